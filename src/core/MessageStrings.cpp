@@ -1,0 +1,54 @@
+#include "core/MessageStrings.h"
+
+#include "BuildConfig.h"
+
+#include <QRegularExpression>
+#include "core/Universals.h"
+#include "core/UserPrompt.h"
+#include "core/VersionControl.h"
+
+namespace MessageStrings {
+
+QString msgAppName() {
+  switch (VersionControl::ProductBrand()) {
+    case 1:
+      switch (VersionControl::ProductTier()) {
+        case 1: return QStringLiteral("Alimora Pro");
+        case 2: return QStringLiteral("Alimora 4800");
+        default: return QStringLiteral("Alimora");
+      }
+    case 2: return QStringLiteral("Quorvith");
+    default: return QStringLiteral("Alimora");
+  }
+}
+
+QString msgAppTechSupportEmail() {
+  return VersionControl::ProductBrand() == 2 ? QStringLiteral(ALIMORA_SUPPORT_EMAIL_BRAND2)
+                                             : QStringLiteral(ALIMORA_SUPPORT_EMAIL_BRAND1);
+}
+
+QString msgAppPhoneSupport() {
+  return VersionControl::ProductBrand() == 2 ? QStringLiteral(ALIMORA_SUPPORT_PHONE_BRAND2)
+                                             : QStringLiteral(ALIMORA_SUPPORT_PHONE_BRAND1);
+}
+
+QString PrepareUiString(const QString& text) {
+  if (VersionControl::ProductBrand() == 1) return text;
+  const QString name = msgAppName();
+  QString result = text;
+  result.replace(QStringLiteral("Alimora Program"), name + QStringLiteral(" Program"));
+  // Only the whole word: "Alimora Program" has already been adapted, and a
+  // name such as "Alimora" must not turn it into "Alimoragram".
+  static const QRegularExpression pro(QStringLiteral("Alimora Pro(?![[:alpha:]])"));
+  result.replace(pro, name);
+  result.replace(QStringLiteral(ALIMORA_SUPPORT_EMAIL_BRAND1), msgAppTechSupportEmail());
+  result.replace(QStringLiteral("Alimora"), name);
+  result.replace(QStringLiteral(ALIMORA_SUPPORT_PHONE_BRAND1), msgAppPhoneSupport());
+  return result;
+}
+
+void MessageBoxAL(const QString& message) { UserPrompt::Current().ShowMessage(PrepareUiString(message)); }
+
+void MessageBoxLinesAL(std::initializer_list<QVariant> parts) { MessageBoxAL(Universals::LinesText(parts)); }
+
+}  // namespace MessageStrings

@@ -1,0 +1,27 @@
+#pragma once
+
+#include "core/Variant.h"
+
+#include <QString>
+#include <initializer_list>
+
+// The edition's texts and the message boxes through which the program
+// speaks to the user.
+namespace MessageStrings {
+
+QString msgAppName();
+QString msgAppTechSupportEmail();
+QString msgAppPhoneSupport();
+
+// Puts the edition's product name, support e-mail and telephone into a text
+// written for the product's own brand.
+QString PrepareUiString(const QString& text);
+
+void MessageBoxAL(const QString& message);
+void MessageBoxLinesAL(std::initializer_list<QVariant> parts);
+template <typename... Parts>
+void MessageBoxLinesAL(const Parts&... parts) {
+  MessageBoxLinesAL({Variant::From(parts)...});
+}
+
+}  // namespace MessageStrings

@@ -1,0 +1,99 @@
+#pragma once
+
+#include "core/RuntimeException.h"
+#include "core/VarTypes.h"
+#include "core/Variant.h"
+
+#include <QColor>
+#include <QString>
+#include <QVariant>
+#include <functional>
+#include <initializer_list>
+
+// Program-wide helpers. The module grows by concern; each concern has its
+// own header, included at the end of this one.
+namespace Universals {
+
+// ---- values ----
+QString Str(bool value);
+QString Str(const QColor& color);
+bool Bool(const QString& text);
+QColor FromRgbString(const QString& text);
+double Round(double x, qint64 places);
+double RoundKX(double x, qint64 places);
+double MinMax(double low, double value, double high);
+qint64 ConfineRange(qint64 low, qint64 high, qint64 value);
+double SafeDiv(double a, double b);
+qint64 ChooseValue(qint64 a, qint64 b, bool condition);
+QString ChooseValue(const QString& a, const QString& b, bool condition);
+bool IsInteger(const QVariant& value);
+bool IsValidNumber(double x);
+QString FormatCurrency(double value);
+
+// ---- errors ----
+
+// Anything with the last error of a database connection.
+template <typename T>
+concept ErrorSource = requires(const T& source) {
+  { source.ErrorCode() };
+  { source.ErrorMessage() } -> std::convertible_to<QString>;
+};
+
+// One part of a ThrowErrorKX message: a text, a runtime error, or a
+// database connection whose last error is read when the message is built.
+class ErrorPart {
+public:
+  ErrorPart(const QString& text);
+  ErrorPart(const char* text);
+  ErrorPart(const RuntimeException& error);
+  template <ErrorSource Db>
+  ErrorPart(const Db* connection)
+      : mProducer([connection]() -> QString {
+          if (connection == nullptr) throw NilObjectException();
+          return VarTypes::ToStringLocale(qint64(connection->ErrorCode())) + u' ' + connection->ErrorMessage();
+        }) {}
+
+  QString Text() const;
+
+private:
+  std::function<QString()> mProducer;
+};
+
+[[noreturn]] void ThrowError(qint64 number, const QString& message);
+[[noreturn]] void ThrowError(const QString& text);
+template <ErrorSource Db>
+[[noreturn]] void ThrowError(const Db* connection) {
+  if (connection == nullptr) throw NilObjectException();
+  ThrowError(qint64(connection->ErrorCode()), connection->ErrorMessage());
+}
+RuntimeException NewError(qint64 number, const QString& message);
+template <ErrorSource Db>
+RuntimeException NewError(const Db* connection) {
+  if (connection == nullptr) throw NilObjectException();
+  return RuntimeException(qint64(connection->ErrorCode()), connection->ErrorMessage());
+}
+// The message of ThrowErrorKX: the parts' texts joined by one blank.
+QString ErrorKXMessage(std::initializer_list<ErrorPart> parts);
+[[noreturn]] void ThrowErrorKX(std::initializer_list<ErrorPart> parts);
+
+// ---- SQL value text ----
+QString SqlPiece(const QVariant& value);
+QString JoinToString(std::initializer_list<QVariant> values);
+template <typename... Values>
+QString JoinToString(const Values&... values) {
+  return JoinToString({Variant::From(values)...});
+}
+
+// ---- control-character texts ----
+extern QString scCr, vbCr, scCrLf, vbCrLf, scLf, vbLf, scTab, vbTab, scVerticalTab, vbVerticalTab, scBullet, scSoh;
+void OpenStringConstants();
+
+// ---- message boxes without the edition adaptation ----
+QString LinesText(std::initializer_list<QVariant> parts);
+void MsgBoxLines(std::initializer_list<QVariant> parts);
+template <typename... Parts>
+void MsgBoxLines(const Parts&... parts) {
+  MsgBoxLines({Variant::From(parts)...});
+}
+
+}  // namespace Universals

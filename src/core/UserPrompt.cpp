@@ -1,0 +1,35 @@
+#include "core/UserPrompt.h"
+
+#include <QTextStream>
+
+namespace UserPrompt {
+
+iPrompter::~iPrompter() = default;
+
+namespace {
+
+class ConsolePrompter : public iPrompter {
+public:
+  void ShowMessage(const QString& text) override { QTextStream(stderr) << text << Qt::endl; }
+  Button ShowDialog(const DialogRequest& request) override {
+    QTextStream(stderr) << request.mMessage << Qt::endl;
+    return request.mCancelButton.isEmpty() ? Button::None : Button::Cancel;
+  }
+};
+
+std::shared_ptr<iPrompter>& Slot() {
+  static std::shared_ptr<iPrompter> prompter = std::make_shared<ConsolePrompter>();
+  return prompter;
+}
+
+}  // namespace
+
+std::shared_ptr<iPrompter> Install(std::shared_ptr<iPrompter> prompter) {
+  if (!prompter) prompter = std::make_shared<ConsolePrompter>();
+  std::swap(Slot(), prompter);
+  return prompter;
+}
+
+iPrompter& Current() { return *Slot(); }
+
+}  // namespace UserPrompt
