@@ -7,6 +7,7 @@
 #include <charconv>
 #include <cmath>
 #include <limits>
+#include <string>
 
 namespace VarTypes {
 namespace {
@@ -98,13 +99,20 @@ qint64 ToInteger(double value) {
 double ToDoubleCode(QStringView text) {
   // Read the leading number: optional blanks, a sign, digits, a "." and
   // digits, an exponent. Everything after it is ignored.
-  char buffer[128];
+  // Short numbers stay on the stack; very long ones spill to the heap.
+  char shortBuffer[64];
+  int shortLength = 0;
+  std::string longBuffer;
   qsizetype i = 0;
   const qsizetype n = text.size();
   while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
-  int length = 0;
   auto put = [&](char c) {
-    if (length < int(sizeof buffer) - 1) buffer[length++] = c;
+    if (shortLength < int(sizeof shortBuffer)) {
+      shortBuffer[shortLength++] = c;
+      return;
+    }
+    if (longBuffer.empty()) longBuffer.assign(shortBuffer, shortLength);
+    longBuffer.push_back(c);
   };
   bool negative = false;
   if (i < n && (text[i] == u'-' || text[i] == u'+')) {
@@ -144,7 +152,9 @@ double ToDoubleCode(QStringView text) {
     }
   }
   double value = 0.0;
-  const auto result = std::from_chars(buffer, buffer + length, value, std::chars_format::general);
+  const auto result = longBuffer.empty()
+      ? std::from_chars(shortBuffer, shortBuffer + shortLength, value, std::chars_format::general)
+      : std::from_chars(longBuffer.data(), longBuffer.data() + longBuffer.size(), value, std::chars_format::general);
   if (result.ec != std::errc()) return 0.0;
   return negative ? -value : value;
 }

@@ -1,0 +1,162 @@
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QLocale>
+#include <cmath>
+#include <gtest/gtest.h>
+#include <limits>
+
+namespace {
+
+// Every case runs under the C locale and under a comma-decimal locale: the
+// Code form must not move.
+class CodeForm : public ::testing::TestWithParam<QLocale::Language> {};
+
+TEST_P(CodeForm, NumbersToText) {
+  LocaleScope locale{QLocale(GetParam())};
+  struct Case {
+    double value;
+    const char* text;
+  };
+  const Case doubles[] = {{5.0, "5"},       {-2.5, "-2.5"},     {1234567.125, "1234567.125"}, {0.0, "0"},
+                          {-0.0, "0"},      {0.25, "0.25"},     {1e21, "1000000000000000000000"},
+                          {1e-25, "0"},     {-1e-25, "0"},      {0.1, "0.1"}};
+  for (const Case& c : doubles) EXPECT_EQ(VarTypes::ToStringCode(c.value), QString(c.text)) << c.value;
+
+  EXPECT_EQ(VarTypes::ToStringCode(2.5f), QStringLiteral("2.5"));
+  EXPECT_EQ(VarTypes::ToStringCode(0.1f), QStringLiteral("0.1"));
+  EXPECT_EQ(VarTypes::ToStringCode(qint32(-42)), QStringLiteral("-42"));
+  EXPECT_EQ(VarTypes::ToStringCode(qint32(1234567)), QStringLiteral("1234567"));
+  EXPECT_EQ(VarTypes::ToStringCode(std::numeric_limits<qint64>::max()), QStringLiteral("9223372036854775807"));
+  EXPECT_EQ(VarTypes::ToStringCode(std::numeric_limits<qint64>::min()), QStringLiteral("-9223372036854775808"));
+  EXPECT_EQ(VarTypes::ToStringLocale(qint64(1234567)), QStringLiteral("1234567"));
+  EXPECT_EQ(VarTypes::ToStringLocale(qint32(-42)), QStringLiteral("-42"));
+}
+
+TEST_P(CodeForm, TextToNumbers) {
+  LocaleScope locale{QLocale(GetParam())};
+  struct Case {
+    const char* text;
+    double value;
+  };
+  const Case cases[] = {{"12.9", 12.9},  {"-12.9", -12.9}, {"", 0},         {"abc", 0},      {"3abc", 3},
+                        {"  7.5", 7.5},  {".5", 0.5},      {"-.5", -0.5},   {"1e3", 1000},   {"2e", 2},
+                        {"12,5", 12},    {"nan", 0},       {"inf", 0},      {"+4", 4},       {"1.5.6", 1.5}};
+  for (const Case& c : cases) EXPECT_DOUBLE_EQ(VarTypes::ToDoubleCode(QString(c.text)), c.value) << c.text;
+  EXPECT_EQ(VarTypes::ToIntegerCode("12.9"), 12);
+  EXPECT_EQ(VarTypes::ToIntegerCode("-12.9"), -12);
+  EXPECT_EQ(VarTypes::ToIntegerCode("9223372036854775807"), std::numeric_limits<qint64>::max());
+}
+
+TEST_P(CodeForm, DoublesRoundTrip) {
+  LocaleScope locale{QLocale(GetParam())};
+  const double values[] = {0.1, 1.0 / 3.0, -2.5e-7, 123456789.987654321, 6.02214076e23, 1e-20, 98.6,
+                           std::numeric_limits<double>::max()};
+  for (double value : values) {
+    EXPECT_EQ(VarTypes::ToDoubleCode(VarTypes::ToStringCode(value)), value) << VarTypes::ToStringCode(value).toStdString();
+  }
+}
+
+INSTANTIATE_TEST_SUITE_P(Locales, CodeForm, ::testing::Values(QLocale::C, QLocale::German));
+
+TEST(LocaleForm, CommaDecimalLocale) {
+  LocaleScope locale{QLocale(QLocale::German, QLocale::Germany)};
+  EXPECT_EQ(VarTypes::ToStringLocale(2.5), QStringLiteral("2,5"));
+  EXPECT_EQ(VarTypes::ToStringLocale(0.5), QStringLiteral("0,5"));
+  EXPECT_EQ(VarTypes::ToStringLocale(3.0), QStringLiteral("3"));
+  EXPECT_EQ(VarTypes::ToStringLocale(1234.5), QStringLiteral("1234,5"));
+  EXPECT_EQ(VarTypes::ToStringLocale(2.456, 2), QStringLiteral("2,46"));
+  EXPECT_EQ(VarTypes::ToStringLocale_TwoPlaces(3), QStringLiteral("3,00"));
+  EXPECT_EQ(VarTypes::ToStringLocale_TwoPlaces(0.5), QStringLiteral("0,50"));
+  EXPECT_EQ(VarTypes::ToStringLocale_TwoPlaces(-1234.5), QStringLiteral("-1234,50"));
+  EXPECT_DOUBLE_EQ(VarTypes::ToDoubleLocale("12,5"), 12.5);
+  EXPECT_DOUBLE_EQ(VarTypes::ToDoubleLocale("abc"), 0);
+  EXPECT_EQ(VarTypes::ToIntegerLocale("-12,9"), -12);
+}
+
+TEST(LocaleForm, EnglishLocale) {
+  LocaleScope locale{QLocale(QLocale::English, QLocale::UnitedStates)};
+  EXPECT_EQ(VarTypes::ToStringLocale(0.5), QStringLiteral("0.5"));
+  EXPECT_EQ(VarTypes::ToStringLocale_TwoPlaces(-0.001), QStringLiteral("0.00"));
+  EXPECT_EQ(Universals::FormatCurrency(1234.5), QStringLiteral("$1,234.50"));
+  EXPECT_EQ(Universals::FormatCurrency(0), QStringLiteral("$0.00"));
+  EXPECT_DOUBLE_EQ(VarTypes::ToDoubleLocale("12.5"), 12.5);
+}
+
+TEST(Booleans, TwoReadersTwoTolerances) {
+  struct Case {
+    const char* text;
+    bool toBoolean;
+    bool universalsBool;
+  };
+  const Case cases[] = {{"FALSE", false, false}, {"F", false, false}, {"0", false, false}, {"", false, false},
+                        {"no", true, false},     {"yes", true, false}, {"1", true, false},  {"true", true, true},
+                        {"TRUE", true, true},    {"True", true, true}, {"f ", true, false}};
+  for (const Case& c : cases) {
+    EXPECT_EQ(VarTypes::ToBoolean(c.text), c.toBoolean) << c.text;
+    EXPECT_EQ(Universals::Bool(c.text), c.universalsBool) << c.text;
+  }
+  EXPECT_EQ(VarTypes::ToString(true), QStringLiteral("true"));
+  EXPECT_EQ(Universals::Str(false), QStringLiteral("false"));
+  EXPECT_EQ(VarTypes::ToInteger(true), 1);
+  EXPECT_EQ(VarTypes::ToInteger(-12.9), -12);
+}
+
+TEST(Colours, TextAndBack) {
+  EXPECT_EQ(Universals::Str(QColor(255, 128, 0)), QStringLiteral("255,128,0"));
+  const QColor colour = Universals::FromRgbString("255,128,0");
+  EXPECT_EQ(colour, QColor(255, 128, 0));
+  for (const char* bad : {"255,128", "1,2,3,4", "", "abc"}) {
+    try {
+      Universals::FromRgbString(bad);
+      ADD_FAILURE() << "no failure for " << bad;
+    } catch (const RuntimeException& error) {
+      EXPECT_EQ(error.ErrorNumber, -1);
+      EXPECT_EQ(error.Message, QStringLiteral("Invalid RGB string"));
+    }
+  }
+}
+
+TEST(Arithmetic, RoundingClampingDivision) {
+  EXPECT_DOUBLE_EQ(Universals::Round(1234.5678, 2), 1234.57);
+  EXPECT_DOUBLE_EQ(Universals::Round(1234.5678, -2), 1200);
+  EXPECT_DOUBLE_EQ(Universals::Round(2.5, 0), 3);
+  EXPECT_DOUBLE_EQ(Universals::Round(-2.5, 0), -3);
+  EXPECT_DOUBLE_EQ(Universals::Round(1.005, 2), 1);
+  EXPECT_DOUBLE_EQ(Universals::MinMax(0, 150, 100), 100);
+  EXPECT_DOUBLE_EQ(Universals::MinMax(0, -5, 100), 0);
+  EXPECT_DOUBLE_EQ(Universals::MinMax(0, 42.5, 100), 42.5);
+  EXPECT_DOUBLE_EQ(Universals::MinMax(10, 5, 0), 10);
+  EXPECT_EQ(Universals::ConfineRange(0, -1, 5), -1);
+  EXPECT_EQ(Universals::ConfineRange(0, 9, -3), 0);
+  EXPECT_EQ(Universals::ConfineRange(0, 9, 12), 9);
+  EXPECT_DOUBLE_EQ(Universals::SafeDiv(5, 0), 0);
+  EXPECT_DOUBLE_EQ(Universals::SafeDiv(5, 2), 2.5);
+  EXPECT_EQ(Universals::ChooseValue(qint64(1), qint64(2), true), 1);
+  EXPECT_EQ(Universals::ChooseValue(QStringLiteral("a"), QStringLiteral("b"), false), QStringLiteral("b"));
+  EXPECT_FALSE(Universals::IsValidNumber(std::numeric_limits<double>::quiet_NaN()));
+  EXPECT_FALSE(Universals::IsValidNumber(std::numeric_limits<double>::infinity()));
+  volatile double zero = 0;
+  EXPECT_FALSE(Universals::IsValidNumber(1.0 / zero));
+  EXPECT_TRUE(Universals::IsValidNumber(0));
+}
+
+TEST(VariantTests, KindsAndNumericText) {
+  EXPECT_TRUE(Universals::IsInteger(QStringLiteral("3.0")));
+  EXPECT_FALSE(Universals::IsInteger(QStringLiteral("3.5")));
+  EXPECT_FALSE(Universals::IsInteger(QStringLiteral("abc")));
+  EXPECT_FALSE(Universals::IsInteger(QVariant(3.0)));
+  EXPECT_TRUE(Universals::IsInteger(QVariant(qlonglong(3))));
+  EXPECT_FALSE(Universals::IsInteger(QVariant::fromValue(TextValue{"3"})));
+  EXPECT_TRUE(VarTypes::IsNumericKX(QVariant::fromValue(Currency::FromDouble(1.25))));
+  EXPECT_FALSE(VarTypes::IsNumericKX(QVariant(true)));
+  EXPECT_TRUE(VarTypes::IsNumericKX(QStringLiteral("12.5")));
+  EXPECT_FALSE(VarTypes::IsNumericKX(QVariant()));
+  EXPECT_TRUE(VarTypes::IsStringKX(QVariant::fromValue(TextValue{"x"})));
+  EXPECT_FALSE(VarTypes::IsStringKX(QVariant(1)));
+  EXPECT_TRUE(VarTypes::IsIntegerAny(QVariant(qint32(1))));
+  EXPECT_FALSE(VarTypes::IsIntegerAny(QVariant(1.0)));
+}
+
+}  // namespace
