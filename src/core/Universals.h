@@ -97,3 +97,4 @@ void MsgBoxLines(const Parts&... parts) {
 }
 
 }  // namespace Universals
+#include "core/Universals_Dates.h"

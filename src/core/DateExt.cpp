@@ -1,0 +1,263 @@
+#include "core/DateExt.h"
+
+#include "core/RuntimeException.h"
+#include "core/StringExt.h"
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+#include "framework/Clock.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+
+namespace DateExt {
+namespace {
+
+QString TwoDigits(qint64 value) { return QStringLiteral("%1").arg(value, 2, 10, QChar(u'0')); }
+
+bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
+
+bool IsTwoDigits(const QString& text) { return text.size() == 2 && IsAsciiDigit(text[0]) && IsAsciiDigit(text[1]); }
+
+// The user's locale short date form, with or without leading zeros. A
+// two-digit year of that form follows the century rule; a four-digit year is
+// read as written.
+NullableDate ParseDate(const QString& text) {
+  static const QRegularExpression twoDays(QStringLiteral("(?<!d)dd(?!d)"));
+  static const QRegularExpression twoMonths(QStringLiteral("(?<!M)MM(?!M)"));
+  static const QRegularExpression twoYears(QStringLiteral("(?<!y)yy(?!y)"));
+  const QLocale locale;
+  QString shortFormat = locale.dateFormat(QLocale::ShortFormat);
+  shortFormat.replace(twoDays, QStringLiteral("d")).replace(twoMonths, QStringLiteral("M"));
+  const QString fullYearFormat = QString(shortFormat).replace(twoYears, QStringLiteral("yyyy"));
+  const QString trimmed = text.trimmed();
+  QDate date = locale.toDate(trimmed, fullYearFormat);
+  if (!date.isValid() && fullYearFormat != shortFormat) {
+    date = locale.toDate(trimmed, shortFormat);
+    if (date.isValid()) date.setDate(int(ExpandTwoDigitYear(date.year() % 100)), date.month(), date.day());
+  }
+  if (!date.isValid()) date = locale.toDate(trimmed, QLocale::LongFormat);
+  return NullableDate(date);
+}
+
+NullableDate DateFromFields(qint64 year, qint64 month, qint64 day) {
+  try {
+    return NullableDate::FromParts(year, month, day);
+  } catch (const RuntimeException&) {
+    return NullableDate();
+  }
+}
+
+}  // namespace
+
+// ---- day boundaries, comparison and formatting ----
+
+QString MonthMM(const NullableDate& date) { return TwoDigits(date.Month()); }
+
+QString DayDD(const NullableDate& date) { return TwoDigits(date.Day()); }
+
+NullableDate StartOfDay(const NullableDate& date) { return Universals::MinTime(date); }
+
+NullableDate EndOfDay(const NullableDate& date) { return Universals::MaxTime(date); }
+
+NullableDate MergeDateTime(const NullableDate& date, const NullableDate& time) {
+  return NullableDate(QDateTime(date.Value().date(), time.Value().time()));
+}
+
+bool SameDate(const NullableDate& date, const NullableDate& other) {
+  const QDate day = date.Value().date();
+  return !other.IsNil() && day == other.Value().date();
+}
+
+QString ShortDateUS(const NullableDate& date, bool padded) {
+  if (padded) {
+    return MonthMM(date) + u'/' + DayDD(date) + u'/' + QStringLiteral("%1").arg(date.Year(), 4, 10, QChar(u'0'));
+  }
+  return QString::number(date.Month()) + u'/' + QString::number(date.Day()) + u'/' + QString::number(date.Year());
+}
+
+QString FileSafeSqlDateTime(const NullableDate& date) { return date.SQLDateTime().replace(u':', u'-'); }
+
+QString FileSafeYearMonthDay(const NullableDate& date, const QString& separator) {
+  return VarTypes::ToStringCode(date.Year()) + separator + MonthMM(date) + separator + DayDD(date);
+}
+
+// ---- parsing ----
+
+bool ParseTime(const QString& text, NullableDate& date, const QString& separator) {
+  const QString trimmed = text.trimmed();
+  // Half of the day: any "am", "pm", "a" or "p" anywhere, in that order of precedence.
+  bool afternoon = false;
+  if (trimmed.contains(u"am", Qt::CaseInsensitive)) {
+    afternoon = false;
+  } else if (trimmed.contains(u"pm", Qt::CaseInsensitive)) {
+    afternoon = true;
+  } else if (trimmed.contains(u'a', Qt::CaseInsensitive)) {
+    afternoon = false;
+  } else if (trimmed.contains(u'p', Qt::CaseInsensitive)) {
+    afternoon = true;
+  }
+  const QString kept = StringExt::FilterCharacters(trimmed, QStringLiteral("0123456789") + separator, true);
+  const QStringList fields = separator.isEmpty() ? QStringList{kept} : kept.split(separator);
+  QString hourText = kept, minuteText = QStringLiteral("0"), secondText = QStringLiteral("0");
+  if (fields.size() == 3) {
+    hourText = fields[0];
+    minuteText = fields[1];
+    secondText = fields[2];
+  } else if (fields.size() == 2) {
+    hourText = fields[0];
+    minuteText = fields[1];
+  }
+  if (!VarTypes::IsNumericStringKX(hourText) || !VarTypes::IsNumericStringKX(minuteText) ||
+      !VarTypes::IsNumericStringKX(secondText)) {
+    return false;
+  }
+  qint64 hour = VarTypes::ToIntegerCode(hourText);
+  const qint64 minute = VarTypes::ToIntegerCode(minuteText);
+  const qint64 second = VarTypes::ToIntegerCode(secondText);
+  if (afternoon && hour < 12) hour += 12;
+  if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return false;
+  NullableDate result = date.IsNil() ? NullableDate::Now() : date;
+  result.SetTime(hour, minute, second);
+  date = result;
+  return true;
+}
+
+NullableDate ToTime(const QString& text) {
+  try {
+    NullableDate time;
+    return ParseTime(text, time, QStringLiteral(":")) ? time : NullableDate();
+  } catch (const RuntimeException&) {
+    return NullableDate();
+  }
+}
+
+NullableDate ToDate(const QString& text) { return ToDate(text, false); }
+
+NullableDate ToDate(const QString& text, bool monthFirst) {
+  try {
+    try {
+      return NullableDate::FromSQLDate(text);
+    } catch (const RuntimeException&) {
+      // Not SQL date text: the other forms follow.
+    }
+    if (monthFirst) {
+      const NullableDate date = ToDate_MonthDayYear(text);
+      if (!date.IsNil()) return date;
+    }
+    return ParseDate(text);
+  } catch (const RuntimeException&) {
+    return NullableDate();
+  }
+}
+
+NullableDate ToDateTime(const QString& text) {
+  try {
+    const QString datePart = StringExt::LeftCutFirst(text, QStringLiteral(" "), 1, false);
+    const QString timePart = StringExt::RightCutFirst(text, QStringLiteral(" "), 1, false);
+    const NullableDate date = ToDate(datePart);
+    if (date.IsNil()) return NullableDate();
+    const NullableDate time = ToTime(timePart);
+    if (time.IsNil()) return NullableDate();
+    return MergeDateTime(date, time);
+  } catch (const RuntimeException&) {
+    return NullableDate();
+  }
+}
+
+NullableDate ToDate_DayMonthYear(const QString& text) {
+  try {
+    const QString trimmed = text.trimmed();
+    try {
+      return NullableDate::FromSQLDate(trimmed);
+    } catch (const RuntimeException&) {
+      // Not SQL date text: read the fixed positions.
+    }
+    if (trimmed.size() != 8 && trimmed.size() != 10) return NullableDate();
+    const QString dayText = trimmed.mid(0, 2);
+    const QString monthText = trimmed.mid(3, 2);
+    const QString yearText = trimmed.mid(6);
+    if (!VarTypes::IsNumericStringKX(dayText) || !VarTypes::IsNumericStringKX(monthText)) return NullableDate();
+    qint64 year = 0;
+    if (trimmed.size() == 8) {
+      if (!IsTwoDigits(yearText)) return NullableDate();
+      year = ExpandTwoDigitYear(yearText.toLongLong());
+    } else {
+      if (!VarTypes::IsNumericStringKX(yearText)) return NullableDate();
+      year = VarTypes::ToIntegerCode(yearText);
+    }
+    return DateFromFields(year, VarTypes::ToIntegerCode(monthText), VarTypes::ToIntegerCode(dayText));
+  } catch (const RuntimeException&) {
+    return NullableDate();
+  }
+}
+
+NullableDate ToDate_MonthDayYear(const QString& text) {
+  try {
+    const QString trimmed = text.trimmed();
+    try {
+      return NullableDate::FromSQLDate(trimmed);
+    } catch (const RuntimeException&) {
+      // Not SQL date text: read three runs of digits.
+    }
+    if (trimmed.size() < 6 || trimmed.size() > 10) return NullableDate();
+    bool reached = false;
+    const QStringList fields = ParseIntegerFieldsAsStringsKX(trimmed, 3, reached);
+    if (fields.size() != 3) return NullableDate();
+    const qint64 month = VarTypes::ToIntegerLocale(fields[0]);
+    if (month < 1 || month > 12) return NullableDate();
+    const qint64 day = VarTypes::ToIntegerLocale(fields[1]);
+    if (day < 1 || day > 31) return NullableDate();
+    const qint64 year =
+        fields[2].size() == 2 ? ExpandTwoDigitYear(fields[2].toLongLong()) : VarTypes::ToIntegerCode(fields[2]);
+    return DateFromFields(year, month, day);
+  } catch (const RuntimeException&) {
+    return NullableDate();
+  }
+}
+
+QStringList ParseIntegerFieldsAsStringsKX(const QString& text, qint64 wanted, bool& reached) {
+  reached = false;
+  QStringList fields;
+  if (text.isEmpty()) return fields;
+  QString run;
+  const QString walked = text + u' ';
+  for (QChar c : walked) {
+    if (IsAsciiDigit(c)) {
+      run += c;
+      continue;
+    }
+    if (run.isEmpty()) continue;
+    fields.append(run);
+    run.clear();
+    if (wanted > 0 && fields.size() == wanted) {
+      reached = true;
+      return fields;
+    }
+  }
+  return fields;
+}
+
+QString DateValueAsShortDateUS(const QVariant& fieldValue, bool padded, const QString& defaultText) {
+  switch (Variant::Kind(fieldValue)) {
+    case VariantKind::Date: {
+      const NullableDate date = NullableDate::FromVariant(fieldValue);
+      return date.IsNil() ? defaultText : ShortDateUS(date, padded);
+    }
+    case VariantKind::String:
+    case VariantKind::Text: {
+      const NullableDate date = ToDateTime(Variant::AsString(fieldValue));
+      return date.IsNil() ? defaultText : ShortDateUS(date, padded);
+    }
+    default: return defaultText;
+  }
+}
+
+qint64 ExpandTwoDigitYear(qint64 twoDigitYear) {
+  const qint64 thisYear = Clock::Now().date().year();
+  qint64 year = thisYear - thisYear % 100 + twoDigitYear % 100;
+  if (year >= thisYear + 20) year -= 100;
+  if (year < thisYear - 80) year += 100;
+  return year;
+}
+
+}  // namespace DateExt

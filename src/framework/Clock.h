@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QDateTime>
+#include <functional>
+
+// The program's sources of time. "Now" can be replaced so that day logic
+// (today, the century of a two-digit year) is deterministic in tests.
+namespace Clock {
+
+// The current local date and time in whole seconds.
+QDateTime Now();
+
+// Replaces the source of Now; an empty function restores the system clock.
+// Returns the source that was in place. Not for use while other threads read
+// the clock.
+using Source = std::function<QDateTime()>;
+Source SetSource(Source source);
+
+// Microseconds since the computer started (a monotonic count).
+double MicrosecondsSinceStart();
+
+// Holds Now at a fixed moment for its lifetime, then restores the previous source.
+class FixedNow {
+public:
+  explicit FixedNow(const QDateTime& moment);
+  ~FixedNow();
+  FixedNow(const FixedNow&) = delete;
+  FixedNow& operator=(const FixedNow&) = delete;
+
+private:
+  Source mPrevious;
+};
+
+}  // namespace Clock

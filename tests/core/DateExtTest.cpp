@@ -1,0 +1,250 @@
+#include "core/DateExt.h"
+#include "core/Universals.h"
+#include "framework/Clock.h"
+#include "support/LocaleScope.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+QDateTime At(int y, int mo, int d, int h = 0, int mi = 0, int s = 0) { return QDateTime(QDate(y, mo, d), QTime(h, mi, s)); }
+
+const QDateTime kSample = At(2024, 3, 7, 14, 5, 9);
+
+// Today is fixed for every test of this file.
+class DateExtTest : public ::testing::Test {
+protected:
+  Clock::FixedNow mNow{At(2025, 6, 15, 12, 0, 0)};
+};
+
+TEST_F(DateExtTest, DayBoundariesCutTheTimeAndLeaveTheArgument) {
+  const NullableDate date(kSample);
+  EXPECT_EQ(Universals::TrimTime(date).ToDateTime(), At(2024, 3, 7));
+  EXPECT_EQ(Universals::MinTime(date).ToDateTime(), At(2024, 3, 7));
+  EXPECT_EQ(DateExt::StartOfDay(date).ToDateTime(), At(2024, 3, 7));
+  EXPECT_EQ(Universals::MaxTime(date).ToDateTime(), At(2024, 3, 7, 23, 59, 59));
+  EXPECT_EQ(DateExt::EndOfDay(date).ToDateTime(), At(2024, 3, 7, 23, 59, 59));
+  EXPECT_EQ(Universals::Clone(date).ToDateTime(), kSample);
+  EXPECT_EQ(date.ToDateTime(), kSample);
+  EXPECT_EQ(Universals::NewDate(2010, 1, 1).ToDateTime(), At(2010, 1, 1));
+  EXPECT_THROW(Universals::NewDate(2025, 2, 30), RuntimeException);
+  EXPECT_EQ(DateExt::MergeDateTime(At(2024, 3, 7), At(1999, 12, 31, 22, 30, 15)).ToDateTime(),
+            At(2024, 3, 7, 22, 30, 15));
+}
+
+TEST_F(DateExtTest, NilDatesRaiseExceptWhereNilIsAnAnswer) {
+  const NullableDate nil;
+  EXPECT_THROW(Universals::TrimTime(nil), NilObjectException);
+  EXPECT_THROW(Universals::MaxTime(nil), NilObjectException);
+  EXPECT_THROW(DateExt::ShortDateUS(nil, true), NilObjectException);
+  EXPECT_THROW(DateExt::MergeDateTime(kSample, nil), NilObjectException);
+  EXPECT_THROW(Universals::InDateRange(kSample, nil, kSample, false), NilObjectException);
+  EXPECT_THROW(DateExt::SameDate(nil, kSample), NilObjectException);
+  EXPECT_FALSE(DateExt::SameDate(kSample, nil));
+  EXPECT_TRUE(DateExt::SameDate(kSample, At(2024, 3, 7, 1, 0, 0)));
+  EXPECT_FALSE(DateExt::SameDate(kSample, At(2024, 3, 8, 14, 5, 9)));
+}
+
+TEST_F(DateExtTest, InDateRangeIncludesBothEnds) {
+  const QDateTime start = At(2024, 3, 1), end = At(2024, 3, 7);
+  EXPECT_TRUE(Universals::InDateRange(At(2024, 3, 7, 18, 0, 0), start, end, false));
+  EXPECT_FALSE(Universals::InDateRange(At(2024, 3, 7, 18, 0, 0), start, end, true));
+  EXPECT_TRUE(Universals::InDateRange(start, start, end, true));
+  EXPECT_TRUE(Universals::InDateRange(end, start, end, true));
+  EXPECT_FALSE(Universals::InDateRange(At(2024, 3, 8), start, end, false));
+  EXPECT_FALSE(Universals::InDateRange(At(2024, 3, 4), end, start, false));  // start after end holds nothing
+}
+
+TEST_F(DateExtTest, FixedTextForms) {
+  EXPECT_EQ(DateExt::ShortDateUS(kSample, true), "03/07/2024");
+  EXPECT_EQ(DateExt::ShortDateUS(kSample, false), "3/7/2024");
+  EXPECT_EQ(DateExt::ShortDateUS(At(999, 3, 7), true), "03/07/0999");
+  EXPECT_EQ(DateExt::ShortDateUS(At(999, 3, 7), false), "3/7/999");
+  EXPECT_EQ(DateExt::FileSafeSqlDateTime(kSample), "2024-03-07 14-05-09");
+  EXPECT_EQ(DateExt::FileSafeYearMonthDay(kSample, "-"), "2024-03-07");
+  EXPECT_EQ(DateExt::FileSafeYearMonthDay(kSample, ""), "20240307");
+  EXPECT_EQ(DateExt::MonthMM(kSample), "03");
+  EXPECT_EQ(DateExt::DayDD(At(2024, 3, 25)), "25");
+  EXPECT_EQ(NullableDate(kSample).SQLDateTime(), "2024-03-07 14:05:09");
+}
+
+TEST_F(DateExtTest, SqlDateTimeText) {
+  struct Case {
+    const char* text;
+    QDateTime expected;  // invalid: the text is refused
+  };
+  const Case cases[] = {
+      {"2024-03-07 14:05:09", At(2024, 3, 7, 14, 5, 9)},
+      {"2024-03-07", At(2024, 3, 7)},
+      {"2024-3-7 4:05:09", At(2024, 3, 7, 4, 5, 9)},
+      {"2024-02-29 00:00:00", At(2024, 2, 29)},
+      {"2025-02-29 00:00:00", {}},
+      {"2024-13-01 00:00:00", {}},
+      {"2024-03-07 24:00:00", {}},
+      {"24-03-07", {}},
+      {"07/03/2024", {}},
+      {"2024-03-07x", {}},
+      {"", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    if (c.expected.isValid()) {
+      EXPECT_EQ(NullableDate::FromSQLDateTime(c.text).ToDateTime(), c.expected);
+    } else {
+      EXPECT_THROW(NullableDate::FromSQLDateTime(c.text), RuntimeException);
+    }
+  }
+  // The SQL date form takes only the day.
+  EXPECT_EQ(NullableDate::FromSQLDate("2024-03-07 14:05:09").ToDateTime(), At(2024, 3, 7));
+}
+
+TEST_F(DateExtTest, ClockTimes) {
+  struct Case {
+    const char* text;
+    int hour, minute, second;  // hour -1: refused
+  };
+  const Case cases[] = {
+      {"9", 9, 0, 0},          {"9pm", 21, 0, 0},       {"9 PM", 21, 0, 0},      {"9 p", 21, 0, 0},
+      {"10:30 pm", 22, 30, 0}, {"10:30:15", 10, 30, 15}, {"12 pm", 12, 0, 0},     {"0 pm", 12, 0, 0},
+      {"11:59:59 pm", 23, 59, 59}, {"at 10", 10, 0, 0},  {"10 am pm", 10, 0, 0}, {"  7:05  ", 7, 5, 0},
+      {"24:00", -1, 0, 0},     {"10:60", -1, 0, 0},     {"10:30:60", -1, 0, 0},  {"10::30", -1, 0, 0},
+      {"10:30:", -1, 0, 0},    {"1:2:3:4", -1, 0, 0},   {"", -1, 0, 0},          {"   ", -1, 0, 0},
+      {"10 30", -1, 0, 0},     {"10.30", -1, 0, 0},     {"1 pm 12", -1, 0, 0},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    NullableDate date(At(2024, 3, 7, 1, 2, 3));
+    const bool ok = DateExt::ParseTime(c.text, date, ":");
+    EXPECT_EQ(ok, c.hour >= 0);
+    const QDateTime expected = ok ? At(2024, 3, 7, c.hour, c.minute, c.second) : At(2024, 3, 7, 1, 2, 3);
+    EXPECT_EQ(date.ToDateTime(), expected);  // the day stays; a failure changes nothing
+  }
+}
+
+TEST_F(DateExtTest, ClockTimeIntoNilDateUsesToday) {
+  NullableDate date;
+  EXPECT_FALSE(DateExt::ParseTime("25:00", date, ":"));
+  EXPECT_TRUE(date.IsNil());
+  EXPECT_TRUE(DateExt::ParseTime("14:05", date, ":"));
+  EXPECT_EQ(date.ToDateTime(), At(2025, 6, 15, 14, 5, 0));
+  EXPECT_EQ(DateExt::ToTime("14:05").ToDateTime(), At(2025, 6, 15, 14, 5, 0));
+  EXPECT_TRUE(DateExt::ToTime("14:65").IsNil());
+}
+
+TEST_F(DateExtTest, DateAndTimeFromText) {
+  LocaleScope locale("en_US");
+  EXPECT_EQ(DateExt::ToDateTime(NullableDate(kSample).SQLDateTime()).ToDateTime(), kSample);
+  EXPECT_EQ(DateExt::ToDateTime("2024-03-07 10:30:00 PM").ToDateTime(), At(2024, 3, 7, 22, 30, 0));
+  EXPECT_EQ(DateExt::ToDateTime("3/7/2024 10:30 pm").ToDateTime(), At(2024, 3, 7, 22, 30, 0));
+  for (const char* dateOnly : {"2024-03-07", "2024-03-07  ", "3/7/2024", "", "garbage 10:30"}) {
+    SCOPED_TRACE(dateOnly);
+    EXPECT_TRUE(DateExt::ToDateTime(dateOnly).IsNil());
+  }
+}
+
+TEST_F(DateExtTest, DateFromSqlOrLocaleText) {
+  {
+    LocaleScope locale("en_US");
+    EXPECT_EQ(DateExt::ToDate("2024-03-07").ToDateTime(), At(2024, 3, 7));
+    EXPECT_EQ(DateExt::ToDate("3/7/2024").ToDateTime(), At(2024, 3, 7));
+    EXPECT_EQ(DateExt::ToDate("03/07/2024").ToDateTime(), At(2024, 3, 7));
+    EXPECT_EQ(DateExt::ToDate("3/7/55").ToDateTime(), At(1955, 3, 7));  // the locale's two-digit year
+    EXPECT_TRUE(DateExt::ToDate("13/7/2024").IsNil());
+  }
+  {
+    LocaleScope locale("de_DE");
+    EXPECT_EQ(DateExt::ToDate("07.03.2024").ToDateTime(), At(2024, 3, 7));
+    // The month-first reading fails on month 13, and the locale form still reads it.
+    EXPECT_EQ(DateExt::ToDate("13.01.2025", true).ToDateTime(), At(2025, 1, 13));
+    EXPECT_EQ(DateExt::ToDate("01.02.2025", true).ToDateTime(), At(2025, 1, 2));
+    EXPECT_EQ(DateExt::ToDate("01.02.2025", false).ToDateTime(), At(2025, 2, 1));
+  }
+}
+
+TEST_F(DateExtTest, DayFirstText) {
+  struct Case {
+    const char* text;
+    QDateTime expected;  // invalid: Nil
+  };
+  const Case cases[] = {
+      {"31/12/2024", At(2024, 12, 31)}, {"01/02/25", At(2025, 2, 1)},    {"01.02.2025", At(2025, 2, 1)},
+      {"01x02y2025", At(2025, 2, 1)},   {" 31/12/2024 ", At(2024, 12, 31)}, {"2025-02-01", At(2025, 2, 1)},
+      {"01/02/55", At(1955, 2, 1)},     {"1/02/2025", {}},                {"1/2/2025", {}},
+      {"01/0a/2025", {}},               {"01/02/20x5", {}},               {"01/02/5x", {}},
+      {"31/02/2025", {}},               {"", {}},                         {"01/13/2025", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(DateExt::ToDate_DayMonthYear(c.text).ToDateTime(), c.expected);
+  }
+}
+
+TEST_F(DateExtTest, MonthFirstText) {
+  struct Case {
+    const char* text;
+    QDateTime expected;  // invalid: Nil
+  };
+  const Case cases[] = {
+      {"1/5/2025", At(2025, 1, 5)},  {"1.5.25", At(2025, 1, 5)},   {"01 05 2025", At(2025, 1, 5)},
+      {"1/5/25 x", At(2025, 1, 5)},  {"2025-01-05", At(2025, 1, 5)}, {"12/31/70", At(1970, 12, 31)},
+      {"1/5/2025/9", At(2025, 1, 5)}, {"13/1/2025", {}},           {"0/1/2025", {}},
+      {"1/32/2025", {}},             {"2/30/2025", {}},            {"Jan 5 2025", {}},
+      {"1/5/5", {}},                 {"01/05/20255", {}},          {"1/5", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.text);
+    EXPECT_EQ(DateExt::ToDate_MonthDayYear(c.text).ToDateTime(), c.expected);
+  }
+}
+
+TEST_F(DateExtTest, TwoDigitYearsFallWithinEightyYearsBackAndTwentyAhead) {
+  // Today is 15 June 2025: years run from 1945 to 2044.
+  EXPECT_EQ(DateExt::ExpandTwoDigitYear(44), 2044);
+  EXPECT_EQ(DateExt::ExpandTwoDigitYear(45), 1945);
+  EXPECT_EQ(DateExt::ExpandTwoDigitYear(55), 1955);
+  EXPECT_EQ(DateExt::ExpandTwoDigitYear(0), 2000);
+  EXPECT_EQ(DateExt::ExpandTwoDigitYear(99), 1999);
+  Clock::FixedNow later(At(2090, 1, 1));
+  EXPECT_EQ(DateExt::ExpandTwoDigitYear(5), 2105);
+  EXPECT_EQ(DateExt::ExpandTwoDigitYear(10), 2010);
+  EXPECT_EQ(DateExt::ToDate_DayMonthYear("01/02/09").ToDateTime(), At(2109, 2, 1));
+  EXPECT_EQ(DateExt::ToDate_MonthDayYear("2/1/55").ToDateTime(), At(2055, 2, 1));
+}
+
+TEST_F(DateExtTest, RunsOfDigits) {
+  bool reached = true;
+  EXPECT_EQ(DateExt::ParseIntegerFieldsAsStringsKX("12ab34", 0, reached), QStringList({"12", "34"}));
+  EXPECT_FALSE(reached);
+  EXPECT_EQ(DateExt::ParseIntegerFieldsAsStringsKX("12ab34", 2, reached), QStringList({"12", "34"}));
+  EXPECT_TRUE(reached);
+  EXPECT_EQ(DateExt::ParseIntegerFieldsAsStringsKX("12ab34", 1, reached), QStringList({"12"}));
+  EXPECT_TRUE(reached);
+  EXPECT_EQ(DateExt::ParseIntegerFieldsAsStringsKX("12ab34", 3, reached), QStringList({"12", "34"}));
+  EXPECT_FALSE(reached);
+  EXPECT_TRUE(DateExt::ParseIntegerFieldsAsStringsKX("", 3, reached).isEmpty());
+  EXPECT_FALSE(reached);
+}
+
+TEST_F(DateExtTest, ShortDateOfAFieldValue) {
+  struct Case {
+    QVariant value;
+    const char* expected;
+  };
+  const Case cases[] = {
+      {QVariant(), "none"},
+      {QVariant(qlonglong(20240307)), "none"},
+      {QVariant(QString("not a date")), "none"},
+      {QVariant(QString("2024-03-07")), "none"},  // a date without a clock time
+      {QVariant(QString("2024-03-07 00:00:00")), "03/07/2024"},
+      {QVariant(kSample), "03/07/2024"},
+      {QVariant(QDate(2024, 3, 7)), "03/07/2024"},
+      {QVariant(QDateTime()), "none"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.value.toString().toStdString());
+    EXPECT_EQ(DateExt::DateValueAsShortDateUS(c.value, true, "none"), c.expected);
+  }
+  EXPECT_EQ(DateExt::DateValueAsShortDateUS(QVariant(kSample), false, "none"), "3/7/2024");
+}
+
+}  // namespace
