@@ -39,6 +39,15 @@ NullableDate ParseDate(const QString& text) {
   return NullableDate(date);
 }
 
+// The date of SQL date text, or Nil.
+NullableDate SqlDateOrNil(const QString& text) {
+  try {
+    return NullableDate::FromSQLDate(text);
+  } catch (const RuntimeException&) {
+    return NullableDate();
+  }
+}
+
 NullableDate DateFromFields(qint64 year, qint64 month, qint64 day) {
   try {
     return NullableDate::FromParts(year, month, day);
@@ -135,11 +144,8 @@ NullableDate ToDate(const QString& text) { return ToDate(text, false); }
 
 NullableDate ToDate(const QString& text, bool monthFirst) {
   try {
-    try {
-      return NullableDate::FromSQLDate(text);
-    } catch (const RuntimeException&) {
-      // Not SQL date text: the other forms follow.
-    }
+    const NullableDate sqlDate = SqlDateOrNil(text);
+    if (!sqlDate.IsNil()) return sqlDate;
     if (monthFirst) {
       const NullableDate date = ToDate_MonthDayYear(text);
       if (!date.IsNil()) return date;
@@ -167,11 +173,8 @@ NullableDate ToDateTime(const QString& text) {
 NullableDate ToDate_DayMonthYear(const QString& text) {
   try {
     const QString trimmed = text.trimmed();
-    try {
-      return NullableDate::FromSQLDate(trimmed);
-    } catch (const RuntimeException&) {
-      // Not SQL date text: read the fixed positions.
-    }
+    const NullableDate sqlDate = SqlDateOrNil(trimmed);
+    if (!sqlDate.IsNil()) return sqlDate;
     if (trimmed.size() != 8 && trimmed.size() != 10) return NullableDate();
     const QString dayText = trimmed.mid(0, 2);
     const QString monthText = trimmed.mid(3, 2);
@@ -194,11 +197,8 @@ NullableDate ToDate_DayMonthYear(const QString& text) {
 NullableDate ToDate_MonthDayYear(const QString& text) {
   try {
     const QString trimmed = text.trimmed();
-    try {
-      return NullableDate::FromSQLDate(trimmed);
-    } catch (const RuntimeException&) {
-      // Not SQL date text: read three runs of digits.
-    }
+    const NullableDate sqlDate = SqlDateOrNil(trimmed);
+    if (!sqlDate.IsNil()) return sqlDate;
     if (trimmed.size() < 6 || trimmed.size() > 10) return NullableDate();
     bool reached = false;
     const QStringList fields = ParseIntegerFieldsAsStringsKX(trimmed, 3, reached);
