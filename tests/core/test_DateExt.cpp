@@ -1,7 +1,7 @@
 #include "core/DateExt.h"
 #include "core/Universals.h"
 #include "framework/Clock.h"
-#include "support/LocaleScope.h"
+#include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
 
@@ -132,7 +132,7 @@ TEST_F(DateExtTest, ClockTimeIntoNilDateUsesToday) {
 }
 
 TEST_F(DateExtTest, DateAndTimeFromText) {
-  LocaleScope locale("en_US");
+  LocaleScope locale{QLocale(QStringLiteral("en_US"))};
   EXPECT_EQ(DateExt::ToDateTime(NullableDate(kSample).SQLDateTime()).ToDateTime(), kSample);
   EXPECT_EQ(DateExt::ToDateTime("2024-03-07 10:30:00 PM").ToDateTime(), At(2024, 3, 7, 22, 30, 0));
   EXPECT_EQ(DateExt::ToDateTime("3/7/2024 10:30 pm").ToDateTime(), At(2024, 3, 7, 22, 30, 0));
@@ -144,7 +144,7 @@ TEST_F(DateExtTest, DateAndTimeFromText) {
 
 TEST_F(DateExtTest, DateFromSqlOrLocaleText) {
   {
-    LocaleScope locale("en_US");
+    LocaleScope locale{QLocale(QStringLiteral("en_US"))};
     EXPECT_EQ(DateExt::ToDate("2024-03-07").ToDateTime(), At(2024, 3, 7));
     EXPECT_EQ(DateExt::ToDate("3/7/2024").ToDateTime(), At(2024, 3, 7));
     EXPECT_EQ(DateExt::ToDate("03/07/2024").ToDateTime(), At(2024, 3, 7));
@@ -152,7 +152,7 @@ TEST_F(DateExtTest, DateFromSqlOrLocaleText) {
     EXPECT_TRUE(DateExt::ToDate("13/7/2024").IsNil());
   }
   {
-    LocaleScope locale("de_DE");
+    LocaleScope locale{QLocale(QStringLiteral("de_DE"))};
     EXPECT_EQ(DateExt::ToDate("07.03.2024").ToDateTime(), At(2024, 3, 7));
     // The month-first reading fails on month 13, and the locale form still reads it.
     EXPECT_EQ(DateExt::ToDate("13.01.2025", true).ToDateTime(), At(2025, 1, 13));
