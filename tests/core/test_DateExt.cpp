@@ -3,6 +3,8 @@
 #include "framework/Clock.h"
 #include "support/ScriptedPrompter.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {

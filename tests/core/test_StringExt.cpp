@@ -1,5 +1,7 @@
 #include "core/StringExt.h"
 
+#include "support/QtPrinters.h"
+
 #include <gtest/gtest.h>
 
 namespace {
