@@ -1,0 +1,48 @@
+#pragma once
+
+#include <QtGlobal>
+
+// The program's enumerations. Each is stored as an integer in the database
+// and in files, so a value outside the named ones can reach the code; every
+// enumeration therefore keeps the 64-bit underlying type and callers cast
+// raw integers with static_cast.
+namespace basMain {
+
+enum class GenderEnum : qint64 { Male = 0, Female = 1 };
+
+enum class GoalsEnum : qint64 { Lose = 0, Maintain = 1, Gain = 2 };
+
+enum class ActivityLevelEnum : qint64 { Sedentary = 0, ModeratelyActive = 1, Active = 2, VeryActive = 3 };
+
+enum class BodyTypeEnum : qint64 { TypeI = 0, TypeII = 1, TypeIII = 2 };
+
+enum class ProteinTypeEnum : qint64 {
+  SedentaryAdult = 0,
+  ExercisingAdult = 1,
+  CompetitiveAthlete = 2,
+  TeenageAthlete = 3,
+  AdultBuildingMuscle = 4,
+  AthleteRestrictingCalories = 5,
+  Child = 6
+};
+
+enum class AgeGroupEnum : qint64 { Infant = 0, Child = 1, AdultMale = 2, AdultFemale = 3, Lactating = 4 };
+
+enum class SiteMethodEnum : qint64 {
+  OneSite = 0,
+  ThreeSites = 1,
+  FiveSites = 2,
+  NineSites = 3,
+  PercentEntered = 4,
+  WeightOnly = 5
+};
+
+enum class FoodTypeEnum : qint64 { Protein = 0, Fat = 1, Carbohydrate = 2 };
+
+enum class UnitTypeEnum : qint64 { Imperial = 0, Metric = 1 };
+
+enum class EnergyTypeEnum : qint64 { Kcal = 0, Kilojoules = 1 };
+
+enum class StatusEnum : qint64 { Insert = 1, Update = 2, Delete = 3 };
+
+}  // namespace basMain
