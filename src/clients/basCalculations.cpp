@@ -1,6 +1,7 @@
 #include "clients/basCalculations.h"
 
 #include "core/RuntimeException.h"
+#include "framework/Clock.h"
 
 #include <cmath>
 #include <cstdio>
@@ -10,8 +11,6 @@ using namespace basMain;
 
 namespace basCalculations {
 namespace {
-
-QDateTime Now() { return QDateTime::currentDateTime(); }
 
 // The whole-number conversion of the energy results: the value's text form
 // with the fraction dropped. The text form holds 15 significant digits, so a
@@ -82,10 +81,9 @@ double AdultProteinPerPound(ProteinTypeEnum proteinType) {
 
 // ---- energy ----
 
-qint64 Age(const QDateTime& birthDate, const QDateTime& asOf) {
-  if (!birthDate.isValid()) throw NilObjectException();
-  const QDate reference = (asOf.isValid() ? asOf : Now()).date();
-  const QDate born = birthDate.date();
+qint64 Age(const NullableDate& birthDate, const NullableDate& asOf) {
+  const QDate born = birthDate.Value().date();
+  const QDate reference = (asOf.IsNil() ? Clock::Now() : asOf.Value()).date();
   QDate birthday(reference.year(), born.month(), born.day());
   // Someone born on 29 February has the birthday on 1 March in other years.
   if (!birthday.isValid()) birthday = QDate(reference.year(), 3, 1);
@@ -94,7 +92,7 @@ qint64 Age(const QDateTime& birthDate, const QDateTime& asOf) {
   return age;
 }
 
-double REE(GenderEnum gender, const QDateTime& birthDate, double weightKg) {
+double REE(GenderEnum gender, const NullableDate& birthDate, double weightKg) {
   return RestingEnergy(gender, Age(birthDate), weightKg);
 }
 
@@ -121,7 +119,7 @@ double EEE(const std::vector<udtWeeklyExercise>& exercises, double weightPounds)
   return total;
 }
 
-double BMR(GenderEnum gender, ActivityLevelEnum activityLevel, const QDateTime& birthDate, double weightKg,
+double BMR(GenderEnum gender, ActivityLevelEnum activityLevel, const NullableDate& birthDate, double weightKg,
            const std::vector<udtWeeklyExercise>& exercises, bool lactation, qint64 measuredRmr, double) {
   const double extra = (lactation && gender == GenderEnum::Female) ? 300 : 0;
   const double resting = measuredRmr > 0 ? double(measuredRmr) : REE(gender, birthDate, weightKg);
@@ -155,10 +153,9 @@ qint32 AdjustedBmrAsKilojoules(GoalsEnum goal, double energyNeed, double weeklyR
   return WholeNumber(AdjustedBmr(goal, energyNeed, weeklyRate) * 4.184);
 }
 
-double ProteinRequirementsGrams(ProteinTypeEnum proteinType, double weightKg, const QDateTime& birthDate, double) {
+double ProteinRequirementsGrams(ProteinTypeEnum proteinType, double weightKg, const NullableDate& birthDate, double) {
   if (proteinType != ProteinTypeEnum::Child) return ConvKgToPounds(weightKg) * AdultProteinPerPound(proteinType);
-  if (!birthDate.isValid()) throw NilObjectException();
-  const double years = double(birthDate.secsTo(Now())) / 86400 / 365;
+  const double years = (NullableDate::Now().TotalSeconds() - birthDate.TotalSeconds()) / 86400 / 365;
   const double perKg = ChildProteinPerKg(years);
   // Past 13 a child takes the adult rate instead of nothing at all.
   if (perKg < 0) return ConvKgToPounds(weightKg) * AdultProteinPerPound(ProteinTypeEnum::SedentaryAdult);

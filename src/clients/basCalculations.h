@@ -2,7 +2,8 @@
 
 #include "app/basMain_Enums.h"
 
-#include <QDateTime>
+#include "framework/NullableDate.h"
+
 #include <QString>
 #include <vector>
 
@@ -18,25 +19,24 @@ struct udtWeeklyExercise {
 // The nutrition and body formulas. Stateless: the same arguments give the
 // same result, except where a function reads today's date. Energy is in kcal
 // per day, body weight in kilograms where the argument says so and pounds
-// otherwise, heights in decimal feet. A date that is not valid stands for
-// "no date".
+// otherwise, heights in decimal feet.
 namespace basCalculations {
 
 // ---- energy ----
 
-// Whole years of age on asOf (today when asOf is not valid). Raises the
+// Whole years of age on asOf (today when asOf is Nil). Raises the
 // nil-object error without a birth date.
-qint64 Age(const QDateTime& birthDate, const QDateTime& asOf = QDateTime());
-double REE(basMain::GenderEnum gender, const QDateTime& birthDate, double weightKg);
+qint64 Age(const NullableDate& birthDate, const NullableDate& asOf = NullableDate());
+double REE(basMain::GenderEnum gender, const NullableDate& birthDate, double weightKg);
 qint32 CalcRMR(basMain::GenderEnum gender, qint32 age, double weightKg);
 double LEE(basMain::ActivityLevelEnum activityLevel, double restingEnergy);
 double EEE(const std::vector<udtWeeklyExercise>& exercises, double weightPounds);
-double BMR(basMain::GenderEnum gender, basMain::ActivityLevelEnum activityLevel, const QDateTime& birthDate,
+double BMR(basMain::GenderEnum gender, basMain::ActivityLevelEnum activityLevel, const NullableDate& birthDate,
            double weightKg, const std::vector<udtWeeklyExercise>& exercises, bool lactation, qint64 measuredRmr,
            double unused = 0);
 qint32 AdjustedBmr(basMain::GoalsEnum goal, double energyNeed, double weeklyRate);
 qint32 AdjustedBmrAsKilojoules(basMain::GoalsEnum goal, double energyNeed, double weeklyRate);
-double ProteinRequirementsGrams(basMain::ProteinTypeEnum proteinType, double weightKg, const QDateTime& birthDate,
+double ProteinRequirementsGrams(basMain::ProteinTypeEnum proteinType, double weightKg, const NullableDate& birthDate,
                                 double unused = 0);
 double FatRecommendedCalories(basMain::GoalsEnum goal, qint32 energyTarget, basMain::ProteinTypeEnum proteinType);
 double CarbRecommendedCalories(double fatCalories, double proteinCalories, qint32 energyTarget);
@@ -48,12 +48,12 @@ double ConvGramsToCalories(basMain::FoodTypeEnum foodType, double grams);
 // Body fat in percent by measuring method. The three-site method reads the
 // skinfold tables of db; the form without db reads those of basMain::ALDB.
 double BodyFatPercent(clsDatabase& db, basMain::SiteMethodEnum method, basMain::GenderEnum gender,
-                      double weightPounds, const QDateTime& birthDate, const QDateTime& measuredOn,
+                      double weightPounds, const NullableDate& birthDate, const NullableDate& measuredOn,
                       double heightFeet, double enteredPercent, double skinfold);
 double BodyFatPercent(basMain::SiteMethodEnum method, basMain::GenderEnum gender, double weightPounds,
-                      const QDateTime& birthDate, const QDateTime& measuredOn, double heightFeet,
+                      const NullableDate& birthDate, const NullableDate& measuredOn, double heightFeet,
                       double enteredPercent, double skinfold);
-QString IdealBodyFatPercent(basMain::GenderEnum gender, const QDateTime& birthDate);
+QString IdealBodyFatPercent(basMain::GenderEnum gender, const NullableDate& birthDate);
 double SkinFoldSum(double s1, double s2, double s3, double s4, double s5, double s6, double s7, double s8,
                    double s9);
 double FatWeight(double weight, double percent);

@@ -8,7 +8,7 @@ using namespace basMain;
 
 namespace basCalculations {
 
-QString IdealBodyFatPercent(GenderEnum gender, const QDateTime& birthDate) {
+QString IdealBodyFatPercent(GenderEnum gender, const NullableDate& birthDate) {
   struct Band {
     qint64 maxAge;
     const char* female;

@@ -42,7 +42,7 @@ QString clsUser::WeightString() const {
 QString clsUser::NameFirstLast() const { return FirstName + u' ' + LastName; }
 
 QString clsUser::AgeString() const {
-  if (!BirthDate.isValid()) return QStringLiteral("0");
+  if (BirthDate.IsNil()) return QStringLiteral("0");
   return QString::number(basCalculations::Age(BirthDate));
 }
 

@@ -3,14 +3,15 @@
 #include "app/basMain_Enums.h"
 #include "clients/iCommonUserInfo.h"
 
-#include <QDateTime>
+#include "framework/NullableDate.h"
+
 #include <QString>
 #include <QStringList>
 
 // One client of the consultant, or a meal-plan template when Master is set:
 // the in-memory form of a [User] row. Weight is in pounds, Height in decimal
-// feet (5.5 is 5 ft 6 in), energy in kcal. A date that is not valid means
-// "not recorded". A record is new while UserID is -1 or 0.
+// feet (5.5 is 5 ft 6 in), energy in kcal. A Nil date is not recorded.
+// A record is new while UserID is -1 or 0.
 class clsUser : public iCommonUserInfo {
 public:
   qint32 UserID = -1;
@@ -21,7 +22,7 @@ public:
   QString State;
   QString PostalCode;
   QString Country;
-  QDateTime BirthDate;
+  NullableDate BirthDate;
   basMain::GenderEnum Gender = basMain::GenderEnum::Male;
   double Height = 6.0;
   QString Phone1Description;
@@ -40,7 +41,7 @@ public:
   qint32 CarbohydrateRatio = 50;
   qint32 FatRatio = 15;
   bool Master = false;
-  QDateTime GoalStartDate;
+  NullableDate GoalStartDate;
   bool HeartDisease = false;
   bool LiverDisease = false;
   bool PancreaticDisease = false;
@@ -49,7 +50,7 @@ public:
   bool Diabetes = false;
   bool Hypertension = false;
   double GoalWeight = 0.0;  // pounds; 0 means none
-  QDateTime GoalDate;
+  NullableDate GoalDate;
   double GoalRate = 1.0;  // pounds per week
   QString MealHistory;
   bool UserOverride = false;

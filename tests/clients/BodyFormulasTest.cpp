@@ -1,14 +1,14 @@
 #include "clients/basCalculations.h"
 
+#include "framework/Clock.h"
+
 #include <gtest/gtest.h>
 
 using namespace basCalculations;
 using basMain::GenderEnum;
 
 namespace {
-QDateTime BornYearsAgo(int years) {
-  return QDateTime(QDate::currentDate().addYears(-years).addMonths(-3), QTime(0, 0));
-}
+NullableDate BornYearsAgo(int years) { return QDate(Clock::Now().date().addYears(-years).addMonths(-3)); }
 }  // namespace
 
 TEST(IdealBodyFat, BandsByAgeAndGender) {

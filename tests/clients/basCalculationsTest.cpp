@@ -1,6 +1,7 @@
 #include "clients/basCalculations.h"
 
 #include "core/RuntimeException.h"
+#include "framework/Clock.h"
 
 #include <gtest/gtest.h>
 
@@ -13,12 +14,10 @@ using basMain::ProteinTypeEnum;
 
 namespace {
 
-QDateTime At(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
+NullableDate At(int y, int m, int d, int h = 0, int min = 0) { return QDateTime(QDate(y, m, d), QTime(h, min)); }
 
 // A birth date that makes the person `years` old today, well away from the birthday.
-QDateTime BornYearsAgo(int years) {
-  return QDateTime(QDate::currentDate().addYears(-years).addMonths(-3), QTime(0, 0));
-}
+NullableDate BornYearsAgo(int years) { return QDate(Clock::Now().date().addYears(-years).addMonths(-3)); }
 
 constexpr GenderEnum Male = GenderEnum::Male;
 constexpr GenderEnum Female = GenderEnum::Female;
@@ -27,7 +26,7 @@ constexpr GenderEnum OtherGender = GenderEnum{2};
 }  // namespace
 
 TEST(Age, CountsTheNewYearOnTheBirthday) {
-  const QDateTime born = At(2000, 6, 15);
+  const NullableDate born = At(2000, 6, 15);
   EXPECT_EQ(Age(born, At(2025, 6, 14)), 24);
   EXPECT_EQ(Age(born, At(2025, 6, 14, 23, 59)), 24);
   EXPECT_EQ(Age(born, At(2025, 6, 15)), 25);
@@ -37,7 +36,7 @@ TEST(Age, CountsTheNewYearOnTheBirthday) {
 }
 
 TEST(Age, LeapDayBirthdayCountsOnFirstOfMarchInOtherYears) {
-  const QDateTime born = At(2004, 2, 29);
+  const NullableDate born = At(2004, 2, 29);
   EXPECT_EQ(Age(born, At(2023, 2, 28)), 18);
   EXPECT_EQ(Age(born, At(2023, 3, 1)), 19);
   EXPECT_EQ(Age(born, At(2024, 2, 29)), 20);
@@ -46,8 +45,8 @@ TEST(Age, LeapDayBirthdayCountsOnFirstOfMarchInOtherYears) {
 TEST(Age, WithoutReferenceDateIsAsOfToday) { EXPECT_EQ(Age(BornYearsAgo(40)), 40); }
 
 TEST(Age, WithoutBirthDateRaisesNilObject) {
-  EXPECT_THROW(Age(QDateTime(), At(2025, 1, 1)), NilObjectException);
-  EXPECT_THROW(REE(Male, QDateTime(), 70), NilObjectException);
+  EXPECT_THROW(Age(NullableDate(), At(2025, 1, 1)), NilObjectException);
+  EXPECT_THROW(REE(Male, NullableDate(), 70), NilObjectException);
 }
 
 TEST(RestingEnergy, FollowsTheAgeBandsOfEachGender) {
@@ -87,10 +86,10 @@ TEST(ExerciseEnergy, AveragesTheWeekPerDay) {
 TEST(DailyEnergy, BMRAddsRestingActivityExerciseAndLactation) {
   EXPECT_DOUBLE_EQ(BMR(Male, ActivityLevelEnum::ModeratelyActive, BornYearsAgo(25), 70, {}, false, 0), 2275);
   // A measured resting rate replaces the equations; no birth date is needed then.
-  EXPECT_DOUBLE_EQ(BMR(Male, ActivityLevelEnum::Sedentary, QDateTime(), 70, {}, false, 1500), 1800);
-  EXPECT_DOUBLE_EQ(BMR(Female, ActivityLevelEnum::Sedentary, QDateTime(), 60, {}, true, 1500), 2100);
-  EXPECT_DOUBLE_EQ(BMR(Male, ActivityLevelEnum::Sedentary, QDateTime(), 60, {}, true, 1500), 1800);
-  EXPECT_DOUBLE_EQ(BMR(Male, ActivityLevelEnum{7}, QDateTime(), 60, {}, false, 1500), 1500);
+  EXPECT_DOUBLE_EQ(BMR(Male, ActivityLevelEnum::Sedentary, NullableDate(), 70, {}, false, 1500), 1800);
+  EXPECT_DOUBLE_EQ(BMR(Female, ActivityLevelEnum::Sedentary, NullableDate(), 60, {}, true, 1500), 2100);
+  EXPECT_DOUBLE_EQ(BMR(Male, ActivityLevelEnum::Sedentary, NullableDate(), 60, {}, true, 1500), 1800);
+  EXPECT_DOUBLE_EQ(BMR(Male, ActivityLevelEnum{7}, NullableDate(), 60, {}, false, 1500), 1500);
 }
 
 // Clients through the chain that the meal plans use: BMR, then the target of
@@ -177,13 +176,14 @@ TEST(DailyEnergy, NonFiniteNeedRaisesTheConversionError) {
 }
 
 TEST(Protein, AdultsByPoundAndChildrenByAgeBand) {
-  EXPECT_NEAR(ProteinRequirementsGrams(ProteinTypeEnum::SedentaryAdult, 70, QDateTime()), 61.6, 1e-9);
-  EXPECT_NEAR(ProteinRequirementsGrams(ProteinTypeEnum::CompetitiveAthlete, 50, QDateTime()), 99, 1e-9);
-  EXPECT_NEAR(ProteinRequirementsGrams(ProteinTypeEnum::TeenageAthlete, 50, QDateTime()), 93.5, 1e-9);
-  EXPECT_EQ(ProteinRequirementsGrams(ProteinTypeEnum{7}, 50, QDateTime()), 0);
+  EXPECT_NEAR(ProteinRequirementsGrams(ProteinTypeEnum::SedentaryAdult, 70, NullableDate()), 61.6, 1e-9);
+  EXPECT_NEAR(ProteinRequirementsGrams(ProteinTypeEnum::CompetitiveAthlete, 50, NullableDate()), 99, 1e-9);
+  EXPECT_NEAR(ProteinRequirementsGrams(ProteinTypeEnum::TeenageAthlete, 50, NullableDate()), 93.5, 1e-9);
+  EXPECT_EQ(ProteinRequirementsGrams(ProteinTypeEnum{7}, 50, NullableDate()), 0);
 
-  const QDateTime now = QDateTime::currentDateTime();
-  const auto bornDaysAgo = [&](double days) { return now.addSecs(-qint64(days * 86400)); };
+  const QDateTime now(QDate(2025, 3, 10), QTime(9, 30));
+  Clock::FixedNow fixed(now);
+  const auto bornDaysAgo = [&](double days) { return NullableDate(now.addSecs(-qint64(days * 86400))); };
   struct Case {
     double ageDays;
     double kg, expected;
@@ -199,7 +199,7 @@ TEST(Protein, AdultsByPoundAndChildrenByAgeBand) {
   }
   // Past 13 a child is not left without protein: the adult rate applies.
   EXPECT_NEAR(ProteinRequirementsGrams(ProteinTypeEnum::Child, 50, bornDaysAgo(365 * 13.5)), 50 * 2.2 * 0.4, 1e-9);
-  EXPECT_THROW(ProteinRequirementsGrams(ProteinTypeEnum::Child, 50, QDateTime()), NilObjectException);
+  EXPECT_THROW(ProteinRequirementsGrams(ProteinTypeEnum::Child, 50, NullableDate()), NilObjectException);
 }
 
 TEST(Macronutrients, SharesAndConversions) {

@@ -1,6 +1,7 @@
 #include "clients/clsUser.h"
 
 #include "clients/basCalculations.h"
+#include "framework/Clock.h"
 
 #include "support/ScriptedPrompter.h"
 
@@ -24,7 +25,7 @@ TEST(clsUserRecord, NewRecordHoldsTheDefaults) {
   EXPECT_FALSE(user.MedicalConditions());
   EXPECT_TRUE(user.GetMedicalConditionStrings(true).isEmpty());
   EXPECT_TRUE(user.FirstName.isEmpty() && user.Notes.isEmpty() && user.HealthOther.isEmpty());
-  EXPECT_FALSE(user.BirthDate.isValid() || user.GoalStartDate.isValid() || user.GoalDate.isValid());
+  EXPECT_TRUE(user.BirthDate.IsNil() && user.GoalStartDate.IsNil() && user.GoalDate.IsNil());
 }
 
 TEST(clsUserRecord, WeightKeepsTwoDecimals) {
@@ -83,8 +84,11 @@ TEST(clsUserRecord, PersonView) {
   user.LastName = "Lopez";
   EXPECT_EQ(person.NameFirstLast(), "Ana Lopez");
   EXPECT_EQ(person.AgeString(), "0");
-  user.BirthDate = QDateTime(QDate::currentDate().addYears(-7).addDays(-20), QTime(0, 0));
+  Clock::FixedNow today(QDateTime(QDate(2025, 5, 1), QTime(12, 0)));
+  user.BirthDate = QDate(2018, 5, 1);
   EXPECT_EQ(person.AgeString(), "7");
+  user.BirthDate = QDate(2018, 5, 2);
+  EXPECT_EQ(person.AgeString(), "6");
   EXPECT_EQ(person.GenderString(), "Male");
   user.Gender = GenderEnum::Female;
   EXPECT_EQ(person.GenderString(), "Female");
