@@ -3,6 +3,7 @@
 #include "core/RuntimeException.h"
 #include "framework/Clock.h"
 
+#include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
@@ -39,16 +40,11 @@ double RestingEnergy(GenderEnum gender, qint64 age, double weightKg) {
   };
   static constexpr Band over60 = {0, 13.5, 487, 10.5, 596};
   if (age < 0) return 0;
-  const Band* band = &over60;
-  for (const Band& candidate : bands) {
-    if (age <= candidate.maxAge) {
-      band = &candidate;
-      break;
-    }
-  }
+  const auto found = std::find_if(std::begin(bands), std::end(bands), [age](const Band& b) { return age <= b.maxAge; });
+  const Band& band = found != std::end(bands) ? *found : over60;
   switch (gender) {
-    case GenderEnum::Male: return band->maleSlope * weightKg + band->maleIntercept;
-    case GenderEnum::Female: return band->femaleSlope * weightKg + band->femaleIntercept;
+    case GenderEnum::Male: return band.maleSlope * weightKg + band.maleIntercept;
+    case GenderEnum::Female: return band.femaleSlope * weightKg + band.femaleIntercept;
   }
   return 0;
 }

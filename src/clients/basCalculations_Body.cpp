@@ -2,6 +2,7 @@
 
 #include "core/Universals.h"
 
+#include <algorithm>
 #include <cmath>
 
 using namespace basMain;
@@ -21,16 +22,11 @@ QString IdealBodyFatPercent(GenderEnum gender, const NullableDate& birthDate) {
   };
   static constexpr Band over55 = {0, "26.4 to 31.4", "20.8 to 26.0"};
   const qint64 age = Age(birthDate);
-  const Band* band = &over55;
-  for (const Band& candidate : bands) {
-    if (age <= candidate.maxAge) {
-      band = &candidate;
-      break;
-    }
-  }
+  const auto found = std::find_if(std::begin(bands), std::end(bands), [age](const Band& b) { return age <= b.maxAge; });
+  const Band& band = found != std::end(bands) ? *found : over55;
   switch (gender) {
-    case GenderEnum::Female: return QString::fromLatin1(band->female);
-    case GenderEnum::Male: return QString::fromLatin1(band->male);
+    case GenderEnum::Female: return QString::fromLatin1(band.female);
+    case GenderEnum::Male: return QString::fromLatin1(band.male);
   }
   return QString();
 }
