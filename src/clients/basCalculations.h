@@ -7,8 +7,6 @@
 #include <QString>
 #include <vector>
 
-class clsDatabase;
-
 // One exercise of a client's weekly routine.
 struct udtWeeklyExercise {
   double CaloriesPerHour = 0;   // kcal per hour and per pound of body weight
@@ -45,14 +43,6 @@ double ConvGramsToCalories(basMain::FoodTypeEnum foodType, double grams);
 
 // ---- body fat ----
 
-// Body fat in percent by measuring method. The three-site method reads the
-// skinfold tables of db; the form without db reads those of basMain::ALDB.
-double BodyFatPercent(clsDatabase& db, basMain::SiteMethodEnum method, basMain::GenderEnum gender,
-                      double weightPounds, const NullableDate& birthDate, const NullableDate& measuredOn,
-                      double heightFeet, double enteredPercent, double skinfold);
-double BodyFatPercent(basMain::SiteMethodEnum method, basMain::GenderEnum gender, double weightPounds,
-                      const NullableDate& birthDate, const NullableDate& measuredOn, double heightFeet,
-                      double enteredPercent, double skinfold);
 QString IdealBodyFatPercent(basMain::GenderEnum gender, const NullableDate& birthDate);
 double SkinFoldSum(double s1, double s2, double s3, double s4, double s5, double s6, double s7, double s8,
                    double s9);
