@@ -95,13 +95,13 @@ QString FileSafeYearMonthDay(const NullableDate& date, const QString& separator)
 bool ParseTime(const QString& text, NullableDate& date, const QString& separator) {
   const QString trimmed = text.trimmed();
   // Half of the day: any "am", "pm", "a" or "p" anywhere, in that order of precedence.
-  bool afternoon = false;
+  bool morning = false, afternoon = false;
   if (trimmed.contains(u"am", Qt::CaseInsensitive)) {
-    afternoon = false;
+    morning = true;
   } else if (trimmed.contains(u"pm", Qt::CaseInsensitive)) {
     afternoon = true;
   } else if (trimmed.contains(u'a', Qt::CaseInsensitive)) {
-    afternoon = false;
+    morning = true;
   } else if (trimmed.contains(u'p', Qt::CaseInsensitive)) {
     afternoon = true;
   }
@@ -124,6 +124,7 @@ bool ParseTime(const QString& text, NullableDate& date, const QString& separator
   const qint64 minute = VarTypes::ToIntegerCode(minuteText);
   const qint64 second = VarTypes::ToIntegerCode(secondText);
   if (afternoon && hour < 12) hour += 12;
+  if (morning && hour == 12) hour = 0;  // 12 am is midnight
   if (hour < 0 || hour > 23 || minute < 0 || minute > 59 || second < 0 || second > 59) return false;
   NullableDate result = date.IsNil() ? NullableDate::Now() : date;
   result.SetTime(hour, minute, second);

@@ -98,3 +98,6 @@ void MsgBoxLines(const Parts&... parts) {
 
 }  // namespace Universals
 #include "core/Universals_Dates.h"
+#include "core/Universals_Identifiers.h"
+#include "core/Universals_Arrays.h"
+#include "core/Universals_Dictionary.h"
