@@ -29,7 +29,8 @@ QString FileSafeYearMonthDay(const NullableDate& date, const QString& separator)
 
 // Reads a clock time ("9", "9 pm", "10:30:15", "11:59:59 pm") into date,
 // keeping its day; a Nil date becomes today first. On failure date is left
-// as it was.
+// as it was. Any "a"/"am" marks the morning (12 am is midnight), any
+// "p"/"pm" the afternoon.
 bool ParseTime(const QString& text, NullableDate& date, const QString& separator);
 NullableDate ToTime(const QString& text);      // today at the time read
 NullableDate ToDateTime(const QString& text);  // date, a blank, then a time
