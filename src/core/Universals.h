@@ -101,3 +101,4 @@ void MsgBoxLines(const Parts&... parts) {
 #include "core/Universals_Identifiers.h"
 #include "core/Universals_Arrays.h"
 #include "core/Universals_Dictionary.h"
+#include "core/Universals_Input.h"

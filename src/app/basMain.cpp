@@ -1,0 +1,56 @@
+#include "app/basMain.h"
+
+#include "app/clsRegistry.h"
+#include "app/clsToolbar.h"
+#include "clients/clsUser.h"
+#include "framework/Window.h"
+#include "ui/baseWindow.h"
+
+namespace basMain {
+
+namespace {
+std::shared_ptr<clsUser>& UserSlot() {
+  static std::shared_ptr<clsUser> user;
+  return user;
+}
+std::shared_ptr<clsRegistry>& RegistrySlot() {
+  static std::shared_ptr<clsRegistry> registry;
+  return registry;
+}
+}  // namespace
+
+baseWindow* GetFrontBaseWindow(const baseWindow* leaveOut) {
+  for (Window* window : Windows::FrontToBack()) {
+    auto* base = dynamic_cast<baseWindow*>(window);
+    if (base == nullptr || base == leaveOut || dynamic_cast<clsToolbar*>(base) != nullptr) continue;
+    return base;
+  }
+  return nullptr;
+}
+
+clsToolbar* GetfrmToolbar() {
+  for (Window* window : Windows::FrontToBack()) {
+    if (auto* toolbar = dynamic_cast<clsToolbar*>(window)) return toolbar;
+  }
+  return nullptr;
+}
+
+void NotifyAdjustUnits() {
+  for (Window* window : Windows::FrontToBack()) {
+    if (auto* base = dynamic_cast<baseWindow*>(window)) base->AdjustUnits();
+  }
+}
+
+std::shared_ptr<clsUser> User() { return UserSlot(); }
+void SetUser(std::shared_ptr<clsUser> user) { UserSlot() = std::move(user); }
+
+clsRegistry& Registry() {
+  // Start-up creates the store and loads the preferences file into it; until
+  // then the store lives in memory only.
+  if (!RegistrySlot()) RegistrySlot() = std::make_shared<clsRegistry>();
+  return *RegistrySlot();
+}
+
+void SetRegistry(std::shared_ptr<clsRegistry> registry) { RegistrySlot() = std::move(registry); }
+
+}  // namespace basMain

@@ -1,0 +1,51 @@
+#pragma once
+
+#include <QtGlobal>
+#include <memory>
+
+class baseWindow;
+class clsRegistry;
+class clsToolbar;
+class clsUser;
+
+// The main module: the program's global objects and the window lookups that
+// menus, toolbar and windows share.
+namespace basMain {
+
+// Toolbar button states.
+enum ButtonStatusEnum : qint64 {
+  ButtonNoChange = 0,
+  ButtonEnabled = 1,
+  ButtonDisabled = 2,  // shown disabled
+  ButtonHidden = 3,
+};
+
+// Display unit systems.
+enum UnitTypeEnum : qint64 {
+  UnitUS = 0,      // inches and pounds
+  UnitMetric = 1,  // centimetres and kilograms
+};
+
+// Energy units.
+enum EnergyTypeEnum : qint64 {
+  EnergyKcal = 0,
+  EnergyKilojoules = 1,
+};
+
+// The front-most open base window that is not a toolbar window and not the
+// one left out; nullptr when there is none.
+baseWindow* GetFrontBaseWindow(const baseWindow* leaveOut = nullptr);
+// The front-most open toolbar window; nullptr when none is open.
+clsToolbar* GetfrmToolbar();
+// Calls AdjustUnits on every open base window.
+void NotifyAdjustUnits();
+
+// The current client; nullptr when no client is open.
+std::shared_ptr<clsUser> User();
+void SetUser(std::shared_ptr<clsUser> user);
+
+// The preferences store of the process.
+clsRegistry& Registry();
+void SetRegistry(std::shared_ptr<clsRegistry> registry);
+
+}  // namespace basMain

@@ -1,0 +1,17 @@
+#include "app/clsRect.h"
+
+#include "framework/Screens.h"
+#include "framework/Window.h"
+#include "ui/Universals_Windows.h"
+
+clsRect::clsRect(const Window& window)
+    : x(window.Left()), y(window.Top()), w(window.Width()), h(window.Height()) {}
+
+clsRect clsRect::FromScreen(qint64 screenIndex) {
+  const QRect area = Screens::At(screenIndex).mAvailable;
+  return clsRect(area.x(), area.y(), area.width(), area.height());
+}
+
+bool clsRect::IsOnScreenAvailable(qint64 screenIndex) const {
+  return Universals::IsOnScreenAvailable(x, y, w, h, screenIndex);
+}

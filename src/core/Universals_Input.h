@@ -1,0 +1,34 @@
+#pragma once
+
+#include <QString>
+
+class Timer;
+
+// Typed keys, timers and the platform hooks that the windows and list
+// editors share.
+namespace Universals {
+
+// The user's decimal character: the second character of 0.5 in the user's locale.
+QString UserDecimalChar();
+
+// Filters of keys typed into number cells. A key is the one-character text
+// of a key event; control keys come as their control character.
+bool KeyPressIsInteger(const QString& key);
+bool KeyPressIsDecimal(const QString& key);
+// An editing or navigation key: any control character, and delete.
+bool KeyTestEdit(const QString& key);
+// Whether the key may be added to the decimal number the cell holds now.
+bool KeyTestDecimal(const QString& key, const QString& cellText);
+
+// Arms a timer to fire once, the period after this call, even when it was
+// already counting. A missing timer raises the nil-object failure.
+void Run(Timer* timer, qint64 milliseconds);
+// Switches a timer off. A missing timer raises the nil-object failure.
+void Clear(Timer* timer);
+
+// Hooks of other platforms; nothing to do here.
+void MidiWindowMinimize();
+void MidiWindowRestore();
+bool IsTargetWin32KX();
+
+}  // namespace Universals

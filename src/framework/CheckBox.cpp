@@ -1,0 +1,3 @@
+#include "framework/CheckBox.h"
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}

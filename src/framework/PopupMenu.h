@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QComboBox>
+#include <QVariant>
+
+// The framework's popup menu: rows of text, each with an optional tag, and
+// a selection index (-1 for none). Adding rows never selects one. Its Change
+// event is Qt's currentIndexChanged signal, raised for the user's choice and
+// for a change of the selection by code alike.
+class PopupMenu : public QComboBox {
+  Q_OBJECT
+public:
+  explicit PopupMenu(QWidget* parent = nullptr);
+
+  void AddRow(const QString& text);
+  void AddRow(const QString& text, const QVariant& tag);
+  void InsertRow(qint64 index, const QString& text);
+  void RemoveRow(qint64 index);
+  void DeleteAllRows();
+
+  qint64 ListCount() const { return count(); }
+  // The text of a row; the out-of-bounds failure outside the rows.
+  QString List(qint64 index) const;
+  // The tag of a row: an invalid QVariant when it has none.
+  QVariant RowTag(qint64 index) const;
+  void SetRowTag(qint64 index, const QVariant& tag);
+
+  qint64 ListIndex() const { return currentIndex(); }
+  // An index outside the rows clears the selection.
+  void SetListIndex(qint64 index);
+  // The text of the selected row, or empty text.
+  QString Text() const { return currentText(); }
+
+private:
+  void CheckIndex(qint64 index) const;
+};

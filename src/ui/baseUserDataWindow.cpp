@@ -1,0 +1,81 @@
+#include "ui/baseUserDataWindow.h"
+
+#include "clients/clsUser.h"
+#include "core/MessageStrings.h"
+#include "ui/CommonDialogs.h"
+#include "ui/MenuItemExt.h"
+
+baseUserDataWindow::baseUserDataWindow(qint64 frame, QWidget* parent) : baseWindow(frame, parent) {
+  AddMenuHandler(QStringLiteral("menuDeleteData"), [this] { return menuDeleteData_Action(); });
+  AddMenuHandler(QStringLiteral("menuRevertToLastSaved"), [this] { return menuRevertToLastSaved_Action(); });
+  AddMenuHandler(QStringLiteral("menuSave"), [this] { return menuSave_Action(); });
+}
+
+void baseUserDataWindow::FormChanged() {
+  if (mbolFormChanged) return;
+  mbolFormChanged = true;
+  UpdateToolbar();
+}
+
+bool baseUserDataWindow::IsFormChangeable() {
+  if (!mbolFormChanged) return true;
+  try {
+    const std::shared_ptr<clsUser> user = basMain::User();
+    if (user && user->Master) {
+      MessageStrings::MessageBoxAL(QStringLiteral("Please note that you cannot save changes to a template."));
+      return true;
+    }
+    switch (ConfirmSave()) {
+      case 1: return IsFormValid() && SaveData();
+      case 2: return true;
+      default: return false;
+    }
+  } catch (const RuntimeException& error) {
+    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+  } catch (const std::exception& error) {
+    MessageStrings::MessageBoxLinesAL(qint64(0), QString::fromLocal8Bit(error.what()));
+  }
+  return false;
+}
+
+qint64 baseUserDataWindow::ConfirmSave() {
+  return CommonDialogs::YNCDialog(QStringLiteral("The data has been changed."),
+                                  QStringLiteral("Do you wish to save changes?"), QString(), 0);
+}
+
+void baseUserDataWindow::Save() {
+  if (mbolFormChanged) SaveData();
+}
+
+bool baseUserDataWindow::ClientMayChange() const {
+  const std::shared_ptr<clsUser> user = basMain::User();
+  return user && !user->Master;
+}
+
+bool baseUserDataWindow::CanSave() { return ClientMayChange(); }
+bool baseUserDataWindow::CanDelete() { return ClientMayChange(); }
+bool baseUserDataWindow::CanEdit() { return ClientMayChange(); }
+
+void baseUserDataWindow::EnableClassMenuItems() {
+  if (CanDelete()) MenuItemExt::MenuEnableItemByName(QStringLiteral("menuDeleteData"), true);
+  if (CanSave()) {
+    MenuItemExt::MenuEnableItemByName(QStringLiteral("menuSave"), true);
+    MenuItemExt::MenuEnableItemByName(QStringLiteral("menuRevertToLastSaved"), true);
+  }
+}
+
+bool baseUserDataWindow::menuSave_Action() {
+  Save();
+  return true;
+}
+
+bool baseUserDataWindow::menuRevertToLastSaved_Action() {
+  if (!mbolFormChanged) return false;
+  Undo();
+  return true;
+}
+
+bool baseUserDataWindow::menuDeleteData_Action() {
+  Delete();
+  return true;
+}

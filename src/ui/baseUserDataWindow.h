@@ -1,0 +1,49 @@
+#pragma once
+
+#include "ui/baseWindow.h"
+
+// The base of the windows that edit the current client's data: the changed
+// flag, the question whether to save before the data is left, the refusal to
+// save a template's data, the Save, Revert To Last Saved and Delete Data
+// menu items, and the permissions that menus and toolbar read.
+//
+// Subclasses clear mbolFormChanged (and call UpdateToolbar) whenever they
+// have loaded, saved or reverted their data, and call IsFormChangeable from
+// their Event_CancelClose and before they move to other data.
+class baseUserDataWindow : public baseWindow {
+  Q_OBJECT
+public:
+  explicit baseUserDataWindow(qint64 frame = FrameDocument, QWidget* parent = nullptr);
+
+  virtual bool menuDeleteData_Action();
+  virtual bool menuRevertToLastSaved_Action();
+  virtual bool menuSave_Action();
+
+  virtual bool IsFormValid() { return true; }
+  virtual bool IsFormChanged() const { return mbolFormChanged; }
+
+  void Save() override;
+  // True while a client is current and it is not a template.
+  bool CanSave() override;
+  bool CanDelete() override;
+  bool CanEdit() override;
+
+protected:
+  // Whether the data may be left: unchanged, saved, not to be saved, or a
+  // template's. False keeps the window and its data.
+  virtual bool IsFormChangeable();
+  // 1 save, 2 do not save, 0 cancel.
+  virtual qint64 ConfirmSave();
+  // Writes the data; True when it was saved.
+  virtual bool SaveData() { return true; }
+  // Every edit of the user calls it.
+  virtual void FormChanged();
+  virtual void UpdateToolbar() {}
+
+  void EnableClassMenuItems() override;
+
+  bool mbolFormChanged = false;
+
+private:
+  bool ClientMayChange() const;
+};

@@ -1,0 +1,123 @@
+#pragma once
+
+#include "app/basMain.h"
+#include "app/clsRect.h"
+#include "framework/Window.h"
+#include "ui/iWMWindow.h"
+
+#include <memory>
+#include <optional>
+
+class Timer;
+
+// The window from which every document and tool window derives. It gives a
+// window its identity, stores and restores its place under its Name, keeps
+// it on the screen with its own maximise and restore, lists it in the Window
+// menu and carries the hooks through which toolbar and menus act on it.
+//
+// baseWindow handles the framework's window events itself and raises its own
+// events for subclasses: OnOpen, OnClose, OnActivate, OnEnableMenuItems,
+// OnMaximize, OnRestore, OnResized and OnMoved.
+class baseWindow : public Window, public iWMWindow {
+  Q_OBJECT
+public:
+  explicit baseWindow(qint64 frame = FrameDocument, QWidget* parent = nullptr);
+  ~baseWindow() override;
+
+  virtual void AdjustUnits() {}
+  QString GetUUID() const override { return UUID; }
+  std::unique_ptr<cWindowMenuItem> wmGetItem() override;
+  bool wmDisplayItem() override;
+
+  // The toolbar's commands.
+  virtual void Add() {}
+  virtual void Edit() {}
+  virtual void Delete() {}
+  virtual void Save() {}
+  virtual void Undo() {}
+
+  // The window's registry name; empty keeps the window out of the registry
+  // and the position store.
+  virtual QString Name() const { return QString(); }
+  virtual void RaiseActivate();
+  // Centres the window on its screen, or places it a third of the free space
+  // from the left and top.
+  virtual void CenterOnScreen(bool thirds);
+  virtual bool CanClose();
+  virtual bool CanSave() { return false; }
+  virtual bool CanDelete() { return false; }
+  virtual bool CanEdit() { return true; }
+  virtual bool IsMaximized() const { return mIsMaximized; }
+
+  // The window's own maximise and restore, 50 ms after the request.
+  void Maximize() override;
+  void Restore() override;
+
+  // Raises Activate on the window on top, toolbar windows aside.
+  static void ActivateTop();
+
+  void Event_EnableMenuItems() override;
+  virtual bool menuCloseWindow_Action();
+
+protected:
+  // ---- position store ----
+  virtual void StorePosition();
+  virtual void LoadPosition(bool centerThirds);
+  virtual bool DoStorePosition() { return true; }
+  virtual bool PositionWindow() { return false; }
+
+  // ---- geometry ----
+  virtual void Maximize_Core(Timer* timer);
+  virtual void Restore_Core(Timer* timer);
+  // Clamps the rectangle to the window's screen and applies it; the
+  // rectangle then holds what was applied. Modes: 0 keep the place, 1 centre,
+  // 2 a third of the free space from the left and top.
+  virtual void ResizeSafe_Core(clsRect& rect, qint64 mode);
+  virtual void DefaultToolbar();
+  virtual basMain::ButtonStatusEnum GetDeleteButtonStatus();
+  virtual basMain::ButtonStatusEnum GetSaveButtonStatus();
+  virtual void ResizeSafe(clsRect& rect, bool blockEvents, qint64 mode);
+  virtual void VerifyRect_Core(Timer* timer);
+  virtual void TimersOpen();
+  virtual void TimersClose();
+  virtual void VerifyRect();
+  virtual void VerifyRect_Clear();
+  virtual void SaveOldSize();
+  virtual void ShowFront_Delayed(Timer* timer);
+
+  // ---- events for subclasses ----
+  virtual void OnClose() {}
+  virtual void OnMaximize() {}
+  virtual void OnResized() {}
+  virtual void OnRestore() {}
+  virtual void OnOpen() {}
+  virtual void OnActivate() {}
+  virtual void OnEnableMenuItems() {}
+  virtual void OnMoved() {}
+  // The menu enabling of an intermediate base class, run before OnEnableMenuItems.
+  virtual void EnableClassMenuItems() {}
+
+  // ---- framework events ----
+  void Event_Open() override;
+  void Event_Close() override;
+  void Event_Activate() override;
+  void Event_Restore() override;
+  void Event_Maximize() override;
+  void Event_Minimize() override;
+  void Event_Moved() override;
+  void Event_Resized() override;
+
+  // Frame kinds that keep a stored position.
+  bool HasPositionFrame() const;
+
+  QString UUID;
+  bool mIsMaximized = false;
+  std::optional<clsRect> mOldSize;
+  bool mIsOsMaximized = false;
+  bool mIsOsMinimized = false;
+  bool mBlockRectEvents = false;
+  std::unique_ptr<Timer> mTimerVerifyRect;
+  std::unique_ptr<Timer> mTimerMaximize;
+  std::unique_ptr<Timer> mTimerRestore;
+  std::unique_ptr<Timer> mTimerShowFront;
+};

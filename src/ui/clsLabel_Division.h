@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/Label.h"
+
+// A label that shows a formatted quotient, or the empty text when there is none.
+class clsLabel_Division : public Label {
+  Q_OBJECT
+public:
+  using Label::Label;
+
+  virtual void RefreshData(double numerator, double denominator, const QString& pattern, const QString& emptyText);
+  // Both texts in the locale form; a text that is not a number shows the empty text.
+  virtual void RefreshData(const QString& numerator, const QString& denominator, const QString& pattern,
+                           const QString& emptyText);
+};

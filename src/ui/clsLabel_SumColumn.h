@@ -1,0 +1,21 @@
+#pragma once
+
+#include "framework/Label.h"
+
+class Listbox;
+
+// A label that shows the formatted sum of one column of a list.
+class clsLabel_SumColumn : public Label {
+  Q_OBJECT
+public:
+  using Label::Label;
+
+  // Sums every numeric cell of the column (read in the locale form) and
+  // shows the sum with the number pattern; a missing list or a column
+  // outside the list shows the empty text. The row arguments do not narrow
+  // the sum: every row counts.
+  virtual void RefreshData(const Listbox* list, qint64 column, const QString& pattern, const QString& emptyText,
+                           qint64 firstRow, qint64 lastRow);
+  // The shown number, or the default when the text is not a number.
+  virtual double ValueDouble(double defaultValue) const;
+};
