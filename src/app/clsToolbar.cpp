@@ -6,7 +6,7 @@
 
 clsToolbar::clsToolbar(QWidget* parent) : baseWindow(FrameFloating, parent) {}
 
-void clsToolbar::DefaultToolbar() {
+void clsToolbar::DefaultToolbarShared() {
   using namespace basMain;
   mdiMain::SetButtonStatus(QStringLiteral("FoodDetails"), ButtonEnabled);
   mdiMain::SetButtonStatus(QStringLiteral("NewUser"), ButtonEnabled);

@@ -14,7 +14,8 @@ public:
   QString Name() const override { return QStringLiteral("frmToolbar"); }
 
   // Puts the toolbar into its state for no data window in front.
-  static void DefaultToolbar();
+  // (Shared; named apart from the window hook baseWindow::DefaultToolbar.)
+  static void DefaultToolbarShared();
 
   // Sets the state of the button with that name.
   virtual void SetButtonStatus(const QString& buttonName, basMain::ButtonStatusEnum status);

@@ -4,6 +4,9 @@
 #include "core/VarTypes.h"
 #include "framework/Timer.h"
 
+#include <QLocale>
+#include <cmath>
+
 namespace Universals {
 
 namespace {
@@ -21,6 +24,12 @@ bool IsBackspaceOrDelete(const QString& key) {
 }
 
 }  // namespace
+
+bool IsLocaleNumber(const QString& text) {
+  bool ok = false;
+  const double value = QLocale().toDouble(text.trimmed(), &ok);
+  return ok && std::isfinite(value);
+}
 
 QString UserDecimalChar() { return VarTypes::ToStringLocale(0.5).mid(1, 1); }
 

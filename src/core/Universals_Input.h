@@ -11,6 +11,10 @@ namespace Universals {
 // The user's decimal character: the second character of 0.5 in the user's locale.
 QString UserDecimalChar();
 
+// Whether a text is a number in the user's locale form, the form that
+// VarTypes::ToDoubleLocale reads.
+bool IsLocaleNumber(const QString& text);
+
 // Filters of keys typed into number cells. A key is the one-character text
 // of a key event; control keys come as their control character.
 bool KeyPressIsInteger(const QString& key);

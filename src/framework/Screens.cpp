@@ -12,10 +12,6 @@ std::optional<std::vector<Screen>>& Layout() {
   static std::optional<std::vector<Screen>> layout;
   return layout;
 }
-std::optional<bool>& MouseOverride() {
-  static std::optional<bool> down;
-  return down;
-}
 
 // The platform's screens with the primary one first.
 QList<QScreen*> PlatformScreens() {
@@ -47,11 +43,6 @@ Screen At(qint64 index) {
 
 void SetLayout(std::optional<std::vector<Screen>> layout) { Layout() = std::move(layout); }
 
-bool MouseButtonDown() {
-  if (MouseOverride()) return *MouseOverride();
-  return QGuiApplication::mouseButtons() != Qt::NoButton;
-}
-
-void SetMouseButtonDown(std::optional<bool> down) { MouseOverride() = down; }
+bool MouseButtonDown() { return QGuiApplication::mouseButtons() != Qt::NoButton; }
 
 }  // namespace Screens

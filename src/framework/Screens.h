@@ -25,7 +25,5 @@ void SetLayout(std::optional<std::vector<Screen>> layout);
 
 // Whether a mouse button is held down anywhere in the application.
 bool MouseButtonDown();
-// Replaces the platform's mouse-button state until cleared with std::nullopt.
-void SetMouseButtonDown(std::optional<bool> down);
 
 }  // namespace Screens

@@ -4,6 +4,7 @@
 
 #include <QCloseEvent>
 #include <QEventLoop>
+#include <QGuiApplication>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -204,7 +205,8 @@ void Window::Show() {
   EnsureOpen();
   if (mClosed) return;
   show();
-  raise();
+  // The offscreen platform has no stacking order and says so on every raise.
+  if (QGuiApplication::platformName() != QStringLiteral("offscreen")) raise();
   activateWindow();
   Windows::BringToFront(this);
 }

@@ -2,6 +2,7 @@
 
 #include "clients/clsUser.h"
 #include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
 #include "ui/CommonDialogs.h"
 #include "ui/MenuItemExt.h"
 

@@ -72,7 +72,7 @@ bool baseWindow::menuCloseWindow_Action() {
 
 bool baseWindow::CanClose() { return Frame() == FrameDocument && HasCloseButton(); }
 
-void baseWindow::DefaultToolbar() { clsToolbar::DefaultToolbar(); }
+void baseWindow::DefaultToolbar() { clsToolbar::DefaultToolbarShared(); }
 
 basMain::ButtonStatusEnum baseWindow::GetDeleteButtonStatus() {
   return CanDelete() ? basMain::ButtonEnabled : basMain::ButtonDisabled;

@@ -1,6 +1,6 @@
 #include "ui/clsLabel_Division.h"
 
-#include "core/VarTypes.h"
+#include "core/Universals.h"
 #include "framework/Format.h"
 
 void clsLabel_Division::RefreshData(double numerator, double denominator, const QString& pattern,
@@ -12,7 +12,7 @@ void clsLabel_Division::RefreshData(double numerator, double denominator, const 
 void clsLabel_Division::RefreshData(const QString& numerator, const QString& denominator, const QString& pattern,
                                     const QString& emptyText) {
   SetText(emptyText);
-  if (VarTypes::IsNumericStringKX(numerator) && VarTypes::IsNumericStringKX(denominator)) {
+  if (Universals::IsLocaleNumber(numerator) && Universals::IsLocaleNumber(denominator)) {
     RefreshData(VarTypes::ToDoubleLocale(numerator), VarTypes::ToDoubleLocale(denominator), pattern, emptyText);
   }
 }

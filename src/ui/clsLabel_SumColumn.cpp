@@ -1,6 +1,6 @@
 #include "ui/clsLabel_SumColumn.h"
 
-#include "core/VarTypes.h"
+#include "core/Universals.h"
 #include "framework/Format.h"
 #include "framework/Listbox.h"
 
@@ -11,12 +11,12 @@ void clsLabel_SumColumn::RefreshData(const Listbox* list, qint64 column, const Q
   double sum = 0;
   for (qint64 row = 0; row < list->ListCount(); ++row) {
     const QString cell = list->Cell(row, column);
-    if (VarTypes::IsNumericStringKX(cell)) sum += VarTypes::ToDoubleLocale(cell);
+    if (Universals::IsLocaleNumber(cell)) sum += VarTypes::ToDoubleLocale(cell);
   }
   SetText(Format(sum, pattern));
 }
 
 double clsLabel_SumColumn::ValueDouble(double defaultValue) const {
   const QString text = Text();
-  return VarTypes::IsNumericStringKX(text) ? VarTypes::ToDoubleLocale(text) : defaultValue;
+  return Universals::IsLocaleNumber(text) ? VarTypes::ToDoubleLocale(text) : defaultValue;
 }

@@ -10,7 +10,7 @@ class clsLabel_SumColumn : public Label {
 public:
   using Label::Label;
 
-  // Sums every numeric cell of the column (read in the locale form) and
+  // Sums every cell of the column that is a number in the locale form, and
   // shows the sum with the number pattern; a missing list or a column
   // outside the list shows the empty text. The row arguments do not narrow
   // the sum: every row counts.

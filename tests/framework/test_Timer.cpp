@@ -1,0 +1,52 @@
+#include "framework/Timer.h"
+
+#include <QElapsedTimer>
+#include <QTest>
+#include <gtest/gtest.h>
+
+TEST(Timer, SingleFiresOnceAndSwitchesItselfOff) {
+  Timer timer;
+  int fired = 0;
+  Timer* seen = nullptr;
+  QObject::connect(&timer, &Timer::Action, [&](Timer* t) {
+    ++fired;
+    seen = t;
+  });
+  timer.SetPeriod(10);
+  timer.SetMode(Timer::ModeSingle);
+  QTest::qWait(80);
+  EXPECT_EQ(fired, 1);
+  EXPECT_EQ(seen, &timer);
+  EXPECT_EQ(timer.Mode(), Timer::ModeOff);
+  EXPECT_FALSE(timer.IsArmed());
+}
+
+TEST(Timer, MultipleFiresUntilSwitchedOff) {
+  Timer timer;
+  int fired = 0;
+  QObject::connect(&timer, &Timer::Action, [&] { ++fired; });
+  timer.SetPeriod(5);
+  timer.SetMode(Timer::ModeMultiple);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fired >= 3; }, 1000));
+  timer.SetMode(Timer::ModeOff);
+  const int count = fired;
+  QTest::qWait(40);
+  EXPECT_EQ(fired, count);
+}
+
+TEST(Timer, ResetRestartsTheCountdownAndOffStaysOff) {
+  Timer timer;
+  int fired = 0;
+  QObject::connect(&timer, &Timer::Action, [&] { ++fired; });
+  timer.SetPeriod(60);
+  timer.Reset();  // off: nothing to restart
+  EXPECT_FALSE(timer.IsArmed());
+
+  QElapsedTimer clock;
+  clock.start();
+  timer.SetMode(Timer::ModeSingle);
+  QTest::qWait(40);
+  timer.Reset();
+  EXPECT_TRUE(QTest::qWaitFor([&] { return fired == 1; }, 1000));
+  EXPECT_GE(clock.elapsed(), 95);
+}

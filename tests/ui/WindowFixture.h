@@ -1,0 +1,108 @@
+#pragma once
+
+#include "app/basMain.h"
+#include "app/clsRegistry.h"
+#include "app/clsToolbar.h"
+#include "clients/clsUser.h"
+#include "framework/MenuItem.h"
+#include "framework/Screens.h"
+#include "framework/Timer.h"
+#include "framework/Window.h"
+#include "ui/baseUserDataWindow.h"
+#include "ui/baseWindow.h"
+
+#include <QStringList>
+#include <QTest>
+#include <gtest/gtest.h>
+
+// Every window test starts with no window open, an empty preferences store,
+// no current client, the platform's screens and no menu bar, and leaves
+// nothing of that behind.
+class WindowFixture : public ::testing::Test {
+protected:
+  void SetUp() override { Reset(); }
+  void TearDown() override {
+    for (Window* window : Windows::FrontToBack()) delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Reset();
+  }
+  static void Reset() {
+    basMain::SetRegistry(std::make_shared<clsRegistry>());
+    basMain::SetUser(nullptr);
+    Screens::SetLayout(std::nullopt);
+    Menus::SetApplicationMenuBar(nullptr);
+  }
+  static bool WaitFor(const std::function<bool()>& condition, int milliseconds = 1000) {
+    return QTest::qWaitFor(condition, milliseconds);
+  }
+  static void SetClient(bool isTemplate) {
+    auto user = std::make_shared<clsUser>();
+    user->Master = isTemplate;
+    basMain::SetUser(user);
+  }
+};
+
+inline std::ostream& operator<<(std::ostream& out, const clsRect& r) {
+  return out << "(" << r.x << ", " << r.y << ", " << r.w << ", " << r.h << ")";
+}
+
+// One screen of 1440 by 900 whose available area leaves 25 pixels for a
+// menu bar at the top.
+inline std::vector<Screens::Screen> LaptopScreen() { return {{QRect(0, 0, 1440, 900), QRect(0, 25, 1440, 875)}}; }
+
+// A document window that records the events it is given and opens the
+// protected geometry operations to the tests.
+class TestWindow : public baseWindow {
+public:
+  explicit TestWindow(const QString& name = "frmTest", qint64 frame = FrameDocument, QStringList* log = nullptr)
+      : baseWindow(frame), mName(name), mLog(log) {
+    SetTitle(name);
+    SetBounds(100, 120, 400, 300);
+    SetMinWidth(100);
+    SetMinHeight(100);
+  }
+
+  QString Name() const override { return mName; }
+  bool DoStorePosition() override { return mStore; }
+
+  clsRect OldSize() const { return mOldSize.value_or(clsRect(-1, -1, -1, -1)); }
+  void Clamp(clsRect& rect, bool blockEvents, qint64 mode) { ResizeSafe(rect, blockEvents, mode); }
+  bool CheckPending() const { return mTimerVerifyRect && mTimerVerifyRect->IsArmed(); }
+
+  int mOpened = 0, mClosed = 0, mMoved = 0, mResized = 0, mMaximized = 0, mRestored = 0, mActivated = 0;
+  bool mStore = true;
+  bool mFailInEnableMenuItems = false;
+
+protected:
+  void OnOpen() override { Note(mOpened, "open"); }
+  void OnClose() override { Note(mClosed, "close"); }
+  void OnMoved() override { Note(mMoved, "moved"); }
+  void OnResized() override { Note(mResized, "resized"); }
+  void OnMaximize() override { Note(mMaximized, "maximize"); }
+  void OnRestore() override { Note(mRestored, "restore"); }
+  void OnActivate() override { Note(mActivated, "activate"); }
+  void OnEnableMenuItems() override {
+    if (mFailInEnableMenuItems) throw RuntimeException(3, "enabling failed");
+  }
+
+private:
+  void Note(int& counter, const char* what) {
+    ++counter;
+    if (mLog != nullptr) mLog->append(mName + " " + what);
+  }
+  QString mName;
+  QStringList* mLog;
+};
+
+// A toolbar window that records the button states it is given.
+class RecordingToolbar : public clsToolbar {
+public:
+  RecordingToolbar() {
+    SetMinHeight(20);
+    SetBounds(0, 0, 600, 60);
+  }
+  void SetButtonStatus(const QString& name, basMain::ButtonStatusEnum status) override {
+    mStates.append(name + "=" + QString::number(status));
+  }
+  QStringList mStates;
+};

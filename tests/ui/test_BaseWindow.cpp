@@ -1,0 +1,118 @@
+#include "support/ScriptedPrompter.h"
+#include "ui/MenuItemExt.h"
+#include "WindowFixture.h"
+
+#include <QPointer>
+
+namespace {
+
+// A menu bar with the items the base windows enable, all disabled.
+struct MenuBar {
+  MenuBar() {
+    auto* file = new MenuItem("File");
+    for (const char* name : {"menuCloseWindow", "menuSave"}) {
+      auto* item = new MenuItem(name);
+      item->SetName(name);
+      item->SetEnabled(false);
+      file->Append(item);
+    }
+    auto* edit = new MenuItem("Edit");
+    for (const char* name : {"menuRevertToLastSaved", "menuDeleteData"}) {
+      auto* item = new MenuItem(name);
+      item->SetName(name);
+      item->SetEnabled(false);
+      edit->Append(item);
+    }
+    mBar.Append(file);
+    mBar.Append(edit);
+    Menus::SetApplicationMenuBar(&mBar);
+  }
+  bool Enabled(const char* name) const { return MenuItemExt::ItemByName(&mBar, name)->Enabled(); }
+  MenuItem mBar;
+};
+
+}  // namespace
+
+using BaseWindow = WindowFixture;
+
+TEST_F(BaseWindow, ClosingHandsTheFrontToTheNextBaseWindowOrResetsTheToolbar) {
+  QStringList log;
+  auto* toolbar = new RecordingToolbar;
+  toolbar->Show();
+  auto* back = new TestWindow("frmBack", Window::FrameDocument, &log);
+  auto* front = new TestWindow("frmFront", Window::FrameDocument, &log);
+  back->Show();
+  front->Show();
+  toolbar->Show();  // the toolbar in front of both
+
+  front->Close();
+  EXPECT_EQ(Windows::At(0), back) << "the next base window is brought to the front";
+  EXPECT_TRUE(toolbar->mStates.isEmpty());
+
+  back->Close();
+  EXPECT_EQ(toolbar->mStates, QStringList({"FoodDetails=1", "NewUser=1", "OpenUser=1", "EditUser=2", "New=3",
+                                           "Save=3", "Undo=3", "Edit=3", "Delete=3"}));
+  EXPECT_EQ(log, QStringList({"frmBack open", "frmFront open", "frmFront close", "frmBack close"}));
+}
+
+TEST_F(BaseWindow, PermissionsAndButtonStatesOfTheBase) {
+  struct Case {
+    qint64 mFrame;
+    bool mCloseButton;
+    bool mCanClose;
+  };
+  for (const Case& c : {Case{Window::FrameDocument, true, true}, Case{Window::FrameDocument, false, false},
+                        Case{Window::FrameFloating, true, false}, Case{Window::FrameModalDialog, true, false}}) {
+    auto* window = new TestWindow("frmTest", c.mFrame);
+    window->SetHasCloseButton(c.mCloseButton);
+    EXPECT_EQ(window->CanClose(), c.mCanClose) << c.mFrame << " " << c.mCloseButton;
+    delete window;
+  }
+
+  class Exposed : public TestWindow {
+  public:
+    using baseWindow::GetDeleteButtonStatus;
+    using baseWindow::GetSaveButtonStatus;
+  } window;
+  window.setAttribute(Qt::WA_DeleteOnClose, false);
+  EXPECT_EQ(window.GetSaveButtonStatus(), basMain::ButtonDisabled);
+  EXPECT_EQ(window.GetDeleteButtonStatus(), basMain::ButtonDisabled);
+  EXPECT_TRUE(window.CanEdit());
+}
+
+TEST_F(BaseWindow, MenuEnablingAndTheCloseCommand) {
+  MenuBar menus;
+  auto* floating = new TestWindow("frmFloat", Window::FrameFloating);
+  floating->Show();
+  floating->Event_EnableMenuItems();
+  EXPECT_FALSE(menus.Enabled("menuCloseWindow"));
+
+  QPointer<TestWindow> document = new TestWindow;
+  document->Show();
+  document->mFailInEnableMenuItems = true;  // dropped without a message
+  document->Event_EnableMenuItems();
+  EXPECT_TRUE(menus.Enabled("menuCloseWindow"));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+
+  EXPECT_TRUE(document->HandleMenuCommand("menuCloseWindow"));
+  EXPECT_FALSE(document->isVisible());
+  EXPECT_EQ(Windows::At(0), floating);
+}
+
+TEST_F(BaseWindow, ActivateTopSkipsToolbarsAndStopsAtTheFirstOtherWindow) {
+  auto* window = new TestWindow;
+  window->Show();
+  auto* toolbar = new RecordingToolbar;
+  toolbar->Show();
+  const int before = window->mActivated;
+  baseWindow::ActivateTop();
+  EXPECT_EQ(window->mActivated, before + 1);
+
+  class Plain : public Window {};
+  auto* plain = new Plain;
+  plain->Show();
+  toolbar->Show();
+  const int now = window->mActivated;
+  baseWindow::ActivateTop();
+  EXPECT_EQ(window->mActivated, now) << "a window that is not a base window stops the walk";
+}
