@@ -1,5 +1,7 @@
 #pragma once
 
+#include "app/basMain_Enums.h"
+
 #include <QtGlobal>
 #include <memory>
 
@@ -11,26 +13,6 @@ class clsUser;
 // The main module: the program's global objects and the window lookups that
 // menus, toolbar and windows share.
 namespace basMain {
-
-// Toolbar button states.
-enum ButtonStatusEnum : qint64 {
-  ButtonNoChange = 0,
-  ButtonEnabled = 1,
-  ButtonDisabled = 2,  // shown disabled
-  ButtonHidden = 3,
-};
-
-// Display unit systems.
-enum UnitTypeEnum : qint64 {
-  UnitUS = 0,      // inches and pounds
-  UnitMetric = 1,  // centimetres and kilograms
-};
-
-// Energy units.
-enum EnergyTypeEnum : qint64 {
-  EnergyKcal = 0,
-  EnergyKilojoules = 1,
-};
 
 // The front-most open base window that is not a toolbar window and not the
 // one left out; nullptr when there is none.

@@ -43,6 +43,9 @@ enum class UnitTypeEnum : qint64 { Imperial = 0, Metric = 1 };
 
 enum class EnergyTypeEnum : qint64 { Kcal = 0, Kilojoules = 1 };
 
+// Toolbar button states.
+enum class ButtonStatusEnum : qint64 { NoChange = 0, Enabled = 1, Disabled = 2, Hidden = 3 };
+
 enum class StatusEnum : qint64 { Insert = 1, Update = 2, Delete = 3 };
 
 }  // namespace basMain

@@ -8,12 +8,12 @@ clsToolbar::clsToolbar(QWidget* parent) : baseWindow(FrameFloating, parent) {}
 
 void clsToolbar::DefaultToolbarShared() {
   using namespace basMain;
-  mdiMain::SetButtonStatus(QStringLiteral("FoodDetails"), ButtonEnabled);
-  mdiMain::SetButtonStatus(QStringLiteral("NewUser"), ButtonEnabled);
-  mdiMain::SetButtonStatus(QStringLiteral("OpenUser"), ButtonEnabled);
-  mdiMain::SetButtonStatus(QStringLiteral("EditUser"), ButtonDisabled);
+  mdiMain::SetButtonStatus(QStringLiteral("FoodDetails"), ButtonStatusEnum::Enabled);
+  mdiMain::SetButtonStatus(QStringLiteral("NewUser"), ButtonStatusEnum::Enabled);
+  mdiMain::SetButtonStatus(QStringLiteral("OpenUser"), ButtonStatusEnum::Enabled);
+  mdiMain::SetButtonStatus(QStringLiteral("EditUser"), ButtonStatusEnum::Disabled);
   for (const char* name : {"New", "Save", "Undo", "Edit", "Delete"}) {
-    mdiMain::SetButtonStatus(QString::fromLatin1(name), ButtonHidden);
+    mdiMain::SetButtonStatus(QString::fromLatin1(name), ButtonStatusEnum::Hidden);
   }
 }
 

@@ -75,11 +75,11 @@ bool baseWindow::CanClose() { return Frame() == FrameDocument && HasCloseButton(
 void baseWindow::DefaultToolbar() { clsToolbar::DefaultToolbarShared(); }
 
 basMain::ButtonStatusEnum baseWindow::GetDeleteButtonStatus() {
-  return CanDelete() ? basMain::ButtonEnabled : basMain::ButtonDisabled;
+  return CanDelete() ? basMain::ButtonStatusEnum::Enabled : basMain::ButtonStatusEnum::Disabled;
 }
 
 basMain::ButtonStatusEnum baseWindow::GetSaveButtonStatus() {
-  return CanSave() ? basMain::ButtonEnabled : basMain::ButtonDisabled;
+  return CanSave() ? basMain::ButtonStatusEnum::Enabled : basMain::ButtonStatusEnum::Disabled;
 }
 
 // ---- Window menu ----

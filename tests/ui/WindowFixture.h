@@ -102,7 +102,7 @@ public:
     SetBounds(0, 0, 600, 60);
   }
   void SetButtonStatus(const QString& name, basMain::ButtonStatusEnum status) override {
-    mStates.append(name + "=" + QString::number(status));
+    mStates.append(name + "=" + QString::number(qint64(status)));
   }
   QStringList mStates;
 };

@@ -75,8 +75,8 @@ TEST_F(BaseWindow, PermissionsAndButtonStatesOfTheBase) {
     using baseWindow::GetSaveButtonStatus;
   } window;
   window.setAttribute(Qt::WA_DeleteOnClose, false);
-  EXPECT_EQ(window.GetSaveButtonStatus(), basMain::ButtonDisabled);
-  EXPECT_EQ(window.GetDeleteButtonStatus(), basMain::ButtonDisabled);
+  EXPECT_EQ(window.GetSaveButtonStatus(), basMain::ButtonStatusEnum::Disabled);
+  EXPECT_EQ(window.GetDeleteButtonStatus(), basMain::ButtonStatusEnum::Disabled);
   EXPECT_TRUE(window.CanEdit());
 }
 
