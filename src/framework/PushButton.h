@@ -5,8 +5,8 @@
 class QShortcut;
 
 // The framework's push button; its Action event is Qt's clicked signal.
-// The default button answers the Return key, the cancel button the Escape
-// key of its window.
+// The default button answers the Return and Enter keys, the cancel button
+// the Escape key, anywhere in its window.
 class PushButton : public QPushButton {
   Q_OBJECT
 public:
@@ -15,11 +15,13 @@ public:
   QString Caption() const { return text(); }
   void SetCaption(const QString& caption) { setText(caption); }
 
-  bool Default() const { return isDefault(); }
+  bool Default() const { return mReturn != nullptr; }
   void SetDefault(bool isDefaultButton);
   bool Cancel() const { return mCancel != nullptr; }
   void SetCancel(bool isCancelButton);
 
 private:
   QShortcut* mCancel = nullptr;
+  QShortcut* mReturn = nullptr;
+  QShortcut* mEnter = nullptr;
 };

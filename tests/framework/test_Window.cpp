@@ -1,6 +1,7 @@
 #include "core/RuntimeException.h"
 #include "framework/MenuItem.h"
 #include "framework/Window.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QPointer>
 #include <QTest>
@@ -134,4 +135,24 @@ TEST(Window, MenuCommandGoesToTheFrontWindowByName) {
   EXPECT_EQ(front->commands, 1) << "a disabled item does nothing";
   delete back.data();
   delete front.data();
+}
+
+TEST(Window, FailureInAPlatformCloseIsReportedNotThrownThroughQt) {
+  QPointer<Probe> window = new Probe("W");
+  window->Show();
+  window->failOnClose = true;
+  window->close();  // the platform's close button
+  EXPECT_FALSE(window->isVisible());
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_EQ(Prompter().mMessages[0], "7\nclose failed");
+  delete window.data();
+}
+
+TEST(Window, ShowModalReturnsWhenTheWindowCloses) {
+  QPointer<Probe> window = new Probe("Dialog", Window::FrameModalDialog);
+  QTimer::singleShot(20, window, [&] { window->Close(); });
+  window->ShowModal();
+  EXPECT_FALSE(window && window->isVisible());
+  EXPECT_EQ(Windows::Count(), 0);
+  delete window.data();
 }

@@ -1,0 +1,98 @@
+#include "framework/Label.h"
+#include "framework/Listbox.h"
+#include "framework/PopupMenu.h"
+#include "framework/PushButton.h"
+#include "framework/TextField.h"
+#include "framework/Window.h"
+#include "core/RuntimeException.h"
+
+#include <QSignalSpy>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A field that takes digits only, as the number fields filter their keys.
+class DigitsField : public TextField {
+public:
+  using TextField::TextField;
+  QStringList mKeys;
+
+protected:
+  bool Event_KeyDown(const QString& key) override {
+    mKeys.append(key);
+    return !(key[0].isDigit() || key[0].unicode() < 32 || key[0].unicode() == 127);
+  }
+};
+
+class Form : public Window {
+public:
+  Form() {
+    SetBounds(100, 100, 300, 120);
+    field = NewControl<DigitsField>(this, "txtAmount", 10, 10, 200, 24);
+    ok = NewControl<PushButton>(this, "pbOK", 120, 80, 80, 24);
+    cancel = NewControl<PushButton>(this, "pbCancel", 210, 80, 80, 24);
+    ok->SetDefault(true);
+    cancel->SetCancel(true);
+  }
+  DigitsField* field;
+  PushButton* ok;
+  PushButton* cancel;
+};
+
+}  // namespace
+
+TEST(Controls, KeysReachTheFieldsHandlerAndTheWindowsButtons) {
+  auto* form = new Form;
+  form->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  form->field->setFocus();
+  QSignalSpy okClicks(form->ok, &QPushButton::clicked);
+  QSignalSpy cancelClicks(form->cancel, &QPushButton::clicked);
+
+  QTest::keyClicks(form->field, "a1b2,5");
+  EXPECT_EQ(form->field->Text(), "125");
+  QTest::keyClick(form->field, Qt::Key_Backspace);
+  EXPECT_EQ(form->field->Text(), "12");
+  EXPECT_EQ(form->field->mKeys.last(), QString(QChar(8)));
+
+  QTest::keyClick(form->field, Qt::Key_Return);
+  EXPECT_EQ(okClicks.count(), 1) << "Return presses the default button from a field";
+  QTest::keyClick(form->field, Qt::Key_Escape);
+  EXPECT_EQ(cancelClicks.count(), 1);
+  form->ok->setEnabled(false);
+  QTest::keyClick(form->field, Qt::Key_Enter);
+  EXPECT_EQ(okClicks.count(), 1) << "a disabled default button is not pressed";
+  delete form;
+}
+
+TEST(Controls, PopupAndListRowsWithTags) {
+  PopupMenu popup;
+  QSignalSpy changes(&popup, &QComboBox::currentIndexChanged);
+  popup.AddRow("a", 1);
+  popup.AddRow("b");
+  EXPECT_EQ(popup.ListIndex(), -1);
+  EXPECT_EQ(changes.count(), 0) << "adding rows raises no change";
+  popup.SetListIndex(1);
+  EXPECT_EQ(popup.Text(), "b");
+  EXPECT_EQ(changes.count(), 1);
+  popup.SetListIndex(5);
+  EXPECT_EQ(popup.ListIndex(), -1);
+  EXPECT_EQ(popup.RowTag(0), QVariant(1));
+  EXPECT_FALSE(popup.RowTag(1).isValid());
+  EXPECT_THROW(popup.List(2), OutOfBoundsException);
+
+  Listbox list;
+  list.SetColumnCount(3);
+  list.AddRow({"x", "1"});
+  list.SetRowTag(0, "tag");
+  EXPECT_EQ(list.Cell(0, 1), "1");
+  EXPECT_EQ(list.Cell(0, 2), "");
+  EXPECT_EQ(list.RowTag(0), QVariant("tag"));
+  EXPECT_THROW(list.Cell(0, 3), OutOfBoundsException);
+  EXPECT_THROW(list.Cell(1, 0), OutOfBoundsException);
+  list.SetListIndex(0);
+  EXPECT_EQ(list.ListIndex(), 0);
+  list.SetListIndex(-1);
+  EXPECT_EQ(list.ListIndex(), -1);
+}
