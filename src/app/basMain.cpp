@@ -3,6 +3,7 @@
 #include "app/clsRegistry.h"
 #include "app/clsToolbar.h"
 #include "clients/clsUser.h"
+#include "core/RuntimeException.h"
 #include "framework/Window.h"
 #include "ui/baseWindow.h"
 
@@ -17,6 +18,7 @@ std::shared_ptr<clsRegistry>& RegistrySlot() {
   static std::shared_ptr<clsRegistry> registry;
   return registry;
 }
+clsDatabase* gDatabase = nullptr;
 }  // namespace
 
 baseWindow* GetFrontBaseWindow(const baseWindow* leaveOut) {
@@ -52,5 +54,12 @@ clsRegistry& Registry() {
 }
 
 void SetRegistry(std::shared_ptr<clsRegistry> registry) { RegistrySlot() = std::move(registry); }
+
+clsDatabase* ALDB() {
+  if (gDatabase == nullptr) throw NilObjectException();
+  return gDatabase;
+}
+
+void SetALDB(clsDatabase* database) { gDatabase = database; }
 
 }  // namespace basMain

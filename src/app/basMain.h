@@ -6,6 +6,7 @@
 #include <memory>
 
 class baseWindow;
+class clsDatabase;
 class clsRegistry;
 class clsToolbar;
 class clsUser;
@@ -29,5 +30,11 @@ void SetUser(std::shared_ptr<clsUser> user);
 // The preferences store of the process.
 clsRegistry& Registry();
 void SetRegistry(std::shared_ptr<clsRegistry> registry);
+
+// The one open data-access object; the nil-object error when there is none.
+clsDatabase* ALDB();
+// Installs the data-access object (the application manager owns it);
+// nullptr removes it.
+void SetALDB(clsDatabase* database);
 
 }  // namespace basMain

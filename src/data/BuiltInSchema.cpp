@@ -1,0 +1,1039 @@
+#include "data/BuiltInSchema.h"
+
+#include "core/Universals.h"
+#include "framework/Database.h"
+
+namespace BuiltInSchema {
+
+namespace {
+
+// Kept exactly as stored files and the schema check expect it: tabs before
+// the column lines, single line feeds, no line break at either end.
+const char* const kTableText = R"SQL(CREATE TABLE "Admin"(
+	"UserName" Text,
+	"PW" Text,
+	"LastName" Text,
+	"FirstName" Text,
+	"Comments" Text,
+	"AccessLevel" Integer );
+***
+CREATE TABLE "AdminLogins"(
+	"LoginNo" Integer PRIMARY KEY,
+	"UserName" Text,
+	"dtLogin" DateTime );
+***
+CREATE TABLE "Appointment"(
+	"AppointmentID" Integer,
+	"ConsultantID" Integer,
+	"StartTime" DateTime,
+	"StopTime" DateTime,
+	"Description" Text,
+	"Notes" Text,
+	"Locked" Boolean,
+	"ServiceID" Integer );
+***
+CREATE TABLE "BodyComposition"(
+	"BodyCompositionID" Integer PRIMARY KEY,
+	"UserID" Integer,
+	"CompositionDate" DateTime,
+	"Weight" Double,
+	"Tricep" Double,
+	"Chest" Double,
+	"Abdomen" Double,
+	"Supraillium" Double,
+	"Thigh" Double,
+	"IliacCrest" Double,
+	"Subscapula" Double,
+	"Kidney" Double,
+	"Bicep" Double,
+	"MedialCalf" Double,
+	"BodyFatPct" Double,
+	"SiteMethod" Integer,
+	"TBW" Double );
+***
+CREATE TABLE "BodyMeasurement"(
+	"BodyMeasurementID" Integer PRIMARY KEY,
+	"UserID" Integer,
+	"MeasurementDate" DateTime,
+	"Bicep" Double,
+	"Forearm" Double,
+	"Chest" Double,
+	"Shoulders" Double,
+	"Waist" Double,
+	"Hips" Double,
+	"UpperThigh" Double,
+	"LowerThigh" Double,
+	"Calf" Double );
+***
+CREATE TABLE "bodyprofile"(
+	"BodyProfileID" Integer PRIMARY KEY,
+	"UserID" Integer NOT NULL,
+	"BodyProfileDate" Numeric NOT NULL,
+	"Weight" Real NOT NULL,
+	"Waist" Real NOT NULL,
+	"Hips" Real NOT NULL,
+	"Chest" Real NOT NULL,
+	"Thigh" Real NOT NULL,
+	"UpperArm" Real NOT NULL );
+***
+CREATE TABLE "Consultant"(
+	"ConsultantID" Integer,
+	"LastName" Text,
+	"FirstName" Text,
+	"SSN" Text,
+	"HireDate" DateTime,
+	"PhoneDesc1" Text,
+	"Phone1" Text,
+	"PhoneDesc2" Text,
+	"Phone2" Text,
+	"PhoneDesc3" Text,
+	"Phone3" Text,
+	"Email" Text,
+	"Address1" Text,
+	"Address2" Text,
+	"City" Text,
+	"State" Text,
+	"Zip" Text,
+	"Active" Boolean );
+***
+CREATE TABLE "ConsultantService"(
+	"ConsultantServiceID" Integer,
+	"ConsultantID" Integer,
+	"ServiceID" Integer,
+	"PayType" Integer,
+	"Rate" Double,
+	"Percentage" Double );
+***
+CREATE TABLE "ContestSettings"(
+	"ContestID" Integer PRIMARY KEY,
+	"ContestName" Text,
+	"Gender" Integer,
+	"Hidename" Integer,
+	"ReportType" Integer,
+	"SortOption" Integer,
+	"Team1" Text,
+	"Team2" Text,
+	"Team3" Text,
+	"Group1" Text,
+	"Group2" Text,
+	"Group3" Text,
+	"FromAge1" Integer,
+	"ToAge1" Integer,
+	"FromAge2" Integer,
+	"ToAge2" Integer,
+	"FromAge3" Integer,
+	"ToAge3" Integer );
+***
+CREATE TABLE "CustomDietaryValues"(
+	"UserID" Integer PRIMARY KEY,
+	"ProteinRatio" Integer,
+	"FatRatio" Integer,
+	"CarbohydrateRatio" Integer,
+	"TotalCalories" Integer,
+	"VitaminA" Double,
+	"VitaminC" Double,
+	"Thiamin" Double,
+	"Riboflavin" Double,
+	"Niacin" Double,
+	"VitaminB6" Double,
+	"Folate" Double,
+	"VitaminB12" Double,
+	"Calcium" Double,
+	"Magnesium" Double,
+	"Iron" Double,
+	"Zinc" Double,
+	"Potassium" Double,
+	"VitaminD" Double,
+	"VitaminE" Double );
+***
+CREATE TABLE "Exercise"(
+	"ExerciseID" Integer PRIMARY KEY,
+	"ExerciseName" Text,
+	"ExerciseType" Integer,
+	"TransferID" Text );
+***
+CREATE TABLE "ExerciseEnergyNeeds"(
+	"ExerciseEnergyID" Integer PRIMARY KEY,
+	"ExerciseName" Text,
+	"CaloriesPerHour" Double );
+***
+CREATE TABLE "ExerciseLog"(
+	"ExerciseID" Integer PRIMARY KEY,
+	"ExerciseName" Text,
+	"CaloriesPerHour" Double );
+***
+CREATE TABLE "FAM"(
+	"FamDate" DateTime PRIMARY KEY,
+	"UserID" Integer,
+	"CardioType" Integer,
+	"BeatsPerMinute" Integer,
+	"FitTest" Integer,
+	"FlexibilityReach" Double,
+	"MuscularEnduranceType" Integer,
+	"SitUpsPerMinute" Integer,
+	"PushUpsPerMinute" Integer );
+***
+CREATE TABLE "Favorite"(
+	"UserId" Integer NOT NULL,
+	"FoodID" Integer NOT NULL,
+	"GramWeight" Double,
+	"Measure" Text,
+	"Breakfast" Boolean,
+	"AMSnack" Boolean,
+	"Lunch" Boolean,
+	"PMSnack" Boolean,
+	"Dinner" Boolean,
+	"EveSnack" Boolean );
+CREATE INDEX "Favorite_FoodID_idx" ON "Favorite"( "FoodID" );
+CREATE INDEX "Favorite_UserId_idx" ON "Favorite"( "UserId" );
+***
+CREATE TABLE "FBodyFat"(
+	"BodyFatID" Integer PRIMARY KEY,
+	"SFStart" Integer,
+	"SFEnd" Integer,
+	"AgeStart" Integer,
+	"AgeEnd" Integer,
+	"FBodyfat" Double );
+***
+CREATE TABLE "Food"(
+	"FoodID" Integer PRIMARY KEY,
+	"CategoryID" Integer,
+	"Name" Text,
+	"Calories" Double,
+	"Fat" Double,
+	"Sodium" Double,
+	"Carbohydrates" Double,
+	"SaturatedFat" Double,
+	"Cholesterol" Double,
+	"Protein" Double,
+	"Fiber" Double,
+	"Sugars" Double,
+	"Pot" Double,
+	"A" Double,
+	"Thi" Double,
+	"Rib" Double,
+	"Nia" Double,
+	"B6" Double,
+	"B12" Double,
+	"Fol" Double,
+	"C" Double,
+	"Calc" Double,
+	"Iron" Double,
+	"Mag" Double,
+	"Zn" Double,
+	"MonoFat" Double,
+	"PolyFat" Double,
+	"Folate" Double,
+	"Phosphorus" Double,
+	"TransFat" Double,
+	"E" Double,
+	"D" Double,
+	"K" Real,
+	"Chromium" Real,
+	"Copper" Numeric,
+	"Iodine" Real,
+	"Selenium" Real,
+	"Alcohol" Real,
+	"Caffeine" Real,
+	"MaxIntakeMale" Integer,
+	"MaxIntakeFemale" Integer,
+	"ServingSize" Double,
+	"Master" Numeric,
+	"TransferID" Text );
+***
+CREATE TABLE "FoodCategory"(
+	"CategoryID" Integer PRIMARY KEY,
+	"CategoryOrder" Integer,
+	"ExchangeGroup" Integer,
+	"Name" Text );
+***
+CREATE TABLE "FoodMeasure"(
+	"FoodID" Integer,
+	"MeasureID" Integer,
+	"GramWeight" Double );
+***
+CREATE TABLE "Handout"(
+	"ID" Integer PRIMARY KEY,
+	"Name" Text,
+	"Heading" Text,
+	"Handout" Text );
+***
+CREATE TABLE "Invoice"(
+	"InvoiceNumber" Integer PRIMARY KEY,
+	"InvoiceDate" DateTime,
+	"UserID" Integer );
+***
+CREATE TABLE "InvoiceItem"(
+	"InvoiceItemID" Integer PRIMARY KEY,
+	"InvoiceNumber" Integer,
+	"ServiceID" Integer,
+	"NumberOfSessions" Integer,
+	"RatePerSession" Double );
+***
+CREATE TABLE "InvoiceReceipt"(
+	"InvoiceReceiptID" Integer PRIMARY KEY,
+	"InvoiceItemID" Integer,
+	"TransactionID" Integer,
+	"Amount" Double );
+***
+CREATE TABLE "MBodyFat"(
+	"BodyFatID" Integer PRIMARY KEY,
+	"SFStart" Integer,
+	"SFEnd" Integer,
+	"AgeStart" Integer,
+	"AgeEnd" Integer,
+	"MBodyfat" Double );
+***
+CREATE TABLE "MealFavoriteItem"(
+	"MealFavoriteName" Text,
+	"FoodID" Integer NOT NULL,
+	"GramWeight" Double NOT NULL,
+	"Measure" Text,
+	"NumberOfServings" Double NOT NULL,
+	"MeasureID" Integer );
+CREATE INDEX "MealFavoriteItem_FoodID_idx" ON "MealFavoriteItem"( "FoodID" );
+CREATE INDEX "MealFavoriteItem_NumberOfServings_idx" ON "MealFavoriteItem"( "NumberOfServings" );
+***
+CREATE TABLE "MealItem"(
+	"UserID" Integer NOT NULL,
+	"MealDate" DateTime NOT NULL,
+	"MealCode" Integer NOT NULL,
+	"FoodID" Integer NOT NULL,
+	"GramWeight" Double NOT NULL,
+	"Measure" Text,
+	"NumberOfServings" Double NOT NULL,
+	"MeasureID" Integer );
+CREATE INDEX "MealItem_FoodID_idx" ON "MealItem"( "FoodID" );
+CREATE INDEX "MealItem_MealCode_idx" ON "MealItem"( "MealCode" );
+CREATE INDEX "MealItem_NumberOfServings_idx" ON "MealItem"( "NumberOfServings" );
+CREATE INDEX "MealItem_UserID_idx" ON "MealItem"( "UserID" );
+***
+CREATE TABLE "MealSuggestion"(
+	"UserID" Integer,
+	"MealDate" DateTime,
+	"MealCode" Integer,
+	"Suggestion" Text,
+	"MealSuggestionID" Integer );
+***
+CREATE TABLE "Measure"(
+	"MeasureID" Integer PRIMARY KEY,
+	"Description" Text );
+***
+CREATE TABLE "newminerals"(
+	"nm_id" Integer,
+	"tf" Double,
+	"vite" Double,
+	"vitd" Double );
+***
+CREATE TABLE "RDAValues"(
+	"AgeGroup" Text PRIMARY KEY,
+	"VitaminA" Double NOT NULL,
+	"VitaminD" Double NOT NULL,
+	"VitaminE" Double NOT NULL,
+	"VitaminC" Double NOT NULL,
+	"Thiamin" Double NOT NULL,
+	"Riboflavin" Double NOT NULL,
+	"Niacin" Double NOT NULL,
+	"VitaminB6" Double NOT NULL,
+	"Folate" Double NOT NULL,
+	"VitaminB12" Double NOT NULL,
+	"Calcium" Double NOT NULL,
+	"Phosphorus" Double NOT NULL,
+	"Magnesium" Double NOT NULL,
+	"Iron" Double NOT NULL,
+	"Zinc" Double NOT NULL,
+	"Iodine" Double NOT NULL,
+	"Selenium" Double NOT NULL,
+	"Potassium" Double NOT NULL );
+***
+CREATE TABLE "Recipe"(
+	"RecipeID" Integer PRIMARY KEY,
+	"Title" Text,
+	"Recipe" Text,
+	"Mealtype" Text,
+	"Calories" Integer );
+***
+CREATE TABLE "RecipeFoods"(
+	"RecipeID" Integer PRIMARY KEY,
+	"SummaryFoodID" Integer NOT NULL,
+	"RecipeName" Text,
+	"RecipeServings" Integer NOT NULL,
+	"Preparation" Text,
+	"Allergens" Text,
+	"Manufacturer" Text );
+CREATE INDEX "RecipeFoods_RecipeServings_idx" ON "RecipeFoods"( "RecipeServings" );
+CREATE INDEX "RecipeFoods_SummaryFoodID_idx" ON "RecipeFoods"( "SummaryFoodID" );
+***
+CREATE TABLE "RecipeItem"(
+	"RecipeItemID" Integer PRIMARY KEY,
+	"RecipeID" Integer NOT NULL,
+	"FoodID" Integer NOT NULL,
+	"GramWeight" Double NOT NULL,
+	"Measure" Text,
+	"NumberOfServings" Double NOT NULL );
+CREATE INDEX "RecipeItem_FoodID_idx" ON "RecipeItem"( "FoodID" );
+CREATE INDEX "RecipeItem_NumberOfServings_idx" ON "RecipeItem"( "NumberOfServings" );
+CREATE INDEX "RecipeItem_RecipeID_idx" ON "RecipeItem"( "RecipeID" );
+***
+CREATE TABLE "ReportHeader"(
+	"NameOrganization" Text,
+	"Address" Text,
+	"City" Text,
+	"State" Text,
+	"Zip" Text,
+	"Phone" Text,
+	"Fax" Text,
+	"Email" Text,
+	"Footer1" Text,
+	"Footer2" Text,
+	"Footer3" Text );
+***
+CREATE TABLE "Service"(
+	"ServiceID" Integer PRIMARY KEY,
+	"ServiceCode" Text,
+	"Description" Text,
+	"Rate" Double,
+	"Class" Boolean,
+	"UsersRequired" Integer,
+	"Active" Boolean );
+***
+CREATE TABLE "SessionRange"(
+	"SessionRangeID" Integer PRIMARY KEY,
+	"ConsultantServiceID" Integer,
+	"UpperLimit" Integer,
+	"Percentage" Double );
+***
+CREATE TABLE "Transactions"(
+	"TransactionID" Integer PRIMARY KEY,
+	"UserID" Integer,
+	"TransactionDate" DateTime,
+	"ReceiptType" Integer,
+	"Description" Text,
+	"Amount" Double );
+***
+CREATE TABLE "User"(
+	"UserID" Integer PRIMARY KEY,
+	"FirstName" Text,
+	"LastName" Text,
+	"Street" Text,
+	"City" Text,
+	"State" Text,
+	"PostalCode" Text,
+	"Country" Text,
+	"BirthDate" DateTime,
+	"Weight" Double,
+	"Gender" Integer,
+	"Height" Double,
+	"Phone1Description" Text,
+	"Phone1Number" Text,
+	"Phone2Description" Text,
+	"Phone2Number" Text,
+	"Phone3Description" Text,
+	"Phone3Number" Text,
+	"Email1" Text,
+	"Email2" Text,
+	"WeightGoals" Integer,
+	"ProteinRequirements" Integer,
+	"BodyType" Integer,
+	"Profession" Integer,
+	"Notes" Text,
+	"MealHistory" Text,
+	"BaseMetabolicRate" Double,
+	"ProteinRatio" Integer,
+	"CarbohydrateRatio" Integer,
+	"FatRatio" Integer,
+	"BodyFatPct" Double,
+	"BodyFatPctGoal" Integer,
+	"GoalStartDate" DateTime,
+	"Master" Integer,
+	"HeartDisease" Integer,
+	"LiverDisease" Integer,
+	"PancreaticDisease" Integer,
+	"Anemia" Integer,
+	"KidneyDisease" Integer,
+	"Lactation" Integer,
+	"Hypoglycemia" Integer,
+	"Diabetes" Integer,
+	"Hypertension" Integer,
+	"GoalWeight" Double,
+	"GoalDate" DateTime,
+	"UserOverride" Integer,
+	"TransferID" Text,
+	"GoalRate" Double,
+	"Team" Integer,
+	"Contest" Integer,
+	"WebUpload" Boolean,
+	"CPTCodes" Text,
+	"HealthOther" Text );
+***
+CREATE TABLE "UserAppointment"(
+	"UserAppointmentID" Integer PRIMARY KEY,
+	"AppointmentID" Integer,
+	"UserID" Integer,
+	"InvoiceItemID" Integer,
+	"Cancel" Boolean );
+***
+CREATE TABLE "UserExercise"(
+	"UserID" Integer,
+	"ExerciseID" Integer,
+	"ExerciseDate" DateTime,
+	"ExerciseCode" Integer,
+	"Sets" Integer,
+	"Reps" Integer,
+	"Weight" Double,
+	"Goal" Double,
+	"Time" Double,
+	"Distance" Double,
+	"Speed" Double,
+	"HeartRate" Integer,
+	"UserExerciseID" Integer PRIMARY KEY );
+***
+CREATE TABLE "UserExerciseEnergyNeeds"(
+	"UserID" Integer,
+	"ExerciseEnergyID" Integer,
+	"Duration" Double,
+	"Frequency" Double );
+***
+CREATE TABLE "UserExerciseLog"(
+	"UserID" Integer NOT NULL,
+	"ExerciseID" Integer NOT NULL,
+	"ExerciseDate" DateTime,
+	"Duration" Double,
+	"StepsTaken" Integer );
+CREATE INDEX "UserExerciseLog_ExerciseID_idx" ON "UserExerciseLog"( "ExerciseID" );
+CREATE INDEX "UserExerciseLog_UserID_idx" ON "UserExerciseLog"( "UserID" );
+***
+CREATE TABLE "MealFavoriteNote"(
+	"MealFavoriteName" Text NOT NULL,
+	"Note" Text );
+CREATE INDEX "index_MealFavoriteName" ON "MealFavoriteNote"( "MealFavoriteName" );
+***
+CREATE TABLE "DataInfo"(
+	"RecordId" Integer NOT NULL PRIMARY KEY,
+	"Name" Text,
+	"Value" Text,
+CONSTRAINT "unique_Name" UNIQUE ( "Name" ) );
+CREATE INDEX "index_Name" ON "DataInfo"( "Name" );
+CREATE INDEX "index_RecordId" ON "DataInfo"( "RecordId" );
+CREATE INDEX "index_Value" ON "DataInfo"( "Value" );)SQL";
+
+const char* const kColumnText = R"SQL(Admin
+"UserName" Text
+"PW" Text
+"LastName" Text
+"FirstName" Text
+"Comments" Text
+"AccessLevel" Integer
+***
+AdminLogins
+"LoginNo" Integer PRIMARY KEY
+"UserName" Text
+"dtLogin" DateTime
+***
+Appointment
+"AppointmentID" Integer
+"ConsultantID" Integer
+"StartTime" DateTime
+"StopTime" DateTime
+"Description" Text
+"Notes" Text
+"Locked" Boolean
+"ServiceID" Integer
+***
+BodyComposition
+"BodyCompositionID" Integer PRIMARY KEY
+"UserID" Integer
+"CompositionDate" DateTime
+"Weight" Double
+"Tricep" Double
+"Chest" Double
+"Abdomen" Double
+"Supraillium" Double
+"Thigh" Double
+"IliacCrest" Double
+"Subscapula" Double
+"Kidney" Double
+"Bicep" Double
+"MedialCalf" Double
+"BodyFatPct" Double
+"SiteMethod" Integer
+"TBW" Double
+***
+BodyMeasurement
+"BodyMeasurementID" Integer PRIMARY KEY
+"UserID" Integer
+"MeasurementDate" DateTime
+"Bicep" Double
+"Forearm" Double
+"Chest" Double
+"Shoulders" Double
+"Waist" Double
+"Hips" Double
+"UpperThigh" Double
+"LowerThigh" Double
+"Calf" Double
+***
+bodyprofile
+"BodyProfileID" Integer PRIMARY KEY
+"UserID" Integer NOT NULL DEFAULT 0
+"BodyProfileDate" Numeric NOT NULL DEFAULT 0
+"Weight" Real NOT NULL DEFAULT 0
+"Waist" Real NOT NULL DEFAULT 0
+"Hips" Real NOT NULL DEFAULT 0
+"Chest" Real NOT NULL DEFAULT 0
+"Thigh" Real NOT NULL DEFAULT 0
+"UpperArm" Real NOT NULL DEFAULT 0
+***
+Consultant
+"ConsultantID" Integer
+"LastName" Text
+"FirstName" Text
+"SSN" Text
+"HireDate" DateTime
+"PhoneDesc1" Text
+"Phone1" Text
+"PhoneDesc2" Text
+"Phone2" Text
+"PhoneDesc3" Text
+"Phone3" Text
+"Email" Text
+"Address1" Text
+"Address2" Text
+"City" Text
+"State" Text
+"Zip" Text
+"Active" Boolean
+***
+ConsultantService
+"ConsultantServiceID" Integer
+"ConsultantID" Integer
+"ServiceID" Integer
+"PayType" Integer
+"Rate" Double
+"Percentage" Double
+***
+ContestSettings
+"ContestID" Integer PRIMARY KEY
+"ContestName" Text
+"Gender" Integer
+"Hidename" Integer
+"ReportType" Integer
+"SortOption" Integer
+"Team1" Text
+"Team2" Text
+"Team3" Text
+"Group1" Text
+"Group2" Text
+"Group3" Text
+"FromAge1" Integer
+"ToAge1" Integer
+"FromAge2" Integer
+"ToAge2" Integer
+"FromAge3" Integer
+"ToAge3" Integer
+***
+CustomDietaryValues
+"UserID" Integer PRIMARY KEY
+"ProteinRatio" Integer
+"FatRatio" Integer
+"CarbohydrateRatio" Integer
+"TotalCalories" Integer
+"VitaminA" Double
+"VitaminC" Double
+"Thiamin" Double
+"Riboflavin" Double
+"Niacin" Double
+"VitaminB6" Double
+"Folate" Double
+"VitaminB12" Double
+"Calcium" Double
+"Magnesium" Double
+"Iron" Double
+"Zinc" Double
+"Potassium" Double
+"VitaminD" Double
+"VitaminE" Double
+***
+Exercise
+"ExerciseID" Integer PRIMARY KEY
+"ExerciseName" Text
+"ExerciseType" Integer
+"TransferID" Text
+***
+ExerciseEnergyNeeds
+"ExerciseEnergyID" Integer PRIMARY KEY
+"ExerciseName" Text
+"CaloriesPerHour" Double
+***
+ExerciseLog
+"ExerciseID" Integer PRIMARY KEY
+"ExerciseName" Text
+"CaloriesPerHour" Double
+***
+FAM
+"FamDate" DateTime PRIMARY KEY
+"UserID" Integer
+"CardioType" Integer
+"BeatsPerMinute" Integer
+"FitTest" Integer
+"FlexibilityReach" Double
+"MuscularEnduranceType" Integer
+"SitUpsPerMinute" Integer
+"PushUpsPerMinute" Integer
+***
+Favorite
+"UserId" Integer NOT NULL DEFAULT 0
+"FoodID" Integer NOT NULL DEFAULT 0
+"GramWeight" Double
+"Measure" Text
+"Breakfast" Boolean
+"AMSnack" Boolean
+"Lunch" Boolean
+"PMSnack" Boolean
+"Dinner" Boolean
+"EveSnack" Boolean
+***
+FBodyFat
+"BodyFatID" Integer PRIMARY KEY
+"SFStart" Integer
+"SFEnd" Integer
+"AgeStart" Integer
+"AgeEnd" Integer
+"FBodyfat" Double
+***
+Food
+"FoodID" Integer PRIMARY KEY
+"CategoryID" Integer
+"Name" Text
+"Calories" Double
+"Fat" Double
+"Sodium" Double
+"Carbohydrates" Double
+"SaturatedFat" Double
+"Cholesterol" Double
+"Protein" Double
+"Fiber" Double
+"Sugars" Double
+"Pot" Double
+"A" Double
+"Thi" Double
+"Rib" Double
+"Nia" Double
+"B6" Double
+"B12" Double
+"Fol" Double
+"C" Double
+"Calc" Double
+"Iron" Double
+"Mag" Double
+"Zn" Double
+"MonoFat" Double
+"PolyFat" Double
+"Folate" Double
+"Phosphorus" Double
+"TransFat" Double
+"E" Double
+"D" Double
+"K" Real
+"Chromium" Real
+"Copper" Numeric
+"Iodine" Real
+"Selenium" Real
+"Alcohol" Real
+"Caffeine" Real
+"MaxIntakeMale" Integer
+"MaxIntakeFemale" Integer
+"ServingSize" Double
+"Master" Numeric
+"TransferID" Text
+***
+FoodCategory
+"CategoryID" Integer PRIMARY KEY
+"CategoryOrder" Integer
+"ExchangeGroup" Integer
+"Name" Text
+***
+FoodMeasure
+"FoodID" Integer
+"MeasureID" Integer
+"GramWeight" Double
+***
+Handout
+"ID" Integer PRIMARY KEY
+"Name" Text
+"Heading" Text
+"Handout" Text
+***
+Invoice
+"InvoiceNumber" Integer PRIMARY KEY
+"InvoiceDate" DateTime
+"UserID" Integer
+***
+InvoiceItem
+"InvoiceItemID" Integer PRIMARY KEY
+"InvoiceNumber" Integer
+"ServiceID" Integer
+"NumberOfSessions" Integer
+"RatePerSession" Double
+***
+InvoiceReceipt
+"InvoiceReceiptID" Integer PRIMARY KEY
+"InvoiceItemID" Integer
+"TransactionID" Integer
+"Amount" Double
+***
+MBodyFat
+"BodyFatID" Integer PRIMARY KEY
+"SFStart" Integer
+"SFEnd" Integer
+"AgeStart" Integer
+"AgeEnd" Integer
+"MBodyfat" Double
+***
+MealFavoriteItem
+"MealFavoriteName" Text
+"FoodID" Integer NOT NULL DEFAULT 0
+"GramWeight" Double NOT NULL DEFAULT 0
+"Measure" Text
+"NumberOfServings" Double NOT NULL DEFAULT 0
+"MeasureID" Integer
+***
+MealItem
+"UserID" Integer NOT NULL DEFAULT 0
+"MealDate" DateTime NOT NULL DEFAULT '2000-01-01 00:00:00'
+"MealCode" Integer NOT NULL DEFAULT 0
+"FoodID" Integer NOT NULL DEFAULT 0
+"GramWeight" Double NOT NULL DEFAULT 0
+"Measure" Text
+"NumberOfServings" Double NOT NULL DEFAULT 0
+"MeasureID" Integer
+***
+MealSuggestion
+"UserID" Integer
+"MealDate" DateTime
+"MealCode" Integer
+"Suggestion" Text
+"MealSuggestionID" Integer
+***
+Measure
+"MeasureID" Integer PRIMARY KEY
+"Description" Text
+***
+newminerals
+"nm_id" Integer
+"tf" Double
+"vite" Double
+"vitd" Double
+***
+RDAValues
+"AgeGroup" Text PRIMARY KEY
+"VitaminA" Double NOT NULL DEFAULT 0
+"VitaminD" Double NOT NULL DEFAULT 0
+"VitaminE" Double NOT NULL DEFAULT 0
+"VitaminC" Double NOT NULL DEFAULT 0
+"Thiamin" Double NOT NULL DEFAULT 0
+"Riboflavin" Double NOT NULL DEFAULT 0
+"Niacin" Double NOT NULL DEFAULT 0
+"VitaminB6" Double NOT NULL DEFAULT 0
+"Folate" Double NOT NULL DEFAULT 0
+"VitaminB12" Double NOT NULL DEFAULT 0
+"Calcium" Double NOT NULL DEFAULT 0
+"Phosphorus" Double NOT NULL DEFAULT 0
+"Magnesium" Double NOT NULL DEFAULT 0
+"Iron" Double NOT NULL DEFAULT 0
+"Zinc" Double NOT NULL DEFAULT 0
+"Iodine" Double NOT NULL DEFAULT 0
+"Selenium" Double NOT NULL DEFAULT 0
+"Potassium" Double NOT NULL DEFAULT 0
+***
+Recipe
+"RecipeID" Integer PRIMARY KEY
+"Title" Text
+"Recipe" Text
+"Mealtype" Text
+"Calories" Integer
+***
+RecipeFoods
+"RecipeID" Integer PRIMARY KEY
+"SummaryFoodID" Integer NOT NULL DEFAULT 0
+"RecipeName" Text
+"RecipeServings" Integer NOT NULL DEFAULT 0
+"Preparation" Text
+"Allergens" Text
+"Manufacturer" Text
+***
+RecipeItem
+"RecipeItemID" Integer PRIMARY KEY
+"RecipeID" Integer NOT NULL DEFAULT 0
+"FoodID" Integer NOT NULL DEFAULT 0
+"GramWeight" Double NOT NULL DEFAULT 0
+"Measure" Text
+"NumberOfServings" Double NOT NULL DEFAULT 0
+***
+ReportHeader
+"NameOrganization" Text
+"Address" Text
+"City" Text
+"State" Text
+"Zip" Text
+"Phone" Text
+"Fax" Text
+"Email" Text
+"Footer1" Text
+"Footer2" Text
+"Footer3" Text
+***
+Service
+"ServiceID" Integer PRIMARY KEY
+"ServiceCode" Text
+"Description" Text
+"Rate" Double
+"Class" Boolean
+"UsersRequired" Integer
+"Active" Boolean
+***
+SessionRange
+"SessionRangeID" Integer PRIMARY KEY
+"ConsultantServiceID" Integer
+"UpperLimit" Integer
+"Percentage" Double
+***
+Transactions
+"TransactionID" Integer PRIMARY KEY
+"UserID" Integer
+"TransactionDate" DateTime
+"ReceiptType" Integer
+"Description" Text
+"Amount" Double
+***
+User
+"UserID" Integer PRIMARY KEY
+"FirstName" Text
+"LastName" Text
+"Street" Text
+"City" Text
+"State" Text
+"PostalCode" Text
+"Country" Text
+"BirthDate" DateTime
+"Weight" Double
+"Gender" Integer
+"Height" Double
+"Phone1Description" Text
+"Phone1Number" Text
+"Phone2Description" Text
+"Phone2Number" Text
+"Phone3Description" Text
+"Phone3Number" Text
+"Email1" Text
+"Email2" Text
+"WeightGoals" Integer
+"ProteinRequirements" Integer
+"BodyType" Integer
+"Profession" Integer
+"Notes" Text
+"MealHistory" Text
+"BaseMetabolicRate" Double
+"ProteinRatio" Integer
+"CarbohydrateRatio" Integer
+"FatRatio" Integer
+"BodyFatPct" Double
+"BodyFatPctGoal" Integer
+"GoalStartDate" DateTime
+"Master" Integer
+"HeartDisease" Integer
+"LiverDisease" Integer
+"PancreaticDisease" Integer
+"Anemia" Integer
+"KidneyDisease" Integer
+"Lactation" Integer
+"Hypoglycemia" Integer
+"Diabetes" Integer
+"Hypertension" Integer
+"GoalWeight" Double
+"GoalDate" DateTime
+"UserOverride" Integer
+"TransferID" Text
+"GoalRate" Double
+"Team" Integer
+"Contest" Integer
+"WebUpload" Boolean
+"CPTCodes" Text
+"HealthOther" Text
+***
+UserAppointment
+"UserAppointmentID" Integer PRIMARY KEY
+"AppointmentID" Integer
+"UserID" Integer
+"InvoiceItemID" Integer
+"Cancel" Boolean
+***
+UserExercise
+"UserID" Integer
+"ExerciseID" Integer
+"ExerciseDate" DateTime
+"ExerciseCode" Integer
+"Sets" Integer
+"Reps" Integer
+"Weight" Double
+"Goal" Double
+"Time" Double
+"Distance" Double
+"Speed" Double
+"HeartRate" Integer
+"UserExerciseID" Integer PRIMARY KEY
+***
+UserExerciseEnergyNeeds
+"UserID" Integer
+"ExerciseEnergyID" Integer
+"Duration" Double
+"Frequency" Double
+***
+UserExerciseLog
+"UserID" Integer NOT NULL DEFAULT 0
+"ExerciseID" Integer NOT NULL DEFAULT 0
+"ExerciseDate" DateTime
+"Duration" Double
+"StepsTaken" Integer
+***
+MealFavoriteNote
+"MealFavoriteName" Text NOT NULL
+"Note" Text
+***
+DataInfo
+"RecordId" Integer NOT NULL PRIMARY KEY
+"Name" Text
+"Value" Text)SQL";
+
+}  // namespace
+
+const QString& TableText() {
+  static const QString text = QString::fromUtf8(kTableText);
+  return text;
+}
+
+const QString& ColumnText() {
+  static const QString text = QString::fromUtf8(kColumnText);
+  return text;
+}
+
+void CreateTables(Database& connection) {
+  connection.SQLExecute(QStringLiteral("BEGIN TRANSACTION"));
+  if (connection.Error()) Universals::ThrowError(&connection);
+  for (const QString& block : TableText().split(QStringLiteral("\n***\n"))) {
+    connection.SQLExecute(block);
+    if (connection.Error()) {
+      const RuntimeException failure = Universals::NewError(&connection);
+      connection.Rollback();
+      throw failure;
+    }
+  }
+  connection.Commit();
+  if (connection.Error()) {
+    const RuntimeException failure = Universals::NewError(&connection);
+    connection.Rollback();
+    throw failure;
+  }
+}
+
+}  // namespace BuiltInSchema

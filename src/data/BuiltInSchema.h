@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class Database;
+
+// The schema every database of the program has: 44 tables with their
+// columns and indexes, held as two texts.
+//
+// The table text has one block per table, blocks separated by a line
+// "***": the CREATE TABLE statement, one column per line, then the CREATE
+// INDEX statements of that table. The column text has the same tables in
+// the same order, each block the bare table name and then one column
+// declaration per line as it follows "ADD COLUMN" (NOT NULL columns carry a
+// default there, so existing rows can take the new column).
+namespace BuiltInSchema {
+
+const QString& TableText();
+const QString& ColumnText();
+
+// Creates every table and index of the table text in the connection's
+// database, all in one transaction: on a failure nothing is created and the
+// database's error code and message are raised.
+void CreateTables(Database& connection);
+
+}  // namespace BuiltInSchema

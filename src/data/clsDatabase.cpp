@@ -1,0 +1,120 @@
+#include "data/clsDatabase.h"
+
+#include "core/Universals.h"
+#include "framework/SQLiteDatabase.h"
+
+clsDatabase::clsDatabase() = default;
+
+clsDatabase::~clsDatabase() {
+  if (mconAL) mconAL->Close();
+}
+
+void clsDatabase::SetConnection(std::shared_ptr<Database> connection) {
+  mconAL = std::move(connection);
+  // What was read from the earlier database says nothing about this one.
+  mRegion.clear();
+  mQelvora = false;
+  mQelvoraLoaded = false;
+}
+
+Database& clsDatabase::Db() const {
+  if (!mconAL) throw NilObjectException();
+  return *mconAL;
+}
+
+void clsDatabase::RollBackAndRaise() {
+  Database& db = Db();
+  // Read before the rollback, which would replace them.
+  const qint64 code = db.ErrorCode();
+  const QString message = db.ErrorMessage();
+  db.Rollback();
+  // The rollback ended the whole transaction, so no nested level is left open.
+  SqlTransactionCount = 0;
+  Universals::ThrowError(code, message);
+}
+
+RecordSetRef clsDatabase::VerifySqlSelect(RecordSetRef records, bool required) {
+  const Database& db = Db();
+  if (db.Error()) Universals::ThrowError(&db);
+  if (!records && required) Universals::ThrowError(0, QStringLiteral("Record not found."));
+  return records;
+}
+
+void clsDatabase::CommitSqlExecute() {
+  Database& db = Db();
+  if (db.Error()) RollBackAndRaise();
+  if (SqlTransactionCount > 0) return;
+  db.Commit();
+  if (db.Error()) RollBackAndRaise();
+}
+
+void clsDatabase::SqlErrorCheck(bool rollBack) {
+  const Database& db = Db();
+  if (!db.Error()) return;
+  if (rollBack) RollBackAndRaise();
+  Universals::ThrowError(&db);
+}
+
+void clsDatabase::VerifySqlExecute(bool commit, bool rollBack) {
+  Database& db = Db();
+  if (!db.Error()) {
+    if (!commit) return;
+    db.Commit();
+    if (!db.Error()) return;
+    RollBackAndRaise();
+  }
+  if (rollBack) RollBackAndRaise();
+  Universals::ThrowError(&db);
+}
+
+QString clsDatabase::FixQuote(const QString& text) const {
+  QString fixed = text;
+  return fixed.replace(u'\'', QStringLiteral("''"));
+}
+
+QString clsDatabase::EscString(const QString& text) const { return EscStringParam(text); }
+
+QString clsDatabase::EscStringParam(const QString& text) {
+  QString quoted = text;
+  quoted.replace(u'\'', QStringLiteral("''"));
+  return u'\'' + quoted + u'\'';
+}
+
+QString clsDatabase::GetLastErrorMessage() const { return mconAL ? mconAL->ErrorMessage() : QString(); }
+
+qint64 clsDatabase::GetInsertId() const {
+  const auto* sqlite = dynamic_cast<const SQLiteDatabase*>(mconAL.get());
+  if (sqlite == nullptr) Universals::ThrowError(-1, QStringLiteral("Invalid database type on GetInsertId"));
+  return sqlite->LastRowID();
+}
+
+bool clsDatabase::HasTable(const QString& name) {
+  Database& db = Db();
+  const RecordSetRef tables = db.TableSchema();
+  if (db.Error() || !tables) Universals::ThrowError(&db);
+  for (; !tables->Eof(); tables->MoveNext()) {
+    if (tables->IdxField(1).StringValue().compare(name, Qt::CaseInsensitive) == 0) return true;
+  }
+  return false;
+}
+
+std::optional<FolderItem> clsDatabase::GetOpenDatabaseFile() const {
+  const auto* sqlite = dynamic_cast<const SQLiteDatabase*>(mconAL.get());
+  if (sqlite == nullptr) return std::nullopt;
+  return sqlite->DatabaseFile();
+}
+
+void clsDatabase::Close() {
+  if (!mconAL) return;
+  mconAL->Close();
+  mconAL.reset();
+}
+
+RecordSetRef clsDatabase::SelectVerified(const QString& sql, bool required) {
+  return VerifySqlSelect(Db().SQLSelect(sql), required);
+}
+
+void clsDatabase::ExecuteCommitted(const QString& sql) {
+  Db().SQLExecute(sql);
+  CommitSqlExecute();
+}

@@ -1,0 +1,231 @@
+#include "framework/Database.h"
+
+#include "core/RuntimeException.h"
+#include "core/VarTypes.h"
+
+#include <cmath>
+
+// ---- DatabaseField ----
+
+const QVariant& DatabaseField::Checked() const {
+  if (!mPresent) throw NilObjectException();
+  return mValue;
+}
+
+QString DatabaseField::Name() const {
+  Checked();
+  return mName;
+}
+
+QVariant DatabaseField::Value() const { return Checked(); }
+
+bool DatabaseField::IsNull() const { return !Checked().isValid(); }
+
+namespace {
+
+// A double as the database itself writes it as text: up to 15 significant
+// digits and always a decimal point ("3.0", "2.5", "1.0e+20").
+QString DoubleText(double value) {
+  if (!std::isfinite(value)) return QString::number(value);
+  QString text = QString::number(value, 'g', 15);
+  if (text.contains(u'.')) return text;
+  const qsizetype exponent = text.indexOf(u'e');
+  if (exponent < 0) return text + QStringLiteral(".0");
+  return text.insert(exponent, QStringLiteral(".0"));
+}
+
+}  // namespace
+
+QString DatabaseField::StringValue() const {
+  const QVariant& value = Checked();
+  switch (value.typeId()) {
+    case QMetaType::UnknownType: return QString();
+    case QMetaType::QString: return value.toString();
+    case QMetaType::LongLong: return QString::number(value.toLongLong());
+    case QMetaType::Double: return DoubleText(value.toDouble());
+    case QMetaType::QByteArray: return QString::fromUtf8(value.toByteArray());
+    default: return value.toString();
+  }
+}
+
+qint64 DatabaseField::IntegerValue() const {
+  const QVariant& value = Checked();
+  switch (value.typeId()) {
+    case QMetaType::UnknownType: return 0;
+    case QMetaType::LongLong: return value.toLongLong();
+    case QMetaType::Double: {
+      const double number = value.toDouble();
+      return std::isfinite(number) ? qint64(number) : 0;
+    }
+    default: {
+      const QString text = value.toString().trimmed();
+      bool ok = false;
+      const qint64 whole = text.toLongLong(&ok);
+      return ok ? whole : VarTypes::ToIntegerCode(text);
+    }
+  }
+}
+
+double DatabaseField::DoubleValue() const {
+  const QVariant& value = Checked();
+  switch (value.typeId()) {
+    case QMetaType::UnknownType: return 0.0;
+    case QMetaType::LongLong: return double(value.toLongLong());
+    case QMetaType::Double: return value.toDouble();
+    default: return VarTypes::ToDoubleCode(value.toString().trimmed());
+  }
+}
+
+bool DatabaseField::BooleanValue() const {
+  const QVariant& value = Checked();
+  switch (value.typeId()) {
+    case QMetaType::UnknownType: return false;
+    case QMetaType::LongLong: return value.toLongLong() != 0;
+    case QMetaType::Double: return value.toDouble() != 0.0;
+    default: {
+      const QString text = value.toString().trimmed();
+      if (text.compare(u"true", Qt::CaseInsensitive) == 0) return true;
+      return VarTypes::ToDoubleCode(text) != 0.0;
+    }
+  }
+}
+
+QDateTime DatabaseField::DateValue() const {
+  const QVariant& value = Checked();
+  if (value.typeId() != QMetaType::QString) return QDateTime();
+  const QString text = value.toString().trimmed();
+  QDateTime moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
+  if (!moment.isValid()) moment = QDateTime(QDate::fromString(text, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
+  return moment;
+}
+
+// ---- RecordSet ----
+
+RowSource::~RowSource() = default;
+
+RecordSet::RecordSet(QStringList columns, std::vector<QVariant> cells)
+    : mColumns(std::move(columns)), mCells(std::move(cells)) {
+  CountBufferedRows();
+}
+
+RecordSet::RecordSet(QStringList columns, std::vector<QVariant> firstRow, std::unique_ptr<RowSource> rest)
+    : mColumns(std::move(columns)), mCells(std::move(firstRow)), mSource(std::move(rest)) {
+  if (mSource) mSource->mOwner = this;
+  if (mCells.empty()) mSource.reset();
+  CountBufferedRows();
+}
+
+RecordSet::~RecordSet() = default;
+
+void RecordSet::CountBufferedRows() {
+  mBufferedRows = mColumns.isEmpty() ? 0 : qint64(mCells.size()) / mColumns.size();
+}
+
+void RecordSet::ReadNext() {
+  try {
+    if (!mSource->ReadRow(mCells)) mSource.reset();
+  } catch (const RuntimeException& error) {
+    mSource.reset();
+    mFailure.emplace(error.ErrorNumber, error.Message);
+  }
+  CountBufferedRows();
+}
+
+void RecordSet::RaiseFailure() {
+  if (!mFailure) return;
+  const RuntimeException error(mFailure->first, mFailure->second);
+  mFailure.reset();
+  throw error;
+}
+
+void RecordSet::MoveNext() {
+  if (Eof()) return;
+  ++mRow;
+  if (mRow < mBufferedRows) return;
+  if (mSource) {
+    // Reading as the cursor moves: only the current row is kept.
+    mPassed += mBufferedRows;
+    mCells.clear();
+    mRow = 0;
+    ReadNext();
+  }
+  if (Eof()) RaiseFailure();
+}
+
+void RecordSet::ReadAll() {
+  while (mSource) ReadNext();
+}
+
+qint64 RecordSet::RecordCount() {
+  ReadAll();
+  if (mFailure) RaiseFailure();
+  return mPassed + mBufferedRows;
+}
+
+DatabaseField RecordSet::Field(QAnyStringView name) const {
+  // Most callers spell the column as the select does: try that first.
+  for (qsizetype i = 0; i < mColumns.size(); ++i) {
+    if (QAnyStringView::equal(mColumns[i], name)) return IdxField(i + 1);
+  }
+  for (qsizetype i = 0; i < mColumns.size(); ++i) {
+    if (QAnyStringView::compare(mColumns[i], name, Qt::CaseInsensitive) == 0) return IdxField(i + 1);
+  }
+  return DatabaseField();
+}
+
+DatabaseField RecordSet::IdxField(qint64 index) const {
+  if (index < 1 || index > mColumns.size() || Eof()) return DatabaseField();
+  return DatabaseField(mColumns[index - 1], mCells[size_t(mRow * mColumns.size() + index - 1)]);
+}
+
+QString RecordSet::ColumnName(qint64 index) const {
+  if (index < 1 || index > mColumns.size()) throw OutOfBoundsException();
+  return mColumns[index - 1];
+}
+
+void RecordSet::Close() {
+  mSource.reset();
+  mFailure.reset();
+  mCells.clear();
+  mBufferedRows = 0;
+  mRow = 0;
+  mPassed = 0;
+}
+
+// ---- DatabaseRecord ----
+
+void DatabaseRecord::SetValue(const QString& name, const QVariant& value) {
+  for (auto& column : mColumns) {
+    if (column.first.compare(name, Qt::CaseInsensitive) == 0) {
+      column.second = value;
+      return;
+    }
+  }
+  mColumns.emplace_back(name, value);
+}
+
+void DatabaseRecord::Column(const QString& name, const QString& value) { SetValue(name, value); }
+void DatabaseRecord::IntegerColumn(const QString& name, qint64 value) { SetValue(name, qlonglong(value)); }
+void DatabaseRecord::DoubleColumn(const QString& name, double value) { SetValue(name, value); }
+void DatabaseRecord::BooleanColumn(const QString& name, bool value) { SetValue(name, value); }
+void DatabaseRecord::DateColumn(const QString& name, const QDateTime& value) {
+  SetValue(name, value.isValid() ? QVariant(value) : QVariant());
+}
+void DatabaseRecord::BlobColumn(const QString& name, const QByteArray& value) { SetValue(name, value); }
+void DatabaseRecord::NullColumn(const QString& name) { SetValue(name, QVariant()); }
+
+// ---- Database ----
+
+Database::~Database() = default;
+
+void Database::SetError(qint64 code, const QString& message) {
+  mError = true;
+  mErrorCode = code;
+  mErrorMessage = message;
+}
+
+void Database::ClearError() {
+  mError = false;
+  mErrorCode = 0;
+  mErrorMessage.clear();
+}

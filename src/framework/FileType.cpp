@@ -1,0 +1,11 @@
+#include "framework/FileType.h"
+
+#include <QStringList>
+
+QString FileType::ToString() const {
+  QStringList patterns;
+  for (const QString& extension : Extensions.split(u';', Qt::SkipEmptyParts)) {
+    patterns.append(u'*' + (extension.startsWith(u'.') ? extension : u'.' + extension));
+  }
+  return Name + QStringLiteral(" (") + patterns.join(u' ') + u')';
+}

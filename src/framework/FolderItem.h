@@ -1,0 +1,45 @@
+#pragma once
+
+#include <QDateTime>
+#include <QString>
+#include <optional>
+
+// A file or folder named by its path, which need not exist. Operations that
+// can fail leave their outcome in LastErrorCode: 0 after success, otherwise
+// the system's error number.
+class FolderItem {
+public:
+  FolderItem() = default;
+  explicit FolderItem(const QString& path);
+
+  bool Exists() const;
+  bool Directory() const;
+  QString Name() const;
+  // The absolute path in the system's own form.
+  QString NativePath() const;
+  std::optional<FolderItem> Parent() const;
+  // The item of that name inside this folder, existing or not; none when this
+  // item is not an existing folder or the name is not a plain file name.
+  std::optional<FolderItem> Child(const QString& name) const;
+
+  qint64 Length() const;
+  QDateTime ModificationDate() const;  // invalid when the item does not exist
+  QDateTime CreationDate() const;
+  bool SetModificationDate(const QDateTime& moment);
+  // The system keeps no settable creation date; this reports failure.
+  bool SetCreationDate(const QDateTime& moment);
+
+  bool Delete();
+  // Copies this file to the target, which must not exist yet.
+  bool CopyFileTo(const FolderItem& target);
+  // Gives the item a new name in the same folder.
+  bool Rename(const QString& newName);
+
+  qint64 LastErrorCode() const { return mLastErrorCode; }
+
+  bool operator==(const FolderItem& other) const { return NativePath() == other.NativePath(); }
+
+private:
+  QString mPath;
+  qint64 mLastErrorCode = 0;
+};

@@ -1,0 +1,544 @@
+#include "framework/SQLiteDatabase.h"
+
+#include "core/RuntimeException.h"
+#include "core/Variant.h"
+
+#include <QFile>
+#include <QFileInfo>
+#include <QTemporaryFile>
+#include <cerrno>
+#include <cstring>
+#include <filesystem>
+#include <sqlite3.h>
+#include <system_error>
+
+namespace {
+
+constexpr int kNotConnected = SQLITE_MISUSE;
+const char* const kNotConnectedMessage = "Database not connected";
+
+QString EngineMessage(sqlite3* db, int code) {
+  return QString::fromUtf8(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+}
+
+// Statements that the engine refuses inside a transaction, or whose effect
+// would be lost in one.
+bool RunsOutsideTransactions(sqlite3_stmt* statement) {
+  const char* text = sqlite3_sql(statement);
+  if (text == nullptr) return false;
+  while (*text == ' ' || *text == '\t' || *text == '\r' || *text == '\n') ++text;
+  for (const char* word : {"VACUUM", "PRAGMA", "ATTACH", "DETACH"}) {
+    if (sqlite3_strnicmp(text, word, int(strlen(word))) == 0) return true;
+  }
+  return false;
+}
+
+QVariant ColumnValue(sqlite3_stmt* statement, int column) {
+  // One call per cell: each sqlite3_column_* call takes the connection's lock.
+  sqlite3_value* value = sqlite3_column_value(statement, column);
+  switch (sqlite3_value_type(value)) {
+    case SQLITE_INTEGER: return QVariant(qlonglong(sqlite3_value_int64(value)));
+    case SQLITE_FLOAT: return QVariant(sqlite3_value_double(value));
+    case SQLITE_TEXT: {
+      const auto* text = reinterpret_cast<const char*>(sqlite3_value_text(value));
+      return QVariant(QString::fromUtf8(text, sqlite3_value_bytes(value)));
+    }
+    case SQLITE_BLOB: {
+      const auto* data = static_cast<const char*>(sqlite3_value_blob(value));
+      return QVariant(QByteArray(data, sqlite3_value_bytes(value)));
+    }
+    default: return QVariant();
+  }
+}
+
+int BindText(sqlite3_stmt* statement, int index, const QString& text) {
+  const QByteArray utf8 = text.toUtf8();
+  return sqlite3_bind_text64(statement, index, utf8.constData(), sqlite3_uint64(utf8.size()), SQLITE_TRANSIENT,
+                             SQLITE_UTF8);
+}
+
+bool IsDateValue(const QVariant& value) {
+  return value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
+}
+
+QString DateText(const QVariant& value) {
+  if (value.typeId() == QMetaType::QDate) return value.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+  return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+}
+
+QString QuotedName(const QString& name) {
+  QString quoted = name;
+  quoted.replace(u'"', QStringLiteral("\"\""));
+  return u'"' + quoted + u'"';
+}
+
+bool SameFile(const QString& a, const QString& b) {
+  const QFileInfo first(a), second(b);
+  if (!first.exists() || !second.exists()) return false;
+  return first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+}  // namespace
+
+// ---- SQLiteRowSource ----
+
+// The rows of a read-only select, stepped as the record set's cursor moves.
+class SQLiteRowSource : public RowSource {
+public:
+  SQLiteRowSource(const SQLiteDatabase* database, sqlite3_stmt* statement)
+      : mDatabase(database), mStatement(statement) {
+    mDatabase->mOpenRows.insert(this);
+  }
+  ~SQLiteRowSource() override {
+    sqlite3_finalize(mStatement);
+    mDatabase->mOpenRows.erase(this);
+  }
+
+  bool ReadRow(std::vector<QVariant>& cells) override {
+    const int code = sqlite3_step(mStatement);
+    if (code == SQLITE_DONE) return false;
+    if (code != SQLITE_ROW) throw RuntimeException(code & 0xff, EngineMessage(mDatabase->mDb, code));
+    const int columns = sqlite3_column_count(mStatement);
+    for (int column = 0; column < columns; ++column) cells.push_back(ColumnValue(mStatement, column));
+    return true;
+  }
+
+private:
+  const SQLiteDatabase* mDatabase;
+  sqlite3_stmt* mStatement;
+};
+
+// ---- SQLiteDatabase ----
+
+SQLiteDatabase::SQLiteDatabase() = default;
+
+SQLiteDatabase::SQLiteDatabase(const FolderItem& file) { SetDatabaseFile(file); }
+
+SQLiteDatabase::~SQLiteDatabase() {
+  ReadOpenRecordSets();
+  Close();
+  for (SQLitePreparedStatement* statement : mStatements) statement->mDatabase = nullptr;
+}
+
+std::optional<FolderItem> SQLiteDatabase::DatabaseFile() const {
+  if (mPath.isEmpty()) return std::nullopt;
+  return FolderItem(mPath);
+}
+
+void SQLiteDatabase::SetDatabaseFile(const FolderItem& file) { mPath = file.NativePath(); }
+
+bool SQLiteDatabase::Connect() {
+  if (mDb != nullptr) return true;
+  if (mPath.isEmpty() || !QFileInfo(mPath).isFile()) {
+    SetError(SQLITE_CANTOPEN, QStringLiteral("unable to open database file"));
+    return false;
+  }
+  return Open(SQLITE_OPEN_READWRITE);
+}
+
+bool SQLiteDatabase::CreateDatabaseFile() {
+  if (mDb != nullptr) return true;
+  if (mPath.isEmpty() || QFileInfo(mPath).isDir()) {
+    SetError(SQLITE_CANTOPEN, QStringLiteral("unable to open database file"));
+    return false;
+  }
+  return Open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+bool SQLiteDatabase::Open(int flags) {
+  const QByteArray path = QFile::encodeName(mPath);
+  const int code = sqlite3_open_v2(path.constData(), &mDb, flags | SQLITE_OPEN_FULLMUTEX, nullptr);
+  if (code != SQLITE_OK) {
+    SetError(code, EngineMessage(mDb, code));
+    sqlite3_close(mDb);
+    mDb = nullptr;
+    return false;
+  }
+  sqlite3_busy_timeout(mDb, 5000);
+  ClearError();
+  return true;
+}
+
+void SQLiteDatabase::SetEngineError(int code) { SetError(code & 0xff, EngineMessage(mDb, code)); }
+
+bool SQLiteDatabase::CheckConnected() {
+  if (mDb != nullptr) return true;
+  SetError(kNotConnected, QString::fromLatin1(kNotConnectedMessage));
+  return false;
+}
+
+bool SQLiteDatabase::BeginImplicitTransaction(sqlite3_stmt* statement) {
+  if (sqlite3_get_autocommit(mDb) == 0 || sqlite3_stmt_readonly(statement) != 0) return true;
+  if (RunsOutsideTransactions(statement)) return true;
+  const int code = sqlite3_exec(mDb, "BEGIN", nullptr, nullptr, nullptr);
+  if (code == SQLITE_OK) return true;
+  SetEngineError(code);
+  return false;
+}
+
+bool SQLiteDatabase::Run(sqlite3_stmt* statement, RecordSetRef* rows) {
+  const int columns = sqlite3_column_count(statement);
+  std::vector<QVariant> cells;
+  int code;
+  while ((code = sqlite3_step(statement)) == SQLITE_ROW) {
+    if (rows == nullptr) continue;
+    for (int column = 0; column < columns; ++column) cells.push_back(ColumnValue(statement, column));
+  }
+  if (code != SQLITE_DONE) {
+    SetEngineError(code);
+    sqlite3_reset(statement);
+    return false;
+  }
+  if (rows != nullptr) {
+    QStringList names;
+    names.reserve(columns);
+    for (int column = 0; column < columns; ++column) {
+      names.append(QString::fromUtf8(sqlite3_column_name(statement, column)));
+    }
+    *rows = std::make_shared<RecordSet>(std::move(names), std::move(cells));
+  }
+  sqlite3_reset(statement);
+  return true;
+}
+
+void SQLiteDatabase::ReadOpenRecordSets() const {
+  const std::set<SQLiteRowSource*> open = mOpenRows;
+  for (SQLiteRowSource* source : open) source->Owner()->ReadAll();
+}
+
+RecordSetRef SQLiteDatabase::SQLSelect(const QString& sql) {
+  if (!CheckConnected()) return nullptr;
+  const QByteArray text = sql.toUtf8();
+  sqlite3_stmt* statement = nullptr;
+  int code = sqlite3_prepare_v2(mDb, text.constData(), int(text.size()), &statement, nullptr);
+  if (code != SQLITE_OK) {
+    SetEngineError(code);
+    return nullptr;
+  }
+  if (statement == nullptr) {
+    SetError(SQLITE_MISUSE, QStringLiteral("not an SQL statement"));
+    return nullptr;
+  }
+  RecordSetRef rows;
+  if (sqlite3_stmt_readonly(statement) != 0) {
+    code = sqlite3_step(statement);
+    if (code != SQLITE_ROW && code != SQLITE_DONE) {
+      SetEngineError(code);
+      sqlite3_finalize(statement);
+      return nullptr;
+    }
+    const int columns = sqlite3_column_count(statement);
+    QStringList names;
+    names.reserve(columns);
+    for (int column = 0; column < columns; ++column) {
+      names.append(QString::fromUtf8(sqlite3_column_name(statement, column)));
+    }
+    std::vector<QVariant> firstRow;
+    std::unique_ptr<SQLiteRowSource> rest;
+    if (code == SQLITE_ROW) {
+      firstRow.reserve(size_t(columns));
+      for (int column = 0; column < columns; ++column) firstRow.push_back(ColumnValue(statement, column));
+      rest = std::make_unique<SQLiteRowSource>(this, statement);
+    } else {
+      sqlite3_finalize(statement);
+    }
+    ClearError();
+    return std::make_shared<RecordSet>(std::move(names), std::move(firstRow), std::move(rest));
+  }
+  ReadOpenRecordSets();
+  const bool ok = BeginImplicitTransaction(statement) && Run(statement, &rows);
+  sqlite3_finalize(statement);
+  if (!ok) return nullptr;
+  ClearError();
+  return rows;
+}
+
+void SQLiteDatabase::SQLExecute(const QString& sql) {
+  if (!CheckConnected()) return;
+  ReadOpenRecordSets();
+  const QByteArray text = sql.toUtf8();
+  const char* next = text.constData();
+  const char* const end = next + text.size();
+  while (next < end) {
+    sqlite3_stmt* statement = nullptr;
+    const char* tail = nullptr;
+    const int code = sqlite3_prepare_v2(mDb, next, int(end - next), &statement, &tail);
+    if (code != SQLITE_OK) {
+      SetEngineError(code);
+      return;
+    }
+    next = tail;
+    if (statement == nullptr) continue;  // white space or a comment
+    const bool ok = BeginImplicitTransaction(statement) && Run(statement, nullptr);
+    sqlite3_finalize(statement);
+    if (!ok) return;
+  }
+  ClearError();
+}
+
+void SQLiteDatabase::Commit() {
+  if (!CheckConnected()) return;
+  ReadOpenRecordSets();
+  if (sqlite3_get_autocommit(mDb) != 0) {
+    ClearError();
+    return;
+  }
+  const int code = sqlite3_exec(mDb, "COMMIT", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) {
+    SetEngineError(code);
+    return;
+  }
+  ClearError();
+}
+
+void SQLiteDatabase::Rollback() {
+  if (!CheckConnected()) return;
+  ReadOpenRecordSets();
+  if (sqlite3_get_autocommit(mDb) != 0) {
+    ClearError();
+    return;
+  }
+  const int code = sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) {
+    SetEngineError(code);
+    return;
+  }
+  ClearError();
+}
+
+RecordSetRef SQLiteDatabase::TableSchema() {
+  return SQLSelect(QStringLiteral(
+      "select name as TableName from sqlite_master where type = 'table' and name not like 'sqlite\\_%' escape '\\'"));
+}
+
+RecordSetRef SQLiteDatabase::FieldSchema(const QString& table) {
+  return SelectBound(QStringLiteral("select name as ColumnName, type as FieldType, pk > 0 as IsPrimary, "
+                                    "\"notnull\" as \"NotNull\" from pragma_table_info(?) order by cid"),
+                     {table});
+}
+
+void SQLiteDatabase::InsertRecord(const QString& table, const DatabaseRecord& record) {
+  QString sql = QStringLiteral("insert into ") + QuotedName(table);
+  QVariantList values;
+  if (record.Columns().empty()) {
+    sql += QStringLiteral(" default values");
+  } else {
+    QStringList names, marks;
+    for (const auto& [name, value] : record.Columns()) {
+      names.append(QuotedName(name));
+      marks.append(QStringLiteral("?"));
+      values.append(value);
+    }
+    sql += QStringLiteral(" (") + names.join(u',') + QStringLiteral(") values (") + marks.join(u',') + u')';
+  }
+  std::shared_ptr<SQLitePreparedStatement> statement = Prepare(sql);
+  if (statement) statement->SQLExecute(values);
+}
+
+void SQLiteDatabase::Close() {
+  if (mDb == nullptr) return;
+  ReadOpenRecordSets();
+  for (SQLitePreparedStatement* statement : mStatements) {
+    sqlite3_finalize(statement->mStatement);
+    statement->mStatement = nullptr;
+  }
+  sqlite3_close(mDb);
+  mDb = nullptr;
+  ClearError();
+}
+
+qint64 SQLiteDatabase::LastRowID() const { return mDb != nullptr ? sqlite3_last_insert_rowid(mDb) : 0; }
+
+bool SQLiteDatabase::InTransaction() const { return mDb != nullptr && sqlite3_get_autocommit(mDb) == 0; }
+
+std::shared_ptr<SQLitePreparedStatement> SQLiteDatabase::Prepare(const QString& sql) {
+  sqlite3_stmt* statement = nullptr;
+  int code = kNotConnected;
+  QString message = QString::fromLatin1(kNotConnectedMessage);
+  if (mDb != nullptr) {
+    const QByteArray text = sql.toUtf8();
+    code = sqlite3_prepare_v2(mDb, text.constData(), int(text.size()), &statement, nullptr);
+    message = code == SQLITE_OK ? QString() : EngineMessage(mDb, code);
+    if (code == SQLITE_OK && statement == nullptr) {
+      code = SQLITE_MISUSE;
+      message = QStringLiteral("not an SQL statement");
+    }
+  }
+  std::shared_ptr<SQLitePreparedStatement> prepared(
+      new SQLitePreparedStatement(this, statement, code & 0xff, message));
+  mStatements.insert(prepared.get());
+  return prepared;
+}
+
+RecordSetRef SQLiteDatabase::SelectBound(const QString& sql, const QVariantList& values) {
+  std::shared_ptr<SQLitePreparedStatement> statement = Prepare(sql);
+  return statement->SQLSelect(values);
+}
+
+bool SQLiteDatabase::BindValue(sqlite3_stmt* statement, int index, const QVariant& value, int kind) {
+  using Kind = SQLitePreparedStatement::BindKind;
+  if (kind == Kind::Unset) {
+    switch (Variant::Kind(value)) {
+      case VariantKind::Nil: kind = Kind::Null; break;
+      case VariantKind::Int32:
+      case VariantKind::Int64: kind = Kind::Int64; break;
+      case VariantKind::Single:
+      case VariantKind::Double:
+      case VariantKind::Currency: kind = Kind::Double; break;
+      case VariantKind::Boolean: kind = Kind::Boolean; break;
+      default: kind = value.typeId() == QMetaType::QByteArray ? Kind::Blob : Kind::Text; break;
+    }
+  }
+  int code = SQLITE_OK;
+  const bool nil = Variant::IsNil(value) || (IsDateValue(value) && !value.toDateTime().isValid());
+  const bool integral = Variant::Kind(value) == VariantKind::Int32 || Variant::Kind(value) == VariantKind::Int64;
+  const qint64 whole = integral ? value.toLongLong() : qint64(Variant::AsDouble(value));
+  if (kind == Kind::Null || (nil && kind != Kind::Boolean)) {
+    code = sqlite3_bind_null(statement, index);
+  } else {
+    switch (kind) {
+      case Kind::Boolean: code = sqlite3_bind_int(statement, index, value.toBool() ? 1 : 0); break;
+      case Kind::Double: code = sqlite3_bind_double(statement, index, Variant::AsDouble(value)); break;
+      case Kind::Integer: code = sqlite3_bind_int(statement, index, int(whole)); break;
+      case Kind::Int64: code = sqlite3_bind_int64(statement, index, whole); break;
+      case Kind::Blob: {
+        const QByteArray bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray()
+                                                                          : Variant::AsString(value).toUtf8();
+        code = sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()),
+                                   SQLITE_TRANSIENT);
+        break;
+      }
+      default:
+        code = BindText(statement, index, IsDateValue(value) ? DateText(value) : Variant::AsString(value));
+        break;
+    }
+  }
+  if (code == SQLITE_OK) return true;
+  SetEngineError(code);
+  return false;
+}
+
+SQLiteDatabase::BackupOutcome SQLiteDatabase::BackupTo(const FolderItem& target) const {
+  if (mDb == nullptr) return {kNotConnected, QString::fromLatin1(kNotConnectedMessage)};
+  ReadOpenRecordSets();
+  const QString targetPath = target.NativePath();
+  for (const QString& own : {mPath, mPath + QStringLiteral("-journal"), mPath + QStringLiteral("-wal")}) {
+    if (targetPath == own || SameFile(targetPath, own)) {
+      return {EINVAL, QStringLiteral("The backup target is the database file itself.")};
+    }
+  }
+  if (target.Directory()) return {EISDIR, QStringLiteral("The backup target is a folder.")};
+  const std::optional<FolderItem> folder = target.Parent();
+  if (!folder || !folder->Directory()) return {ENOENT, QStringLiteral("The backup folder does not exist.")};
+
+  QTemporaryFile part(folder->NativePath() + QStringLiteral("/.") + target.Name() + QStringLiteral(".XXXXXX"));
+  if (!part.open()) return {EACCES, part.errorString()};
+  part.close();
+
+  // Inside an open transaction the engine refuses to copy from this
+  // connection; a second, read-only one sees the committed state.
+  sqlite3* source = mDb;
+  sqlite3* reader = nullptr;
+  if (sqlite3_get_autocommit(mDb) == 0) {
+    const QByteArray path = QFile::encodeName(mPath);
+    const int code = sqlite3_open_v2(path.constData(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    if (code != SQLITE_OK) {
+      sqlite3_close(reader);
+      return {code, QString::fromUtf8(sqlite3_errstr(code))};
+    }
+    source = reader;
+  }
+
+  sqlite3* copy = nullptr;
+  const QByteArray partPath = QFile::encodeName(part.fileName());
+  int code = sqlite3_open_v2(partPath.constData(), &copy, SQLITE_OPEN_READWRITE, nullptr);
+  QString message;
+  if (code == SQLITE_OK) {
+    sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");
+    if (backup == nullptr) {
+      code = sqlite3_errcode(copy);
+      message = QString::fromUtf8(sqlite3_errmsg(copy));
+    } else {
+      code = sqlite3_backup_step(backup, -1);
+      const int finish = sqlite3_backup_finish(backup);
+      code = code == SQLITE_DONE ? finish : code;
+      if (code != SQLITE_OK) message = QString::fromUtf8(sqlite3_errstr(code));
+    }
+  } else {
+    message = QString::fromUtf8(sqlite3_errstr(code));
+  }
+  const int closed = sqlite3_close(copy);
+  if (code == SQLITE_OK && closed != SQLITE_OK) {
+    code = closed;
+    message = QString::fromUtf8(sqlite3_errstr(closed));
+  }
+  sqlite3_close(reader);
+  if (code != SQLITE_OK) return {code & 0xff, message};
+
+  std::error_code error;
+  std::filesystem::rename(partPath.toStdString(), QFile::encodeName(targetPath).toStdString(), error);
+  if (error) return {error.value(), QString::fromStdString(error.message())};
+  return {};
+}
+
+// ---- SQLitePreparedStatement ----
+
+SQLitePreparedStatement::SQLitePreparedStatement(SQLiteDatabase* database, sqlite3_stmt* statement, int prepareCode,
+                                                 QString prepareMessage)
+    : mDatabase(database),
+      mStatement(statement),
+      mPrepareCode(prepareCode),
+      mPrepareMessage(std::move(prepareMessage)) {
+  const int count = statement != nullptr ? sqlite3_bind_parameter_count(statement) : 0;
+  mKinds.assign(size_t(count), BindKind::Unset);
+  mBound.resize(size_t(count));
+}
+
+SQLitePreparedStatement::~SQLitePreparedStatement() {
+  if (mDatabase != nullptr) mDatabase->mStatements.erase(this);
+  sqlite3_finalize(mStatement);
+}
+
+void SQLitePreparedStatement::BindType(qint64 index, BindKind kind) {
+  if (index < 0 || index >= qint64(mKinds.size())) throw OutOfBoundsException();
+  mKinds[size_t(index)] = kind;
+}
+
+void SQLitePreparedStatement::Bind(qint64 index, const QVariant& value) {
+  if (index < 0 || index >= qint64(mBound.size())) throw OutOfBoundsException();
+  mBound[size_t(index)] = value;
+}
+
+void SQLitePreparedStatement::Bind(qint64 index, const QVariant& value, BindKind kind) {
+  BindType(index, kind);
+  Bind(index, value);
+}
+
+bool SQLitePreparedStatement::Start(const QVariantList& values) {
+  if (mDatabase == nullptr) throw NilObjectException();
+  if (!mDatabase->CheckConnected()) return false;
+  if (mStatement == nullptr) {
+    mDatabase->SetError(mPrepareCode, mPrepareMessage);
+    return false;
+  }
+  mDatabase->ReadOpenRecordSets();
+  sqlite3_reset(mStatement);
+  sqlite3_clear_bindings(mStatement);
+  for (size_t i = 0; i < mKinds.size(); ++i) {
+    const QVariant value = i < size_t(values.size()) ? values[qsizetype(i)] : mBound[i].value_or(QVariant());
+    if (!mDatabase->BindValue(mStatement, int(i) + 1, value, mKinds[i])) return false;
+  }
+  return mDatabase->BeginImplicitTransaction(mStatement);
+}
+
+RecordSetRef SQLitePreparedStatement::SQLSelect(const QVariantList& values) {
+  RecordSetRef rows;
+  if (!Start(values) || !mDatabase->Run(mStatement, &rows)) return nullptr;
+  mDatabase->ClearError();
+  return rows;
+}
+
+void SQLitePreparedStatement::SQLExecute(const QVariantList& values) {
+  if (!Start(values) || !mDatabase->Run(mStatement, nullptr)) return;
+  mDatabase->ClearError();
+}

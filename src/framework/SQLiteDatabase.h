@@ -1,0 +1,133 @@
+#pragma once
+
+#include "framework/Database.h"
+#include "core/Variant.h"
+#include "framework/FolderItem.h"
+
+#include <QVariantList>
+#include <optional>
+#include <set>
+
+struct sqlite3;
+struct sqlite3_stmt;
+class SQLitePreparedStatement;
+class SQLiteRowSource;
+
+// A connection to an SQLite database file.
+//
+// A select that only reads hands out its rows as the record set's cursor
+// moves; before this connection runs anything that could change them, every
+// such set reads its remaining rows, so record sets never see later changes
+// and never hold a statement open across a write, commit or rollback.
+//
+// A write made outside a transaction opens one, so that every write stays
+// pending until Commit and a Rollback undoes all writes since the last
+// commit (the data layer commits after each write anyway). Statements that
+// cannot run inside a transaction (VACUUM, PRAGMA, ATTACH, DETACH) run as
+// they are.
+class SQLiteDatabase : public Database {
+public:
+  SQLiteDatabase();
+  explicit SQLiteDatabase(const FolderItem& file);
+  ~SQLiteDatabase() override;
+  SQLiteDatabase(const SQLiteDatabase&) = delete;
+  SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
+
+  std::optional<FolderItem> DatabaseFile() const;
+  void SetDatabaseFile(const FolderItem& file);
+  // Opens the existing database file.
+  bool Connect();
+  // Opens the database file, creating an empty one when it does not exist.
+  bool CreateDatabaseFile();
+
+  bool IsConnected() const override { return mDb != nullptr; }
+  RecordSetRef SQLSelect(const QString& sql) override;
+  void SQLExecute(const QString& sql) override;
+  void Commit() override;
+  void Rollback() override;
+  RecordSetRef TableSchema() override;
+  RecordSetRef FieldSchema(const QString& table) override;
+  void InsertRecord(const QString& table, const DatabaseRecord& record) override;
+  void Close() override;
+
+  // The row identifier of the last insert made through this connection.
+  qint64 LastRowID() const;
+  // Whether the engine has a transaction open on this connection.
+  bool InTransaction() const;
+  std::shared_ptr<SQLitePreparedStatement> Prepare(const QString& sql);
+
+  // A consistent copy of the committed database in the target file, made
+  // with the engine's online backup; an open transaction is left alone and
+  // its pending writes are not copied. The copy is written beside the target
+  // and renamed over it, so a failed backup leaves an older target as it was.
+  // It never writes over the database file itself. The outcome is returned
+  // (code 0 on success) and the connection's error state is left as it was.
+  struct BackupOutcome {
+    qint64 mCode = 0;
+    QString mMessage;
+  };
+  BackupOutcome BackupTo(const FolderItem& target) const;
+
+  sqlite3* Handle() const { return mDb; }
+
+private:
+  friend class SQLitePreparedStatement;
+  friend class SQLiteRowSource;
+
+  bool Open(int flags);
+  void SetEngineError(int code);
+  bool CheckConnected();
+  bool BeginImplicitTransaction(sqlite3_stmt* statement);
+  // Steps the statement to its end; collects the rows into *rows when given.
+  bool Run(sqlite3_stmt* statement, RecordSetRef* rows);
+  RecordSetRef SelectBound(const QString& sql, const QVariantList& values);
+  bool BindValue(sqlite3_stmt* statement, int index, const QVariant& value, int kind);
+  // Has every record set still reading from this connection read all its rows.
+  void ReadOpenRecordSets() const;
+
+  sqlite3* mDb = nullptr;
+  QString mPath;
+  std::set<SQLitePreparedStatement*> mStatements;
+  mutable std::set<SQLiteRowSource*> mOpenRows;
+};
+
+// An SQL statement with "?" placeholders, prepared once and run with
+// values. Its outcome is left on its connection's error state.
+class SQLitePreparedStatement {
+public:
+  enum BindKind { Unset = -1, Blob, Boolean, Double, Integer, Int64, Null, Text };
+
+  ~SQLitePreparedStatement();
+  SQLitePreparedStatement(const SQLitePreparedStatement&) = delete;
+  SQLitePreparedStatement& operator=(const SQLitePreparedStatement&) = delete;
+
+  // Sets how the placeholder at a zero-based position is bound; a value
+  // whose placeholder has no kind set is bound by its own kind.
+  void BindType(qint64 index, BindKind kind);
+  // Fixes the value of a placeholder for the next runs without values.
+  void Bind(qint64 index, const QVariant& value);
+  void Bind(qint64 index, const QVariant& value, BindKind kind);
+
+  RecordSetRef SQLSelect(const QVariantList& values = {});
+  void SQLExecute(const QVariantList& values = {});
+  template <typename... Values>
+  RecordSetRef SQLSelectWith(const Values&... values) {
+    return SQLSelect(QVariantList{Variant::From(values)...});
+  }
+  template <typename... Values>
+  void SQLExecuteWith(const Values&... values) {
+    SQLExecute(QVariantList{Variant::From(values)...});
+  }
+
+private:
+  friend class SQLiteDatabase;
+  SQLitePreparedStatement(SQLiteDatabase* database, sqlite3_stmt* statement, int prepareCode, QString prepareMessage);
+  bool Start(const QVariantList& values);
+
+  SQLiteDatabase* mDatabase;
+  sqlite3_stmt* mStatement;
+  int mPrepareCode;
+  QString mPrepareMessage;
+  std::vector<int> mKinds;
+  std::vector<std::optional<QVariant>> mBound;
+};

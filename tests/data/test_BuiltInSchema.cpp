@@ -1,0 +1,159 @@
+#include "data/BuiltInSchema.h"
+#include "support/TempDatabase.h"
+
+#include <QMap>
+#include <QRegularExpression>
+#include <gtest/gtest.h>
+
+namespace {
+
+const QStringList kTables = {
+    "Admin", "AdminLogins", "Appointment", "BodyComposition", "BodyMeasurement", "bodyprofile", "Consultant",
+    "ConsultantService", "ContestSettings", "CustomDietaryValues", "Exercise", "ExerciseEnergyNeeds",
+    "ExerciseLog", "FAM", "Favorite", "FBodyFat", "Food", "FoodCategory", "FoodMeasure", "Handout", "Invoice",
+    "InvoiceItem", "InvoiceReceipt", "MBodyFat", "MealFavoriteItem", "MealItem", "MealSuggestion", "Measure",
+    "newminerals", "RDAValues", "Recipe", "RecipeFoods", "RecipeItem", "ReportHeader", "Service", "SessionRange",
+    "Transactions", "User", "UserAppointment", "UserExercise", "UserExerciseEnergyNeeds", "UserExerciseLog",
+    "MealFavoriteNote", "DataInfo"};
+
+QStringList Blocks(const QString& text) { return text.split(QStringLiteral("\n***\n")); }
+
+// Column declarations of a table-text block, as the column text writes them.
+QStringList TableTextColumns(const QString& block) {
+  QStringList columns;
+  for (const QString& line : block.split(u'\n')) {
+    if (!line.startsWith(u'\t')) continue;
+    QString column = line.mid(1);
+    if (column.endsWith(QStringLiteral(" );"))) column.chop(3);
+    else if (column.endsWith(u',')) column.chop(1);
+    columns.append(column);
+  }
+  return columns;
+}
+
+TEST(BuiltInSchema, TheTwoTextsHoldTheSameTablesAndColumns) {
+  const QString& tableText = BuiltInSchema::TableText();
+  const QString& columnText = BuiltInSchema::ColumnText();
+  for (const QString* text : {&tableText, &columnText}) {
+    EXPECT_FALSE(text->contains(u'\r'));
+    EXPECT_FALSE(text->startsWith(u'\n'));
+    EXPECT_FALSE(text->endsWith(u'\n'));
+  }
+  const QStringList tableBlocks = Blocks(tableText);
+  const QStringList columnBlocks = Blocks(columnText);
+  ASSERT_EQ(tableBlocks.size(), 44);
+  ASSERT_EQ(columnBlocks.size(), 44);
+
+  qsizetype columnLines = 0;
+  QMap<QString, int> types;
+  static const QRegularExpression firstLine(QStringLiteral("^CREATE TABLE \"(\\w+)\"\\($"));
+  for (int i = 0; i < 44; ++i) {
+    const QStringList tableLines = tableBlocks[i].split(u'\n');
+    const QRegularExpressionMatch match = firstLine.match(tableLines.first());
+    ASSERT_TRUE(match.hasMatch()) << tableLines.first().toStdString();
+    EXPECT_EQ(match.captured(1), kTables[i]);
+
+    QStringList declared = columnBlocks[i].split(u'\n');
+    EXPECT_EQ(declared.takeFirst(), kTables[i]);
+    columnLines += declared.size();
+    // The column text differs only by the defaults of NOT NULL columns.
+    for (QString& line : declared) {
+      types[line.section(u' ', 1, 1)] += 1;
+      line.remove(QRegularExpression(QStringLiteral(" DEFAULT .*$")));
+    }
+    EXPECT_EQ(TableTextColumns(tableBlocks[i]), declared) << kTables[i].toStdString();
+  }
+  EXPECT_EQ(columnLines, 400);
+  EXPECT_EQ(types, (QMap<QString, int>{{"Integer", 142}, {"Double", 122}, {"Text", 93}, {"DateTime", 16},
+                                        {"Boolean", 12}, {"Real", 12}, {"Numeric", 3}}));
+  EXPECT_EQ(tableText.count(QStringLiteral("CREATE INDEX ")), 19);
+  EXPECT_EQ(tableText.count(QStringLiteral("DEFAULT")), 0);
+  EXPECT_EQ(columnText.count(QStringLiteral(" NOT NULL DEFAULT 0")), 44);
+  EXPECT_TRUE(columnText.contains(QStringLiteral("\"MealDate\" DateTime NOT NULL DEFAULT '2000-01-01 00:00:00'\n")));
+  EXPECT_TRUE(columnText.contains(QStringLiteral("\n\"MealFavoriteName\" Text NOT NULL\n")));
+  EXPECT_TRUE(columnText.contains(QStringLiteral("\n\"RecordId\" Integer NOT NULL PRIMARY KEY\n")));
+  EXPECT_TRUE(tableText.endsWith(QStringLiteral("\t\"Value\" Text,\nCONSTRAINT \"unique_Name\" UNIQUE ( \"Name\" ) );\n"
+                                                "CREATE INDEX \"index_Name\" ON \"DataInfo\"( \"Name\" );\n"
+                                                "CREATE INDEX \"index_RecordId\" ON \"DataInfo\"( \"RecordId\" );\n"
+                                                "CREATE INDEX \"index_Value\" ON \"DataInfo\"( \"Value\" );")));
+}
+
+QVariant Scalar(SQLiteDatabase& db, const QString& sql) {
+  const RecordSetRef rows = db.SQLSelect(sql);
+  return rows && !rows->Eof() ? rows->IdxField(1).Value() : QVariant();
+}
+
+QStringList Columns(SQLiteDatabase& db, const QString& table) {
+  QStringList columns;
+  for (RecordSetRef rows = db.FieldSchema(table); !rows->Eof(); rows->MoveNext()) {
+    // The engine reports the common type words in capitals.
+    columns.append(rows->Field("ColumnName").StringValue() + u' ' + rows->Field("FieldType").StringValue().toLower());
+  }
+  return columns;
+}
+
+TEST(BuiltInSchema, ANewDatabaseHoldsEveryTableColumnAndIndex) {
+  TempDatabase temp;
+  SQLiteDatabase& db = temp.Connection();
+  QStringList tables;
+  for (RecordSetRef rows = db.TableSchema(); !rows->Eof(); rows->MoveNext()) tables.append(rows->IdxField(1).StringValue());
+  EXPECT_EQ(tables, kTables);
+
+  EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master m, pragma_table_info(m.name) where m.type = 'table'"),
+            QVariant(qlonglong(400)));
+  EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master where type = 'index' and sql is not null"),
+            QVariant(qlonglong(19)));
+  EXPECT_EQ(Scalar(db, "select count(distinct m.name) from sqlite_master m, pragma_table_info(m.name) p "
+                       "where m.type = 'table' and p.pk > 0"),
+            QVariant(qlonglong(30)));
+  EXPECT_EQ(Columns(db, "MealItem"),
+            QStringList({"UserID integer", "MealDate datetime", "MealCode integer", "FoodID integer",
+                         "GramWeight double", "Measure text", "NumberOfServings double", "MeasureID integer"}));
+  EXPECT_EQ(Columns(db, "DataInfo"), QStringList({"RecordId integer", "Name text", "Value text"}));
+  EXPECT_TRUE(temp.Db().HasTable("USER"));
+  EXPECT_TRUE(temp.Db().HasTable("BodyProfile"));
+
+  // Keys: one DataInfo row per name, one assessment per FamDate.
+  db.SQLExecute("insert into DataInfo values (1, 'DatabaseRegion', 'us')");
+  EXPECT_FALSE(db.Error());
+  db.SQLExecute("insert into DataInfo values (2, 'DatabaseRegion', 'aus')");
+  EXPECT_EQ(db.ErrorCode(), 19);
+  db.SQLExecute("insert into FAM (FamDate, UserID) values ('2024-01-01 10:00:00', 1)");
+  db.SQLExecute("insert into FAM (FamDate, UserID) values ('2024-01-01 10:00:00', 2)");
+  EXPECT_EQ(db.ErrorCode(), 19);
+  db.Rollback();
+}
+
+TEST(BuiltInSchema, AColumnAddedFromTheColumnTextGivesExistingRowsItsDefault) {
+  TempDatabase temp(false);
+  SQLiteDatabase& db = temp.Connection();
+  db.SQLExecute("create table MealItem (UserID Integer); insert into MealItem values (7);"
+                "create table User (UserID Integer primary key); insert into User values (7);");
+  QMap<QString, QString> declarations;
+  for (const QString& block : Blocks(BuiltInSchema::ColumnText())) {
+    const QStringList lines = block.split(u'\n');
+    for (const QString& line : lines.mid(1)) declarations[lines[0] + u'.' + line.section(u'"', 1, 1)] = line;
+  }
+  for (const char* column : {"MealItem.MealDate", "MealItem.MealCode", "User.HealthOther"}) {
+    const QString table = QString::fromLatin1(column).section(u'.', 0, 0);
+    db.SQLExecute("ALTER TABLE " + table + " ADD COLUMN " + declarations.value(column));
+    ASSERT_FALSE(db.Error()) << column << " " << db.ErrorMessage().toStdString();
+  }
+  EXPECT_EQ(Scalar(db, "select MealDate from MealItem"), QVariant(QStringLiteral("2000-01-01 00:00:00")));
+  EXPECT_EQ(Scalar(db, "select MealCode from MealItem"), QVariant(qlonglong(0)));
+  EXPECT_EQ(Scalar(db, "select HealthOther is null from User"), QVariant(qlonglong(1)));
+}
+
+TEST(BuiltInSchema, CreatingTheTablesIsAllOrNothing) {
+  TempDatabase temp(false);
+  SQLiteDatabase& db = temp.Connection();
+  db.SQLExecute("create table RecipeItem (X Integer)");
+  db.Commit();
+  const RuntimeException error = Raised([&] { BuiltInSchema::CreateTables(db); });
+  EXPECT_EQ(error.ErrorNumber, 1);
+  EXPECT_EQ(error.Message, QStringLiteral("table \"RecipeItem\" already exists"));
+  EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master"), QVariant(qlonglong(1)));
+  EXPECT_FALSE(db.InTransaction());
+}
+
+}  // namespace

@@ -1,0 +1,303 @@
+#include "framework/SQLiteDatabase.h"
+#include "support/TempDatabase.h"
+
+#include <QCryptographicHash>
+#include <QFile>
+#include <QTemporaryDir>
+#include <gtest/gtest.h>
+
+namespace {
+
+class SQLiteDatabaseTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    mDb = std::make_unique<SQLiteDatabase>(FolderItem(Path()));
+    ASSERT_TRUE(mDb->CreateDatabaseFile());
+    mDb->SQLExecute("create table T (ID Integer primary key, Name Text, Amount Double, Day DateTime, Flag Boolean)");
+    ASSERT_FALSE(mDb->Error());
+    mDb->Commit();
+  }
+
+  QString Path() const { return mFolder.filePath("test.rsd"); }
+  qint64 CommittedCount() const { return ValueInFile(Path(), "select count(*) from T").toLongLong(); }
+  qint64 Count() {
+    const RecordSetRef rows = mDb->SQLSelect("select count(*) from T");
+    return rows ? rows->IdxField(1).IntegerValue() : -1;
+  }
+
+  QTemporaryDir mFolder;
+  std::unique_ptr<SQLiteDatabase> mDb;
+};
+
+TEST_F(SQLiteDatabaseTest, EveryOperationLeavesItsOutcomeUntilTheNext) {
+  EXPECT_EQ(mDb->SQLSelect("select * from Missing"), nullptr);
+  EXPECT_TRUE(mDb->Error());
+  EXPECT_EQ(mDb->ErrorCode(), 1);
+  EXPECT_EQ(mDb->ErrorMessage(), QStringLiteral("no such table: Missing"));
+
+  mDb->SQLExecute("insert into T (ID) values (1)");
+  EXPECT_FALSE(mDb->Error());
+  EXPECT_EQ(mDb->ErrorCode(), 0);
+  EXPECT_TRUE(mDb->ErrorMessage().isEmpty());
+
+  mDb->SQLExecute("insert into T (ID) values (1)");
+  EXPECT_TRUE(mDb->Error());
+  EXPECT_EQ(mDb->ErrorCode(), 19);  // constraint
+  mDb->Rollback();
+  EXPECT_FALSE(mDb->Error());
+
+  SQLiteDatabase missing{FolderItem(mFolder.filePath("none.rsd"))};
+  EXPECT_FALSE(missing.Connect());
+  EXPECT_TRUE(missing.Error());
+  EXPECT_FALSE(QFile::exists(mFolder.filePath("none.rsd")));
+  missing.SQLExecute("select 1");
+  EXPECT_TRUE(missing.Error());
+}
+
+TEST_F(SQLiteDatabaseTest, RollbackAfterAFailedStatementUndoesEveryWriteSinceTheLastCommit) {
+  mDb->SQLExecute("insert into T (ID, Name) values (1, 'kept')");
+  mDb->Commit();
+  mDb->SQLExecute("insert into T (ID) values (2)");
+  mDb->SQLExecute("update T set Name = 'changed' where ID = 1");
+  EXPECT_FALSE(mDb->Error());
+  EXPECT_EQ(CommittedCount(), 1);  // pending until the commit
+  mDb->SQLExecute("insert into T (ID) values (2)");
+  ASSERT_TRUE(mDb->Error());
+  mDb->Rollback();
+
+  EXPECT_EQ(Count(), 1);
+  const RecordSetRef row = mDb->SQLSelect("select Name from T where ID = 1");
+  EXPECT_EQ(row->IdxField(1).StringValue(), QStringLiteral("kept"));
+  EXPECT_FALSE(mDb->InTransaction());
+  // With nothing pending, commit and rollback do no harm.
+  mDb->Commit();
+  EXPECT_FALSE(mDb->Error());
+  mDb->Rollback();
+  EXPECT_FALSE(mDb->Error());
+}
+
+TEST_F(SQLiteDatabaseTest, CommitMakesWritesDurable) {
+  mDb->SQLExecute("insert into T (ID) values (1); insert into T (ID) values (2);");
+  EXPECT_EQ(CommittedCount(), 0);
+  mDb->Commit();
+  EXPECT_FALSE(mDb->Error());
+  EXPECT_EQ(CommittedCount(), 2);
+  // An explicit transaction is ended by the same commit.
+  mDb->SQLExecute("BEGIN TRANSACTION");
+  mDb->SQLExecute("delete from T");
+  mDb->Commit();
+  EXPECT_EQ(CommittedCount(), 0);
+  EXPECT_FALSE(mDb->InTransaction());
+}
+
+TEST_F(SQLiteDatabaseTest, ExecuteRunsEveryStatementAndStopsAtTheFirstFailure) {
+  mDb->SQLExecute("insert into T (ID) values (1);\n insert into Missing values (1); insert into T (ID) values (3);");
+  EXPECT_TRUE(mDb->Error());
+  EXPECT_EQ(Count(), 1);
+  mDb->Rollback();
+  EXPECT_EQ(Count(), 0);
+  // Statements that must run outside a transaction still run.
+  mDb->SQLExecute("VACUUM");
+  EXPECT_FALSE(mDb->Error()) << mDb->ErrorMessage().toStdString();
+}
+
+TEST_F(SQLiteDatabaseTest, RecordSetReadsTypedValuesAndNull) {
+  mDb->SQLExecute("insert into T values (1, 'Ann''s', 2.5, '2019-01-26 14:05:09', 1);"
+                  "insert into T values (2, NULL, 3, '2019-01-26', 0);"
+                  "insert into T values (3, '12.7', NULL, 'soon', 'true')");
+  RecordSetRef rows = mDb->SQLSelect("select * from T order by ID");
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->RecordCount(), 3);
+  EXPECT_EQ(rows->FieldCount(), 5);
+  EXPECT_EQ(rows->ColumnName(2), QStringLiteral("Name"));
+
+  EXPECT_EQ(rows->Field("name").StringValue(), QStringLiteral("Ann's"));  // letter case ignored
+  EXPECT_EQ(rows->IdxField(1).IntegerValue(), 1);
+  EXPECT_EQ(rows->Field("Amount").StringValue(), QStringLiteral("2.5"));
+  EXPECT_DOUBLE_EQ(rows->Field("Amount").DoubleValue(), 2.5);
+  EXPECT_EQ(rows->Field("Day").DateValue(), QDateTime(QDate(2019, 1, 26), QTime(14, 5, 9)));
+  EXPECT_TRUE(rows->Field("Flag").BooleanValue());
+
+  rows->MoveNext();
+  EXPECT_TRUE(rows->Field("Name").IsNull());
+  EXPECT_EQ(rows->Field("Name").StringValue(), QString());
+  EXPECT_FALSE(rows->Field("Name").Value().isValid());
+  EXPECT_EQ(rows->Field("Amount").Value(), QVariant(3.0));
+  EXPECT_EQ(rows->Field("Day").DateValue(), QDateTime(QDate(2019, 1, 26), QTime(0, 0)));
+  EXPECT_FALSE(rows->Field("Flag").BooleanValue());
+
+  rows->MoveNext();
+  EXPECT_EQ(rows->Field("Name").IntegerValue(), 12);
+  EXPECT_EQ(rows->Field("Amount").DoubleValue(), 0.0);
+  EXPECT_FALSE(rows->Field("Day").DateValue().isValid());
+  EXPECT_TRUE(rows->Field("Flag").BooleanValue());
+
+  // A column the set lacks, or a read past the end, is an absent field.
+  EXPECT_FALSE(rows->Field("Missing"));
+  EXPECT_THROW(rows->Field("Missing").StringValue(), NilObjectException);
+  EXPECT_FALSE(rows->IdxField(0));
+  EXPECT_FALSE(rows->IdxField(6));
+  rows->MoveNext();
+  EXPECT_TRUE(rows->Eof());
+  EXPECT_THROW(rows->IdxField(1).IntegerValue(), NilObjectException);
+
+  const RecordSetRef empty = mDb->SQLSelect("select * from T where ID < 0");
+  ASSERT_NE(empty, nullptr);
+  EXPECT_TRUE(empty->Eof());
+  EXPECT_EQ(empty->FieldCount(), 5);
+}
+
+TEST_F(SQLiteDatabaseTest, ARecordSetShowsTheRowsAsTheyWereWhenTheSelectRan) {
+  mDb->SQLExecute("insert into T (ID) values (1); insert into T (ID) values (2); insert into T (ID) values (3)");
+  mDb->Commit();
+  // Writes, commits and rollbacks while sets are being walked.
+  RecordSetRef walked = mDb->SQLSelect("select ID from T order by ID");
+  RecordSetRef untouched = mDb->SQLSelect("select ID from T order by ID desc");
+  mDb->SQLExecute("delete from T where ID = 2");
+  mDb->Commit();
+  mDb->SQLExecute("delete from T");
+  mDb->Rollback();
+  ASSERT_FALSE(mDb->Error());
+  QList<qint64> ids;
+  for (; !walked->Eof(); walked->MoveNext()) ids.append(walked->IdxField(1).IntegerValue());
+  EXPECT_EQ(ids, QList<qint64>({1, 2, 3}));
+  EXPECT_EQ(untouched->RecordCount(), 3);
+  EXPECT_EQ(untouched->IdxField(1).IntegerValue(), 3);
+  EXPECT_EQ(Count(), 2);
+
+  // A set outlives its connection.
+  RecordSetRef kept = mDb->SQLSelect("select ID from T order by ID");
+  mDb.reset();
+  kept->MoveNext();
+  EXPECT_EQ(kept->IdxField(1).IntegerValue(), 3);
+}
+
+TEST_F(SQLiteDatabaseTest, AFailureWhileWalkingIsRaised) {
+  mDb->SQLExecute("insert into T (ID, Amount) values (1, 1); insert into T (ID, Amount) values (2, -9223372036854775808)");
+  RecordSetRef rows = mDb->SQLSelect("select abs(cast(Amount as integer)) from T order by ID");
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->IdxField(1).IntegerValue(), 1);
+  const RuntimeException error = Raised([&] { rows->MoveNext(); });
+  EXPECT_EQ(error.Message, QStringLiteral("integer overflow"));
+  EXPECT_TRUE(rows->Eof());
+}
+
+TEST_F(SQLiteDatabaseTest, PreparedStatementBindsEachKind) {
+  std::shared_ptr<SQLitePreparedStatement> insert = mDb->Prepare("insert into T values (?, ?, ?, ?, ?)");
+  insert->BindType(0, SQLitePreparedStatement::Int64);
+  insert->BindType(1, SQLitePreparedStatement::Text);
+  insert->BindType(2, SQLitePreparedStatement::Double);
+  insert->BindType(4, SQLitePreparedStatement::Boolean);
+  insert->SQLExecuteWith(qint64(5000000000), "O'Brien; drop table T", 1.25,
+                         QDateTime(QDate(2024, 3, 7), QTime(8, 0)), true);
+  ASSERT_FALSE(mDb->Error()) << mDb->ErrorMessage().toStdString();
+  insert->SQLExecuteWith(qint64(7), QVariant(), QVariant(), QVariant(), false);
+  ASSERT_FALSE(mDb->Error());
+
+  std::shared_ptr<SQLitePreparedStatement> select = mDb->Prepare("select * from T where ID = ?");
+  RecordSetRef row = select->SQLSelectWith(qint64(5000000000));
+  ASSERT_NE(row, nullptr);
+  ASSERT_FALSE(row->Eof());
+  EXPECT_EQ(row->Field("Name").StringValue(), QStringLiteral("O'Brien; drop table T"));
+  EXPECT_EQ(row->Field("Amount").Value(), QVariant(1.25));
+  EXPECT_EQ(row->Field("Day").Value(), QVariant(QStringLiteral("2024-03-07 08:00:00")));
+  EXPECT_EQ(row->Field("Flag").Value(), QVariant(qlonglong(1)));
+
+  row = select->SQLSelectWith(qint64(7));
+  EXPECT_TRUE(row->Field("Name").IsNull());
+  EXPECT_TRUE(row->Field("Day").IsNull());
+  EXPECT_EQ(row->Field("Flag").Value(), QVariant(qlonglong(0)));
+
+  // A statement that does not prepare reports its error when it runs.
+  std::shared_ptr<SQLitePreparedStatement> bad = mDb->Prepare("select * from Missing where ID = ?");
+  EXPECT_FALSE(mDb->Error());
+  EXPECT_EQ(bad->SQLSelectWith(qint64(1)), nullptr);
+  EXPECT_TRUE(mDb->Error());
+  EXPECT_EQ(mDb->ErrorMessage(), QStringLiteral("no such table: Missing"));
+
+  // After Close its statements report the lost connection instead of running.
+  mDb->Close();
+  select->SQLSelectWith(qint64(7));
+  EXPECT_TRUE(mDb->Error());
+}
+
+TEST_F(SQLiteDatabaseTest, InsertRecordAndLastRowID) {
+  DatabaseRecord row;
+  row.Column("Name", "Bea \"B\"");
+  row.DoubleColumn("Amount", 0.1);
+  row.DateColumn("Day", QDateTime());
+  row.BooleanColumn("Flag", true);
+  mDb->InsertRecord("T", row);
+  ASSERT_FALSE(mDb->Error()) << mDb->ErrorMessage().toStdString();
+  const qint64 id = mDb->LastRowID();
+  EXPECT_GT(id, 0);
+  const RecordSetRef stored = mDb->SQLSelect(QStringLiteral("select * from T where ID = %1").arg(id));
+  EXPECT_EQ(stored->Field("Name").StringValue(), QStringLiteral("Bea \"B\""));
+  EXPECT_TRUE(stored->Field("Day").IsNull());
+
+  mDb->InsertRecord("Missing", row);
+  EXPECT_TRUE(mDb->Error());
+}
+
+TEST_F(SQLiteDatabaseTest, SchemaListsTablesAndColumns) {
+  mDb->SQLExecute("create table Other (Code Text not null, Note Text)");
+  RecordSetRef tables = mDb->TableSchema();
+  QStringList names;
+  for (; !tables->Eof(); tables->MoveNext()) names.append(tables->IdxField(1).StringValue());
+  EXPECT_EQ(names, QStringList({"T", "Other"}));
+
+  RecordSetRef columns = mDb->FieldSchema("t");
+  ASSERT_NE(columns, nullptr);
+  EXPECT_EQ(columns->RecordCount(), 5);
+  EXPECT_EQ(columns->Field("ColumnName").StringValue(), QStringLiteral("ID"));
+  EXPECT_EQ(columns->Field("FieldType").StringValue().toLower(), QStringLiteral("integer"));
+  EXPECT_TRUE(columns->Field("IsPrimary").BooleanValue());
+  columns = mDb->FieldSchema("Other");
+  EXPECT_TRUE(columns->Field("NotNull").BooleanValue());
+  EXPECT_FALSE(columns->Field("IsPrimary").BooleanValue());
+}
+
+QByteArray Digest(const QString& path) {
+  QFile file(path);
+  file.open(QIODevice::ReadOnly);
+  return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+}
+
+TEST_F(SQLiteDatabaseTest, BackupCopiesTheCommittedDatabaseEvenInsideATransaction) {
+  mDb->SQLExecute("insert into T (ID) values (1)");
+  mDb->Commit();
+  mDb->SQLExecute("BEGIN TRANSACTION; insert into T (ID) values (2);");
+  ASSERT_TRUE(mDb->InTransaction());
+
+  const FolderItem target(mFolder.filePath("copy.rsd"));
+  const SQLiteDatabase::BackupOutcome outcome = mDb->BackupTo(target);
+  EXPECT_EQ(outcome.mCode, 0) << outcome.mMessage.toStdString();
+  EXPECT_EQ(ValueInFile(target.NativePath(), "select count(*) from T").toLongLong(), 1);
+  EXPECT_EQ(ValueInFile(target.NativePath(), "pragma integrity_check").toString(), QStringLiteral("ok"));
+  // The transaction is untouched and commits as before.
+  EXPECT_TRUE(mDb->InTransaction());
+  mDb->Commit();
+  EXPECT_EQ(CommittedCount(), 2);
+
+  // A second backup replaces the first; outside a transaction too.
+  EXPECT_EQ(mDb->BackupTo(target).mCode, 0);
+  EXPECT_EQ(ValueInFile(target.NativePath(), "select count(*) from T").toLongLong(), 2);
+  EXPECT_EQ(QDir(mFolder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no parts left behind
+}
+
+TEST_F(SQLiteDatabaseTest, BackupNeverWritesOverTheDatabaseItself) {
+  mDb->SQLExecute("insert into T (ID) values (1)");
+  mDb->Commit();
+  const QByteArray before = Digest(Path());
+  QFile::link(Path(), mFolder.filePath("link.rsd"));
+  for (const QString& target : {Path(), mFolder.filePath("./test.rsd"), mFolder.filePath("link.rsd")}) {
+    EXPECT_NE(mDb->BackupTo(FolderItem(target)).mCode, 0) << target.toStdString();
+  }
+  EXPECT_EQ(Digest(Path()), before);
+  EXPECT_EQ(CommittedCount(), 1);
+  // A folder, or a folder that does not exist, is no target either.
+  EXPECT_NE(mDb->BackupTo(FolderItem(mFolder.path())).mCode, 0);
+  EXPECT_NE(mDb->BackupTo(FolderItem(mFolder.filePath("no/such/copy.rsd"))).mCode, 0);
+}
+
+}  // namespace

@@ -1,0 +1,43 @@
+#pragma once
+
+#include "core/RuntimeException.h"
+#include "data/clsDatabase.h"
+#include "framework/SQLiteDatabase.h"
+#include "support/QtPrinters.h"
+
+#include <QTemporaryDir>
+#include <functional>
+#include <gtest/gtest.h>
+#include <memory>
+
+// A database file "AL.rsd" in a fresh temporary folder, open through a
+// clsDatabase that is installed as basMain::ALDB for the helper's lifetime.
+// With schema, the file holds the built-in tables.
+class TempDatabase {
+public:
+  explicit TempDatabase(bool schema = true);
+  ~TempDatabase();
+
+  clsDatabase& Db() { return *mDatabase; }
+  SQLiteDatabase& Connection() { return *mConnection; }
+  // Another connection to the same file, as a later start of the program opens it.
+  std::shared_ptr<SQLiteDatabase> NewConnection() const;
+  QString Folder() const { return mFolder.path(); }
+  QString Path() const { return mFolder.filePath(QStringLiteral("AL.rsd")); }
+
+  // A single value read through a second connection, which sees only what
+  // has been committed.
+  QVariant CommittedValue(const QString& sql) const;
+
+private:
+  QTemporaryDir mFolder;
+  std::shared_ptr<SQLiteDatabase> mConnection;
+  std::unique_ptr<clsDatabase> mDatabase;
+};
+
+// The error that the call raises; a test failure when it raises none.
+RuntimeException Raised(const std::function<void()>& call);
+
+// The first column of the first row of a select on a database file, read
+// through a connection of its own; an invalid variant when it fails.
+QVariant ValueInFile(const QString& path, const QString& sql);
