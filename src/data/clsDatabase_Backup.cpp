@@ -1,5 +1,6 @@
 #include "data/clsDatabase.h"
 
+#include "core/DateExt.h"
 #include "core/MessageStrings.h"
 #include "core/Universals.h"
 #include "framework/SQLiteDatabase.h"
@@ -49,4 +50,52 @@ void clsDatabase::Backup(const FolderItem& target) {
     return;
   }
   MessageStrings::MessageBoxAL(QStringLiteral("Backup of Alimora database complete."));
+}
+
+bool clsDatabase::BackupAuto(const QString& reason) {
+  const auto* sqlite = dynamic_cast<const SQLiteDatabase*>(mconAL.get());
+  if (sqlite == nullptr) return false;
+  const std::optional<FolderItem> file = sqlite->DatabaseFile();
+  if (!file || !file->Exists() || file->Directory()) return false;
+
+  // "AL.rsd" becomes "AL <reason> 2024-03-07 14-05-09.rsd". A name without
+  // ".rsd" would give the database's own name: no copy then.
+  QString name = file->Name();
+  const qsizetype extension = name.indexOf(QStringLiteral(".rsd"));
+  if (extension < 0) return false;
+  name.replace(extension, 4,
+               u' ' + reason + u' ' + DateExt::FileSafeSqlDateTime(NullableDate::Now()) + QStringLiteral(".rsd"));
+
+  const std::optional<FolderItem> folder = file->Parent();
+  const std::optional<FolderItem> target = folder ? folder->Child(name) : std::nullopt;
+  if (!target || target->Directory() || IsDatabaseItself(*file, *target)) return false;
+  // An earlier copy of the same name is replaced only by a complete new one.
+  return sqlite->BackupTo(*target).mCode == 0;
+}
+
+void clsDatabase::BackupToday() {
+  const auto* sqlite = dynamic_cast<const SQLiteDatabase*>(mconAL.get());
+  if (sqlite == nullptr) Universals::ThrowErrorKX({"No database file loaded."});
+  const std::optional<FolderItem> file = sqlite->DatabaseFile();
+  if (!file || !file->Exists() || file->Directory()) Universals::ThrowErrorKX({"Invalid database path."});
+
+  const NullableDate now = NullableDate::Now();
+  const qint64 weekday = now.Value().date().dayOfWeek() % 7 + 1;  // Sunday 1 to Saturday 7
+  const std::optional<FolderItem> folder = file->Parent();
+  const std::optional<FolderItem> target =
+      folder ? folder->Child(QStringLiteral("AL Backup For Week Day ") + VarTypes::ToStringCode(weekday) +
+                             QStringLiteral(".rsd"))
+             : std::nullopt;
+  if (!target || target->Directory() || IsDatabaseItself(*file, *target)) {
+    Universals::ThrowErrorKX({"Invalid backup path."});
+  }
+
+  // Today's copy is made once; last week's copy of this weekday is replaced.
+  if (DateExt::SameDate(now, target->ModificationDate())) return;
+  const SQLiteDatabase::BackupOutcome outcome = sqlite->BackupTo(*target);
+  if (outcome.mCode != 0) Universals::ThrowErrorKX({QStringLiteral("Copy Error: ") + VarTypes::ToStringCode(outcome.mCode)});
+
+  FolderItem copy = *target;
+  copy.SetCreationDate(now);  // not kept by this system; the failure is of no matter
+  copy.SetModificationDate(now);
 }

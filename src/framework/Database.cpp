@@ -90,13 +90,14 @@ bool DatabaseField::BooleanValue() const {
   }
 }
 
-QDateTime DatabaseField::DateValue() const {
+NullableDate DatabaseField::DateValue() const {
   const QVariant& value = Checked();
-  if (value.typeId() != QMetaType::QString) return QDateTime();
-  const QString text = value.toString().trimmed();
-  QDateTime moment = QDateTime::fromString(text, QStringLiteral("yyyy-MM-dd HH:mm:ss"));
-  if (!moment.isValid()) moment = QDateTime(QDate::fromString(text, QStringLiteral("yyyy-MM-dd")), QTime(0, 0));
-  return moment;
+  if (value.typeId() != QMetaType::QString) return NullableDate();
+  try {
+    return NullableDate::FromSQLDateTime(value.toString().trimmed());
+  } catch (const RuntimeException&) {
+    return NullableDate();
+  }
 }
 
 // ---- RecordSet ----
@@ -208,9 +209,7 @@ void DatabaseRecord::Column(const QString& name, const QString& value) { SetValu
 void DatabaseRecord::IntegerColumn(const QString& name, qint64 value) { SetValue(name, qlonglong(value)); }
 void DatabaseRecord::DoubleColumn(const QString& name, double value) { SetValue(name, value); }
 void DatabaseRecord::BooleanColumn(const QString& name, bool value) { SetValue(name, value); }
-void DatabaseRecord::DateColumn(const QString& name, const QDateTime& value) {
-  SetValue(name, value.isValid() ? QVariant(value) : QVariant());
-}
+void DatabaseRecord::DateColumn(const QString& name, const NullableDate& value) { SetValue(name, value.ToVariant()); }
 void DatabaseRecord::BlobColumn(const QString& name, const QByteArray& value) { SetValue(name, value); }
 void DatabaseRecord::NullColumn(const QString& name) { SetValue(name, QVariant()); }
 

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/NullableDate.h"
+
 #include <QAnyStringView>
 #include <QByteArray>
 #include <QDateTime>
@@ -36,8 +38,8 @@ public:
   double DoubleValue() const;
   bool BooleanValue() const;
   // Text in the SQL date-time form ("2019-01-26 14:05:09" or "2019-01-26");
-  // anything else gives an invalid date.
-  QDateTime DateValue() const;
+  // NULL and any other text give Nil.
+  NullableDate DateValue() const;
 
 private:
   const QVariant& Checked() const;
@@ -113,8 +115,8 @@ public:
   void IntegerColumn(const QString& name, qint64 value);
   void DoubleColumn(const QString& name, double value);
   void BooleanColumn(const QString& name, bool value);
-  // An invalid date stores NULL.
-  void DateColumn(const QString& name, const QDateTime& value);
+  // A Nil date stores NULL.
+  void DateColumn(const QString& name, const NullableDate& value);
   void BlobColumn(const QString& name, const QByteArray& value);
   void NullColumn(const QString& name);
   void SetValue(const QString& name, const QVariant& value);

@@ -39,22 +39,23 @@ std::optional<FolderItem> FolderItem::Child(const QString& name) const {
 
 qint64 FolderItem::Length() const { return QFileInfo(mPath).size(); }
 
-QDateTime FolderItem::ModificationDate() const {
+NullableDate FolderItem::ModificationDate() const {
   const QFileInfo info(mPath);
-  if (!info.exists()) return QDateTime();
-  return info.lastModified();
+  if (!info.exists()) return NullableDate();
+  return NullableDate(info.lastModified());
 }
 
-QDateTime FolderItem::CreationDate() const {
+NullableDate FolderItem::CreationDate() const {
   const QFileInfo info(mPath);
-  if (!info.exists()) return QDateTime();
+  if (!info.exists()) return NullableDate();
   const QDateTime birth = info.birthTime();
-  return birth.isValid() ? birth : info.lastModified();
+  return NullableDate(birth.isValid() ? birth : info.lastModified());
 }
 
-bool FolderItem::SetModificationDate(const QDateTime& moment) {
+bool FolderItem::SetModificationDate(const NullableDate& moment) {
   QFile file(mPath);
-  if (!file.open(QIODevice::ReadWrite) || !file.setFileTime(moment, QFileDevice::FileModificationTime)) {
+  if (moment.IsNil() || !file.open(QIODevice::ReadWrite) ||
+      !file.setFileTime(moment.Value(), QFileDevice::FileModificationTime)) {
     mLastErrorCode = EIO;
     return false;
   }
@@ -62,7 +63,7 @@ bool FolderItem::SetModificationDate(const QDateTime& moment) {
   return true;
 }
 
-bool FolderItem::SetCreationDate(const QDateTime&) {
+bool FolderItem::SetCreationDate(const NullableDate&) {
   mLastErrorCode = ENOTSUP;
   return false;
 }

@@ -1,6 +1,7 @@
 #pragma once
 
-#include <QDateTime>
+#include "framework/NullableDate.h"
+
 #include <QString>
 #include <optional>
 
@@ -23,11 +24,11 @@ public:
   std::optional<FolderItem> Child(const QString& name) const;
 
   qint64 Length() const;
-  QDateTime ModificationDate() const;  // invalid when the item does not exist
-  QDateTime CreationDate() const;
-  bool SetModificationDate(const QDateTime& moment);
+  NullableDate ModificationDate() const;  // Nil when the item does not exist
+  NullableDate CreationDate() const;
+  bool SetModificationDate(const NullableDate& moment);
   // The system keeps no settable creation date; this reports failure.
-  bool SetCreationDate(const QDateTime& moment);
+  bool SetCreationDate(const NullableDate& moment);
 
   bool Delete();
   // Copies this file to the target, which must not exist yet.

@@ -61,10 +61,7 @@ bool IsDateValue(const QVariant& value) {
   return value.typeId() == QMetaType::QDateTime || value.typeId() == QMetaType::QDate;
 }
 
-QString DateText(const QVariant& value) {
-  if (value.typeId() == QMetaType::QDate) return value.toDate().toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
-  return value.toDateTime().toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-}
+QString DateText(const QVariant& value) { return NullableDate::FromVariant(value).SQLDateTime(); }
 
 QString QuotedName(const QString& name) {
   QString quoted = name;
@@ -390,7 +387,7 @@ bool SQLiteDatabase::BindValue(sqlite3_stmt* statement, int index, const QVarian
     }
   }
   int code = SQLITE_OK;
-  const bool nil = Variant::IsNil(value) || (IsDateValue(value) && !value.toDateTime().isValid());
+  const bool nil = Variant::IsNil(value) || (IsDateValue(value) && NullableDate::FromVariant(value).IsNil());
   const bool integral = Variant::Kind(value) == VariantKind::Int32 || Variant::Kind(value) == VariantKind::Int64;
   const qint64 whole = integral ? value.toLongLong() : qint64(Variant::AsDouble(value));
   if (kind == Kind::Null || (nil && kind != Kind::Boolean)) {

@@ -115,7 +115,7 @@ TEST_F(SQLiteDatabaseTest, RecordSetReadsTypedValuesAndNull) {
   EXPECT_EQ(rows->IdxField(1).IntegerValue(), 1);
   EXPECT_EQ(rows->Field("Amount").StringValue(), QStringLiteral("2.5"));
   EXPECT_DOUBLE_EQ(rows->Field("Amount").DoubleValue(), 2.5);
-  EXPECT_EQ(rows->Field("Day").DateValue(), QDateTime(QDate(2019, 1, 26), QTime(14, 5, 9)));
+  EXPECT_EQ(rows->Field("Day").DateValue(), NullableDate(QDateTime(QDate(2019, 1, 26), QTime(14, 5, 9))));
   EXPECT_TRUE(rows->Field("Flag").BooleanValue());
 
   rows->MoveNext();
@@ -123,13 +123,13 @@ TEST_F(SQLiteDatabaseTest, RecordSetReadsTypedValuesAndNull) {
   EXPECT_EQ(rows->Field("Name").StringValue(), QString());
   EXPECT_FALSE(rows->Field("Name").Value().isValid());
   EXPECT_EQ(rows->Field("Amount").Value(), QVariant(3.0));
-  EXPECT_EQ(rows->Field("Day").DateValue(), QDateTime(QDate(2019, 1, 26), QTime(0, 0)));
+  EXPECT_EQ(rows->Field("Day").DateValue(), NullableDate(QDate(2019, 1, 26)));
   EXPECT_FALSE(rows->Field("Flag").BooleanValue());
 
   rows->MoveNext();
   EXPECT_EQ(rows->Field("Name").IntegerValue(), 12);
   EXPECT_EQ(rows->Field("Amount").DoubleValue(), 0.0);
-  EXPECT_FALSE(rows->Field("Day").DateValue().isValid());
+  EXPECT_TRUE(rows->Field("Day").DateValue().IsNil());
   EXPECT_TRUE(rows->Field("Flag").BooleanValue());
 
   // A column the set lacks, or a read past the end, is an absent field.
@@ -225,7 +225,7 @@ TEST_F(SQLiteDatabaseTest, InsertRecordAndLastRowID) {
   DatabaseRecord row;
   row.Column("Name", "Bea \"B\"");
   row.DoubleColumn("Amount", 0.1);
-  row.DateColumn("Day", QDateTime());
+  row.DateColumn("Day", NullableDate());
   row.BooleanColumn("Flag", true);
   mDb->InsertRecord("T", row);
   ASSERT_FALSE(mDb->Error()) << mDb->ErrorMessage().toStdString();

@@ -1,0 +1,191 @@
+#include "framework/Clock.h"
+#include "support/ScriptedPrompter.h"
+#include "support/TempDatabase.h"
+
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <gtest/gtest.h>
+
+namespace {
+
+// A database with a table of rows, and its folder, where the copies go.
+class BackupTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    mDb.Connection().SQLExecute("create table T (ID Integer primary key)");
+    AddRow();
+  }
+  void AddRow() {
+    mDb.Connection().SQLExecute("insert into T default values");
+    mDb.Db().CommitSqlExecute();
+  }
+  QString InFolder(const QString& name) const { return QDir(mDb.Folder()).filePath(name); }
+  static qint64 Rows(const QString& copy) { return ValueInFile(copy, "select count(*) from T").toLongLong(); }
+  QStringList Copies() const {
+    return QDir(mDb.Folder()).entryList({"*.rsd"}, QDir::Files, QDir::Name).filter(QStringLiteral(" "));
+  }
+  QByteArray DatabaseDigest() const {
+    QFile file(mDb.Path());
+    file.open(QIODevice::ReadOnly);
+    return QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256);
+  }
+
+  TempDatabase mDb{false};
+};
+
+const QDateTime kSunday(QDate(2024, 3, 3), QTime(9, 15, 0));
+
+TEST_F(BackupTest, WeekdayCopiesAreNamedSundayOneToSaturdaySeven) {
+  for (int day = 0; day < 7; ++day) {
+    Clock::FixedNow now(kSunday.addDays(day));
+    mDb.Db().BackupToday();
+  }
+  EXPECT_EQ(Copies(), QStringList({"AL Backup For Week Day 1.rsd", "AL Backup For Week Day 2.rsd",
+                                   "AL Backup For Week Day 3.rsd", "AL Backup For Week Day 4.rsd",
+                                   "AL Backup For Week Day 5.rsd", "AL Backup For Week Day 6.rsd",
+                                   "AL Backup For Week Day 7.rsd"}));
+}
+
+TEST_F(BackupTest, OneWeekdayCopyPerDayReplacedAWeekLater) {
+  const QString copy = InFolder("AL Backup For Week Day 1.rsd");
+  {
+    Clock::FixedNow now(kSunday);
+    mDb.Db().BackupToday();
+    EXPECT_EQ(Rows(copy), 1);
+    AddRow();
+    Clock::FixedNow later(kSunday.addSecs(8 * 3600));
+    mDb.Db().BackupToday();  // same day: kept as it was
+    EXPECT_EQ(Rows(copy), 1);
+  }
+  const QDateTime nextSunday = kSunday.addDays(7).addSecs(60);
+  Clock::FixedNow now(nextSunday);
+  mDb.Db().BackupToday();
+  EXPECT_EQ(Rows(copy), 2);
+  EXPECT_EQ(FolderItem(copy).ModificationDate(), NullableDate(nextSunday));
+}
+
+TEST_F(BackupTest, BackupTodayFailures) {
+  // The database named like today's copy is never written over.
+  Clock::FixedNow now(kSunday);
+  mDb.Db().Close();
+  QFile::rename(mDb.Path(), InFolder("AL Backup For Week Day 1.rsd"));
+  auto renamed = std::make_shared<SQLiteDatabase>(FolderItem(InFolder("AL Backup For Week Day 1.rsd")));
+  ASSERT_TRUE(renamed->Connect());
+  clsDatabase db;
+  db.SetConnection(renamed);
+  const RuntimeException itself = Raised([&] { db.BackupToday(); });
+  EXPECT_EQ(itself.ErrorNumber, -1);
+  EXPECT_EQ(itself.Message, QStringLiteral("Invalid backup path."));
+  EXPECT_EQ(Rows(InFolder("AL Backup For Week Day 1.rsd")), 1);
+
+  // A folder in the copy's place.
+  QDir(mDb.Folder()).mkdir("AL Backup For Week Day 2.rsd");
+  Clock::FixedNow monday(kSunday.addDays(1));
+  EXPECT_EQ(Raised([&] { db.BackupToday(); }).Message, QStringLiteral("Invalid backup path."));
+
+  // The database file gone, or no file at all.
+  QFile::remove(InFolder("AL Backup For Week Day 1.rsd"));
+  EXPECT_EQ(Raised([&] { db.BackupToday(); }).Message, QStringLiteral("Invalid database path."));
+  clsDatabase none;
+  const RuntimeException loaded = Raised([&] { none.BackupToday(); });
+  EXPECT_EQ(loaded.ErrorNumber, -1);
+  EXPECT_EQ(loaded.Message, QStringLiteral("No database file loaded."));
+}
+
+TEST_F(BackupTest, EventCopyIsNamedAfterTheDatabaseTheReasonAndTheMoment) {
+  Clock::FixedNow now(QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)));
+  EXPECT_TRUE(mDb.Db().BackupAuto("Delete Template Backup"));
+  const QString copy = InFolder("AL Delete Template Backup 2024-03-07 14-05-09.rsd");
+  EXPECT_EQ(Rows(copy), 1);
+  // Again within the same second: the copy of that name is replaced.
+  AddRow();
+  EXPECT_TRUE(mDb.Db().BackupAuto("Delete Template Backup"));
+  EXPECT_EQ(Rows(copy), 2);
+  EXPECT_EQ(Copies().size(), 1);
+  // A reason that would leave the folder makes no copy.
+  EXPECT_FALSE(mDb.Db().BackupAuto("../elsewhere"));
+}
+
+TEST_F(BackupTest, EventCopyReplacesOnlyTheFirstRsdAndNeverTouchesTheDatabase) {
+  Clock::FixedNow now(QDateTime(QDate(2024, 3, 7), QTime(14, 5, 9)));
+  const struct {
+    QString file;
+    bool copied;
+    QString copy;
+  } cases[] = {
+      {"My.rsd.rsd", true, "My Reason 2024-03-07 14-05-09.rsd.rsd"},
+      {"Plain.db", false, ""},
+      {"Upper.RSD", false, ""},
+  };
+  mDb.Db().Close();
+  for (const auto& c : cases) {
+    ASSERT_TRUE(QFile::copy(mDb.Path(), InFolder(c.file)));
+    auto connection = std::make_shared<SQLiteDatabase>(FolderItem(InFolder(c.file)));
+    ASSERT_TRUE(connection->Connect());
+    clsDatabase db;
+    db.SetConnection(connection);
+    EXPECT_EQ(db.BackupAuto("Reason"), c.copied) << c.file.toStdString();
+    if (c.copied) EXPECT_EQ(Rows(InFolder(c.copy)), 1);
+    EXPECT_EQ(Rows(InFolder(c.file)), 1);
+  }
+  clsDatabase none;
+  EXPECT_FALSE(none.BackupAuto("Reason"));
+}
+
+TEST_F(BackupTest, ABackupDuringAnOpenTransactionHoldsTheCommittedRows) {
+  mDb.Db().SqlTransactionOpen();
+  AddRow();
+  AddRow();
+  Clock::FixedNow now(kSunday);
+  mDb.Db().BackupToday();
+  const FolderItem chosen(InFolder("chosen copy.rsd"));
+  mDb.Db().Backup(chosen);
+  EXPECT_TRUE(mDb.Db().BackupAuto("Event"));
+  mDb.Db().SqlTransactionClose();
+
+  for (const QString& copy : Copies()) {
+    EXPECT_EQ(Rows(InFolder(copy)), 1) << copy.toStdString();
+    EXPECT_EQ(ValueInFile(InFolder(copy), "pragma integrity_check"), QVariant(QStringLiteral("ok")));
+  }
+  EXPECT_EQ(Copies().size(), 3);
+  EXPECT_EQ(mDb.CommittedValue("select count(*) from T").toLongLong(), 3);
+}
+
+TEST_F(BackupTest, UserBackupTellsEveryOutcome) {
+  const QString failed = QStringLiteral("The database could not be backed up due to an error.");
+  const QString invalid = QStringLiteral(
+      "The database could not be backed up because the location and/or name of the backup file is invalid.");
+  const QByteArray before = DatabaseDigest();
+  struct Case {
+    QString target;
+    QString message;
+  };
+  const Case cases[] = {
+      {InFolder("copy.rsd"), QStringLiteral("Backup of Alimora database complete.")},
+      {mDb.Path(), invalid},
+      {mDb.Path().toUpper(), invalid},
+      {InFolder("./AL.rsd"), invalid},
+      {InFolder("missing/copy.rsd"), failed},
+  };
+  for (const Case& c : cases) {
+    Prompter().mMessages.clear();
+    mDb.Db().Backup(FolderItem(c.target));
+    ASSERT_EQ(Prompter().mMessages.size(), 1) << c.target.toStdString();
+    EXPECT_TRUE(Prompter().mMessages[0].startsWith(c.message)) << Prompter().mMessages[0].toStdString();
+  }
+  // The failed copy's message has three lines: the text, the number, the message.
+  EXPECT_EQ(Prompter().mMessages[0].split(QStringLiteral("\r\n"), Qt::SkipEmptyParts).size(), 3);
+  EXPECT_EQ(Rows(InFolder("copy.rsd")), 1);
+  EXPECT_EQ(DatabaseDigest(), before);
+
+  clsDatabase none;
+  Prompter().mMessages.clear();
+  none.Backup(FolderItem(InFolder("copy2.rsd")));
+  EXPECT_EQ(Prompter().mMessages, QStringList({QStringLiteral(
+                                      "The database could not be backed up because backups are not supported for the "
+                                      "type of database being used. This generally means a server is being used "
+                                      "instead of a local database file.")}));
+}
+
+}  // namespace
