@@ -273,32 +273,19 @@ void SQLiteDatabase::SQLExecute(const QString& sql) {
   ClearError();
 }
 
-void SQLiteDatabase::Commit() {
-  if (!CheckConnected()) return;
-  ReadOpenRecordSets();
-  if (sqlite3_get_autocommit(mDb) != 0) {
-    ClearError();
-    return;
-  }
-  const int code = sqlite3_exec(mDb, "COMMIT", nullptr, nullptr, nullptr);
-  if (code != SQLITE_OK) {
-    SetEngineError(code);
-    return;
-  }
-  ClearError();
-}
+void SQLiteDatabase::Commit() { EndTransaction("COMMIT"); }
 
-void SQLiteDatabase::Rollback() {
+void SQLiteDatabase::Rollback() { EndTransaction("ROLLBACK"); }
+
+void SQLiteDatabase::EndTransaction(const char* statement) {
   if (!CheckConnected()) return;
   ReadOpenRecordSets();
-  if (sqlite3_get_autocommit(mDb) != 0) {
-    ClearError();
-    return;
-  }
-  const int code = sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
-  if (code != SQLITE_OK) {
-    SetEngineError(code);
-    return;
+  if (sqlite3_get_autocommit(mDb) == 0) {
+    const int code = sqlite3_exec(mDb, statement, nullptr, nullptr, nullptr);
+    if (code != SQLITE_OK) {
+      SetEngineError(code);
+      return;
+    }
   }
   ClearError();
 }

@@ -78,6 +78,8 @@ private:
   void SetEngineError(int code);
   bool CheckConnected();
   bool BeginImplicitTransaction(sqlite3_stmt* statement);
+  // Commits or rolls back the open transaction; with none open, nothing.
+  void EndTransaction(const char* statement);
   // Steps the statement to its end; collects the rows into *rows when given.
   bool Run(sqlite3_stmt* statement, RecordSetRef* rows);
   RecordSetRef SelectBound(const QString& sql, const QVariantList& values);
