@@ -126,7 +126,9 @@ TEST_F(BackupTest, EventCopyReplacesOnlyTheFirstRsdAndNeverTouchesTheDatabase) {
     clsDatabase db;
     db.SetConnection(connection);
     EXPECT_EQ(db.BackupAuto("Reason"), c.copied) << c.file.toStdString();
-    if (c.copied) EXPECT_EQ(Rows(InFolder(c.copy)), 1);
+    if (c.copied) {
+      EXPECT_EQ(Rows(InFolder(c.copy)), 1);
+    }
     EXPECT_EQ(Rows(InFolder(c.file)), 1);
   }
   clsDatabase none;
