@@ -19,6 +19,7 @@ std::shared_ptr<clsRegistry>& RegistrySlot() {
   return registry;
 }
 clsDatabase* gDatabase = nullptr;
+clsAppManager* gAppManager = nullptr;
 }  // namespace
 
 baseWindow* GetFrontBaseWindow(const baseWindow* leaveOut) {
@@ -61,5 +62,12 @@ clsDatabase* ALDB() {
 }
 
 void SetALDB(clsDatabase* database) { gDatabase = database; }
+
+clsAppManager* AppManager() {
+  if (gAppManager == nullptr) throw NilObjectException();
+  return gAppManager;
+}
+
+void SetAppManager(clsAppManager* manager) { gAppManager = manager; }
 
 }  // namespace basMain

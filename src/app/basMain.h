@@ -6,6 +6,7 @@
 #include <memory>
 
 class baseWindow;
+class clsAppManager;
 class clsDatabase;
 class clsRegistry;
 class clsToolbar;
@@ -37,4 +38,12 @@ clsDatabase* ALDB();
 // nullptr removes it.
 void SetALDB(clsDatabase* database);
 
+// The application manager, owner of the display settings; the nil-object
+// error when there is none.
+clsAppManager* AppManager();
+// Installs the application manager (not owned here); nullptr removes it.
+void SetAppManager(clsAppManager* manager);
+
 }  // namespace basMain
+
+#include "app/basMain_Units.h"

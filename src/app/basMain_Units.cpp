@@ -1,9 +1,11 @@
 #include "app/basMain_Units.h"
 
+#include <cmath>
+
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 #include "core/VarTypes.h"
-
-#include <cmath>
 
 namespace basMain {
 
@@ -15,5 +17,7 @@ QString WeightAsUserString(double pounds, UnitTypeEnum unit) {
   }
   return QString();
 }
+
+QString WeightAsUserString(double pounds) { return WeightAsUserString(pounds, AppManager()->UnitType()); }
 
 }  // namespace basMain

@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/basMain_Enums.h"
-
 #include <QString>
+
+#include "app/basMain_Enums.h"
 
 namespace basMain {
 
@@ -10,5 +10,7 @@ namespace basMain {
 // (imperial), kilograms with at most two decimals followed by " Kg"
 // (metric), empty text for any other unit.
 QString WeightAsUserString(double pounds, UnitTypeEnum unit);
+// The same in the display unit of the application.
+QString WeightAsUserString(double pounds);
 
 }  // namespace basMain

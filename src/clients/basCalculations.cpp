@@ -1,12 +1,12 @@
 #include "clients/basCalculations.h"
 
-#include "core/RuntimeException.h"
-#include "framework/Clock.h"
-
 #include <algorithm>
 #include <cmath>
 #include <cstdio>
 #include <limits>
+
+#include "core/RuntimeException.h"
+#include "framework/Clock.h"
 
 using namespace basMain;
 
@@ -22,7 +22,8 @@ qint32 WholeNumber(double value) {
   char text[64];
   std::snprintf(text, sizeof text, "%.15g", value);
   const double truncated = std::trunc(std::strtod(text, nullptr));
-  if (truncated < double(std::numeric_limits<qint32>::min()) || truncated > double(std::numeric_limits<qint32>::max())) {
+  if (truncated < double(std::numeric_limits<qint32>::min()) ||
+      truncated > double(std::numeric_limits<qint32>::max())) {
     throw RuntimeException(0, QStringLiteral("A data value conversion was out of range."));
   }
   return qint32(truncated);
@@ -109,8 +110,8 @@ double LEE(ActivityLevelEnum activityLevel, double restingEnergy) {
 double EEE(const std::vector<udtWeeklyExercise>& exercises, double weightPounds) {
   double total = 0;
   for (const udtWeeklyExercise& exercise : exercises) {
-    total += exercise.FrequencyPerWeek / 7 *
-             (exercise.DurationMinutes / 60 * (exercise.CaloriesPerHour * weightPounds));
+    total +=
+        exercise.FrequencyPerWeek / 7 * (exercise.DurationMinutes / 60 * (exercise.CaloriesPerHour * weightPounds));
   }
   return total;
 }
@@ -128,8 +129,8 @@ qint32 AdjustedBmr(GoalsEnum goal, double energyNeed, double weeklyRate) {
   struct Rate {
     double poundsPerWeek, factor;
   };
-  static constexpr Rate rates[] = {{0.25, 0.95}, {0.5, 0.90}, {0.75, 0.85}, {1.0, 0.80}, {1.25, 0.75},
-                                   {1.5, 0.70},  {1.75, 0.65}, {2.0, 0.60}, {3.0, 0.50}};
+  static constexpr Rate rates[] = {{0.25, 0.95}, {0.5, 0.90},  {0.75, 0.85}, {1.0, 0.80}, {1.25, 0.75},
+                                   {1.5, 0.70},  {1.75, 0.65}, {2.0, 0.60},  {3.0, 0.50}};
   double factor = 0.80;
   for (const Rate& rate : rates) {
     if (weeklyRate == rate.poundsPerWeek) {

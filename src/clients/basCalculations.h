@@ -1,11 +1,12 @@
 #pragma once
 
-#include "app/basMain_Enums.h"
-
-#include "framework/NullableDate.h"
-
 #include <QString>
 #include <vector>
+
+#include "app/basMain_Enums.h"
+#include "framework/NullableDate.h"
+
+class clsDatabase;
 
 // One exercise of a client's weekly routine.
 struct udtWeeklyExercise {
@@ -43,9 +44,16 @@ double ConvGramsToCalories(basMain::FoodTypeEnum foodType, double grams);
 
 // ---- body fat ----
 
+// Body fat in percent by measuring method. The three-site method reads the
+// skinfold tables of db; the form without db reads those of basMain::ALDB.
+double BodyFatPercent(clsDatabase& db, basMain::SiteMethodEnum method, basMain::GenderEnum gender, double weightPounds,
+                      const NullableDate& birthDate, const NullableDate& measuredOn, double heightFeet,
+                      double enteredPercent, double skinfold);
+double BodyFatPercent(basMain::SiteMethodEnum method, basMain::GenderEnum gender, double weightPounds,
+                      const NullableDate& birthDate, const NullableDate& measuredOn, double heightFeet,
+                      double enteredPercent, double skinfold);
 QString IdealBodyFatPercent(basMain::GenderEnum gender, const NullableDate& birthDate);
-double SkinFoldSum(double s1, double s2, double s3, double s4, double s5, double s6, double s7, double s8,
-                   double s9);
+double SkinFoldSum(double s1, double s2, double s3, double s4, double s5, double s6, double s7, double s8, double s9);
 double FatWeight(double weight, double percent);
 double LeanWeight(double weight, double percent);
 

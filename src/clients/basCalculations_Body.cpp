@@ -1,13 +1,60 @@
-#include "clients/basCalculations.h"
-
-#include "core/Universals.h"
-
 #include <algorithm>
 #include <cmath>
+
+#include "app/basMain.h"
+#include "clients/basCalculations.h"
+#include "core/Universals.h"
+#include "data/clsDatabase.h"
 
 using namespace basMain;
 
 namespace basCalculations {
+
+// ---- body fat ----
+
+namespace {
+
+double BodyFat(clsDatabase* db, SiteMethodEnum method, GenderEnum gender, double weightPounds,
+               const NullableDate& birthDate, const NullableDate& measuredOn, double heightFeet, double enteredPercent,
+               double x) {
+  const qint64 age = birthDate.IsNil() ? 0 : Age(birthDate, measuredOn);
+  switch (method) {
+    case SiteMethodEnum::OneSite:
+      switch (gender) {
+        case GenderEnum::Male: return (1.3629 * x + 0.213 * age) - 0.0175 * std::pow(x, 2) - 5.1342;
+        case GenderEnum::Female: return (1.2056 * x + 0.1243 * age) - 0.0133 * std::pow(x, 2) - 6.7361;
+      }
+      return 0;
+    case SiteMethodEnum::ThreeSites: {
+      if (age < 10) return 0;
+      if (gender != GenderEnum::Male && gender != GenderEnum::Female) return 0;
+      clsDatabase& tables = db != nullptr ? *db : *basMain::ALDB();
+      const qint32 sum = qint32(std::trunc(x));
+      return gender == GenderEnum::Male ? tables.BodyFatMale3Site(sum, qint32(age))
+                                        : tables.BodyFatFemale3Site(sum, qint32(age));
+    }
+    // A weight or height of 0 gives 0 rather than an infinite percentage.
+    case SiteMethodEnum::FiveSites:
+      return Universals::SafeDiv(x, Universals::SafeDiv(ConvPoundsToKg(weightPounds), (12 * heightFeet) * 0.254));
+    case SiteMethodEnum::NineSites: return Universals::SafeDiv(x, weightPounds) * 27;
+    case SiteMethodEnum::PercentEntered: return enteredPercent;
+    case SiteMethodEnum::WeightOnly: break;
+  }
+  return 0;
+}
+
+}  // namespace
+
+double BodyFatPercent(clsDatabase& db, SiteMethodEnum method, GenderEnum gender, double weightPounds,
+                      const NullableDate& birthDate, const NullableDate& measuredOn, double heightFeet,
+                      double enteredPercent, double skinfold) {
+  return BodyFat(&db, method, gender, weightPounds, birthDate, measuredOn, heightFeet, enteredPercent, skinfold);
+}
+
+double BodyFatPercent(SiteMethodEnum method, GenderEnum gender, double weightPounds, const NullableDate& birthDate,
+                      const NullableDate& measuredOn, double heightFeet, double enteredPercent, double skinfold) {
+  return BodyFat(nullptr, method, gender, weightPounds, birthDate, measuredOn, heightFeet, enteredPercent, skinfold);
+}
 
 QString IdealBodyFatPercent(GenderEnum gender, const NullableDate& birthDate) {
   struct Band {
@@ -31,8 +78,7 @@ QString IdealBodyFatPercent(GenderEnum gender, const NullableDate& birthDate) {
   return QString();
 }
 
-double SkinFoldSum(double s1, double s2, double s3, double s4, double s5, double s6, double s7, double s8,
-                   double s9) {
+double SkinFoldSum(double s1, double s2, double s3, double s4, double s5, double s6, double s7, double s8, double s9) {
   return s1 + s2 + s3 + s4 + s5 + s6 + s7 + s8 + s9;
 }
 

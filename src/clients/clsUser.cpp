@@ -1,19 +1,19 @@
 #include "clients/clsUser.h"
 
+#include <QLocale>
+#include <cmath>
+
 #include "app/basMain_Units.h"
 #include "clients/basCalculations.h"
 #include "core/Universals.h"
-
-#include <QLocale>
-#include <cmath>
 
 using namespace basMain;
 
 void clsUser::Weight(double pounds) { mWeight = Universals::Round(pounds, 2); }
 
 bool clsUser::MedicalConditions() const {
-  return HeartDisease || LiverDisease || PancreaticDisease || KidneyDisease || Lactation || Diabetes ||
-         Hypertension || !HealthOther.isEmpty();
+  return HeartDisease || LiverDisease || PancreaticDisease || KidneyDisease || Lactation || Diabetes || Hypertension ||
+         !HealthOther.isEmpty();
 }
 
 QStringList clsUser::GetMedicalConditionStrings(bool withOther) const {
@@ -68,6 +68,8 @@ QString clsUser::ProteinRequirementsAsString() const {
   }
   return QString();
 }
+
+QString clsUser::WeightAsUserString() const { return basMain::WeightAsUserString(Weight()); }
 
 QString clsUser::WeightAsUserString(UnitTypeEnum unit) const { return basMain::WeightAsUserString(Weight(), unit); }
 

@@ -1,19 +1,18 @@
 #pragma once
 
-#include "app/basMain_Enums.h"
-#include "clients/iCommonUserInfo.h"
-
-#include "framework/NullableDate.h"
-
 #include <QString>
 #include <QStringList>
+
+#include "app/basMain_Enums.h"
+#include "clients/iCommonUserInfo.h"
+#include "framework/NullableDate.h"
 
 // One client of the consultant, or a meal-plan template when Master is set:
 // the in-memory form of a [User] row. Weight is in pounds, Height in decimal
 // feet (5.5 is 5 ft 6 in), energy in kcal. A Nil date is not recorded.
 // A record is new while UserID is -1 or 0.
 class clsUser : public iCommonUserInfo {
-public:
+ public:
   qint32 UserID = -1;
   QString FirstName;
   QString LastName;
@@ -81,7 +80,8 @@ public:
   QString GenderString() const override;
   double HeightMeters() const override;
   QString ProteinRequirementsAsString() const;
-  // The weight as text in a display unit.
+  // The weight as text in the display unit of the application, or in a given one.
+  QString WeightAsUserString() const;
   QString WeightAsUserString(basMain::UnitTypeEnum unit) const;
   double WeightAsKg() const;
   qint64 HeightFeet() const;
@@ -93,6 +93,6 @@ public:
   qint64 ProfessionAsInteger() const { return qint64(Profession); }
   qint64 GenderAsInteger() const { return qint64(Gender); }
 
-private:
+ private:
   double mWeight = 175.0;
 };

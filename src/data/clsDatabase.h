@@ -1,11 +1,14 @@
 #pragma once
 
+#include "app/basMain_Enums.h"
 #include "framework/Database.h"
 #include "framework/FolderItem.h"
+#include "framework/NullableDate.h"
 
 #include <QString>
 #include <memory>
 #include <optional>
+#include <vector>
 
 // The program's one data-access object over the open database connection.
 //
@@ -90,6 +93,51 @@ public:
   virtual bool Qelvora();
   virtual void QelvoraLoad();
   virtual QString LoadDataPatch(const QString& name);
+
+  // ---- body composition and body profile (clsDatabase_BodyComposition.cpp) ----
+
+  // A client's entries in date order; with latestOnly, those of the latest day.
+  virtual RecordSetRef BodyCompositionGet(qint32 userID, bool latestOnly);
+  // The entries of every listed client in date order.
+  virtual RecordSetRef BodyCompositionGet(const std::vector<qint64>& userIDs);
+  virtual RecordSetRef BodyCompositionGetLatest(qint32 userID);
+  // The twelve values of an entry come in the alphabetical order of their
+  // columns: Abdomen, Bicep, BodyFatPct, Chest, IliacCrest, Kidney,
+  // MedialCalf, Subscapula, Supraillium, Thigh, Tricep, Weight. The date is
+  // stored as its day at midnight. Answers the new BodyCompositionID.
+  virtual qint32 BodyCompositionAdd(qint32 userID, const NullableDate& date, basMain::SiteMethodEnum method,
+                                    double abdomen, double bicep, double bodyFatPct, double chest, double iliacCrest,
+                                    double kidney, double medialCalf, double subscapula, double supraillium,
+                                    double thigh, double tricep, double weight);
+  // The same insert as text for a batch, ending in "); "; runs nothing.
+  virtual QString BodyCompositionAdd_RawSql(qint32 userID, const NullableDate& date, basMain::SiteMethodEnum method,
+                                            double abdomen, double bicep, double bodyFatPct, double chest,
+                                            double iliacCrest, double kidney, double medialCalf, double subscapula,
+                                            double supraillium, double thigh, double tricep, double weight);
+  virtual void BodyCompositionEdit(const NullableDate& date, basMain::SiteMethodEnum method, double abdomen,
+                                   double bicep, double bodyFatPct, double chest, double iliacCrest, double kidney,
+                                   double medialCalf, double subscapula, double supraillium, double thigh,
+                                   double tricep, double weight, qint32 bodyCompositionID);
+  virtual void BodyCompositionDelete(qint32 bodyCompositionID);
+  // Stores 0, the form of a missing date, as the client's goal start date.
+  virtual void BodyCompositionResetUserGoalStartDate(qint32 userID);
+  // The client's number of entries; 0 also when the count cannot be read.
+  virtual qint64 BodyCompositionRecordCount(qint64 userID);
+  // The three-site skinfold tables: the percentage of the row that covers
+  // the sum (mm) and the age (years), 0 when no row does.
+  virtual double BodyFatFemale3Site(qint32 skinfoldSum, qint32 age);
+  virtual double BodyFatMale3Site(qint32 skinfoldSum, qint32 age);
+  // The client's entries of the earliest day; all entries newest day first;
+  // the weight of the latest day (0 without entries).
+  virtual RecordSetRef BodyProfileGetEarliest(qint32 userID);
+  virtual RecordSetRef BodyProfileGetLatest(qint32 userID);
+  virtual double BodyProfileGetCurrentWeight(qint32 userID);
+  // The client's bodyprofile rows, oldest day first.
+  virtual RecordSetRef BodyProfilesGet(qint32 userID);
+  virtual qint32 BodyProfileAdd(qint32 userID, const NullableDate& date, double weight, double waist, double hips,
+                                double chest, double thigh, double upperArm);
+  virtual void BodyProfileEdit(double weight, double waist, double hips, double chest, double thigh, double upperArm,
+                               qint32 bodyProfileID);
 
 protected:
   // The connection; the nil-object error when none is held.

@@ -1,9 +1,8 @@
-#include "clients/basCalculations.h"
+#include <gtest/gtest.h>
 
+#include "clients/basCalculations.h"
 #include "core/RuntimeException.h"
 #include "framework/Clock.h"
-
-#include <gtest/gtest.h>
 
 using namespace basCalculations;
 using basMain::ActivityLevelEnum;
@@ -58,14 +57,22 @@ TEST(RestingEnergy, FollowsTheAgeBandsOfEachGender) {
   };
   // slope x weight + intercept, one case on each side of every band edge.
   const Case cases[] = {
-      {Female, 1, 10, 559},           {Male, 1, 10, 555},
-      {Male, 2, 12, 60.9 * 12 - 54},  {Male, 3, 12, 22.7 * 12 + 495},
-      {Female, 10, 30, 22.5 * 30 + 499}, {Female, 11, 30, 12.2 * 30 + 746},
-      {Male, 18, 65, 17.5 * 65 + 651}, {Male, 19, 65, 15.3 * 65 + 679},
-      {Male, 25, 70, 1750},           {Female, 30, 60, 14.7 * 60 + 496},
-      {Female, 31, 60, 8.7 * 60 + 829}, {Female, 45, 60, 1351},
-      {Male, 60, 80, 11.6 * 80 + 879}, {Male, 61, 80, 13.5 * 80 + 487},
-      {Female, 61, 60, 1226},         {OtherGender, 30, 70, 0},
+      {Female, 1, 10, 559},
+      {Male, 1, 10, 555},
+      {Male, 2, 12, 60.9 * 12 - 54},
+      {Male, 3, 12, 22.7 * 12 + 495},
+      {Female, 10, 30, 22.5 * 30 + 499},
+      {Female, 11, 30, 12.2 * 30 + 746},
+      {Male, 18, 65, 17.5 * 65 + 651},
+      {Male, 19, 65, 15.3 * 65 + 679},
+      {Male, 25, 70, 1750},
+      {Female, 30, 60, 14.7 * 60 + 496},
+      {Female, 31, 60, 8.7 * 60 + 829},
+      {Female, 45, 60, 1351},
+      {Male, 60, 80, 11.6 * 80 + 879},
+      {Male, 61, 80, 13.5 * 80 + 487},
+      {Female, 61, 60, 1226},
+      {OtherGender, 30, 70, 0},
       {Male, -1, 70, 0},
   };
   for (const Case& c : cases) {
@@ -112,24 +119,94 @@ TEST(DailyEnergy, ClientsFromNeedToTarget) {
   };
   const Client clients[] = {
       // 8.7 x 63.5 + 829 = 1381.45; x 1.3 = 1795.885; x 0.80 = 1436.708
-      {"woman 34 losing", Female, 34, 63.5, ActivityLevelEnum::ModeratelyActive, {}, false, 0, GoalsEnum::Lose, 1.0,
-       1795.885, 1436},
+      {"woman 34 losing",
+       Female,
+       34,
+       63.5,
+       ActivityLevelEnum::ModeratelyActive,
+       {},
+       false,
+       0,
+       GoalsEnum::Lose,
+       1.0,
+       1795.885,
+       1436},
       // 11.6 x 90 + 879 = 1923; x 1.5 = 2884.5; + 3/7 x 0.5 h x 4 x 198 lb = 169.714...; x 1.10
-      {"man 45 gaining with exercise", Male, 45, 90, ActivityLevelEnum::Active, {{4, 30, 3}}, false, 0,
-       GoalsEnum::Gain, 0.5, 3054.2142857142857, 3359},
-      {"same man maintaining", Male, 45, 90, ActivityLevelEnum::Active, {{4, 30, 3}}, false, 0, GoalsEnum::Maintain,
-       0.5, 3054.2142857142857, 3054},
+      {"man 45 gaining with exercise",
+       Male,
+       45,
+       90,
+       ActivityLevelEnum::Active,
+       {{4, 30, 3}},
+       false,
+       0,
+       GoalsEnum::Gain,
+       0.5,
+       3054.2142857142857,
+       3359},
+      {"same man maintaining",
+       Male,
+       45,
+       90,
+       ActivityLevelEnum::Active,
+       {{4, 30, 3}},
+       false,
+       0,
+       GoalsEnum::Maintain,
+       0.5,
+       3054.2142857142857,
+       3054},
       // 12.2 x 55 + 746 = 1417; x 1.6 = 2267.2; x 1.05 = 2380.56
-      {"girl 16 gaining slowly", Female, 16, 55, ActivityLevelEnum::VeryActive, {}, false, 0, GoalsEnum::Gain, 0.25,
-       2267.2, 2380},
+      {"girl 16 gaining slowly",
+       Female,
+       16,
+       55,
+       ActivityLevelEnum::VeryActive,
+       {},
+       false,
+       0,
+       GoalsEnum::Gain,
+       0.25,
+       2267.2,
+       2380},
       // 14.7 x 60 + 496 = 1378; x 1.2 = 1653.6; + 300 = 1953.6; x 0.70 = 1367.52
-      {"nursing woman 28 losing", Female, 28, 60, ActivityLevelEnum::Sedentary, {}, true, 0, GoalsEnum::Lose, 1.5,
-       1953.6, 1367},
+      {"nursing woman 28 losing",
+       Female,
+       28,
+       60,
+       ActivityLevelEnum::Sedentary,
+       {},
+       true,
+       0,
+       GoalsEnum::Lose,
+       1.5,
+       1953.6,
+       1367},
       // measured 1600 x 1.3 = 2080; x 0.90 = 1872
-      {"man 70 with measured rate", Male, 70, 80, ActivityLevelEnum::ModeratelyActive, {}, false, 1600,
-       GoalsEnum::Lose, 0.5, 2080, 1872},
+      {"man 70 with measured rate",
+       Male,
+       70,
+       80,
+       ActivityLevelEnum::ModeratelyActive,
+       {},
+       false,
+       1600,
+       GoalsEnum::Lose,
+       0.5,
+       2080,
+       1872},
       // 22.7 x 28 + 495 = 1130.6; x 1.5 = 1695.9
-      {"boy 8 maintaining", Male, 8, 28, ActivityLevelEnum::Active, {}, false, 0, GoalsEnum::Maintain, 1.0, 1695.9,
+      {"boy 8 maintaining",
+       Male,
+       8,
+       28,
+       ActivityLevelEnum::Active,
+       {},
+       false,
+       0,
+       GoalsEnum::Maintain,
+       1.0,
+       1695.9,
        1695},
   };
   for (const Client& c : clients) {
@@ -147,12 +224,18 @@ TEST(DailyEnergy, AdjustedTargetByGoalAndRate) {
     qint32 expected;
   };
   const Case cases[] = {
-      {GoalsEnum::Lose, 2000, 1.0, 1600},     {GoalsEnum::Maintain, 2000, 1.0, 2000},
-      {GoalsEnum::Gain, 2000, 1.0, 2400},     {GoalsEnum{3}, 2000, 1.0, 0},
-      {GoalsEnum::Lose, 2000, 0.6, 1600},     {GoalsEnum::Lose, 2000, 2.5, 1600},
-      {GoalsEnum::Lose, 2345, 0.75, 1993},    {GoalsEnum::Maintain, 1999.99, 1.0, 1999},
-      {GoalsEnum::Lose, 2000, 0.25, 1900},    {GoalsEnum::Lose, 2000, 3.0, 1000},
-      {GoalsEnum::Lose, 2000, 2.0, 1200},     {GoalsEnum::Gain, 2000, 1.75, 2700},
+      {GoalsEnum::Lose, 2000, 1.0, 1600},
+      {GoalsEnum::Maintain, 2000, 1.0, 2000},
+      {GoalsEnum::Gain, 2000, 1.0, 2400},
+      {GoalsEnum{3}, 2000, 1.0, 0},
+      {GoalsEnum::Lose, 2000, 0.6, 1600},
+      {GoalsEnum::Lose, 2000, 2.5, 1600},
+      {GoalsEnum::Lose, 2345, 0.75, 1993},
+      {GoalsEnum::Maintain, 1999.99, 1.0, 1999},
+      {GoalsEnum::Lose, 2000, 0.25, 1900},
+      {GoalsEnum::Lose, 2000, 3.0, 1000},
+      {GoalsEnum::Lose, 2000, 2.0, 1200},
+      {GoalsEnum::Gain, 2000, 1.75, 2700},
       // 1.15 x 1300 is 1494.9999999999998 in binary: still 1495 kcal.
       {GoalsEnum::Gain, 1300, 0.75, 1495},
   };
@@ -189,9 +272,8 @@ TEST(Protein, AdultsByPoundAndChildrenByAgeBand) {
     double kg, expected;
   };
   const Case cases[] = {
-      {365 * 0.25, 6, 2.2 * 6},  {365 * 0.75, 9, 18},      {365 * 2, 12, 1.8 * 12},
-      {365 * 5, 18, 1.5 * 18},   {365 * 9, 28, 1.2 * 28},  {365 * 12, 40, 40},
-      {-30, 4, 1.8 * 4},  // born in the future: the band below 4 years
+      {365 * 0.25, 6, 2.2 * 6}, {365 * 0.75, 9, 18}, {365 * 2, 12, 1.8 * 12}, {365 * 5, 18, 1.5 * 18},
+      {365 * 9, 28, 1.2 * 28},  {365 * 12, 40, 40},  {-30, 4, 1.8 * 4},  // born in the future: the band below 4 years
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(testing::Message() << "age in days " << c.ageDays);

@@ -1,11 +1,9 @@
-#include "clients/clsUser.h"
+#include <gtest/gtest.h>
 
 #include "clients/basCalculations.h"
+#include "clients/clsUser.h"
 #include "framework/Clock.h"
-
 #include "support/ScriptedPrompter.h"
-
-#include <gtest/gtest.h>
 
 using basMain::GenderEnum;
 using basMain::UnitTypeEnum;
@@ -67,9 +65,9 @@ TEST(clsUserRecord, MedicalConditions) {
             (QStringList{"Anemia", "Diabetes", "Heart Disease", "Hypertension", "Hypoglycemia", "Kidney Disease",
                          "Liver Disease", "Pancreatic Disease", "Prenatal/Postnatal", "Gout"}));
 
-  for (bool clsUser::*flag : {&clsUser::HeartDisease, &clsUser::LiverDisease, &clsUser::PancreaticDisease,
-                               &clsUser::KidneyDisease, &clsUser::Lactation, &clsUser::Diabetes,
-                               &clsUser::Hypertension}) {
+  for (bool clsUser::*flag :
+       {&clsUser::HeartDisease, &clsUser::LiverDisease, &clsUser::PancreaticDisease, &clsUser::KidneyDisease,
+        &clsUser::Lactation, &clsUser::Diabetes, &clsUser::Hypertension}) {
     clsUser one;
     one.*flag = true;
     EXPECT_TRUE(one.MedicalConditions());
@@ -98,8 +96,14 @@ TEST(clsUserRecord, PersonView) {
 }
 
 TEST(clsUserDisplay, ProteinClassNames) {
-  const char* names[] = {"Sedentary Adult",       "Exercising Adult",             "Competitive Athlete", "Teenage Athlete",
-                         "Adult Building Muscle", "Athlete Restricting Calories", "Child",               ""};
+  const char* names[] = {"Sedentary Adult",
+                         "Exercising Adult",
+                         "Competitive Athlete",
+                         "Teenage Athlete",
+                         "Adult Building Muscle",
+                         "Athlete Restricting Calories",
+                         "Child",
+                         ""};
   clsUser user;
   for (qint64 value = 0; value < 8; ++value) {
     user.ProteinRequirements = basMain::ProteinTypeEnum{value};

@@ -1,8 +1,7 @@
-#include "clients/basCalculations.h"
-
-#include "framework/Clock.h"
-
 #include <gtest/gtest.h>
+
+#include "clients/basCalculations.h"
+#include "framework/Clock.h"
 
 using namespace basCalculations;
 using basMain::GenderEnum;
@@ -18,11 +17,16 @@ TEST(IdealBodyFat, BandsByAgeAndGender) {
     const char* expected;
   };
   const Case cases[] = {
-      {GenderEnum::Female, 20, "17.7 to 23.2"}, {GenderEnum::Female, 21, "18.8 to 24.0"},
-      {GenderEnum::Female, 33, "21.2 to 26.7"}, {GenderEnum::Female, 55, "25.1 to 30.5"},
-      {GenderEnum::Female, 56, "26.4 to 31.4"}, {GenderEnum::Male, 12, "8.5 to 14.4"},
-      {GenderEnum::Male, 30, "11.7 to 17.2"},   {GenderEnum::Male, 31, "13.4 to 19.0"},
-      {GenderEnum::Male, 50, "17.8 to 23.2"},   {GenderEnum::Male, 56, "20.8 to 26.0"},
+      {GenderEnum::Female, 20, "17.7 to 23.2"},
+      {GenderEnum::Female, 21, "18.8 to 24.0"},
+      {GenderEnum::Female, 33, "21.2 to 26.7"},
+      {GenderEnum::Female, 55, "25.1 to 30.5"},
+      {GenderEnum::Female, 56, "26.4 to 31.4"},
+      {GenderEnum::Male, 12, "8.5 to 14.4"},
+      {GenderEnum::Male, 30, "11.7 to 17.2"},
+      {GenderEnum::Male, 31, "13.4 to 19.0"},
+      {GenderEnum::Male, 50, "17.8 to 23.2"},
+      {GenderEnum::Male, 56, "20.8 to 26.0"},
       {GenderEnum{2}, 30, ""},
   };
   for (const Case& c : cases) {
@@ -41,9 +45,9 @@ TEST(FatAndLeanWeight, SplitTheWeight) {
 }
 
 TEST(UnitConversions, LengthsAndWeights) {
-  EXPECT_EQ(ConvFeetInchesToCentimeters(5, 9), 175);   // 175.26
+  EXPECT_EQ(ConvFeetInchesToCentimeters(5, 9), 175);     // 175.26
   EXPECT_EQ(ConvFeetInchesToCentimeters(5, 10.5), 179);  // 179.07
-  EXPECT_EQ(ConvFeetInchesToCentimeters(0, 0.5), 1);   // 1.27, halves and above go up
+  EXPECT_EQ(ConvFeetInchesToCentimeters(0, 0.5), 1);     // 1.27, halves and above go up
   EXPECT_EQ(ConvFeetInchesToFloatFeet(5.9, 6), 5.5);
   EXPECT_NEAR(ConvCentimetersToInchesRemaining(175.26), 9, 1e-9);
   EXPECT_EQ(ConvFloatFeetToInches(5.75), 9);

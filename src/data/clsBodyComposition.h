@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+
+#include "app/basMain_Enums.h"
+#include "framework/NullableDate.h"
+
+class RecordSet;
+class clsDatabase;
+class clsUser;
+
+// One body-composition entry of a client: a row of BodyComposition. Stored
+// values are in pounds and millimetres; the derived values (FatPercent and
+// the three weights) are in the display unit that was set when CalcFat last
+// ran, and 0 until it runs.
+class clsBodyComposition {
+ public:
+  qint32 BodyCompositionID = 0;
+  NullableDate CompositionDate;
+  basMain::SiteMethodEnum SiteMethod = basMain::SiteMethodEnum::OneSite;
+  double Weight = 0;
+  double Tricep = 0;
+  double Chest = 0;
+  double Abdomen = 0;
+  double Supraillium = 0;
+  double Thigh = 0;
+  double BodyFatPct = 0;  // the percentage stored with the entry
+  double IliacCrest = 0;
+  double Subscapula = 0;
+  double Kidney = 0;
+  double Bicep = 0;
+  double MedialCalf = 0;
+  double FatPercent = 0;
+  double FatWeight = 0;
+  double LeanWeight = 0;
+  double TotalWeight = 0;
+
+  // Derives the body fat and the weights for the current client in the
+  // display unit of the application.
+  void CalcFat();
+  // The same for a given client and unit. The client gives gender, birth
+  // date and height (the entry's date gives the age); methods 0 to 4 need
+  // one and raise the nil-object error without, before anything changes.
+  // The three-site method reads the skinfold tables of db, or of
+  // basMain::ALDB when db is null.
+  void CalcFat(const clsUser* client, basMain::UnitTypeEnum unit, clsDatabase* db = nullptr);
+  const NullableDate& DateTaken() const { return CompositionDate; }
+  // Copies the current row of a BodyComposition select, then runs CalcFat.
+  void LoadRecord(const RecordSet& rs);
+  // Copies the current row only; a missing column stops with the nil-object
+  // error, keeping the fields read before it.
+  void ReadRecord(const RecordSet& rs);
+
+  // Weights in pounds as display text, in the application's unit or a given one.
+  QString WeightAsUserString() const;
+  QString WeightAsUserString(basMain::UnitTypeEnum unit) const;
+  QString FatWeightAsUserString() const;
+  QString FatWeightAsUserString(basMain::UnitTypeEnum unit) const;
+  QString LeanWeightAsUserString() const;
+  QString LeanWeightAsUserString(basMain::UnitTypeEnum unit) const;
+  // The whole part of the stored percentage followed by "%".
+  QString BodyFatPctAsUserString() const;
+};

@@ -1,0 +1,215 @@
+#include <gtest/gtest.h>
+
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "clients/clsUser.h"
+#include "data/clsBodyComposition.h"
+#include "data/clsDatabase.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SeedData.h"
+#include "support/TempDatabase.h"
+
+using basMain::GenderEnum;
+using basMain::SiteMethodEnum;
+using basMain::UnitTypeEnum;
+
+namespace {
+
+clsUser Client(GenderEnum gender, const NullableDate& born, double heightFeet = 6.0) {
+  clsUser client;
+  client.Gender = gender;
+  client.BirthDate = born;
+  client.Height = heightFeet;
+  return client;
+}
+
+clsBodyComposition Entry(SiteMethodEnum method, double weight, const NullableDate& date = QDate(2020, 6, 15)) {
+  clsBodyComposition entry;
+  entry.SiteMethod = method;
+  entry.Weight = weight;
+  entry.CompositionDate = date;
+  return entry;
+}
+
+struct Derived {
+  double percent, total, fat, lean;
+};
+
+void ExpectDerived(const clsBodyComposition& entry, Derived expected) {
+  EXPECT_NEAR(entry.FatPercent, expected.percent, 1e-9);
+  EXPECT_NEAR(entry.TotalWeight, expected.total, 1e-9);
+  EXPECT_NEAR(entry.FatWeight, expected.fat, 1e-9);
+  EXPECT_NEAR(entry.LeanWeight, expected.lean, 1e-9);
+}
+
+const NullableDate kBorn1990 = QDate(1990, 6, 15);
+
+}  // namespace
+
+TEST(clsBodyCompositionCalcFat, WeightOnlyAndEnteredPercent) {
+  clsBodyComposition weightOnly = Entry(SiteMethodEnum::WeightOnly, 180);
+  // A weight-only entry needs no client; all of its weight is lean.
+  weightOnly.CalcFat(nullptr, UnitTypeEnum::Imperial);
+  ExpectDerived(weightOnly, {0, 180, 0, 180});
+  weightOnly.CalcFat(nullptr, UnitTypeEnum::Metric);
+  ExpectDerived(weightOnly, {0, 180 / 2.2, 0, 180 / 2.2});
+
+  const clsUser man = Client(GenderEnum::Male, kBorn1990);
+  clsBodyComposition entered = Entry(SiteMethodEnum::PercentEntered, 150);
+  entered.BodyFatPct = 0;
+  entered.CalcFat(&man, UnitTypeEnum::Imperial);
+  ExpectDerived(entered, {0, 150, 0, 150});
+  entered.BodyFatPct = -1;
+  entered.CalcFat(&man, UnitTypeEnum::Imperial);
+  ExpectDerived(entered, {0, 0, 0, 0});
+
+  // Without a birth date (age 0) the three-site method needs no tables.
+  const clsUser youngMan = Client(GenderEnum::Male, NullableDate());
+  for (qint64 method = 0; method <= 6; ++method) {
+    clsBodyComposition noWeight = Entry(SiteMethodEnum{method}, 0);
+    noWeight.Supraillium = noWeight.Chest = 10;
+    noWeight.BodyFatPct = 20;
+    noWeight.FatPercent = noWeight.TotalWeight = 5;
+    noWeight.CalcFat(&youngMan, UnitTypeEnum::Imperial);
+    ExpectDerived(noWeight, {0, 0, 0, 0});
+  }
+}
+
+TEST(clsBodyCompositionCalcFat, FormulaMethodsUseTheClient) {
+  const clsUser man = Client(GenderEnum::Male, kBorn1990, 6.0);
+  // One site, 30 years old on 15 June 2020: 13.629 + 6.39 - 1.75 - 5.1342.
+  clsBodyComposition oneSite = Entry(SiteMethodEnum::OneSite, 200);
+  oneSite.Supraillium = 10;
+  oneSite.CalcFat(&man, UnitTypeEnum::Imperial);
+  EXPECT_NEAR(oneSite.FatPercent, 13.1348, 1e-9);
+  // A day earlier he is 29.
+  oneSite.CompositionDate = QDate(2020, 6, 14);
+  oneSite.CalcFat(&man, UnitTypeEnum::Imperial);
+  EXPECT_NEAR(oneSite.FatPercent, 13.1348 - 0.213, 1e-9);
+  // Without a birth date the age is 0.
+  const clsUser noBirthDate = Client(GenderEnum::Male, NullableDate());
+  oneSite.CalcFat(&noBirthDate, UnitTypeEnum::Imperial);
+  EXPECT_NEAR(oneSite.FatPercent, 13.1348 - 30 * 0.213, 1e-9);
+
+  // Five sites use the client's height: 100 / (80 / (12 x 6.0 x 0.254)).
+  clsBodyComposition fiveSites = Entry(SiteMethodEnum::FiveSites, 176);
+  fiveSites.Tricep = fiveSites.Abdomen = fiveSites.IliacCrest = fiveSites.Subscapula = fiveSites.Thigh = 20;
+  fiveSites.Chest = 99;  // not a five-site measure
+  fiveSites.CalcFat(&man, UnitTypeEnum::Imperial);
+  EXPECT_NEAR(fiveSites.FatPercent, 22.86, 1e-9);
+  const clsUser tallMan = Client(GenderEnum::Male, kBorn1990, 6.5);
+  fiveSites.CalcFat(&tallMan, UnitTypeEnum::Imperial);
+  EXPECT_NEAR(fiveSites.FatPercent, 22.86 * 6.5 / 6.0, 1e-9);
+
+  // Nine sites: 90 / 180 x 27.
+  clsBodyComposition nineSites = Entry(SiteMethodEnum::NineSites, 180);
+  nineSites.Chest = nineSites.Tricep = nineSites.Abdomen = nineSites.Kidney = nineSites.Supraillium = 10;
+  nineSites.Bicep = nineSites.Subscapula = nineSites.Thigh = nineSites.MedialCalf = 10;
+  nineSites.IliacCrest = 50;  // not a nine-site measure
+  nineSites.CalcFat(&man, UnitTypeEnum::Imperial);
+  EXPECT_NEAR(nineSites.FatPercent, 13.5, 1e-9);
+}
+
+TEST(clsBodyCompositionCalcFat, WeightsInTheDisplayUnit) {
+  LocaleScope locale(QLocale(QLocale::English, QLocale::UnitedStates));
+  const clsUser woman = Client(GenderEnum::Female, kBorn1990);
+  clsBodyComposition entry = Entry(SiteMethodEnum::PercentEntered, 200);
+  entry.BodyFatPct = 20;
+  entry.CalcFat(&woman, UnitTypeEnum::Imperial);
+  ExpectDerived(entry, {20, 200, 40, 160});
+  EXPECT_EQ(entry.WeightAsUserString(UnitTypeEnum::Imperial), "200lbs.");
+  EXPECT_EQ(entry.FatWeightAsUserString(UnitTypeEnum::Imperial), "40lbs.");
+  EXPECT_EQ(entry.LeanWeightAsUserString(UnitTypeEnum::Imperial), "160lbs.");
+  entry.CalcFat(&woman, UnitTypeEnum::Metric);
+  ExpectDerived(entry, {20, 200 / 2.2, 40 / 2.2, 160 / 2.2});
+  EXPECT_EQ(entry.WeightAsUserString(UnitTypeEnum::Metric), "90.91 Kg");
+  EXPECT_EQ(entry.FatWeightAsUserString(UnitTypeEnum::Metric), "18.18 Kg");
+  EXPECT_EQ(entry.LeanWeightAsUserString(UnitTypeEnum::Metric), "72.73 Kg");
+
+  entry.BodyFatPct = 23.9;
+  EXPECT_EQ(entry.BodyFatPctAsUserString(), "23%");
+  entry.BodyFatPct = -0.5;
+  EXPECT_EQ(entry.BodyFatPctAsUserString(), "-1%");
+}
+
+TEST(clsBodyCompositionCalcFat, MeasuringMethodsNeedAClient) {
+  for (qint64 method = 0; method <= 4; ++method) {
+    clsBodyComposition entry = Entry(SiteMethodEnum{method}, 180);
+    entry.BodyFatPct = 20;
+    entry.FatPercent = 7;
+    EXPECT_THROW(entry.CalcFat(nullptr, UnitTypeEnum::Imperial), NilObjectException) << method;
+    EXPECT_EQ(entry.FatPercent, 7);
+  }
+  clsBodyComposition unknown = Entry(SiteMethodEnum{8}, 180);
+  unknown.CalcFat(nullptr, UnitTypeEnum::Imperial);
+  ExpectDerived(unknown, {0, 180, 0, 180});
+}
+
+TEST(clsBodyCompositionCalcFat, ThreeSitesBySexFromTheTables) {
+  TempDatabase db;
+  ApplySeedFile(db.Connection(), "skinfold_body_fat.sql");
+  clsBodyComposition entry = Entry(SiteMethodEnum::ThreeSites, 180);
+  entry.Chest = 10;
+  entry.Abdomen = 20;
+  entry.Thigh = 30;
+  entry.Tricep = 5;
+  entry.Supraillium = 6;
+  const clsUser man = Client(GenderEnum::Male, kBorn1990);
+  entry.CalcFat(&man, UnitTypeEnum::Imperial, &db.Db());
+  EXPECT_DOUBLE_EQ(entry.FatPercent, db.Db().BodyFatMale3Site(60, 30));
+  const clsUser woman = Client(GenderEnum::Female, kBorn1990);
+  entry.CalcFat(&woman, UnitTypeEnum::Imperial, &db.Db());
+  EXPECT_DOUBLE_EQ(entry.FatPercent, db.Db().BodyFatFemale3Site(41, 30));
+  // The same entry for a client of neither sex, or without a birth date, has no figure.
+  const clsUser other = Client(GenderEnum{2}, kBorn1990);
+  entry.CalcFat(&other, UnitTypeEnum::Imperial, &db.Db());
+  ExpectDerived(entry, {0, 180, 0, 180});
+  const clsUser noBirthDate = Client(GenderEnum::Male, NullableDate());
+  entry.CalcFat(&noBirthDate, UnitTypeEnum::Imperial, &db.Db());
+  EXPECT_EQ(entry.FatPercent, 0);
+
+  // A failing lookup leaves the derived values as they were.
+  entry.CalcFat(&man, UnitTypeEnum::Imperial, &db.Db());
+  const double before = entry.FatPercent;
+  db.Connection().SQLExecute("DROP TABLE MBodyFat");
+  db.Connection().Commit();
+  EXPECT_THROW(entry.CalcFat(&man, UnitTypeEnum::Imperial, &db.Db()), RuntimeException);
+  EXPECT_EQ(entry.FatPercent, before);
+}
+
+TEST(clsBodyCompositionRecord, LoadRecordReadsTheRowForTheCurrentClient) {
+  TempDatabase db;
+  clsAppManager manager;
+  manager.UnitType(UnitTypeEnum::Metric);
+  basMain::SetAppManager(&manager);
+  auto client = std::make_shared<clsUser>(Client(GenderEnum::Female, kBorn1990));
+  basMain::SetUser(client);
+  const qint32 id = db.Db().BodyCompositionAdd(3, QDate(2020, 6, 15), SiteMethodEnum::PercentEntered, 1, 2, 25, 4, 5, 6,
+                                               7, 8, 9, 10, 11, 176);
+  const RecordSetRef rows = db.Db().BodyCompositionGet(3, false);
+  clsBodyComposition entry;
+  entry.LoadRecord(*rows);
+  EXPECT_EQ(entry.BodyCompositionID, id);
+  EXPECT_EQ(entry.CompositionDate, NullableDate(QDate(2020, 6, 15)));
+  EXPECT_EQ(entry.DateTaken(), NullableDate(QDate(2020, 6, 15)));
+  EXPECT_EQ(entry.SiteMethod, SiteMethodEnum::PercentEntered);
+  const double stored[] = {entry.Abdomen,     entry.Bicep,  entry.BodyFatPct, entry.Chest,
+                           entry.IliacCrest,  entry.Kidney, entry.MedialCalf, entry.Subscapula,
+                           entry.Supraillium, entry.Thigh,  entry.Tricep,     entry.Weight};
+  const double expected[] = {1, 2, 25, 4, 5, 6, 7, 8, 9, 10, 11, 176};
+  for (int i = 0; i < 12; ++i) EXPECT_EQ(stored[i], expected[i]) << i;
+  ExpectDerived(entry, {25, 80, 20, 60});  // metric: 176 lb is 80 kg
+  EXPECT_EQ(entry.WeightAsUserString(), "80 Kg");
+
+  // A row without one of the columns stops the load before CalcFat.
+  clsBodyComposition partial;
+  const RecordSetRef narrow =
+      db.Connection().SQLSelect("SELECT BodyCompositionID, Abdomen, Bicep FROM BodyComposition");
+  EXPECT_THROW(partial.LoadRecord(*narrow), NilObjectException);
+  EXPECT_EQ(partial.BodyCompositionID, id);
+  EXPECT_EQ(partial.Bicep, 2);
+  EXPECT_EQ(partial.TotalWeight, 0);
+
+  basMain::SetUser(nullptr);
+  basMain::SetAppManager(nullptr);
+}

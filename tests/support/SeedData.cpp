@@ -1,0 +1,18 @@
+#include "support/SeedData.h"
+
+#include <gtest/gtest.h>
+
+#include <QFile>
+
+#include "framework/Database.h"
+
+void ApplySeedFile(Database& connection, const QString& fileName) {
+  QFile file(QStringLiteral(ALIMORA_SOURCE_DIR "/library/seed/") + fileName);
+  if (!file.open(QIODevice::ReadOnly)) {
+    ADD_FAILURE() << "cannot read the seed file " << fileName.toStdString();
+    return;
+  }
+  connection.SQLExecute(QString::fromUtf8(file.readAll()));
+  if (connection.Error()) ADD_FAILURE() << connection.ErrorMessage().toStdString();
+  connection.Commit();
+}
