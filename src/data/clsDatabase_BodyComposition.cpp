@@ -100,30 +100,27 @@ qint64 clsDatabase::BodyCompositionRecordCount(qint64 userID) {
 }
 
 namespace {
-QString BodyFatLookup(const QString& table, const QString& column, qint32 skinfoldSum, qint32 age) {
+// The percentage of the skinfold table row that covers the sum and the
+// age; 0 when no row does. The select runs straight on the connection.
+double BodyFatLookup(Database& db, const QString& table, const QString& column, qint32 skinfoldSum, qint32 age) {
   const QString sum = VarTypes::ToStringCode(skinfoldSum);
   const QString years = VarTypes::ToStringCode(age);
   const QString t = table + u'.';
-  return QStringLiteral("SELECT ") + t + "SFStart, " + t + "SFEnd, " + t + "AgeStart, " + t + "AgeEnd, " + t + column +
-         " FROM " + table + " WHERE " + t + "SFStart<=" + sum + " AND " + t + "SFEnd>=" + sum + " AND " + t +
-         "AgeStart<=" + years + " AND " + t + "AgeEnd>=" + years + ";";
+  const RecordSetRef records = RaiseOnError(
+      db, db.SQLSelect(QStringLiteral("SELECT ") + t + "SFStart, " + t + "SFEnd, " + t + "AgeStart, " + t +
+                       "AgeEnd, " + t + column + " FROM " + table + " WHERE " + t + "SFStart<=" + sum + " AND " + t +
+                       "SFEnd>=" + sum + " AND " + t + "AgeStart<=" + years + " AND " + t + "AgeEnd>=" + years + ";"));
+  if (!records || records->Eof()) return 0;
+  return records->Field(column).DoubleValue();
 }
 }  // namespace
 
 double clsDatabase::BodyFatFemale3Site(qint32 skinfoldSum, qint32 age) {
-  Database& db = Db();
-  const RecordSetRef records = RaiseOnError(
-      db, db.SQLSelect(BodyFatLookup(QStringLiteral("FBodyFat"), QStringLiteral("FBodyfat"), skinfoldSum, age)));
-  if (!records || records->Eof()) return 0;
-  return records->Field(QStringLiteral("FBodyFat")).DoubleValue();
+  return BodyFatLookup(Db(), QStringLiteral("FBodyFat"), QStringLiteral("FBodyfat"), skinfoldSum, age);
 }
 
 double clsDatabase::BodyFatMale3Site(qint32 skinfoldSum, qint32 age) {
-  Database& db = Db();
-  const RecordSetRef records = RaiseOnError(
-      db, db.SQLSelect(BodyFatLookup(QStringLiteral("MbodyFat"), QStringLiteral("MbodyFat"), skinfoldSum, age)));
-  if (!records || records->Eof()) return 0;
-  return records->Field(QStringLiteral("MbodyFat")).DoubleValue();
+  return BodyFatLookup(Db(), QStringLiteral("MbodyFat"), QStringLiteral("MbodyFat"), skinfoldSum, age);
 }
 
 // ---- body profile ----
