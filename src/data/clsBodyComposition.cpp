@@ -17,19 +17,11 @@ using basMain::UnitTypeEnum;
 void clsBodyComposition::CalcFat() { CalcFat(basMain::User().get(), basMain::AppManager()->UnitType()); }
 
 void clsBodyComposition::CalcFat(const clsUser* client, UnitTypeEnum unit, clsDatabase* db) {
+  // Methods 0 to 4 measure the body fat of the client; the others have no figure.
+  const bool measured = SiteMethod >= SiteMethodEnum::OneSite && SiteMethod <= SiteMethodEnum::PercentEntered;
+  if (measured && client == nullptr) throw NilObjectException();
   // What the method passes to the formula: weight, height, entered percentage, skinfold value.
   double weight = 0, height = 0, entered = 0, value = 0;
-  switch (SiteMethod) {
-    case SiteMethodEnum::OneSite:
-    case SiteMethodEnum::ThreeSites:
-    case SiteMethodEnum::FiveSites:
-    case SiteMethodEnum::NineSites:
-    case SiteMethodEnum::PercentEntered:
-      if (client == nullptr) throw NilObjectException();
-      break;
-    case SiteMethodEnum::WeightOnly: break;
-  }
-  double percent = 0;
   switch (SiteMethod) {
     case SiteMethodEnum::OneSite: value = Supraillium; break;
     case SiteMethodEnum::ThreeSites:
@@ -52,7 +44,8 @@ void clsBodyComposition::CalcFat(const clsUser* client, UnitTypeEnum unit, clsDa
     case SiteMethodEnum::PercentEntered: entered = BodyFatPct; break;
     case SiteMethodEnum::WeightOnly: break;
   }
-  if (client != nullptr && SiteMethod != SiteMethodEnum::WeightOnly) {
+  double percent = 0;
+  if (measured) {
     percent = db != nullptr
                   ? basCalculations::BodyFatPercent(*db, SiteMethod, client->Gender, weight, client->BirthDate,
                                                     CompositionDate, height, entered, value)
