@@ -1,0 +1,67 @@
+#pragma once
+
+#include "core/ArrayExt.h"
+#include "framework/NullableDate.h"
+#include "reports/clsGraphPoint.h"
+
+#include <QList>
+#include <algorithm>
+
+// The chart operations that the per-client collections of body records
+// answer alike. A collection offers Count() and Item(position) from 1; a
+// record offers DateTaken() and GetChartData(selector), which gives a point
+// or none. Values are computed in the unit set at the moment of the call:
+// nothing here is cached.
+namespace GraphSeries {
+
+// One point per record dated within the range (both bounds inclusive,
+// compared with the time of day; a Nil bound leaves that side open),
+// ascending by date. A record without a date never gives a point.
+template <typename Collection>
+QList<clsGraphPoint> Data(Collection& records, qint64 selector, const NullableDate& startDate,
+                          const NullableDate& endDate) {
+  QList<clsGraphPoint> points;
+  for (qint64 position = 1; position <= records.Count(); ++position) {
+    auto record = records.Item(position);
+    if (!record || record->DateTaken().IsNil()) continue;
+    const double seconds = record->DateTaken().TotalSeconds();
+    if (!startDate.IsNil() && startDate.TotalSeconds() > seconds) continue;
+    if (!endDate.IsNil() && endDate.TotalSeconds() < seconds) continue;
+    if (const auto point = record->GetChartData(selector)) points.append(*point);
+  }
+  std::stable_sort(points.begin(), points.end(), [](const clsGraphPoint& a, const clsGraphPoint& b) {
+    return a.PointDate.TotalSeconds() < b.PointDate.TotalSeconds();
+  });
+  return points;
+}
+
+// The earliest and the latest record date, as the records hold them; both
+// Nil when no record has a date.
+template <typename Collection>
+void DateRange(Collection& records, NullableDate& startDate, NullableDate& endDate) {
+  QList<NullableDate> dates;
+  for (qint64 position = 1; position <= records.Count(); ++position) {
+    auto record = records.Item(position);
+    if (record && !record->DateTaken().IsNil()) dates.append(record->DateTaken());
+  }
+  startDate = ArrayExt::Min(dates);
+  endDate = ArrayExt::Max(dates);
+}
+
+// The smallest and the largest value of every series over every record,
+// whatever its date; 0 and 0 without records.
+template <typename Collection>
+void ValueRange(Collection& records, const QList<qint64>& selectors, double& minValue, double& maxValue) {
+  QList<double> values;
+  for (qint64 position = 1; position <= records.Count(); ++position) {
+    auto record = records.Item(position);
+    if (!record) continue;
+    for (const qint64 selector : selectors) {
+      if (const auto point = record->GetChartData(selector)) values.append(point->PointValue);
+    }
+  }
+  minValue = ArrayExt::Min(values);
+  maxValue = ArrayExt::Max(values);
+}
+
+}  // namespace GraphSeries
