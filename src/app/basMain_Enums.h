@@ -48,4 +48,16 @@ enum class ButtonStatusEnum : qint64 { NoChange = 0, Enabled = 1, Disabled = 2, 
 
 enum class StatusEnum : qint64 { Insert = 1, Update = 2, Delete = 3 };
 
+// The cardiovascular test of a fitness assessment.
+enum class CardioTypeEnum : qint64 { StepTest = 1, BikeTest = 2 };
+
+// The muscular endurance test of a fitness assessment.
+enum class MuscularEnduranceTypeEnum : qint64 { SitUps = 1, PushUps = 2 };
+
+// The kind of a library exercise.
+enum class ExerciseTypeEnum : qint64 { Weights = 0, Cardio = 1 };
+
+// A workout entry: cardio, or the body area of a resistance exercise.
+enum class ExerciseCodeEnum : qint64 { Cardio = 0, Arms = 1, Back = 2, Chest = 3, Legs = 4, Shoulders = 5, Waist = 6 };
+
 }  // namespace basMain

@@ -163,7 +163,7 @@ CREATE TABLE "ExerciseLog"(
 	"CaloriesPerHour" Double );
 ***
 CREATE TABLE "FAM"(
-	"FamDate" DateTime PRIMARY KEY,
+	"FamDate" DateTime,
 	"UserID" Integer,
 	"CardioType" Integer,
 	"BeatsPerMinute" Integer,
@@ -171,7 +171,8 @@ CREATE TABLE "FAM"(
 	"FlexibilityReach" Double,
 	"MuscularEnduranceType" Integer,
 	"SitUpsPerMinute" Integer,
-	"PushUpsPerMinute" Integer );
+	"PushUpsPerMinute" Integer,
+CONSTRAINT "pk_FAM" PRIMARY KEY ( "FamDate", "UserID" ) );
 ***
 CREATE TABLE "Favorite"(
 	"UserId" Integer NOT NULL,
@@ -671,7 +672,7 @@ ExerciseLog
 "CaloriesPerHour" Double
 ***
 FAM
-"FamDate" DateTime PRIMARY KEY
+"FamDate" DateTime
 "UserID" Integer
 "CardioType" Integer
 "BeatsPerMinute" Integer

@@ -1,14 +1,20 @@
 #pragma once
 
 #include "app/basMain_Enums.h"
+#include "data/udtUserExerciseItem.h"
+#include "data/udtUserExerciseLogItem.h"
 #include "framework/Database.h"
 #include "framework/FolderItem.h"
 #include "framework/NullableDate.h"
 
+#include <QList>
 #include <QString>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <vector>
+
+class Dictionary;
 
 // The program's one data-access object over the open database connection.
 //
@@ -139,6 +145,136 @@ public:
   virtual void BodyProfileEdit(double weight, double waist, double hips, double chest, double thigh, double upperArm,
                                qint32 bodyProfileID);
 
+  // ---- tape measurements (clsDatabase_Measurements.cpp) ----
+
+  // Every measurement of the client, all columns, ascending by date.
+  virtual RecordSetRef BodyMeasurementGet(qint32 userId);
+  // Girths in inches; the date is stored at midnight of its day. The
+  // identifier of the new row.
+  virtual qint32 BodyMeasurementAdd(qint32 userId, const NullableDate& measurementDate, double shoulders,
+                                    double chest, double waist, double hips, double upperThigh, double bicep,
+                                    double forearm, double lowerThigh, double calf);
+  // Note the order of the girths: waist, hips and chest come second to fourth.
+  virtual void BodyMeasurementEdit(const NullableDate& measurementDate, double shoulders, double waist, double hips,
+                                   double chest, double upperThigh, double bicep, double forearm, double lowerThigh,
+                                   double calf, qint32 bodyMeasurementId);
+  virtual void BodyMeasurementDelete(qint32 bodyMeasurementId);
+
+  // ---- fitness assessments (clsDatabase_Fitness.cpp) ----
+
+  virtual RecordSetRef FAMGetDates(qint32 userId);
+  virtual RecordSetRef FAMGet(const NullableDate& date, qint64 userId);
+  // One assessment per client and day: a second one for the same client and
+  // day raises the database's constraint error.
+  virtual void FAMInsert(qint64 userId, const NullableDate& date, basMain::CardioTypeEnum cardioType,
+                         qint64 beatsPerMinute, qint64 fitTest, double flexibilityReach,
+                         basMain::MuscularEnduranceTypeEnum muscularEnduranceType, qint64 sitUpsPerMinute,
+                         qint64 pushUpsPerMinute);
+  virtual void FAMDelete(const NullableDate& date, qint32 userId);
+  virtual RecordSetRef ReportGetFAMHistory(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
+  // Entries in the range other than weight-only ones, oldest first.
+  virtual RecordSetRef ReportBodyCompositionsGetForFAMHistory(qint32 userId, const NullableDate& startDate,
+                                                              const NullableDate& endDate);
+  virtual RecordSetRef ReportGetFAMComparison(qint64 userId);
+  // Every entry of the latest day that has an entry other than weight-only.
+  virtual RecordSetRef ReportBodyCompositionsGetForFAMComparison(qint64 userId);
+  // Databases made before assessments were keyed by client and day key them
+  // by day alone. Rebuilds such a table with the key of the built-in schema,
+  // keeping every row, in one transaction; true when it rebuilt. Run once the
+  // schema check has run, at every start: it costs one look at the key.
+  virtual bool FAMKeyUpgrade();
+
+  // ---- exercise library and workout entries (clsDatabase_Exercise.cpp) ----
+
+  virtual RecordSetRef ExercisesGet();
+  // With exerciseId 0 the exercise takes the next user identifier
+  // (ExerciseNextUserId); any other identifier is used as given. The
+  // identifier inserted.
+  virtual qint32 ExerciseAdd(const QString& name, basMain::ExerciseTypeEnum type, const QString& transferId,
+                             qint32 exerciseId);
+  // Users' exercises count down from -1: one below the lowest identifier
+  // when that is negative, else -1.
+  virtual qint32 ExerciseNextUserId();
+  virtual QString ExerciseAdd_RawSql(qint64 exerciseId, const QString& name, basMain::ExerciseTypeEnum type,
+                                     const QString& transferId);
+  virtual QString ExerciseEdit_RawSql(qint32 exerciseId, const QString& name, basMain::ExerciseTypeEnum type);
+  // Name and type; the transfer identifier stays.
+  virtual void ExerciseEdit(qint32 exerciseId, const QString& name, basMain::ExerciseTypeEnum type);
+  // Deletes the exercise and every client's entries of it in one transaction.
+  virtual void ExerciseDelete(qint32 exerciseId);
+  virtual void UserExerciseDeleteExercise(qint32 exerciseId);
+  // A Nil date: the entries of every day.
+  virtual RecordSetRef UserExercisesGet(qint32 userId, const NullableDate& date);
+  virtual RecordSetRef ExerciseItemsGet(qint32 userId, const NullableDate& date);
+  virtual void UserExerciseDelete(qint32 userId, const NullableDate& date);
+  // The date is written as given, with its time of day.
+  virtual QString UserExerciseAdd_RawSql(qint32 userId, qint32 exerciseId, const NullableDate& date,
+                                         basMain::ExerciseCodeEnum code, qint32 setNumber, qint32 reps, float weight,
+                                         float goal, float time, float distance, float speed, qint32 heartRate);
+  virtual void UserExerciseAdd(qint32 userId, qint32 exerciseId, const NullableDate& date,
+                               basMain::ExerciseCodeEnum code, qint32 setNumber, qint32 reps, float weight,
+                               float goal, float time, float distance, float speed, qint32 heartRate);
+  // Replaces the client's entries of the day by these, in one transaction.
+  virtual void UserExerciseSaveDay(qint32 userId, const NullableDate& date, const QList<udtUserExerciseItem>& items);
+  // Adds copies of the source day's entries to the target day.
+  virtual void CopyExercise(qint64 sourceUserId, qint32 targetUserId, const NullableDate& sourceDate,
+                            const NullableDate& targetDate);
+  // Deletes every entry of the clients that are the map's values; empty
+  // text for an empty map.
+  virtual QString UserExerciseDeleteAllDates_RawSql(const Dictionary& translatedUserIds);
+  virtual void UserExerciseDeleteAllDates(const Dictionary& translatedUserIds);
+
+  // ---- exercise energy log (clsDatabase_ExerciseLog.cpp) ----
+
+  virtual RecordSetRef ExerciseLogsGet();
+  virtual RecordSetRef UserExerciseLogGetDates(qint32 userId);
+  virtual RecordSetRef UserExerciseLogsGet(qint32 userId, const NullableDate& date);
+  // The date is written as given, with its time of day.
+  virtual void UserExerciseLogAdd(qint32 userId, qint32 activityId, const NullableDate& date, qint32 duration,
+                                  qint32 steps);
+  virtual void UserExerciseLogDeleteByDate(qint32 userId, const NullableDate& date);
+  // Replaces the client's rows of the day by these, in one transaction.
+  virtual void UserExerciseLogSaveDay(qint32 userId, const NullableDate& date,
+                                      const QList<udtUserExerciseLogItem>& items);
+  // One row per logged day of the period: ExerciseDate, Calories (for the
+  // body weight in pounds) and StepsTaken.
+  virtual RecordSetRef ReportGetExerciseCaloricBudget(qint32 userId, const NullableDate& startDate,
+                                                      const NullableDate& endDate, double weight);
+
+  // ---- contests (clsDatabase_Contests.cpp) ----
+
+  // One contest; every contest for an identifier of 0 or less.
+  virtual RecordSetRef ContestGet(qint64 contestId);
+  virtual RecordSetRef ContestGetList();
+  virtual RecordSetRef UserListContest();
+  virtual RecordSetRef ContestGetUser(qint64 userId);
+  // The number of contests of exactly that name; 0 when the count fails.
+  virtual qint64 ContestCheckDuplicate(const QString& name);
+  virtual void ContestEditContest(qint64 userId, qint64 contest);
+  virtual void ContestEditTeam(qint64 userId, qint64 team);
+  // The identifier of the new contest.
+  virtual qint64 ContestAdd(const QString& name, qint64 gender, qint64 hideName, qint64 reportType, qint64 sortOption,
+                            const QString& team1, const QString& team2, const QString& team3, const QString& group1,
+                            const QString& group2, const QString& group3, qint64 fromAge1, qint64 toAge1,
+                            qint64 fromAge2, qint64 toAge2, qint64 fromAge3, qint64 toAge3);
+  // Every setting but the name, which a contest keeps.
+  virtual void ContestEdit(qint64 contestId, qint64 gender, qint64 hideName, qint64 reportType, qint64 sortOption,
+                           const QString& team1, const QString& team2, const QString& team3, const QString& group1,
+                           const QString& group2, const QString& group3, qint64 fromAge1, qint64 toAge1,
+                           qint64 fromAge2, qint64 toAge2, qint64 fromAge3, qint64 toAge3);
+  virtual void ContestDelete(qint64 contestId);
+  // The taking-part clients of an age group (groupKind "A", team ignored) or
+  // of a team (ages ignored), gender 0, 1 or 3 (both), ranked by the change
+  // between their first and last entry in the range: by percentage
+  // (sortOption 1) or by pounds lost.
+  virtual RecordSetRef ReportGetContestBodyComp(const NullableDate& startDate, const NullableDate& endDate,
+                                                qint64 fromAge, qint64 toAge, qint64 gender, const QString& groupKind,
+                                                qint64 team, qint64 sortOption);
+  // The same population ranked by inches lost at waist, hips and upper thigh.
+  virtual RecordSetRef ReportGetContestBodyMeasure(const NullableDate& startDate, const NullableDate& endDate,
+                                                   qint64 fromAge, qint64 toAge, qint64 gender,
+                                                   const QString& groupKind, qint64 team, qint64 sortOption);
+
 protected:
   // The connection; the nil-object error when none is held.
   Database& Db() const;
@@ -148,6 +284,9 @@ protected:
   // Raises the connection's pending error after rolling back the whole
   // transaction, which also ends any nested transaction.
   [[noreturn]] void RollBackAndRaise();
+  // Runs the writes as one nested transaction: they commit together at the
+  // outermost close, or a failure rolls them all back and is raised.
+  void InTransaction(const std::function<void()>& writes);
 
   std::shared_ptr<Database> mconAL;
   QString mRegion;

@@ -61,7 +61,7 @@ qint64 clsDatabase::ContestAdd(const QString& name, qint64 gender, qint64 hideNa
   ExecuteCommitted(sql);
   // The row's own identifier, from the insert: the greatest identifier after
   // the commit need not be this row's.
-  return InsertIdentity(QStringLiteral("ContestSettings"));
+  return GetInsertId();
 }
 
 void clsDatabase::ContestEdit(qint64 contestId, qint64 gender, qint64 hideName, qint64 reportType, qint64 sortOption,

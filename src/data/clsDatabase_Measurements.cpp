@@ -19,7 +19,7 @@ qint32 clsDatabase::BodyMeasurementAdd(qint32 userId, const NullableDate& measur
       Universals::TrimTime(measurementDate).Value(), "'", ",", shoulders, ",", waist, ",", hips, ",", chest, ",",
       upperThigh, ",", bicep, ",", forearm, ",", lowerThigh, ",", calf, ");");
   ExecuteCommitted(sql);
-  return InsertIdentity(QStringLiteral("BodyMeasurement"));
+  return qint32(GetInsertId());
 }
 
 void clsDatabase::BodyMeasurementEdit(const NullableDate& measurementDate, double shoulders, double waist,

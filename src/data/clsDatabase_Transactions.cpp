@@ -50,3 +50,15 @@ void clsDatabase::SqlTransactionRollback(bool raise) {
   mconAL->Rollback();
   if (raise && mconAL->Error()) Universals::ThrowErrorKX({mconAL.get()});
 }
+
+void clsDatabase::InTransaction(const std::function<void()>& writes) {
+  SqlTransactionOpen();
+  try {
+    writes();
+  } catch (...) {
+    // A failed write has rolled back already; any other failure still must.
+    if (SqlTransactionCount > 0) SqlTransactionRollback(false);
+    throw;
+  }
+  SqlTransactionClose();
+}

@@ -113,12 +113,14 @@ TEST(BuiltInSchema, ANewDatabaseHoldsEveryTableColumnAndIndex) {
   EXPECT_TRUE(temp.Db().HasTable("USER"));
   EXPECT_TRUE(temp.Db().HasTable("BodyProfile"));
 
-  // Keys: one DataInfo row per name, one assessment per FamDate.
+  // Keys: one DataInfo row per name, one assessment per client and FamDate.
   db.SQLExecute("insert into DataInfo values (1, 'DatabaseRegion', 'us')");
   EXPECT_FALSE(db.Error());
   db.SQLExecute("insert into DataInfo values (2, 'DatabaseRegion', 'aus')");
   EXPECT_EQ(db.ErrorCode(), 19);
   db.SQLExecute("insert into FAM (FamDate, UserID) values ('2024-01-01 10:00:00', 1)");
+  db.SQLExecute("insert into FAM (FamDate, UserID) values ('2024-01-01 10:00:00', 2)");
+  EXPECT_FALSE(db.Error());
   db.SQLExecute("insert into FAM (FamDate, UserID) values ('2024-01-01 10:00:00', 2)");
   EXPECT_EQ(db.ErrorCode(), 19);
   db.Rollback();
