@@ -93,6 +93,17 @@ class clsUser : public iCommonUserInfo {
   qint64 ProfessionAsInteger() const { return qint64(Profession); }
   qint64 GenderAsInteger() const { return qint64(Gender); }
 
+  // ---- goal path and current weight (clsUser_Goals.cpp) ----
+
+  // The weight in pounds the client should have on a date: a straight line
+  // from Weight on GoalStartDate to GoalWeight on GoalDate, held level before
+  // and after the period. Without a date or a goal period (start not before
+  // the goal date), GoalWeight when it is set, else Weight.
+  double GoalWeightOn(const NullableDate& onDate) const;
+  // The weight in pounds of the client's latest body-composition day; 0
+  // without entries. A database error reaches the caller.
+  double GetCurrentWeight() const;
+
  private:
   double mWeight = 175.0;
 };

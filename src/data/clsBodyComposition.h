@@ -4,6 +4,11 @@
 
 #include "app/basMain_Enums.h"
 #include "framework/NullableDate.h"
+#include "reports/clsGraphPoint.h"
+
+#include <QList>
+#include <QStringList>
+#include <optional>
 
 class RecordSet;
 class clsDatabase;
@@ -60,4 +65,14 @@ class clsBodyComposition {
   QString LeanWeightAsUserString(basMain::UnitTypeEnum unit) const;
   // The whole part of the stored percentage followed by "%".
   QString BodyFatPctAsUserString() const;
+
+  // ---- chart series (clsBodyComposition_Chart.cpp) ----
+
+  // The point of one weight series on the entry's date, after CalcFat for
+  // the current client and the unit set at this moment: 0 body weight, 1
+  // fat mass, 2 lean mass, 3 the current client's goal weight on that date.
+  // None for another selector, and for the goal without a current client.
+  std::optional<clsGraphPoint> GetChartData(qint64 selector);
+  static QList<qint64> GetChartSelectors();
+  static QStringList GetChartSelectorNames();
 };

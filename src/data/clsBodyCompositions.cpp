@@ -1,11 +1,10 @@
 #include "data/clsBodyCompositions.h"
 
-#include <QRegularExpression>
 #include <algorithm>
 
 #include "app/basMain.h"
-#include "core/DateExt.h"
 #include "core/Universals.h"
+#include "data/RecordKeys.h"
 #include "data/clsDatabase.h"
 
 using basMain::SiteMethodEnum;
@@ -123,13 +122,7 @@ clsBodyCompositionRef clsBodyCompositions::Find(const QString& key) const {
 }
 
 clsBodyCompositionRef clsBodyCompositions::Item(const QString& key) const {
-  // Identifier keys are never read as dates.
-  static const QRegularExpression identifier(QStringLiteral("^-?[0-9]+$"));
-  NullableDate date;
-  if (!identifier.match(key).hasMatch()) {
-    date = DateExt::ToDateTime(key);
-    if (date.IsNil() && !key.contains(u' ')) date = DateExt::ToDate(key);
-  }
+  const NullableDate date = KeyTextDate(key);
   if (date.IsNil()) return Find(key);
   for (const clsBodyCompositionRef& record : GetItems()) {
     if (record && !record->DateTaken().IsNil() && record->DateTaken().TotalSeconds() == date.TotalSeconds()) {

@@ -7,6 +7,7 @@
 
 #include "data/clsBodyComposition.h"
 #include "framework/Database.h"
+#include "reports/iGraphDataServer.h"
 
 class clsDatabase;
 
@@ -18,7 +19,7 @@ using clsBodyCompositionRef = std::shared_ptr<clsBodyComposition>;
 // first and then change the loaded records; nothing re-sorts or reloads.
 // Records handed out are the stored objects themselves. The collection never
 // runs CalcFat.
-class clsBodyCompositions {
+class clsBodyCompositions : public iGraphDataServer {
  public:
   // Statements go to db, or to basMain::ALDB when db is null.
   explicit clsBodyCompositions(clsDatabase* db = nullptr);
@@ -59,6 +60,17 @@ class clsBodyCompositions {
   static clsBodyCompositionRef GetLastByDate(const std::vector<clsBodyCompositionRef>& records);
   // The date of every record, ascending; a day with two entries twice.
   std::vector<NullableDate> GetDates() const;
+
+  // ---- chart data: the weight series (clsBodyCompositions_Graph.cpp) ----
+  QStringList graphGetChartSelectorNames() override;
+  QList<qint64> graphGetChartSelectors() override;
+  QList<clsGraphPoint> graphGetData(qint64 selector, const NullableDate& startDate,
+                                    const NullableDate& endDate) override;
+  void graphGetDateRange(NullableDate& startDate, NullableDate& endDate) override;
+  QString graphGetXLabel(basMain::UnitTypeEnum unit) override;
+  QString graphGetYLabel(basMain::UnitTypeEnum unit) override;
+  void graphGetValueRange(double& minValue, double& maxValue) override;
+  QString graphGetChartTitle() override;
 
   // The records under their key texts, in position order.
   std::vector<std::pair<QString, clsBodyCompositionRef>> BodyCompositions;

@@ -55,10 +55,11 @@ void clsDatabase::InTransaction(const std::function<void()>& writes) {
   SqlTransactionOpen();
   try {
     writes();
+    SqlTransactionClose();
   } catch (...) {
-    // A failed write has rolled back already; any other failure still must.
+    // A failed write has rolled back already; any other failure, a failed
+    // commit included, still must.
     if (SqlTransactionCount > 0) SqlTransactionRollback(false);
     throw;
   }
-  SqlTransactionClose();
 }

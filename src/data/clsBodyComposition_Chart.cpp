@@ -1,0 +1,59 @@
+#include "data/clsBodyComposition.h"
+
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "clients/basCalculations.h"
+#include "clients/clsUser.h"
+
+namespace {
+
+const char* const kSeriesNames[] = {"Body Weight", "Fat Mass", "Lean Mass", "Goal Weight"};
+constexpr qint64 kSeriesCount = qint64(std::size(kSeriesNames));
+
+// The current client's goal weight on a date in pounds: while the goal is to
+// keep the weight and no goal weight is set, the weight of the latest entry.
+std::optional<double> GoalPounds(const NullableDate& date) {
+  const std::shared_ptr<clsUser> client = basMain::User();
+  if (!client) return std::nullopt;
+  if (client->WeightGoals == basMain::GoalsEnum::Maintain && client->GoalWeight == 0) {
+    return client->GetCurrentWeight();
+  }
+  return client->GoalWeightOn(date);
+}
+
+}  // namespace
+
+std::optional<clsGraphPoint> clsBodyComposition::GetChartData(qint64 selector) {
+  // The derived weights follow the unit of this moment; the entry keeps them.
+  CalcFat();
+  std::optional<double> value;
+  switch (selector) {
+    case 0: value = TotalWeight; break;
+    case 1: value = FatWeight; break;
+    case 2: value = LeanWeight; break;
+    case 3:
+      value = GoalPounds(CompositionDate);
+      if (value && basMain::AppManager()->UnitType() == basMain::UnitTypeEnum::Metric) {
+        value = basCalculations::ConvPoundsToKg(*value);
+      }
+      break;
+    default: break;
+  }
+  if (!value) return std::nullopt;
+  clsGraphPoint point;
+  point.PointDate = CompositionDate;
+  point.PointValue = *value;
+  return point;
+}
+
+QList<qint64> clsBodyComposition::GetChartSelectors() {
+  QList<qint64> selectors;
+  for (qint64 selector = 0; selector < kSeriesCount; ++selector) selectors.append(selector);
+  return selectors;
+}
+
+QStringList clsBodyComposition::GetChartSelectorNames() {
+  QStringList names;
+  for (const char* name : kSeriesNames) names.append(QString::fromLatin1(name));
+  return names;
+}

@@ -1,0 +1,41 @@
+#pragma once
+
+#include "framework/NullableDate.h"
+#include "reports/clsGraphPoint.h"
+
+#include <QList>
+#include <QStringList>
+#include <optional>
+
+// One tape measurement of a client: a row of BodyMeasurement, its nine
+// girths in inches. The record does not carry its client.
+class clsBodyMeasurement {
+public:
+  virtual ~clsBodyMeasurement() = default;
+
+  qint32 BodyMeasurementID = 0;
+  NullableDate MeasurementDate;
+  double Bicep = 0;
+  double Forearm = 0;
+  double Chest = 0;
+  double Shoulder = 0;  // column Shoulders
+  double Waist = 0;
+  double Hips = 0;
+  double UpperThigh = 0;
+  double LowerThigh = 0;
+  double Calf = 0;
+  // No column holds these; they stay 0.
+  double Weight = 0;
+  double Thigh = 0;
+  double UpperArm = 0;
+
+  // The point of one girth series on the measurement's date, in the display
+  // unit of the moment (inches, or centimetres when metric); none for a
+  // selector outside 0 to 8.
+  virtual std::optional<clsGraphPoint> GetChartData(qint64 selector) const;
+  virtual const NullableDate& DateTaken() const { return MeasurementDate; }
+
+  // The girth series: selectors 0 to 8 and their names, in alphabetical order.
+  static QList<qint64> GetChartSelectors();
+  static QStringList GetChartSelectorNames();
+};

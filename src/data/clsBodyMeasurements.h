@@ -1,0 +1,67 @@
+#pragma once
+
+#include "data/clsBodyMeasurement.h"
+#include "framework/Database.h"
+#include "reports/iGraphDataServer.h"
+
+#include <QString>
+#include <memory>
+#include <utility>
+#include <vector>
+
+class clsDatabase;
+
+using clsBodyMeasurementRef = std::shared_ptr<clsBodyMeasurement>;
+
+// The tape measurements of one client, in the order they were loaded or
+// added (positions count from 1), each under the key text of its
+// BodyMeasurementID. Loading appends; Add, Edit and Delete write the row
+// first and then change the loaded records; nothing re-sorts or reloads.
+// Records handed out are the stored objects themselves. It serves the girth
+// series of the progress graphs.
+class clsBodyMeasurements : public iGraphDataServer {
+public:
+  // Statements go to db, or to basMain::ALDB when db is null.
+  explicit clsBodyMeasurements(clsDatabase* db = nullptr);
+
+  qint64 Count() const { return qint64(mcolBodyMeasurements.size()); }
+  // Appends the client's measurements in date order.
+  void GetBodyMeasurements(qint32 userId);
+  // The girths in the order of clsDatabase::BodyMeasurementAdd. The record
+  // keeps the date as given; the row holds its day.
+  void Add(qint32 userId, const NullableDate& measurementDate, double shoulder, double chest, double waist,
+           double hips, double upperThigh, double bicep, double forearm, double lowerThigh, double calf);
+  // The girths in the order of clsDatabase::BodyMeasurementEdit (waist,
+  // hips and chest second to fourth).
+  void Edit(const NullableDate& measurementDate, double shoulder, double waist, double hips, double chest,
+            double upperThigh, double bicep, double forearm, double lowerThigh, double calf, qint32 bodyMeasurementId);
+  void Delete(qint32 bodyMeasurementId);
+
+  // By a date text (the record dated at exactly that instant) or else by
+  // the key text of an identifier; none when nothing matches.
+  clsBodyMeasurementRef Item(const QString& key) const;
+  // By position, 1 to Count; none outside.
+  clsBodyMeasurementRef Item(qint64 position) const;
+  // The first record on that calendar day.
+  clsBodyMeasurementRef Item(const NullableDate& date) const;
+
+  // ---- chart data ----
+  QStringList graphGetChartSelectorNames() override;
+  QList<qint64> graphGetChartSelectors() override;
+  QList<clsGraphPoint> graphGetData(qint64 selector, const NullableDate& startDate,
+                                    const NullableDate& endDate) override;
+  void graphGetDateRange(NullableDate& startDate, NullableDate& endDate) override;
+  QString graphGetXLabel(basMain::UnitTypeEnum unit) override;
+  QString graphGetYLabel(basMain::UnitTypeEnum unit) override;
+  void graphGetValueRange(double& minValue, double& maxValue) override;
+  QString graphGetChartTitle() override;
+
+  // The records under their key texts, in position order.
+  std::vector<std::pair<QString, clsBodyMeasurementRef>> mcolBodyMeasurements;
+
+private:
+  clsDatabase& Db() const;
+  clsBodyMeasurementRef Find(const QString& key) const;
+
+  clsDatabase* mDatabase;
+};
