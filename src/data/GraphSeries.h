@@ -3,8 +3,10 @@
 #include "core/ArrayExt.h"
 #include "framework/NullableDate.h"
 #include "reports/clsGraphPoint.h"
+#include "reports/iGraphDataServer.h"
 
 #include <QList>
+#include <QStringList>
 #include <algorithm>
 
 // The chart operations that the per-client collections of body records
@@ -63,5 +65,50 @@ void ValueRange(Collection& records, const QList<qint64>& selectors, double& min
   minValue = ArrayExt::Min(values);
   maxValue = ArrayExt::Max(values);
 }
+
+// The selectors 0 to count - 1.
+QList<qint64> Selectors(qint64 count);
+
+// The captions of a chart source.
+struct Texts {
+  const char* mXLabel;
+  const char* mYLabelImperial;
+  const char* mYLabelMetric;
+  const char* mTitle;
+};
+
+// The chart data interface of a collection of records of one kind: the
+// series are the record class's (Record::GetChartSelectors and
+// GetChartSelectorNames), the captions the collection's kGraphTexts.
+template <typename Collection, typename Record>
+class Server : public iGraphDataServer {
+public:
+  QStringList graphGetChartSelectorNames() override { return Record::GetChartSelectorNames(); }
+  QList<qint64> graphGetChartSelectors() override { return Record::GetChartSelectors(); }
+  QList<clsGraphPoint> graphGetData(qint64 selector, const NullableDate& startDate,
+                                    const NullableDate& endDate) override {
+    return Data(Self(), selector, startDate, endDate);
+  }
+  void graphGetDateRange(NullableDate& startDate, NullableDate& endDate) override {
+    DateRange(Self(), startDate, endDate);
+  }
+  // The same caption whatever the unit.
+  QString graphGetXLabel(basMain::UnitTypeEnum) override { return QString::fromLatin1(Collection::kGraphTexts.mXLabel); }
+  // Empty text for a unit other than imperial and metric.
+  QString graphGetYLabel(basMain::UnitTypeEnum unit) override {
+    switch (unit) {
+      case basMain::UnitTypeEnum::Imperial: return QString::fromLatin1(Collection::kGraphTexts.mYLabelImperial);
+      case basMain::UnitTypeEnum::Metric: return QString::fromLatin1(Collection::kGraphTexts.mYLabelMetric);
+    }
+    return QString();
+  }
+  void graphGetValueRange(double& minValue, double& maxValue) override {
+    ValueRange(Self(), graphGetChartSelectors(), minValue, maxValue);
+  }
+  QString graphGetChartTitle() override { return QString::fromLatin1(Collection::kGraphTexts.mTitle); }
+
+private:
+  Collection& Self() { return static_cast<Collection&>(*this); }
+};
 
 }  // namespace GraphSeries

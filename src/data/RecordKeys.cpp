@@ -4,6 +4,8 @@
 
 #include <QRegularExpression>
 
+namespace RecordKeys {
+
 NullableDate KeyTextDate(const QString& key) {
   static const QRegularExpression identifier(QStringLiteral("^-?[0-9]+$"));
   if (identifier.match(key).hasMatch()) return NullableDate();
@@ -11,3 +13,5 @@ NullableDate KeyTextDate(const QString& key) {
   if (date.IsNil() && !key.contains(u' ')) date = DateExt::ToDate(key);
   return date;
 }
+
+}  // namespace RecordKeys

@@ -4,6 +4,7 @@
 #include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
+#include "data/GraphSeries.h"
 
 namespace {
 
@@ -46,11 +47,7 @@ std::optional<clsGraphPoint> clsBodyComposition::GetChartData(qint64 selector) {
   return point;
 }
 
-QList<qint64> clsBodyComposition::GetChartSelectors() {
-  QList<qint64> selectors;
-  for (qint64 selector = 0; selector < kSeriesCount; ++selector) selectors.append(selector);
-  return selectors;
-}
+QList<qint64> clsBodyComposition::GetChartSelectors() { return GraphSeries::Selectors(kSeriesCount); }
 
 QStringList clsBodyComposition::GetChartSelectorNames() {
   QStringList names;

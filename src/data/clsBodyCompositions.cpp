@@ -4,7 +4,6 @@
 
 #include "app/basMain.h"
 #include "core/Universals.h"
-#include "data/RecordKeys.h"
 #include "data/clsDatabase.h"
 
 using basMain::SiteMethodEnum;
@@ -98,7 +97,7 @@ void clsBodyCompositions::Edit(const NullableDate& date, SiteMethodEnum method, 
   Db().BodyCompositionEdit(date, method, abdomen, bicep, bodyFatPct, chest, iliacCrest, kidney, medialCalf, subscapula,
                            supraillium, thigh, tricep, weight, bodyCompositionID);
   // The row is written; an entry that is not loaded has no record to change.
-  if (const clsBodyCompositionRef record = Find(KeyText(bodyCompositionID))) {
+  if (const clsBodyCompositionRef record = RecordKeys::Find(BodyCompositions, KeyText(bodyCompositionID))) {
     SetValues(*record, date, method, abdomen, bicep, bodyFatPct, chest, iliacCrest, kidney, medialCalf, subscapula,
               supraillium, thigh, tricep, weight);
   }
@@ -106,44 +105,19 @@ void clsBodyCompositions::Edit(const NullableDate& date, SiteMethodEnum method, 
 
 void clsBodyCompositions::Delete(qint32 bodyCompositionID) {
   Db().BodyCompositionDelete(bodyCompositionID);
-  const QString key = KeyText(bodyCompositionID);
-  const auto found = std::find_if(BodyCompositions.begin(), BodyCompositions.end(),
-                                  [&key](const auto& entry) { return entry.first == key; });
-  if (found != BodyCompositions.end()) BodyCompositions.erase(found);
+  RecordKeys::Remove(BodyCompositions, KeyText(bodyCompositionID));
 }
 
 void clsBodyCompositions::ResetUserGoalStartDate(qint32 userID) { Db().BodyCompositionResetUserGoalStartDate(userID); }
 
-clsBodyCompositionRef clsBodyCompositions::Find(const QString& key) const {
-  for (const auto& [entryKey, record] : BodyCompositions) {
-    if (entryKey == key) return record;
-  }
-  return nullptr;
-}
-
 clsBodyCompositionRef clsBodyCompositions::Item(const QString& key) const {
-  const NullableDate date = KeyTextDate(key);
-  if (date.IsNil()) return Find(key);
-  for (const clsBodyCompositionRef& record : GetItems()) {
-    if (record && !record->DateTaken().IsNil() && record->DateTaken().TotalSeconds() == date.TotalSeconds()) {
-      return record;
-    }
-  }
-  return nullptr;
+  return RecordKeys::ByKeyText(BodyCompositions, key);
 }
 
-clsBodyCompositionRef clsBodyCompositions::Item(qint64 position) const {
-  if (position < 1 || position > Count()) return nullptr;
-  return BodyCompositions[size_t(position - 1)].second;
-}
+clsBodyCompositionRef clsBodyCompositions::Item(qint64 position) const { return RecordKeys::At(BodyCompositions, position); }
 
 clsBodyCompositionRef clsBodyCompositions::Item(const NullableDate& date) const {
-  const double day = Universals::TrimTime(date).TotalSeconds();
-  for (const clsBodyCompositionRef& record : GetItems()) {
-    if (!record || record->DateTaken().IsNil()) continue;
-    if (Universals::TrimTime(record->DateTaken()).TotalSeconds() == day) return record;
-  }
-  return nullptr;
+  return RecordKeys::OnDay(BodyCompositions, date);
 }
 
 std::vector<clsBodyCompositionRef> clsBodyCompositions::GetItems() const {
@@ -189,3 +163,5 @@ std::vector<NullableDate> clsBodyCompositions::GetDates() const {
   for (const clsBodyCompositionRef& record : records) dates.push_back(record->DateTaken());
   return dates;
 }
+
+const GraphSeries::Texts clsBodyCompositions::kGraphTexts = {"Composition Date", "lbs.", "Kg", "Body Composition Graph"};

@@ -5,9 +5,10 @@
 #include <utility>
 #include <vector>
 
+#include "data/GraphSeries.h"
+#include "data/RecordKeys.h"
 #include "data/clsBodyComposition.h"
 #include "framework/Database.h"
-#include "reports/iGraphDataServer.h"
 
 class clsDatabase;
 
@@ -19,7 +20,7 @@ using clsBodyCompositionRef = std::shared_ptr<clsBodyComposition>;
 // first and then change the loaded records; nothing re-sorts or reloads.
 // Records handed out are the stored objects themselves. The collection never
 // runs CalcFat.
-class clsBodyCompositions : public iGraphDataServer {
+class clsBodyCompositions : public GraphSeries::Server<clsBodyCompositions, clsBodyComposition> {
  public:
   // Statements go to db, or to basMain::ALDB when db is null.
   explicit clsBodyCompositions(clsDatabase* db = nullptr);
@@ -61,24 +62,15 @@ class clsBodyCompositions : public iGraphDataServer {
   // The date of every record, ascending; a day with two entries twice.
   std::vector<NullableDate> GetDates() const;
 
-  // ---- chart data: the weight series (clsBodyCompositions_Graph.cpp) ----
-  QStringList graphGetChartSelectorNames() override;
-  QList<qint64> graphGetChartSelectors() override;
-  QList<clsGraphPoint> graphGetData(qint64 selector, const NullableDate& startDate,
-                                    const NullableDate& endDate) override;
-  void graphGetDateRange(NullableDate& startDate, NullableDate& endDate) override;
-  QString graphGetXLabel(basMain::UnitTypeEnum unit) override;
-  QString graphGetYLabel(basMain::UnitTypeEnum unit) override;
-  void graphGetValueRange(double& minValue, double& maxValue) override;
-  QString graphGetChartTitle() override;
+  // The captions of the weight series (iGraphDataServer).
+  static const GraphSeries::Texts kGraphTexts;
 
   // The records under their key texts, in position order.
-  std::vector<std::pair<QString, clsBodyCompositionRef>> BodyCompositions;
+  KeyedRecords<clsBodyCompositionRef> BodyCompositions;
 
  private:
   clsDatabase& Db() const;
   void Append(RecordSetRef records);
-  clsBodyCompositionRef Find(const QString& key) const;
 
   clsDatabase* mDatabase;
 };

@@ -3,6 +3,7 @@
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
+#include "data/GraphSeries.h"
 
 namespace {
 
@@ -33,11 +34,7 @@ std::optional<clsGraphPoint> clsBodyMeasurement::GetChartData(qint64 selector) c
   return point;
 }
 
-QList<qint64> clsBodyMeasurement::GetChartSelectors() {
-  QList<qint64> selectors;
-  for (qint64 selector = 0; selector < kSeriesCount; ++selector) selectors.append(selector);
-  return selectors;
-}
+QList<qint64> clsBodyMeasurement::GetChartSelectors() { return GraphSeries::Selectors(kSeriesCount); }
 
 QStringList clsBodyMeasurement::GetChartSelectorNames() {
   QStringList names;

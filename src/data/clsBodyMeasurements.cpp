@@ -2,11 +2,7 @@
 
 #include "app/basMain.h"
 #include "core/Universals.h"
-#include "data/GraphSeries.h"
-#include "data/RecordKeys.h"
 #include "data/clsDatabase.h"
-
-#include <algorithm>
 
 namespace {
 
@@ -65,7 +61,7 @@ void clsBodyMeasurements::Edit(const NullableDate& measurementDate, double shoul
   Db().BodyMeasurementEdit(measurementDate, shoulder, waist, hips, chest, upperThigh, bicep, forearm, lowerThigh, calf,
                            bodyMeasurementId);
   // The row is written; a measurement that is not loaded has no record to change.
-  const clsBodyMeasurementRef record = Find(KeyText(bodyMeasurementId));
+  const clsBodyMeasurementRef record = RecordKeys::Find(mcolBodyMeasurements, KeyText(bodyMeasurementId));
   if (!record) return;
   record->MeasurementDate = measurementDate;
   record->Shoulder = shoulder;
@@ -81,73 +77,20 @@ void clsBodyMeasurements::Edit(const NullableDate& measurementDate, double shoul
 
 void clsBodyMeasurements::Delete(qint32 bodyMeasurementId) {
   Db().BodyMeasurementDelete(bodyMeasurementId);
-  const QString key = KeyText(bodyMeasurementId);
-  const auto found = std::find_if(mcolBodyMeasurements.begin(), mcolBodyMeasurements.end(),
-                                  [&key](const auto& entry) { return entry.first == key; });
-  if (found != mcolBodyMeasurements.end()) mcolBodyMeasurements.erase(found);
-}
-
-clsBodyMeasurementRef clsBodyMeasurements::Find(const QString& key) const {
-  for (const auto& [entryKey, record] : mcolBodyMeasurements) {
-    if (entryKey == key) return record;
-  }
-  return nullptr;
+  RecordKeys::Remove(mcolBodyMeasurements, KeyText(bodyMeasurementId));
 }
 
 clsBodyMeasurementRef clsBodyMeasurements::Item(const QString& key) const {
-  const NullableDate date = KeyTextDate(key);
-  if (date.IsNil()) return Find(key);
-  for (const auto& entry : mcolBodyMeasurements) {
-    const clsBodyMeasurementRef& record = entry.second;
-    if (record && !record->DateTaken().IsNil() && record->DateTaken().TotalSeconds() == date.TotalSeconds()) {
-      return record;
-    }
-  }
-  return nullptr;
+  return RecordKeys::ByKeyText(mcolBodyMeasurements, key);
 }
 
 clsBodyMeasurementRef clsBodyMeasurements::Item(qint64 position) const {
-  if (position < 1 || position > Count()) return nullptr;
-  return mcolBodyMeasurements[size_t(position - 1)].second;
+  return RecordKeys::At(mcolBodyMeasurements, position);
 }
 
 clsBodyMeasurementRef clsBodyMeasurements::Item(const NullableDate& date) const {
-  const double day = Universals::TrimTime(date).TotalSeconds();
-  for (const auto& entry : mcolBodyMeasurements) {
-    const clsBodyMeasurementRef& record = entry.second;
-    if (!record || record->DateTaken().IsNil()) continue;
-    if (Universals::TrimTime(record->DateTaken()).TotalSeconds() == day) return record;
-  }
-  return nullptr;
+  return RecordKeys::OnDay(mcolBodyMeasurements, date);
 }
 
-// ---- chart data ----
-
-QStringList clsBodyMeasurements::graphGetChartSelectorNames() { return clsBodyMeasurement::GetChartSelectorNames(); }
-
-QList<qint64> clsBodyMeasurements::graphGetChartSelectors() { return clsBodyMeasurement::GetChartSelectors(); }
-
-QList<clsGraphPoint> clsBodyMeasurements::graphGetData(qint64 selector, const NullableDate& startDate,
-                                                       const NullableDate& endDate) {
-  return GraphSeries::Data(*this, selector, startDate, endDate);
-}
-
-void clsBodyMeasurements::graphGetDateRange(NullableDate& startDate, NullableDate& endDate) {
-  GraphSeries::DateRange(*this, startDate, endDate);
-}
-
-QString clsBodyMeasurements::graphGetXLabel(basMain::UnitTypeEnum) { return QStringLiteral("Measurement Date"); }
-
-QString clsBodyMeasurements::graphGetYLabel(basMain::UnitTypeEnum unit) {
-  switch (unit) {
-    case basMain::UnitTypeEnum::Imperial: return QStringLiteral("inches");
-    case basMain::UnitTypeEnum::Metric: return QStringLiteral("cm");
-  }
-  return QString();
-}
-
-void clsBodyMeasurements::graphGetValueRange(double& minValue, double& maxValue) {
-  GraphSeries::ValueRange(*this, graphGetChartSelectors(), minValue, maxValue);
-}
-
-QString clsBodyMeasurements::graphGetChartTitle() { return QStringLiteral("Body Measurements Graph"); }
+const GraphSeries::Texts clsBodyMeasurements::kGraphTexts = {"Measurement Date", "inches", "cm",
+                                                             "Body Measurements Graph"};

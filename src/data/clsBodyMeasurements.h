@@ -1,13 +1,12 @@
 #pragma once
 
+#include "data/GraphSeries.h"
+#include "data/RecordKeys.h"
 #include "data/clsBodyMeasurement.h"
 #include "framework/Database.h"
-#include "reports/iGraphDataServer.h"
 
 #include <QString>
 #include <memory>
-#include <utility>
-#include <vector>
 
 class clsDatabase;
 
@@ -18,8 +17,8 @@ using clsBodyMeasurementRef = std::shared_ptr<clsBodyMeasurement>;
 // BodyMeasurementID. Loading appends; Add, Edit and Delete write the row
 // first and then change the loaded records; nothing re-sorts or reloads.
 // Records handed out are the stored objects themselves. It serves the girth
-// series of the progress graphs.
-class clsBodyMeasurements : public iGraphDataServer {
+// series of the progress graphs (iGraphDataServer).
+class clsBodyMeasurements : public GraphSeries::Server<clsBodyMeasurements, clsBodyMeasurement> {
 public:
   // Statements go to db, or to basMain::ALDB when db is null.
   explicit clsBodyMeasurements(clsDatabase* db = nullptr);
@@ -45,23 +44,13 @@ public:
   // The first record on that calendar day.
   clsBodyMeasurementRef Item(const NullableDate& date) const;
 
-  // ---- chart data ----
-  QStringList graphGetChartSelectorNames() override;
-  QList<qint64> graphGetChartSelectors() override;
-  QList<clsGraphPoint> graphGetData(qint64 selector, const NullableDate& startDate,
-                                    const NullableDate& endDate) override;
-  void graphGetDateRange(NullableDate& startDate, NullableDate& endDate) override;
-  QString graphGetXLabel(basMain::UnitTypeEnum unit) override;
-  QString graphGetYLabel(basMain::UnitTypeEnum unit) override;
-  void graphGetValueRange(double& minValue, double& maxValue) override;
-  QString graphGetChartTitle() override;
+  static const GraphSeries::Texts kGraphTexts;
 
   // The records under their key texts, in position order.
-  std::vector<std::pair<QString, clsBodyMeasurementRef>> mcolBodyMeasurements;
+  KeyedRecords<clsBodyMeasurementRef> mcolBodyMeasurements;
 
 private:
   clsDatabase& Db() const;
-  clsBodyMeasurementRef Find(const QString& key) const;
 
   clsDatabase* mDatabase;
 };

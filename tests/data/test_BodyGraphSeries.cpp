@@ -15,10 +15,6 @@ namespace {
 using basMain::SiteMethodEnum;
 using basMain::UnitTypeEnum;
 
-NullableDate At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0) {
-  return NullableDate::FromParts(year, month, day, hour, minute, second);
-}
-
 QList<double> Values(const QList<clsGraphPoint>& points) {
   QList<double> values;
   for (const clsGraphPoint& point : points) values.append(point.PointValue);

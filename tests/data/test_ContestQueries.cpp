@@ -7,7 +7,6 @@
 
 namespace {
 
-NullableDate At(int year, int month, int day, int hour = 0) { return NullableDate::FromParts(year, month, day, hour); }
 
 qint64 AddContest(clsDatabase& db, const QString& name, const QString& team1 = "Red") {
   return db.ContestAdd(name, 3, 0, 3, 1, team1, "Blue", "", "Young", "Middle", "", 18, 30, 31, 45, 0, 0);

@@ -6,10 +6,6 @@
 
 namespace {
 
-NullableDate At(int year, int month, int day, int hour = 0, int minute = 0) {
-  return NullableDate::FromParts(year, month, day, hour, minute);
-}
-
 // A catalogue of three activities and two clients.
 class ExerciseLogQueries : public ::testing::Test {
 protected:

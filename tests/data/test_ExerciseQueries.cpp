@@ -10,10 +10,6 @@ namespace {
 using basMain::ExerciseCodeEnum;
 using basMain::ExerciseTypeEnum;
 
-NullableDate At(int year, int month, int day, int hour = 0, int minute = 0) {
-  return NullableDate::FromParts(year, month, day, hour, minute);
-}
-
 class ExerciseQueries : public ::testing::Test {
 protected:
   // A set of an exercise for a client on a day, at midnight as the workout window writes it.

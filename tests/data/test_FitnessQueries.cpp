@@ -9,10 +9,6 @@ namespace {
 using basMain::CardioTypeEnum;
 using basMain::MuscularEnduranceTypeEnum;
 
-NullableDate At(int year, int month, int day, int hour = 0, int minute = 0) {
-  return NullableDate::FromParts(year, month, day, hour, minute);
-}
-
 class FitnessQueries : public ::testing::Test {
 protected:
   void Insert(qint64 userId, const NullableDate& date, qint64 beats) {

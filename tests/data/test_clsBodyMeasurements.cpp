@@ -8,10 +8,6 @@
 
 namespace {
 
-NullableDate At(int year, int month, int day, int hour = 0, int minute = 0) {
-  return NullableDate::FromParts(year, month, day, hour, minute);
-}
-
 // The row's date and girths in the order Shoulders, Chest, Waist, Hips,
 // UpperThigh, Bicep, Forearm, LowerThigh, Calf.
 QString Row(TempDatabase& temp, qint32 id) {

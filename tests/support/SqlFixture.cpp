@@ -31,6 +31,10 @@ QVariantList ColumnValues(Database& connection, const QString& sql) {
   return ColumnValues(rows, rows->ColumnName(1));
 }
 
+NullableDate At(int year, int month, int day, int hour, int minute, int second) {
+  return NullableDate::FromParts(year, month, day, hour, minute, second);
+}
+
 QString SqlDay(int year, int month, int day) {
   return QDate(year, month, day).toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
 }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/Database.h"
+#include "framework/NullableDate.h"
 
 #include <QDate>
 #include <QList>
@@ -15,6 +16,9 @@ void RunSql(Database& connection, const QString& sql);
 // record set from its cursor on; a failed select fails the test.
 QVariantList ColumnValues(Database& connection, const QString& sql);
 QVariantList ColumnValues(const RecordSetRef& rows, const QString& column);
+
+// A local date and time.
+NullableDate At(int year, int month, int day, int hour = 0, int minute = 0, int second = 0);
 
 // A date in SQL date-time text, as the data layer stores it.
 QString SqlDay(int year, int month, int day);
