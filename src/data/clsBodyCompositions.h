@@ -18,8 +18,8 @@ using clsBodyCompositionRef = std::shared_ptr<clsBodyComposition>;
 // or added (positions count from 1), each under the key text of its
 // BodyCompositionID. Loading appends; Add, Edit and Delete write the row
 // first and then change the loaded records; nothing re-sorts or reloads.
-// Records handed out are the stored objects themselves. The collection never
-// runs CalcFat.
+// Records handed out are the stored objects themselves. Loading and editing
+// never run CalcFat; the chart series (iGraphDataServer) do, on every point.
 class clsBodyCompositions : public GraphSeries::Server<clsBodyCompositions, clsBodyComposition> {
  public:
   // Statements go to db, or to basMain::ALDB when db is null.
