@@ -15,6 +15,7 @@
 #include <vector>
 
 class Dictionary;
+struct mudtAdminUser;
 
 // The program's one data-access object over the open database connection.
 //
@@ -274,6 +275,103 @@ public:
   virtual RecordSetRef ReportGetContestBodyMeasure(const NullableDate& startDate, const NullableDate& endDate,
                                                    qint64 fromAge, qint64 toAge, qint64 gender,
                                                    const QString& groupKind, qint64 team, qint64 sortOption);
+  // ---- clients and templates (clsDatabase_Clients.cpp) ----
+  // A template is a [User] row whose Master is not 0.
+
+  // Clients, with the templates too on request (after the clients when
+  // clientsFirst), each group by last name and first name.
+  virtual RecordSetRef UserList(bool includeTemplates, bool clientsFirst);
+  virtual RecordSetRef TemplatesGetList();
+  // The template (Master 1) made for the calories and the weight goal; the
+  // lowest UserID when several fit. Raises 0 "Record not found." when none does.
+  virtual qint32 UserGetTemplateMatch(qint32 calories, basMain::GoalsEnum weightGoal);
+  virtual qint32 UserCount();  // clients only, no templates
+  // One client's row; every row, templates included, for 0 or less.
+  virtual RecordSetRef UserGet(qint32 userId);
+  // Whether a client or template has exactly these names and this birth day.
+  virtual bool UserCheckDuplicate(const QString& lastName, const QString& firstName, const NullableDate& birthDate);
+  // Deletes the client with its rows in every table that belongs to it, all
+  // in one transaction; invoices, payments and appointments are kept. "OK".
+  virtual QString UserDelete(qint32 userId);
+  virtual void UserGoalUpdate(qint32 userId, const NullableDate& goalStartDate, double goalWeight,
+                              const NullableDate& goalDate);
+  virtual void UserOverrideUpdate(qint32 userId, bool override, double calories, qint32 protein, qint32 fat,
+                                  qint32 carbohydrate);
+  // The client export list of the top edition: none.
+  virtual RecordSetRef UserExportList();
+  virtual void UserEditEmail(const QString& email, qint64 userId);
+  virtual void WebUploadUpdateUser(qint64 userId);
+  // Deletes every client that carries the transfer identifier, in one
+  // transaction: "OK" (also when none does), "ERROR" when the lookup fails.
+  virtual QString UserDeleteByTransferId(const QString& transferId);
+
+  // ---- program logins (clsDatabase_Logins.cpp) ----
+  // PW holds the credential the login code hands over, unchanged.
+
+  // Every login by user name, last name, first name; the flags change nothing.
+  virtual RecordSetRef AdminUserList(bool, bool);
+  // The sign-ins of one login, oldest first; of all logins for empty text.
+  virtual RecordSetRef LoginList(const QString& userName);
+  virtual void AdminAdd(const QString& firstName, const QString& lastName, const QString& userName,
+                        const QString& password, qint32 accessLevel);
+  // Records a sign-in of the login's user name now.
+  virtual void LoginAdd(const mudtAdminUser& login);
+  // Drops the sign-ins before the last 180 days.
+  virtual void LoginDelete();
+  virtual void AdminEdit(const QString& firstName, const QString& lastName, const QString& newUserName,
+                         const QString& password, const QString& currentUserName);
+  virtual void AdminDelete(const QString& userName);
+
+  // ---- dietary overrides (clsDatabase_DietaryOverrides.cpp) ----
+  // At most one CustomDietaryValues row per client. To replace one, delete
+  // then add, inside SqlTransactionOpen/Close so a failed add keeps the old row.
+
+  virtual RecordSetRef CustomDietaryOverride(qint32 userId);
+  virtual RecordSetRef CustomDietaryOverridesGetForExport(const QList<qint32>& userIds);
+  virtual void CustomDietaryOverrideDelete(qint32 userId);
+  virtual void CustomDietaryOverrideAdd(qint32 userId, qint32 proteinRatio, qint32 fatRatio, qint32 carbohydrateRatio,
+                                        qint32 totalCalories, float vitaminA, float vitaminC, float thiamin,
+                                        float riboflavin, float niacin, float vitaminB6, float folate,
+                                        float vitaminB12, float calcium, float magnesium, float iron, float zinc,
+                                        float potassium);
+  virtual QString CustomDietaryOverrideDelete_RawSql(qint32 userId) const;
+  virtual QString CustomDietaryOverrideAdd_RawSql(qint32 userId, qint32 proteinRatio, qint32 fatRatio,
+                                                  qint32 carbohydrateRatio, qint32 totalCalories, float vitaminA,
+                                                  float vitaminC, float thiamin, float riboflavin, float niacin,
+                                                  float vitaminB6, float folate, float vitaminB12, float calcium,
+                                                  float magnesium, float iron, float zinc, float potassium) const;
+
+  // ---- transfer identifiers and export selections (clsDatabase_Transfer.cpp) ----
+  // Clients, foods and exercises are known across databases by the text in
+  // their TransferID column, compared exactly.
+
+  // "(1, -2, 3)"; "()" for no identifiers.
+  static QString IdList(const QList<qint32>& ids);
+  virtual void UserSetTransferID(qint32 userId, const QString& transferId);
+  virtual void FoodSetTransferID(qint32 foodId, const QString& transferId);
+  // The lookups give the first row's identifier, 0 when no row carries it.
+  virtual qint32 UserIDFromTransferID(const QString& transferId);
+  virtual qint32 FoodIDFromTransferID(const QString& transferId);
+  virtual bool FoodMasterExists(qint32 foodId);
+  virtual RecordSetRef UserGetForExport(qint32 userId);
+  virtual RecordSetRef MealItemsGetForExport(const QList<qint32>& userIds);
+  virtual void ExerciseSetTransferID(qint32 exerciseId, const QString& transferId);
+  virtual RecordSetRef BodyProfilesGetForExport(qint32 userId);
+  virtual RecordSetRef UserExerciseLogGetForExport(qint32 userId);
+  virtual bool ExerciseMasterExists(qint32 exerciseId);
+  virtual RecordSetRef UserExercisesGetForExport(const QList<qint32>& userIds);
+  virtual qint32 ExerciseIDFromTransferID(const QString& transferId);
+  // Deletes every workout entry of the clients that are the dictionary's values.
+  virtual void UserExerciseDeleteAllDates(const Dictionary& clientIds);
+  virtual RecordSetRef UsersGetForExport(const QList<qint32>& userIds);
+  // The exercises that the clients' workout entries name, each once.
+  virtual RecordSetRef ExercisesGetForExport(const QList<qint32>& userIds);
+  virtual RecordSetRef MealSuggestionGet(const QList<qint32>& userIds);
+  // Statement texts of the importer's batch, each ending in "; ".
+  virtual QString ImportFoodMeasure_RawSql(qint32 foodId, qint32 measureId, qint32 gramWeight) const;
+  virtual QString ImportMeasure_RawSql(qint32 measureId, const QString& description) const;
+  // Empty text for an empty dictionary.
+  virtual QString UserExerciseDeleteAllDates_RawSql(const Dictionary& clientIds) const;
 
 protected:
   // The connection; the nil-object error when none is held.
@@ -287,6 +385,8 @@ protected:
   // Runs the writes as one nested transaction: they commit together at the
   // outermost close, or a failure rolls them all back and is raised.
   void InTransaction(const std::function<void()>& writes);
+  // Deletes the clients with all their rows in one batch and one transaction.
+  QString DeleteClients(const QList<qint32>& userIds);
 
   std::shared_ptr<Database> mconAL;
   QString mRegion;

@@ -1,0 +1,51 @@
+#include "data/clsDatabase.h"
+
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+
+RecordSetRef clsDatabase::CustomDietaryOverride(qint32 userId) {
+  return SelectVerified(
+      QStringLiteral("SELECT CustomDietaryValues.* FROM CustomDietaryValues WHERE CustomDietaryValues.UserID = ") +
+      VarTypes::ToStringCode(userId) + u';');
+}
+
+RecordSetRef clsDatabase::CustomDietaryOverridesGetForExport(const QList<qint32>& userIds) {
+  return SelectVerified(
+      QStringLiteral("SELECT CustomDietaryValues.* FROM CustomDietaryValues WHERE CustomDietaryValues.UserID IN") +
+      IdList(userIds));
+}
+
+void clsDatabase::CustomDietaryOverrideDelete(qint32 userId) {
+  ExecuteCommitted(CustomDietaryOverrideDelete_RawSql(userId));
+}
+
+void clsDatabase::CustomDietaryOverrideAdd(qint32 userId, qint32 proteinRatio, qint32 fatRatio,
+                                           qint32 carbohydrateRatio, qint32 totalCalories, float vitaminA,
+                                           float vitaminC, float thiamin, float riboflavin, float niacin,
+                                           float vitaminB6, float folate, float vitaminB12, float calcium,
+                                           float magnesium, float iron, float zinc, float potassium) {
+  ExecuteCommitted(CustomDietaryOverrideAdd_RawSql(userId, proteinRatio, fatRatio, carbohydrateRatio, totalCalories,
+                                                   vitaminA, vitaminC, thiamin, riboflavin, niacin, vitaminB6, folate,
+                                                   vitaminB12, calcium, magnesium, iron, zinc, potassium));
+}
+
+QString clsDatabase::CustomDietaryOverrideDelete_RawSql(qint32 userId) const {
+  return QStringLiteral("DELETE FROM CustomDietaryValues WHERE CustomDietaryValues.UserID = ") +
+         VarTypes::ToStringCode(userId) + u';';
+}
+
+QString clsDatabase::CustomDietaryOverrideAdd_RawSql(qint32 userId, qint32 proteinRatio, qint32 fatRatio,
+                                                     qint32 carbohydrateRatio, qint32 totalCalories, float vitaminA,
+                                                     float vitaminC, float thiamin, float riboflavin, float niacin,
+                                                     float vitaminB6, float folate, float vitaminB12, float calcium,
+                                                     float magnesium, float iron, float zinc, float potassium) const {
+  // The values keep their own types, so integers never carry a decimal point
+  // and the nutrients are written as single-precision numbers.
+  return Universals::JoinToString(
+      "INSERT INTO CustomDietaryValues ( UserID, ", "ProteinRatio,FatRatio,CarbohydrateRatio,TotalCalories, ",
+      "VitaminA,VitaminC,Thiamin,Riboflavin, ", "Niacin,VitaminB6,Folate,VitaminB12,Calcium, ",
+      "Magnesium,Iron,Zinc,Potassium) ", "VALUES (", userId, ", ", proteinRatio, ", ", fatRatio, ", ",
+      carbohydrateRatio, ", ", totalCalories, ", ", vitaminA, ", ", vitaminC, ", ", thiamin, ", ", riboflavin, ", ",
+      niacin, ", ", vitaminB6, ", ", folate, ", ", vitaminB12, ", ", calcium, ", ", magnesium, ", ", iron, ", ", zinc,
+      ", ", potassium, ");");
+}

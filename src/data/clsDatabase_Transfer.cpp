@@ -1,0 +1,141 @@
+#include "data/clsDatabase.h"
+
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+#include "framework/Dictionary.h"
+
+namespace {
+
+// The first column of the first row as an identifier; 0 when there is none.
+qint32 FirstId(const RecordSetRef& rows) {
+  if (rows->Eof()) return 0;
+  return qint32(rows->IdxField(1).IntegerValue());
+}
+
+bool HasRow(const RecordSetRef& rows) {
+  if (!rows) return false;
+  const bool found = !rows->Eof();
+  rows->Close();
+  return found;
+}
+
+}  // namespace
+
+QString clsDatabase::IdList(const QList<qint32>& ids) {
+  QString list;
+  for (const qint32 id : ids) list += QStringLiteral(", ") + VarTypes::ToStringCode(id);
+  return u'(' + list.mid(2) + u')';
+}
+
+void clsDatabase::UserSetTransferID(qint32 userId, const QString& transferId) {
+  ExecuteCommitted(QStringLiteral("Update [User] SET TransferID = '") + FixQuote(transferId) +
+                   QStringLiteral("' WHERE UserID=") + VarTypes::ToStringCode(userId) + u';');
+}
+
+void clsDatabase::FoodSetTransferID(qint32 foodId, const QString& transferId) {
+  ExecuteCommitted(QStringLiteral("Update Food SET TransferID = '") + FixQuote(transferId) +
+                   QStringLiteral("' WHERE FoodID=") + VarTypes::ToStringCode(foodId) + u';');
+}
+
+qint32 clsDatabase::UserIDFromTransferID(const QString& transferId) {
+  return FirstId(SelectVerified(
+      QStringLiteral("SELECT UserID from [USER] WHERE TransferID = '") + FixQuote(transferId) + u'\'', true));
+}
+
+qint32 clsDatabase::FoodIDFromTransferID(const QString& transferId) {
+  // Quoted like the others: an identifier holding an apostrophe is found.
+  return FirstId(SelectVerified(
+      QStringLiteral("SELECT FoodID from Food WHERE Transferid = '") + FixQuote(transferId) + QStringLiteral("';"),
+      true));
+}
+
+bool clsDatabase::FoodMasterExists(qint32 foodId) {
+  return HasRow(
+      SelectVerified(QStringLiteral("SELECT FoodID from Food WHERE FoodID = ") + VarTypes::ToStringCode(foodId)));
+}
+
+RecordSetRef clsDatabase::UserGetForExport(qint32 userId) {
+  return SelectVerified(QStringLiteral("SELECT * From [User] WHERE UserID = ") + VarTypes::ToStringCode(userId));
+}
+
+RecordSetRef clsDatabase::MealItemsGetForExport(const QList<qint32>& userIds) {
+  return SelectVerified(QStringLiteral("SELECT MealItem.* FROM MealItem WHERE MealItem.UserID IN") + IdList(userIds));
+}
+
+void clsDatabase::ExerciseSetTransferID(qint32 exerciseId, const QString& transferId) {
+  ExecuteCommitted(QStringLiteral("Update Exercise SET TransferID = '") + FixQuote(transferId) +
+                   QStringLiteral("' WHERE ExerciseID = ") + VarTypes::ToStringCode(exerciseId) + u';');
+}
+
+RecordSetRef clsDatabase::BodyProfilesGetForExport(qint32 userId) {
+  return SelectVerified(QStringLiteral("SELECT BodyProfile.* FROM BodyProfile WHERE BodyProfile.UserID = ") +
+                        VarTypes::ToStringCode(userId));
+}
+
+RecordSetRef clsDatabase::UserExerciseLogGetForExport(qint32 userId) {
+  return SelectVerified(
+      QStringLiteral("SELECT UserExerciseLog.* FROM UserExerciseLog WHERE UserExerciseLog.UserID = ") +
+      VarTypes::ToStringCode(userId));
+}
+
+bool clsDatabase::ExerciseMasterExists(qint32 exerciseId) {
+  return HasRow(SelectVerified(
+      QStringLiteral("SELECT ExerciseID from Exercise WHERE ExerciseID = ") + VarTypes::ToStringCode(exerciseId), true));
+}
+
+RecordSetRef clsDatabase::UserExercisesGetForExport(const QList<qint32>& userIds) {
+  return SelectVerified(QStringLiteral("SELECT UserExercise.* FROM UserExercise WHERE UserExercise.UserID IN") +
+                        IdList(userIds));
+}
+
+qint32 clsDatabase::ExerciseIDFromTransferID(const QString& transferId) {
+  return FirstId(SelectVerified(QStringLiteral("SELECT ExerciseID from Exercise WHERE Transferid = '") +
+                                    FixQuote(transferId) + QStringLiteral("';"),
+                                true));
+}
+
+void clsDatabase::UserExerciseDeleteAllDates(const Dictionary& clientIds) {
+  const QString sql = UserExerciseDeleteAllDates_RawSql(clientIds);
+  if (sql.isEmpty()) return;
+  ExecuteCommitted(sql);
+}
+
+RecordSetRef clsDatabase::UsersGetForExport(const QList<qint32>& userIds) {
+  return SelectVerified(QStringLiteral("SELECT * From [User] WHERE UserID IN ") + IdList(userIds));
+}
+
+RecordSetRef clsDatabase::ExercisesGetForExport(const QList<qint32>& userIds) {
+  return SelectVerified(QStringLiteral("SELECT Exercise.* FROM Exercise WHERE Exercise.ExerciseID IN(") +
+                        QStringLiteral("SELECT DISTINCT UserExercise.ExerciseID FROM UserExercise WHERE "
+                                       "UserExercise.UserID IN") +
+                        IdList(userIds) + u')');
+}
+
+RecordSetRef clsDatabase::MealSuggestionGet(const QList<qint32>& userIds) {
+  return SelectVerified(QStringLiteral("SELECT distinct MealSuggestion.* FROM MealSuggestion WHERE "
+                                       "MealSuggestion.UserID IN ") +
+                        IdList(userIds));
+}
+
+QString clsDatabase::ImportFoodMeasure_RawSql(qint32 foodId, qint32 measureId, qint32 gramWeight) const {
+  const QString food = VarTypes::ToStringCode(foodId);
+  QString sql;
+  // A user's food brings all its measures with it: the old ones go first.
+  if (foodId <= 0) sql = QStringLiteral("DELETE FROM FoodMeasure WHERE FoodID = ") + food + QStringLiteral("; ");
+  return sql + QStringLiteral("INSERT OR IGNORE INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES(") + food +
+         QStringLiteral(", ") + VarTypes::ToStringCode(measureId) + QStringLiteral(", ") +
+         VarTypes::ToStringCode(gramWeight) + QStringLiteral("); ");
+}
+
+QString clsDatabase::ImportMeasure_RawSql(qint32 measureId, const QString& description) const {
+  return QStringLiteral("INSERT OR IGNORE INTO Measure (MeasureID, Description) VALUES(") +
+         VarTypes::ToStringCode(measureId) + QStringLiteral(", ") + EscString(description) + QStringLiteral("); ");
+}
+
+QString clsDatabase::UserExerciseDeleteAllDates_RawSql(const Dictionary& clientIds) const {
+  if (clientIds.Count() == 0) return QString();
+  QStringList ids;
+  for (const QVariant& id : clientIds.Values()) ids << VarTypes::ToStringCode(qint64(id.toLongLong()));
+  return QStringLiteral("delete from UserExercise where UserID in (") + ids.join(QStringLiteral(", ")) +
+         QStringLiteral("); ");
+}
