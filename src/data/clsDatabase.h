@@ -361,8 +361,6 @@ public:
   virtual bool ExerciseMasterExists(qint32 exerciseId);
   virtual RecordSetRef UserExercisesGetForExport(const QList<qint32>& userIds);
   virtual qint32 ExerciseIDFromTransferID(const QString& transferId);
-  // Deletes every workout entry of the clients that are the dictionary's values.
-  virtual void UserExerciseDeleteAllDates(const Dictionary& clientIds);
   virtual RecordSetRef UsersGetForExport(const QList<qint32>& userIds);
   // The exercises that the clients' workout entries name, each once.
   virtual RecordSetRef ExercisesGetForExport(const QList<qint32>& userIds);
@@ -370,8 +368,6 @@ public:
   // Statement texts of the importer's batch, each ending in "; ".
   virtual QString ImportFoodMeasure_RawSql(qint32 foodId, qint32 measureId, qint32 gramWeight) const;
   virtual QString ImportMeasure_RawSql(qint32 measureId, const QString& description) const;
-  // Empty text for an empty dictionary.
-  virtual QString UserExerciseDeleteAllDates_RawSql(const Dictionary& clientIds) const;
 
 protected:
   // The connection; the nil-object error when none is held.

@@ -94,12 +94,6 @@ qint32 clsDatabase::ExerciseIDFromTransferID(const QString& transferId) {
                                 true));
 }
 
-void clsDatabase::UserExerciseDeleteAllDates(const Dictionary& clientIds) {
-  const QString sql = UserExerciseDeleteAllDates_RawSql(clientIds);
-  if (sql.isEmpty()) return;
-  ExecuteCommitted(sql);
-}
-
 RecordSetRef clsDatabase::UsersGetForExport(const QList<qint32>& userIds) {
   return SelectVerified(QStringLiteral("SELECT * From [User] WHERE UserID IN ") + IdList(userIds));
 }
@@ -130,12 +124,4 @@ QString clsDatabase::ImportFoodMeasure_RawSql(qint32 foodId, qint32 measureId, q
 QString clsDatabase::ImportMeasure_RawSql(qint32 measureId, const QString& description) const {
   return QStringLiteral("INSERT OR IGNORE INTO Measure (MeasureID, Description) VALUES(") +
          VarTypes::ToStringCode(measureId) + QStringLiteral(", ") + EscString(description) + QStringLiteral("); ");
-}
-
-QString clsDatabase::UserExerciseDeleteAllDates_RawSql(const Dictionary& clientIds) const {
-  if (clientIds.Count() == 0) return QString();
-  QStringList ids;
-  for (const QVariant& id : clientIds.Values()) ids << VarTypes::ToStringCode(qint64(id.toLongLong()));
-  return QStringLiteral("delete from UserExercise where UserID in (") + ids.join(QStringLiteral(", ")) +
-         QStringLiteral("); ");
 }

@@ -100,20 +100,6 @@ TEST_F(TransferQueries, ExportSelectionsOfAListOfClients) {
   for (const Case& c : cases) EXPECT_EQ(Sorted(Ids((Db().*c.select)(c.ids), c.column)), c.found) << c.name;
 }
 
-TEST_F(TransferQueries, WorkoutEntriesOfMappedClientsAreDeleted) {
-  Dictionary none;
-  EXPECT_EQ(Db().UserExerciseDeleteAllDates_RawSql(none), QString());
-  Db().UserExerciseDeleteAllDates(none);
-  EXPECT_EQ(CommittedRows("UserExercise", 1), 1);
-
-  const Dictionary mapped{{QStringLiteral("12"), qint64(1)}, {QStringLiteral("15"), qint64(99)}};
-  EXPECT_EQ(Db().UserExerciseDeleteAllDates_RawSql(mapped),
-            QStringLiteral("delete from UserExercise where UserID in (1, 99); "));
-  Db().UserExerciseDeleteAllDates(mapped);
-  EXPECT_EQ(CommittedRows("UserExercise", 1), 0);
-  EXPECT_EQ(CommittedRows("UserExercise", 2), 1);
-}
-
 TEST_F(TransferQueries, ImportStatementTexts) {
   EXPECT_EQ(Db().ImportFoodMeasure_RawSql(0, 3, 120),
             QStringLiteral("DELETE FROM FoodMeasure WHERE FoodID = 0; "
