@@ -44,6 +44,7 @@ AnchorTracker* TrackerOf(QWidget* container) {
 }  // namespace
 
 iControlOpen::~iControlOpen() = default;
+iControlClose::~iControlClose() = default;
 
 namespace Anchors {
 

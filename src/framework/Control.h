@@ -42,6 +42,14 @@ public:
   virtual void Event_Open() = 0;
 };
 
+// A control that has work to do when its window closes, after the window's
+// own close event (the framework's close event of a control).
+class iControlClose {
+public:
+  virtual ~iControlClose();
+  virtual void Event_Close() = 0;
+};
+
 // Adds a control to the control list of the window that holds it and, when
 // that window is already open, runs the control's open event.
 void RegisterControl(QWidget* control);

@@ -1,37 +1,161 @@
 #pragma once
 
+#include <QPersistentModelIndex>
 #include <QTableWidget>
 #include <QVariant>
+#include <vector>
 
-// The framework's list box: rows of text cells in columns, each row with an
-// optional tag, and a selected row (-1 for none).
+class ListboxDelegate;
+
+// The framework's list box: rows of cells in columns, over Qt's table view.
+//
+// Columns have widths given as one text ("40,*,20%": pixels, shares of the
+// width left over, percent of the list's width; a column the text does not
+// reach takes one share; 0 hides the column), optional headings, a tag and a
+// cell type. Each row has a tag, each cell a text, a tag, a type that
+// overrides its column's, a check state and a bold style. Rows are selected
+// one at a time or several at once, and sort by a column, moving their tags
+// and selection with them.
+//
+// Events: the notifications that a cell's inline editor got or lost the
+// keyboard focus are virtual (a subclass hears of them first) and reach the
+// window as signals; so does the order of two rows when sorting. The
+// selection change, a finished cell edit, a click and a double click are
+// signals.
 class Listbox : public QTableWidget {
   Q_OBJECT
 public:
-  explicit Listbox(QWidget* parent = nullptr);
+  enum CellType : qint64 {
+    TypeDefault = 0,  // a cell: as its column; a column: normal
+    TypeNormal = 1,
+    TypeCheckbox = 2,
+    TypeEditable = 3,
+    TypeEditableTextArea = 4,
+  };
+  enum SelectionKind : qint64 { SelectionSingle = 0, SelectionMultiple = 1 };
+  enum SortDirection : qint64 { SortDescending = -1, SortNone = 0, SortAscending = 1 };
 
+  explicit Listbox(QWidget* parent = nullptr);
+  ~Listbox() override;
+
+  // ---- columns ----
   qint64 ColumnCount() const { return columnCount(); }
   void SetColumnCount(qint64 columns);
+  QString ColumnWidths() const { return mColumnWidths; }
+  void SetColumnWidths(const QString& widths);
+  // The width a column has now, in pixels (0 for a hidden column).
+  qint64 ColumnWidth(qint64 column) const;
+  bool HasHeading() const;
+  void SetHasHeading(bool hasHeading);
+  QString Heading(qint64 column) const;
+  void SetHeading(qint64 column, const QString& text);
+  QVariant ColumnTag(qint64 column) const;
+  void SetColumnTag(qint64 column, const QVariant& tag);
+  qint64 ColumnType(qint64 column) const;
+  void SetColumnType(qint64 column, qint64 type);
 
+  // ---- rows ----
   qint64 ListCount() const { return rowCount(); }
   qint64 LastIndex() const { return rowCount() - 1; }
   // Adds a row at the end whose first cells hold the texts.
   void AddRow(const QStringList& cells = {});
+  void InsertRow(qint64 row, const QStringList& cells = {});
   void RemoveRow(qint64 row);
   void DeleteAllRows();
-
-  // A cell's text; the out-of-bounds failure outside the rows and columns.
-  QString Cell(qint64 row, qint64 column) const;
-  void SetCell(qint64 row, qint64 column, const QString& text);
-
   QVariant RowTag(qint64 row) const;
   void SetRowTag(qint64 row, const QVariant& tag);
 
+  // ---- cells: the out-of-bounds failure outside the rows and columns ----
+  QString Cell(qint64 row, qint64 column) const;
+  void SetCell(qint64 row, qint64 column, const QString& text);
+  QVariant CellTag(qint64 row, qint64 column) const;
+  void SetCellTag(qint64 row, qint64 column, const QVariant& tag);
+  // The cell's own type; TypeDefault when it follows its column.
+  qint64 CellType(qint64 row, qint64 column) const;
+  void SetCellType(qint64 row, qint64 column, qint64 type);
+  bool CellCheck(qint64 row, qint64 column) const;
+  void SetCellCheck(qint64 row, qint64 column, bool checked);
+  bool CellBold(qint64 row, qint64 column) const;
+  void SetCellBold(qint64 row, qint64 column, bool bold);
+
+  // ---- selection ----
+  qint64 SelectionType() const { return mSelectionType; }
+  void SetSelectionType(qint64 kind);
+  // The first selected row, -1 for none.
   qint64 ListIndex() const;
-  // An index outside the rows clears the selection.
+  // Selects that row alone; an index outside the rows clears the selection.
   void SetListIndex(qint64 row);
+  bool Selected(qint64 row) const;
+  // Adds the row to the selection or takes it out (one row alone in a
+  // single-selection list).
+  void SetSelected(qint64 row, bool selected);
+  qint64 SelCount() const;
+
+  // ---- sorting ----
+  qint64 SortedColumn() const { return mSortedColumn; }
+  // -1 for none. Sort applies it.
+  void SetSortedColumn(qint64 column);
+  qint64 ColumnSortDirection(qint64 column) const;
+  void SetColumnSortDirection(qint64 column, qint64 direction);
+  // Sorts the rows by the sorted column in its direction (ascending when
+  // none is set): by Event_CompareRows where it decides, otherwise by text,
+  // letter case ignored. Equal rows keep their order. Tags, cell settings
+  // and the selection move with their rows.
+  void Sort();
+
+  // ---- editing ----
+  // Opens the inline editor on the cell, whatever its type, and gives it
+  // the focus.
+  virtual void EditCell(qint64 row, qint64 column);
+  // Whether an inline editor is open, and on which cell.
+  bool IsEditing(qint64* row = nullptr, qint64* column = nullptr) const;
+
+  bool ScrollBarVertical() const;
+  void SetScrollBarVertical(bool visible);
+
+signals:
+  void Change();
+  // The user finished editing a cell's text, or toggled its check box.
+  void CellAction(qint64 row, qint64 column);
+  void CellGotFocus(qint64 row, qint64 column);
+  void CellLostFocus(qint64 row, qint64 column);
+  void CellClick(qint64 row, qint64 column);
+  void DoubleClick();
+
+protected:
+  // The inline editor of a cell got or lost the keyboard focus; the base
+  // versions raise the signals.
+  virtual void Event_CellGotFocus(qint64 row, qint64 column);
+  virtual void Event_CellLostFocus(qint64 row, qint64 column);
+  // The order of two rows by a column: return True and set result (<0,
+  // 0, >0) to decide, False to leave them to the text order.
+  virtual bool Event_CompareRows(qint64 row1, qint64 row2, qint64 column, qint64& result);
+  // A click on a column heading; True stops the list from sorting by it.
+  virtual bool Event_HeaderPressed(qint64 column);
+
+  bool viewportEvent(QEvent* event) override;
 
 private:
+  friend class ListboxDelegate;
+
   void CheckCell(qint64 row, qint64 column) const;
+  void CheckColumn(qint64 column) const;
   QTableWidgetItem* ItemAt(qint64 row, qint64 column);
+  qint64 EffectiveType(qint64 row, qint64 column) const;
+  // Sets a cell's flags and check state by its type.
+  void PrepareCell(qint64 row, qint64 column);
+  void PrepareRow(qint64 row);
+  void ApplyColumnWidths();
+  void OnHeaderClicked(int column);
+  void OnItemChanged(QTableWidgetItem* item);
+  void EditorFocus(const QPersistentModelIndex& index, bool gotFocus);
+
+  ListboxDelegate* mDelegate;
+  QString mColumnWidths;
+  std::vector<QVariant> mColumnTags;
+  std::vector<qint64> mColumnTypes;
+  std::vector<qint64> mSortDirections;
+  qint64 mSortedColumn = -1;
+  qint64 mSelectionType = SelectionSingle;
+  int mQuiet = 0;  // > 0 while code changes cells or moves rows
 };

@@ -232,7 +232,12 @@ bool Window::RunCloseSteps() {
       OpenList().removeAll(mWindow);
     }
   } finish{this};
-  if (mOpened) Event_Close();
+  if (mOpened) {
+    Event_Close();
+    for (QWidget* control : Controls()) {
+      if (auto* closing = dynamic_cast<iControlClose*>(control)) closing->Event_Close();
+    }
+  }
   return true;
 }
 

@@ -16,7 +16,7 @@
 // A window class sets its designed size, then creates its controls with
 // NewControl. The window opens at its first Show (or EnsureOpen): the
 // controls' open events run, then Event_Open. Closing runs Event_CancelClose,
-// which may refuse, then Event_Close. A closed window deletes itself, so
+// which may refuse, then Event_Close, then the controls' close events. A closed window deletes itself, so
 // windows are always created with new.
 class Window : public QWidget {
   Q_OBJECT

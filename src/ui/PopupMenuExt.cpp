@@ -1,0 +1,35 @@
+#include "ui/PopupMenuExt.h"
+
+#include "core/RuntimeException.h"
+#include "framework/PopupMenu.h"
+
+namespace PopupMenuExt {
+namespace {
+
+template <typename T>
+T* Required(T* popup) {
+  if (popup == nullptr) throw NilObjectException();
+  return popup;
+}
+
+}  // namespace
+
+void SetList(PopupMenu* popup, const std::optional<QStringList>& texts) {
+  Required(popup)->DeleteAllRows();
+  if (!texts) return;
+  for (const QString& text : *texts) popup->AddRow(text);
+}
+
+qint64 FindRowTag(const PopupMenu* popup, const QVariant& value) {
+  for (qint64 row = 0; row < Required(popup)->ListCount(); ++row) {
+    if (popup->RowTag(row) == value) return row;
+  }
+  return -1;
+}
+
+void SelectRowTag(PopupMenu* popup, const QVariant& value) {
+  const qint64 row = FindRowTag(popup, value);
+  popup->SetListIndex(row >= 0 ? row : 0);
+}
+
+}  // namespace PopupMenuExt

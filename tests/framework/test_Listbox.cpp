@@ -1,0 +1,236 @@
+#include "core/RuntimeException.h"
+#include "framework/Listbox.h"
+#include "framework/Window.h"
+#include "support/QtPrinters.h"
+
+#include <QApplication>
+#include <QHeaderView>
+#include <QLineEdit>
+#include <QSignalSpy>
+#include <QTest>
+#include <cmath>
+#include <gtest/gtest.h>
+
+namespace {
+
+// Orders column 1 as numbers, as windows do for amounts.
+class NumberList : public Listbox {
+public:
+  using Listbox::Listbox;
+
+protected:
+  bool Event_CompareRows(qint64 row1, qint64 row2, qint64 column, qint64& result) override {
+    if (column != 1) return false;
+    result = Cell(row1, 1).toLongLong() - Cell(row2, 1).toLongLong();
+    return true;
+  }
+};
+
+QStringList Column(const Listbox& list, qint64 column) {
+  QStringList texts;
+  for (qint64 row = 0; row < list.ListCount(); ++row) texts.append(list.Cell(row, column));
+  return texts;
+}
+
+// Three fruits with row tags 1 to 3, a cell tag on Apple's amount and the
+// banana row selected.
+void Fill(Listbox& list) {
+  list.SetColumnCount(2);
+  list.AddRow({"pear", "3"});
+  list.AddRow({"Apple", "10"});
+  list.AddRow({"banana", "2"});
+  for (qint64 row = 0; row < 3; ++row) list.SetRowTag(row, row + 1);
+  list.SetCellTag(1, 1, "ten");
+  list.SetCellBold(1, 0, true);
+  list.SetListIndex(2);
+}
+
+// A shown, active window holding one list.
+struct Form {
+  Form() {
+    window = new Window;
+    window->SetBounds(100, 100, 420, 260);
+    list = NewControl<NumberList>(window, "lstItems", 10, 10, 400, 240);
+    window->Show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+  }
+  ~Form() { delete window; }
+  Window* window;
+  NumberList* list;
+};
+
+}  // namespace
+
+TEST(Listbox, SortingMovesTagsSettingsAndSelectionWithTheRows) {
+  NumberList list;
+  Fill(list);
+  QSignalSpy changes(&list, &Listbox::Change);
+
+  list.SetSortedColumn(0);
+  list.Sort();
+  EXPECT_EQ(Column(list, 0), QStringList({"Apple", "banana", "pear"})) << "text order ignores letter case";
+  EXPECT_EQ(list.RowTag(0), QVariant(2));
+  EXPECT_EQ(list.RowTag(2), QVariant(1));
+  EXPECT_EQ(list.CellTag(0, 1), QVariant("ten"));
+  EXPECT_TRUE(list.CellBold(0, 0));
+  EXPECT_EQ(list.ListIndex(), 1) << "banana stays selected";
+
+  list.SetColumnSortDirection(0, Listbox::SortDescending);
+  list.Sort();
+  EXPECT_EQ(Column(list, 0), QStringList({"pear", "banana", "Apple"}));
+
+  list.SetSortedColumn(1);
+  list.Sort();
+  EXPECT_EQ(Column(list, 1), QStringList({"2", "3", "10"})) << "the list's own order of the column";
+  EXPECT_EQ(list.RowTag(0), QVariant(3));
+  EXPECT_EQ(list.ListIndex(), 0);
+  EXPECT_EQ(changes.count(), 0) << "sorting is no change of selection";
+}
+
+TEST(Listbox, AHeadingClickSortsByItsColumnAndASecondReversesIt) {
+  Form form;
+  Fill(*form.list);
+  form.list->SetHasHeading(true);
+  form.list->SetHeading(0, "Fruit");
+  EXPECT_EQ(form.list->Heading(0), "Fruit");
+  QHeaderView* header = form.list->horizontalHeader();
+  const QPoint fruit(header->sectionViewportPosition(0) + 5, header->height() / 2);
+
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, fruit);
+  EXPECT_EQ(form.list->SortedColumn(), 0);
+  EXPECT_EQ(Column(*form.list, 0), QStringList({"Apple", "banana", "pear"}));
+  QTest::mouseClick(header->viewport(), Qt::LeftButton, {}, fruit);
+  EXPECT_EQ(form.list->ColumnSortDirection(0), Listbox::SortDescending);
+  EXPECT_EQ(Column(*form.list, 0), QStringList({"pear", "banana", "Apple"}));
+}
+
+TEST(Listbox, ColumnWidthsTextSharesTheWidth) {
+  Form form;
+  Listbox& list = *form.list;
+  list.SetColumnCount(3);
+  const double w = list.viewport()->width();
+  struct Case {
+    const char* widths;
+    std::vector<double> expected;
+  };
+  const Case cases[] = {
+      {"40,*,20%", {40, w - 40 - w * 0.2, w * 0.2}},
+      {"*,2*,0", {w / 3, 2 * w / 3, 0}},
+      {"50", {50, (w - 50) / 2, (w - 50) / 2}},  // columns the text does not reach take a share
+      {"", {w / 3, w / 3, w / 3}},
+  };
+  for (const Case& c : cases) {
+    list.SetColumnWidths(c.widths);
+    for (qint64 column = 0; column < 3; ++column) {
+      EXPECT_EQ(list.ColumnWidth(column), qint64(std::floor(c.expected[column]))) << c.widths << " column " << column;
+      EXPECT_EQ(list.isColumnHidden(int(column)), c.expected[column] == 0) << c.widths;
+    }
+  }
+  // A hidden column still holds its cells.
+  list.SetColumnWidths("*,*,0");
+  list.AddRow({"a", "b", "hidden"});
+  EXPECT_EQ(list.Cell(0, 2), "hidden");
+}
+
+TEST(Listbox, EditingACellReportsFocusAndTheFinishedEdit) {
+  Form form;
+  Listbox& list = *form.list;
+  Fill(list);
+  list.SetColumnType(1, Listbox::TypeEditable);
+  QStringList events;
+  QObject::connect(&list, &Listbox::CellGotFocus, [&](qint64 r, qint64 c) { events << QString("got %1,%2").arg(r).arg(c); });
+  QObject::connect(&list, &Listbox::CellLostFocus, [&](qint64 r, qint64 c) { events << QString("lost %1,%2").arg(r).arg(c); });
+  QObject::connect(&list, &Listbox::CellAction, [&](qint64 r, qint64 c) { events << QString("action %1,%2").arg(r).arg(c); });
+
+  list.SetCell(0, 1, "4");  // code's own change
+  EXPECT_TRUE(events.isEmpty());
+
+  list.EditCell(0, 1);
+  qint64 row = -1, column = -1;
+  ASSERT_TRUE(list.IsEditing(&row, &column));
+  EXPECT_EQ(row, 0);
+  EXPECT_EQ(column, 1);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "12");
+  QTest::keyClick(editor, Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !list.IsEditing(); }, 1000)) << "Return finishes the edit";
+  EXPECT_EQ(list.Cell(0, 1), "12");
+  EXPECT_EQ(events, QStringList({"got 0,1", "action 0,1", "lost 0,1"}));
+
+  // A cell of a normal column opens on request too, and keeps its type.
+  events.clear();
+  list.EditCell(2, 0);
+  ASSERT_TRUE(list.IsEditing(&row, &column));
+  EXPECT_EQ(row, 2);
+  EXPECT_FALSE(list.item(2, 0)->flags().testFlag(Qt::ItemIsEditable));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !list.IsEditing(); }, 1000));
+  EXPECT_EQ(list.Cell(2, 0), "banana");
+  EXPECT_EQ(events, QStringList({"got 2,0", "lost 2,0"}));
+}
+
+TEST(Listbox, CheckboxCellsFollowTheirTypeAndReportTheUsersToggle) {
+  Form form;
+  Listbox& list = *form.list;
+  list.SetColumnCount(2);
+  list.SetColumnType(0, Listbox::TypeCheckbox);
+  list.AddRow({"", "plain"});
+  list.AddRow({"", "own type"});
+  list.SetCellType(1, 0, Listbox::TypeNormal);
+  EXPECT_EQ(list.CellType(0, 0), Listbox::TypeDefault);
+  EXPECT_TRUE(list.item(0, 0)->flags().testFlag(Qt::ItemIsUserCheckable));
+  EXPECT_FALSE(list.item(1, 0)->flags().testFlag(Qt::ItemIsUserCheckable)) << "the cell's own type wins";
+
+  QSignalSpy actions(&list, &Listbox::CellAction);
+  list.SetCellCheck(0, 0, true);
+  EXPECT_TRUE(list.CellCheck(0, 0));
+  EXPECT_EQ(actions.count(), 0);
+  list.item(0, 0)->setCheckState(Qt::Unchecked);  // as the user's click does
+  EXPECT_FALSE(list.CellCheck(0, 0));
+  ASSERT_EQ(actions.count(), 1);
+  EXPECT_EQ(actions[0][0].toLongLong(), 0);
+}
+
+TEST(Listbox, SelectionOfOneOrSeveralRows) {
+  Listbox list;
+  for (const char* text : {"a", "b", "c"}) list.AddRow({text});
+  QSignalSpy changes(&list, &Listbox::Change);
+
+  list.SetSelected(2, true);
+  list.SetSelected(0, true);
+  EXPECT_EQ(list.SelCount(), 1) << "a single-selection list keeps one row";
+  EXPECT_EQ(list.ListIndex(), 0);
+
+  list.SetSelectionType(Listbox::SelectionMultiple);
+  list.SetSelected(2, true);
+  EXPECT_EQ(list.SelCount(), 2);
+  EXPECT_EQ(list.ListIndex(), 0) << "the first selected row";
+  EXPECT_TRUE(list.Selected(2));
+  list.SetSelected(0, false);
+  EXPECT_EQ(list.ListIndex(), 2);
+  list.SetListIndex(1);
+  EXPECT_EQ(list.SelCount(), 1);
+  EXPECT_EQ(list.ListIndex(), 1);
+  list.SetListIndex(7);
+  EXPECT_EQ(list.ListIndex(), -1);
+  EXPECT_GE(changes.count(), 5);
+}
+
+TEST(Listbox, RowsColumnsAndTagsOutsideTheListAreOutOfBounds) {
+  Listbox list;
+  list.SetColumnCount(2);
+  list.AddRow({"x"});
+  list.InsertRow(0, {"first"});
+  EXPECT_EQ(list.Cell(0, 0), "first");
+  list.SetColumnTag(1, 99);
+  EXPECT_EQ(list.ColumnTag(1), QVariant(99));
+  EXPECT_THROW(list.ColumnTag(2), OutOfBoundsException);
+  EXPECT_THROW(list.SetColumnType(-1, Listbox::TypeEditable), OutOfBoundsException);
+  EXPECT_THROW(list.CellTag(2, 0), OutOfBoundsException);
+  EXPECT_THROW(list.SetCellType(0, 2, Listbox::TypeCheckbox), OutOfBoundsException);
+  EXPECT_THROW(list.InsertRow(3), OutOfBoundsException);
+  EXPECT_THROW(list.EditCell(0, 5), OutOfBoundsException);
+  EXPECT_THROW(list.SetSortedColumn(2), OutOfBoundsException);
+}
