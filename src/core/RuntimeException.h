@@ -32,3 +32,10 @@ class OutOfBoundsException : public RuntimeException {
 public:
   OutOfBoundsException();
 };
+
+// The object itself; raises NilObjectException when it is missing.
+template <typename T>
+T* NotNil(T* object) {
+  if (object == nullptr) throw NilObjectException();
+  return object;
+}

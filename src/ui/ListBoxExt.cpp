@@ -4,34 +4,25 @@
 #include "framework/Listbox.h"
 
 namespace ListBoxExt {
-namespace {
-
-template <typename T>
-T* Required(T* list) {
-  if (list == nullptr) throw NilObjectException();
-  return list;
-}
-
-}  // namespace
 
 QStringList GetSelected(const Listbox* list) {
   QStringList texts;
-  for (qint64 row = 0; row < Required(list)->ListCount(); ++row) {
+  for (qint64 row = 0; row < NotNil(list)->ListCount(); ++row) {
     if (list->Selected(row)) texts.append(list->Cell(row, 0));
   }
   return texts;
 }
 
 void SetSelected(Listbox* list, const QStringList& texts) {
-  for (qint64 row = 0; row < Required(list)->ListCount(); ++row) {
+  for (qint64 row = 0; row < NotNil(list)->ListCount(); ++row) {
     if (texts.contains(list->Cell(row, 0), Qt::CaseInsensitive)) list->SetSelected(row, true);
   }
 }
 
-qint64 SelectedCount(const Listbox* list) { return Required(list)->SelCount(); }
+qint64 SelectedCount(const Listbox* list) { return NotNil(list)->SelCount(); }
 
 qint64 FindRow(const Listbox* list, const QString& text, qint64 column, qint64 startRow) {
-  const qint64 last = Required(list)->LastIndex();
+  const qint64 last = NotNil(list)->LastIndex();
   if (last < 0 || startRow > last) return -1;
   for (qint64 row = std::max<qint64>(startRow, 0); row <= last; ++row) {
     if (list->Cell(row, column).contains(text, Qt::CaseInsensitive)) return row;
@@ -40,20 +31,20 @@ qint64 FindRow(const Listbox* list, const QString& text, qint64 column, qint64 s
 }
 
 qint64 FindRowBeginning(const Listbox* list, const QString& text, qint64 column) {
-  for (qint64 row = 0; row < Required(list)->ListCount(); ++row) {
+  for (qint64 row = 0; row < NotNil(list)->ListCount(); ++row) {
     if (list->Cell(row, column).startsWith(text, Qt::CaseInsensitive)) return row;
   }
   return -1;
 }
 
 void SelectRowBeginning(Listbox* list, const QString& text, qint64 column) {
-  Required(list)->SetListIndex(FindRowBeginning(list, text, column));
+  NotNil(list)->SetListIndex(FindRowBeginning(list, text, column));
 }
 
 void RowBold(Listbox* list, qint64 row, bool bold) {
-  for (qint64 column = 0; column < Required(list)->ColumnCount(); ++column) list->SetCellBold(row, column, bold);
+  for (qint64 column = 0; column < NotNil(list)->ColumnCount(); ++column) list->SetCellBold(row, column, bold);
 }
 
-QString SelCell(const Listbox* list, qint64 column) { return Required(list)->Cell(list->ListIndex(), column); }
+QString SelCell(const Listbox* list, qint64 column) { return NotNil(list)->Cell(list->ListIndex(), column); }
 
 }  // namespace ListBoxExt

@@ -4,24 +4,15 @@
 #include "framework/PopupMenu.h"
 
 namespace PopupMenuExt {
-namespace {
-
-template <typename T>
-T* Required(T* popup) {
-  if (popup == nullptr) throw NilObjectException();
-  return popup;
-}
-
-}  // namespace
 
 void SetList(PopupMenu* popup, const std::optional<QStringList>& texts) {
-  Required(popup)->DeleteAllRows();
+  NotNil(popup)->DeleteAllRows();
   if (!texts) return;
   for (const QString& text : *texts) popup->AddRow(text);
 }
 
 qint64 FindRowTag(const PopupMenu* popup, const QVariant& value) {
-  for (qint64 row = 0; row < Required(popup)->ListCount(); ++row) {
+  for (qint64 row = 0; row < NotNil(popup)->ListCount(); ++row) {
     if (popup->RowTag(row) == value) return row;
   }
   return -1;

@@ -7,15 +7,7 @@
 
 namespace WindowExt {
 
-namespace {
-template <typename T>
-T* Required(T* object) {
-  if (object == nullptr) throw NilObjectException();
-  return object;
-}
-}  // namespace
-
-bool IsOpen(const Window* window) { return Required(window)->Handle() != 0; }
+bool IsOpen(const Window* window) { return NotNil(window)->Handle() != 0; }
 
 qint64 Right(const Screens::Screen& screen) { return qint64(screen.mBounds.x()) + screen.mBounds.width(); }
 qint64 Bottom(const Screens::Screen& screen) { return qint64(screen.mBounds.y()) + screen.mBounds.height(); }
@@ -34,13 +26,13 @@ qint64 WhichScreen(const Window* window, qint64 defaultIndex) {
 }
 
 void BorderSizesKX(const Window* window, qint64& borderWidth, qint64& titleBarHeight) {
-  Required(window);
+  NotNil(window);
   borderWidth = 0;
   titleBarHeight = 24;
 }
 
 void ShowTitleBar(Window* window, bool show) {
-  Required(window);
+  NotNil(window);
   const bool visible = window->isVisible();
   window->setWindowFlag(Qt::FramelessWindowHint, !show);
   // Changing a window's flags hides it.
@@ -48,7 +40,7 @@ void ShowTitleBar(Window* window, bool show) {
 }
 
 QWidget* FindControlContainingPoint(const Window* window, qint64 x, qint64 y) {
-  for (QWidget* control : Required(window)->Controls()) {
+  for (QWidget* control : NotNil(window)->Controls()) {
     const QPoint origin = control->mapTo(window, QPoint(0, 0));
     const qint64 left = origin.x();
     const qint64 top = origin.y();
@@ -59,14 +51,14 @@ QWidget* FindControlContainingPoint(const Window* window, qint64 x, qint64 y) {
 
 QList<CheckBox*> GetAllCheckBoxes(const Window* window) {
   QList<CheckBox*> boxes;
-  for (QWidget* control : Required(window)->Controls()) {
+  for (QWidget* control : NotNil(window)->Controls()) {
     if (auto* box = qobject_cast<CheckBox*>(control)) boxes.append(box);
   }
   return boxes;
 }
 
 void SelectByRowTag(PopupMenu* popup, const QVariant& tag, qint64 fallbackIndex) {
-  Required(popup);
+  NotNil(popup);
   for (qint64 row = 0; row < popup->ListCount(); ++row) {
     if (popup->RowTag(row) == tag) {
       popup->SetListIndex(row);
@@ -77,7 +69,7 @@ void SelectByRowTag(PopupMenu* popup, const QVariant& tag, qint64 fallbackIndex)
 }
 
 QVariant SelectedRowTag(const PopupMenu* popup) {
-  const qint64 index = Required(popup)->ListIndex();
+  const qint64 index = NotNil(popup)->ListIndex();
   if (index < 0) return QVariant();
   return popup->RowTag(index);
 }
