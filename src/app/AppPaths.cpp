@@ -15,4 +15,8 @@ FolderItem GetLibraryFolder() {
   return FolderItem(QDir::current().filePath(QStringLiteral("library")));
 }
 
+FolderItem GetImagesFolder() {
+  return FolderItem(GetLibraryFolder().NativePath() + QStringLiteral("/Images"));
+}
+
 }  // namespace AppPaths

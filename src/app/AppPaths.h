@@ -10,5 +10,8 @@ namespace AppPaths {
 // program when that is a folder, otherwise "library" in the current folder
 // (which need not exist).
 FolderItem GetLibraryFolder();
+// The folder "Images" in the library folder, where the program's pictures
+// are kept (it need not exist).
+FolderItem GetImagesFolder();
 
 }  // namespace AppPaths

@@ -8,11 +8,6 @@
 namespace PictureExt {
 namespace {
 
-const PictureRef& Required(const PictureRef& picture) {
-  if (!picture) throw NilObjectException();
-  return picture;
-}
-
 PictureRef ResizedAt(const PictureRef& picture, qint64 width, qint64 height, qint64 resolution) {
   PictureRef resized = Resize(picture, width, height, 0);
   SetResolutionKX(resized, resolution);
@@ -22,7 +17,7 @@ PictureRef ResizedAt(const PictureRef& picture, qint64 width, qint64 height, qin
 }  // namespace
 
 PictureRef CloneBacking(const PictureRef& source, qint64 width, qint64 height, qint64 depth) {
-  Required(source);
+  NotNil(source.get());
   if (width <= 0) width = source->Width();
   if (height <= 0) height = source->Height();
   PictureRef result;
@@ -50,8 +45,9 @@ PictureRef Clone(const PictureRef& source, qint64 depth) {
 }
 
 PictureRef SetMask(const PictureRef& picture, const PictureRef& mask, qint64 depth) {
-  Required(picture);
-  PictureRef applied = Required(mask);
+  NotNil(picture.get());
+  PictureRef applied = mask;
+  NotNil(mask.get());
   if (depth > 0 && mask->Depth() != depth) applied = Clone(mask, depth);
   picture->ApplyMask(*applied);
   return picture;
@@ -76,12 +72,12 @@ PictureRef Resize(const PictureRef& source, qint64 width, qint64 height, qint64 
 }
 
 qint64 ResolutionKX(const PictureRef& picture) {
-  Required(picture);
+  NotNil(picture.get());
   return qint64(std::llround(std::min(picture->HorizontalResolution(), picture->VerticalResolution())));
 }
 
 void SetResolutionKX(const PictureRef& picture, qint64 pixelsPerInch) {
-  Required(picture);
+  NotNil(picture.get());
   picture->SetHorizontalResolution(double(pixelsPerInch));
   picture->SetVerticalResolution(double(pixelsPerInch));
 }

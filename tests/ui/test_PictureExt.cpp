@@ -1,7 +1,9 @@
 #include "core/RuntimeException.h"
 #include "support/QtPrinters.h"
+#include "ui/FolderItemExt.h"
 #include "ui/PictureExt.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 namespace {
@@ -139,4 +141,22 @@ TEST(PictureExt, ImageSetsOfDoubleAndTripleDensity) {
   }
   EXPECT_EQ(PictureExt::BuildImageSet(nullptr), nullptr);
   EXPECT_EQ(PictureExt::BuildImageSet(std::make_shared<Picture>(QImage())), nullptr) << "an empty picture";
+}
+
+// ---- file items ----
+
+TEST(FolderItemExt, CoerceExtensionNamesTheSiblingOnlyWhenTheExtensionIsMissing) {
+  QTemporaryDir dir;
+  const FolderItem report(dir.filePath("Report"));
+  const std::optional<FolderItem> pdf = FolderItemExt::CoerceExtension(report, ".pdf");
+  ASSERT_TRUE(pdf);
+  EXPECT_EQ(pdf->Name(), "Report.pdf");
+  EXPECT_EQ(pdf->Parent(), report.Parent());
+  EXPECT_FALSE(pdf->Exists());
+  EXPECT_EQ(FolderItemExt::CoerceExtension(FolderItem(dir.filePath("a")), ".pdf")->Name(), "a.pdf")
+      << "a name shorter than the extension";
+  EXPECT_FALSE(FolderItemExt::CoerceExtension(FolderItem(dir.filePath("Plan.PDF")), ".pdf"));
+  EXPECT_FALSE(FolderItemExt::CoerceExtension(report, ""));
+  EXPECT_FALSE(FolderItemExt::CoerceExtension(std::nullopt, ".pdf"));
+  EXPECT_FALSE(FolderItemExt::CoerceExtension(FolderItem("/"), ".pdf")) << "no parent folder";
 }

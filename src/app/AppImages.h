@@ -1,0 +1,25 @@
+#pragma once
+
+#include "framework/FolderItem.h"
+#include "ui/cImageServer.h"
+#include "ui/iImageServer.h"
+
+#include <optional>
+
+// The application's picture service: it owns the one image store and
+// answers every request by name, except that "logo" is the report logo
+// file rather than a stored picture. The start-up creates it, fills the
+// store with LoadAppImages and installs it as the application's server.
+class AppImages : public iImageServer {
+public:
+  cImageServer ImageServer;
+
+  PictureRef GetImage(const QString& name) override;
+  PictureRef GetImageClone(const QString& name, bool withMask, qint64 maskDepth, bool reload) override;
+  PictureRef GetImageCloneAsSet(const QString& name, bool withMask, qint64 maskDepth, bool reload) override;
+
+protected:
+  // The report logo file, when there is one. The report logo's own module
+  // gives it; until then there is none.
+  virtual std::optional<FolderItem> ReportLogoFile();
+};

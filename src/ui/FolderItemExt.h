@@ -1,0 +1,16 @@
+#pragma once
+
+#include "framework/FolderItem.h"
+
+#include <QString>
+#include <optional>
+
+namespace FolderItemExt {
+
+// The sibling of the item named by its name followed by the extension (with
+// its dot), whether or not it exists. None when no change is needed or
+// possible: no item, an empty extension, a name that already ends with the
+// extension (letter case ignored), or an item without a parent folder.
+std::optional<FolderItem> CoerceExtension(const std::optional<FolderItem>& item, const QString& extension);
+
+}  // namespace FolderItemExt
