@@ -111,8 +111,8 @@ QString PrimaryKeyColumnNameKX(Database* connection, const QString& table) {
 QVariant SqlSelectScalar(Database* connection, const QString& sql) {
   const RecordSetRef rows = NotNil(connection)->SQLSelect(sql);
   if (connection->Error()) Universals::ThrowError(connection);
-  if (!rows || rows->Eof()) return QVariant();
-  const QVariant value = rows->IdxField(1).Value();
+  if (!rows) return QVariant();
+  const QVariant value = rows->Eof() ? QVariant() : rows->IdxField(1).Value();
   rows->Close();
   return value;
 }
