@@ -2,16 +2,36 @@
 
 #include "framework/FolderItem.h"
 
-// Where the program finds what ships beside it.
+#include <optional>
+
+// Where the program finds what ships beside it and keeps what it writes.
+// Every folder can be pointed elsewhere by an environment variable, so that
+// tests and a second installation never touch the user's own files.
 namespace AppPaths {
 
-// The library folder: the folder named by the environment variable
-// ALIMORA_LIBRARY_DIR when it is set, otherwise "library" beside the
-// program when that is a folder, otherwise "library" in the current folder
-// (which need not exist).
+// The folder of the running program: ALIMORA_PROGRAM_DIR when set,
+// otherwise the folder of the executable (the current folder before the
+// application object exists).
+FolderItem GetApplicationFolder();
+
+// The library folder: the folder named by ALIMORA_LIBRARY_DIR when it is
+// set, otherwise "library" beside the program when that is a folder,
+// otherwise "library" in the current folder (which need not exist).
 FolderItem GetLibraryFolder();
-// The folder "Images" in the library folder, where the program's pictures
-// are kept (it need not exist).
+// "Images" in the library folder, existing or not.
 FolderItem GetImagesFolder();
+// "Help" in the library folder, existing or not; none when it cannot be had.
+std::optional<FolderItem> GetHelpFolder();
+
+// The program's own data folder, which holds the database, its backups and
+// the report logo: ALIMORA_DATA_DIR when set, otherwise "Alimora Pro" in
+// the user's data folder. It is not created here.
+std::optional<FolderItem> GetDataFolder();
+// The folder of the preferences file: ALIMORA_PREFERENCES_DIR when set,
+// otherwise the user's configuration folder; none when the system gives none.
+std::optional<FolderItem> GetPreferencesFolder();
+// The user's documents folder: ALIMORA_DOCUMENTS_DIR when set; none when the
+// system gives none.
+std::optional<FolderItem> GetDocumentsFolder();
 
 }  // namespace AppPaths

@@ -1,5 +1,6 @@
 #include "app/basMain.h"
 
+#include "app/clsAppManager.h"
 #include "app/clsRegistry.h"
 #include "app/clsToolbar.h"
 #include "clients/clsUser.h"
@@ -57,8 +58,9 @@ clsRegistry& Registry() {
 void SetRegistry(std::shared_ptr<clsRegistry> registry) { RegistrySlot() = std::move(registry); }
 
 clsDatabase* ALDB() {
-  if (gDatabase == nullptr) throw NilObjectException();
-  return gDatabase;
+  if (gDatabase != nullptr) return gDatabase;
+  if (gAppManager == nullptr || !gAppManager->ALDB) throw NilObjectException();
+  return gAppManager->ALDB.get();
 }
 
 void SetALDB(clsDatabase* database) { gDatabase = database; }

@@ -32,17 +32,18 @@ void SetUser(std::shared_ptr<clsUser> user);
 clsRegistry& Registry();
 void SetRegistry(std::shared_ptr<clsRegistry> registry);
 
-// The one open data-access object; the nil-object error when there is none.
-clsDatabase* ALDB();
-// Installs the data-access object (the application manager owns it);
-// nullptr removes it.
-void SetALDB(clsDatabase* database);
-
-// The application manager, owner of the display settings; the nil-object
-// error when there is none.
+// The application manager, owner of the database and the display settings;
+// the nil-object error when there is none.
 clsAppManager* AppManager();
-// Installs the application manager (not owned here); nullptr removes it.
+// Installs the application manager (its owner keeps it); nullptr removes it.
 void SetAppManager(clsAppManager* manager);
+
+// The one data-access object: the application manager's. The nil-object
+// error when there is none.
+clsDatabase* ALDB();
+// Puts a data-access object in the place of the application manager's, for
+// code that runs without one (tests); nullptr goes back to the manager's.
+void SetALDB(clsDatabase* database);
 
 }  // namespace basMain
 

@@ -43,6 +43,15 @@ enum class UnitTypeEnum : qint64 { Imperial = 0, Metric = 1 };
 
 enum class EnergyTypeEnum : qint64 { Kcal = 0, Kilojoules = 1 };
 
+// How food measures are shown: household measures or grams.
+enum class FoodDisplayTypeEnum : qint64 { USHousehold = 0, Grams = 1 };
+
+// Whether the body-composition scale interface is offered.
+enum class TanitaTypeEnum : qint64 { Off = 0, On = 1 };
+
+// The date setting is kept and stored; nothing gives it a meaning.
+enum class DateTypeEnum : qint64 { Default = 0 };
+
 // Toolbar button states.
 enum class ButtonStatusEnum : qint64 { NoChange = 0, Enabled = 1, Disabled = 2, Hidden = 3 };
 

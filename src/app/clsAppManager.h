@@ -1,14 +1,159 @@
 #pragma once
 
 #include "app/basMain_Enums.h"
+#include "data/clsDatabase.h"
+#include "framework/Dictionary.h"
+#include "framework/FolderItem.h"
 
-// The application manager: owner of the open database and of the display
-// settings. So far it holds the display unit of weights and lengths.
+#include <QString>
+#include <array>
+#include <memory>
+#include <optional>
+
+class SQLiteDatabase;
+
+// The application manager: finds, moves or creates the database file,
+// opens it, brings it to the built-in schema, runs the start-up health
+// steps, and holds the display settings. Start-up creates one, opens it
+// once and closes it at shut-down; every other part of the program reaches
+// its database through basMain::ALDB.
+//
+// The class is long: opening, closing and the display settings live in
+// clsAppManager.cpp, the file's location in clsAppManager_Location.cpp, the
+// schema check in clsAppManager_Schema.cpp and the health steps in
+// clsAppManager_Health.cpp.
 class clsAppManager {
- public:
-  basMain::UnitTypeEnum UnitType() const { return mUnitType; }
-  void UnitType(basMain::UnitTypeEnum unit) { mUnitType = unit; }
+public:
+  clsAppManager();
+  virtual ~clsAppManager();
+  clsAppManager(const clsAppManager&) = delete;
+  clsAppManager& operator=(const clsAppManager&) = delete;
 
- private:
-  basMain::UnitTypeEnum mUnitType = basMain::UnitTypeEnum::Imperial;
+  // The data-access object of the open database; created by Open.
+  std::unique_ptr<clsDatabase> ALDB;
+  // True once this start has copied the template database into place.
+  bool IsNewDatabase = false;
+  // The built-in tables (name -> block of the table text) while a schema
+  // check runs; none otherwise.
+  DictionaryRef dctTables;
+  // True when this start could not make the weekday backup and the user
+  // chose to go on: repairs that rebuild tables must then wait.
+  bool BackupFailedThisStart = false;
+
+  // ---- opening and closing (clsAppManager.cpp) ----
+
+  // Opens the database and loads the display settings; false when start-up
+  // must end. A quit requested on the way passes as QuitRequest.
+  virtual bool Open();
+  virtual bool DatabaseOpen();
+  // Finds the local database file and makes it the file of db.
+  virtual bool DatabaseOpen_Local(SQLiteDatabase& db);
+  virtual void Close();
+  virtual void DatabaseClose();
+
+  // ---- display settings (clsAppManager.cpp) ----
+
+  // Each setting reads and changes at once in memory; nothing is stored and
+  // nobody is told.
+  basMain::UnitTypeEnum UnitType() const { return basMain::UnitTypeEnum(mlngUnitType); }
+  void UnitType(basMain::UnitTypeEnum value) { mlngUnitType = qint64(value); }
+  basMain::DateTypeEnum DateType() const { return basMain::DateTypeEnum(mlngDateType); }
+  void DateType(basMain::DateTypeEnum value) { mlngDateType = qint64(value); }
+  basMain::EnergyTypeEnum EnergyType() const { return basMain::EnergyTypeEnum(mlngEnergyType); }
+  void EnergyType(basMain::EnergyTypeEnum value) { mlngEnergyType = qint64(value); }
+  basMain::FoodDisplayTypeEnum FoodDisplayType() const { return basMain::FoodDisplayTypeEnum(mlngFoodDisplayType); }
+  void FoodDisplayType(basMain::FoodDisplayTypeEnum value) { mlngFoodDisplayType = qint64(value); }
+  basMain::TanitaTypeEnum TanitaType() const { return basMain::TanitaTypeEnum(mlngTanitaType); }
+  void TanitaType(basMain::TanitaTypeEnum value) { mlngTanitaType = qint64(value); }
+
+  // Stores the five settings in the preferences (the file follows at the
+  // next store of the preferences).
+  virtual void SaveDisplayOptions();
+  // Reads the five settings from the preferences; all five are 0 when any
+  // of them is missing or not a number.
+  virtual void LoadDisplayOptions();
+
+  // ---- the database file's place (clsAppManager_Location.cpp) ----
+
+  // Resolves the stored location: true to go on, with the file to open or
+  // none for the default place; false when start-up must end.
+  virtual bool DatabaseLocate_UserPath(std::optional<FolderItem>& file);
+  // Rewrites a stored classic colon-separated path that names an existing
+  // item as its native path, and stores it at once.
+  virtual QString DatabaseLocate_UserPath_FixMac(const QString& path);
+  // Finds, moves from an older place or creates the default file.
+  virtual bool DatabaseLocate_DefaultPath(std::optional<FolderItem>& file);
+  virtual bool DatabaseMove(FolderItem source, const FolderItem& target);
+  virtual bool DatabaseCreateNew(const FolderItem& target);
+  virtual void DatabaseMissing(std::optional<FolderItem>& file, bool& found, bool& quit);
+  virtual void DatabaseMissing_Mac(std::optional<FolderItem>& file, bool& found, bool& quit);
+  // The form of the question that offers a legacy database for conversion.
+  virtual void DatabaseMissing_Win32(std::optional<FolderItem>& file, bool& found, bool& quit);
+  virtual bool IsFirstRun();
+  // A legacy database of an older program on this machine: there is none here.
+  virtual std::optional<FolderItem> LocateOldWindowsVersion();
+  // The database file in use (the stored place, or the default file, whose
+  // folder is created); none after a failure.
+  virtual std::optional<FolderItem> GetDatabaseLocation(bool defaultOnly);
+  // The template database: "AL.rsd" in the library folder.
+  virtual FolderItem DataTemplateFile();
+
+  // Asks for a database file until a valid one is chosen; none when the
+  // user cancels.
+  static std::optional<FolderItem> UserOpenDatabaseFile();
+  // Whether a chosen file can serve as the database; says why not.
+  static bool UserOpenDatabaseFile_IsFileValid(const std::optional<FolderItem>& file);
+
+  // ---- schema check (clsAppManager_Schema.cpp) ----
+
+  virtual void CheckDatabase(Database& database);
+  virtual DictionaryRef GetExistingTables(Database& database);
+  virtual void CheckDatabaseTables(Database& database, const Dictionary& existingTables);
+  virtual DictionaryRef BuildTableDictionary();
+  virtual void CheckDatabaseColumns(Database& database, const Dictionary& existingTables);
+  virtual DictionaryRef BuildColumnDictionary();
+  virtual bool CheckTableColumns(Database& database, const Dictionary& columns, const QString& table);
+  virtual DictionaryRef GetTableColumnDictionary(const Dictionary& columns, const QString& table);
+  virtual void CheckDatabaseIntegrity();
+  virtual void UpdateDatabaseStructure();
+  virtual void UpdateDatabaseStructure_v12(Database& database);
+
+  // ---- start-up health (clsAppManager_Health.cpp) ----
+
+  virtual void DatabaseOpen_Health();
+  virtual void DatabaseDeduplication();
+  virtual void UpdateDatabaseContent();
+  // The template database's region and content version.
+  virtual void DataTemplateVersion(QString& region, qint64& version);
+  // The open database's content version; 13 when it has none.
+  virtual qint64 DatabaseVersion();
+  virtual void UpdateDatabaseContent_Core(qint64 newVersion);
+  // Deletes the sample clients of the other editions from a new database.
+  virtual void DatabaseAdjustTier();
+  // The region in the library's "region.txt" and in the open database;
+  // what cannot be read stays empty.
+  virtual void GetRegionInfo(QString& fileRegion, QString& databaseRegion);
+  // The version text of the running program.
+  virtual QString RunningVersion() const;
+
+  // The first line of every message that ends the opening.
+  static QString OpenFailedText();
+  // Shows that the opening failed, with the error's number and message.
+  static void ShowOpenFailure(const RuntimeException& failure);
+
+protected:
+  // Opens the file and reads its schema: opening alone succeeds on any file.
+  static bool ConnectDatabaseFile(SQLiteDatabase& db);
+
+  // The fields of the five display settings: unit system, date, energy,
+  // food measures, scale.
+  std::array<qint64*, 5> DisplayFields() {
+    return {&mlngUnitType, &mlngDateType, &mlngEnergyType, &mlngFoodDisplayType, &mlngTanitaType};
+  }
+
+  qint64 mlngUnitType = 0;
+  qint64 mlngDateType = 0;
+  qint64 mlngEnergyType = 0;
+  qint64 mlngFoodDisplayType = 0;
+  qint64 mlngTanitaType = 0;
 };

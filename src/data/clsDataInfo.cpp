@@ -2,6 +2,7 @@
 
 #include "app/basMain.h"
 #include "core/Universals.h"
+#include "core/VarTypes.h"
 #include "data/clsDatabase.h"
 
 namespace {
@@ -12,8 +13,31 @@ Database& OpenConnection(clsDatabase& database) {
   return *connection;
 }
 
-// The row of that name, or none.
-RecordSetRef LoadRecordByName(clsDatabase& database, const QString& name) {
+}  // namespace
+
+qint64 clsDataInfo::NextAvailableId() {
+  try {
+    return NextAvailableId(*basMain::ALDB());
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+qint64 clsDataInfo::NextAvailableId(clsDatabase& database) {
+  try {
+    const std::shared_ptr<Database> db = database.Connection();
+    if (!db) return 0;
+    const RecordSetRef row = db->SQLSelect(QStringLiteral("SELECT Max(RecordId) AS MaxId FROM DataInfo;"));
+    if (db->Error() || !row || row->Eof()) return 0;
+    return row->IdxField(1).IntegerValue() + 1;
+  } catch (const std::exception&) {
+    return 0;
+  }
+}
+
+RecordSetRef clsDataInfo::LoadRecordByName(const QString& name) { return LoadRecordByName(*basMain::ALDB(), name); }
+
+RecordSetRef clsDataInfo::LoadRecordByName(clsDatabase& database, const QString& name) {
   Database& db = OpenConnection(database);
   const RecordSetRef row =
       db.SQLSelect(QStringLiteral("select * from DataInfo where Name = ") + clsDatabase::EscStringParam(name));
@@ -21,20 +45,37 @@ RecordSetRef LoadRecordByName(clsDatabase& database, const QString& name) {
   return row->Eof() ? nullptr : row;
 }
 
-// One more than the largest RecordId in use; 0 when that cannot be read.
-qint64 NextAvailableId(Database& db) {
-  const RecordSetRef row = db.SQLSelect(QStringLiteral("SELECT Max(RecordId) AS MaxId FROM DataInfo;"));
-  if (db.Error() || !row || row->Eof()) return 0;
-  return row->IdxField(1).IntegerValue() + 1;
-}
+bool clsDataInfo::HasValue(const QString& name) { return HasValue(*basMain::ALDB(), name); }
 
-}  // namespace
+bool clsDataInfo::HasValue(clsDatabase& database, const QString& name) {
+  return LoadRecordByName(database, name) != nullptr;
+}
 
 QString clsDataInfo::LoadValue(const QString& name) { return LoadValue(*basMain::ALDB(), name); }
 
 QString clsDataInfo::LoadValue(clsDatabase& database, const QString& name) {
   const RecordSetRef row = LoadRecordByName(database, name);
   return row ? row->Field(QStringLiteral("Value")).StringValue() : QString();
+}
+
+qint64 clsDataInfo::LoadValueInteger(const QString& name, qint64 defaultValue) {
+  try {
+    return LoadValueInteger(*basMain::ALDB(), name, defaultValue);
+  } catch (const std::exception&) {
+    return defaultValue;
+  }
+}
+
+qint64 clsDataInfo::LoadValueInteger(clsDatabase& database, const QString& name, qint64 defaultValue) {
+  try {
+    const RecordSetRef row = LoadRecordByName(database, name);
+    if (!row) return defaultValue;
+    const QString text = row->Field(QStringLiteral("Value")).StringValue();
+    if (!VarTypes::IsNumericStringKX(text)) return defaultValue;
+    return VarTypes::ToIntegerCode(text.trimmed());
+  } catch (const std::exception&) {
+    return defaultValue;
+  }
 }
 
 void clsDataInfo::StoreValue(const QString& name, const QString& value) {
@@ -47,8 +88,9 @@ void clsDataInfo::StoreValue(clsDatabase& database, const QString& name, const Q
     db.SQLExecute(QStringLiteral("update DataInfo set Value = ") + clsDatabase::EscStringParam(value) +
                   QStringLiteral(" where Name = ") + clsDatabase::EscStringParam(name));
   } else {
+    const qint64 recordId = NextAvailableId(database);
     DatabaseRecord row;
-    row.IntegerColumn(QStringLiteral("RecordId"), NextAvailableId(db));
+    row.IntegerColumn(QStringLiteral("RecordId"), recordId);
     row.Column(QStringLiteral("Name"), name);
     row.Column(QStringLiteral("Value"), value);
     db.InsertRecord(QStringLiteral("DataInfo"), row);
@@ -57,4 +99,12 @@ void clsDataInfo::StoreValue(clsDatabase& database, const QString& name, const Q
   // The fact is committed at once, whatever transaction the caller has open.
   db.Commit();
   if (db.Error()) Universals::ThrowError(&db);
+}
+
+void clsDataInfo::StoreValue(const QString& name, const NullableDate& value) {
+  StoreValue(*basMain::ALDB(), name, value);
+}
+
+void clsDataInfo::StoreValue(clsDatabase& database, const QString& name, const NullableDate& value) {
+  StoreValue(database, name, value.SQLDateTime());
 }

@@ -1,0 +1,5 @@
+-- Facts of the template database. Every database created from the template
+-- starts with them; the start-up compares the template's with the open
+-- database's to offer content updates.
+INSERT INTO DataInfo (RecordId, Name, Value) VALUES (1, 'DatabaseRegion', 'us');
+INSERT INTO DataInfo (RecordId, Name, Value) VALUES (2, 'DatabaseVersion', '13');

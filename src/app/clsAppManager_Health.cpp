@@ -1,0 +1,146 @@
+// The steps every start runs on the opened file: region, weekday backup,
+// structure update, schema and health checks, and the offers of the
+// duplicate-food merge and the food content update; the edition trim of a
+// new file.
+#include "app/clsAppManager.h"
+
+#include "app/AppPaths.h"
+#include "app/basMain.h"
+#include "app/clsRegistry.h"
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+#include "core/VersionControl.h"
+#include "data/clsDataInfo.h"
+#include "framework/SQLiteDatabase.h"
+#include "maintenance/MaintenanceServices.h"
+#include "ui/CommonDialogs.h"
+
+#include "BuildConfig.h"
+
+namespace {
+
+// The sample clients of the template that an edition does not keep, by
+// transfer identifier.
+QStringList SampleClientsToRemove(qint64 edition) {
+  switch (edition) {
+    case 1:
+      return QStringLiteral("DBF6E38B.52BC.45CB.89DF.5A6EBDFECA48 FAE2425A.296F.442A.8D1B.A997F2A3B3AD").split(u' ');
+    case 2:
+      return QStringLiteral(
+                 "2381.1604433449138380175018280155 2568.4194248263938567150023743106 "
+                 "2568.2473013346338567170023743107 2568.2933959310138567190021916108 "
+                 "2568.0874134843438567210021916121 59C91BE8.BB2D.40C1.A871.A9A2248BA6D9 "
+                 "7020DED4.E5C1.4257.A86C.17FD53504F68 6361F158.C1C5.4E96.B5D3.BE4AFD7DE47F "
+                 "D12B0548.8CD7.4BEF.8F11.37E36EB1DB65 88A77803.F31A.4A54.BA00.7EDA347A31B3")
+          .split(u' ');
+    default: return {};
+  }
+}
+
+// The first column of the first row of a select on the template.
+QVariant TemplateValue(SQLiteDatabase& db, const QString& sql) {
+  const RecordSetRef rows = db.SQLSelect(sql);
+  if (db.Error() || !rows) Universals::ThrowError(&db);
+  if (rows->Eof()) Universals::ThrowError(-1, QStringLiteral("The template has no row for \"%1\".").arg(sql));
+  return rows->IdxField(1).Value();
+}
+
+}  // namespace
+
+QString clsAppManager::RunningVersion() const { return QStringLiteral(ALIMORA_VERSION); }
+
+void clsAppManager::DatabaseOpen_Health() {
+  ALDB->Region();
+
+  BackupFailedThisStart = false;
+  try {
+    ALDB->BackupToday();
+  } catch (const RuntimeException& failure) {
+    const qint64 answer = CommonDialogs::YNDialog(
+        QString(),
+        QStringLiteral("A database health check needs to be performed. However, the database could not be backed up "
+                       "automatically. Do you wish to continue any way? Click No to quit and backup the database "
+                       "yourself, or Yes to continue."),
+        failure.Message, 0);
+    if (answer != 1) {
+      Universals::ThrowError(QStringLiteral(
+          "You have chosen to quit this application due to a failure to backup the database prior to the database "
+          "health check."));
+    }
+    BackupFailedThisStart = true;
+  }
+
+  const QString lastRun =
+      basMain::Registry().GetPreference(QStringLiteral("LastRunAppVersion"), QStringLiteral("1000.0.0")).toString();
+  if (lastRun.compare(RunningVersion(), Qt::CaseInsensitive) != 0) UpdateDatabaseStructure();
+
+  CheckDatabase(*ALDB->Connection());
+  DatabaseDeduplication();
+  UpdateDatabaseContent();
+}
+
+void clsAppManager::DatabaseDeduplication() {
+  if (clsDataInfo::HasValue(*ALDB, QStringLiteral("Patch_Food_Deduplication"))) return;
+  const QVariant skip = basMain::Registry().GetPreference(QStringLiteral("SkipDedupNotice"), false);
+  if (Variant::Kind(skip) == VariantKind::Boolean && skip.toBool()) return;
+  iMaintenanceServices& services = MaintenanceServices::Current();
+  if (services.DuplicateCountEstimate() < 1) return;
+  if (!services.UserDatabaseDedupe_DisplayModal()) return;
+  if (services.DatabaseDeduplicator_ShowModal()) return;
+  clsDataInfo::StoreValue(*ALDB, QStringLiteral("Patch_Food_Deduplication"), NullableDate::Now());
+}
+
+void clsAppManager::UpdateDatabaseContent() {
+  QString templateRegion;
+  qint64 templateVersion = 0;
+  DataTemplateVersion(templateRegion, templateVersion);
+  const QString fileRegion = ALDB->Region();
+  const qint64 fileVersion = DatabaseVersion();
+  const auto isAus = [](const QString& region) { return region.compare(u"aus", Qt::CaseInsensitive) == 0; };
+  if (isAus(templateRegion) || isAus(fileRegion)) return;
+  if (templateRegion.compare(fileRegion, Qt::CaseInsensitive) != 0) return;
+  if (templateVersion <= fileVersion) return;
+  if (!MaintenanceServices::Current().UserDatabaseUpdate_DisplayModal()) return;
+  UpdateDatabaseContent_Core(templateVersion);
+}
+
+void clsAppManager::DataTemplateVersion(QString& region, qint64& version) {
+  try {
+    SQLiteDatabase db(DataTemplateFile());
+    if (!db.Connect()) Universals::ThrowErrorKX({db.ErrorMessage()});
+    region = TemplateValue(db, QStringLiteral("select Value from DataInfo where Name = 'DatabaseRegion';")).toString();
+    version = VarTypes::ToIntegerCode(
+        TemplateValue(db, QStringLiteral("select Value from DataInfo where Name = 'DatabaseVersion';")).toString());
+    db.Close();
+  } catch (const RuntimeException& failure) {
+    Universals::ThrowError(-1, QStringLiteral("Template database could not be opened. ") + failure.Message);
+  }
+}
+
+qint64 clsAppManager::DatabaseVersion() {
+  return clsDataInfo::LoadValueInteger(*ALDB, QStringLiteral("DatabaseVersion"), 13);
+}
+
+void clsAppManager::UpdateDatabaseContent_Core(qint64 newVersion) {
+  if (MaintenanceServices::Current().DatabaseUpdater_ShowModal()) return;
+  clsDataInfo::StoreValue(*ALDB, QStringLiteral("DatabaseVersion"), VarTypes::ToStringCode(newVersion));
+}
+
+void clsAppManager::DatabaseAdjustTier() {
+  for (const QString& transferId : SampleClientsToRemove(VersionControl::ProductTier())) {
+    (void)transferId;  // ISS5-PENDING ALDB->UserDeleteByTransferId(transferId);
+  }
+}
+
+void clsAppManager::GetRegionInfo(QString& fileRegion, QString& databaseRegion) {
+  try {
+    databaseRegion = clsDataInfo::LoadValue(*ALDB, QStringLiteral("DatabaseRegion")).trimmed();
+  } catch (const RuntimeException&) {
+  }
+  try {
+    QByteArray text;
+    const std::optional<FolderItem> file = AppPaths::GetLibraryFolder().Child(QStringLiteral("region.txt"));
+    if (!Universals::LoadBinary(file, text)) fileRegion = QString::fromUtf8(text);
+  } catch (const RuntimeException&) {
+  }
+}

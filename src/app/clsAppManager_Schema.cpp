@@ -1,0 +1,165 @@
+// Brings the open file to the built-in schema: missing tables with their
+// indexes, missing columns with their defaults; then the key repair and the
+// health checks.
+#include "app/clsAppManager.h"
+
+#include "core/MessageStrings.h"
+#include "core/StringExt.h"
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+#include "data/BuiltInSchema.h"
+#include "maintenance/MaintenanceServices.h"
+
+namespace {
+
+const QString kTableCheckFailed = QStringLiteral(
+    "There was an error while checking table integrity. This software may not run correctly. Please contact "
+    "support.");
+const QString kColumnCheckFailed = QStringLiteral(
+    "There was an error while checking column integrity. This software may not run correctly. Please contact "
+    "support.");
+
+// One key per row of the record set's column, or none when the list could
+// not be read.
+DictionaryRef NamesOf(Database& database, const RecordSetRef& rows, const QString& column) {
+  if (!rows || database.Error()) return nullptr;
+  auto names = std::make_shared<Dictionary>();
+  for (; !rows->Eof(); rows->MoveNext()) names->SetValue(rows->Field(column).StringValue(), QVariant());
+  rows->Close();
+  return names;
+}
+
+// Runs the statements as one transaction; false after rolling back when
+// any of them fails.
+bool RunBatch(Database& database, const QStringList& statements) {
+  database.SQLExecute(QStringLiteral("begin; ") + statements.join(u' '));
+  if (database.Error()) {
+    database.Rollback();
+    return false;
+  }
+  database.Commit();
+  return !database.Error();
+}
+
+}  // namespace
+
+void clsAppManager::CheckDatabase(Database& database) {
+  const DictionaryRef existing = GetExistingTables(database);
+  if (!existing) Universals::ThrowErrorKX({kTableCheckFailed});
+  CheckDatabaseTables(database, *existing);
+  CheckDatabaseColumns(database, *existing);
+  // Rebuilding tables waits for a start that has a fresh backup to fall back on.
+  if (!BackupFailedThisStart) MaintenanceServices::Current().Patch_PrimaryKeys(*ALDB, *dctTables);
+  CheckDatabaseIntegrity();
+  dctTables.reset();
+}
+
+DictionaryRef clsAppManager::GetExistingTables(Database& database) {
+  return NamesOf(database, database.TableSchema(), QStringLiteral("TableName"));
+}
+
+void clsAppManager::CheckDatabaseTables(Database& database, const Dictionary& existingTables) {
+  dctTables = BuildTableDictionary();
+  QStringList missing;
+  for (const QVariant& table : dctTables->Keys()) {
+    if (!existingTables.HasKey(table)) missing.append(dctTables->Value(table).toString());
+  }
+  if (missing.isEmpty()) return;
+  if (!RunBatch(database, missing)) Universals::ThrowErrorKX({kTableCheckFailed});
+}
+
+DictionaryRef clsAppManager::BuildTableDictionary() {
+  auto tables = std::make_shared<Dictionary>();
+  for (const QString& piece : BuiltInSchema::TableText().split(QStringLiteral("***"))) {
+    const QString block = piece.trimmed();
+    tables->SetValue(StringExt::ExtractTag(block, QStringLiteral("CREATE TABLE \""), QStringLiteral("\"("), false),
+                     block);
+  }
+  return tables;
+}
+
+void clsAppManager::CheckDatabaseColumns(Database& database, const Dictionary& existingTables) {
+  const DictionaryRef columns = BuildColumnDictionary();
+  bool allRight = true;
+  for (const QVariant& table : existingTables.Keys()) {
+    allRight = CheckTableColumns(database, *columns, table.toString()) && allRight;
+  }
+  if (!allRight) Universals::ThrowErrorKX({kColumnCheckFailed});
+}
+
+DictionaryRef clsAppManager::BuildColumnDictionary() {
+  auto columns = std::make_shared<Dictionary>();
+  const QString text = StringExt::ForceCrLineBreaks(BuiltInSchema::ColumnText());
+  for (const QString& piece : text.split(QStringLiteral("***"))) {
+    const QString block = piece.trimmed();
+    columns->SetValue(block.section(u'\r', 0, 0), block);
+  }
+  return columns;
+}
+
+bool clsAppManager::CheckTableColumns(Database& database, const Dictionary& columns, const QString& table) {
+  const DictionaryRef wanted = GetTableColumnDictionary(columns, table);
+  if (!wanted) return true;
+  const DictionaryRef existing = NamesOf(database, database.FieldSchema(table), QStringLiteral("ColumnName"));
+  if (!existing) return false;
+  QStringList statements;
+  for (const QVariant& column : wanted->Keys()) {
+    if (existing->HasKey(column)) continue;
+    statements.append(QStringLiteral("ALTER TABLE \"%1\" ADD COLUMN %2; ")
+                          .arg(QString(table).replace(u'"', QStringLiteral("\"\"")), wanted->Value(column).toString()));
+  }
+  if (statements.isEmpty()) return true;
+  return RunBatch(database, statements);
+}
+
+DictionaryRef clsAppManager::GetTableColumnDictionary(const Dictionary& columns, const QString& table) {
+  const QString block = columns.Lookup(table, QString()).toString();
+  if (block.isEmpty()) return nullptr;
+  auto result = std::make_shared<Dictionary>();
+  const QStringList lines = block.split(u'\r');
+  for (qsizetype i = 1; i < lines.size(); ++i) {
+    const QString line = lines[i].trimmed();
+    result->SetValue(StringExt::ExtractTag(line, QStringLiteral("\""), QStringLiteral("\""), false), line);
+  }
+  return result;
+}
+
+void clsAppManager::CheckDatabaseIntegrity() {
+  try {
+    MaintenanceServices::Current().HealthCheckRunning_ShowModal();
+  } catch (const RuntimeException& failure) {
+    MessageStrings::MessageBoxAL(failure.Message);
+  }
+}
+
+void clsAppManager::UpdateDatabaseStructure() {
+  if (!ALDB) return;
+  const std::shared_ptr<Database> database = ALDB->Connection();
+  if (!database) return;
+  try {
+    UpdateDatabaseStructure_v12(*database);
+  } catch (const RuntimeException& failure) {
+    MessageStrings::MessageBoxAL(QStringLiteral("The database could not be updated due to an error. ") +
+                                 VarTypes::ToStringLocale(failure.ErrorNumber) + u' ' + failure.Message);
+  }
+}
+
+void clsAppManager::UpdateDatabaseStructure_v12(Database& database) {
+  const RecordSetRef rows = database.FieldSchema(QStringLiteral("user"));
+  if (database.Error() || !rows) Universals::ThrowError(&database);
+  bool healthOther = false, cptCodes = false;
+  for (; !rows->Eof(); rows->MoveNext()) {
+    const QString name = rows->Field(QStringLiteral("ColumnName")).StringValue();
+    healthOther = healthOther || name.compare(u"HealthOther", Qt::CaseInsensitive) == 0;
+    cptCodes = cptCodes || name.compare(u"CPTCodes", Qt::CaseInsensitive) == 0;
+  }
+  rows->Close();
+  for (const auto& [present, statement] : {std::pair{healthOther, "ALTER TABLE [user] ADD HealthOther text"},
+                                           std::pair{cptCodes, "ALTER TABLE [user] ADD CPTCodes text"}}) {
+    if (present) continue;
+    database.SQLExecute(QString::fromLatin1(statement));
+    if (database.Error()) Universals::ThrowError(&database);
+    database.Commit();
+    if (database.Error()) Universals::ThrowError(&database);
+  }
+}

@@ -1,0 +1,204 @@
+#include "StartupFixture.h"
+
+#include "app/basMain.h"
+#include "app/clsRegistry.h"
+#include "data/clsDataInfo.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+// A start whose database already exists and which ran before with this
+// program version, so only the steps under test have something to do.
+class HealthTest : public StartupTest {
+protected:
+  void PrepareDatabase(const QString& statements = QString()) {
+    CopyTemplate(DataPath(), statements);
+    clsRegistry store;
+    store.SetPreference("FirstRunComplete", true);
+    store.SetPreference("LastRunAppVersion", clsAppManager().RunningVersion());
+    for (const auto& [name, value] : mStoredPreferences) store.SetPreference(name, value);
+    store.StorePreferences();
+  }
+  // A library folder of its own, holding a template changed by the statements.
+  void UseTemplate(const QString& statements) {
+    CopyTemplate(mLibrary.filePath("AL.rsd"), statements);
+    UseLibrary(mLibrary.path());
+  }
+  void UseLibrary(const QString& folder) {
+    mLibraryScope.reset();  // the build's library comes back before another is set
+    mLibraryScope = std::make_unique<EnvironmentScope>("ALIMORA_LIBRARY_DIR", folder);
+  }
+
+  std::vector<std::pair<QString, QVariant>> mStoredPreferences;
+  QTemporaryDir mLibrary;
+  std::unique_ptr<EnvironmentScope> mLibraryScope;
+};
+
+}  // namespace
+
+TEST_F(HealthTest, AFailedBackupAsksAndNoAnswerEndsTheStart) {
+  PrepareDatabase();
+  QDir().mkpath(TodaysBackupPath());  // a folder where the backup should go
+
+  Prompter().AnswerCaption("No");
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_TRUE(Prompter().mQuestions[0].mMessage.startsWith(
+      "A database health check needs to be performed. However, the database could not be backed up automatically."));
+  EXPECT_EQ(Prompter().mQuestions[0].mExplanation, QStringLiteral("Invalid backup path."));
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList("You have chosen to quit this application due to a failure to backup the database prior to "
+                        "the database health check."));
+  EXPECT_TRUE(mMaintenance->mCalls.isEmpty());
+}
+
+TEST_F(HealthTest, AfterAFailedBackupTheStartGoesOnWithoutRebuildingTables) {
+  PrepareDatabase();
+  QDir().mkpath(TodaysBackupPath());
+  Prompter().AnswerCaption("Yes");
+  EXPECT_TRUE(Start());
+  EXPECT_TRUE(mManager->BackupFailedThisStart);
+  EXPECT_EQ(mMaintenance->mCalls, QStringList({"HealthCheckRunning", "DuplicateCountEstimate"}));
+
+  // The next start, with a backup, repairs again.
+  Stop();
+  QDir().rmdir(TodaysBackupPath());
+  mMaintenance->mCalls.clear();
+  EXPECT_TRUE(Start());
+  EXPECT_TRUE(QFileInfo(TodaysBackupPath()).isFile());
+  EXPECT_TRUE(mMaintenance->mCalls.contains("Patch_PrimaryKeys"));
+}
+
+TEST_F(HealthTest, AMissingOrWrongRegionEndsTheStartBeforeAnyBackup) {
+  PrepareDatabase("update DataInfo set Value = 'uk' where Name = 'DatabaseRegion'");
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].startsWith("Your database region is missing or does not appear to be correct."));
+  EXPECT_FALSE(QFile::exists(TodaysBackupPath()));
+}
+
+TEST_F(HealthTest, TheContentUpdateIsOfferedForANewerTemplateOfTheSameRegion) {
+  PrepareDatabase("delete from DataInfo where Name = 'DatabaseVersion'");  // counts as 13
+  UseTemplate("update DataInfo set Value = '14' where Name = 'DatabaseVersion'");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(mMaintenance->mCalls.mid(3), QStringList({"UserDatabaseUpdate", "DatabaseUpdater"}));
+  EXPECT_EQ(InDatabase("select Value from DataInfo where Name = 'DatabaseVersion'"), QVariant("14"));
+  Stop();
+
+  mMaintenance->mCalls.clear();
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(mMaintenance->mCalls.contains("UserDatabaseUpdate"));
+}
+
+TEST_F(HealthTest, TheContentUpdateOfferComesBackUntilAnUpdateFinishes) {
+  PrepareDatabase();
+  UseTemplate("update DataInfo set Value = '15' where Name = 'DatabaseVersion'");
+  mMaintenance->mUpdateAnswer = false;  // "Later..."
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(mMaintenance->mCalls.contains("UserDatabaseUpdate"));
+  EXPECT_FALSE(mMaintenance->mCalls.contains("DatabaseUpdater"));
+  Stop();
+
+  mMaintenance->mUpdateAnswer = true;
+  mMaintenance->mTaskError = RuntimeException(5, "disk full");
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(mMaintenance->mCalls.contains("DatabaseUpdater"));
+  EXPECT_EQ(InDatabase("select Value from DataInfo where Name = 'DatabaseVersion'"), QVariant("13"));
+}
+
+TEST_F(HealthTest, NoContentUpdateIsOfferedAcrossRegionsOrForTheSameVersion) {
+  const char* const templates[] = {
+      "update DataInfo set Value = '13' where Name = 'DatabaseVersion'",
+      "update DataInfo set Value = case Name when 'DatabaseVersion' then '20' else 'aus' end",
+      "update DataInfo set Value = case Name when 'DatabaseVersion' then '20' else 'ca' end",
+  };
+  for (const char* statements : templates) {
+    PrepareDatabase();
+    UseTemplate(statements);
+    mMaintenance->mCalls.clear();
+    ASSERT_TRUE(Start()) << statements;
+    EXPECT_FALSE(mMaintenance->mCalls.contains("UserDatabaseUpdate")) << statements;
+    Stop();
+  }
+  // A file of region "aus" is never offered an update, whatever the template.
+  PrepareDatabase("update DataInfo set Value = 'aus' where Name = 'DatabaseRegion'");
+  UseTemplate("update DataInfo set Value = case Name when 'DatabaseVersion' then '20' else 'aus' end");
+  mMaintenance->mCalls.clear();
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(mMaintenance->mCalls.contains("UserDatabaseUpdate"));
+}
+
+TEST_F(HealthTest, AnUnreadableTemplateEndsTheStart) {
+  PrepareDatabase();
+  const char* const templates[] = {"", "delete from DataInfo where Name = 'DatabaseVersion'"};
+  for (const char* statements : templates) {
+    if (*statements == 0) {
+      UseLibrary(RootPath("no library"));
+    } else {
+      UseTemplate(statements);
+    }
+    Prompter().mMessages.clear();
+    EXPECT_FALSE(Start()) << statements;
+    ASSERT_EQ(Prompter().mMessages.size(), 1) << statements;
+    EXPECT_TRUE(Prompter().mMessages[0].startsWith("Template database could not be opened. ")) << statements;
+  }
+}
+
+TEST_F(HealthTest, DuplicateFoodsAreMergedOnceTheUserAgrees) {
+  PrepareDatabase();
+  mMaintenance->mDuplicates = 2;
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(mMaintenance->mCalls.mid(2),
+            QStringList({"DuplicateCountEstimate", "UserDatabaseDedupe", "DatabaseDeduplicator"}));
+  const QString finished = InDatabase("select Value from DataInfo where Name = 'Patch_Food_Deduplication'").toString();
+  EXPECT_FALSE(NullableDate::FromSQLDateTime(finished).IsNil());
+  Stop();
+
+  mMaintenance->mCalls.clear();
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(mMaintenance->mCalls.contains("DuplicateCountEstimate"));
+}
+
+TEST_F(HealthTest, TheMergeOfferFollowsTheDontAskAgainChoiceAndFailures) {
+  const struct {
+    QVariant skip;
+    bool answer;
+    bool fails;
+    bool asked;
+    bool stored;
+  } cases[] = {
+      {true, true, false, false, false},
+      {QStringLiteral("true"), true, false, true, true},  // only a Boolean counts
+      {false, false, false, true, false},
+      {false, true, true, true, false},
+  };
+  for (const auto& c : cases) {
+    mStoredPreferences = {{"SkipDedupNotice", c.skip}};
+    PrepareDatabase();
+    mMaintenance->mCalls.clear();
+    mMaintenance->mDuplicates = 1;
+    mMaintenance->mDedupeAnswer = c.answer;
+    mMaintenance->mTaskError = c.fails ? std::optional(RuntimeException(3, "merge failed")) : std::nullopt;
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(mMaintenance->mCalls.contains("UserDatabaseDedupe"), c.asked) << c.skip.toString().toStdString();
+    EXPECT_EQ(InDatabase("select count(*) from DataInfo where Name = 'Patch_Food_Deduplication'").toLongLong(),
+              c.stored ? 1 : 0);
+    Stop();
+  }
+}
+
+TEST_F(HealthTest, TheRegionsOfTheLibraryAndTheDatabaseAreReported) {
+  PrepareDatabase("update DataInfo set Value = ' us ' where Name = 'DatabaseRegion'");
+  UseTemplate(QString());
+  QFile region(mLibrary.filePath("region.txt"));
+  ASSERT_TRUE(region.open(QIODevice::WriteOnly));
+  region.write("us\n");
+  region.close();
+  ASSERT_TRUE(Start());
+  QString fileRegion, databaseRegion;
+  mManager->GetRegionInfo(fileRegion, databaseRegion);
+  EXPECT_EQ(fileRegion, QStringLiteral("us\n"));
+  EXPECT_EQ(databaseRegion, QStringLiteral("us"));
+}

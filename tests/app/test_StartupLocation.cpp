@@ -1,0 +1,259 @@
+#include "StartupFixture.h"
+
+#include "app/QuitRequest.h"
+#include "app/basMain.h"
+#include "app/clsRegistry.h"
+
+#include <QDir>
+#include <QFile>
+
+namespace {
+
+QVariant Preference(const QString& name) { return basMain::Registry().GetPreference(name); }
+
+}  // namespace
+
+TEST_F(StartupTest, FirstStartCreatesTheDatabaseFromTheTemplateAndTheNextStartOpensIt) {
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join(u'|').toStdString();
+  EXPECT_TRUE(mManager->IsNewDatabase);
+  EXPECT_EQ(Preference("FirstRunComplete"), QVariant(true));
+  EXPECT_EQ(Preference("MealItemsDeduped"), QVariant(true));
+  EXPECT_TRUE(QFile::exists(TodaysBackupPath()));
+  EXPECT_EQ(mMaintenance->mCalls,
+            QStringList({"Patch_PrimaryKeys", "HealthCheckRunning", "DuplicateCountEstimate"}));
+  EXPECT_EQ(mMaintenance->mRepairTables, 44);
+
+  // The template's rows are in the new file.
+  EXPECT_EQ(InDatabase("select Value from DataInfo where Name = 'DatabaseRegion'"), QVariant("us"));
+  EXPECT_EQ(InDatabase("select Value from DataInfo where Name = 'DatabaseVersion'"), QVariant("13"));
+  EXPECT_EQ(InDatabase("select Description from Measure where MeasureID = 9"), QVariant("gram(s)"));
+  EXPECT_EQ(InDatabase("select count(*) from Measure where MeasureID = 3"), QVariant(qlonglong(1)));
+  EXPECT_EQ(InDatabase("select count(*) from FoodCategory where CategoryID = 66"), QVariant(qlonglong(1)));
+  EXPECT_EQ(InDatabase("select group_concat(AgeGroup) from (select AgeGroup from RDAValues order by AgeGroup)"),
+            QVariant("AdultFemale,AdultMale,Child,Infant,Lactating"));
+  EXPECT_EQ(InDatabase("select count(*) from ReportHeader"), QVariant(qlonglong(1)));
+  EXPECT_GT(InDatabase("select count(*) from MBodyFat").toLongLong(), 0);
+
+  mManager->ALDB->Connection()->SQLExecute("insert into User (UserID, FirstName) values (1, 'Kept')");
+  mManager->ALDB->Connection()->Commit();
+  Stop();
+
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(mManager->IsNewDatabase);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+  EXPECT_EQ(InDatabase("select FirstName from User where UserID = 1"), QVariant("Kept"));
+}
+
+TEST_F(StartupTest, ADatabaseMissingAfterAnEarlierRunIsCreatedOnlyWhenTheUserSaysSo) {
+  ASSERT_TRUE(Start());
+  Stop();
+  ASSERT_TRUE(QFile::remove(DataPath()));
+
+  Prompter().AnswerCaption("No");
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_TRUE(Prompter().mQuestions[0].mMessage.startsWith(
+      "It appears that you've used Alimora before, but your database file cannot be located."));
+  EXPECT_EQ(Prompter().mQuestions[0].mDefaultButton, QStringLiteral("No"));
+  EXPECT_FALSE(QFile::exists(DataPath()));
+
+  Prompter().AnswerCaption("Yes");
+  EXPECT_TRUE(Start());
+  EXPECT_TRUE(mManager->IsNewDatabase);
+  EXPECT_TRUE(QFile::exists(DataPath()));
+}
+
+TEST_F(StartupTest, ADatabaseAtAnOlderPlaceIsCopiedOnceAndTheOldFileRenamed) {
+  const QString besideProgram = RootPath("program/AL.rsd");
+  const QString inDocuments = RootPath("documents/Kestrel Guide/Database/AL.rsd");
+  CopyTemplate(besideProgram, "insert into User (UserID, FirstName) values (1, 'Beside')");
+  CopyTemplate(inDocuments, "insert into User (UserID, FirstName) values (1, 'Documents')");
+
+  ASSERT_TRUE(Start());
+  EXPECT_FALSE(mManager->IsNewDatabase);
+  EXPECT_EQ(InDatabase("select FirstName from User"), QVariant("Beside"));
+  EXPECT_FALSE(QFile::exists(besideProgram));
+  EXPECT_TRUE(QFile::exists(RootPath("program/AL Old.rsd")));
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].startsWith("Your database file has been moved to the preferred location"));
+  EXPECT_TRUE(Prompter().mMessages[0].contains(QDir::toNativeSeparators(RootPath("data"))));
+  Stop();
+
+  Prompter().mMessages.clear();
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+  EXPECT_EQ(InDatabase("select FirstName from User"), QVariant("Beside"));
+  EXPECT_TRUE(QFile::exists(inDocuments));  // the second old place is no longer looked at
+}
+
+TEST_F(StartupTest, ADatabaseInTheOldDocumentsPlaceIsMovedWhenNoneIsBesideTheProgram) {
+  CopyTemplate(RootPath("documents/Kestrel Guide/Database/AL.rsd"),
+               "insert into User (UserID, FirstName) values (1, 'Documents')");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(InDatabase("select FirstName from User"), QVariant("Documents"));
+  EXPECT_TRUE(QFile::exists(RootPath("documents/Kestrel Guide/Database/AL Old.rsd")));
+}
+
+TEST_F(StartupTest, AStoredLocationThatExistsIsUsedWithoutAQuestion) {
+  const QString elsewhere = RootPath("elsewhere/My Data.rsd");
+  CopyTemplate(elsewhere, "insert into User (UserID, FirstName) values (1, 'Elsewhere')");
+  clsRegistry store;
+  store.SetPreference("UserDatabaseLocation", "  " + elsewhere + " ");
+  store.StorePreferences();
+
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(ValueInFile(elsewhere, "select FirstName from User"), QVariant("Elsewhere"));
+  EXPECT_FALSE(QFile::exists(DataPath()));
+  EXPECT_FALSE(mMaintenance->mCalls.contains("UserDatabaseLocationError"));
+}
+
+TEST_F(StartupTest, AMissingStoredDatabaseGoesByTheUsersChoice) {
+  const QString stored = RootPath("elsewhere/AL.rsd");
+  const QString chosen = RootPath("chosen/AL.rsd");
+  CopyTemplate(chosen, "insert into User (UserID, FirstName) values (1, 'Chosen')");
+  QDir().mkpath(RootPath("elsewhere"));
+
+  const struct {
+    qint64 answer;
+    bool opens;
+    QString usedFile;  // empty: nothing is opened
+  } cases[] = {
+      {-1, false, QString()},
+      {0, true, stored},
+      {1, true, chosen},
+      {2, true, DataPath()},
+  };
+  for (const auto& c : cases) {
+    QFile::remove(stored);
+    QFile::remove(DataPath());
+    clsRegistry store;
+    store.SetPreference("UserDatabaseLocation", stored);
+    store.StorePreferences();
+    mMaintenance->mCalls.clear();
+    mMaintenance->mLocationAnswer = c.answer;
+    mMaintenance->mChosenFile = FolderItem(chosen);
+
+    EXPECT_EQ(Start(), c.opens) << c.answer;
+    EXPECT_EQ(mMaintenance->mShownFile, QDir::toNativeSeparators(stored)) << c.answer;
+    if (c.usedFile.isEmpty()) {
+      EXPECT_FALSE(mManager->ALDB->Connection()) << c.answer;
+    } else {
+      const auto* file = dynamic_cast<SQLiteDatabase*>(mManager->ALDB->Connection().get());
+      ASSERT_TRUE(file) << c.answer;
+      EXPECT_EQ(file->DatabaseFile()->NativePath(), QDir::toNativeSeparators(c.usedFile)) << c.answer;
+    }
+    mManager->Close();
+  }
+  // Creating at the stored place copied the template there.
+  EXPECT_EQ(ValueInFile(stored, "select Value from DataInfo where Name = 'DatabaseRegion'"), QVariant("us"));
+}
+
+TEST_F(StartupTest, CreatingADatabaseWhereAFolderStandsEndsTheProgram) {
+  const QString stored = RootPath("elsewhere/AL.rsd");
+  QDir().mkpath(stored);
+  clsRegistry store;
+  store.SetPreference("UserDatabaseLocation", stored);
+  store.StorePreferences();
+  mMaintenance->mLocationAnswer = 0;
+
+  EXPECT_THROW(Start(), QuitRequest);
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].contains("A folder with the same name was located where the database file is "
+                                               "supposed to go."));
+}
+
+TEST_F(StartupTest, AFolderAtTheDefaultPlaceEndsTheStartWithoutAMessage) {
+  QDir().mkpath(DataPath());
+  EXPECT_FALSE(Start());
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+}
+
+TEST_F(StartupTest, AFileThatIsNoDatabaseFailsAtTheConnection) {
+  QDir().mkpath(RootPath("data"));
+  QFile junk(DataPath());
+  ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+  junk.write(QByteArray(4096, 'x'));
+  junk.close();
+
+  EXPECT_THROW(Start(), QuitRequest);
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  const QStringList lines = Prompter().mMessages[0].split("\r\n");
+  ASSERT_GE(lines.size(), 3);
+  EXPECT_EQ(lines[0], clsAppManager::OpenFailedText());
+  EXPECT_EQ(lines[1], QStringLiteral("26"));  // the engine's code for "not a database"
+  EXPECT_FALSE(basMain::Registry().GetPreference("FirstRunComplete").isValid());
+}
+
+TEST_F(StartupTest, AStoredClassicPathIsRewrittenAsItsNativePathAndStoredAtOnce) {
+  const QString file = RootPath("classic/AL.rsd");
+  CopyTemplate(file);
+  const QString classic = "Macintosh HD" + QString(file).replace(u'/', u':');
+  clsRegistry store;
+  store.SetPreference("UserDatabaseLocation", classic);
+  store.StorePreferences();
+
+  ASSERT_TRUE(Start());
+  clsRegistry reread;
+  reread.LoadPreferences();
+  EXPECT_EQ(reread.GetPreference("UserDatabaseLocation"), QVariant(QDir::toNativeSeparators(file)));
+  EXPECT_EQ(mManager->DatabaseLocate_UserPath_FixMac("Nowhere:at:all.rsd"), QStringLiteral("Nowhere:at:all.rsd"));
+}
+
+TEST_F(StartupTest, TheDatabaseLocationIsTheStoredPathOrTheDefaultFile) {
+  EXPECT_EQ(mManager, nullptr);
+  clsAppManager manager;
+  EXPECT_EQ(manager.GetDatabaseLocation(false)->NativePath(), QDir::toNativeSeparators(DataPath()));
+  EXPECT_TRUE(QFileInfo(RootPath("data")).isDir());  // the default folder is created
+  basMain::Registry().SetPreference("UserDatabaseLocation", "/some/where/AL.rsd");
+  EXPECT_EQ(manager.GetDatabaseLocation(false)->NativePath(), QStringLiteral("/some/where/AL.rsd"));
+  EXPECT_EQ(manager.GetDatabaseLocation(true)->NativePath(), QDir::toNativeSeparators(DataPath()));
+}
+
+TEST_F(StartupTest, TheFileChooserAcceptsOnlyDatabaseFiles) {
+  CopyTemplate(RootPath("files/Good.RSD"));
+  QDir().mkpath(RootPath("files/Folder.rsd"));
+  QFile other(RootPath("files/notes.txt"));
+  ASSERT_TRUE(other.open(QIODevice::WriteOnly));
+  other.close();
+  QFile junk(RootPath("files/Junk.rsd"));
+  ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
+  junk.write(QByteArray(2048, 'j'));
+  junk.close();
+
+  const struct {
+    const char* name;
+    bool valid;
+    const char* refusal;
+  } cases[] = {
+      {"Good.RSD", true, ""},
+      {"Folder.rsd", false, "The file you selected does not exist or cannot be accessed due to an error."},
+      {"Missing.rsd", false, "The file you selected does not exist or cannot be accessed due to an error."},
+      {"notes.txt", false, "You must select a file with the '.rsd' extension at the end of the file name."},
+      {"Junk.rsd", false, "The file you selected does not appear to be valid or is corrupted."},
+  };
+  for (const auto& c : cases) {
+    Prompter().mMessages.clear();
+    EXPECT_EQ(clsAppManager::UserOpenDatabaseFile_IsFileValid(FolderItem(RootPath(QStringLiteral("files/") + c.name))),
+              c.valid)
+        << c.name;
+    if (c.valid) {
+      EXPECT_TRUE(Prompter().mMessages.isEmpty()) << c.name;
+    } else {
+      ASSERT_EQ(Prompter().mMessages.size(), 1) << c.name;
+      EXPECT_TRUE(Prompter().mMessages[0].startsWith(QString::fromUtf8(c.refusal))) << c.name;
+      EXPECT_TRUE(Prompter().mMessages[0].endsWith(
+          "The open file dialog will display again to let you choose a different file."))
+          << c.name;
+    }
+  }
+}
+
+TEST_F(StartupTest, ClosingTwiceOrWithoutADatabaseDoesNothing) {
+  clsAppManager unopened;
+  unopened.Close();
+  ASSERT_TRUE(Start());
+  mManager->Close();
+  mManager->Close();
+  EXPECT_FALSE(mManager->ALDB->Connection());
+}

@@ -1,0 +1,53 @@
+// Builds the template database that ships in the library folder: every
+// table of the built-in schema, then the rows of the seed files in the order
+// given. Usage: alimora_make_template <output.rsd> [seed.sql ...]
+//
+// The file is built beside the output and renamed over it only when
+// complete, so a failed run never leaves a half-built template.
+#include "data/BuiltInSchema.h"
+#include "framework/SQLiteDatabase.h"
+
+#include <QFile>
+#include <QString>
+#include <cstdio>
+
+namespace {
+
+int Fail(const QString& message) {
+  std::fprintf(stderr, "alimora_make_template: %s\n", message.toLocal8Bit().constData());
+  return 1;
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc < 2) return Fail(QStringLiteral("usage: alimora_make_template <output.rsd> [seed.sql ...]"));
+  const QString output = QString::fromLocal8Bit(argv[1]);
+  const QString building = output + QStringLiteral(".building");
+  QFile::remove(building);
+  {
+    SQLiteDatabase db{FolderItem(building)};
+    if (!db.CreateDatabaseFile()) return Fail(db.ErrorMessage());
+    try {
+      BuiltInSchema::CreateTables(db);
+    } catch (const std::exception& failure) {
+      return Fail(QStringLiteral("schema: ") + QString::fromUtf8(failure.what()));
+    }
+    for (int i = 2; i < argc; ++i) {
+      const QString seedPath = QString::fromLocal8Bit(argv[i]);
+      QFile seed(seedPath);
+      if (!seed.open(QIODevice::ReadOnly)) return Fail(seedPath + QStringLiteral(": ") + seed.errorString());
+      // Each seed file is one transaction: it goes in whole or the build fails.
+      db.SQLExecute(QString::fromUtf8(seed.readAll()));
+      if (db.Error()) return Fail(seedPath + QStringLiteral(": ") + db.ErrorMessage());
+      db.Commit();
+      if (db.Error()) return Fail(seedPath + QStringLiteral(": ") + db.ErrorMessage());
+    }
+    db.SQLExecute(QStringLiteral("VACUUM"));
+    if (db.Error()) return Fail(db.ErrorMessage());
+    db.Close();
+  }
+  QFile::remove(output);
+  if (!QFile::rename(building, output)) return Fail(QStringLiteral("cannot write ") + output);
+  return 0;
+}
