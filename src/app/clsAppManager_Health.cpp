@@ -75,6 +75,9 @@ void clsAppManager::DatabaseOpen_Health() {
   if (lastRun.compare(RunningVersion(), Qt::CaseInsensitive) != 0) UpdateDatabaseStructure();
 
   CheckDatabase(*ALDB->Connection());
+  // The assessment table's key upgrade rebuilds a table: like the key repair,
+  // it waits for a start that has a fresh backup.
+  if (!BackupFailedThisStart) ALDB->FAMKeyUpgrade();
   DatabaseDeduplication();
   UpdateDatabaseContent();
 }
@@ -127,8 +130,10 @@ void clsAppManager::UpdateDatabaseContent_Core(qint64 newVersion) {
 }
 
 void clsAppManager::DatabaseAdjustTier() {
+  // Each identifier on its own: a client that is not there, or a deletion
+  // that fails, does not keep the others.
   for (const QString& transferId : SampleClientsToRemove(VersionControl::ProductTier())) {
-    (void)transferId;  // ISS5-PENDING ALDB->UserDeleteByTransferId(transferId);
+    ALDB->UserDeleteByTransferId(transferId);
   }
 }
 

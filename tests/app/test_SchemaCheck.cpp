@@ -9,7 +9,7 @@ const QString kColumnMessage = QStringLiteral(
     "There was an error while checking column integrity. This software may not run correctly. Please contact "
     "support.");
 
-// The declared types of a table's columns, by name.
+// The columns of a table, by name, with their declared types.
 QMap<QString, QString> ColumnTypes(Database& db, const QString& table) {
   QMap<QString, QString> types;
   const RecordSetRef rows = db.FieldSchema(table);
@@ -17,6 +17,12 @@ QMap<QString, QString> ColumnTypes(Database& db, const QString& table) {
     types.insert(rows->Field("ColumnName").StringValue(), rows->Field("FieldType").StringValue());
   }
   return types;
+}
+
+// The table's text as the file keeps it: SQLite reports declared types in
+// capitals, so only this text shows which statement added a column.
+QString TableText(const QString& path, const QString& table) {
+  return ValueInFile(path, "select sql from sqlite_master where type = 'table' and name = '" + table + "'").toString();
 }
 
 // A database made with an older schema: the built-in tables, then the
@@ -45,8 +51,8 @@ TEST_F(SchemaCheckTest, MissingTablesAndColumnsAreAddedAndRowsKept) {
   mManager->CheckDatabase(File());
 
   const QMap<QString, QString> user = ColumnTypes(File(), "User");
-  EXPECT_EQ(user.value("CPTCodes"), QStringLiteral("Text"));
-  EXPECT_EQ(user.value("HealthOther"), QStringLiteral("Text"));
+  EXPECT_TRUE(TableText(mDb.Path(), "User").contains("\"CPTCodes\" Text"));
+  EXPECT_TRUE(TableText(mDb.Path(), "User").contains("\"HealthOther\" Text"));
   EXPECT_EQ(ValueInFile(mDb.Path(), "select FirstName || ' ' || LastName from User where UserID = 7"),
             QVariant("Ada Lovelace"));
   // Every column of the built-in User table is there now.
@@ -74,6 +80,7 @@ TEST_F(SchemaCheckTest, TablesMatchWhateverCaseTheFileSpellsThemIn) {
 
 TEST_F(SchemaCheckTest, ATableThatCannotTakeItsColumnIsRolledBackAndTheOthersCompleted) {
   Older("drop table MealFavoriteNote; create table MealFavoriteNote (Note Text); "
+        "insert into MealFavoriteNote values ('kept'); "
         "drop table User; create table User (UserID Integer PRIMARY KEY);");
   const RuntimeException error = Raised([&] { mManager->CheckDatabase(File()); });
   EXPECT_EQ(error.ErrorNumber, -1);
@@ -86,9 +93,9 @@ TEST_F(SchemaCheckTest, ATableThatCannotTakeItsColumnIsRolledBackAndTheOthersCom
 TEST_F(SchemaCheckTest, TheVersionedStepAddsOnlyTheClientColumnsThatAreMissing) {
   Older("drop table User; create table User (UserID Integer PRIMARY KEY, HealthOther Text);");
   mManager->UpdateDatabaseStructure_v12(File());
-  const QMap<QString, QString> user = ColumnTypes(File(), "User");
-  EXPECT_EQ(user.value("HealthOther"), QStringLiteral("Text"));
-  EXPECT_EQ(user.value("CPTCodes"), QStringLiteral("text"));
+  const QString user = TableText(mDb.Path(), "User");
+  EXPECT_EQ(user.count("HealthOther"), 1) << user.toStdString();
+  EXPECT_TRUE(user.contains("CPTCodes text")) << user.toStdString();
 
   // Its failure is shown and absorbed.
   Older("drop table User;");
@@ -108,8 +115,8 @@ TEST_F(StartupTest, TheVersionedStepRunsOnlyWhenAnotherVersionRanLast) {
     store.StorePreferences();
     ASSERT_TRUE(Start());
     // The versioned step writes the type in lower case, the schema check as the schema has it.
-    EXPECT_EQ(ColumnTypes(*mManager->ALDB->Connection(), "User").value("CPTCodes"),
-              sameVersion ? QStringLiteral("Text") : QStringLiteral("text"));
+    EXPECT_TRUE(TableText(DataPath(), "User").contains(sameVersion ? "\"CPTCodes\" Text" : "CPTCodes text"))
+        << TableText(DataPath(), "User").toStdString();
     Stop();
   }
 }

@@ -2,6 +2,7 @@
 
 #include "app/basMain.h"
 #include "app/clsRegistry.h"
+#include "core/VersionControl.h"
 #include "data/clsDataInfo.h"
 
 #include <QDir>
@@ -55,12 +56,18 @@ TEST_F(HealthTest, AFailedBackupAsksAndNoAnswerEndsTheStart) {
 }
 
 TEST_F(HealthTest, AfterAFailedBackupTheStartGoesOnWithoutRebuildingTables) {
-  PrepareDatabase();
+  // An assessment table of an older program, keyed by day alone.
+  PrepareDatabase("drop table FAM; create table FAM (FamDate DateTime primary key, UserID Integer, "
+                  "CardioType Integer, BeatsPerMinute Integer, FitTest Integer, FlexibilityReach Double, "
+                  "MuscularEnduranceType Integer, SitUpsPerMinute Integer, PushUpsPerMinute Integer); "
+                  "insert into FAM (FamDate, UserID) values ('2024-03-04 00:00:00', 1)");
+  const QString famKey = "select group_concat(name) from pragma_table_info('FAM') where pk > 0";
   QDir().mkpath(TodaysBackupPath());
   Prompter().AnswerCaption("Yes");
   EXPECT_TRUE(Start());
   EXPECT_TRUE(mManager->BackupFailedThisStart);
   EXPECT_EQ(mMaintenance->mCalls, QStringList({"HealthCheckRunning", "DuplicateCountEstimate"}));
+  EXPECT_EQ(InDatabase(famKey), QVariant("FamDate"));
 
   // The next start, with a backup, repairs again.
   Stop();
@@ -69,6 +76,33 @@ TEST_F(HealthTest, AfterAFailedBackupTheStartGoesOnWithoutRebuildingTables) {
   EXPECT_TRUE(Start());
   EXPECT_TRUE(QFileInfo(TodaysBackupPath()).isFile());
   EXPECT_TRUE(mMaintenance->mCalls.contains("Patch_PrimaryKeys"));
+  EXPECT_EQ(InDatabase(famKey), QVariant("FamDate,UserID"));
+  EXPECT_EQ(InDatabase("select UserID from FAM where FamDate = '2024-03-04 00:00:00'"), QVariant(qlonglong(1)));
+}
+
+TEST_F(HealthTest, ANewDatabaseLosesTheSampleClientsOfTheOtherEditionsOnly) {
+  const qint64 tier = VersionControl::ProductTier(), brand = VersionControl::ProductBrand();
+  VersionControl::SetEdition(1, brand);
+  // Two clients of the edition-1 list and one that no list names.
+  UseTemplate("insert into User (UserID, FirstName, TransferID) values "
+              "(1, 'Listed', 'DBF6E38B.52BC.45CB.89DF.5A6EBDFECA48'), "
+              "(2, 'Listed too', 'FAE2425A.296F.442A.8D1B.A997F2A3B3AD'), (3, 'Other', 'X.1')");
+  const bool started = Start();
+  VersionControl::SetEdition(tier, brand);
+  ASSERT_TRUE(started);
+  EXPECT_TRUE(mManager->IsNewDatabase);
+  EXPECT_EQ(InDatabase("select group_concat(FirstName) from User"), QVariant("Other"));
+
+  // A database in use is never trimmed.
+  Stop();
+  RunOn(DataPath(), "insert into User (UserID, FirstName, TransferID) values "
+                    "(4, 'Mine', 'DBF6E38B.52BC.45CB.89DF.5A6EBDFECA48')");
+  VersionControl::SetEdition(1, brand);
+  const bool restarted = Start();
+  VersionControl::SetEdition(tier, brand);
+  ASSERT_TRUE(restarted);
+  EXPECT_EQ(InDatabase("select group_concat(FirstName) from (select FirstName from User order by UserID)"),
+            QVariant("Other,Mine"));
 }
 
 TEST_F(HealthTest, AMissingOrWrongRegionEndsTheStartBeforeAnyBackup) {

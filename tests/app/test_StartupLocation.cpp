@@ -143,10 +143,12 @@ TEST_F(StartupTest, AMissingStoredDatabaseGoesByTheUsersChoice) {
       ASSERT_TRUE(file) << c.answer;
       EXPECT_EQ(file->DatabaseFile()->NativePath(), QDir::toNativeSeparators(c.usedFile)) << c.answer;
     }
+    // Creating at the stored place copies the template there.
+    if (c.answer == 0) {
+      EXPECT_EQ(ValueInFile(stored, "select Value from DataInfo where Name = 'DatabaseRegion'"), QVariant("us"));
+    }
     mManager->Close();
   }
-  // Creating at the stored place copied the template there.
-  EXPECT_EQ(ValueInFile(stored, "select Value from DataInfo where Name = 'DatabaseRegion'"), QVariant("us"));
 }
 
 TEST_F(StartupTest, CreatingADatabaseWhereAFolderStandsEndsTheProgram) {

@@ -233,7 +233,7 @@ TEST(clsRegistry, StoredColourTextsBecomeColours) {
       {QStringLiteral("rgb:1,2,3"), true, QColor(1, 2, 3)},
       {QStringLiteral("rgb:100,150,200"), true, QColor(100, 150, 200)},
       {QStringLiteral("rgb:1,2"), false, QColor()},
-      {QStringLiteral("rgb:1,2,x"), false, QColor()},
+      {QStringLiteral("rgb:1,2,3,4"), false, QColor()},
       {QStringLiteral("hsv:1,2,3"), false, QColor()},
       {QVariant(123456789), false, QColor()},
   };
