@@ -7,6 +7,7 @@
 
 #include <QString>
 #include <array>
+#include <functional>
 #include <memory>
 #include <optional>
 
@@ -99,8 +100,10 @@ public:
   virtual FolderItem DataTemplateFile();
 
   // Asks for a database file until a valid one is chosen; none when the
-  // user cancels.
-  static std::optional<FolderItem> UserOpenDatabaseFile();
+  // user cancels. The chooser is the open-file dialog for the database file
+  // types, which the window that asks supplies; it answers none on cancel.
+  static std::optional<FolderItem> UserOpenDatabaseFile(
+      const std::function<std::optional<FolderItem>()>& chooseFile);
   // Whether a chosen file can serve as the database; says why not.
   static bool UserOpenDatabaseFile_IsFileValid(const std::optional<FolderItem>& file);
 

@@ -221,6 +221,15 @@ FolderItem clsAppManager::DataTemplateFile() {
   return FolderItem(AppPaths::GetLibraryFolder().NativePath() + u'/' + kDatabaseName);
 }
 
+std::optional<FolderItem> clsAppManager::UserOpenDatabaseFile(
+    const std::function<std::optional<FolderItem>()>& chooseFile) {
+  for (;;) {
+    const std::optional<FolderItem> file = chooseFile();
+    if (!file) return std::nullopt;
+    if (UserOpenDatabaseFile_IsFileValid(file)) return file;
+  }
+}
+
 bool clsAppManager::UserOpenDatabaseFile_IsFileValid(const std::optional<FolderItem>& file) {
   const QString again = QStringLiteral(" The open file dialog will display again to let you choose a different file.");
   try {

@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <deque>
 
 namespace {
 
@@ -247,6 +248,27 @@ TEST_F(StartupTest, TheFileChooserAcceptsOnlyDatabaseFiles) {
       EXPECT_TRUE(Prompter().mMessages[0].endsWith(
           "The open file dialog will display again to let you choose a different file."))
           << c.name;
+    }
+  }
+
+  // The chooser is asked again after each refusal, until a valid file or a cancel.
+  for (const bool cancelAtEnd : {false, true}) {
+    std::deque<QString> answers = {"files/Junk.rsd", "files/notes.txt", cancelAtEnd ? "" : "files/Good.RSD"};
+    const auto choose = [&]() -> std::optional<FolderItem> {
+      const QString name = answers.front();
+      answers.pop_front();
+      if (name.isEmpty()) return std::nullopt;
+      return FolderItem(RootPath(name));
+    };
+    Prompter().mMessages.clear();
+    const std::optional<FolderItem> chosen = clsAppManager::UserOpenDatabaseFile(choose);
+    EXPECT_TRUE(answers.empty());
+    EXPECT_EQ(Prompter().mMessages.size(), 2);
+    if (cancelAtEnd) {
+      EXPECT_FALSE(chosen);
+    } else {
+      ASSERT_TRUE(chosen);
+      EXPECT_EQ(chosen->Name(), QStringLiteral("Good.RSD"));
     }
   }
 }
