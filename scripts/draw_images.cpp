@@ -12,18 +12,22 @@
 #include <QPainterPath>
 #include <cmath>
 #include <functional>
+#include <utility>
+#include <vector>
 
 namespace {
 
 constexpr int kDensity = 2;  // pixels per point
 constexpr double kInchesPerMeter = 0.0254;
 
-void Save(const QString& folder, const QString& name, int points, const std::function<void(QPainter&)>& draw) {
-  QImage image(points * kDensity, points * kDensity, QImage::Format_ARGB32_Premultiplied);
+void SaveSized(const QString& folder, const QString& name, int width, int height,
+               const std::function<void(QPainter&)>& draw) {
+  QImage image(width * kDensity, height * kDensity, QImage::Format_ARGB32_Premultiplied);
   image.fill(Qt::transparent);
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(kDensity, kDensity);
     draw(painter);
   }
@@ -31,6 +35,10 @@ void Save(const QString& folder, const QString& name, int points, const std::fun
   image.setDotsPerMeterX(dotsPerMeter);
   image.setDotsPerMeterY(dotsPerMeter);
   image.save(folder + "/" + name + ".png", "PNG");
+}
+
+void Save(const QString& folder, const QString& name, int points, const std::function<void(QPainter&)>& draw) {
+  SaveSized(folder, name, points, points, draw);
 }
 
 // The meal planner's header icon: a plate between a fork and a knife.
@@ -69,11 +77,369 @@ void MealPlanner(QPainter& p) {
   p.drawPath(blade);
 }
 
+// ---- Toolbar and start window icons: one stroke weight, one ink, one
+// accent colour per group, on a transparent 32-point square. ----
+
+const QColor kInk(44, 62, 80);
+const QColor kBlue(41, 128, 185);
+const QColor kGreen(39, 174, 96);
+const QColor kRed(211, 64, 52);
+const QColor kOrange(230, 126, 34);
+const QColor kPurple(142, 68, 173);
+const QColor kTeal(22, 160, 133);
+const QColor kGold(241, 186, 28);
+
+QPen Stroke(const QColor& colour, double width = 2.0) {
+  return QPen(colour, width, Qt::SolidLine, Qt::RoundCap, Qt::RoundJoin);
+}
+
+// A person: head and shoulders, filled in the accent.
+void Person(QPainter& p, const QColor& fill, double dx = 0) {
+  p.setPen(Stroke(kInk, 1.6));
+  p.setBrush(fill);
+  p.drawEllipse(QPointF(13 + dx, 10), 5.5, 5.5);
+  QPainterPath body;
+  body.moveTo(3 + dx, 28);
+  body.cubicTo(3 + dx, 19, 8 + dx, 17.5, 13 + dx, 17.5);
+  body.cubicTo(18 + dx, 17.5, 23 + dx, 19, 23 + dx, 28);
+  body.closeSubpath();
+  p.drawPath(body);
+}
+
+// A round badge at the lower right holding a white glyph.
+void Badge(QPainter& p, const QColor& fill, const std::function<void(QPainter&)>& glyph) {
+  p.setPen(QPen(Qt::white, 1.5));
+  p.setBrush(fill);
+  p.drawEllipse(QPointF(24, 23), 7, 7);
+  p.setPen(Stroke(Qt::white, 2.2));
+  p.setBrush(Qt::NoBrush);
+  glyph(p);
+}
+
+void NewUser(QPainter& p) {
+  Person(p, kBlue.lighter(150));
+  Badge(p, kGreen, [](QPainter& q) {
+    q.drawLine(QPointF(24, 19.5), QPointF(24, 26.5));
+    q.drawLine(QPointF(20.5, 23), QPointF(27.5, 23));
+  });
+}
+
+void EditUser(QPainter& p) {
+  Person(p, kBlue.lighter(150));
+  Badge(p, kOrange, [](QPainter& q) {
+    q.drawLine(QPointF(21, 26), QPointF(27, 20));
+    q.setPen(Stroke(Qt::white, 1.2));
+    q.drawLine(QPointF(20.5, 26.5), QPointF(21.8, 26.4));
+  });
+}
+
+void OpenUser(QPainter& p) {
+  Person(p, kBlue.lighter(150));
+  Badge(p, kBlue, [](QPainter& q) {
+    q.drawLine(QPointF(20.5, 23), QPointF(27, 23));
+    q.drawLine(QPointF(24.5, 20.5), QPointF(27, 23));
+    q.drawLine(QPointF(24.5, 25.5), QPointF(27, 23));
+  });
+}
+
+void DeleteIcon(QPainter& p) {
+  p.setPen(Stroke(kRed.darker(130), 1.6));
+  p.setBrush(kRed);
+  p.drawEllipse(QPointF(16, 16), 12.5, 12.5);
+  p.setPen(Stroke(Qt::white, 3.0));
+  p.drawLine(QPointF(11, 11), QPointF(21, 21));
+  p.drawLine(QPointF(21, 11), QPointF(11, 21));
+}
+
+void SaveIcon(QPainter& p) {
+  p.setPen(Stroke(kInk, 1.6));
+  p.setBrush(kBlue);
+  QPainterPath disk;
+  disk.moveTo(4, 5);
+  disk.lineTo(23, 5);
+  disk.lineTo(28, 10);
+  disk.lineTo(28, 27);
+  disk.lineTo(4, 27);
+  disk.closeSubpath();
+  p.drawPath(disk);
+  p.setBrush(Qt::white);
+  p.drawRect(QRectF(9, 5, 12, 8));
+  p.drawRoundedRect(QRectF(8, 17, 16, 10), 1, 1);
+  p.setBrush(kInk);
+  p.setPen(Qt::NoPen);
+  p.drawRect(QRectF(17, 6.5, 2.5, 5));
+}
+
+void Undo(QPainter& p) {
+  p.setPen(Stroke(kPurple, 3.0));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath arc;
+  arc.moveTo(9, 13);
+  arc.lineTo(19, 13);
+  arc.cubicTo(25, 13, 28, 17, 28, 20.5);
+  arc.cubicTo(28, 24, 25, 27, 19, 27);
+  arc.lineTo(13, 27);
+  p.drawPath(arc);
+  p.setBrush(kPurple);
+  p.setPen(Stroke(kPurple, 1.5));
+  QPolygonF head({QPointF(3.5, 13), QPointF(11, 6.5), QPointF(11, 19.5)});
+  p.drawPolygon(head);
+}
+
+void BodyMeasurement(QPainter& p) {
+  // A tape measure: a round case and its band.
+  p.setPen(Stroke(kInk, 1.6));
+  p.setBrush(kGold);
+  p.drawRect(QRectF(12, 18, 17, 7));
+  p.setPen(QPen(kInk, 1.2));
+  for (double x = 14; x < 29; x += 3) p.drawLine(QPointF(x, 18), QPointF(x, x == 17 || x == 23 ? 22.5 : 20.5));
+  p.setPen(Stroke(kInk, 1.6));
+  p.setBrush(kOrange);
+  p.drawEllipse(QPointF(11, 16), 8.5, 8.5);
+  p.setBrush(Qt::white);
+  p.drawEllipse(QPointF(11, 16), 3, 3);
+}
+
+void BodyComposition(QPainter& p) {
+  p.setPen(Stroke(kInk, 1.6));
+  p.setBrush(kTeal.lighter(160));
+  p.drawEllipse(QPointF(16, 16), 12.5, 12.5);
+  p.setBrush(kTeal);
+  p.drawPie(QRectF(3.5, 3.5, 25, 25), 90 * 16, -110 * 16);
+  p.setBrush(kOrange);
+  p.drawPie(QRectF(3.5, 3.5, 25, 25), -20 * 16, -70 * 16);
+}
+
+void Goals(QPainter& p) {
+  p.setPen(Stroke(kInk, 1.4));
+  const QColor rings[] = {kRed, Qt::white, kRed, Qt::white};
+  double radius = 12.5;
+  for (const QColor& ring : rings) {
+    p.setBrush(ring);
+    p.drawEllipse(QPointF(15, 17), radius, radius);
+    radius -= 3.2;
+  }
+  p.setPen(Stroke(kInk, 2.2));
+  p.drawLine(QPointF(15, 17), QPointF(28, 4));
+  p.setPen(Stroke(kInk, 1.6));
+  p.drawLine(QPointF(25, 3.5), QPointF(28.5, 3.5));
+  p.drawLine(QPointF(28.5, 3.5), QPointF(28.5, 7));
+}
+
+void FoodDatabase(QPainter& p) {
+  // An apple with a leaf.
+  p.setPen(Stroke(kInk, 1.6));
+  p.setBrush(kRed);
+  QPainterPath apple;
+  apple.moveTo(16, 10);
+  apple.cubicTo(10, 6, 3, 10, 4.5, 18);
+  apple.cubicTo(6, 26, 11, 30, 16, 27.5);
+  apple.cubicTo(21, 30, 26, 26, 27.5, 18);
+  apple.cubicTo(29, 10, 22, 6, 16, 10);
+  p.drawPath(apple);
+  p.drawLine(QPointF(16, 10), QPointF(17, 4));
+  p.setBrush(kGreen);
+  QPainterPath leaf;
+  leaf.moveTo(17.5, 6);
+  leaf.quadTo(21, 2, 25, 4);
+  leaf.quadTo(22, 8, 17.5, 6);
+  p.drawPath(leaf);
+  p.setPen(Stroke(Qt::white, 1.6));
+  p.drawArc(QRectF(7.5, 12, 8, 10), 120 * 16, 60 * 16);
+}
+
+void Exercise(QPainter& p) {
+  // A dumbbell.
+  p.setPen(Stroke(kInk, 1.6));
+  p.setBrush(kInk.lighter(250));
+  p.drawRoundedRect(QRectF(8, 14.5, 16, 3), 1, 1);
+  p.setBrush(kBlue);
+  p.drawRoundedRect(QRectF(4, 8, 5, 16), 1.5, 1.5);
+  p.drawRoundedRect(QRectF(23, 8, 5, 16), 1.5, 1.5);
+  p.drawRoundedRect(QRectF(1.5, 11, 3, 10), 1, 1);
+  p.drawRoundedRect(QRectF(27.5, 11, 3, 10), 1, 1);
+}
+
+void UserReports(QPainter& p) {
+  p.setPen(Stroke(kInk, 1.6));
+  p.setBrush(Qt::white);
+  QPainterPath page;
+  page.moveTo(6, 3);
+  page.lineTo(20, 3);
+  page.lineTo(26, 9);
+  page.lineTo(26, 29);
+  page.lineTo(6, 29);
+  page.closeSubpath();
+  p.drawPath(page);
+  p.drawLine(QPointF(20, 3), QPointF(20, 9));
+  p.drawLine(QPointF(20, 9), QPointF(26, 9));
+  p.setPen(Qt::NoPen);
+  const QColor bars[] = {kBlue, kGreen, kOrange};
+  const double heights[] = {7, 12, 9};
+  for (int i = 0; i < 3; ++i) {
+    p.setBrush(bars[i]);
+    p.drawRect(QRectF(9.5 + i * 5, 25.5 - heights[i], 3.5, heights[i]));
+  }
+  p.setPen(QPen(kInk, 1.2));
+  p.drawLine(QPointF(9, 10), QPointF(17, 10));
+}
+
+void FitnessAssessment(QPainter& p) {
+  p.setPen(Stroke(kRed.darker(130), 1.6));
+  p.setBrush(kRed);
+  QPainterPath heart;
+  heart.moveTo(16, 28);
+  heart.cubicTo(4, 20, 2, 13, 4.5, 8.5);
+  heart.cubicTo(7.5, 3.5, 14, 4.5, 16, 9.5);
+  heart.cubicTo(18, 4.5, 24.5, 3.5, 27.5, 8.5);
+  heart.cubicTo(30, 13, 28, 20, 16, 28);
+  p.drawPath(heart);
+  p.setPen(Stroke(Qt::white, 2.0));
+  p.setBrush(Qt::NoBrush);
+  QPolygonF pulse({QPointF(6, 16), QPointF(11, 16), QPointF(13, 12), QPointF(16, 20), QPointF(18.5, 14),
+                   QPointF(20, 16), QPointF(26, 16)});
+  p.drawPolyline(pulse);
+}
+
+void Star(QPainter& p) {
+  QPolygonF star;
+  for (int i = 0; i < 10; ++i) {
+    const double radius = i % 2 == 0 ? 13.5 : 5.8;
+    const double angle = -M_PI / 2 + i * M_PI / 5;
+    star << QPointF(16 + radius * std::cos(angle), 17 + radius * std::sin(angle));
+  }
+  p.setPen(Stroke(kOrange.darker(120), 1.6));
+  p.setBrush(kGold);
+  p.drawPolygon(star);
+}
+
+void Cloud(QPainter& p, const QColor& fill) {
+  p.setPen(Stroke(kInk, 1.6));
+  p.setBrush(fill);
+  QPainterPath cloud;
+  cloud.moveTo(8, 25);
+  cloud.cubicTo(3, 25, 2, 18, 7, 16.5);
+  cloud.cubicTo(7, 10, 14, 7, 18, 11);
+  cloud.cubicTo(21, 7.5, 27, 9, 26.5, 15);
+  cloud.cubicTo(31, 16, 30.5, 25, 25, 25);
+  cloud.closeSubpath();
+  p.drawPath(cloud);
+}
+
+void WebUpload(QPainter& p) {
+  Cloud(p, kBlue.lighter(160));
+  p.setPen(Stroke(kBlue.darker(120), 2.6));
+  p.drawLine(QPointF(16, 29), QPointF(16, 15));
+  p.drawLine(QPointF(11.5, 19.5), QPointF(16, 15));
+  p.drawLine(QPointF(20.5, 19.5), QPointF(16, 15));
+}
+
+void WebConsole(QPainter& p) {
+  p.setPen(Stroke(kInk, 1.6));
+  p.setBrush(kTeal.lighter(150));
+  p.drawEllipse(QPointF(16, 16), 12.5, 12.5);
+  p.setBrush(Qt::NoBrush);
+  p.setPen(Stroke(kInk, 1.3));
+  p.drawEllipse(QPointF(16, 16), 5.5, 12.5);
+  p.drawLine(QPointF(3.5, 16), QPointF(28.5, 16));
+  p.drawLine(QPointF(16, 3.5), QPointF(16, 28.5));
+  p.drawArc(QRectF(5, 4, 22, 10), 200 * 16, 140 * 16);
+  p.drawArc(QRectF(5, 18, 22, 10), 20 * 16, 140 * 16);
+}
+
+void Video(QPainter& p) {
+  p.setPen(Stroke(kInk, 1.6));
+  p.setBrush(kPurple);
+  p.drawRoundedRect(QRectF(3, 9, 18, 14), 3, 3);
+  QPolygonF lens({QPointF(21, 16), QPointF(29, 10.5), QPointF(29, 21.5)});
+  p.drawPolygon(lens);
+  p.setBrush(Qt::white);
+  p.setPen(Qt::NoPen);
+  p.drawEllipse(QPointF(8, 13.5), 1.8, 1.8);
+}
+
+// ---- Brand graphics of the start windows ----
+
+// The leaf mark of the product's own brand.
+void LeafMark(QPainter& p, const QPointF& centre, double size) {
+  p.save();
+  p.translate(centre);
+  p.scale(size / 32.0, size / 32.0);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kGreen);
+  QPainterPath leaf;
+  leaf.moveTo(-12, 12);
+  leaf.cubicTo(-14, -4, -2, -14, 14, -14);
+  leaf.cubicTo(14, 2, 4, 14, -12, 12);
+  p.drawPath(leaf);
+  p.setPen(Stroke(Qt::white, 1.8));
+  p.drawLine(QPointF(-9, 9), QPointF(9, -9));
+  p.restore();
+}
+
+void Wordmark(QPainter& p, const QRectF& box, const QString& name, const QString& line, double size) {
+  QFont font("DejaVu Sans");
+  font.setPixelSize(int(size));
+  font.setBold(true);
+  p.setFont(font);
+  p.setPen(kInk);
+  p.drawText(box, Qt::AlignHCenter | Qt::AlignTop, name);
+  font.setPixelSize(int(size * 0.36));
+  font.setBold(false);
+  p.setFont(font);
+  p.setPen(kTeal.darker(120));
+  p.drawText(box.adjusted(0, size * 1.35, 0, 0), Qt::AlignHCenter | Qt::AlignTop, line);
+}
+
+void Logo4800(QPainter& p) {
+  LeafMark(p, QPointF(100, 30), 46);
+  Wordmark(p, QRectF(0, 56, 200, 65), "Alimora", "NUTRITION  &  WELLNESS", 30);
+}
+
+void ProGraphic(QPainter& p) {
+  // Soft bands behind the mark and the name.
+  p.setPen(Qt::NoPen);
+  for (int i = 0; i < 5; ++i) {
+    QColor band = kTeal;
+    band.setAlpha(18 + i * 6);
+    p.setBrush(band);
+    p.drawEllipse(QPointF(400 - i * 18, 250 + i * 6), 200 - i * 25, 90 - i * 10);
+  }
+  LeafMark(p, QPointF(241, 70), 84);
+  Wordmark(p, QRectF(0, 122, 483, 120), "Alimora Pro", "NUTRITION  &  WELLNESS  FOR  CONSULTANTS", 46);
+}
+
+void PartnerGraphic(QPainter& p) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(kBlue.lighter(175));
+  p.drawRoundedRect(QRectF(141, 22, 200, 100), 22, 22);
+  p.setBrush(kBlue);
+  p.drawEllipse(QPointF(241, 72), 30, 30);
+  p.setBrush(Qt::white);
+  p.drawEllipse(QPointF(241, 72), 14, 14);
+  Wordmark(p, QRectF(0, 136, 483, 120), "Quorvith", "NUTRITION  PROFESSIONAL", 46);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("library/Images");
   Save(folder, "frmMealsIcon", 32, MealPlanner);
+  const std::vector<std::pair<const char*, std::function<void(QPainter&)>>> icons = {
+      {"new_user", NewUser},         {"edit_user", EditUser},
+      {"open_user", OpenUser},       {"delete", DeleteIcon},
+      {"save", SaveIcon},              {"undo", Undo},
+      {"body_measurement", BodyMeasurement}, {"body_composition", BodyComposition},
+      {"goals_tracking", Goals},     {"meal_screen", MealPlanner},
+      {"food_database", FoodDatabase}, {"exercise", Exercise},
+      {"UserReports", UserReports},  {"FAM", FitnessAssessment},
+      {"star", Star},                {"web_upload", WebUpload},
+      {"web_console", WebConsole},   {"video", Video},
+  };
+  for (const auto& [name, draw] : icons) Save(folder, name, 32, draw);
+  SaveSized(folder, "AL4800_logo_sm", 200, 121, Logo4800);
+  SaveSized(folder, "ALProV9_graphic", 483, 267, ProGraphic);
+  SaveSized(folder, "alpa", 483, 267, PartnerGraphic);
   return 0;
 }

@@ -94,15 +94,21 @@ private:
   QStringList* mLog;
 };
 
-// A toolbar window that records the button states it is given.
+// A toolbar window that records the button states it is given once open,
+// as "name=status" (1 enabled, 2 shown disabled, 3 hidden).
 class RecordingToolbar : public clsToolbar {
 public:
   RecordingToolbar() {
     SetMinHeight(20);
     SetBounds(0, 0, 600, 60);
   }
-  void SetButtonStatus(const QString& name, basMain::ButtonStatusEnum status) override {
-    mStates.append(name + "=" + QString::number(qint64(status)));
+  using clsToolbar::btnSetStatus;
+  void btnSetStatus(const QString& name, bool enabled, bool visible) override {
+    mStates.append(name + "=" + (visible ? (enabled ? "1" : "2") : "3"));
+    clsToolbar::btnSetStatus(name, enabled, visible);
   }
   QStringList mStates;
+
+protected:
+  void OnToolbarOpen() override { mStates.clear(); }
 };

@@ -50,8 +50,10 @@ TEST_F(BaseWindow, ClosingHandsTheFrontToTheNextBaseWindowOrResetsTheToolbar) {
   EXPECT_TRUE(toolbar->mStates.isEmpty());
 
   back->Close();
-  EXPECT_EQ(toolbar->mStates, QStringList({"FoodDetails=1", "NewUser=1", "OpenUser=1", "EditUser=2", "New=3",
-                                           "Save=3", "Undo=3", "Edit=3", "Delete=3"}));
+  EXPECT_EQ(toolbar->mStates,
+            QStringList({"Measure=3", "BodyComposition=1", "Goals=3", "Meals=3", "FoodDetails=1", "FitnessAssessment=3",
+                         "Exercise=3", "UserReports=3", "BodyComposition=3", "NewUser=1", "EditUser=2", "OpenUser=1",
+                         "New=3", "Save=3", "Undo=3", "Edit=3", "Delete=3"}));
   EXPECT_EQ(log, QStringList({"frmBack open", "frmFront open", "frmFront close", "frmBack close"}));
 }
 

@@ -1,0 +1,3 @@
+#include "framework/GroupBox.h"
+
+GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}
