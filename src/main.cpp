@@ -1,19 +1,19 @@
-#include "core/MessageStrings.h"
-#include "core/Universals.h"
+#include "app/App.h"
 #include "core/UserPrompt.h"
 #include "ui/QtPrompter.h"
 
-#include <QApplication>
-#include <QMainWindow>
+#include <cstdlib>
 
 int main(int argc, char* argv[]) {
-  QApplication application(argc, argv);
-  Universals::OpenStringConstants();
+  App application(argc, argv);
   UserPrompt::Install(std::make_shared<QtPrompter>());
-
-  QMainWindow window;
-  window.setWindowTitle(MessageStrings::msgAppName());
-  window.resize(1024, 700);
-  window.show();
-  return application.exec();
+  try {
+    application.ChooseMenu();
+    application.MenuVersioning();
+    application.ShowMainFrame();
+    return application.exec();
+  } catch (...) {
+    application.ReportUnhandled(std::current_exception());
+    return EXIT_FAILURE;
+  }
 }

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+class QWidget;
 class Window;
 
 // A window's geometry: the left, top, width and height of its content area
@@ -14,6 +15,14 @@ public:
   explicit clsRect(const Window& window);
   // The available area of a screen (0 the main screen).
   static clsRect FromScreen(qint64 screenIndex);
+  // The geometry of the frame window that holds the menu bar.
+  static clsRect FromFrame(const QWidget& frame);
+
+  void Capture(const Window& window);
+  void Capture(qint64 screenIndex);
+  void Capture(const QWidget& frame);
+  // Gives the window this place and size: left, top, width, then height.
+  void Restore(Window& window) const;
 
   qint64 Right() const { return x + w; }
   qint64 Bottom() const { return y + h; }

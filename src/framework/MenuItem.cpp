@@ -12,6 +12,8 @@
 #include <algorithm>
 
 MenuItem::MenuItem(const QString& text, QObject* parent) : QObject(parent), mAction(new QAction(this)) {
+  // The menu bar lives in the main frame; its shortcuts serve every window.
+  mAction->setShortcutContext(Qt::ApplicationShortcut);
   connect(mAction, &QAction::triggered, this, [this] {
     // Qt toggles a checkable action by itself; the item keeps its own mark.
     mAction->setChecked(mChecked);

@@ -64,6 +64,9 @@ public:
   QMenu* QtMenu() const { return mMenu.get(); }
   // Shows the item's children as the menus of a menu bar.
   void AttachTo(QMenuBar* bar);
+  // Makes the item show a sub-menu even while it has no children (a menu
+  // whose entries come and go).
+  void MakeSubmenu() { EnsureMenu(); }
 
   // The user chose the item: its own handler first; False leaves the command
   // to the dispatch by name.

@@ -1,0 +1,89 @@
+#pragma once
+
+#include <QString>
+
+class Window;
+class baseWindow;
+class clsBodyCompositions;
+class clsBodyMeasurements;
+struct mudtAdminUser;
+
+// Where the menus, the start-up and the open functions reach windows and
+// services that live in other parts of the program. Each entry is one
+// function, so a feature plugs in by filling its own. Until a feature is
+// there its entry tells the user so and opens nothing.
+namespace Features {
+
+// Tells the user that the named feature is not available in this build.
+void NotAvailable(const QString& feature);
+
+// ---- new windows (nullptr when the feature is not there) ----
+// Start-up and shell (Features_Shell.cpp).
+Window* NewfrmMainMenu();
+Window* NewfrmMainMenuClient();
+Window* NewfrmLogin();
+baseWindow* NewfrmToolbarMac();
+Window* NewfrmDisplayOptions();
+// Clients (Features_Clients.cpp).
+Window* NewfrmUserList();
+baseWindow* NewfrmUser();
+Window* NewfrmDietWizard(bool isNew, bool second);
+// Nutrition and meals (Features_Nutrition.cpp).
+baseWindow* NewfrmMeals();
+baseWindow* NewfrmFoodDetails();
+baseWindow* NewfrmRecipes();
+Window* NewfrmRDA();
+Window* NewfrmMealFavorites();
+Window* NewfrmHandouts(bool recipes);
+Window* NewfrmTemplateList();
+// Body and fitness (Features_Body.cpp).
+baseWindow* NewfrmBodyComposition();
+baseWindow* NewfrmBodyMeasurement();
+baseWindow* NewfrmGoals();
+baseWindow* NewfrmExercise();
+baseWindow* NewfrmExerciseLog();
+baseWindow* NewfrmFAM();
+baseWindow* NewfrmContestUser();
+baseWindow* NewfrmWebUpload();
+// Reports (Features_Reports.cpp).
+baseWindow* NewfrmUserReports();
+Window* NewfrmReportHeader();
+// Information windows (Features_Info.cpp).
+Window* NewfrmAbout();
+Window* NewfrmTechSupport();
+baseWindow* NewfrmGlycemic();
+// Transfer files (Features_Exchange.cpp).
+Window* NewfrmImport(qint64 importMode);
+Window* NewfrmExportUsers();
+// Database maintenance (Features_Maintenance.cpp).
+Window* NewfrmSetDatabaseLocation();
+Window* NewfrmRestoreDatabase();
+// Program logins (Features_Logins.cpp).
+Window* NewfrmAdminLoginList();
+Window* NewfrmViewLoginTimes();
+
+// ---- operations ----
+// Logins (Features_Logins.cpp): the login dialog on a login (nullptr for a
+// new one) with an access level; True when confirmed.
+bool SecuritySetupShowModal(mudtAdminUser* login, qint64 accessLevel);
+// Deletes the login history older than 180 days, then loads every program
+// login; answers how many there are.
+qint64 LoadProgramLogins();
+// Reports (Features_Reports.cpp).
+void BuildReport(qint64 reportType);
+// The pre-printed RMR energy balance form, straight to the default printer.
+void PrintRmrEnergyBalance();
+void ShowTextReportExport();
+// The graph options of a body collection, then its graph window.
+void ShowBodyGraph(qint64 reportType, clsBodyCompositions* compositions, clsBodyMeasurements* measurements);
+// Meal templates (Features_Nutrition.cpp).
+void NewMealTemplate();
+void UserDeleteTemplates();
+// Transfer files (Features_Exchange.cpp): answers what the export answers.
+bool UserExportRecipes();
+// The report builder of the run (Features_Reports.cpp): created once the
+// database is open, released at shut-down.
+void CreateReportBuilder();
+void ReleaseReportBuilder();
+
+}  // namespace Features

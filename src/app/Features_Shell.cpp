@@ -1,0 +1,26 @@
+// The start windows, the login window, the toolbar window and the display
+// options of the shell.
+#include "app/Features.h"
+
+#include "app/clsToolbar.h"
+
+namespace Features {
+
+// No start window yet: start-up goes straight on to the toolbar.
+Window* NewfrmMainMenu() { return nullptr; }
+Window* NewfrmMainMenuClient() { return nullptr; }
+
+Window* NewfrmLogin() {
+  NotAvailable(QStringLiteral("The login window"));
+  return nullptr;
+}
+
+// The toolbar window proper has its buttons; until then the plain toolbar.
+baseWindow* NewfrmToolbarMac() { return new clsToolbar; }
+
+Window* NewfrmDisplayOptions() {
+  NotAvailable(QStringLiteral("Display Options"));
+  return nullptr;
+}
+
+}  // namespace Features
