@@ -1,0 +1,15 @@
+// Entry point of the application object's tests: the process runs the
+// program's own application object (offscreen under CTest) with the scripted
+// prompter, so its menus, dispatch and failure path are the real ones.
+#include "app/App.h"
+#include "support/ScriptedPrompter.h"
+
+#include <gtest/gtest.h>
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  App application(argc, argv);
+  ::testing::InitGoogleTest(&argc, argv);
+  ::testing::AddGlobalTestEnvironment(new ScriptedPrompterEnvironment);
+  return RUN_ALL_TESTS();
+}

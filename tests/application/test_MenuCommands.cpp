@@ -1,0 +1,160 @@
+#include "AppFixture.h"
+#include "app/MainMenu4800.h"
+#include "app/basMain_Main.h"
+
+inline bool operator==(const clsRect& a, const clsRect& b) { return a.IsEqual(b); }
+
+namespace {
+
+const QString kAboutMissing = "About is not available in this version of Alimora yet.";
+
+// A framework window that is no base window, with or without a close box.
+class PlainWindow : public Window {
+public:
+  explicit PlainWindow(bool closeButton) {
+    SetHasCloseButton(closeButton);
+    SetBounds(50, 60, 200, 150);
+  }
+};
+
+}  // namespace
+
+using MenuCommands = AppFixture;
+
+TEST_F(MenuCommands, FrontWindowHandlerComesBeforeTheApplication) {
+  MainMenu4800 bar;
+  Install(bar);
+  MenuItem* about = Item(bar, "menuAbout");
+  QStringList calls;
+
+  auto* back = new HandlingWindow("frmBack");
+  back->AddMenuHandler("menuAbout", [&] { return calls << "back", true; });
+  auto* front = new HandlingWindow("frmFront");
+  bool handled = true;
+  front->AddMenuHandler("MENUABOUT", [&] { return calls << "front", handled; });
+  back->Show();
+  front->Show();
+
+  about->Choose();
+  EXPECT_EQ(calls, QStringList({"front"}));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << "the application's handler did not run";
+
+  handled = false;  // the window leaves the command to the application
+  about->Choose();
+  EXPECT_EQ(calls, QStringList({"front", "front"})) << "a window behind the front one is never asked";
+  EXPECT_EQ(Prompter().mMessages, QStringList({kAboutMissing}));
+}
+
+TEST_F(MenuCommands, DisabledItemDoesNothing) {
+  MainMenu4800 bar;
+  Install(bar);
+  MenuItem* about = Item(bar, "menuAbout");
+  about->SetEnabled(false);
+  about->Choose();
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+}
+
+TEST_F(MenuCommands, HandlersMatchItemNamesIgnoringCase) {
+  MainMenu4800 bar;
+  Install(bar);
+  Item(bar, "menuHandouts")->Choose();  // bound as "menuhandouts"
+  EXPECT_EQ(Prompter().mMessages, QStringList({"Handouts and recipes is not available in this version of Alimora yet."}));
+  EXPECT_TRUE(app().HasMenuHandler("menuQuestionnaire"));
+}
+
+TEST_F(MenuCommands, CloseTakesTheFrontWindowOnlyWhenItHasACloseBox) {
+  auto* noBox = new PlainWindow(false);
+  noBox->Show();
+  EXPECT_FALSE(app()._menuCloseWindow_Action());
+  EXPECT_EQ(Windows::At(0), noBox);
+
+  auto* withBox = new PlainWindow(true);
+  withBox->Show();
+  EXPECT_TRUE(app()._menuCloseWindow_Action());
+  EXPECT_EQ(Windows::FrontToBack(), QList<Window*>({noBox}));
+}
+
+TEST_F(MenuCommands, CalculatorThatCannotBeStartedIsReported) {
+  QStringList asked;
+  const App::Launcher previous = App::SetCalculatorLauncher([&](const QString& what) { return asked << what, false; });
+  app()._menuCalculator_Action();
+  App::SetCalculatorLauncher(previous);
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_EQ(Prompter().mMessages[0],
+            "The calculator on your computer could not be opened due to an error.\r\n-1\r\n"
+            "No calculator program is installed.\r\n");
+  EXPECT_EQ(asked.size(), 1);
+}
+
+TEST_F(MenuCommands, CascadePlacesDocumentWindowsFromTheBack) {
+  Screens::SetLayout(LaptopScreen());  // available area 0, 25, 1440, 875
+  auto* floating = new TestWindow("frmFloat", Window::FrameFloating);
+  auto* back = new TestWindow("frmA");
+  auto* middle = new TestWindow("frmB");
+  auto* front = new TestWindow("frmC");
+  for (Window* window : {static_cast<Window*>(floating), static_cast<Window*>(back), static_cast<Window*>(middle),
+                         static_cast<Window*>(front)})
+    window->Show();
+  const clsRect floatingBefore(*floating);
+
+  EXPECT_TRUE(app()._menuCascadeWindows_Action());
+  EXPECT_EQ(clsRect(*back), clsRect(20, 45, 400, 300));
+  EXPECT_EQ(clsRect(*middle), clsRect(60, 85, 400, 300));
+  EXPECT_EQ(clsRect(*front), clsRect(100, 125, 400, 300));
+  EXPECT_EQ(clsRect(*floating), floatingBefore);
+  EXPECT_EQ(Windows::At(0), front) << "the order front to back stays";
+
+  auto* toolbar = new RecordingToolbar;
+  toolbar->Show();
+  toolbar->SetTop(300);
+  app()._menuCascadeWindows_Action();
+  EXPECT_EQ(clsRect(*back), clsRect(20, 324, 400, 300)) << "24 below the toolbar's top";
+  EXPECT_EQ(clsRect(*toolbar).y, 300);
+}
+
+TEST_F(MenuCommands, CascadeWrapsToTheFirstColumnAndRow) {
+  Screens::SetLayout(std::vector<Screens::Screen>{{QRect(0, 0, 200, 200), QRect(0, 0, 200, 200)}});
+  std::vector<TestWindow*> windows;
+  for (int i = 0; i < 5; ++i) {
+    windows.push_back(new TestWindow(QString("frm%1").arg(i)));
+    windows.back()->SetMinWidth(64);
+    windows.back()->SetMinHeight(64);
+    windows.back()->SetBounds(0, 0, 64, 64);
+    windows.back()->Show();
+  }
+  app()._menuCascadeWindows_Action();
+  // Left: 20, 60, 100, 140, then 180 >= 160 wraps to 20; top likewise.
+  QList<qint64> lefts;
+  for (TestWindow* window : windows) lefts << window->Left();
+  EXPECT_EQ(lefts, QList<qint64>({20, 60, 100, 140, 20}));
+  EXPECT_EQ(windows[4]->Top(), 20);
+}
+
+TEST_F(MenuCommands, AdminSetupRefusesOtherLoginsThanTheAdministrator) {
+  basMain::mobjAdmin = std::make_shared<mudtAdminUser>();
+  basMain::mobjAdmin->AccessLevel = 2;
+  app()._menuAdminSetup_Action();
+  EXPECT_EQ(Prompter().mMessages, QStringList({"You must login as the Admin user to edit the Admin user's information."}));
+
+  Prompter().mMessages.clear();
+  basMain::mobjAdmin->AccessLevel = 0;
+  app()._menuAdminSetup_Action();
+  basMain::mobjAdmin.reset();
+  app()._menuAdminSetup_Action();  // no login record yet: the dialog all the same
+  EXPECT_EQ(Prompter().mMessages, QStringList({"The login setup is not available in this version of Alimora yet.",
+                                               "The login setup is not available in this version of Alimora yet."}));
+}
+
+TEST_F(MenuCommands, PrePrintedFormQuestionCancelledPrintsNothing) {
+  Prompter().Answer(UserPrompt::Button::Cancel);
+  app()._menuRmrEnergyBalanceReport_Action();
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_EQ(Prompter().mQuestions[0].mMessage,
+            "This report requires the use of pre-printed forms from the manufacturer. Please insert a form into the "
+            "printer now and press OK.");
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+
+  Prompter().Answer(UserPrompt::Button::Default);
+  app()._menuRmrEnergyBalanceReport_Action();
+  EXPECT_EQ(Prompter().mMessages, QStringList({"The RMR Energy Balance report is not available in this version of Alimora yet."}));
+}
