@@ -2,7 +2,7 @@
 // options of the shell.
 #include "app/Features.h"
 
-#include "app/clsToolbar.h"
+#include "app/frmToolbarMac.h"
 
 namespace Features {
 
@@ -15,8 +15,7 @@ Window* NewfrmLogin() {
   return nullptr;
 }
 
-// The toolbar window proper has its buttons; until then the plain toolbar.
-baseWindow* NewfrmToolbarMac() { return new clsToolbar; }
+baseWindow* NewfrmToolbarMac() { return new frmToolbarMac; }
 
 Window* NewfrmDisplayOptions() {
   NotAvailable(QStringLiteral("Display Options"));
