@@ -170,7 +170,8 @@ double FatRecommendedCalories(GoalsEnum goal, qint32 energyTarget, ProteinTypeEn
 }
 
 double CarbRecommendedCalories(double fatCalories, double proteinCalories, qint32 energyTarget) {
-  return energyTarget - fatCalories - proteinCalories;
+  // What fat and protein leave, but never a negative amount to eat.
+  return std::max(0.0, energyTarget - fatCalories - proteinCalories);
 }
 
 namespace {

@@ -2,10 +2,17 @@
 
 #include <QString>
 #include <QStringList>
+#include <memory>
+#include <vector>
 
 #include "app/basMain_Enums.h"
+#include "clients/basCalculations.h"
 #include "clients/iCommonUserInfo.h"
+#include "framework/Database.h"
 #include "framework/NullableDate.h"
+
+class clsBodyComposition;
+class clsUserDietaryOverride;
 
 // One client of the consultant, or a meal-plan template when Master is set:
 // the in-memory form of a [User] row. Weight is in pounds, Height in decimal
@@ -103,6 +110,82 @@ class clsUser : public iCommonUserInfo {
   // The weight in pounds of the client's latest body-composition day; 0
   // without entries. A database error reaches the caller.
   double GetCurrentWeight() const;
+  // The reference-value group by age today, gender and lactation. Raises
+  // the nil-object error without a birth date.
+  basMain::AgeGroupEnum AgeGroup() const;
+  // The fixed profile of a meal-plan template; nothing is stored.
+  void UseTemplateDefaults();
+  // The client's entry of the earliest day, or the latest entry; none for a
+  // record not stored yet or a client without entries.
+  std::shared_ptr<clsBodyComposition> GetEarliestBodyProfile() const;
+  std::shared_ptr<clsBodyComposition> GetLatestBodyProfile() const;
+
+  // ---- persistence (clsUser_Persistence.cpp) ----
+  // Through basMain::ALDB; every database failure reaches the caller.
+
+  void GetUser(qint64 userID);
+  // Fills the record from the row of UserID. An identifier of 0 or less,
+  // or one without a row, raises 0 "Record not found.".
+  void Load();
+  // Writes the record to its row; a new record gets its row and its first
+  // weight-only body-composition entry, all in one transaction, and takes
+  // the identifier the insert gave. Nothing happens without a database.
+  void Store();
+  bool CheckDuplicate(const QString& lastName, const QString& firstName, const NullableDate& birthDate) const;
+  qint64 CountUsers() const;
+  RecordSetRef GetBodyProfiles(qint32 userID) const;
+  RecordSetRef GetEarliestBodyProfile(qint32 userID) const;
+  RecordSetRef GetLatestBodyProfile(qint32 userID) const;
+  RecordSetRef GetTemplateList() const;
+  qint32 GetTemplateMatch(qint32 bmr, basMain::GoalsEnum goal) const;
+  QString GetUniqueUserID(qint32 userID) const;
+  void UpdateUniqueUserID(const QString& value, qint32 userID) const;
+  // Writes the goal of that client, then keeps this record in step.
+  void UserGoalUpdate(qint32 userID, const NullableDate& goalStartDate, double goalWeight,
+                      const NullableDate& goalDate);
+  void UserOverrideUpdate(qint64 userID, bool override, double bmr, qint64 protein, qint64 fat, qint64 carbohydrate);
+  // The templates' UserID, FirstName and LastName; none when the select fails.
+  static RecordSetRef FindTemplatesIdName(Database& db);
+  // The client's custom dietary targets; none when the client has none.
+  std::shared_ptr<clsUserDietaryOverride> GetDietaryOverride() const;
+
+  // ---- daily targets (clsUser_Targets.cpp) ----
+  // Energy in kcal unless the name says otherwise.
+
+  qint64 TotalCalories() const;
+  // TotalCalories in the display energy unit.
+  qint64 GetBmr() const;
+  QString GetBmrStringLocale() const;
+  double RecommendedProteinCalories() const;
+  double RecommendedFatCalories() const;
+  double RecommendedCarbCalories() const;
+  double RecommendedProteinGrams() const;
+  double RecommendedFatGrams() const;
+  double RecommendedCarbGrams() const;
+  QString RecommendedProteinGramsString() const;
+  QString RecommendedFatGramsString() const;
+  QString RecommendedCarbGramsString() const;
+  double RecommendedFiberGrams() const;  // g
+  double RecommendedSodium() const;      // mg
+  double RecommendedSugars() const;      // g of added sugars
+  double RecommendedAlcohol() const;     // g
+  double RecommendedCaffeine() const;    // mg
+  // Recomputes the three ratios from the energy formulas so that they add
+  // up to 100; false, with the ratios unchanged, when they cannot be computed.
+  bool ComputeMacroNutrientRatios();
+  static std::vector<double>& ComputeMacroNutrientRatios_BalanceTo100(std::vector<double>& percentages);
+  static qint64 ComputeMacroNutrientRatios_SumAsIntegers(const std::vector<double>& percentages);
+  std::vector<udtWeeklyExercise> ComputeMacroNutrientRatios_GetExercises() const;
+
+  // ---- transfer import (clsUser_Transfer.cpp) ----
+
+  // The record as SQL for the importer's batch: an insert with the client's
+  // first weight entry, or an update of the row of UserID.
+  QString SqlSave(bool forUpdate) const;
+  // One above the largest UserID, at least 1; -1 when the database cannot be asked.
+  static qint64 NextAvailableId();
+  static qint64 GetUserCount();
+  static void NameFromId(qint64 userID, QString& firstName, QString& lastName);
 
  private:
   double mWeight = 175.0;

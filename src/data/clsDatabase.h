@@ -80,6 +80,9 @@ public:
   virtual void SqlTransactionOpen();
   virtual void SqlTransactionClose();
   virtual void SqlTransactionRollback(bool raise);
+  // Runs the writes as one nested transaction: they commit together at the
+  // outermost close, or a failure rolls them all back and is raised.
+  void InTransaction(const std::function<void()>& writes);
 
   // ---- backups (clsDatabase_Backup.cpp) ----
 
@@ -242,6 +245,22 @@ public:
   virtual RecordSetRef ReportGetExerciseCaloricBudget(qint32 userId, const NullableDate& startDate,
                                                       const NullableDate& endDate, double weight);
 
+  // ---- weekly exercise energy (clsDatabase_ExerciseEnergy.cpp) ----
+  // The catalogue ExerciseEnergyNeeds (energy per hour and pound of body
+  // weight) and the clients' weekly exercises UserExerciseEnergyNeeds
+  // (minutes each time, times per week), replaced as a whole.
+
+  virtual RecordSetRef ExerciseEnergyList();
+  // The client's weekly exercises joined with their catalogue rows.
+  virtual RecordSetRef ExerciseEnergyListUser(qint32 userId);
+  virtual RecordSetRef UserExerciseEnergyGetForExport(const QList<qint32>& clientIds);
+  virtual void ExerciseEnergyListDelete(qint32 userId);
+  virtual void ExerciseEnergyListAdd(qint32 userId, qint32 exerciseEnergyId, double duration, double frequency);
+  // Statement texts of the importer's batch, each ending in "; ".
+  virtual QString ExerciseEnergyListDelete_RawSql(qint32 userId) const;
+  virtual QString ExerciseEnergyListAdd_RawSql(qint32 userId, qint32 exerciseEnergyId, double duration,
+                                               double frequency) const;
+
   // ---- contests (clsDatabase_Contests.cpp) ----
 
   // One contest; every contest for an identifier of 0 or less.
@@ -297,6 +316,10 @@ public:
                               const NullableDate& goalDate);
   virtual void UserOverrideUpdate(qint32 userId, bool override, double calories, qint32 protein, qint32 fat,
                                   qint32 carbohydrate);
+  // The UniqueUserID column, which the built-in schema does not have: both
+  // raise the database's error until a schema adds it.
+  virtual QString UserGetUniqueUserID(qint32 userId);
+  virtual void UserUpdateUniqueUserID(const QString& value, qint32 userId);
   // The client export list of the top edition: none.
   virtual RecordSetRef UserExportList();
   virtual void UserEditEmail(const QString& email, qint64 userId);
@@ -378,9 +401,6 @@ protected:
   // Raises the connection's pending error after rolling back the whole
   // transaction, which also ends any nested transaction.
   [[noreturn]] void RollBackAndRaise();
-  // Runs the writes as one nested transaction: they commit together at the
-  // outermost close, or a failure rolls them all back and is raised.
-  void InTransaction(const std::function<void()>& writes);
   // Deletes the clients with all their rows in one batch and one transaction.
   QString DeleteClients(const QList<qint32>& userIds);
 

@@ -293,7 +293,7 @@ TEST(Macronutrients, SharesAndConversions) {
   EXPECT_EQ(FatRecommendedCalories(GoalsEnum{5}, 2000, ProteinTypeEnum::Child), 600);
 
   EXPECT_EQ(CarbRecommendedCalories(400, 600, 2000), 1000);
-  EXPECT_EQ(CarbRecommendedCalories(900, 1200, 2000), -100);
+  EXPECT_EQ(CarbRecommendedCalories(900, 1200, 2000), 0);  // fat and protein over the target leave none
 
   EXPECT_EQ(ConvCaloriesToGrams(FoodTypeEnum::Fat, 90), 10);
   EXPECT_EQ(ConvCaloriesToGrams(FoodTypeEnum::Protein, 90), 22.5);

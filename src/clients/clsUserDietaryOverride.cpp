@@ -1,0 +1,69 @@
+#include "clients/clsUserDietaryOverride.h"
+
+#include "app/basMain.h"
+#include "clients/clsRdaValues.h"
+#include "clients/clsUser.h"
+#include "data/clsDatabase.h"
+
+void clsUserDietaryOverride::SaveUserDietaryOverride(qint32 userID, qint32 proteinRatio, qint32 fatRatio,
+                                                     qint32 carbohydrateRatio, qint32 totalCalories, float vitaminA,
+                                                     float vitaminC, float thiamin, float riboflavin, float niacin,
+                                                     float vitaminB6, float folate, float vitaminB12, float calcium,
+                                                     float magnesium, float iron, float zinc, float potassium) {
+  clsDatabase* db = basMain::ALDB();
+  db->InTransaction([&] {
+    db->CustomDietaryOverrideDelete(userID);
+    db->CustomDietaryOverrideAdd(userID, proteinRatio, fatRatio, carbohydrateRatio, totalCalories, vitaminA, vitaminC,
+                                 thiamin, riboflavin, niacin, vitaminB6, folate, vitaminB12, calcium, magnesium, iron,
+                                 zinc, potassium);
+  });
+}
+
+bool clsUserDietaryOverride::GetUserDietaryOverride(qint32 userID) {
+  const RecordSetRef rows = basMain::ALDB()->CustomDietaryOverride(userID);
+  if (!rows || rows->Eof()) return false;
+  const auto nutrient = [&rows](const char* column) { return float(rows->Field(column).DoubleValue()); };
+  ProteinRatio = qint32(rows->Field("ProteinRatio").IntegerValue());
+  FatRatio = qint32(rows->Field("FatRatio").IntegerValue());
+  CarbohydrateRatio = qint32(rows->Field("CarbohydrateRatio").IntegerValue());
+  TotalCalories = qint32(rows->Field("TotalCalories").IntegerValue());
+  VitaminA = nutrient("VitaminA");
+  VitaminC = nutrient("VitaminC");
+  Thiamin = nutrient("Thiamin");
+  Riboflavin = nutrient("Riboflavin");
+  Niacin = nutrient("Niacin");
+  VitaminB6 = nutrient("VitaminB6");
+  Folate = nutrient("Folate");
+  VitaminB12 = nutrient("VitaminB12");
+  Calcium = nutrient("Calcium");
+  Magnesium = nutrient("Magnesium");
+  Iron = nutrient("Iron");
+  Zinc = nutrient("Zinc");
+  Potassium = nutrient("Potassium");
+  rows->Close();
+  return true;
+}
+
+void clsUserDietaryOverride::UseMicroNutrientDefaults(const clsUser* user) {
+  if (user == nullptr) return;
+  const clsRdaValues reference = clsRdaValues::NewByAgeGroup(user->AgeGroup());
+  Calcium = reference.Calcium;
+  Folate = reference.Folate;
+  Iron = reference.Iron;
+  Magnesium = reference.Magnesium;
+  Niacin = reference.Niacin;
+  Potassium = reference.Potassium;
+  Riboflavin = reference.Riboflavin;
+  Thiamin = reference.Thiamin;
+  VitaminA = reference.VitaminA;
+  VitaminB12 = reference.VitaminB12;
+  VitaminB6 = reference.VitaminB6;
+  VitaminC = reference.VitaminC;
+}
+
+void clsUserDietaryOverride::Store(const clsUser* user) const {
+  if (user == nullptr) return;
+  SaveUserDietaryOverride(user->UserID, ProteinRatio, FatRatio, CarbohydrateRatio, TotalCalories, VitaminA, VitaminC,
+                          Thiamin, Riboflavin, Niacin, VitaminB6, Folate, VitaminB12, Calcium, Magnesium, Iron, Zinc,
+                          Potassium);
+}

@@ -1,0 +1,145 @@
+#include "clients/clsUser.h"
+
+#include <QStringList>
+
+#include "app/basMain.h"
+#include "clients/clsUserDietaryOverride.h"
+#include "clients/clsUser_Columns.h"
+#include "core/Universals.h"
+#include "data/clsDatabase.h"
+#include "framework/SQLiteDatabase.h"
+
+using clsUser_Columns::ColumnKind;
+using clsUser_Columns::RecordColumns;
+
+namespace {
+
+[[noreturn]] void RecordNotFound() { Universals::ThrowError(0, QStringLiteral("Record not found.")); }
+
+// "UPDATE [User] SET FirstName = ?, ... WHERE UserID = ?" over every column
+// of the record, the key last.
+QString UpdateStatement() {
+  QStringList assignments;
+  for (const auto& column : RecordColumns()) {
+    if (column.mKind != ColumnKind::Key) assignments << column.mName + QStringLiteral(" = ?");
+  }
+  return QStringLiteral("UPDATE [User] SET ") + assignments.join(QStringLiteral(", ")) +
+         QStringLiteral(" WHERE UserID = ?;");
+}
+
+}  // namespace
+
+void clsUser::GetUser(qint64 userID) {
+  UserID = qint32(userID);
+  Load();
+}
+
+void clsUser::Load() {
+  // The data layer answers every row for an identifier of 0 or less; the
+  // first of them is some other client, never this one.
+  if (UserID <= 0) RecordNotFound();
+  const RecordSetRef rows = basMain::ALDB()->UserGet(UserID);
+  if (!rows || rows->Eof()) RecordNotFound();
+  for (const auto& column : RecordColumns()) column.mSet(*this, rows->Field(column.mName));
+  rows->Close();
+}
+
+void clsUser::Store() {
+  clsDatabase* db = basMain::ALDB();
+  const std::shared_ptr<Database> connection = db->Connection();
+  if (!connection) return;
+  auto* sqlite = dynamic_cast<SQLiteDatabase*>(connection.get());
+  if (sqlite == nullptr) Universals::ThrowError(-1, QStringLiteral("Invalid database type on Store"));
+
+  const bool isNew = UserID == -1 || UserID == 0;
+  qint32 id = UserID;
+  // A new client's row, its values and its first weight entry commit
+  // together, so a failure leaves no half-made client behind.
+  db->InTransaction([&] {
+    if (isNew) {
+      connection->SQLExecute(QStringLiteral("insert into [User] (FirstName) values ('')"));
+      db->CommitSqlExecute();
+      // The row just inserted, whatever rows other code adds meanwhile.
+      id = qint32(db->GetInsertId());
+    } else {
+      const RecordSetRef rows = db->VerifySqlSelect(
+          connection->SQLSelect(QStringLiteral("select UserID from [User] where UserID = ") + VarTypes::ToStringCode(id)),
+          true);
+      const bool found = !rows->Eof();
+      rows->Close();
+      if (!found) RecordNotFound();
+    }
+    QVariantList values;
+    for (const auto& column : RecordColumns()) {
+      if (column.mKind != ColumnKind::Key) values << column.mGet(*this);
+    }
+    values << QVariant(qint64(id));
+    sqlite->Prepare(UpdateStatement())->SQLExecute(values);
+    db->CommitSqlExecute();
+    if (isNew) {
+      db->BodyCompositionAdd(id, NullableDate::Now(), basMain::SiteMethodEnum::WeightOnly, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                             0, 0, Weight());
+    }
+  });
+  UserID = id;
+}
+
+bool clsUser::CheckDuplicate(const QString& lastName, const QString& firstName, const NullableDate& birthDate) const {
+  return basMain::ALDB()->UserCheckDuplicate(lastName, firstName, birthDate);
+}
+
+qint64 clsUser::CountUsers() const { return GetUserCount(); }
+
+qint64 clsUser::GetUserCount() { return basMain::ALDB()->UserCount(); }
+
+RecordSetRef clsUser::GetBodyProfiles(qint32 userID) const { return basMain::ALDB()->BodyProfilesGet(userID); }
+
+RecordSetRef clsUser::GetEarliestBodyProfile(qint32 userID) const {
+  return basMain::ALDB()->BodyProfileGetEarliest(userID);
+}
+
+RecordSetRef clsUser::GetLatestBodyProfile(qint32 userID) const { return basMain::ALDB()->BodyProfileGetLatest(userID); }
+
+RecordSetRef clsUser::GetTemplateList() const { return basMain::ALDB()->TemplatesGetList(); }
+
+qint32 clsUser::GetTemplateMatch(qint32 bmr, basMain::GoalsEnum goal) const {
+  return basMain::ALDB()->UserGetTemplateMatch(bmr, goal);
+}
+
+QString clsUser::GetUniqueUserID(qint32 userID) const { return basMain::ALDB()->UserGetUniqueUserID(userID); }
+
+void clsUser::UpdateUniqueUserID(const QString& value, qint32 userID) const {
+  basMain::ALDB()->UserUpdateUniqueUserID(value, userID);
+}
+
+void clsUser::UserGoalUpdate(qint32 userID, const NullableDate& goalStartDate, double goalWeight,
+                             const NullableDate& goalDate) {
+  basMain::ALDB()->UserGoalUpdate(userID, goalStartDate, goalWeight, goalDate);
+  GoalStartDate = goalStartDate;
+  GoalWeight = goalWeight;
+  GoalDate = goalDate;
+}
+
+void clsUser::UserOverrideUpdate(qint64 userID, bool override, double bmr, qint64 protein, qint64 fat,
+                                 qint64 carbohydrate) {
+  basMain::ALDB()->UserOverrideUpdate(qint32(userID), override, bmr, qint32(protein), qint32(fat),
+                                      qint32(carbohydrate));
+  UserOverride = override;
+  BaseMetabolicRate = bmr;
+  ProteinRatio = qint32(protein);
+  FatRatio = qint32(fat);
+  CarbohydrateRatio = qint32(carbohydrate);
+}
+
+RecordSetRef clsUser::FindTemplatesIdName(Database& db) {
+  const RecordSetRef rows =
+      db.SQLSelect(QStringLiteral("select UserID, FirstName, LastName from User where Master <> 0 order by LastName, FirstName"));
+  if (!rows || db.Error()) return nullptr;
+  return rows;
+}
+
+std::shared_ptr<clsUserDietaryOverride> clsUser::GetDietaryOverride() const {
+  auto dietaryOverride = std::make_shared<clsUserDietaryOverride>();
+  if (!dietaryOverride->GetUserDietaryOverride(UserID)) return nullptr;
+  return dietaryOverride;
+}

@@ -1,0 +1,103 @@
+#include "clients/clsUser.h"
+
+#include <algorithm>
+#include <utility>
+
+#include "app/basMain.h"
+#include "clients/clsUser_Columns.h"
+#include "core/Universals.h"
+#include "data/clsDatabase.h"
+
+using clsUser_Columns::Column;
+using clsUser_Columns::ColumnKind;
+
+namespace {
+
+// A real number with at least one decimal and never an exponent, whatever
+// the user's locale: 175.0, 0.75.
+QString RealLiteral(double value) {
+  QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
+  if (!text.contains(u'.')) text += QStringLiteral(".0");
+  return text;
+}
+
+// The value of a column as the importer's SQL writes it: flags as the texts
+// 'true' and 'false', dates as quoted SQL date-time text, no date as NULL.
+QString Literal(const Column& column, const clsUser& user) {
+  const QVariant value = column.mGet(user);
+  switch (column.mKind) {
+    case ColumnKind::Flag: return value.toBool() ? QStringLiteral("'true'") : QStringLiteral("'false'");
+    case ColumnKind::Integer:
+    case ColumnKind::Key: return QString::number(value.toLongLong());
+    case ColumnKind::Real: return RealLiteral(value.toDouble());
+    case ColumnKind::Date: {
+      const NullableDate date = NullableDate::FromVariant(value);
+      return date.IsNil() ? QStringLiteral("NULL") : u'\'' + date.SQLDateTime() + u'\'';
+    }
+    case ColumnKind::Text:
+    case ColumnKind::PlainText: return clsDatabase::EscStringParam(value.toString());
+  }
+  return QStringLiteral("NULL");
+}
+
+}  // namespace
+
+QString clsUser::SqlSave(bool forUpdate) const {
+  // The data columns in the byte order of their names, the key kept apart.
+  std::vector<std::pair<QString, QString>> values;
+  for (const Column& column : clsUser_Columns::RecordColumns()) {
+    if (column.mKind != ColumnKind::Key) values.emplace_back(column.mName, Literal(column, *this));
+  }
+  // A new client's transfer identifier is set once it is imported; an update
+  // leaves it alone, so that the next import of the file finds the client.
+  if (!forUpdate) values.emplace_back(QStringLiteral("TransferID"), QStringLiteral("NULL"));
+  std::sort(values.begin(), values.end());
+  const QString id = QString::number(UserID);
+
+  QStringList parts;
+  if (forUpdate) {
+    for (const auto& [name, literal] : values) parts << u'"' + name + QStringLiteral("\" = ") + literal;
+    return QStringLiteral("UPDATE \"User\" SET ") + parts.join(QStringLiteral(", ")) +
+           QStringLiteral(" WHERE \"UserID\" = ") + id + QStringLiteral("; ");
+  }
+  QStringList names;
+  for (const auto& [name, literal] : values) {
+    names << u'"' + name + u'"';
+    parts << literal;
+  }
+  const QString weightRow = basMain::ALDB()->BodyCompositionAdd_RawSql(
+      UserID, NullableDate::Now(), basMain::SiteMethodEnum::WeightOnly, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Weight());
+  return QStringLiteral("INSERT INTO \"User\" (") + names.join(QStringLiteral(", ")) +
+         QStringLiteral(", \"UserID\") VALUES ( ") + parts.join(QStringLiteral(", ")) + QStringLiteral(", ") + id +
+         QStringLiteral("); ") + weightRow;
+}
+
+qint64 clsUser::NextAvailableId() {
+  try {
+    const std::shared_ptr<Database> connection = basMain::ALDB()->Connection();
+    if (!connection) return -1;
+    const RecordSetRef rows = connection->SQLSelect(QStringLiteral("select max(UserID) from User"));
+    if (!rows || connection->Error()) return -1;
+    if (rows->Eof()) return 0;
+    const qint64 largest = rows->IdxField(1).IntegerValue();
+    rows->Close();
+    return std::max<qint64>(1, largest + 1);
+  } catch (...) {
+    // Callers tell a failure by the negative answer.
+    return -1;
+  }
+}
+
+void clsUser::NameFromId(qint64 userID, QString& firstName, QString& lastName) {
+  const std::shared_ptr<Database> connection = basMain::ALDB()->Connection();
+  if (!connection) Universals::ThrowErrorKX({QStringLiteral("No database connection.")});
+  const RecordSetRef rows = connection->SQLSelect(QStringLiteral("select FirstName, LastName from User where UserID = ") +
+                                                  VarTypes::ToStringCode(userID) + QStringLiteral("; "));
+  if (!rows || connection->Error()) {
+    Universals::ThrowErrorKX({QStringLiteral("Database error: ") + connection->ErrorMessage()});
+  }
+  if (rows->Eof()) Universals::ThrowError(0, QStringLiteral("UserID not found."));
+  firstName = rows->IdxField(1).StringValue();
+  lastName = rows->IdxField(2).StringValue();
+  rows->Close();
+}

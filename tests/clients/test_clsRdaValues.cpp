@@ -1,0 +1,200 @@
+#include <gtest/gtest.h>
+
+#include "app/basMain.h"
+#include "clients/clsRdaValues.h"
+#include "clients/clsUser.h"
+#include "clients/clsUserDietaryOverride.h"
+#include "framework/Clock.h"
+#include "support/SqlFixture.h"
+#include "support/TempDatabase.h"
+
+using namespace basMain;
+
+namespace {
+
+// Reference rows whose values tell the groups and the nutrients apart: the
+// value of a nutrient is its column number plus the group's hundreds.
+class ReferenceValues : public ::testing::Test {
+protected:
+  ReferenceValues() : mToday(QDateTime(QDate(2025, 6, 15), QTime(9, 0))) {
+    const char* groups[] = {"Infant", "Child", "AdultMale", "AdultFemale", "Lactating"};
+    for (int g = 0; g < 5; ++g) {
+      QStringList values;
+      for (int column = 1; column <= 18; ++column) values << QString::number(g * 100 + column);
+      RunSql(mDb.Connection(), QStringLiteral("INSERT INTO RDAValues VALUES ('%1', %2)")
+                                   .arg(QLatin1String(groups[g]), values.join(QStringLiteral(", "))));
+    }
+    RunSql(mDb.Connection(), R"sql(
+      INSERT INTO [User] (UserID, FirstName, BirthDate, Gender, Lactation, UserOverride)
+        VALUES (1, 'Woman with custom values', '1990-01-01 00:00:00', 1, 0, 1),
+               (2, 'Custom values not in force', '1990-01-01 00:00:00', 0, 0, 0),
+               (3, 'No custom row', '1990-01-01 00:00:00', 1, 1, 1);
+    )sql");
+  }
+  ~ReferenceValues() override { SetUser(nullptr); }
+
+  static std::shared_ptr<clsUser> Client(qint32 id) {
+    auto client = std::make_shared<clsUser>();
+    client->GetUser(id);
+    return client;
+  }
+
+  Clock::FixedNow mToday;
+  TempDatabase mDb;
+};
+
+// In the schema's order: VitaminA 1, VitaminD 2, VitaminE 3, VitaminC 4, Thiamin 5,
+// Riboflavin 6, Niacin 7, VitaminB6 8, Folate 9, VitaminB12 10, Calcium 11,
+// Phosphorus 12, Magnesium 13, Iron 14, Zinc 15, Iodine 16, Selenium 17, Potassium 18.
+TEST_F(ReferenceValues, EachGroupReadsItsRowAndConstants) {
+  struct Case {
+    AgeGroupEnum group;
+    float alcohol, chromium;
+  };
+  const Case cases[] = {{AgeGroupEnum::Infant, 0, 0.2f},
+                        {AgeGroupEnum::Child, 0, 25},
+                        {AgeGroupEnum::AdultMale, 14, 35},
+                        {AgeGroupEnum::AdultFemale, 14, 25},
+                        {AgeGroupEnum::Lactating, 0, 45}};
+  for (const Case& c : cases) {
+    const clsRdaValues values = clsRdaValues::NewByAgeGroup(c.group);
+    const float base = float(qint64(c.group) * 100);
+    EXPECT_EQ(values.VitaminA, base + 1);
+    EXPECT_EQ(values.VitaminE, base + 3);
+    EXPECT_EQ(values.Folate, base + 9);
+    EXPECT_EQ(values.Phosphorus, base + 12);
+    EXPECT_EQ(values.Zinc, base + 15);
+    EXPECT_EQ(values.Selenium, base + 17);
+    EXPECT_EQ(values.Potassium, base + 18);
+    EXPECT_EQ(values.Alcohol, c.alcohol);
+    EXPECT_EQ(values.Chromium, c.chromium);
+    EXPECT_EQ(values.Caffeine, 400);
+  }
+  EXPECT_EQ(clsRdaValues::AgeGroupString(AgeGroupEnum::AdultFemale), "AdultFemale");
+  EXPECT_EQ(clsRdaValues::AgeGroupString(AgeGroupEnum{9}), "");
+  const RuntimeException missing = Raised([] { clsRdaValues::NewByAgeGroup(AgeGroupEnum{9}); });
+  EXPECT_EQ(missing.ErrorNumber, 0);
+  EXPECT_EQ(missing.Message, "Record not found.");
+}
+
+TEST_F(ReferenceValues, ValuesByName) {
+  const clsRdaValues values = clsRdaValues::NewByAgeGroup(AgeGroupEnum::AdultMale);
+  EXPECT_EQ(values.GetValueByName("Zn"), 215);
+  EXPECT_EQ(values.GetValueByName("Zinc"), 215);
+  EXPECT_EQ(values.GetValueByName("calc"), 211);
+  EXPECT_EQ(values.GetValueByName("B12"), 210);
+  EXPECT_EQ(values.GetValueByName("POT"), 218);
+  EXPECT_EQ(values.GetValueByName("Chromium"), 35);
+  const RuntimeException error = Raised([&] { values.GetValueByName("Copper"); });
+  EXPECT_EQ(error.ErrorNumber, -1);
+  EXPECT_EQ(error.Message, "Missing value: Copper");
+}
+
+TEST_F(ReferenceValues, CustomValuesReplaceOnlyTheirThirteen) {
+  clsUserDietaryOverride::SaveUserDietaryOverride(1, 30, 30, 40, 1800, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000,
+                                                  9000, 10000, 11000, 0, 13000);
+  SetUser(Client(1));
+  const clsRdaValues values = clsRdaValues::NewByUser();  // the current client
+  EXPECT_EQ(values.VitaminA, 1000);
+  EXPECT_EQ(values.VitaminC, 2000);
+  EXPECT_EQ(values.Thiamin, 3000);
+  EXPECT_EQ(values.Riboflavin, 4000);
+  EXPECT_EQ(values.Niacin, 5000);
+  EXPECT_EQ(values.VitaminB6, 6000);
+  EXPECT_EQ(values.Folate, 7000);
+  EXPECT_EQ(values.VitaminB12, 8000);
+  EXPECT_EQ(values.Calcium, 9000);
+  EXPECT_EQ(values.Magnesium, 10000);
+  EXPECT_EQ(values.Iron, 11000);
+  EXPECT_EQ(values.Zinc, 0);  // a custom 0 is a target too
+  EXPECT_EQ(values.Potassium, 13000);
+  // Never custom: the adult woman's row and constants.
+  EXPECT_EQ(values.VitaminD, 302);
+  EXPECT_EQ(values.VitaminE, 303);
+  EXPECT_EQ(values.Phosphorus, 312);
+  EXPECT_EQ(values.Iodine, 316);
+  EXPECT_EQ(values.Selenium, 317);
+  EXPECT_EQ(values.Alcohol, 14);
+  EXPECT_EQ(values.Chromium, 25);
+}
+
+TEST_F(ReferenceValues, CustomValuesApplyOnlyWhenInForceAndPresent) {
+  clsUserDietaryOverride::SaveUserDietaryOverride(2, 30, 30, 40, 1800, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+  const auto notInForce = Client(2);
+  EXPECT_EQ(clsRdaValues::NewByUser(notInForce.get()).VitaminA, 201);  // adult man's reference value
+  const auto noRow = Client(3);
+  clsRdaValues values = clsRdaValues::NewByUser(noRow.get());
+  EXPECT_EQ(values.VitaminA, 401);  // lactating reference value
+  EXPECT_FALSE(values.LoadDietaryOverride(noRow.get()));
+  EXPECT_FALSE(values.LoadDietaryOverride(nullptr));
+  EXPECT_FALSE(values.LoadDietaryOverride());  // no current client
+  EXPECT_EQ(values.VitaminA, 401);
+}
+
+TEST_F(ReferenceValues, SavingReplacesTheRowWhole) {
+  clsUserDietaryOverride::SaveUserDietaryOverride(1, 30, 30, 40, 1800, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13);
+  clsUserDietaryOverride::SaveUserDietaryOverride(1, 25, 35, 40, 2100, 1.5f, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13);
+  EXPECT_EQ(mDb.CommittedValue("select count(*) from CustomDietaryValues where UserID = 1").toInt(), 1);
+  EXPECT_EQ(mDb.CommittedValue("select TotalCalories from CustomDietaryValues").toInt(), 2100);
+  EXPECT_TRUE(mDb.CommittedValue("select VitaminD is null and VitaminE is null from CustomDietaryValues").toBool());
+  EXPECT_EQ(mDb.CommittedValue("select Magnesium || '/' || Potassium from CustomDietaryValues").toString(), "10.0/13.0");
+
+  // The insert fails (the table refuses a row for this client): the old row stays.
+  RunSql(mDb.Connection(), R"sql(
+    CREATE TRIGGER RefuseClient1 BEFORE INSERT ON CustomDietaryValues WHEN NEW.UserID = 1
+      BEGIN SELECT RAISE(ABORT, 'refused'); END;
+  )sql");
+  const RuntimeException error = Raised([] {
+    clsUserDietaryOverride::SaveUserDietaryOverride(1, 10, 10, 80, 1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  });
+  EXPECT_TRUE(error.Message.contains("refused")) << error.Message.toStdString();
+  EXPECT_EQ(mDb.CommittedValue("select TotalCalories from CustomDietaryValues where UserID = 1").toInt(), 2100);
+  EXPECT_EQ(mDb.Db().SqlTransactionCount, 0);
+
+  clsUserDietaryOverride read;
+  ASSERT_TRUE(read.GetUserDietaryOverride(1));
+  EXPECT_EQ(read.ProteinRatio, 25);
+  EXPECT_EQ(read.FatRatio, 35);
+  EXPECT_EQ(read.CarbohydrateRatio, 40);
+  EXPECT_EQ(read.VitaminA, 1.5f);
+  EXPECT_EQ(read.Magnesium, 10);
+  EXPECT_EQ(read.Potassium, 13);
+}
+
+TEST_F(ReferenceValues, ReadingAMissingOrPartialRow) {
+  clsUserDietaryOverride none;
+  none.Zinc = 7;
+  EXPECT_FALSE(none.GetUserDietaryOverride(9));
+  EXPECT_EQ(none.Zinc, 7);
+  RunSql(mDb.Connection(), "INSERT INTO CustomDietaryValues (UserID, ProteinRatio, VitaminA) VALUES (9, 20, 900)");
+  clsUserDietaryOverride partial;
+  ASSERT_TRUE(partial.GetUserDietaryOverride(9));
+  EXPECT_EQ(partial.ProteinRatio, 20);
+  EXPECT_EQ(partial.VitaminA, 900);
+  EXPECT_EQ(partial.Zinc, 0);
+  EXPECT_EQ(Client(1)->GetDietaryOverride(), nullptr);  // client 1 has no row yet
+}
+
+TEST_F(ReferenceValues, DefaultsAndStoreOfTheObject) {
+  const auto woman = Client(1);
+  clsUserDietaryOverride defaults;
+  defaults.UseMicroNutrientDefaults(woman.get());
+  EXPECT_EQ(defaults.VitaminA, 301);
+  EXPECT_EQ(defaults.Calcium, 311);
+  EXPECT_EQ(defaults.Potassium, 318);
+  EXPECT_EQ(defaults.Zinc, 0);  // twelve values: zinc keeps its own
+  EXPECT_EQ(defaults.TotalCalories, 0);
+  defaults.UseMicroNutrientDefaults(nullptr);
+  defaults.Store(nullptr);
+  EXPECT_EQ(mDb.CommittedValue("select count(*) from CustomDietaryValues").toInt(), 0);
+
+  defaults.ProteinRatio = 20;
+  defaults.Store(woman.get());
+  const auto stored = woman->GetDietaryOverride();
+  ASSERT_NE(stored, nullptr);
+  EXPECT_EQ(stored->ProteinRatio, 20);
+  EXPECT_EQ(stored->Magnesium, 313);
+  EXPECT_EQ(stored->Potassium, 318);
+}
+
+}  // namespace

@@ -1,0 +1,314 @@
+#include <gtest/gtest.h>
+
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "clients/clsUser.h"
+#include "framework/Clock.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SqlFixture.h"
+#include "support/TempDatabase.h"
+
+using namespace basMain;
+
+namespace {
+
+// Targets are worked out on 15 June 2025.
+class clsUserTargets : public ::testing::Test {
+protected:
+  clsUserTargets() : mToday(QDateTime(QDate(2025, 6, 15), QTime(9, 0))) {
+    SetAppManager(&mManager);
+    RunSql(mDb.Connection(), R"sql(
+      INSERT INTO ExerciseEnergyNeeds (ExerciseEnergyID, ExerciseName, CaloriesPerHour)
+        VALUES (1, 'Jogging', 3.2), (2, 'Cycling', 2.7), (3, 'Yoga', 1.1);
+    )sql");
+  }
+  ~clsUserTargets() override { SetAppManager(nullptr); }
+
+  struct Targets {
+    qint32 carbohydrate, fat, protein;  // ratios, percent
+    qint64 kcal, kilojoules;
+    const char *proteinText, *fatText, *carbText;
+    double fibre, sodium, sugars, alcohol, caffeine;
+  };
+
+  // Computes the ratios, stores the energy need as the wizard does, and
+  // reads every target back.
+  void Expect(clsUser& client, double energyNeed, const Targets& t) {
+    ASSERT_TRUE(client.ComputeMacroNutrientRatios());
+    EXPECT_EQ(client.CarbohydrateRatio, t.carbohydrate);
+    EXPECT_EQ(client.FatRatio, t.fat);
+    EXPECT_EQ(client.ProteinRatio, t.protein);
+    client.BaseMetabolicRate = energyNeed;
+    EXPECT_EQ(client.TotalCalories(), t.kcal);
+    mManager.EnergyType(EnergyTypeEnum::Kcal);
+    EXPECT_EQ(client.GetBmr(), t.kcal);
+    mManager.EnergyType(EnergyTypeEnum::Kilojoules);
+    EXPECT_EQ(client.GetBmr(), t.kilojoules);
+    mManager.EnergyType(EnergyTypeEnum::Kcal);
+    EXPECT_EQ(client.RecommendedProteinGramsString(), t.proteinText);
+    EXPECT_EQ(client.RecommendedFatGramsString(), t.fatText);
+    EXPECT_EQ(client.RecommendedCarbGramsString(), t.carbText);
+    EXPECT_EQ(client.RecommendedFiberGrams(), t.fibre);
+    EXPECT_EQ(client.RecommendedSodium(), t.sodium);
+    EXPECT_EQ(client.RecommendedSugars(), t.sugars);
+    EXPECT_EQ(client.RecommendedAlcohol(), t.alcohol);
+    EXPECT_EQ(client.RecommendedCaffeine(), t.caffeine);
+  }
+
+  Clock::FixedNow mToday;
+  clsAppManager mManager;
+  TempDatabase mDb;
+  LocaleScope mLocale{QLocale::c()};
+};
+
+TEST_F(clsUserTargets, WomanLosingWeight) {
+  clsUser client;
+  client.Gender = GenderEnum::Female;
+  client.BirthDate = At(1985, 3, 10);  // 40
+  client.Weight(165);                  // 75 kg
+  client.Profession = ActivityLevelEnum::Sedentary;
+  client.WeightGoals = GoalsEnum::Lose;
+  client.GoalRate = 1.0;
+  client.ProteinRequirements = ProteinTypeEnum::SedentaryAdult;
+  client.Store();
+  // Resting 8.7 x 75 + 829 = 1481.5; sedentary + 20 % = 296.3; need 1777.8.
+  // Losing 1 lb a week: 80 %, 1422.24 -> target 1422 kcal.
+  // Protein 165 lb x 0.4 = 66 g = 264 kcal; fat 15 % = 213.3; carbohydrate 944.7.
+  // 66.43 %, 15 %, 18.57 % -> 66 + 15 + 19 = 100.
+  // Targets at 19/15/66 %: protein 270.18 kcal = 67.5 g, fat 213.3 kcal = 23.7 g,
+  // carbohydrate 938.52 kcal = 234.6 g; 1422 x 4.184 = 5949.6 kJ.
+  // Fibre 25 (woman 18-49), sodium 1500, sugars 24, alcohol 14, caffeine 400.
+  Expect(client, 1777.8, {66, 15, 19, 1422, 5949, "68 gm", "24 gm", "235 gm", 25, 1500, 24, 14, 400});
+}
+
+TEST_F(clsUserTargets, ManMaintainingWithWeeklyExercise) {
+  clsUser client;
+  client.Gender = GenderEnum::Male;
+  client.BirthDate = At(1990, 1, 20);  // 35
+  client.Weight(187);                  // 85 kg
+  client.Profession = ActivityLevelEnum::ModeratelyActive;
+  client.WeightGoals = GoalsEnum::Maintain;
+  client.ProteinRequirements = ProteinTypeEnum::ExercisingAdult;
+  client.Store();
+  RunSql(mDb.Connection(), QStringLiteral(R"sql(
+    INSERT INTO UserExerciseEnergyNeeds (UserID, ExerciseEnergyID, Duration, Frequency)
+      VALUES (%1, 1, 45, 3), (%1, 2, 60, 2);
+  )sql").arg(client.UserID));
+  // Resting 11.6 x 85 + 879 = 1865; moderately active + 30 % = 559.5.
+  // Exercise: jogging 3.2 x 187 lb x 45/60 h x 3/7 = 192.34, cycling
+  // 2.7 x 187 x 1 h x 2/7 = 144.26; 336.6 a day. Need 2761.1, target 2761.
+  // Protein 187 x 0.75 = 140.25 g = 561 kcal; fat 20 % = 552.2; carbohydrate 1647.8.
+  // 59.68 %, 20 %, 20.32 % -> 60 + 20 + 20.
+  // Targets: protein and fat 552.2 kcal = 138.05 g and 61.4 g; carbohydrate
+  // 1656.6 kcal = 414.15 g; 2761 x 4.184 = 11552.0 kJ. Fibre 38 (man 18-49), sugars 36.
+  Expect(client, 2761.1, {60, 20, 20, 2761, 11552, "138 gm", "61 gm", "414 gm", 38, 1500, 36, 14, 400});
+}
+
+TEST_F(clsUserTargets, Teenager) {
+  clsUser client;
+  client.Gender = GenderEnum::Female;
+  client.BirthDate = At(2013, 2, 1);  // 12
+  client.Weight(110);                 // 50 kg
+  client.Profession = ActivityLevelEnum::Active;
+  client.WeightGoals = GoalsEnum::Maintain;
+  client.ProteinRequirements = ProteinTypeEnum::TeenageAthlete;
+  client.Store();
+  // Resting (10 to 18) 12.2 x 50 + 746 = 1356; active + 50 % = 678; need and target 2034.
+  // Protein 110 x 0.85 = 93.5 g = 374 kcal; fat 20 % = 406.8; carbohydrate 1253.2.
+  // 61.61 %, 20 %, 18.39 % -> 62 + 20 + 18.
+  // Targets: protein 366.12 kcal = 91.5 g, fat 406.8 kcal = 45.2 g, carbohydrate
+  // 1261.08 kcal = 315.3 g; 2034 x 4.184 = 8510.3 kJ.
+  // Fibre 12 + 5 = 17, sodium 1400 (under 13); from 12 the reference group is
+  // the adult woman's, so alcohol 14 and caffeine 400.
+  Expect(client, 2034, {62, 20, 18, 2034, 8510, "92 gm", "45 gm", "315 gm", 17, 1400, 24, 14, 400});
+}
+
+TEST_F(clsUserTargets, CarbohydrateNeverGoesBelowZero) {
+  clsUser client;
+  client.Gender = GenderEnum::Male;
+  client.BirthDate = At(1980, 1, 1);
+  client.Weight(400);
+  client.RMR = 1200;  // measured
+  client.Profession = ActivityLevelEnum::Sedentary;
+  client.WeightGoals = GoalsEnum::Lose;
+  client.GoalRate = 3.0;
+  client.ProteinRequirements = ProteinTypeEnum::CompetitiveAthlete;
+  // Need 1200 + 240 = 1440, losing 3 lb a week 50 %: target 720. Fat 15 % = 108;
+  // protein 400 x 0.9 = 360 g = 1440 kcal, more than the 612 kcal fat leaves:
+  // protein takes those 612 (85 %) and carbohydrate nothing.
+  ASSERT_TRUE(client.ComputeMacroNutrientRatios());
+  EXPECT_EQ(client.CarbohydrateRatio, 0);
+  EXPECT_EQ(client.FatRatio, 15);
+  EXPECT_EQ(client.ProteinRatio, 85);
+}
+
+TEST_F(clsUserTargets, RatiosThatCannotBeComputedStayAsTheyWere) {
+  clsUser noBirthDate;
+  EXPECT_FALSE(noBirthDate.ComputeMacroNutrientRatios());
+  clsUser noGoal;
+  noGoal.BirthDate = At(1980, 1, 1);
+  noGoal.WeightGoals = GoalsEnum{7};  // no energy target
+  EXPECT_FALSE(noGoal.ComputeMacroNutrientRatios());
+  for (const clsUser* client : {&noBirthDate, &noGoal}) {
+    EXPECT_EQ(client->ProteinRatio, 35);
+    EXPECT_EQ(client->CarbohydrateRatio, 50);
+    EXPECT_EQ(client->FatRatio, 15);
+  }
+}
+
+TEST_F(clsUserTargets, TheSpecimenManMaintaining) {
+  clsUser client;
+  client.BirthDate = At(2000, 1, 1);  // 25
+  client.Weight(154);                 // 70 kg
+  client.Profession = ActivityLevelEnum::ModeratelyActive;
+  client.WeightGoals = GoalsEnum::Maintain;
+  client.ProteinRequirements = ProteinTypeEnum::ExercisingAdult;
+  // 15.3 x 70 + 679 = 1750, + 30 % = 2275; protein 115.5 g = 462 kcal, fat 455.
+  ASSERT_TRUE(client.ComputeMacroNutrientRatios());
+  EXPECT_EQ(client.CarbohydrateRatio, 60);
+  EXPECT_EQ(client.FatRatio, 20);
+  EXPECT_EQ(client.ProteinRatio, 20);
+}
+
+TEST_F(clsUserTargets, OnlyStoredClientsHaveWeeklyExercises) {
+  RunSql(mDb.Connection(), "INSERT INTO UserExerciseEnergyNeeds (UserID, ExerciseEnergyID, Duration, Frequency) "
+                           "VALUES (-1, 1, 30, 2), (0, 1, 30, 2), (4, 3, 30, 2), (4, 99, 30, 2)");
+  clsUser client;
+  EXPECT_TRUE(client.ComputeMacroNutrientRatios_GetExercises().empty());
+  client.UserID = 0;
+  EXPECT_TRUE(client.ComputeMacroNutrientRatios_GetExercises().empty());
+  client.UserID = 4;  // exercise 99 is not in the catalogue
+  const auto exercises = client.ComputeMacroNutrientRatios_GetExercises();
+  ASSERT_EQ(exercises.size(), 1u);
+  EXPECT_EQ(exercises[0].CaloriesPerHour, 1.1);
+  EXPECT_EQ(exercises[0].DurationMinutes, 30);
+  EXPECT_EQ(exercises[0].FrequencyPerWeek, 2);
+}
+
+TEST(clsUserRatios, BalanceTo100) {
+  struct Case {
+    std::vector<double> in, out;
+  };
+  const Case cases[] = {
+      {{54.4, 25.3, 20.3}, {55, 25.3, 20.3}},  // 99: the first rounded down takes one more
+      {{33.5, 33.5, 33.0}, {33, 33.5, 33.0}},  // 101: the first rounded up takes one less
+      {{50, 30, 20}, {50, 30, 20}},            // already 100
+      {{20.2, 40.4, 39.4}, {21, 40.4, 39.4}},
+  };
+  for (const Case& c : cases) {
+    std::vector<double> values = c.in;
+    EXPECT_EQ(clsUser::ComputeMacroNutrientRatios_BalanceTo100(values), c.out);
+    EXPECT_EQ(clsUser::ComputeMacroNutrientRatios_SumAsIntegers(values), 100);
+  }
+  EXPECT_EQ(clsUser::ComputeMacroNutrientRatios_SumAsIntegers({}), 0);
+}
+
+TEST(clsUserRatios, CustomAndComputedEnergyTargets) {
+  clsAppManager manager;
+  SetAppManager(&manager);
+  LocaleScope locale(QLocale::c());
+  clsUser client;
+  client.UserOverride = true;
+  client.BaseMetabolicRate = 1850.7;
+  EXPECT_EQ(client.TotalCalories(), 1850);
+  manager.EnergyType(EnergyTypeEnum::Kilojoules);
+  EXPECT_EQ(client.GetBmr(), 7740);  // 7740.4
+  client.UserOverride = false;
+  client.BaseMetabolicRate = 2500;
+  client.WeightGoals = GoalsEnum::Lose;
+  EXPECT_EQ(client.TotalCalories(), 2000);
+  EXPECT_EQ(client.GetBmrStringLocale(), "8368");
+  manager.EnergyType(EnergyTypeEnum::Kcal);
+  client.ProteinRatio = 35;
+  client.CarbohydrateRatio = 50;
+  client.FatRatio = 15;
+  EXPECT_EQ(client.RecommendedProteinCalories(), 700);
+  EXPECT_EQ(client.RecommendedProteinGramsString(), "175 gm");
+  EXPECT_EQ(client.RecommendedCarbCalories(), 1000);
+  EXPECT_EQ(client.RecommendedFatCalories(), 300);
+  EXPECT_NEAR(client.RecommendedFatGrams(), 33.33, 0.01);
+  EXPECT_EQ(client.RecommendedFatGramsString(), "33 gm");
+  SetAppManager(nullptr);
+}
+
+TEST(clsUserRatios, AgeAndGenderTables) {
+  Clock::FixedNow today(QDateTime(QDate(2025, 6, 15), QTime(9, 0)));
+  struct Case {
+    int age;
+    GenderEnum gender;
+    bool lactation, diabetes;
+    double fibre, sodium, sugars, alcohol;
+  };
+  const Case cases[] = {
+      {10, GenderEnum::Male, false, false, 15, 1400, 36, 0},
+      {10, GenderEnum::Female, false, true, 15, 1400, 0, 0},
+      {11, GenderEnum::Female, false, false, 16, 1400, 24, 0},
+      {13, GenderEnum::Male, false, false, 18, 1500, 36, 14},
+      {49, GenderEnum::Female, false, false, 25, 1500, 24, 14},
+      {50, GenderEnum::Female, false, false, 21, 1500, 24, 14},
+      {49, GenderEnum::Male, false, false, 38, 1500, 36, 14},
+      {50, GenderEnum::Male, false, true, 30, 1500, 0, 14},
+      {30, GenderEnum::Female, true, false, 25, 1500, 24, 0},  // lactating
+      {30, GenderEnum{2}, false, false, 0, 1500, 24, 14},
+  };
+  for (const Case& c : cases) {
+    clsUser client;
+    client.BirthDate = At(2025 - c.age, 1, 1);
+    client.Gender = c.gender;
+    client.Lactation = c.lactation;
+    client.Diabetes = c.diabetes;
+    EXPECT_EQ(client.RecommendedFiberGrams(), c.fibre) << c.age;
+    EXPECT_EQ(client.RecommendedSodium(), c.sodium) << c.age;
+    EXPECT_EQ(client.RecommendedSugars(), c.sugars) << c.age;
+    EXPECT_EQ(client.RecommendedAlcohol(), c.alcohol) << c.age;
+    EXPECT_EQ(client.RecommendedCaffeine(), c.alcohol == 0 ? 0 : 400) << c.age;
+  }
+}
+
+TEST(clsUserRatios, AgeGroups) {
+  Clock::FixedNow today(QDateTime(QDate(2025, 6, 15), QTime(9, 0)));
+  struct Case {
+    int age;
+    GenderEnum gender;
+    bool lactation;
+    AgeGroupEnum group;
+  };
+  const Case cases[] = {
+      {6, GenderEnum::Male, false, AgeGroupEnum::Infant},     {7, GenderEnum::Male, false, AgeGroupEnum::Child},
+      {11, GenderEnum::Female, false, AgeGroupEnum::Child},   {12, GenderEnum::Male, false, AgeGroupEnum::AdultMale},
+      {30, GenderEnum::Female, false, AgeGroupEnum::AdultFemale},
+      {30, GenderEnum::Female, true, AgeGroupEnum::Lactating}, {30, GenderEnum{2}, false, AgeGroupEnum::AdultFemale},
+      {-3, GenderEnum::Male, false, AgeGroupEnum::Infant},  // born in the future
+  };
+  for (const Case& c : cases) {
+    clsUser client;
+    client.BirthDate = At(2025 - c.age, 1, 1);
+    client.Gender = c.gender;
+    client.Lactation = c.lactation;
+    EXPECT_EQ(client.AgeGroup(), c.group) << c.age;
+  }
+  clsUser noBirthDate;
+  EXPECT_THROW(noBirthDate.AgeGroup(), NilObjectException);
+}
+
+TEST(clsUserRatios, TemplateDefaults) {
+  Clock::FixedNow today(QDateTime(QDate(2025, 6, 15), QTime(9, 30)));
+  clsUser client;
+  client.Master = true;
+  client.FirstName = QStringLiteral("Kept");
+  client.UseTemplateDefaults();
+  EXPECT_EQ(client.BirthDate, At(2000, 6, 15, 9, 30));
+  EXPECT_EQ(client.Gender, GenderEnum::Male);
+  EXPECT_EQ(client.BodyType, BodyTypeEnum::TypeII);
+  EXPECT_EQ(client.Profession, ActivityLevelEnum::ModeratelyActive);
+  EXPECT_EQ(client.ProteinRequirements, ProteinTypeEnum::ExercisingAdult);
+  EXPECT_EQ(client.WeightGoals, GoalsEnum::Maintain);
+  EXPECT_EQ(client.BaseMetabolicRate, 2896.0);
+  EXPECT_TRUE(client.UserOverride);
+  EXPECT_FALSE(client.Master);
+  EXPECT_EQ(client.FirstName, "Kept");
+  EXPECT_EQ(client.ProteinRatio + client.CarbohydrateRatio + client.FatRatio, 100);
+  EXPECT_EQ(client.AgeGroup(), AgeGroupEnum::AdultMale);
+}
+
+}  // namespace

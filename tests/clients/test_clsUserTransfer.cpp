@@ -1,0 +1,128 @@
+#include <gtest/gtest.h>
+
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "clients/clsUser.h"
+#include "framework/Clock.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SqlFixture.h"
+#include "support/TempDatabase.h"
+
+using namespace basMain;
+
+namespace {
+
+class ImportSql : public ::testing::Test {
+protected:
+  ImportSql() : mToday(QDateTime(QDate(2025, 6, 15), QTime(10, 0))) { SetAppManager(&mManager); }
+  ~ImportSql() override { SetAppManager(nullptr); }
+
+  // Runs the text as the importer runs its batch.
+  void RunBatch(const QString& sql) { RunSql(mDb.Connection(), sql); }
+
+  Clock::FixedNow mToday;
+  clsAppManager mManager;
+  TempDatabase mDb;
+  LocaleScope mLocale{QLocale(QLocale::German, QLocale::Germany)};  // decimal comma
+};
+
+TEST_F(ImportSql, InsertTextOfANewClient) {
+  clsUser client;
+  client.UserID = 42;
+  client.LastName = QStringLiteral("O'Neil");
+  client.Weight(175);
+  client.GoalRate = 1;
+  const QString sql = client.SqlSave(false);
+  EXPECT_TRUE(sql.startsWith(R"(INSERT INTO "User" ("Anemia", "BaseMetabolicRate", "BirthDate", "BodyFatPct", )"
+                             R"("BodyFatPctGoal", "BodyType", "CPTCodes", "CarbohydrateRatio", )"))
+      << sql.toStdString();
+  EXPECT_TRUE(sql.contains(R"("Team", "TransferID", "UserOverride", "WebUpload", "Weight", "WeightGoals", "UserID") )"
+                           "VALUES ( 'false', 0.0, NULL, 0.0, 0, 0, '', 50, "))
+      << sql.toStdString();
+  EXPECT_TRUE(sql.contains("'O''Neil'"));
+  EXPECT_TRUE(sql.contains("1.0, NULL, 0.0, '', 'false', 6.0, 'false'"));  // GoalRate .. Height, Hypertension
+  EXPECT_TRUE(sql.contains(", 0, NULL, 'false', 'false', 175.0, 0, 42); INSERT INTO BodyComposition"))
+      << sql.toStdString();
+  EXPECT_EQ(sql.count(QStringLiteral("; ")), 2);
+  EXPECT_TRUE(sql.endsWith("); "));
+
+  // The batch gives the client back as it was, with today's weight entry.
+  RunBatch(sql);
+  clsUser loaded;
+  loaded.GetUser(42);
+  EXPECT_EQ(loaded.LastName, "O'Neil");
+  EXPECT_EQ(loaded.Weight(), 175);
+  EXPECT_TRUE(loaded.BirthDate.IsNil());
+  EXPECT_FALSE(loaded.Master || loaded.Contest || loaded.UserOverride);
+  EXPECT_EQ(mDb.CommittedValue("select Master from [User]").toString(), "false");  // the importer's form
+  EXPECT_EQ(mDb.CommittedValue("select UserID || ' ' || CompositionDate || ' ' || SiteMethod || ' ' || Weight "
+                               "from BodyComposition")
+                .toString(),
+            "42 2025-06-15 00:00:00 5 175.0");
+}
+
+TEST_F(ImportSql, UpdateTextKeepsTheTransferIdentifier) {
+  RunBatch(R"sql(
+    INSERT INTO [User] (UserID, FirstName, LastName, TransferID, Weight) VALUES (42, 'Old', 'Name', 'file-7', 180);
+  )sql");
+  clsUser client;
+  client.UserID = 42;
+  client.FirstName = QStringLiteral("Zoë");
+  client.LastName = QStringLiteral("O'Neil");
+  client.BirthDate = At(1979, 12, 31);
+  client.GoalStartDate = At(2025, 1, 2, 8, 30);
+  client.Weight(168.25);
+  client.UserOverride = true;
+  client.WeightGoals = GoalsEnum::Gain;
+  client.Contest = true;
+  const QString sql = client.SqlSave(true);
+  EXPECT_TRUE(sql.startsWith(R"(UPDATE "User" SET "Anemia" = 'false', "BaseMetabolicRate" = 0.0, )"
+                             R"("BirthDate" = '1979-12-31 00:00:00', )"))
+      << sql.toStdString();
+  EXPECT_TRUE(sql.endsWith(R"("UserOverride" = 'true', "WebUpload" = 'false', "Weight" = 168.25, )"
+                           R"("WeightGoals" = 2 WHERE "UserID" = 42; )"))
+      << sql.toStdString();
+  EXPECT_EQ(sql.count(" = "), 52);  // 51 data columns and the key
+  EXPECT_FALSE(sql.contains("TransferID"));
+  EXPECT_FALSE(sql.contains("BodyComposition"));
+
+  RunBatch(sql);
+  EXPECT_EQ(mDb.Db().UserIDFromTransferID("file-7"), 42);  // a second import finds the client again
+  clsUser loaded;
+  loaded.GetUser(42);
+  EXPECT_EQ(loaded.FirstName, "Zoë");
+  EXPECT_EQ(loaded.GoalStartDate, At(2025, 1, 2, 8, 30));
+  EXPECT_EQ(loaded.Weight(), 168.25);
+  EXPECT_TRUE(loaded.UserOverride && loaded.Contest);
+  EXPECT_EQ(loaded.WeightGoals, GoalsEnum::Gain);
+  EXPECT_EQ(mDb.CommittedValue("select count(*) from [User] where Contest = 'true'").toInt(), 1);
+}
+
+TEST_F(ImportSql, NextAvailableIdAndCounts) {
+  EXPECT_EQ(clsUser::NextAvailableId(), 1);
+  RunBatch("INSERT INTO [User] (UserID, FirstName, Master) VALUES (1, 'A', 0), (2, 'B', 0), (41, 'T', 1)");
+  EXPECT_EQ(clsUser::NextAvailableId(), 42);
+  EXPECT_EQ(clsUser::GetUserCount(), 2);
+
+  QString first = QStringLiteral("kept"), last = QStringLiteral("kept");
+  clsUser::NameFromId(41, first, last);
+  EXPECT_EQ(first, "T");
+  first = last = QStringLiteral("kept");
+  const RuntimeException missing = Raised([&] { clsUser::NameFromId(5, first, last); });
+  EXPECT_EQ(missing.ErrorNumber, 0);
+  EXPECT_EQ(missing.Message, "UserID not found.");
+  EXPECT_EQ(first + last, "keptkept");
+
+  RunBatch("DROP TABLE [User]");
+  EXPECT_EQ(clsUser::NextAvailableId(), -1);
+  const RuntimeException broken = Raised([&] { clsUser::NameFromId(1, first, last); });
+  EXPECT_EQ(broken.ErrorNumber, -1);
+  EXPECT_TRUE(broken.Message.startsWith("Database error: ")) << broken.Message.toStdString();
+
+  mDb.Db().SetConnection(nullptr);
+  EXPECT_EQ(clsUser::NextAvailableId(), -1);
+  const RuntimeException none = Raised([&] { clsUser::NameFromId(1, first, last); });
+  EXPECT_EQ(none.Message, "No database connection.");
+}
+
+}  // namespace
