@@ -3,6 +3,7 @@
 #include <type_traits>
 
 #include "clients/clsUser.h"
+#include "ui/DatabaseExt.h"
 
 namespace clsUser_Columns {
 namespace {
@@ -49,6 +50,13 @@ Column Date(const char* name) {
           [](clsUser& u, const DatabaseField& f) { u.*Member = f.DateValue(); }};
 }
 
+// The goal dates are read as text, in the user's date forms too.
+template <auto Member>
+Column DateText(const char* name) {
+  return {QString::fromLatin1(name), ColumnKind::Date, [](const clsUser& u) { return (u.*Member).ToVariant(); },
+          [](clsUser& u, const DatabaseField& f) { u.*Member = DatabaseExt::StringToDate(f); }};
+}
+
 Column WeightColumn() {
   return {QStringLiteral("Weight"), ColumnKind::Real, [](const clsUser& u) { return QVariant(u.Weight()); },
           [](clsUser& u, const DatabaseField& f) { u.Weight(f.DoubleValue()); }};
@@ -90,7 +98,7 @@ const std::vector<Column>& RecordColumns() {
       Integer<&clsUser::FatRatio>("FatRatio"),
       Real<&clsUser::BodyFatPct>("BodyFatPct"),
       Integer<&clsUser::RMR>("BodyFatPctGoal"),
-      Date<&clsUser::GoalStartDate>("GoalStartDate"),
+      DateText<&clsUser::GoalStartDate>("GoalStartDate"),
       Flag<&clsUser::Master>("Master"),
       Flag<&clsUser::HeartDisease>("HeartDisease"),
       Flag<&clsUser::LiverDisease>("LiverDisease"),
@@ -102,7 +110,7 @@ const std::vector<Column>& RecordColumns() {
       Flag<&clsUser::Diabetes>("Diabetes"),
       Flag<&clsUser::Hypertension>("Hypertension"),
       Real<&clsUser::GoalWeight>("GoalWeight"),
-      Date<&clsUser::GoalDate>("GoalDate"),
+      DateText<&clsUser::GoalDate>("GoalDate"),
       Flag<&clsUser::UserOverride>("UserOverride"),
       Real<&clsUser::GoalRate>("GoalRate"),
       Integer<&clsUser::ContestTeam>("Team"),
