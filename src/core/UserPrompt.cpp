@@ -15,6 +15,15 @@ public:
     QTextStream(stderr) << request.mMessage << Qt::endl;
     return request.mCancelButton.isEmpty() ? Button::None : Button::Cancel;
   }
+  InputAnswer AskInput(const InputRequest& request) override {
+    QTextStream(stderr) << request.mMessage << Qt::endl;
+    return {};
+  }
+  void ShowScrollingMessage(const ScrollingMessage& message) override {
+    QTextStream(stderr) << message.mTitle << Qt::endl << message.mText << Qt::endl;
+  }
+  QString AskOpenFile(const FileRequest&) override { return QString(); }
+  QString AskSaveFile(const FileRequest&) override { return QString(); }
 };
 
 std::shared_ptr<iPrompter>& Slot() {

@@ -24,6 +24,37 @@ struct DialogRequest {
 
 enum class Button { Default, Alternate, Cancel, None };
 
+// A one-line text question with "OK" and "Cancel". A starting text may stand
+// in the field; when input is required, "OK" works only on a non-empty text.
+struct InputRequest {
+  QString mMessage;
+  QString mTitle;
+  QString mInitialValue;
+  bool mRequireInput = false;
+};
+
+// How the user left the input box: with "OK" (accepted, even on an empty
+// field) or by cancelling, and the field's text as typed.
+struct InputAnswer {
+  bool mAccepted = false;
+  QString mText;
+};
+
+// A text too long for a message box, shown scrolling under a title.
+struct ScrollingMessage {
+  QString mText;
+  QString mTitle;
+};
+
+// An open-file or save-file question. Filters are in the dialog's form,
+// "PDF (*.pdf)"; none offers every file. A save dialog proposes the name.
+struct FileRequest {
+  QString mTitle;
+  QStringList mFilters;
+  QString mProposedName;
+  QString mFolder;
+};
+
 class iPrompter {
 public:
   virtual ~iPrompter();
@@ -31,12 +62,20 @@ public:
   virtual void ShowMessage(const QString& text) = 0;
   // Shows the dialog modally and returns the button that closed it.
   virtual Button ShowDialog(const DialogRequest& request) = 0;
+  // Shows the input box modally.
+  virtual InputAnswer AskInput(const InputRequest& request) = 0;
+  // Shows the scrolling message box modally; returns once it is closed.
+  virtual void ShowScrollingMessage(const ScrollingMessage& message) = 0;
+  // The chosen file's path; empty when the user cancelled.
+  virtual QString AskOpenFile(const FileRequest& request) = 0;
+  virtual QString AskSaveFile(const FileRequest& request) = 0;
 };
 
 // Installs the prompter for the whole program; returns the one it replaces.
 std::shared_ptr<iPrompter> Install(std::shared_ptr<iPrompter> prompter);
 // The installed prompter; without one, messages go to the standard error
-// stream and every question is answered with the cancel button.
+// stream and every question is answered with the cancel button (no text, no
+// file).
 iPrompter& Current();
 
 }  // namespace UserPrompt

@@ -19,6 +19,12 @@ Source SetSource(Source source);
 // Microseconds since the computer started (a monotonic count).
 double MicrosecondsSinceStart();
 
+// Replaces the source of MicrosecondsSinceStart, so that tests can step time
+// exactly; an empty function restores the system's count. Returns the source
+// that was in place.
+using MicrosecondSource = std::function<double()>;
+MicrosecondSource SetMicrosecondSource(MicrosecondSource source);
+
 // Holds Now at a fixed moment for its lifetime, then restores the previous source.
 class FixedNow {
 public:

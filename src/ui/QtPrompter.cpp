@@ -1,8 +1,13 @@
 #include "ui/QtPrompter.h"
 
 #include "core/MessageStrings.h"
+#include "ui/cInputBox.h"
+#include "ui/cScrollMsgBox.h"
 
 #include <QApplication>
+#include <QDir>
+#include <QFileDialog>
+#include <QPointer>
 #include <QMessageBox>
 #include <QPushButton>
 
@@ -40,4 +45,31 @@ UserPrompt::Button QtPrompter::ShowDialog(const UserPrompt::DialogRequest& reque
   if (clicked == alternateButton) return UserPrompt::Button::Alternate;
   if (clicked == cancelButton) return UserPrompt::Button::Cancel;
   return UserPrompt::Button::None;
+}
+
+UserPrompt::InputAnswer QtPrompter::AskInput(const UserPrompt::InputRequest& request) {
+  QPointer<cInputBox> box = new cInputBox();
+  box->RequireInput = request.mRequireInput;
+  box->SetInitialValue(request.mInitialValue);
+  UserPrompt::InputAnswer answer;
+  answer.mText = box->RunModal(request.mMessage, request.mTitle);
+  answer.mAccepted = box && box->Response == 1;
+  return answer;
+}
+
+void QtPrompter::ShowScrollingMessage(const UserPrompt::ScrollingMessage& message) {
+  auto* box = new cScrollMsgBox();
+  box->RunModal(message.mText, message.mTitle);
+}
+
+QString QtPrompter::AskOpenFile(const UserPrompt::FileRequest& request) {
+  return QFileDialog::getOpenFileName(QApplication::activeWindow(), request.mTitle, request.mFolder,
+                                      request.mFilters.join(QStringLiteral(";;")));
+}
+
+QString QtPrompter::AskSaveFile(const UserPrompt::FileRequest& request) {
+  const QString proposed = request.mFolder.isEmpty() ? request.mProposedName
+                                                     : QDir(request.mFolder).filePath(request.mProposedName);
+  return QFileDialog::getSaveFileName(QApplication::activeWindow(), request.mTitle, proposed,
+                                      request.mFilters.join(QStringLiteral(";;")));
 }

@@ -2,9 +2,14 @@
 
 #include "core/UserPrompt.h"
 
-// Shows the program's messages and questions in Qt message boxes.
+// Shows the program's messages and questions in Qt message boxes, its own
+// input and scrolling message boxes and the platform's file dialogs.
 class QtPrompter : public UserPrompt::iPrompter {
 public:
   void ShowMessage(const QString& text) override;
   UserPrompt::Button ShowDialog(const UserPrompt::DialogRequest& request) override;
+  UserPrompt::InputAnswer AskInput(const UserPrompt::InputRequest& request) override;
+  void ShowScrollingMessage(const UserPrompt::ScrollingMessage& message) override;
+  QString AskOpenFile(const UserPrompt::FileRequest& request) override;
+  QString AskSaveFile(const UserPrompt::FileRequest& request) override;
 };

@@ -14,7 +14,7 @@ class FreshPrompterListener : public ::testing::EmptyTestEventListener {
     UserPrompt::Install(Slot());
   }
   void OnTestEnd(const ::testing::TestInfo&) override {
-    if (Slot() && (!Slot()->mAnswers.empty() || !Slot()->mCaptions.empty())) {
+    if (Slot() && Slot()->HasUnusedAnswers()) {
       ADD_FAILURE() << "the test scripted answers that no question used";
     }
   }
@@ -50,4 +50,47 @@ UserPrompt::Button ScriptedPrompter::ShowDialog(const UserPrompt::DialogRequest&
   const UserPrompt::Button answer = mAnswers.front();
   mAnswers.pop_front();
   return answer;
+}
+
+bool ScriptedPrompter::HasUnusedAnswers() const {
+  return !mAnswers.empty() || !mCaptions.empty() || !mInputAnswers.empty() || !mFileAnswers.empty();
+}
+
+UserPrompt::InputAnswer ScriptedPrompter::AskInput(const UserPrompt::InputRequest& request) {
+  mInputRequests.push_back(request);
+  if (mInputAnswers.empty()) {
+    ADD_FAILURE() << "unexpected input box: " << request.mMessage.toStdString();
+    return {};
+  }
+  UserPrompt::InputAnswer answer = mInputAnswers.front();
+  mInputAnswers.pop_front();
+  if (answer.mAccepted && request.mRequireInput && answer.mText.isEmpty()) {
+    ADD_FAILURE() << "OK cannot be pressed on an empty field that requires input: " << request.mMessage.toStdString();
+    answer.mAccepted = false;
+  }
+  return answer;
+}
+
+void ScriptedPrompter::ShowScrollingMessage(const UserPrompt::ScrollingMessage& message) {
+  mScrollingMessages.push_back(message);
+}
+
+QString ScriptedPrompter::AskOpenFile(const UserPrompt::FileRequest& request) {
+  mOpenFileRequests.push_back(request);
+  return NextFile(request);
+}
+
+QString ScriptedPrompter::AskSaveFile(const UserPrompt::FileRequest& request) {
+  mSaveFileRequests.push_back(request);
+  return NextFile(request);
+}
+
+QString ScriptedPrompter::NextFile(const UserPrompt::FileRequest& request) {
+  if (mFileAnswers.empty()) {
+    ADD_FAILURE() << "unexpected file dialog: " << request.mTitle.toStdString();
+    return QString();
+  }
+  const QString path = mFileAnswers.front();
+  mFileAnswers.pop_front();
+  return path;
 }

@@ -14,16 +14,37 @@ class ScriptedPrompter : public UserPrompt::iPrompter {
 public:
   void ShowMessage(const QString& text) override;
   UserPrompt::Button ShowDialog(const UserPrompt::DialogRequest& request) override;
+  UserPrompt::InputAnswer AskInput(const UserPrompt::InputRequest& request) override;
+  void ShowScrollingMessage(const UserPrompt::ScrollingMessage& message) override;
+  QString AskOpenFile(const UserPrompt::FileRequest& request) override;
+  QString AskSaveFile(const UserPrompt::FileRequest& request) override;
 
   // Queues the answer to the next question.
   void Answer(UserPrompt::Button button) { mAnswers.push_back(button); }
   // Queues the answer by the caption of the button to press.
   void AnswerCaption(const QString& caption) { mCaptions.push_back(caption); }
+  // Queues the next input box's answer: the text with "OK", or Cancel.
+  void AnswerInput(const QString& text) { mInputAnswers.push_back({true, text}); }
+  void CancelInput() { mInputAnswers.push_back({false, QString()}); }
+  // Queues the file chosen in the next open or save dialog; empty cancels.
+  void AnswerFile(const QString& path) { mFileAnswers.push_back(path); }
+
+  // Whether answers were queued that no question used.
+  bool HasUnusedAnswers() const;
 
   QStringList mMessages;
   std::vector<UserPrompt::DialogRequest> mQuestions;
+  std::vector<UserPrompt::InputRequest> mInputRequests;
+  std::vector<UserPrompt::ScrollingMessage> mScrollingMessages;
+  std::vector<UserPrompt::FileRequest> mOpenFileRequests;
+  std::vector<UserPrompt::FileRequest> mSaveFileRequests;
   std::deque<UserPrompt::Button> mAnswers;
   std::deque<QString> mCaptions;
+  std::deque<UserPrompt::InputAnswer> mInputAnswers;
+  std::deque<QString> mFileAnswers;
+
+private:
+  QString NextFile(const UserPrompt::FileRequest& request);
 };
 
 // The prompter installed for the running test; reset before each test.

@@ -1,0 +1,3 @@
+#include "framework/TextArea.h"
+
+TextArea::TextArea(QWidget* parent) : QTextEdit(parent) { setAcceptRichText(false); }

@@ -1,0 +1,33 @@
+#include "ui/CrashNiceTimerKX.h"
+
+#include "app/basMain.h"
+#include "core/Universals.h"
+#include "data/clsDatabase.h"
+#include "framework/Process.h"
+
+CrashNiceTimerKX* CrashNiceTimerKX::mSingleton = nullptr;
+
+CrashNiceTimerKX* CrashNiceTimerKX::Singleton() {
+  if (mSingleton == nullptr) mSingleton = new CrashNiceTimerKX();
+  return mSingleton;
+}
+
+CrashNiceTimerKX::CrashNiceTimerKX() {
+  SetMode(ModeOff);
+  connect(this, &Timer::Action, this, [this] { Event_Action(); });
+}
+
+void CrashNiceTimerKX::Run(qint64 milliseconds) { Universals::Run(this, milliseconds); }
+
+void CrashNiceTimerKX::Cancel() { Universals::Clear(this); }
+
+void CrashNiceTimerKX::Event_Action() {
+  // Whatever else is interrupted, the database file is left whole: an open
+  // transaction rolls back and the connection closes.
+  try {
+    basMain::ALDB()->Close();
+  } catch (...) {
+    // No database open, or one that fails to close: the process ends all the same.
+  }
+  CrashNiceMBS();
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/Timer.h"
+
+// A process-wide one-shot timer that ends the process when it fires: the
+// backstop of a forced quit, which still ends the program if the normal quit
+// is interrupted. The open database is closed cleanly first.
+class CrashNiceTimerKX : public Timer {
+  Q_OBJECT
+public:
+  // The one instance, created (switched off) on first use and kept for the
+  // rest of the process.
+  static CrashNiceTimerKX* Singleton();
+
+  // Ends the process one period after the latest call.
+  virtual void Run(qint64 milliseconds);
+  // A pending end does not happen.
+  virtual void Cancel();
+
+protected:
+  CrashNiceTimerKX();
+  virtual void Event_Action();
+
+private:
+  static CrashNiceTimerKX* mSingleton;
+};

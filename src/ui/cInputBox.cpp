@@ -1,0 +1,127 @@
+#include "ui/cInputBox.h"
+
+#include "core/UserPrompt.h"
+#include "framework/Label.h"
+#include "framework/Separator.h"
+#include "framework/TextField.h"
+#include "ui/xPushButton.h"
+
+#include <QApplication>
+#include <QPointer>
+
+cInputBox::cInputBox(QWidget* parent) : ckxDialog(parent) {
+  Layout();
+  CreateControls();
+}
+
+void cInputBox::Layout() {
+  SetTitle(QString());
+  SetMinWidth(64);
+  SetMinHeight(64);
+  SetMaxWidth(32000);
+  SetMaxHeight(32000);
+  resize(400, 188);
+  SetResizeable(false);
+  SetHasCloseButton(false);
+  QPalette background = palette();
+  background.setColor(QPalette::Window, QColor(248, 248, 248));
+  setPalette(background);
+  setAutoFillBackground(true);
+}
+
+void cInputBox::CreateControls() { _CreateControls0(); }
+
+void cInputBox::_CreateControls0() {
+  auto* ok = NewControl<xPushButton>(this, QStringLiteral("pb_OK"), 16, 148, 80, 24);
+  ok->SetCaption(QStringLiteral("OK"));
+  ok->SetDefault(true);
+  ok->macLeft = 304;
+  ok->macTop = 150;
+  ok->macWidth = 80;
+  ok->macHeight = 20;
+
+  auto* message = NewControl<Label>(this, QStringLiteral("st_Message"), 16, 7, 368, 77);
+  message->setWordWrap(true);
+  message->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  message->setTextInteractionFlags(Qt::NoTextInteraction);
+
+  auto* input = NewControl<TextField>(this, QStringLiteral("ef_Input"), 16, 96, 368, 22);
+  QPalette white = input->palette();
+  white.setColor(QPalette::Base, Qt::white);
+  white.setColor(QPalette::Text, Qt::black);
+  input->setPalette(white);
+
+  auto* cancel = NewControl<xPushButton>(this, QStringLiteral("pb_Cancel"), 108, 148, 80, 24);
+  cancel->SetCaption(QStringLiteral("Cancel"));
+  // Escape cancels, as in every other dialog of the program.
+  cancel->SetCancel(true);
+  cancel->macLeft = 208;
+  cancel->macTop = 150;
+  cancel->macWidth = 80;
+  cancel->macHeight = 20;
+
+  NewControl<Separator>(this, QStringLiteral("Separator1"), 0, 130, 400, 4);
+
+  connect(ok, &QPushButton::clicked, this, [this, ok] { pb_OK_Action(ok); });
+  connect(input, &QLineEdit::textChanged, this, [this, input] { ef_Input_TextChange(input); });
+  connect(cancel, &QPushButton::clicked, this, [this, cancel] { pb_Cancel_Action(cancel); });
+}
+
+xPushButton* cInputBox::pb_OK() const { return findChild<xPushButton*>(QStringLiteral("pb_OK")); }
+Label* cInputBox::st_Message() const { return findChild<Label*>(QStringLiteral("st_Message")); }
+TextField* cInputBox::ef_Input() const { return findChild<TextField*>(QStringLiteral("ef_Input")); }
+xPushButton* cInputBox::pb_Cancel() const { return findChild<xPushButton*>(QStringLiteral("pb_Cancel")); }
+Separator* cInputBox::Separator1() const { return findChild<Separator*>(QStringLiteral("Separator1")); }
+
+void cInputBox::pb_OK_Action(xPushButton*) { SetResponse(1); }
+
+void cInputBox::ef_Input_TextChange(TextField*) { EnableControls(); }
+
+void cInputBox::pb_Cancel_Action(xPushButton*) { SetResponse(0); }
+
+void cInputBox::SetInitialValue(const QString& value) { ef_Input()->SetText(value); }
+
+void cInputBox::EnableControls() {
+  pb_Cancel()->setEnabled(true);
+  pb_OK()->setEnabled(!RequireInput || !ef_Input()->Text().isEmpty());
+}
+
+QString cInputBox::ShowModal(const QString& message, const QString& title) {
+  UserPrompt::InputRequest request;
+  request.mMessage = message;
+  request.mTitle = title;
+  request.mInitialValue = ef_Input()->Text();
+  request.mRequireInput = RequireInput;
+  const UserPrompt::InputAnswer answer = UserPrompt::Current().AskInput(request);
+  Response = answer.mAccepted ? 1 : 0;
+  ef_Input()->SetText(answer.mText);
+  const QString result = Response == 1 ? answer.mText : QString();
+  Close();
+  return result;
+}
+
+QString cInputBox::RunModal(const QString& message, const QString& title) {
+  st_Message()->SetText(message);
+  SetTitle(title);
+  EnableControls();
+  // Centred over the window in front.
+  if (QWidget* owner = QApplication::activeWindow(); owner != nullptr && owner != this) {
+    move(owner->geometry().center() - rect().center());
+  }
+  ef_Input()->setFocus(Qt::OtherFocusReason);
+  ShowModalUntilHidden();
+  const QString result = Response == 1 ? ef_Input()->Text() : QString();
+  Close();
+  return result;
+}
+
+namespace CommonDialogClasses {
+
+QString InputBox(const QString& message, const QString& title, bool* accepted) {
+  QPointer<cInputBox> box = new cInputBox();
+  const QString result = box->ShowModal(message, title);
+  if (accepted != nullptr) *accepted = box && box->Response == 1;
+  return result;
+}
+
+}  // namespace CommonDialogClasses

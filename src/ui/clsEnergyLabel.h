@@ -1,0 +1,15 @@
+#pragma once
+
+#include "framework/Control.h"
+#include "framework/Label.h"
+
+// The caption beside an energy field, "Calories:" or "KJ:" by the display
+// energy unit.
+class clsEnergyLabel : public Label, public iControlOpen {
+  Q_OBJECT
+public:
+  using Label::Label;
+
+  void AdjustUnits();
+  void Event_Open() override { AdjustUnits(); }
+};

@@ -1,0 +1,7 @@
+#include "ui/clsNumberField.h"
+
+#include "core/Universals.h"
+
+double clsNumberField::Value() const { return Universals::EntryToDouble(text()); }
+
+void clsNumberField::SetValue(double value) { setText(FormatNumber(value)); }

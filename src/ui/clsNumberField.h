@@ -1,0 +1,14 @@
+#pragma once
+
+#include "ui/TextField_NoFocus.h"
+
+// A plain numeric field: serving sizes and nutrient amounts.
+class clsNumberField : public TextField_NoFocus {
+  Q_OBJECT
+public:
+  using TextField_NoFocus::TextField_NoFocus;
+
+  // The typed number; 0 when the text does not begin with one.
+  double Value() const;
+  void SetValue(double value);
+};

@@ -1,0 +1,73 @@
+#include "ui/clsValidNumberField.h"
+
+#include "core/Universals.h"
+#include "framework/Unhandled.h"
+#include "ui/EditFieldExt.h"
+#include "ui/iControlChanged.h"
+
+#include <QApplication>
+#include <QTimer>
+
+clsValidNumberField::clsValidNumberField(QWidget* parent) : TextField(parent) {
+  connect(this, &QLineEdit::textChanged, this, [this] { Unhandled::Guard([this] { Event_TextChange(); }); });
+}
+
+bool clsValidNumberField::Event_KeyDown(const QString& key) {
+  const char16_t code = key.at(0).unicode();
+  if (code < 32 || code == 127) return false;
+  if (code >= u'0' && code <= u'9') return false;
+  const QString decimal = Universals::UserDecimalChar();
+  if (key.left(1) == decimal && AllowDouble && !text().contains(decimal)) return false;
+  QApplication::beep();
+  return true;
+}
+
+void clsValidNumberField::Event_GotFocus() {
+  if (SelectAllOnFocus) {
+    selectAll();
+    // A click that gave the focus places the caret after this; select again
+    // once it has.
+    QTimer::singleShot(0, this, [this] {
+      if (hasFocus()) selectAll();
+    });
+  }
+  emit GotFocus();
+}
+
+void clsValidNumberField::Event_LostFocus() {
+  OnLostFocus();
+  if (SelectAllOnFocus) deselect();
+}
+
+void clsValidNumberField::Event_TextChange() {
+  iControlChanged::NotifyContainers(this);
+  emit TextChange();
+}
+
+bool clsValidNumberField::IsValid(bool showMessage) { return IsValidEntry(showMessage) && IsValidRange(showMessage); }
+
+bool clsValidNumberField::IsValidEntry(bool showMessage) {
+  const QString entry = text();
+  bool valid = false;
+  if (entry.isEmpty()) {
+    valid = AllowBlank;
+  } else if (Universals::IsNumericEntry(entry)) {
+    const double value = Universals::EntryToDouble(entry);
+    const bool whole = Universals::IsWholeNumber(value);
+    valid = (whole ? AllowInteger : AllowDouble) && Universals::SignRuleHolds(value, ValueSign);
+  }
+  if (!valid) EditFieldExt::RejectEntry(this, ValueErrorMessage, showMessage);
+  return valid;
+}
+
+bool clsValidNumberField::IsValidRange(bool showMessage) {
+  if (!CheckRange || text().isEmpty()) return true;
+  const double value = GetDouble();
+  if (value >= MinValue && value <= MaxValue) return true;
+  EditFieldExt::RejectEntry(this, RangeErrorMessage, showMessage);
+  return false;
+}
+
+qint64 clsValidNumberField::GetInteger() const { return VarTypes::ToInteger(GetDouble()); }
+
+double clsValidNumberField::GetDouble() const { return Universals::EntryToDouble(text()); }
