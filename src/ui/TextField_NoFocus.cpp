@@ -18,7 +18,8 @@ void TextField_NoFocus::DenyFocus() {
 }
 
 QString TextField_NoFocus::FormatNumber(double value) {
-  QString text = Format(value, QStringLiteral("0.##"));
+  // Our Format shows a minus sign only where the pattern asks for one.
+  QString text = Format(value, QStringLiteral("-0.##"));
   if (text.endsWith(u'.')) text.chop(1);
   return text;
 }

@@ -1,9 +1,6 @@
 #include "ui/ckxDialog.h"
 
-#include "framework/PushButton.h"
-
 #include <QEventLoop>
-#include <QKeyEvent>
 #include <QPointer>
 
 ckxDialog::ckxDialog(QWidget* parent) : Window(FrameMovableModal, parent) {}
@@ -32,17 +29,4 @@ void ckxDialog::ShowModalUntilHidden() {
 void ckxDialog::hideEvent(QHideEvent* event) {
   Window::hideEvent(event);
   emit Hidden();
-}
-
-void ckxDialog::keyPressEvent(QKeyEvent* event) {
-  if (event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) {
-    for (auto* button : findChildren<PushButton*>()) {
-      if (button->Default() && button->isEnabled() && button->isVisible()) {
-        button->click();
-        return;
-      }
-    }
-    return;
-  }
-  Window::keyPressEvent(event);
 }

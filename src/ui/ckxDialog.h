@@ -3,7 +3,7 @@
 #include "framework/Window.h"
 
 // A modal window that records the user's answer (Response) and ends its
-// modal show by hiding itself. Return presses the window's default button.
+// modal show by hiding itself.
 class ckxDialog : public Window {
   Q_OBJECT
 public:
@@ -25,5 +25,4 @@ signals:
 
 protected:
   void hideEvent(QHideEvent* event) override;
-  void keyPressEvent(QKeyEvent* event) override;
 };

@@ -1,6 +1,7 @@
 #include "ui/clsEnergyField.h"
 
-#include "app/DisplaySettings.h"
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
 #include "core/Universals.h"
 
 namespace {
@@ -9,7 +10,7 @@ constexpr double kKilojoulesPerKcal = 4.184;
 
 clsEnergyField::clsEnergyField(QWidget* parent) : TextField_NoFocus(parent) {}
 
-void clsEnergyField::Event_Open() { EnergyType = DisplaySettings::EnergyType(); }
+void clsEnergyField::Event_Open() { EnergyType = basMain::AppManager()->EnergyType(); }
 
 double clsEnergyField::Value() const {
   const double shown = Universals::EntryToDouble(text());
@@ -21,7 +22,7 @@ double clsEnergyField::Value() const {
 }
 
 void clsEnergyField::SetValue(double kcal) {
-  const basMain::EnergyTypeEnum current = DisplaySettings::EnergyType();
+  const basMain::EnergyTypeEnum current = basMain::AppManager()->EnergyType();
   switch (current) {
     case basMain::EnergyTypeEnum::Kcal: setText(FormatNumber(kcal)); break;
     case basMain::EnergyTypeEnum::Kilojoules: setText(FormatNumber(kcal * kKilojoulesPerKcal)); break;
@@ -30,5 +31,5 @@ void clsEnergyField::SetValue(double kcal) {
 }
 
 void clsEnergyField::AdjustUnits() {
-  if (EnergyType != DisplaySettings::EnergyType()) SetValue(Value());
+  if (EnergyType != basMain::AppManager()->EnergyType()) SetValue(Value());
 }

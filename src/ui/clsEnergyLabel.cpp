@@ -1,9 +1,10 @@
 #include "ui/clsEnergyLabel.h"
 
-#include "app/DisplaySettings.h"
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
 
 void clsEnergyLabel::AdjustUnits() {
-  switch (DisplaySettings::EnergyType()) {
+  switch (basMain::AppManager()->EnergyType()) {
     case basMain::EnergyTypeEnum::Kcal: SetText(QStringLiteral("Calories:")); break;
     case basMain::EnergyTypeEnum::Kilojoules: SetText(QStringLiteral("KJ:")); break;
   }

@@ -1,6 +1,7 @@
 #include "ui/clsInchesField.h"
 
-#include "app/DisplaySettings.h"
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 
 double clsInchesField::GetValue() const {
@@ -15,7 +16,7 @@ void clsInchesField::SetValue(double inches) {
 }
 
 void clsInchesField::AdjustUnits() {
-  const basMain::UnitTypeEnum current = DisplaySettings::UnitType();
+  const basMain::UnitTypeEnum current = basMain::AppManager()->UnitType();
   if (mUnitType == current) return;
   if (text().isEmpty()) {
     mUnitType = current;

@@ -1,15 +1,15 @@
 #include "ui/clsMeasurementField.h"
 
-#include "app/DisplaySettings.h"
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
 #include "core/Universals.h"
 
 #include <cmath>
 
-clsMeasurementField::clsMeasurementField(QWidget* parent)
-    : clsValidNumberField(parent), mUnitType(DisplaySettings::UnitType()) {}
+clsMeasurementField::clsMeasurementField(QWidget* parent) : clsValidNumberField(parent) {}
 
 void clsMeasurementField::Event_Open() {
-  mUnitType = DisplaySettings::UnitType();
+  mUnitType = basMain::AppManager()->UnitType();
   emit Open();
 }
 

@@ -39,7 +39,9 @@ protected:
   void mSetValueRounded(double value);
   void OnLostFocus() override;
 
-  basMain::UnitTypeEnum mUnitType;
+  // The unit system the text is written in, taken from the display settings
+  // when the field opens.
+  basMain::UnitTypeEnum mUnitType = basMain::UnitTypeEnum::Imperial;
 
 private:
   qint64 mRoundTo = 2;

@@ -34,8 +34,11 @@ void clsValidNumberField::Event_GotFocus() {
   emit GotFocus();
 }
 
-void clsValidNumberField::Event_LostFocus() {
-  OnLostFocus();
+void clsValidNumberField::focusOutEvent(QFocusEvent* event) {
+  // The window hears of the loss while the text is still selected; the line
+  // edit collapses the selection in its own handling.
+  Unhandled::Guard([this] { OnLostFocus(); });
+  QLineEdit::focusOutEvent(event);
   if (SelectAllOnFocus) deselect();
 }
 

@@ -44,7 +44,8 @@ signals:
 protected:
   bool Event_KeyDown(const QString& key) override;
   void Event_GotFocus() override;
-  void Event_LostFocus() override;
+  // Raises LostFocus before the line edit's own focus-out handling.
+  void focusOutEvent(QFocusEvent* event) override;
   // The LostFocus event for the window; a subclass may take it over.
   virtual void OnLostFocus() { emit LostFocus(); }
 

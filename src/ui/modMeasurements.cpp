@@ -1,6 +1,7 @@
 #include "ui/modMeasurements.h"
 
-#include "app/DisplaySettings.h"
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 #include "core/Universals.h"
 #include "framework/Format.h"
@@ -22,20 +23,20 @@ std::optional<double> TypedNumber(const QWidget* field) {
 double GetPounds(const QWidget* field) {
   const std::optional<double> typed = TypedNumber(field);
   if (!typed) return 0;
-  return DisplaySettings::UnitType() == basMain::UnitTypeEnum::Metric ? basCalculations::ConvKgToPounds(*typed)
+  return basMain::AppManager()->UnitType() == basMain::UnitTypeEnum::Metric ? basCalculations::ConvKgToPounds(*typed)
                                                                       : *typed;
 }
 
 double GetKilograms(const QWidget* field) {
   const std::optional<double> typed = TypedNumber(field);
   if (!typed) return 0;
-  return DisplaySettings::UnitType() == basMain::UnitTypeEnum::Imperial ? basCalculations::ConvPoundsToKg(*typed)
+  return basMain::AppManager()->UnitType() == basMain::UnitTypeEnum::Imperial ? basCalculations::ConvPoundsToKg(*typed)
                                                                         : *typed;
 }
 
 void SetPounds(QWidget* field, double pounds) {
   double shown = 0;
-  switch (DisplaySettings::UnitType()) {
+  switch (basMain::AppManager()->UnitType()) {
     case basMain::UnitTypeEnum::Imperial: shown = pounds; break;
     case basMain::UnitTypeEnum::Metric: shown = basCalculations::ConvPoundsToKg(pounds); break;
   }
@@ -48,7 +49,7 @@ QString TrimRightDecimal(const QString& text) {
 }
 
 QString msgCalories_Kilojoules() {
-  switch (DisplaySettings::EnergyType()) {
+  switch (basMain::AppManager()->EnergyType()) {
     case basMain::EnergyTypeEnum::Kcal: return QStringLiteral("Calories");
     case basMain::EnergyTypeEnum::Kilojoules: return QStringLiteral("Kilojoules");
   }

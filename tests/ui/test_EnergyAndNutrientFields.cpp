@@ -1,5 +1,5 @@
 #include "support/ScriptedPrompter.h"
-#include "ui/DisplaySettingsScope.h"
+#include "ui/AppManagerScope.h"
 #include "ui/clsEnergyField.h"
 #include "ui/clsEnergyLabel.h"
 #include "ui/clsNumberField.h"
@@ -13,7 +13,7 @@ using basMain::EnergyTypeEnum;
 using basMain::UnitTypeEnum;
 
 TEST(EnergyField, KeepsKcalWhileTheTextFollowsTheEnergyUnit) {
-  DisplaySettingsScope settings(UnitTypeEnum::Imperial, EnergyTypeEnum::Kcal);
+  AppManagerScope settings(UnitTypeEnum::Imperial, EnergyTypeEnum::Kcal);
   clsEnergyField field;
   field.Event_Open();
   field.SetValue(250);
@@ -33,7 +33,7 @@ TEST(EnergyField, KeepsKcalWhileTheTextFollowsTheEnergyUnit) {
 TEST(EnergyField, KilojoulesTypedAreStoredAsKcal) {
   for (QLocale::Language language : {QLocale::C, QLocale::German}) {
     LocaleScope locale{QLocale(language)};
-    DisplaySettingsScope settings(UnitTypeEnum::Metric, EnergyTypeEnum::Kilojoules);
+    AppManagerScope settings(UnitTypeEnum::Metric, EnergyTypeEnum::Kilojoules);
     clsEnergyField field;
     field.Event_Open();
     field.setText(QStringLiteral("2092"));
@@ -44,7 +44,7 @@ TEST(EnergyField, KilojoulesTypedAreStoredAsKcal) {
 }
 
 TEST(EnergyField, AnEmptyFieldShowsZeroAfterAUnitChange) {
-  DisplaySettingsScope settings;
+  AppManagerScope settings;
   clsEnergyField field;
   field.Event_Open();
   settings.SetEnergy(EnergyTypeEnum::Kilojoules);
@@ -53,7 +53,7 @@ TEST(EnergyField, AnEmptyFieldShowsZeroAfterAUnitChange) {
 }
 
 TEST(EnergyLabel, CaptionOfTheEnergyUnit) {
-  DisplaySettingsScope settings(UnitTypeEnum::Imperial, EnergyTypeEnum::Kilojoules);
+  AppManagerScope settings(UnitTypeEnum::Imperial, EnergyTypeEnum::Kilojoules);
   clsEnergyLabel label;
   label.Event_Open();
   EXPECT_EQ(label.text(), QStringLiteral("KJ:"));

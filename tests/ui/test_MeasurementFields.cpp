@@ -1,5 +1,5 @@
 #include "support/ScriptedPrompter.h"
-#include "ui/DisplaySettingsScope.h"
+#include "ui/AppManagerScope.h"
 #include "ui/clsInchesField.h"
 #include "ui/clsMeasurementField.h"
 #include "ui/modMeasurements.h"
@@ -80,7 +80,7 @@ clsInchesField* NewInchesField(QWidget* window) {
 }
 
 TEST(InchesField, ShowsCentimetresInMetricAndKeepsInches) {
-  DisplaySettingsScope settings(UnitTypeEnum::Metric);
+  AppManagerScope settings(UnitTypeEnum::Metric);
   QWidget window;
   clsInchesField* field = NewInchesField(&window);
   field->SetValue(10);
@@ -89,7 +89,7 @@ TEST(InchesField, ShowsCentimetresInMetricAndKeepsInches) {
 }
 
 TEST(InchesField, FollowsTheDisplayUnitsThereAndBack) {
-  DisplaySettingsScope settings(UnitTypeEnum::Imperial);
+  AppManagerScope settings(UnitTypeEnum::Imperial);
   QWidget window;
   clsInchesField* height = NewInchesField(&window);
   clsInchesField* empty = NewInchesField(&window);
@@ -117,7 +117,7 @@ TEST(InchesField, FollowsTheDisplayUnitsThereAndBack) {
 }
 
 TEST(InchesField, AFieldOpenedAfterAChangeStartsInTheNewUnits) {
-  DisplaySettingsScope settings(UnitTypeEnum::Imperial);
+  AppManagerScope settings(UnitTypeEnum::Imperial);
   QWidget window;
   auto* field = new clsInchesField(&window);
   settings.SetUnit(UnitTypeEnum::Metric);
@@ -129,7 +129,7 @@ TEST(Weights, PoundsShowInTheDisplayUnitsThereAndBack) {
   for (QLocale::Language language : {QLocale::C, QLocale::German}) {
     LocaleScope locale{QLocale(language)};
     const QString decimal = QLocale(language).decimalPoint();
-    DisplaySettingsScope settings(UnitTypeEnum::Imperial);
+    AppManagerScope settings(UnitTypeEnum::Imperial);
     TextField weight;
     modMeasurements::SetPounds(&weight, 150);
     EXPECT_EQ(weight.text(), QStringLiteral("150"));
@@ -151,7 +151,7 @@ TEST(Weights, PoundsShowInTheDisplayUnitsThereAndBack) {
 }
 
 TEST(Weights, TextsThatAreNotNumbersReadAsZero) {
-  DisplaySettingsScope settings(UnitTypeEnum::Metric);
+  AppManagerScope settings(UnitTypeEnum::Metric);
   TextArea notes;
   notes.SetText(QStringLiteral("heavy"));
   EXPECT_EQ(modMeasurements::GetPounds(&notes), 0);
@@ -169,7 +169,7 @@ TEST(Weights, TrimRightDecimalDropsOneTrailingNonDigit) {
 }
 
 TEST(Weights, EnergyUnitWord) {
-  DisplaySettingsScope settings(UnitTypeEnum::Imperial, EnergyTypeEnum::Kilojoules);
+  AppManagerScope settings(UnitTypeEnum::Imperial, EnergyTypeEnum::Kilojoules);
   EXPECT_EQ(modMeasurements::msgCalories_Kilojoules(), QStringLiteral("Kilojoules"));
   settings.SetEnergy(EnergyTypeEnum::Kcal);
   EXPECT_EQ(modMeasurements::msgCalories_Kilojoules(), QStringLiteral("Calories"));

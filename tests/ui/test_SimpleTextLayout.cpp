@@ -97,7 +97,7 @@ TEST(SimpleTextLayout, ALongParagraphInARealFontGivesLinesThatEachFit) {
     EXPECT_EQ(line, line.trimmed());
   }
   // Nothing is lost or reordered: the characters read back as the text's.
-  QString joined = lines.join(QString());
+  QString joined = lines.join(QString()).remove(u' ');
   EXPECT_EQ(joined, QString(text).remove(u' '));
 }
 

@@ -1,0 +1,34 @@
+#include "framework/FileDialogs.h"
+
+#include "core/UserPrompt.h"
+
+namespace FileDialogs {
+
+namespace {
+
+UserPrompt::FileRequest Request(const QList<FileType>& types, const QString& title) {
+  UserPrompt::FileRequest request;
+  request.mTitle = title;
+  for (const FileType& type : types) request.mFilters.append(type.ToString());
+  return request;
+}
+
+std::optional<FolderItem> Chosen(const QString& path) {
+  if (path.isEmpty()) return std::nullopt;
+  return FolderItem(path);
+}
+
+}  // namespace
+
+std::optional<FolderItem> GetOpenFolderItem(const QList<FileType>& types, const QString& title) {
+  return Chosen(UserPrompt::Current().AskOpenFile(Request(types, title)));
+}
+
+std::optional<FolderItem> GetSaveFolderItem(const QList<FileType>& types, const QString& proposedName,
+                                            const QString& title) {
+  UserPrompt::FileRequest request = Request(types, title);
+  request.mProposedName = proposedName;
+  return Chosen(UserPrompt::Current().AskSaveFile(request));
+}
+
+}  // namespace FileDialogs

@@ -1,0 +1,23 @@
+#pragma once
+
+#include "framework/FileType.h"
+#include "framework/FolderItem.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The open-file and save-file dialogs. They ask through the program's prompt
+// seam, so a test answers them from its script.
+namespace FileDialogs {
+
+// The file chosen among the types given (any file when none are); none when
+// the user cancelled.
+std::optional<FolderItem> GetOpenFolderItem(const QList<FileType>& types, const QString& title = QString());
+
+// The place chosen to save to, the proposed name filled in; none when the
+// user cancelled.
+std::optional<FolderItem> GetSaveFolderItem(const QList<FileType>& types, const QString& proposedName,
+                                            const QString& title = QString());
+
+}  // namespace FileDialogs

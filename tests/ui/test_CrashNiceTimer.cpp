@@ -1,0 +1,89 @@
+#include "app/basMain.h"
+#include "data/clsDatabase.h"
+#include "framework/SQLiteDatabase.h"
+#include "support/TempDatabase.h"
+#include "ui/CrashNiceTimerKX.h"
+
+#include <QFile>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTest>
+#include <gtest/gtest.h>
+
+namespace {
+
+const char* kDatabaseVariable = "ALIMORA_CRASH_TEST_DATABASE";
+
+TEST(CrashNiceTimerKX, OneInstanceCreatedSwitchedOff) {
+  CrashNiceTimerKX* timer = CrashNiceTimerKX::Singleton();
+  EXPECT_EQ(CrashNiceTimerKX::Singleton(), timer);
+  EXPECT_EQ(timer->Mode(), Timer::ModeOff);
+  EXPECT_FALSE(timer->IsArmed());
+}
+
+TEST(CrashNiceTimerKX, ACancelledRunLeavesTheProcessRunning) {
+  CrashNiceTimerKX* timer = CrashNiceTimerKX::Singleton();
+  timer->Run(50);
+  EXPECT_TRUE(timer->IsArmed());
+  timer->Cancel();
+  QTest::qWait(300);
+  EXPECT_FALSE(timer->IsArmed());
+}
+
+// Run by the test below in a process of its own: holds an uncommitted write
+// on the database, arms the timer, arms it again before it fires and waits.
+TEST(CrashNiceTimerKXChild, DISABLED_EndsTheProcess) {
+  const QString path = qEnvironmentVariable(kDatabaseVariable);
+  ASSERT_FALSE(path.isEmpty());
+  auto connection = std::make_shared<SQLiteDatabase>(FolderItem(path));
+  ASSERT_TRUE(connection->Connect());
+  clsDatabase database;
+  database.SetConnection(connection);
+  basMain::SetALDB(&database);
+  connection->SQLExecute(QStringLiteral("INSERT INTO Notes (Body) VALUES ('uncommitted')"));
+  ASSERT_FALSE(connection->Error());
+
+  CrashNiceTimerKX* timer = CrashNiceTimerKX::Singleton();
+  timer->Run(2000);
+  QTest::qWait(1200);
+  timer->Run(2000);
+  QTest::qWait(1200);
+  std::printf("still running after the first period\n");
+  std::fflush(stdout);
+  QTest::qWait(10000);
+  std::printf("the timer never ended the process\n");
+  std::exit(3);
+}
+
+TEST(CrashNiceTimerKX, EndsTheProcessOnePeriodAfterTheLastRunWithTheDatabaseClosed) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath(QStringLiteral("AL.rsd"));
+  {
+    SQLiteDatabase setup{FolderItem(path)};
+    ASSERT_TRUE(setup.CreateDatabaseFile());
+    setup.SQLExecute(QStringLiteral("CREATE TABLE Notes (Body TEXT)"));
+    setup.SQLExecute(QStringLiteral("INSERT INTO Notes (Body) VALUES ('committed')"));
+    setup.Commit();
+    ASSERT_FALSE(setup.Error());
+  }
+
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kDatabaseVariable), path);
+  child.setProcessEnvironment(environment);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_also_run_disabled_tests"),
+               QStringLiteral("--gtest_filter=CrashNiceTimerKXChild.DISABLED_EndsTheProcess")});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+
+  EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+  EXPECT_TRUE(output.contains(QStringLiteral("still running after the first period"))) << output.toStdString();
+  EXPECT_FALSE(output.contains(QStringLiteral("[  PASSED  ]"))) << "the process ended inside the test";
+  // Closed, not abandoned: the pending write was rolled back and no journal is left.
+  EXPECT_FALSE(QFile::exists(path + QStringLiteral("-journal")));
+  EXPECT_EQ(ValueInFile(path, QStringLiteral("SELECT COUNT(*) FROM Notes")).toLongLong(), 1);
+}
+
+}  // namespace

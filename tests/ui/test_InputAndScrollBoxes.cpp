@@ -1,0 +1,206 @@
+#include "framework/FileDialogs.h"
+#include "framework/Label.h"
+#include "framework/Separator.h"
+#include "framework/TextArea.h"
+#include "framework/TextField.h"
+#include "support/ScriptedPrompter.h"
+#include "ui/cInputBox.h"
+#include "ui/cScrollMsgBox.h"
+#include "ui/xPushButton.h"
+#include "WindowFixture.h"
+
+#include <QPointer>
+#include <QScrollBar>
+#include <QTimer>
+
+namespace {
+
+class DialogTest : public WindowFixture {};
+
+// Runs the user's part once the box is shown, then the modal show itself.
+QString AnswerInputBox(cInputBox* box, const std::function<void(cInputBox*)>& user,
+                       const QString& message = QStringLiteral("Name of the favourite:")) {
+  QTimer::singleShot(0, box, [box, user] {
+    // The window keys (Return, Escape) answer only in the active window.
+    EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+    user(box);
+  });
+  // A box the script failed to answer must not hang the tests.
+  QTimer::singleShot(10000, box, [box] {
+    ADD_FAILURE() << "the input box was left open";
+    box->Hide();
+  });
+  return box->RunModal(message, QStringLiteral("Rename"));
+}
+
+TEST_F(DialogTest, InputBoxAsksThroughThePrompter) {
+  Prompter().AnswerInput(QStringLiteral("Lunch"));
+  bool accepted = false;
+  EXPECT_EQ(CommonDialogClasses::InputBox(QStringLiteral("Name?"), QStringLiteral("New"), &accepted),
+            QStringLiteral("Lunch"));
+  EXPECT_TRUE(accepted);
+  ASSERT_EQ(Prompter().mInputRequests.size(), 1u);
+  EXPECT_EQ(Prompter().mInputRequests[0].mMessage, QStringLiteral("Name?"));
+  EXPECT_EQ(Prompter().mInputRequests[0].mTitle, QStringLiteral("New"));
+  EXPECT_FALSE(Prompter().mInputRequests[0].mRequireInput);
+
+  // OK on an empty field and Cancel both give empty text, told apart by accepted.
+  Prompter().AnswerInput(QString());
+  EXPECT_EQ(CommonDialogClasses::InputBox(QStringLiteral("Name?"), QString(), &accepted), QString());
+  EXPECT_TRUE(accepted);
+  Prompter().CancelInput();
+  EXPECT_EQ(CommonDialogClasses::InputBox(QStringLiteral("Name?"), QString(), &accepted), QString());
+  EXPECT_FALSE(accepted);
+
+  QPointer<cInputBox> box = new cInputBox();
+  box->RequireInput = true;
+  box->SetInitialValue(QStringLiteral("Breakfast"));
+  Prompter().AnswerInput(QStringLiteral("Brunch"));
+  EXPECT_EQ(box->ShowModal(QStringLiteral("Rename"), QString()), QStringLiteral("Brunch"));
+  EXPECT_EQ(Prompter().mInputRequests.back().mInitialValue, QStringLiteral("Breakfast"));
+  EXPECT_TRUE(Prompter().mInputRequests.back().mRequireInput);
+}
+
+TEST_F(DialogTest, RequiredInputEnablesOkOnlyWhileTheFieldHoldsText) {
+  QPointer<cInputBox> box = new cInputBox();
+  box->RequireInput = true;
+  const QString result = AnswerInputBox(box, [](cInputBox* b) {
+    EXPECT_EQ(QApplication::focusWidget(), b->ef_Input());
+    EXPECT_FALSE(b->pb_OK()->isEnabled());
+    QTest::keyClick(b->ef_Input(), Qt::Key_Return);
+    EXPECT_TRUE(b->isVisible()) << "Return does nothing while OK is disabled";
+    QTest::keyClicks(b->ef_Input(), QStringLiteral("a"));
+    EXPECT_TRUE(b->pb_OK()->isEnabled());
+    QTest::keyClick(b->ef_Input(), Qt::Key_Backspace);
+    EXPECT_FALSE(b->pb_OK()->isEnabled());
+    QTest::keyClicks(b->ef_Input(), QStringLiteral("  "));
+    EXPECT_TRUE(b->pb_OK()->isEnabled());
+    QTest::keyClick(b->ef_Input(), Qt::Key_Return);
+  });
+  EXPECT_EQ(result, QStringLiteral("  ")) << "returned as typed, blanks kept";
+  EXPECT_TRUE(box && box->Response == 1);
+}
+
+TEST_F(DialogTest, CancelAndEscapeGiveEmptyTextWhateverTheFieldHolds) {
+  QPointer<cInputBox> cancelled = new cInputBox();
+  EXPECT_EQ(AnswerInputBox(cancelled,
+                           [](cInputBox* b) {
+                             QTest::keyClicks(b->ef_Input(), QStringLiteral("text"));
+                             QTest::mouseClick(b->pb_Cancel(), Qt::LeftButton);
+                           }),
+            QString());
+  EXPECT_TRUE(cancelled && cancelled->Response == 0);
+
+  QPointer<cInputBox> escaped = new cInputBox();
+  EXPECT_EQ(AnswerInputBox(escaped,
+                           [](cInputBox* b) {
+                             QTest::keyClicks(b->ef_Input(), QStringLiteral("text"));
+                             QTest::keyClick(b->ef_Input(), Qt::Key_Escape);
+                           }),
+            QString());
+  EXPECT_TRUE(escaped && escaped->Response == 0);
+}
+
+TEST_F(DialogTest, OkReturnsTheStartingValueUnchangedOrAnEmptyText) {
+  QPointer<cInputBox> box = new cInputBox();
+  box->SetInitialValue(QStringLiteral("My favourite"));
+  EXPECT_EQ(AnswerInputBox(box, [](cInputBox* b) { QTest::mouseClick(b->pb_OK(), Qt::LeftButton); }),
+            QStringLiteral("My favourite"));
+
+  QPointer<cInputBox> empty = new cInputBox();
+  EXPECT_EQ(AnswerInputBox(empty,
+                           [](cInputBox* b) {
+                             EXPECT_TRUE(b->pb_OK()->isEnabled());
+                             QTest::mouseClick(b->pb_OK(), Qt::LeftButton);
+                           }),
+            QString());
+  EXPECT_TRUE(empty && empty->Response == 1) << "OK on an empty field is still OK";
+}
+
+TEST_F(DialogTest, InputBoxLayout) {
+  QPointer<cInputBox> box = new cInputBox();
+  EXPECT_EQ(box->size(), QSize(400, 188));
+  EXPECT_EQ(box->ef_Input()->geometry(), QRect(16, 96, 368, 22));
+  EXPECT_EQ(box->st_Message()->geometry(), QRect(16, 7, 368, 77));
+  EXPECT_EQ(box->pb_OK()->Caption(), QStringLiteral("OK"));
+  EXPECT_EQ(box->pb_Cancel()->Caption(), QStringLiteral("Cancel"));
+  EXPECT_TRUE(box->pb_OK()->Default());
+  EXPECT_FALSE(box->HasCloseButton());
+  EXPECT_EQ(box->Controls(), (QList<QWidget*>{box->pb_OK(), box->st_Message(), box->ef_Input(), box->pb_Cancel(),
+                                               box->Separator1()}));
+  AnswerInputBox(
+      box,
+      [](cInputBox* b) {
+        QTest::keyClicks(b->ef_Input(), QStringLiteral("Weekday breakfast"));
+        if (const char* shots = std::getenv("ALIMORA_SCREENSHOTS")) {
+          b->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/cInputBox.png"));
+        }
+        QTest::mouseClick(b->pb_OK(), Qt::LeftButton);
+      },
+      QStringLiteral("Enter a new name for this meal favourite. The name shows in the favourites list."));
+}
+
+TEST_F(DialogTest, ScrollingMessageBoxGoesThroughThePrompter) {
+  QPointer<cScrollMsgBox> box = new cScrollMsgBox();
+  box->ShowModal(QStringLiteral("line 1\nline 2"), QStringLiteral("Export errors"));
+  ASSERT_EQ(Prompter().mScrollingMessages.size(), 1u);
+  EXPECT_EQ(Prompter().mScrollingMessages[0].mText, QStringLiteral("line 1\nline 2"));
+  EXPECT_EQ(Prompter().mScrollingMessages[0].mTitle, QStringLiteral("Export errors"));
+}
+
+TEST_F(DialogTest, ScrollingMessageBoxScrollsAReadOnlyTextAndOkCloses) {
+  QPointer<cScrollMsgBox> box = new cScrollMsgBox();
+  QStringList lines;
+  for (int i = 1; i <= 200; ++i) {
+    lines << QStringLiteral("Client %1: the export could not read the body composition entries of this client, "
+                            "whose records were entered before the last update.")
+                 .arg(i);
+  }
+  QTimer::singleShot(0, box, [box] {
+    TextArea* area = box->ef_Message();
+    EXPECT_EQ(area->horizontalScrollBar()->maximum(), 0) << "long lines wrap";
+    EXPECT_GT(area->verticalScrollBar()->maximum(), 0);
+    const QString before = area->Text();
+    area->setFocus();
+    QTest::keyClicks(area, QStringLiteral("typed"));
+    EXPECT_EQ(area->Text(), before);
+    EXPECT_EQ(box->pb_OK()->x(), 310);
+    if (const char* shots = std::getenv("ALIMORA_SCREENSHOTS")) {
+      box->grab().save(QString::fromLocal8Bit(shots) + QStringLiteral("/cScrollMsgBox.png"));
+    }
+    QTest::mouseClick(box->pb_OK(), Qt::LeftButton);
+  });
+  box->RunModal(lines.join(u'\n'), QStringLiteral("Export errors"));
+  EXPECT_FALSE(box && box->isVisible());
+}
+
+TEST_F(DialogTest, ScrollingMessageBoxKeepsOkCentred) {
+  QPointer<cScrollMsgBox> box = new cScrollMsgBox();
+  box->Show();
+  for (const auto& [width, left] : {std::pair{701, 310}, std::pair{700, 310}, std::pair{400, 160}, std::pair{901, 410}}) {
+    box->SetWidth(width);
+    EXPECT_EQ(box->pb_OK()->x(), left) << width;
+  }
+  EXPECT_EQ(box->ef_Message()->width(), 901 - 32) << "the text area keeps its margins";
+}
+
+TEST_F(DialogTest, FileDialogsAnswerFromTheScript) {
+  FileType pdf;
+  pdf.Name = QStringLiteral("PDF");
+  pdf.Extensions = QStringLiteral(".pdf");
+  Prompter().AnswerFile(QStringLiteral("/tmp/report.pdf"));
+  const std::optional<FolderItem> saved =
+      FileDialogs::GetSaveFolderItem({pdf}, QStringLiteral("Meal Plan.pdf"), QStringLiteral("Save as PDF"));
+  ASSERT_TRUE(saved);
+  EXPECT_EQ(saved->Name(), QStringLiteral("report.pdf"));
+  ASSERT_EQ(Prompter().mSaveFileRequests.size(), 1u);
+  EXPECT_EQ(Prompter().mSaveFileRequests[0].mProposedName, QStringLiteral("Meal Plan.pdf"));
+  EXPECT_EQ(Prompter().mSaveFileRequests[0].mFilters, QStringList{QStringLiteral("PDF (*.pdf)")});
+
+  Prompter().AnswerFile(QString());
+  EXPECT_FALSE(FileDialogs::GetOpenFolderItem({}));
+  ASSERT_EQ(Prompter().mOpenFileRequests.size(), 1u);
+  EXPECT_TRUE(Prompter().mOpenFileRequests[0].mFilters.isEmpty());
+}
+
+}  // namespace
