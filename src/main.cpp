@@ -1,5 +1,6 @@
 #include "app/App.h"
 #include "core/UserPrompt.h"
+#include "ui/DoubleClick.h"
 #include "ui/QtPrompter.h"
 
 #include <cstdlib>
@@ -7,6 +8,7 @@
 int main(int argc, char* argv[]) {
   App application(argc, argv);
   UserPrompt::Install(std::make_shared<QtPrompter>());
+  DoubleClick::StartupDoubleClick();
   try {
     application.ChooseMenu();
     application.MenuVersioning();

@@ -12,22 +12,11 @@ namespace vbFunctions {
 
 namespace {
 
-// Numbers are taken as they are: their text form would follow the user's
-// locale, which the Code reading below does not.
-bool HoldsNumber(const QVariant& value) {
-  switch (Variant::Kind(value)) {
-    case VariantKind::Int32:
-    case VariantKind::Int64:
-    case VariantKind::Single:
-    case VariantKind::Double:
-    case VariantKind::Currency: return true;
-    default: return false;
-  }
-}
-
 // The number in a value's text form; 0 for empty text.
 double NumberOf(const QVariant& value) {
-  if (HoldsNumber(value)) return Variant::AsDouble(value);
+  // Numbers are taken as they are: their text form would follow the user's
+  // locale, which the Code reading below does not.
+  if (Variant::IsNumber(value)) return Variant::AsDouble(value);
   const QString text = Variant::AsString(value);
   if (text.isEmpty()) return 0.0;
   if (!VarTypes::IsNumericStringKX(text)) ThrowConversionError();
@@ -56,7 +45,7 @@ qint32 CLng(const QVariant& value) { return TruncateToInt32(NumberOf(value)); }
 float CSng(const QVariant& value) { return float(NumberOf(value)); }
 
 Currency CCur(const QVariant& value) {
-  if (HoldsNumber(value)) return Currency::FromDouble(Variant::AsDouble(value));
+  if (Variant::IsNumber(value)) return Currency::FromDouble(Variant::AsDouble(value));
   const QString text = Variant::AsString(value);
   if (text.isEmpty()) return Currency();
   if (!Universals::IsNumericEntry(text)) ThrowConversionError();

@@ -74,4 +74,19 @@ QVariant SelectedRowTag(const PopupMenu* popup) {
   return popup->RowTag(index);
 }
 
+void ApplyDialogFrame(Window* window, int width, int height, const QColor& background) {
+  window->SetTitle(QString());
+  window->SetMinWidth(64);
+  window->SetMinHeight(64);
+  window->SetMaxWidth(32000);
+  window->SetMaxHeight(32000);
+  window->resize(width, height);
+  window->SetResizeable(false);
+  window->SetHasCloseButton(false);
+  QPalette palette = window->palette();
+  palette.setColor(QPalette::Window, background);
+  window->setPalette(palette);
+  window->setAutoFillBackground(true);
+}
+
 }  // namespace WindowExt

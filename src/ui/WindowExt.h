@@ -6,6 +6,7 @@
 #include <QVariant>
 
 class CheckBox;
+class QColor;
 class PopupMenu;
 class QWidget;
 class Window;
@@ -33,5 +34,8 @@ QList<CheckBox*> GetAllCheckBoxes(const Window* window);
 void SelectByRowTag(PopupMenu* popup, const QVariant& tag, qint64 fallbackIndex);
 // The tag of the selected row; an invalid QVariant when nothing is selected.
 QVariant SelectedRowTag(const PopupMenu* popup);
+// The frame of the program's small designed dialogs: untitled, of a fixed
+// size, without a close button, on a plain background of the given colour.
+void ApplyDialogFrame(Window* window, int width, int height, const QColor& background);
 
 }  // namespace WindowExt

@@ -4,6 +4,7 @@
 #include "framework/Label.h"
 #include "framework/Separator.h"
 #include "framework/TextField.h"
+#include "ui/WindowExt.h"
 #include "ui/xPushButton.h"
 
 #include <QApplication>
@@ -14,20 +15,7 @@ cInputBox::cInputBox(QWidget* parent) : ckxDialog(parent) {
   CreateControls();
 }
 
-void cInputBox::Layout() {
-  SetTitle(QString());
-  SetMinWidth(64);
-  SetMinHeight(64);
-  SetMaxWidth(32000);
-  SetMaxHeight(32000);
-  resize(400, 188);
-  SetResizeable(false);
-  SetHasCloseButton(false);
-  QPalette background = palette();
-  background.setColor(QPalette::Window, QColor(248, 248, 248));
-  setPalette(background);
-  setAutoFillBackground(true);
-}
+void cInputBox::Layout() { WindowExt::ApplyDialogFrame(this, 400, 188, QColor(248, 248, 248)); }
 
 void cInputBox::CreateControls() { _CreateControls0(); }
 
@@ -35,10 +23,7 @@ void cInputBox::_CreateControls0() {
   auto* ok = NewControl<xPushButton>(this, QStringLiteral("pb_OK"), 16, 148, 80, 24);
   ok->SetCaption(QStringLiteral("OK"));
   ok->SetDefault(true);
-  ok->macLeft = 304;
-  ok->macTop = 150;
-  ok->macWidth = 80;
-  ok->macHeight = 20;
+  ok->SetMacBounds(304, 150, 80, 20);
 
   auto* message = NewControl<Label>(this, QStringLiteral("st_Message"), 16, 7, 368, 77);
   message->setWordWrap(true);
@@ -55,10 +40,7 @@ void cInputBox::_CreateControls0() {
   cancel->SetCaption(QStringLiteral("Cancel"));
   // Escape cancels, as in every other dialog of the program.
   cancel->SetCancel(true);
-  cancel->macLeft = 208;
-  cancel->macTop = 150;
-  cancel->macWidth = 80;
-  cancel->macHeight = 20;
+  cancel->SetMacBounds(208, 150, 80, 20);
 
   NewControl<Separator>(this, QStringLiteral("Separator1"), 0, 130, 400, 4);
 

@@ -3,6 +3,7 @@
 #include "core/UserPrompt.h"
 #include "framework/Screens.h"
 #include "framework/TextArea.h"
+#include "ui/WindowExt.h"
 #include "ui/xPushButton.h"
 
 #include <cmath>
@@ -12,20 +13,7 @@ cScrollMsgBox::cScrollMsgBox(QWidget* parent) : Window(FrameMovableModal, parent
   CreateControls();
 }
 
-void cScrollMsgBox::Layout() {
-  SetTitle(QString());
-  SetMinWidth(64);
-  SetMinHeight(64);
-  SetMaxWidth(32000);
-  SetMaxHeight(32000);
-  resize(700, 500);
-  SetResizeable(false);
-  SetHasCloseButton(false);
-  QPalette background = palette();
-  background.setColor(QPalette::Window, QColor(249, 249, 249));
-  setPalette(background);
-  setAutoFillBackground(true);
-}
+void cScrollMsgBox::Layout() { WindowExt::ApplyDialogFrame(this, 700, 500, QColor(249, 249, 249)); }
 
 void cScrollMsgBox::CreateControls() { _CreateControls0(); }
 
@@ -33,10 +21,7 @@ void cScrollMsgBox::_CreateControls0() {
   auto* ok = NewControl<xPushButton>(this, QStringLiteral("pb_OK"), 310, 460, 80, 24, Locks(Lock::Bottom));
   ok->SetCaption(QStringLiteral("OK"));
   ok->SetDefault(true);
-  ok->macLeft = 310;
-  ok->macTop = 462;
-  ok->macWidth = 80;
-  ok->macHeight = 20;
+  ok->SetMacBounds(310, 462, 80, 20);
 
   auto* message = NewControl<TextArea>(this, QStringLiteral("ef_Message"), 16, 16, 668, 428, Anchors::All);
   message->SetReadOnly(true);

@@ -23,6 +23,12 @@ public:
   bool macLockRight = false;
   bool macLockBottom = false;
   bool macAdjustLocks = false;
+  void SetMacBounds(qint64 left, qint64 top, qint64 width, qint64 height) {
+    macLeft = left;
+    macTop = top;
+    macWidth = width;
+    macHeight = height;
+  }
 
   void Event_Open() override;
   // Runs the preparation of the platform the program runs on.
