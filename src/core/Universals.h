@@ -103,4 +103,3 @@ void MsgBoxLines(const Parts&... parts) {
 #include "core/Universals_Dictionary.h"
 #include "core/Universals_Input.h"
 #include "core/Universals_Files.h"
-#include "core/Universals_NumberEntry.h"

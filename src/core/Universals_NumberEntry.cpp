@@ -1,3 +1,5 @@
+#include "core/Universals_NumberEntry.h"
+
 #include "core/Universals.h"
 
 namespace Universals {

@@ -217,8 +217,12 @@ bool IsNumericStringKX(const QString& text) {
 }
 
 bool IsNumericKX(const QVariant& value) {
-  if (Variant::IsNumber(value)) return true;
   switch (Variant::Kind(value)) {
+    case VariantKind::Int32:
+    case VariantKind::Int64:
+    case VariantKind::Single:
+    case VariantKind::Double:
+    case VariantKind::Currency: return true;
     case VariantKind::String: return IsNumericStringKX(value.toString());
     case VariantKind::Text: return IsNumericStringKX(value.value<TextValue>().mText);
     default: return false;

@@ -37,17 +37,6 @@ VariantKind Kind(const QVariant& value) {
 
 bool IsNil(const QVariant& value) { return Kind(value) == VariantKind::Nil; }
 
-bool IsNumber(const QVariant& value) {
-  switch (Kind(value)) {
-    case VariantKind::Int32:
-    case VariantKind::Int64:
-    case VariantKind::Single:
-    case VariantKind::Double:
-    case VariantKind::Currency: return true;
-    default: return false;
-  }
-}
-
 double AsDouble(const QVariant& value) {
   switch (Kind(value)) {
     case VariantKind::Int32: return value.toInt();

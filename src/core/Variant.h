@@ -55,8 +55,6 @@ enum class VariantKind {
 namespace Variant {
 VariantKind Kind(const QVariant& value);
 bool IsNil(const QVariant& value);
-// Whether the value holds a number of any kind (not a text that reads as one).
-bool IsNumber(const QVariant& value);
 // Reads a variant as a double: numbers as they are, texts by the Code parse, booleans as 1 or 0.
 double AsDouble(const QVariant& value);
 // Reads a variant as text: texts as they are, other kinds by the default conversion.

@@ -3,6 +3,7 @@
 #include "core/DateExt.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
+#include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
 
 #include <cmath>
@@ -12,11 +13,13 @@ namespace vbFunctions {
 
 namespace {
 
+// Numbers are taken as they are: their text form would follow the user's
+// locale, which the Code reading below does not.
+bool HoldsNumber(const QVariant& value) { return VarTypes::IsNumericKX(value) && !VarTypes::IsStringKX(value); }
+
 // The number in a value's text form; 0 for empty text.
 double NumberOf(const QVariant& value) {
-  // Numbers are taken as they are: their text form would follow the user's
-  // locale, which the Code reading below does not.
-  if (Variant::IsNumber(value)) return Variant::AsDouble(value);
+  if (HoldsNumber(value)) return Variant::AsDouble(value);
   const QString text = Variant::AsString(value);
   if (text.isEmpty()) return 0.0;
   if (!VarTypes::IsNumericStringKX(text)) ThrowConversionError();
@@ -45,7 +48,7 @@ qint32 CLng(const QVariant& value) { return TruncateToInt32(NumberOf(value)); }
 float CSng(const QVariant& value) { return float(NumberOf(value)); }
 
 Currency CCur(const QVariant& value) {
-  if (Variant::IsNumber(value)) return Currency::FromDouble(Variant::AsDouble(value));
+  if (HoldsNumber(value)) return Currency::FromDouble(Variant::AsDouble(value));
   const QString text = Variant::AsString(value);
   if (text.isEmpty()) return Currency();
   if (!Universals::IsNumericEntry(text)) ThrowConversionError();

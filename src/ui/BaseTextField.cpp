@@ -1,6 +1,7 @@
 #include "ui/BaseTextField.h"
 
 #include "core/Universals.h"
+#include "core/Universals_NumberEntry.h"
 #include "framework/Unhandled.h"
 #include "ui/iControlChanged.h"
 

@@ -3,6 +3,7 @@
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
 #include "core/Universals.h"
+#include "core/Universals_NumberEntry.h"
 
 namespace {
 constexpr double kKilojoulesPerKcal = 4.184;

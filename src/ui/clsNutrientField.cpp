@@ -1,6 +1,7 @@
 #include "ui/clsNutrientField.h"
 
 #include "core/Universals.h"
+#include "core/Universals_NumberEntry.h"
 
 namespace {
 constexpr qint64 kAmount = 1;

@@ -4,6 +4,7 @@
 #include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 #include "core/Universals.h"
+#include "core/Universals_NumberEntry.h"
 #include "framework/Format.h"
 #include "ui/EditFieldExt.h"
 

@@ -1,6 +1,7 @@
 #include "ui/vbFunctions_Fields.h"
 
 #include "core/Universals.h"
+#include "core/Universals_NumberEntry.h"
 #include "core/RuntimeException.h"
 #include "ui/EditFieldExt.h"
 
