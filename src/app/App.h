@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/AppVersion.h"
 #include <QApplication>
 #include <QHash>
 #include <QPointer>
@@ -15,7 +16,7 @@ class Timer;
 // event), the last stop of every failure nobody caught, the menu bar of the
 // edition with its enabling, and the application's menu commands, bound by
 // item name.
-class App : public QApplication {
+class App : public QApplication, public AppVersion {
   Q_OBJECT
 public:
   App(int& argc, char** argv);
@@ -67,12 +68,6 @@ public:
   // The application's handler of an item name (letter case ignored).
   bool HandleMenuCommand(const QString& name);
   bool HasMenuHandler(const QString& name) const;
-
-  // ---- version and update check (App_Version.cpp) ----
-  static QString VersionString();
-  void VersionCheck(bool automatic);
-  void VersionCheckSetupTimer();
-  static bool GetAutoCheck();
 
   // ---- the menu commands (App_MenuHandlers.cpp) ----
   bool _menuNewUser_Action();

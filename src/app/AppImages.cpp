@@ -1,5 +1,7 @@
 #include "app/AppImages.h"
 
+#include "app/basMain_Documents.h"
+
 PictureRef AppImages::GetImage(const QString& name) { return ImageServer.GetImage(name, false); }
 
 PictureRef AppImages::GetImageClone(const QString& name, bool withMask, qint64 maskDepth, bool reload) {
@@ -14,4 +16,4 @@ PictureRef AppImages::GetImageCloneAsSet(const QString& name, bool withMask, qin
   return ImageServer.GetImageCloneAsSet(name, withMask, maskDepth, reload);
 }
 
-std::optional<FolderItem> AppImages::ReportLogoFile() { return std::nullopt; }
+std::optional<FolderItem> AppImages::ReportLogoFile() { return basMain::GetReportLogoFile(false); }

@@ -19,7 +19,6 @@ public:
   PictureRef GetImageCloneAsSet(const QString& name, bool withMask, qint64 maskDepth, bool reload) override;
 
 protected:
-  // The report logo file, when there is one. The report logo's own module
-  // gives it; until then there is none.
+  // The report logo file, when there is one.
   virtual std::optional<FolderItem> ReportLogoFile();
 };

@@ -1,15 +1,119 @@
-// The report logo and the program's documents come with their own part of
-// the program; until then these entries say so.
 #include "app/basMain_Documents.h"
 
-#include "app/Features.h"
+#include "app/AppPaths.h"
+#include "core/MessageStrings.h"
+#include "core/Universals.h"
+#include "core/VersionControl.h"
+#include "framework/SystemShell.h"
+#include "reports/frmReportLogo.h"
+
+#include <QCoreApplication>
+#include <QStandardPaths>
 
 namespace basMain {
 
-void ShowPDF(const std::optional<FolderItem>& /*file*/) { Features::NotAvailable(QStringLiteral("Showing documents")); }
-void OpenHelpFile() { Features::NotAvailable(QStringLiteral("The help manual")); }
-void UserImportReportLogo() { Features::NotAvailable(QStringLiteral("New Report Logo")); }
-// Nothing to move until the report logo has its place.
-void MoveLogo() {}
+namespace {
+
+const QString kLogoName = QStringLiteral("logo");
+
+// The program's data folder ("Alimora Pro" in the user's data folder) and the
+// folder of the running program; each can be pointed elsewhere by the
+// environment, as the other program folders are.
+std::optional<FolderItem> DataFolder() {
+  const QString configured = qEnvironmentVariable("ALIMORA_DATA_DIR");
+  if (!configured.isEmpty()) return FolderItem(configured);
+  const QString system = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
+  if (system.isEmpty()) return std::nullopt;
+  return FolderItem(system + QStringLiteral("/Alimora Pro"));
+}
+
+std::optional<FolderItem> ProgramFolder() {
+  const QString configured = qEnvironmentVariable("ALIMORA_PROGRAM_DIR");
+  if (!configured.isEmpty()) return FolderItem(configured);
+  return FolderItem(QCoreApplication::applicationDirPath());
+}
+
+}  // namespace
+
+std::optional<FolderItem> GetReportLogoFile(bool forWriting) {
+  try {
+    const std::optional<FolderItem> data = DataFolder();
+    if (!data || !data->Exists()) return std::nullopt;
+    std::optional<FolderItem> preferred = data->Child(kLogoName);
+    if (preferred && (preferred->Exists() || forWriting)) return preferred;
+    std::optional<FolderItem> images = AppPaths::GetImagesFolder().Child(kLogoName);
+    if (images && images->Exists()) return images;
+  } catch (const std::exception&) {
+    // No logo: reports go without one.
+  }
+  return std::nullopt;
+}
+
+void MoveLogo() {
+  try {
+    std::optional<FolderItem> target = GetReportLogoFile(true);
+    if (!target || target->Exists()) return;
+
+    const std::optional<FolderItem> legacy =
+        Universals::GetGrandchild(ProgramFolder(), QStringLiteral("Library\\Images\\logo.bmp"));
+    if (legacy && legacy->Exists() && !legacy->Directory()) {
+      FolderItem source = *legacy;
+      source.CopyFileTo(*target);
+      if (source.LastErrorCode() == 0) return;
+      MessageStrings::MessageBoxLinesAL(QStringLiteral(
+          "Your report logo file could not be copied to the preferred location for this version of Alimora. You may "
+          "need to reimport it."));
+    }
+
+    const std::optional<FolderItem> images = GetReportLogoFile(false);
+    if (images && images->Exists() && !images->Directory() && !(*images == *target)) {
+      FolderItem source = *images;
+      source.CopyFileTo(*target);
+    }
+  } catch (const std::exception&) {
+    // The program goes on with the logo it has, or none.
+  }
+}
+
+void UserImportReportLogo() {
+  const std::optional<FolderItem> place = GetReportLogoFile(true);
+  if (!place) {
+    MessageStrings::MessageBoxAL(QStringLiteral("The logo file location could not be determined."));
+    return;
+  }
+  if (place->Exists() && place->Directory()) {
+    MessageStrings::MessageBoxAL(QStringLiteral("There is a folder at the logo file location."));
+    return;
+  }
+  auto* window = new frmReportLogo;
+  window->ShowModal();
+}
+
+void ShowPDF(const std::optional<FolderItem>& file) {
+  try {
+    if (!file || !file->Exists() || file->Directory()) {
+      MessageStrings::MessageBoxAL(QStringLiteral("The PDF file was not found."));
+      return;
+    }
+    if (!SystemShell::OpenFile(file->NativePath())) {
+      MessageStrings::MessageBoxAL(QStringLiteral(
+          "The PDF file could not be opened. Please make sure you have a default PDF reader installed on your "
+          "computer."));
+    }
+  } catch (const std::exception&) {
+    MessageStrings::MessageBoxAL(QStringLiteral("The PDF file could not be opened due to an error."));
+  }
+}
+
+QString HelpFileName(qint64 edition) {
+  return edition == 1 ? QStringLiteral("AlimoraProHelpFile.pdf") : QStringLiteral("AL48OpsManualv12.pdf");
+}
+
+void OpenHelpFile() {
+  // The edition follows the product tier.
+  const QString name = HelpFileName(VersionControl::ProductTier());
+  const std::optional<FolderItem> help = AppPaths::GetLibraryFolder().Child(QStringLiteral("Help"));
+  ShowPDF(help ? help->Child(name) : std::nullopt);
+}
 
 }  // namespace basMain

@@ -4,16 +4,24 @@
 
 #include <optional>
 
-// The report logo and the documents of the library's "Help" folder.
+// The report logo file and the documents that open in the system's viewer.
 namespace basMain {
 
-// Opens a PDF file in the desktop's viewer; says so when it cannot.
-void ShowPDF(const std::optional<FolderItem>& file);
-// Opens the edition's help manual.
-void OpenHelpFile();
-// Asks for a new report logo.
-void UserImportReportLogo();
-// Moves the report logo of an older installation to its current place.
+// The report logo file "logo": in the program's data folder when it is there
+// or when the caller will write it, else in the library's images folder;
+// none when the data folder does not exist, or nothing is found to read.
+// Never raises.
+std::optional<FolderItem> GetReportLogoFile(bool forWriting);
+// At start-up: copies a logo of an older version's place, else the images
+// folder's, to the data folder's place when that is empty. Never raises.
 void MoveLogo();
+// Opens the report logo window, after checking that the logo has a place.
+void UserImportReportLogo();
+// Opens a PDF file in the system's viewer, saying why when it cannot.
+void ShowPDF(const std::optional<FolderItem>& file);
+// Opens the manual of the running edition.
+void OpenHelpFile();
+// The manual's file name by edition.
+QString HelpFileName(qint64 edition);
 
 }  // namespace basMain

@@ -147,6 +147,11 @@ TEST(ShippedImages, TheMealPlannerIconIsADoubleDensityPicture) {
 }
 
 TEST_F(ImageFolder, TheApplicationAnswersTheLogoFromTheReportLogoFileOnly) {
+  // The program's data folder, which holds the report logo file, is a
+  // folder of the test's own.
+  ASSERT_TRUE(QDir(mDir.path()).mkpath("data"));
+  const QByteArray previous = qgetenv("ALIMORA_DATA_DIR");
+  qputenv("ALIMORA_DATA_DIR", mDir.filePath("data").toUtf8());
   AppImages images;
   images.ImageServer.LoadImages(Folder());
   Save("logo.png", Filled(4, 4, Qt::red, false));
@@ -154,6 +159,11 @@ TEST_F(ImageFolder, TheApplicationAnswersTheLogoFromTheReportLogoFileOnly) {
   EXPECT_TRUE(images.GetImage("logo"));
   EXPECT_FALSE(images.GetImageClone("LOGO", false, 0, false)) << "there is no report logo file";
   EXPECT_TRUE(images.GetImageClone("Star", false, 0, false));
+  ASSERT_TRUE(Filled(6, 3, Qt::red, false)->SavePng(mDir.filePath("data/logo")));
+  const PictureRef logo = images.GetImageClone("logo", false, 0, false);
+  ASSERT_TRUE(logo);
+  EXPECT_EQ(logo->Width(), 6);
+  qputenv("ALIMORA_DATA_DIR", previous);
 }
 
 // ---- the named-picture canvas ----

@@ -1,0 +1,45 @@
+#include "reports/ReportLogoTypes.h"
+
+namespace ReportLogoTypes {
+
+namespace {
+FileType Make(const QString& name, const QString& extensions, const QString& macType) {
+  FileType type;
+  type.Name = name;
+  type.Extensions = extensions;
+  type.MacType = macType;
+  type.MacCreator = QStringLiteral("????");
+  type.Imported = true;
+  return type;
+}
+}  // namespace
+
+const FileType& Bmp() {
+  static const FileType type = Make(QStringLiteral("image/bmp"), QStringLiteral("bmp"), QStringLiteral("bmp "));
+  return type;
+}
+
+const FileType& ImageJpeg() {
+  static const FileType type = Make(QStringLiteral("image/jpeg"), QStringLiteral("jpg;jpeg"), QStringLiteral("jpeg"));
+  return type;
+}
+
+const FileType& ImagePng() {
+  static const FileType type = Make(QStringLiteral("image/png"), QStringLiteral("png"), QStringLiteral("png "));
+  return type;
+}
+
+QStringList MimeTypes() { return {Bmp().Name, ImageJpeg().Name, ImagePng().Name}; }
+
+QString All() { return MimeTypes().join(u';') + u';'; }
+
+bool IsLogoFileName(const QString& fileName) {
+  const QString extension = fileName.section(u'.', -1).toLower();
+  if (!fileName.contains(u'.')) return false;
+  for (const FileType* type : {&Bmp(), &ImageJpeg(), &ImagePng()}) {
+    if (type->Extensions.split(u';').contains(extension)) return true;
+  }
+  return false;
+}
+
+}  // namespace ReportLogoTypes
