@@ -8,6 +8,7 @@
 #include "framework/Label.h"
 #include "reports/GraphicsExt.h"
 #include "reports/ReportLogoTypes.h"
+#include "framework/FileDialogs.h"
 #include "ui/xPushButton.h"
 
 #include <QDragEnterEvent>
@@ -184,9 +185,7 @@ void frmReportLogo::cnSave_Action() {
 void frmReportLogo::cnCancel_Action() { Close(); }
 
 void frmReportLogo::cnSelectFile_Action() {
-  UserPrompt::OpenFileRequest request;
-  request.mTitle = QStringLiteral("Select File");
-  request.mMimeTypes = ReportLogoTypes::MimeTypes();
-  const QString path = UserPrompt::Current().ShowOpenFileDialog(request);
-  if (!path.isEmpty()) SetLogoFile(path);
+  const std::optional<FolderItem> file = FileDialogs::GetOpenFolderItem(
+      {ReportLogoTypes::Bmp(), ReportLogoTypes::ImageJpeg(), ReportLogoTypes::ImagePng()}, QStringLiteral("Select File"));
+  if (file) SetLogoFile(file->NativePath());
 }

@@ -52,23 +52,7 @@ bool Near(QColor a, QColor b) {
   return qAbs(a.red() - b.red()) < 40 && qAbs(a.green() - b.green()) < 40 && qAbs(a.blue() - b.blue()) < 40;
 }
 
-// The scripted prompter that also answers open-file dialogs from a queue.
-class FilePrompter : public ScriptedPrompter {
-public:
-  QString ShowOpenFileDialog(const UserPrompt::OpenFileRequest& request) override {
-    mFileRequests.push_back(request);
-    if (mFiles.empty()) {
-      ADD_FAILURE() << "unexpected open-file dialog";
-      return QString();
-    }
-    const QString path = mFiles.front();
-    mFiles.pop_front();
-    return path;
-  }
-  void AnswerFile(const QString& path) { mFiles.push_back(path); }
-  std::deque<QString> mFiles;
-  std::vector<UserPrompt::OpenFileRequest> mFileRequests;
-};
+using FilePrompter = ScriptedPrompter;
 
 // A data folder, an images folder and an application folder of their own.
 class ReportLogoTest : public WindowFixture {
@@ -78,7 +62,7 @@ protected:
     mPreviousPrompter = UserPrompt::Install(mPrompter);
   }
   void TearDown() override {
-    EXPECT_TRUE(mPrompter->mFiles.empty()) << "open-file answers left unused";
+    EXPECT_TRUE(mPrompter->mFileAnswers.empty()) << "open-file answers left unused";
     UserPrompt::Install(mPreviousPrompter);
     WindowFixture::TearDown();
   }
@@ -172,7 +156,8 @@ TEST_F(ReportLogoTest, LargePngAndJpegAreStoredScaledToFit) {
     QTest::mouseClick(window->cnSelectFile, Qt::LeftButton);
     EXPECT_TRUE(window->cnSave->isEnabled());
     EXPECT_LE(qMax(window->LogoImagePreview.width(), window->LogoImagePreview.height()), 96);
-    EXPECT_EQ(P().mFileRequests.back().mMimeTypes, (QStringList{"image/bmp", "image/jpeg", "image/png"}));
+    EXPECT_EQ(P().mOpenFileRequests.back().mFilters,
+              (QStringList{"image/bmp (*.bmp)", "image/jpeg (*.jpg *.jpeg)", "image/png (*.png)"}));
 
     QPointer<frmReportLogo> alive(window);
     QTest::mouseClick(window->cnSave, Qt::LeftButton);
