@@ -41,7 +41,7 @@ private:
 };
 
 // A picture of the size, red with a blue 10-pixel band along its left edge.
-QImage Picture(int width, int height) {
+QImage RedPicture(int width, int height) {
   QImage picture(width, height, QImage::Format_RGB32);
   picture.fill(QColor(255, 0, 0));
   QPainter(&picture).fillRect(0, 0, 10, height, QColor(0, 0, 255));
@@ -124,7 +124,7 @@ TEST(GraphicsExtTest, PreparedLogoIsCentredOnAWhiteSquare) {
   } cases[] = {{600, 600, 600, 0, 0}, {601, 100, 600, 0, 250}, {1200, 300, 600, 0, 225},
                {500, 800, 600, 112, 0}, {300, 301, 301, 0, 0}, {1109, 300, 599, 0, 218}};
   for (const Case& c : cases) {
-    const QImage square = frmReportLogo::PrepareReportImage(Picture(c.w, c.h));
+    const QImage square = frmReportLogo::PrepareReportImage(RedPicture(c.w, c.h));
     EXPECT_EQ(square.size(), QSize(c.side, c.side)) << c.w << "x" << c.h;
     // The blue band marks the picture's left edge; outside the picture all is white.
     EXPECT_TRUE(Near(square.pixelColor(c.left + 1, c.top + 2), Qt::blue)) << c.w << "x" << c.h;
@@ -142,8 +142,8 @@ TEST(GraphicsExtTest, PreparedLogoIsCentredOnAWhiteSquare) {
 }
 
 TEST_F(ReportLogoTest, LargePngAndJpegAreStoredScaledToFit) {
-  ASSERT_TRUE(Picture(1200, 300).save(Source("wide.png"), "PNG"));
-  ASSERT_TRUE(Picture(700, 1400).save(Source("tall.jpg"), "JPEG", 95));
+  ASSERT_TRUE(RedPicture(1200, 300).save(Source("wide.png"), "PNG"));
+  ASSERT_TRUE(RedPicture(700, 1400).save(Source("tall.jpg"), "JPEG", 95));
   const struct {
     const char* file;
     int left, top;
@@ -182,7 +182,7 @@ TEST_F(ReportLogoTest, LargePngAndJpegAreStoredScaledToFit) {
 TEST_F(ReportLogoTest, FileThatIsNoPictureIsRefusedAndTheOldLogoStays) {
   WriteText(DataLogo(), "old logo bytes");
   WriteText(Source("notes.png"), "this is not a picture");
-  ASSERT_TRUE(Picture(100, 50).save(Source("small.png"), "PNG"));
+  ASSERT_TRUE(RedPicture(100, 50).save(Source("small.png"), "PNG"));
 
   auto* window = new frmReportLogo;
   window->Show();
@@ -222,7 +222,7 @@ TEST_F(ReportLogoTest, LogoPlacesAndTheImportChecks) {
   auto* window = new frmReportLogo;
   window->Show();
   window->SetLogoFile(QString());
-  ASSERT_TRUE(Picture(20, 20).save(Source("a.png"), "PNG"));
+  ASSERT_TRUE(RedPicture(20, 20).save(Source("a.png"), "PNG"));
   window->SetLogoFile(Source("a.png"));
   EXPECT_FALSE(window->SaveLogoFile());
   EXPECT_EQ(P().mMessages, (QStringList{"There is a folder at the logo file location.",
