@@ -1,21 +1,16 @@
 // The about, support and glycemic index windows.
 #include "app/Features.h"
 
+#include "app/frmAbout.h"
+#include "app/frmGlycemic.h"
+#include "app/frmTechSupport.h"
+
 namespace Features {
 
-Window* NewfrmAbout() {
-  NotAvailable(QStringLiteral("About"));
-  return nullptr;
-}
+Window* NewfrmAbout() { return new frmAbout(); }
 
-Window* NewfrmTechSupport() {
-  NotAvailable(QStringLiteral("Support"));
-  return nullptr;
-}
+Window* NewfrmTechSupport() { return new frmTechSupport(); }
 
-baseWindow* NewfrmGlycemic() {
-  NotAvailable(QStringLiteral("The glycemic table"));
-  return nullptr;
-}
+baseWindow* NewfrmGlycemic() { return new frmGlycemic(); }
 
 }  // namespace Features
