@@ -6,7 +6,8 @@ inline bool operator==(const clsRect& a, const clsRect& b) { return a.IsEqual(b)
 
 namespace {
 
-const QString kAboutMissing = "About is not available in this version of Alimora yet.";
+// Handouts stay behind their seam, so the application's handler shows a message and opens no window.
+const QString kHandoutsMissing = "Handouts and recipes is not available in this version of Alimora yet.";
 
 // A framework window that is no base window, with or without a close box.
 class PlainWindow : public Window {
@@ -24,33 +25,33 @@ using MenuCommands = AppFixture;
 TEST_F(MenuCommands, FrontWindowHandlerComesBeforeTheApplication) {
   MainMenu4800 bar;
   Install(bar);
-  MenuItem* about = Item(bar, "menuAbout");
+  MenuItem* handouts = Item(bar, "menuHandouts");
   QStringList calls;
 
   auto* back = new HandlingWindow("frmBack");
-  back->AddMenuHandler("menuAbout", [&] { return calls << "back", true; });
+  back->AddMenuHandler("menuHandouts", [&] { return calls << "back", true; });
   auto* front = new HandlingWindow("frmFront");
   bool handled = true;
-  front->AddMenuHandler("MENUABOUT", [&] { return calls << "front", handled; });
+  front->AddMenuHandler("MENUHANDOUTS", [&] { return calls << "front", handled; });
   back->Show();
   front->Show();
 
-  about->Choose();
+  handouts->Choose();
   EXPECT_EQ(calls, QStringList({"front"}));
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << "the application's handler did not run";
 
   handled = false;  // the window leaves the command to the application
-  about->Choose();
+  handouts->Choose();
   EXPECT_EQ(calls, QStringList({"front", "front"})) << "a window behind the front one is never asked";
-  EXPECT_EQ(Prompter().mMessages, QStringList({kAboutMissing}));
+  EXPECT_EQ(Prompter().mMessages, QStringList({kHandoutsMissing}));
 }
 
 TEST_F(MenuCommands, DisabledItemDoesNothing) {
   MainMenu4800 bar;
   Install(bar);
-  MenuItem* about = Item(bar, "menuAbout");
-  about->SetEnabled(false);
-  about->Choose();
+  MenuItem* handouts = Item(bar, "menuHandouts");
+  handouts->SetEnabled(false);
+  handouts->Choose();
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
 }
 
