@@ -7,8 +7,6 @@
 #include "framework/SystemShell.h"
 #include "reports/frmReportLogo.h"
 
-#include <QCoreApplication>
-#include <QStandardPaths>
 
 namespace basMain {
 
@@ -16,28 +14,11 @@ namespace {
 
 const QString kLogoName = QStringLiteral("logo");
 
-// The program's data folder ("Alimora Pro" in the user's data folder) and the
-// folder of the running program; each can be pointed elsewhere by the
-// environment, as the other program folders are.
-std::optional<FolderItem> DataFolder() {
-  const QString configured = qEnvironmentVariable("ALIMORA_DATA_DIR");
-  if (!configured.isEmpty()) return FolderItem(configured);
-  const QString system = QStandardPaths::writableLocation(QStandardPaths::GenericDataLocation);
-  if (system.isEmpty()) return std::nullopt;
-  return FolderItem(system + QStringLiteral("/Alimora Pro"));
-}
-
-std::optional<FolderItem> ProgramFolder() {
-  const QString configured = qEnvironmentVariable("ALIMORA_PROGRAM_DIR");
-  if (!configured.isEmpty()) return FolderItem(configured);
-  return FolderItem(QCoreApplication::applicationDirPath());
-}
-
 }  // namespace
 
 std::optional<FolderItem> GetReportLogoFile(bool forWriting) {
   try {
-    const std::optional<FolderItem> data = DataFolder();
+    const std::optional<FolderItem> data = AppPaths::GetDataFolder();
     if (!data || !data->Exists()) return std::nullopt;
     std::optional<FolderItem> preferred = data->Child(kLogoName);
     if (preferred && (preferred->Exists() || forWriting)) return preferred;
@@ -55,7 +36,7 @@ void MoveLogo() {
     if (!target || target->Exists()) return;
 
     const std::optional<FolderItem> legacy =
-        Universals::GetGrandchild(ProgramFolder(), QStringLiteral("Library\\Images\\logo.bmp"));
+        Universals::GetGrandchild(AppPaths::GetApplicationFolder(), QStringLiteral("Library\\Images\\logo.bmp"));
     if (legacy && legacy->Exists() && !legacy->Directory()) {
       FolderItem source = *legacy;
       source.CopyFileTo(*target);

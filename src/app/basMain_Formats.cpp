@@ -6,25 +6,12 @@
 
 namespace basMain {
 
-namespace {
-// The energy unit of the display settings; kilocalories while the
-// application manager keeps no energy setting.
-template <class Manager>
-EnergyTypeEnum EnergyUnitOf(const Manager* manager) {
-  if constexpr (requires { manager->EnergyType(); }) {
-    return manager->EnergyType();
-  } else {
-    return EnergyTypeEnum::Kcal;
-  }
-}
-}  // namespace
-
 QString FormatEnergy(double kcal, EnergyTypeEnum unit) {
   const double value = unit != EnergyTypeEnum::Kcal ? kcal * 4.184 : kcal;
   return Format(value, QStringLiteral("-0.00"));
 }
 
-QString FormatEnergy(double kcal) { return FormatEnergy(kcal, EnergyUnitOf(AppManager())); }
+QString FormatEnergy(double kcal) { return FormatEnergy(kcal, AppManager()->EnergyType()); }
 
 
 QString MealCodeToName(qint64 code) {

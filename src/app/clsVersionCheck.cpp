@@ -14,14 +14,6 @@
 #include <QUrl>
 #include <cmath>
 
-namespace {
-// TEMPORARY until the preferences file lands: writes the file when the store can.
-template <class Store>
-void StorePreferencesNow(Store& store) {
-  if constexpr (requires { store.StorePreferences(); }) store.StorePreferences();
-}
-}  // namespace
-
 clsVersionCheck::clsVersionCheck() = default;
 clsVersionCheck::~clsVersionCheck() = default;
 
@@ -120,7 +112,7 @@ bool clsVersionCheck::GetAutoCheck() {
 void clsVersionCheck::SetAutoCheck(bool value) {
   clsRegistry& registry = basMain::Registry();
   registry.SetPreference(QStringLiteral("CheckForUpdates"), value);
-  StorePreferencesNow(registry);
+  registry.StorePreferences();
 }
 
 void clsVersionCheck::DelayNoticeByDays(qint64 days) {

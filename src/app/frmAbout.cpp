@@ -13,19 +13,6 @@
 
 #include <QStringList>
 
-namespace {
-
-// The region of the library's region file and of the open database, as the
-// application manager reads them; empty where it has nothing to say.
-template <class Manager>
-void RegionInfo(Manager* manager, QString& fileRegion, QString& databaseRegion) {
-  if constexpr (requires { manager->GetRegionInfo(fileRegion, databaseRegion); }) {
-    manager->GetRegionInfo(fileRegion, databaseRegion);
-  }
-}
-
-}  // namespace
-
 frmAbout::frmAbout() : baseWindow(FrameMovableModal) {
   SetTitle(QStringLiteral("About"));
   SetResizeable(false);
@@ -75,7 +62,7 @@ QString frmAbout::SupportLine() {
   QString fileRegion;
   QString databaseRegion;
   try {
-    RegionInfo(basMain::AppManager(), fileRegion, databaseRegion);
+    basMain::AppManager()->GetRegionInfo(fileRegion, databaseRegion);
   } catch (const RuntimeException&) {
     // No application manager: both regions stay empty.
   }
