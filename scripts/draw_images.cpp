@@ -420,12 +420,34 @@ void PartnerGraphic(QPainter& p) {
   Wordmark(p, QRectF(0, 136, 483, 120), "Quorvith", "NUTRITION  PROFESSIONAL", 46);
 }
 
+// The client profile's header icon: a person's head and shoulders on a card.
+void ClientProfile(QPainter& p) {
+  const QColor ink(52, 92, 125);
+  const QColor card(226, 236, 244);
+  const QColor person(120, 160, 196);
+  p.setPen(QPen(ink, 1.4));
+  p.setBrush(card);
+  p.drawRoundedRect(QRectF(3, 5, 26, 22), 3, 3);
+  p.setPen(Qt::NoPen);
+  p.setBrush(person);
+  p.drawEllipse(QPointF(12, 13.5), 3.6, 3.6);
+  QPainterPath shoulders;
+  shoulders.moveTo(5.5, 24.5);
+  shoulders.quadTo(6, 18.2, 12, 18.2);
+  shoulders.quadTo(18, 18.2, 18.5, 24.5);
+  shoulders.closeSubpath();
+  p.drawPath(shoulders);
+  p.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap));
+  for (double y : {12.0, 16.0, 20.0}) p.drawLine(QPointF(21, y), QPointF(26, y));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
   QGuiApplication app(argc, argv);
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("library/Images");
   Save(folder, "frmMealsIcon", 32, MealPlanner);
+  Save(folder, "frmUserIcon", 32, ClientProfile);
   const std::vector<std::pair<const char*, std::function<void(QPainter&)>>> icons = {
       {"new_user", NewUser},         {"edit_user", EditUser},
       {"open_user", OpenUser},       {"delete", DeleteIcon},

@@ -1,16 +1,27 @@
 // The client list, the client profile window and the diet wizard.
 #include "app/Features.h"
 
+#include "app/basMain.h"
+#include "clients/clsUser.h"
+#include "clients/frmUser.h"
+#include "clients/frmUserList.h"
+#include "core/MessageStrings.h"
+
+#include <QApplication>
+
 namespace Features {
 
-Window* NewfrmUserList() {
-  NotAvailable(QStringLiteral("The client list"));
-  return nullptr;
-}
+Window* NewfrmUserList() { return new frmUserList; }
 
 baseWindow* NewfrmUser() {
-  NotAvailable(QStringLiteral("The client profile window"));
-  return nullptr;
+  // The profile shows the current client; without one there is nothing to show.
+  const std::shared_ptr<clsUser> user = basMain::User();
+  if (!user) {
+    QApplication::beep();
+    MessageStrings::MessageBoxAL(QStringLiteral("You must open a user first."));
+    return nullptr;
+  }
+  return new frmUser(user->UserID);
 }
 
 Window* NewfrmDietWizard(bool /*isNew*/, bool /*second*/) {

@@ -21,6 +21,7 @@ public:
 
   virtual bool IsFormValid() { return true; }
   virtual bool IsFormChanged() const { return mbolFormChanged; }
+  bool ShowsCurrentClient() const override { return true; }
 
   void Save() override;
   // True while a client is current and it is not a template.

@@ -48,6 +48,9 @@ public:
   virtual bool CanDelete() { return false; }
   virtual bool CanEdit() { return true; }
   virtual bool IsMaximized() const { return mIsMaximized; }
+  // Whether the window shows or edits the current client's data, so that it
+  // closes with the client's profile.
+  virtual bool ShowsCurrentClient() const { return false; }
 
   // The window's own maximise and restore, 50 ms after the request.
   void Maximize() override;

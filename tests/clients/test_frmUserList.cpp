@@ -1,0 +1,171 @@
+#include "ClientWindowFixture.h"
+
+#include "clients/clsUser.h"
+#include "framework/Listbox.h"
+#include "framework/MenuItem.h"
+#include "framework/TabPanel.h"
+#include "framework/TextArea.h"
+#include "framework/TextField.h"
+#include "ui/xPushButton.h"
+
+#include <QPointer>
+
+namespace {
+
+class ClientList : public ClientWindowFixture {
+protected:
+  frmUserList* OpenList() {
+    auto* list = new frmUserList;
+    list->Show();
+    return list;
+  }
+  static QStringList Names(const Listbox* list) {
+    QStringList names;
+    for (qint64 row = 0; row < list->ListCount(); ++row) names << list->Cell(row, 1);
+    return names;
+  }
+  static QPoint RowCentre(Listbox* list, int row) {
+    return list->visualRect(list->model()->index(row, 1)).center();
+  }
+};
+
+}  // namespace
+
+TEST_F(ClientList, ListsClientsAndTemplatesApart) {
+  frmUserList* list = OpenList();
+  EXPECT_EQ(list->Title(), "Users");
+  EXPECT_EQ(Names(list->grdUsers()), (QStringList{"O'Brien, Ann", "Ångström, Zoë"}));
+  EXPECT_EQ(Names(list->grdTemplates()), QStringList{"[Template, Lose]"});
+  EXPECT_EQ(list->grdUsers()->Cell(0, 0), "1");
+  EXPECT_EQ(list->grdUsers()->ListIndex(), -1);
+  EXPECT_FALSE(list->cmdOK()->isEnabled());
+  EXPECT_EQ(list->focusWidget(), list->txtUser());
+  EXPECT_EQ(list->grdUsers()->ColumnWidth(0), 0);
+}
+
+TEST_F(ClientList, TypingSelectsTheFirstRowHoldingTheText) {
+  frmUserList* list = OpenList();
+  QTest::keyClicks(list->txtUser(), "BRI");
+  EXPECT_EQ(list->grdUsers()->ListIndex(), 0);
+  EXPECT_TRUE(list->cmdOK()->isEnabled());
+  QTest::keyClicks(list->txtUser(), "x");  // nothing holds "brix": the selection stays
+  EXPECT_EQ(list->grdUsers()->ListIndex(), 0);
+  list->txtUser()->clear();
+  QTest::keyClicks(list->txtUser(), "NGSTR");
+  EXPECT_EQ(list->grdUsers()->ListIndex(), 1);
+
+  // Switching tabs enables OK by the shown list and moves the focus to its search.
+  list->tabUsers()->SetValue(1);
+  EXPECT_FALSE(list->cmdOK()->isEnabled());
+  EXPECT_EQ(list->focusWidget(), list->cnTemplateSearch());
+  QTest::keyClicks(list->cnTemplateSearch(), "[");
+  EXPECT_EQ(list->grdTemplates()->ListIndex(), 0);
+  EXPECT_TRUE(list->cmdOK()->isEnabled());
+}
+
+TEST_F(ClientList, OkOpensTheClientAndTheListClosesSoonAfter) {
+  frmUserList* list = OpenList();
+  QPointer<frmUserList> alive(list);
+  QTest::keyClicks(list->txtUser(), "brien");
+  // A template selected on the shown tab does not win over the client.
+  list->tabUsers()->SetValue(1);
+  list->grdTemplates()->SetListIndex(0);
+  QTest::mouseClick(list->cmdOK(), Qt::LeftButton);
+  frmUser* profile = basMain::GetWindowOfClass<frmUser>();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_EQ(profile->UserID, 1);
+  EXPECT_EQ(basMain::User()->UserID, 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !alive; }, 2000));
+}
+
+TEST_F(ClientList, FindEditSaveAndSeeTheChangeAgain) {
+  frmUserList* list = OpenList();
+  QTest::keyClicks(list->txtUser(), "bri");
+  QTest::mouseClick(list->cmdOK(), Qt::LeftButton);
+  frmUser* profile = basMain::GetWindowOfClass<frmUser>();
+  ASSERT_NE(profile, nullptr);
+
+  TextField* email = profile->findChild<TextField*>("txtEmail1");
+  email->setFocus();
+  email->selectAll();
+  QTest::keyClicks(email, "ann@changed.example");
+  auto* tabs = profile->findChild<TabPanel*>("vsIndexTabGeneral");
+  tabs->SetValue(1);
+  QTest::keyClicks(profile->findChild<TextArea*>("txtNote"), "Allergic to nuts");
+  EXPECT_TRUE(profile->HandleMenuCommand("menuSave"));
+  EXPECT_EQ(UserColumn(1, "Email1").toString(), "ann@changed.example");
+  EXPECT_EQ(UserColumn(1, "Notes").toString(), "Allergic to nuts");
+  ASSERT_TRUE(profile->Close());
+
+  list = OpenList();
+  QTest::keyClicks(list->txtUser(), "bri");
+  QTest::mouseClick(list->cmdOK(), Qt::LeftButton);
+  profile = basMain::GetWindowOfClass<frmUser>();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_EQ(profile->txtEmail1()->Text(), "ann@changed.example");
+  EXPECT_EQ(profile->txtNote()->Text(), "Allergic to nuts");
+}
+
+TEST_F(ClientList, DoubleClickOnARowOpensIt) {
+  frmUserList* list = OpenList();
+  Listbox* grid = list->grdUsers();
+  // Below the last row nothing is hit and nothing opens.
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, grid->viewport()->height() - 5));
+  EXPECT_EQ(basMain::GetWindowOfClass<frmUser>(), nullptr);
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, RowCentre(grid, 1));
+  ASSERT_NE(basMain::GetWindowOfClass<frmUser>(), nullptr);
+  EXPECT_EQ(basMain::GetWindowOfClass<frmUser>()->UserID, 2);
+}
+
+TEST_F(ClientList, ContextMenuOffersEditAndDeleteForASelectedClient) {
+  frmUserList* list = OpenList();
+  MenuItem base;
+  EXPECT_FALSE(list->grdUsers_ConstructContextualMenu(&base, 0, 0));
+  EXPECT_EQ(base.Count(), 0);
+  list->grdUsers()->SetListIndex(0);
+  EXPECT_TRUE(list->grdUsers_ConstructContextualMenu(&base, 0, 0));
+  ASSERT_EQ(base.Count(), 2);
+  EXPECT_EQ(base.Item(0)->Text(), "Edit");
+  EXPECT_EQ(base.Item(1)->Text(), "Delete");
+  EXPECT_FALSE(list->grdTemplates_ContextualMenuAction(base.Item(0)));
+}
+
+TEST_F(ClientList, DeleteRemovesTheClientWithAllItsRows) {
+  Edition(1);
+  frmUser* profile = OpenProfile(1);  // the current client is Ann
+  QPointer<frmUser> profileAlive(profile);
+  frmUserList* list = OpenList();
+
+  // Nothing selected, or only a template: nothing happens.
+  list->grdTemplates()->SetListIndex(0);
+  list->Delete();
+  EXPECT_TRUE(Prompter().mQuestions.empty());
+
+  list->grdUsers()->SetListIndex(1);  // Zoë, not the current client
+  Prompter().Answer(UserPrompt::Button::Default);
+  MenuItem base;
+  list->grdUsers_ConstructContextualMenu(&base, 0, 0);
+  list->grdUsers_ContextualMenuAction(base.Item(1));
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_EQ(Prompter().mQuestions[0].mMessage, "Are you sure you wish to delete this User?");
+  for (const QString& table : ClientTables()) {
+    EXPECT_EQ(CommittedRows(table, 2), 0) << table.toStdString();
+    EXPECT_EQ(CommittedRows(table, 1), 1) << table.toStdString();
+  }
+  EXPECT_EQ(Names(list->grdUsers()), QStringList{"O'Brien, Ann"});
+  EXPECT_TRUE(profileAlive);
+  EXPECT_EQ(basMain::User()->UserID, 1);
+
+  // The current client: its profile closes first and it stops being current.
+  list->grdUsers()->SetListIndex(0);
+  Prompter().Answer(UserPrompt::Button::Default);
+  list->Delete();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Prompter().mQuestions.back().mMessage, "User O'Brien, Ann is the current User. Do you wish to delete anyway?");
+  EXPECT_EQ(CommittedRows("User", 1), 0);
+  EXPECT_FALSE(profileAlive);
+  EXPECT_EQ(basMain::User(), nullptr);
+  EXPECT_EQ(list->grdUsers()->ListCount(), 0);
+  EXPECT_EQ(CommittedRows("User", 3), 1) << "the template stays";
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+}
