@@ -2,6 +2,7 @@
 
 #include "app/basMain.h"
 #include "app/basMain_Main.h"
+#include "app/basMain_Windows.h"
 #include "app/clsAppManager.h"
 #include "clients/frmUser.h"
 #include "clients/frmUserList.h"

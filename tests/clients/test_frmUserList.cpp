@@ -27,6 +27,12 @@ protected:
   static QPoint RowCentre(Listbox* list, int row) {
     return list->visualRect(list->model()->index(row, 1)).center();
   }
+  // A double click as the platform delivers it to a widget: a press and a
+  // release, then the second press as a double-click event.
+  static void DoubleClickAt(QWidget* widget, const QPoint& at) {
+    QTest::mouseClick(widget, Qt::LeftButton, {}, at);
+    QTest::mouseDClick(widget, Qt::LeftButton, {}, at);
+  }
 };
 
 }  // namespace
@@ -110,9 +116,11 @@ TEST_F(ClientList, DoubleClickOnARowOpensIt) {
   frmUserList* list = OpenList();
   Listbox* grid = list->grdUsers();
   // Below the last row nothing is hit and nothing opens.
-  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, QPoint(20, grid->viewport()->height() - 5));
+  DoubleClickAt(grid->viewport(), QPoint(20, grid->viewport()->height() - 5));
   EXPECT_EQ(basMain::GetWindowOfClass<frmUser>(), nullptr);
-  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, RowCentre(grid, 1));
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, RowCentre(grid, 0));
+  EXPECT_EQ(basMain::GetWindowOfClass<frmUser>(), nullptr) << "a single click only selects";
+  DoubleClickAt(grid->viewport(), RowCentre(grid, 1));
   ASSERT_NE(basMain::GetWindowOfClass<frmUser>(), nullptr);
   EXPECT_EQ(basMain::GetWindowOfClass<frmUser>()->UserID, 2);
 }
