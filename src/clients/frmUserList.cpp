@@ -91,20 +91,21 @@ void frmUserList::BuildControls() {
   QWidget* templates = mtabUsers->Page(1);
   const Locks acrossTop = Locks(Lock::Left) | Lock::Top | Lock::Right;
 
-  mlblUser = new Label(users);
-  mlblUser->setObjectName(QStringLiteral("lblUser"));
-  mlblUser->SetText(QStringLiteral("User Search"));
-  PlaceOnPage(mlblUser, mtabUsers, 38, 84, 424, 20, acrossTop);
-  RegisterControl(mlblUser);
+  // Each page's search caption stands at the same place.
+  auto searchCaption = [&](QWidget* page, const QString& name, const QString& text) {
+    auto* caption = new Label(page);
+    caption->setObjectName(name);
+    caption->SetText(text);
+    PlaceOnPage(caption, mtabUsers, 38, 84, 424, 20, acrossTop);
+    RegisterControl(caption);
+    return caption;
+  };
+  mlblUser = searchCaption(users, QStringLiteral("lblUser"), QStringLiteral("User Search"));
   mtxtUser = NewSearchField(users, QStringLiteral("txtUser"));
   mgrdUsers = NewList(users, QStringLiteral("grdUsers"));
   mgrdUsers->verticalHeader()->setDefaultSectionSize(18);
 
-  mlblTemplateSearch = new Label(templates);
-  mlblTemplateSearch->setObjectName(QStringLiteral("lblTemplateSearch"));
-  mlblTemplateSearch->SetText(QStringLiteral("Template Search"));
-  PlaceOnPage(mlblTemplateSearch, mtabUsers, 38, 84, 424, 20, acrossTop);
-  RegisterControl(mlblTemplateSearch);
+  mlblTemplateSearch = searchCaption(templates, QStringLiteral("lblTemplateSearch"), QStringLiteral("Template Search"));
   mcnTemplateSearch = NewSearchField(templates, QStringLiteral("cnTemplateSearch"));
   mgrdTemplates = NewList(templates, QStringLiteral("grdTemplates"));
 
