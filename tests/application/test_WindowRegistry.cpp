@@ -2,8 +2,10 @@
 #include "app/basMain_Main.h"
 #include "app/basMain_Windows.h"
 #include "app/cDelayWindowClose.h"
+#include "support/TempDatabase.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <QElapsedTimer>
 
 using WindowRegistry = AppFixture;
@@ -116,9 +118,26 @@ TEST_F(WindowRegistry, OpenUserStillShowsTheListWhenTheClientWindowRefusesToClos
   auto* client = new HandlingWindow("frmUser");
   client->mRefuseClose = true;
   client->Show();
+  TempDatabase database;  // the list reads its clients
+  QString shown;
+  // Takes the list away once it is open in front and modal.
+  auto takeList = [&] {
+    Window* front = Windows::FrontToBack().value(0);
+    if (front == nullptr || !front->isModal()) return;
+    shown = QString::fromLatin1(front->metaObject()->className());
+    front->Close();
+  };
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, takeList);
+  closer.start(10);
   basMain::cmdOpenUser();
+  closer.stop();
+  // After an earlier quit request in this process a modal loop ends at once
+  // and leaves the list open.
+  takeList();
   EXPECT_TRUE(basMain::IsFormLoaded("frmUser"));
-  EXPECT_EQ(Prompter().mMessages, QStringList({"The client list is not available in this version of Alimora yet."}));
+  EXPECT_EQ(shown, "frmUserList");
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
 }
 
 TEST_F(WindowRegistry, ToolbarOpensOnceAtTheFreeLeftEdge) {
