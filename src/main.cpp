@@ -1,6 +1,7 @@
 #include "app/App.h"
+#include "app/QuitRequest.h"
 #include "core/UserPrompt.h"
-#include "ui/DoubleClick.h"
+#include "framework/Application.h"
 #include "ui/QtPrompter.h"
 
 #include <cstdlib>
@@ -8,14 +9,19 @@
 int main(int argc, char* argv[]) {
   App application(argc, argv);
   UserPrompt::Install(std::make_shared<QtPrompter>());
-  DoubleClick::StartupDoubleClick();
+  int exitCode = 0;
   try {
-    application.ChooseMenu();
-    application.MenuVersioning();
-    application.ShowMainFrame();
-    return application.exec();
+    try {
+      application.Event_Open();
+      // A quit asked for during start-up ends the program without the loop.
+      exitCode = Application::QuitRequested() ? Application::ExitCode() : application.exec();
+    } catch (const QuitRequest&) {
+      // A fatal start-up message has been shown: the program ends quietly.
+    }
+    application.Event_Close();
   } catch (...) {
     application.ReportUnhandled(std::current_exception());
     return EXIT_FAILURE;
   }
+  return exitCode;
 }

@@ -1,8 +1,14 @@
 #include "app/App.h"
 
+#include "app/AppImages.h"
 #include "app/MainMenu4800.h"
-#include "app/clsRegistry.h"
+#include "app/QuitRequest.h"
 #include "app/basMain.h"
+#include "app/basMain_Documents.h"
+#include "app/basMain_Main.h"
+#include "app/clsAppManager.h"
+#include "app/clsRegistry.h"
+#include "app/clsVersionCheck.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/UUID.h"
@@ -14,6 +20,8 @@
 #include "framework/Timer.h"
 #include "framework/Unhandled.h"
 #include "framework/Window.h"
+#include "ui/DoubleClick.h"
+#include "ui/ckxDictionary.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -82,6 +90,37 @@ App::~App() {
 
 App* App::Instance() { return qobject_cast<App*>(QCoreApplication::instance()); }
 
+void App::Event_Open() {
+  Universals::OpenStringConstants();
+  DoubleClick::StartupDoubleClick();
+  ChooseMenu();
+  RegisterFactories();
+  ImageServer = std::make_shared<AppImages>();
+  ImageServer->ImageServer.LoadAppImages();
+  AppImageServer::Install(ImageServer);
+  basMain::MoveLogo();
+  MenuVersioning();
+  ShowMainFrame();
+  // Returns once the login or start window has closed.
+  if (!basMain::Main()) {
+    Application::Quit(0);
+    return;
+  }
+  MenuRefresh_Tanita();
+  if (clsVersionCheck::GetAutoCheck()) VersionCheckSetupTimer();
+}
+
+void App::Event_Close() {
+  if (const std::shared_ptr<clsRegistry> registry = basMain::mobjVTRegistry) {
+    registry->SetPreference(QStringLiteral("LastRunAppVersion"), VersionString());
+    registry->StorePreferences();
+  }
+  if (const std::shared_ptr<clsAppManager> manager = basMain::mobjAppManager) manager->Close();
+  basMain::KillObjects();
+}
+
+void App::RegisterFactories() { ckxDictionary::RegisterFactory(); }
+
 bool App::Event_UnhandledException(std::exception_ptr failure) {
   const FailureFacts facts = FactsOf(failure);
   SystemLog::Write(1003, VarTypes::ToStringLocale(facts.mNumber) + Universals::scCrLf + facts.mMessage +
@@ -91,6 +130,13 @@ bool App::Event_UnhandledException(std::exception_ptr failure) {
 }
 
 void App::ReportUnhandled(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const QuitRequest&) {
+    Application::Quit(0);
+    return;
+  } catch (...) {
+  }
   if (!Event_UnhandledException(failure)) TerminatorSlot()(EXIT_FAILURE);
 }
 

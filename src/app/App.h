@@ -8,6 +8,7 @@
 #include <functional>
 #include <memory>
 
+class AppImages;
 class MenuItem;
 class QMainWindow;
 class Timer;
@@ -32,9 +33,13 @@ public:
   // Stores the running version, writes the preferences, closes the database
   // and releases the global objects.
   void Event_Close();
+  // Registers the program's object factory; the preferences file holds a
+  // dictionary that only it creates.
+  void RegisterFactories();
   // Logs and shows a failure nobody caught; False: the program must end.
   bool Event_UnhandledException(std::exception_ptr failure);
-  // The unhandled-failure path: the event, then the end of the program.
+  // The unhandled-failure path: the event, then the end of the program. A
+  // quit asked for after a fatal message is no failure: it quits quietly.
   void ReportUnhandled(std::exception_ptr failure);
   // How the program ends after an unhandled failure (tests replace it).
   using Terminator = std::function<void(int exitCode)>;
@@ -147,6 +152,8 @@ private:
   void RegisterMenuHandlers();
   void InstallMenuBar(MenuItem* bar);
 
+  // The image store, created by the open event.
+  std::shared_ptr<AppImages> ImageServer;
   QHash<QString, std::function<bool()>> mMenuHandlers;
   std::unique_ptr<Timer> DelayedQuitTimer;
   std::unique_ptr<QMainWindow> mMainFrame;

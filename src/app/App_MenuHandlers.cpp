@@ -12,12 +12,15 @@
 #include "app/clsAppManager.h"
 #include "app/clsToolbar.h"
 #include "clients/clsUser.h"
+#include "core/DateExt.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/UserPrompt.h"
 #include "data/clsBodyCompositions.h"
 #include "data/clsBodyMeasurements.h"
 #include "data/clsDatabase.h"
+#include "framework/FileDialogs.h"
+#include "framework/NullableDate.h"
 #include "framework/Screens.h"
 #include "framework/Window.h"
 #include "ui/CommonDialogs.h"
@@ -205,11 +208,14 @@ bool App::_menuCalculator_Action() {
   return true;
 }
 
-// The backup asks where to write through a save dialog, which the prompt
-// seam does not offer yet.
 bool App::_menuBackup_Action() {
-  Features::NotAvailable(QStringLiteral("Backup Database"));
-  return false;
+  // "AL Backup 2021-03-05 14-07-09.rsd": no ":" in a file name.
+  const QString proposed =
+      QStringLiteral("AL Backup %1.rsd").arg(DateExt::FileSafeSqlDateTime(NullableDate::Now()));
+  const std::optional<FolderItem> target = FileDialogs::GetSaveFolderItem({}, proposed);
+  if (!target) return true;
+  basMain::ALDB()->Backup(*target);
+  return true;
 }
 
 bool App::_menuCascadeWindows_Action() {
@@ -261,9 +267,17 @@ bool App::_menuAdminSetup_Action() {
   return true;
 }
 
-// The application manager does not tell the database file's place yet.
 bool App::_menuShowDatabase_Action() {
-  Features::NotAvailable(QStringLiteral("Show Database File"));
+  const std::optional<FolderItem> file = basMain::AppManager()->GetDatabaseLocation(false);
+  const std::optional<FolderItem> folder = file ? file->Parent() : std::nullopt;
+  if (!folder) {
+    MessageStrings::MessageBoxAL(QStringLiteral("The database location could not be found."));
+    return true;
+  }
+  // Without a file browser the user still learns where the file is.
+  if (!FolderOpenerSlot()(folder->NativePath()))
+    MessageStrings::MessageBoxAL(QStringLiteral("The folder of the database could not be opened: ") +
+                                 file->NativePath());
   return true;
 }
 

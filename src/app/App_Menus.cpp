@@ -98,13 +98,11 @@ void App::MenuVersioning() {
   for (const QString& name : names) MenuItemExt::RemoveByName(bar, name);
 }
 
-// The scale interface setting of the display settings. The application
-// manager does not hold the display settings yet: the setting reads as off.
-static bool ScaleInterfaceOn() { return false; }
 void App::MenuRefresh_Tanita() {
   const MenuItem* bar = Menus::ApplicationMenuBar();
   if (bar == nullptr) return;
-  const bool offered = basMain::Tanita() && ScaleInterfaceOn();
+  const bool offered =
+      basMain::Tanita() && basMain::AppManager()->TanitaType() == basMain::TanitaTypeEnum::On;
   if (!offered) {
     MenuItemExt::RemoveByName(bar, kRmrItem);
     return;

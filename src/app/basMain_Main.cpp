@@ -1,12 +1,21 @@
 #include "app/basMain_Main.h"
 
+#include "app/App.h"
+#include "app/Features.h"
+#include "app/basMain.h"
+#include "app/basMain_Windows.h"
+#include "app/clsAppManager.h"
+#include "app/clsRegistry.h"
 #include "core/VersionControl.h"
+#include "framework/Window.h"
 
 #include <QRandomGenerator>
 #include <optional>
 
 namespace basMain {
 
+std::shared_ptr<clsRegistry> mobjVTRegistry;
+std::shared_ptr<clsAppManager> mobjAppManager;
 std::shared_ptr<mudtAdminUser> mobjAdmin;
 
 namespace {
@@ -31,6 +40,53 @@ void SetEditionFromTier() {
     case 3: mlngVersion = VersionEnum::Tier3; break;
     default: break;
   }
+}
+
+bool Main() {
+  SetEditionFromTier();
+
+  mobjVTRegistry = std::make_shared<clsRegistry>();
+  SetRegistry(mobjVTRegistry);
+  mobjVTRegistry->LoadPreferences();
+  App::VerifyClientId();
+  mobjVTRegistry->Update();
+
+  // Installed before it opens: the checks that run while it opens, some on
+  // worker threads, reach the database through ALDB.
+  mobjAppManager = std::make_shared<clsAppManager>();
+  SetAppManager(mobjAppManager.get());
+  if (!mobjAppManager->Open()) return false;
+
+  Features::CreateReportBuilder();
+  mobjAdmin = std::make_shared<mudtAdminUser>();
+  Randomize();
+  // Only edition 1 has program logins; it prunes their history and loads them.
+  const qint64 logins = VersionAL() == VersionEnum::Tier1 ? Features::LoadProgramLogins() : 0;
+
+  Window* first = nullptr;
+  if (logins > 0) {
+    first = Features::NewfrmLogin();
+    // With program logins nobody gets past start-up without the login window.
+    if (first == nullptr) return false;
+  } else if (VersionAL() == VersionEnum::Tier1) {
+    first = Features::NewfrmMainMenu();
+  } else {
+    first = Features::NewfrmMainMenuClient();
+  }
+  if (first != nullptr)
+    first->ShowModal();
+  else
+    OpenfrmToolbar();  // no start window: on to what closing one opens
+  return true;
+}
+
+void KillObjects() {
+  SetUser(nullptr);
+  SetAppManager(nullptr);
+  mobjAppManager.reset();
+  SetRegistry(nullptr);
+  mobjVTRegistry.reset();
+  Features::ReleaseReportBuilder();
 }
 
 void Randomize() { mobjRandom.emplace(QRandomGenerator::securelySeeded()); }

@@ -5,6 +5,9 @@
 #include <QtGlobal>
 #include <memory>
 
+class clsAppManager;
+class clsRegistry;
+
 // The start-up sequence of the main module and the edition of the run.
 namespace basMain {
 
@@ -26,6 +29,12 @@ bool ShowScheduler();
 bool Admin();
 // Sets the edition and the scale flag from the build's product tier.
 void SetEditionFromTier();
+
+// The preferences store and the application manager that start-up created
+// and owns; none before Main and after KillObjects. The close event reads
+// them to skip what does not exist.
+extern std::shared_ptr<clsRegistry> mobjVTRegistry;
+extern std::shared_ptr<clsAppManager> mobjAppManager;
 
 // The logged-in program login: none before start-up creates an empty one,
 // which a login window fills.

@@ -8,6 +8,8 @@
 #include "core/Universals.h"
 #include "ui/ckxDictionary.h"
 
+#include <QDir>
+
 namespace {
 
 const QString kFileName = QStringLiteral("Alimora Preferences");
@@ -63,6 +65,8 @@ void clsRegistry::StorePreferences() {
       Universals::ThrowError(2, QStringLiteral(
           "A directory with the same name exists in the location for the preferences file."));
     }
+    // A new account may have no configuration folder yet.
+    if (const std::optional<FolderItem> folder = file->Parent()) QDir().mkpath(folder->NativePath());
     XmlStreamer stream = CreatePreferencesStream();
     stream.AppendData(stream.GetRoot(), QStringLiteral("preferences"), Variant::FromObject(macPrefs));
     if (const std::optional<RuntimeException> failure =

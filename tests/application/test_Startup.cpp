@@ -1,0 +1,260 @@
+#include "AppFixture.h"
+#include "app/AppVersion.h"
+#include "app/MainMenu4800.h"
+#include "app/QuitRequest.h"
+#include "app/basMain.h"
+#include "app/basMain_Main.h"
+#include "app/clsAppManager.h"
+#include "app/clsRegistry.h"
+#include "core/RuntimeException.h"
+#include "framework/Application.h"
+#include "framework/SQLiteDatabase.h"
+#include "framework/SystemLog.h"
+#include "framework/Unhandled.h"
+#include "framework/Window.h"
+#include "support/TempDatabase.h"
+#include "ui/baseWindow.h"
+
+#include <QDir>
+#include <QFile>
+#include <QMainWindow>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <typeinfo>
+
+namespace {
+
+// Points one of the program's folders elsewhere for the scope of a test; the
+// folder itself is not created, as on a new account.
+class FolderVariable {
+public:
+  FolderVariable(const char* name, const QString& path)
+      : mName(name), mHad(qEnvironmentVariableIsSet(name)), mPrevious(qgetenv(name)) {
+    qputenv(name, path.toUtf8());
+  }
+  ~FolderVariable() {
+    if (mHad)
+      qputenv(mName, mPrevious);
+    else
+      qunsetenv(mName);
+  }
+
+private:
+  const char* mName;
+  bool mHad;
+  QByteArray mPrevious;
+};
+
+// Closes every modal window that appears while it lives and records which
+// windows they were, by registry name and class.
+class ModalCloser {
+public:
+  ModalCloser() {
+    QObject::connect(&mTimer, &QTimer::timeout, [this] {
+      auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+      if (window == nullptr || window->IsClosing()) return;
+      const auto* base = dynamic_cast<baseWindow*>(window);
+      mSeen << (base != nullptr ? base->Name() : QString()) + QStringLiteral(" ") +
+                   QString::fromLatin1(typeid(*window).name());
+      window->Close();
+    });
+    mTimer.start(20);
+  }
+  QStringList mSeen;
+
+private:
+  QTimer mTimer;
+};
+
+// The program started through its open event in temporary folders; the
+// test's tear-down runs the close event when a start left objects behind.
+class Startup : public AppFixture {
+protected:
+  void SetUp() override {
+    AppFixture::SetUp();
+    ForgetQuit();
+    basMain::mobjAdmin.reset();
+  }
+  void TearDown() override {
+    if (basMain::mobjVTRegistry || basMain::mobjAppManager) app().Event_Close();
+    if (app().MainFrame() != nullptr) app().MainFrame()->hide();
+    ForgetQuit();
+    AppFixture::TearDown();
+  }
+  // A quit asked for outside the event loop ends every later modal loop at
+  // once, until the application's own loop has run: run it, and forget.
+  static void ForgetQuit() {
+    QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+    QCoreApplication::exec();
+    Application::ResetQuit();
+  }
+
+  // One start; answers the modal windows that start-up showed.
+  QStringList Start() {
+    ModalCloser closer;
+    app().Event_Open();
+    return closer.mSeen;
+  }
+  // The start of a run whose start window or its stand-in was reached.
+  void StartToTheStartWindow() {
+    const QStringList seen = Start();
+    ASSERT_FALSE(Application::QuitRequested());
+    ExpectStartWindowOrToolbar(seen);
+  }
+  static void ExpectStartWindowOrToolbar(const QStringList& seen) {
+    // Tier 2 shows its start window modally, and closing it opens the
+    // toolbar; without a start window the toolbar opens straight away.
+    EXPECT_LE(seen.size(), 1) << seen.join(", ").toStdString();
+    for (const QString& window : seen)
+      EXPECT_TRUE(window.contains(QStringLiteral("frmMainMenuClient"))) << window.toStdString();
+    EXPECT_NE(basMain::GetfrmToolbar(), nullptr);
+  }
+  QString DataPath(const QString& name = QStringLiteral("AL.rsd")) const {
+    return mRoot.filePath(QStringLiteral("data/") + name);
+  }
+  // A value of the preferences file, read back by a store of its own.
+  static QVariant StoredPreference(const QString& name) {
+    clsRegistry stored;
+    stored.LoadPreferences();
+    return stored.GetPreference(name);
+  }
+  static void RunOn(const QString& path, const QString& statements) {
+    SQLiteDatabase db{FolderItem(path)};
+    ASSERT_TRUE(db.CreateDatabaseFile()) << db.ErrorMessage().toStdString();
+    db.SQLExecute(statements);
+    ASSERT_FALSE(db.Error()) << db.ErrorMessage().toStdString();
+    db.Commit();
+  }
+
+  QTemporaryDir mRoot;
+  FolderVariable mData{"ALIMORA_DATA_DIR", mRoot.filePath(QStringLiteral("data"))};
+  FolderVariable mPreferences{"ALIMORA_PREFERENCES_DIR", mRoot.filePath(QStringLiteral("preferences"))};
+  FolderVariable mDocuments{"ALIMORA_DOCUMENTS_DIR", mRoot.filePath(QStringLiteral("documents"))};
+  FolderVariable mProgram{"ALIMORA_PROGRAM_DIR", mRoot.filePath(QStringLiteral("program"))};
+};
+
+}  // namespace
+
+TEST_F(Startup, FirstStartCreatesTheDatabaseAndReachesTheStartWindow) {
+  ASSERT_EQ(VersionControl::ProductTier(), 2) << "the delivered edition";
+  StartToTheStartWindow();
+
+  EXPECT_EQ(basMain::VersionAL(), basMain::VersionEnum::Tier2);
+  EXPECT_FALSE(basMain::Tanita());
+  ASSERT_TRUE(QFile::exists(DataPath()));
+  ASSERT_TRUE(basMain::mobjAppManager);
+  EXPECT_TRUE(basMain::mobjAppManager->IsNewDatabase);
+  EXPECT_EQ(basMain::ALDB(), basMain::mobjAppManager->ALDB.get());
+  EXPECT_GT(ValueInFile(DataPath(), "select count(*) from sqlite_master where type = 'table'").toInt(), 40);
+  EXPECT_TRUE(basMain::mobjAdmin) << "an empty login record";
+  EXPECT_EQ(Menus::ApplicationMenuBar(), MainMenu4800::Instance());
+  EXPECT_TRUE(app().MainFrame()->isVisible());
+  EXPECT_TRUE(app().VersionCheckTimer) << "the update check is armed after the first window";
+  const QString clientId = basMain::Registry().GetPreference("ClientId").toString();
+  EXPECT_FALSE(clientId.isEmpty());
+
+  app().Event_Close();
+  EXPECT_THROW(basMain::AppManager(), NilObjectException);
+  EXPECT_THROW(basMain::ALDB(), NilObjectException);
+  EXPECT_FALSE(basMain::mobjVTRegistry);
+  EXPECT_EQ(StoredPreference("LastRunAppVersion"), QVariant(AppVersion::VersionString()));
+  EXPECT_EQ(StoredPreference("ClientId"), QVariant(clientId));
+}
+
+TEST_F(Startup, SecondStartReusesTheDatabaseAndTheInstallationIdentifier) {
+  StartToTheStartWindow();
+  const QString clientId = basMain::Registry().GetPreference("ClientId").toString();
+  app().Event_Close();
+  basMain::GetfrmToolbar()->Close();
+  RunOn(DataPath(), "insert into DataInfo (Name, Value) values ('StartupMarker', 'kept')");
+
+  StartToTheStartWindow();
+  EXPECT_FALSE(basMain::mobjAppManager->IsNewDatabase);
+  EXPECT_EQ(ValueInFile(DataPath(), "select Value from DataInfo where Name = 'StartupMarker'"), QVariant("kept"));
+  EXPECT_EQ(basMain::Registry().GetPreference("ClientId").toString(), clientId);
+  EXPECT_EQ(Windows::Count(), 1) << "one toolbar, whatever the number of starts";
+}
+
+TEST_F(Startup, ADatabaseThatCannotBeOpenedEndsTheStartBeforeAnyWindow) {
+  StartToTheStartWindow();
+  app().Event_Close();
+  basMain::GetfrmToolbar()->Close();
+  basMain::mobjAdmin.reset();
+  RunOn(DataPath(), "update DataInfo set Value = 'uk' where Name = 'DatabaseRegion'");
+  Prompter().mMessages.clear();
+
+  EXPECT_TRUE(Start().isEmpty());
+  EXPECT_TRUE(Application::QuitRequested());
+  EXPECT_EQ(Application::ExitCode(), 0);
+  EXPECT_EQ(basMain::GetfrmToolbar(), nullptr);
+  EXPECT_FALSE(basMain::mobjAdmin) << "the steps after the opening did not run";
+  ASSERT_EQ(Prompter().mMessages.size(), 1) << "the opening's own message only";
+
+  // The close event still stores the preferences; there is no open database to close.
+  QFile::remove(mRoot.filePath(QStringLiteral("preferences/Alimora Preferences")));
+  app().Event_Close();
+  EXPECT_EQ(StoredPreference("LastRunAppVersion"), QVariant(AppVersion::VersionString()));
+}
+
+TEST_F(Startup, TheCloseEventWithoutAStartStoresAndClosesNothing) {
+  basMain::KillObjects();
+  EXPECT_NO_THROW(app().Event_Close());
+  EXPECT_NO_THROW(basMain::KillObjects());
+  EXPECT_FALSE(QFile::exists(mRoot.filePath(QStringLiteral("preferences/Alimora Preferences"))));
+}
+
+TEST_F(Startup, BackupWritesACopyToTheChosenFile) {
+  StartToTheStartWindow();
+  RunOn(DataPath(), "insert into DataInfo (Name, Value) values ('BackupMarker', 'copied')");
+  const QString target = mRoot.filePath(QStringLiteral("copy.rsd"));
+
+  Prompter().AnswerFile(QString());
+  EXPECT_TRUE(app().HandleMenuCommand("menuBackup"));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << "a cancelled dialog writes nothing";
+
+  Prompter().AnswerFile(target);
+  EXPECT_TRUE(app().HandleMenuCommand("menuBackup"));
+  ASSERT_EQ(Prompter().mSaveFileRequests.size(), 2u);
+  EXPECT_TRUE(QRegularExpression(R"(^AL Backup \d{4}-\d\d-\d\d \d\d-\d\d-\d\d\.rsd$)")
+                  .match(Prompter().mSaveFileRequests[1].mProposedName)
+                  .hasMatch())
+      << Prompter().mSaveFileRequests[1].mProposedName.toStdString();
+  EXPECT_EQ(Prompter().mMessages, QStringList({"Backup of Alimora database complete."}));
+  EXPECT_EQ(ValueInFile(target, "select Value from DataInfo where Name = 'BackupMarker'"), QVariant("copied"));
+}
+
+TEST_F(Startup, ShowDatabaseFileOpensTheFolderThatHoldsIt) {
+  StartToTheStartWindow();
+  QStringList opened;
+  bool desktopTakesIt = true;
+  const App::Launcher previous = App::SetFolderOpener([&](const QString& folder) {
+    opened << folder;
+    return desktopTakesIt;
+  });
+  EXPECT_TRUE(app().HandleMenuCommand("menuShowDatabase"));
+  EXPECT_EQ(opened, QStringList({QFileInfo(DataPath()).absolutePath()}));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+
+  desktopTakesIt = false;
+  app().HandleMenuCommand("menuShowDatabase");
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].endsWith(QFileInfo(DataPath()).absoluteFilePath()))
+      << Prompter().mMessages[0].toStdString();
+  App::SetFolderOpener(previous);
+}
+
+TEST_F(Startup, AQuitAskedForAfterAFatalMessageEndsQuietly) {
+  QStringList log;
+  QList<int> ends;
+  const SystemLog::Sink previousSink = SystemLog::SetSink([&](qint64, const QString& text) { log << text; });
+  const App::Terminator previousTerminator = App::SetTerminator([&](int code) { ends << code; });
+  Unhandled::Guard([] { RequestQuit(); });
+  SystemLog::SetSink(previousSink);
+  App::SetTerminator(previousTerminator);
+
+  EXPECT_TRUE(Application::QuitRequested());
+  EXPECT_TRUE(log.isEmpty());
+  EXPECT_TRUE(ends.isEmpty());
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+}
