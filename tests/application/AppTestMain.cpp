@@ -4,10 +4,16 @@
 #include "app/App.h"
 #include "support/ScriptedPrompter.h"
 
+#include <QTemporaryDir>
 #include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  // No test writes into the user's own data, preferences or documents.
+  QTemporaryDir home;
+  for (const char* variable : {"ALIMORA_DATA_DIR", "ALIMORA_PREFERENCES_DIR", "ALIMORA_DOCUMENTS_DIR"}) {
+    if (qEnvironmentVariableIsEmpty(variable)) qputenv(variable, home.filePath(QString::fromLatin1(variable)).toUtf8());
+  }
   App application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new ScriptedPrompterEnvironment);

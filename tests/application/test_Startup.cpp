@@ -1,4 +1,5 @@
 #include "AppFixture.h"
+#include "app/EnvironmentScope.h"
 #include "app/AppVersion.h"
 #include "app/MainMenu4800.h"
 #include "app/QuitRequest.h"
@@ -24,27 +25,6 @@
 #include <typeinfo>
 
 namespace {
-
-// Points one of the program's folders elsewhere for the scope of a test; the
-// folder itself is not created, as on a new account.
-class FolderVariable {
-public:
-  FolderVariable(const char* name, const QString& path)
-      : mName(name), mHad(qEnvironmentVariableIsSet(name)), mPrevious(qgetenv(name)) {
-    qputenv(name, path.toUtf8());
-  }
-  ~FolderVariable() {
-    if (mHad)
-      qputenv(mName, mPrevious);
-    else
-      qunsetenv(mName);
-  }
-
-private:
-  const char* mName;
-  bool mHad;
-  QByteArray mPrevious;
-};
 
 // Closes every modal window that appears while it lives and records which
 // windows they were, by registry name and class.
@@ -127,11 +107,12 @@ protected:
     db.Commit();
   }
 
+  // The folders are not created, as on a new account.
   QTemporaryDir mRoot;
-  FolderVariable mData{"ALIMORA_DATA_DIR", mRoot.filePath(QStringLiteral("data"))};
-  FolderVariable mPreferences{"ALIMORA_PREFERENCES_DIR", mRoot.filePath(QStringLiteral("preferences"))};
-  FolderVariable mDocuments{"ALIMORA_DOCUMENTS_DIR", mRoot.filePath(QStringLiteral("documents"))};
-  FolderVariable mProgram{"ALIMORA_PROGRAM_DIR", mRoot.filePath(QStringLiteral("program"))};
+  EnvironmentScope mData{"ALIMORA_DATA_DIR", mRoot.filePath(QStringLiteral("data"))};
+  EnvironmentScope mPreferences{"ALIMORA_PREFERENCES_DIR", mRoot.filePath(QStringLiteral("preferences"))};
+  EnvironmentScope mDocuments{"ALIMORA_DOCUMENTS_DIR", mRoot.filePath(QStringLiteral("documents"))};
+  EnvironmentScope mProgram{"ALIMORA_PROGRAM_DIR", mRoot.filePath(QStringLiteral("program"))};
 };
 
 }  // namespace
