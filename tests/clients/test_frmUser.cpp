@@ -332,3 +332,20 @@ TEST_F(ClientProfile, DeleteIsOfferedWithoutChangesInEditionOneOnly) {
     delete window;
   }
 }
+
+TEST_F(ClientProfile, TheProfileCommandShowsTheCurrentClient) {
+  basMain::OpenfrmUser();
+  EXPECT_EQ(basMain::GetWindowOfClass<frmUser>(), nullptr);
+  EXPECT_EQ(Prompter().mMessages, QStringList{"You must open a user first."});
+
+  auto client = std::make_shared<clsUser>();
+  client->GetUser(2);
+  basMain::SetUser(client);
+  basMain::OpenfrmUser();
+  frmUser* window = basMain::GetWindowOfClass<frmUser>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->UserID, 2);
+  EXPECT_EQ(window->lblTitle()->Text(), "Zoë Ångström");
+  basMain::OpenfrmUser();
+  EXPECT_EQ(basMain::FormLoadCount("frmUser"), 1) << "the open profile comes to the front";
+}

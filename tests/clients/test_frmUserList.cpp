@@ -1,5 +1,6 @@
 #include "ClientWindowFixture.h"
 
+#include "app/clsToolbar.h"
 #include "clients/clsUser.h"
 #include "framework/Listbox.h"
 #include "framework/MenuItem.h"
@@ -85,6 +86,9 @@ TEST_F(ClientList, OkOpensTheClientAndTheListClosesSoonAfter) {
 }
 
 TEST_F(ClientList, FindEditSaveAndSeeTheChangeAgain) {
+  basMain::OpenfrmToolbar();
+  clsToolbar* toolbar = basMain::GetfrmToolbar();
+  ASSERT_NE(toolbar, nullptr);
   frmUserList* list = OpenList();
   QTest::keyClicks(list->txtUser(), "bri");
   QTest::mouseClick(list->cmdOK(), Qt::LeftButton);
@@ -98,7 +102,14 @@ TEST_F(ClientList, FindEditSaveAndSeeTheChangeAgain) {
   auto* tabs = profile->findChild<TabPanel*>("vsIndexTabGeneral");
   tabs->SetValue(1);
   QTest::keyClicks(profile->findChild<TextArea*>("txtNote"), "Allergic to nuts");
-  EXPECT_TRUE(profile->HandleMenuCommand("menuSave"));
+  // The toolbar's Save button offers itself once the edit is seen.
+  QWidget* save = nullptr;
+  ASSERT_TRUE(QTest::qWaitFor([&] {
+    save = toolbar->findChild<QWidget*>("Save");
+    return save != nullptr && save->isVisible() && save->isEnabled();
+  }, 2000));
+  QTest::mouseClick(save, Qt::LeftButton, {}, QPoint(16, 16));
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !profile->IsFormChanged(); }, 2000));
   EXPECT_EQ(UserColumn(1, "Email1").toString(), "ann@changed.example");
   EXPECT_EQ(UserColumn(1, "Notes").toString(), "Allergic to nuts");
   ASSERT_TRUE(profile->Close());
