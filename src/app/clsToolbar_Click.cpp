@@ -1,6 +1,8 @@
 // The toolbar's click dispatch, by the clicked button's name.
 #include "app/clsToolbar.h"
 
+#include "app/basMain_Main.h"
+#include "app/basMain_Windows.h"
 #include "app/clsToolButton.h"
 #include "core/MessageStrings.h"
 
@@ -8,21 +10,33 @@
 
 namespace {
 
-bool IsFormLoaded(const QString& name) {
-  for (Window* window : Windows::FrontToBack()) {
-    auto* base = dynamic_cast<baseWindow*>(window);
-    if (base != nullptr && base->Name().compare(name, Qt::CaseInsensitive) == 0) return true;
-  }
-  return false;
-}
-
-// The buttons that open the feature windows; their open functions come
-// with the main module's window registry.
-bool IsOpenCommand(const QString& name) {
-  static const QStringList names = {"NewUser", "EditUser", "Measure", "BodyComposition", "Goals",
-                                    "FoodDetails", "Meals", "Exercise", "User", "FitnessAssessment",
-                                    "Contest", "Web Upload", "UserReports", "Web_Console", "Teleconference"};
-  return names.contains(name);
+// The buttons that open the feature windows, each through its open function
+// of the main module.
+const QHash<QString, void (*)()>& OpenCommands() {
+  static const QHash<QString, void (*)()> commands = {
+      {"NewUser", basMain::cmdNewUser},
+      {"EditUser", basMain::cmdEditUser},
+      {"Measure", basMain::OpenfrmBodyMeasurement},
+      {"BodyComposition", basMain::OpenfrmBodyComposition},
+      {"Goals", basMain::OpenfrmGoals},
+      {"FoodDetails", basMain::OpenfrmFoodDetails},
+      {"Meals", basMain::OpenfrmMeals},
+      // The workout log in edition 1, the exercise energy log elsewhere.
+      {"Exercise",
+       [] {
+         if (basMain::VersionAL() == basMain::VersionEnum::Tier1) {
+           basMain::OpenfrmExercise();
+         } else {
+           basMain::OpenfrmExerciseLog();
+         }
+       }},
+      {"User", basMain::OpenfrmUser},
+      {"FitnessAssessment", basMain::OpenfrmFAM},
+      {"Contest", basMain::OpenfrmContestUser},
+      {"Web Upload", basMain::OpenfrmWebUpload},
+      {"UserReports", basMain::OpenfrmUserReports},
+      {"Web_Console", basMain::OpenWebConsole}};
+  return commands;
 }
 
 }  // namespace
@@ -32,12 +46,19 @@ void clsToolbar::HandleButtonClick(clsToolButton* button) {
   const QString name = button != nullptr ? button->objectName() : QString();
 
   if (name == "OpenUser") {
-    if (IsFormLoaded("frmMeals") || IsFormLoaded("frmExercise")) {
+    if (basMain::IsFormLoaded("frmMeals") || basMain::IsFormLoaded("frmExercise")) {
       MessageStrings::MessageBoxAL("Please close the Meals and/or Exercise screens to open a new user.");
       return;
     }
+    basMain::cmdOpenUser();
+    return;
   }
-  if (name == "OpenUser" || IsOpenCommand(name)) {
+  if (auto open = OpenCommands().constFind(name); open != OpenCommands().constEnd()) {
+    (*open)();
+    return;
+  }
+  if (name == "Teleconference") {
+    // The teleconferencing link window comes with its own part of the program.
     MessageStrings::MessageBoxAL("This part of the program is not available yet.");
     return;
   }

@@ -1,5 +1,6 @@
 #include "ClientWindowFixture.h"
 
+#include "app/clsToolButton.h"
 #include "app/clsToolbar.h"
 #include "clients/clsUser.h"
 #include "framework/Listbox.h"
@@ -10,6 +11,7 @@
 #include "ui/xPushButton.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -186,5 +188,39 @@ TEST_F(ClientList, DeleteRemovesTheClientWithAllItsRows) {
   EXPECT_EQ(basMain::User(), nullptr);
   EXPECT_EQ(list->grdUsers()->ListCount(), 0);
   EXPECT_EQ(CommittedRows("User", 3), 1) << "the template stays";
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+}
+
+TEST_F(ClientList, ToolbarButtonsOpenTheListAndTheCurrentClientsProfile) {
+  basMain::OpenfrmToolbar();
+  clsToolbar* toolbar = basMain::GetfrmToolbar();
+  ASSERT_NE(toolbar, nullptr);
+  // The consultant picks Zoë in the list the Open User button shows.
+  QTimer picker;
+  QObject::connect(&picker, &QTimer::timeout, [&] {
+    auto* list = qobject_cast<frmUserList*>(Windows::FrontToBack().value(0));
+    if (list == nullptr || !list->isModal()) return;
+    picker.stop();
+    QTest::keyClicks(list->txtUser(), "zo");
+    QTest::mouseClick(list->cmdOK(), Qt::LeftButton);
+  });
+  picker.start(10);
+  clsToolButton openUser;
+  openUser.setObjectName("OpenUser");
+  toolbar->HandleButtonClick(&openUser);
+  ASSERT_TRUE(QTest::qWaitFor([] { return basMain::GetWindowOfClass<frmUserList>() == nullptr; }, 2000));
+  frmUser* profile = basMain::GetWindowOfClass<frmUser>();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_EQ(profile->UserID, 2);
+
+  // Closed, the profile comes back for the current client through the User button.
+  ASSERT_TRUE(profile->Close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  clsToolButton user;
+  user.setObjectName("User");
+  toolbar->HandleButtonClick(&user);
+  profile = basMain::GetWindowOfClass<frmUser>();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_EQ(profile->UserID, 2);
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
 }
