@@ -4,6 +4,7 @@
 #include "app/basMain_Main.h"
 #include "app/basMain_Windows.h"
 #include "app/clsToolButton.h"
+#include "app/frmTeleconferencingLink.h"
 #include "core/MessageStrings.h"
 
 #include <QHash>
@@ -35,7 +36,8 @@ const QHash<QString, void (*)()>& OpenCommands() {
       {"Contest", basMain::OpenfrmContestUser},
       {"Web Upload", basMain::OpenfrmWebUpload},
       {"UserReports", basMain::OpenfrmUserReports},
-      {"Web_Console", basMain::OpenWebConsole}};
+      {"Web_Console", basMain::OpenWebConsole},
+      {"Teleconference", frmTeleconferencingLink::OpenForm}};
   return commands;
 }
 
@@ -55,11 +57,6 @@ void clsToolbar::HandleButtonClick(clsToolButton* button) {
   }
   if (auto open = OpenCommands().constFind(name); open != OpenCommands().constEnd()) {
     (*open)();
-    return;
-  }
-  if (name == "Teleconference") {
-    // The teleconferencing link window comes with its own part of the program.
-    MessageStrings::MessageBoxAL("This part of the program is not available yet.");
     return;
   }
   // The front window's own commands.

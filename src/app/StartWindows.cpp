@@ -1,0 +1,29 @@
+#include "app/StartWindows.h"
+
+#include "app/App.h"
+#include "framework/PictureButton.h"
+#include "framework/Window.h"
+#include "ui/iImageServer.h"
+
+#include <QCoreApplication>
+
+namespace StartWindows {
+
+void LoadIcon(PictureButton* button, const QString& picture) {
+  if (auto server = AppImageServer::Get()) button->SetIcon(server->GetImageCloneAsSet(picture, true, 1, false));
+}
+
+void DelayedQuit() {
+  if (App* app = App::Instance()) app->DelayedQuit(250);
+}
+
+void QuitNow() { QCoreApplication::exit(0); }
+
+void WhiteBackground(Window* window) {
+  window->setAutoFillBackground(true);
+  QPalette palette = window->palette();
+  palette.setColor(QPalette::Window, Qt::white);
+  window->setPalette(palette);
+}
+
+}  // namespace StartWindows

@@ -1,0 +1,21 @@
+#pragma once
+
+#include <QString>
+
+class PictureButton;
+class Window;
+
+// What the two start windows share.
+namespace StartWindows {
+
+// Gives the button the named picture of the image store, as a set for the
+// screen's densities; a picture the store lacks leaves it without one.
+void LoadIcon(PictureButton* button, const QString& picture);
+// Quits 250 ms from now; a second request changes nothing.
+void DelayedQuit();
+// Quits at once with exit code 0.
+void QuitNow();
+// Paints the window's background white.
+void WhiteBackground(Window* window);
+
+}  // namespace StartWindows

@@ -1,0 +1,62 @@
+#pragma once
+
+#include "ui/baseWindow.h"
+
+class Label;
+class Listbox;
+class PictureButton;
+class cIsCanvas;
+
+// The start window of the client editions: the client grid, five picture
+// buttons (Open User, New User, Record Eating, Record Exercise, Exit), the
+// logo and the medical disclaimer. Start-up shows it modally once; every
+// way of leaving it but quitting closes it, and closing it opens the
+// floating toolbar.
+class frmMainMenuClient : public baseWindow {
+  Q_OBJECT
+public:
+  frmMainMenuClient();
+
+  QString Name() const override { return QStringLiteral("frmMainMenuClient"); }
+
+  // Fills the grid with every client that is not a template, by name.
+  void LoadUsers();
+  // Opens the selected client, with the meal planner or the exercise log.
+  void OpenUser(bool meals, bool exercise);
+  void EnableControls();
+  // Closes the window and starts the new-client wizard.
+  void NewUser();
+  // A key typed with the control (command) key held; True when handled,
+  // which is every such key.
+  bool KeyDown(const QString& key, Qt::KeyboardModifiers modifiers);
+
+  Listbox* grdUsers() const { return mUsers; }
+  PictureButton* cnOpenUser() const { return mOpenUser; }
+  PictureButton* cnNewUser() const { return mNewUser; }
+  PictureButton* cnMeals() const { return mMeals; }
+  PictureButton* cnExercise() const { return mExercise; }
+  PictureButton* cnExit() const { return mExit; }
+  cIsCanvas* Canvas1() const { return mCanvas1; }
+  Label* lblWarning() const { return mWarning; }
+  Label* lblNote() const { return mNote; }
+
+protected:
+  bool PositionWindow() override;
+  void OnOpen() override;
+  void OnClose() override;
+  void keyPressEvent(QKeyEvent* event) override;
+  bool eventFilter(QObject* watched, QEvent* event) override;
+
+private:
+  PictureButton* NewPictureButton(const QString& name, const QString& caption, int top, const QString& picture);
+
+  Listbox* mUsers = nullptr;
+  PictureButton* mOpenUser = nullptr;
+  PictureButton* mNewUser = nullptr;
+  PictureButton* mMeals = nullptr;
+  PictureButton* mExercise = nullptr;
+  PictureButton* mExit = nullptr;
+  cIsCanvas* mCanvas1 = nullptr;
+  Label* mWarning = nullptr;
+  Label* mNote = nullptr;
+};

@@ -1,0 +1,156 @@
+#include "ShellFixture.h"
+
+#include "app/basMain_Main.h"
+#include "app/clsAppManager.h"
+#include "app/clsRegistry.h"
+#include "app/frmDisplayOptions.h"
+#include "framework/CheckBox.h"
+#include "framework/GroupBox.h"
+#include "framework/RadioButton.h"
+#include "ui/xPushButton.h"
+
+#include <QFile>
+#include <QTemporaryDir>
+
+using namespace basMain;
+
+namespace {
+
+// A document window that counts the unit changes it is told of.
+class UnitsWindow : public TestWindow {
+public:
+  using TestWindow::TestWindow;
+  void AdjustUnits() override { ++mAdjusted; }
+  int mAdjusted = 0;
+};
+
+}  // namespace
+
+// A display options test with its own preferences folder and an
+// application manager that holds the display settings.
+class DisplayOptions : public ShellFixture {
+protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    ASSERT_TRUE(mFolder.isValid());
+    qputenv("ALIMORA_PREFERENCES_DIR", mFolder.path().toUtf8());
+    basMain::SetAppManager(&mManager);
+  }
+  void TearDown() override {
+    basMain::SetAppManager(nullptr);
+    qunsetenv("ALIMORA_PREFERENCES_DIR");
+    ShellFixture::TearDown();
+  }
+  // Opens the dialog as the menu command does, without its modal loop.
+  frmDisplayOptions* Open() {
+    auto* window = new frmDisplayOptions;
+    window->Show();
+    return window;
+  }
+  bool PreferencesFileWritten() const { return QFile::exists(mFolder.filePath("Alimora Preferences")); }
+
+  QTemporaryDir mFolder;
+  clsAppManager mManager;
+};
+
+TEST_F(DisplayOptions, OkSwitchesEveryOpenWindowAtOnceAndStoresTheSettings) {
+  VersionControl::SetEdition(2, 1);
+  SetEditionFromTier();
+  auto* profile = new UnitsWindow("frmUser");
+  profile->Show();
+  auto* other = new UnitsWindow("frmGoals");
+  other->Show();
+
+  frmDisplayOptions* window = Open();
+  EXPECT_EQ(window->Title(), "Display Options");
+  EXPECT_EQ(window->Width(), 282);
+  EXPECT_EQ(window->Height(), 480);
+  EXPECT_TRUE(window->optUS()->Value());
+  EXPECT_TRUE(window->optEnergyUS()->Value());
+  EXPECT_TRUE(window->optFoodUS()->Value());
+  EXPECT_TRUE(window->cnAutoVersionCheck()->Value()) << "the update check is on by default";
+  EXPECT_FALSE(window->cnTanitaScaleInterface()->isVisibleTo(window)) << "no scale feature in edition 2";
+  EXPECT_FALSE(window->cnTanitaScaleInterface()->isEnabled());
+  EXPECT_TRUE(window->optTanitaOff()->Value());
+
+  QTest::mouseClick(window->optInternational(), Qt::LeftButton);
+  QTest::mouseClick(window->optEnergyInternational(), Qt::LeftButton);
+  QTest::mouseClick(window->cnAutoVersionCheck(), Qt::LeftButton);
+  EXPECT_FALSE(window->optUS()->Value()) << "the two buttons of a group exclude each other";
+  mManager.TanitaType(TanitaTypeEnum::On);
+  QTest::mouseClick(window->cmdOK(), Qt::LeftButton);
+
+  EXPECT_EQ(mManager.UnitType(), UnitTypeEnum::Metric);
+  EXPECT_EQ(mManager.EnergyType(), EnergyTypeEnum::Kilojoules);
+  EXPECT_EQ(mManager.FoodDisplayType(), FoodDisplayTypeEnum::USHousehold);
+  EXPECT_EQ(mManager.TanitaType(), TanitaTypeEnum::Off) << "a hidden scale group always stores Off";
+  EXPECT_EQ(profile->mAdjusted, 1);
+  EXPECT_EQ(other->mAdjusted, 1);
+  EXPECT_EQ(Registry().GetPreference("DisplayOptionsGeneral").toLongLong(), 1);
+  EXPECT_EQ(Registry().GetPreference("DisplayOptionsEnergy").toLongLong(), 1);
+  EXPECT_EQ(Registry().GetPreference("CheckForUpdates"), QVariant(false));
+  EXPECT_TRUE(PreferencesFileWritten());
+  EXPECT_EQ(GetWindowOfClass<frmDisplayOptions>(), nullptr) << "OK closes the dialog";
+}
+
+TEST_F(DisplayOptions, StoredValuesOutsideTheirRangeAndTheEdition) {
+  struct Case {
+    qint64 mTier;
+    qint64 mBrand;
+    qint64 mStored;
+    bool mInternational;  // the value-1 buttons of the first three groups
+    bool mScaleOn;
+    bool mCheckBoxShown;
+  };
+  for (const Case& c : {Case{1, 1, 1, true, true, true}, Case{1, 1, 2, true, false, true},
+                        Case{1, 2, -1, true, false, false}, Case{3, 1, 1, true, false, true},
+                        Case{2, 1, 0, false, false, true}}) {
+    VersionControl::SetEdition(c.mTier, c.mBrand);
+    SetEditionFromTier();
+    mManager.UnitType(UnitTypeEnum(c.mStored));
+    mManager.EnergyType(EnergyTypeEnum(c.mStored));
+    mManager.FoodDisplayType(FoodDisplayTypeEnum(c.mStored));
+    mManager.TanitaType(TanitaTypeEnum(c.mStored));
+    frmDisplayOptions* window = Open();
+    const QString what = QString("tier %1 brand %2 value %3").arg(c.mTier).arg(c.mBrand).arg(c.mStored);
+    EXPECT_EQ(window->optInternational()->Value(), c.mInternational) << what.toStdString();
+    EXPECT_EQ(window->optEnergyInternational()->Value(), c.mInternational) << what.toStdString();
+    EXPECT_EQ(window->optFoodInternational()->Value(), c.mInternational) << what.toStdString();
+    EXPECT_EQ(window->optTanitaOn()->Value(), c.mScaleOn) << what.toStdString();
+    EXPECT_EQ(window->cnTanitaScaleInterface()->isVisibleTo(window), c.mTier == 1) << what.toStdString();
+    EXPECT_EQ(window->cnAutoVersionCheck()->isVisibleTo(window), c.mCheckBoxShown) << what.toStdString();
+    EXPECT_EQ(window->Height(), 480) << "hidden controls leave their space";
+    window->cmdOK()->click();
+    EXPECT_EQ(qint64(mManager.UnitType()), c.mInternational ? 1 : 0) << what.toStdString();
+    EXPECT_EQ(qint64(mManager.TanitaType()), c.mScaleOn ? 1 : 0) << what.toStdString();
+    if (c.mBrand == 2) {
+      EXPECT_EQ(Registry().GetPreference("CheckForUpdates"), QVariant(false)) << "brand 2 stores no update check";
+    }
+  }
+}
+
+TEST_F(DisplayOptions, CancelAndCloseWriteNothingReturnPressesOk) {
+  VersionControl::SetEdition(2, 1);
+  SetEditionFromTier();
+  auto* profile = new UnitsWindow("frmUser");
+  profile->Show();
+
+  frmDisplayOptions* window = Open();
+  QTest::mouseClick(window->optInternational(), Qt::LeftButton);
+  QTest::mouseClick(window->cmdCancel(), Qt::LeftButton);
+  window = Open();
+  QTest::mouseClick(window->optInternational(), Qt::LeftButton);
+  EXPECT_TRUE(window->HandleMenuCommand("menuCloseWindow"));
+  EXPECT_EQ(mManager.UnitType(), UnitTypeEnum::Imperial);
+  EXPECT_EQ(profile->mAdjusted, 0);
+  EXPECT_FALSE(Registry().GetPreference("DisplayOptionsGeneral").isValid());
+  EXPECT_FALSE(PreferencesFileWritten());
+
+  window = Open();
+  QTest::keyClick(window, Qt::Key_Escape);
+  EXPECT_NE(GetWindowOfClass<frmDisplayOptions>(), nullptr) << "Escape presses neither button";
+  QTest::keyClick(window, Qt::Key_Return);
+  EXPECT_EQ(GetWindowOfClass<frmDisplayOptions>(), nullptr);
+  EXPECT_EQ(profile->mAdjusted, 1) << "OK with nothing changed still refreshes every window";
+  EXPECT_TRUE(PreferencesFileWritten());
+}
