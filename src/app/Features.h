@@ -27,6 +27,8 @@ Window* NewfrmDisplayOptions();
 // Clients (Features_Clients.cpp).
 Window* NewfrmUserList();
 baseWindow* NewfrmUser();
+// The profile window of one client, who loads as the window opens.
+baseWindow* NewfrmUserOf(qint64 userID);
 Window* NewfrmDietWizard(bool isNew, bool second);
 // Nutrition and meals (Features_Nutrition.cpp).
 baseWindow* NewfrmMeals();

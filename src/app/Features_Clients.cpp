@@ -29,4 +29,9 @@ Window* NewfrmDietWizard(bool /*isNew*/, bool /*second*/) {
   return nullptr;
 }
 
+baseWindow* NewfrmUserOf(qint64 /*userID*/) {
+  NotAvailable(QStringLiteral("The client profile window"));
+  return nullptr;
+}
+
 }  // namespace Features

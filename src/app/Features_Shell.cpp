@@ -2,13 +2,15 @@
 // options of the shell.
 #include "app/Features.h"
 
+#include "app/frmDisplayOptions.h"
+#include "app/frmMainMenu.h"
+#include "app/frmMainMenuClient.h"
 #include "app/frmToolbarMac.h"
 
 namespace Features {
 
-// No start window yet: start-up goes straight on to the toolbar.
-Window* NewfrmMainMenu() { return nullptr; }
-Window* NewfrmMainMenuClient() { return nullptr; }
+Window* NewfrmMainMenu() { return new frmMainMenu; }
+Window* NewfrmMainMenuClient() { return new frmMainMenuClient; }
 
 Window* NewfrmLogin() {
   NotAvailable(QStringLiteral("The login window"));
@@ -17,9 +19,6 @@ Window* NewfrmLogin() {
 
 baseWindow* NewfrmToolbarMac() { return new frmToolbarMac; }
 
-Window* NewfrmDisplayOptions() {
-  NotAvailable(QStringLiteral("Display Options"));
-  return nullptr;
-}
+Window* NewfrmDisplayOptions() { return new frmDisplayOptions; }
 
 }  // namespace Features

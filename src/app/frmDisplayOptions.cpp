@@ -51,17 +51,11 @@ frmDisplayOptions::frmDisplayOptions() : baseWindow(FrameMovableModal) {
   // The layout's own places; on macOS the buttons take the platform's.
   mCancel = NewControl<xPushButton>(this, "cmdCancel", 108, 442, 80, 24);
   mCancel->SetCaption(QStringLiteral("Cancel"));
-  mCancel->macLeft = 94;
-  mCancel->macTop = 440;
-  mCancel->macWidth = 80;
-  mCancel->macHeight = 20;
+  mCancel->SetMacBounds(94, 440, 80, 20);
   connect(mCancel, &QPushButton::clicked, this, [this] { cmdCancel_Action(); });
   mOK = NewControl<xPushButton>(this, "cmdOK", 16, 442, 80, 24);
   mOK->SetCaption(QStringLiteral("OK"));
-  mOK->macLeft = 186;
-  mOK->macTop = 440;
-  mOK->macWidth = 80;
-  mOK->macHeight = 20;
+  mOK->SetMacBounds(186, 440, 80, 20);
   mOK->SetDefault(true);
   connect(mOK, &QPushButton::clicked, this, [this] { cmdOK_Action(); });
 }

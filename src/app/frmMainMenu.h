@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Picture.h"
 #include "ui/baseWindow.h"
 #include "ui/iEnableMenuItemsAfterAppKX.h"
 

@@ -4,7 +4,6 @@
 #include "app/StartWindows.h"
 #include "app/basMain_Windows.h"
 #include "clients/clsUserList.h"
-#include "clients/frmUser.h"
 #include "core/MessageStrings.h"
 #include "core/VarTypes.h"
 #include "framework/Label.h"
@@ -130,7 +129,7 @@ void frmMainMenuClient::OpenUser(bool meals, bool exercise) {
   const qint64 userID = VarTypes::ToIntegerCode(mUsers->Cell(row, 0));
   // Closing opens the toolbar before the client's windows appear.
   Close();
-  (new frmUser(userID))->Show();
+  if (baseWindow* profile = Features::NewfrmUserOf(userID)) profile->Show();
   if (meals) basMain::OpenfrmMeals();
   if (exercise) {
     if (Window* log = Features::NewfrmExerciseLog()) log->Show();

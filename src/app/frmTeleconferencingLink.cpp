@@ -8,13 +8,13 @@
 #include "core/Universals.h"
 #include "framework/Label.h"
 #include "framework/Separator.h"
+#include "framework/SystemShell.h"
 #include "framework/TextArea.h"
 #include "ui/CommonDialogs.h"
 #include "ui/EditFieldExt.h"
 #include "ui/cIsCanvas.h"
 #include "ui/xPushButton.h"
 
-#include <QDesktopServices>
 #include <QUrl>
 
 namespace {
@@ -38,13 +38,11 @@ frmTeleconferencingLink::frmTeleconferencingLink() : baseWindow(FrameDocument) {
   mSeparator1 = NewControl<Separator>(this, "Separator1", 0, 136, 400, 12);
   mClose = NewControl<xPushButton>(this, "cnClose", 300, 158, 80, 24);
   mClose->SetCaption(QStringLiteral("Close"));
-  mClose->macTop = 160;
-  mClose->macHeight = 20;
+  mClose->SetMacBounds(-1, 160, -1, 20);
   connect(mClose, &QPushButton::clicked, this, [this] { cnClose_Action(); });
   mConnect = NewControl<xPushButton>(this, "cnConnect", 208, 158, 80, 24);
   mConnect->SetCaption(QStringLiteral("Connect"));
-  mConnect->macTop = 160;
-  mConnect->macHeight = 20;
+  mConnect->SetMacBounds(-1, 160, -1, 20);
   connect(mConnect, &QPushButton::clicked, this, [this] { cnConnect_Action(); });
   mLink = NewControl<TextArea>(this, "cnLink", 20, 64, 360, 60);
   mLink->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
@@ -96,7 +94,7 @@ void frmTeleconferencingLink::cnConnect_Action() {
     if (!IsWebLink(link)) {
       Universals::ThrowError(0, "The URL you've entered is invalid. You must enter a web URL starting with http or https.");
     }
-    if (!QDesktopServices::openUrl(QUrl(link, QUrl::StrictMode))) {
+    if (!SystemShell::ShowURL(QUrl(link, QUrl::StrictMode).toString(QUrl::FullyEncoded))) {
       Universals::ThrowError(0, "The link could not be opened in the web browser.");
     }
   } catch (const RuntimeException& error) {

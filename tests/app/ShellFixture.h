@@ -7,28 +7,7 @@
 #include "support/ScriptedPrompter.h"
 #include "ui/WindowFixture.h"
 
-#include <QDesktopServices>
 #include <QStringList>
-#include <QUrl>
-
-// Takes the place of the web browser for http and https links while it
-// lives, and records the links it is given.
-class BrowserStandIn : public QObject {
-  Q_OBJECT
-public:
-  BrowserStandIn() {
-    QDesktopServices::setUrlHandler("http", this, "Open");
-    QDesktopServices::setUrlHandler("https", this, "Open");
-  }
-  ~BrowserStandIn() override {
-    QDesktopServices::unsetUrlHandler("http");
-    QDesktopServices::unsetUrlHandler("https");
-  }
-  QStringList mOpened;
-
-public slots:
-  void Open(const QUrl& url) { mOpened << url.toString(); }
-};
 
 // A window test with the library's pictures served by name and an edition
 // that the test may change and that is put back afterwards.

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "app/basMain_Main.h"
+#include "app/basMain_Windows.h"
 #include "app/clsAppManager.h"
 #include "app/clsRegistry.h"
 #include "app/frmDisplayOptions.h"
@@ -23,6 +24,10 @@ public:
   void AdjustUnits() override { ++mAdjusted; }
   int mAdjusted = 0;
 };
+
+// Clicks a radio button or check box on its mark, where a user clicks: a
+// wide button takes clicks only on its mark and caption.
+void ClickMark(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2)); }
 
 }  // namespace
 
@@ -73,9 +78,9 @@ TEST_F(DisplayOptions, OkSwitchesEveryOpenWindowAtOnceAndStoresTheSettings) {
   EXPECT_FALSE(window->cnTanitaScaleInterface()->isEnabled());
   EXPECT_TRUE(window->optTanitaOff()->Value());
 
-  QTest::mouseClick(window->optInternational(), Qt::LeftButton);
-  QTest::mouseClick(window->optEnergyInternational(), Qt::LeftButton);
-  QTest::mouseClick(window->cnAutoVersionCheck(), Qt::LeftButton);
+  ClickMark(window->optInternational());
+  ClickMark(window->optEnergyInternational());
+  ClickMark(window->cnAutoVersionCheck());
   EXPECT_FALSE(window->optUS()->Value()) << "the two buttons of a group exclude each other";
   mManager.TanitaType(TanitaTypeEnum::On);
   QTest::mouseClick(window->cmdOK(), Qt::LeftButton);
@@ -136,10 +141,10 @@ TEST_F(DisplayOptions, CancelAndCloseWriteNothingReturnPressesOk) {
   profile->Show();
 
   frmDisplayOptions* window = Open();
-  QTest::mouseClick(window->optInternational(), Qt::LeftButton);
+  ClickMark(window->optInternational());
   QTest::mouseClick(window->cmdCancel(), Qt::LeftButton);
   window = Open();
-  QTest::mouseClick(window->optInternational(), Qt::LeftButton);
+  ClickMark(window->optInternational());
   EXPECT_TRUE(window->HandleMenuCommand("menuCloseWindow"));
   EXPECT_EQ(mManager.UnitType(), UnitTypeEnum::Imperial);
   EXPECT_EQ(profile->mAdjusted, 0);
@@ -147,6 +152,7 @@ TEST_F(DisplayOptions, CancelAndCloseWriteNothingReturnPressesOk) {
   EXPECT_FALSE(PreferencesFileWritten());
 
   window = Open();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
   QTest::keyClick(window, Qt::Key_Escape);
   EXPECT_NE(GetWindowOfClass<frmDisplayOptions>(), nullptr) << "Escape presses neither button";
   QTest::keyClick(window, Qt::Key_Return);

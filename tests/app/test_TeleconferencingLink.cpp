@@ -1,8 +1,10 @@
 #include "ShellFixture.h"
 
 #include "app/clsRegistry.h"
+#include "app/basMain_Windows.h"
 #include "app/frmTeleconferencingLink.h"
 #include "framework/TextArea.h"
+#include "support/RecordingShell.h"
 #include "ui/xPushButton.h"
 
 #include <QPointer>
@@ -57,7 +59,7 @@ TEST_F(TeleconferencingLink, OpensOnTheSavedLinkAndFollowsItWithConnect) {
 // Only http and https addresses that are web addresses go to the browser;
 // everything else is refused with the message and the link selected.
 TEST_F(TeleconferencingLink, ConnectOpensOnlyWebAddresses) {
-  BrowserStandIn browser;
+  ShellScope browser;
   frmTeleconferencingLink* window = OpenLinkWindow();
   struct Case {
     QString mTyped;
@@ -76,10 +78,10 @@ TEST_F(TeleconferencingLink, ConnectOpensOnlyWebAddresses) {
   };
   for (const Case& c : cases) {
     Prompter().mMessages.clear();
-    browser.mOpened.clear();
+    browser->mUrls.clear();
     Type(window, c.mTyped);
     QTest::mouseClick(window->cnConnect(), Qt::LeftButton);
-    EXPECT_EQ(browser.mOpened, c.mOpened.isEmpty() ? QStringList() : QStringList({c.mOpened})) << c.mTyped.toStdString();
+    EXPECT_EQ(browser->mUrls, c.mOpened.isEmpty() ? QStringList() : QStringList({c.mOpened})) << c.mTyped.toStdString();
     EXPECT_EQ(Prompter().mMessages, c.mMessage.isEmpty() ? QStringList() : QStringList({c.mMessage}))
         << c.mTyped.toStdString();
     if (!c.mMessage.isEmpty()) {
@@ -87,6 +89,12 @@ TEST_F(TeleconferencingLink, ConnectOpensOnlyWebAddresses) {
     }
     EXPECT_EQ(window->cnLink()->Text(), c.mTyped) << "the field keeps what was typed";
   }
+  Prompter().mMessages.clear();
+  browser->mAnswer = false;
+  Type(window, "https://meet.example.com/room");
+  QTest::mouseClick(window->cnConnect(), Qt::LeftButton);
+  EXPECT_EQ(Prompter().mMessages, QStringList({"The link could not be opened in the web browser."}))
+      << "a refusal of the desktop is told, not passed over";
   Prompter().mMessages.clear();
   window->cnLink()->clear();
   window->cnConnect()->setEnabled(true);

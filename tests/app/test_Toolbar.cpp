@@ -1,5 +1,7 @@
 #include "ShellFixture.h"
 
+#include "app/basMain_Main.h"
+#include "app/basMain_Windows.h"
 #include "app/mdiMain.h"
 
 #include <QPointer>
@@ -225,7 +227,27 @@ TEST_F(Toolbar, ClicksReachTheOpenFunctionsOrTheFrontWindow) {
   openUser.setObjectName("OpenUser");
   toolbar->HandleButtonClick(&openUser);
   EXPECT_EQ(Prompter().mMessages, QStringList({"Please close the Meals and/or Exercise screens to open a new user."}));
+  meals->Close();
 
+  // Teleconference opens its window once; a second click raises it.
+  clsToolButton teleconference;
+  teleconference.setObjectName("Teleconference");
+  toolbar->HandleButtonClick(&teleconference);
+  toolbar->HandleButtonClick(&teleconference);
+  EXPECT_EQ(basMain::FormLoadCount("frmTeleconferencingLink"), 1);
+
+  // Exercise: the workout log in edition 1, the exercise energy log elsewhere
+  // (both still tell the user they are not there yet).
+  clsToolButton exercise;
+  exercise.setObjectName("Exercise");
+  for (qint64 tier : {1, 2}) {
+    VersionControl::SetEdition(tier, 1);
+    basMain::SetEditionFromTier();
+    Prompter().mMessages.clear();
+    toolbar->HandleButtonClick(&exercise);
+    EXPECT_EQ(Prompter().mMessages.value(0).section(" is not", 0, 0),
+              tier == 1 ? "The workout log" : "The exercise log");
+  }
 }
 
 TEST_F(Toolbar, ButtonClicksOnceAfterTheReleaseInsideIt) {
