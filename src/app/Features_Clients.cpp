@@ -29,9 +29,6 @@ Window* NewfrmDietWizard(bool /*isNew*/, bool /*second*/) {
   return nullptr;
 }
 
-baseWindow* NewfrmUserOf(qint64 /*userID*/) {
-  NotAvailable(QStringLiteral("The client profile window"));
-  return nullptr;
-}
+baseWindow* NewfrmUserOf(qint64 userID) { return new frmUser(userID); }
 
 }  // namespace Features

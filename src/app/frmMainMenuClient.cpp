@@ -182,8 +182,11 @@ bool frmMainMenuClient::eventFilter(QObject* watched, QEvent* event) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers().testFlag(Qt::ControlModifier)) return KeyDown(KeyLetter(key), key->modifiers());
   }
-  if (watched == mUsers->viewport() && event->type() == QEvent::MouseButtonPress) {
-    // The second click of a double click opens the row the first selected.
+  if (watched == mUsers->viewport() &&
+      (event->type() == QEvent::MouseButtonPress || event->type() == QEvent::MouseButtonDblClick) &&
+      static_cast<QMouseEvent*>(event)->button() == Qt::LeftButton) {
+    // The second click of a double click opens the row the first selected;
+    // the platform delivers that second press as a double-click event.
     const QPoint at = static_cast<QMouseEvent*>(event)->position().toPoint();
     if (mUsers->rowAt(at.y()) >= 0 && DoubleClick::IsDoubleClick(at.x(), at.y(), 2)) {
       OpenUser(false, false);

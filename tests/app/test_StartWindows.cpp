@@ -1,8 +1,13 @@
 #include "ShellFixture.h"
 
 #include "app/frmMainMenu.h"
+#include "app/basMain_Windows.h"
+#include "app/clsAppManager.h"
 #include "app/frmMainMenuClient.h"
 #include "app/frmToolbarMac.h"
+#include "clients/clsUser.h"
+#include "clients/frmUser.h"
+#include "clients/frmUserList.h"
 #include "framework/Label.h"
 #include "framework/Listbox.h"
 #include "framework/PictureButton.h"
@@ -41,7 +46,20 @@ QPoint RowCentre(const Listbox* grid, int row) {
 
 }  // namespace
 
-using StartWindow = ShellFixture;
+// Start windows with display settings, which the client windows they open
+// read.
+class StartWindow : public ShellFixture {
+protected:
+  void SetUp() override {
+    ShellFixture::SetUp();
+    basMain::SetAppManager(&mManager);
+  }
+  void TearDown() override {
+    ShellFixture::TearDown();
+    basMain::SetAppManager(nullptr);
+  }
+  clsAppManager mManager;
+};
 
 TEST_F(StartWindow, ClientEditionListsClientsButNoTemplates) {
   VersionControl::SetEdition(2, 1);
@@ -83,13 +101,19 @@ TEST_F(StartWindow, DoubleClickOpensTheClientAndShowsTheToolbar) {
 
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, RowCentre(grid, 2));
   EXPECT_EQ(grid->ListIndex(), 2);
-  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, RowCentre(grid, 2));
+  EXPECT_FALSE(window->IsClosing()) << "a single click only selects";
+  // The second press comes as the platform delivers it: a double-click event.
+  QTest::mouseDClick(grid->viewport(), Qt::LeftButton, {}, RowCentre(grid, 2));
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
   EXPECT_TRUE(window.isNull() || !window->isVisible()) << "the start window closed";
   auto* toolbar = dynamic_cast<frmToolbarMac*>(basMain::GetfrmToolbar());
   ASSERT_NE(toolbar, nullptr) << "closing the start window opens the toolbar";
   EXPECT_TRUE(toolbar->isVisible());
+  auto* profile = basMain::GetWindowOfClass<frmUser>();
+  ASSERT_NE(profile, nullptr);
+  ASSERT_TRUE(basMain::User());
+  EXPECT_EQ(basMain::User()->UserID, 7) << "the row's own client: Young, Zoe";
 }
 
 TEST_F(StartWindow, ClosingOpensOnlyTheToolbarAndEmptyListsDisableTheClientButtons) {
@@ -131,6 +155,7 @@ TEST_F(StartWindow, ProfessionalEditionByBrand) {
 
 TEST_F(StartWindow, ProfessionalCommandsCloseTheWindowFirst) {
   VersionControl::SetEdition(1, 1);
+  TempDatabase database;
   MenuItem bar;
   for (const char* name : {"menuOpenUser", "menuNewUser", "menuNewMealTemplate", "FileQuit", "menuBackup"}) {
     auto* item = new MenuItem;
@@ -150,5 +175,6 @@ TEST_F(StartWindow, ProfessionalCommandsCloseTheWindowFirst) {
   EXPECT_TRUE(window->HandleMenuCommand("menuOpenUser"));
   EXPECT_TRUE(window.isNull() || window->IsClosing());
   EXPECT_NE(basMain::GetfrmToolbar(), nullptr) << "the toolbar opens before the client list";
+  EXPECT_NE(basMain::GetWindowOfClass<frmUserList>(), nullptr);
   Menus::SetApplicationMenuBar(nullptr);
 }
