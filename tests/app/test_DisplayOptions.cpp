@@ -5,10 +5,15 @@
 #include "app/clsAppManager.h"
 #include "app/clsRegistry.h"
 #include "app/frmDisplayOptions.h"
+#include "clients/clsUser.h"
+#include "clients/frmUser.h"
+#include "core/VarTypes.h"
 #include "framework/CheckBox.h"
 #include "framework/GroupBox.h"
 #include "framework/RadioButton.h"
+#include "support/TempDatabase.h"
 #include "ui/xPushButton.h"
+#include "framework/Label.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -159,4 +164,38 @@ TEST_F(DisplayOptions, CancelAndCloseWriteNothingReturnPressesOk) {
   EXPECT_EQ(GetWindowOfClass<frmDisplayOptions>(), nullptr);
   EXPECT_EQ(profile->mAdjusted, 1) << "OK with nothing changed still refreshes every window";
   EXPECT_TRUE(PreferencesFileWritten());
+}
+
+// Through the dialog as the user works it: an open profile window shows its
+// energy in kilojoules at once, and its body weight in kilograms at its next
+// load, without being opened again.
+TEST_F(DisplayOptions, AnOpenProfileFollowsMetricAndKilojoules) {
+  VersionControl::SetEdition(2, 1);
+  SetEditionFromTier();
+  TempDatabase database;
+  database.Connection().SQLExecute(
+      "INSERT INTO [User] (UserID, FirstName, LastName, Master, Gender, Profession, BodyType, WeightGoals, Height, "
+      "Weight, ProteinRatio, FatRatio, CarbohydrateRatio, BaseMetabolicRate, GoalRate, BirthDate) VALUES (5, 'Ann', "
+      "'Baker', 0, 1, 3, 1, 2, 6.0, 175, 30, 30, 40, 2000, 1, '1980-05-01 00:00:00')");
+  ASSERT_FALSE(database.Connection().Error()) << database.Connection().ErrorMessage().toStdString();
+  auto* profile = new frmUser(5);
+  profile->Show();
+  ASSERT_TRUE(User());
+  const qint64 kcal = User()->GetBmr();
+  ASSERT_GT(kcal, 0);
+  EXPECT_EQ(profile->lblChartTitle()->Text(), "Recommended Calories:");
+  EXPECT_EQ(profile->lblWeight()->Text(), "Body Weight: 175 lbs.");
+
+  frmDisplayOptions* window = Open();
+  ClickMark(window->optInternational());
+  ClickMark(window->optEnergyInternational());
+  QTest::mouseClick(window->cmdOK(), Qt::LeftButton);
+
+  ASSERT_EQ(GetWindowOfClass<frmUser>(), profile) << "the same window, not reopened";
+  EXPECT_EQ(profile->lblChartTitle()->Text(), "Recommended KJ:");
+  EXPECT_EQ(profile->lblCalories()->Text(), VarTypes::ToStringLocale(User()->GetBmr()));
+  EXPECT_NEAR(double(User()->GetBmr()), kcal * 4.184, 1.0) << "the target in kilojoules";
+  profile->LoadForm();
+  EXPECT_EQ(profile->lblWeight()->Text(), "Body Weight: 80 Kg");
+  EXPECT_EQ(profile->lblHeight()->Text(), "Height: 183 cm");
 }

@@ -1,6 +1,7 @@
 #include "ShellFixture.h"
 
 #include "app/frmMainMenu.h"
+#include "app/basMain_Main.h"
 #include "app/basMain_Windows.h"
 #include "app/clsAppManager.h"
 #include "app/frmMainMenuClient.h"
@@ -177,4 +178,35 @@ TEST_F(StartWindow, ProfessionalCommandsCloseTheWindowFirst) {
   EXPECT_NE(basMain::GetfrmToolbar(), nullptr) << "the toolbar opens before the client list";
   EXPECT_NE(basMain::GetWindowOfClass<frmUserList>(), nullptr);
   Menus::SetApplicationMenuBar(nullptr);
+}
+
+// The toolbar follows the front window: opening a client from the start
+// window enables the client buttons, closing the client disables them.
+TEST_F(StartWindow, ToolbarFollowsTheClientWindow) {
+  VersionControl::SetEdition(2, 1);
+  basMain::SetEditionFromTier();
+  TempDatabase database;
+  AddClients(database);
+  auto* window = new frmMainMenuClient;
+  window->Show();
+  window->grdUsers()->SetListIndex(1);
+  QTest::mouseClick(window->cnOpenUser(), Qt::LeftButton);
+
+  auto* toolbar = dynamic_cast<frmToolbarMac*>(basMain::GetfrmToolbar());
+  ASSERT_NE(toolbar, nullptr);
+  auto* profile = basMain::GetWindowOfClass<frmUser>();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_EQ(basMain::User()->UserID, 3) << "Baker, Ann";
+  const QStringList clientButtons = {"EditUser", "Measure", "Goals", "Meals", "Exercise", "UserReports"};
+  ASSERT_TRUE(WaitFor([&] { return !toolbar->DoRefresh(); }));
+  const QStringList open = Row(*toolbar);
+  for (const QString& name : clientButtons) EXPECT_TRUE(open.contains(name)) << open.join(" ").toStdString();
+
+  profile->Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(WaitFor([&] { return !toolbar->DoRefresh(); }));
+  const QStringList closed = Row(*toolbar);
+  for (const QString& name : clientButtons) EXPECT_FALSE(closed.contains(name)) << closed.join(" ").toStdString();
+  EXPECT_TRUE(closed.contains("EditUser-")) << closed.join(" ").toStdString();
+  EXPECT_TRUE(closed.contains("OpenUser"));
 }
