@@ -1,11 +1,11 @@
 #include "app/StartWindows.h"
 
 #include "app/App.h"
+#include "framework/Application.h"
 #include "framework/PictureButton.h"
 #include "framework/Window.h"
 #include "ui/iImageServer.h"
 
-#include <QCoreApplication>
 
 namespace StartWindows {
 
@@ -17,7 +17,9 @@ void DelayedQuit() {
   if (App* app = App::Instance()) app->DelayedQuit(250);
 }
 
-void QuitNow() { QCoreApplication::exit(0); }
+// The framework's quit: it also ends a program whose start window is shown
+// before the event loop runs.
+void QuitNow() { Application::Quit(0); }
 
 void WhiteBackground(Window* window) {
   window->setAutoFillBackground(true);

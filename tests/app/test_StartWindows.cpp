@@ -9,6 +9,7 @@
 #include "clients/clsUser.h"
 #include "clients/frmUser.h"
 #include "clients/frmUserList.h"
+#include "framework/Application.h"
 #include "framework/Label.h"
 #include "framework/Listbox.h"
 #include "framework/PictureButton.h"
@@ -17,6 +18,7 @@
 #include "ui/cIsCanvas.h"
 
 #include <QPointer>
+#include <QTimer>
 
 namespace {
 
@@ -209,4 +211,21 @@ TEST_F(StartWindow, ToolbarFollowsTheClientWindow) {
   for (const QString& name : clientButtons) EXPECT_FALSE(closed.contains(name)) << closed.join(" ").toStdString();
   EXPECT_TRUE(closed.contains("EditUser-")) << closed.join(" ").toStdString();
   EXPECT_TRUE(closed.contains("OpenUser"));
+}
+
+// Command-Q quits the program at once, also while start-up shows the window
+// before the event loop runs.
+TEST_F(StartWindow, CommandQQuitsAtOnce) {
+  VersionControl::SetEdition(2, 1);
+  TempDatabase database;
+  auto* window = new frmMainMenuClient;
+  window->Show();
+  QTest::keyClick(window->grdUsers(), Qt::Key_Q, Qt::ControlModifier);
+  EXPECT_TRUE(Application::QuitRequested());
+  EXPECT_EQ(Application::ExitCode(), 0);
+  // A quit asked for outside the event loop ends later modal loops until
+  // the application's own loop has run: run it, and forget the quit.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+  Application::ResetQuit();
 }
