@@ -76,18 +76,17 @@ protected:
     app().Event_Open();
     return closer.mSeen;
   }
-  // The start of a run whose start window or its stand-in was reached.
+  // The start of a run that reached the start window.
   void StartToTheStartWindow() {
     const QStringList seen = Start();
     ASSERT_FALSE(Application::QuitRequested());
-    ExpectStartWindowOrToolbar(seen);
+    ExpectStartWindowThenToolbar(seen);
   }
-  static void ExpectStartWindowOrToolbar(const QStringList& seen) {
+  static void ExpectStartWindowThenToolbar(const QStringList& seen) {
     // Tier 2 shows its start window modally, and closing it opens the
-    // toolbar; without a start window the toolbar opens straight away.
-    EXPECT_LE(seen.size(), 1) << seen.join(", ").toStdString();
-    for (const QString& window : seen)
-      EXPECT_TRUE(window.contains(QStringLiteral("frmMainMenuClient"))) << window.toStdString();
+    // toolbar.
+    ASSERT_EQ(seen.size(), 1) << seen.join(", ").toStdString();
+    EXPECT_TRUE(seen.first().contains(QStringLiteral("frmMainMenuClient"))) << seen.first().toStdString();
     EXPECT_NE(basMain::GetfrmToolbar(), nullptr);
   }
   QString DataPath(const QString& name = QStringLiteral("AL.rsd")) const {
