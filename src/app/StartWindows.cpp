@@ -3,9 +3,7 @@
 #include "app/App.h"
 #include "framework/Application.h"
 #include "framework/PictureButton.h"
-#include "framework/Window.h"
 #include "ui/iImageServer.h"
-
 
 namespace StartWindows {
 
@@ -20,12 +18,5 @@ void DelayedQuit() {
 // The framework's quit: it also ends a program whose start window is shown
 // before the event loop runs.
 void QuitNow() { Application::Quit(0); }
-
-void WhiteBackground(Window* window) {
-  window->setAutoFillBackground(true);
-  QPalette palette = window->palette();
-  palette.setColor(QPalette::Window, Qt::white);
-  window->setPalette(palette);
-}
 
 }  // namespace StartWindows

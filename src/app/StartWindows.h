@@ -3,7 +3,6 @@
 #include <QString>
 
 class PictureButton;
-class Window;
 
 // What the two start windows share.
 namespace StartWindows {
@@ -15,7 +14,5 @@ void LoadIcon(PictureButton* button, const QString& picture);
 void DelayedQuit();
 // Quits at once with exit code 0.
 void QuitNow();
-// Paints the window's background white.
-void WhiteBackground(Window* window);
 
 }  // namespace StartWindows

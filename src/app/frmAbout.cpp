@@ -17,10 +17,7 @@ frmAbout::frmAbout() : baseWindow(FrameMovableModal) {
   SetTitle(QStringLiteral("About"));
   SetResizeable(false);
   SetBounds(0, 0, 400, 366);
-  QPalette background = palette();
-  background.setColor(QPalette::Window, QColor(248, 248, 248));
-  setPalette(background);
-  setAutoFillBackground(true);
+  SetBackColor(QColor(248, 248, 248));
 
   lblVersion = NewControl<MouseLabel>(this, QStringLiteral("lblVersion"), 16, 16, 368, 20);
   QFont bold = lblVersion->font();

@@ -26,10 +26,7 @@ frmDisplayOptions::frmDisplayOptions() : baseWindow(FrameMovableModal) {
   SetResizeable(false);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  setAutoFillBackground(true);
-  QPalette background = palette();
-  background.setColor(QPalette::Window, QColor(0xF8, 0xF8, 0xF8));
-  setPalette(background);
+  SetBackColor(QColor(0xF8, 0xF8, 0xF8));
 
   mGeneral = NewGroup("fraGeneral", "General", 16);
   mUS = NewOption(mGeneral, "optUS", "U.S.", 38);

@@ -26,10 +26,7 @@ std::optional<FolderItem> FindHelpFolder() {
 frmGlycemic::frmGlycemic() : baseWindow(FrameDocument), HelpFolder(FindHelpFolder()) {
   SetTitle(QStringLiteral("Glycemic Index"));
   SetBounds(0, 0, 700, 500);
-  QPalette background = palette();
-  background.setColor(QPalette::Window, QColor(249, 249, 249));
-  setPalette(background);
-  setAutoFillBackground(true);
+  SetBackColor(QColor(249, 249, 249));
 
   grdCategories = NewControl<Listbox>(this, QStringLiteral("grdCategories"), 16, 16, 220, 468,
                                       Locks(Lock::Left) | Lock::Top | Lock::Bottom);

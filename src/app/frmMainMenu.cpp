@@ -18,7 +18,7 @@ frmMainMenu::frmMainMenu() : baseWindow(FrameMovableModal) {
   SetBounds(Left(), Top(), 694, 292);
   SetResizeable(false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  StartWindows::WhiteBackground(this);
+  SetBackColor(Qt::white);
 
   mStaticText1 = NewControl<Label>(this, "StaticText1", 188, 264, 347, 16);
   mStaticText1->setAlignment(Qt::AlignHCenter | Qt::AlignTop);

@@ -30,7 +30,7 @@ frmMainMenuClient::frmMainMenuClient() : baseWindow(FrameMovableModal) {
   SetBounds(Left(), Top(), 580, 450);
   SetResizeable(false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  StartWindows::WhiteBackground(this);
+  SetBackColor(Qt::white);
 
   mUsers = NewControl<Listbox>(this, "grdUsers", 196, 14, 358, 72);
   mUsers->SetColumnCount(2);

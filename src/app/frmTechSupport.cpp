@@ -29,10 +29,7 @@ frmTechSupport::frmTechSupport() : baseWindow(FrameMovableModal) {
   SetTitle(QStringLiteral("Technical Support"));
   SetResizeable(false);
   SetBounds(0, 0, 600, 308);
-  QPalette background = palette();
-  background.setColor(QPalette::Window, QColor(248, 248, 248));
-  setPalette(background);
-  setAutoFillBackground(true);
+  SetBackColor(QColor(248, 248, 248));
 
   TabPanel1 = NewControl<QTabWidget>(this, QStringLiteral("TabPanel1"), 20, 14, 560, 222);
   TabPanel1->addTab(new QWidget, QStringLiteral("Technical Support"));

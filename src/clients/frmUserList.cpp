@@ -41,10 +41,7 @@ frmUserList::frmUserList(QWidget* parent) : baseWindow(FrameMovableModal, parent
   SetResizeable(true);
   setWindowFlag(Qt::WindowMinimizeButtonHint, true);
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(248, 248, 248));
-  setPalette(palette);
+  SetBackColor(QColor(248, 248, 248));
   BuildControls();
 }
 

@@ -41,10 +41,7 @@ frmUser::frmUser(qint64 userID, QWidget* parent) : baseUserDataWindow(FrameDocum
   SetResizeable(false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-  setAutoFillBackground(true);
-  QPalette palette = this->palette();
-  palette.setColor(QPalette::Window, QColor(249, 249, 249));
-  setPalette(palette);
+  SetBackColor(QColor(249, 249, 249));
   BuildControls();
   AddMenuHandlers();
 }

@@ -182,6 +182,13 @@ void Window::SetHasCloseButton(bool hasCloseButton) {
   ApplyFrame();
 }
 
+void Window::SetBackColor(const QColor& color) {
+  QPalette filled = palette();
+  filled.setColor(QPalette::Window, color);
+  setPalette(filled);
+  setAutoFillBackground(true);
+}
+
 quintptr Window::Handle() const {
   if (!mOpened || mClosed || !testAttribute(Qt::WA_WState_Created)) return 0;
   return quintptr(internalWinId());

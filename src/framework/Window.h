@@ -72,6 +72,9 @@ public:
   bool HasCloseButton() const { return mHasCloseButton; }
   void SetHasCloseButton(bool hasCloseButton);
 
+  // Fills the window's background with one colour.
+  void SetBackColor(const QColor& color);
+
   // The native handle: non-zero from the open to the close of the window.
   quintptr Handle() const;
 

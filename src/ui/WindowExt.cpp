@@ -83,10 +83,7 @@ void ApplyDialogFrame(Window* window, int width, int height, const QColor& backg
   window->resize(width, height);
   window->SetResizeable(false);
   window->SetHasCloseButton(false);
-  QPalette palette = window->palette();
-  palette.setColor(QPalette::Window, background);
-  window->setPalette(palette);
-  window->setAutoFillBackground(true);
+  window->SetBackColor(background);
 }
 
 }  // namespace WindowExt
