@@ -2,8 +2,6 @@
 
 #include "app/MenuBarRows.h"
 
-#include <memory>
-
 using MenuBarRows::AddMenu;
 using MenuBarRows::AddRows;
 
@@ -20,12 +18,7 @@ MainMenu4800::MainMenu4800() {
   Untitled8();
 }
 
-MainMenu4800* MainMenu4800::Instance() {
-  // Kept for the whole run, also while another bar is installed.
-  static MainMenu4800* instance = nullptr;
-  if (instance == nullptr) instance = std::make_unique<MainMenu4800>().release();
-  return instance;
-}
+MainMenu4800* MainMenu4800::Instance() { return MenuBarRows::SingleBar<MainMenu4800>(); }
 
 void MainMenu4800::Untitled0() {
   MenuItem* file = AddMenu(*this, "FileMenu", "File");

@@ -3,8 +3,6 @@
 #include "app/MenuBarRows.h"
 #include "core/RuntimeException.h"
 
-#include <memory>
-
 using MenuBarRows::AddMenu;
 using MenuBarRows::AddRows;
 
@@ -21,12 +19,7 @@ MainMenuPro::MainMenuPro() {
   Untitled8();
 }
 
-MainMenuPro* MainMenuPro::Instance() {
-  // Kept for the whole run once built.
-  static MainMenuPro* instance = nullptr;
-  if (instance == nullptr) instance = std::make_unique<MainMenuPro>().release();
-  return instance;
-}
+MainMenuPro* MainMenuPro::Instance() { return MenuBarRows::SingleBar<MainMenuPro>(); }
 
 void MainMenuPro::Untitled0() {
   MenuItem* file = AddMenu(*this, "FileMenu", "File");

@@ -33,4 +33,13 @@ void AddWindowMenu(MenuItem& bar);
 // The first rows of the File menu (New User) and the Quit item.
 MenuItem* AddQuit(MenuItem& fileMenu);
 
+// The one bar of its kind, built on first use and kept for the whole run,
+// also while another bar is installed. A failed build leaves none behind.
+template <class Bar>
+Bar* SingleBar() {
+  static Bar* bar = nullptr;
+  if (bar == nullptr) bar = new Bar;
+  return bar;
+}
+
 }  // namespace MenuBarRows
