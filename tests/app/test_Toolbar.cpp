@@ -53,7 +53,9 @@ TEST_F(Toolbar, MasterListOfEachEdition) {
     if (tier == 1) expected << "FitnessAssessment" << "Contest" << "Web Upload" << "Web_Console" << "Teleconference";
     EXPECT_EQ(Names(toolbar), expected) << tier;
     for (const auto& record : toolbar.Buttons()) EXPECT_TRUE(record->Icon) << record->Name.toStdString();
-    if (tier == 1) EXPECT_EQ(toolbar.FindButton("Teleconference")->HelpTag, "Go to Teleconferencing Link\t");
+    if (tier == 1) {
+      EXPECT_EQ(toolbar.FindButton("Teleconference")->HelpTag, "Go to Teleconferencing Link\t");
+    }
   }
 }
 

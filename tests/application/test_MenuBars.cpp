@@ -210,8 +210,9 @@ TEST_F(MenuBars, NamesAreUniqueAndEveryCommandHasAHandler) {
       const MenuItem* item = MenuItemExt::ItemByName(bar, name);
       const bool command = item->Text() != "-" && item->Count() == 0 && !kTopLevel.contains(name) &&
                            name != "menuSecurity";
-      if (command && !servedElsewhere.contains(name.toLower()))
+      if (command && !servedElsewhere.contains(name.toLower())) {
         EXPECT_TRUE(app().HasMenuHandler(name)) << name.toStdString();
+      }
     }
   }
 }
