@@ -35,7 +35,9 @@ QString TextLiteral(QString text) {
   return u'\'' + text + u'\'';
 }
 
-QString Literal(const QVariant& value) {
+}  // namespace
+
+QString SqlLiteral(const QVariant& value) {
   switch (Variant::Kind(value)) {
     case VariantKind::Boolean: return value.toBool() ? QStringLiteral("'true'") : QStringLiteral("'false'");
     case VariantKind::Date: {
@@ -52,8 +54,6 @@ QString Literal(const QVariant& value) {
     default: return QStringLiteral("NULL");
   }
 }
-
-}  // namespace
 
 std::vector<NullableDate>& SortDates(std::vector<NullableDate>& dates) {
   std::vector<double> keys;
@@ -73,7 +73,7 @@ QString SqlSetField(const QString& sqlTemplate, const QVariant& value) {
   const qsizetype slot = sqlTemplate.indexOf(QChar(kSqlFieldMarker));
   if (slot < 0) return sqlTemplate;
   QString result = sqlTemplate;
-  result.replace(slot, 1, Literal(value));
+  result.replace(slot, 1, SqlLiteral(value));
   return result;
 }
 

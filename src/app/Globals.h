@@ -23,5 +23,7 @@ inline constexpr char16_t kSqlFieldMarker = u'\x01';
 // marker itself (a text's own marker characters are written as char(1)),
 // so a value can never take the place of a later slot.
 QString SqlSetField(const QString& sqlTemplate, const QVariant& value);
+// The literal SqlSetField writes for the value.
+QString SqlLiteral(const QVariant& value);
 
 }  // namespace Globals

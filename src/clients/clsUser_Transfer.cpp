@@ -3,6 +3,7 @@
 #include <algorithm>
 #include <utility>
 
+#include "app/Globals.h"
 #include "app/basMain.h"
 #include "clients/clsUser_Columns.h"
 #include "core/Universals.h"
@@ -13,29 +14,22 @@ using clsUser_Columns::ColumnKind;
 
 namespace {
 
-// A real number with at least one decimal and never an exponent, whatever
-// the user's locale: 175.0, 0.75.
-QString RealLiteral(double value) {
-  QString text = QString::number(value, 'f', QLocale::FloatingPointShortest);
-  if (!text.contains(u'.')) text += QStringLiteral(".0");
-  return text;
-}
-
 // The value of a column as the importer's SQL writes it: flags as the texts
-// 'true' and 'false', dates as quoted SQL date-time text, no date as NULL.
+// 'true' and 'false', reals with at least one decimal, dates as quoted SQL
+// date-time text, no date as NULL.
 QString Literal(const Column& column, const clsUser& user) {
   const QVariant value = column.mGet(user);
   switch (column.mKind) {
-    case ColumnKind::Flag: return value.toBool() ? QStringLiteral("'true'") : QStringLiteral("'false'");
+    case ColumnKind::Flag: return Globals::SqlLiteral(value.toBool());
     case ColumnKind::Integer:
-    case ColumnKind::Key: return QString::number(value.toLongLong());
-    case ColumnKind::Real: return RealLiteral(value.toDouble());
+    case ColumnKind::Key: return Globals::SqlLiteral(value.toLongLong());
+    case ColumnKind::Real: return Globals::SqlLiteral(value.toDouble());
     case ColumnKind::Date: {
       const NullableDate date = NullableDate::FromVariant(value);
-      return date.IsNil() ? QStringLiteral("NULL") : u'\'' + date.SQLDateTime() + u'\'';
+      return date.IsNil() ? QStringLiteral("NULL") : Globals::SqlLiteral(date.ToVariant());
     }
     case ColumnKind::Text:
-    case ColumnKind::PlainText: return clsDatabase::EscStringParam(value.toString());
+    case ColumnKind::PlainText: return Globals::SqlLiteral(value.toString());
   }
   return QStringLiteral("NULL");
 }
