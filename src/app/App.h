@@ -140,11 +140,10 @@ public:
   bool _menuExportRecipes_Action();
   bool _menuImportRecipes_Action();
 
-  // How the calculator and the database folder reach the desktop (tests
-  // replace them). Each answers whether the desktop took the request.
+  // How the calculator reaches the desktop (tests replace it). It answers
+  // whether the desktop took the request.
   using Launcher = std::function<bool(const QString& what)>;
   static Launcher SetCalculatorLauncher(Launcher launcher);
-  static Launcher SetFolderOpener(Launcher opener);
 
   bool notify(QObject* receiver, QEvent* event) override;
 

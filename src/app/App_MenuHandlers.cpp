@@ -22,15 +22,14 @@
 #include "framework/FileDialogs.h"
 #include "framework/NullableDate.h"
 #include "framework/Screens.h"
+#include "framework/SystemShell.h"
 #include "framework/Window.h"
 #include "ui/CommonDialogs.h"
 #include "ui/baseWindow.h"
 
 #include <QDateTime>
-#include <QDesktopServices>
 #include <QProcess>
 #include <QStandardPaths>
-#include <QUrl>
 
 namespace {
 
@@ -48,18 +47,9 @@ bool LaunchDesktopCalculator(const QString&) {
   return false;
 }
 
-bool OpenFolderInFileBrowser(const QString& folder) {
-  return QDesktopServices::openUrl(QUrl::fromLocalFile(folder));
-}
-
 App::Launcher& CalculatorSlot() {
   static App::Launcher launcher = LaunchDesktopCalculator;
   return launcher;
-}
-
-App::Launcher& FolderOpenerSlot() {
-  static App::Launcher opener = OpenFolderInFileBrowser;
-  return opener;
 }
 
 App::Launcher Swap(App::Launcher& slot, App::Launcher replacement, const App::Launcher& fallback) {
@@ -103,10 +93,6 @@ qint32 CurrentUserID() {
 
 App::Launcher App::SetCalculatorLauncher(Launcher launcher) {
   return Swap(CalculatorSlot(), std::move(launcher), LaunchDesktopCalculator);
-}
-
-App::Launcher App::SetFolderOpener(Launcher opener) {
-  return Swap(FolderOpenerSlot(), std::move(opener), OpenFolderInFileBrowser);
 }
 
 // ---- open functions of the main module ----
@@ -275,7 +261,7 @@ bool App::_menuShowDatabase_Action() {
     return true;
   }
   // Without a file browser the user still learns where the file is.
-  if (!FolderOpenerSlot()(folder->NativePath()))
+  if (!SystemShell::OpenFile(folder->NativePath()))
     MessageStrings::MessageBoxAL(QStringLiteral("The folder of the database could not be opened: ") +
                                  file->NativePath());
   return true;

@@ -7,11 +7,11 @@
 #include "app/clsToolbar.h"
 #include "core/MessageStrings.h"
 #include "framework/Screens.h"
+#include "framework/SystemShell.h"
 #include "ui/WindowExt.h"
 #include "ui/baseWindow.h"
 
 #include <QApplication>
-#include <QDesktopServices>
 #include <QPointer>
 #include <QUrl>
 
@@ -182,7 +182,7 @@ void OpenWebConsole() {
   }
   QUrl url(address);
   url.setPath(QStringLiteral("/company/companylogin.aspx"));
-  QDesktopServices::openUrl(url);
+  SystemShell::ShowURL(url.toString());
 }
 
 }  // namespace basMain

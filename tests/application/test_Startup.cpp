@@ -13,6 +13,7 @@
 #include "framework/SystemLog.h"
 #include "framework/Unhandled.h"
 #include "framework/Window.h"
+#include "support/RecordingShell.h"
 #include "support/TempDatabase.h"
 #include "ui/baseWindow.h"
 
@@ -206,22 +207,16 @@ TEST_F(Startup, BackupWritesACopyToTheChosenFile) {
 
 TEST_F(Startup, ShowDatabaseFileOpensTheFolderThatHoldsIt) {
   StartToTheStartWindow();
-  QStringList opened;
-  bool desktopTakesIt = true;
-  const App::Launcher previous = App::SetFolderOpener([&](const QString& folder) {
-    opened << folder;
-    return desktopTakesIt;
-  });
+  ShellScope desktop;
   EXPECT_TRUE(app().HandleMenuCommand("menuShowDatabase"));
-  EXPECT_EQ(opened, QStringList({QFileInfo(DataPath()).absolutePath()}));
+  EXPECT_EQ(desktop->mFiles, QStringList({QFileInfo(DataPath()).absolutePath()}));
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
 
-  desktopTakesIt = false;
+  desktop->mAnswer = false;
   app().HandleMenuCommand("menuShowDatabase");
   ASSERT_EQ(Prompter().mMessages.size(), 1);
   EXPECT_TRUE(Prompter().mMessages[0].endsWith(QFileInfo(DataPath()).absoluteFilePath()))
       << Prompter().mMessages[0].toStdString();
-  App::SetFolderOpener(previous);
 }
 
 TEST_F(Startup, AQuitAskedForAfterAFatalMessageEndsQuietly) {
