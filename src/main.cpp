@@ -1,7 +1,7 @@
-#include "app/App.h"
+#include "app/gui/App.h"
 #include "app/QuitRequest.h"
 #include "core/UserPrompt.h"
-#include "framework/Application.h"
+#include "framework/gui/Application.h"
 #include "ui/QtPrompter.h"
 
 #include <cstdlib>

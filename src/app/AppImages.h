@@ -1,8 +1,8 @@
 #pragma once
 
 #include "framework/FolderItem.h"
-#include "ui/cImageServer.h"
-#include "ui/iImageServer.h"
+#include "core/cImageServer.h"
+#include "core/iImageServer.h"
 
 #include <optional>
 

@@ -2,11 +2,8 @@
 
 #include "app/clsAppManager.h"
 #include "app/clsRegistry.h"
-#include "app/clsToolbar.h"
 #include "clients/clsUser.h"
 #include "core/RuntimeException.h"
-#include "framework/Window.h"
-#include "ui/baseWindow.h"
 
 namespace basMain {
 
@@ -22,28 +19,6 @@ std::shared_ptr<clsRegistry>& RegistrySlot() {
 clsDatabase* gDatabase = nullptr;
 clsAppManager* gAppManager = nullptr;
 }  // namespace
-
-baseWindow* GetFrontBaseWindow(const baseWindow* leaveOut) {
-  for (Window* window : Windows::FrontToBack()) {
-    auto* base = dynamic_cast<baseWindow*>(window);
-    if (base == nullptr || base == leaveOut || dynamic_cast<clsToolbar*>(base) != nullptr) continue;
-    return base;
-  }
-  return nullptr;
-}
-
-clsToolbar* GetfrmToolbar() {
-  for (Window* window : Windows::FrontToBack()) {
-    if (auto* toolbar = dynamic_cast<clsToolbar*>(window)) return toolbar;
-  }
-  return nullptr;
-}
-
-void NotifyAdjustUnits() {
-  for (Window* window : Windows::FrontToBack()) {
-    if (auto* base = dynamic_cast<baseWindow*>(window)) base->AdjustUnits();
-  }
-}
 
 std::shared_ptr<clsUser> User() { return UserSlot(); }
 void SetUser(std::shared_ptr<clsUser> user) { UserSlot() = std::move(user); }

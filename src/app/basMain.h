@@ -5,24 +5,15 @@
 #include <QtGlobal>
 #include <memory>
 
-class baseWindow;
 class clsAppManager;
 class clsDatabase;
 class clsRegistry;
-class clsToolbar;
 class clsUser;
 
-// The main module: the program's global objects and the window lookups that
-// menus, toolbar and windows share.
+// The main module's global objects: the current client, the preferences
+// store, the application manager and its database. Its window lookups and
+// open functions are in app/gui/basMain_Windows.h.
 namespace basMain {
-
-// The front-most open base window that is not a toolbar window and not the
-// one left out; nullptr when there is none.
-baseWindow* GetFrontBaseWindow(const baseWindow* leaveOut = nullptr);
-// The front-most open toolbar window; nullptr when none is open.
-clsToolbar* GetfrmToolbar();
-// Calls AdjustUnits on every open base window.
-void NotifyAdjustUnits();
 
 // The current client; nullptr when no client is open.
 std::shared_ptr<clsUser> User();

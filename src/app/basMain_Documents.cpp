@@ -5,7 +5,6 @@
 #include "core/Universals.h"
 #include "core/VersionControl.h"
 #include "framework/SystemShell.h"
-#include "reports/frmReportLogo.h"
 
 
 namespace basMain {
@@ -54,20 +53,6 @@ void MoveLogo() {
   } catch (const std::exception&) {
     // The program goes on with the logo it has, or none.
   }
-}
-
-void UserImportReportLogo() {
-  const std::optional<FolderItem> place = GetReportLogoFile(true);
-  if (!place) {
-    MessageStrings::MessageBoxAL(QStringLiteral("The logo file location could not be determined."));
-    return;
-  }
-  if (place->Exists() && place->Directory()) {
-    MessageStrings::MessageBoxAL(QStringLiteral("There is a folder at the logo file location."));
-    return;
-  }
-  auto* window = new frmReportLogo;
-  window->ShowModal();
 }
 
 void ShowPDF(const std::optional<FolderItem>& file) {

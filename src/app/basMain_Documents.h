@@ -15,8 +15,6 @@ std::optional<FolderItem> GetReportLogoFile(bool forWriting);
 // At start-up: copies a logo of an older version's place, else the images
 // folder's, to the data folder's place when that is empty. Never raises.
 void MoveLogo();
-// Opens the report logo window, after checking that the logo has a place.
-void UserImportReportLogo();
 // Opens a PDF file in the system's viewer, saying why when it cannot.
 void ShowPDF(const std::optional<FolderItem>& file);
 // Opens the manual of the running edition.

@@ -13,7 +13,7 @@
 #include "data/clsDataInfo.h"
 #include "framework/SQLiteDatabase.h"
 #include "maintenance/MaintenanceServices.h"
-#include "ui/CommonDialogs.h"
+#include "core/CommonDialogs.h"
 
 #include "BuildConfig.h"
 

@@ -12,7 +12,7 @@
 #include "core/UserPrompt.h"
 #include "framework/SQLiteDatabase.h"
 #include "maintenance/MaintenanceServices.h"
-#include "ui/CommonDialogs.h"
+#include "core/CommonDialogs.h"
 
 #include <QDir>
 

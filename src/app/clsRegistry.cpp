@@ -3,7 +3,7 @@
 #include "core/DateExt.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
-#include "ui/ckxDictionary.h"
+#include "core/ckxDictionary.h"
 
 QString RegRootText(RegRootEnum root) {
   switch (root) {

@@ -6,7 +6,7 @@
 #include "core/DateExt.h"
 #include "core/MessageStrings.h"
 #include "core/Universals.h"
-#include "ui/ckxDictionary.h"
+#include "core/ckxDictionary.h"
 
 #include <QDir>
 

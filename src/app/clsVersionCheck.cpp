@@ -1,7 +1,7 @@
 #include "app/clsVersionCheck.h"
 
 #include "BuildConfig.h"
-#include "app/AppVersion.h"
+#include "app/AppVersionInfo.h"
 #include "app/basMain.h"
 #include "app/clsRegistry.h"
 #include "core/RuntimeException.h"
@@ -51,7 +51,7 @@ QString clsVersionCheck::WinDownloadUrl() {
 }
 
 bool clsVersionCheck::GetNotifyUser() {
-  if (VersionIdentifier <= AppVersion::kBuildIdentifier) return false;
+  if (VersionIdentifier <= AppVersionInfo::kBuildIdentifier) return false;
   if (SkipVersion >= VersionIdentifier) return false;
   if (DelayNoticeUntil.IsNil()) return true;
   return NullableDate::Now().Value() >= DelayNoticeUntil.Value();

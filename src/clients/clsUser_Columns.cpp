@@ -3,7 +3,7 @@
 #include <type_traits>
 
 #include "clients/clsUser.h"
-#include "ui/DatabaseExt.h"
+#include "data/DatabaseExt.h"
 
 namespace clsUser_Columns {
 namespace {

@@ -118,7 +118,7 @@ SQLiteDatabase::~SQLiteDatabase() {
 }
 
 std::optional<FolderItem> SQLiteDatabase::DatabaseFile() const {
-  if (mPath.isEmpty()) return std::nullopt;
+  if (mPath.isEmpty() || mPath == QLatin1String(":memory:")) return std::nullopt;
   return FolderItem(mPath);
 }
 
@@ -140,6 +140,12 @@ bool SQLiteDatabase::CreateDatabaseFile() {
     return false;
   }
   return Open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_CREATE);
+}
+
+bool SQLiteDatabase::ConnectInMemory() {
+  if (mDb != nullptr) return true;
+  mPath = QStringLiteral(":memory:");
+  return Open(SQLITE_OPEN_READWRITE | SQLITE_OPEN_MEMORY);
 }
 
 bool SQLiteDatabase::Open(int flags) {

@@ -39,6 +39,8 @@ public:
   bool Connect();
   // Opens the database file, creating an empty one when it does not exist.
   bool CreateDatabaseFile();
+  // Opens a private database that lives in memory only and has no file.
+  bool ConnectInMemory();
 
   bool IsConnected() const override { return mDb != nullptr; }
   RecordSetRef SQLSelect(const QString& sql) override;

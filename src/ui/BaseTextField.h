@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/TextField.h"
+#include "framework/gui/TextField.h"
 
 // A plain text field that reads its text as a whole number and tells whether
 // it holds a number. Its containers hear of each text change (iControlChanged).

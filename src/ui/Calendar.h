@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Canvas.h"
+#include "framework/gui/Canvas.h"
 #include "framework/NullableDate.h"
 #include "framework/Picture.h"
 

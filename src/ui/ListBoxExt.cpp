@@ -1,7 +1,7 @@
 #include "ui/ListBoxExt.h"
 
 #include "core/RuntimeException.h"
-#include "framework/Listbox.h"
+#include "framework/gui/Listbox.h"
 
 namespace ListBoxExt {
 

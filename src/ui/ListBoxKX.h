@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Listbox.h"
+#include "framework/gui/Listbox.h"
 
 // A list box that knows which cell's inline editor has the keyboard focus,
 // and hides its vertical scroll bar while a window loads its rows.

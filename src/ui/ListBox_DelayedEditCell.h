@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Control.h"
-#include "framework/Listbox.h"
+#include "framework/gui/Control.h"
+#include "framework/gui/Listbox.h"
 
 #include <memory>
 

@@ -1,7 +1,7 @@
 #include "ui/MenuItemExt.h"
 
 #include "core/RuntimeException.h"
-#include "framework/MenuItem.h"
+#include "framework/gui/MenuItem.h"
 
 namespace MenuItemExt {
 

@@ -1,7 +1,7 @@
 #include "ui/PopupMenuExt.h"
 
 #include "core/RuntimeException.h"
-#include "framework/PopupMenu.h"
+#include "framework/gui/PopupMenu.h"
 
 namespace PopupMenuExt {
 

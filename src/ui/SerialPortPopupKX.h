@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Control.h"
-#include "framework/PopupMenu.h"
+#include "framework/gui/Control.h"
+#include "framework/gui/PopupMenu.h"
 #include "framework/SerialPort.h"
 
 // A popup menu of the system's serial ports, one row per port in the

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/TextField.h"
+#include "framework/gui/TextField.h"
 
 // A single-line text field that can be told to refuse the keyboard focus
 // (a read-only field is then neither clicked nor tabbed into: the focus goes

@@ -1,7 +1,7 @@
 #include "ui/Universals_Menus.h"
 
 #include "core/RuntimeException.h"
-#include "framework/MenuItem.h"
+#include "framework/gui/MenuItem.h"
 
 #include <QStringList>
 

@@ -1,7 +1,7 @@
 #include "ui/Universals_Windows.h"
 
 #include "framework/Screens.h"
-#include "framework/Window.h"
+#include "framework/gui/Window.h"
 
 namespace Universals {
 

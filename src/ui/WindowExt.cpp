@@ -1,9 +1,9 @@
 #include "ui/WindowExt.h"
 
 #include "core/RuntimeException.h"
-#include "framework/CheckBox.h"
-#include "framework/PopupMenu.h"
-#include "framework/Window.h"
+#include "framework/gui/CheckBox.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/Window.h"
 
 namespace WindowExt {
 

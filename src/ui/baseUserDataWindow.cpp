@@ -3,7 +3,7 @@
 #include "clients/clsUser.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
-#include "ui/CommonDialogs.h"
+#include "core/CommonDialogs.h"
 #include "ui/MenuItemExt.h"
 
 baseUserDataWindow::baseUserDataWindow(qint64 frame, QWidget* parent) : baseWindow(frame, parent) {

@@ -1,6 +1,7 @@
 #include "ui/baseWindow.h"
 
-#include "app/clsToolbar.h"
+#include "app/gui/clsToolbar.h"
+#include "app/gui/basMain_Windows.h"
 #include "core/UUID.h"
 #include "framework/Timer.h"
 #include "ui/MenuItemExt.h"

@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/basMain.h"
-#include "app/clsRect.h"
-#include "framework/Window.h"
+#include "app/gui/clsRect.h"
+#include "framework/gui/Window.h"
 #include "ui/iWMWindow.h"
 
 #include <memory>

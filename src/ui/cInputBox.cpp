@@ -1,9 +1,9 @@
 #include "ui/cInputBox.h"
 
 #include "core/UserPrompt.h"
-#include "framework/Label.h"
-#include "framework/Separator.h"
-#include "framework/TextField.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/Separator.h"
+#include "framework/gui/TextField.h"
 #include "ui/WindowExt.h"
 #include "ui/xPushButton.h"
 

@@ -1,6 +1,6 @@
 #include "ui/cIsCanvas.h"
 
-#include "ui/iImageServer.h"
+#include "core/iImageServer.h"
 
 #include <QPainter>
 

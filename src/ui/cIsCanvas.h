@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Canvas.h"
+#include "framework/gui/Canvas.h"
 #include "framework/Picture.h"
 
 // A canvas that shows one picture of the application's picture server,

@@ -2,7 +2,7 @@
 
 #include "core/UserPrompt.h"
 #include "framework/Screens.h"
-#include "framework/TextArea.h"
+#include "framework/gui/TextArea.h"
 #include "ui/WindowExt.h"
 #include "ui/xPushButton.h"
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Window.h"
+#include "framework/gui/Window.h"
 
 class TextArea;
 class xPushButton;

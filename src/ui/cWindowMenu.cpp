@@ -1,7 +1,7 @@
 #include "ui/cWindowMenu.h"
 
 #include "core/ArrayExt.h"
-#include "framework/Window.h"
+#include "framework/gui/Window.h"
 #include "ui/cWindowMenuItem.h"
 #include "ui/iWMWindow.h"
 

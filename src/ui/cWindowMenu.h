@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/MenuItem.h"
+#include "framework/gui/MenuItem.h"
 
 // The Window menu: its entries are rebuilt from the open windows, sorted by
 // title, every time the menus are enabled. It keeps any other entries.

@@ -1,6 +1,6 @@
 #include "ui/cWindowMenuItem.h"
 
-#include "framework/Window.h"
+#include "framework/gui/Window.h"
 #include "ui/iWMWindow.h"
 
 iWMWindow::~iWMWindow() = default;

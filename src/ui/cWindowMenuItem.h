@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/MenuItem.h"
+#include "framework/gui/MenuItem.h"
 
 // An entry of the Window menu: choosing it brings its window to the front.
 class cWindowMenuItem : public MenuItem {

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Window.h"
+#include "framework/gui/Window.h"
 
 // A modal window that records the user's answer (Response) and ends its
 // modal show by hiding itself.

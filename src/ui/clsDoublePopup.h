@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/PopupMenu.h"
+#include "framework/gui/PopupMenu.h"
 
 // A popup menu whose rows carry a number, selected and read by that number.
 class clsDoublePopup : public PopupMenu {

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/basMain_Enums.h"
-#include "framework/Control.h"
+#include "framework/gui/Control.h"
 #include "ui/TextField_NoFocus.h"
 
 // An energy value kept in kcal and written in the display energy unit (kcal,

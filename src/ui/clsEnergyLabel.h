@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Control.h"
-#include "framework/Label.h"
+#include "framework/gui/Control.h"
+#include "framework/gui/Label.h"
 
 // The caption beside an energy field, "Calories:" or "KJ:" by the display
 // energy unit.

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Label.h"
+#include "framework/gui/Label.h"
 
 // A label that shows a formatted quotient, or the empty text when there is none.
 class clsLabel_Division : public Label {

@@ -2,7 +2,7 @@
 
 #include "core/Universals.h"
 #include "framework/Format.h"
-#include "framework/Listbox.h"
+#include "framework/gui/Listbox.h"
 
 void clsLabel_SumColumn::RefreshData(const Listbox* list, qint64 column, const QString& pattern,
                                      const QString& emptyText, qint64, qint64) {

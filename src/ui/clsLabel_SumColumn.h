@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/Label.h"
+#include "framework/gui/Label.h"
 
 class Listbox;
 

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/basMain_Enums.h"
-#include "framework/Control.h"
+#include "framework/gui/Control.h"
 #include "ui/clsValidNumberField.h"
 
 // A number field that remembers the display unit system it opened in,

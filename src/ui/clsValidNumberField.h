@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/TextField.h"
+#include "framework/gui/TextField.h"
 
 // A numeric entry field. Key by key it refuses everything but control keys,
 // digits and one decimal character; on request it checks that its text is

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Control.h"
-#include "framework/PushButton.h"
+#include "framework/gui/Control.h"
+#include "framework/gui/PushButton.h"
 
 // The push button of the program's windows. Layouts are drawn once for all
 // platforms; when its window opens the button may correct its geometry and

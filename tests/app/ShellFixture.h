@@ -1,8 +1,8 @@
 #pragma once
 
 #include "app/AppImages.h"
-#include "app/clsToolButton.h"
-#include "app/frmToolbarMac.h"
+#include "app/gui/clsToolButton.h"
+#include "app/gui/frmToolbarMac.h"
 #include "core/VersionControl.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/WindowFixture.h"

@@ -2,7 +2,7 @@
 
 #include "app/basMain.h"
 #include "app/clsRegistry.h"
-#include "ui/ckxDictionary.h"
+#include "core/ckxDictionary.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,19 +1,19 @@
 #include "ShellFixture.h"
 
-#include "app/basMain_Main.h"
-#include "app/basMain_Windows.h"
+#include "app/gui/basMain_Main.h"
+#include "app/gui/basMain_Windows.h"
 #include "app/clsAppManager.h"
 #include "app/clsRegistry.h"
-#include "app/frmDisplayOptions.h"
+#include "app/gui/frmDisplayOptions.h"
 #include "clients/clsUser.h"
-#include "clients/frmUser.h"
+#include "clients/gui/frmUser.h"
 #include "core/VarTypes.h"
-#include "framework/CheckBox.h"
-#include "framework/GroupBox.h"
-#include "framework/RadioButton.h"
+#include "framework/gui/CheckBox.h"
+#include "framework/gui/GroupBox.h"
+#include "framework/gui/RadioButton.h"
 #include "support/TempDatabase.h"
 #include "ui/xPushButton.h"
-#include "framework/Label.h"
+#include "framework/gui/Label.h"
 
 #include <QFile>
 #include <QTemporaryDir>

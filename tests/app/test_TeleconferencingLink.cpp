@@ -1,9 +1,9 @@
 #include "ShellFixture.h"
 
 #include "app/clsRegistry.h"
-#include "app/basMain_Windows.h"
-#include "app/frmTeleconferencingLink.h"
-#include "framework/TextArea.h"
+#include "app/gui/basMain_Windows.h"
+#include "app/gui/frmTeleconferencingLink.h"
+#include "framework/gui/TextArea.h"
 #include "support/RecordingShell.h"
 #include "ui/xPushButton.h"
 

@@ -1,8 +1,8 @@
 #include "ShellFixture.h"
 
-#include "app/basMain_Main.h"
-#include "app/basMain_Windows.h"
-#include "app/mdiMain.h"
+#include "app/gui/basMain_Main.h"
+#include "app/gui/basMain_Windows.h"
+#include "app/gui/mdiMain.h"
 
 #include <QPointer>
 

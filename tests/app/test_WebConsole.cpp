@@ -1,7 +1,7 @@
 #include "ShellFixture.h"
 
 #include "app/basMain.h"
-#include "app/basMain_Windows.h"
+#include "app/gui/basMain_Windows.h"
 #include "app/clsRegistry.h"
 #include "support/RecordingShell.h"
 

@@ -4,7 +4,7 @@
 #include "core/iXmlStreamObject.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDatabase.h"
-#include "ui/ckxDictionary.h"
+#include "core/ckxDictionary.h"
 
 #include <QDir>
 #include <QFile>

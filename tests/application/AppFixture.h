@@ -1,8 +1,8 @@
 #pragma once
 
-#include "app/App.h"
+#include "app/gui/App.h"
 #include "core/VersionControl.h"
-#include "framework/MenuItem.h"
+#include "framework/gui/MenuItem.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/MenuItemExt.h"
 #include "ui/WindowFixture.h"

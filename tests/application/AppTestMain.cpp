@@ -1,7 +1,7 @@
 // Entry point of the application object's tests: the process runs the
 // program's own application object (offscreen under CTest) with the scripted
 // prompter, so its menus, dispatch and failure path are the real ones.
-#include "app/App.h"
+#include "app/gui/App.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QTemporaryDir>

@@ -1,6 +1,6 @@
 #include "AppFixture.h"
-#include "app/MainMenu4800.h"
-#include "app/basMain_Main.h"
+#include "app/gui/MainMenu4800.h"
+#include "app/gui/basMain_Main.h"
 
 inline bool operator==(const clsRect& a, const clsRect& b) { return a.IsEqual(b); }
 

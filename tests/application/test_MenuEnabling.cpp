@@ -1,6 +1,6 @@
 #include "AppFixture.h"
-#include "app/MainMenu4800.h"
-#include "app/MainMenuPro.h"
+#include "app/gui/MainMenu4800.h"
+#include "app/gui/MainMenuPro.h"
 #include "ui/iEnableMenuItemsAfterAppKX.h"
 
 namespace {

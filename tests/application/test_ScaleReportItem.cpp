@@ -1,7 +1,7 @@
 #include "AppFixture.h"
-#include "app/MainMenu4800.h"
-#include "app/MainMenuPro.h"
-#include "app/basMain_Main.h"
+#include "app/gui/MainMenu4800.h"
+#include "app/gui/MainMenuPro.h"
+#include "app/gui/basMain_Main.h"
 #include "app/clsAppManager.h"
 
 namespace {

@@ -1,6 +1,6 @@
 #include "AppFixture.h"
 #include "app/clsRegistry.h"
-#include "framework/Application.h"
+#include "framework/gui/Application.h"
 #include "framework/SystemLog.h"
 
 #include <QPointer>

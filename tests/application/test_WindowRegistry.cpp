@@ -1,7 +1,7 @@
 #include "AppFixture.h"
-#include "app/basMain_Main.h"
-#include "app/basMain_Windows.h"
-#include "app/cDelayWindowClose.h"
+#include "app/gui/basMain_Main.h"
+#include "app/gui/basMain_Windows.h"
+#include "app/gui/cDelayWindowClose.h"
 #include "support/TempDatabase.h"
 
 #include <QPointer>

@@ -1,11 +1,11 @@
 #pragma once
 
 #include "app/basMain.h"
-#include "app/basMain_Main.h"
-#include "app/basMain_Windows.h"
+#include "app/gui/basMain_Main.h"
+#include "app/gui/basMain_Windows.h"
 #include "app/clsAppManager.h"
-#include "clients/frmUser.h"
-#include "clients/frmUserList.h"
+#include "clients/gui/frmUser.h"
+#include "clients/gui/frmUserList.h"
 #include "core/VersionControl.h"
 #include "data/ClientFixture.h"
 #include "support/ScriptedPrompter.h"

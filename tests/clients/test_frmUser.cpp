@@ -1,11 +1,11 @@
 #include "ClientWindowFixture.h"
 
 #include "clients/clsUser.h"
-#include "framework/Label.h"
-#include "framework/Rectangle.h"
-#include "framework/TabPanel.h"
-#include "framework/TextArea.h"
-#include "framework/TextField.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/Rectangle.h"
+#include "framework/gui/TabPanel.h"
+#include "framework/gui/TextArea.h"
+#include "framework/gui/TextField.h"
 #include "ui/xPushButton.h"
 
 #include <QImage>

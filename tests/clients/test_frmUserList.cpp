@@ -1,13 +1,13 @@
 #include "ClientWindowFixture.h"
 
-#include "app/clsToolButton.h"
-#include "app/clsToolbar.h"
+#include "app/gui/clsToolButton.h"
+#include "app/gui/clsToolbar.h"
 #include "clients/clsUser.h"
-#include "framework/Listbox.h"
-#include "framework/MenuItem.h"
-#include "framework/TabPanel.h"
-#include "framework/TextArea.h"
-#include "framework/TextField.h"
+#include "framework/gui/Listbox.h"
+#include "framework/gui/MenuItem.h"
+#include "framework/gui/TabPanel.h"
+#include "framework/gui/TextArea.h"
+#include "framework/gui/TextField.h"
 #include "ui/xPushButton.h"
 
 #include <QPointer>

@@ -1,6 +1,6 @@
-#include "framework/Control.h"
-#include "framework/Label.h"
-#include "framework/Window.h"
+#include "framework/gui/Control.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/Window.h"
 
 #include <QPointer>
 #include <gtest/gtest.h>

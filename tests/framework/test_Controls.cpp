@@ -1,9 +1,9 @@
-#include "framework/Label.h"
-#include "framework/Listbox.h"
-#include "framework/PopupMenu.h"
-#include "framework/PushButton.h"
-#include "framework/TextField.h"
-#include "framework/Window.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/Listbox.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/TextField.h"
+#include "framework/gui/Window.h"
 #include "core/RuntimeException.h"
 
 #include <QSignalSpy>

@@ -1,6 +1,6 @@
 #include "core/RuntimeException.h"
-#include "framework/Listbox.h"
-#include "framework/Window.h"
+#include "framework/gui/Listbox.h"
+#include "framework/gui/Window.h"
 #include "support/QtPrinters.h"
 
 #include <QApplication>

@@ -1,6 +1,6 @@
 #include "core/RuntimeException.h"
-#include "framework/MenuItem.h"
-#include "framework/Window.h"
+#include "framework/gui/MenuItem.h"
+#include "framework/gui/Window.h"
 #include "support/ScriptedPrompter.h"
 
 #include <QPointer>

@@ -2,12 +2,12 @@
 
 #include "app/basMain.h"
 #include "app/clsRegistry.h"
-#include "app/clsToolbar.h"
+#include "app/gui/clsToolbar.h"
 #include "clients/clsUser.h"
-#include "framework/MenuItem.h"
+#include "framework/gui/MenuItem.h"
 #include "framework/Screens.h"
 #include "framework/Timer.h"
-#include "framework/Window.h"
+#include "framework/gui/Window.h"
 #include "ui/baseUserDataWindow.h"
 #include "ui/baseWindow.h"
 

@@ -1,5 +1,5 @@
 #include "framework/Clock.h"
-#include "framework/Window.h"
+#include "framework/gui/Window.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/Calendar.h"

@@ -1,6 +1,6 @@
 #include "core/RuntimeException.h"
-#include "framework/TextArea.h"
-#include "framework/TextField.h"
+#include "framework/gui/TextArea.h"
+#include "framework/gui/TextField.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/EditFieldExt.h"
 #include "ui/TextField_NoFocus.h"

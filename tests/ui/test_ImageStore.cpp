@@ -1,8 +1,8 @@
 #include "app/AppImages.h"
-#include "framework/Window.h"
+#include "framework/gui/Window.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompter.h"
-#include "ui/cImageServer.h"
+#include "core/cImageServer.h"
 #include "ui/cIsCanvas.h"
 
 #include <QDir>

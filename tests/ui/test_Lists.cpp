@@ -1,6 +1,6 @@
 #include "core/RuntimeException.h"
-#include "framework/PopupMenu.h"
-#include "framework/Window.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/Window.h"
 #include "support/QtPrinters.h"
 #include "ui/ListBoxExt.h"
 #include "ui/ListBoxKX.h"

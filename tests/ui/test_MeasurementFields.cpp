@@ -3,8 +3,8 @@
 #include "ui/clsInchesField.h"
 #include "ui/clsMeasurementField.h"
 #include "ui/modMeasurements.h"
-#include "framework/TextArea.h"
-#include "framework/TextField.h"
+#include "framework/gui/TextArea.h"
+#include "framework/gui/TextField.h"
 
 #include <QFocusEvent>
 #include <gtest/gtest.h>

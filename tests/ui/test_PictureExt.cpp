@@ -1,7 +1,7 @@
 #include "core/RuntimeException.h"
 #include "support/QtPrinters.h"
-#include "ui/FolderItemExt.h"
-#include "ui/PictureExt.h"
+#include "core/FolderItemExt.h"
+#include "core/PictureExt.h"
 
 #include <QTemporaryDir>
 #include <gtest/gtest.h>

@@ -1,4 +1,4 @@
-#include "framework/Listbox.h"
+#include "framework/gui/Listbox.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/clsDoublePopup.h"
 #include "ui/clsLabel_Division.h"

@@ -1,5 +1,5 @@
 #include "reports/AbstractGraphics.h"
-#include "ui/SimpleTextLayout.h"
+#include "core/SimpleTextLayout.h"
 
 #include <QFont>
 #include <QFontMetricsF>

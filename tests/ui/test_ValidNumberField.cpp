@@ -1,5 +1,5 @@
-#include "framework/TextArea.h"
-#include "framework/TextField.h"
+#include "framework/gui/TextArea.h"
+#include "framework/gui/TextField.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/BaseTextField.h"
 #include "ui/clsValidNumberField.h"

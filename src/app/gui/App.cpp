@@ -1,0 +1,206 @@
+#include "app/gui/App.h"
+
+#include "app/AppImages.h"
+#include "app/gui/MainMenu4800.h"
+#include "app/QuitRequest.h"
+#include "app/basMain.h"
+#include "app/basMain_Documents.h"
+#include "app/gui/basMain_Main.h"
+#include "app/clsAppManager.h"
+#include "app/clsRegistry.h"
+#include "app/clsVersionCheck.h"
+#include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
+#include "core/UUID.h"
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+#include "framework/gui/Application.h"
+#include "framework/gui/MenuItem.h"
+#include "framework/SystemLog.h"
+#include "framework/Timer.h"
+#include "framework/Unhandled.h"
+#include "framework/gui/Window.h"
+#include "ui/DoubleClick.h"
+#include "core/ckxDictionary.h"
+
+#include <QCloseEvent>
+#include <QKeyEvent>
+#include <QMainWindow>
+#include <QMenuBar>
+#include <QWindow>
+#include <cstdlib>
+
+namespace {
+
+// The frame window behind the program's windows: it holds the menu bar, and
+// closing it quits.
+class MainFrameWindow : public QMainWindow {
+public:
+  MainFrameWindow() { setWindowTitle(MessageStrings::msgAppName()); }
+
+protected:
+  void closeEvent(QCloseEvent* event) override {
+    event->ignore();
+    Unhandled::Guard([] { Application::Quit(0); });
+  }
+};
+
+App::Terminator& TerminatorSlot() {
+  // The framework's end after an unhandled failure: at once, without
+  // unwinding through the windows that are still open.
+  static App::Terminator terminator = [](int exitCode) { std::_Exit(exitCode); };
+  return terminator;
+}
+
+struct FailureFacts {
+  qint64 mNumber = 0;
+  QString mMessage;
+};
+
+FailureFacts FactsOf(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const RuntimeException& e) {
+    return {e.ErrorNumber, e.Message};
+  } catch (const std::exception& e) {
+    return {0, QString::fromLocal8Bit(e.what())};
+  } catch (...) {
+    return {0, QStringLiteral("Unknown error")};
+  }
+}
+
+}  // namespace
+
+App::App(int& argc, char** argv) : QApplication(argc, argv) {
+  Universals::OpenStringConstants();
+  // The delivered bar is the bar of a new application object.
+  InstallMenuBar(MainMenu4800::Instance());
+  RegisterMenuHandlers();
+  Menus::SetDispatcher([this](MenuItem* item) { return DispatchMenuCommand(item); });
+  Menus::SetEnablingPass([this](MenuItem*) { RefreshMenus(); });
+  Unhandled::SetHandler([this](std::exception_ptr failure) { ReportUnhandled(failure); });
+}
+
+App::~App() {
+  Menus::SetDispatcher({});
+  Menus::SetEnablingPass({});
+  Unhandled::SetHandler({});
+  mMainFrame.reset();
+}
+
+App* App::Instance() { return qobject_cast<App*>(QCoreApplication::instance()); }
+
+void App::Event_Open() {
+  Universals::OpenStringConstants();
+  DoubleClick::StartupDoubleClick();
+  ChooseMenu();
+  RegisterFactories();
+  ImageServer = std::make_shared<AppImages>();
+  ImageServer->ImageServer.LoadAppImages();
+  AppImageServer::Install(ImageServer);
+  basMain::MoveLogo();
+  MenuVersioning();
+  ShowMainFrame();
+  // Returns once the login or start window has closed.
+  if (!basMain::Main()) {
+    Application::Quit(0);
+    return;
+  }
+  MenuRefresh_Tanita();
+  if (clsVersionCheck::GetAutoCheck()) VersionCheckSetupTimer();
+}
+
+void App::Event_Close() {
+  if (const std::shared_ptr<clsRegistry> registry = basMain::mobjVTRegistry) {
+    registry->SetPreference(QStringLiteral("LastRunAppVersion"), VersionString());
+    registry->StorePreferences();
+  }
+  if (const std::shared_ptr<clsAppManager> manager = basMain::mobjAppManager) manager->Close();
+  basMain::KillObjects();
+}
+
+void App::RegisterFactories() { ckxDictionary::RegisterFactory(); }
+
+bool App::Event_UnhandledException(std::exception_ptr failure) {
+  const FailureFacts facts = FactsOf(failure);
+  SystemLog::Write(1003, VarTypes::ToStringLocale(facts.mNumber) + Universals::scCrLf + facts.mMessage +
+                             Universals::scCrLf);
+  MessageStrings::MessageBoxLinesAL(facts.mNumber, facts.mMessage);
+  return false;
+}
+
+void App::ReportUnhandled(std::exception_ptr failure) {
+  try {
+    std::rethrow_exception(failure);
+  } catch (const QuitRequest&) {
+    Application::Quit(0);
+    return;
+  } catch (...) {
+  }
+  if (!Event_UnhandledException(failure)) TerminatorSlot()(EXIT_FAILURE);
+}
+
+App::Terminator App::SetTerminator(Terminator terminator) {
+  if (!terminator) terminator = [](int exitCode) { std::_Exit(exitCode); };
+  std::swap(TerminatorSlot(), terminator);
+  return terminator;
+}
+
+bool App::notify(QObject* receiver, QEvent* event) {
+  try {
+    if (event->type() == QEvent::ShortcutOverride) {
+      // Menu shortcuts are matched right after this event: bring the items'
+      // states up to date first.
+      const auto* key = static_cast<QKeyEvent*>(event);
+      if (key->modifiers() & Qt::ControlModifier) RefreshMenus();
+    } else if (event->type() == QEvent::Show && mMainFrame && receiver != mMainFrame.get()) {
+      // The program's windows stay above the frame window.
+      auto* window = qobject_cast<Window*>(receiver);
+      if (window != nullptr && window->isWindow() && window->windowHandle() != nullptr &&
+          window->windowHandle()->transientParent() == nullptr && mMainFrame->windowHandle() != nullptr)
+        window->windowHandle()->setTransientParent(mMainFrame->windowHandle());
+    }
+    return QApplication::notify(receiver, event);
+  } catch (...) {
+    ReportUnhandled(std::current_exception());
+    return false;
+  }
+}
+
+void App::VerifyClientId() {
+  clsRegistry& registry = basMain::Registry();
+  const QVariant existing = registry.GetPreference(QStringLiteral("ClientId"));
+  // An empty text counts as no identifier.
+  if (!existing.isNull() && !existing.toString().isEmpty()) return;
+  registry.SetPreference(QStringLiteral("ClientId"), UUID::NewUrlSafeUUID());
+}
+
+void App::DelayedQuit(qint64 milliseconds) {
+  if (DelayedQuitTimer) return;
+  DelayedQuitTimer = std::make_unique<Timer>();
+  connect(DelayedQuitTimer.get(), &Timer::Action, this, [this](Timer* timer) {
+    Unhandled::Guard([this, timer] { DelayedQuitHandler(timer); });
+  });
+  DelayedQuitTimer->SetPeriod(milliseconds);
+  DelayedQuitTimer->SetMode(Timer::ModeSingle);
+}
+
+void App::DelayedQuitHandler(Timer*) { Application::Quit(0); }
+
+QMainWindow* App::MainFrame() const { return mMainFrame.get(); }
+
+void App::InstallMenuBar(MenuItem* bar) {
+  Menus::SetApplicationMenuBar(bar);
+  if (!mMainFrame || mAttachedBar == bar) return;
+  // A new Qt bar: the old one goes, and with it the old tree's link to it.
+  auto* qtBar = new QMenuBar;
+  mMainFrame->setMenuBar(qtBar);
+  bar->AttachTo(qtBar);
+  mAttachedBar = bar;
+}
+
+void App::ShowMainFrame() {
+  if (!mMainFrame) mMainFrame = std::make_unique<MainFrameWindow>();
+  InstallMenuBar(Menus::ApplicationMenuBar());
+  mMainFrame->showMaximized();
+}

@@ -1,0 +1,46 @@
+// Body data, exercise, fitness and contest windows.
+#include "app/gui/Features.h"
+
+namespace Features {
+
+baseWindow* NewfrmBodyComposition() {
+  NotAvailable(QStringLiteral("Body composition"));
+  return nullptr;
+}
+
+baseWindow* NewfrmBodyMeasurement() {
+  NotAvailable(QStringLiteral("Body measurements"));
+  return nullptr;
+}
+
+baseWindow* NewfrmGoals() {
+  NotAvailable(QStringLiteral("Goals and Tracking"));
+  return nullptr;
+}
+
+baseWindow* NewfrmExercise() {
+  NotAvailable(QStringLiteral("The workout log"));
+  return nullptr;
+}
+
+baseWindow* NewfrmExerciseLog() {
+  NotAvailable(QStringLiteral("The exercise log"));
+  return nullptr;
+}
+
+baseWindow* NewfrmFAM() {
+  NotAvailable(QStringLiteral("Fitness Assessment"));
+  return nullptr;
+}
+
+baseWindow* NewfrmContestUser() {
+  NotAvailable(QStringLiteral("Contests"));
+  return nullptr;
+}
+
+baseWindow* NewfrmWebUpload() {
+  NotAvailable(QStringLiteral("Web upload"));
+  return nullptr;
+}
+
+}  // namespace Features

@@ -1,0 +1,45 @@
+// Foods, meals, recipes, handouts and meal templates.
+#include "app/gui/Features.h"
+
+namespace Features {
+
+baseWindow* NewfrmMeals() {
+  NotAvailable(QStringLiteral("The meal planner"));
+  return nullptr;
+}
+
+baseWindow* NewfrmFoodDetails() {
+  NotAvailable(QStringLiteral("The food database"));
+  return nullptr;
+}
+
+baseWindow* NewfrmRecipes() {
+  NotAvailable(QStringLiteral("Custom recipes"));
+  return nullptr;
+}
+
+Window* NewfrmRDA() {
+  NotAvailable(QStringLiteral("Dietary Needs"));
+  return nullptr;
+}
+
+Window* NewfrmMealFavorites() {
+  NotAvailable(QStringLiteral("Meal favorites"));
+  return nullptr;
+}
+
+Window* NewfrmHandouts(bool /*recipes*/) {
+  NotAvailable(QStringLiteral("Handouts and recipes"));
+  return nullptr;
+}
+
+Window* NewfrmTemplateList() {
+  NotAvailable(QStringLiteral("Meal plan templates"));
+  return nullptr;
+}
+
+void NewMealTemplate() { NotAvailable(QStringLiteral("New Meal Template")); }
+
+void UserDeleteTemplates() { NotAvailable(QStringLiteral("Delete Templates")); }
+
+}  // namespace Features

@@ -1,0 +1,24 @@
+// The start windows, the login window, the toolbar window and the display
+// options of the shell.
+#include "app/gui/Features.h"
+
+#include "app/gui/frmDisplayOptions.h"
+#include "app/gui/frmMainMenu.h"
+#include "app/gui/frmMainMenuClient.h"
+#include "app/gui/frmToolbarMac.h"
+
+namespace Features {
+
+Window* NewfrmMainMenu() { return new frmMainMenu; }
+Window* NewfrmMainMenuClient() { return new frmMainMenuClient; }
+
+Window* NewfrmLogin() {
+  NotAvailable(QStringLiteral("The login window"));
+  return nullptr;
+}
+
+baseWindow* NewfrmToolbarMac() { return new frmToolbarMac; }
+
+Window* NewfrmDisplayOptions() { return new frmDisplayOptions; }
+
+}  // namespace Features

@@ -1,0 +1,227 @@
+#include "app/gui/basMain_Windows.h"
+
+#include "app/gui/Features.h"
+#include "app/basMain.h"
+#include "app/basMain_Documents.h"
+#include "app/gui/basMain_Main.h"
+#include "app/clsRegistry.h"
+#include "app/gui/clsToolbar.h"
+#include "core/MessageStrings.h"
+#include "framework/Screens.h"
+#include "framework/SystemShell.h"
+#include "ui/WindowExt.h"
+#include "reports/gui/frmReportLogo.h"
+#include "ui/baseWindow.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QUrl>
+
+namespace basMain {
+
+baseWindow* GetFrontBaseWindow(const baseWindow* leaveOut) {
+  for (Window* window : Windows::FrontToBack()) {
+    auto* base = dynamic_cast<baseWindow*>(window);
+    if (base == nullptr || base == leaveOut || dynamic_cast<clsToolbar*>(base) != nullptr) continue;
+    return base;
+  }
+  return nullptr;
+}
+
+clsToolbar* GetfrmToolbar() {
+  for (Window* window : Windows::FrontToBack()) {
+    if (auto* toolbar = dynamic_cast<clsToolbar*>(window)) return toolbar;
+  }
+  return nullptr;
+}
+
+void NotifyAdjustUnits() {
+  for (Window* window : Windows::FrontToBack()) {
+    if (auto* base = dynamic_cast<baseWindow*>(window)) base->AdjustUnits();
+  }
+}
+
+void UserImportReportLogo() {
+  const std::optional<FolderItem> place = GetReportLogoFile(true);
+  if (!place) {
+    MessageStrings::MessageBoxAL(QStringLiteral("The logo file location could not be determined."));
+    return;
+  }
+  if (place->Exists() && place->Directory()) {
+    MessageStrings::MessageBoxAL(QStringLiteral("There is a folder at the logo file location."));
+    return;
+  }
+  auto* window = new frmReportLogo;
+  window->ShowModal();
+}
+
+
+namespace {
+
+bool NameMatches(const baseWindow* window, const QString& name) {
+  return window->Name().compare(name, Qt::CaseInsensitive) == 0;
+}
+
+// The base windows in front-to-back order, fixed at the start of a call.
+QList<QPointer<baseWindow>> SnapshotBaseWindows() {
+  QList<QPointer<baseWindow>> windows;
+  for (Window* window : Windows::FrontToBack()) {
+    if (auto* base = dynamic_cast<baseWindow*>(window)) windows.append(base);
+  }
+  return windows;
+}
+
+void ShowModalIfAny(Window* window) {
+  if (window != nullptr) window->ShowModal();
+}
+
+}  // namespace
+
+// ---- registry ----
+
+bool IsFormLoaded(const QString& name) {
+  for (baseWindow* window : GetBaseWindows()) {
+    if (NameMatches(window, name)) return true;
+  }
+  return false;
+}
+
+qint64 FormLoadCount(const QString& name) {
+  qint64 count = 0;
+  for (baseWindow* window : GetBaseWindows()) {
+    if (NameMatches(window, name)) ++count;
+  }
+  return count;
+}
+
+bool FormToFront(const QString& name) {
+  for (baseWindow* window : GetBaseWindows()) {
+    if (!NameMatches(window, name)) continue;
+    window->Show();
+    return true;
+  }
+  return false;
+}
+
+void CloseFormType(const QString& name) {
+  for (const QPointer<baseWindow>& window : SnapshotBaseWindows()) {
+    // A window closed by an earlier close is gone; a refusal leaves it open.
+    if (!window.isNull() && window->Handle() != 0 && NameMatches(window, name)) window->Close();
+  }
+}
+
+QList<baseWindow*> GetBaseWindows() {
+  QList<baseWindow*> windows;
+  for (Window* window : Windows::FrontToBack()) {
+    if (auto* base = dynamic_cast<baseWindow*>(window)) windows.append(base);
+  }
+  return windows;
+}
+
+bool CloseAllWindows(const QList<Window*>& keep) {
+  QList<QPointer<Window>> collected;
+  const QList<Window*> open = Windows::FrontToBack();
+  for (qint64 index = open.size() - 1; index >= 0; --index) {
+    if (open[index] != nullptr && open[index]->Handle() != 0) collected.append(open[index]);
+  }
+  for (const QPointer<Window>& window : collected) {
+    if (window.isNull() || window->Handle() == 0) continue;
+    if (keep.contains(window.data())) continue;
+    window->Close();
+    if (!window.isNull() && window->Handle() != 0) return false;
+  }
+  return true;
+}
+
+void OpenWindow(const QString& name, const std::function<baseWindow*()>& factory) {
+  if (FormToFront(name)) return;
+  if (baseWindow* window = factory()) window->Show();
+}
+
+// ---- open functions ----
+
+void OpenfrmMeals() { OpenWindow(QStringLiteral("frmMeals"), Features::NewfrmMeals); }
+void OpenfrmBodyComposition() { OpenWindow(QStringLiteral("frmBodyComposition"), Features::NewfrmBodyComposition); }
+void OpenfrmGoals() { OpenWindow(QStringLiteral("frmGoals"), Features::NewfrmGoals); }
+void OpenfrmFoodDetails() { OpenWindow(QStringLiteral("frmFoodDetails"), Features::NewfrmFoodDetails); }
+void OpenfrmExerciseLog() { OpenWindow(QStringLiteral("frmExerciseLog"), Features::NewfrmExerciseLog); }
+void OpenfrmExercise() { OpenWindow(QStringLiteral("frmExercise"), Features::NewfrmExercise); }
+void OpenfrmUser() { OpenWindow(QStringLiteral("frmUser"), Features::NewfrmUser); }
+void OpenfrmBodyMeasurement() { OpenWindow(QStringLiteral("frmBodyMeasurement"), Features::NewfrmBodyMeasurement); }
+void OpenfrmFAM() { OpenWindow(QStringLiteral("frmFAM"), Features::NewfrmFAM); }
+void OpenfrmWebUpload() { OpenWindow(QStringLiteral("frmWebUpload"), Features::NewfrmWebUpload); }
+
+void OpenfrmUserReports() {
+  // An open report window is raised even without a current client.
+  OpenWindow(QStringLiteral("frmUserReports"), []() -> baseWindow* {
+    if (!User()) {
+      QApplication::beep();
+      MessageStrings::MessageBoxAL(QStringLiteral("You must open a user first."));
+      return nullptr;
+    }
+    return Features::NewfrmUserReports();
+  });
+}
+
+void OpenfrmContestUser() {
+  if (VersionAL() != VersionEnum::Tier1) return;
+  OpenWindow(QStringLiteral("frmContestUser"), Features::NewfrmContestUser);
+}
+
+void OpenfrmToolbar() {
+  if (FormToFront(QStringLiteral("frmToolbar"))) return;
+  baseWindow* toolbar = Features::NewfrmToolbarMac();
+  if (toolbar == nullptr) return;
+  // The toolbar places itself while it opens; then it moves to the free
+  // left edge of its screen, right of a dock placed on the left.
+  toolbar->EnsureOpen();
+  const qint64 screen = WindowExt::WhichScreen(toolbar, 0);
+  toolbar->SetLeft(Screens::At(screen).mAvailable.x());
+  toolbar->Show();
+}
+
+// ---- refresh functions ----
+// Each reloads its window when one is open. The windows come with their own
+// parts of the program; until then none can be open and there is nothing to
+// reload.
+
+void RefreshfrmMeals() {}
+void RefreshfrmInvoices() {}
+void RefreshfrmUserServices() {}
+void RefreshfrmTransactions() {}
+
+// ---- client commands ----
+
+void cmdOpenUser() {
+  CloseFormType(QStringLiteral("frmUser"));
+  ShowModalIfAny(Features::NewfrmUserList());
+}
+
+void cmdNewUser() {
+  if (IsFormLoaded(QStringLiteral("frmDietWizard"))) return;
+  CloseFormType(QStringLiteral("frmUser"));
+  ShowModalIfAny(Features::NewfrmDietWizard(true, false));
+}
+
+void cmdEditUser() {
+  if (IsFormLoaded(QStringLiteral("frmDietWizard"))) return;
+  if (IsFormLoaded(QStringLiteral("frmMeals"))) {
+    MessageStrings::MessageBoxAL(QStringLiteral("Please close the meal screen before you edit your information."));
+    return;
+  }
+  ShowModalIfAny(Features::NewfrmDietWizard(false, false));
+}
+
+void OpenWebConsole() {
+  // The companion web service's address (scheme and host) is a preference.
+  const QString address = Registry().GetPreference(QStringLiteral("WebServiceAddress"), QString()).toString().trimmed();
+  if (address.isEmpty()) {
+    MessageStrings::MessageBoxAL(QStringLiteral("The address of the web service is not set."));
+    return;
+  }
+  QUrl url(address);
+  url.setPath(QStringLiteral("/company/companylogin.aspx"));
+  SystemShell::ShowURL(url.toString());
+}
+
+}  // namespace basMain

@@ -1,0 +1,90 @@
+#pragma once
+
+#include <QList>
+#include <QString>
+#include <functional>
+
+class Window;
+class baseWindow;
+class clsToolbar;
+
+// The window registry and the open, get and refresh functions of the main
+// module. The registry is the framework's list of open windows, read afresh
+// at every call; base windows are found by their Name, letter case ignored.
+namespace basMain {
+
+// ---- registry ----
+// The front-most open base window that is not a toolbar window and not the
+// one left out; nullptr when there is none.
+baseWindow* GetFrontBaseWindow(const baseWindow* leaveOut = nullptr);
+// The front-most open toolbar window; nullptr when none is open.
+clsToolbar* GetfrmToolbar();
+// Calls AdjustUnits on every open base window.
+void NotifyAdjustUnits();
+bool IsFormLoaded(const QString& name);
+qint64 FormLoadCount(const QString& name);
+// Shows the front-most base window of that name; False when there is none.
+bool FormToFront(const QString& name);
+// Asks every open base window of that name to close; a refusal is not reported.
+void CloseFormType(const QString& name);
+// Every open base window, front-most first.
+QList<baseWindow*> GetBaseWindows();
+// Closes every window, back-most first, except those kept; False as soon as
+// one refuses (the windows in front of it stay open).
+bool CloseAllWindows(const QList<Window*>& keep = {});
+
+// The front-most open window of a class (or of a class derived from it).
+template <typename T>
+T* GetWindowOfClass();
+
+// Raises the front-most base window of that name, or makes one with the
+// factory and shows it non-modally. A factory that answers nullptr opens
+// nothing.
+void OpenWindow(const QString& name, const std::function<baseWindow*()>& factory);
+
+// ---- open functions ----
+void OpenfrmMeals();
+void OpenfrmBodyComposition();
+void OpenfrmGoals();
+void OpenfrmFoodDetails();
+void OpenfrmExerciseLog();
+void OpenfrmExercise();
+void OpenfrmUser();
+void OpenfrmBodyMeasurement();
+void OpenfrmFAM();
+// Needs a current client to create the window; an open one is raised anyway.
+void OpenfrmUserReports();
+// Edition 1 only; elsewhere it does nothing at all.
+void OpenfrmContestUser();
+void OpenfrmWebUpload();
+// Raises the toolbar, or makes one at the available left edge of its screen.
+void OpenfrmToolbar();
+
+// ---- refresh functions: reload the window when one is open ----
+void RefreshfrmMeals();
+void RefreshfrmInvoices();
+void RefreshfrmUserServices();
+void RefreshfrmTransactions();
+
+// ---- client commands, each modal ----
+void cmdOpenUser();
+void cmdNewUser();
+void cmdEditUser();
+
+// Opens the report logo window, after checking that the logo has a place.
+void UserImportReportLogo();
+
+// Opens the companion web service's company login page in the browser.
+void OpenWebConsole();
+
+}  // namespace basMain
+
+#include "framework/gui/Window.h"
+
+template <typename T>
+T* basMain::GetWindowOfClass() {
+  for (Window* window : Windows::FrontToBack()) {
+    if (auto* found = dynamic_cast<T*>(window)) return found;
+  }
+  return nullptr;
+}

@@ -1,0 +1,215 @@
+#include "app/gui/clsToolbar.h"
+
+#include "app/gui/clsToolButton.h"
+#include "app/gui/mdiMain.h"
+#include "core/VersionControl.h"
+#include "framework/Screens.h"
+#include "ui/WindowExt.h"
+#include "core/iImageServer.h"
+
+using basMain::ButtonStatusEnum;
+
+namespace {
+// Status values of the setters: enabled and shown, shown disabled, hidden.
+const ButtonStatusEnum S1 = ButtonStatusEnum::Enabled;
+const ButtonStatusEnum S2 = ButtonStatusEnum::Disabled;
+const ButtonStatusEnum S3 = ButtonStatusEnum::Hidden;
+}  // namespace
+
+clsToolbar::clsToolbar(QWidget* parent) : baseWindow(FrameFloating, parent) { BuildButtons(); }
+
+clsToolbar::~clsToolbar() = default;
+
+// ---- the master list ----
+
+void clsToolbar::BuildSlots() {
+  for (qint64 i = 0; i < kSlotCount; ++i) {
+    clsToolButton* button = NewButton();
+    if (button == nullptr) continue;
+    button->move(int(4 + 40 * i), 4);
+    button->Owner = this;
+  }
+}
+
+void clsToolbar::BuildButtons() {
+  struct Entry {
+    const char* mName;
+    const char* mIcon;
+    const char* mHelpTag;
+    bool mSeparatorAfter;
+  };
+  // Records 1 to 13 in every edition, 14 to 18 in tier 1 only.
+  static const Entry kCommon[] = {
+      {"NewUser", "new_user", "New User", false},
+      {"EditUser", "edit_user", "Edit User", false},
+      {"OpenUser", "open_user", "Open User", true},
+      {"Delete", "delete", "Delete", false},
+      {"Save", "save", "Save", false},
+      {"Undo", "undo", "Undo", true},
+      {"Measure", "body_measurement", "Measure", false},
+      {"BodyComposition", "body_composition", "Body Composition", false},
+      {"Goals", "goals_tracking", "Goals", true},
+      {"Meals", "meal_screen", "Meals", false},
+      {"FoodDetails", "food_database", "Food Database", false},
+      {"Exercise", "exercise", "Exercise", true},
+      {"UserReports", "UserReports", "User Reports", false},
+  };
+  static const Entry kTier1[] = {
+      {"FitnessAssessment", "FAM", "Fitness Assessment", false},
+      {"Contest", "star", "Contest Module", true},
+      {"Web Upload", "web_upload", "Web Upload", false},
+      {"Web_Console", "web_console", "Go to Company Console", false},
+      {"Teleconference", "video", "Go to Teleconferencing Link\t", false},
+  };
+  auto add = [this](const Entry& entry) {
+    AddMasterButton(entry.mName, entry.mIcon, entry.mHelpTag);
+    if (entry.mSeparatorAfter) AddMasterSeparator();
+  };
+
+  BuildSlots();
+  mButtons.clear();
+  for (const Entry& entry : kCommon) add(entry);
+  if (VersionControl::ProductTier() == 1) {
+    for (const Entry& entry : kTier1) add(entry);
+  }
+}
+
+void clsToolbar::AddMasterButton(const QString& name, const QString& iconName, const QString& helpTag) {
+  auto record = std::make_unique<clsToolButtonRec>();
+  record->Name = name;
+  if (auto server = AppImageServer::Get()) record->Icon = server->GetImageClone(iconName, true, 1, false);
+  record->HelpTag = helpTag;
+  mButtons.push_back(std::move(record));
+}
+
+clsToolButtonRec* clsToolbar::FindButton(const QString& name) {
+  for (const auto& record : mButtons) {
+    if (record->Name == name) return record.get();
+  }
+  return nullptr;
+}
+
+// ---- states and tooltips ----
+
+void clsToolbar::btnSetStatus(const QString& name, bool enabled, bool visible) {
+  if (clsToolButtonRec* record = FindButton(name)) {
+    record->Enabled = enabled;
+    record->Visible = visible;
+  }
+}
+
+void clsToolbar::btnSetStatus(const QString& name, ButtonStatusEnum status) {
+  switch (status) {
+    case ButtonStatusEnum::Enabled: btnSetStatus(name, true, true); break;
+    case ButtonStatusEnum::Disabled: btnSetStatus(name, false, true); break;
+    case ButtonStatusEnum::Hidden: btnSetStatus(name, false, false); break;
+    default: break;
+  }
+}
+
+void clsToolbar::btnSetHelpTag(const QString& name, const QString& helpTag) {
+  if (clsToolButtonRec* record = FindButton(name)) record->HelpTag = helpTag;
+}
+
+void clsToolbar::CustomizeToolbar(const QString& noun, const QString& alternativeNoun) {
+  const QString suffix = " " + (alternativeNoun.isEmpty() ? noun : alternativeNoun);
+  btnSetHelpTag("Add", "Add" + suffix);
+  btnSetHelpTag("Edit", "Edit" + suffix);
+  btnSetHelpTag("Delete", "Delete" + suffix);
+  btnSetHelpTag("Save", "Save" + suffix);
+  btnSetHelpTag("Undo", "Revert to Saved" + suffix);
+}
+
+void clsToolbar::EnableStandardToolbarOptions(ButtonStatusEnum newItem, ButtonStatusEnum save, ButtonStatusEnum undo,
+                                              ButtonStatusEnum edit, ButtonStatusEnum deleteItem) {
+  btnSetStatus("New", newItem);
+  btnSetStatus("Save", save);
+  btnSetStatus("Undo", undo);
+  btnSetStatus("Edit", edit);
+  btnSetStatus("Delete", deleteItem);
+  RefreshToolbar(false);
+}
+
+void clsToolbar::EnableDietWizardToolbarButtons(ButtonStatusEnum newUser, ButtonStatusEnum editUser,
+                                                ButtonStatusEnum openUser) {
+  btnSetStatus("NewUser", newUser);
+  btnSetStatus("EditUser", editUser);
+  btnSetStatus("OpenUser", openUser);
+  RefreshToolbar(false);
+}
+
+void clsToolbar::EnableAdditionalToolbarButtons(ButtonStatusEnum measure, ButtonStatusEnum, ButtonStatusEnum goals,
+                                                ButtonStatusEnum meals, ButtonStatusEnum, ButtonStatusEnum exercise,
+                                                ButtonStatusEnum, ButtonStatusEnum, qint64,
+                                                ButtonStatusEnum fitnessAssessment, ButtonStatusEnum userReports) {
+  btnSetStatus("Measure", measure);
+  btnSetStatus("BodyComposition", true, true);
+  // Edition 3 has no goals window.
+  if (goals == ButtonStatusEnum::Enabled && VersionControl::ProductTier() == 3) {
+    btnSetStatus("Goals", false, false);
+  } else {
+    btnSetStatus("Goals", goals);
+  }
+  btnSetStatus("Meals", meals);
+  btnSetStatus("FoodDetails", true, true);
+  btnSetStatus("FitnessAssessment", fitnessAssessment);
+  btnSetStatus("Exercise", exercise);
+  btnSetStatus("UserReports", userReports);
+  RefreshToolbar(false);
+}
+
+void clsToolbar::EnableBodyComposition(ButtonStatusEnum status) {
+  if (status == ButtonStatusEnum::NoChange) return;
+  if (status == ButtonStatusEnum::Disabled) {
+    btnSetStatus("BodyComposition", false, false);
+    return;
+  }
+  if (VersionControl::ProductTier() == 3) {
+    btnSetStatus("BodyComposition", false, true);
+  } else {
+    btnSetStatus("BodyComposition", status == ButtonStatusEnum::Enabled, true);
+  }
+  RefreshToolbar(false);
+}
+
+void clsToolbar::DefaultToolbarShared() {
+  mdiMain::EnableAdditionalToolbarButtons(S3, S3, S3, S3, S1, S3, S3, S3, 0, S3, S3);
+  mdiMain::EnableBodyComposition(S2);
+  mdiMain::EnableDietWizardToolbarButtons(S1, S2, S1);
+  mdiMain::EnableStandardToolbarOptions(S3, S3, S3, S3, S3);
+}
+
+// ---- the row of slots ----
+
+void clsToolbar::RefreshToolbar(bool now) {
+  if (!now) {
+    mDoRefresh = true;
+    return;
+  }
+  std::vector<const clsToolButtonRec*> visible;
+  for (const auto& record : mButtons) {
+    if (record->Visible) visible.push_back(record.get());
+  }
+  const qint64 last = std::min<qint64>(qint64(visible.size()) - 1, kSlotCount - 1);
+  for (qint64 slot = 0; slot <= last; ++slot) LoadButton(slot, *visible[size_t(slot)]);
+  for (qint64 slot = last + 1; slot < kSlotCount; ++slot) ClearButton(slot);
+  mDoRefresh = false;
+}
+
+// ---- the window ----
+
+bool clsToolbar::PositionWindow() {
+  if (Screens::Count() == 0) return false;
+  const QRect area = Screens::At(0).mAvailable;
+  SetTop(area.y());
+  SetLeft(area.x());
+  return true;
+}
+
+void clsToolbar::OnOpen() {
+  EnableStandardToolbarOptions(S3, S3, S3, S3, S3);
+  EnableAdditionalToolbarButtons(S3, S3, S3, S3, S3, S3, S3, S3, 0, S3, S3);
+  EnableDietWizardToolbarButtons(S1, S2, S1);
+  WindowExt::ShowTitleBar(this, false);
+  OnToolbarOpen();
+}

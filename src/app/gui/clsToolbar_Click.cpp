@@ -1,0 +1,72 @@
+// The toolbar's click dispatch, by the clicked button's name.
+#include "app/gui/clsToolbar.h"
+
+#include "app/gui/basMain_Main.h"
+#include "app/gui/basMain_Windows.h"
+#include "app/gui/clsToolButton.h"
+#include "app/gui/frmTeleconferencingLink.h"
+#include "core/MessageStrings.h"
+
+#include <QHash>
+
+namespace {
+
+// The buttons that open the feature windows, each through its open function
+// of the main module.
+const QHash<QString, void (*)()>& OpenCommands() {
+  static const QHash<QString, void (*)()> commands = {
+      {"NewUser", basMain::cmdNewUser},
+      {"EditUser", basMain::cmdEditUser},
+      {"Measure", basMain::OpenfrmBodyMeasurement},
+      {"BodyComposition", basMain::OpenfrmBodyComposition},
+      {"Goals", basMain::OpenfrmGoals},
+      {"FoodDetails", basMain::OpenfrmFoodDetails},
+      {"Meals", basMain::OpenfrmMeals},
+      // The workout log in edition 1, the exercise energy log elsewhere.
+      {"Exercise",
+       [] {
+         if (basMain::VersionAL() == basMain::VersionEnum::Tier1) {
+           basMain::OpenfrmExercise();
+         } else {
+           basMain::OpenfrmExerciseLog();
+         }
+       }},
+      {"User", basMain::OpenfrmUser},
+      {"FitnessAssessment", basMain::OpenfrmFAM},
+      {"Contest", basMain::OpenfrmContestUser},
+      {"Web Upload", basMain::OpenfrmWebUpload},
+      {"UserReports", basMain::OpenfrmUserReports},
+      {"Web_Console", basMain::OpenWebConsole},
+      {"Teleconference", frmTeleconferencingLink::OpenForm}};
+  return commands;
+}
+
+}  // namespace
+
+void clsToolbar::HandleButtonClick(clsToolButton* button) {
+  baseWindow* front = basMain::GetFrontBaseWindow(nullptr);
+  const QString name = button != nullptr ? button->objectName() : QString();
+
+  if (name == "OpenUser") {
+    if (basMain::IsFormLoaded("frmMeals") || basMain::IsFormLoaded("frmExercise")) {
+      MessageStrings::MessageBoxAL("Please close the Meals and/or Exercise screens to open a new user.");
+      return;
+    }
+    basMain::cmdOpenUser();
+    return;
+  }
+  if (auto open = OpenCommands().constFind(name); open != OpenCommands().constEnd()) {
+    (*open)();
+    return;
+  }
+  // The front window's own commands.
+  const QHash<QString, void (baseWindow::*)()> hooks = {{"Add", &baseWindow::Add},
+                                                        {"Edit", &baseWindow::Edit},
+                                                        {"Delete", &baseWindow::Delete},
+                                                        {"Save", &baseWindow::Save},
+                                                        {"Undo", &baseWindow::Undo}};
+  if (auto hook = hooks.constFind(name); hook != hooks.constEnd() && front != nullptr) {
+    front->Show();
+    (front->*(*hook))();
+  }
+}

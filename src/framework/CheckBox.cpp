@@ -1,3 +1,0 @@
-#include "framework/CheckBox.h"
-
-CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}

@@ -1,3 +1,0 @@
-#include "framework/GroupBox.h"
-
-GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}

@@ -1,3 +1,0 @@
-#include "framework/Label.h"
-
-Label::Label(QWidget* parent) : QLabel(parent) { setTextFormat(Qt::PlainText); }

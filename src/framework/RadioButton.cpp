@@ -1,3 +1,0 @@
-#include "framework/RadioButton.h"
-
-RadioButton::RadioButton(QWidget* parent) : QRadioButton(parent) { setAutoExclusive(true); }

@@ -1,3 +1,0 @@
-#include "framework/TextArea.h"
-
-TextArea::TextArea(QWidget* parent) : QTextEdit(parent) { setAcceptRichText(false); }

@@ -1,0 +1,3 @@
+#include "framework/gui/CheckBox.h"
+
+CheckBox::CheckBox(QWidget* parent) : QCheckBox(parent) {}

@@ -1,0 +1,3 @@
+#include "framework/gui/GroupBox.h"
+
+GroupBox::GroupBox(QWidget* parent) : QGroupBox(parent) {}

@@ -1,0 +1,534 @@
+#include "framework/gui/Listbox.h"
+
+#include "core/RuntimeException.h"
+#include "core/VarTypes.h"
+
+#include <QEvent>
+#include <QHeaderView>
+#include <QItemSelectionModel>
+#include <QPlainTextEdit>
+#include <QScrollBar>
+#include <QStyledItemDelegate>
+#include <algorithm>
+#include <numeric>
+#include <set>
+
+namespace {
+
+// Row tags live on the row's first cell, cell tags and types on the cell.
+constexpr int kRowTagRole = Qt::UserRole + 1;
+constexpr int kCellTagRole = Qt::UserRole + 2;
+constexpr int kCellTypeRole = Qt::UserRole + 3;
+
+// Counts code's own changes so that they raise no user events.
+class Quiet {
+public:
+  explicit Quiet(int& counter) : mCounter(counter) { ++mCounter; }
+  ~Quiet() { --mCounter; }
+
+private:
+  int& mCounter;
+};
+
+}  // namespace
+
+// Makes the inline editors (a line, or several lines for text-area cells)
+// and reports when one gets or loses the keyboard focus.
+class ListboxDelegate : public QStyledItemDelegate {
+public:
+  explicit ListboxDelegate(Listbox* list) : QStyledItemDelegate(list), mList(list) {}
+
+  QWidget* createEditor(QWidget* parent, const QStyleOptionViewItem& option, const QModelIndex& index) const override {
+    QWidget* editor = nullptr;
+    if (mList->EffectiveType(index.row(), index.column()) == Listbox::TypeEditableTextArea) {
+      editor = new QPlainTextEdit(parent);
+    } else {
+      editor = QStyledItemDelegate::createEditor(parent, option, index);
+    }
+    mEditors[editor] = Editor{QPersistentModelIndex(index), false};
+    return editor;
+  }
+
+  void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
+    // An editor closed while it held the focus has lost it all the same.
+    const auto found = mEditors.find(editor);
+    if (found != mEditors.end()) {
+      const Editor closing = found->second;
+      mEditors.erase(found);
+      if (closing.mHasFocus) mList->EditorFocus(closing.mIndex, false);
+    }
+    QStyledItemDelegate::destroyEditor(editor, index);
+  }
+
+  bool OpenCell(qint64* row, qint64* column) const {
+    for (const auto& [editor, state] : mEditors) {
+      if (!state.mIndex.isValid()) continue;
+      if (row != nullptr) *row = state.mIndex.row();
+      if (column != nullptr) *column = state.mIndex.column();
+      return true;
+    }
+    return false;
+  }
+
+protected:
+  bool eventFilter(QObject* object, QEvent* event) override {
+    const auto found = mEditors.find(static_cast<QWidget*>(object));
+    if (found != mEditors.end()) {
+      if (event->type() == QEvent::FocusIn && !found->second.mHasFocus) {
+        found->second.mHasFocus = true;
+        mList->EditorFocus(found->second.mIndex, true);
+      } else if (event->type() == QEvent::FocusOut && found->second.mHasFocus) {
+        found->second.mHasFocus = false;
+        mList->EditorFocus(found->second.mIndex, false);
+      }
+    }
+    return QStyledItemDelegate::eventFilter(object, event);
+  }
+
+private:
+  struct Editor {
+    QPersistentModelIndex mIndex;
+    bool mHasFocus;
+  };
+  Listbox* mList;
+  mutable std::map<QWidget*, Editor> mEditors;
+};
+
+Listbox::Listbox(QWidget* parent) : QTableWidget(parent), mDelegate(new ListboxDelegate(this)) {
+  setItemDelegate(mDelegate);
+  SetColumnCount(1);
+  horizontalHeader()->setVisible(false);
+  horizontalHeader()->setStretchLastSection(false);
+  horizontalHeader()->setSectionsClickable(true);
+  verticalHeader()->setVisible(false);
+  setSelectionBehavior(QAbstractItemView::SelectRows);
+  setSelectionMode(QAbstractItemView::SingleSelection);
+  setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::SelectedClicked |
+                  QAbstractItemView::EditKeyPressed);
+  setShowGrid(false);
+  setWordWrap(false);
+  connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &Listbox::OnHeaderClicked);
+  connect(this, &QTableWidget::itemChanged, this, &Listbox::OnItemChanged);
+  connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
+    if (mQuiet == 0) emit Change();
+  });
+  connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) { emit CellClick(row, column); });
+  connect(this, &QTableWidget::cellDoubleClicked, this, [this] { emit DoubleClick(); });
+}
+
+Listbox::~Listbox() = default;
+
+// ---- columns ----
+
+void Listbox::CheckColumn(qint64 column) const {
+  if (column < 0 || column >= columnCount()) throw OutOfBoundsException();
+}
+
+void Listbox::SetColumnCount(qint64 columns) {
+  const int before = columnCount();
+  const int count = int(std::max<qint64>(columns, 1));
+  {
+    Quiet quiet(mQuiet);
+    setColumnCount(count);
+    mColumnTags.resize(count);
+    mColumnTypes.resize(count, TypeDefault);
+    mSortDirections.resize(count, SortNone);
+    if (mSortedColumn >= count) mSortedColumn = -1;
+    for (int row = 0; row < rowCount(); ++row) {
+      for (int column = before; column < count; ++column) PrepareCell(row, column);
+    }
+  }
+  ApplyColumnWidths();
+}
+
+void Listbox::SetColumnWidths(const QString& widths) {
+  mColumnWidths = widths;
+  ApplyColumnWidths();
+}
+
+qint64 Listbox::ColumnWidth(qint64 column) const {
+  CheckColumn(column);
+  return isColumnHidden(int(column)) ? 0 : columnWidth(int(column));
+}
+
+void Listbox::ApplyColumnWidths() {
+  const int columns = columnCount();
+  const QStringList specs = mColumnWidths.split(u',');
+  const double total = viewport()->width();
+  std::vector<double> widths(columns, 0);
+  std::vector<double> shares(columns, 0);
+  double fixed = 0;
+  double allShares = 0;
+  for (int column = 0; column < columns; ++column) {
+    const QString spec = column < specs.size() ? specs[column].trimmed() : QString();
+    if (spec.isEmpty() || spec.endsWith(u'*')) {
+      const QString count = spec.chopped(spec.isEmpty() ? 0 : 1).trimmed();
+      shares[column] = count.isEmpty() ? 1 : std::max(0.0, VarTypes::ToDoubleCode(count));
+      allShares += shares[column];
+    } else if (spec.endsWith(u'%')) {
+      widths[column] = std::max(0.0, total * VarTypes::ToDoubleCode(spec.chopped(1)) / 100.0);
+      fixed += widths[column];
+    } else {
+      widths[column] = std::max(0.0, VarTypes::ToDoubleCode(spec));
+      fixed += widths[column];
+    }
+  }
+  const double left = std::max(0.0, total - fixed);
+  for (int column = 0; column < columns; ++column) {
+    if (allShares > 0 && shares[column] > 0) widths[column] = left * shares[column] / allShares;
+    const int pixels = int(std::floor(widths[column]));
+    setColumnHidden(column, pixels <= 0);
+    if (pixels > 0) setColumnWidth(column, pixels);
+  }
+}
+
+bool Listbox::viewportEvent(QEvent* event) {
+  if (event->type() == QEvent::Resize) ApplyColumnWidths();
+  return QTableWidget::viewportEvent(event);
+}
+
+bool Listbox::HasHeading() const { return horizontalHeader()->isVisible(); }
+
+void Listbox::SetHasHeading(bool hasHeading) { horizontalHeader()->setVisible(hasHeading); }
+
+QString Listbox::Heading(qint64 column) const {
+  CheckColumn(column);
+  const QTableWidgetItem* heading = horizontalHeaderItem(int(column));
+  return heading != nullptr ? heading->text() : QString();
+}
+
+void Listbox::SetHeading(qint64 column, const QString& text) {
+  CheckColumn(column);
+  QTableWidgetItem* heading = horizontalHeaderItem(int(column));
+  if (heading == nullptr) {
+    heading = new QTableWidgetItem;
+    setHorizontalHeaderItem(int(column), heading);
+  }
+  heading->setText(text);
+}
+
+QVariant Listbox::ColumnTag(qint64 column) const {
+  CheckColumn(column);
+  return mColumnTags[column];
+}
+
+void Listbox::SetColumnTag(qint64 column, const QVariant& tag) {
+  CheckColumn(column);
+  mColumnTags[column] = tag;
+}
+
+qint64 Listbox::ColumnType(qint64 column) const {
+  CheckColumn(column);
+  return mColumnTypes[column];
+}
+
+void Listbox::SetColumnType(qint64 column, qint64 type) {
+  CheckColumn(column);
+  mColumnTypes[column] = type;
+  Quiet quiet(mQuiet);
+  for (int row = 0; row < rowCount(); ++row) PrepareCell(row, column);
+}
+
+// ---- rows ----
+
+void Listbox::AddRow(const QStringList& cells) { InsertRow(rowCount(), cells); }
+
+void Listbox::InsertRow(qint64 row, const QStringList& cells) {
+  if (row < 0 || row > rowCount()) throw OutOfBoundsException();
+  {
+    Quiet quiet(mQuiet);
+    insertRow(int(row));
+    PrepareRow(row);
+  }
+  for (int column = 0; column < cells.size() && column < columnCount(); ++column) SetCell(row, column, cells[column]);
+}
+
+void Listbox::RemoveRow(qint64 row) {
+  CheckCell(row, 0);
+  removeRow(int(row));
+}
+
+void Listbox::DeleteAllRows() { setRowCount(0); }
+
+QVariant Listbox::RowTag(qint64 row) const {
+  CheckCell(row, 0);
+  const QTableWidgetItem* cell = item(int(row), 0);
+  return cell != nullptr ? cell->data(kRowTagRole) : QVariant();
+}
+
+void Listbox::SetRowTag(qint64 row, const QVariant& tag) {
+  CheckCell(row, 0);
+  Quiet quiet(mQuiet);
+  ItemAt(row, 0)->setData(kRowTagRole, tag);
+}
+
+// ---- cells ----
+
+void Listbox::CheckCell(qint64 row, qint64 column) const {
+  if (row < 0 || row >= rowCount() || column < 0 || column >= columnCount()) throw OutOfBoundsException();
+}
+
+QTableWidgetItem* Listbox::ItemAt(qint64 row, qint64 column) {
+  QTableWidgetItem* cell = item(int(row), int(column));
+  if (cell == nullptr) {
+    Quiet quiet(mQuiet);
+    cell = new QTableWidgetItem;
+    setItem(int(row), int(column), cell);
+    PrepareCell(row, column);
+  }
+  return cell;
+}
+
+void Listbox::PrepareRow(qint64 row) {
+  for (int column = 0; column < columnCount(); ++column) PrepareCell(row, column);
+}
+
+void Listbox::PrepareCell(qint64 row, qint64 column) {
+  QTableWidgetItem* cell = item(int(row), int(column));
+  if (cell == nullptr) {
+    cell = new QTableWidgetItem;
+    setItem(int(row), int(column), cell);
+  }
+  const qint64 type = EffectiveType(row, column);
+  Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  if (type == TypeEditable || type == TypeEditableTextArea) flags |= Qt::ItemIsEditable;
+  if (type == TypeCheckbox) {
+    flags |= Qt::ItemIsUserCheckable;
+    if (!cell->data(Qt::CheckStateRole).isValid()) cell->setCheckState(Qt::Unchecked);
+  } else if (cell->data(Qt::CheckStateRole).isValid()) {
+    cell->setData(Qt::CheckStateRole, QVariant());
+  }
+  cell->setFlags(flags);
+}
+
+qint64 Listbox::EffectiveType(qint64 row, qint64 column) const {
+  const QTableWidgetItem* cell = item(int(row), int(column));
+  const qint64 own = cell != nullptr ? cell->data(kCellTypeRole).toLongLong() : TypeDefault;
+  if (own != TypeDefault) return own;
+  return column < qint64(mColumnTypes.size()) && mColumnTypes[column] != TypeDefault ? mColumnTypes[column]
+                                                                                       : qint64(TypeNormal);
+}
+
+QString Listbox::Cell(qint64 row, qint64 column) const {
+  CheckCell(row, column);
+  const QTableWidgetItem* cell = item(int(row), int(column));
+  return cell != nullptr ? cell->text() : QString();
+}
+
+void Listbox::SetCell(qint64 row, qint64 column, const QString& text) {
+  CheckCell(row, column);
+  Quiet quiet(mQuiet);
+  ItemAt(row, column)->setText(text);
+}
+
+QVariant Listbox::CellTag(qint64 row, qint64 column) const {
+  CheckCell(row, column);
+  const QTableWidgetItem* cell = item(int(row), int(column));
+  return cell != nullptr ? cell->data(kCellTagRole) : QVariant();
+}
+
+void Listbox::SetCellTag(qint64 row, qint64 column, const QVariant& tag) {
+  CheckCell(row, column);
+  Quiet quiet(mQuiet);
+  ItemAt(row, column)->setData(kCellTagRole, tag);
+}
+
+qint64 Listbox::CellType(qint64 row, qint64 column) const {
+  CheckCell(row, column);
+  const QTableWidgetItem* cell = item(int(row), int(column));
+  return cell != nullptr ? cell->data(kCellTypeRole).toLongLong() : qint64(TypeDefault);
+}
+
+void Listbox::SetCellType(qint64 row, qint64 column, qint64 type) {
+  CheckCell(row, column);
+  Quiet quiet(mQuiet);
+  ItemAt(row, column)->setData(kCellTypeRole, type);
+  PrepareCell(row, column);
+}
+
+bool Listbox::CellCheck(qint64 row, qint64 column) const {
+  CheckCell(row, column);
+  const QTableWidgetItem* cell = item(int(row), int(column));
+  return cell != nullptr && cell->data(Qt::CheckStateRole).toInt() == Qt::Checked;
+}
+
+void Listbox::SetCellCheck(qint64 row, qint64 column, bool checked) {
+  CheckCell(row, column);
+  Quiet quiet(mQuiet);
+  ItemAt(row, column)->setCheckState(checked ? Qt::Checked : Qt::Unchecked);
+}
+
+bool Listbox::CellBold(qint64 row, qint64 column) const {
+  CheckCell(row, column);
+  const QTableWidgetItem* cell = item(int(row), int(column));
+  return cell != nullptr && cell->font().bold();
+}
+
+void Listbox::SetCellBold(qint64 row, qint64 column, bool bold) {
+  CheckCell(row, column);
+  Quiet quiet(mQuiet);
+  QTableWidgetItem* cell = ItemAt(row, column);
+  QFont font = cell->font();
+  font.setBold(bold);
+  cell->setFont(font);
+}
+
+void Listbox::OnItemChanged(QTableWidgetItem* changed) {
+  if (mQuiet == 0 && changed != nullptr) emit CellAction(changed->row(), changed->column());
+}
+
+// ---- selection ----
+
+void Listbox::SetSelectionType(qint64 kind) {
+  mSelectionType = kind == SelectionMultiple ? SelectionMultiple : SelectionSingle;
+  setSelectionMode(mSelectionType == SelectionMultiple ? QAbstractItemView::ExtendedSelection
+                                                       : QAbstractItemView::SingleSelection);
+}
+
+qint64 Listbox::ListIndex() const {
+  qint64 first = -1;
+  for (const QModelIndex& index : selectionModel()->selectedRows()) {
+    if (first < 0 || index.row() < first) first = index.row();
+  }
+  return first;
+}
+
+void Listbox::SetListIndex(qint64 row) {
+  if (row < 0 || row >= rowCount()) {
+    clearSelection();
+    return;
+  }
+  const QModelIndex index = model()->index(int(row), 0);
+  selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+bool Listbox::Selected(qint64 row) const {
+  CheckCell(row, 0);
+  return selectionModel()->isRowSelected(int(row), QModelIndex());
+}
+
+void Listbox::SetSelected(qint64 row, bool selected) {
+  CheckCell(row, 0);
+  if (selected && mSelectionType == SelectionSingle) {
+    SetListIndex(row);
+    return;
+  }
+  const QModelIndex index = model()->index(int(row), 0);
+  selectionModel()->select(index, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
+                                      QItemSelectionModel::Rows);
+}
+
+qint64 Listbox::SelCount() const { return selectionModel()->selectedRows().size(); }
+
+// ---- sorting ----
+
+void Listbox::SetSortedColumn(qint64 column) {
+  if (column >= columnCount()) throw OutOfBoundsException();
+  mSortedColumn = column < 0 ? -1 : column;
+}
+
+qint64 Listbox::ColumnSortDirection(qint64 column) const {
+  CheckColumn(column);
+  return mSortDirections[column];
+}
+
+void Listbox::SetColumnSortDirection(qint64 column, qint64 direction) {
+  CheckColumn(column);
+  mSortDirections[column] = direction < 0 ? SortDescending : (direction > 0 ? SortAscending : SortNone);
+}
+
+void Listbox::Sort() {
+  const qint64 column = mSortedColumn;
+  if (column < 0 || rowCount() < 2) return;
+  const qint64 direction = mSortDirections[column] == SortDescending ? -1 : 1;
+  std::vector<int> order(rowCount());
+  std::iota(order.begin(), order.end(), 0);
+  std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
+    qint64 result = 0;
+    if (!Event_CompareRows(a, b, column, result)) {
+      result = QString::compare(Cell(a, column), Cell(b, column), Qt::CaseInsensitive);
+    }
+    return direction * result < 0;
+  });
+  horizontalHeader()->setSortIndicator(int(column), direction < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
+  if (std::is_sorted(order.begin(), order.end())) return;
+
+  Quiet quiet(mQuiet);
+  std::set<int> selectedBefore;
+  for (const QModelIndex& index : selectionModel()->selectedRows()) selectedBefore.insert(index.row());
+  const int current = currentRow();
+  const int columns = columnCount();
+  std::vector<std::vector<QTableWidgetItem*>> rows(order.size(), std::vector<QTableWidgetItem*>(columns));
+  for (int row = 0; row < rowCount(); ++row) {
+    for (int c = 0; c < columns; ++c) rows[row][c] = takeItem(row, c);
+  }
+  clearSelection();
+  for (int row = 0; row < int(order.size()); ++row) {
+    for (int c = 0; c < columns; ++c) setItem(row, c, rows[order[row]][c]);
+  }
+  QItemSelection selection;
+  for (int row = 0; row < int(order.size()); ++row) {
+    if (selectedBefore.count(order[row]) != 0) {
+      selection.select(model()->index(row, 0), model()->index(row, columns - 1));
+    }
+    if (order[row] == current) {
+      selectionModel()->setCurrentIndex(model()->index(row, std::max(0, currentColumn())),
+                                        QItemSelectionModel::NoUpdate);
+    }
+  }
+  selectionModel()->select(selection, QItemSelectionModel::ClearAndSelect);
+}
+
+bool Listbox::Event_CompareRows(qint64, qint64, qint64, qint64&) { return false; }
+
+bool Listbox::Event_HeaderPressed(qint64) { return false; }
+
+void Listbox::OnHeaderClicked(int column) {
+  if (Event_HeaderPressed(column)) return;
+  if (mSortedColumn == column) {
+    SetColumnSortDirection(column, mSortDirections[column] == SortDescending ? SortAscending : SortDescending);
+  } else {
+    mSortedColumn = column;
+    if (mSortDirections[column] == SortNone) mSortDirections[column] = SortAscending;
+  }
+  Sort();
+}
+
+// ---- editing ----
+
+void Listbox::EditCell(qint64 row, qint64 column) {
+  CheckCell(row, column);
+  QTableWidgetItem* cell = ItemAt(row, column);
+  const Qt::ItemFlags flags = cell->flags();
+  {
+    // Any cell may be edited on request: it is editable while the editor opens.
+    Quiet quiet(mQuiet);
+    cell->setFlags(flags | Qt::ItemIsEditable);
+  }
+  scrollToItem(cell);
+  setCurrentItem(cell);
+  editItem(cell);
+  Quiet quiet(mQuiet);
+  cell->setFlags(flags);
+}
+
+bool Listbox::IsEditing(qint64* row, qint64* column) const {
+  return state() == QAbstractItemView::EditingState && mDelegate->OpenCell(row, column);
+}
+
+void Listbox::EditorFocus(const QPersistentModelIndex& index, bool gotFocus) {
+  const qint64 row = index.isValid() ? index.row() : -1;
+  const qint64 column = index.isValid() ? index.column() : -1;
+  if (gotFocus) Event_CellGotFocus(row, column);
+  else Event_CellLostFocus(row, column);
+}
+
+void Listbox::Event_CellGotFocus(qint64 row, qint64 column) { emit CellGotFocus(row, column); }
+
+void Listbox::Event_CellLostFocus(qint64 row, qint64 column) { emit CellLostFocus(row, column); }
+
+bool Listbox::ScrollBarVertical() const { return verticalScrollBarPolicy() != Qt::ScrollBarAlwaysOff; }
+
+void Listbox::SetScrollBarVertical(bool visible) {
+  setVerticalScrollBarPolicy(visible ? Qt::ScrollBarAsNeeded : Qt::ScrollBarAlwaysOff);
+}

@@ -1,0 +1,32 @@
+#include "framework/gui/Rectangle.h"
+
+#include <QPainter>
+
+Rectangle::Rectangle(QWidget* parent) : QWidget(parent) { setFocusPolicy(Qt::NoFocus); }
+
+void Rectangle::SetFillColor(const QColor& color) {
+  mFillColor = color;
+  update();
+}
+
+void Rectangle::SetBorderWidth(qint64 width) {
+  mBorderWidth = qMax<qint64>(0, width);
+  update();
+}
+
+void Rectangle::SetBorderColor(const QColor& color) {
+  mBorderColor = color;
+  update();
+}
+
+void Rectangle::paintEvent(QPaintEvent*) {
+  QPainter painter(this);
+  painter.fillRect(rect(), mFillColor);
+  if (mBorderWidth <= 0) return;
+  QPen pen(mBorderColor);
+  pen.setWidth(int(mBorderWidth));
+  pen.setJoinStyle(Qt::MiterJoin);
+  painter.setPen(pen);
+  const int inset = int(mBorderWidth) / 2;
+  painter.drawRect(rect().adjusted(inset, inset, -inset - 1 + int(mBorderWidth) % 2, -inset - 1 + int(mBorderWidth) % 2));
+}

@@ -1,0 +1,3 @@
+#include "framework/gui/TextArea.h"
+
+TextArea::TextArea(QWidget* parent) : QTextEdit(parent) { setAcceptRichText(false); }

@@ -1,0 +1,49 @@
+#include "framework/gui/TextField.h"
+
+#include "framework/Unhandled.h"
+
+#include <QKeyEvent>
+
+QString KeyText(const QKeyEvent* event) {
+  switch (event->key()) {
+    case Qt::Key_Backspace: return QString(QChar(8));
+    case Qt::Key_Tab:
+    case Qt::Key_Backtab: return QString(QChar(9));
+    case Qt::Key_Return:
+    case Qt::Key_Enter: return QString(QChar(13));
+    case Qt::Key_Escape: return QString(QChar(27));
+    case Qt::Key_Left: return QString(QChar(28));
+    case Qt::Key_Right: return QString(QChar(29));
+    case Qt::Key_Up: return QString(QChar(30));
+    case Qt::Key_Down: return QString(QChar(31));
+    case Qt::Key_Home: return QString(QChar(1));
+    case Qt::Key_End: return QString(QChar(4));
+    case Qt::Key_PageUp: return QString(QChar(11));
+    case Qt::Key_PageDown: return QString(QChar(12));
+    case Qt::Key_Delete: return QString(QChar(127));
+    default: return event->text();
+  }
+}
+
+TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
+
+void TextField::keyPressEvent(QKeyEvent* event) {
+  const QString key = KeyText(event);
+  bool swallow = false;
+  if (!key.isEmpty()) Unhandled::Guard([&] { swallow = Event_KeyDown(key); });
+  if (swallow) {
+    event->accept();
+    return;
+  }
+  QLineEdit::keyPressEvent(event);
+}
+
+void TextField::focusInEvent(QFocusEvent* event) {
+  QLineEdit::focusInEvent(event);
+  Unhandled::Guard([this] { Event_GotFocus(); });
+}
+
+void TextField::focusOutEvent(QFocusEvent* event) {
+  QLineEdit::focusOutEvent(event);
+  Unhandled::Guard([this] { Event_LostFocus(); });
+}
