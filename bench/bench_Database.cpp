@@ -8,10 +8,10 @@
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
 
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
-#include <cstdio>
 #include <sqlite3.h>
+#include <QTemporaryDir>
+#include <cstdio>
 #include <string>
 
 namespace {
@@ -49,8 +49,8 @@ void ThroughClsDatabase(benchmark::State& state) {
       connection.SQLExecute(
           "insert into MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, "
           "MeasureID) values (" +
-          Universals::JoinToString(qint64(1), ", '", day, "', ", qint64(i % 6), ", ", qint64(1000 + i), ", ",
-                                   Grams(i), ", ") +
+          Universals::JoinToString(qint64(1), ", '", day, "', ", qint64(i % 6), ", ", qint64(1000 + i), ", ", Grams(i),
+                                   ", ") +
           db.EscString("cup(s)") + Universals::JoinToString(", ", Servings(i), ", ", qint64(3), ")"));
       db.CommitSqlExecute();
     }
@@ -114,8 +114,8 @@ void ThroughTheCApi(benchmark::State& state) {
     sqlite3_prepare_v2(db, "select * from MealItem where UserID = 1", -1, &select, nullptr);
     while (sqlite3_step(select) == SQLITE_ROW) {
       ++rows;
-      total += double(sqlite3_column_int64(select, 3) + sqlite3_column_int64(select, 2) +
-                      sqlite3_column_int64(select, 7));
+      total +=
+          double(sqlite3_column_int64(select, 3) + sqlite3_column_int64(select, 2) + sqlite3_column_int64(select, 7));
       total += sqlite3_column_double(select, 4) + sqlite3_column_double(select, 6);
       characters += std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 1))).size() +
                     std::string(reinterpret_cast<const char*>(sqlite3_column_text(select, 5))).size();

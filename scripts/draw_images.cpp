@@ -449,15 +449,24 @@ int main(int argc, char** argv) {
   Save(folder, "frmMealsIcon", 32, MealPlanner);
   Save(folder, "frmUserIcon", 32, ClientProfile);
   const std::vector<std::pair<const char*, std::function<void(QPainter&)>>> icons = {
-      {"new_user", NewUser},         {"edit_user", EditUser},
-      {"open_user", OpenUser},       {"delete", DeleteIcon},
-      {"save", SaveIcon},              {"undo", Undo},
-      {"body_measurement", BodyMeasurement}, {"body_composition", BodyComposition},
-      {"goals_tracking", Goals},     {"meal_screen", MealPlanner},
-      {"food_database", FoodDatabase}, {"exercise", Exercise},
-      {"UserReports", UserReports},  {"FAM", FitnessAssessment},
-      {"star", Star},                {"web_upload", WebUpload},
-      {"web_console", WebConsole},   {"video", Video},
+      {"new_user", NewUser},
+      {"edit_user", EditUser},
+      {"open_user", OpenUser},
+      {"delete", DeleteIcon},
+      {"save", SaveIcon},
+      {"undo", Undo},
+      {"body_measurement", BodyMeasurement},
+      {"body_composition", BodyComposition},
+      {"goals_tracking", Goals},
+      {"meal_screen", MealPlanner},
+      {"food_database", FoodDatabase},
+      {"exercise", Exercise},
+      {"UserReports", UserReports},
+      {"FAM", FitnessAssessment},
+      {"star", Star},
+      {"web_upload", WebUpload},
+      {"web_console", WebConsole},
+      {"video", Video},
   };
   for (const auto& [name, draw] : icons) Save(folder, name, 32, draw);
   SaveSized(folder, "AL4800_logo_sm", 200, 121, Logo4800);

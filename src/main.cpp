@@ -1,5 +1,5 @@
-#include "app/gui/App.h"
 #include "app/QuitRequest.h"
+#include "app/gui/App.h"
 #include "core/UserPrompt.h"
 #include "framework/gui/Application.h"
 #include "ui/QtPrompter.h"

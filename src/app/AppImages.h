@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/FolderItem.h"
 #include "core/cImageServer.h"
 #include "core/iImageServer.h"
+#include "framework/FolderItem.h"
 
 #include <optional>
 

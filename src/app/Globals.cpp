@@ -1,7 +1,7 @@
 #include "app/Globals.h"
 
-#include "core/Variant.h"
 #include "core/VarTypes.h"
+#include "core/Variant.h"
 
 #include <algorithm>
 #include <charconv>

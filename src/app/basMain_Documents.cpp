@@ -6,7 +6,6 @@
 #include "core/VersionControl.h"
 #include "framework/SystemShell.h"
 
-
 namespace basMain {
 
 namespace {

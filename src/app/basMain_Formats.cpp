@@ -13,7 +13,6 @@ QString FormatEnergy(double kcal, EnergyTypeEnum unit) {
 
 QString FormatEnergy(double kcal) { return FormatEnergy(kcal, AppManager()->EnergyType()); }
 
-
 QString MealCodeToName(qint64 code) {
   switch (MealCodeEnum(code)) {
     case MealCodeEnum::Breakfast: return QStringLiteral("Breakfast");

@@ -11,9 +11,8 @@ namespace {
 
 // The preference names of the five display settings, in the order of
 // DisplayFields.
-const char16_t* const kDisplayOptionNames[] = {u"DisplayOptionsGeneral", u"DisplayOptionsDate",
-                                               u"DisplayOptionsEnergy", u"DisplayOptionsFoodDisplay",
-                                               u"DisplayOptionsTanita"};
+const char16_t* const kDisplayOptionNames[] = {u"DisplayOptionsGeneral", u"DisplayOptionsDate", u"DisplayOptionsEnergy",
+                                               u"DisplayOptionsFoodDisplay", u"DisplayOptionsTanita"};
 
 }  // namespace
 

@@ -102,8 +102,7 @@ public:
   // Asks for a database file until a valid one is chosen; none when the
   // user cancels. The chooser is the open-file dialog for the database file
   // types, which the window that asks supplies; it answers none on cancel.
-  static std::optional<FolderItem> UserOpenDatabaseFile(
-      const std::function<std::optional<FolderItem>()>& chooseFile);
+  static std::optional<FolderItem> UserOpenDatabaseFile(const std::function<std::optional<FolderItem>()>& chooseFile);
   // Whether a chosen file can serve as the database; says why not.
   static bool UserOpenDatabaseFile_IsFileValid(const std::optional<FolderItem>& file);
 

@@ -7,13 +7,13 @@
 #include "app/AppPaths.h"
 #include "app/basMain.h"
 #include "app/clsRegistry.h"
+#include "core/CommonDialogs.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "core/VersionControl.h"
 #include "data/clsDataInfo.h"
 #include "framework/SQLiteDatabase.h"
 #include "maintenance/MaintenanceServices.h"
-#include "core/CommonDialogs.h"
 
 #include "BuildConfig.h"
 

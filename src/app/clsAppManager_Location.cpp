@@ -6,13 +6,13 @@
 #include "app/QuitRequest.h"
 #include "app/basMain.h"
 #include "app/clsRegistry.h"
+#include "core/CommonDialogs.h"
 #include "core/MessageStrings.h"
 #include "core/StringExt.h"
 #include "core/Universals.h"
 #include "core/UserPrompt.h"
 #include "framework/SQLiteDatabase.h"
 #include "maintenance/MaintenanceServices.h"
-#include "core/CommonDialogs.h"
 
 #include <QDir>
 
@@ -145,9 +145,11 @@ bool clsAppManager::DatabaseMove(FolderItem source, const FolderItem& target) {
 
 bool clsAppManager::DatabaseCreateNew(const FolderItem& target) {
   if (target.Exists() && target.Directory()) {
-    MessageStrings::MessageBoxAL(kCreateFailed + QStringLiteral(
-        "A folder with the same name was located where the database file is supposed to go. This program cannot "
-        "continue and must quit."));
+    MessageStrings::MessageBoxAL(
+        kCreateFailed +
+        QStringLiteral(
+            "A folder with the same name was located where the database file is supposed to go. This program cannot "
+            "continue and must quit."));
     RequestQuit();
   }
   if (target.Exists()) return true;
@@ -245,9 +247,11 @@ bool clsAppManager::UserOpenDatabaseFile_IsFileValid(const std::optional<FolderI
     }
     SQLiteDatabase db(*file);
     if (!ConnectDatabaseFile(db)) {
-      MessageStrings::MessageBoxAL(QStringLiteral(
-          "The file you selected does not appear to be valid or is corrupted. Please contact technical support for "
-          "assistance.") + again);
+      MessageStrings::MessageBoxAL(
+          QStringLiteral(
+              "The file you selected does not appear to be valid or is corrupted. Please contact technical support for "
+              "assistance.") +
+          again);
       return false;
     }
     db.Close();

@@ -62,8 +62,8 @@ void clsRegistry::StorePreferences() {
   if (!file) return;
   try {
     if (file->Directory()) {
-      Universals::ThrowError(2, QStringLiteral(
-          "A directory with the same name exists in the location for the preferences file."));
+      Universals::ThrowError(
+          2, QStringLiteral("A directory with the same name exists in the location for the preferences file."));
     }
     // A new account may have no configuration folder yet.
     if (const std::optional<FolderItem> folder = file->Parent()) QDir().mkpath(folder->NativePath());

@@ -58,7 +58,8 @@ bool clsVersionCheck::GetNotifyUser() {
 }
 
 void clsVersionCheck::SkipThisVersion() {
-  basMain::Registry().SetPreference(QStringLiteral("SkipVersionIdentifier"), QVariant::fromValue<qint64>(VersionIdentifier));
+  basMain::Registry().SetPreference(QStringLiteral("SkipVersionIdentifier"),
+                                    QVariant::fromValue<qint64>(VersionIdentifier));
 }
 
 QString clsVersionCheck::DownloadUrl() { return MacDownloadUrl(); }
@@ -68,7 +69,8 @@ std::shared_ptr<clsVersionCheck> clsVersionCheck::Download() {
     auto check = std::make_shared<clsVersionCheck>();
     clsRegistry& registry = basMain::Registry();
 
-    const QVariant skip = registry.GetPreference(QStringLiteral("SkipVersionIdentifier"), QVariant::fromValue<qint64>(0));
+    const QVariant skip =
+        registry.GetPreference(QStringLiteral("SkipVersionIdentifier"), QVariant::fromValue<qint64>(0));
     check->SkipVersion = VarTypes::IsIntegerAny(skip) ? skip.toLongLong() : 0;
 
     const QVariant delay = registry.GetPreference(QStringLiteral("DelayUpdateNoticeUntil"));

@@ -121,10 +121,10 @@ void clsRdaValues::Load(AgeGroupEnum group) {
   const std::shared_ptr<Database> connection = db->Connection();
   if (!connection) throw NilObjectException();
   // The group text is one of five fixed words, never outside input.
-  const RecordSetRef rows = db->VerifySqlSelect(
-      connection->SQLSelect(QStringLiteral("select * from RDAValues where AgeGroup like '") +
-                                  AgeGroupString(group) + QStringLiteral("';")),
-      true);
+  const RecordSetRef rows =
+      db->VerifySqlSelect(connection->SQLSelect(QStringLiteral("select * from RDAValues where AgeGroup like '") +
+                                                AgeGroupString(group) + QStringLiteral("';")),
+                          true);
   if (rows->Eof()) Universals::ThrowError(0, QStringLiteral("Record not found."));
   for (const char* column : kDatabaseColumns) {
     this->*(Find(QLatin1String(column))->mField) = float(rows->Field(column).DoubleValue());
@@ -135,10 +135,25 @@ void clsRdaValues::Load(AgeGroupEnum group) {
 void clsRdaValues::LoadNonDatabaseValues(AgeGroupEnum group) {
   Caffeine = 400;
   switch (group) {
-    case AgeGroupEnum::Infant: Alcohol = 0; Chromium = 0.2f; break;
-    case AgeGroupEnum::Child: Alcohol = 0; Chromium = 25; break;
-    case AgeGroupEnum::AdultMale: Alcohol = 14; Chromium = 35; break;
-    case AgeGroupEnum::AdultFemale: Alcohol = 14; Chromium = 25; break;
-    case AgeGroupEnum::Lactating: Alcohol = 0; Chromium = 45; break;
+    case AgeGroupEnum::Infant:
+      Alcohol = 0;
+      Chromium = 0.2f;
+      break;
+    case AgeGroupEnum::Child:
+      Alcohol = 0;
+      Chromium = 25;
+      break;
+    case AgeGroupEnum::AdultMale:
+      Alcohol = 14;
+      Chromium = 35;
+      break;
+    case AgeGroupEnum::AdultFemale:
+      Alcohol = 14;
+      Chromium = 25;
+      break;
+    case AgeGroupEnum::Lactating:
+      Alcohol = 0;
+      Chromium = 45;
+      break;
   }
 }

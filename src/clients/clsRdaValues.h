@@ -12,7 +12,7 @@ class clsUserDietaryOverride;
 // with custom targets in force thirteen of them take the client's own.
 // Values are per day in the food database's units (IU, mg, mcg, g).
 class clsRdaValues {
- public:
+public:
   float VitaminA = 0;
   float VitaminD = 0;
   float VitaminE = 0;

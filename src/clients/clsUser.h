@@ -19,7 +19,7 @@ class clsUserDietaryOverride;
 // feet (5.5 is 5 ft 6 in), energy in kcal. A Nil date is not recorded.
 // A record is new while UserID is -1 or 0.
 class clsUser : public iCommonUserInfo {
- public:
+public:
   qint32 UserID = -1;
   QString FirstName;
   QString LastName;
@@ -187,6 +187,6 @@ class clsUser : public iCommonUserInfo {
   static qint64 GetUserCount();
   static void NameFromId(qint64 userID, QString& firstName, QString& lastName);
 
- private:
+private:
   double mWeight = 175.0;
 };

@@ -8,24 +8,24 @@ class clsUser;
 // CustomDietaryValues. Whether they are in force is the client's
 // UserOverride flag, which this class leaves alone.
 class clsUserDietaryOverride {
- public:
-  qint32 ProteinRatio = 0;       // whole percent of the daily energy
+public:
+  qint32 ProteinRatio = 0;  // whole percent of the daily energy
   qint32 FatRatio = 0;
   qint32 CarbohydrateRatio = 0;
-  qint32 TotalCalories = 0;      // kcal per day
-  float VitaminA = 0;            // IU per day
-  float VitaminC = 0;            // mg
-  float Thiamin = 0;             // mg
-  float Riboflavin = 0;          // mg
-  float Niacin = 0;              // mg
-  float VitaminB6 = 0;           // mg
-  float Folate = 0;              // mcg
-  float VitaminB12 = 0;          // mcg
-  float Calcium = 0;             // mg
-  float Potassium = 0;           // mg
-  float Magnesium = 0;           // mg
-  float Iron = 0;                // mg
-  float Zinc = 0;                // mg
+  qint32 TotalCalories = 0;  // kcal per day
+  float VitaminA = 0;        // IU per day
+  float VitaminC = 0;        // mg
+  float Thiamin = 0;         // mg
+  float Riboflavin = 0;      // mg
+  float Niacin = 0;          // mg
+  float VitaminB6 = 0;       // mg
+  float Folate = 0;          // mcg
+  float VitaminB12 = 0;      // mcg
+  float Calcium = 0;         // mg
+  float Potassium = 0;       // mg
+  float Magnesium = 0;       // mg
+  float Iron = 0;            // mg
+  float Zinc = 0;            // mg
 
   // Replaces the client's row with these values in one transaction: a
   // failed insert keeps the row that was there. The thirteen nutrients come

@@ -25,9 +25,9 @@ void clsUserList::GetUserList(bool includeTemplates, bool clientsFirst) {
   try {
     for (; !rows->Eof(); rows->MoveNext()) {
       mudtUser user;
-      user.Username = (rows->Field("LastName").StringValue() + QStringLiteral(", ") +
-                       rows->Field("FirstName").StringValue())
-                          .trimmed();
+      user.Username =
+          (rows->Field("LastName").StringValue() + QStringLiteral(", ") + rows->Field("FirstName").StringValue())
+              .trimmed();
       user.UserID = rows->Field("UserID").IntegerValue();
       user.BirthDate = rows->Field("BirthDate").DateValue();
       user.Master = rows->Field("Master").BooleanValue();

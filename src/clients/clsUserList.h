@@ -11,7 +11,7 @@
 // The light list of client summaries that client pickers show, loaded from
 // [User] in name order and keyed by the client identifier in Code form.
 class clsUserList {
- public:
+public:
   clsUserList();
 
   // Reloads the list: clients only, or clients and templates (clients
@@ -33,7 +33,7 @@ class clsUserList {
   // Clients are kept as they are: archiving has nothing to do yet.
   void ArchiveUser(qint32 userID);
 
- private:
+private:
   void Clear();
   void Add(const mudtUser& user);
 

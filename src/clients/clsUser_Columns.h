@@ -14,13 +14,13 @@ class clsUser;
 namespace clsUser_Columns {
 
 enum class ColumnKind {
-  Text,        // text, trimmed when loaded
-  PlainText,   // text loaded as stored
+  Text,       // text, trimmed when loaded
+  PlainText,  // text loaded as stored
   Integer,
   Real,
-  Flag,        // stored 1 or 0; loaded from 1/0 or 'true'/'false'
-  Date,        // none is stored as NULL
-  Key,         // UserID
+  Flag,  // stored 1 or 0; loaded from 1/0 or 'true'/'false'
+  Date,  // none is stored as NULL
+  Key,   // UserID
 };
 
 struct Column {

@@ -62,9 +62,10 @@ void clsUser::Store() {
       // The row just inserted, whatever rows other code adds meanwhile.
       id = qint32(db->GetInsertId());
     } else {
-      const RecordSetRef rows = db->VerifySqlSelect(
-          connection->SQLSelect(QStringLiteral("select UserID from [User] where UserID = ") + VarTypes::ToStringCode(id)),
-          true);
+      const RecordSetRef rows =
+          db->VerifySqlSelect(connection->SQLSelect(QStringLiteral("select UserID from [User] where UserID = ") +
+                                                    VarTypes::ToStringCode(id)),
+                              true);
       const bool found = !rows->Eof();
       rows->Close();
       if (!found) RecordNotFound();
@@ -77,8 +78,8 @@ void clsUser::Store() {
     sqlite->Prepare(UpdateStatement())->SQLExecute(values);
     db->CommitSqlExecute();
     if (isNew) {
-      db->BodyCompositionAdd(id, NullableDate::Now(), basMain::SiteMethodEnum::WeightOnly, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                             0, 0, Weight());
+      db->BodyCompositionAdd(id, NullableDate::Now(), basMain::SiteMethodEnum::WeightOnly, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                             0, Weight());
     }
   });
   UserID = id;
@@ -98,7 +99,9 @@ RecordSetRef clsUser::GetEarliestBodyProfile(qint32 userID) const {
   return basMain::ALDB()->BodyProfileGetEarliest(userID);
 }
 
-RecordSetRef clsUser::GetLatestBodyProfile(qint32 userID) const { return basMain::ALDB()->BodyProfileGetLatest(userID); }
+RecordSetRef clsUser::GetLatestBodyProfile(qint32 userID) const {
+  return basMain::ALDB()->BodyProfileGetLatest(userID);
+}
 
 RecordSetRef clsUser::GetTemplateList() const { return basMain::ALDB()->TemplatesGetList(); }
 
@@ -132,8 +135,8 @@ void clsUser::UserOverrideUpdate(qint64 userID, bool override, double bmr, qint6
 }
 
 RecordSetRef clsUser::FindTemplatesIdName(Database& db) {
-  const RecordSetRef rows =
-      db.SQLSelect(QStringLiteral("select UserID, FirstName, LastName from User where Master <> 0 order by LastName, FirstName"));
+  const RecordSetRef rows = db.SQLSelect(
+      QStringLiteral("select UserID, FirstName, LastName from User where Master <> 0 order by LastName, FirstName"));
   if (!rows || db.Error()) return nullptr;
   return rows;
 }

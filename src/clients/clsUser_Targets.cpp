@@ -87,8 +87,7 @@ double clsUser::RecommendedCaffeine() const { return AdultNotLactating(AgeGroup(
 bool clsUser::ComputeMacroNutrientRatios() {
   try {
     const std::vector<udtWeeklyExercise> exercises = ComputeMacroNutrientRatios_GetExercises();
-    const double need =
-        basCalculations::BMR(Gender, Profession, BirthDate, WeightAsKg(), exercises, Lactation, RMR, 0);
+    const double need = basCalculations::BMR(Gender, Profession, BirthDate, WeightAsKg(), exercises, Lactation, RMR, 0);
     const qint32 target = basCalculations::AdjustedBmr(WeightGoals, need, GoalRate);
     // No energy target (an unknown goal or gender): there is nothing to share out.
     if (target <= 0) return false;

@@ -85,8 +85,9 @@ qint64 clsUser::NextAvailableId() {
 void clsUser::NameFromId(qint64 userID, QString& firstName, QString& lastName) {
   const std::shared_ptr<Database> connection = basMain::ALDB()->Connection();
   if (!connection) Universals::ThrowErrorKX({QStringLiteral("No database connection.")});
-  const RecordSetRef rows = connection->SQLSelect(QStringLiteral("select FirstName, LastName from User where UserID = ") +
-                                                  VarTypes::ToStringCode(userID) + QStringLiteral("; "));
+  const RecordSetRef rows =
+      connection->SQLSelect(QStringLiteral("select FirstName, LastName from User where UserID = ") +
+                            VarTypes::ToStringCode(userID) + QStringLiteral("; "));
   if (!rows || connection->Error()) {
     Universals::ThrowErrorKX({QStringLiteral("Database error: ") + connection->ErrorMessage()});
   }

@@ -5,7 +5,7 @@
 // The view of a person through which a report reads name, age, gender and
 // height, whether they come from a stored client or from unsaved entries.
 class iCommonUserInfo {
- public:
+public:
   virtual ~iCommonUserInfo() = default;
   virtual QString NameFirstLast() const = 0;
   virtual QString AgeString() const = 0;

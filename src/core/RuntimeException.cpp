@@ -1,7 +1,6 @@
 #include "core/RuntimeException.h"
 
-RuntimeException::RuntimeException(qint64 number, QString message)
-    : ErrorNumber(number), Message(std::move(message)) {}
+RuntimeException::RuntimeException(qint64 number, QString message) : ErrorNumber(number), Message(std::move(message)) {}
 
 RuntimeException::~RuntimeException() = default;
 

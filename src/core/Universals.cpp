@@ -37,9 +37,7 @@ double RoundKX(double x, qint64 places) { return Round(x, places); }
 
 double MinMax(double low, double value, double high) { return std::max(low, std::min(value, high)); }
 
-qint64 ConfineRange(qint64 low, qint64 high, qint64 value) {
-  return std::min(std::max(low, value), high);
-}
+qint64 ConfineRange(qint64 low, qint64 high, qint64 value) { return std::min(std::max(low, value), high); }
 
 double SafeDiv(double a, double b) { return b == 0.0 ? 0.0 : a / b; }
 
@@ -58,9 +56,7 @@ bool IsInteger(const QVariant& value) {
 
 bool IsValidNumber(double x) { return x * 0.0 == 0.0; }
 
-QString FormatCurrency(double value) {
-  return u'$' + QLocale().toString(Round(value, 2), 'f', 2);
-}
+QString FormatCurrency(double value) { return u'$' + QLocale().toString(Round(value, 2), 'f', 2); }
 
 // ---- errors ----
 

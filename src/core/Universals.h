@@ -35,7 +35,7 @@ QString FormatCurrency(double value);
 // Anything with the last error of a database connection.
 template <typename T>
 concept ErrorSource = requires(const T& source) {
-  { source.ErrorCode() };
+  {source.ErrorCode()};
   { source.ErrorMessage() } -> std::convertible_to<QString>;
 };
 
@@ -97,9 +97,9 @@ void MsgBoxLines(const Parts&... parts) {
 }
 
 }  // namespace Universals
-#include "core/Universals_Dates.h"
-#include "core/Universals_Identifiers.h"
 #include "core/Universals_Arrays.h"
+#include "core/Universals_Dates.h"
 #include "core/Universals_Dictionary.h"
-#include "core/Universals_Input.h"
 #include "core/Universals_Files.h"
+#include "core/Universals_Identifiers.h"
+#include "core/Universals_Input.h"

@@ -6,9 +6,13 @@ NullableDate TrimTime(const NullableDate& date) { return NullableDate(date.Value
 
 NullableDate MinTime(const NullableDate& date) { return TrimTime(date); }
 
-NullableDate MaxTime(const NullableDate& date) { return NullableDate(QDateTime(date.Value().date(), QTime(23, 59, 59))); }
+NullableDate MaxTime(const NullableDate& date) {
+  return NullableDate(QDateTime(date.Value().date(), QTime(23, 59, 59)));
+}
 
-NullableDate NewDate(qint64 year, qint64 month, qint64 day) { return TrimTime(NullableDate::FromParts(year, month, day)); }
+NullableDate NewDate(qint64 year, qint64 month, qint64 day) {
+  return TrimTime(NullableDate::FromParts(year, month, day));
+}
 
 NullableDate Clone(const NullableDate& date) { return NullableDate(date.Value()); }
 

@@ -15,7 +15,6 @@ NullableDate MaxTime(const NullableDate& date);   // the day at 23:59:59
 NullableDate NewDate(qint64 year, qint64 month, qint64 day);
 NullableDate Clone(const NullableDate& date);  // the same instant
 // Whether start <= date <= end; without the time of day whole days compare.
-bool InDateRange(const NullableDate& date, const NullableDate& start, const NullableDate& end,
-                 bool includeTime);
+bool InDateRange(const NullableDate& date, const NullableDate& start, const NullableDate& end, bool includeTime);
 
 }  // namespace Universals

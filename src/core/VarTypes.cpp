@@ -153,8 +153,9 @@ double ToDoubleCode(QStringView text) {
   }
   double value = 0.0;
   const auto result = longBuffer.empty()
-      ? std::from_chars(shortBuffer, shortBuffer + shortLength, value, std::chars_format::general)
-      : std::from_chars(longBuffer.data(), longBuffer.data() + longBuffer.size(), value, std::chars_format::general);
+                          ? std::from_chars(shortBuffer, shortBuffer + shortLength, value, std::chars_format::general)
+                          : std::from_chars(longBuffer.data(), longBuffer.data() + longBuffer.size(), value,
+                                            std::chars_format::general);
   if (result.ec != std::errc()) return 0.0;
   return negative ? -value : value;
 }

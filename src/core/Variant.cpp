@@ -6,9 +6,7 @@
 
 Object::~Object() = default;
 
-Currency Currency::FromDouble(double value) {
-  return Currency{static_cast<qint64>(std::llround(value * 10000.0))};
-}
+Currency Currency::FromDouble(double value) { return Currency{static_cast<qint64>(std::llround(value * 10000.0))}; }
 
 namespace Variant {
 

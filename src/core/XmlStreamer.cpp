@@ -28,7 +28,8 @@ QString FloatText(double value) {
 }
 
 QString CurrencyText(const Currency& amount) {
-  const quint64 magnitude = amount.mTenThousandths < 0 ? 0 - quint64(amount.mTenThousandths) : quint64(amount.mTenThousandths);
+  const quint64 magnitude =
+      amount.mTenThousandths < 0 ? 0 - quint64(amount.mTenThousandths) : quint64(amount.mTenThousandths);
   QString text = QString::number(magnitude / 10000);
   if (const quint64 fraction = magnitude % 10000; fraction != 0) {
     QString digits = QStringLiteral("%1").arg(fraction, 4, 10, QChar(u'0'));
@@ -49,8 +50,7 @@ XmlStreamer::XmlStreamer(const QString& xml) : Stream(std::make_shared<XmlDocume
   }
 }
 
-XmlNodeRef XmlStreamer::AppendNode(const XmlNodeRef& parent, const QString& name, const QString& type,
-                                   qint64 version) {
+XmlNodeRef XmlStreamer::AppendNode(const XmlNodeRef& parent, const QString& name, const QString& type, qint64 version) {
   const XmlNodeRef element = AppendNode(parent, name);
   element->SetAttribute(QStringLiteral("type"), type);
   element->SetAttribute(QStringLiteral("version"), QString::number(version));

@@ -3,9 +3,9 @@
 #include "app/AppPaths.h"
 #include "core/ArrayExt.h"
 #include "core/MessageStrings.h"
+#include "core/PictureExt.h"
 #include "core/RuntimeException.h"
 #include "core/StringExt.h"
-#include "core/PictureExt.h"
 
 #include <QDir>
 #include <algorithm>

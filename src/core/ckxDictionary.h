@@ -17,8 +17,7 @@ class ckxDictionary : public Dictionary, public iXmlStreamObject, public iInstan
 public:
   using Dictionary::Dictionary;
 
-  void ToXmlStream(XmlStreamer& streamer, const XmlNodeRef& parent, const QString& key,
-                   XmlNodeRef& element) override;
+  void ToXmlStream(XmlStreamer& streamer, const XmlNodeRef& parent, const QString& key, XmlNodeRef& element) override;
   // Adds the entries of the element's children, whatever their names; an
   // entry already held is replaced, the others stay. A child without a key
   // is skipped.

@@ -93,7 +93,9 @@ public:
     DateRange(Self(), startDate, endDate);
   }
   // The same caption whatever the unit.
-  QString graphGetXLabel(basMain::UnitTypeEnum) override { return QString::fromLatin1(Collection::kGraphTexts.mXLabel); }
+  QString graphGetXLabel(basMain::UnitTypeEnum) override {
+    return QString::fromLatin1(Collection::kGraphTexts.mXLabel);
+  }
   // Empty text for a unit other than imperial and metric.
   QString graphGetYLabel(basMain::UnitTypeEnum unit) override {
     switch (unit) {

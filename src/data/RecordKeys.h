@@ -33,7 +33,8 @@ Ref Find(const KeyedRecords<Ref>& entries, const QString& key) {
 // Removes the first entry under the key; nothing when no entry has it.
 template <typename Ref>
 void Remove(KeyedRecords<Ref>& entries, const QString& key) {
-  const auto found = std::find_if(entries.begin(), entries.end(), [&key](const auto& entry) { return entry.first == key; });
+  const auto found =
+      std::find_if(entries.begin(), entries.end(), [&key](const auto& entry) { return entry.first == key; });
   if (found != entries.end()) entries.erase(found);
 }
 

@@ -19,7 +19,7 @@ class clsUser;
 // the three weights) are in the display unit that was set when CalcFat last
 // ran, and 0 until it runs.
 class clsBodyComposition {
- public:
+public:
   qint32 BodyCompositionID = 0;
   NullableDate CompositionDate;
   basMain::SiteMethodEnum SiteMethod = basMain::SiteMethodEnum::OneSite;

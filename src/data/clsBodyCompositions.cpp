@@ -114,7 +114,9 @@ clsBodyCompositionRef clsBodyCompositions::Item(const QString& key) const {
   return RecordKeys::ByKeyText(BodyCompositions, key);
 }
 
-clsBodyCompositionRef clsBodyCompositions::Item(qint64 position) const { return RecordKeys::At(BodyCompositions, position); }
+clsBodyCompositionRef clsBodyCompositions::Item(qint64 position) const {
+  return RecordKeys::At(BodyCompositions, position);
+}
 
 clsBodyCompositionRef clsBodyCompositions::Item(const NullableDate& date) const {
   return RecordKeys::OnDay(BodyCompositions, date);
@@ -164,4 +166,5 @@ std::vector<NullableDate> clsBodyCompositions::GetDates() const {
   return dates;
 }
 
-const GraphSeries::Texts clsBodyCompositions::kGraphTexts = {"Composition Date", "lbs.", "Kg", "Body Composition Graph"};
+const GraphSeries::Texts clsBodyCompositions::kGraphTexts = {"Composition Date", "lbs.", "Kg",
+                                                             "Body Composition Graph"};

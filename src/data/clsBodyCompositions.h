@@ -21,7 +21,7 @@ using clsBodyCompositionRef = std::shared_ptr<clsBodyComposition>;
 // Records handed out are the stored objects themselves. Loading and editing
 // never run CalcFat; the chart series (iGraphDataServer) do, on every point.
 class clsBodyCompositions : public GraphSeries::Server<clsBodyCompositions, clsBodyComposition> {
- public:
+public:
   // Statements go to db, or to basMain::ALDB when db is null.
   explicit clsBodyCompositions(clsDatabase* db = nullptr);
 
@@ -68,7 +68,7 @@ class clsBodyCompositions : public GraphSeries::Server<clsBodyCompositions, clsB
   // The records under their key texts, in position order.
   KeyedRecords<clsBodyCompositionRef> BodyCompositions;
 
- private:
+private:
   clsDatabase& Db() const;
   void Append(RecordSetRef records);
 

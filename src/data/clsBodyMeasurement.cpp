@@ -14,9 +14,9 @@ struct GirthSeries {
 };
 
 const GirthSeries kSeries[] = {
-    {"Bicep", &clsBodyMeasurement::Bicep},      {"Calf", &clsBodyMeasurement::Calf},
-    {"Chest", &clsBodyMeasurement::Chest},      {"Forearm", &clsBodyMeasurement::Forearm},
-    {"Hips", &clsBodyMeasurement::Hips},        {"Lower Thigh", &clsBodyMeasurement::LowerThigh},
+    {"Bicep", &clsBodyMeasurement::Bicep},        {"Calf", &clsBodyMeasurement::Calf},
+    {"Chest", &clsBodyMeasurement::Chest},        {"Forearm", &clsBodyMeasurement::Forearm},
+    {"Hips", &clsBodyMeasurement::Hips},          {"Lower Thigh", &clsBodyMeasurement::LowerThigh},
     {"Shoulders", &clsBodyMeasurement::Shoulder}, {"Upper Thigh", &clsBodyMeasurement::UpperThigh},
     {"Waist", &clsBodyMeasurement::Waist},
 };

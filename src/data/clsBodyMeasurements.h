@@ -28,8 +28,8 @@ public:
   void GetBodyMeasurements(qint32 userId);
   // The girths in the order of clsDatabase::BodyMeasurementAdd. The record
   // keeps the date as given; the row holds its day.
-  void Add(qint32 userId, const NullableDate& measurementDate, double shoulder, double chest, double waist,
-           double hips, double upperThigh, double bicep, double forearm, double lowerThigh, double calf);
+  void Add(qint32 userId, const NullableDate& measurementDate, double shoulder, double chest, double waist, double hips,
+           double upperThigh, double bicep, double forearm, double lowerThigh, double calf);
   // The girths in the order of clsDatabase::BodyMeasurementEdit (waist,
   // hips and chest second to fourth).
   void Edit(const NullableDate& measurementDate, double shoulder, double waist, double hips, double chest,

@@ -78,9 +78,7 @@ qint64 clsDataInfo::LoadValueInteger(clsDatabase& database, const QString& name,
   }
 }
 
-void clsDataInfo::StoreValue(const QString& name, const QString& value) {
-  StoreValue(*basMain::ALDB(), name, value);
-}
+void clsDataInfo::StoreValue(const QString& name, const QString& value) { StoreValue(*basMain::ALDB(), name, value); }
 
 void clsDataInfo::StoreValue(clsDatabase& database, const QString& name, const QString& value) {
   Database& db = OpenConnection(database);

@@ -155,9 +155,9 @@ public:
   virtual RecordSetRef BodyMeasurementGet(qint32 userId);
   // Girths in inches; the date is stored at midnight of its day. The
   // identifier of the new row.
-  virtual qint32 BodyMeasurementAdd(qint32 userId, const NullableDate& measurementDate, double shoulders,
-                                    double chest, double waist, double hips, double upperThigh, double bicep,
-                                    double forearm, double lowerThigh, double calf);
+  virtual qint32 BodyMeasurementAdd(qint32 userId, const NullableDate& measurementDate, double shoulders, double chest,
+                                    double waist, double hips, double upperThigh, double bicep, double forearm,
+                                    double lowerThigh, double calf);
   // Note the order of the girths: waist, hips and chest come second to fourth.
   virtual void BodyMeasurementEdit(const NullableDate& measurementDate, double shoulders, double waist, double hips,
                                    double chest, double upperThigh, double bicep, double forearm, double lowerThigh,
@@ -216,8 +216,8 @@ public:
                                          basMain::ExerciseCodeEnum code, qint32 setNumber, qint32 reps, float weight,
                                          float goal, float time, float distance, float speed, qint32 heartRate);
   virtual void UserExerciseAdd(qint32 userId, qint32 exerciseId, const NullableDate& date,
-                               basMain::ExerciseCodeEnum code, qint32 setNumber, qint32 reps, float weight,
-                               float goal, float time, float distance, float speed, qint32 heartRate);
+                               basMain::ExerciseCodeEnum code, qint32 setNumber, qint32 reps, float weight, float goal,
+                               float time, float distance, float speed, qint32 heartRate);
   // Replaces the client's entries of the day by these, in one transaction.
   virtual void UserExerciseSaveDay(qint32 userId, const NullableDate& date, const QList<udtUserExerciseItem>& items);
   // Adds copies of the source day's entries to the target day.
@@ -354,9 +354,8 @@ public:
   virtual void CustomDietaryOverrideDelete(qint32 userId);
   virtual void CustomDietaryOverrideAdd(qint32 userId, qint32 proteinRatio, qint32 fatRatio, qint32 carbohydrateRatio,
                                         qint32 totalCalories, float vitaminA, float vitaminC, float thiamin,
-                                        float riboflavin, float niacin, float vitaminB6, float folate,
-                                        float vitaminB12, float calcium, float magnesium, float iron, float zinc,
-                                        float potassium);
+                                        float riboflavin, float niacin, float vitaminB6, float folate, float vitaminB12,
+                                        float calcium, float magnesium, float iron, float zinc, float potassium);
   virtual QString CustomDietaryOverrideDelete_RawSql(qint32 userId) const;
   virtual QString CustomDietaryOverrideAdd_RawSql(qint32 userId, qint32 proteinRatio, qint32 fatRatio,
                                                   qint32 carbohydrateRatio, qint32 totalCalories, float vitaminA,

@@ -82,10 +82,10 @@ void clsDatabase::BackupToday() {
   const NullableDate now = NullableDate::Now();
   const qint64 weekday = now.Value().date().dayOfWeek() % 7 + 1;  // Sunday 1 to Saturday 7
   const std::optional<FolderItem> folder = file->Parent();
-  const std::optional<FolderItem> target =
-      folder ? folder->Child(QStringLiteral("AL Backup For Week Day ") + VarTypes::ToStringCode(weekday) +
-                             QStringLiteral(".rsd"))
-             : std::nullopt;
+  const std::optional<FolderItem> target = folder
+                                               ? folder->Child(QStringLiteral("AL Backup For Week Day ") +
+                                                               VarTypes::ToStringCode(weekday) + QStringLiteral(".rsd"))
+                                               : std::nullopt;
   if (!target || target->Directory() || IsDatabaseItself(*file, *target)) {
     Universals::ThrowErrorKX({"Invalid backup path."});
   }
@@ -93,7 +93,8 @@ void clsDatabase::BackupToday() {
   // Today's copy is made once; last week's copy of this weekday is replaced.
   if (DateExt::SameDate(now, target->ModificationDate())) return;
   const SQLiteDatabase::BackupOutcome outcome = sqlite->BackupTo(*target);
-  if (outcome.mCode != 0) Universals::ThrowErrorKX({QStringLiteral("Copy Error: ") + VarTypes::ToStringCode(outcome.mCode)});
+  if (outcome.mCode != 0)
+    Universals::ThrowErrorKX({QStringLiteral("Copy Error: ") + VarTypes::ToStringCode(outcome.mCode)});
 
   FolderItem copy = *target;
   copy.SetCreationDate(now);  // not kept by this system; the failure is of no matter

@@ -107,8 +107,8 @@ double BodyFatLookup(Database& db, const QString& table, const QString& column, 
   const QString years = VarTypes::ToStringCode(age);
   const QString t = table + u'.';
   const RecordSetRef records = RaiseOnError(
-      db, db.SQLSelect(QStringLiteral("SELECT ") + t + "SFStart, " + t + "SFEnd, " + t + "AgeStart, " + t +
-                       "AgeEnd, " + t + column + " FROM " + table + " WHERE " + t + "SFStart<=" + sum + " AND " + t +
+      db, db.SQLSelect(QStringLiteral("SELECT ") + t + "SFStart, " + t + "SFEnd, " + t + "AgeStart, " + t + "AgeEnd, " +
+                       t + column + " FROM " + table + " WHERE " + t + "SFStart<=" + sum + " AND " + t +
                        "SFEnd>=" + sum + " AND " + t + "AgeStart<=" + years + " AND " + t + "AgeEnd>=" + years + ";"));
   if (!records || records->Eof()) return 0;
   return records->Field(column).DoubleValue();

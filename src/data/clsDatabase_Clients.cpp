@@ -8,13 +8,18 @@ namespace {
 // Every table that holds rows of one client, the client's own row first.
 // Invoices, payments and appointments are not here: financial records stay.
 const QStringList& ClientTables() {
-  static const QStringList tables = {
-      QStringLiteral("[USER]"),          QStringLiteral("BodyComposition"),
-      QStringLiteral("Favorite"),        QStringLiteral("MealItem"),
-      QStringLiteral("UserExerciseLog"), QStringLiteral("BodyMeasurement"),
-      QStringLiteral("bodyprofile"),     QStringLiteral("FAM"),
-      QStringLiteral("MealSuggestion"),  QStringLiteral("UserExercise"),
-      QStringLiteral("UserExerciseEnergyNeeds"), QStringLiteral("customdietaryvalues")};
+  static const QStringList tables = {QStringLiteral("[USER]"),
+                                     QStringLiteral("BodyComposition"),
+                                     QStringLiteral("Favorite"),
+                                     QStringLiteral("MealItem"),
+                                     QStringLiteral("UserExerciseLog"),
+                                     QStringLiteral("BodyMeasurement"),
+                                     QStringLiteral("bodyprofile"),
+                                     QStringLiteral("FAM"),
+                                     QStringLiteral("MealSuggestion"),
+                                     QStringLiteral("UserExercise"),
+                                     QStringLiteral("UserExerciseEnergyNeeds"),
+                                     QStringLiteral("customdietaryvalues")};
   return tables;
 }
 
@@ -23,10 +28,11 @@ QString SqlDay(const NullableDate& date) { return Universals::TrimTime(date).SQL
 }  // namespace
 
 RecordSetRef clsDatabase::UserList(bool includeTemplates, bool clientsFirst) {
-  QString sql = includeTemplates
-                    ? QStringLiteral("SELECT UserID, FirstName, LastName, BirthDate, Master, WebUpload FROM [User] ")
-                    : QStringLiteral(
-                          "SELECT UserID, FirstName, LastName, BirthDate, Master, WebUpload FROM [User] WHERE Master = 0 ");
+  QString sql =
+      includeTemplates
+          ? QStringLiteral("SELECT UserID, FirstName, LastName, BirthDate, Master, WebUpload FROM [User] ")
+          : QStringLiteral(
+                "SELECT UserID, FirstName, LastName, BirthDate, Master, WebUpload FROM [User] WHERE Master = 0 ");
   sql += includeTemplates && clientsFirst ? QStringLiteral("order by Master ASC, LastName, FirstName; ")
                                           : QStringLiteral("order by LastName, FirstName; ");
   return SelectVerified(sql);
@@ -39,9 +45,10 @@ RecordSetRef clsDatabase::TemplatesGetList() {
 
 qint32 clsDatabase::UserGetTemplateMatch(qint32 calories, basMain::GoalsEnum weightGoal) {
   // Ordered, so that the same template is chosen every time several fit.
-  const RecordSetRef rows = SelectVerified(QStringLiteral("SELECT UserID FROM User WHERE Master = 1 AND BaseMetabolicRate = ") +
-                                           VarTypes::ToStringCode(calories) + QStringLiteral(" AND WeightGoals = ") +
-                                           VarTypes::ToStringCode(qint64(weightGoal)) + QStringLiteral(" ORDER BY UserID"));
+  const RecordSetRef rows =
+      SelectVerified(QStringLiteral("SELECT UserID FROM User WHERE Master = 1 AND BaseMetabolicRate = ") +
+                     VarTypes::ToStringCode(calories) + QStringLiteral(" AND WeightGoals = ") +
+                     VarTypes::ToStringCode(qint64(weightGoal)) + QStringLiteral(" ORDER BY UserID"));
   if (!rows || rows->Eof()) Universals::ThrowError(0, QStringLiteral("Record not found."));
   return qint32(rows->IdxField(1).IntegerValue());
 }
@@ -55,17 +62,16 @@ qint32 clsDatabase::UserCount() {
 
 RecordSetRef clsDatabase::UserGet(qint32 userId) {
   if (userId > 0) {
-    return SelectVerified(QStringLiteral("SELECT * From [User] WHERE UserID=") + VarTypes::ToStringCode(userId) +
-                          u';');
+    return SelectVerified(QStringLiteral("SELECT * From [User] WHERE UserID=") + VarTypes::ToStringCode(userId) + u';');
   }
   return SelectVerified(QStringLiteral("SELECT * From [User];"));
 }
 
 bool clsDatabase::UserCheckDuplicate(const QString& lastName, const QString& firstName, const NullableDate& birthDate) {
   const QString day = SqlDay(birthDate);
-  const RecordSetRef rows = SelectVerified(QStringLiteral("SELECT * From [User] WHERE LastName = '") + FixQuote(lastName) +
-                                           QStringLiteral("' AND FirstName = '") + FixQuote(firstName) +
-                                           QStringLiteral("' AND BirthDate = '") + day + u'\'');
+  const RecordSetRef rows = SelectVerified(QStringLiteral("SELECT * From [User] WHERE LastName = '") +
+                                           FixQuote(lastName) + QStringLiteral("' AND FirstName = '") +
+                                           FixQuote(firstName) + QStringLiteral("' AND BirthDate = '") + day + u'\'');
   return rows && !rows->Eof();
 }
 
@@ -102,10 +108,10 @@ void clsDatabase::UserGoalUpdate(qint32 userId, const NullableDate& goalStartDat
 void clsDatabase::UserOverrideUpdate(qint32 userId, bool override, double calories, qint32 protein, qint32 fat,
                                      qint32 carbohydrate) {
   ExecuteCommitted(Universals::JoinToString(
-      "Update [User] SET UserOverride=", VarTypes::ToInteger(override), ", BaseMetabolicRate=",
-      VarTypes::ToStringCode(calories), ", ProteinRatio=", VarTypes::ToStringCode(protein), ", FatRatio=",
-      VarTypes::ToStringCode(fat), ", CarbohydrateRatio=", VarTypes::ToStringCode(carbohydrate), " WHERE UserID=",
-      VarTypes::ToStringCode(userId), ";"));
+      "Update [User] SET UserOverride=", VarTypes::ToInteger(override),
+      ", BaseMetabolicRate=", VarTypes::ToStringCode(calories), ", ProteinRatio=", VarTypes::ToStringCode(protein),
+      ", FatRatio=", VarTypes::ToStringCode(fat), ", CarbohydrateRatio=", VarTypes::ToStringCode(carbohydrate),
+      " WHERE UserID=", VarTypes::ToStringCode(userId), ";"));
 }
 
 QString clsDatabase::UserGetUniqueUserID(qint32 userId) {
@@ -126,8 +132,8 @@ RecordSetRef clsDatabase::UserExportList() {
 }
 
 void clsDatabase::UserEditEmail(const QString& email, qint64 userId) {
-  ExecuteCommitted(QStringLiteral("UPDATE User SET Email1 = '") + FixQuote(email) +
-                   QStringLiteral("' WHERE UserID =") + VarTypes::ToStringCode(userId));
+  ExecuteCommitted(QStringLiteral("UPDATE User SET Email1 = '") + FixQuote(email) + QStringLiteral("' WHERE UserID =") +
+                   VarTypes::ToStringCode(userId));
 }
 
 void clsDatabase::WebUploadUpdateUser(qint64 userId) {

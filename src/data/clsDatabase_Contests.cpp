@@ -18,11 +18,14 @@ RecordSetRef clsDatabase::ContestGet(qint64 contestId) {
   return SelectVerified(QStringLiteral("SELECT * From ContestSettings;"));
 }
 
-RecordSetRef clsDatabase::ContestGetList() { return SelectVerified(QStringLiteral("SELECT * FROM [ContestSettings]; ")); }
+RecordSetRef clsDatabase::ContestGetList() {
+  return SelectVerified(QStringLiteral("SELECT * FROM [ContestSettings]; "));
+}
 
 RecordSetRef clsDatabase::UserListContest() {
-  return SelectVerified(QStringLiteral("SELECT UserID, FirstName, LastName, BirthDate, Master, Contest, Team  FROM "
-                                       "[User] WHERE Master = 0 ORDER BY LastName, FirstName;"));
+  return SelectVerified(
+      QStringLiteral("SELECT UserID, FirstName, LastName, BirthDate, Master, Contest, Team  FROM "
+                     "[User] WHERE Master = 0 ORDER BY LastName, FirstName;"));
 }
 
 RecordSetRef clsDatabase::ContestGetUser(qint64 userId) {
@@ -31,8 +34,9 @@ RecordSetRef clsDatabase::ContestGetUser(qint64 userId) {
 
 qint64 clsDatabase::ContestCheckDuplicate(const QString& name) {
   // A failing count answers 0 and raises nothing.
-  const RecordSetRef rows = Db().SQLSelect(QStringLiteral("SELECT count(*) From [ContestSettings] WHERE ContestName = '") +
-                                           FixQuote(name) + QStringLiteral("';"));
+  const RecordSetRef rows =
+      Db().SQLSelect(QStringLiteral("SELECT count(*) From [ContestSettings] WHERE ContestName = '") + FixQuote(name) +
+                     QStringLiteral("';"));
   if (!rows || rows->Eof()) return 0;
   return rows->IdxField(1).IntegerValue();
 }
@@ -72,9 +76,9 @@ void clsDatabase::ContestEdit(qint64 contestId, qint64 gender, qint64 hideName, 
       "Update [ContestSettings] set Gender = ", gender, ", HideName = ", hideName, ", ReportType = ", reportType,
       ", SortOption = ", sortOption, ", Team1 = '", FixQuote(team1), "', ", " Team2 = '", FixQuote(team2),
       "', team3 = '", FixQuote(team3), "', group1 = '", FixQuote(group1), "', ", " group2 = '", FixQuote(group2),
-      "', group3 = '", FixQuote(group3), "', fromage1 = ", fromAge1, ", ", " toage1 = ", toAge1, ", fromage2 = ",
-      fromAge2, ", toage2 = ", toAge2, ", fromage3 = ", fromAge3, ", ", " toage3 = ", toAge3, " Where ContestID = ",
-      contestId);
+      "', group3 = '", FixQuote(group3), "', fromage1 = ", fromAge1, ", ", " toage1 = ", toAge1,
+      ", fromage2 = ", fromAge2, ", toage2 = ", toAge2, ", fromage3 = ", fromAge3, ", ", " toage3 = ", toAge3,
+      " Where ContestID = ", contestId);
   ExecuteCommitted(sql);
 }
 
@@ -121,22 +125,25 @@ RecordSetRef clsDatabase::ReportGetContestBodyComp(const NullableDate& startDate
   const QString e = Universals::TrimTime(endDate).SQLDateTime();
   const QString rest =
       s + QStringLiteral("' AND (CompositionDate) <= '") + e + QStringLiteral("') ") +
-      QStringLiteral(" group by userid) as SubBC INNER JOIN BodyComposition as BC ON BC.UserID = SubBC.Userid INNER "
-                     "JOIN User ON SubBC.UserID = User.UserID ") +
+      QStringLiteral(
+          " group by userid) as SubBC INNER JOIN BodyComposition as BC ON BC.UserID = SubBC.Userid INNER "
+          "JOIN User ON SubBC.UserID = User.UserID ") +
       QStringLiteral(" WHERE SubBC.FirstDate = BC.CompositionDate AND User.Contest =1 ");
   const QString head = QStringLiteral(
       "SELECT UID, FName, Lname, SUM(SWeight) as StartWeight, SUM(EWeight) as EndWeight, (Sum(SWeight) - "
       "Sum(Eweight)) as WeightDiff, ((SUM(SWeight) - SUM(EWeight))/SUM(SWeight)) as PctDiff, Sum(SFat) as StartFat, "
       "Sum(EFat) as EndFat  FROM ( ");
   const QString firstHalf =
-      QStringLiteral(" SELECT BC.UserID as UID,User.Firstname as FName, User.Lastname as LName, BC.Weight as SWeight, "
-                     "0 AS EWeight, BC.BodyFatPCT as SFat, 0 as EFat FROM  (SELECT userid, min(compositiondate) as "
-                     "FirstDate FROM bodycomposition WHERE ((CompositionDate) >= '") +
+      QStringLiteral(
+          " SELECT BC.UserID as UID,User.Firstname as FName, User.Lastname as LName, BC.Weight as SWeight, "
+          "0 AS EWeight, BC.BodyFatPCT as SFat, 0 as EFat FROM  (SELECT userid, min(compositiondate) as "
+          "FirstDate FROM bodycomposition WHERE ((CompositionDate) >= '") +
       rest;
   const QString lastHalf =
-      QStringLiteral(" SELECT BC.UserID as UID,User.Firstname as FName, User.Lastname as LName, 0 as SWeight, "
-                     "BC.Weight AS EWeight, 0 as SFat, BC.BodyFatPCT as EFat FROM  (SELECT userid, "
-                     "MAX(compositiondate) as FirstDate FROM bodycomposition WHERE ((CompositionDate) >= '") +
+      QStringLiteral(
+          " SELECT BC.UserID as UID,User.Firstname as FName, User.Lastname as LName, 0 as SWeight, "
+          "BC.Weight AS EWeight, 0 as SFat, BC.BodyFatPCT as EFat FROM  (SELECT userid, "
+          "MAX(compositiondate) as FirstDate FROM bodycomposition WHERE ((CompositionDate) >= '") +
       rest;
   const QString tail = sortOption == 1 ? QStringLiteral(") GROUP BY UID,Fname, Lname Order By PctDiff DESC")
                                        : QStringLiteral(") GROUP BY UID,Fname, Lname Order By WeightDiff DESC");
@@ -151,22 +158,25 @@ RecordSetRef clsDatabase::ReportGetContestBodyMeasure(const NullableDate& startD
   const QString e = Universals::TrimTime(endDate).SQLDateTime();
   const QString rest =
       s + QStringLiteral("' AND (MeasurementDate) <= '") + e + QStringLiteral("') ") +
-      QStringLiteral("group by userid) as SubBM INNER JOIN BodyMeasurement as BM ON BM.UserID = SubBM.Userid INNER "
-                     "JOIN User ON SubBM.UserID = User.UserID ") +
+      QStringLiteral(
+          "group by userid) as SubBM INNER JOIN BodyMeasurement as BM ON BM.UserID = SubBM.Userid INNER "
+          "JOIN User ON SubBM.UserID = User.UserID ") +
       QStringLiteral(" WHERE SubBM.FirstDate = BM.measurementdate AND User.Contest =1");
   const QString head = QStringLiteral(
       "SELECT UID, FName, Lname, SUM(SWaist) as StartWaist, SUM(EWaist) as EndWaist, Sum(SHips) as StartHips, "
       "Sum(EHips) as EndHips, Sum(SThighs) as StartThigh, Sum(EThighs) as EndThigh,  ((SUM(SWaist) - SUM(EWaist)) + "
       "(SUM(SHips) - SUM(EHips)) + (SUM(SThighs) - SUM(EThighs))) AS MDiff FROM ( ");
   const QString firstHalf =
-      QStringLiteral("select BM.UserID as UID,User.Firstname as FName, User.Lastname as LName, BM.Waist as SWaist, 0 "
-                     "AS EWaist, BM.Hips as SHips, 0 as EHips, BM.UpperThigh as SThighs, 0 as EThighs  FROM  (select "
-                     "userid, min(measurementdate) as FirstDate from BodyMeasurement Where ((measurementdate) >= '") +
+      QStringLiteral(
+          "select BM.UserID as UID,User.Firstname as FName, User.Lastname as LName, BM.Waist as SWaist, 0 "
+          "AS EWaist, BM.Hips as SHips, 0 as EHips, BM.UpperThigh as SThighs, 0 as EThighs  FROM  (select "
+          "userid, min(measurementdate) as FirstDate from BodyMeasurement Where ((measurementdate) >= '") +
       rest;
   const QString lastHalf =
-      QStringLiteral("select BM.UserID as UID,User.Firstname as FName, User.Lastname as LName, 0 as SWaist, BM.Waist "
-                     "AS EWaist, 0 as SHips, BM.Hips as EHips, 0 as SThighs, BM.UpperThigh as EThighs  FROM  (select "
-                     "userid, MAX(measurementdate) as FirstDate from BodyMeasurement  Where ((measurementdate) >= '") +
+      QStringLiteral(
+          "select BM.UserID as UID,User.Firstname as FName, User.Lastname as LName, 0 as SWaist, BM.Waist "
+          "AS EWaist, 0 as SHips, BM.Hips as EHips, 0 as SThighs, BM.UpperThigh as EThighs  FROM  (select "
+          "userid, MAX(measurementdate) as FirstDate from BodyMeasurement  Where ((measurementdate) >= '") +
       rest;
   // This ranking is always by girth loss; the sort option has no effect here.
   Q_UNUSED(sortOption);

@@ -31,19 +31,19 @@ qint32 clsDatabase::ExerciseAdd(const QString& name, basMain::ExerciseTypeEnum t
   const qint32 id = exerciseId == 0 ? ExerciseNextUserId() : exerciseId;
   const QString sql = QStringLiteral("INSERT INTO Exercise ( ") +
                       QStringLiteral("ExerciseID, ExerciseName, ExerciseType, TransferID) ") +
-                      QStringLiteral("VALUES (") + VarTypes::ToStringCode(id) + QStringLiteral(", '") +
-                      FixQuote(name) + QStringLiteral("', ") + VarTypes::ToStringCode(qint64(type)) +
-                      QStringLiteral(",'") + FixQuote(transferId) + QStringLiteral("');");
+                      QStringLiteral("VALUES (") + VarTypes::ToStringCode(id) + QStringLiteral(", '") + FixQuote(name) +
+                      QStringLiteral("', ") + VarTypes::ToStringCode(qint64(type)) + QStringLiteral(",'") +
+                      FixQuote(transferId) + QStringLiteral("');");
   ExecuteCommitted(sql);
   return id;
 }
 
 QString clsDatabase::ExerciseAdd_RawSql(qint64 exerciseId, const QString& name, basMain::ExerciseTypeEnum type,
                                         const QString& transferId) {
-  return QStringLiteral("INSERT INTO Exercise ( ") + QStringLiteral("ExerciseID, ExerciseName, ExerciseType, TransferID) ") +
-         QStringLiteral("VALUES (") + VarTypes::ToStringCode(exerciseId) + QStringLiteral(", ") + EscString(name) +
-         QStringLiteral(", ") + VarTypes::ToStringCode(qint64(type)) + QStringLiteral(",'") + FixQuote(transferId) +
-         QStringLiteral("');");
+  return QStringLiteral("INSERT INTO Exercise ( ") +
+         QStringLiteral("ExerciseID, ExerciseName, ExerciseType, TransferID) ") + QStringLiteral("VALUES (") +
+         VarTypes::ToStringCode(exerciseId) + QStringLiteral(", ") + EscString(name) + QStringLiteral(", ") +
+         VarTypes::ToStringCode(qint64(type)) + QStringLiteral(",'") + FixQuote(transferId) + QStringLiteral("');");
 }
 
 QString clsDatabase::ExerciseEdit_RawSql(qint32 exerciseId, const QString& name, basMain::ExerciseTypeEnum type) {
@@ -69,15 +69,15 @@ void clsDatabase::ExerciseDelete(qint32 exerciseId) {
 }
 
 void clsDatabase::UserExerciseDeleteExercise(qint32 exerciseId) {
-  ExecuteCommitted(QStringLiteral("delete  FROM UserExercise WHERE ExerciseID=") +
-                   VarTypes::ToStringCode(exerciseId) + u';');
+  ExecuteCommitted(QStringLiteral("delete  FROM UserExercise WHERE ExerciseID=") + VarTypes::ToStringCode(exerciseId) +
+                   u';');
 }
 
 // ---- workout entries ----
 
 RecordSetRef clsDatabase::UserExercisesGet(qint32 userId, const NullableDate& date) {
-  QString sql = QStringLiteral("SELECT * FROM UserExercise ") + QStringLiteral("WHERE UserID=") +
-                VarTypes::ToStringCode(userId);
+  QString sql =
+      QStringLiteral("SELECT * FROM UserExercise ") + QStringLiteral("WHERE UserID=") + VarTypes::ToStringCode(userId);
   if (date.IsNil()) {
     sql += u';';
   } else {
@@ -104,14 +104,13 @@ void clsDatabase::UserExerciseDelete(qint32 userId, const NullableDate& date) {
 }
 
 QString clsDatabase::UserExerciseAdd_RawSql(qint32 userId, qint32 exerciseId, const NullableDate& date,
-                                            basMain::ExerciseCodeEnum code, qint32 setNumber, qint32 reps,
-                                            float weight, float goal, float time, float distance, float speed,
-                                            qint32 heartRate) {
-  return Universals::JoinToString(
-      "INSERT INTO UserExercise ( ", "UserID, ExerciseDate, ExerciseCode, ExerciseID, sets, Reps, Weight, Goal, ",
-      "[Time], Distance, Speed, HeartRate) ", "VALUES (", userId, ",'", date.Value(), "',", qint64(code), ",",
-      exerciseId, ",", setNumber, ",", reps, ",", weight, ",", goal, ",", time, ",", distance, ",", speed, ",",
-      heartRate, ");");
+                                            basMain::ExerciseCodeEnum code, qint32 setNumber, qint32 reps, float weight,
+                                            float goal, float time, float distance, float speed, qint32 heartRate) {
+  return Universals::JoinToString("INSERT INTO UserExercise ( ",
+                                  "UserID, ExerciseDate, ExerciseCode, ExerciseID, sets, Reps, Weight, Goal, ",
+                                  "[Time], Distance, Speed, HeartRate) ", "VALUES (", userId, ",'", date.Value(), "',",
+                                  qint64(code), ",", exerciseId, ",", setNumber, ",", reps, ",", weight, ",", goal, ",",
+                                  time, ",", distance, ",", speed, ",", heartRate, ");");
 }
 
 void clsDatabase::UserExerciseAdd(qint32 userId, qint32 exerciseId, const NullableDate& date,

@@ -7,18 +7,19 @@ RecordSetRef clsDatabase::ExerciseEnergyList() {
 }
 
 RecordSetRef clsDatabase::ExerciseEnergyListUser(qint32 userId) {
-  return SelectVerified(Universals::JoinToString(
-      "SELECT ExerciseEnergyNeeds.ExerciseEnergyID, ExerciseEnergyNeeds.ExerciseName, ",
-      "ExerciseEnergyNeeds.CaloriesPerHour, UserExerciseEnergyNeeds.UserID, ",
-      "UserExerciseEnergyNeeds.Duration, UserExerciseEnergyNeeds.Frequency ",
-      "FROM UserExerciseEnergyNeeds INNER JOIN ExerciseEnergyNeeds ON ",
-      "UserExerciseEnergyNeeds.ExerciseEnergyID = ExerciseEnergyNeeds.ExerciseEnergyID ",
-      "Where (UserExerciseEnergyNeeds.UserID) = ", userId, ";"));
+  return SelectVerified(
+      Universals::JoinToString("SELECT ExerciseEnergyNeeds.ExerciseEnergyID, ExerciseEnergyNeeds.ExerciseName, ",
+                               "ExerciseEnergyNeeds.CaloriesPerHour, UserExerciseEnergyNeeds.UserID, ",
+                               "UserExerciseEnergyNeeds.Duration, UserExerciseEnergyNeeds.Frequency ",
+                               "FROM UserExerciseEnergyNeeds INNER JOIN ExerciseEnergyNeeds ON ",
+                               "UserExerciseEnergyNeeds.ExerciseEnergyID = ExerciseEnergyNeeds.ExerciseEnergyID ",
+                               "Where (UserExerciseEnergyNeeds.UserID) = ", userId, ";"));
 }
 
 RecordSetRef clsDatabase::UserExerciseEnergyGetForExport(const QList<qint32>& clientIds) {
   return SelectVerified(
-      QStringLiteral("SELECT UserExerciseEnergyNeeds.* FROM UserExerciseEnergyNeeds WHERE UserExerciseEnergyNeeds.UserID IN ") +
+      QStringLiteral(
+          "SELECT UserExerciseEnergyNeeds.* FROM UserExerciseEnergyNeeds WHERE UserExerciseEnergyNeeds.UserID IN ") +
       IdList(clientIds));
 }
 
@@ -39,6 +40,7 @@ QString clsDatabase::ExerciseEnergyListDelete_RawSql(qint32 userId) const {
 
 QString clsDatabase::ExerciseEnergyListAdd_RawSql(qint32 userId, qint32 exerciseEnergyId, double duration,
                                                   double frequency) const {
-  return Universals::JoinToString("INSERT INTO UserExerciseEnergyNeeds (UserID, ExerciseEnergyID, Duration, Frequency) ",
-                                  "VALUES (", userId, ",", exerciseEnergyId, ",", duration, ",", frequency, "); ");
+  return Universals::JoinToString(
+      "INSERT INTO UserExerciseEnergyNeeds (UserID, ExerciseEnergyID, Duration, Frequency) ", "VALUES (", userId, ",",
+      exerciseEnergyId, ",", duration, ",", frequency, "); ");
 }

@@ -34,8 +34,8 @@ RecordSetRef clsDatabase::UserExerciseLogsGet(qint32 userId, const NullableDate&
 void clsDatabase::UserExerciseLogAdd(qint32 userId, qint32 activityId, const NullableDate& date, qint32 duration,
                                      qint32 steps) {
   ExecuteCommitted(Universals::JoinToString(
-      "INSERT INTO UserExerciseLog (UserID, ExerciseID, ExerciseDate, Duration, StepsTaken) ", "VALUES (", userId,
-      ", ", activityId, ", '", date.Value(), "', ", duration, ", ", steps, ")"));
+      "INSERT INTO UserExerciseLog (UserID, ExerciseID, ExerciseDate, Duration, StepsTaken) ", "VALUES (", userId, ", ",
+      activityId, ", '", date.Value(), "', ", duration, ", ", steps, ")"));
 }
 
 void clsDatabase::UserExerciseLogDeleteByDate(qint32 userId, const NullableDate& date) {

@@ -29,7 +29,8 @@ void clsDatabase::FAMInsert(qint64 userId, const NullableDate& date, basMain::Ca
                             basMain::MuscularEnduranceTypeEnum muscularEnduranceType, qint64 sitUpsPerMinute,
                             qint64 pushUpsPerMinute) {
   const QString sql = Universals::JoinToString(
-      "INSERT INTO FAM (", "UserID, FAMDate, CardioType, BeatsPerMinute, FitTest, FlexibilityReach, MuscularEnduranceType, ",
+      "INSERT INTO FAM (",
+      "UserID, FAMDate, CardioType, BeatsPerMinute, FitTest, FlexibilityReach, MuscularEnduranceType, ",
       "SitUpsPerMinute, PushUpsPerMinute) VALUES (", userId, ",'", Universals::TrimTime(date).Value(), "'", ",",
       qint64(cardioType), ",", beatsPerMinute, ",", fitTest, ",", flexibilityReach, ",", qint64(muscularEnduranceType),
       ",", sitUpsPerMinute, ",", pushUpsPerMinute, ");");
@@ -45,8 +46,9 @@ RecordSetRef clsDatabase::ReportGetFAMHistory(qint32 userId, const NullableDate&
                                               const NullableDate& endDate) {
   const QString cr = QStringLiteral("\r");
   QString sql = QStringLiteral("SELECT *") + cr + QStringLiteral("FROM FAM") + cr +
-                QStringLiteral("WHERE FAM.UserID = ^userid AND FAM.FAMDate >= '^startdate' AND FAM.FAMDate <= "
-                               "'^enddate' ORDER BY FAM.FAMDate");
+                QStringLiteral(
+                    "WHERE FAM.UserID = ^userid AND FAM.FAMDate >= '^startdate' AND FAM.FAMDate <= "
+                    "'^enddate' ORDER BY FAM.FAMDate");
   sql.replace(QStringLiteral("^userid"), VarTypes::ToStringCode(userId));
   sql.replace(QStringLiteral("^startdate"), Day(startDate));
   sql.replace(QStringLiteral("^enddate"), DayEnd(endDate));
@@ -55,10 +57,10 @@ RecordSetRef clsDatabase::ReportGetFAMHistory(qint32 userId, const NullableDate&
 
 RecordSetRef clsDatabase::ReportBodyCompositionsGetForFAMHistory(qint32 userId, const NullableDate& startDate,
                                                                  const NullableDate& endDate) {
-  const QString sql = Universals::JoinToString(
-      "SELECT * FROM BodyComposition WHERE UserID = ", userId, " AND CompositionDate >= '",
-      Universals::MinTime(startDate).Value(), "' AND CompositionDate <= '", Universals::MaxTime(endDate).Value(),
-      "' AND SiteMethod <> 5 ORDER BY CompositionDate");
+  const QString sql =
+      Universals::JoinToString("SELECT * FROM BodyComposition WHERE UserID = ", userId, " AND CompositionDate >= '",
+                               Universals::MinTime(startDate).Value(), "' AND CompositionDate <= '",
+                               Universals::MaxTime(endDate).Value(), "' AND SiteMethod <> 5 ORDER BY CompositionDate");
   return SelectVerified(sql, true);
 }
 
@@ -81,12 +83,15 @@ RecordSetRef clsDatabase::ReportBodyCompositionsGetForFAMComparison(qint64 userI
 
 namespace {
 
-const QStringList kFamColumns = {
-    QStringLiteral("FamDate"),         QStringLiteral("UserID"),
-    QStringLiteral("CardioType"),      QStringLiteral("BeatsPerMinute"),
-    QStringLiteral("FitTest"),         QStringLiteral("FlexibilityReach"),
-    QStringLiteral("MuscularEnduranceType"), QStringLiteral("SitUpsPerMinute"),
-    QStringLiteral("PushUpsPerMinute")};
+const QStringList kFamColumns = {QStringLiteral("FamDate"),
+                                 QStringLiteral("UserID"),
+                                 QStringLiteral("CardioType"),
+                                 QStringLiteral("BeatsPerMinute"),
+                                 QStringLiteral("FitTest"),
+                                 QStringLiteral("FlexibilityReach"),
+                                 QStringLiteral("MuscularEnduranceType"),
+                                 QStringLiteral("SitUpsPerMinute"),
+                                 QStringLiteral("PushUpsPerMinute")};
 
 // The block of the built-in table text that creates FAM.
 QString FamTableBlock() {

@@ -8,8 +8,9 @@
 // never put into a message or a log.
 
 RecordSetRef clsDatabase::AdminUserList(bool, bool) {
-  return SelectVerified(QStringLiteral(
-      "SELECT UserName, PW, FirstName, LastName, Comments, AccessLevel FROM [Admin] ORDER BY UserName, LastName, FirstName;"));
+  return SelectVerified(
+      QStringLiteral("SELECT UserName, PW, FirstName, LastName, Comments, AccessLevel FROM [Admin] ORDER BY UserName, "
+                     "LastName, FirstName;"));
 }
 
 RecordSetRef clsDatabase::LoginList(const QString& userName) {

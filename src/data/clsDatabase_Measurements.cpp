@@ -22,9 +22,9 @@ qint32 clsDatabase::BodyMeasurementAdd(qint32 userId, const NullableDate& measur
   return qint32(GetInsertId());
 }
 
-void clsDatabase::BodyMeasurementEdit(const NullableDate& measurementDate, double shoulders, double waist,
-                                      double hips, double chest, double upperThigh, double bicep, double forearm,
-                                      double lowerThigh, double calf, qint32 bodyMeasurementId) {
+void clsDatabase::BodyMeasurementEdit(const NullableDate& measurementDate, double shoulders, double waist, double hips,
+                                      double chest, double upperThigh, double bicep, double forearm, double lowerThigh,
+                                      double calf, qint32 bodyMeasurementId) {
   const QString sql = Universals::JoinToString(
       "UPDATE BodyMeasurement SET ", "MeasurementDate ='", Universals::TrimTime(measurementDate).Value(), "'",
       ",Shoulders=", shoulders, ",Chest=", chest, ",Waist=", waist, ",Hips=", hips, ",UpperThigh=", upperThigh,

@@ -76,7 +76,8 @@ bool clsDatabase::Qelvora() {
 }
 
 void clsDatabase::QelvoraLoad() {
-  mQelvora = clsDataInfo::LoadValue(*this, QStringLiteral("Qelvora_Database")).compare(u"true", Qt::CaseInsensitive) == 0;
+  mQelvora =
+      clsDataInfo::LoadValue(*this, QStringLiteral("Qelvora_Database")).compare(u"true", Qt::CaseInsensitive) == 0;
   mQelvoraLoaded = true;
 }
 

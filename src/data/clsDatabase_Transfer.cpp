@@ -80,7 +80,8 @@ RecordSetRef clsDatabase::UserExerciseLogGetForExport(qint32 userId) {
 
 bool clsDatabase::ExerciseMasterExists(qint32 exerciseId) {
   return HasRow(SelectVerified(
-      QStringLiteral("SELECT ExerciseID from Exercise WHERE ExerciseID = ") + VarTypes::ToStringCode(exerciseId), true));
+      QStringLiteral("SELECT ExerciseID from Exercise WHERE ExerciseID = ") + VarTypes::ToStringCode(exerciseId),
+      true));
 }
 
 RecordSetRef clsDatabase::UserExercisesGetForExport(const QList<qint32>& userIds) {

@@ -11,7 +11,7 @@
 // the exercise identifier in Code form. Items are shared: changing one that
 // Item returned changes what UpdateDB writes.
 class clsExerciseEnergyList {
- public:
+public:
   using ItemRef = std::shared_ptr<mudtExerciseEnergyItem>;
 
   clsExerciseEnergyList();
@@ -31,7 +31,7 @@ class clsExerciseEnergyList {
   // The client's weekly exercises alone.
   void GetUserExerciseList(qint64 userID);
 
- private:
+private:
   void Clear();
   void AddClientExercises(qint32 userID);
   // Adds under the item's key; an item whose key is taken is left out.

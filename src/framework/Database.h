@@ -5,10 +5,10 @@
 #include <QAnyStringView>
 #include <QByteArray>
 #include <QDateTime>
+#include <QPair>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
-#include <QPair>
 #include <memory>
 #include <optional>
 #include <utility>

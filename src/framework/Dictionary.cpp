@@ -27,8 +27,7 @@ QString Dictionary::Identity(const QVariant& key) {
     case VariantKind::Boolean: return key.toBool() ? QStringLiteral("b1") : QStringLiteral("b0");
     case VariantKind::Date: return u'd' + QString::number(key.toDateTime().toMSecsSinceEpoch());
     case VariantKind::Color: return u'c' + QString::number(key.value<QColor>().rgba());
-    case VariantKind::Object:
-      return u'o' + QString::number(reinterpret_cast<quintptr>(Variant::AsObject(key).get()));
+    case VariantKind::Object: return u'o' + QString::number(reinterpret_cast<quintptr>(Variant::AsObject(key).get()));
     default: return u'x' + QString::fromLatin1(key.typeName()) + u':' + key.toString();
   }
 }

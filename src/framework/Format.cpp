@@ -25,9 +25,9 @@ QStringList Sections(const QString& pattern) {
 }
 
 struct Shape {
-  int mIntegerZeros = 0;    // "0" before the decimal point
-  int mDecimalZeros = 0;    // "0" after it
-  int mDecimalDigits = 0;   // "0" and "#" after it
+  int mIntegerZeros = 0;   // "0" before the decimal point
+  int mDecimalZeros = 0;   // "0" after it
+  int mDecimalDigits = 0;  // "0" and "#" after it
   bool mGrouping = false;
   bool mPercent = false;
   bool mHasDigits = false;

@@ -1,7 +1,7 @@
 #include "framework/HttpClient.h"
 
-#include <QUrl>
 #include <curl/curl.h>
+#include <QUrl>
 #include <memory>
 #include <mutex>
 

@@ -27,8 +27,8 @@ bool FitsInt(qint64 value) {
 // Year, month, day and an optional time; the year has four digits so that
 // a two-digit day-first text is never taken for one.
 NullableDate ParseSql(const QString& text, bool keepTime) {
-  static const QRegularExpression pattern(QStringLiteral(
-      R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?\s*$)"));
+  static const QRegularExpression pattern(
+      QStringLiteral(R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?\s*$)"));
   const QRegularExpressionMatch match = pattern.match(text);
   if (!match.hasMatch()) NotADate(text);
   auto field = [&](int n) { return qint64(match.captured(n).toInt()); };
@@ -50,10 +50,8 @@ NullableDate::NullableDate(const QDate& day) {
 
 NullableDate NullableDate::Now() { return NullableDate(Clock::Now()); }
 
-NullableDate NullableDate::FromParts(qint64 year, qint64 month, qint64 day, qint64 hour, qint64 minute,
-                                     qint64 second) {
-  if (!FitsInt(year) || !FitsInt(month) || !FitsInt(day) || !FitsInt(hour) || !FitsInt(minute) ||
-      !FitsInt(second)) {
+NullableDate NullableDate::FromParts(qint64 year, qint64 month, qint64 day, qint64 hour, qint64 minute, qint64 second) {
+  if (!FitsInt(year) || !FitsInt(month) || !FitsInt(day) || !FitsInt(hour) || !FitsInt(minute) || !FitsInt(second)) {
     throw RuntimeException(-1, QStringLiteral("Not a valid date."));
   }
   const QDate date{int(year), int(month), int(day)};

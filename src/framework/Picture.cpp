@@ -5,8 +5,8 @@
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QImageWriter>
-#include <QPainter>
 #include <QPaintDevice>
+#include <QPainter>
 #include <cmath>
 
 namespace {
@@ -88,7 +88,9 @@ void Graphics::DrawString(const QString& text, double x, double y) {
   painter.drawText(QPointF(x, y), text);
 }
 
-double Graphics::StringWidth(const QString& text) const { return QFontMetricsF(Font(), mDevice).horizontalAdvance(text); }
+double Graphics::StringWidth(const QString& text) const {
+  return QFontMetricsF(Font(), mDevice).horizontalAdvance(text);
+}
 
 double Graphics::StringHeight(const QString& text, double wrapWidth) const {
   const QFontMetricsF metrics(Font(), mDevice);
@@ -110,8 +112,7 @@ void Graphics::DrawPicture(const Picture& picture, double x, double y, double wi
 
 // ---- Picture ----
 
-Picture::Picture(qint64 width, qint64 height)
-    : mImage(int(width), int(height), QImage::Format_ARGB32_Premultiplied) {
+Picture::Picture(qint64 width, qint64 height) : mImage(int(width), int(height), QImage::Format_ARGB32_Premultiplied) {
   mImage.fill(Qt::transparent);
 }
 
@@ -222,7 +223,8 @@ QImage Picture::Composed() const {
   for (int y = 0; y < composed.height(); ++y) {
     auto* line = reinterpret_cast<QRgb*>(composed.scanLine(y));
     const auto* maskLine = reinterpret_cast<const QRgb*>(mMask->constScanLine(y));
-    for (int x = 0; x < composed.width(); ++x) line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), MaskOpacity(maskLine[x]));
+    for (int x = 0; x < composed.width(); ++x)
+      line[x] = qRgba(qRed(line[x]), qGreen(line[x]), qBlue(line[x]), MaskOpacity(maskLine[x]));
   }
   return composed;
 }

@@ -3,13 +3,13 @@
 #include "core/RuntimeException.h"
 #include "core/Variant.h"
 
+#include <sqlite3.h>
 #include <QFile>
 #include <QFileInfo>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
-#include <sqlite3.h>
 #include <system_error>
 
 namespace {
@@ -354,8 +354,7 @@ std::shared_ptr<SQLitePreparedStatement> SQLiteDatabase::Prepare(const QString& 
       message = QStringLiteral("not an SQL statement");
     }
   }
-  std::shared_ptr<SQLitePreparedStatement> prepared(
-      new SQLitePreparedStatement(this, statement, code & 0xff, message));
+  std::shared_ptr<SQLitePreparedStatement> prepared(new SQLitePreparedStatement(this, statement, code & 0xff, message));
   mStatements.insert(prepared.get());
   return prepared;
 }
@@ -392,10 +391,9 @@ bool SQLiteDatabase::BindValue(sqlite3_stmt* statement, int index, const QVarian
       case Kind::Integer: code = sqlite3_bind_int(statement, index, int(whole)); break;
       case Kind::Int64: code = sqlite3_bind_int64(statement, index, whole); break;
       case Kind::Blob: {
-        const QByteArray bytes = value.typeId() == QMetaType::QByteArray ? value.toByteArray()
-                                                                          : Variant::AsString(value).toUtf8();
-        code = sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()),
-                                   SQLITE_TRANSIENT);
+        const QByteArray bytes =
+            value.typeId() == QMetaType::QByteArray ? value.toByteArray() : Variant::AsString(value).toUtf8();
+        code = sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
         break;
       }
       default:

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/Database.h"
 #include "core/Variant.h"
+#include "framework/Database.h"
 #include "framework/FolderItem.h"
 
 #include <QVariantList>

@@ -25,9 +25,7 @@ public:
     return -1;
   }
   bool AdbConverter_ShowModal(const FolderItem&, const FolderItem&) override { return false; }
-  qint64 AdbImportNotice_ShowModal(const std::optional<FolderItem>&, std::optional<FolderItem>&) override {
-    return 1;
-  }
+  qint64 AdbImportNotice_ShowModal(const std::optional<FolderItem>&, std::optional<FolderItem>&) override { return 1; }
 
 private:
   static RuntimeException NotThereYet() {

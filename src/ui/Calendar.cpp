@@ -164,8 +164,8 @@ void Calendar::CheckOffscreen() {
   const bool sizeChanged = !OffscreenPicture || qRound(OffscreenPicture->Width() / density) != width() ||
                            qRound(OffscreenPicture->Height() / density) != height();
   if (Offscreen == nullptr || sizeChanged) {
-    OffscreenPicture = std::make_unique<Picture>(qint64(std::ceil(width() * density)),
-                                                 qint64(std::ceil(height() * density)));
+    OffscreenPicture =
+        std::make_unique<Picture>(qint64(std::ceil(width() * density)), qint64(std::ceil(height() * density)));
     OffscreenPicture->SetHorizontalResolution(72 * density);
     OffscreenPicture->SetVerticalResolution(72 * density);
     Offscreen = &OffscreenPicture->GetGraphics();

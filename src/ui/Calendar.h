@@ -1,8 +1,8 @@
 #pragma once
 
-#include "framework/gui/Canvas.h"
 #include "framework/NullableDate.h"
 #include "framework/Picture.h"
+#include "framework/gui/Canvas.h"
 
 #include <QColor>
 #include <QDate>

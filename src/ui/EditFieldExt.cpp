@@ -38,7 +38,8 @@ void SetFocus(QWidget* field, bool selectAll) {
 void SetReadOnly(QWidget* field, bool readOnly) {
   OnField(
       field, [&](QLineEdit* edit) { edit->setReadOnly(readOnly); },
-      [&](QTextEdit* edit) { edit->setReadOnly(readOnly); }, [&](QPlainTextEdit* edit) { edit->setReadOnly(readOnly); });
+      [&](QTextEdit* edit) { edit->setReadOnly(readOnly); },
+      [&](QPlainTextEdit* edit) { edit->setReadOnly(readOnly); });
   QPalette palette = field->palette();
   palette.setColor(QPalette::Base, readOnly ? kReadOnlyBackground : kEditableBackground);
   field->setPalette(palette);

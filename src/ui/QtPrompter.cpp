@@ -7,8 +7,8 @@
 #include <QApplication>
 #include <QDir>
 #include <QFileDialog>
-#include <QPointer>
 #include <QMessageBox>
+#include <QPointer>
 #include <QPushButton>
 
 void QtPrompter::ShowMessage(const QString& text) {
@@ -68,8 +68,8 @@ QString QtPrompter::AskOpenFile(const UserPrompt::FileRequest& request) {
 }
 
 QString QtPrompter::AskSaveFile(const UserPrompt::FileRequest& request) {
-  const QString proposed = request.mFolder.isEmpty() ? request.mProposedName
-                                                     : QDir(request.mFolder).filePath(request.mProposedName);
+  const QString proposed =
+      request.mFolder.isEmpty() ? request.mProposedName : QDir(request.mFolder).filePath(request.mProposedName);
   return QFileDialog::getSaveFileName(QApplication::activeWindow(), request.mTitle, proposed,
                                       request.mFilters.join(QStringLiteral(";;")));
 }

@@ -1,8 +1,8 @@
 #pragma once
 
+#include "framework/SerialPort.h"
 #include "framework/gui/Control.h"
 #include "framework/gui/PopupMenu.h"
-#include "framework/SerialPort.h"
 
 // A popup menu of the system's serial ports, one row per port in the
 // system's order: the port's name (or "Port #" and its index when the name

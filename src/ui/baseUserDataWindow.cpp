@@ -1,9 +1,9 @@
 #include "ui/baseUserDataWindow.h"
 
 #include "clients/clsUser.h"
+#include "core/CommonDialogs.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
-#include "core/CommonDialogs.h"
 #include "ui/MenuItemExt.h"
 
 baseUserDataWindow::baseUserDataWindow(qint64 frame, QWidget* parent) : baseWindow(frame, parent) {

@@ -1,7 +1,7 @@
 #include "ui/baseWindow.h"
 
-#include "app/gui/clsToolbar.h"
 #include "app/gui/basMain_Windows.h"
+#include "app/gui/clsToolbar.h"
 #include "core/UUID.h"
 #include "framework/Timer.h"
 #include "ui/MenuItemExt.h"

@@ -2,8 +2,8 @@
 // clamping through which every geometry the window gives itself passes.
 #include "ui/baseWindow.h"
 
-#include "app/gui/clsToolbar.h"
 #include "app/gui/basMain_Windows.h"
+#include "app/gui/clsToolbar.h"
 #include "core/Universals_Input.h"
 #include "framework/Screens.h"
 #include "framework/Timer.h"

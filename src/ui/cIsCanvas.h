@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/gui/Canvas.h"
 #include "framework/Picture.h"
+#include "framework/gui/Canvas.h"
 
 // A canvas that shows one picture of the application's picture server,
 // chosen by name, at its top left corner. Unless its Open handler names the

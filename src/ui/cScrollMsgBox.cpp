@@ -58,8 +58,8 @@ void cScrollMsgBox::RunModal(const QString& text, const QString& title) {
   // Centred on the main screen.
   if (Screens::Count() > 0) {
     const QRect screen = Screens::At(0).mAvailable;
-    SetBounds(screen.left() + (screen.width() - width()) / 2, screen.top() + (screen.height() - height()) / 2,
-              width(), height());
+    SetBounds(screen.left() + (screen.width() - width()) / 2, screen.top() + (screen.height() - height()) / 2, width(),
+              height());
   }
   Window::ShowModal();
 }

@@ -10,9 +10,8 @@ double clsInchesField::GetValue() const {
 }
 
 void clsInchesField::SetValue(double inches) {
-  clsMeasurementField::SetValue(mUnitType == basMain::UnitTypeEnum::Metric
-                                    ? basCalculations::ConvInchesToCentimeters(inches)
-                                    : inches);
+  clsMeasurementField::SetValue(
+      mUnitType == basMain::UnitTypeEnum::Metric ? basCalculations::ConvInchesToCentimeters(inches) : inches);
 }
 
 void clsInchesField::AdjustUnits() {

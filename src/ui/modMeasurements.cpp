@@ -25,14 +25,14 @@ double GetPounds(const QWidget* field) {
   const std::optional<double> typed = TypedNumber(field);
   if (!typed) return 0;
   return basMain::AppManager()->UnitType() == basMain::UnitTypeEnum::Metric ? basCalculations::ConvKgToPounds(*typed)
-                                                                      : *typed;
+                                                                            : *typed;
 }
 
 double GetKilograms(const QWidget* field) {
   const std::optional<double> typed = TypedNumber(field);
   if (!typed) return 0;
   return basMain::AppManager()->UnitType() == basMain::UnitTypeEnum::Imperial ? basCalculations::ConvPoundsToKg(*typed)
-                                                                        : *typed;
+                                                                              : *typed;
 }
 
 void SetPounds(QWidget* field, double pounds) {

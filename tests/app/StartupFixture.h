@@ -6,8 +6,8 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TempDatabase.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 #include <memory>
 
 // Stands in for the database maintenance while start-up runs: records what

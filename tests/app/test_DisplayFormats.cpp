@@ -9,9 +9,12 @@ using basMain::EnergyTypeEnum;
 TEST(DisplayFormatsTest, EnergyHasTwoDecimalsInTheChosenUnit) {
   LocaleScope english(QLocale(QLocale::English, QLocale::UnitedStates));
   const std::tuple<double, EnergyTypeEnum, const char*> cases[] = {
-      {100, EnergyTypeEnum::Kcal, "100.00"},        {100, EnergyTypeEnum::Kilojoules, "418.40"},
-      {0, EnergyTypeEnum::Kcal, "0.00"},            {-12.5, EnergyTypeEnum::Kcal, "-12.50"},
-      {12345.678, EnergyTypeEnum::Kcal, "12345.68"}, {0.004, EnergyTypeEnum::Kcal, "0.00"},
+      {100, EnergyTypeEnum::Kcal, "100.00"},
+      {100, EnergyTypeEnum::Kilojoules, "418.40"},
+      {0, EnergyTypeEnum::Kcal, "0.00"},
+      {-12.5, EnergyTypeEnum::Kcal, "-12.50"},
+      {12345.678, EnergyTypeEnum::Kcal, "12345.68"},
+      {0.004, EnergyTypeEnum::Kcal, "0.00"},
   };
   for (const auto& [kcal, unit, text] : cases) EXPECT_EQ(basMain::FormatEnergy(kcal, unit), text) << kcal;
 

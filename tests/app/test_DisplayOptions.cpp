@@ -1,19 +1,19 @@
 #include "ShellFixture.h"
 
-#include "app/gui/basMain_Main.h"
-#include "app/gui/basMain_Windows.h"
 #include "app/clsAppManager.h"
 #include "app/clsRegistry.h"
+#include "app/gui/basMain_Main.h"
+#include "app/gui/basMain_Windows.h"
 #include "app/gui/frmDisplayOptions.h"
 #include "clients/clsUser.h"
 #include "clients/gui/frmUser.h"
 #include "core/VarTypes.h"
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/GroupBox.h"
+#include "framework/gui/Label.h"
 #include "framework/gui/RadioButton.h"
 #include "support/TempDatabase.h"
 #include "ui/xPushButton.h"
-#include "framework/gui/Label.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -32,7 +32,9 @@ public:
 
 // Clicks a radio button or check box on its mark, where a user clicks: a
 // wide button takes clicks only on its mark and caption.
-void ClickMark(QAbstractButton* button) { QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2)); }
+void ClickMark(QAbstractButton* button) {
+  QTest::mouseClick(button, Qt::LeftButton, {}, QPoint(8, button->height() / 2));
+}
 
 }  // namespace
 
@@ -112,9 +114,9 @@ TEST_F(DisplayOptions, StoredValuesOutsideTheirRangeAndTheEdition) {
     bool mScaleOn;
     bool mCheckBoxShown;
   };
-  for (const Case& c : {Case{1, 1, 1, true, true, true}, Case{1, 1, 2, true, false, true},
-                        Case{1, 2, -1, true, false, false}, Case{3, 1, 1, true, false, true},
-                        Case{2, 1, 0, false, false, true}}) {
+  for (const Case& c :
+       {Case{1, 1, 1, true, true, true}, Case{1, 1, 2, true, false, true}, Case{1, 2, -1, true, false, false},
+        Case{3, 1, 1, true, false, true}, Case{2, 1, 0, false, false, true}}) {
     VersionControl::SetEdition(c.mTier, c.mBrand);
     SetEditionFromTier();
     mManager.UnitType(UnitTypeEnum(c.mStored));

@@ -40,7 +40,8 @@ TEST(SqlSetField, WritesEachKindOfValueAsItsLiteral) {
       {QColor(Qt::red), "NULL"},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(Globals::SqlSetField(Template(1), c.value), QStringLiteral("VALUES (%1)").arg(QString::fromUtf8(c.literal)))
+    EXPECT_EQ(Globals::SqlSetField(Template(1), c.value),
+              QStringLiteral("VALUES (%1)").arg(QString::fromUtf8(c.literal)))
         << c.literal;
   }
 }

@@ -23,7 +23,9 @@ namespace {
 class EditionScope {
 public:
   EditionScope(qint64 tier, qint64 brand) { VersionControl::SetEdition(tier, brand); }
-  ~EditionScope() { VersionControl::SetEdition(VersionControl::BuildProductTier(), VersionControl::BuildProductBrand()); }
+  ~EditionScope() {
+    VersionControl::SetEdition(VersionControl::BuildProductTier(), VersionControl::BuildProductBrand());
+  }
 };
 
 // Points the library folder elsewhere for the scope of a test.
@@ -113,8 +115,10 @@ TEST_F(InfoWindowTest, GlycemicShowsTheChosenTopicsPage) {
   EXPECT_EQ(window->grdCategories->ListIndex(), 0);
   EXPECT_TRUE(window->webHelp->toPlainText().contains("The glycemic index (GI) ranks foods"));
 
-  const std::pair<int, const char*> pages[] = {{1, "LOW GLYCEMIC INDEX"},     {2, "MODERATE GLYCEMIC INDEX"},
-                                               {3, "MODERATELY HIGH"},        {4, "HIGH GLYCEMIC INDEX - 80 TO 100"},
+  const std::pair<int, const char*> pages[] = {{1, "LOW GLYCEMIC INDEX"},
+                                               {2, "MODERATE GLYCEMIC INDEX"},
+                                               {3, "MODERATELY HIGH"},
+                                               {4, "HIGH GLYCEMIC INDEX - 80 TO 100"},
                                                {5, "EXTREMELY HIGH GLYCEMIC"}};
   for (const auto& [row, heading] : pages) {
     window->grdCategories->SetListIndex(row);

@@ -1,10 +1,10 @@
 #include "app/basMain_Documents.h"
 #include "app/gui/basMain_Windows.h"
+#include "core/VersionControl.h"
+#include "framework/gui/Label.h"
 #include "reports/GraphicsExt.h"
 #include "reports/ReportLogoTypes.h"
 #include "reports/gui/frmReportLogo.h"
-#include "core/VersionControl.h"
-#include "framework/gui/Label.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
@@ -24,7 +24,8 @@ namespace {
 // Points an environment folder elsewhere for the scope of a test.
 class EnvScope {
 public:
-  EnvScope(const char* name, const QString& value) : mName(name), mPrevious(qgetenv(name)), mHad(qEnvironmentVariableIsSet(name)) {
+  EnvScope(const char* name, const QString& value)
+      : mName(name), mPrevious(qgetenv(name)), mHad(qEnvironmentVariableIsSet(name)) {
     qputenv(name, value.toUtf8());
   }
   ~EnvScope() {
@@ -106,7 +107,7 @@ TEST(GraphicsExtTest, ScaleRectDownKeepsProportionsAndNeverEnlarges) {
   struct Case {
     qint64 maxW, maxH, w, h, wantW, wantH;
   } cases[] = {
-      {600, 600, 600, 600, 600, 600}, {600, 600, 601, 100, 600, 99}, {600, 600, 1200, 300, 600, 150},
+      {600, 600, 600, 600, 600, 600}, {600, 600, 601, 100, 600, 99},  {600, 600, 1200, 300, 600, 150},
       {600, 600, 500, 800, 375, 600}, {600, 600, 300, 301, 300, 301}, {600, 600, 1109, 300, 599, 162},
       {96, 96, 97, 10, 96, 9},        {96, 96, 300, 301, 95, 96},
   };
@@ -122,8 +123,8 @@ TEST(GraphicsExtTest, ScaleRectDownKeepsProportionsAndNeverEnlarges) {
 TEST(GraphicsExtTest, PreparedLogoIsCentredOnAWhiteSquare) {
   struct Case {
     int w, h, side, left, top;
-  } cases[] = {{600, 600, 600, 0, 0}, {601, 100, 600, 0, 250}, {1200, 300, 600, 0, 225},
-               {500, 800, 600, 112, 0}, {300, 301, 301, 0, 0}, {1109, 300, 599, 0, 218}};
+  } cases[] = {{600, 600, 600, 0, 0},   {601, 100, 600, 0, 250}, {1200, 300, 600, 0, 225},
+               {500, 800, 600, 112, 0}, {300, 301, 301, 0, 0},   {1109, 300, 599, 0, 218}};
   for (const Case& c : cases) {
     const QImage square = frmReportLogo::PrepareReportImage(RedPicture(c.w, c.h));
     EXPECT_EQ(square.size(), QSize(c.side, c.side)) << c.w << "x" << c.h;
@@ -227,7 +228,7 @@ TEST_F(ReportLogoTest, LogoPlacesAndTheImportChecks) {
   window->SetLogoFile(Source("a.png"));
   EXPECT_FALSE(window->SaveLogoFile());
   EXPECT_EQ(P().mMessages, (QStringList{"There is a folder at the logo file location.",
-                                               "There is a folder at the logo file location."}));
+                                        "There is a folder at the logo file location."}));
   EXPECT_TRUE(QFileInfo(DataLogo()).isDir());
   window->Close();
 
@@ -274,7 +275,7 @@ TEST_F(ReportLogoTest, DocumentsOpenInTheSystemViewer) {
   mShell->mAnswer = false;
   basMain::ShowPDF(FolderItem(mRoot.filePath("form.pdf")));
   EXPECT_EQ(P().mMessages, QStringList{"The PDF file could not be opened. Please make sure you have a default "
-                                              "PDF reader installed on your computer."});
+                                       "PDF reader installed on your computer."});
   mShell->mAnswer = true;
 
   // The manual of the edition, from the library's Help folder.

@@ -44,10 +44,11 @@ protected:
 }  // namespace
 
 TEST_F(SchemaCheckTest, MissingTablesAndColumnsAreAddedAndRowsKept) {
-  Older("drop table RecipeItem; drop table User; "
-        "create table User (UserID Integer PRIMARY KEY, FirstName Text, LastName Text); "
-        "insert into User values (7, 'Ada', 'Lovelace'); "
-        "create table Leftover (A Text); insert into Leftover values ('mine');");
+  Older(
+      "drop table RecipeItem; drop table User; "
+      "create table User (UserID Integer PRIMARY KEY, FirstName Text, LastName Text); "
+      "insert into User values (7, 'Ada', 'Lovelace'); "
+      "create table Leftover (A Text); insert into Leftover values ('mine');");
   mManager->CheckDatabase(File());
 
   const QMap<QString, QString> user = ColumnTypes(File(), "User");
@@ -59,8 +60,9 @@ TEST_F(SchemaCheckTest, MissingTablesAndColumnsAreAddedAndRowsKept) {
   TempDatabase reference;
   EXPECT_EQ(user.keys(), ColumnTypes(reference.Connection(), "User").keys());
 
-  EXPECT_EQ(ValueInFile(mDb.Path(), "select count(*) from sqlite_master where tbl_name = 'RecipeItem' and type = 'index'"),
-            QVariant(qlonglong(3)));
+  EXPECT_EQ(
+      ValueInFile(mDb.Path(), "select count(*) from sqlite_master where tbl_name = 'RecipeItem' and type = 'index'"),
+      QVariant(qlonglong(3)));
   EXPECT_EQ(ValueInFile(mDb.Path(), "select A from Leftover"), QVariant("mine"));
   EXPECT_EQ(mMaintenance->mCalls, QStringList({"Patch_PrimaryKeys", "HealthCheckRunning"}));
   EXPECT_EQ(mMaintenance->mRepairTables, 44);
@@ -68,20 +70,23 @@ TEST_F(SchemaCheckTest, MissingTablesAndColumnsAreAddedAndRowsKept) {
 }
 
 TEST_F(SchemaCheckTest, TablesMatchWhateverCaseTheFileSpellsThemIn) {
-  Older("drop table User; create table USER (UserID Integer PRIMARY KEY, FirstName Text); "
-        "drop table bodyprofile; create table BodyProfile (BodyProfileID Integer PRIMARY KEY);");
+  Older(
+      "drop table User; create table USER (UserID Integer PRIMARY KEY, FirstName Text); "
+      "drop table bodyprofile; create table BodyProfile (BodyProfileID Integer PRIMARY KEY);");
   mManager->CheckDatabase(File());
-  EXPECT_EQ(ValueInFile(mDb.Path(), "select group_concat(name) from sqlite_master where type = 'table' and "
-                                    "name in ('USER', 'User', 'bodyprofile', 'BodyProfile')"),
+  EXPECT_EQ(ValueInFile(mDb.Path(),
+                        "select group_concat(name) from sqlite_master where type = 'table' and "
+                        "name in ('USER', 'User', 'bodyprofile', 'BodyProfile')"),
             QVariant("USER,BodyProfile"));
   EXPECT_TRUE(ColumnTypes(File(), "USER").contains("CPTCodes"));
   EXPECT_GT(ColumnTypes(File(), "BodyProfile").size(), 1);
 }
 
 TEST_F(SchemaCheckTest, ATableThatCannotTakeItsColumnIsRolledBackAndTheOthersCompleted) {
-  Older("drop table MealFavoriteNote; create table MealFavoriteNote (Note Text); "
-        "insert into MealFavoriteNote values ('kept'); "
-        "drop table User; create table User (UserID Integer PRIMARY KEY);");
+  Older(
+      "drop table MealFavoriteNote; create table MealFavoriteNote (Note Text); "
+      "insert into MealFavoriteNote values ('kept'); "
+      "drop table User; create table User (UserID Integer PRIMARY KEY);");
   const RuntimeException error = Raised([&] { mManager->CheckDatabase(File()); });
   EXPECT_EQ(error.ErrorNumber, -1);
   EXPECT_EQ(error.Message, kColumnMessage);

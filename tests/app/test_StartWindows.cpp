@@ -1,20 +1,20 @@
 #include "ShellFixture.h"
 
-#include "app/gui/frmMainMenu.h"
+#include "app/clsAppManager.h"
 #include "app/gui/basMain_Main.h"
 #include "app/gui/basMain_Windows.h"
-#include "app/clsAppManager.h"
+#include "app/gui/frmMainMenu.h"
 #include "app/gui/frmMainMenuClient.h"
 #include "app/gui/frmToolbarMac.h"
 #include "clients/clsUser.h"
 #include "clients/gui/frmUser.h"
 #include "clients/gui/frmUserList.h"
+#include "core/PictureExt.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/PictureButton.h"
 #include "support/TempDatabase.h"
-#include "core/PictureExt.h"
 #include "ui/cIsCanvas.h"
 
 #include <QPointer>
@@ -26,7 +26,7 @@ namespace {
 // name order.
 void AddClients(TempDatabase& database) {
   const char* rows[] = {
-      "(7, 'Zoe', 'Young', 0)", "(3, 'Ann', 'Baker', 0)",    "(9, '', 'Adams', 0)",
+      "(7, 'Zoe', 'Young', 0)",  "(3, 'Ann', 'Baker', 0)", "(9, '', 'Adams', 0)",
       "(4, 'Lose', 'Aaron', 1)", "(5, 'Gain', 'Zed', 1)",
   };
   for (const char* row : rows) {
@@ -75,8 +75,8 @@ TEST_F(StartWindow, ClientEditionListsClientsButNoTemplates) {
   EXPECT_EQ(window->grdUsers()->Cell(1, 0), "3") << "the hidden column holds the identifier";
   EXPECT_EQ(window->grdUsers()->ColumnWidth(0), 0);
   EXPECT_EQ(window->grdUsers()->ListIndex(), 0);
-  for (PictureButton* button : {window->cnOpenUser(), window->cnMeals(), window->cnExercise(), window->cnNewUser(),
-                                window->cnExit()}) {
+  for (PictureButton* button :
+       {window->cnOpenUser(), window->cnMeals(), window->cnExercise(), window->cnNewUser(), window->cnExit()}) {
     EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
     EXPECT_TRUE(button->Icon()) << button->objectName().toStdString();
   }

@@ -57,10 +57,11 @@ TEST_F(HealthTest, AFailedBackupAsksAndNoAnswerEndsTheStart) {
 
 TEST_F(HealthTest, AfterAFailedBackupTheStartGoesOnWithoutRebuildingTables) {
   // An assessment table of an older program, keyed by day alone.
-  PrepareDatabase("drop table FAM; create table FAM (FamDate DateTime primary key, UserID Integer, "
-                  "CardioType Integer, BeatsPerMinute Integer, FitTest Integer, FlexibilityReach Double, "
-                  "MuscularEnduranceType Integer, SitUpsPerMinute Integer, PushUpsPerMinute Integer); "
-                  "insert into FAM (FamDate, UserID) values ('2024-03-04 00:00:00', 1)");
+  PrepareDatabase(
+      "drop table FAM; create table FAM (FamDate DateTime primary key, UserID Integer, "
+      "CardioType Integer, BeatsPerMinute Integer, FitTest Integer, FlexibilityReach Double, "
+      "MuscularEnduranceType Integer, SitUpsPerMinute Integer, PushUpsPerMinute Integer); "
+      "insert into FAM (FamDate, UserID) values ('2024-03-04 00:00:00', 1)");
   const QString famKey = "select group_concat(name) from pragma_table_info('FAM') where pk > 0";
   QDir().mkpath(TodaysBackupPath());
   Prompter().AnswerCaption("Yes");
@@ -84,9 +85,10 @@ TEST_F(HealthTest, ANewDatabaseLosesTheSampleClientsOfTheOtherEditionsOnly) {
   const qint64 tier = VersionControl::ProductTier(), brand = VersionControl::ProductBrand();
   VersionControl::SetEdition(1, brand);
   // Two clients of the edition-1 list and one that no list names.
-  UseTemplate("insert into User (UserID, FirstName, TransferID) values "
-              "(1, 'Listed', 'DBF6E38B.52BC.45CB.89DF.5A6EBDFECA48'), "
-              "(2, 'Listed too', 'FAE2425A.296F.442A.8D1B.A997F2A3B3AD'), (3, 'Other', 'X.1')");
+  UseTemplate(
+      "insert into User (UserID, FirstName, TransferID) values "
+      "(1, 'Listed', 'DBF6E38B.52BC.45CB.89DF.5A6EBDFECA48'), "
+      "(2, 'Listed too', 'FAE2425A.296F.442A.8D1B.A997F2A3B3AD'), (3, 'Other', 'X.1')");
   const bool started = Start();
   VersionControl::SetEdition(tier, brand);
   ASSERT_TRUE(started);
@@ -95,8 +97,9 @@ TEST_F(HealthTest, ANewDatabaseLosesTheSampleClientsOfTheOtherEditionsOnly) {
 
   // A database in use is never trimmed.
   Stop();
-  RunOn(DataPath(), "insert into User (UserID, FirstName, TransferID) values "
-                    "(4, 'Mine', 'DBF6E38B.52BC.45CB.89DF.5A6EBDFECA48')");
+  RunOn(DataPath(),
+        "insert into User (UserID, FirstName, TransferID) values "
+        "(4, 'Mine', 'DBF6E38B.52BC.45CB.89DF.5A6EBDFECA48')");
   VersionControl::SetEdition(1, brand);
   const bool restarted = Start();
   VersionControl::SetEdition(tier, brand);

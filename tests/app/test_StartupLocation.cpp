@@ -21,8 +21,7 @@ TEST_F(StartupTest, FirstStartCreatesTheDatabaseFromTheTemplateAndTheNextStartOp
   EXPECT_EQ(Preference("FirstRunComplete"), QVariant(true));
   EXPECT_EQ(Preference("MealItemsDeduped"), QVariant(true));
   EXPECT_TRUE(QFile::exists(TodaysBackupPath()));
-  EXPECT_EQ(mMaintenance->mCalls,
-            QStringList({"Patch_PrimaryKeys", "HealthCheckRunning", "DuplicateCountEstimate"}));
+  EXPECT_EQ(mMaintenance->mCalls, QStringList({"Patch_PrimaryKeys", "HealthCheckRunning", "DuplicateCountEstimate"}));
   EXPECT_EQ(mMaintenance->mRepairTables, 44);
 
   // The template's rows are in the new file.
@@ -162,8 +161,9 @@ TEST_F(StartupTest, CreatingADatabaseWhereAFolderStandsEndsTheProgram) {
 
   EXPECT_THROW(Start(), QuitRequest);
   ASSERT_EQ(Prompter().mMessages.size(), 1);
-  EXPECT_TRUE(Prompter().mMessages[0].contains("A folder with the same name was located where the database file is "
-                                               "supposed to go."));
+  EXPECT_TRUE(
+      Prompter().mMessages[0].contains("A folder with the same name was located where the database file is "
+                                       "supposed to go."));
 }
 
 TEST_F(StartupTest, AFolderAtTheDefaultPlaceEndsTheStartWithoutAMessage) {

@@ -43,14 +43,20 @@ public:
 using Toolbar = ShellFixture;
 
 TEST_F(Toolbar, MasterListOfEachEdition) {
-  const QStringList common = {"NewUser", "EditUser", "OpenUser", "Delete",   "Save",        "Undo",       "Measure",
-                              "BodyComposition", "Goals", "Meals", "FoodDetails", "Exercise", "UserReports"};
+  const QStringList common = {"NewUser",     "EditUser", "OpenUser",        "Delete", "Save",
+                              "Undo",        "Measure",  "BodyComposition", "Goals",  "Meals",
+                              "FoodDetails", "Exercise", "UserReports"};
   for (qint64 tier : {1, 2, 3}) {
     VersionControl::SetEdition(tier, 1);
     frmToolbarMac toolbar;
     toolbar.setAttribute(Qt::WA_DeleteOnClose, false);
     QStringList expected = common;
-    if (tier == 1) expected << "FitnessAssessment" << "Contest" << "Web Upload" << "Web_Console" << "Teleconference";
+    if (tier == 1)
+      expected << "FitnessAssessment"
+               << "Contest"
+               << "Web Upload"
+               << "Web_Console"
+               << "Teleconference";
     EXPECT_EQ(Names(toolbar), expected) << tier;
     for (const auto& record : toolbar.Buttons()) EXPECT_TRUE(record->Icon) << record->Name.toStdString();
     if (tier == 1) {
@@ -132,8 +138,8 @@ TEST_F(Toolbar, SettersFollowTheStatusTable) {
     QString mExpected;
     bool mMarksRefresh;
   };
-  for (const Case& c : {Case{2, S2, "3", false}, Case{2, S3, "2", true}, Case{2, S1, "1", true},
-                        Case{3, S1, "2", true}, Case{2, S0, "2", false}}) {
+  for (const Case& c : {Case{2, S2, "3", false}, Case{2, S3, "2", true}, Case{2, S1, "1", true}, Case{3, S1, "2", true},
+                        Case{2, S0, "2", false}}) {
     VersionControl::SetEdition(c.mTier, 1);
     if (c.mStatus == S0) toolbar->btnSetStatus("BodyComposition", false, true);
     toolbar->RefreshToolbar(true);
@@ -274,8 +280,8 @@ TEST_F(Toolbar, ButtonClicksOnceAfterTheReleaseInsideIt) {
     EXPECT_EQ(button->IconCurrentKX(), normal);
     EXPECT_TRUE(toolbar->mClicks.isEmpty()) << "the click waits until the mouse event has returned";
     QTest::qWait(30);
-    EXPECT_EQ(toolbar->mClicks, c.mClicks ? QStringList({"NewUser"}) : QStringList()) << c.mRelease.x() << ","
-                                                                                      << c.mRelease.y();
+    EXPECT_EQ(toolbar->mClicks, c.mClicks ? QStringList({"NewUser"}) : QStringList())
+        << c.mRelease.x() << "," << c.mRelease.y();
   }
 
   clsToolButton* disabled = toolbar->cnBaseButton(2);

@@ -1,23 +1,23 @@
-#include "app/gui/AppVersion.h"
 #include "app/basMain.h"
 #include "app/clsRegistry.h"
 #include "app/clsVersionCheck.h"
+#include "app/gui/AppVersion.h"
 #include "app/gui/frmNewVersionNotice.h"
 #include "core/VersionControl.h"
 #include "framework/Clock.h"
-#include "framework/gui/Label.h"
 #include "framework/Timer.h"
+#include "framework/gui/Label.h"
 #include "support/LocalHttpServer.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/xPushButton.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QElapsedTimer>
 #include <QTest>
 #include <QTimer>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -77,8 +77,8 @@ TEST(AppVersionTest, VersionTextByStage) {
     AppVersion::Numbers version;
     const char* text;
   } cases[] = {
-      {{3, 2, 1, 3, 7}, "3.2.1"},    {{3, 2, 1, 2, 7}, "3.2.1.b7"}, {{3, 2, 1, 1, 2}, "3.2.1.a2"},
-      {{3, 2, 1, 0, 12}, "3.2.1.d12"}, {{3, 2, 1, 9, 5}, "3.2.1.5"}, {{-1, 0, 0, 3, 0}, "-1.0.0"},
+      {{3, 2, 1, 3, 7}, "3.2.1"},      {{3, 2, 1, 2, 7}, "3.2.1.b7"}, {{3, 2, 1, 1, 2}, "3.2.1.a2"},
+      {{3, 2, 1, 0, 12}, "3.2.1.d12"}, {{3, 2, 1, 9, 5}, "3.2.1.5"},  {{-1, 0, 0, 3, 0}, "-1.0.0"},
   };
   for (const Case& c : cases) EXPECT_EQ(AppVersion::VersionString(c.version), c.text);
   EXPECT_EQ(AppVersion::VersionString(), "14.5.1");
@@ -133,9 +133,9 @@ TEST(VersionFileTest, AutomaticCheckSetting) {
   basMain::SetRegistry(std::make_shared<clsRegistry>());
   EXPECT_TRUE(clsVersionCheck::GetAutoCheck());  // missing: on
   const std::pair<QVariant, bool> cases[] = {
-      {false, false},        {true, true},
-      {qint32(0), false},    {QVariant::fromValue<qint64>(3), true},
-      {0.4, false},          {QStringLiteral("no"), true},
+      {false, false},     {true, true},
+      {qint32(0), false}, {QVariant::fromValue<qint64>(3), true},
+      {0.4, false},       {QStringLiteral("no"), true},
   };
   for (const auto& [stored, expected] : cases) {
     basMain::Registry().SetPreference("CheckForUpdates", stored);

@@ -1,15 +1,15 @@
-#include "app/clsRegistry.h"
 #include "EnvironmentScope.h"
+#include "app/clsRegistry.h"
 #include "core/InstanceFactories.h"
+#include "core/ckxDictionary.h"
 #include "core/iXmlStreamObject.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDatabase.h"
-#include "core/ckxDictionary.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -61,8 +61,9 @@ public:
 TEST(clsRegistry, FullNamesJoinRootKeyPathAndNameWhateverTheirCase) {
   clsRegistry store;
   store.SetPreference(QStringLiteral("ClientId"), QStringLiteral("abc"));
-  EXPECT_EQ(store.QueryValue(kMachine, QStringLiteral("software\\orvantasystems\\ALIMRA32"), QStringLiteral("clientid")),
-            QVariant(QStringLiteral("abc")));
+  EXPECT_EQ(
+      store.QueryValue(kMachine, QStringLiteral("software\\orvantasystems\\ALIMRA32"), QStringLiteral("clientid")),
+      QVariant(QStringLiteral("abc")));
   EXPECT_EQ(clsRegistry::FullName(kMachine, clsRegistry::ProgramKeyPath(), QStringLiteral("ClientId")),
             QStringLiteral("HKEY_LOCAL_MACHINE\\SOFTWARE\\OrvantaSystems\\Alimra32\\ClientId"));
   EXPECT_EQ(clsRegistry::FullName(RegRootEnum(7), QStringLiteral("A"), QStringLiteral("B")), QStringLiteral("\\A\\B"));
@@ -76,7 +77,8 @@ TEST(clsRegistry, AbsentValuesRaiseOnlyWhereTheyMust) {
   clsRegistry store;
   EXPECT_EQ(store.GetPreference(QStringLiteral("Missing"), 5), QVariant(5));
   EXPECT_FALSE(store.QueryValueSafe(kMachine, QStringLiteral("K"), QStringLiteral("Missing")).isValid());
-  EXPECT_THROW(store.QueryValue(kMachine, QStringLiteral("K"), QStringLiteral("Missing")), RegistryAccessErrorException);
+  EXPECT_THROW(store.QueryValue(kMachine, QStringLiteral("K"), QStringLiteral("Missing")),
+               RegistryAccessErrorException);
   EXPECT_THROW(store.SetKeyValue(kMachine, QStringLiteral("K"), QStringLiteral("V"), 1), RegistryAccessErrorException);
   EXPECT_FALSE(store.QueryValueSafe(kMachine, QStringLiteral("K"), QStringLiteral("V")).isValid());
   store.CreateKeyAndSetValue(kMachine, QStringLiteral("K"), QStringLiteral("V"), 1);
@@ -184,7 +186,8 @@ TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheProgramStartsWithDefaults) {
   store.LoadPreferences();
   EXPECT_FALSE(store.GetPreference(QStringLiteral("UserDatabaseLocation")).isValid());
   ASSERT_EQ(Prompter().mMessages.size(), 1);
-  EXPECT_TRUE(Prompter().mMessages[0].startsWith(QStringLiteral("The preferences file could not be loaded due to an error.")))
+  EXPECT_TRUE(
+      Prompter().mMessages[0].startsWith(QStringLiteral("The preferences file could not be loaded due to an error.")))
       << Prompter().mMessages[0].toStdString();
 
   // The damaged file is kept under a name the next store does not touch.

@@ -28,10 +28,10 @@ void CollectNames(const MenuItem& item, QStringList& names) {
   }
 }
 
-const QStringList kTopLevel = {"FileMenu", "EditMenu", "MiscMenu",  "ReportsMenu", "NutritionMenu",
+const QStringList kTopLevel = {"FileMenu",  "EditMenu", "MiscMenu",   "ReportsMenu", "NutritionMenu",
                                "menuGraph", "BodyMenu", "WindowMenu", "HelpMenu"};
-const QStringList kEdit = {"Revert To Last Saved", "-", "Cu&t", "&Copy", "&Paste", "&Delete", "-", "Select &All", "-",
-                           "Delete Data"};
+const QStringList kEdit = {"Revert To Last Saved", "-", "Cu&t",       "&Copy", "&Paste", "&Delete", "-",
+                           "Select &All",          "-", "Delete Data"};
 const QStringList kNutrition = {"Food Database", "Meals Screen", "Recipes - Custom", "Glycemic Table", "Dietary Needs"};
 const QStringList kBody = {"Composition", "Measurements", "Goals and Tracking", "Exercise", "Fitness Assessment"};
 
@@ -142,7 +142,8 @@ TEST_F(MenuBars, PartnerBrandLosesTheUpdateAndExchangeListItemsOfTheDeliveredBar
   Install(bar);
   app().MenuVersioning();
   EXPECT_EQ(Captions(bar, "FileMenu"), Without(kFile4800, {"Check For Updates...", "-"}));
-  EXPECT_EQ(Captions(bar, "FileMenu").mid(17), QStringList({"Show Database File", "Set Database Location...", "-", "&Quit"}));
+  EXPECT_EQ(Captions(bar, "FileMenu").mid(17),
+            QStringList({"Show Database File", "Set Database Location...", "-", "&Quit"}));
   EXPECT_EQ(Captions(bar, "MiscMenu"), QStringList({"Calculator", "Food Diary Form"}));
   EXPECT_EQ(Captions(bar, "HelpMenu"), QStringList({"Contents", "Support", "-", "About"}));
 }
@@ -172,8 +173,7 @@ TEST_F(MenuBars, PartnerBrandOfTheProfessionalEditionAlsoLosesTheQuestionnaire) 
   MainMenuPro bar;
   Install(bar);
   app().MenuVersioning();
-  EXPECT_EQ(Captions(bar, "FileMenu").mid(23),
-            QStringList({"Security", "-", "New Report Logo...", "-", "&Quit"}));
+  EXPECT_EQ(Captions(bar, "FileMenu").mid(23), QStringList({"Security", "-", "New Report Logo...", "-", "&Quit"}));
   EXPECT_EQ(Captions(bar, "menuSecurity").size(), 4);
   EXPECT_EQ(Captions(bar, "MiscMenu"), QStringList({"Calculator", "Food Diary Form"}));
   EXPECT_EQ(Captions(bar, "HelpMenu"), QStringList({"Contents", "Support", "-", "About"}));
@@ -196,8 +196,11 @@ TEST_F(MenuBars, TierChoosesTheBarAndAnyOtherTierKeepsTheInstalledOne) {
 
 TEST_F(MenuBars, NamesAreUniqueAndEveryCommandHasAHandler) {
   // Items that the windows or the framework serve.
-  const QSet<QString> servedElsewhere = {"menusave",  "menureverttolastsaved", "menudeletedata", "menudeletecurrentuser",
-                                         "filequit",  "editcut",   "editcopy", "editpaste", "editclear", "editselectall"};
+  const QSet<QString> servedElsewhere = {"menusave",       "menureverttolastsaved",
+                                         "menudeletedata", "menudeletecurrentuser",
+                                         "filequit",       "editcut",
+                                         "editcopy",       "editpaste",
+                                         "editclear",      "editselectall"};
   MainMenu4800 delivered;
   MainMenuPro pro;
   for (const MenuItem* bar : {static_cast<const MenuItem*>(&delivered), static_cast<const MenuItem*>(&pro)}) {
@@ -208,8 +211,8 @@ TEST_F(MenuBars, NamesAreUniqueAndEveryCommandHasAHandler) {
       EXPECT_FALSE(seen.contains(name.toLower())) << name.toStdString() << " twice";
       seen.insert(name.toLower());
       const MenuItem* item = MenuItemExt::ItemByName(bar, name);
-      const bool command = item->Text() != "-" && item->Count() == 0 && !kTopLevel.contains(name) &&
-                           name != "menuSecurity";
+      const bool command =
+          item->Text() != "-" && item->Count() == 0 && !kTopLevel.contains(name) && name != "menuSecurity";
       if (command && !servedElsewhere.contains(name.toLower())) {
         EXPECT_TRUE(app().HasMenuHandler(name)) << name.toStdString();
       }
@@ -224,16 +227,16 @@ TEST_F(MenuBars, ShortcutsAndAutoEnableFlags) {
     const char* mShortcut;
     bool mAutoEnable;
   } cases[] = {
-      {"menuNewUser", "Cmd+N", true},         {"menuOpenUser", "Cmd+O", true},
-      {"menuCloseWindow", "Cmd+W", false},    {"menuSave", "Cmd+S", false},
-      {"menuImport", "Cmd+I", false},         {"menuExport", "Cmd+E", false},
-      {"FileQuit", "Cmd+Q", true},            {"menuRevertToLastSaved", "Cmd+Z", true},
-      {"EditSelectAll", "Cmd+A", true},       {"EditClear", "", true},
-      {"menuUserReports", "Cmd+R", false},    {"menuExportUserReport", "Cmd+Shift+R", false},
-      {"menuQuestionnaire", "", true},        {"menuNewReportLogo", "", true},
-      {"menuContents", "", false},            {"menuFAM", "", false},
-      {"menuAdminSetup", "", false},          {"menuRmrEnergyBalanceReport", "", false},
-      {"SeparatorE2", "", true},              {"menuReportsContest", "", true},
+      {"menuNewUser", "Cmd+N", true},      {"menuOpenUser", "Cmd+O", true},
+      {"menuCloseWindow", "Cmd+W", false}, {"menuSave", "Cmd+S", false},
+      {"menuImport", "Cmd+I", false},      {"menuExport", "Cmd+E", false},
+      {"FileQuit", "Cmd+Q", true},         {"menuRevertToLastSaved", "Cmd+Z", true},
+      {"EditSelectAll", "Cmd+A", true},    {"EditClear", "", true},
+      {"menuUserReports", "Cmd+R", false}, {"menuExportUserReport", "Cmd+Shift+R", false},
+      {"menuQuestionnaire", "", true},     {"menuNewReportLogo", "", true},
+      {"menuContents", "", false},         {"menuFAM", "", false},
+      {"menuAdminSetup", "", false},       {"menuRmrEnergyBalanceReport", "", false},
+      {"SeparatorE2", "", true},           {"menuReportsContest", "", true},
   };
   for (const auto& c : cases) {
     const MenuItem* item = Item(bar, c.mName);

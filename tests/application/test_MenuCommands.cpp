@@ -59,7 +59,8 @@ TEST_F(MenuCommands, HandlersMatchItemNamesIgnoringCase) {
   MainMenu4800 bar;
   Install(bar);
   Item(bar, "menuHandouts")->Choose();  // bound as "menuhandouts"
-  EXPECT_EQ(Prompter().mMessages, QStringList({"Handouts and recipes is not available in this version of Alimora yet."}));
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList({"Handouts and recipes is not available in this version of Alimora yet."}));
   EXPECT_TRUE(app().HasMenuHandler("menuQuestionnaire"));
 }
 
@@ -135,7 +136,8 @@ TEST_F(MenuCommands, AdminSetupRefusesOtherLoginsThanTheAdministrator) {
   basMain::mobjAdmin = std::make_shared<mudtAdminUser>();
   basMain::mobjAdmin->AccessLevel = 2;
   app()._menuAdminSetup_Action();
-  EXPECT_EQ(Prompter().mMessages, QStringList({"You must login as the Admin user to edit the Admin user's information."}));
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList({"You must login as the Admin user to edit the Admin user's information."}));
 
   Prompter().mMessages.clear();
   basMain::mobjAdmin->AccessLevel = 0;
@@ -157,5 +159,6 @@ TEST_F(MenuCommands, PrePrintedFormQuestionCancelledPrintsNothing) {
 
   Prompter().Answer(UserPrompt::Button::Default);
   app()._menuRmrEnergyBalanceReport_Action();
-  EXPECT_EQ(Prompter().mMessages, QStringList({"The RMR Energy Balance report is not available in this version of Alimora yet."}));
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList({"The RMR Energy Balance report is not available in this version of Alimora yet."}));
 }

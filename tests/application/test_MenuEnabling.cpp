@@ -5,14 +5,15 @@
 
 namespace {
 
-const char* const kClientItems4800[] = {"menuUserProfile",      "menuUserNotes",        "menuExercise",
-                                        "menuMealsScreen",      "menuMeasurements",     "menuTrackingAndGoals",
-                                        "menuDietaryNeeds",     "menuGraphComposition", "menuGraphMeasurement",
-                                        "menuComposition",      "menuUserReports",      "menuFAM"};
+const char* const kClientItems4800[] = {"menuUserProfile",  "menuUserNotes",        "menuExercise",
+                                        "menuMealsScreen",  "menuMeasurements",     "menuTrackingAndGoals",
+                                        "menuDietaryNeeds", "menuGraphComposition", "menuGraphMeasurement",
+                                        "menuComposition",  "menuUserReports",      "menuFAM"};
 const char* const kClientItemsPro[] = {"menuClientHealthSummary", "menuBodyCompositionSummaryReport",
                                        "menuRmrEnergyBalanceReport", "menuExportUserReport"};
-const char* const kStartWindowItems[] = {"menuExport",    "menuImport",        "menuAdminSetup",   "menuAddNewLogin",
-                                         "menuEditLogin", "menuViewLoginTime", "menuQuestionnaire", "menuNewReportLogo"};
+const char* const kStartWindowItems[] = {"menuExport",        "menuImport",       "menuAdminSetup",
+                                         "menuAddNewLogin",   "menuEditLogin",    "menuViewLoginTime",
+                                         "menuQuestionnaire", "menuNewReportLogo"};
 
 // The edition-1 start window, whose own enabling comes last.
 class StartWindow : public TestWindow, public iEnableMenuItemsAfterAppKX {

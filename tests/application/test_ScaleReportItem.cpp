@@ -1,8 +1,8 @@
 #include "AppFixture.h"
+#include "app/clsAppManager.h"
 #include "app/gui/MainMenu4800.h"
 #include "app/gui/MainMenuPro.h"
 #include "app/gui/basMain_Main.h"
-#include "app/clsAppManager.h"
 
 namespace {
 

@@ -1,7 +1,7 @@
 #include "AppFixture.h"
 #include "app/clsRegistry.h"
-#include "framework/gui/Application.h"
 #include "framework/SystemLog.h"
+#include "framework/gui/Application.h"
 
 #include <QPointer>
 #include <QRegularExpression>
@@ -13,7 +13,8 @@ namespace {
 class FailurePath {
 public:
   FailurePath() {
-    mPreviousSink = SystemLog::SetSink([this](qint64 level, const QString& text) { mLog << QString::number(level) + " " + text; });
+    mPreviousSink =
+        SystemLog::SetSink([this](qint64 level, const QString& text) { mLog << QString::number(level) + " " + text; });
     mPreviousTerminator = App::SetTerminator([this](int code) { mEnds << code; });
   }
   ~FailurePath() {

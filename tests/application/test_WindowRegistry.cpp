@@ -4,9 +4,9 @@
 #include "app/gui/cDelayWindowClose.h"
 #include "support/TempDatabase.h"
 
+#include <QElapsedTimer>
 #include <QPointer>
 #include <QTimer>
-#include <QElapsedTimer>
 
 using WindowRegistry = AppFixture;
 

@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/basMain.h"
+#include "app/clsAppManager.h"
 #include "app/gui/basMain_Main.h"
 #include "app/gui/basMain_Windows.h"
-#include "app/clsAppManager.h"
 #include "clients/gui/frmUser.h"
 #include "clients/gui/frmUserList.h"
 #include "core/VersionControl.h"
@@ -63,7 +63,8 @@ protected:
 
   // A committed value of the client's row.
   QVariant UserColumn(int userID, const char* column) const {
-    return mDb.CommittedValue(QStringLiteral("select %1 from [User] where UserID = %2").arg(QLatin1String(column)).arg(userID));
+    return mDb.CommittedValue(
+        QStringLiteral("select %1 from [User] where UserID = %2").arg(QLatin1String(column)).arg(userID));
   }
 
   clsAppManager mManager;

@@ -25,7 +25,7 @@ double JacksonPollockSiri(GenderEnum gender, double sum, double age) {
 }
 
 class SkinfoldTables : public ::testing::Test {
- protected:
+protected:
   void SetUp() override { ApplySeedFile(db.Connection(), "skinfold_body_fat.sql"); }
   TempDatabase db;
 };

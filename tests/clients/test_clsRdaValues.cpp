@@ -137,7 +137,8 @@ TEST_F(ReferenceValues, SavingReplacesTheRowWhole) {
   EXPECT_EQ(mDb.CommittedValue("select count(*) from CustomDietaryValues where UserID = 1").toInt(), 1);
   EXPECT_EQ(mDb.CommittedValue("select TotalCalories from CustomDietaryValues").toInt(), 2100);
   EXPECT_TRUE(mDb.CommittedValue("select VitaminD is null and VitaminE is null from CustomDietaryValues").toBool());
-  EXPECT_EQ(mDb.CommittedValue("select Magnesium || '/' || Potassium from CustomDietaryValues").toString(), "10.0/13.0");
+  EXPECT_EQ(mDb.CommittedValue("select Magnesium || '/' || Potassium from CustomDietaryValues").toString(),
+            "10.0/13.0");
 
   // The insert fails (the table refuses a row for this client): the old row stays.
   RunSql(mDb.Connection(), R"sql(

@@ -68,7 +68,8 @@ TEST_F(clsUserListTest, OnlyTemplatesGiveAnEmptyClientList) {
 }
 
 TEST_F(clsUserListTest, DeletingDropsTheEntryAndTheRows) {
-  RunSql(mDb.Connection(), "INSERT INTO BodyComposition (UserID, CompositionDate, Weight) VALUES (42, '2025-01-01', 150)");
+  RunSql(mDb.Connection(),
+         "INSERT INTO BodyComposition (UserID, CompositionDate, Weight) VALUES (42, '2025-01-01', 150)");
   clsUserList list;
   list.GetUserList(false, false);
   EXPECT_EQ(list.DeleteUser(42), "OK");

@@ -93,7 +93,8 @@ TEST_F(clsUserTargets, ManMaintainingWithWeeklyExercise) {
   RunSql(mDb.Connection(), QStringLiteral(R"sql(
     INSERT INTO UserExerciseEnergyNeeds (UserID, ExerciseEnergyID, Duration, Frequency)
       VALUES (%1, 1, 45, 3), (%1, 2, 60, 2);
-  )sql").arg(client.UserID));
+  )sql")
+                               .arg(client.UserID));
   // Resting 11.6 x 85 + 879 = 1865; moderately active + 30 % = 559.5.
   // Exercise: jogging 3.2 x 187 lb x 45/60 h x 3/7 = 192.34, cycling
   // 2.7 x 187 x 1 h x 2/7 = 144.26; 336.6 a day. Need 2761.1, target 2761.
@@ -171,8 +172,9 @@ TEST_F(clsUserTargets, TheSpecimenManMaintaining) {
 }
 
 TEST_F(clsUserTargets, OnlyStoredClientsHaveWeeklyExercises) {
-  RunSql(mDb.Connection(), "INSERT INTO UserExerciseEnergyNeeds (UserID, ExerciseEnergyID, Duration, Frequency) "
-                           "VALUES (-1, 1, 30, 2), (0, 1, 30, 2), (4, 3, 30, 2), (4, 99, 30, 2)");
+  RunSql(mDb.Connection(),
+         "INSERT INTO UserExerciseEnergyNeeds (UserID, ExerciseEnergyID, Duration, Frequency) "
+         "VALUES (-1, 1, 30, 2), (0, 1, 30, 2), (4, 3, 30, 2), (4, 99, 30, 2)");
   clsUser client;
   EXPECT_TRUE(client.ComputeMacroNutrientRatios_GetExercises().empty());
   client.UserID = 0;
@@ -274,10 +276,13 @@ TEST(clsUserRatios, AgeGroups) {
     AgeGroupEnum group;
   };
   const Case cases[] = {
-      {6, GenderEnum::Male, false, AgeGroupEnum::Infant},     {7, GenderEnum::Male, false, AgeGroupEnum::Child},
-      {11, GenderEnum::Female, false, AgeGroupEnum::Child},   {12, GenderEnum::Male, false, AgeGroupEnum::AdultMale},
+      {6, GenderEnum::Male, false, AgeGroupEnum::Infant},
+      {7, GenderEnum::Male, false, AgeGroupEnum::Child},
+      {11, GenderEnum::Female, false, AgeGroupEnum::Child},
+      {12, GenderEnum::Male, false, AgeGroupEnum::AdultMale},
       {30, GenderEnum::Female, false, AgeGroupEnum::AdultFemale},
-      {30, GenderEnum::Female, true, AgeGroupEnum::Lactating}, {30, GenderEnum{2}, false, AgeGroupEnum::AdultFemale},
+      {30, GenderEnum::Female, true, AgeGroupEnum::Lactating},
+      {30, GenderEnum{2}, false, AgeGroupEnum::AdultFemale},
       {-3, GenderEnum::Male, false, AgeGroupEnum::Infant},  // born in the future
   };
   for (const Case& c : cases) {

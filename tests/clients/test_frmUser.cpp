@@ -62,17 +62,18 @@ TEST_F(ClientProfile, LayoutFollowsTheDesign) {
   const struct {
     const char* mName;
     QRect mBounds;
-  } places[] = {{"txtFirstName", {16, 84, 150, 22}}, {"txtStreet", {16, 142, 312, 44}},
-                {"txtPhoneDesc3", {178, 456, 150, 22}}, {"txtEmail2", {344, 426, 360, 22}},
-                {"txtCptCodes", {424, 456, 280, 22}}, {"btnclose", {574, 502, 130, 24}},
+  } places[] = {{"txtFirstName", {16, 84, 150, 22}},        {"txtStreet", {16, 142, 312, 44}},
+                {"txtPhoneDesc3", {178, 456, 150, 22}},     {"txtEmail2", {344, 426, 360, 22}},
+                {"txtCptCodes", {424, 456, 280, 22}},       {"btnclose", {574, 502, 130, 24}},
                 {"vsIndexTabGeneral", {344, 60, 360, 300}}, {"frmUserIcon", {672, 16, 32, 32}}};
   for (const auto& place : places) {
     QWidget* control = Find<QWidget>(window, place.mName);
     EXPECT_EQ(control->geometry(), place.mBounds) << place.mName;
   }
   // Page controls stand where the layout puts them in window coordinates.
-  for (const auto& [name, at] : {std::pair{"lblHeight", QPoint(356, 98)}, std::pair{"chtCalorieChart", QPoint(356, 236)},
-                                 std::pair{"keyFatColor11", QPoint(478, 318)}, std::pair{"txtNote", QPoint(357, 96)}}) {
+  for (const auto& [name, at] :
+       {std::pair{"lblHeight", QPoint(356, 98)}, std::pair{"chtCalorieChart", QPoint(356, 236)},
+        std::pair{"keyFatColor11", QPoint(478, 318)}, std::pair{"txtNote", QPoint(357, 96)}}) {
     QWidget* control = Find<QWidget>(window, name);
     EXPECT_EQ(control->mapTo(window, QPoint(0, 0)), at) << name;
   }
@@ -95,8 +96,9 @@ TEST_F(ClientProfile, LayoutFollowsTheDesign) {
 }
 
 TEST_F(ClientProfile, LoadShowsTheClientInTheDisplayUnits) {
-  Exec("update [User] set Gender = 1, Profession = 3, BodyType = 1, WeightGoals = 2, Height = 5.5, Weight = 175.46, "
-       "ProteinRatio = 35, FatRatio = 15, CarbohydrateRatio = 50, Diabetes = 1 where UserID = 1");
+  Exec(
+      "update [User] set Gender = 1, Profession = 3, BodyType = 1, WeightGoals = 2, Height = 5.5, Weight = 175.46, "
+      "ProteinRatio = 35, FatRatio = 15, CarbohydrateRatio = 50, Diabetes = 1 where UserID = 1");
   frmUser* window = OpenProfile(1);
   EXPECT_EQ(basMain::User()->UserID, 1);
   EXPECT_EQ(window->lblTitle()->Text(), "Ann O'Brien");
@@ -189,7 +191,8 @@ TEST_F(ClientProfile, EditAndSaveStoresAndReopensTheChange) {
   // Contest membership and the birth date are kept as they were.
   EXPECT_EQ(UserColumn(1, "Contest").toLongLong(), 1);
   EXPECT_EQ(UserColumn(1, "Team").toLongLong(), 2);
-  EXPECT_TRUE(UserColumn(1, "BirthDate").toString().startsWith("1980-05-01")) << UserColumn(1, "BirthDate").toString().toStdString();
+  EXPECT_TRUE(UserColumn(1, "BirthDate").toString().startsWith("1980-05-01"))
+      << UserColumn(1, "BirthDate").toString().toStdString();
   EXPECT_EQ(UserColumn(2, "Email1"), QVariant()) << "the other client is untouched";
 
   ASSERT_TRUE(window->Close());
@@ -240,8 +243,9 @@ TEST_F(ClientProfile, TemplateIsReadOnlyAndNeverSaved) {
   auto* toolbar = new RecordingToolbar;
   toolbar->Show();
   frmUser* window = OpenProfile(3);
-  for (QWidget* field : {static_cast<QWidget*>(window->txtFirstName()), static_cast<QWidget*>(window->txtNote()),
-                         static_cast<QWidget*>(window->txtCptCodes()), static_cast<QWidget*>(window->txtPhoneDesc3())}) {
+  for (QWidget* field :
+       {static_cast<QWidget*>(window->txtFirstName()), static_cast<QWidget*>(window->txtNote()),
+        static_cast<QWidget*>(window->txtCptCodes()), static_cast<QWidget*>(window->txtPhoneDesc3())}) {
     EXPECT_FALSE(field->isEnabled()) << field->objectName().toStdString();
   }
   window->RaiseActivate();

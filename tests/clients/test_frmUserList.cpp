@@ -27,9 +27,7 @@ protected:
     for (qint64 row = 0; row < list->ListCount(); ++row) names << list->Cell(row, 1);
     return names;
   }
-  static QPoint RowCentre(Listbox* list, int row) {
-    return list->visualRect(list->model()->index(row, 1)).center();
-  }
+  static QPoint RowCentre(Listbox* list, int row) { return list->visualRect(list->model()->index(row, 1)).center(); }
   // A double click as the platform delivers it to a widget: a press and a
   // release, then the second press as a double-click event.
   static void DoubleClickAt(QWidget* widget, const QPoint& at) {
@@ -106,10 +104,12 @@ TEST_F(ClientList, FindEditSaveAndSeeTheChangeAgain) {
   QTest::keyClicks(profile->findChild<TextArea*>("txtNote"), "Allergic to nuts");
   // The toolbar's Save button offers itself once the edit is seen.
   QWidget* save = nullptr;
-  ASSERT_TRUE(QTest::qWaitFor([&] {
-    save = toolbar->findChild<QWidget*>("Save");
-    return save != nullptr && save->isVisible() && save->isEnabled();
-  }, 2000));
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        save = toolbar->findChild<QWidget*>("Save");
+        return save != nullptr && save->isVisible() && save->isEnabled();
+      },
+      2000));
   QTest::mouseClick(save, Qt::LeftButton, {}, QPoint(16, 16));
   EXPECT_TRUE(QTest::qWaitFor([&] { return !profile->IsFormChanged(); }, 2000));
   EXPECT_EQ(UserColumn(1, "Email1").toString(), "ann@changed.example");
@@ -182,7 +182,8 @@ TEST_F(ClientList, DeleteRemovesTheClientWithAllItsRows) {
   Prompter().Answer(UserPrompt::Button::Default);
   list->Delete();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  EXPECT_EQ(Prompter().mQuestions.back().mMessage, "User O'Brien, Ann is the current User. Do you wish to delete anyway?");
+  EXPECT_EQ(Prompter().mQuestions.back().mMessage,
+            "User O'Brien, Ann is the current User. Do you wish to delete anyway?");
   EXPECT_EQ(CommittedRows("User", 1), 0);
   EXPECT_FALSE(profileAlive);
   EXPECT_EQ(basMain::User(), nullptr);

@@ -3,8 +3,8 @@
 #include "core/Universals.h"
 #include "support/QtPrinters.h"
 
-#include <QJsonObject>
 #include <gtest/gtest.h>
+#include <QJsonObject>
 
 namespace {
 

@@ -57,7 +57,8 @@ TEST(Errors, ThrowErrorParsesTabFields) {
 TEST(Errors, ThrowErrorKXGathersParts) {
   const FakeConnection connection{1, "no such table: Food"};
   const FakeConnection* nil = nullptr;
-  EXPECT_EQ(Caught([] { Universals::ThrowErrorKX({"Invalid RGB string"}); }).Message, QStringLiteral("Invalid RGB string"));
+  EXPECT_EQ(Caught([] { Universals::ThrowErrorKX({"Invalid RGB string"}); }).Message,
+            QStringLiteral("Invalid RGB string"));
   const RuntimeException withDb = Caught([&] { Universals::ThrowErrorKX({"Select failed", &connection}); });
   EXPECT_EQ(withDb.ErrorNumber, -1);
   EXPECT_EQ(withDb.Message, QStringLiteral("Select failed 1 no such table: Food"));
@@ -114,8 +115,8 @@ TEST_F(Edition, ProductNames) {
 TEST_F(Edition, PrepareUiStringPerBrand) {
   const QString email = ALIMORA_SUPPORT_EMAIL_BRAND1;
   const QString phone = ALIMORA_SUPPORT_PHONE_BRAND1;
-  const QString text = "Thank you for using the Alimora Program. Alimora Pro asks you to write to " + email +
-                       " or call " + phone + ".";
+  const QString text =
+      "Thank you for using the Alimora Program. Alimora Pro asks you to write to " + email + " or call " + phone + ".";
 
   VersionControl::SetEdition(2, 1);
   EXPECT_EQ(MessageStrings::PrepareUiString(text), text);
@@ -127,8 +128,9 @@ TEST_F(Edition, PrepareUiStringPerBrand) {
   EXPECT_EQ(MessageStrings::PrepareUiString("Alimora"), QStringLiteral("Quorvith"));
 
   VersionControl::SetEdition(2, 3);
-  EXPECT_EQ(MessageStrings::PrepareUiString(text),
-            "Thank you for using the Alimora Program. Alimora asks you to write to " + email + " or call " + phone + ".");
+  EXPECT_EQ(
+      MessageStrings::PrepareUiString(text),
+      "Thank you for using the Alimora Program. Alimora asks you to write to " + email + " or call " + phone + ".");
 }
 
 TEST_F(Edition, MessageBoxesShowLines) {

@@ -1,10 +1,10 @@
 #include "core/TextTypes.h"
 #include "core/Universals.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -20,7 +20,9 @@ protected:
     QFile file(mFolder.filePath(name));
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray("<missing>");
   }
-  QStringList Entries() const { return QDir(mFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden); }
+  QStringList Entries() const {
+    return QDir(mFolder.path()).entryList(QDir::AllEntries | QDir::NoDotAndDotDot | QDir::Hidden);
+  }
 
   QTemporaryDir mFolder;
 };
@@ -36,9 +38,9 @@ TEST_F(FilesTest, LoadBinary) {
   EXPECT_FALSE(Universals::LoadBinary(Item("empty.txt"), data).has_value());
   EXPECT_TRUE(data.isEmpty());
 
-  for (const std::optional<FolderItem>& bad : {std::optional<FolderItem>(Item("missing")),
-                                                std::optional<FolderItem>(Item("folder")),
-                                                std::optional<FolderItem>()}) {
+  for (const std::optional<FolderItem>& bad :
+       {std::optional<FolderItem>(Item("missing")), std::optional<FolderItem>(Item("folder")),
+        std::optional<FolderItem>()}) {
     QByteArray kept("unchanged");
     const std::optional<RuntimeException> error = Universals::LoadBinary(bad, kept);
     ASSERT_TRUE(error.has_value());

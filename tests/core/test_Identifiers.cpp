@@ -4,11 +4,11 @@
 #include "framework/NetworkInterfaces.h"
 #include "support/QtPrinters.h"
 
+#include <gtest/gtest.h>
 #include <QRegularExpression>
 #include <QUrl>
 #include <QtEndian>
 #include <cstring>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "framework/Timer.h"
 #include "support/ScriptedPrompter.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 namespace {
 
@@ -26,14 +26,23 @@ TEST(KeyFilters, TableUnderCommaAndPointLocales) {
     const QString other = point == "," ? "." : ",";
     EXPECT_EQ(Universals::UserDecimalChar(), point);
     const Case cases[] = {
-        {"0", true, true, false},          {"7", true, true, false},         {point, false, true, false},
-        {other, false, false, false},      {"-", false, false, false},       {"a", false, false, false},
-        {"", false, false, false},         {kBackspace, true, true, true},   {kDelete, true, true, true},
-        {kTab, false, false, true},        {kReturn, false, false, true},    {kEscape, false, false, true},
+        {"0", true, true, false},
+        {"7", true, true, false},
+        {point, false, true, false},
+        {other, false, false, false},
+        {"-", false, false, false},
+        {"a", false, false, false},
+        {"", false, false, false},
+        {kBackspace, true, true, true},
+        {kDelete, true, true, true},
+        {kTab, false, false, true},
+        {kReturn, false, false, true},
+        {kEscape, false, false, true},
         {QString(QChar(28)), false, false, true},
     };
     for (const Case& c : cases) {
-      const std::string name = locale.name().toStdString() + " key " + std::to_string(c.mKey.isEmpty() ? -1 : c.mKey[0].unicode());
+      const std::string name =
+          locale.name().toStdString() + " key " + std::to_string(c.mKey.isEmpty() ? -1 : c.mKey[0].unicode());
       EXPECT_EQ(Universals::KeyPressIsInteger(c.mKey), c.mInteger) << name;
       EXPECT_EQ(Universals::KeyPressIsDecimal(c.mKey), c.mDecimal) << name;
       EXPECT_EQ(Universals::KeyTestEdit(c.mKey), c.mEdit) << name;

@@ -1,5 +1,5 @@
-#include "support/QtPrinters.h"
 #include "core/SdrKX.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 

@@ -24,11 +24,15 @@ TEST(StringExtTest, MergeDataFillsEveryPlaceholder) {
 TEST(StringExtTest, MergeDataWithElevenValuesTellsTenFromOne) {
   QStringList values;
   for (int i = 0; i < 11; ++i) values << QStringLiteral("v%1").arg(i);
-  EXPECT_EQ(MergeData("^10|^1|^0|^11", values), "v10|v1|v0|v1" "1");
+  EXPECT_EQ(MergeData("^10|^1|^0|^11", values),
+            "v10|v1|v0|v1"
+            "1");
   values.removeLast();  // ten values: "^10" is "^1" followed by "0"
   EXPECT_EQ(MergeData("^10", values), "v10");
   values.removeLast();
-  EXPECT_EQ(MergeData("^10", values), "v1" "0");
+  EXPECT_EQ(MergeData("^10", values),
+            "v1"
+            "0");
 }
 
 TEST(StringExtTest, MergeDataNeverRereadsTheValues) {

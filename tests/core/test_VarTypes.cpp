@@ -2,9 +2,9 @@
 #include "core/VarTypes.h"
 #include "support/ScriptedPrompter.h"
 
+#include <gtest/gtest.h>
 #include <QLocale>
 #include <cmath>
-#include <gtest/gtest.h>
 #include <limits>
 
 namespace {
@@ -19,9 +19,9 @@ TEST_P(CodeForm, NumbersToText) {
     double value;
     const char* text;
   };
-  const Case doubles[] = {{5.0, "5"},       {-2.5, "-2.5"},     {1234567.125, "1234567.125"}, {0.0, "0"},
-                          {-0.0, "0"},      {0.25, "0.25"},     {1e21, "1000000000000000000000"},
-                          {1e-25, "0"},     {-1e-25, "0"},      {0.1, "0.1"}};
+  const Case doubles[] = {{5.0, "5"},    {-2.5, "-2.5"}, {1234567.125, "1234567.125"},     {0.0, "0"},
+                          {-0.0, "0"},   {0.25, "0.25"}, {1e21, "1000000000000000000000"}, {1e-25, "0"},
+                          {-1e-25, "0"}, {0.1, "0.1"}};
   for (const Case& c : doubles) EXPECT_EQ(VarTypes::ToStringCode(c.value), QString(c.text)) << c.value;
 
   EXPECT_EQ(VarTypes::ToStringCode(2.5f), QStringLiteral("2.5"));
@@ -40,9 +40,9 @@ TEST_P(CodeForm, TextToNumbers) {
     const char* text;
     double value;
   };
-  const Case cases[] = {{"12.9", 12.9},  {"-12.9", -12.9}, {"", 0},         {"abc", 0},      {"3abc", 3},
-                        {"  7.5", 7.5},  {".5", 0.5},      {"-.5", -0.5},   {"1e3", 1000},   {"2e", 2},
-                        {"12,5", 12},    {"nan", 0},       {"inf", 0},      {"+4", 4},       {"1.5.6", 1.5}};
+  const Case cases[] = {{"12.9", 12.9}, {"-12.9", -12.9}, {"", 0},       {"abc", 0},    {"3abc", 3},
+                        {"  7.5", 7.5}, {".5", 0.5},      {"-.5", -0.5}, {"1e3", 1000}, {"2e", 2},
+                        {"12,5", 12},   {"nan", 0},       {"inf", 0},    {"+4", 4},     {"1.5.6", 1.5}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(VarTypes::ToDoubleCode(QString(c.text)), c.value) << c.text;
   EXPECT_EQ(VarTypes::ToIntegerCode("12.9"), 12);
   EXPECT_EQ(VarTypes::ToIntegerCode("-12.9"), -12);
@@ -51,10 +51,11 @@ TEST_P(CodeForm, TextToNumbers) {
 
 TEST_P(CodeForm, DoublesRoundTrip) {
   LocaleScope locale{QLocale(GetParam())};
-  const double values[] = {0.1, 1.0 / 3.0, -2.5e-7, 123456789.987654321, 6.02214076e23, 1e-20, 98.6,
-                           std::numeric_limits<double>::max()};
+  const double values[] = {0.1,           1.0 / 3.0, -2.5e-7, 123456789.987654321,
+                           6.02214076e23, 1e-20,     98.6,    std::numeric_limits<double>::max()};
   for (double value : values) {
-    EXPECT_EQ(VarTypes::ToDoubleCode(VarTypes::ToStringCode(value)), value) << VarTypes::ToStringCode(value).toStdString();
+    EXPECT_EQ(VarTypes::ToDoubleCode(VarTypes::ToStringCode(value)), value)
+        << VarTypes::ToStringCode(value).toStdString();
   }
 }
 
@@ -90,7 +91,7 @@ TEST(Booleans, TwoReadersTwoTolerances) {
     bool toBoolean;
     bool universalsBool;
   };
-  const Case cases[] = {{"FALSE", false, false}, {"F", false, false}, {"0", false, false}, {"", false, false},
+  const Case cases[] = {{"FALSE", false, false}, {"F", false, false},  {"0", false, false}, {"", false, false},
                         {"no", true, false},     {"yes", true, false}, {"1", true, false},  {"true", true, true},
                         {"TRUE", true, true},    {"True", true, true}, {"f ", true, false}};
   for (const Case& c : cases) {

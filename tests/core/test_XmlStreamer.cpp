@@ -79,7 +79,8 @@ TEST_F(XmlStreamerTest, WorkedExampleIsWrittenAndReadByteForByte) {
 
   XmlStreamer reader(expected);
   EXPECT_EQ(reader.ToString(), expected);
-  const auto read = std::dynamic_pointer_cast<KeyedList>(Variant::AsObject(reader.GetData(reader.GetRoot(), "PREFERENCES")));
+  const auto read =
+      std::dynamic_pointer_cast<KeyedList>(Variant::AsObject(reader.GetData(reader.GetRoot(), "PREFERENCES")));
   ASSERT_TRUE(read);
   ASSERT_EQ(read->Count(), 1);
   EXPECT_EQ(read->Key(0), QVariant("Zoom"));
@@ -184,7 +185,7 @@ TEST_F(XmlStreamerTest, ReadsHandWrittenElements) {
   EXPECT_EQ(get("s1"), QVariant(QString(" ")));
   EXPECT_EQ(get("s2"), QVariant(QString("plain")));
   EXPECT_EQ(get("s3"), QVariant(QString::fromUtf8("\xC3\xA4")));  // Mac OS Roman 0x8A
-  EXPECT_EQ(get("s4"), QVariant(QByteArray("\xFF")));               // no such encoding: the bytes
+  EXPECT_EQ(get("s4"), QVariant(QByteArray("\xFF")));             // no such encoding: the bytes
   EXPECT_EQ(get("s5"), QVariant(QString("Hi!")));
   EXPECT_EQ(get("a1"), QVariant(QString("Hel")));
   EXPECT_EQ(get("a2"), QVariant(QString::fromUtf8("\xC3\xA4 !")));

@@ -1,8 +1,8 @@
 #include "core/InstanceFactories.h"
 #include "core/XmlStreamer.h"
-#include "support/QtPrinters.h"
 #include "core/ckxDictionary.h"
 #include "core/clsPair.h"
+#include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 
@@ -113,8 +113,8 @@ TEST_F(DictionaryXml, ReadingMergesIntoWhatIsHeldAndSkipsItemsWithoutKey) {
 
 TEST_F(DictionaryXml, FactoryAnswersOnlyItsTypeName) {
   ckxDictionary factory;
-  const auto made = std::dynamic_pointer_cast<ckxDictionary>(
-      Variant::AsObject(factory.CreateInstance("PRIMARY KEY VALUE LIST")));
+  const auto made =
+      std::dynamic_pointer_cast<ckxDictionary>(Variant::AsObject(factory.CreateInstance("PRIMARY KEY VALUE LIST")));
   ASSERT_TRUE(made);
   EXPECT_EQ(made->Count(), 0);
   EXPECT_TRUE(Variant::IsNil(factory.CreateInstance("list")));

@@ -2,8 +2,8 @@
 #include "core/vbFunctions.h"
 #include "support/ScriptedPrompter.h"
 
-#include <QLocale>
 #include <gtest/gtest.h>
+#include <QLocale>
 
 namespace {
 
@@ -29,8 +29,14 @@ TEST(vbFunctions, WholeNumberConversions) {
     qint32 expected;
   };
   const Case cases[] = {
-      {QString(), 0},        {QVariant(), 0},          {QStringLiteral("7.9"), 7},  {QStringLiteral("-7.9"), -7},
-      {QStringLiteral(" 12 "), 12}, {7.9, 7},          {qint64(-3), -3},           {QStringLiteral("2147483647"), 2147483647},
+      {QString(), 0},
+      {QVariant(), 0},
+      {QStringLiteral("7.9"), 7},
+      {QStringLiteral("-7.9"), -7},
+      {QStringLiteral(" 12 "), 12},
+      {7.9, 7},
+      {qint64(-3), -3},
+      {QStringLiteral("2147483647"), 2147483647},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(vbFunctions::CInt(c.value), c.expected) << c.value.toString().toStdString();

@@ -3,8 +3,8 @@
 #include "data/clsDatabase.h"
 #include "support/TempDatabase.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 
 // A database with the built-in schema holding two clients (1 "Ann O'Brien",
 // 2 "Zoë Ångström"), one template (3), a supplied and a user food, a
@@ -14,9 +14,17 @@ class ClientFixture : public ::testing::Test {
 protected:
   // The tables a client delete empties, with their client column.
   static const QStringList& ClientTables() {
-    static const QStringList tables = {"User",         "BodyComposition", "Favorite",       "MealItem",
-                                       "UserExerciseLog", "BodyMeasurement", "bodyprofile",  "FAM",
-                                       "MealSuggestion", "UserExercise",    "UserExerciseEnergyNeeds",
+    static const QStringList tables = {"User",
+                                       "BodyComposition",
+                                       "Favorite",
+                                       "MealItem",
+                                       "UserExerciseLog",
+                                       "BodyMeasurement",
+                                       "bodyprofile",
+                                       "FAM",
+                                       "MealSuggestion",
+                                       "UserExercise",
+                                       "UserExerciseEnergyNeeds",
                                        "CustomDietaryValues"};
     return tables;
   }

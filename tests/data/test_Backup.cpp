@@ -2,10 +2,10 @@
 #include "support/ScriptedPrompter.h"
 #include "support/TempDatabase.h"
 
+#include <gtest/gtest.h>
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -41,10 +41,10 @@ TEST_F(BackupTest, WeekdayCopiesAreNamedSundayOneToSaturdaySeven) {
     Clock::FixedNow now(kSunday.addDays(day));
     mDb.Db().BackupToday();
   }
-  EXPECT_EQ(Copies(), QStringList({"AL Backup For Week Day 1.rsd", "AL Backup For Week Day 2.rsd",
-                                   "AL Backup For Week Day 3.rsd", "AL Backup For Week Day 4.rsd",
-                                   "AL Backup For Week Day 5.rsd", "AL Backup For Week Day 6.rsd",
-                                   "AL Backup For Week Day 7.rsd"}));
+  EXPECT_EQ(Copies(),
+            QStringList({"AL Backup For Week Day 1.rsd", "AL Backup For Week Day 2.rsd", "AL Backup For Week Day 3.rsd",
+                         "AL Backup For Week Day 4.rsd", "AL Backup For Week Day 5.rsd", "AL Backup For Week Day 6.rsd",
+                         "AL Backup For Week Day 7.rsd"}));
 }
 
 TEST_F(BackupTest, OneWeekdayCopyPerDayReplacedAWeekLater) {
@@ -184,10 +184,10 @@ TEST_F(BackupTest, UserBackupTellsEveryOutcome) {
   clsDatabase none;
   Prompter().mMessages.clear();
   none.Backup(FolderItem(InFolder("copy2.rsd")));
-  EXPECT_EQ(Prompter().mMessages, QStringList({QStringLiteral(
-                                      "The database could not be backed up because backups are not supported for the "
-                                      "type of database being used. This generally means a server is being used "
-                                      "instead of a local database file.")}));
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList({QStringLiteral("The database could not be backed up because backups are not supported for the "
+                                        "type of database being used. This generally means a server is being used "
+                                        "instead of a local database file.")}));
 }
 
 }  // namespace

@@ -12,7 +12,7 @@ NullableDate Day(int month, int day, int hour = 0, int minute = 0) {
 }
 
 class BodyCompositionQueries : public ::testing::Test {
- protected:
+protected:
   // A weight-only entry.
   qint32 AddWeight(qint32 user, const NullableDate& date, double weight) {
     return db.Db().BodyCompositionAdd(user, date, SiteMethodEnum::WeightOnly, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, weight);

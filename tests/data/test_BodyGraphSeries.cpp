@@ -63,9 +63,9 @@ TEST_F(BodyGraphSeries, GirthsRoundTripInBothUnits) {
   clsBodyMeasurements measurements;
   measurements.GetBodyMeasurements(1);
   ASSERT_EQ(measurements.Count(), 3);
-  EXPECT_EQ(measurements.graphGetChartSelectorNames(),
-            QStringList({"Bicep", "Calf", "Chest", "Forearm", "Hips", "Lower Thigh", "Shoulders", "Upper Thigh",
-                         "Waist"}));
+  EXPECT_EQ(
+      measurements.graphGetChartSelectorNames(),
+      QStringList({"Bicep", "Calf", "Chest", "Forearm", "Hips", "Lower Thigh", "Shoulders", "Upper Thigh", "Waist"}));
   EXPECT_EQ(measurements.graphGetChartSelectors(), QList<qint64>({0, 1, 2, 3, 4, 5, 6, 7, 8}));
 
   const qint64 waist = 8, shoulders = 6;

@@ -1,20 +1,56 @@
 #include "data/BuiltInSchema.h"
 #include "support/TempDatabase.h"
 
+#include <gtest/gtest.h>
 #include <QMap>
 #include <QRegularExpression>
-#include <gtest/gtest.h>
 
 namespace {
 
-const QStringList kTables = {
-    "Admin", "AdminLogins", "Appointment", "BodyComposition", "BodyMeasurement", "bodyprofile", "Consultant",
-    "ConsultantService", "ContestSettings", "CustomDietaryValues", "Exercise", "ExerciseEnergyNeeds",
-    "ExerciseLog", "FAM", "Favorite", "FBodyFat", "Food", "FoodCategory", "FoodMeasure", "Handout", "Invoice",
-    "InvoiceItem", "InvoiceReceipt", "MBodyFat", "MealFavoriteItem", "MealItem", "MealSuggestion", "Measure",
-    "newminerals", "RDAValues", "Recipe", "RecipeFoods", "RecipeItem", "ReportHeader", "Service", "SessionRange",
-    "Transactions", "User", "UserAppointment", "UserExercise", "UserExerciseEnergyNeeds", "UserExerciseLog",
-    "MealFavoriteNote", "DataInfo"};
+const QStringList kTables = {"Admin",
+                             "AdminLogins",
+                             "Appointment",
+                             "BodyComposition",
+                             "BodyMeasurement",
+                             "bodyprofile",
+                             "Consultant",
+                             "ConsultantService",
+                             "ContestSettings",
+                             "CustomDietaryValues",
+                             "Exercise",
+                             "ExerciseEnergyNeeds",
+                             "ExerciseLog",
+                             "FAM",
+                             "Favorite",
+                             "FBodyFat",
+                             "Food",
+                             "FoodCategory",
+                             "FoodMeasure",
+                             "Handout",
+                             "Invoice",
+                             "InvoiceItem",
+                             "InvoiceReceipt",
+                             "MBodyFat",
+                             "MealFavoriteItem",
+                             "MealItem",
+                             "MealSuggestion",
+                             "Measure",
+                             "newminerals",
+                             "RDAValues",
+                             "Recipe",
+                             "RecipeFoods",
+                             "RecipeItem",
+                             "ReportHeader",
+                             "Service",
+                             "SessionRange",
+                             "Transactions",
+                             "User",
+                             "UserAppointment",
+                             "UserExercise",
+                             "UserExerciseEnergyNeeds",
+                             "UserExerciseLog",
+                             "MealFavoriteNote",
+                             "DataInfo"};
 
 QStringList Blocks(const QString& text) { return text.split(QStringLiteral("\n***\n")); }
 
@@ -24,8 +60,10 @@ QStringList TableTextColumns(const QString& block) {
   for (const QString& line : block.split(u'\n')) {
     if (!line.startsWith(u'\t')) continue;
     QString column = line.mid(1);
-    if (column.endsWith(QStringLiteral(" );"))) column.chop(3);
-    else if (column.endsWith(u',')) column.chop(1);
+    if (column.endsWith(QStringLiteral(" );")))
+      column.chop(3);
+    else if (column.endsWith(u','))
+      column.chop(1);
     columns.append(column);
   }
   return columns;
@@ -64,18 +102,24 @@ TEST(BuiltInSchema, TheTwoTextsHoldTheSameTablesAndColumns) {
     EXPECT_EQ(TableTextColumns(tableBlocks[i]), declared) << kTables[i].toStdString();
   }
   EXPECT_EQ(columnLines, 400);
-  EXPECT_EQ(types, (QMap<QString, int>{{"Integer", 142}, {"Double", 122}, {"Text", 93}, {"DateTime", 16},
-                                        {"Boolean", 12}, {"Real", 12}, {"Numeric", 3}}));
+  EXPECT_EQ(types, (QMap<QString, int>{{"Integer", 142},
+                                       {"Double", 122},
+                                       {"Text", 93},
+                                       {"DateTime", 16},
+                                       {"Boolean", 12},
+                                       {"Real", 12},
+                                       {"Numeric", 3}}));
   EXPECT_EQ(tableText.count(QStringLiteral("CREATE INDEX ")), 19);
   EXPECT_EQ(tableText.count(QStringLiteral("DEFAULT")), 0);
   EXPECT_EQ(columnText.count(QStringLiteral(" NOT NULL DEFAULT 0")), 44);
   EXPECT_TRUE(columnText.contains(QStringLiteral("\"MealDate\" DateTime NOT NULL DEFAULT '2000-01-01 00:00:00'\n")));
   EXPECT_TRUE(columnText.contains(QStringLiteral("\n\"MealFavoriteName\" Text NOT NULL\n")));
   EXPECT_TRUE(columnText.contains(QStringLiteral("\n\"RecordId\" Integer NOT NULL PRIMARY KEY\n")));
-  EXPECT_TRUE(tableText.endsWith(QStringLiteral("\t\"Value\" Text,\nCONSTRAINT \"unique_Name\" UNIQUE ( \"Name\" ) );\n"
-                                                "CREATE INDEX \"index_Name\" ON \"DataInfo\"( \"Name\" );\n"
-                                                "CREATE INDEX \"index_RecordId\" ON \"DataInfo\"( \"RecordId\" );\n"
-                                                "CREATE INDEX \"index_Value\" ON \"DataInfo\"( \"Value\" );")));
+  EXPECT_TRUE(
+      tableText.endsWith(QStringLiteral("\t\"Value\" Text,\nCONSTRAINT \"unique_Name\" UNIQUE ( \"Name\" ) );\n"
+                                        "CREATE INDEX \"index_Name\" ON \"DataInfo\"( \"Name\" );\n"
+                                        "CREATE INDEX \"index_RecordId\" ON \"DataInfo\"( \"RecordId\" );\n"
+                                        "CREATE INDEX \"index_Value\" ON \"DataInfo\"( \"Value\" );")));
 }
 
 QVariant Scalar(SQLiteDatabase& db, const QString& sql) {
@@ -96,15 +140,17 @@ TEST(BuiltInSchema, ANewDatabaseHoldsEveryTableColumnAndIndex) {
   TempDatabase temp;
   SQLiteDatabase& db = temp.Connection();
   QStringList tables;
-  for (RecordSetRef rows = db.TableSchema(); !rows->Eof(); rows->MoveNext()) tables.append(rows->IdxField(1).StringValue());
+  for (RecordSetRef rows = db.TableSchema(); !rows->Eof(); rows->MoveNext())
+    tables.append(rows->IdxField(1).StringValue());
   EXPECT_EQ(tables, kTables);
 
   EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master m, pragma_table_info(m.name) where m.type = 'table'"),
             QVariant(qlonglong(400)));
   EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master where type = 'index' and sql is not null"),
             QVariant(qlonglong(19)));
-  EXPECT_EQ(Scalar(db, "select count(distinct m.name) from sqlite_master m, pragma_table_info(m.name) p "
-                       "where m.type = 'table' and p.pk > 0"),
+  EXPECT_EQ(Scalar(db,
+                   "select count(distinct m.name) from sqlite_master m, pragma_table_info(m.name) p "
+                   "where m.type = 'table' and p.pk > 0"),
             QVariant(qlonglong(30)));
   EXPECT_EQ(Columns(db, "MealItem"),
             QStringList({"UserID integer", "MealDate datetime", "MealCode integer", "FoodID integer",
@@ -129,8 +175,9 @@ TEST(BuiltInSchema, ANewDatabaseHoldsEveryTableColumnAndIndex) {
 TEST(BuiltInSchema, AColumnAddedFromTheColumnTextGivesExistingRowsItsDefault) {
   TempDatabase temp(false);
   SQLiteDatabase& db = temp.Connection();
-  db.SQLExecute("create table MealItem (UserID Integer); insert into MealItem values (7);"
-                "create table User (UserID Integer primary key); insert into User values (7);");
+  db.SQLExecute(
+      "create table MealItem (UserID Integer); insert into MealItem values (7);"
+      "create table User (UserID Integer primary key); insert into User values (7);");
   QMap<QString, QString> declarations;
   for (const QString& block : Blocks(BuiltInSchema::ColumnText())) {
     const QStringList lines = block.split(u'\n');

@@ -3,8 +3,8 @@
 #include "app/basMain_Enums.h"
 #include "framework/Clock.h"
 
-#include <QLocale>
 #include <support/ScriptedPrompter.h>
+#include <QLocale>
 
 namespace {
 
@@ -20,8 +20,7 @@ TEST_F(ClientQueries, UserListOrdersClientsAndTemplates) {
   };
   for (const Case& c : {Case{false, false, {1, 2}}, Case{false, true, {1, 2}}, Case{true, false, {1, 3, 2}},
                         Case{true, true, {1, 2, 3}}}) {
-    EXPECT_EQ(Ids(Db().UserList(c.templates, c.clientsFirst), "UserID"), c.ids)
-        << c.templates << c.clientsFirst;
+    EXPECT_EQ(Ids(Db().UserList(c.templates, c.clientsFirst), "UserID"), c.ids) << c.templates << c.clientsFirst;
   }
   const RecordSetRef rows = Db().UserList(false, false);
   EXPECT_EQ(rows->FieldCount(), 6);
@@ -66,7 +65,7 @@ TEST_F(ClientQueries, DuplicateCheck) {
   for (const Case& c : {
            Case{"O'Brien", "Ann", QDateTime(ann, QTime(0, 0)), true},
            Case{"O'Brien", "Ann", QDateTime(ann, QTime(15, 30, 12)), true},  // the time of day is cut off
-           Case{"o'brien", "Ann", QDateTime(ann, QTime(0, 0)), false},      // names compare exactly
+           Case{"o'brien", "Ann", QDateTime(ann, QTime(0, 0)), false},       // names compare exactly
            Case{"O'Brien", "Ann", QDateTime(ann.addDays(1), QTime(0, 0)), false},
            Case{"Ångström", "Zoë", QDateTime(QDate(1975, 2, 3), QTime(8, 0)), true},
            Case{"Template", "Lose", QDateTime(QDate(1900, 1, 1), QTime(0, 0)), true},  // templates count too
@@ -96,7 +95,8 @@ TEST_F(ClientQueries, UserDeleteThatFailsAtTheLastTableDeletesNothing) {
   EXPECT_FALSE(mDb.Connection().InTransaction());
   for (const QString& table : ClientTables()) {
     EXPECT_EQ(CommittedRows(table, 1), 1) << table.toStdString();
-    const RecordSetRef rows = mDb.Connection().SQLSelect(QStringLiteral("select count(*) from [%1] where UserID = 1").arg(table));
+    const RecordSetRef rows =
+        mDb.Connection().SQLSelect(QStringLiteral("select count(*) from [%1] where UserID = 1").arg(table));
     EXPECT_EQ(rows->IdxField(1).IntegerValue(), 1) << table.toStdString();
   }
   // The object is usable afterwards.

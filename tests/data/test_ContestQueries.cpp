@@ -2,11 +2,10 @@
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
 
-#include <QDate>
 #include <gtest/gtest.h>
+#include <QDate>
 
 namespace {
-
 
 qint64 AddContest(clsDatabase& db, const QString& name, const QString& team1 = "Red") {
   return db.ContestAdd(name, 3, 0, 3, 1, team1, "Blue", "", "Young", "Middle", "", 18, 30, 31, 45, 0, 0);
@@ -35,8 +34,9 @@ TEST(ContestQueries, SettingsAreAddedEditedCountedAndDeleted) {
   EXPECT_EQ(edited->Field("Hidename").IntegerValue(), 1);
   EXPECT_EQ(edited->Field("ToAge3").IntegerValue(), 49);
 
-  RunSql(temp.Connection(), "insert into User (UserID, LastName, FirstName, Master) values "
-                            "(1, 'Avery', 'Ann', 0), (2, 'Adams', 'Zoe', 0), (3, 'Template', 'Plan', 1)");
+  RunSql(temp.Connection(),
+         "insert into User (UserID, LastName, FirstName, Master) values "
+         "(1, 'Avery', 'Ann', 0), (2, 'Adams', 'Zoe', 0), (3, 'Template', 'Plan', 1)");
   db.ContestEditContest(1, 1);
   db.ContestEditTeam(1, 2);
   db.ContestDelete(1);
@@ -51,9 +51,10 @@ TEST(ContestQueries, ANewContestTakesItsIdentifierFromItsOwnInsert) {
   TempDatabase temp;
   // A row that appears with a greater identifier while the contest is stored
   // must not be taken for it.
-  RunSql(temp.Connection(), "create trigger Shadow after insert on ContestSettings when new.ContestName = 'Main' "
-                            "begin insert into ContestSettings (ContestID, ContestName) values (new.ContestID + 100, "
-                            "'Shadow'); end");
+  RunSql(temp.Connection(),
+         "create trigger Shadow after insert on ContestSettings when new.ContestName = 'Main' "
+         "begin insert into ContestSettings (ContestID, ContestName) values (new.ContestID + 100, "
+         "'Shadow'); end");
   const qint64 id = AddContest(temp.Db(), "Main");
   EXPECT_EQ(ColumnValues(temp.Db().ContestGet(id), "ContestName"), QVariantList{"Main"});
 }
@@ -77,10 +78,12 @@ protected:
                .arg(born(40, 0), born(25, 100), born(30, 182)));
     RunSql(temp.Connection(),
            "insert into BodyComposition (UserID, CompositionDate, Weight, BodyFatPct) values "
-           "(1, '2024-01-02 00:00:00', 200, 30), (1, '2024-01-15 00:00:00', 195, 29), (1, '2024-01-30 00:00:00', 188, 27), "
+           "(1, '2024-01-02 00:00:00', 200, 30), (1, '2024-01-15 00:00:00', 195, 29), (1, '2024-01-30 00:00:00', 188, "
+           "27), "
            "(2, '2024-01-03 00:00:00', 250, 25), (2, '2024-01-31 00:00:00', 237.5, 24), "
            "(2, '2024-01-31 08:00:00', 230, 23), (2, '2024-02-01 00:00:00', 200, 20), "
-           "(3, '2023-12-30 00:00:00', 300, 35), (3, '2024-01-05 00:00:00', 180, 22), (3, '2024-01-20 00:00:00', 171, 21), "
+           "(3, '2023-12-30 00:00:00', 300, 35), (3, '2024-01-05 00:00:00', 180, 22), (3, '2024-01-20 00:00:00', 171, "
+           "21), "
            "(4, '2024-01-10 00:00:00', 160, 28), "
            "(5, '2024-01-02 00:00:00', 300, 40), (5, '2024-01-30 00:00:00', 200, 30), "
            "(6, '2024-01-04 00:00:00', 140, 26), (6, '2024-01-28 00:00:00', 133, 25), "
@@ -96,8 +99,8 @@ protected:
   }
 
   RecordSetRef Weight(qint64 fromAge, qint64 toAge, qint64 gender, const QString& kind, qint64 team, qint64 sort) {
-    return temp.Db().ReportGetContestBodyComp(At(2024, 1, 1, 9), At(2024, 1, 31, 9), fromAge, toAge, gender, kind,
-                                              team, sort);
+    return temp.Db().ReportGetContestBodyComp(At(2024, 1, 1, 9), At(2024, 1, 31, 9), fromAge, toAge, gender, kind, team,
+                                              sort);
   }
   RecordSetRef Girths(qint64 gender, qint64 team, qint64 sort) {
     return temp.Db().ReportGetContestBodyMeasure(At(2024, 1, 1), At(2024, 1, 31), 0, 99, gender, "T", team, sort);

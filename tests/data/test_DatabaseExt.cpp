@@ -1,8 +1,8 @@
 #include "core/RuntimeException.h"
+#include "data/DatabaseExt.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDatabase.h"
-#include "data/DatabaseExt.h"
 
 #include <gtest/gtest.h>
 
@@ -21,9 +21,7 @@ protected:
   }
 
   SQLiteDatabase& Db() { return mFile.Connection(); }
-  RecordSetRef Row(qint64 id) {
-    return Db().SQLSelect(QString("select * from kinds where id = %1").arg(id));
-  }
+  RecordSetRef Row(qint64 id) { return Db().SQLSelect(QString("select * from kinds where id = %1").arg(id)); }
 
   TempDatabase mFile{false};
 };
@@ -97,7 +95,8 @@ TEST_F(DatabaseExtTest, TheConnectionsErrorIsRaisedWithItsContext) {
   const RuntimeException alone = Raised([&] { DatabaseExt::ThrowErrorKX(&Db()); });
   EXPECT_EQ(alone.ErrorNumber, Db().ErrorCode());
   EXPECT_EQ(alone.Message, engine);
-  const RuntimeException withParts = Raised([&] { DatabaseExt::ThrowErrorKX(&Db(), "Error updating food.", "Food 12"); });
+  const RuntimeException withParts =
+      Raised([&] { DatabaseExt::ThrowErrorKX(&Db(), "Error updating food.", "Food 12"); });
   EXPECT_EQ(withParts.Message, "Error updating food. Food 12 " + engine);
   EXPECT_THROW(DatabaseExt::ThrowErrorKX(nullptr), NilObjectException);
 }
@@ -105,8 +104,14 @@ TEST_F(DatabaseExtTest, TheConnectionsErrorIsRaisedWithItsContext) {
 TEST_F(DatabaseExtTest, APreparedInsertBindsEveryKindOfValue) {
   Db().SQLExecute("create table bound (flag, amount, money, moment, word, small, big, unset)");
   const QDateTime moment(QDate(2024, 3, 7), QTime(14, 5, 9));
-  const QVariantList values{true, 2.5, QVariant::fromValue(Currency::FromDouble(1.25)), moment, "oats",
-                            QVariant(qint32(7)), QVariant(qlonglong(1) << 40), QVariant()};
+  const QVariantList values{true,
+                            2.5,
+                            QVariant::fromValue(Currency::FromDouble(1.25)),
+                            moment,
+                            "oats",
+                            QVariant(qint32(7)),
+                            QVariant(qlonglong(1) << 40),
+                            QVariant()};
   const auto insert = DatabaseExt::PrepareKX(&Db(), "insert into bound values (?, ?, ?, ?, ?, ?, ?, ?)", values);
   ASSERT_TRUE(insert);
   insert->SQLExecute(values);

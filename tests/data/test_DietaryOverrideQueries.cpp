@@ -10,17 +10,18 @@ protected:
                                                 1000, 420, 18, 11, 4700);
   }
   void Add(qint32 userId) {
-    Db().CustomDietaryOverrideAdd(userId, 25, 30, 45, 1850, 900, 75.5f, 1.2f, 1.3f, 16, 1.7f, 400, 2.4f, 1000, 420,
-                                  18, 11, 4700);
+    Db().CustomDietaryOverrideAdd(userId, 25, 30, 45, 1850, 900, 75.5f, 1.2f, 1.3f, 16, 1.7f, 400, 2.4f, 1000, 420, 18,
+                                  11, 4700);
   }
 };
 
 TEST_F(DietaryOverrideQueries, StatementTexts) {
-  EXPECT_EQ(AddText(-7),
-            QStringLiteral("INSERT INTO CustomDietaryValues ( UserID, ProteinRatio,FatRatio,CarbohydrateRatio,TotalCalories, "
-                           "VitaminA,VitaminC,Thiamin,Riboflavin, Niacin,VitaminB6,Folate,VitaminB12,Calcium, "
-                           "Magnesium,Iron,Zinc,Potassium) VALUES (-7, 25, 30, 45, 1850, 900, 75.5, 1.2, 1.3, 16, "
-                           "1.7, 400, 2.4, 1000, 420, 18, 11, 4700);"));
+  EXPECT_EQ(
+      AddText(-7),
+      QStringLiteral("INSERT INTO CustomDietaryValues ( UserID, ProteinRatio,FatRatio,CarbohydrateRatio,TotalCalories, "
+                     "VitaminA,VitaminC,Thiamin,Riboflavin, Niacin,VitaminB6,Folate,VitaminB12,Calcium, "
+                     "Magnesium,Iron,Zinc,Potassium) VALUES (-7, 25, 30, 45, 1850, 900, 75.5, 1.2, 1.3, 16, "
+                     "1.7, 400, 2.4, 1000, 420, 18, 11, 4700);"));
   EXPECT_EQ(Db().CustomDietaryOverrideDelete_RawSql(-7),
             QStringLiteral("DELETE FROM CustomDietaryValues WHERE CustomDietaryValues.UserID = -7;"));
 

@@ -70,12 +70,14 @@ TEST_F(ExerciseLogQueries, ADayIsSavedWholeOrNotAtAll) {
   clsDatabase& db = mDb.Db();
   db.UserExerciseLogAdd(1, 1, At(2024, 3, 4), 30, 0);
   db.UserExerciseLogSaveDay(1, At(2024, 3, 4, 9), {{2, 40, 4000}, {3, 10, 0}});
-  EXPECT_EQ(ColumnValues(mDb.Connection(), "select ExerciseDate || ' ' || ExerciseID || ' ' || Duration || ' ' || "
-                                           "StepsTaken from UserExerciseLog order by ExerciseID"),
+  EXPECT_EQ(ColumnValues(mDb.Connection(),
+                         "select ExerciseDate || ' ' || ExerciseID || ' ' || Duration || ' ' || "
+                         "StepsTaken from UserExerciseLog order by ExerciseID"),
             QVariantList({"2024-03-04 00:00:00 2 40.0 4000", "2024-03-04 00:00:00 3 10.0 0"}));
 
-  RunSql(mDb.Connection(), "create trigger NoLongDays before insert on UserExerciseLog when new.Duration > 600 "
-                           "begin select raise(abort, 'too long'); end");
+  RunSql(mDb.Connection(),
+         "create trigger NoLongDays before insert on UserExerciseLog when new.Duration > 600 "
+         "begin select raise(abort, 'too long'); end");
   EXPECT_THROW(db.UserExerciseLogSaveDay(1, At(2024, 3, 4), {{1, 20, 0}, {1, 900, 0}}), RuntimeException);
   EXPECT_EQ(db.SqlTransactionCount, 0);
   EXPECT_EQ(mDb.CommittedValue("select group_concat(Duration) from UserExerciseLog"), QVariant("40.0,10.0"));

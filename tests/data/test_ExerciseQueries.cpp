@@ -42,14 +42,16 @@ TEST_F(ExerciseQueries, NamesWithApostrophesAndTheImporterTexts) {
   db.ExerciseAdd("Farmer's walk", ExerciseTypeEnum::Weights, "it's-1", 0);
   db.Connection()->SQLExecute(db.ExerciseAdd_RawSql(-2, "Jack's jumps", ExerciseTypeEnum::Cardio, "o'k"));
   db.CommitSqlExecute();
-  EXPECT_EQ(ColumnValues(mDb.Connection(), "select ExerciseName || '/' || ExerciseType || '/' || TransferID from "
-                                           "Exercise order by ExerciseID desc"),
+  EXPECT_EQ(ColumnValues(mDb.Connection(),
+                         "select ExerciseName || '/' || ExerciseType || '/' || TransferID from "
+                         "Exercise order by ExerciseID desc"),
             QVariantList({"Farmer's walk/0/it's-1", "Jack's jumps/1/o'k"}));
 
   // Editing changes name and type and keeps the transfer identifier.
   db.ExerciseEdit(-1, "Farmer's carry", ExerciseTypeEnum::Cardio);
-  EXPECT_EQ(ColumnValues(mDb.Connection(), "select ExerciseName || '/' || ExerciseType || '/' || TransferID from "
-                                           "Exercise where ExerciseID = -1"),
+  EXPECT_EQ(ColumnValues(mDb.Connection(),
+                         "select ExerciseName || '/' || ExerciseType || '/' || TransferID from "
+                         "Exercise where ExerciseID = -1"),
             QVariantList{"Farmer's carry/1/it's-1"});
   EXPECT_EQ(ColumnValues(db.ExercisesGet(), "ExerciseName"), QVariantList({"Farmer's carry", "Jack's jumps"}));
 }
@@ -63,8 +65,9 @@ TEST_F(ExerciseQueries, DeletingAnExerciseTakesEveryClientsEntriesInOneTransacti
   Entry(1, 8, At(2024, 1, 2), 12);
 
   // When the library row cannot go, the entries stay too.
-  RunSql(mDb.Connection(), "create trigger KeepSquat before delete on Exercise when old.ExerciseID = 7 "
-                           "begin select raise(abort, 'kept'); end");
+  RunSql(mDb.Connection(),
+         "create trigger KeepSquat before delete on Exercise when old.ExerciseID = 7 "
+         "begin select raise(abort, 'kept'); end");
   EXPECT_EQ(Raised([&] { db.ExerciseDelete(7); }).Message, QStringLiteral("kept"));
   EXPECT_EQ(db.SqlTransactionCount, 0);
   EXPECT_EQ(mDb.CommittedValue("select count(*) from UserExercise").toLongLong(), 3);
@@ -96,13 +99,15 @@ TEST_F(ExerciseQueries, ADayOfEntriesIsReadByDayAndSavedWhole) {
   cardio.HeartRate = 140;
   db.UserExerciseSaveDay(1, At(2024, 1, 2, 18, 45), {cardio});
   EXPECT_EQ(Reps("UserID = 1"), QVariantList({12, 20}));
-  EXPECT_EQ(ColumnValues(mDb.Connection(), "select ExerciseDate || ' ' || [Time] || ' ' || Distance || ' ' || HeartRate "
-                                           "from UserExercise where Reps = 20"),
+  EXPECT_EQ(ColumnValues(mDb.Connection(),
+                         "select ExerciseDate || ' ' || [Time] || ' ' || Distance || ' ' || HeartRate "
+                         "from UserExercise where Reps = 20"),
             QVariantList{"2024-01-02 00:00:00 30.5 5.25 140"});
 
   // A failing entry keeps the day as it was.
-  RunSql(mDb.Connection(), "create trigger NoNegative before insert on UserExercise when new.Reps < 0 "
-                           "begin select raise(abort, 'negative'); end");
+  RunSql(mDb.Connection(),
+         "create trigger NoNegative before insert on UserExercise when new.Reps < 0 "
+         "begin select raise(abort, 'negative'); end");
   udtUserExerciseItem bad = cardio;
   bad.Reps = -1;
   EXPECT_THROW(db.UserExerciseSaveDay(1, At(2024, 1, 2), {cardio, bad}), RuntimeException);

@@ -12,7 +12,8 @@ using basMain::MuscularEnduranceTypeEnum;
 class FitnessQueries : public ::testing::Test {
 protected:
   void Insert(qint64 userId, const NullableDate& date, qint64 beats) {
-    mDb.Db().FAMInsert(userId, date, CardioTypeEnum::StepTest, beats, 0, 12.5, MuscularEnduranceTypeEnum::SitUps, 30, 0);
+    mDb.Db().FAMInsert(userId, date, CardioTypeEnum::StepTest, beats, 0, 12.5, MuscularEnduranceTypeEnum::SitUps, 30,
+                       0);
   }
   qint64 Committed(const QString& sql) const { return mDb.CommittedValue(sql).toLongLong(); }
 
@@ -78,7 +79,8 @@ TEST_F(FitnessQueries, BodyCompositionsBesideTheAssessmentsLeaveOutWeightOnlyEnt
             QVariantList({180.0, 178.0}));
   // The latest day with an entry other than weight-only is 5 March; all of its entries come back.
   QVariantList latest = ColumnValues(db.ReportBodyCompositionsGetForFAMComparison(1), "Weight");
-  std::sort(latest.begin(), latest.end(), [](const QVariant& a, const QVariant& b) { return a.toDouble() < b.toDouble(); });
+  std::sort(latest.begin(), latest.end(),
+            [](const QVariant& a, const QVariant& b) { return a.toDouble() < b.toDouble(); });
   EXPECT_EQ(latest, QVariantList({178.0, 179.0}));
 }
 
@@ -94,10 +96,11 @@ TEST_F(FitnessQueries, AnOldTableKeyedByDateAloneIsRebuiltKeepingItsRows) {
   EXPECT_THROW(Insert(2, At(2024, 3, 4), 120), RuntimeException);
 
   EXPECT_TRUE(mDb.Db().FAMKeyUpgrade());
-  EXPECT_EQ(ColumnValues(connection, "select group_concat(FamDate || '|' || UserID || '|' || CardioType || '|' || "
-                                     "BeatsPerMinute || '|' || FitTest || '|' || FlexibilityReach || '|' || "
-                                     "MuscularEnduranceType || '|' || SitUpsPerMinute || '|' || PushUpsPerMinute, "
-                                     "';') from (select * from FAM order by FamDate)"),
+  EXPECT_EQ(ColumnValues(connection,
+                         "select group_concat(FamDate || '|' || UserID || '|' || CardioType || '|' || "
+                         "BeatsPerMinute || '|' || FitTest || '|' || FlexibilityReach || '|' || "
+                         "MuscularEnduranceType || '|' || SitUpsPerMinute || '|' || PushUpsPerMinute, "
+                         "';') from (select * from FAM order by FamDate)"),
             QVariantList{"2024-03-04 00:00:00|1|1|95|0|12.5|1|30|0;2024-03-05 00:00:00|2|2|0|41|10.25|2|0|22"});
   EXPECT_EQ(ColumnValues(connection, "select group_concat(name) from pragma_table_info('FAM') where pk > 0"),
             QVariantList{"FamDate,UserID"});

@@ -3,8 +3,8 @@
 #include "framework/Clock.h"
 #include "support/TempDatabase.h"
 
-#include <algorithm>
 #include <gtest/gtest.h>
+#include <algorithm>
 
 namespace {
 
@@ -104,7 +104,8 @@ TEST_F(LoginQueries, PruningKeepsTodayAndTheDaysOfTheLast180) {
   for (const QTime& time : {QTime(0, 0, 1), QTime(23, 59, 59)}) {
     Clock::FixedNow now(QDateTime(QDate(2024, 6, 30), time));
     mDb.Db().LoginDelete();
-    EXPECT_EQ(mDb.CommittedValue("select group_concat(UserName, ',') from (select UserName from AdminLogins order by dtLogin)"),
+    EXPECT_EQ(mDb.CommittedValue(
+                  "select group_concat(UserName, ',') from (select UserName from AdminLogins order by dtLogin)"),
               QStringLiteral("kept,today"));
   }
 }

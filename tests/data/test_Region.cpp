@@ -1,9 +1,9 @@
 #include "data/clsDataInfo.h"
 #include "support/TempDatabase.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
-#include <gtest/gtest.h>
 
 namespace {
 

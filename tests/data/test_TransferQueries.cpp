@@ -123,8 +123,9 @@ TEST_F(TransferQueries, ImportTextsRunAsOneBatch) {
   EXPECT_EQ(mDb.CommittedValue("select Description from Measure where MeasureID = 1"), QStringLiteral("cup"));
   EXPECT_EQ(mDb.CommittedValue("select Description from Measure where MeasureID = 2"), QStringLiteral("piece d'or"));
   // The user's food lost its old measure; the supplied food gained one.
-  EXPECT_EQ(mDb.CommittedValue("select group_concat(MeasureID || ':' || GramWeight) from FoodMeasure where FoodID = -1"),
-            QStringLiteral("2:45.0"));
+  EXPECT_EQ(
+      mDb.CommittedValue("select group_concat(MeasureID || ':' || GramWeight) from FoodMeasure where FoodID = -1"),
+      QStringLiteral("2:45.0"));
   EXPECT_EQ(mDb.CommittedValue("select GramWeight from FoodMeasure where FoodID = 10").toDouble(), 240);
 }
 

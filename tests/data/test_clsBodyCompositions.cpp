@@ -22,7 +22,7 @@ qint32 IdOf(const clsBodyCompositionRef& record) { return record ? record->BodyC
 // Client 1 has entries dated 9 March (id 4) and 3 March (ids 7 and 9);
 // client 2 has two entries on its latest day.
 class BodyCompositionCollection : public ::testing::Test {
- protected:
+protected:
   void SetUp() override {
     db.Connection().SQLExecute(
         "INSERT INTO BodyComposition (BodyCompositionID, UserID, CompositionDate, Weight, SiteMethod) VALUES "

@@ -112,8 +112,9 @@ TEST_F(BodyMeasurementCollection, EditAndDeleteWriteTheRowThenTheRecord) {
   EXPECT_EQ(edited->Weight + edited->Thigh + edited->UpperArm, 0);
 
   // A failed write leaves the record as it was.
-  RunSql(temp.Connection(), "create trigger Frozen before update on BodyMeasurement begin select raise(abort, "
-                            "'frozen'); end");
+  RunSql(temp.Connection(),
+         "create trigger Frozen before update on BodyMeasurement begin select raise(abort, "
+         "'frozen'); end");
   EXPECT_THROW(measurements.Edit(At(2021, 2, 1), 9, 9, 9, 9, 9, 9, 9, 9, 9, 4), RuntimeException);
   EXPECT_EQ(edited->MeasurementDate, At(2021, 1, 6));
   EXPECT_DOUBLE_EQ(edited->Calf, 9);

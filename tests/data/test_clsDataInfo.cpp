@@ -7,8 +7,8 @@
 namespace {
 
 qint64 RecordIdOf(TempDatabase& db, const QString& name) {
-  return db.CommittedValue(QStringLiteral("select RecordId from DataInfo where Name = ") +
-                           clsDatabase::EscStringParam(name))
+  return db
+      .CommittedValue(QStringLiteral("select RecordId from DataInfo where Name = ") + clsDatabase::EscStringParam(name))
       .toLongLong();
 }
 
@@ -75,8 +75,7 @@ TEST(clsDataInfo, WithoutADatabaseOnlyTheIntegerReadAndTheIdAreQuiet) {
   EXPECT_EQ(clsDataInfo::LoadValueInteger(QStringLiteral("DatabaseVersion"), 13), 13);
   EXPECT_EQ(clsDataInfo::NextAvailableId(), 0);
   for (const auto& call : std::initializer_list<std::function<void()>>{
-           [] { clsDataInfo::HasValue(QStringLiteral("x")); },
-           [] { clsDataInfo::LoadValue(QStringLiteral("x")); },
+           [] { clsDataInfo::HasValue(QStringLiteral("x")); }, [] { clsDataInfo::LoadValue(QStringLiteral("x")); },
            [] { clsDataInfo::StoreValue(QStringLiteral("x"), QStringLiteral("y")); }}) {
     const RuntimeException error = Raised(call);
     EXPECT_EQ(error.ErrorNumber, -1);

@@ -1,9 +1,9 @@
 #include "data/clsDatabase.h"
 #include "support/TempDatabase.h"
 
+#include <gtest/gtest.h>
 #include <QCryptographicHash>
 #include <QFile>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -203,10 +203,8 @@ TEST_F(clsDatabaseTest, QuotingDoublesApostrophesOnly) {
   const struct {
     QString text, escaped, fixed;
   } cases[] = {
-      {"", "''", ""},
-      {"O'Brien", "'O''Brien'", "O''Brien"},
-      {"''", "''''''", "''''"},
-      {"no quote \" \\ ;", "'no quote \" \\ ;'", "no quote \" \\ ;"},
+      {"", "''", ""},           {"O'Brien", "'O''Brien'", "O''Brien"},
+      {"''", "''''''", "''''"}, {"no quote \" \\ ;", "'no quote \" \\ ;'", "no quote \" \\ ;"},
       {"Zoë", "'Zoë'", "Zoë"},
   };
   clsDatabase& db = mDb.Db();

@@ -24,8 +24,11 @@ protected:
     QStringList items;
     for (qint64 i = 1; i <= list.Count(); ++i) {
       const auto item = list.Item(i);
-      items << QStringLiteral("%1 %2 %3/%4").arg(item->ExerciseName).arg(item->Selected ? "on" : "off")
-                   .arg(item->Duration).arg(item->Frequency);
+      items << QStringLiteral("%1 %2 %3/%4")
+                   .arg(item->ExerciseName)
+                   .arg(item->Selected ? "on" : "off")
+                   .arg(item->Duration)
+                   .arg(item->Frequency);
     }
     return items;
   }
@@ -33,7 +36,8 @@ protected:
   QVariantList Choices(int userId) {
     return ColumnValues(mDb.Connection(), QStringLiteral("select ExerciseEnergyID || ':' || Duration || ':' || "
                                                          "Frequency from UserExerciseEnergyNeeds where UserID = %1 "
-                                                         "order by rowid").arg(userId));
+                                                         "order by rowid")
+                                              .arg(userId));
   }
 
   TempDatabase mDb;
@@ -111,8 +115,9 @@ TEST_F(ExerciseEnergy, QueriesAndStatementTexts) {
 
   EXPECT_EQ(db.ExerciseEnergyListDelete_RawSql(5),
             "delete from UserExerciseEnergyNeeds WHERE UserExerciseEnergyNeeds.UserID=5; ");
-  EXPECT_EQ(db.ExerciseEnergyListAdd_RawSql(5, 3, 30, 2.5),
-            "INSERT INTO UserExerciseEnergyNeeds (UserID, ExerciseEnergyID, Duration, Frequency) VALUES (5,3,30,2.5); ");
+  EXPECT_EQ(
+      db.ExerciseEnergyListAdd_RawSql(5, 3, 30, 2.5),
+      "INSERT INTO UserExerciseEnergyNeeds (UserID, ExerciseEnergyID, Duration, Frequency) VALUES (5,3,30,2.5); ");
 
   db.ExerciseEnergyListDelete(9);  // nothing to delete
   db.ExerciseEnergyListAdd(9, 1, 20, 3);

@@ -2,8 +2,8 @@
 #include "framework/gui/Label.h"
 #include "framework/gui/Window.h"
 
-#include <QPointer>
 #include <gtest/gtest.h>
+#include <QPointer>
 
 namespace {
 

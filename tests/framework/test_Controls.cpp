@@ -1,14 +1,14 @@
+#include "core/RuntimeException.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/TextField.h"
 #include "framework/gui/Window.h"
-#include "core/RuntimeException.h"
 
+#include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,8 +2,8 @@
 #include "support/LocalHttpServer.h"
 #include "support/QtPrinters.h"
 
-#include <QElapsedTimer>
 #include <gtest/gtest.h>
+#include <QElapsedTimer>
 
 TEST(HttpClient, GetReturnsStatusBodyAndContentType) {
   LocalHttpServer server;

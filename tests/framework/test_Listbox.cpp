@@ -3,13 +3,13 @@
 #include "framework/gui/Window.h"
 #include "support/QtPrinters.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 #include <cmath>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -138,9 +138,12 @@ TEST(Listbox, EditingACellReportsFocusAndTheFinishedEdit) {
   Fill(list);
   list.SetColumnType(1, Listbox::TypeEditable);
   QStringList events;
-  QObject::connect(&list, &Listbox::CellGotFocus, [&](qint64 r, qint64 c) { events << QString("got %1,%2").arg(r).arg(c); });
-  QObject::connect(&list, &Listbox::CellLostFocus, [&](qint64 r, qint64 c) { events << QString("lost %1,%2").arg(r).arg(c); });
-  QObject::connect(&list, &Listbox::CellAction, [&](qint64 r, qint64 c) { events << QString("action %1,%2").arg(r).arg(c); });
+  QObject::connect(&list, &Listbox::CellGotFocus,
+                   [&](qint64 r, qint64 c) { events << QString("got %1,%2").arg(r).arg(c); });
+  QObject::connect(&list, &Listbox::CellLostFocus,
+                   [&](qint64 r, qint64 c) { events << QString("lost %1,%2").arg(r).arg(c); });
+  QObject::connect(&list, &Listbox::CellAction,
+                   [&](qint64 r, qint64 c) { events << QString("action %1,%2").arg(r).arg(c); });
 
   list.SetCell(0, 1, "4");  // code's own change
   EXPECT_TRUE(events.isEmpty());

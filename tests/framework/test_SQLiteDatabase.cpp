@@ -1,10 +1,10 @@
 #include "framework/SQLiteDatabase.h"
 #include "support/TempDatabase.h"
 
+#include <gtest/gtest.h>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -102,9 +102,10 @@ TEST_F(SQLiteDatabaseTest, ExecuteRunsEveryStatementAndStopsAtTheFirstFailure) {
 }
 
 TEST_F(SQLiteDatabaseTest, RecordSetReadsTypedValuesAndNull) {
-  mDb->SQLExecute("insert into T values (1, 'Ann''s', 2.5, '2019-01-26 14:05:09', 1);"
-                  "insert into T values (2, NULL, 3, '2019-01-26', 0);"
-                  "insert into T values (3, '12.7', NULL, 'soon', 'true')");
+  mDb->SQLExecute(
+      "insert into T values (1, 'Ann''s', 2.5, '2019-01-26 14:05:09', 1);"
+      "insert into T values (2, NULL, 3, '2019-01-26', 0);"
+      "insert into T values (3, '12.7', NULL, 'soon', 'true')");
   RecordSetRef rows = mDb->SQLSelect("select * from T order by ID");
   ASSERT_NE(rows, nullptr);
   EXPECT_EQ(rows->RecordCount(), 3);
@@ -173,7 +174,8 @@ TEST_F(SQLiteDatabaseTest, ARecordSetShowsTheRowsAsTheyWereWhenTheSelectRan) {
 }
 
 TEST_F(SQLiteDatabaseTest, AFailureWhileWalkingIsRaised) {
-  mDb->SQLExecute("insert into T (ID, Amount) values (1, 1); insert into T (ID, Amount) values (2, -9223372036854775808)");
+  mDb->SQLExecute(
+      "insert into T (ID, Amount) values (1, 1); insert into T (ID, Amount) values (2, -9223372036854775808)");
   RecordSetRef rows = mDb->SQLSelect("select abs(cast(Amount as integer)) from T order by ID");
   ASSERT_NE(rows, nullptr);
   EXPECT_EQ(rows->IdxField(1).IntegerValue(), 1);
@@ -188,8 +190,8 @@ TEST_F(SQLiteDatabaseTest, PreparedStatementBindsEachKind) {
   insert->BindType(1, SQLitePreparedStatement::Text);
   insert->BindType(2, SQLitePreparedStatement::Double);
   insert->BindType(4, SQLitePreparedStatement::Boolean);
-  insert->SQLExecuteWith(qint64(5000000000), "O'Brien; drop table T", 1.25,
-                         QDateTime(QDate(2024, 3, 7), QTime(8, 0)), true);
+  insert->SQLExecuteWith(qint64(5000000000), "O'Brien; drop table T", 1.25, QDateTime(QDate(2024, 3, 7), QTime(8, 0)),
+                         true);
   ASSERT_FALSE(mDb->Error()) << mDb->ErrorMessage().toStdString();
   insert->SQLExecuteWith(qint64(7), QVariant(), QVariant(), QVariant(), false);
   ASSERT_FALSE(mDb->Error());

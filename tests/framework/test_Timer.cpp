@@ -1,8 +1,8 @@
 #include "framework/Timer.h"
 
+#include <gtest/gtest.h>
 #include <QElapsedTimer>
 #include <QTest>
-#include <gtest/gtest.h>
 
 TEST(Timer, SingleFiresOnceAndSwitchesItselfOff) {
   Timer timer;

@@ -3,9 +3,9 @@
 #include "framework/gui/Window.h"
 #include "support/ScriptedPrompter.h"
 
+#include <gtest/gtest.h>
 #include <QPointer>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -2,9 +2,9 @@
 // scripted prompter so no test can block on a modal box.
 #include "support/ScriptedPrompter.h"
 
+#include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 int main(int argc, char** argv) {
   // No test writes into the user's own data, preferences or documents: the

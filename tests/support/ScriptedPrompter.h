@@ -2,10 +2,10 @@
 
 #include "core/UserPrompt.h"
 
+#include <gtest/gtest.h>
 #include <QLocale>
 #include <QStringList>
 #include <deque>
-#include <gtest/gtest.h>
 #include <memory>
 
 // Answers the program's questions from a script and records every message,

@@ -5,9 +5,9 @@
 #include "framework/SQLiteDatabase.h"
 #include "support/QtPrinters.h"
 
+#include <gtest/gtest.h>
 #include <QTemporaryDir>
 #include <functional>
-#include <gtest/gtest.h>
 #include <memory>
 
 // A database file "AL.rsd" in a fresh temporary folder, open through a

@@ -4,16 +4,16 @@
 #include "app/clsRegistry.h"
 #include "app/gui/clsToolbar.h"
 #include "clients/clsUser.h"
-#include "framework/gui/MenuItem.h"
 #include "framework/Screens.h"
 #include "framework/Timer.h"
+#include "framework/gui/MenuItem.h"
 #include "framework/gui/Window.h"
 #include "ui/baseUserDataWindow.h"
 #include "ui/baseWindow.h"
 
+#include <gtest/gtest.h>
 #include <QStringList>
 #include <QTest>
-#include <gtest/gtest.h>
 
 // Every window test starts with no window open, an empty preferences store,
 // no current client, the platform's screens and no menu bar, and leaves

@@ -4,9 +4,9 @@
 #include "support/ScriptedPrompter.h"
 #include "ui/Calendar.h"
 
+#include <gtest/gtest.h>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -116,10 +116,10 @@ TEST_F(CalendarTest, PressesOnTheTitlesOrTheBorderLineChangeNothing) {
   const NullableDate before = cal->ChoosenDate;
   const qint64 w = cal->CellWidth(), h = cal->CellHeight();
   const QPoint misses[] = {
-      QPoint(30, 5),                      // month title
-      QPoint(30, int(h + 5)),             // weekday letters
-      QPoint(int(7 * w), int(4 * h)),     // right border line
-      QPoint(30, int(8 * h)),             // bottom border line
+      QPoint(30, 5),                   // month title
+      QPoint(30, int(h + 5)),          // weekday letters
+      QPoint(int(7 * w), int(4 * h)),  // right border line
+      QPoint(30, int(8 * h)),          // bottom border line
   };
   for (const QPoint& at : misses) {
     Press(at);
@@ -200,7 +200,8 @@ TEST_F(CalendarTest, GridLinesWhenAskedCrossTheTitleRowOnlyAtTheBorders) {
   EXPECT_EQ(image.pixelColor(7 * w, h / 2), line);
   EXPECT_NE(image.pixelColor(w, h / 2), line) << "no inner lines in the month title row";
   for (int i = 1; i <= 6; ++i) EXPECT_EQ(image.pixelColor(i * w, 3 * h + h / 2), line) << "inner line " << i;
-  for (int i = 0; i <= 8; ++i) EXPECT_EQ(image.pixelColor(w / 2 + 3, std::min(i * h, image.height() - 1)), line) << "row line " << i;
+  for (int i = 0; i <= 8; ++i)
+    EXPECT_EQ(image.pixelColor(w / 2 + 3, std::min(i * h, image.height() - 1)), line) << "row line " << i;
 }
 
 TEST_F(CalendarTest, ARebuildReturnsToTheChosenMonthAtTheNewSize) {

@@ -4,11 +4,11 @@
 #include "support/TempDatabase.h"
 #include "ui/CrashNiceTimerKX.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <QProcess>
 #include <QTemporaryDir>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

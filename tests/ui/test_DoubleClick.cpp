@@ -1,9 +1,9 @@
 #include "framework/Clock.h"
 #include "ui/DoubleClick.h"
 
+#include <gtest/gtest.h>
 #include <QGuiApplication>
 #include <QStyleHints>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -44,8 +44,8 @@ TEST_F(DoubleClickTest, SecondQuickClickNearbyCompletesADoubleClick) {
     bool expected;
   };
   const Case cases[] = {
-      {0, 0, 2, 100000, true},   {3, 0, 5, 100000, true},   {3, 0, 2, 100000, false}, {0, -3, 2, 100000, false},
-      {2, -2, 2, 100000, true},  {0, 0, 2, 399999, true},   {0, 0, 2, 400000, false}, {0, 0, 2, 900000, false},
+      {0, 0, 2, 100000, true},  {3, 0, 5, 100000, true}, {3, 0, 2, 100000, false}, {0, -3, 2, 100000, false},
+      {2, -2, 2, 100000, true}, {0, 0, 2, 399999, true}, {0, 0, 2, 400000, false}, {0, 0, 2, 900000, false},
   };
   for (const Case& c : cases) {
     Advance(5000000);

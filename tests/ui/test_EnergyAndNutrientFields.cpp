@@ -67,8 +67,8 @@ TEST(NumberFormat, AtMostTwoDecimalsAndNoBareDecimalCharacter) {
     double value;
     const char* text;
   };
-  const Case cases[] = {{5, "5"},       {12, "12"},         {5.5, "5.5"}, {5.256, "5.26"}, {0.333, "0.33"},
-                        {0.004, "0"},   {-2, "-2"},         {1234.5, "1234.5"}, {0, "0"}};
+  const Case cases[] = {{5, "5"},     {12, "12"}, {5.5, "5.5"},       {5.256, "5.26"}, {0.333, "0.33"},
+                        {0.004, "0"}, {-2, "-2"}, {1234.5, "1234.5"}, {0, "0"}};
   for (const Case& c : cases) EXPECT_EQ(TextField_NoFocus::FormatNumber(c.value), QString(c.text)) << c.value;
   LocaleScope locale{QLocale(QLocale::German)};
   EXPECT_EQ(TextField_NoFocus::FormatNumber(12.5), QStringLiteral("12,5"));

@@ -6,8 +6,8 @@
 #include "ui/TextField_NoFocus.h"
 #include "ui/iDefaultFocusControl.h"
 
-#include <QTest>
 #include <gtest/gtest.h>
+#include <QTest>
 
 namespace {
 

@@ -1,14 +1,14 @@
 #include "app/AppImages.h"
+#include "core/cImageServer.h"
 #include "framework/gui/Window.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompter.h"
-#include "core/cImageServer.h"
 #include "ui/cIsCanvas.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -204,10 +204,10 @@ TEST_F(CanvasTest, TheControlsNameChoosesThePicture) {
     bool shown;
   };
   const Case cases[] = {
-      {"star", "star", true},               // the whole name, letter case ignored
-      {"hdr_Star", "Star", true},           // the text after the one "_"
-      {"a_b_Star", "a_b_Star", false},      // two "_": the whole name
-      {"Star_", "", false},                 // nothing after the "_"
+      {"star", "star", true},           // the whole name, letter case ignored
+      {"hdr_Star", "Star", true},       // the text after the one "_"
+      {"a_b_Star", "a_b_Star", false},  // two "_": the whole name
+      {"Star_", "", false},             // nothing after the "_"
   };
   std::vector<cIsCanvas*> canvases;
   for (const Case& c : cases) canvases.push_back(Place(c.control));

@@ -1,3 +1,4 @@
+#include "WindowFixture.h"
 #include "framework/FileDialogs.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Separator.h"
@@ -7,7 +8,6 @@
 #include "ui/cInputBox.h"
 #include "ui/cScrollMsgBox.h"
 #include "ui/xPushButton.h"
-#include "WindowFixture.h"
 
 #include <QPointer>
 #include <QScrollBar>
@@ -126,8 +126,8 @@ TEST_F(DialogTest, InputBoxLayout) {
   EXPECT_EQ(box->pb_Cancel()->Caption(), QStringLiteral("Cancel"));
   EXPECT_TRUE(box->pb_OK()->Default());
   EXPECT_FALSE(box->HasCloseButton());
-  EXPECT_EQ(box->Controls(), (QList<QWidget*>{box->pb_OK(), box->st_Message(), box->ef_Input(), box->pb_Cancel(),
-                                               box->Separator1()}));
+  EXPECT_EQ(box->Controls(),
+            (QList<QWidget*>{box->pb_OK(), box->st_Message(), box->ef_Input(), box->pb_Cancel(), box->Separator1()}));
   AnswerInputBox(
       box,
       [](cInputBox* b) {
@@ -152,8 +152,9 @@ TEST_F(DialogTest, ScrollingMessageBoxScrollsAReadOnlyTextAndOkCloses) {
   QPointer<cScrollMsgBox> box = new cScrollMsgBox();
   QStringList lines;
   for (int i = 1; i <= 200; ++i) {
-    lines << QStringLiteral("Client %1: the export could not read the body composition entries of this client, "
-                            "whose records were entered before the last update.")
+    lines << QStringLiteral(
+                 "Client %1: the export could not read the body composition entries of this client, "
+                 "whose records were entered before the last update.")
                  .arg(i);
   }
   QTimer::singleShot(0, box, [box] {
@@ -177,7 +178,8 @@ TEST_F(DialogTest, ScrollingMessageBoxScrollsAReadOnlyTextAndOkCloses) {
 TEST_F(DialogTest, ScrollingMessageBoxKeepsOkCentred) {
   QPointer<cScrollMsgBox> box = new cScrollMsgBox();
   box->Show();
-  for (const auto& [width, left] : {std::pair{701, 310}, std::pair{700, 310}, std::pair{400, 160}, std::pair{901, 410}}) {
+  for (const auto& [width, left] :
+       {std::pair{701, 310}, std::pair{700, 310}, std::pair{400, 160}, std::pair{901, 410}}) {
     box->SetWidth(width);
     EXPECT_EQ(box->pb_OK()->x(), left) << width;
   }

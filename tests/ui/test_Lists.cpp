@@ -8,11 +8,11 @@
 #include "ui/PopupMenuExt.h"
 #include "ui/SerialPortPopupKX.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QPointer>
 #include <QSignalSpy>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,5 +1,5 @@
-#include "support/ScriptedPrompter.h"
 #include "WindowFixture.h"
+#include "support/ScriptedPrompter.h"
 
 #include <QElapsedTimer>
 #include <QPointer>

@@ -1,13 +1,13 @@
+#include "framework/gui/TextArea.h"
+#include "framework/gui/TextField.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/AppManagerScope.h"
 #include "ui/clsInchesField.h"
 #include "ui/clsMeasurementField.h"
 #include "ui/modMeasurements.h"
-#include "framework/gui/TextArea.h"
-#include "framework/gui/TextField.h"
 
-#include <QFocusEvent>
 #include <gtest/gtest.h>
+#include <QFocusEvent>
 
 namespace {
 
@@ -26,8 +26,8 @@ TEST(MeasurementField, RoundedTextDropsTrailingZerosAndAZeroIntegerPart) {
     const char* text;
   };
   const Case cases[] = {
-      {72.456, 2, "72.46"}, {150, 2, "150"}, {1.25, 2, "1.25"}, {0.5, 2, ".5"},   {0.05, 2, ".05"},
-      {-0.05, 2, "-.05"},   {0.004, 2, ""},  {-0.004, 2, ""},   {1.005, 2, "1"},   {2.6, 0, "3"},
+      {72.456, 2, "72.46"}, {150, 2, "150"},     {1.25, 2, "1.25"}, {0.5, 2, ".5"},  {0.05, 2, ".05"},
+      {-0.05, 2, "-.05"},   {0.004, 2, ""},      {-0.004, 2, ""},   {1.005, 2, "1"}, {2.6, 0, "3"},
       {0, 0, "0"},          {-12.5, 1, "-12.5"}, {25.4, 3, "25.4"},
   };
   for (const Case& c : cases) {

@@ -1,7 +1,7 @@
+#include "WindowFixture.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/MenuItemExt.h"
 #include "ui/Universals_Menus.h"
-#include "WindowFixture.h"
 
 namespace {
 

@@ -1,10 +1,10 @@
-#include "core/RuntimeException.h"
-#include "support/QtPrinters.h"
 #include "core/FolderItemExt.h"
 #include "core/PictureExt.h"
+#include "core/RuntimeException.h"
+#include "support/QtPrinters.h"
 
-#include <QTemporaryDir>
 #include <gtest/gtest.h>
+#include <QTemporaryDir>
 
 namespace {
 
@@ -108,7 +108,7 @@ TEST(PictureExt, ImageSetsOfDoubleAndTripleDensity) {
     const char* what;
     qint64 width, height;
     double hres, vres;
-    qint64 points;  // point width; 0 when the picture itself comes back
+    qint64 points;                                   // point width; 0 when the picture itself comes back
     std::vector<std::pair<qint64, qint64>> bitmaps;  // width and resolution after the picture itself
   };
   const Case cases[] = {

@@ -1,6 +1,6 @@
+#include "WindowFixture.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/WindowExt.h"
-#include "WindowFixture.h"
 
 #include <QPointer>
 

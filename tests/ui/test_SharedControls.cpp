@@ -1,10 +1,10 @@
+#include "WindowFixture.h"
 #include "framework/gui/Listbox.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/clsDoublePopup.h"
 #include "ui/clsLabel_Division.h"
 #include "ui/clsLabel_SumColumn.h"
 #include "ui/xPushButton.h"
-#include "WindowFixture.h"
 
 namespace {
 

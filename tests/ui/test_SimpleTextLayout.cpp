@@ -1,9 +1,9 @@
-#include "reports/AbstractGraphics.h"
 #include "core/SimpleTextLayout.h"
+#include "reports/AbstractGraphics.h"
 
+#include <gtest/gtest.h>
 #include <QFont>
 #include <QFontMetricsF>
-#include <gtest/gtest.h>
 
 namespace {
 

@@ -1,6 +1,6 @@
+#include "WindowFixture.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/MenuItemExt.h"
-#include "WindowFixture.h"
 
 #include <QPointer>
 

@@ -6,9 +6,9 @@
 #include "ui/iControlChanged.h"
 #include "ui/vbFunctions_Fields.h"
 
+#include <gtest/gtest.h>
 #include <QFocusEvent>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -227,8 +227,8 @@ TEST(vbFunctionsIsValidEntry, ChecksAFieldWithArgumentsForProperties) {
     bool valid;
   };
   const Case cases[] = {
-      {"2.5", 1, 0, 0, false}, {"3", 1, 0, 0, true},  {"0", 2, 0, 2, false}, {"0.5", 2, 0, 2, true},
-      {"", 2, 1, 0, true},     {"", 2, 0, 0, false},  {"x", 2, 1, 0, false}, {"-4", 2, 0, -2, true},
+      {"2.5", 1, 0, 0, false}, {"3", 1, 0, 0, true}, {"0", 2, 0, 2, false}, {"0.5", 2, 0, 2, true},
+      {"", 2, 1, 0, true},     {"", 2, 0, 0, false}, {"x", 2, 1, 0, false}, {"-4", 2, 0, -2, true},
   };
   for (const Case& c : cases) {
     Prompter().mMessages.clear();

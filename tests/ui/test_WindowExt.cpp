@@ -1,10 +1,10 @@
+#include "WindowFixture.h"
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/PopupMenu.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/Universals_Windows.h"
 #include "ui/WindowExt.h"
-#include "WindowFixture.h"
 
 #include <QDate>
 
@@ -47,8 +47,8 @@ TEST_F(WindowExtensions, WhichScreenHoldsTheTopLeftCorner) {
   struct Case {
     qint64 mLeft, mTop, mScreen;
   };
-  for (const Case& c : {Case{10, 10, 0}, Case{999, 799, 0}, Case{1000, 10, 1}, Case{1000, 700, -1},
-                        Case{1800, 10, -1}, Case{100, -1, -1}}) {
+  for (const Case& c : {Case{10, 10, 0}, Case{999, 799, 0}, Case{1000, 10, 1}, Case{1000, 700, -1}, Case{1800, 10, -1},
+                        Case{100, -1, -1}}) {
     window->setGeometry(int(c.mLeft), int(c.mTop), 400, 300);
     EXPECT_EQ(WindowExt::WhichScreen(window, -1), c.mScreen) << c.mLeft << ", " << c.mTop;
   }

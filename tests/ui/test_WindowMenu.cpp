@@ -1,7 +1,7 @@
+#include "WindowFixture.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/cWindowMenu.h"
 #include "ui/cWindowMenuItem.h"
-#include "WindowFixture.h"
 
 namespace {
 

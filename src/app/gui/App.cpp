@@ -1,27 +1,27 @@
 #include "app/gui/App.h"
 
 #include "app/AppImages.h"
-#include "app/gui/MainMenu4800.h"
 #include "app/QuitRequest.h"
 #include "app/basMain.h"
 #include "app/basMain_Documents.h"
-#include "app/gui/basMain_Main.h"
 #include "app/clsAppManager.h"
 #include "app/clsRegistry.h"
 #include "app/clsVersionCheck.h"
+#include "app/gui/MainMenu4800.h"
+#include "app/gui/basMain_Main.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/UUID.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
-#include "framework/gui/Application.h"
-#include "framework/gui/MenuItem.h"
+#include "core/ckxDictionary.h"
 #include "framework/SystemLog.h"
 #include "framework/Timer.h"
 #include "framework/Unhandled.h"
+#include "framework/gui/Application.h"
+#include "framework/gui/MenuItem.h"
 #include "framework/gui/Window.h"
 #include "ui/DoubleClick.h"
-#include "core/ckxDictionary.h"
 
 #include <QCloseEvent>
 #include <QKeyEvent>
@@ -123,8 +123,8 @@ void App::RegisterFactories() { ckxDictionary::RegisterFactory(); }
 
 bool App::Event_UnhandledException(std::exception_ptr failure) {
   const FailureFacts facts = FactsOf(failure);
-  SystemLog::Write(1003, VarTypes::ToStringLocale(facts.mNumber) + Universals::scCrLf + facts.mMessage +
-                             Universals::scCrLf);
+  SystemLog::Write(1003,
+                   VarTypes::ToStringLocale(facts.mNumber) + Universals::scCrLf + facts.mMessage + Universals::scCrLf);
   MessageStrings::MessageBoxLinesAL(facts.mNumber, facts.mMessage);
   return false;
 }
@@ -178,9 +178,8 @@ void App::VerifyClientId() {
 void App::DelayedQuit(qint64 milliseconds) {
   if (DelayedQuitTimer) return;
   DelayedQuitTimer = std::make_unique<Timer>();
-  connect(DelayedQuitTimer.get(), &Timer::Action, this, [this](Timer* timer) {
-    Unhandled::Guard([this, timer] { DelayedQuitHandler(timer); });
-  });
+  connect(DelayedQuitTimer.get(), &Timer::Action, this,
+          [this](Timer* timer) { Unhandled::Guard([this, timer] { DelayedQuitHandler(timer); }); });
   DelayedQuitTimer->SetPeriod(milliseconds);
   DelayedQuitTimer->SetMode(Timer::ModeSingle);
 }

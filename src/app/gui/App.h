@@ -1,12 +1,12 @@
 #pragma once
 
-#include "app/gui/AppVersion.h"
 #include <QApplication>
 #include <QHash>
 #include <QPointer>
 #include <exception>
 #include <functional>
 #include <memory>
+#include "app/gui/AppVersion.h"
 
 class AppImages;
 class MenuItem;

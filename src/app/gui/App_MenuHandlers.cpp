@@ -4,14 +4,15 @@
 #include "app/gui/App.h"
 
 #include "app/AppPaths.h"
-#include "app/gui/Features.h"
 #include "app/basMain.h"
 #include "app/basMain_Documents.h"
+#include "app/clsAppManager.h"
+#include "app/gui/Features.h"
 #include "app/gui/basMain_Main.h"
 #include "app/gui/basMain_Windows.h"
-#include "app/clsAppManager.h"
 #include "app/gui/clsToolbar.h"
 #include "clients/clsUser.h"
+#include "core/CommonDialogs.h"
 #include "core/DateExt.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
@@ -24,7 +25,6 @@
 #include "framework/Screens.h"
 #include "framework/SystemShell.h"
 #include "framework/gui/Window.h"
-#include "core/CommonDialogs.h"
 #include "ui/baseWindow.h"
 
 #include <QDateTime>
@@ -141,8 +141,12 @@ bool App::_menuRestoreDatabase_Action() { return ShowModal(Features::NewfrmResto
 
 // ---- raise the open window of a name, or open a new one ----
 
-bool App::_menuRecipesCustom_Action() { return basMain::OpenWindow(QStringLiteral("frmRecipes"), Features::NewfrmRecipes), true; }
-bool App::_menuGlycemicTable_Action() { return basMain::OpenWindow(QStringLiteral("frmGlycemic"), Features::NewfrmGlycemic), true; }
+bool App::_menuRecipesCustom_Action() {
+  return basMain::OpenWindow(QStringLiteral("frmRecipes"), Features::NewfrmRecipes), true;
+}
+bool App::_menuGlycemicTable_Action() {
+  return basMain::OpenWindow(QStringLiteral("frmGlycemic"), Features::NewfrmGlycemic), true;
+}
 bool App::_menuFAM_Action() { return basMain::OpenWindow(QStringLiteral("frmFAM"), Features::NewfrmFAM), true; }
 
 // ---- reports ----
@@ -188,16 +192,16 @@ bool App::_menuCalculator_Action() {
     if (!CalculatorSlot()(QStringLiteral("Calculator")))
       throw RuntimeException(-1, QStringLiteral("No calculator program is installed."));
   } catch (const RuntimeException& failure) {
-    MessageStrings::MessageBoxLinesAL(QStringLiteral("The calculator on your computer could not be opened due to an error."),
-                                      failure.ErrorNumber, failure.Message);
+    MessageStrings::MessageBoxLinesAL(
+        QStringLiteral("The calculator on your computer could not be opened due to an error."), failure.ErrorNumber,
+        failure.Message);
   }
   return true;
 }
 
 bool App::_menuBackup_Action() {
   // "AL Backup 2021-03-05 14-07-09.rsd": no ":" in a file name.
-  const QString proposed =
-      QStringLiteral("AL Backup %1.rsd").arg(DateExt::FileSafeSqlDateTime(NullableDate::Now()));
+  const QString proposed = QStringLiteral("AL Backup %1.rsd").arg(DateExt::FileSafeSqlDateTime(NullableDate::Now()));
   const std::optional<FolderItem> target = FileDialogs::GetSaveFolderItem({}, proposed);
   if (!target) return true;
   basMain::ALDB()->Backup(*target);
@@ -246,7 +250,8 @@ bool App::_menuGraphMeasurement_Action() {
 
 bool App::_menuAdminSetup_Action() {
   if (basMain::mobjAdmin && basMain::mobjAdmin->AccessLevel != 0) {
-    MessageStrings::MessageBoxAL(QStringLiteral("You must login as the Admin user to edit the Admin user's information."));
+    MessageStrings::MessageBoxAL(
+        QStringLiteral("You must login as the Admin user to edit the Admin user's information."));
     return true;
   }
   Features::SecuritySetupShowModal(basMain::mobjAdmin.get(), 0);

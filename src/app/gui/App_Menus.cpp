@@ -3,12 +3,12 @@
 // commands by item name.
 #include "app/gui/App.h"
 
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
 #include "app/gui/MainMenu4800.h"
 #include "app/gui/MainMenuPro.h"
-#include "app/basMain.h"
 #include "app/gui/basMain_Main.h"
 #include "app/gui/basMain_Windows.h"
-#include "app/clsAppManager.h"
 #include "core/VersionControl.h"
 #include "framework/gui/MenuItem.h"
 #include "framework/gui/Window.h"
@@ -26,19 +26,27 @@ namespace {
 const QString kRmrItem = QStringLiteral("menuRmrEnergyBalanceReport");
 
 // Disabled while the edition-1 start window is open.
-const char* const kStartWindowItems[] = {"menuExport",       "menuImport",     "menuAdminSetup",
-                                         "menuAddNewLogin",  "menuEditLogin",  "menuViewLoginTime",
+const char* const kStartWindowItems[] = {"menuExport",        "menuImport",       "menuAdminSetup",
+                                         "menuAddNewLogin",   "menuEditLogin",    "menuViewLoginTime",
                                          "menuQuestionnaire", "menuNewReportLogo"};
 
 // Enabled while a client profile window is open.
-const char* const kClientItems[] = {"menuUserProfile",          "menuUserNotes",
-                                    "menuExercise",             "menuMealsScreen",
-                                    "menuMeasurements",         "menuTrackingAndGoals",
-                                    "menuDietaryNeeds",         "menuGraphComposition",
-                                    "menuGraphMeasurement",     "menuComposition",
-                                    "menuClientHealthSummary",  "menuBodyCompositionSummaryReport",
-                                    "menuRmrEnergyBalanceReport", "menuUserReports",
-                                    "menuExportUserReport",     "menuFAM"};
+const char* const kClientItems[] = {"menuUserProfile",
+                                    "menuUserNotes",
+                                    "menuExercise",
+                                    "menuMealsScreen",
+                                    "menuMeasurements",
+                                    "menuTrackingAndGoals",
+                                    "menuDietaryNeeds",
+                                    "menuGraphComposition",
+                                    "menuGraphMeasurement",
+                                    "menuComposition",
+                                    "menuClientHealthSummary",
+                                    "menuBodyCompositionSummaryReport",
+                                    "menuRmrEnergyBalanceReport",
+                                    "menuUserReports",
+                                    "menuExportUserReport",
+                                    "menuFAM"};
 
 void ResetToAutoEnable(MenuItem* item) {
   for (qint64 i = 0; i < item->Count(); ++i) {
@@ -61,10 +69,10 @@ bool RunEditCommand(const QString& name) {
   QWidget* focus = QApplication::focusWidget();
   if (focus == nullptr) return false;
   static const QHash<QString, const char*> methods = {{QStringLiteral("editcut"), "cut"},
-                                                    {QStringLiteral("editcopy"), "copy"},
-                                                    {QStringLiteral("editpaste"), "paste"},
-                                                    {QStringLiteral("editselectall"), "selectAll"},
-                                                    {QStringLiteral("editundo"), "undo"}};
+                                                      {QStringLiteral("editcopy"), "copy"},
+                                                      {QStringLiteral("editpaste"), "paste"},
+                                                      {QStringLiteral("editselectall"), "selectAll"},
+                                                      {QStringLiteral("editundo"), "undo"}};
   const QString key = name.toLower();
   if (key == QStringLiteral("editclear")) {
     QKeyEvent press(QEvent::KeyPress, Qt::Key_Delete, Qt::NoModifier);
@@ -101,8 +109,7 @@ void App::MenuVersioning() {
 void App::MenuRefresh_Tanita() {
   const MenuItem* bar = Menus::ApplicationMenuBar();
   if (bar == nullptr) return;
-  const bool offered =
-      basMain::Tanita() && basMain::AppManager()->TanitaType() == basMain::TanitaTypeEnum::On;
+  const bool offered = basMain::Tanita() && basMain::AppManager()->TanitaType() == basMain::TanitaTypeEnum::On;
   if (!offered) {
     MenuItemExt::RemoveByName(bar, kRmrItem);
     return;
@@ -125,8 +132,8 @@ void App::Event_EnableMenuItems() {
   if (front != nullptr && front->HasCloseButton()) EnableMenuItem(QStringLiteral("menuCloseWindow"), true);
 
   if (Universals::IsModal()) {
-    Universals::EnableAutoEnableMenuItems(false,
-                                          QStringLiteral("EditUndo EditCut EditCopy EditPaste EditClear EditSelectAll "));
+    Universals::EnableAutoEnableMenuItems(
+        false, QStringLiteral("EditUndo EditCut EditCopy EditPaste EditClear EditSelectAll "));
     EnableMenuItemsAfterAppKX();
     return;
   }

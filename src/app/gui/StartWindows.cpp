@@ -1,9 +1,9 @@
 #include "app/gui/StartWindows.h"
 
 #include "app/gui/App.h"
+#include "core/iImageServer.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/PictureButton.h"
-#include "core/iImageServer.h"
 
 namespace StartWindows {
 

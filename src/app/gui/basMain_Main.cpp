@@ -1,11 +1,11 @@
 #include "app/gui/basMain_Main.h"
 
-#include "app/gui/App.h"
-#include "app/gui/Features.h"
 #include "app/basMain.h"
-#include "app/gui/basMain_Windows.h"
 #include "app/clsAppManager.h"
 #include "app/clsRegistry.h"
+#include "app/gui/App.h"
+#include "app/gui/Features.h"
+#include "app/gui/basMain_Windows.h"
 #include "core/VersionControl.h"
 #include "framework/gui/Window.h"
 

@@ -1,16 +1,16 @@
 #include "app/gui/basMain_Windows.h"
 
-#include "app/gui/Features.h"
 #include "app/basMain.h"
 #include "app/basMain_Documents.h"
-#include "app/gui/basMain_Main.h"
 #include "app/clsRegistry.h"
+#include "app/gui/Features.h"
+#include "app/gui/basMain_Main.h"
 #include "app/gui/clsToolbar.h"
 #include "core/MessageStrings.h"
 #include "framework/Screens.h"
 #include "framework/SystemShell.h"
-#include "ui/WindowExt.h"
 #include "reports/gui/frmReportLogo.h"
+#include "ui/WindowExt.h"
 #include "ui/baseWindow.h"
 
 #include <QApplication>
@@ -54,7 +54,6 @@ void UserImportReportLogo() {
   auto* window = new frmReportLogo;
   window->ShowModal();
 }
-
 
 namespace {
 

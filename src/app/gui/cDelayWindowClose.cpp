@@ -4,7 +4,8 @@
 #include "framework/gui/Window.h"
 
 cDelayWindowClose::cDelayWindowClose(Window* window, qint64 milliseconds) {
-  connect(this, &Timer::Action, this, [this](Timer* timer) { Unhandled::Guard([this, timer] { HandleAction(timer); }); });
+  connect(this, &Timer::Action, this,
+          [this](Timer* timer) { Unhandled::Guard([this, timer] { HandleAction(timer); }); });
   SetMode(ModeSingle);
   SetPeriod(milliseconds);
   w = window;

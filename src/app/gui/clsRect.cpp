@@ -4,8 +4,7 @@
 #include "framework/gui/Window.h"
 #include "ui/Universals_Windows.h"
 
-clsRect::clsRect(const Window& window)
-    : x(window.Left()), y(window.Top()), w(window.Width()), h(window.Height()) {}
+clsRect::clsRect(const Window& window) : x(window.Left()), y(window.Top()), w(window.Width()), h(window.Height()) {}
 
 clsRect clsRect::FromScreen(qint64 screenIndex) {
   const QRect area = Screens::At(screenIndex).mAvailable;

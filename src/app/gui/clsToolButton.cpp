@@ -1,10 +1,10 @@
 #include "app/gui/clsToolButton.h"
 
 #include "app/gui/clsToolbar.h"
+#include "core/PictureExt.h"
 #include "core/VersionControl.h"
 #include "framework/Timer.h"
 #include "framework/Unhandled.h"
-#include "core/PictureExt.h"
 
 #include <QColor>
 #include <QMouseEvent>

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/gui/Canvas.h"
 #include "framework/Picture.h"
+#include "framework/gui/Canvas.h"
 
 #include <QPointer>
 #include <memory>

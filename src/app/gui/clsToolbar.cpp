@@ -3,9 +3,9 @@
 #include "app/gui/clsToolButton.h"
 #include "app/gui/mdiMain.h"
 #include "core/VersionControl.h"
+#include "core/iImageServer.h"
 #include "framework/Screens.h"
 #include "ui/WindowExt.h"
-#include "core/iImageServer.h"
 
 using basMain::ButtonStatusEnum;
 

@@ -45,7 +45,8 @@ public:
   // Measure, BodyComposition (ignored: always enabled), Goals, Meals,
   // FoodDetails (ignored: always enabled), Exercise, two ignored statuses,
   // an ignored integer, FitnessAssessment, UserReports.
-  virtual void EnableAdditionalToolbarButtons(basMain::ButtonStatusEnum measure, basMain::ButtonStatusEnum bodyComposition,
+  virtual void EnableAdditionalToolbarButtons(basMain::ButtonStatusEnum measure,
+                                              basMain::ButtonStatusEnum bodyComposition,
                                               basMain::ButtonStatusEnum goals, basMain::ButtonStatusEnum meals,
                                               basMain::ButtonStatusEnum foodDetails, basMain::ButtonStatusEnum exercise,
                                               basMain::ButtonStatusEnum unused7, basMain::ButtonStatusEnum unused8,

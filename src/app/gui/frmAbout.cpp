@@ -1,9 +1,9 @@
 #include "app/gui/frmAbout.h"
 
 #include "BuildConfig.h"
-#include "app/gui/AppVersion.h"
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
+#include "app/gui/AppVersion.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"

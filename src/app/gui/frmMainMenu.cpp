@@ -4,12 +4,12 @@
 #include "app/gui/StartWindows.h"
 #include "app/gui/basMain_Windows.h"
 #include "core/MessageStrings.h"
+#include "core/PictureExt.h"
 #include "core/RuntimeException.h"
 #include "core/VersionControl.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/PictureButton.h"
 #include "ui/MenuItemExt.h"
-#include "core/PictureExt.h"
 #include "ui/cIsCanvas.h"
 
 #include <QCoreApplication>
@@ -88,7 +88,9 @@ bool frmMainMenu::PositionWindow() {
   return true;
 }
 
-void frmMainMenu::OnOpen() { SetTitle(MessageStrings::PrepareUiString(QStringLiteral("Welcome to Alimora Main Menu"))); }
+void frmMainMenu::OnOpen() {
+  SetTitle(MessageStrings::PrepareUiString(QStringLiteral("Welcome to Alimora Main Menu")));
+}
 
 void frmMainMenu::OnClose() { basMain::OpenfrmToolbar(); }
 

@@ -2,9 +2,9 @@
 
 #include "app/clsVersionCheck.h"
 #include "core/MessageStrings.h"
-#include "framework/gui/Label.h"
 #include "framework/Screens.h"
 #include "framework/SystemShell.h"
+#include "framework/gui/Label.h"
 #include "ui/xPushButton.h"
 
 frmNewVersionNotice::frmNewVersionNotice() : Window(FrameMovableModal) {

@@ -3,8 +3,8 @@
 #include "BuildConfig.h"
 #include "core/MessageStrings.h"
 #include "core/VersionControl.h"
-#include "framework/gui/MouseLabel.h"
 #include "framework/SystemShell.h"
+#include "framework/gui/MouseLabel.h"
 #include "ui/xPushButton.h"
 
 #include <QTabWidget>

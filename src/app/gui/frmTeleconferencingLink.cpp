@@ -1,16 +1,16 @@
 #include "app/gui/frmTeleconferencingLink.h"
 
 #include "app/basMain.h"
-#include "app/gui/basMain_Windows.h"
 #include "app/clsRegistry.h"
+#include "app/gui/basMain_Windows.h"
+#include "core/CommonDialogs.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
+#include "framework/SystemShell.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Separator.h"
-#include "framework/SystemShell.h"
 #include "framework/gui/TextArea.h"
-#include "core/CommonDialogs.h"
 #include "ui/EditFieldExt.h"
 #include "ui/cIsCanvas.h"
 #include "ui/xPushButton.h"
@@ -92,7 +92,8 @@ void frmTeleconferencingLink::cnConnect_Action() {
     // Only a web address goes to the browser: a bare "http" prefix would
     // also pass "httpfoo" or "http://" on to be opened.
     if (!IsWebLink(link)) {
-      Universals::ThrowError(0, "The URL you've entered is invalid. You must enter a web URL starting with http or https.");
+      Universals::ThrowError(
+          0, "The URL you've entered is invalid. You must enter a web URL starting with http or https.");
     }
     if (!SystemShell::ShowURL(QUrl(link, QUrl::StrictMode).toString(QUrl::FullyEncoded))) {
       Universals::ThrowError(0, "The link could not be opened in the web browser.");

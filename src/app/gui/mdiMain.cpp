@@ -40,8 +40,8 @@ void EnableDietWizardToolbarButtons(basMain::ButtonStatusEnum newUser, basMain::
 void EnableAdditionalToolbarButtons(basMain::ButtonStatusEnum measure, basMain::ButtonStatusEnum bodyComposition,
                                     basMain::ButtonStatusEnum goals, basMain::ButtonStatusEnum meals,
                                     basMain::ButtonStatusEnum foodDetails, basMain::ButtonStatusEnum exercise,
-                                    basMain::ButtonStatusEnum unused7, basMain::ButtonStatusEnum unused8, qint64 unused9,
-                                    basMain::ButtonStatusEnum fitnessAssessment,
+                                    basMain::ButtonStatusEnum unused7, basMain::ButtonStatusEnum unused8,
+                                    qint64 unused9, basMain::ButtonStatusEnum fitnessAssessment,
                                     basMain::ButtonStatusEnum userReports) {
   Forward([&](clsToolbar& t) {
     t.EnableAdditionalToolbarButtons(measure, bodyComposition, goals, meals, foodDetails, exercise, unused7, unused8,

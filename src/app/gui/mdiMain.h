@@ -23,8 +23,9 @@ void EnableDietWizardToolbarButtons(basMain::ButtonStatusEnum newUser, basMain::
 void EnableAdditionalToolbarButtons(basMain::ButtonStatusEnum measure, basMain::ButtonStatusEnum bodyComposition,
                                     basMain::ButtonStatusEnum goals, basMain::ButtonStatusEnum meals,
                                     basMain::ButtonStatusEnum foodDetails, basMain::ButtonStatusEnum exercise,
-                                    basMain::ButtonStatusEnum unused7, basMain::ButtonStatusEnum unused8, qint64 unused9,
-                                    basMain::ButtonStatusEnum fitnessAssessment, basMain::ButtonStatusEnum userReports);
+                                    basMain::ButtonStatusEnum unused7, basMain::ButtonStatusEnum unused8,
+                                    qint64 unused9, basMain::ButtonStatusEnum fitnessAssessment,
+                                    basMain::ButtonStatusEnum userReports);
 void EnableBodyComposition(basMain::ButtonStatusEnum status);
 void CustomizeToolbar(const QString& noun, const QString& alternativeNoun);
 

@@ -9,8 +9,8 @@
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "core/VersionControl.h"
-#include "framework/gui/Canvas.h"
 #include "framework/Format.h"
+#include "framework/gui/Canvas.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/TabPanel.h"
 #include "framework/gui/TextArea.h"
@@ -81,9 +81,9 @@ void frmUser::LoadForm() {
       if (!user->Contest) {
         mlblContest->SetText(QStringLiteral("Contest Member - No"));
       } else {
-        const QString team = EnumText(user->ContestTeam, {QStringLiteral("(By Age - Default)"),
-                                                          QStringLiteral("(Team 1)"), QStringLiteral("(Team 2)"),
-                                                          QStringLiteral("(Team 3)")});
+        const QString team =
+            EnumText(user->ContestTeam, {QStringLiteral("(By Age - Default)"), QStringLiteral("(Team 1)"),
+                                         QStringLiteral("(Team 2)"), QStringLiteral("(Team 3)")});
         if (!team.isEmpty()) mlblContest->SetText(QStringLiteral("Contest Member - Yes\n") + team);
       }
     } else {
@@ -130,8 +130,8 @@ void frmUser::LoadData() {
 
   mlblBirthDate->SetText(QStringLiteral("Birth Date: ") + ShortDate(user->BirthDate));
   mlblAge->SetText(QStringLiteral("Age: ") + (user->BirthDate.IsNil()
-                                                   ? QString()
-                                                   : VarTypes::ToStringLocale(basCalculations::Age(user->BirthDate))));
+                                                  ? QString()
+                                                  : VarTypes::ToStringLocale(basCalculations::Age(user->BirthDate))));
   mtxtNote->SetText(user->Notes);
 
   const double height = user->Height;
@@ -157,7 +157,8 @@ void frmUser::AdjustUnits() {
   mlblCalories->SetText(user->GetBmrStringLocale());
   const bool kilojoules = basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
   if (user->UserOverride) {
-    mlblChartTitle->SetText(kilojoules ? QStringLiteral("Daily KJ (Custom):") : QStringLiteral("Daily Calories (Custom):"));
+    mlblChartTitle->SetText(kilojoules ? QStringLiteral("Daily KJ (Custom):")
+                                       : QStringLiteral("Daily Calories (Custom):"));
   } else {
     mlblChartTitle->SetText(kilojoules ? QStringLiteral("Recommended KJ:") : QStringLiteral("Recommended Calories:"));
   }

@@ -6,18 +6,18 @@
 #include "clients/clsUser.h"
 #include "clients/clsUserList.h"
 #include "clients/gui/frmUser.h"
+#include "core/CommonDialogs.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/StringExt.h"
 #include "core/VarTypes.h"
+#include "framework/Unhandled.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/MenuItem.h"
 #include "framework/gui/Separator.h"
 #include "framework/gui/TabPanel.h"
 #include "framework/gui/TextField.h"
-#include "framework/Unhandled.h"
-#include "core/CommonDialogs.h"
 #include "ui/DoubleClick.h"
 #include "ui/EditFieldExt.h"
 #include "ui/ListBoxExt.h"
@@ -160,9 +160,7 @@ void frmUserList::EnableControls() {
   mcmdOK->setEnabled(shown->ListIndex() >= 0);
 }
 
-void frmUserList::AutoFocus() {
-  EditFieldExt::SetFocus(mtabUsers->Value() == 0 ? mtxtUser : mcnTemplateSearch, true);
-}
+void frmUserList::AutoFocus() { EditFieldExt::SetFocus(mtabUsers->Value() == 0 ? mtxtUser : mcnTemplateSearch, true); }
 
 void frmUserList::GotFocus_Select(Listbox* list) {
   if (list->ListCount() == 0 || list->ListIndex() >= 0) return;
@@ -200,7 +198,9 @@ void frmUserList::grdTemplates_GotFocus() { GotFocus_Select(mgrdTemplates); }
 
 // ---- opening a row ----
 
-qint64 frmUserList::SelectedID(const Listbox* list) { return VarTypes::ToIntegerCode(list->Cell(list->ListIndex(), 0)); }
+qint64 frmUserList::SelectedID(const Listbox* list) {
+  return VarTypes::ToIntegerCode(list->Cell(list->ListIndex(), 0));
+}
 
 void frmUserList::cmdOK_Action() { Edit(); }
 
@@ -286,7 +286,8 @@ void frmUserList::ShowContextualMenu(Listbox* list, const QPoint& at) {
   for (qint64 i = 0; i < base.Count(); ++i) {
     if (base.Item(i)->QtAction() == chosen) {
       MenuItem* hit = base.Item(i);
-      Unhandled::Guard([&] { list == mgrdUsers ? grdUsers_ContextualMenuAction(hit) : grdTemplates_ContextualMenuAction(hit); });
+      Unhandled::Guard(
+          [&] { list == mgrdUsers ? grdUsers_ContextualMenuAction(hit) : grdTemplates_ContextualMenuAction(hit); });
       return;
     }
   }
@@ -303,8 +304,8 @@ void frmUserList::Delete() {
     const std::shared_ptr<clsUser> current = basMain::User();
     const bool currentAffected = current && current->UserID == userID;
     const QString question =
-        currentAffected ? StringExt::MergeData(QStringLiteral("User ^0 is the current User. Do you wish to delete anyway?"),
-                                               shownName)
+        currentAffected ? StringExt::MergeData(
+                              QStringLiteral("User ^0 is the current User. Do you wish to delete anyway?"), shownName)
                         : QStringLiteral("Are you sure you wish to delete this User?");
     if (CommonDialogs::OCDialog(QStringLiteral("Warning"), question, QString(), 0) != 1) return;
 

@@ -8,8 +8,8 @@
 #include "app/gui/mdiMain.h"
 #include "clients/clsUser.h"
 #include "clients/clsUserList.h"
-#include "core/MessageStrings.h"
 #include "core/CommonDialogs.h"
+#include "core/MessageStrings.h"
 #include "ui/MenuItemExt.h"
 #include "ui/xPushButton.h"
 
@@ -80,8 +80,9 @@ void frmUser::Delete() {
       return;
     }
     if (!user) return;
-    if (CommonDialogs::OCDialog(QStringLiteral("WARNING"), QStringLiteral("Are you sure you wish to delete the Current User?"),
-                                QString(), 0) != 1) {
+    if (CommonDialogs::OCDialog(QStringLiteral("WARNING"),
+                                QStringLiteral("Are you sure you wish to delete the Current User?"), QString(),
+                                0) != 1) {
       return;
     }
     if (!CloseRelatedForms()) {

@@ -182,15 +182,15 @@ void frmUser::BuildControls() {
   connect(mtxtNote, &TextArea::textChanged, this, [this] { ContactText_Change(); });
 
   // ---- keyboard order; Close comes before the CPT codes ----
-  const QList<QWidget*> order = {mvsIndexTabGeneral, mtxtNote,      mtxtFirstName, mtxtLastName,   mtxtStreet,
-                                 mtxtCity,           mtxtState,     mtxtZip,       mtxtCountry,    mtxtPhone1,
-                                 mtxtPhoneDesc1,     mtxtPhone2,    mtxtPhoneDesc2, mtxtPhone3,    mtxtPhoneDesc3,
-                                 mtxtEmail1,         mtxtEmail2,    mbtnclose,     mtxtCptCodes};
+  const QList<QWidget*> order = {mvsIndexTabGeneral, mtxtNote,   mtxtFirstName,  mtxtLastName, mtxtStreet,
+                                 mtxtCity,           mtxtState,  mtxtZip,        mtxtCountry,  mtxtPhone1,
+                                 mtxtPhoneDesc1,     mtxtPhone2, mtxtPhoneDesc2, mtxtPhone3,   mtxtPhoneDesc3,
+                                 mtxtEmail1,         mtxtEmail2, mbtnclose,      mtxtCptCodes};
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 QList<QWidget*> frmUser::EditableControls() const {
-  return {mtxtFirstName, mtxtLastName,   mtxtCity,       mtxtCountry,    mtxtEmail1,     mtxtEmail2,
-          mtxtNote,      mtxtPhone1,     mtxtPhone2,     mtxtPhone3,     mtxtPhoneDesc1, mtxtPhoneDesc2,
-          mtxtPhoneDesc3, mtxtState,     mtxtStreet,     mtxtZip,        mtxtCptCodes};
+  return {mtxtFirstName,  mtxtLastName, mtxtCity,   mtxtCountry, mtxtEmail1,     mtxtEmail2,
+          mtxtNote,       mtxtPhone1,   mtxtPhone2, mtxtPhone3,  mtxtPhoneDesc1, mtxtPhoneDesc2,
+          mtxtPhoneDesc3, mtxtState,    mtxtStreet, mtxtZip,     mtxtCptCodes};
 }

@@ -4,12 +4,12 @@
 #include "app/basMain.h"
 #include "app/gui/basMain_Windows.h"
 #include "clients/clsUser.h"
+#include "core/CommonDialogs.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
-#include "core/CommonDialogs.h"
 
 bool frmUser::IsFormValid() {
   if (mtxtFirstName->Text().isEmpty() || mtxtLastName->Text().isEmpty()) {

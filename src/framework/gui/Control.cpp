@@ -65,8 +65,7 @@ void Place(QWidget* control, int left, int top, int width, int height, Locks loc
   const bool known = tracker->mEntries.contains(control);
   tracker->mEntries.insert(control, {control->geometry(), container->size(), control->geometry()});
   if (!known) {
-    QObject::connect(control, &QObject::destroyed, tracker,
-                     [tracker, control] { tracker->mEntries.remove(control); });
+    QObject::connect(control, &QObject::destroyed, tracker, [tracker, control] { tracker->mEntries.remove(control); });
   }
 }
 
@@ -109,12 +108,16 @@ void Update(QWidget* container) {
     const Locks locks = GetLocks(control);
     QRect r = entry->mDesign;
     if (locks.testFlag(Lock::Right)) {
-      if (locks.testFlag(Lock::Left)) r.setWidth(r.width() + dw);
-      else r.moveLeft(r.left() + dw);
+      if (locks.testFlag(Lock::Left))
+        r.setWidth(r.width() + dw);
+      else
+        r.moveLeft(r.left() + dw);
     }
     if (locks.testFlag(Lock::Bottom)) {
-      if (locks.testFlag(Lock::Top)) r.setHeight(r.height() + dh);
-      else r.moveTop(r.top() + dh);
+      if (locks.testFlag(Lock::Top))
+        r.setHeight(r.height() + dh);
+      else
+        r.moveTop(r.top() + dh);
     }
     if (r.width() < 0) r.setWidth(0);
     if (r.height() < 0) r.setHeight(0);

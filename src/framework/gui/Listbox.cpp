@@ -306,7 +306,7 @@ qint64 Listbox::EffectiveType(qint64 row, qint64 column) const {
   const qint64 own = cell != nullptr ? cell->data(kCellTypeRole).toLongLong() : TypeDefault;
   if (own != TypeDefault) return own;
   return column < qint64(mColumnTypes.size()) && mColumnTypes[column] != TypeDefault ? mColumnTypes[column]
-                                                                                       : qint64(TypeNormal);
+                                                                                     : qint64(TypeNormal);
 }
 
 QString Listbox::Cell(qint64 row, qint64 column) const {
@@ -414,8 +414,8 @@ void Listbox::SetSelected(qint64 row, bool selected) {
     return;
   }
   const QModelIndex index = model()->index(int(row), 0);
-  selectionModel()->select(index, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) |
-                                      QItemSelectionModel::Rows);
+  selectionModel()->select(
+      index, (selected ? QItemSelectionModel::Select : QItemSelectionModel::Deselect) | QItemSelectionModel::Rows);
 }
 
 qint64 Listbox::SelCount() const { return selectionModel()->selectedRows().size(); }
@@ -519,8 +519,10 @@ bool Listbox::IsEditing(qint64* row, qint64* column) const {
 void Listbox::EditorFocus(const QPersistentModelIndex& index, bool gotFocus) {
   const qint64 row = index.isValid() ? index.row() : -1;
   const qint64 column = index.isValid() ? index.column() : -1;
-  if (gotFocus) Event_CellGotFocus(row, column);
-  else Event_CellLostFocus(row, column);
+  if (gotFocus)
+    Event_CellGotFocus(row, column);
+  else
+    Event_CellLostFocus(row, column);
 }
 
 void Listbox::Event_CellGotFocus(qint64 row, qint64 column) { emit CellGotFocus(row, column); }

@@ -44,7 +44,9 @@ void PictureButton::paintEvent(QPaintEvent*) {
     mIcon->Draw(painter, iconRect.x(), iconRect.y());
     painter.restore();
   }
-  const Qt::Alignment horizontal = CaptionAlign == 0 ? Qt::AlignLeft : CaptionAlign == 1 ? Qt::AlignRight : Qt::AlignHCenter;
+  const Qt::Alignment horizontal = CaptionAlign == 0   ? Qt::AlignLeft
+                                   : CaptionAlign == 1 ? Qt::AlignRight
+                                                       : Qt::AlignHCenter;
   painter.setPen(palette().color(isEnabled() ? QPalette::Active : QPalette::Disabled, QPalette::ButtonText));
   painter.drawText(textRect, int((IconAlign == 0 ? Qt::AlignLeft : horizontal) | Qt::AlignVCenter), text());
 }

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "framework/gui/Control.h"
 #include "framework/Picture.h"
+#include "framework/gui/Control.h"
 
 #include <QPushButton>
 

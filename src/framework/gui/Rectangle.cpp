@@ -28,5 +28,6 @@ void Rectangle::paintEvent(QPaintEvent*) {
   pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
   const int inset = int(mBorderWidth) / 2;
-  painter.drawRect(rect().adjusted(inset, inset, -inset - 1 + int(mBorderWidth) % 2, -inset - 1 + int(mBorderWidth) % 2));
+  painter.drawRect(
+      rect().adjusted(inset, inset, -inset - 1 + int(mBorderWidth) % 2, -inset - 1 + int(mBorderWidth) % 2));
 }

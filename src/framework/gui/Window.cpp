@@ -88,23 +88,13 @@ void Window::ApplyFrame() {
       flags = Qt::Dialog;
       setWindowModality(Qt::ApplicationModal);
       break;
-    case FrameFloating:
-      flags = Qt::Tool;
-      break;
-    case FrameGlobalFloating:
-      flags = Qt::Tool | Qt::WindowStaysOnTopHint;
-      break;
+    case FrameFloating: flags = Qt::Tool; break;
+    case FrameGlobalFloating: flags = Qt::Tool | Qt::WindowStaysOnTopHint; break;
     case FramePlainBox:
     case FrameShadowedBox:
-    case FrameRounded:
-      flags = Qt::Window | Qt::FramelessWindowHint;
-      break;
-    case FrameModelessDialog:
-      flags = Qt::Dialog;
-      break;
-    default:
-      flags = Qt::Window;
-      break;
+    case FrameRounded: flags = Qt::Window | Qt::FramelessWindowHint; break;
+    case FrameModelessDialog: flags = Qt::Dialog; break;
+    default: flags = Qt::Window; break;
   }
   if (!mHasCloseButton) {
     flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
@@ -339,8 +329,7 @@ bool Window::event(QEvent* event) {
     case QEvent::WindowDeactivate:
       if (mOpened && !mClosing) Unhandled::Guard([this] { Event_Deactivate(); });
       break;
-    default:
-      break;
+    default: break;
   }
   return QWidget::event(event);
 }

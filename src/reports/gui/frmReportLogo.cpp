@@ -5,10 +5,10 @@
 #include "core/MessageStrings.h"
 #include "core/UserPrompt.h"
 #include "core/VarTypes.h"
+#include "framework/FileDialogs.h"
 #include "framework/gui/Label.h"
 #include "reports/GraphicsExt.h"
 #include "reports/ReportLogoTypes.h"
-#include "framework/FileDialogs.h"
 #include "ui/xPushButton.h"
 
 #include <QDragEnterEvent>
@@ -70,7 +70,8 @@ frmReportLogo::frmReportLogo() : baseWindow(FrameMovableModal) {
   cnPreview = NewControl<ReportLogoPreview>(this, QStringLiteral("cnPreview"), 20, 204, 560, 176, Anchors::All);
   cnPreview->mWindow = this;
 
-  Label1 = NewControl<Label>(this, QStringLiteral("Label1"), 20, 14, 560, 22, Locks(Lock::Left) | Lock::Top | Lock::Right);
+  Label1 =
+      NewControl<Label>(this, QStringLiteral("Label1"), 20, 14, 560, 22, Locks(Lock::Left) | Lock::Top | Lock::Right);
   QFont bold = Label1->font();
   bold.setBold(true);
   Label1->setFont(bold);
@@ -78,7 +79,8 @@ frmReportLogo::frmReportLogo() : baseWindow(FrameMovableModal) {
   Label1->setWordWrap(true);
   Label1->SetText(QStringLiteral("Please drag and drop your logo image file into the box below."));
 
-  Label2 = NewControl<Label>(this, QStringLiteral("Label2"), 20, 48, 560, 144, Locks(Lock::Left) | Lock::Top | Lock::Right);
+  Label2 =
+      NewControl<Label>(this, QStringLiteral("Label2"), 20, 48, 560, 144, Locks(Lock::Left) | Lock::Top | Lock::Right);
   Label2->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   Label2->setWordWrap(true);
   Label2->SetText(QStringList{
@@ -186,6 +188,7 @@ void frmReportLogo::cnCancel_Action() { Close(); }
 
 void frmReportLogo::cnSelectFile_Action() {
   const std::optional<FolderItem> file = FileDialogs::GetOpenFolderItem(
-      {ReportLogoTypes::Bmp(), ReportLogoTypes::ImageJpeg(), ReportLogoTypes::ImagePng()}, QStringLiteral("Select File"));
+      {ReportLogoTypes::Bmp(), ReportLogoTypes::ImageJpeg(), ReportLogoTypes::ImagePng()},
+      QStringLiteral("Select File"));
   if (file) SetLogoFile(file->NativePath());
 }
