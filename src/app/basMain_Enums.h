@@ -57,6 +57,10 @@ enum class ButtonStatusEnum : qint64 { NoChange = 0, Enabled = 1, Disabled = 2, 
 
 enum class StatusEnum : qint64 { Insert = 1, Update = 2, Delete = 3 };
 
+// The pay arrangement of a consultant's service: stored as its integer; the
+// program gives no value a meaning.
+enum class PayTypeEnum : qint64 {};
+
 // The cardiovascular test of a fitness assessment.
 enum class CardioTypeEnum : qint64 { StepTest = 1, BikeTest = 2 };
 

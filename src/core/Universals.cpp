@@ -99,6 +99,7 @@ QString SqlPiece(const QVariant& value) {
     case VariantKind::Int64: piece = VarTypes::ToStringCode(qint64(value.toLongLong())); break;
     case VariantKind::Single: piece = VarTypes::ToStringCode(value.toFloat()); break;
     case VariantKind::Double: piece = VarTypes::ToStringCode(value.toDouble()); break;
+    case VariantKind::Currency: piece = VarTypes::ToStringCode(value.value<Currency>().ToDouble()); break;
     case VariantKind::Date: {
       if (value.typeId() == QMetaType::QDate) {
         const QDate date = value.toDate();

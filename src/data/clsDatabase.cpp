@@ -3,6 +3,8 @@
 #include "core/Universals.h"
 #include "framework/SQLiteDatabase.h"
 
+#include <limits>
+
 clsDatabase::clsDatabase() = default;
 
 clsDatabase::~clsDatabase() {
@@ -86,6 +88,21 @@ qint64 clsDatabase::GetInsertId() const {
   const auto* sqlite = dynamic_cast<const SQLiteDatabase*>(mconAL.get());
   if (sqlite == nullptr) Universals::ThrowError(-1, QStringLiteral("Invalid database type on GetInsertId"));
   return sqlite->LastRowID();
+}
+
+qint32 clsDatabase::InsertIdentityInt32() const {
+  const auto* sqlite = dynamic_cast<const SQLiteDatabase*>(mconAL.get());
+  const qint64 id = sqlite == nullptr ? 0 : sqlite->LastRowID();
+  if (id <= 0 || id > std::numeric_limits<qint32>::max()) Universals::ThrowError(0, QStringLiteral("Record not found."));
+  return qint32(id);
+}
+
+qint32 clsDatabase::NextKeylessId(const QString& table, const QString& column) {
+  const RecordSetRef rows = SelectVerified(QStringLiteral("SELECT IFNULL(MAX(") + column + QStringLiteral("), 0) + 1 AS NextID FROM ") + table, true);
+  if (!rows || rows->Eof()) Universals::ThrowError(0, QStringLiteral("Record not found."));
+  const qint64 id = rows->Field("NextID").IntegerValue();
+  if (id > std::numeric_limits<qint32>::max()) Universals::ThrowError(0, QStringLiteral("Record not found."));
+  return qint32(id);
 }
 
 bool clsDatabase::HasTable(const QString& name) {

@@ -15,6 +15,9 @@
 #include <vector>
 
 class Dictionary;
+class clsConsultantService;
+struct clsInvoiceItem;
+struct Currency;
 struct mudtAdminUser;
 
 // The program's one data-access object over the open database connection.
@@ -391,6 +394,69 @@ public:
   virtual QString ImportFoodMeasure_RawSql(qint32 foodId, qint32 measureId, qint32 gramWeight) const;
   virtual QString ImportMeasure_RawSql(qint32 measureId, const QString& description) const;
 
+  // ---- practice: services, consultants, invoices (clsDatabase_Practice*.cpp) ----
+  // Every write of several statements runs in one nested transaction
+  // (InTransaction). The delete methods answer "OK" or the text of their
+  // refusal; a refusal writes nothing and leaves a caller's open transaction
+  // as it was. Consultant and ConsultantService rows take their identifiers
+  // from NextKeylessId.
+
+  // One service; every service by code for an identifier of 0 or less.
+  virtual RecordSetRef ServiceGet(qint32 serviceId);
+  // The new ServiceID.
+  virtual qint32 ServiceAdd(const QString& serviceCode, const QString& description, const Currency& rate,
+                            bool classFlag, qint32 usersRequired, bool active);
+  virtual void ServiceEdit(qint32 serviceId, const QString& serviceCode, const QString& description,
+                           const Currency& rate, bool classFlag, qint32 usersRequired, bool active);
+  // Refused while a consultant's pay row, an appointment or an invoice item names the service.
+  virtual QString ServiceDelete(qint32 serviceId);
+  // True when no service but the one left out (0 for none) has the code or the description.
+  virtual bool ServiceUnique(const QString& serviceCode, const QString& description, qint32 serviceId);
+
+  // Writes each item by its Status (1 insert, 2 update and replace its tiers,
+  // 3 delete with its tiers), after giving every item the consultant
+  // identifier when that is not 0. Once stored, every Status is 0 and new
+  // items carry their ConsultantServiceID, so a second save writes nothing.
+  virtual void ConsultantServicesSave(const std::vector<std::shared_ptr<clsConsultantService>>& services,
+                                      qint32 consultantId);
+  virtual RecordSetRef ConsultantGetList();
+  // The consultant's row, and its services with each service's code and description.
+  virtual void ConsultantGet(qint32 consultantId, RecordSetRef& consultant, RecordSetRef& services);
+  // The consultant and the services in one transaction; the new ConsultantID.
+  virtual qint32 ConsultantAdd(const QString& lastName, const QString& firstName, const QString& ssn,
+                               const NullableDate& hireDate, const QString& phoneDesc1, const QString& phone1,
+                               const QString& phoneDesc2, const QString& phone2, const QString& phoneDesc3,
+                               const QString& phone3, const QString& email, const QString& address1,
+                               const QString& address2, const QString& city, const QString& state, const QString& zip,
+                               bool active, const std::vector<std::shared_ptr<clsConsultantService>>& services);
+  virtual void ConsultantEdit(qint32 consultantId, const QString& lastName, const QString& firstName,
+                              const QString& ssn, const NullableDate& hireDate, const QString& phoneDesc1,
+                              const QString& phone1, const QString& phoneDesc2, const QString& phone2,
+                              const QString& phoneDesc3, const QString& phone3, const QString& email,
+                              const QString& address1, const QString& address2, const QString& city,
+                              const QString& state, const QString& zip, bool active,
+                              const std::vector<std::shared_ptr<clsConsultantService>>& services);
+  // Refused while an appointment names the consultant; deletes the
+  // consultant's services and their tiers with it.
+  virtual QString ConsultantDelete(qint32 consultantId);
+  // The pay tiers of one consultant service by upper limit.
+  virtual RecordSetRef ConsultantGetSessionRanges(qint64 consultantServiceId);
+
+  // The invoice, dated today, with its items; the new InvoiceNumber.
+  virtual qint32 InvoiceAdd(qint32 userId, const std::vector<std::shared_ptr<clsInvoiceItem>>& items);
+  // Refused while a receipt allocation or an attendance names one of its items.
+  virtual QString InvoiceDelete(qint32 invoiceNumber);
+  // The sessions of the service on the client's invoices that no attendance has used.
+  virtual qint32 InvoiceServiceSessionCount(qint32 userId, qint32 serviceId);
+  // The oldest item of the client and service with sessions left; raises
+  // 0 "Record not found." when there is none.
+  virtual qint32 InvoiceGetNextAvailableInvoiceItem(qint32 userId, qint32 serviceId);
+  // The client's invoices; the items and the receipt allocations of every client.
+  virtual void InvoiceGetList(qint32 userId, RecordSetRef& invoices, RecordSetRef& items, RecordSetRef& receipts);
+  // The client's invoices, and every client's items, whose amount differs
+  // from what was allocated to them, compared in cents.
+  virtual void InvoiceGetOutstandingList(qint32 userId, RecordSetRef& invoices, RecordSetRef& items);
+
 protected:
   // The connection; the nil-object error when none is held.
   Database& Db() const;
@@ -402,6 +468,17 @@ protected:
   [[noreturn]] void RollBackAndRaise();
   // Deletes the clients with all their rows in one batch and one transaction.
   QString DeleteClients(const QList<qint32>& userIds);
+  // The identifier of the row just inserted into a table with an integer
+  // primary key; 0 "Record not found." when it cannot be read.
+  qint32 InsertIdentityInt32() const;
+  // The next identifier of a table whose identifier column is no key, so
+  // the database assigns none: one above the highest present, 1 for an
+  // empty table. Take it inside the transaction of the insert.
+  qint32 NextKeylessId(const QString& table, const QString& column);
+  // The writes of ConsultantServicesSave inside the caller's transaction;
+  // the identifiers new items got, by position (0 for the other items).
+  std::vector<qint32> ConsultantServicesWrite(const std::vector<std::shared_ptr<clsConsultantService>>& services,
+                                              qint32 consultantId);
 
   std::shared_ptr<Database> mconAL;
   QString mRegion;

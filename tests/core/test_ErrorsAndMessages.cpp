@@ -86,6 +86,9 @@ TEST(SqlText, JoinToString) {
   EXPECT_EQ(Universals::JoinToString(QString("a") + QChar(0) + "b"), QStringLiteral("ab"));
   EXPECT_EQ(Universals::JoinToString(), QString());
   EXPECT_EQ(Universals::JoinToString(qint64(9007199254740993)), QStringLiteral("9007199254740993"));
+  // Currency amounts in the Code form too, whatever the user's locale.
+  EXPECT_EQ(Universals::JoinToString(Currency{666667}, ", ", Currency{-12345}, ", ", Currency{12345670000}),
+            QStringLiteral("66.6667, -1.2345, 1234567"));
   const QString statement = Universals::JoinToString("SELECT * FROM MealItem WHERE UserID = ", 12, " AND MealDate = '",
                                                      QDateTime(QDate(2024, 3, 7), QTime(0, 0)), "'");
   EXPECT_EQ(statement, QStringLiteral("SELECT * FROM MealItem WHERE UserID = 12 AND MealDate = '2024-03-07 00:00:00'"));

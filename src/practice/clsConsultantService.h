@@ -1,0 +1,32 @@
+#pragma once
+
+#include "app/basMain_Enums.h"
+#include "core/Variant.h"
+#include "practice/clsSessionRange.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+// One service a consultant gives, with its pay terms and pay tiers. Status
+// tells the consultant save what to do with the stored row; after a
+// successful save it is back to 0 and a new item carries its stored
+// ConsultantServiceID.
+class clsConsultantService {
+public:
+  qint32 ConsultantServiceID = 0;
+  qint32 ConsultantID = 0;
+  qint32 ServiceID = 0;
+  QString Service;  // for display; not stored
+  basMain::PayTypeEnum PayType = basMain::PayTypeEnum{0};
+  Currency Rate;
+  double Percentage = 0;
+  basMain::StatusEnum Status = basMain::StatusEnum{0};
+
+  // The pay tiers in the order they were added.
+  std::vector<std::shared_ptr<clsSessionRange>> mcolSessionRanges;
+
+  qint64 SessionRangeCount() const { return qint64(mcolSessionRanges.size()); }
+  // The tier at a position from 1 to the count; out-of-bounds failure outside it.
+  std::shared_ptr<clsSessionRange> SessionRangeItem(qint64 position) const;
+};
