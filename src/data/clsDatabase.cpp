@@ -2,6 +2,7 @@
 
 #include "core/Universals.h"
 #include "framework/SQLiteDatabase.h"
+#include "ui/DatabaseExt.h"
 
 #include <limits>
 
@@ -90,18 +91,21 @@ qint64 clsDatabase::GetInsertId() const {
   return sqlite->LastRowID();
 }
 
-qint32 clsDatabase::InsertIdentityInt32() const {
-  const auto* sqlite = dynamic_cast<const SQLiteDatabase*>(mconAL.get());
-  const qint64 id = sqlite == nullptr ? 0 : sqlite->LastRowID();
-  if (id <= 0 || id > std::numeric_limits<qint32>::max()) Universals::ThrowError(0, QStringLiteral("Record not found."));
-  return qint32(id);
+qint32 clsDatabase::InsertIdentityInt32(const QString& table) const {
+  qint32 id = 0;
+  if (!DatabaseExt::GetInsertIdentityInt32(mconAL.get(), table, id)) {
+    Universals::ThrowError(0, QStringLiteral("Record not found."));
+  }
+  return id;
 }
 
 qint32 clsDatabase::NextKeylessId(const QString& table, const QString& column) {
-  const RecordSetRef rows = SelectVerified(QStringLiteral("SELECT IFNULL(MAX(") + column + QStringLiteral("), 0) + 1 AS NextID FROM ") + table, true);
-  if (!rows || rows->Eof()) Universals::ThrowError(0, QStringLiteral("Record not found."));
-  const qint64 id = rows->Field("NextID").IntegerValue();
-  if (id > std::numeric_limits<qint32>::max()) Universals::ThrowError(0, QStringLiteral("Record not found."));
+  const RecordSetRef rows = SelectVerified(
+      QStringLiteral("SELECT IFNULL(MAX(") + column + QStringLiteral("), 0) + 1 AS NextID FROM ") + table, true);
+  const qint64 id = rows && !rows->Eof() ? rows->Field("NextID").IntegerValue() : 0;
+  if (id < 1 || id > std::numeric_limits<qint32>::max()) {
+    Universals::ThrowError(0, QStringLiteral("Record not found."));
+  }
   return qint32(id);
 }
 

@@ -470,7 +470,7 @@ protected:
   QString DeleteClients(const QList<qint32>& userIds);
   // The identifier of the row just inserted into a table with an integer
   // primary key; 0 "Record not found." when it cannot be read.
-  qint32 InsertIdentityInt32() const;
+  qint32 InsertIdentityInt32(const QString& table) const;
   // The next identifier of a table whose identifier column is no key, so
   // the database assigns none: one above the highest present, 1 for an
   // empty table. Take it inside the transaction of the insert.

@@ -38,9 +38,8 @@ std::vector<qint32> clsDatabase::ConsultantServicesWrite(const ServiceList& serv
     for (qint64 position = 1; position <= item.SessionRangeCount(); ++position) {
       const std::shared_ptr<clsSessionRange> tier = item.SessionRangeItem(position);
       if (!tier) throw NilObjectException();
-      run(Universals::JoinToString("INSERT INTO SessionRange (ConsultantServiceID, UpperLimit, Percentage) ",
-                                   "VALUES(", consultantServiceId, ", ", tier->UpperLimit, ", ", tier->Percentage,
-                                   ")"));
+      run(Universals::JoinToString("INSERT INTO SessionRange (ConsultantServiceID, UpperLimit, Percentage) ", "VALUES(",
+                                   consultantServiceId, ", ", tier->UpperLimit, ", ", tier->Percentage, ")"));
     }
   };
 
@@ -65,8 +64,8 @@ std::vector<qint32> clsDatabase::ConsultantServicesWrite(const ServiceList& serv
         break;
       }
       case basMain::StatusEnum::Update:
-        run(Universals::JoinToString("UPDATE ConsultantService SET ServiceID = ", item->ServiceID, ", PayType = ",
-                                     qint64(item->PayType), ", Rate = ", item->Rate, ", Percentage = ",
+        run(Universals::JoinToString("UPDATE ConsultantService SET ServiceID = ", item->ServiceID,
+                                     ", PayType = ", qint64(item->PayType), ", Rate = ", item->Rate, ", Percentage = ",
                                      item->Percentage, " WHERE ConsultantServiceID = ", item->ConsultantServiceID));
         run(QStringLiteral("DELETE FROM SessionRange WHERE ConsultantServiceID = ") + Code(item->ConsultantServiceID));
         insertTiers(*item, item->ConsultantServiceID);
@@ -89,11 +88,13 @@ void clsDatabase::ConsultantServicesSave(const ServiceList& services, qint32 con
 }
 
 RecordSetRef clsDatabase::ConsultantGetList() {
-  return SelectVerified(QStringLiteral("SELECT ConsultantID, LastName, FirstName FROM Consultant ORDER BY LastName, FirstName"));
+  return SelectVerified(
+      QStringLiteral("SELECT ConsultantID, LastName, FirstName FROM Consultant ORDER BY LastName, FirstName"));
 }
 
 void clsDatabase::ConsultantGet(qint32 consultantId, RecordSetRef& consultant, RecordSetRef& services) {
-  consultant = SelectVerified(QStringLiteral("SELECT * FROM Consultant WHERE ConsultantID = ") + Code(consultantId), true);
+  consultant =
+      SelectVerified(QStringLiteral("SELECT * FROM Consultant WHERE ConsultantID = ") + Code(consultantId), true);
   services = SelectVerified(
       QStringLiteral("SELECT ConsultantService.*, Service.ServiceCode, Service.Description FROM ConsultantService "
                      "INNER JOIN Service ON Service.ServiceID = ConsultantService.ServiceID WHERE ConsultantID = ") +
@@ -114,8 +115,8 @@ qint32 clsDatabase::ConsultantAdd(const QString& lastName, const QString& firstN
     consultantId = NextKeylessId(QStringLiteral("Consultant"), QStringLiteral("ConsultantID"));
     Db().SQLExecute(Universals::JoinToString(
         "INSERT INTO Consultant (ConsultantID, LastName, FirstName, SSN, HireDate, PhoneDesc1, Phone1, PhoneDesc2, ",
-        "Phone2, PhoneDesc3, Phone3, Email, Address1, Address2, City, State, Zip, Active) VALUES (", consultantId,
-        ", ", EscString(lastName), ", ", EscString(firstName), ", ", EscString(ssn), ", '", hireDate.Value(), "', ",
+        "Phone2, PhoneDesc3, Phone3, Email, Address1, Address2, City, State, Zip, Active) VALUES (", consultantId, ", ",
+        EscString(lastName), ", ", EscString(firstName), ", ", EscString(ssn), ", '", hireDate.Value(), "', ",
         EscString(phoneDesc1), ", ", EscString(phone1), ", ", EscString(phoneDesc2), ", ", EscString(phone2), ", ",
         EscString(phoneDesc3), ", ", EscString(phone3), ", ", EscString(email), ", ", EscString(address1), ", ",
         EscString(address2), ", ", EscString(city), ", ", EscString(state), ", ", EscString(zip), ", ", active, ")"));

@@ -21,7 +21,8 @@ bool Found(const RecordSetRef& rows) { return rows && !rows->Eof(); }
 QString UsedSessions(qint32 userId, qint32 serviceId) {
   return Universals::JoinToString("(SELECT Count(UserAppointmentID) FROM Appointment INNER JOIN UserAppointment ",
                                   "ON UserAppointment.AppointmentID = Appointment.AppointmentID ",
-                                  "Where Appointment.ServiceID = ", serviceId, " AND UserAppointment.UserID = ", userId);
+                                  "Where Appointment.ServiceID = ", serviceId,
+                                  " AND UserAppointment.UserID = ", userId);
 }
 
 // An item's service as "code: description".
@@ -37,7 +38,7 @@ qint32 clsDatabase::InvoiceAdd(qint32 userId, const std::vector<std::shared_ptr<
                   Universals::TrimTime(NullableDate::Now()).SQLDateTime() + QStringLiteral("', ") + Code(userId) +
                   u')');
     SqlErrorCheck(true);
-    invoiceNumber = InsertIdentityInt32();
+    invoiceNumber = InsertIdentityInt32(QStringLiteral("Invoice"));
     for (const std::shared_ptr<clsInvoiceItem>& item : items) {
       if (!item) continue;
       db.SQLExecute(Universals::JoinToString(
@@ -137,8 +138,7 @@ void clsDatabase::InvoiceGetOutstandingList(qint32 userId, RecordSetRef& invoice
           "InvoiceReceipt.InvoiceItemID = InvoiceItem.InvoiceItemID "
           "WHERE InvoiceItem.InvoiceNumber = Invoice.InvoiceNumber), 0) AS ReceiptAmount "
           "FROM Invoice INNER JOIN [User] ON [User].UserID = Invoice.UserID WHERE Invoice.UserID = ") +
-      Code(userId) +
-      QStringLiteral(") WHERE ROUND(Amount, 2) <> ROUND(ReceiptAmount, 2) ORDER BY InvoiceNumber"));
+      Code(userId) + QStringLiteral(") WHERE ROUND(Amount, 2) <> ROUND(ReceiptAmount, 2) ORDER BY InvoiceNumber"));
   items = SelectVerified(
       QStringLiteral("SELECT * FROM (SELECT InvoiceItem.InvoiceItemID, InvoiceItem.InvoiceNumber, "
                      "InvoiceItem.NumberOfSessions, InvoiceItem.RatePerSession, ") +

@@ -34,7 +34,7 @@ qint32 clsDatabase::ServiceAdd(const QString& serviceCode, const QString& descri
         EscString(serviceCode), ", ", EscString(description), ", ", rate, ", ", classFlag, ", ", usersRequired, ", ",
         active, ")"));
     CommitSqlExecute();
-    serviceId = InsertIdentityInt32();
+    serviceId = InsertIdentityInt32(QStringLiteral("SERVICE"));
   });
   return serviceId;
 }

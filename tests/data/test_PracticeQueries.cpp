@@ -42,8 +42,9 @@ std::shared_ptr<clsInvoiceItem> Line(qint32 serviceId, qint32 sessions, double r
 class PracticeQueries : public ::testing::Test {
 protected:
   void SetUp() override {
-    RunSql(Conn(), "INSERT INTO [User] (UserID, FirstName, LastName, Master) VALUES (1, 'Ann', 'O''Brien', 0), "
-                   "(2, 'Ben', 'Ames', 0)");
+    RunSql(Conn(),
+           "INSERT INTO [User] (UserID, FirstName, LastName, Master) VALUES (1, 'Ann', 'O''Brien', 0), "
+           "(2, 'Ben', 'Ames', 0)");
     mMassage = Db().ServiceAdd("MT", "Massage therapy", Currency::FromDouble(60), false, 1, true);
     mCoaching = Db().ServiceAdd("NC", "Nutrition coaching", Currency::FromDouble(66.6667), false, 1, true);
     mYoga = Db().ServiceAdd("YG", "Yoga", Currency::FromDouble(20), true, 4, true);
@@ -56,8 +57,8 @@ protected:
   }
 
   qint32 AddConsultant(const QString& lastName, const ServiceList& services) {
-    return Db().ConsultantAdd(lastName, "Jo", "123-45-6789", At(2020, 4, 1, 9, 30), "Work", "555-0100", "", "", "",
-                              "", "jo@example.org", "1 Main St", "", "Springfield", "IL", "62701", true, services);
+    return Db().ConsultantAdd(lastName, "Jo", "123-45-6789", At(2020, 4, 1, 9, 30), "Work", "555-0100", "", "", "", "",
+                              "jo@example.org", "1 Main St", "", "Springfield", "IL", "62701", true, services);
   }
 
   qint64 Count(const QString& sql) { return mDb.CommittedValue(sql).toLongLong(); }
@@ -126,12 +127,12 @@ TEST_F(PracticeQueries, ServiceUniqueComparesCodeOrDescriptionLeavingOneOut) {
     bool unique;
   };
   const Case cases[] = {
-      {"MT", "Anything", 0, false},                   // same code
-      {"ZZ", "Yoga", 0, false},                       // same description
-      {"mt", "massage therapy", 0, true},             // letter case counts
-      {"MT", "Massage therapy", 1, true},             // the service's own values
-      {"XX", "Nutrition coaching", 1, false},         // another service's description
-      {"", "New", 0, true},                           // no service has an empty code yet
+      {"MT", "Anything", 0, false},            // same code
+      {"ZZ", "Yoga", 0, false},                // same description
+      {"mt", "massage therapy", 0, true},      // letter case counts
+      {"MT", "Massage therapy", 1, true},      // the service's own values
+      {"XX", "Nutrition coaching", 1, false},  // another service's description
+      {"", "New", 0, true},                    // no service has an empty code yet
       {"Ow'n", "O'wn", 0, true},
   };
   for (const Case& c : cases) {
@@ -154,7 +155,8 @@ TEST_F(PracticeQueries, ServiceDeleteRefusesInOrderAndDeletesOnlyFreeServices) {
       "This service cannot be deleted because there are consultants who have pay information associated with it.");
   const QString appointments =
       QStringLiteral("This service cannot be deleted because it has appointment(s) associated with it.");
-  const QString invoices = QStringLiteral("This service cannot be deleted because it has invoice(s) associated with it.");
+  const QString invoices =
+      QStringLiteral("This service cannot be deleted because it has invoice(s) associated with it.");
   EXPECT_EQ(Db().ServiceDelete(mMassage), consultants);
   EXPECT_EQ(Db().ServiceDelete(booked), appointments);
   EXPECT_EQ(Db().ServiceDelete(mYoga), invoices);  // only Ben's invoice names it
@@ -230,9 +232,10 @@ TEST_F(PracticeQueries, ANewConsultantWithTwoNewServicesIsStoredWholeAndOnce) {
 }
 
 TEST_F(PracticeQueries, AFailingServiceLeavesNoConsultantServiceOrTier) {
-  RunSql(Conn(), "CREATE TRIGGER SecondServiceFails BEFORE INSERT ON ConsultantService "
-                 "WHEN (SELECT COUNT(*) FROM ConsultantService WHERE ConsultantID = NEW.ConsultantID) >= 1 "
-                 "BEGIN SELECT RAISE(ABORT, 'second service refused'); END");
+  RunSql(Conn(),
+         "CREATE TRIGGER SecondServiceFails BEFORE INSERT ON ConsultantService "
+         "WHEN (SELECT COUNT(*) FROM ConsultantService WHERE ConsultantID = NEW.ConsultantID) >= 1 "
+         "BEGIN SELECT RAISE(ABORT, 'second service refused'); END");
   const ServiceList services = {PayRow(mYoga, StatusEnum::Insert, {{8, 20}}),
                                 PayRow(mCoaching, StatusEnum::Insert, {{4, 35}})};
   EXPECT_EQ(Raised([&] { AddConsultant("Failed", services); }).Message, "second service refused");
@@ -246,8 +249,8 @@ TEST_F(PracticeQueries, AFailingServiceLeavesNoConsultantServiceOrTier) {
   EXPECT_EQ(services[0]->ConsultantServiceID, 0);
 
   // An edit fails whole as well: the consultant's own changes go too.
-  EXPECT_THROW(Db().ConsultantEdit(mKeane, "Renamed", "Jo", "", At(2020, 4, 1), "", "", "", "", "", "", "", "", "",
-                                   "", "", "", true, {PayRow(mYoga, StatusEnum::Insert, {})}),
+  EXPECT_THROW(Db().ConsultantEdit(mKeane, "Renamed", "Jo", "", At(2020, 4, 1), "", "", "", "", "", "", "", "", "", "",
+                                   "", "", true, {PayRow(mYoga, StatusEnum::Insert, {})}),
                RuntimeException);
   EXPECT_EQ(mDb.CommittedValue(QStringLiteral("select LastName from Consultant where ConsultantID = %1").arg(mKeane))
                 .toString(),
@@ -310,9 +313,9 @@ TEST_F(PracticeQueries, InvoicesAreDatedTodayAndStoredWholeOrNotAtAll) {
   Clock::FixedNow now{QDateTime(QDate(2024, 6, 3), QTime(17, 45, 12))};
   const qint32 number = Db().InvoiceAdd(1, {Line(mYoga, 4, 12.3456)});
   EXPECT_EQ(number, mBenInvoice + 1);
-  EXPECT_EQ(Column(QStringLiteral("select InvoiceDate || '|' || UserID from Invoice where InvoiceNumber = %1")
-                       .arg(number)),
-            QVariantList{"2024-06-03 00:00:00|1"});
+  EXPECT_EQ(
+      Column(QStringLiteral("select InvoiceDate || '|' || UserID from Invoice where InvoiceNumber = %1").arg(number)),
+      QVariantList{"2024-06-03 00:00:00|1"});
   EXPECT_EQ(Column(QStringLiteral("select NumberOfSessions || '|' || RatePerSession from InvoiceItem "
                                   "where InvoiceNumber = %1")
                        .arg(number)),
@@ -326,10 +329,11 @@ TEST_F(PracticeQueries, InvoicesAreDatedTodayAndStoredWholeOrNotAtAll) {
 
 TEST_F(PracticeQueries, InvoiceDeleteRefusesReceiptsBeforeAttendances) {
   const qint32 coaching = ItemOf(mAnnInvoice, mCoaching);
-  RunSql(Conn(), QStringLiteral("INSERT INTO Transactions (TransactionID, UserID, TransactionDate, ReceiptType, Amount) "
-                                "VALUES (1, 1, '2024-01-05 00:00:00', 3, 50); "
-                                "INSERT INTO InvoiceReceipt (InvoiceItemID, TransactionID, Amount) VALUES (%1, 1, 50)")
-                     .arg(coaching));
+  RunSql(Conn(),
+         QStringLiteral("INSERT INTO Transactions (TransactionID, UserID, TransactionDate, ReceiptType, Amount) "
+                        "VALUES (1, 1, '2024-01-05 00:00:00', 3, 50); "
+                        "INSERT INTO InvoiceReceipt (InvoiceItemID, TransactionID, Amount) VALUES (%1, 1, 50)")
+             .arg(coaching));
   Attend(1, mCoaching, 1, coaching);
   const QString prefix = QStringLiteral("Invoice Number %1 cannot be deleted because it has ").arg(mAnnInvoice);
   EXPECT_EQ(Db().InvoiceDelete(mAnnInvoice), prefix + "transactions associated with it.");
@@ -390,13 +394,14 @@ TEST_F(PracticeQueries, OutstandingListsCompareAmountsInCents) {
   const qint32 coaching = ItemOf(mAnnInvoice, mCoaching);  // 3 x 66.6667
   const qint32 massage = ItemOf(mAnnInvoice, mMassage);    // 5 x 60
   const qint32 yoga = ItemOf(mBenInvoice, mYoga);          // 2 x 20
-  RunSql(Conn(), QStringLiteral("INSERT INTO Transactions (TransactionID, UserID, TransactionDate, ReceiptType, Amount) "
-                                "VALUES (1, 1, '2024-02-01 00:00:00', 1, 500), (2, 2, '2024-01-01 00:00:00', 3, 45); "
-                                "INSERT INTO InvoiceReceipt (InvoiceItemID, TransactionID, Amount) VALUES "
-                                "(%1, 1, 150.00), (%1, 1, 50.00), (%2, 1, 300), (%3, 2, 45)")
-                     .arg(coaching)
-                     .arg(massage)
-                     .arg(yoga));
+  RunSql(Conn(),
+         QStringLiteral("INSERT INTO Transactions (TransactionID, UserID, TransactionDate, ReceiptType, Amount) "
+                        "VALUES (1, 1, '2024-02-01 00:00:00', 1, 500), (2, 2, '2024-01-01 00:00:00', 3, 45); "
+                        "INSERT INTO InvoiceReceipt (InvoiceItemID, TransactionID, Amount) VALUES "
+                        "(%1, 1, 150.00), (%1, 1, 50.00), (%2, 1, 300), (%3, 2, 45)")
+             .arg(coaching)
+             .arg(massage)
+             .arg(yoga));
   RunSql(Conn(), "INSERT INTO Invoice (InvoiceNumber, UserID) VALUES (80, 1)");  // no items: no amount
 
   RecordSetRef invoices, items;
@@ -428,7 +433,8 @@ TEST_F(PracticeQueries, InvoiceListsTheClientsInvoicesAndEveryItemAndReceipt) {
   RecordSetRef invoices, items, receipts;
   Db().InvoiceGetList(1, invoices, items, receipts);
   EXPECT_EQ(ColumnValues(invoices, "InvoiceNumber"), QVariantList{mAnnInvoice});
-  EXPECT_EQ(ColumnValues(items, "Service"), QVariantList({"NC: Nutrition coaching", "MT: Massage therapy", "YG: Yoga"}));
+  EXPECT_EQ(ColumnValues(items, "Service"),
+            QVariantList({"NC: Nutrition coaching", "MT: Massage therapy", "YG: Yoga"}));
   EXPECT_EQ(ColumnValues(receipts, "TransactionID"), QVariantList({2, 1}));  // oldest payment first
 
   // A deleted client's invoices stay; the invoice lists no longer show them.
