@@ -1,8 +1,8 @@
 #include "data/clsDatabase.h"
 
 #include "core/Universals.h"
+#include "data/DatabaseExt.h"
 #include "framework/SQLiteDatabase.h"
-#include "ui/DatabaseExt.h"
 
 #include <limits>
 
