@@ -1,15 +1,18 @@
 // Builds the template database that ships in the library folder: every
 // table of the built-in schema, then the rows of the seed files in the order
-// given. Usage: alimora_make_template <output.rsd> [seed.sql ...]
+// given, then the one-time repairs that a new database must not need (the
+// key of FoodMeasure). Usage: alimora_make_template <output.rsd> [seed.sql ...]
 //
 // The file is built beside the output and renamed over it only when
 // complete, so a failed run never leaves a half-built template.
 #include "data/BuiltInSchema.h"
+#include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
 
 #include <QFile>
 #include <QString>
 #include <cstdio>
+#include <memory>
 
 namespace {
 
@@ -26,7 +29,8 @@ int main(int argc, char** argv) {
   const QString building = output + QStringLiteral(".building");
   QFile::remove(building);
   {
-    SQLiteDatabase db{FolderItem(building)};
+    const auto connection = std::make_shared<SQLiteDatabase>(FolderItem(building));
+    SQLiteDatabase& db = *connection;
     if (!db.CreateDatabaseFile()) return Fail(db.ErrorMessage());
     try {
       BuiltInSchema::CreateTables(db);
@@ -42,6 +46,17 @@ int main(int argc, char** argv) {
       if (db.Error()) return Fail(seedPath + QStringLiteral(": ") + db.ErrorMessage());
       db.Commit();
       if (db.Error()) return Fail(seedPath + QStringLiteral(": ") + db.ErrorMessage());
+    }
+    // The statements that link measures to foods rely on this key and its
+    // marker, so every database made from the template carries both.
+    try {
+      clsDatabase data;
+      data.SetConnection(connection);
+      data.Patch_Duplicate_FoodMeasures();
+      // Leaves the connection open for the rest of the build.
+      data.SetConnection(nullptr);
+    } catch (const std::exception& failure) {
+      return Fail(QStringLiteral("Patch_Duplicate_FoodMeasures: ") + QString::fromUtf8(failure.what()));
     }
     db.SQLExecute(QStringLiteral("VACUUM"));
     if (db.Error()) return Fail(db.ErrorMessage());

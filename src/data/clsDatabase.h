@@ -457,6 +457,61 @@ public:
   // from what was allocated to them, compared in cents.
   virtual void InvoiceGetOutstandingList(qint32 userId, RecordSetRef& invoices, RecordSetRef& items);
 
+  // ---- foods, measures and categories (clsDatabase_Foods.cpp) ----
+  // Supplied foods have positive identifiers, users' foods negative ones.
+  // FoodMeasure rows are identified by (FoodID, MeasureID) once
+  // Patch_Duplicate_FoodMeasures has given the table that key; the OR IGNORE
+  // statements rely on it. A category of 0 means every category.
+
+  // For food 0 the catalogue of generic measures (MeasureID below 10000;
+  // MeasureID, Description); otherwise the food's measure rows (FoodID,
+  // MeasureID, GramWeight, Description). Both by description.
+  virtual RecordSetRef MeasureList(qint32 foodId);
+  virtual RecordSetRef MeasureListAll();
+  // The food's measures (MeasureID, Description, FoodID, GramWeight) by
+  // description, then its Food row (empty when it has none). Each argument
+  // takes what its select returned before that select is checked.
+  virtual void FoodGet(qint32 foodId, RecordSetRef& food, RecordSetRef& measures);
+  // FoodID, CategoryID, Name, ServingSize, Calories, Fat, Protein,
+  // Carbohydrates of the category's foods, by name.
+  virtual RecordSetRef FoodGetList(qint32 categoryId);
+  virtual RecordSetRef FoodCategoryGetList();
+  // Calories, ServingSize, GramWeight, Description of the food in that
+  // measure; empty when the food lacks the measure.
+  virtual RecordSetRef FoodGetExchangeInfo(qint32 foodId, qint32 measureId);
+  // Every Food column of the food of each of the client's meal items of the
+  // day (00:00:00 to 23:59:59), with UserID and MealDate, by food name.
+  virtual RecordSetRef FoodGetMealFoods(qint32 userId, const NullableDate& date);
+  // FoodID, Name, OrderBy: the foods whose name begins with the text
+  // (OrderBy '1'), then those that contain it further on ('2'), each by name.
+  // The text is bound as a LIKE pattern: "%" and "_" in it stay wildcards.
+  virtual RecordSetRef FoodSearch(const QString& text, qint32 categoryId);
+  // FoodSearch with CategoryID, ServingSize, Calories, Fat, Protein and
+  // Carbohydrates besides.
+  virtual RecordSetRef FoodExchangeSearch(const QString& text, qint32 categoryId);
+  // "Last, First" of each client who has the food in a meal item, joined by
+  // "; "; empty when none has.
+  virtual QString IsFoodInAMeal(qint32 foodId);
+  virtual void FoodMeasureDelete(qint32 foodId);
+  // Only the Food row: its measure rows, meal items and recipe items stay.
+  virtual void FoodDelete(qint32 foodId);
+  // Adds the pair with 0 g unless held; nothing when either identifier is 0.
+  virtual void FoodAddMeasure(qint64 foodId, qint64 measureId);
+  // Gives every measure row of the food that measure; nothing for 0.
+  virtual void FoodEditMeasure(qint64 foodId, qint64 measureId);
+  virtual void MeasureAdd(qint64 measureId, const QString& description);
+  // The identifier as text; raises -1 "Invalid data type." when it is not
+  // a number, writing nothing.
+  virtual void MeasureAdd(const QString& measureId, const QString& description);
+
+  // ---- repairs of the structure (clsDatabase_Repairs.cpp) ----
+
+  // Once per database (marker "Patch_Duplicate_FoodMeasures" in DataInfo):
+  // rebuilds FoodMeasure with the key (FoodID, MeasureID), keeping the first
+  // row of each pair, in one transaction; a failure rolls it all back and is
+  // raised, and no marker is stored.
+  virtual void Patch_Duplicate_FoodMeasures();
+
 protected:
   // The connection; the nil-object error when none is held.
   Database& Db() const;

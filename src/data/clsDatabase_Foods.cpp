@@ -1,0 +1,141 @@
+#include "data/clsDatabase.h"
+
+#include "core/Universals.h"
+#include "framework/SQLiteDatabase.h"
+
+// Foods (Food), their measures and weights (FoodMeasure), the names of the
+// measures (Measure) and the food categories (FoodCategory).
+
+namespace {
+
+QString Code(qint64 value) { return VarTypes::ToStringCode(value); }
+
+// The begins-with and contains selects of a name search over the columns,
+// the text bound at each "?" as a LIKE pattern.
+QString SearchStatement(const QString& containsColumns, const QString& beginsColumns, qint32 categoryId) {
+  const QString category =
+      categoryId == 0 ? QString() : QStringLiteral(" AND CategoryID = ") + VarTypes::ToStringCode(categoryId);
+  return QStringLiteral("SELECT ") + containsColumns +
+         QStringLiteral("'2' AS OrderBy FROM Food WHERE Name Like '%' || ? || '%'") + category +
+         QStringLiteral(" AND Name NOT LIKE ? || '%' ") + QStringLiteral(" UNION ") + QStringLiteral("SELECT ") +
+         beginsColumns + QStringLiteral("'1' AS OrderBy FROM Food WHERE Name Like ? || '%'") + category +
+         QStringLiteral(" ORDER BY orderby,Name");
+}
+
+}  // namespace
+
+RecordSetRef clsDatabase::MeasureList(qint32 foodId) {
+  if (foodId == 0) return SelectVerified(QStringLiteral("SELECT * FROM Measure WHERE MeasureID < 10000 ORDER BY Description"));
+  return SelectVerified(QStringLiteral("SELECT FoodMeasure.*, Measure.Description FROM Measure INNER JOIN FoodMeasure ON "
+                                       "Measure.MeasureID = FoodMeasure.MeasureID  WHERE FoodID = ") +
+                        Code(foodId) + QStringLiteral(" ORDER BY Description"));
+}
+
+RecordSetRef clsDatabase::MeasureListAll() { return SelectVerified(QStringLiteral("SELECT * FROM Measure;")); }
+
+void clsDatabase::FoodGet(qint32 foodId, RecordSetRef& food, RecordSetRef& measures) {
+  Database& db = Db();
+  measures = db.SQLSelect(Universals::JoinToString(
+      "SELECT Measure.MeasureID, Measure.Description, FoodMeasure.FoodID,", " FoodMeasure.GramWeight",
+      " FROM Measure INNER JOIN FoodMeasure ON", " FoodMeasure.MeasureID = Measure.MeasureID WHERE FoodMeasure.FoodID = ",
+      foodId, " ORDER BY Measure.Description"));
+  VerifySqlSelect(measures, false);
+  food = db.SQLSelect(QStringLiteral("SELECT * FROM Food WHERE FoodID = ") + Code(foodId));
+  VerifySqlSelect(food, false);
+}
+
+RecordSetRef clsDatabase::FoodGetList(qint32 categoryId) {
+  if (categoryId == 0) {
+    return SelectVerified(QStringLiteral(
+        "SELECT FoodID, CategoryID, Name, ServingSize, Calories, Fat, Protein, Carbohydrates FROM Food ORDER BY Name"));
+  }
+  return SelectVerified(QStringLiteral("SELECT CategoryID, FoodID, Name, ServingSize, Calories, Fat, Protein, "
+                                       "Carbohydrates FROM Food WHERE CategoryID = ") +
+                        Code(categoryId) + QStringLiteral(" ORDER BY Name"));
+}
+
+RecordSetRef clsDatabase::FoodCategoryGetList() {
+  return SelectVerified(QStringLiteral("SELECT * FROM FoodCategory ORDER BY CategoryOrder"));
+}
+
+RecordSetRef clsDatabase::FoodGetExchangeInfo(qint32 foodId, qint32 measureId) {
+  return SelectVerified(Universals::JoinToString(
+      "SELECT Food.Calories, Food.ServingSize, FoodMeasure.GramWeight, Measure.Description ", "FROM Food ",
+      "INNER JOIN FoodMeasure ON FoodMeasure.FoodID = Food.FoodID ",
+      "INNER JOIN Measure ON Measure.MeasureID = FoodMeasure.MeasureID ", "WHERE Food.FoodID = ", foodId,
+      " AND FoodMeasure.MeasureID = ", measureId));
+}
+
+RecordSetRef clsDatabase::FoodGetMealFoods(qint32 userId, const NullableDate& date) {
+  return SelectVerified(Universals::JoinToString(
+      "SELECT Food.*, MealItem.UserID, MealItem.MealDate ",
+      "FROM Food INNER JOIN MealItem ON Food.FoodID = MealItem.FoodID ", "WHERE UserID = ", userId,
+      " AND MealDate >= '", Universals::MinTime(date).SQLDateTime(), "' ", " AND MealDate <= '",
+      Universals::MaxTime(date).SQLDateTime(), "' ORDER BY Name"));
+}
+
+RecordSetRef clsDatabase::FoodSearch(const QString& text, qint32 categoryId) {
+  // Typed text goes in as a bound value, never as SQL.
+  auto* sqlite = dynamic_cast<SQLiteDatabase*>(&Db());
+  if (sqlite == nullptr) Universals::ThrowError(-1, QStringLiteral("Invalid database type on FoodSearch"));
+  const QString sql = SearchStatement(QStringLiteral("FoodID, Name, "), QStringLiteral("FoodID, Name, "), categoryId);
+  return VerifySqlSelect(sqlite->Prepare(sql)->SQLSelect({text, text, text}), false);
+}
+
+RecordSetRef clsDatabase::FoodExchangeSearch(const QString& text, qint32 categoryId) {
+  auto* sqlite = dynamic_cast<SQLiteDatabase*>(&Db());
+  if (sqlite == nullptr) Universals::ThrowError(-1, QStringLiteral("Invalid database type on FoodExchangeSearch"));
+  const QString columns =
+      QStringLiteral("FoodID, Name,CategoryID,ServingSize,Calories,Fat,Protein,Carbohydrates,  ");
+  return VerifySqlSelect(sqlite->Prepare(SearchStatement(columns, columns, categoryId))->SQLSelect({text, text, text}),
+                         false);
+}
+
+QString clsDatabase::IsFoodInAMeal(qint32 foodId) {
+  const RecordSetRef rows = SelectVerified(
+      QStringLiteral("SELECT DISTINCT User.FirstName, User.LastName FROM [User] INNER JOIN MealItem ON "
+                     "User.UserID=MealItem.UserID WHERE MealItem.FoodID=") +
+          Code(foodId) + u';',
+      true);
+  QString clients;
+  for (; !rows->Eof(); rows->MoveNext()) {
+    clients += rows->Field(u"LastName").StringValue() + QStringLiteral(", ") +
+               rows->Field(u"FirstName").StringValue() + QStringLiteral("; ");
+  }
+  rows->Close();
+  if (clients.size() > 2) clients.chop(2);
+  return clients;
+}
+
+void clsDatabase::FoodMeasureDelete(qint32 foodId) {
+  ExecuteCommitted(QStringLiteral("DELETE FROM FoodMeasure WHERE FoodID=") + Code(foodId) + u';');
+}
+
+void clsDatabase::FoodDelete(qint32 foodId) {
+  ExecuteCommitted(QStringLiteral("delete  FROM Food WHERE FoodID=") + Code(foodId) + u';');
+}
+
+void clsDatabase::FoodAddMeasure(qint64 foodId, qint64 measureId) {
+  if (foodId == 0 || measureId == 0) return;
+  ExecuteCommitted(Universals::JoinToString("INSERT OR IGNORE INTO FoodMeasure ( ", "FoodID, MeasureID, GramWeight) ",
+                                            "VALUES (", foodId, ",", measureId, ",0);"));
+}
+
+void clsDatabase::FoodEditMeasure(qint64 foodId, qint64 measureId) {
+  if (foodId == 0 || measureId == 0) return;
+  ExecuteCommitted(QStringLiteral("UPDATE FoodMeasure SET MeasureID=") + Code(measureId) +
+                   QStringLiteral(" WHERE FoodID=") + Code(foodId));
+}
+
+void clsDatabase::MeasureAdd(qint64 measureId, const QString& description) {
+  DatabaseRecord record;
+  record.IntegerColumn(QStringLiteral("MeasureID"), measureId);
+  record.Column(QStringLiteral("Description"), description);
+  Db().InsertRecord(QStringLiteral("Measure"), record);
+  CommitSqlExecute();
+}
+
+void clsDatabase::MeasureAdd(const QString& measureId, const QString& description) {
+  if (!VarTypes::IsNumericStringKX(measureId)) Universals::ThrowError(-1, QStringLiteral("Invalid data type."));
+  MeasureAdd(VarTypes::ToIntegerCode(measureId.trimmed()), description);
+}

@@ -1,0 +1,121 @@
+#pragma once
+
+#include "data/clsMeasures.h"
+#include "framework/Database.h"
+#include "framework/Dictionary.h"
+
+#include <QString>
+#include <memory>
+
+// One food in memory: its Food row (44 columns, one property each) and its
+// measures. FoodID is positive for a supplied food, negative for one that a
+// user made, and 0 while the food is not stored. Every nutrient but
+// TransFat is held in single precision: loading rounds the column to the
+// nearest single, storing writes that single widened. Pantothenic, Mang and
+// Leucine have no column and live only in memory.
+//
+// Supplied foods hold their nutrients per 100 g, user foods per serving of
+// ServingSize; the consumers apply that rule, this class stores the values
+// as they are.
+class clsFood {
+public:
+  clsFood();
+
+  qint32 FoodID = 0;
+  qint32 CategoryID = 0;
+  QString Name;
+  float Calories = 0;
+  float Fat = 0;
+  float Sodium = 0;
+  float Carbohydrates = 0;
+  float SaturatedFat = 0;
+  float MonoFat = 0;
+  float PolyFat = 0;
+  float Cholesterol = 0;
+  float Protein = 0;
+  float Fiber = 0;
+  float Sugars = 0;
+  float Pot = 0;
+  float A = 0;
+  float Thi = 0;
+  float Rib = 0;
+  float Nia = 0;
+  float B6 = 0;
+  float B12 = 0;
+  float Fol = 0;
+  float C = 0;
+  float Calc = 0;
+  float Iron = 0;
+  float Mag = 0;
+  float Zn = 0;
+  float Phosphorus = 0;
+  float Folate = 0;
+  qint32 MaxIntakeMale = 0;
+  qint32 MaxIntakeFemale = 0;
+  float ServingSize = 0;
+  bool Master = false;
+  clsMeasuresRef Measures;
+  float Pantothenic = 0;
+  float D = 0;
+  float E = 0;
+  float K = 0;
+  float Selenium = 0;
+  float Copper = 0;
+  float Mang = 0;
+  float Leucine = 0;
+  double TransFat = 0;
+  QString TransferId;
+  float Chromium = 0;
+  float Iodine = 0;
+  float Alcohol = 0;
+  float Caffeine = 0;
+
+  // Loads the food's row and its measures. An identifier without a row
+  // raises 0 "Record not found." and leaves the food as it was.
+  void Load(qint64 id);
+  // Copies the Food columns of the record set's current row; the record set
+  // stays where it is. A missing column raises the nil-object error.
+  void Load(const RecordSet& records);
+  // Reloads the food by its own FoodID.
+  void Load();
+
+  // Writes the food's row in one transaction, creating it first when the
+  // food is new (FoodID 0 takes GetNextId; an identifier without a row is
+  // created as given), and links measureID (0 = none): a new food gets the
+  // measure row (FoodID, measureID, 0 g), a stored food has its measure rows
+  // moved to measureID where the (FoodID, MeasureID) key allows. Inside a
+  // caller's nested transaction it neither begins nor commits. A failure
+  // rolls the connection back, restores FoodID and raises; no open database
+  // raises -1 "No database open".
+  void Store(qint64 measureID);
+
+  // The food's row ("select * from Food where FoodID = ..."), empty when it
+  // has none; the connection's error raised.
+  RecordSetRef GetRecordSet(Database& connection) const;
+  // The identifier of a new food from the food editor: one below the lowest
+  // in Food when that is negative, else -1.
+  static qint32 GetNextId(Database& connection);
+
+  // The first identifier of an import's user foods: -100000, or one below
+  // the lowest in Food when that is lower. 0 when it cannot be read.
+  static qint64 NextAvailableUserId();
+  // Every food identifier in use as a key (empty values); empty when it
+  // cannot be read.
+  static DictionaryRef GetIds();
+
+  // Same food entered twice: every compared field equal (Name ignoring
+  // case, numbers exactly) and no shared measure of another weight.
+  // FoodID and TransferId are not compared.
+  bool IsDuplicate(const clsFood& other) const;
+  // A measure held by both foods with different gram weights.
+  bool HasMismatchedFoodMeasures(const clsFood& other) const;
+  // Moves each measure row of other that this food lacks over to this food
+  // and appends other's record to Measures. Opens no transaction and
+  // commits nothing: the writes belong to the caller's transaction. Needs an
+  // SQLite connection.
+  void AssumeMissingFoodMeasures(const clsFood& other);
+  // Whether the Fix Measures tool may work on the food: two measures or more.
+  bool AllowFixMeasures() const;
+};
+
+using clsFoodRef = std::shared_ptr<clsFood>;

@@ -1,0 +1,36 @@
+#pragma once
+
+#include <QString>
+#include <QVariant>
+#include <vector>
+
+#include "framework/Database.h"
+
+class clsFood;
+
+// The 44 columns of a Food row and the property of clsFood behind each, in
+// the schema's order with FoodID first. Loading and storing both walk this
+// one table, so they cannot disagree on a column.
+namespace clsFood_Columns {
+
+enum class ColumnKind {
+  Key,      // FoodID
+  Integer,  // 32-bit whole numbers
+  Single,   // nutrient values held in single precision
+  Double,   // TransFat
+  Flag,     // Master, stored 1 or 0
+  Text,
+};
+
+struct Column {
+  QString mName;
+  ColumnKind mKind;
+  // The value to store: qint64, double (a single widened), bool or text.
+  QVariant (*mGet)(const clsFood& food);
+  // Reads the column; NULL gives 0, false or the empty text.
+  void (*mSet)(clsFood& food, const DatabaseField& field);
+};
+
+const std::vector<Column>& Columns();
+
+}  // namespace clsFood_Columns

@@ -1,0 +1,118 @@
+#include "data/clsFoods.h"
+
+#include "app/basMain.h"
+#include "core/VarTypes.h"
+#include "data/clsDatabase.h"
+#include "data/clsMeasures.h"
+
+namespace {
+
+// The columns that both the category list and the meal list carry.
+mudtFoodRef ReadSummary(const RecordSet& row) {
+  auto food = std::make_shared<mudtFood>();
+  food->FoodID = row.Field(u"FoodID").IntegerValue();
+  food->Name = row.Field(u"Name").StringValue();
+  food->CategoryID = row.Field(u"CategoryID").IntegerValue();
+  food->ServingSize = float(row.Field(u"ServingSize").DoubleValue());
+  food->Calories = float(row.Field(u"Calories").DoubleValue());
+  food->Fat = float(row.Field(u"Fat").DoubleValue());
+  food->Protein = float(row.Field(u"Protein").DoubleValue());
+  food->Carbohydrate = float(row.Field(u"Carbohydrates").DoubleValue());
+  return food;
+}
+
+}  // namespace
+
+QString clsFoods::KeyOf(qint64 foodId) { return VarTypes::ToStringCode(foodId); }
+
+void clsFoods::Add(const mudtFoodRef& food) { mcolFoods.Add(KeyOf(food->FoodID), food); }
+
+void clsFoods::GetFoodList(qint32 categoryId) {
+  mcolFoods = KeyedCollection<mudtFood>();
+  const RecordSetRef rows = basMain::ALDB()->FoodGetList(categoryId);
+  if (!rows) return;
+  for (; !rows->Eof(); rows->MoveNext()) Add(ReadSummary(*rows));
+  rows->Close();
+}
+
+RecordSetRef clsFoods::GetFoodRecordset(qint32 categoryId) { return basMain::ALDB()->FoodGetList(categoryId); }
+
+void clsFoods::GetMealFoods(qint32 userId, const NullableDate& date) {
+  mcolFoods = KeyedCollection<mudtFood>();
+  const RecordSetRef rows = basMain::ALDB()->FoodGetMealFoods(userId, date);
+  if (!rows) return;
+  for (; !rows->Eof(); rows->MoveNext()) {
+    const mudtFoodRef food = ReadSummary(*rows);
+    food->MaxServingsFemale = rows->Field(u"MaxIntakeFemale").IntegerValue();
+    food->MaxServingsMale = rows->Field(u"MaxIntakeMale").IntegerValue();
+    Add(food);
+  }
+  rows->Close();
+}
+
+void clsFoods::AddMealFood(qint32 foodId, qint32 categoryId, const QString& name, float servingSize, float calories,
+                           float fat, float protein, float carbohydrate, qint32 maxServingsMale,
+                           qint32 maxServingsFemale) {
+  auto food = std::make_shared<mudtFood>();
+  food->FoodID = foodId;
+  food->CategoryID = categoryId;
+  food->Name = name;
+  food->ServingSize = servingSize;
+  food->Calories = calories;
+  food->Fat = fat;
+  food->Protein = protein;
+  food->Carbohydrate = carbohydrate;
+  food->MaxServingsMale = maxServingsMale;
+  food->MaxServingsFemale = maxServingsFemale;
+  Add(food);
+}
+
+void clsFoods::AddFood(const clsFood& source) {
+  auto food = std::make_shared<mudtFood>();
+  food->FoodID = source.FoodID;
+  food->CategoryID = source.CategoryID;
+  food->Name = source.Name;
+  food->ServingSize = source.ServingSize;
+  food->Calories = source.Calories;
+  food->Fat = source.Fat;
+  food->Protein = source.Protein;
+  food->Carbohydrate = source.Carbohydrates;
+  Add(food);
+}
+
+clsFoodRef clsFoods::GetFood(qint32 foodId) {
+  auto food = std::make_shared<clsFood>();
+  food->Load(qint64(foodId));
+  return food;
+}
+
+RecordSetRef clsFoods::SearchForFoods(const QString& text, qint32 categoryId) {
+  return basMain::ALDB()->FoodSearch(text, categoryId);
+}
+
+RecordSetRef clsFoods::GetFoodExchangeRecordset(const QString& text, qint32 categoryId) {
+  return basMain::ALDB()->FoodExchangeSearch(text, categoryId);
+}
+
+RecordSetRef clsFoods::GetFoodExchangeInfo(qint32 foodId, qint32 measureId) {
+  return basMain::ALDB()->FoodGetExchangeInfo(foodId, measureId);
+}
+
+QString clsFoods::IsFoodInAMeal(qint32 foodId) { return basMain::ALDB()->IsFoodInAMeal(foodId); }
+
+QString clsFoods::IsFoodInAFavorite(qint32) const { return QString(); }
+
+QString clsFoods::IsFoodInAMealFavorite(qint32) const { return QString(); }
+
+QString clsFoods::IsFoodInADayFavorite(qint32) const { return QString(); }
+
+void clsFoods::Delete(qint32 foodId) {
+  clsDatabase* db = basMain::ALDB();
+  // Together, so a failed measure delete does not leave measure rows of a
+  // food that is gone.
+  db->InTransaction([&] {
+    db->FoodDelete(foodId);
+    clsMeasures().Delete(foodId);
+  });
+  mcolFoods.Remove(KeyOf(foodId));
+}

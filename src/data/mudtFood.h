@@ -1,0 +1,27 @@
+#pragma once
+
+#include <QString>
+#include <QtGlobal>
+#include <memory>
+
+// The summary of a food that the food lists hold; values as stored in its
+// Food row, nothing scaled.
+struct mudtFood {
+  qint64 FoodID = 0;
+  qint64 CategoryID = 0;
+  QString Name;
+  float ServingSize = 0;
+  float Calories = 0;
+  float Protein = 0;
+  float Carbohydrate = 0;
+  float Fat = 0;
+  qint64 MaxServingsMale = 0;
+  qint64 MaxServingsFemale = 0;
+
+  // The name as a sort key: a leading "*" becomes the control character 1,
+  // so marked names sort before all others and among themselves by the rest.
+  QString NameAsQvrSortKey() const;
+  static QString NameAsQvrSortKey(const QString& name);
+};
+
+using mudtFoodRef = std::shared_ptr<mudtFood>;

@@ -1,0 +1,124 @@
+#include "data/FoodFixture.h"
+
+#include "core/RuntimeException.h"
+
+namespace {
+
+// "Name/OrderBy" of every row of a search, in the order returned.
+QStringList Found(const RecordSetRef& rows) {
+  QStringList found;
+  for (; rows && !rows->Eof(); rows->MoveNext()) {
+    found << rows->Field(u"Name").StringValue() + u'/' + rows->Field(u"OrderBy").StringValue();
+  }
+  return found;
+}
+
+struct SearchCase {
+  const char* text;
+  qint32 category;
+  QStringList expected;
+};
+
+class FoodQueries : public FoodFixture {};
+
+TEST_F(FoodQueries, FoodSearchListsNamesBeginningWithTheTextFirstThenThoseContainingIt) {
+  const QStringList everyVegetable = {"Baked potato/1", "O'Brien potatoes/1", "Potato salad/1",
+                                      "Potatoes, mashed/1"};
+  const SearchCase cases[] = {
+      // Begins-with before contains, each group by name, each food once.
+      {"potato", 0, {"Potato salad/1", "Potatoes, mashed/1", "Baked potato/2", "O'Brien potatoes/2"}},
+      {"POTATO", 0, {"Potato salad/1", "Potatoes, mashed/1", "Baked potato/2", "O'Brien potatoes/2"}},
+      // An apostrophe is part of the text.
+      {"o'b", 0, {"O'Brien potatoes/1"}},
+      {"'brien", 0, {"O'Brien potatoes/2"}},
+      // "%" and "_" stay wildcards.
+      {"o%juice", 0, {"100% orange juice/2", "Blood orange juice/2"}},
+      {"_otato", 0, {"Potato salad/1", "Potatoes, mashed/1", "Baked potato/2", "O'Brien potatoes/2"}},
+      // Every food of the category begins with the empty text.
+      {"", 20, everyVegetable},
+      {"orange", 10, {"Orange/1", "100% orange juice/2", "Blood orange juice/2"}},
+      {"orange", 20, {}},
+      {"potato", -1, {}},
+      // Text that would change a statement built by pasting finds nothing.
+      {"x' OR '1'='1", 0, {}},
+  };
+  for (const SearchCase& c : cases) {
+    EXPECT_EQ(Found(Db().FoodSearch(QString::fromUtf8(c.text), c.category)), c.expected) << c.text << " " << c.category;
+  }
+}
+
+TEST_F(FoodQueries, FoodExchangeSearchCarriesTheFoodsValuesInTheSameOrder) {
+  const RecordSetRef rows = Db().FoodExchangeSearch(QStringLiteral("orange"), 0);
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(rows->Field(u"Name").StringValue(), QStringLiteral("Orange"));
+  EXPECT_EQ(rows->Field(u"CategoryID").IntegerValue(), 10);
+  EXPECT_EQ(rows->Field(u"Calories").DoubleValue(), 47);
+  EXPECT_EQ(Found(rows), (QStringList{"Orange/1", "100% orange juice/2", "Blood orange juice/2"}));
+  EXPECT_EQ(Found(Db().FoodExchangeSearch(QStringLiteral("O'Brien"), 10)), QStringList());
+  EXPECT_EQ(Found(Db().FoodExchangeSearch(QStringLiteral("O'Brien"), 20)), QStringList{"O'Brien potatoes/1"});
+}
+
+TEST_F(FoodQueries, FoodGetMealFoodsTakesTheWholeDayAndNothingAround) {
+  // Any time of the day asks for the whole day.
+  const RecordSetRef rows = Db().FoodGetMealFoods(1, At(2024, 3, 5, 12, 30));
+  EXPECT_EQ(ColumnValues(rows, "FoodID"), (QVariantList{100, -7, -7}));
+  const RecordSetRef again = Db().FoodGetMealFoods(1, At(2024, 3, 5));
+  EXPECT_EQ(ColumnValues(again, "MealDate"),
+            (QVariantList{"2024-03-05 23:59:59", "2024-03-05 00:00:00", "2024-03-05 00:00:00"}));
+  EXPECT_EQ(ColumnValues(Db().FoodGetMealFoods(2, At(2024, 3, 5)), "FoodID"), QVariantList());
+  EXPECT_EQ(ColumnValues(Db().FoodGetMealFoods(2, At(2024, 3, 4, 23, 59, 59)), "FoodID"), QVariantList{100});
+}
+
+TEST_F(FoodQueries, TheMeasureCatalogueStopsBelow10000AndCarriesNoWeight) {
+  const RecordSetRef catalogue = Db().MeasureList(0);
+  ASSERT_TRUE(catalogue);
+  EXPECT_FALSE(catalogue->Field(u"GramWeight"));
+  EXPECT_EQ(ColumnValues(catalogue, "Description"), (QVariantList{"cup", "gram(s)", "serving(s)"}));
+
+  const RecordSetRef measures = Db().MeasureList(-7);
+  ASSERT_TRUE(measures);
+  EXPECT_EQ(measures->Field(u"GramWeight").DoubleValue(), 1);
+  EXPECT_EQ(ColumnValues(measures, "MeasureID"), (QVariantList{9, 3}));
+  EXPECT_EQ(ColumnValues(Db().MeasureList(-3), "MeasureID"), QVariantList());
+}
+
+TEST_F(FoodQueries, MeasureAddTakesANumberTextAndRefusesAnythingElse) {
+  const RuntimeException error = Raised([&] { Db().MeasureAdd(QStringLiteral("abc"), QStringLiteral("pinch")); });
+  EXPECT_EQ(error.ErrorNumber, -1);
+  EXPECT_EQ(error.Message, QStringLiteral("Invalid data type."));
+  EXPECT_EQ(Committed("select count(*) from Measure where Description = 'pinch'"), QVariantList{0});
+
+  Db().MeasureAdd(QStringLiteral("12"), QStringLiteral("pinch o' salt"));
+  EXPECT_EQ(Committed("select Description from Measure where MeasureID = 12"), QVariantList{"pinch o' salt"});
+  // An identifier in use is the database's error, and nothing is left pending.
+  const RuntimeException taken = Raised([&] { Db().MeasureAdd(3, QStringLiteral("again")); });
+  EXPECT_NE(taken.ErrorNumber, 0);
+  EXPECT_FALSE(mDb.Connection().InTransaction());
+}
+
+TEST_F(FoodQueries, IsFoodInAMealNamesEachClientOnce) {
+  EXPECT_EQ(Db().IsFoodInAMeal(-3), QString());
+  EXPECT_EQ(Db().IsFoodInAMeal(-7), QStringLiteral("Smith, Ann"));
+  QStringList both = Db().IsFoodInAMeal(100).split(QStringLiteral("; "));
+  both.sort();
+  EXPECT_EQ(both, (QStringList{"Jones, Bob", "Smith, Ann"}));
+}
+
+TEST_F(FoodQueries, FoodAddMeasureKeepsAHeldPairAndItsWeight) {
+  Db().FoodAddMeasure(-7, 3);
+  Db().FoodAddMeasure(-7, 9999);
+  Db().FoodAddMeasure(0, 9999);
+  EXPECT_EQ(MeasureRows(-7), (QStringList{"3:150", "9:1", "9999:0"}));
+  EXPECT_EQ(ColumnValues(Db().FoodGetExchangeInfo(-7, 3), "GramWeight"), QVariantList{150.0});
+  EXPECT_EQ(ColumnValues(Db().FoodGetExchangeInfo(-3, 3), "GramWeight"), QVariantList());
+}
+
+TEST_F(FoodQueries, FoodDeleteLeavesTheMeasureRowsToTheirOwnDelete) {
+  Db().FoodDelete(-7);
+  EXPECT_EQ(Committed("select count(*) from Food where FoodID = -7"), QVariantList{0});
+  EXPECT_EQ(Committed("select count(*) from FoodMeasure where FoodID = -7"), QVariantList{2});
+  Db().FoodMeasureDelete(-7);
+  EXPECT_EQ(Committed("select count(*) from FoodMeasure where FoodID = -7"), QVariantList{0});
+}
+
+}  // namespace
