@@ -1,0 +1,226 @@
+#include "data/FoodFixture.h"
+
+#include "app/basMain.h"
+#include "core/RuntimeException.h"
+#include "data/clsFood.h"
+
+namespace {
+
+// A food with a distinct value in every property.
+clsFood FilledFood() {
+  clsFood food;
+  food.CategoryID = 20;
+  food.Name = QStringLiteral("Granny's hash");
+  float next = 1.5F;
+  for (float* value : {&food.Calories, &food.Fat, &food.Sodium, &food.Carbohydrates, &food.SaturatedFat,
+                       &food.MonoFat, &food.PolyFat, &food.Cholesterol, &food.Protein, &food.Fiber, &food.Sugars,
+                       &food.Pot, &food.A, &food.Thi, &food.Rib, &food.Nia, &food.B6, &food.B12, &food.Fol, &food.C,
+                       &food.Calc, &food.Iron, &food.Mag, &food.Zn, &food.Phosphorus, &food.Folate, &food.ServingSize,
+                       &food.D, &food.E, &food.K, &food.Selenium, &food.Copper, &food.Chromium, &food.Iodine,
+                       &food.Alcohol, &food.Caffeine}) {
+    *value = next;
+    next += 1.25F;
+  }
+  food.MaxIntakeMale = 4;
+  food.MaxIntakeFemale = 3;
+  food.Master = true;
+  food.TransFat = 0.3;
+  food.TransferId = QStringLiteral("hash-1");
+  food.Pantothenic = 7;
+  food.Mang = 8;
+  food.Leucine = 9;
+  return food;
+}
+
+class clsFoodTest : public FoodFixture {
+protected:
+  qint64 Count(const QString& sql) { return Committed(sql).value(0).toLongLong(); }
+};
+
+TEST_F(clsFoodTest, ANewFoodTakesTheIdentifierBelowTheLowest) {
+  struct Case {
+    const char* setup;
+    qint32 expected;
+  };
+  const Case cases[] = {
+      {"", -8},
+      {"delete from Food where FoodID < 0", -1},
+      {"delete from Food", -1},
+      {"insert into Food (FoodID) values (-100000)", -100001},
+  };
+  for (const Case& c : cases) {
+    if (*c.setup != 0) Exec(QString::fromUtf8(c.setup));
+    clsFood food;
+    food.Name = QStringLiteral("New");
+    food.Store(0);
+    EXPECT_EQ(food.FoodID, c.expected) << c.setup;
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Food where Name = 'New' and FoodID = %1").arg(c.expected)), 1)
+        << c.setup;
+    Exec(QStringLiteral("delete from Food where Name = 'New'"));
+  }
+}
+
+TEST_F(clsFoodTest, NextAvailableUserIdStartsImportsAt100000BelowZero) {
+  struct Case {
+    const char* lowest;
+    qint64 expected;
+  };
+  const Case cases[] = {{nullptr, -100000}, {"12", -100000}, {"-5", -100000}, {"-100000", -100001}, {"-250000", -250001}};
+  for (const Case& c : cases) {
+    Exec(QStringLiteral("delete from Food"));
+    if (c.lowest != nullptr) Exec(QStringLiteral("insert into Food (FoodID) values (%1)").arg(c.lowest));
+    EXPECT_EQ(clsFood::NextAvailableUserId(), c.expected) << (c.lowest ? c.lowest : "empty");
+  }
+  Db().Close();
+  EXPECT_EQ(clsFood::NextAvailableUserId(), 0);
+  basMain::SetALDB(nullptr);
+  EXPECT_EQ(clsFood::NextAvailableUserId(), 0);
+  EXPECT_EQ(clsFood::GetIds()->Count(), 0);
+}
+
+TEST_F(clsFoodTest, GetIdsHoldsEveryIdentifierInUse) {
+  const DictionaryRef ids = clsFood::GetIds();
+  EXPECT_EQ(ids->Count(), 7);
+  for (qint64 id : {100, 104, -7, -3}) EXPECT_TRUE(ids->HasKey(id)) << id;
+  EXPECT_FALSE(ids->HasKey(qint64(0)));
+}
+
+TEST_F(clsFoodTest, StoringANewFoodWritesEveryColumnAndLinksItsMeasure) {
+  Exec(QStringLiteral("delete from Food where FoodID = -7"));
+  clsFood food = FilledFood();
+  food.Store(5);
+  EXPECT_EQ(food.FoodID, -4);
+
+  // All 44 columns hold a value, as a second connection sees them.
+  {
+    const auto reader = mDb.NewConnection();
+    const RecordSetRef stored = reader->SQLSelect(QStringLiteral("select * from Food where FoodID = -4"));
+    ASSERT_TRUE(stored && !stored->Eof());
+    ASSERT_EQ(stored->FieldCount(), 44);
+    for (qint64 column = 1; column <= 44; ++column) EXPECT_FALSE(stored->IdxField(column).IsNull()) << column;
+    EXPECT_EQ(stored->Field(u"Name").StringValue(), QStringLiteral("Granny's hash"));
+    EXPECT_EQ(stored->Field(u"Caffeine").DoubleValue(), 1.5 + 35 * 1.25);
+    EXPECT_EQ(stored->Field(u"Master").IntegerValue(), 1);
+    EXPECT_EQ(stored->Field(u"TransferID").StringValue(), QStringLiteral("hash-1"));
+    stored->Close();
+  }
+  EXPECT_EQ(MeasureRows(-4), QStringList{"5:0"});
+
+  // Read back, the food is the same but for the three values without a column.
+  clsFood loaded;
+  loaded.Load(-4);
+  EXPECT_EQ(loaded.Pantothenic, 0);
+  EXPECT_EQ(loaded.Mang, 0);
+  EXPECT_EQ(loaded.Leucine, 0);
+  food.Pantothenic = food.Mang = food.Leucine = 0;
+  EXPECT_TRUE(loaded.IsDuplicate(food));
+
+  // A second Store updates the same row.
+  food.Name = QStringLiteral("Renamed");
+  food.Store(0);
+  EXPECT_EQ(food.FoodID, -4);
+  EXPECT_EQ(Committed(QStringLiteral("select Name from Food where FoodID < 0 order by FoodID")),
+            (QVariantList{"Renamed", "100% orange juice"}));
+}
+
+TEST_F(clsFoodTest, StoringAStoredFoodMovesOneMeasureRowToTheMeasure) {
+  Exec(QStringLiteral("insert into FoodMeasure (FoodID, MeasureID, GramWeight) values (-3, 3, 250)"));
+  struct Case {
+    qint32 food;
+    qint64 measure;
+    QStringList expected;
+  };
+  const Case cases[] = {
+      {-3, 7, {"7:250"}},            // its one row takes the measure
+      {-7, 3, {"3:150", "9:1"}},     // a row already has it: nothing moves
+      {-7, 0, {"3:150", "9:1"}},     // no measure: no row changes
+      {101, 7, {}},                  // no rows: none is made
+  };
+  for (const Case& c : cases) {
+    clsFood food;
+    food.Load(c.food);
+    food.Name += QStringLiteral(" (stored)");
+    food.Store(c.measure);
+    EXPECT_EQ(MeasureRows(c.food), c.expected) << c.food << " " << c.measure;
+    EXPECT_EQ(Count(QStringLiteral("select count(*) from Food where Name like '%(stored)' and FoodID = %1").arg(c.food)), 1);
+  }
+  // Several rows, none with the measure: exactly one takes it, the others
+  // keep theirs, and no pair repeats.
+  clsFood food;
+  food.Load(100);
+  food.Store(7);
+  const QStringList rows = MeasureRows(100);
+  EXPECT_EQ(rows.size(), 2);
+  EXPECT_EQ(rows.filter(QRegularExpression("^7:")).size(), 1) << rows.join(' ').toStdString();
+}
+
+TEST_F(clsFoodTest, AFailedStoreOfANewFoodLeavesNoRowAndItsIdentifierUnused) {
+  Exec(QStringLiteral("CREATE TRIGGER NoFoodUpdates BEFORE UPDATE ON Food BEGIN SELECT RAISE(ABORT, 'food is locked'); END"));
+  clsFood food = FilledFood();
+  const RuntimeException error = Raised([&] { food.Store(5); });
+  EXPECT_TRUE(error.Message.contains(QStringLiteral("food is locked"))) << error.Message.toStdString();
+  EXPECT_EQ(food.FoodID, 0);
+  EXPECT_FALSE(mDb.Connection().InTransaction());
+  EXPECT_EQ(Db().SqlTransactionCount, 0);
+  EXPECT_EQ(ColumnValues(mDb.Connection(), "select count(*) from Food where FoodID = -8"), QVariantList{0});
+  EXPECT_EQ(Count("select count(*) from Food where FoodID = -8"), 0);
+  EXPECT_EQ(Count("select count(*) from FoodMeasure where FoodID = -8"), 0);
+}
+
+TEST_F(clsFoodTest, StoreInsideACallersTransactionCommitsWithIt) {
+  clsFood food;
+  food.Load(-3);
+  food.Name = QStringLiteral("Juice");
+  Db().SqlTransactionOpen();
+  food.Store(0);
+  EXPECT_EQ(Committed("select Name from Food where FoodID = -3"), QVariantList{"100% orange juice"});
+  Db().SqlTransactionClose();
+  EXPECT_EQ(Committed("select Name from Food where FoodID = -3"), QVariantList{"Juice"});
+}
+
+TEST_F(clsFoodTest, StoreWithoutAnOpenDatabaseRaises) {
+  Db().Close();
+  clsFood food = FilledFood();
+  const RuntimeException error = Raised([&] { food.Store(5); });
+  EXPECT_EQ(error.ErrorNumber, -1);
+  EXPECT_EQ(error.Message, QStringLiteral("No database open"));
+  EXPECT_EQ(food.FoodID, 0);
+}
+
+TEST_F(clsFoodTest, NutrientsLoadInSinglePrecisionButTransFatKeepsItsDouble) {
+  Exec(QStringLiteral("insert into Food (FoodID, Name, Calories, TransFat) values (-20, 'Tenth', 0.1, 0.1)"));
+  clsFood food;
+  food.Load(-20);
+  EXPECT_EQ(food.Calories, 0.1F);
+  EXPECT_EQ(food.TransFat, 0.1);
+  food.Store(0);
+  EXPECT_EQ(Committed("select Calories from Food where FoodID = -20"), QVariantList{double(0.1F)});
+  EXPECT_EQ(Committed("select TransFat from Food where FoodID = -20"), QVariantList{0.1});
+}
+
+TEST_F(clsFoodTest, LoadingReadsTheRowAndItsMeasuresOrRaisesForAMissingRow) {
+  clsFood food;
+  food.Load(-7);
+  EXPECT_EQ(food.Name, QStringLiteral("O'Brien potatoes"));
+  EXPECT_EQ(food.ServingSize, 150);
+  EXPECT_FALSE(food.Master);
+  ASSERT_EQ(food.Measures->Count(), 2);
+  EXPECT_EQ(food.Measures->Item(qint64(1))->Description, QStringLiteral("gram(s)"));
+  EXPECT_EQ(food.Measures->Item(QStringLiteral("3"))->GramWeight, 150);
+
+  const RuntimeException error = Raised([&] { food.Load(-99); });
+  EXPECT_EQ(error.ErrorNumber, 0);
+  EXPECT_EQ(error.Message, QStringLiteral("Record not found."));
+  EXPECT_EQ(food.Name, QStringLiteral("O'Brien potatoes"));
+  EXPECT_EQ(food.Measures->Count(), 2);
+
+  // NULL columns read as 0, false and the empty text.
+  Exec(QStringLiteral("insert into Food (FoodID) values (-30)"));
+  food.Load(-30);
+  EXPECT_EQ(food.Name, QString());
+  EXPECT_EQ(food.Calories, 0);
+  EXPECT_EQ(food.MaxIntakeMale, 0);
+  EXPECT_EQ(food.Measures->Count(), 0);
+}
+
+}  // namespace
