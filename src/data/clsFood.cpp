@@ -51,6 +51,7 @@ void clsFood::Load(qint64 id) {
     Universals::ThrowError(0, QStringLiteral("Record not found."));
   }
   Load(*food);
+  if (!Measures) Measures = std::make_shared<clsMeasures>();
   Measures->LoadMeasures(measures);
   food->Close();
 }
