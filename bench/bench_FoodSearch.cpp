@@ -6,34 +6,118 @@
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
 
-#include <QStringList>
-#include <QTemporaryDir>
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
+#include <QStringList>
+#include <QTemporaryDir>
 
 namespace {
 
 constexpr int kFoods = 10000;
 
-const char* const kBases[] = {
-    "Apple",       "Apricot",   "Avocado",   "Bagel",        "Banana",     "Barley",      "Beans, black",
-    "Beans, kidney", "Beef, ground", "Beef, sirloin", "Blueberries", "Bread, rye", "Bread, wheat", "Broccoli",
-    "Butter",      "Cabbage",   "Carrot",    "Cashews",      "Cauliflower", "Celery",     "Cheese, cheddar",
-    "Cheese, mozzarella", "Cherries", "Chicken, breast", "Chicken, thigh", "Chickpeas", "Cod", "Corn",
-    "Couscous",    "Crackers",  "Cranberries", "Cucumber",   "Dates",      "Duck",        "Egg",
-    "Eggplant",    "Figs",      "Grapefruit", "Grapes",      "Haddock",    "Ham",         "Honey",
-    "Kale",        "Lamb, leg", "Leeks",     "Lemon",        "Lentils",    "Lettuce",     "Lime",
-    "Mango",       "Melon",     "Milk",      "Mushrooms",    "Noodles",    "Oats",        "Olives",
-    "Onion",       "Orange",    "Papaya",    "Pasta",        "Peach",      "Peanuts",     "Pear",
-    "Peas",        "Peppers",   "Pineapple", "Plum",         "Pork, chop", "Potato",      "Pumpkin",
-    "Quinoa",      "Raisins",   "Raspberries", "Rice, brown", "Rice, white", "Salmon",    "Sardines",
-    "Sausage",     "Shrimp",    "Spinach",   "Squash",       "Strawberries", "Sweet potato", "Tofu",
-    "Tomato",      "Trout",     "Tuna",      "Turkey",       "Walnuts",    "Yogurt",      "Zucchini",
-    "O'Brien potatoes", "Muffin", "Pancakes", "Waffles",    "Soup, lentil", "Soup, tomato", "Stew, beef",
-    "Pizza",       "Burrito"};
-const char* const kStyles[] = {"raw",     "boiled",   "baked",      "fried",   "grilled",   "steamed", "roasted",
-                               "canned",  "frozen",   "dried",      "smoked",  "stewed",    "mashed",  "pickled",
-                               "braised", "poached",  "sauteed",    "cooked",  "microwaved", "toasted"};
+const char* const kBases[] = {"Apple",
+                              "Apricot",
+                              "Avocado",
+                              "Bagel",
+                              "Banana",
+                              "Barley",
+                              "Beans, black",
+                              "Beans, kidney",
+                              "Beef, ground",
+                              "Beef, sirloin",
+                              "Blueberries",
+                              "Bread, rye",
+                              "Bread, wheat",
+                              "Broccoli",
+                              "Butter",
+                              "Cabbage",
+                              "Carrot",
+                              "Cashews",
+                              "Cauliflower",
+                              "Celery",
+                              "Cheese, cheddar",
+                              "Cheese, mozzarella",
+                              "Cherries",
+                              "Chicken, breast",
+                              "Chicken, thigh",
+                              "Chickpeas",
+                              "Cod",
+                              "Corn",
+                              "Couscous",
+                              "Crackers",
+                              "Cranberries",
+                              "Cucumber",
+                              "Dates",
+                              "Duck",
+                              "Egg",
+                              "Eggplant",
+                              "Figs",
+                              "Grapefruit",
+                              "Grapes",
+                              "Haddock",
+                              "Ham",
+                              "Honey",
+                              "Kale",
+                              "Lamb, leg",
+                              "Leeks",
+                              "Lemon",
+                              "Lentils",
+                              "Lettuce",
+                              "Lime",
+                              "Mango",
+                              "Melon",
+                              "Milk",
+                              "Mushrooms",
+                              "Noodles",
+                              "Oats",
+                              "Olives",
+                              "Onion",
+                              "Orange",
+                              "Papaya",
+                              "Pasta",
+                              "Peach",
+                              "Peanuts",
+                              "Pear",
+                              "Peas",
+                              "Peppers",
+                              "Pineapple",
+                              "Plum",
+                              "Pork, chop",
+                              "Potato",
+                              "Pumpkin",
+                              "Quinoa",
+                              "Raisins",
+                              "Raspberries",
+                              "Rice, brown",
+                              "Rice, white",
+                              "Salmon",
+                              "Sardines",
+                              "Sausage",
+                              "Shrimp",
+                              "Spinach",
+                              "Squash",
+                              "Strawberries",
+                              "Sweet potato",
+                              "Tofu",
+                              "Tomato",
+                              "Trout",
+                              "Tuna",
+                              "Turkey",
+                              "Walnuts",
+                              "Yogurt",
+                              "Zucchini",
+                              "O'Brien potatoes",
+                              "Muffin",
+                              "Pancakes",
+                              "Waffles",
+                              "Soup, lentil",
+                              "Soup, tomato",
+                              "Stew, beef",
+                              "Pizza",
+                              "Burrito"};
+const char* const kStyles[] = {"raw",     "boiled",  "baked",   "fried",  "grilled",    "steamed", "roasted",
+                               "canned",  "frozen",  "dried",   "smoked", "stewed",     "mashed",  "pickled",
+                               "braised", "poached", "sauteed", "cooked", "microwaved", "toasted"};
 const char* const kExtras[] = {"", ", with salt", ", without salt", ", low fat", ", home recipe"};
 
 struct BenchFoods {
@@ -42,17 +126,17 @@ struct BenchFoods {
     mConnection->CreateDatabaseFile();
     BuiltInSchema::CreateTables(*mConnection);
     mDatabase.SetConnection(mConnection);
-    const auto insert =
-        mConnection->Prepare("insert into Food (FoodID, CategoryID, Name, Calories, ServingSize, Master) "
-                             "values (?, ?, ?, ?, 100, 1)");
+    const auto insert = mConnection->Prepare(
+        "insert into Food (FoodID, CategoryID, Name, Calories, ServingSize, Master) "
+        "values (?, ?, ?, ?, 100, 1)");
     int id = 0;
     for (const char* extra : kExtras) {
       for (const char* style : kStyles) {
         for (const char* base : kBases) {
           if (id == kFoods) break;
           ++id;
-          const QString name = QString::fromUtf8(base) + QStringLiteral(", ") + QString::fromUtf8(style) +
-                               QString::fromUtf8(extra);
+          const QString name =
+              QString::fromUtf8(base) + QStringLiteral(", ") + QString::fromUtf8(style) + QString::fromUtf8(extra);
           insert->SQLExecute({qint64(id), qint64(id % 25 + 1), name, 20.0 + id % 300});
         }
       }
@@ -72,8 +156,8 @@ const char* const kTexts[] = {"pot", "chi", "ric", "bea", "sal", "app", "ora", "
 // Time per search (seconds, shown in ms by the unit) and rows read per search.
 void Report(benchmark::State& state, qint64 rows) {
   const double searches = double(std::size(kTexts)) * double(state.iterations());
-  state.counters["per_search"] =
-      benchmark::Counter(double(std::size(kTexts)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["per_search"] = benchmark::Counter(
+      double(std::size(kTexts)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
   state.counters["rows/search"] = benchmark::Counter(double(rows) / searches);
 }
 

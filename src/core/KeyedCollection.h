@@ -66,7 +66,8 @@ private:
 
   typename std::vector<Entry>::const_iterator Find(const QString& key) const {
     const QString folded = key.toCaseFolded();
-    return std::find_if(mEntries.begin(), mEntries.end(), [&folded](const Entry& entry) { return entry.mFolded == folded; });
+    return std::find_if(mEntries.begin(), mEntries.end(),
+                        [&folded](const Entry& entry) { return entry.mFolded == folded; });
   }
 
   std::vector<Entry> mEntries;

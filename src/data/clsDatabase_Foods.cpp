@@ -25,20 +25,23 @@ QString SearchStatement(const QString& containsColumns, const QString& beginsCol
 }  // namespace
 
 RecordSetRef clsDatabase::MeasureList(qint32 foodId) {
-  if (foodId == 0) return SelectVerified(QStringLiteral("SELECT * FROM Measure WHERE MeasureID < 10000 ORDER BY Description"));
-  return SelectVerified(QStringLiteral("SELECT FoodMeasure.*, Measure.Description FROM Measure INNER JOIN FoodMeasure ON "
-                                       "Measure.MeasureID = FoodMeasure.MeasureID  WHERE FoodID = ") +
-                        Code(foodId) + QStringLiteral(" ORDER BY Description"));
+  if (foodId == 0)
+    return SelectVerified(QStringLiteral("SELECT * FROM Measure WHERE MeasureID < 10000 ORDER BY Description"));
+  return SelectVerified(
+      QStringLiteral("SELECT FoodMeasure.*, Measure.Description FROM Measure INNER JOIN FoodMeasure ON "
+                     "Measure.MeasureID = FoodMeasure.MeasureID  WHERE FoodID = ") +
+      Code(foodId) + QStringLiteral(" ORDER BY Description"));
 }
 
 RecordSetRef clsDatabase::MeasureListAll() { return SelectVerified(QStringLiteral("SELECT * FROM Measure;")); }
 
 void clsDatabase::FoodGet(qint32 foodId, RecordSetRef& food, RecordSetRef& measures) {
   Database& db = Db();
-  measures = db.SQLSelect(Universals::JoinToString(
-      "SELECT Measure.MeasureID, Measure.Description, FoodMeasure.FoodID,", " FoodMeasure.GramWeight",
-      " FROM Measure INNER JOIN FoodMeasure ON", " FoodMeasure.MeasureID = Measure.MeasureID WHERE FoodMeasure.FoodID = ",
-      foodId, " ORDER BY Measure.Description"));
+  measures = db.SQLSelect(
+      Universals::JoinToString("SELECT Measure.MeasureID, Measure.Description, FoodMeasure.FoodID,",
+                               " FoodMeasure.GramWeight", " FROM Measure INNER JOIN FoodMeasure ON",
+                               " FoodMeasure.MeasureID = Measure.MeasureID WHERE FoodMeasure.FoodID = ", foodId,
+                               " ORDER BY Measure.Description"));
   VerifySqlSelect(measures, false);
   food = db.SQLSelect(QStringLiteral("SELECT * FROM Food WHERE FoodID = ") + Code(foodId));
   VerifySqlSelect(food, false);
@@ -59,19 +62,19 @@ RecordSetRef clsDatabase::FoodCategoryGetList() {
 }
 
 RecordSetRef clsDatabase::FoodGetExchangeInfo(qint32 foodId, qint32 measureId) {
-  return SelectVerified(Universals::JoinToString(
-      "SELECT Food.Calories, Food.ServingSize, FoodMeasure.GramWeight, Measure.Description ", "FROM Food ",
-      "INNER JOIN FoodMeasure ON FoodMeasure.FoodID = Food.FoodID ",
-      "INNER JOIN Measure ON Measure.MeasureID = FoodMeasure.MeasureID ", "WHERE Food.FoodID = ", foodId,
-      " AND FoodMeasure.MeasureID = ", measureId));
+  return SelectVerified(
+      Universals::JoinToString("SELECT Food.Calories, Food.ServingSize, FoodMeasure.GramWeight, Measure.Description ",
+                               "FROM Food ", "INNER JOIN FoodMeasure ON FoodMeasure.FoodID = Food.FoodID ",
+                               "INNER JOIN Measure ON Measure.MeasureID = FoodMeasure.MeasureID ",
+                               "WHERE Food.FoodID = ", foodId, " AND FoodMeasure.MeasureID = ", measureId));
 }
 
 RecordSetRef clsDatabase::FoodGetMealFoods(qint32 userId, const NullableDate& date) {
-  return SelectVerified(Universals::JoinToString(
-      "SELECT Food.*, MealItem.UserID, MealItem.MealDate ",
-      "FROM Food INNER JOIN MealItem ON Food.FoodID = MealItem.FoodID ", "WHERE UserID = ", userId,
-      " AND MealDate >= '", Universals::MinTime(date).SQLDateTime(), "' ", " AND MealDate <= '",
-      Universals::MaxTime(date).SQLDateTime(), "' ORDER BY Name"));
+  return SelectVerified(Universals::JoinToString("SELECT Food.*, MealItem.UserID, MealItem.MealDate ",
+                                                 "FROM Food INNER JOIN MealItem ON Food.FoodID = MealItem.FoodID ",
+                                                 "WHERE UserID = ", userId, " AND MealDate >= '",
+                                                 Universals::MinTime(date).SQLDateTime(), "' ", " AND MealDate <= '",
+                                                 Universals::MaxTime(date).SQLDateTime(), "' ORDER BY Name"));
 }
 
 RecordSetRef clsDatabase::FoodSearch(const QString& text, qint32 categoryId) {
@@ -85,22 +88,21 @@ RecordSetRef clsDatabase::FoodSearch(const QString& text, qint32 categoryId) {
 RecordSetRef clsDatabase::FoodExchangeSearch(const QString& text, qint32 categoryId) {
   auto* sqlite = dynamic_cast<SQLiteDatabase*>(&Db());
   if (sqlite == nullptr) Universals::ThrowError(-1, QStringLiteral("Invalid database type on FoodExchangeSearch"));
-  const QString columns =
-      QStringLiteral("FoodID, Name,CategoryID,ServingSize,Calories,Fat,Protein,Carbohydrates,  ");
+  const QString columns = QStringLiteral("FoodID, Name,CategoryID,ServingSize,Calories,Fat,Protein,Carbohydrates,  ");
   return VerifySqlSelect(sqlite->Prepare(SearchStatement(columns, columns, categoryId))->SQLSelect({text, text, text}),
                          false);
 }
 
 QString clsDatabase::IsFoodInAMeal(qint32 foodId) {
-  const RecordSetRef rows = SelectVerified(
-      QStringLiteral("SELECT DISTINCT User.FirstName, User.LastName FROM [User] INNER JOIN MealItem ON "
-                     "User.UserID=MealItem.UserID WHERE MealItem.FoodID=") +
-          Code(foodId) + u';',
-      true);
+  const RecordSetRef rows =
+      SelectVerified(QStringLiteral("SELECT DISTINCT User.FirstName, User.LastName FROM [User] INNER JOIN MealItem ON "
+                                    "User.UserID=MealItem.UserID WHERE MealItem.FoodID=") +
+                         Code(foodId) + u';',
+                     true);
   QString clients;
   for (; !rows->Eof(); rows->MoveNext()) {
-    clients += rows->Field(u"LastName").StringValue() + QStringLiteral(", ") +
-               rows->Field(u"FirstName").StringValue() + QStringLiteral("; ");
+    clients += rows->Field(u"LastName").StringValue() + QStringLiteral(", ") + rows->Field(u"FirstName").StringValue() +
+               QStringLiteral("; ");
   }
   rows->Close();
   if (clients.size() > 2) clients.chop(2);

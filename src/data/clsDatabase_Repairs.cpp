@@ -10,10 +10,11 @@ namespace {
 const QString kDuplicateFoodMeasures = QStringLiteral("Patch_Duplicate_FoodMeasures");
 
 QString KeyedFoodMeasure(const QString& table, const QString& source) {
-  return QStringLiteral("CREATE TABLE \"%1\"( \"FoodID\" Integer, \"MeasureID\" Integer, \"GramWeight\" Double, "
-                        "PRIMARY KEY (\"FoodID\", \"MeasureID\") ); "
-                        "INSERT OR IGNORE INTO \"%1\" (FoodID, MeasureID, GramWeight) "
-                        "SELECT FoodID, MeasureID, GramWeight FROM \"%2\"; ")
+  return QStringLiteral(
+             "CREATE TABLE \"%1\"( \"FoodID\" Integer, \"MeasureID\" Integer, \"GramWeight\" Double, "
+             "PRIMARY KEY (\"FoodID\", \"MeasureID\") ); "
+             "INSERT OR IGNORE INTO \"%1\" (FoodID, MeasureID, GramWeight) "
+             "SELECT FoodID, MeasureID, GramWeight FROM \"%2\"; ")
       .arg(table, source);
 }
 

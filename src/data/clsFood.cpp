@@ -98,8 +98,7 @@ void clsFood::Store(qint64 measureID) {
     }
     if (isNew) {
       if (FoodID == 0) FoodID = GetNextId(*sqlite);
-      sqlite->SQLExecute(QStringLiteral("insert into Food (FoodID) values (") + VarTypes::ToStringCode(FoodID) +
-                         u')');
+      sqlite->SQLExecute(QStringLiteral("insert into Food (FoodID) values (") + VarTypes::ToStringCode(FoodID) + u')');
       RaiseOnError(*sqlite);
     }
 
@@ -120,8 +119,8 @@ void clsFood::Store(qint64 measureID) {
                                                     "FoodID, MeasureID, GramWeight) ", "VALUES (", FoodID, ",",
                                                     measureID, ",0);"));
       } else {
-        sqlite->SQLExecute(
-            Universals::JoinToString("UPDATE OR IGNORE FoodMeasure SET MeasureID=", measureID, " WHERE FoodID=", FoodID));
+        sqlite->SQLExecute(Universals::JoinToString("UPDATE OR IGNORE FoodMeasure SET MeasureID=", measureID,
+                                                    " WHERE FoodID=", FoodID));
       }
       RaiseOnError(*sqlite);
     }

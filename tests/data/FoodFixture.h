@@ -4,8 +4,8 @@
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
 
-#include <QStringList>
 #include <gtest/gtest.h>
+#include <QStringList>
 
 // A database with the built-in schema and the FoodMeasure key holding:
 // - categories 20 "Vegetables" (CategoryOrder 1) and 10 "Beverages" (2);
@@ -60,7 +60,8 @@ protected:
   QStringList MeasureRows(qint32 foodId) {
     QStringList rows;
     const RecordSetRef records = mDb.Connection().SQLSelect(
-        QStringLiteral("select MeasureID, GramWeight from FoodMeasure where FoodID = %1 order by MeasureID").arg(foodId));
+        QStringLiteral("select MeasureID, GramWeight from FoodMeasure where FoodID = %1 order by MeasureID")
+            .arg(foodId));
     for (; records && !records->Eof(); records->MoveNext()) {
       rows << records->IdxField(1).StringValue() + u':' + QString::number(records->IdxField(2).DoubleValue());
     }

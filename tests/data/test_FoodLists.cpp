@@ -63,8 +63,9 @@ TEST_F(FoodLists, DeletingAFoodTakesItsRowAndMeasuresButNoMealItem) {
 }
 
 TEST_F(FoodLists, AFailedMeasureDeleteKeepsTheFoodRowToo) {
-  Exec(QStringLiteral(
-      "CREATE TRIGGER KeepMeasures BEFORE DELETE ON FoodMeasure BEGIN SELECT RAISE(ABORT, 'measures are locked'); END"));
+  Exec(
+      QStringLiteral("CREATE TRIGGER KeepMeasures BEFORE DELETE ON FoodMeasure BEGIN SELECT RAISE(ABORT, 'measures are "
+                     "locked'); END"));
   clsFoods foods;
   foods.GetFoodList(20);
   const RuntimeException error = Raised([&] { foods.Delete(-7); });
@@ -130,8 +131,9 @@ TEST_F(FoodLists, CategoriesComeInTheirOrderAndAreFoundByNameIgnoringCase) {
   EXPECT_EQ(categories.FindByName(QStringLiteral("vegetables")), categories.Item(qint64(1)));
 
   // Of two categories of one name, the one earlier in the list.
-  Exec(QStringLiteral("insert into FoodCategory (CategoryID, CategoryOrder, ExchangeGroup, Name) "
-                      "values (69, 9, 0, 'Restaurant Foods'), (70, 3, 0, 'Restaurant Foods')"));
+  Exec(
+      QStringLiteral("insert into FoodCategory (CategoryID, CategoryOrder, ExchangeGroup, Name) "
+                     "values (69, 9, 0, 'Restaurant Foods'), (70, 3, 0, 'Restaurant Foods')"));
   categories.GetFoodCategoryList();
   EXPECT_EQ(categories.FindByName(QStringLiteral("restaurant foods"))->CategoryID, 70);
   EXPECT_FALSE(categories.FindByName(QStringLiteral("Restaurant")));

@@ -22,8 +22,7 @@ struct SearchCase {
 class FoodQueries : public FoodFixture {};
 
 TEST_F(FoodQueries, FoodSearchListsNamesBeginningWithTheTextFirstThenThoseContainingIt) {
-  const QStringList everyVegetable = {"Baked potato/1", "O'Brien potatoes/1", "Potato salad/1",
-                                      "Potatoes, mashed/1"};
+  const QStringList everyVegetable = {"Baked potato/1", "O'Brien potatoes/1", "Potato salad/1", "Potatoes, mashed/1"};
   const SearchCase cases[] = {
       // Begins-with before contains, each group by name, each food once.
       {"potato", 0, {"Potato salad/1", "Potatoes, mashed/1", "Baked potato/2", "O'Brien potatoes/2"}},

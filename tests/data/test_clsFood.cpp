@@ -12,12 +12,42 @@ clsFood FilledFood() {
   food.CategoryID = 20;
   food.Name = QStringLiteral("Granny's hash");
   float next = 1.5F;
-  for (float* value : {&food.Calories, &food.Fat, &food.Sodium, &food.Carbohydrates, &food.SaturatedFat,
-                       &food.MonoFat, &food.PolyFat, &food.Cholesterol, &food.Protein, &food.Fiber, &food.Sugars,
-                       &food.Pot, &food.A, &food.Thi, &food.Rib, &food.Nia, &food.B6, &food.B12, &food.Fol, &food.C,
-                       &food.Calc, &food.Iron, &food.Mag, &food.Zn, &food.Phosphorus, &food.Folate, &food.ServingSize,
-                       &food.D, &food.E, &food.K, &food.Selenium, &food.Copper, &food.Chromium, &food.Iodine,
-                       &food.Alcohol, &food.Caffeine}) {
+  for (float* value : {&food.Calories,
+                       &food.Fat,
+                       &food.Sodium,
+                       &food.Carbohydrates,
+                       &food.SaturatedFat,
+                       &food.MonoFat,
+                       &food.PolyFat,
+                       &food.Cholesterol,
+                       &food.Protein,
+                       &food.Fiber,
+                       &food.Sugars,
+                       &food.Pot,
+                       &food.A,
+                       &food.Thi,
+                       &food.Rib,
+                       &food.Nia,
+                       &food.B6,
+                       &food.B12,
+                       &food.Fol,
+                       &food.C,
+                       &food.Calc,
+                       &food.Iron,
+                       &food.Mag,
+                       &food.Zn,
+                       &food.Phosphorus,
+                       &food.Folate,
+                       &food.ServingSize,
+                       &food.D,
+                       &food.E,
+                       &food.K,
+                       &food.Selenium,
+                       &food.Copper,
+                       &food.Chromium,
+                       &food.Iodine,
+                       &food.Alcohol,
+                       &food.Caffeine}) {
     *value = next;
     next += 1.25F;
   }
@@ -65,7 +95,8 @@ TEST_F(clsFoodTest, NextAvailableUserIdStartsImportsAt100000BelowZero) {
     const char* lowest;
     qint64 expected;
   };
-  const Case cases[] = {{nullptr, -100000}, {"12", -100000}, {"-5", -100000}, {"-100000", -100001}, {"-250000", -250001}};
+  const Case cases[] = {
+      {nullptr, -100000}, {"12", -100000}, {"-5", -100000}, {"-100000", -100001}, {"-250000", -250001}};
   for (const Case& c : cases) {
     Exec(QStringLiteral("delete from Food"));
     if (c.lowest != nullptr) Exec(QStringLiteral("insert into Food (FoodID) values (%1)").arg(c.lowest));
@@ -131,10 +162,10 @@ TEST_F(clsFoodTest, StoringAStoredFoodMovesOneMeasureRowToTheMeasure) {
     QStringList expected;
   };
   const Case cases[] = {
-      {-3, 7, {"7:250"}},            // its one row takes the measure
-      {-7, 3, {"3:150", "9:1"}},     // a row already has it: nothing moves
-      {-7, 0, {"3:150", "9:1"}},     // no measure: no row changes
-      {101, 7, {}},                  // no rows: none is made
+      {-3, 7, {"7:250"}},         // its one row takes the measure
+      {-7, 3, {"3:150", "9:1"}},  // a row already has it: nothing moves
+      {-7, 0, {"3:150", "9:1"}},  // no measure: no row changes
+      {101, 7, {}},               // no rows: none is made
   };
   for (const Case& c : cases) {
     clsFood food;
@@ -142,7 +173,8 @@ TEST_F(clsFoodTest, StoringAStoredFoodMovesOneMeasureRowToTheMeasure) {
     food.Name += QStringLiteral(" (stored)");
     food.Store(c.measure);
     EXPECT_EQ(MeasureRows(c.food), c.expected) << c.food << " " << c.measure;
-    EXPECT_EQ(Count(QStringLiteral("select count(*) from Food where Name like '%(stored)' and FoodID = %1").arg(c.food)), 1);
+    EXPECT_EQ(
+        Count(QStringLiteral("select count(*) from Food where Name like '%(stored)' and FoodID = %1").arg(c.food)), 1);
   }
   // Several rows, none with the measure: exactly one takes it, the others
   // keep theirs, and no pair repeats.
@@ -155,7 +187,8 @@ TEST_F(clsFoodTest, StoringAStoredFoodMovesOneMeasureRowToTheMeasure) {
 }
 
 TEST_F(clsFoodTest, AFailedStoreOfANewFoodLeavesNoRowAndItsIdentifierUnused) {
-  Exec(QStringLiteral("CREATE TRIGGER NoFoodUpdates BEFORE UPDATE ON Food BEGIN SELECT RAISE(ABORT, 'food is locked'); END"));
+  Exec(QStringLiteral(
+      "CREATE TRIGGER NoFoodUpdates BEFORE UPDATE ON Food BEGIN SELECT RAISE(ABORT, 'food is locked'); END"));
   clsFood food = FilledFood();
   const RuntimeException error = Raised([&] { food.Store(5); });
   EXPECT_TRUE(error.Message.contains(QStringLiteral("food is locked"))) << error.Message.toStdString();
