@@ -2,9 +2,9 @@
 
 #include "app/basMain.h"
 #include "core/Universals.h"
+#include "data/DatabaseExt.h"
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
-#include "ui/DatabaseExt.h"
 
 namespace {
 
