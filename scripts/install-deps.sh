@@ -13,7 +13,7 @@ packages=(
   unixodbc-dev odbc-mdbtools
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils python3
-  fonts-dejavu-core
+  fonts-dejavu-core fonts-urw-base35
 )
 
 missing=()

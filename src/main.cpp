@@ -1,7 +1,11 @@
 #include "app/QuitRequest.h"
 #include "app/gui/App.h"
+#include "core/PrintPrompt.h"
 #include "core/UserPrompt.h"
 #include "framework/gui/Application.h"
+#include "framework/gui/QtPrinter.h"
+#include "reports/PrintProgress.h"
+#include "reports/gui/frmPrintProgressDialog.h"
 #include "ui/QtPrompter.h"
 
 #include <cstdlib>
@@ -9,6 +13,8 @@
 int main(int argc, char* argv[]) {
   App application(argc, argv);
   UserPrompt::Install(std::make_shared<QtPrompter>());
+  PrintPrompt::Install(std::make_shared<QtPrinter>());
+  PrintProgress::Install(&frmPrintProgressDialog::Open);
   int exitCode = 0;
   try {
     try {

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "core/Variant.h"
+#include "framework/Graphics.h"
 
 #include <QColor>
 #include <QFont>
@@ -12,50 +13,6 @@
 class Picture;
 using PictureRef = std::shared_ptr<Picture>;
 class QPainter;
-class QPaintDevice;
-
-// The drawing surface of a picture: the current colour, text size and
-// weight, pen size, scale and anti-alias mode, and the drawing operations.
-// Text sizes count in points, and a point is one pixel of a standard
-// density picture (72 pixels per inch), so drawing looks alike on every
-// platform. Each operation paints at once.
-class Graphics {
-public:
-  explicit Graphics(QPaintDevice* device);
-
-  QColor ForeColor = Qt::black;
-  double TextSize = 0;  // 0: the platform's default size
-  bool Bold = false;
-  qint64 PenWidth = 1;
-  qint64 PenHeight = 1;
-  double ScaleX = 1;
-  double ScaleY = 1;
-  qint64 AntiAliasMode = 0;  // 2: high-quality scaling of pictures
-
-  void FillRect(double x, double y, double width, double height);
-  // Makes the rectangle fully transparent (white where the picture has no
-  // alpha channel).
-  void ClearRect(double x, double y, double width, double height);
-  void DrawLine(double x1, double y1, double x2, double y2);
-  // Draws the text on one line with its baseline at y.
-  void DrawString(const QString& text, double x, double y);
-  double StringWidth(const QString& text) const;
-  // The height of the text wrapped to the width.
-  double StringHeight(const QString& text, double wrapWidth) const;
-  // Draws the picture at its natural size (its size in points).
-  void DrawPicture(const Picture& picture, double x, double y);
-  // Draws the part (sx, sy, sw, sh) of the picture, in its pixels, into the
-  // rectangle (x, y, width, height).
-  void DrawPicture(const Picture& picture, double x, double y, double width, double height, double sx, double sy,
-                   double sw, double sh);
-
-  QFont Font() const;
-
-private:
-  void Prepare(QPainter& painter) const;
-
-  QPaintDevice* mDevice;
-};
 
 // The framework's picture: pixels of a bit depth with a horizontal and a
 // vertical resolution in pixels per inch (72 standard, 144 double, 216

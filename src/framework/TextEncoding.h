@@ -26,4 +26,9 @@ std::optional<QString> Decode(const QByteArray& bytes, qint64 code);
 QChar MacRomanChar(quint8 byte);
 QString FromMacRoman(const QByteArray& bytes);
 
+// The text in Windows-1252 (the PDF standard fonts' WinAnsi encoding); a
+// character the encoding lacks becomes "?", one for each character, and so
+// does a NUL, which would end the text early in C strings.
+QByteArray ToWindows1252(const QString& text);
+
 }  // namespace TextEncoding

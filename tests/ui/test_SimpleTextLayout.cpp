@@ -1,5 +1,5 @@
 #include "core/SimpleTextLayout.h"
-#include "reports/AbstractGraphics.h"
+#include "support/FixedMetricGraphics.h"
 
 #include <gtest/gtest.h>
 #include <QFont>
@@ -8,13 +8,13 @@
 namespace {
 
 // Every character, the space included, one unit wide.
-class UnitSurface : public AbstractGraphics {
+class UnitSurface : public FixedMetricGraphics {
 public:
   double StringWidth(const QString& text) override { return double(text.size()); }
 };
 
 // Measures with a real proportional font.
-class FontSurface : public AbstractGraphics {
+class FontSurface : public FixedMetricGraphics {
 public:
   explicit FontSurface(const QFont& font) : mMetrics(font) {}
   double StringWidth(const QString& text) override { return mMetrics.horizontalAdvance(text); }

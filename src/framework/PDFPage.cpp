@@ -1,0 +1,82 @@
+#include "framework/PDFPage.h"
+
+#include "framework/PDFDocument.h"
+#include "framework/TextEncoding.h"
+
+#include <hpdf.h>
+
+namespace {
+
+HPDF_REAL Real(double value) { return HPDF_REAL(value); }
+
+HPDF_REAL Channel(int value) { return HPDF_REAL(value / 255.0); }
+
+}  // namespace
+
+PDFPage::PDFPage(PDFDocument& document, _HPDF_Dict_Rec* page, double height)
+    : mDocument(&document), mPage(page), mHeight(height) {}
+
+double PDFPage::Width() const { return HPDF_Page_GetWidth(mPage); }
+
+double PDFPage::Height() const { return HPDF_Page_GetHeight(mPage); }
+
+void PDFPage::SaveState() { mDocument->Check(HPDF_Page_GSave(mPage)); }
+
+void PDFPage::RestoreState() { mDocument->Check(HPDF_Page_GRestore(mPage)); }
+
+void PDFPage::SetFillColor(const QColor& color) {
+  mDocument->Check(HPDF_Page_SetRGBFill(mPage, Channel(color.red()), Channel(color.green()), Channel(color.blue())));
+}
+
+void PDFPage::SetStrokeColor(const QColor& color) {
+  mDocument->Check(HPDF_Page_SetRGBStroke(mPage, Channel(color.red()), Channel(color.green()), Channel(color.blue())));
+}
+
+void PDFPage::SetLineWidth(double width) { mDocument->Check(HPDF_Page_SetLineWidth(mPage, Real(width))); }
+
+void PDFPage::SetLineCap(int cap) { mDocument->Check(HPDF_Page_SetLineCap(mPage, HPDF_LineCap(cap))); }
+
+void PDFPage::SetLineJoin(int join) { mDocument->Check(HPDF_Page_SetLineJoin(mPage, HPDF_LineJoin(join))); }
+
+void PDFPage::Rectangle(double x, double y, double width, double height) {
+  mDocument->Check(HPDF_Page_Rectangle(mPage, Real(x), Real(mHeight - y - height), Real(width), Real(height)));
+}
+
+void PDFPage::Ellipse(double centerX, double centerY, double radiusX, double radiusY) {
+  mDocument->Check(HPDF_Page_Ellipse(mPage, Real(centerX), Real(PageY(centerY)), Real(radiusX), Real(radiusY)));
+}
+
+void PDFPage::MoveTo(double x, double y) { mDocument->Check(HPDF_Page_MoveTo(mPage, Real(x), Real(PageY(y)))); }
+
+void PDFPage::LineTo(double x, double y) { mDocument->Check(HPDF_Page_LineTo(mPage, Real(x), Real(PageY(y)))); }
+
+void PDFPage::Stroke() { mDocument->Check(HPDF_Page_Stroke(mPage)); }
+
+void PDFPage::Fill() { mDocument->Check(HPDF_Page_Fill(mPage)); }
+
+void PDFPage::DrawImage(const PDFImage& image, double x, double y, double width, double height) {
+  mDocument->Check(
+      HPDF_Page_DrawImage(mPage, image.Handle(), Real(x), Real(mHeight - y - height), Real(width), Real(height)));
+}
+
+void PDFPage::BeginText() { mDocument->Check(HPDF_Page_BeginText(mPage)); }
+
+void PDFPage::EndText() { mDocument->Check(HPDF_Page_EndText(mPage)); }
+
+void PDFPage::SetFont(const PDFFont& font, double size) {
+  mDocument->Check(HPDF_Page_SetFontAndSize(mPage, font.Handle(), Real(size)));
+}
+
+void PDFPage::ShowText(const QString& text, double x, double y) {
+  const QByteArray bytes = TextEncoding::ToWindows1252(text);
+  mDocument->Check(HPDF_Page_TextOut(mPage, Real(x), Real(PageY(y)), bytes.constData()));
+}
+
+void PDFPage::TextRect(const QString& text, double left, double top, double right, double bottom, int align) {
+  const QByteArray bytes = TextEncoding::ToWindows1252(text);
+  const HPDF_TextAlignment alignment = align >= 0 && align <= 3 ? HPDF_TextAlignment(align) : HPDF_TALIGN_LEFT;
+  const HPDF_STATUS status = HPDF_Page_TextRect(mPage, Real(left), Real(PageY(top)), Real(right), Real(PageY(bottom)),
+                                                bytes.constData(), alignment, nullptr);
+  // Running out of room is how the layout ends, not a failure.
+  mDocument->Check(status == HPDF_PAGE_INSUFFICIENT_SPACE ? HPDF_OK : status);
+}

@@ -1,0 +1,3 @@
+#include "reports/AbstractGraphics.h"
+
+AbstractGraphics::~AbstractGraphics() = default;

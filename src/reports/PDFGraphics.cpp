@@ -1,0 +1,345 @@
+#include "reports/PDFGraphics.h"
+
+#include "core/ArrayExt.h"
+#include "core/RuntimeException.h"
+#include "core/StringExt.h"
+#include "framework/PDFDocument.h"
+#include "framework/Picture.h"
+#include "ui/SimpleTextLayout.h"
+
+#include <QFileInfo>
+#include <QHash>
+#include <cmath>
+
+namespace {
+
+// Each family with its regular, bold, italic and bold-italic standard font.
+const char* const kStandardFonts =
+    "Courier\tCourier\tCourier-Bold\tCourier-Oblique\tCourier-BoldOblique\n"
+    "Helvetica\tHelvetica\tHelvetica-Bold\tHelvetica-Oblique\tHelvetica-BoldOblique\n"
+    "Times\tTimes-Roman\tTimes-Bold\tTimes-Italic\tTimes-BoldItalic";
+
+// The table by family in lower case.
+const QHash<QString, QStringList>& StandardFonts() {
+  static const QHash<QString, QStringList> table = [] {
+    QHash<QString, QStringList> fonts;
+    for (const QString& line : QString::fromLatin1(kStandardFonts).split(u'\n')) {
+      const QStringList fields = line.split(u'\t');
+      fonts.insert(fields.first().toLower(), fields);
+    }
+    return fonts;
+  }();
+  return table;
+}
+
+// Rounds up, without turning a whole number that picked up a rounding
+// error on the way into the next one.
+qint64 RoundUp(double value) { return qint64(std::ceil(value - 1e-9)); }
+
+const QColor kWhite(255, 255, 255);
+
+// A text size left at 0 means the platform's default size elsewhere; a PDF
+// page cannot set text at size 0.
+constexpr double kDefaultFontSize = 12;
+
+}  // namespace
+
+PDFGraphics::PDFGraphics(qint64 width, qint64 height)
+    : Document(std::make_unique<PDFDocument>()), PageHeight(height), PageWidth(width) {
+  NextPage();
+}
+
+PDFGraphics::~PDFGraphics() = default;
+
+PDFPage& PDFGraphics::CurrentPage() {
+  if (!Page) throw NilObjectException();
+  return *Page;
+}
+
+qint64 PDFGraphics::PageCount() const { return Document->PageCount(); }
+
+bool PDFGraphics::SavePDF(const QString& path) {
+  if (QFileInfo(path).isDir()) return false;
+  Document->SaveToFile(path);
+  return true;
+}
+
+// ---- fonts ----
+
+QString PDFGraphics::FontNameWithStyle() const {
+  const auto& fonts = StandardFonts();
+  auto family = fonts.constFind(mFontName.toLower());
+  // Only the standard fonts need no embedding; any other family is set in
+  // Helvetica rather than failing.
+  if (family == fonts.constEnd()) family = fonts.constFind(QStringLiteral("helvetica"));
+  const QStringList& styles = family.value();
+  if (mFontBold && mFontItalic) return styles[4];
+  if (mFontItalic) return styles[3];
+  if (mFontBold) return styles[2];
+  return styles[1];
+}
+
+PDFFont PDFGraphics::CurrentFont() { return Document->GetFont(FontNameWithStyle()); }
+
+double PDFGraphics::FontSize() const { return mFontSize > 0 ? double(mFontSize) : kDefaultFontSize; }
+
+double PDFGraphics::AtSize(double thousandths) const { return thousandths * FontSize() / 1000; }
+
+void PDFGraphics::PageRefreshFont() {
+  PDFPage& page = CurrentPage();
+  page.SetFillColor(mForeColor);
+  page.SetFont(CurrentFont(), FontSize());
+}
+
+void PDFGraphics::PageRefreshStroke() {
+  PDFPage& page = CurrentPage();
+  page.SetStrokeColor(mForeColor);
+  page.SetLineWidth(double(mLineWidth));
+  page.SetLineCap(0);
+  page.SetLineJoin(0);
+}
+
+// ---- text ----
+
+double PDFGraphics::StringWidth(const QString& text) { return AtSize(CurrentFont().TextWidth(text)); }
+
+qint64 PDFGraphics::TextAscent() { return RoundUp(AtSize(CurrentFont().Ascent())); }
+
+qint64 PDFGraphics::TextHeight() {
+  const PDFFont font = CurrentFont();
+  const double height = AtSize(font.Ascent() - font.Descent());
+  return RoundUp(height + height * 0.1);
+}
+
+qint64 PDFGraphics::StringHeight(const QString& text, qint64 wrapWidth) {
+  const qsizetype lines = wrapWidth > 0 ? SimpleTextLayout::BreakTextIntoLines(*this, text, wrapWidth, false).size()
+                                        : StringExt::ForceCrLineBreaks(text).count(u'\r') + 1;
+  const PDFFont font = CurrentFont();
+  // The distance the page sets between wrapped lines.
+  const double leading = AtSize(font.BoxTop() - font.BoxBottom());
+  return qint64(double(lines) * leading);
+}
+
+void PDFGraphics::DrawString(const QString& text, qint64 x, qint64 y, qint64 wrapWidth, bool condense) {
+  if (text.isEmpty()) return;
+  QString shown = text;
+  if (condense) {
+    if (double(wrapWidth) < StringWidth(text)) {
+      shown = SimpleTextLayout::BreakTextIntoLines(*this, text, wrapWidth, true).value(0);
+    }
+    // Room to spare, so the page never breaks the fitted line again.
+    wrapWidth *= 2;
+  }
+  if (wrapWidth <= 0) {
+    DrawStringLine(shown, x, y);
+  } else {
+    DrawTextBox(shown, x, y, wrapWidth, 0);
+  }
+}
+
+void PDFGraphics::DrawTextAligned(const QString& text, qint64 x, qint64 top, qint64 width, qint64 align) {
+  if (text.isEmpty()) return;
+  DrawTextBox(text, x, top + TextAscent(), width, align);
+}
+
+void PDFGraphics::DrawStringLine(const QString& text, qint64 x, qint64 y) {
+  if (text.isEmpty()) return;
+  PDFPage& page = CurrentPage();
+  page.SaveState();
+  page.BeginText();
+  PageRefreshFont();
+  page.ShowText(text, double(x), double(y));
+  page.EndText();
+  page.RestoreState();
+}
+
+void PDFGraphics::DrawTextBox(const QString& text, qint64 x, qint64 y, qint64 width, qint64 align) {
+  if (text.isEmpty()) return;
+  PDFPage& page = CurrentPage();
+  page.SaveState();
+  page.BeginText();
+  PageRefreshFont();
+  // The page sets the first baseline the font's box top below the top edge.
+  const double top = double(y) - AtSize(CurrentFont().BoxTop());
+  page.TextRect(text, double(x), top, double(x + width), double(PageHeight), int(align));
+  page.EndText();
+  page.RestoreState();
+}
+
+// ---- shapes ----
+
+void PDFGraphics::ClearRect(qint64 x, qint64 y, qint64 width, qint64 height) {
+  PDFPage& page = CurrentPage();
+  page.SaveState();
+  page.SetFillColor(kWhite);
+  page.Rectangle(double(x), double(y), double(width), double(height));
+  page.Fill();
+  page.RestoreState();
+}
+
+void PDFGraphics::FillRect(qint64 x, qint64 y, qint64 width, qint64 height) {
+  PDFPage& page = CurrentPage();
+  page.SaveState();
+  page.SetFillColor(mForeColor);
+  page.Rectangle(double(x), double(y), double(width), double(height));
+  page.Fill();
+  page.RestoreState();
+}
+
+void PDFGraphics::DrawRect(qint64 x, qint64 y, qint64 width, qint64 height) {
+  PDFPage& page = CurrentPage();
+  page.SaveState();
+  PageRefreshStroke();
+  page.Rectangle(double(x), double(y), double(width), double(height));
+  page.Stroke();
+  page.RestoreState();
+}
+
+void PDFGraphics::DrawLine(qint64 x1, qint64 y1, qint64 x2, qint64 y2) {
+  PDFPage& page = CurrentPage();
+  page.SaveState();
+  PageRefreshStroke();
+  page.MoveTo(double(x1), double(y1));
+  page.LineTo(double(x2), double(y2));
+  page.Stroke();
+  page.RestoreState();
+}
+
+void PDFGraphics::FillOval(qint64 x, qint64 y, qint64 width, qint64 height) {
+  PDFPage& page = CurrentPage();
+  page.SaveState();
+  page.SetFillColor(mForeColor);
+  page.Ellipse(double(x) + double(width) / 2, double(y) + double(height) / 2, double(width) / 2, double(height) / 2);
+  page.Fill();
+  page.RestoreState();
+}
+
+void PDFGraphics::DrawOval(qint64 x, qint64 y, qint64 width, qint64 height) {
+  PDFPage& page = CurrentPage();
+  page.SaveState();
+  PageRefreshStroke();
+  page.Ellipse(double(x) + double(width) / 2, double(y) + double(height) / 2, double(width) / 2, double(height) / 2);
+  page.Stroke();
+  page.RestoreState();
+}
+
+void PDFGraphics::DrawRoundRect(qint64 x, qint64 y, qint64 width, qint64 height, qint64, qint64) {
+  DrawRect(x, y, width, height);
+}
+
+void PDFGraphics::FillRoundRect(qint64 x, qint64 y, qint64 width, qint64 height, qint64, qint64) {
+  FillRect(x, y, width, height);
+}
+
+void PDFGraphics::Polygon(const QList<float>& points, bool fill) {
+  qsizetype last = points.size() - 1;
+  if (last % 2 != 0) --last;  // a lone trailing coordinate
+  if (last < 4) return;
+  PDFPage& page = CurrentPage();
+  page.SaveState();
+  if (fill) {
+    page.SetFillColor(mForeColor);
+  } else {
+    PageRefreshStroke();
+  }
+  page.MoveTo(points[1], points[2]);
+  for (qsizetype i = 4; i <= last; i += 2) page.LineTo(points[i - 1], points[i]);
+  if (fill) {
+    page.Fill();
+  } else {
+    page.Stroke();
+  }
+  page.RestoreState();
+}
+
+void PDFGraphics::DrawPolygon(const QList<float>& points) { Polygon(points, false); }
+
+void PDFGraphics::FillPolygon(const QList<float>& points) { Polygon(points, true); }
+
+void PDFGraphics::DrawPolygon(const QList<qint64>& points) { Polygon(ArrayExt::ArrayIntegerToSingle(points), false); }
+
+void PDFGraphics::FillPolygon(const QList<qint64>& points) { Polygon(ArrayExt::ArrayIntegerToSingle(points), true); }
+
+void PDFGraphics::DrawPolygon(const QList<double>& points) { Polygon(ArrayExt::ArrayDoubleToSingle(points), false); }
+
+void PDFGraphics::FillPolygon(const QList<double>& points) { Polygon(ArrayExt::ArrayDoubleToSingle(points), true); }
+
+// ---- pictures ----
+
+void PDFGraphics::DrawPicture(const PictureRef& picture, qint64 x, qint64 y, qint64 width, qint64 height,
+                              qint64 sourceX, qint64 sourceY, qint64 sourceWidth, qint64 sourceHeight) {
+  const Picture& source = *NotNil(picture.get());
+  if (sourceX < 0) sourceX = 0;
+  if (sourceY < 0) sourceY = 0;
+  if (sourceWidth <= 0) sourceWidth = source.Width() - sourceX;
+  if (sourceHeight <= 0) sourceHeight = source.Height() - sourceY;
+  if (sourceWidth <= 0 || sourceHeight <= 0) throw OutOfBoundsException();
+  if (width <= 0) width = sourceWidth;
+  if (height <= 0) height = sourceHeight;
+
+  // A multi-resolution picture gives its densest bitmap; the source
+  // rectangle counts in points and is scaled to that bitmap's pixels.
+  QImage pixels;
+  double density = 1;
+  if (source.IsMultiResolution()) {
+    const PictureRef bitmap = source.IndexedImage(0);
+    pixels = bitmap->Composed();
+    density = double(bitmap->Width()) / double(source.Width());
+  } else {
+    pixels = source.Composed();
+  }
+  // Only the part is embedded, at its own size; the page does the scaling.
+  const bool whole = sourceX == 0 && sourceY == 0 && sourceWidth >= source.Width() && sourceHeight >= source.Height();
+  if (!whole) {
+    pixels = pixels.convertToFormat(QImage::Format_ARGB32)
+                 .copy(QRect(int(double(sourceX) * density), int(double(sourceY) * density),
+                             int(double(sourceWidth) * density), int(double(sourceHeight) * density)));
+  }
+  const PDFImage image = Document->LoadImage(pixels);
+  PDFPage& page = CurrentPage();
+  page.SaveState();
+  page.DrawImage(image, double(x), double(y), double(width), double(height));
+  page.RestoreState();
+}
+
+// ---- pages and state ----
+
+void PDFGraphics::NextPage() { Page = Document->AddPage(double(PageWidth), double(PageHeight)); }
+
+qint64 PDFGraphics::Width() { return PageWidth; }
+
+qint64 PDFGraphics::Height() { return PageHeight; }
+
+QColor PDFGraphics::ForeColor() { return mForeColor; }
+
+void PDFGraphics::SetForeColor(const QColor& color) { mForeColor = color; }
+
+QString PDFGraphics::TextFont() { return mFontName; }
+
+void PDFGraphics::SetTextFont(const QString& name) { mFontName = name; }
+
+qint64 PDFGraphics::TextSize() { return mFontSize; }
+
+void PDFGraphics::SetTextSize(qint64 size) { mFontSize = size; }
+
+bool PDFGraphics::Bold() { return mFontBold; }
+
+void PDFGraphics::SetBold(bool bold) { mFontBold = bold; }
+
+bool PDFGraphics::Italic() { return mFontItalic; }
+
+void PDFGraphics::SetItalic(bool italic) { mFontItalic = italic; }
+
+bool PDFGraphics::Underline() { return mFontUnderline; }
+
+void PDFGraphics::SetUnderline(bool underline) { mFontUnderline = underline; }
+
+qint64 PDFGraphics::PenWidth() { return mLineWidth; }
+
+void PDFGraphics::SetPenWidth(qint64 width) { mLineWidth = width; }
+
+qint64 PDFGraphics::PenHeight() { return mLineWidth; }
+
+void PDFGraphics::SetPenHeight(qint64 height) { mLineWidth = height; }
+
+void PDFGraphics::SetTextUnit(qint64) {}

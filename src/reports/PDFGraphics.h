@@ -1,0 +1,115 @@
+#pragma once
+
+#include "framework/PDFPage.h"
+#include "reports/AbstractGraphics.h"
+
+#include <memory>
+#include <optional>
+
+class PDFDocument;
+class PDFFont;
+
+// The drawing surface that writes the pages of a PDF document, in points
+// from the top left of the page. Text is set in the standard PDF fonts
+// Courier, Helvetica and Times (any other family is Helvetica) and measured
+// with the metrics of the very font it is drawn in, so what a report lays
+// out is what the page shows. Font, colour and pen settings only store
+// state; each drawing operation pushes what it needs to the page inside a
+// saved graphics state of its own.
+class PDFGraphics : public AbstractGraphics {
+public:
+  // A document whose first page, of the size in points, is current.
+  PDFGraphics(qint64 width, qint64 height);
+  ~PDFGraphics() override;
+
+  // Writes the document with every page drawn so far; False, writing
+  // nothing, when the path is a folder. An existing file is replaced only
+  // once the new one is complete. A failure raises a RuntimeException.
+  bool SavePDF(const QString& path);
+  // The standard font for the family and the bold and italic settings.
+  QString FontNameWithStyle() const;
+  qint64 PageCount() const;
+
+  void ClearRect(qint64 x, qint64 y, qint64 width, qint64 height) override;
+  void DrawLine(qint64 x1, qint64 y1, qint64 x2, qint64 y2) override;
+  void DrawOval(qint64 x, qint64 y, qint64 width, qint64 height) override;
+  void DrawRect(qint64 x, qint64 y, qint64 width, qint64 height) override;
+  void DrawRoundRect(qint64 x, qint64 y, qint64 width, qint64 height, qint64 arcWidth, qint64 arcHeight) override;
+  void FillOval(qint64 x, qint64 y, qint64 width, qint64 height) override;
+  void FillRect(qint64 x, qint64 y, qint64 width, qint64 height) override;
+  void FillRoundRect(qint64 x, qint64 y, qint64 width, qint64 height, qint64 arcWidth, qint64 arcHeight) override;
+  // The outline runs from the first point to the last and is not closed;
+  // fewer than two points draw nothing.
+  void DrawPolygon(const QList<qint64>& points) override;
+  void FillPolygon(const QList<qint64>& points) override;
+  void DrawPolygon(const QList<double>& points) override;
+  void DrawPolygon(const QList<float>& points) override;
+  void FillPolygon(const QList<double>& points) override;
+  void FillPolygon(const QList<float>& points) override;
+
+  void DrawPicture(const PictureRef& picture, qint64 x, qint64 y, qint64 width, qint64 height, qint64 sourceX,
+                   qint64 sourceY, qint64 sourceWidth, qint64 sourceHeight) override;
+
+  // Condensed text keeps only the first line that word wrapping to
+  // wrapWidth gives, without an ellipsis.
+  void DrawString(const QString& text, qint64 x, qint64 y, qint64 wrapWidth, bool condense) override;
+  // Further lines are one font bounding-box height apart and stop at the
+  // bottom of the page.
+  void DrawTextAligned(const QString& text, qint64 x, qint64 top, qint64 width, qint64 align) override;
+  qint64 StringHeight(const QString& text, qint64 wrapWidth) override;
+  double StringWidth(const QString& text) override;
+  // Rounded up to whole points.
+  qint64 TextAscent() override;
+  // The font's height with a tenth added, rounded up.
+  qint64 TextHeight() override;
+
+  void NextPage() override;
+  qint64 Width() override;
+  qint64 Height() override;
+
+  QColor ForeColor() override;
+  void SetForeColor(const QColor& color) override;
+  QString TextFont() override;
+  void SetTextFont(const QString& name) override;
+  qint64 TextSize() override;
+  void SetTextSize(qint64 size) override;
+  bool Bold() override;
+  void SetBold(bool bold) override;
+  bool Italic() override;
+  void SetItalic(bool italic) override;
+  bool Underline() override;
+  void SetUnderline(bool underline) override;
+  qint64 PenWidth() override;
+  void SetPenWidth(qint64 width) override;
+  qint64 PenHeight() override;
+  void SetPenHeight(qint64 height) override;
+  void SetTextUnit(qint64 unit) override;
+
+private:
+  PDFPage& CurrentPage();
+  PDFFont CurrentFont();
+  void PageRefreshFont();
+  void PageRefreshStroke();
+  // One line with its baseline at y, unwrapped.
+  void DrawStringLine(const QString& text, qint64 x, qint64 y);
+  // Text laid out from x to x + width with its first baseline at y.
+  void DrawTextBox(const QString& text, qint64 x, qint64 y, qint64 width, qint64 align);
+  void Polygon(const QList<float>& points, bool fill);
+  // The size text is set in: the text size, or 12 points for a size of 0
+  // or less.
+  double FontSize() const;
+  // A font metric in thousandths of the size, at the current size.
+  double AtSize(double thousandths) const;
+
+  std::unique_ptr<PDFDocument> Document;
+  std::optional<PDFPage> Page;
+  qint64 PageHeight = 0;
+  qint64 PageWidth = 0;
+  bool mFontBold = false;
+  bool mFontItalic = false;
+  QColor mForeColor = Qt::black;
+  qint64 mLineWidth = 1;
+  QString mFontName;
+  qint64 mFontSize = 12;
+  bool mFontUnderline = false;
+};

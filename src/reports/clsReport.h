@@ -1,0 +1,135 @@
+#pragma once
+
+#include "framework/PrinterSetup.h"
+#include "reports/AbstractGraphics.h"
+#include "reports/clsReportFont.h"
+#include "reports/clsReportObject.h"
+
+#include <QColor>
+#include <QMap>
+#include <QString>
+#include <memory>
+#include <optional>
+#include <vector>
+
+class clsReportRow;
+
+// A report document: items in five sections, laid out on pages for one
+// drawing surface and drawn page by page on screen pictures, the printer or
+// a PDF document.
+//
+// Lengths are drawing units: points times ScalingFactor (1 for printing and
+// PDF, the preview's own factor otherwise); margins alone are inches.
+// Builders add items and may keep changing them until the document is
+// prepared. Prepare lays the body out for a surface; DrawPage then draws any
+// page with the report header on the first, the page header and footer on
+// every page and the report footer at the bottom of the last.
+class clsReport {
+public:
+  using Items = std::vector<clsReportObjectRef>;
+
+  // Section codes of CurrentSection.
+  enum Section : qint64 { SectionReportHeader = 0, SectionPageHeader, SectionBody, SectionPageFooter, SectionReportFooter };
+
+  clsReport();
+  ~clsReport();
+
+  Items ReportHeader;
+  Items PageHeader;
+  Items Body;
+  Items PageFooter;
+  Items ReportFooter;
+  // The print area of the last layout.
+  qint64 PrintTop = 0;
+  qint64 PrintLeft = 0;
+  qint64 PrintHeight = 0;
+  qint64 PrintWidth = 0;
+  // For each page on which a new run of body items begins, and each page a
+  // multi-page item continues onto, the body index of its first item.
+  QMap<qint64, qint64> PageIndexes;
+  qint64 PageCount = 0;
+  // Where the next item draws while a page is drawn.
+  qint64 CurrentTop = 0;
+  // The surface being measured or drawn on; items use nothing else.
+  AbstractGraphicsRef Page;
+  double MarginTop = 0;
+  double MarginLeft = 0;
+  double MarginRight = 0;
+  double MarginBottom = 0;
+  qint64 CurrentSection = SectionReportHeader;
+  // Shared, not copied: the building operations change it in place.
+  clsReportFontRef DefaultFont;
+  QColor DefaultBackColor = Qt::black;
+  qint64 DefaultAlignment = 0;  // 0 left, 1 right, 2 centre
+  qint64 ScalingFactor = 1;
+  // Section heights of the last layout.
+  qint64 hReportHeader = 0;
+  qint64 hPageHeader = 0;
+  qint64 hPageFooter = 0;
+  qint64 hReportFooter = 0;
+  // Printing asks for landscape paper; PDF pages default to 792 x 612.
+  bool Landscape = false;
+  // The row whose width caps row backgrounds and rules, when set.
+  std::shared_ptr<clsReportRow> CapRowWidthOn;
+
+  // The title, as the preview shows it and proposes it as the PDF's name;
+  // stored with the edition's product name and support details in place.
+  QString Caption() const { return mCaption; }
+  void SetCaption(const QString& text);
+
+  // ---- sections ----
+  void MakeReportHeader() { CurrentSection = SectionReportHeader; }
+  void MakePageHeader() { CurrentSection = SectionPageHeader; }
+  void MakePage() { CurrentSection = SectionBody; }
+  void MakePageFooter() { CurrentSection = SectionPageFooter; }
+  void MakeReportFooter() { CurrentSection = SectionReportFooter; }
+  // Appends to the current section, unchecked; an item for a section code
+  // outside 0 to 4 is dropped.
+  void AddItem(clsReportObjectRef item);
+  // Continues in the body when the body already holds items; otherwise the
+  // current section stays.
+  void NewReportSection();
+  // The border wish of the body item after this one; False for the last
+  // item and for an item not in the body.
+  bool DoesNextItemUseBorder(const clsReportObject* item) const;
+
+  // ---- layout and pages ----
+  // Lays the body out on pages for the area of height x width at (left,
+  // top) of the surface, less the margins, measuring every item once on g.
+  // Raises -1 when an item does not fit on an otherwise empty page.
+  void Prepare(const AbstractGraphicsRef& g, qint64 top, qint64 left, qint64 height, qint64 width);
+  qint64 GetPageCount() const { return PageCount; }
+  qint64 GetHeight(const Items& items);
+  // The body items drawn on the page, in order; empty for a page without
+  // body items.
+  Items GetPageItems(qint64 page) const;
+  // Draws one page of the last layout on g, which the caller has cleared.
+  void DrawPage(const AbstractGraphicsRef& g, qint64 page);
+  void DrawItems(const Items& items, qint64 page);
+  // The body height of a full page, and what is left of it below CurrentTop.
+  qint64 GetNetPageHeight() const { return PrintHeight - hPageHeader - hPageFooter; }
+  qint64 GetNetRemainingPageHeight() const { return PrintHeight - CurrentTop - hPageFooter; }
+
+  // ---- output ----
+  // Prints the pages chosen in the system print dialog (showDialog), or all
+  // pages on the current printer, with the set-up turned to the document's
+  // orientation, behind a progress window whose Cancel stops before the
+  // next page. Failures are shown, never raised.
+  void Print(bool showDialog, std::optional<PrinterSetup> setup = std::nullopt);
+  // Writes the document as a PDF file of pages width x height points (612 x
+  // 792, or 792 x 612 for a landscape document, where a size is below 1),
+  // behind a progress window. A Cancel or a failure leaves no file and an
+  // existing file untouched; failures are shown, never raised. A folder or
+  // an empty path writes nothing.
+  void SavePDF(const QString& path, qint64 width = 0, qint64 height = 0);
+
+private:
+  Items* SectionItems(qint64 section);
+  qint64 MarginUnits(double inches) const;
+  [[noreturn]] static void ThrowPageTooSmall();
+  // Places the multi-page body item i from the current page on; fill is the
+  // height taken on the current page, before and after.
+  void PlaceMultiPageItem(qint64 index, qint64& fill);
+
+  QString mCaption;
+};
