@@ -13,8 +13,9 @@ class QPagedPaintDevice;
 // seam at start-up.
 namespace PrintPrompt {
 
-// A printer opened for one print. Painting on its device draws the pages;
-// the job is complete when the painter on it ends.
+// A printer opened for one print. Painting on its device draws the pages:
+// the print starts when a painter begins on it and is complete when that
+// painter ends; a job never painted on prints nothing.
 class iPrintJob {
 public:
   virtual ~iPrintJob();
@@ -24,9 +25,6 @@ public:
   // all are to be printed).
   virtual qint64 FirstPage() = 0;
   virtual qint64 LastPage() = 0;
-  // Drops the job so that the printer prints nothing, when no page was
-  // drawn; called while the painter is still active.
-  virtual void Abort() = 0;
 };
 
 class iPrinter {

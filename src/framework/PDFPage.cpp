@@ -71,12 +71,3 @@ void PDFPage::ShowText(const QString& text, double x, double y) {
   const QByteArray bytes = TextEncoding::ToWindows1252(text);
   mDocument->Check(HPDF_Page_TextOut(mPage, Real(x), Real(PageY(y)), bytes.constData()));
 }
-
-void PDFPage::TextRect(const QString& text, double left, double top, double right, double bottom, int align) {
-  const QByteArray bytes = TextEncoding::ToWindows1252(text);
-  const HPDF_TextAlignment alignment = align >= 0 && align <= 3 ? HPDF_TextAlignment(align) : HPDF_TALIGN_LEFT;
-  const HPDF_STATUS status = HPDF_Page_TextRect(mPage, Real(left), Real(PageY(top)), Real(right), Real(PageY(bottom)),
-                                                bytes.constData(), alignment, nullptr);
-  // Running out of room is how the layout ends, not a failure.
-  mDocument->Check(status == HPDF_PAGE_INSUFFICIENT_SPACE ? HPDF_OK : status);
-}

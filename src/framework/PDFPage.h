@@ -45,12 +45,6 @@ public:
   void SetFont(const PDFFont& font, double size);
   // Shows one line of text with its baseline starting at (x, y).
   void ShowText(const QString& text, double x, double y);
-  // Lays the text out in the rectangle, broken at spaces to fit between left
-  // and right, the first baseline the font's bounding-box top below top,
-  // further lines one bounding-box height apart while they stay above
-  // bottom. Align: 0 left, 1 right, 2 centred, 3 justified. Text that finds
-  // no room is left out without an error.
-  void TextRect(const QString& text, double left, double top, double right, double bottom, int align);
 
 private:
   double PageY(double y) const { return mHeight - y; }

@@ -155,13 +155,29 @@ void PDFGraphics::DrawStringLine(const QString& text, qint64 x, qint64 y) {
 
 void PDFGraphics::DrawTextBox(const QString& text, qint64 x, qint64 y, qint64 width, qint64 align) {
   if (text.isEmpty()) return;
+  // The lines are those StringHeight counts, so what is measured is what is
+  // drawn; a word wider than the box breaks inside rather than vanishing.
+  const QStringList lines = SimpleTextLayout::BreakTextIntoLines(*this, text, width, false);
+  const PDFFont font = CurrentFont();
+  const double leading = AtSize(font.BoxTop() - font.BoxBottom());
+  const double below = -AtSize(font.BoxBottom());
   PDFPage& page = CurrentPage();
   page.SaveState();
   page.BeginText();
   PageRefreshFont();
-  // The page sets the first baseline the font's box top below the top edge.
-  const double top = double(y) - AtSize(CurrentFont().BoxTop());
-  page.TextRect(text, double(x), top, double(x + width), double(PageHeight), int(align));
+  double baseline = double(y);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    // Further lines only while they stay above the bottom of the page.
+    if (i > 0 && baseline + below > double(PageHeight)) break;
+    const QString& line = lines[i];
+    double left = double(x);
+    if (align == 1 || align == 2) {
+      const double free = double(width) - StringWidth(line);
+      left += align == 1 ? free : free / 2;
+    }
+    if (!line.isEmpty()) page.ShowText(line, left, baseline);
+    baseline += leading;
+  }
   page.EndText();
   page.RestoreState();
 }

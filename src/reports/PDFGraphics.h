@@ -53,8 +53,8 @@ public:
   // Condensed text keeps only the first line that word wrapping to
   // wrapWidth gives, without an ellipsis.
   void DrawString(const QString& text, qint64 x, qint64 y, qint64 wrapWidth, bool condense) override;
-  // Further lines are one font bounding-box height apart and stop at the
-  // bottom of the page.
+  // Lines break as StringHeight counts them, each aligned in the width, one
+  // font bounding-box height apart, and stop at the bottom of the page.
   void DrawTextAligned(const QString& text, qint64 x, qint64 top, qint64 width, qint64 align) override;
   qint64 StringHeight(const QString& text, qint64 wrapWidth) override;
   double StringWidth(const QString& text) override;
@@ -92,7 +92,8 @@ private:
   void PageRefreshStroke();
   // One line with its baseline at y, unwrapped.
   void DrawStringLine(const QString& text, qint64 x, qint64 y);
-  // Text laid out from x to x + width with its first baseline at y.
+  // Text word-wrapped to the width and aligned in it, the first baseline at
+  // y.
   void DrawTextBox(const QString& text, qint64 x, qint64 y, qint64 width, qint64 align);
   void Polygon(const QList<float>& points, bool fill);
   // The size text is set in: the text size, or 12 points for a size of 0

@@ -31,25 +31,23 @@ void clsReport::Print(bool showDialog, std::optional<PrinterSetup> setup) {
   std::unique_ptr<PrintPrompt::iPrintJob> job;
   std::unique_ptr<PrintProgress::iPrintProgress> progress;
   QPainter painter;
-  bool drawn = false;
-  // The common end of every path: the progress window closes, a job with
-  // nothing drawn is dropped so no blank sheet comes out, and ending the
-  // painter completes the job.
+  // The common end of every path: the progress window closes and ending
+  // the painter completes the job. A job no page was drawn on was never
+  // begun, so no blank sheet comes out.
   const auto cleanup = [&] {
     Page.reset();
     if (progress) progress->Close();
     progress.reset();
-    if (job && painter.isActive() && !drawn) job->Abort();
     if (painter.isActive()) painter.end();
     job.reset();
   };
   try {
     job = PrintPrompt::Current().OpenPrinter(pageSetup, showDialog);
     if (!job) return;
-    if (!painter.begin(job->Device())) Universals::ThrowError(-1, QStringLiteral("The printer could not be opened."));
-    const auto surface = std::make_shared<ContextGraphics>(std::make_shared<Graphics>(painter));
+    // The layout measures on the printer before any page is begun.
+    const auto measuring = std::make_shared<ContextGraphics>(std::make_shared<Graphics>(job->Device()));
     ScalingFactor = 1;
-    Prepare(surface, 0, 0, surface->Height(), surface->Width());
+    Prepare(measuring, 0, 0, measuring->Height(), measuring->Width());
     if (PageCount < 1) {
       cleanup();
       MessageStrings::MessageBoxAL(QString::fromLatin1(kNoPages));
@@ -61,15 +59,23 @@ void clsReport::Print(bool showDialog, std::optional<PrinterSetup> setup) {
     progress = PrintProgress::Open(false);
     progress->SetTotalPages(pages);
     LetEventsRun();
+    std::shared_ptr<ContextGraphics> surface;
     for (qint64 p = 1; p <= pages; ++p) {
       if (progress->SetCurrentPage(p)) break;
       LetEventsRun();
       if (p < first || p > last) continue;
-      // A new sheet only before a page that follows one already drawn, so
-      // the end of a range or a Cancel feeds no empty sheet.
-      if (drawn) surface->NextPage();
+      // The print begins with the first page drawn, and a new sheet starts
+      // only before a page that follows one: the end of a range or a Cancel
+      // feeds no empty sheet.
+      if (!surface) {
+        if (!painter.begin(job->Device())) {
+          Universals::ThrowError(-1, QStringLiteral("The printer could not be opened."));
+        }
+        surface = std::make_shared<ContextGraphics>(std::make_shared<Graphics>(painter));
+      } else {
+        surface->NextPage();
+      }
       DrawPage(surface, p);
-      drawn = true;
     }
     cleanup();
   } catch (const RuntimeException& failure) {

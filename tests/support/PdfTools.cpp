@@ -3,6 +3,7 @@
 #include <QDir>
 #include <QProcess>
 #include <QRegularExpression>
+#include <QSet>
 #include <QTemporaryDir>
 
 namespace PdfTools {
@@ -66,11 +67,13 @@ QStringList Fonts(const QString& path) {
 
 qint64 ImageCount(const QString& path) {
   const QStringList lines = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(u'\n', Qt::SkipEmptyParts);
-  qint64 count = 0;
+  // One line per use on a page; the object number tells the images apart.
+  QSet<QString> objects;
   for (qsizetype i = 2; i < lines.size(); ++i) {
-    if (lines[i].simplified().section(u' ', 2, 2) == QLatin1String("image")) ++count;
+    const QStringList fields = lines[i].simplified().split(u' ');
+    if (fields.size() > 11 && fields[2] == QLatin1String("image")) objects.insert(fields[10] + u' ' + fields[11]);
   }
-  return count;
+  return objects.size();
 }
 
 QImage Render(const QString& path, int page, int dotsPerInch) {

@@ -27,7 +27,8 @@ qint64 PageCount(const QString& path);
 QList<QSizeF> PageSizes(const QString& path);
 // The names of the fonts the pages use, as pdffonts lists them.
 QStringList Fonts(const QString& path);
-// The images the file holds (soft masks not counted), from pdfimages -list.
+// The distinct images the pages show (soft masks not counted), from
+// pdfimages -list.
 qint64 ImageCount(const QString& path);
 // The page rendered at the resolution (72: one pixel per point).
 QImage Render(const QString& path, int page, int dotsPerInch = 72);

@@ -14,7 +14,6 @@ public:
   QPagedPaintDevice* Device() override { return mPrinter.get(); }
   qint64 FirstPage() override { return Ranged() ? mPrinter->fromPage() : 1; }
   qint64 LastPage() override { return Ranged() ? mPrinter->toPage() : std::numeric_limits<qint64>::max(); }
-  void Abort() override { mPrinter->abort(); }
 
 private:
   bool Ranged() const {
