@@ -212,7 +212,15 @@ void Graphics::DrawPicture(const Picture& picture, double x, double y) {
 void Graphics::DrawPicture(const Picture& picture, double x, double y, double width, double height, double sx,
                            double sy, double sw, double sh) {
   Painting painter(*this);
-  painter->drawImage(QRectF(x, y, width, height), picture.Composed(), QRectF(sx, sy, sw, sh));
+  if (!picture.IsMultiResolution()) {
+    painter->drawImage(QRectF(x, y, width, height), picture.Composed(), QRectF(sx, sy, sw, sh));
+    return;
+  }
+  // The source counts in points: taken from the densest bitmap.
+  const PictureRef bitmap = picture.IndexedImage(0);
+  const double density = double(bitmap->Width()) / double(picture.Width());
+  painter->drawImage(QRectF(x, y, width, height), bitmap->Composed(),
+                     QRectF(sx * density, sy * density, sw * density, sh * density));
 }
 
 void Graphics::NextPage() {

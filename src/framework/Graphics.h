@@ -78,8 +78,8 @@ public:
 
   // Draws the picture at its natural size (its size in points).
   void DrawPicture(const Picture& picture, double x, double y);
-  // Draws the part (sx, sy, sw, sh) of the picture, in its pixels, into the
-  // rectangle (x, y, width, height).
+  // Draws the part (sx, sy, sw, sh) of the picture, in its pixels (points
+  // of a multi-resolution picture), into the rectangle (x, y, width, height).
   void DrawPicture(const Picture& picture, double x, double y, double width, double height, double sx, double sy,
                    double sw, double sh);
 

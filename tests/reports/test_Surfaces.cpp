@@ -108,18 +108,23 @@ TEST(Surfaces, PicturesTakeTheirOwnSizeWhereASizeIsLeftOpen) {
     const char* what;
     qint64 width, height, sourceX, sourceY, sourceWidth, sourceHeight;
     QRect red, blue;  // where each half lands
+    bool multiResolution = false;  // 20 x 10 points over a 40 x 20 bitmap
   };
   const Case cases[] = {
       {"sizes -1 and a negative source origin", -1, -1, -5, -3, -1, -1, QRect(30, 40, 10, 10), QRect(40, 40, 10, 10)},
       {"-10000 everywhere", -10000, -10000, -10000, -10000, -10000, -10000, QRect(30, 40, 10, 10),
        QRect(40, 40, 10, 10)},
       {"the blue half scaled to twice its size", 20, 20, 10, 0, 10, 10, QRect(), QRect(30, 40, 20, 20)},
+      {"a multi-resolution picture at its size in points", -1, -1, 0, 0, -1, -1, QRect(30, 40, 10, 10),
+       QRect(40, 40, 10, 10), true},
+      {"the blue half of a multi-resolution picture", 20, 20, 10, 0, 10, 10, QRect(), QRect(30, 40, 20, 20), true},
   };
   for (const Case& c : cases) {
     for (const auto& target : BothTargets(100, 100)) {
       SCOPED_TRACE(std::string(c.what) + " on a " + target->Name());
-      target->G().DrawPicture(RedBlue(20, 10), 30, 40, c.width, c.height, c.sourceX, c.sourceY, c.sourceWidth,
-                              c.sourceHeight);
+      const PictureRef picture =
+          c.multiResolution ? Picture::MultiResolution(20, 10, {RedBlue(40, 20)}) : RedBlue(20, 10);
+      target->G().DrawPicture(picture, 30, 40, c.width, c.height, c.sourceX, c.sourceY, c.sourceWidth, c.sourceHeight);
       const QImage image = target->Render();
       // A rendered page may blend one more pixel at the far edges.
       const QRect painted = c.red | c.blue;
