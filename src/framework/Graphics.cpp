@@ -190,13 +190,16 @@ void Graphics::DrawString(const QString& text, double x, double y, double wrapWi
                     int(Qt::AlignLeft | Qt::AlignTop | Qt::TextWordWrap), WithLineFeeds(text));
 }
 
-double Graphics::StringWidth(const QString& text) const { return QFontMetricsF(Font(), mDevice).horizontalAdvance(text); }
+double Graphics::StringWidth(const QString& text) const {
+  return QFontMetricsF(Font(), mDevice).horizontalAdvance(text);
+}
 
 double Graphics::StringHeight(const QString& text, double wrapWidth) const {
   const QFontMetricsF metrics(Font(), mDevice);
   const bool wrap = wrapWidth > 0;
   const QRectF box(0, 0, wrap ? wrapWidth : kUnboundedHeight, kUnboundedHeight);
-  return metrics.boundingRect(box, int(Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0)), WithLineFeeds(text))
+  return metrics
+      .boundingRect(box, int(Qt::AlignLeft | Qt::AlignTop | (wrap ? Qt::TextWordWrap : 0)), WithLineFeeds(text))
       .height();
 }
 

@@ -2,9 +2,9 @@
 
 #include "core/RuntimeException.h"
 
+#include <hpdf.h>
 #include <QCryptographicHash>
 #include <QSaveFile>
-#include <hpdf.h>
 
 namespace {
 
@@ -28,7 +28,8 @@ void PDFDocument::OnError(unsigned long error, unsigned long detail, void* docum
 
 PDFDocument::PDFDocument() {
   mDocument = HPDF_New(&PDFDocument::OnError, this);
-  if (mDocument == nullptr) throw RuntimeException(qint64(HPDF_FAILD_TO_ALLOC_MEM), LibraryMessage(HPDF_FAILD_TO_ALLOC_MEM, 0));
+  if (mDocument == nullptr)
+    throw RuntimeException(qint64(HPDF_FAILD_TO_ALLOC_MEM), LibraryMessage(HPDF_FAILD_TO_ALLOC_MEM, 0));
   Check(HPDF_SetCompressionMode(mDocument, HPDF_COMP_ALL));
 }
 
@@ -118,8 +119,9 @@ void PDFDocument::SaveToFile(const QString& path) {
   const QByteArray bytes = Save();
   QSaveFile file(path);
   if (!file.open(QIODevice::WriteOnly)) {
-    throw RuntimeException(qint64(HPDF_FILE_OPEN_ERROR),
-                           QStringLiteral("The file \"%1\" could not be opened for writing: %2").arg(path, file.errorString()));
+    throw RuntimeException(
+        qint64(HPDF_FILE_OPEN_ERROR),
+        QStringLiteral("The file \"%1\" could not be opened for writing: %2").arg(path, file.errorString()));
   }
   if (file.write(bytes) != bytes.size() || !file.commit()) {
     throw RuntimeException(qint64(HPDF_FILE_IO_ERROR),

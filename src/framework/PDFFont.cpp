@@ -8,8 +8,8 @@
 double PDFFont::TextWidth(const QString& text) const {
   const QByteArray bytes = TextEncoding::ToWindows1252(text);
   if (bytes.isEmpty()) return 0;
-  const HPDF_TextWidth width =
-      HPDF_Font_TextWidth(NotNil(mFont), reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
+  const HPDF_TextWidth width = HPDF_Font_TextWidth(NotNil(mFont), reinterpret_cast<const HPDF_BYTE*>(bytes.constData()),
+                                                   HPDF_UINT(bytes.size()));
   return double(width.width);
 }
 

@@ -48,8 +48,8 @@ public:
   // The source part of the picture scaled into the destination rectangle. A
   // negative (on a PDF page: below 1) width or height means the source's
   // size, a negative source size the picture's, a negative source origin 0.
-  virtual void DrawPicture(const PictureRef& picture, qint64 x, qint64 y, qint64 width, qint64 height,
-                           qint64 sourceX, qint64 sourceY, qint64 sourceWidth, qint64 sourceHeight) = 0;
+  virtual void DrawPicture(const PictureRef& picture, qint64 x, qint64 y, qint64 width, qint64 height, qint64 sourceX,
+                           qint64 sourceY, qint64 sourceWidth, qint64 sourceHeight) = 0;
 
   // ---- text ----
   // Draws text with the first line's baseline at y. Condensed, it stays on

@@ -29,7 +29,13 @@ public:
   using Items = std::vector<clsReportObjectRef>;
 
   // Section codes of CurrentSection.
-  enum Section : qint64 { SectionReportHeader = 0, SectionPageHeader, SectionBody, SectionPageFooter, SectionReportFooter };
+  enum Section : qint64 {
+    SectionReportHeader = 0,
+    SectionPageHeader,
+    SectionBody,
+    SectionPageFooter,
+    SectionReportFooter
+  };
 
   clsReport();
   ~clsReport();

@@ -46,28 +46,28 @@ public:
   qint64 GetReportHeight(clsReport&) override { return mLines * mLineHeight; }
   qint64 PreparePages(clsReport&, qint64 startPage, qint64 pageHeight, qint64& remaining) override {
     mStartPage = startPage;
-    mLinesOnPage.clear();
+    LinesOnPage.clear();
     qint64 left = mLines;
     qint64 room = remaining;
     while (true) {
       const qint64 fit = std::min(left, room / mLineHeight);
-      mLinesOnPage.push_back(fit);
+      LinesOnPage.push_back(fit);
       left -= fit;
       if (left == 0) break;
       room = pageHeight;
     }
-    remaining = pageHeight - mLinesOnPage.back() * mLineHeight;
-    return qint64(mLinesOnPage.size());
+    remaining = pageHeight - LinesOnPage.back() * mLineHeight;
+    return qint64(LinesOnPage.size());
   }
   void Draw(clsReport& report, qint64 page) override {
     const qint64 index = page - mStartPage;
-    if (index < 0 || index >= qint64(mLinesOnPage.size())) return;
+    if (index < 0 || index >= qint64(LinesOnPage.size())) return;
     DrawnOn.push_back(page);
-    report.CurrentTop += mLinesOnPage[std::size_t(index)] * mLineHeight;
+    report.CurrentTop += LinesOnPage[std::size_t(index)] * mLineHeight;
   }
 
   std::vector<qint64> DrawnOn;
-  std::vector<qint64> mLinesOnPage;
+  std::vector<qint64> LinesOnPage;
 
 private:
   qint64 mLines;

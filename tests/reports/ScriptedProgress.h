@@ -11,10 +11,11 @@ class ScriptedProgress {
 public:
   explicit ScriptedProgress(qint64 cancelAtPage = 0) : mState(std::make_shared<State>()) {
     mState->cancelAt = cancelAtPage;
-    mPrevious = PrintProgress::Install([state = mState](bool pdfMode) -> std::unique_ptr<PrintProgress::iPrintProgress> {
-      state->log << (pdfMode ? QStringLiteral("open pdf") : QStringLiteral("open print"));
-      return std::make_unique<Window>(state);
-    });
+    mPrevious =
+        PrintProgress::Install([state = mState](bool pdfMode) -> std::unique_ptr<PrintProgress::iPrintProgress> {
+          state->log << (pdfMode ? QStringLiteral("open pdf") : QStringLiteral("open print"));
+          return std::make_unique<Window>(state);
+        });
   }
   ~ScriptedProgress() { PrintProgress::Install(mPrevious); }
 

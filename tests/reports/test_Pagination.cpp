@@ -108,7 +108,7 @@ TEST(Pagination, EveryBodyItemBelongsToTheRightPage) {
   EXPECT_TRUE(ItemsOf(*report, 4).isEmpty());
 
   auto& block = static_cast<FlowingItem&>(*report->Body[2]);
-  EXPECT_EQ(block.mLinesOnPage, (std::vector<qint64>{4, 10, 6}));
+  EXPECT_EQ(block.LinesOnPage, (std::vector<qint64>{4, 10, 6}));
   auto& after = static_cast<FixedItem&>(*report->Body[3]);
   for (qint64 page = 1; page <= 3; ++page) report->DrawPage(std::make_shared<FixedMetricGraphics>(), page);
   EXPECT_EQ(block.DrawnOn, (std::vector<qint64>{1, 2, 3}));

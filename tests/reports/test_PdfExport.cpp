@@ -7,10 +7,10 @@
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompter.h"
 
+#include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -76,9 +76,9 @@ TEST(PdfExport, AReportBecomesAPdfThatAnyReaderReads) {
 
   EXPECT_EQ(PdfTools::PageSizes(path), (QList<QSizeF>(3, QSizeF(612, 792))));
   const QString first = PdfTools::Text(path, 1, 1);
-  for (const QString& text : {QStringLiteral("Bold Helvetica"), QStringLiteral("Italic Times"),
-                              QStringLiteral("Plain Courier"), kAccents, QStringLiteral("? ??"),
-                              QStringLiteral("Page footer")}) {
+  for (const QString& text :
+       {QStringLiteral("Bold Helvetica"), QStringLiteral("Italic Times"), QStringLiteral("Plain Courier"), kAccents,
+        QStringLiteral("? ??"), QStringLiteral("Page footer")}) {
     EXPECT_TRUE(first.contains(text)) << text.toStdString() << " in " << first.toStdString();
   }
   EXPECT_TRUE(PdfTools::Text(path, 2, 2).contains(QStringLiteral("Second page")));
@@ -86,9 +86,9 @@ TEST(PdfExport, AReportBecomesAPdfThatAnyReaderReads) {
   EXPECT_TRUE(PdfTools::Text(path, 3, 3).contains(QStringLiteral("Page footer")));
 
   // Only standard fonts, nothing embedded.
-  const QStringList standard{"Courier", "Courier-Bold", "Courier-Oblique", "Courier-BoldOblique",
-                             "Helvetica", "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
-                             "Times-Roman", "Times-Bold", "Times-Italic", "Times-BoldItalic"};
+  const QStringList standard{"Courier",     "Courier-Bold",   "Courier-Oblique",   "Courier-BoldOblique",
+                             "Helvetica",   "Helvetica-Bold", "Helvetica-Oblique", "Helvetica-BoldOblique",
+                             "Times-Roman", "Times-Bold",     "Times-Italic",      "Times-BoldItalic"};
   const QStringList fonts = PdfTools::Fonts(path);
   EXPECT_TRUE(fonts.contains(QStringLiteral("Helvetica-Bold")) && fonts.contains(QStringLiteral("Times-Italic")) &&
               fonts.contains(QStringLiteral("Courier")))

@@ -5,9 +5,9 @@
 #include "support/QtPrinters.h"
 #include "ui/xPushButton.h"
 
+#include <gtest/gtest.h>
 #include <QPointer>
 #include <QTest>
-#include <gtest/gtest.h>
 
 namespace {
 

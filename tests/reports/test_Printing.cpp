@@ -9,12 +9,12 @@
 #include "support/ScriptedPrompter.h"
 #include "ui/xPushButton.h"
 
+#include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
 #include <QPageLayout>
 #include <QPrinter>
 #include <QTemporaryDir>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -111,8 +111,8 @@ TEST(Printing, OnlyTheChosenRangeIsPrintedWhileTheProgressCountsEveryPage) {
 
   EXPECT_EQ(printer->Asked, 1);
   EXPECT_TRUE(printer->Landscape);
-  EXPECT_EQ(progress.Log(), (QStringList{"open print", "total 5", "page 1", "page 2", "page 3", "page 4", "page 5",
-                                         "close"}));
+  EXPECT_EQ(progress.Log(),
+            (QStringList{"open print", "total 5", "page 1", "page 2", "page 3", "page 4", "page 5", "close"}));
   ASSERT_EQ(PdfTools::PageCount(path), 2);
   EXPECT_TRUE(PdfTools::Text(path, 1, 1).contains(QStringLiteral("Text of page 2")));
   EXPECT_TRUE(PdfTools::Text(path, 2, 2).contains(QStringLiteral("Text of page 3")));

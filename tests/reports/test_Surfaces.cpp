@@ -2,9 +2,9 @@
 #include "core/RuntimeException.h"
 #include "support/QtPrinters.h"
 
+#include <gtest/gtest.h>
 #include <QFile>
 #include <cmath>
-#include <gtest/gtest.h>
 
 namespace {
 
@@ -107,7 +107,7 @@ TEST(Surfaces, PicturesTakeTheirOwnSizeWhereASizeIsLeftOpen) {
   struct Case {
     const char* what;
     qint64 width, height, sourceX, sourceY, sourceWidth, sourceHeight;
-    QRect red, blue;  // where each half lands
+    QRect red, blue;               // where each half lands
     bool multiResolution = false;  // 20 x 10 points over a 40 x 20 bitmap
   };
   const Case cases[] = {
@@ -177,10 +177,10 @@ TEST(PdfSurface, StandardFontsByFamilyAndStyle) {
     const char* font;
   };
   const Case cases[] = {
-      {"Helvetica", true, false, "Helvetica-Bold"},   {"Times", true, true, "Times-BoldItalic"},
-      {"Courier", false, true, "Courier-Oblique"},    {"helvetica", false, false, "Helvetica"},
-      {"Times", false, false, "Times-Roman"},         {"Arial", false, false, "Helvetica"},
-      {"System", true, false, "Helvetica-Bold"},      {"", false, true, "Helvetica-Oblique"},
+      {"Helvetica", true, false, "Helvetica-Bold"}, {"Times", true, true, "Times-BoldItalic"},
+      {"Courier", false, true, "Courier-Oblique"},  {"helvetica", false, false, "Helvetica"},
+      {"Times", false, false, "Times-Roman"},       {"Arial", false, false, "Helvetica"},
+      {"System", true, false, "Helvetica-Bold"},    {"", false, true, "Helvetica-Oblique"},
   };
   PDFGraphics pdf(612, 792);
   for (const Case& c : cases) {
@@ -197,8 +197,8 @@ TEST(PdfSurface, MeasuresWithTheMetricsOfTheFontItDraws) {
   pdf.SetTextSize(10);
   // Helvetica: ascender 718, descender -207; H 722, e 556, l 222, o 556.
   EXPECT_DOUBLE_EQ(pdf.StringWidth(QStringLiteral("Hello")), 22.78);
-  EXPECT_EQ(pdf.TextAscent(), 8);    // 7.18 rounded up
-  EXPECT_EQ(pdf.TextHeight(), 11);   // 9.25 and a tenth, rounded up
+  EXPECT_EQ(pdf.TextAscent(), 8);   // 7.18 rounded up
+  EXPECT_EQ(pdf.TextHeight(), 11);  // 9.25 and a tenth, rounded up
   // Wrapped lines are one box height (931 + 225) apart.
   EXPECT_EQ(pdf.StringHeight(QStringLiteral("Hello Hello Hello"), 30), 34);
   EXPECT_EQ(pdf.StringHeight(QStringLiteral("one\rtwo"), 0), 23);

@@ -59,9 +59,13 @@ void FixedMetricGraphics::FillRoundRect(qint64 x, qint64 y, qint64 width, qint64
   Record(QStringLiteral("FillRoundRect"), {}, {x, y, width, height, arcWidth, arcHeight});
 }
 
-void FixedMetricGraphics::DrawPolygon(const QList<qint64>& points) { Record(QStringLiteral("DrawPolygon"), {}, points); }
+void FixedMetricGraphics::DrawPolygon(const QList<qint64>& points) {
+  Record(QStringLiteral("DrawPolygon"), {}, points);
+}
 
-void FixedMetricGraphics::FillPolygon(const QList<qint64>& points) { Record(QStringLiteral("FillPolygon"), {}, points); }
+void FixedMetricGraphics::FillPolygon(const QList<qint64>& points) {
+  Record(QStringLiteral("FillPolygon"), {}, points);
+}
 
 void FixedMetricGraphics::DrawPolygon(const QList<double>& points) {
   DrawPolygon(QList<qint64>(points.begin(), points.end()));

@@ -13,8 +13,8 @@
 class FixedMetricGraphics : public AbstractGraphics {
 public:
   struct Call {
-    QString Operation;  // "DrawString", "FillRect", "NextPage" ...
-    QString Text;       // the text of a text call
+    QString Operation;     // "DrawString", "FillRect", "NextPage" ...
+    QString Text;          // the text of a text call
     QList<qint64> Values;  // the call's numbers in order (points as given)
     QColor Color;
     QString Font;

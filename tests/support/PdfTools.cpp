@@ -26,8 +26,9 @@ QString Text(const QString& path, int firstPage, int lastPage) {
 }
 
 QList<Word> Words(const QString& path, int page) {
-  const QString html = Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
-                                                          QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
+  const QString html =
+      Run(QStringLiteral("pdftotext"), {QStringLiteral("-bbox"), QStringLiteral("-f"), QString::number(page),
+                                        QStringLiteral("-l"), QString::number(page), path, QStringLiteral("-")});
   static const QRegularExpression word(
       QStringLiteral(R"re(<word xMin="([\d.]+)" yMin="([\d.]+)" xMax="([\d.]+)" yMax="([\d.]+)">([^<]*)</word>)re"));
   QList<Word> words;
@@ -66,7 +67,8 @@ QStringList Fonts(const QString& path) {
 }
 
 qint64 ImageCount(const QString& path) {
-  const QStringList lines = Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(u'\n', Qt::SkipEmptyParts);
+  const QStringList lines =
+      Run(QStringLiteral("pdfimages"), {QStringLiteral("-list"), path}).split(u'\n', Qt::SkipEmptyParts);
   // One line per use on a page; the object number tells the images apart.
   QSet<QString> objects;
   for (qsizetype i = 2; i < lines.size(); ++i) {
@@ -79,9 +81,9 @@ qint64 ImageCount(const QString& path) {
 QImage Render(const QString& path, int page, int dotsPerInch) {
   QTemporaryDir folder;
   const QString stem = folder.filePath(QStringLiteral("page"));
-  Run(QStringLiteral("pdftoppm"), {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page),
-                                   QStringLiteral("-r"), QString::number(dotsPerInch), QStringLiteral("-png"),
-                                   QStringLiteral("-singlefile"), path, stem});
+  Run(QStringLiteral("pdftoppm"),
+      {QStringLiteral("-f"), QString::number(page), QStringLiteral("-l"), QString::number(page), QStringLiteral("-r"),
+       QString::number(dotsPerInch), QStringLiteral("-png"), QStringLiteral("-singlefile"), path, stem});
   return QImage(stem + QStringLiteral(".png")).convertToFormat(QImage::Format_RGB32);
 }
 
