@@ -1,5 +1,5 @@
-#include "framework/Label.h"
 #include "framework/Unhandled.h"
+#include "framework/gui/Label.h"
 #include "reports/gui/clsCheckBox_UserReport.h"
 #include "reports/gui/frmPrintProgressDialog.h"
 #include "support/QtPrinters.h"

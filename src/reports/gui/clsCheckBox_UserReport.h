@@ -1,6 +1,6 @@
 #pragma once
 
-#include "framework/CheckBox.h"
+#include "framework/gui/CheckBox.h"
 
 #include <functional>
 

@@ -2,8 +2,8 @@
 
 #include "core/StringExt.h"
 #include "core/VarTypes.h"
-#include "framework/Label.h"
 #include "framework/Screens.h"
+#include "framework/gui/Label.h"
 #include "ui/xPushButton.h"
 
 #include <QApplication>
