@@ -16,7 +16,8 @@ public:
   // Draws the item's part of the page on the document's Page.
   virtual void Draw(clsReport& report, qint64 page);
   // The height the item takes in the flow, in drawing units, measured on
-  // the document's Page; 0 for an item that takes no room.
+  // the document's Page; 0 for an item that takes no room. It only
+  // measures: a printer's page is not begun while the layout is made.
   virtual qint64 GetReportHeight(clsReport& report);
   // Whether the item can be split over pages; the pagination then calls
   // PreparePages instead of placing it as one block.
