@@ -1,5 +1,6 @@
 -- Facts of the template database. Every database created from the template
 -- starts with them; the start-up compares the template's with the open
--- database's to offer content updates.
+-- database's to offer content updates. Version 14 brought the supplied foods
+-- (food_ifct2017.sql).
 INSERT INTO DataInfo (RecordId, Name, Value) VALUES (1, 'DatabaseRegion', 'us');
-INSERT INTO DataInfo (RecordId, Name, Value) VALUES (2, 'DatabaseVersion', '13');
+INSERT INTO DataInfo (RecordId, Name, Value) VALUES (2, 'DatabaseVersion', '14');
