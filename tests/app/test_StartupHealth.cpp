@@ -142,11 +142,12 @@ TEST_F(HealthTest, TheContentUpdateOfferComesBackUntilAnUpdateFinishes) {
   mMaintenance->mTaskError = RuntimeException(5, "disk full");
   ASSERT_TRUE(Start());
   EXPECT_TRUE(mMaintenance->mCalls.contains("DatabaseUpdater"));
-  EXPECT_EQ(InDatabase("select Value from DataInfo where Name = 'DatabaseVersion'"), QVariant("13"));
+  EXPECT_EQ(InDatabase("select Value from DataInfo where Name = 'DatabaseVersion'"), QVariant("14"));
 }
 
 TEST_F(HealthTest, NoContentUpdateIsOfferedAcrossRegionsOrForTheSameVersion) {
   const char* const templates[] = {
+      "update DataInfo set Value = '14' where Name = 'DatabaseVersion'",  // the version the file has
       "update DataInfo set Value = '13' where Name = 'DatabaseVersion'",
       "update DataInfo set Value = case Name when 'DatabaseVersion' then '20' else 'aus' end",
       "update DataInfo set Value = case Name when 'DatabaseVersion' then '20' else 'ca' end",

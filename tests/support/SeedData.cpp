@@ -2,12 +2,13 @@
 
 #include <gtest/gtest.h>
 
+#include <QDir>
 #include <QFile>
 
 #include "framework/Database.h"
 
 void ApplySeedFile(Database& connection, const QString& fileName) {
-  QFile file(QStringLiteral(ALIMORA_SOURCE_DIR "/library/seed/") + fileName);
+  QFile file(SourceFilePath(QStringLiteral("library/seed/") + fileName));
   if (!file.open(QIODevice::ReadOnly)) {
     ADD_FAILURE() << "cannot read the seed file " << fileName.toStdString();
     return;
@@ -15,4 +16,13 @@ void ApplySeedFile(Database& connection, const QString& fileName) {
   connection.SQLExecute(QString::fromUtf8(file.readAll()));
   if (connection.Error()) ADD_FAILURE() << connection.ErrorMessage().toStdString();
   connection.Commit();
+}
+
+QString SourceFilePath(const QString& relativePath) {
+  return QDir(QStringLiteral(ALIMORA_SOURCE_DIR)).filePath(relativePath);
+}
+
+QString TemplateDatabasePath() {
+  return QDir(qEnvironmentVariable("ALIMORA_LIBRARY_DIR", QStringLiteral("library")))
+      .filePath(QStringLiteral("AL.rsd"));
 }

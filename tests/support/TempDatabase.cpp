@@ -3,10 +3,22 @@
 #include "app/basMain.h"
 #include "data/BuiltInSchema.h"
 
+#include <QFile>
+
 TempDatabase::TempDatabase(bool schema) {
   mConnection = std::make_shared<SQLiteDatabase>(FolderItem(Path()));
   if (!mConnection->CreateDatabaseFile()) ADD_FAILURE() << mConnection->ErrorMessage().toStdString();
   if (schema) BuiltInSchema::CreateTables(*mConnection);
+  mDatabase = std::make_unique<clsDatabase>();
+  mDatabase->SetConnection(mConnection);
+  basMain::SetALDB(mDatabase.get());
+}
+
+TempDatabase::TempDatabase(const CopyOf& source) {
+  if (!QFile::copy(source.Path, Path())) ADD_FAILURE() << "cannot copy " << source.Path.toStdString();
+  QFile::setPermissions(Path(), QFile::ReadOwner | QFile::WriteOwner);
+  mConnection = std::make_shared<SQLiteDatabase>(FolderItem(Path()));
+  if (!mConnection->Connect()) ADD_FAILURE() << mConnection->ErrorMessage().toStdString();
   mDatabase = std::make_unique<clsDatabase>();
   mDatabase->SetConnection(mConnection);
   basMain::SetALDB(mDatabase.get());

@@ -12,10 +12,18 @@
 
 // A database file "AL.rsd" in a fresh temporary folder, open through a
 // clsDatabase that is installed as basMain::ALDB for the helper's lifetime.
-// With schema, the file holds the built-in tables.
+// With schema, the file holds the built-in tables; a CopyOf starts from
+// another file's content.
 class TempDatabase {
 public:
+  // An existing database file to work on a copy of.
+  struct CopyOf {
+    QString Path;
+  };
+
   explicit TempDatabase(bool schema = true);
+  // A copy of the file, open as above; the original is never written.
+  explicit TempDatabase(const CopyOf& source);
   ~TempDatabase();
 
   clsDatabase& Db() { return *mDatabase; }
