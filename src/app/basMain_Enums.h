@@ -73,4 +73,7 @@ enum class ExerciseTypeEnum : qint64 { Weights = 0, Cardio = 1 };
 // A workout entry: cardio, or the body area of a resistance exercise.
 enum class ExerciseCodeEnum : qint64 { Cardio = 0, Arms = 1, Back = 2, Chest = 3, Legs = 4, Shoulders = 5, Waist = 6 };
 
+// The six meals of a day, stored in the MealCode columns.
+enum class MealCodeEnum : qint64 { Breakfast = 0, AMSnack = 1, Lunch = 2, PMSnack = 3, Dinner = 4, EveningSnack = 5 };
+
 }  // namespace basMain

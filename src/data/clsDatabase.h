@@ -380,6 +380,11 @@ public:
   virtual bool FoodMasterExists(qint32 foodId);
   virtual RecordSetRef UserGetForExport(qint32 userId);
   virtual RecordSetRef MealItemsGetForExport(const QList<qint32>& userIds);
+  // The client's MealItem rows from the first day (00:00:00) to the last
+  // (23:59:59), in the database's order; none, without a query, for client
+  // 0 or a Nil date.
+  virtual RecordSetRef MealItemsGetForExport(qint64 userId, const NullableDate& firstDate,
+                                             const NullableDate& lastDate);
   virtual void ExerciseSetTransferID(qint32 exerciseId, const QString& transferId);
   virtual RecordSetRef BodyProfilesGetForExport(qint32 userId);
   virtual RecordSetRef UserExerciseLogGetForExport(qint32 userId);
@@ -503,6 +508,120 @@ public:
   // The identifier as text; raises -1 "Invalid data type." when it is not
   // a number, writing nothing.
   virtual void MeasureAdd(const QString& measureId, const QString& description);
+
+  // ---- meal items and meal notes (clsDatabase_Meals.cpp) ----
+  // MealItem holds one row per food of a client's meal, MealSuggestion the
+  // note of a meal; MealDate is the day at 00:00:00 in both (a date with a
+  // time of day is written and compared as its day). Each write has a
+  // _RawSql twin that only builds the statement text (for the transfer
+  // importer's batch, any thread); the plain form runs the text and commits
+  // it, or leaves it to the nested transaction in progress. A Nil date where
+  // a day is written raises the nil-object error before any statement runs.
+  // The client dictionaries of the DeleteAllDates forms map the clients of a
+  // transfer file to local identifiers; only the values are used, in the
+  // dictionary's order, and a value that is no number is left out.
+
+  // All MealItem columns and the food's Name; items whose food is gone are
+  // left out. With a date: the client's items of that day, by MealCode and
+  // Name (by Name when sortByName); client 0 matches none. With a Nil date:
+  // the client's items of every day, by MealDate, MealCode, Name (by Name
+  // when sortByName); for client 0 every client's items by Name.
+  virtual RecordSetRef MealItemsGet(qint32 userId, const NullableDate& date);
+  virtual RecordSetRef MealItemsGet(qint32 userId, bool sortByName, const NullableDate& date);
+  // A MeasureID of 0 is stored as NULL; the measure text is stored whole.
+  virtual void MealItemAdd(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode, qint32 foodId,
+                           float gramWeight, const QString& measure, float numberOfServings, qint64 measureId);
+  virtual QString MealItemAdd_RawSql(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode,
+                                     qint32 foodId, float gramWeight, const QString& measure, float numberOfServings,
+                                     qint64 measureId);
+  // The client's items and notes of the day, together in one nested
+  // transaction: a failure keeps both.
+  virtual void MealItemDelete(qint32 userId, const NullableDate& date);
+  // Every item of the clients; empty text, and nothing run, for an empty dictionary.
+  virtual void MealItemDeleteAllDates(const Dictionary& translatedUserIds);
+  virtual QString MealItemDeleteAllDates_RawSql(const Dictionary& translatedUserIds);
+  // The client's items from the first day to the last, both whole days.
+  // 0 without a query for client 0 or a Nil date; a database failure is raised.
+  virtual qint64 MealItemsCount(qint64 userId, const NullableDate& firstDate, const NullableDate& lastDate);
+
+  // Adds a note row (empty text is stored as empty text, not NULL) without
+  // looking for one the meal has already.
+  virtual void MealSuggestionAdd(qint64 userId, const NullableDate& date, basMain::MealCodeEnum mealCode,
+                                 const QString& suggestion);
+  virtual QString MealSuggestionAdd_RawSql(qint64 userId, const NullableDate& date, basMain::MealCodeEnum mealCode,
+                                           const QString& suggestion);
+  // The meal's note rows that have text (MealSuggestion.*; blank notes are
+  // left out, a note saved empty is not); callers take the first row's
+  // Suggestion. None, without a query, for a Nil date.
+  virtual RecordSetRef MealSuggestionsGetOne(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode);
+  // Notes joined with their meal's items, so a note comes once per item and
+  // notes of meals without items not at all; no order. With a Nil date: the
+  // client's notes of every day, every client's for client 0.
+  virtual RecordSetRef MealSuggestionsGet(qint32 userId, const NullableDate& date);
+  virtual void MealSuggestionDeleteAllDates(const Dictionary& translatedUserIds);
+  virtual QString MealSuggestionDeleteAllDates_RawSql(const Dictionary& translatedUserIds);
+  // One blank note (NULL text) for every day and meal that has items of the
+  // client, whether or not it has a note already.
+  virtual void MealSuggestionImportBlank(qint64 userId);
+  virtual QString MealSuggestionImportBlank_RawSql(qint64 userId);
+  // A fixed statement giving an empty note to meals of clients without any
+  // note; nothing runs it.
+  virtual QString MealSuggestionCreateBlank_RawSql();
+
+  // ---- report queries (clsDatabase_Reports.cpp) ----
+  // The report builders read the result columns by name: the names and
+  // aliases given here are theirs. Date ranges run from the first day at
+  // 00:00:00 to the last at 23:59:59, both inclusive; a Nil date raises the
+  // nil-object error. Meal items whose food is gone appear in no result.
+
+  // Every Food column, then UserID, MealDate, MealCode, NumberOfServings,
+  // Measure, GramWeight of the client's items, by MealDate, MealCode, Name;
+  // rows that agree in every column come once.
+  virtual RecordSetRef ReportGetMealFoods(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
+  // Into records: FoodID, Name, CategoryID, Measure, GramWeight and
+  // SumOfNumberOfServings, one row per food, measure text and gram weight
+  // over the items of all the clients, by CategoryID.
+  virtual void ReportGetGroceryFoodList(const QList<qint32>& userIds, const NullableDate& startDate,
+                                        const NullableDate& endDate, RecordSetRef& records);
+  // Into records: SummaryFoodID, FoodID, Name, Measure, GramWeight and
+  // RecipeNumberOfServings (the ingredient's servings per serving of the
+  // recipe) of the recipe whose summary food that is, by Name; empty for a
+  // food that stands for no recipe.
+  virtual void ReportGetGroceryRecipeList(qint64 summaryFoodId, RecordSetRef& records);
+  // Every Food column, then MealDate, GramWeight, NumberOfServings: one row
+  // per meal item, by MealDate.
+  virtual RecordSetRef ReportGetNutrientAnalysisChart(qint32 userId, const NullableDate& startDate,
+                                                      const NullableDate& endDate);
+  virtual RecordSetRef ReportGetFoodNutrientAnalysisChart(qint32 userId, const NullableDate& startDate,
+                                                          const NullableDate& endDate);
+  // MealDate, Calories: per day with items, the sum of the foods' calories
+  // for the servings and gram weights eaten (a gram weight of 0 counts as
+  // 100); no order. Reads only.
+  virtual RecordSetRef ReportGetMealsCaloricBudget(qint32 userId, const NullableDate& startDate,
+                                                   const NullableDate& endDate);
+  // The category's Name; empty text for an unknown category.
+  virtual QString ReportGetFoodCategoryName(qint64 categoryId);
+
+  // The letterhead row (every ReportHeader column).
+  virtual RecordSetRef ReportHeaderGet();
+  // Stores the letterhead and footers into the letterhead row, adding the
+  // row when the table has none.
+  virtual void ReportHeaderEdit(const QString& nameOrganization, const QString& address, const QString& city,
+                                const QString& state, const QString& zip, const QString& phone, const QString& fax,
+                                const QString& email, const QString& footer1, const QString& footer2,
+                                const QString& footer3);
+  // Every handout (all columns) by Name.
+  virtual RecordSetRef HandoutGetList();
+  // Every Exercise column, then UserID, ExerciseDate, ExerciseCode, Sets,
+  // Reps, Weight, Goal, Time, Distance, Speed, HeartRate of the client's
+  // logged exercises, by day, code, exercise name and set.
+  virtual RecordSetRef ReportGetExercises(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
+  // Gender, BirthDate, Weight and RMRValue (the stored resting metabolic
+  // rate); no row for an unknown client.
+  virtual RecordSetRef ReportGetHealthSummaryUser(qint32 userId);
+  // EEE: the calories per hour of the client's chosen activities, summed,
+  // times the client's weight, halved; no row without chosen activities.
+  virtual RecordSetRef ReportGetReevueUserEEE(qint64 userId);
 
   // ---- repairs of the structure (clsDatabase_Repairs.cpp) ----
 

@@ -1,5 +1,6 @@
 #include "data/clsDatabase.h"
 
+#include "core/DateExt.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "framework/Dictionary.h"
@@ -60,6 +61,15 @@ RecordSetRef clsDatabase::UserGetForExport(qint32 userId) {
 
 RecordSetRef clsDatabase::MealItemsGetForExport(const QList<qint32>& userIds) {
   return SelectVerified(QStringLiteral("SELECT MealItem.* FROM MealItem WHERE MealItem.UserID IN") + IdList(userIds));
+}
+
+RecordSetRef clsDatabase::MealItemsGetForExport(qint64 userId, const NullableDate& firstDate,
+                                                const NullableDate& lastDate) {
+  if (userId == 0 || firstDate.IsNil() || lastDate.IsNil()) return nullptr;
+  return SelectVerified(QStringLiteral("select MealItem.* from MealItem where MealItem.UserID = ") +
+                        VarTypes::ToStringCode(userId) + QStringLiteral(" and MealDate >= '") +
+                        DateExt::StartOfDay(firstDate).SQLDateTime() + u'\'' + QStringLiteral(" and MealDate <= '") +
+                        DateExt::EndOfDay(lastDate).SQLDateTime() + QStringLiteral("'; "));
 }
 
 void clsDatabase::ExerciseSetTransferID(qint32 exerciseId, const QString& transferId) {

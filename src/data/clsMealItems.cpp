@@ -1,0 +1,133 @@
+#include "data/clsMealItems.h"
+
+#include "app/basMain.h"
+#include "core/VarTypes.h"
+#include "data/clsDatabase.h"
+
+#include <QStringList>
+#include <map>
+#include <set>
+
+namespace {
+
+// The first note of the meal, empty when it has none.
+QString MealNote(clsDatabase& db, qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode) {
+  const RecordSetRef notes = db.MealSuggestionsGetOne(userId, date, mealCode);
+  if (!notes) return QString();
+  QString note;
+  try {
+    if (!notes->Eof()) note = notes->Field(u"Suggestion").StringValue();
+  } catch (...) {
+    notes->Close();
+    throw;
+  }
+  notes->Close();
+  return note;
+}
+
+}  // namespace
+
+QString clsMealItems::GetKey(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode, qint32 foodId) {
+  return QStringList{VarTypes::ToStringCode(userId),           VarTypes::ToStringCode(date.Month()),
+                     VarTypes::ToStringCode(date.Day()),       VarTypes::ToStringCode(date.Year()),
+                     VarTypes::ToStringCode(qint64(mealCode)), VarTypes::ToStringCode(foodId)}
+      .join(u'|');
+}
+
+void clsMealItems::GetMealItems(qint32 userId, const NullableDate& date) {
+  mcolMealItems = KeyedCollection<clsMealItem>();
+  clsDatabase& db = *basMain::ALDB();
+  const RecordSetRef rows = db.MealItemsGet(userId, date);
+  if (!rows) return;
+  // A meal's note is the same for each of its items: asked once per meal.
+  std::map<qint64, QString> notes;
+  try {
+    for (; !rows->Eof(); rows->MoveNext()) {
+      auto item = std::make_shared<clsMealItem>();
+      item->FoodID = qint32(rows->Field(u"FoodID").IntegerValue());
+      item->GramWeight = float(rows->Field(u"GramWeight").DoubleValue());
+      item->MealCode = basMain::MealCodeEnum(rows->Field(u"MealCode").IntegerValue());
+      item->MealDate = rows->Field(u"MealDate").DateValue();
+      item->Measure = rows->Field(u"Measure").StringValue();
+      item->NumberOfServings = float(rows->Field(u"NumberOfServings").DoubleValue());
+      item->UserID = qint32(rows->Field(u"UserID").IntegerValue());
+      item->MeasureID = rows->Field(u"MeasureID").IntegerValue();
+      // Loaded over all dates, the plan only lists dates: no notes.
+      if (!date.IsNil()) {
+        const qint64 code = qint64(item->MealCode);
+        auto found = notes.find(code);
+        if (found == notes.end()) found = notes.emplace(code, MealNote(db, userId, date, item->MealCode)).first;
+        item->MealSuggestion = found->second;
+      }
+      mcolMealItems.Add(GetKey(userId, item->MealDate, item->MealCode, item->FoodID), item);
+    }
+  } catch (...) {
+    rows->Close();
+    throw;
+  }
+  rows->Close();
+}
+
+bool clsMealItems::Add(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode, qint32 foodId,
+                       float gramWeight, const QString& measure, float numberOfServings, const QString& mealSuggestion,
+                       qint64 measureId) {
+  const QString key = GetKey(userId, date, mealCode, foodId);
+  if (mcolMealItems.HasKey(key)) return false;
+  auto item = std::make_shared<clsMealItem>();
+  item->UserID = userId;
+  item->MealDate = date;
+  item->MealCode = mealCode;
+  item->FoodID = foodId;
+  item->GramWeight = gramWeight;
+  item->Measure = measure;
+  item->NumberOfServings = numberOfServings;
+  item->MealSuggestion = mealSuggestion;
+  item->MeasureID = measureId;
+  mcolMealItems.Add(key, item);
+  return true;
+}
+
+void clsMealItems::Edit(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode, qint32 foodId,
+                        float gramWeight, const QString& measure, float numberOfServings,
+                        const QString& mealSuggestion) {
+  const clsMealItemRef item = Item(GetKey(userId, date, mealCode, foodId));
+  if (!item) return;
+  item->GramWeight = gramWeight;
+  item->Measure = measure;
+  item->NumberOfServings = numberOfServings;
+  item->MealSuggestion = mealSuggestion;
+}
+
+void clsMealItems::Delete(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode, qint32 foodId) {
+  mcolMealItems.Remove(GetKey(userId, date, mealCode, foodId));
+}
+
+void clsMealItems::DeleteDay(qint32 userId, const NullableDate& date) {
+  QStringList keys;
+  for (qint64 position = 1; position <= Count(); ++position) {
+    const clsMealItemRef item = Item(position);
+    if (item->UserID == userId && item->MealDate == date) {
+      keys << GetKey(userId, date, item->MealCode, item->FoodID);
+    }
+  }
+  for (const QString& key : keys) mcolMealItems.Remove(key);
+}
+
+void clsMealItems::Save(qint32 userId, const NullableDate& date) {
+  clsDatabase& db = *basMain::ALDB();
+  // The day is replaced whole or not at all.
+  db.InTransaction([&] {
+    db.MealItemDelete(userId, date);
+    // One note per meal, from its first item, even where an item added later
+    // stands apart from the rest of its meal.
+    std::set<qint64> noted;
+    for (qint64 position = 1; position <= Count(); ++position) {
+      const clsMealItemRef item = Item(position);
+      if (noted.insert(qint64(item->MealCode)).second) {
+        db.MealSuggestionAdd(userId, date, item->MealCode, item->MealSuggestion);
+      }
+      db.MealItemAdd(item->UserID, item->MealDate, item->MealCode, item->FoodID, item->GramWeight,
+                     item->Measure.left(50), item->NumberOfServings, item->MeasureID);
+    }
+  });
+}

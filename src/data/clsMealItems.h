@@ -1,0 +1,74 @@
+#pragma once
+
+#include "app/basMain_Enums.h"
+#include "core/KeyedCollection.h"
+#include "data/clsMealItem.h"
+#include "framework/NullableDate.h"
+
+#include <QString>
+
+// The in-memory meal plan of a client: normally the items of one client and
+// one date, loaded, changed by meal and food, and saved back whole; loaded
+// without a date, all of the client's items over all dates (to find the
+// dates that have meals).
+//
+// Each item is held under GetKey of its client, date, meal and food, in the
+// order added (positions 1 to Count). Add never adds a key a second time, so
+// a plan holds a food at most once per client, day and meal, whatever its
+// measure. Two stored rows with one key (only written from outside) both
+// load; the key then reaches the first.
+//
+// Nothing is written before Save: Add, Edit, Delete and DeleteDay change
+// only the items held. Items are shared: Item hands out the held object.
+// Every database call takes basMain::ALDB afresh. Main thread only.
+class clsMealItems {
+public:
+  clsMealItems() = default;
+
+  qint64 Count() const { return mcolMealItems.Count(); }
+  // The first item under the key; none when no item has it.
+  clsMealItemRef Item(const QString& key) const { return mcolMealItems.Item(key); }
+  // The item at a position from 1 to Count; none outside.
+  clsMealItemRef Item(qint64 position) const { return mcolMealItems.Item(position); }
+
+  // Replaces the held items by the client's stored items of the date's day,
+  // by meal code and food name, each with its meal's note (empty when the
+  // meal has none). With a Nil date: all of the client's items, by date,
+  // meal code and food name, each with an empty note and keyed with its own
+  // date. Items whose food no longer exists are left out. What was held is
+  // dropped first; a failure is raised and leaves the items read before it.
+  void GetMealItems(qint32 userId, const NullableDate& date);
+
+  // Appends a new item (Logged false) unless one is held under its key;
+  // true when added. A false answer leaves the held item as it was.
+  bool Add(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode, qint32 foodId, float gramWeight,
+           const QString& measure, float numberOfServings, const QString& mealSuggestion, qint64 measureId);
+  // Sets gram weight, measure text, servings and note of the item under the
+  // key; its client, date, meal, food and MeasureID stay. Nothing happens
+  // when no item is held under the key.
+  void Edit(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode, qint32 foodId, float gramWeight,
+            const QString& measure, float numberOfServings, const QString& mealSuggestion);
+  // Removes the first item under the key; nothing when none is held.
+  void Delete(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode, qint32 foodId);
+  // Removes every held item of the client whose date equals the date
+  // exactly, time of day included; the others keep their order.
+  void DeleteDay(qint32 userId, const NullableDate& date);
+
+  // Replaces the client's stored items and meal notes of the date's day by
+  // the held items, in one nested transaction: a failure is raised, rolls
+  // the whole day back to what was stored before, and leaves the held items
+  // as they were, so the caller may save again. Each meal that has items
+  // gets one note row, from the note of its first item (an empty note is
+  // stored as empty text); a meal without items keeps no note. Each item is
+  // written with its own client and date and its measure text cut to 50
+  // characters. The held items are not changed.
+  void Save(qint32 userId, const NullableDate& date);
+
+  // "client|month|day|year|meal|food", each a whole number in the Code form
+  // (12|3|5|2024|2|-7); the time of day is left out. A Nil date raises the
+  // nil-object error.
+  static QString GetKey(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode, qint32 foodId);
+
+private:
+  KeyedCollection<clsMealItem> mcolMealItems;
+};
