@@ -1,0 +1,201 @@
+#include "data/MealFixture.h"
+#include "data/clsMealItems.h"
+
+#include "core/RuntimeException.h"
+
+namespace {
+
+using basMain::MealCodeEnum;
+
+// "food/meal/servings/note" of every held item, in position order.
+QStringList Held(const clsMealItems& items) {
+  QStringList held;
+  for (qint64 position = 1; position <= items.Count(); ++position) {
+    const clsMealItemRef item = items.Item(position);
+    held << QStringLiteral("%1/%2/%3/%4")
+                .arg(item->FoodID)
+                .arg(qint64(item->MealCode))
+                .arg(double(item->NumberOfServings))
+                .arg(item->MealSuggestion);
+  }
+  return held;
+}
+
+class MealItemsTest : public MealFixture {
+protected:
+  // Ann's plan of 5 March, as the meal planner loads it.
+  clsMealItems AnnsDay() {
+    clsMealItems items;
+    items.GetMealItems(1, At(2024, 3, 5));
+    return items;
+  }
+};
+
+TEST_F(MealItemsTest, KeysJoinClientMonthDayYearMealAndFoodWithoutTheTime) {
+  EXPECT_EQ(clsMealItems::GetKey(12, At(2024, 3, 5), MealCodeEnum::Lunch, -7), QStringLiteral("12|3|5|2024|2|-7"));
+  EXPECT_EQ(clsMealItems::GetKey(12, At(2024, 3, 5, 18, 30), MealCodeEnum::Lunch, -7),
+            QStringLiteral("12|3|5|2024|2|-7"));
+  EXPECT_EQ(clsMealItems::GetKey(-1, At(2023, 12, 31), MealCodeEnum::EveningSnack, 100004),
+            QStringLiteral("-1|12|31|2023|5|100004"));
+  EXPECT_THROW(clsMealItems::GetKey(1, NullableDate(), MealCodeEnum::Lunch, 1), NilObjectException);
+}
+
+TEST_F(MealItemsTest, ADayLoadsByMealAndNameWithEachMealsNote) {
+  const clsMealItems items = AnnsDay();
+  EXPECT_EQ(Held(items), (QStringList{"100/0/1/Eat slowly", "102/0/1/Eat slowly", "-7/2/2/Don't skip"}));
+
+  const clsMealItemRef cereal = items.Item(clsMealItems::GetKey(1, At(2024, 3, 5), MealCodeEnum::Breakfast, 102));
+  ASSERT_TRUE(cereal);
+  EXPECT_EQ(cereal->UserID, 1);
+  EXPECT_EQ(cereal->MealDate, At(2024, 3, 5));
+  EXPECT_EQ(cereal->GramWeight, 30.0f);
+  EXPECT_EQ(cereal->Measure, QStringLiteral("cup"));
+  EXPECT_EQ(cereal->MeasureID, 5);
+  EXPECT_FALSE(cereal->Logged);
+  // A row without a measure identifier reads as 0.
+  EXPECT_EQ(items.Item(1)->MeasureID, 0);
+  EXPECT_FALSE(items.Item(clsMealItems::GetKey(1, At(2024, 3, 5), MealCodeEnum::Lunch, 102)));
+
+  // A meal whose only note is blank has an empty note; a day without items is empty.
+  clsMealItems next;
+  next.GetMealItems(1, At(2024, 3, 6, 14, 0));
+  EXPECT_EQ(Held(next), (QStringList{"100/0/0.5/", "101/4/1/"}));
+  next.GetMealItems(1, At(2024, 3, 7));
+  EXPECT_EQ(next.Count(), 0);
+}
+
+TEST_F(MealItemsTest, WithoutADateEveryDayLoadsByDateMealAndNameWithEmptyNotes) {
+  clsMealItems items;
+  items.GetMealItems(1, NullableDate());
+  EXPECT_EQ(Held(items), (QStringList{"100/0/1/", "102/0/1/", "-7/2/2/", "100/0/0.5/", "101/4/1/"}));
+  // Each item is keyed with its own date.
+  EXPECT_EQ(items.Item(clsMealItems::GetKey(1, At(2024, 3, 6), MealCodeEnum::Breakfast, 100))->NumberOfServings, 0.5f);
+  EXPECT_EQ(items.Item(clsMealItems::GetKey(1, At(2024, 3, 5), MealCodeEnum::Breakfast, 100))->NumberOfServings, 1.0f);
+}
+
+TEST_F(MealItemsTest, AFoodStandsOnceInAMealWhateverItsMeasure) {
+  clsMealItems items = AnnsDay();
+  EXPECT_FALSE(items.Add(1, At(2024, 3, 5), MealCodeEnum::Breakfast, 100, 100, "gram(s)", 3, "", 9));
+  const clsMealItemRef apple = items.Item(clsMealItems::GetKey(1, At(2024, 3, 5), MealCodeEnum::Breakfast, 100));
+  EXPECT_EQ(apple->Measure, QStringLiteral("medium"));
+  EXPECT_EQ(apple->NumberOfServings, 1.0f);
+  EXPECT_EQ(items.Count(), 3);
+  // The same food in another meal of the day is held beside it.
+  EXPECT_TRUE(items.Add(1, At(2024, 3, 5), MealCodeEnum::Dinner, 100, 100, "gram(s)", 3, "", 9));
+  EXPECT_EQ(items.Count(), 4);
+}
+
+TEST_F(MealItemsTest, EditDeleteAndDeleteDayActOnlyOnWhatTheyName) {
+  clsMealItems items = AnnsDay();
+  items.Edit(1, At(2024, 3, 5), MealCodeEnum::Breakfast, 102, 40, "bowl", 1.5f, "More milk");
+  const clsMealItemRef cereal = items.Item(2);
+  EXPECT_EQ(cereal->GramWeight, 40.0f);
+  EXPECT_EQ(cereal->Measure, QStringLiteral("bowl"));
+  EXPECT_EQ(cereal->NumberOfServings, 1.5f);
+  EXPECT_EQ(cereal->MealSuggestion, QStringLiteral("More milk"));
+  EXPECT_EQ(cereal->MeasureID, 5);
+
+  // A food the meal does not hold: nothing changes.
+  items.Edit(1, At(2024, 3, 5), MealCodeEnum::Lunch, 102, 1, "x", 9, "x");
+  items.Delete(1, At(2024, 3, 5), MealCodeEnum::Dinner, 100);
+  EXPECT_EQ(Held(items), (QStringList{"100/0/1/Eat slowly", "102/0/1.5/More milk", "-7/2/2/Don't skip"}));
+
+  items.Delete(1, At(2024, 3, 5), MealCodeEnum::Breakfast, 100);
+  EXPECT_EQ(Held(items), (QStringList{"102/0/1.5/More milk", "-7/2/2/Don't skip"}));
+
+  // DeleteDay takes the date exactly, time of day included, and the client.
+  items.Add(1, At(2024, 3, 5, 8, 0), MealCodeEnum::AMSnack, 100, 182, "medium", 1, "", 0);
+  items.Add(2, At(2024, 3, 5), MealCodeEnum::AMSnack, 101, 173, "serving(s)", 1, "", 0);
+  items.DeleteDay(1, At(2024, 3, 5));
+  EXPECT_EQ(Held(items), (QStringList{"100/1/1/", "101/1/1/"}));
+}
+
+TEST_F(MealItemsTest, ADaySavedAndLoadedAgainKeepsItsItemsAndNotes) {
+  clsMealItems items = AnnsDay();
+  const QString longMeasure = QStringLiteral("cup, diced, with skin, about 1/2 inch cubes (3 oz total)");
+  ASSERT_GT(longMeasure.size(), 50);
+  ASSERT_TRUE(items.Add(1, At(2024, 3, 5), MealCodeEnum::Dinner, 101, 173, longMeasure, 1, "Light dinner", 0));
+  items.Edit(1, At(2024, 3, 5), MealCodeEnum::Lunch, -7, 250, "bowl", 1, "");
+  items.Save(1, At(2024, 3, 5, 12, 0));
+
+  // The whole day is rewritten; every other day and client stays.
+  EXPECT_EQ(Committed("SELECT Measure FROM MealItem WHERE FoodID = 101 AND UserID = 1 AND MealDate LIKE '2024-03-05%'"),
+            QVariantList{longMeasure.left(50)});
+  EXPECT_EQ(Committed("SELECT IFNULL(MeasureID, 'NULL') FROM MealItem WHERE UserID = 1 AND MealDate = "
+                      "'2024-03-05 00:00:00' ORDER BY MealCode, FoodID"),
+            (QVariantList{"NULL", 5, 7, "NULL"}));
+  EXPECT_EQ(Committed("SELECT MealCode || ':' || Suggestion FROM MealSuggestion WHERE UserID = 1 AND MealDate = "
+                      "'2024-03-05 00:00:00' ORDER BY MealCode"),
+            (QVariantList{"0:Eat slowly", "2:", "4:Light dinner"}));
+  EXPECT_EQ(Committed("SELECT count(*) FROM MealItem WHERE NOT (UserID = 1 AND MealDate = '2024-03-05 00:00:00')"),
+            QVariantList{4});
+
+  // The held item keeps its whole measure text.
+  EXPECT_EQ(items.Item(4)->Measure, longMeasure);
+
+  clsMealItems loaded = AnnsDay();
+  EXPECT_EQ(Held(loaded), (QStringList{"100/0/1/Eat slowly", "102/0/1/Eat slowly", "-7/2/1/", "101/4/1/Light dinner"}));
+}
+
+TEST_F(MealItemsTest, AnItemAppendedToAnEarlierMealGivesThatMealStillOneNote) {
+  clsMealItems items = AnnsDay();
+  // Breakfast, breakfast, lunch, then breakfast again at the end.
+  ASSERT_TRUE(items.Add(1, At(2024, 3, 5), MealCodeEnum::Breakfast, 101, 173, "serving(s)", 1, "ignored", 0));
+  items.Save(1, At(2024, 3, 5));
+  EXPECT_EQ(Committed("SELECT MealCode || ':' || Suggestion FROM MealSuggestion WHERE UserID = 1 AND MealDate = "
+                      "'2024-03-05 00:00:00' ORDER BY MealCode"),
+            (QVariantList{"0:Eat slowly", "2:Don't skip"}));
+  EXPECT_EQ(Committed("SELECT count(*) FROM MealItem WHERE UserID = 1 AND MealDate = '2024-03-05 00:00:00'"),
+            QVariantList{4});
+}
+
+TEST_F(MealItemsTest, AnEmptyPlanSavedClearsTheDayAndItsNotes) {
+  clsMealItems items;
+  items.Save(1, At(2024, 3, 6));
+  EXPECT_EQ(Committed("SELECT count(*) FROM MealItem WHERE MealDate = '2024-03-06 00:00:00'"), QVariantList{0});
+  EXPECT_EQ(Committed("SELECT count(*) FROM MealSuggestion WHERE MealDate = '2024-03-06 00:00:00'"), QVariantList{0});
+  EXPECT_EQ(Committed("SELECT count(*) FROM MealItem WHERE UserID = 1"), QVariantList{3});
+  EXPECT_EQ(Committed("SELECT count(*) FROM MealSuggestion WHERE UserID = 1"), QVariantList{2});
+}
+
+TEST_F(MealItemsTest, ASaveThatFailsHalfwayLeavesTheStoredDayAndTheHeldItemsAsTheyWere) {
+  clsMealItems items = AnnsDay();
+  items.Edit(1, At(2024, 3, 5), MealCodeEnum::Breakfast, 100, 182, "medium", 3, "Changed");
+  const QStringList heldBefore = Held(items);
+  const QStringList storedBefore = StoredMeals();
+  // The day's delete and two inserts pass; the third insert is refused.
+  Exec(R"sql(CREATE TRIGGER ThirdItemRefused BEFORE INSERT ON MealItem
+             WHEN (SELECT count(*) FROM MealItem WHERE UserID = 1 AND MealDate = '2024-03-05 00:00:00') >= 2
+             BEGIN SELECT RAISE(ABORT, 'meal items are locked'); END)sql");
+
+  const RuntimeException error = Raised([&] { items.Save(1, At(2024, 3, 5)); });
+  EXPECT_TRUE(error.Message.contains(QStringLiteral("meal items are locked"))) << error.Message.toStdString();
+  EXPECT_EQ(StoredMeals(), storedBefore);
+  EXPECT_EQ(Held(items), heldBefore);
+  EXPECT_EQ(Db().SqlTransactionCount, 0);
+
+  // The caller can save again once the cause is gone.
+  Exec("DROP TRIGGER ThirdItemRefused");
+  items.Save(1, At(2024, 3, 5));
+  EXPECT_EQ(Committed("SELECT NumberOfServings FROM MealItem WHERE UserID = 1 AND FoodID = 100 AND MealDate = "
+                      "'2024-03-05 00:00:00'"),
+            QVariantList{3.0});
+}
+
+TEST_F(MealItemsTest, TwoStoredRowsWithOneKeyBothLoadTheFirstAnswersAndBothAreSavedBack) {
+  Exec(
+      "INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings) "
+      "VALUES (1, '2024-03-05 00:00:00', 2, -7, 100, 'cup', 4)");
+  clsMealItems items = AnnsDay();
+  ASSERT_EQ(items.Count(), 4);
+  const QString soup = clsMealItems::GetKey(1, At(2024, 3, 5), MealCodeEnum::Lunch, -7);
+  const float first = items.Item(soup)->NumberOfServings;
+  EXPECT_EQ(items.Item(soup), items.Item(3));
+  items.Save(1, At(2024, 3, 5));
+  EXPECT_EQ(Committed("SELECT count(*) FROM MealItem WHERE FoodID = -7"), QVariantList{2});
+  items.Delete(1, At(2024, 3, 5), MealCodeEnum::Lunch, -7);
+  ASSERT_EQ(items.Count(), 3);
+  EXPECT_NE(items.Item(soup)->NumberOfServings, first);
+}
+
+}  // namespace
