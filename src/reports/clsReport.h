@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Picture.h"
 #include "framework/PrinterSetup.h"
 #include "reports/AbstractGraphics.h"
 #include "reports/clsReportFont.h"
@@ -98,6 +99,64 @@ public:
   // The border wish of the body item after this one; False for the last
   // item and for an item not in the body.
   bool DoesNextItemUseBorder(const clsReportObject* item) const;
+
+  // ---- building ----
+  // Each operation makes one item and appends it through AddItem, so it
+  // lands in the current section (or nowhere for a section code outside 0
+  // to 4). Sizes and positions are points; the items scale them. Items keep
+  // clones of the fonts they are given; the operations copy nothing else.
+  //
+  // A row of text cells by its column specification (see
+  // clsReportRow::SetupCells), returned so that the caller can still change
+  // its cells.
+  std::shared_ptr<clsReportRow> AddRow(const clsReportFontRef& font, const QColor& backColor, const QString& columnSpec,
+                                       const QString& texts, bool wrap);
+  // AddRow framed by grid lines 1 point wide in gridColor, with text cells
+  // padded by 2.
+  std::shared_ptr<clsReportRow> AddGridRow(const clsReportFontRef& font, const QColor& backColor,
+                                           const QColor& gridColor, const QString& columnSpec, const QString& texts,
+                                           bool wrap);
+  // count blank one-line rows ("<1", " "); nothing for a count below 1.
+  void AddRowSpace(const clsReportFontRef& font, const QColor& backColor, qint64 count);
+  // Text in a copy of font, or of DefaultFont when none is given; an empty
+  // text becomes one blank. multiPage: a paragraph that flows over pages;
+  // otherwise one unwrapped row in DefaultBackColor aligned by
+  // DefaultAlignment ("<1", ">1", "^1"; another code gives an empty
+  // specification, a column of width 0 that shows nothing). Without any
+  // font the nil-object error is raised.
+  void SetParagraph(bool multiPage, const clsReportFontRef& font, const QString& text);
+  // Change DefaultFont in place, and so every item later given it
+  // uncopied; without a DefaultFont they raise the nil-object error.
+  void SetFontSize(qint64 size);
+  void SetFontBold(bool bold);
+  void SetFontItalic(bool italic);
+  void SetFontColor(const QColor& color);
+  // DefaultAlignment, unchecked: 0 left, 1 right, 2 centre.
+  void SetTextAlign(qint64 code);
+  // A picture at its own size (clsReportPicture), by image store name
+  // ("logo": the report logo) or given.
+  void AddPicture(qint64 top, qint64 left, const QString& name, bool floating);
+  void AddPicture(qint64 top, qint64 left, const PictureRef& picture, bool floating);
+  // A picture of width x height points: width first here.
+  void AddPicture(const QString& name, bool floating, qint64 top, qint64 left, qint64 width, qint64 height);
+  void AddPicture(const PictureRef& picture, bool floating, qint64 top, qint64 left, qint64 width, qint64 height);
+  // A rule 1 point of light grey (clsReportRowLine), or height points of
+  // color.
+  void AddLine();
+  void AddLine(qint64 height, const QColor& color);
+  void AddPageBreak();
+  // A row of its own holding one full-width rectangle cell
+  // (clsReportRowRect): margins and width are shares of the column.
+  void AddRowRect(const QColor& fillColor, double leftMargin, double rightMargin, double rectWidth, qint64 height);
+  // Free text (clsReportFloatingText) whose given place moves 18 points up
+  // and 18 left; align is the floating text's own (1 centre, 2 right,
+  // other left). Without a font the DefaultFont itself is handed over
+  // (and cloned there), or none when there is none.
+  void AddFloatingText(const QString& text, qint64 left, qint64 top, qint64 width, qint64 align,
+                       const clsReportFontRef& font);
+  // The width of row bands and rules: CapRowWidthOn's final width when it
+  // is set (in any section or none), otherwise PrintWidth.
+  qint64 CapRowWidth();
 
   // ---- layout and pages ----
   // Lays the body out on pages for the area of height x width at (left,

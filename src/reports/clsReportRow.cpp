@@ -1,0 +1,160 @@
+#include "reports/clsReportRow.h"
+
+#include "core/RuntimeException.h"
+#include "core/VarTypes.h"
+#include "reports/clsReport.h"
+#include "reports/clsReportCellLine.h"
+#include "reports/clsReportCellText.h"
+
+#include <algorithm>
+
+clsReportRow::clsReportRow() = default;
+
+clsReportRow::clsReportRow(const clsReportFontRef& font, const QColor& backColor)
+    : RowBackColor(backColor), TextFont(NotNil(font.get())->Clone()) {}
+
+clsReportRow::clsReportRow(const clsReportFontRef& font, const QColor& backColor, const QString& columnSpec,
+                           const QString& texts, bool wrap)
+    : clsReportRow(font, backColor) {
+  SetupCells(columnSpec, texts, wrap);
+}
+
+void clsReportRow::Draw(clsReport& report, qint64) {
+  qint64 x = report.PrintLeft;
+  const qint64 availableWidth = GetAvailableWidth(report);
+  const qint64 rowHeight = GetReportHeight(report);
+  DrawBackground(report);
+  for (const clsReportRowCellRef& cell : Cells) {
+    clsReportRowCell& c = *NotNil(cell.get());
+    if (!c.HasFont()) UseFont(report, true);
+    c.Draw(report, report.CurrentTop, x, availableWidth, rowHeight);
+    x += c.GetColumnWidth(report, availableWidth);
+  }
+  report.CurrentTop += rowHeight;
+}
+
+qint64 clsReportRow::GetReportHeight(clsReport& report) {
+  const qint64 availableWidth = GetAvailableWidth(report);
+  qint64 height = 0;
+  for (const clsReportRowCellRef& cell : Cells) {
+    // Cells without a font of their own measure in the row's.
+    UseFont(report, false);
+    height = std::max(height, NotNil(cell.get())->GetReportHeight(report, availableWidth));
+  }
+  return height;
+}
+
+bool clsReportRow::SameTypeStyle() {
+  return std::none_of(Cells.begin(), Cells.end(),
+                      [](const clsReportRowCellRef& cell) { return NotNil(cell.get())->HasFont(); });
+}
+
+void clsReportRow::AppendCell(const clsReportRowCellRef& cell) { Cells.push_back(cell); }
+
+void clsReportRow::DrawBackground(clsReport& report) {
+  AbstractGraphics& page = *NotNil(report.Page.get());
+  if (!clsReportRowCell::IsWhite(RowBackColor)) {
+    page.SetForeColor(RowBackColor);
+    page.FillRect(report.PrintLeft, report.CurrentTop, report.CapRowWidth(), GetReportHeight(report));
+  } else if (DoDrawWhiteBackground) {
+    page.ClearRect(report.PrintLeft, report.CurrentTop, report.CapRowWidth(), GetReportHeight(report));
+  }
+}
+
+void clsReportRow::UseFont(clsReport& report, bool withColour) {
+  if (TextFont) TextFont->Use(report.Page.get(), report.ScalingFactor, withColour);
+}
+
+void clsReportRow::SetupCells(const QString& columnSpec, const QString& texts, bool wrap) {
+  const QStringList specs = columnSpec.split(u'|');
+  const QStringList pieces = texts.split(u'|');
+  ClearCells();
+  const qsizetype count = std::min(specs.size(), pieces.size());
+  for (qsizetype i = 0; i < count; ++i) {
+    auto cell = std::make_shared<clsReportCellText>();
+    const QString& spec = specs[i];
+    if (spec.startsWith(u'<')) {
+      cell->SetAlignHorizontal(0);
+    } else if (spec.startsWith(u'^')) {
+      cell->SetAlignHorizontal(2);
+    } else if (spec.startsWith(u'>')) {
+      cell->SetAlignHorizontal(1);
+    }
+    // The first character is the alignment's place even when it is none.
+    cell->WidthFraction = VarTypes::ToDoubleCode(QStringView(spec).mid(1));
+    cell->Text = pieces[i];
+    cell->Wrap = wrap;
+    AppendCell(cell);
+  }
+}
+
+void clsReportRow::ClearCells() { Cells.clear(); }
+
+void clsReportRow::SetCells(const Cells_t& cells) { Cells = cells; }
+
+void clsReportRow::SetCellBackColor(qint64 index, const QColor& color) {
+  if (index < 0 || index >= qint64(Cells.size()) || !Cells[std::size_t(index)]) return;
+  Cells[std::size_t(index)]->BackColor = color;
+}
+
+void clsReportRow::ReplaceCell(qint64 index, const clsReportRowCellRef& cell) {
+  if (index < 0) throw OutOfBoundsException();
+  if (index < qint64(Cells.size())) Cells[std::size_t(index)] = cell;
+}
+
+void clsReportRow::SetCellsAlignHorizontal(qint64 code) {
+  for (const clsReportRowCellRef& cell : Cells) NotNil(cell.get())->SetAlignHorizontal(code);
+}
+
+void clsReportRow::SetCellsAlignVertical(qint64 code) {
+  for (const clsReportRowCellRef& cell : Cells) NotNil(cell.get())->SetAlignVertical(code);
+}
+
+void clsReportRow::SetCellsBackColor(const QColor& color) {
+  for (const clsReportRowCellRef& cell : Cells) NotNil(cell.get())->BackColor = color;
+}
+
+qint64 clsReportRow::GetAvailableWidth(clsReport& report) {
+  qint64 width = report.PrintWidth;
+  for (const clsReportRowCellRef& cell : Cells) {
+    clsReportRowCell& c = *NotNil(cell.get());
+    if (c.IsFixedWidth()) width -= c.GetColumnWidth(report, report.PrintWidth);
+  }
+  return width;
+}
+
+void clsReportRow::SetupBorder(qint64 pixelWidth, const QColor& color, qint64 pad) {
+  if (Cells.empty()) return;
+  clsReportCellLine line;
+  line.ForeColor = color;
+  line.Pad = pad;
+  line.PixelWidth = pixelWidth;
+  for (qint64 position = qint64(Cells.size()); position >= 0; --position) {
+    Cells.insert(Cells.begin() + position, line.Clone());
+  }
+}
+
+void clsReportRow::SetCellTextPadding(qint64 padding) {
+  for (const clsReportRowCellRef& cell : Cells) {
+    if (auto* text = dynamic_cast<clsReportCellText*>(cell.get())) text->Padding = padding;
+  }
+}
+
+void clsReportRow::CellLineColor(const QColor& color, std::initializer_list<qint64> indexes) {
+  for (const qint64 index : indexes) {
+    if (index < 0 || index >= qint64(Cells.size())) continue;
+    if (auto* line = dynamic_cast<clsReportCellLine*>(Cells[std::size_t(index)].get())) line->ForeColor = color;
+  }
+}
+
+qint64 clsReportRow::GetFinalWidth(clsReport& report) {
+  const qint64 availableWidth = GetAvailableWidth(report);
+  qint64 width = 0;
+  for (const clsReportRowCellRef& cell : Cells) width += NotNil(cell.get())->GetColumnWidth(report, availableWidth);
+  return width;
+}
+
+void clsReportRow::SetCellFont(qint64 index, const clsReportFontRef& font) {
+  if (index < 0 || index >= qint64(Cells.size())) throw OutOfBoundsException();
+  NotNil(Cells[std::size_t(index)].get())->SetFont(font);
+}

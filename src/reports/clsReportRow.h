@@ -1,0 +1,97 @@
+#pragma once
+
+#include "reports/clsReportFont.h"
+#include "reports/clsReportObject.h"
+#include "reports/clsReportRowCell.h"
+
+#include <QColor>
+#include <QString>
+#include <initializer_list>
+#include <vector>
+
+// One horizontal line of a report: its cells laid out left to right from
+// the document's PrintLeft, as tall as its tallest cell, over an optional
+// background band as wide as the document's CapRowWidth. Drawing moves the
+// document's CurrentTop down by the row's height.
+//
+// Widths: fixed-width cells (grid lines) keep their own width; the rest of
+// PrintWidth, the available width, is shared by the other cells by their
+// WidthFraction, each column floored on its own. Fractions are neither
+// normalised nor clipped. Nothing is kept between calls: every measurement
+// reads the cells and the print area afresh.
+//
+// The row applies its own font (when it has one) before measuring every
+// cell and before drawing each cell that has no font of its own.
+class clsReportRow : public clsReportObject {
+public:
+  using Cells_t = std::vector<clsReportRowCellRef>;
+
+  // No cells, no font, white.
+  clsReportRow();
+  // A clone of the font and the band colour; a missing font raises the
+  // nil-object error.
+  clsReportRow(const clsReportFontRef& font, const QColor& backColor);
+  // As above, then SetupCells.
+  clsReportRow(const clsReportFontRef& font, const QColor& backColor, const QString& columnSpec, const QString& texts,
+               bool wrap);
+
+  // Left to right; the cells are the builder's shared references.
+  Cells_t Cells;
+  // White paints no band.
+  QColor RowBackColor = Qt::white;
+  // The row's own clone, or none.
+  clsReportFontRef TextFont;
+  // A white band is cleared to white rather than left alone.
+  bool DoDrawWhiteBackground = false;
+
+  void Draw(clsReport& report, qint64 page) override;
+  // The tallest cell's height; 0 without cells.
+  qint64 GetReportHeight(clsReport& report) override;
+
+  // True when no cell has a font of its own.
+  virtual bool SameTypeStyle();
+  virtual void AppendCell(const clsReportRowCellRef& cell);
+  // Fills the band (PrintLeft, CurrentTop, CapRowWidth, row height) in
+  // RowBackColor and leaves that colour on the page; a white band is
+  // cleared with DoDrawWhiteBackground and otherwise left alone.
+  virtual void DrawBackground(clsReport& report);
+  virtual void UseFont(clsReport& report, bool withColour);
+  // Replaces the cells by one text cell per column of the "|"-separated
+  // specification and texts, as many as the shorter list has pieces. A
+  // piece is an alignment character ("<" left, ">" right, "^" centre;
+  // always consumed, anything else means left) and the column's fraction,
+  // read with "." as the decimal point whatever the locale; an unreadable
+  // fraction is 0, which hides the column. "<0.16|>0.14" with "Name|12"
+  // gives a left column of 16 and a right one of 14 per cent.
+  virtual void SetupCells(const QString& columnSpec, const QString& texts, bool wrap);
+  virtual void ClearCells();
+  // Takes the list of cell references; the cells stay shared with the
+  // caller, the list itself is the row's.
+  virtual void SetCells(const Cells_t& cells);
+  // An index outside the cells changes nothing and raises nothing.
+  virtual void SetCellBackColor(qint64 index, const QColor& color);
+  // An index past the last cell changes nothing; a negative one raises the
+  // out-of-bounds error.
+  virtual void ReplaceCell(qint64 index, const clsReportRowCellRef& cell);
+  virtual void SetCellsAlignHorizontal(qint64 code);
+  virtual void SetCellsAlignVertical(qint64 code);
+  virtual void SetCellsBackColor(const QColor& color);
+  // PrintWidth less the fixed-width cells; may be negative.
+  virtual qint64 GetAvailableWidth(clsReport& report);
+  // Puts a copy of a line cell (pixelWidth and pad in points) before every
+  // cell and after the last: N cells become 2N + 1, lines at the even
+  // indexes. Nothing on a row without cells; a second call adds more lines.
+  virtual void SetupBorder(qint64 pixelWidth, const QColor& color, qint64 pad);
+  // Padding of every text cell (bar cells included; dynamic-width cells
+  // are not text cells).
+  virtual void SetCellTextPadding(qint64 padding);
+  // Recolours the line cells at the indexes; other indexes are skipped.
+  virtual void CellLineColor(const QColor& color, std::initializer_list<qint64> indexes);
+  // The sum of all columns, fixed and fractional.
+  virtual qint64 GetFinalWidth(clsReport& report);
+  // SetFont on one cell; an index outside the cells raises the
+  // out-of-bounds error.
+  virtual void SetCellFont(qint64 index, const clsReportFontRef& font);
+};
+
+using clsReportRowRef = std::shared_ptr<clsReportRow>;
