@@ -1,4 +1,5 @@
 #include "core/RuntimeException.h"
+#include "framework/gui/DateControl.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/PopupMenu.h"
@@ -95,4 +96,33 @@ TEST(Controls, PopupAndListRowsWithTags) {
   EXPECT_EQ(list.ListIndex(), 0);
   list.SetListIndex(-1);
   EXPECT_EQ(list.ListIndex(), -1);
+}
+
+TEST(Controls, ADatePickerStartsEmptyAndReportsEachNewDay) {
+  auto* form = new Window;
+  form->SetBounds(100, 100, 300, 120);
+  auto* picker = NewControl<DateControl>(form, "dtpDay", 10, 10, 140, 22);
+  auto* other = NewControl<TextField>(form, "txtOther", 10, 50, 140, 22);
+  QSignalSpy changes(picker, &DateControl::ValueChanged);
+  EXPECT_FALSE(picker->HasDate());
+  EXPECT_TRUE(picker->Value().IsNil());
+  EXPECT_TRUE(picker->text().trimmed().isEmpty());
+
+  picker->SetValue(NullableDate::FromParts(1950, 1, 1, 13, 30));
+  EXPECT_EQ(picker->Value(), NullableDate::FromParts(1950, 1, 1));
+  EXPECT_EQ(changes.count(), 1);
+  picker->SetValue(NullableDate::FromParts(1950, 1, 1));
+  EXPECT_EQ(changes.count(), 1);  // the same day is no change
+
+  // Typed, the day counts once the entry is finished, not at each digit.
+  form->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  picker->setFocus();
+  picker->setSelectedSection(QDateTimeEdit::YearSection);
+  QTest::keyClicks(picker, "1961");
+  EXPECT_EQ(changes.count(), 1);
+  other->setFocus();
+  EXPECT_EQ(changes.count(), 2);
+  EXPECT_EQ(picker->Value().Year(), 1961);
+  delete form;
 }

@@ -47,6 +47,9 @@ baseWindow* NewfrmExerciseLog();
 baseWindow* NewfrmFAM();
 baseWindow* NewfrmContestUser();
 baseWindow* NewfrmWebUpload();
+// The choice of the body-composition scale model, shown modally by the diet
+// wizard before the scale window.
+Window* NewfrmScaleSelector();
 // Reports (Features_Reports.cpp).
 baseWindow* NewfrmUserReports();
 Window* NewfrmReportHeader();

@@ -43,4 +43,9 @@ baseWindow* NewfrmWebUpload() {
   return nullptr;
 }
 
+Window* NewfrmScaleSelector() {
+  NotAvailable(QStringLiteral("The scale reader"));
+  return nullptr;
+}
+
 }  // namespace Features

@@ -46,4 +46,8 @@ void TextField::focusInEvent(QFocusEvent* event) {
 void TextField::focusOutEvent(QFocusEvent* event) {
   QLineEdit::focusOutEvent(event);
   Unhandled::Guard([this] { Event_LostFocus(); });
+  const Qt::FocusReason reason = event->reason();
+  if (reason != Qt::ActiveWindowFocusReason && reason != Qt::PopupFocusReason) {
+    Unhandled::Guard([this] { emit LostFocus(); });
+  }
 }

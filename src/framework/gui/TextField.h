@@ -4,7 +4,9 @@
 
 // The framework's single-line text field. Its TextChange event is Qt's
 // textChanged signal. Event_KeyDown sees every key typed into the field
-// before the field does and swallows it by returning True.
+// before the field does and swallows it by returning True. Its LostFocus
+// event is raised when the focus moves from the field to another control,
+// not when the field's window goes to the back or a popup opens over it.
 class TextField : public QLineEdit {
   Q_OBJECT
 public:
@@ -15,6 +17,9 @@ public:
   bool ReadOnly() const { return isReadOnly(); }
   void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
   void SelectAll() { selectAll(); }
+
+signals:
+  void LostFocus();
 
 protected:
   // The key as the text it types (one character; control keys as their

@@ -1,0 +1,71 @@
+#include "framework/gui/DateControl.h"
+
+#include <QCalendarWidget>
+#include <QEvent>
+#include <QLocale>
+
+namespace {
+
+// The day an empty control holds; it shows as a blank.
+QDate EmptyDay() { return QDate(1752, 9, 14); }
+
+// The locale's short date with the year in four digits, so a birth year is
+// never read into the wrong century.
+QString DisplayFormat() {
+  QString format = QLocale().dateFormat(QLocale::ShortFormat);
+  if (!format.contains(QStringLiteral("yyyy"))) format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
+  return format;
+}
+
+// Opens an empty control's calendar on today's month rather than on the blank day.
+class CalendarOpensOnToday : public QObject {
+public:
+  CalendarOpensOnToday(DateControl* control) : QObject(control), mControl(control) {}
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Show && !mControl->HasDate()) {
+      const QDate today = QDate::currentDate();
+      mControl->calendarWidget()->setCurrentPage(today.year(), today.month());
+    }
+    return QObject::eventFilter(watched, event);
+  }
+
+private:
+  DateControl* mControl;
+};
+
+}  // namespace
+
+DateControl::DateControl(QWidget* parent) : QDateEdit(parent) {
+  setCalendarPopup(true);
+  setDisplayFormat(DisplayFormat());
+  setMinimumDate(EmptyDay());
+  setSpecialValueText(QStringLiteral(" "));
+  // The value changes once the user has finished typing, not at each digit.
+  setKeyboardTracking(false);
+  mSilent = true;
+  setDate(EmptyDay());
+  mSilent = false;
+  calendarWidget()->installEventFilter(new CalendarOpensOnToday(this));
+  connect(this, &QDateEdit::dateChanged, this, [this] { OnDateChanged(); });
+}
+
+NullableDate DateControl::Value() const { return mEmpty ? NullableDate() : NullableDate(date()); }
+
+void DateControl::SetValue(const NullableDate& value) {
+  const bool empty = value.IsNil();
+  const QDate day = empty ? EmptyDay() : value.Value().date();
+  if (empty == mEmpty && day == date()) return;
+  mSilent = true;
+  mEmpty = empty;
+  setDate(day);
+  mSilent = false;
+  emit ValueChanged();
+}
+
+void DateControl::OnDateChanged() {
+  if (mSilent) return;
+  mEmpty = date() == EmptyDay();
+  emit ValueChanged();
+}

@@ -1,0 +1,90 @@
+#include "wizard/DietWizardChecks.h"
+
+#include "core/StringExt.h"
+#include "core/Universals_NumberEntry.h"
+#include "core/VarTypes.h"
+
+#include <QLocale>
+
+namespace DietWizardChecks {
+
+namespace {
+
+Fault Refuse(Field field, const char* message) { return {field, QString::fromLatin1(message)}; }
+
+bool Outside(double value, double low, double high) { return value < low || value > high; }
+
+}  // namespace
+
+double TypedWeight(const QString& text) {
+  const QString trimmed = text.trimmed();
+  return Universals::IsNumericEntry(trimmed) ? Universals::EntryToDouble(trimmed) : 0.0;
+}
+
+std::optional<Fault> CheckNamesAndSize(const ProfileEntries& entries) {
+  if (entries.mFirstName.isEmpty()) return Refuse(Field::FirstName, kFirstNameMessage);
+  if (entries.mLastName.isEmpty()) return Refuse(Field::LastName, kLastNameMessage);
+  switch (entries.mUnit) {
+    case basMain::UnitTypeEnum::Imperial:
+      if (entries.mFeet.size() > 1 || VarTypes::ToDoubleLocale(entries.mFeet) < 1) {
+        return Refuse(Field::Feet, kFeetMessage);
+      }
+      if (entries.mInches.isEmpty() || Outside(VarTypes::ToDoubleLocale(entries.mInches), 0, 11)) {
+        return Refuse(Field::Inches, kInchesMessage);
+      }
+      break;
+    case basMain::UnitTypeEnum::Metric:
+      if (entries.mCentimeters.isEmpty() || Outside(VarTypes::ToDoubleLocale(entries.mCentimeters), 31, 300)) {
+        return Refuse(Field::Centimeters, kCentimetersMessage);
+      }
+      if (entries.mWeight.isEmpty() || Outside(TypedWeight(entries.mWeight), 1, 450)) {
+        return Refuse(Field::Weight, kKilogramsMessage);
+      }
+      break;
+  }
+  return std::nullopt;
+}
+
+std::optional<Fault> CheckBirthDateAndGender(const ProfileEntries& entries, const QDate& today) {
+  if (entries.mBirthDate.IsNil() || entries.mBirthDate.Value().date() >= today) {
+    return Fault{Field::BirthDate, BirthDateMessage(today)};
+  }
+  if (!entries.mMale && !entries.mFemale) return Refuse(Field::Gender, kGenderMessage);
+  return std::nullopt;
+}
+
+std::optional<Fault> CheckBodyWeight(const ProfileEntries& entries) {
+  // Each unit has its own bounds, so 450 kg passes as its message promises
+  // although 450 x 2.2 comes out a hair above 990.
+  const bool metric = entries.mUnit == basMain::UnitTypeEnum::Metric;
+  const double weight = TypedWeight(entries.mWeight);
+  if (entries.mWeight.isEmpty() || Outside(weight, 1, metric ? 450 : 990)) {
+    return Refuse(Field::Weight, metric ? kKilogramsMessage : kPoundsMessage);
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> HeightFieldFault(Field field, const QString& text) {
+  if (text.isEmpty()) return std::nullopt;
+  const double value = VarTypes::ToDoubleLocale(text);
+  switch (field) {
+    case Field::Feet:
+      if (Outside(value, 1, 9)) return QString::fromLatin1(kFeetMessage);
+      break;
+    case Field::Inches:
+      if (Outside(value, 0, 11)) return QString::fromLatin1(kInchesMessage);
+      break;
+    case Field::Centimeters:
+      if (Outside(value, 31, 300)) return QString::fromLatin1(kCentimetersMessage);
+      break;
+    default: break;
+  }
+  return std::nullopt;
+}
+
+QString BirthDateMessage(const QDate& today) {
+  return StringExt::MergeData(QStringLiteral("Please enter a date before ^0."),
+                              QLocale().toString(today, QLocale::LongFormat));
+}
+
+}  // namespace DietWizardChecks

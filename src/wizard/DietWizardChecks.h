@@ -1,0 +1,76 @@
+#pragma once
+
+#include "app/basMain_Enums.h"
+#include "framework/NullableDate.h"
+
+#include <QDate>
+#include <QString>
+#include <optional>
+
+// The diet wizard's checks of what was typed, on plain values: each answers
+// the first fault it finds, with the message the user sees and the field the
+// focus goes back to, or nothing when the entries pass.
+namespace DietWizardChecks {
+
+// The fields a fault can name.
+enum class Field { FirstName, LastName, Feet, Inches, Centimeters, Weight, BirthDate, Gender };
+
+struct Fault {
+  Field mField = Field::FirstName;
+  QString mMessage;
+};
+
+// The Profile step as typed: texts as they stand in their fields.
+struct ProfileEntries {
+  QString mFirstName;
+  QString mLastName;
+  QString mFeet;
+  QString mInches;
+  QString mCentimeters;
+  QString mWeight;
+  NullableDate mBirthDate;
+  bool mMale = false;
+  bool mFemale = false;
+  basMain::UnitTypeEnum mUnit = basMain::UnitTypeEnum::Imperial;
+};
+
+// Names, then the height of the display unit, then, in metric display, the
+// weight in kilograms. An empty name is refused; a blank one passes.
+std::optional<Fault> CheckNamesAndSize(const ProfileEntries& entries);
+// The birth date must lie before today (a missing one is refused too), then
+// a gender must be chosen.
+std::optional<Fault> CheckBirthDateAndGender(const ProfileEntries& entries, const QDate& today);
+// The weight in the unit it is typed in: 1 to 990 lb, or 1 to 450 kg in
+// metric display. Text that is not a number counts as 0.
+std::optional<Fault> CheckBodyWeight(const ProfileEntries& entries);
+
+// A height field checked alone as the user leaves it: feet 1 to 9, inches 0
+// to 11, centimetres 31 to 300, both ends allowed; an empty field passes.
+// Answers the field's message when the number is out of its range.
+std::optional<QString> HeightFieldFault(Field field, const QString& text);
+
+// "Please enter a date before " the day in the locale's long form ".".
+QString BirthDateMessage(const QDate& today);
+
+// The number a weight field holds: its trimmed text as typed, 0 when that is
+// not a number.
+double TypedWeight(const QString& text);
+
+// The wizard's messages.
+inline constexpr const char* kFirstNameMessage = "Please enter a First Name.";
+inline constexpr const char* kLastNameMessage = "Please enter a Last Name.";
+inline constexpr const char* kFeetMessage = "Invalid Height (Feet). Please enter a number between 1 and 9.";
+inline constexpr const char* kInchesMessage = "Invalid Height (Inches). Please enter a number between 0 and 11.";
+inline constexpr const char* kCentimetersMessage =
+    "Invalid Height (Centimeters). Please enter a number between 31 and 300.";
+inline constexpr const char* kKilogramsMessage = "Invalid Weight. Please enter a number between 1 and 450.";
+inline constexpr const char* kPoundsMessage = "Invalid Weight. Please enter a number between 1 and 990.";
+inline constexpr const char* kGenderMessage = "Please specify a gender.";
+inline constexpr const char* kLifestyleMessage = "Please specify a lifestyle.";
+inline constexpr const char* kGoalMessage = "Please specify a goal.";
+inline constexpr const char* kProteinMessage = "Please specify a protein requirement.";
+inline constexpr const char* kBodyTypeMessage = "Please specify a body type.";
+inline constexpr const char* kDuplicateMessage =
+    "A user with the same name and birth date already exists in the database.";
+
+}  // namespace DietWizardChecks

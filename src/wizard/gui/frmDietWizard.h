@@ -1,0 +1,330 @@
+#pragma once
+
+#include "ui/baseWindow.h"
+#include "wizard/DietWizardChecks.h"
+
+#include <QString>
+#include <memory>
+#include <vector>
+
+class Canvas;
+class CheckBox;
+class DateControl;
+class Label;
+class Listbox;
+class PictureButton;
+class PushButton;
+class RadioButton;
+class Separator;
+class TabPanel;
+class TextField;
+class Timer;
+class clsDoublePopup;
+class clsExerciseEnergyList;
+class clsUser;
+class xPushButton;
+
+// The diet wizard: the modal window in which the consultant sets up a new
+// client or reworks the current one in eight steps, the pages of the tab
+// panel tabDietWizard: Profile, Exercise, Lifestyle, Goals, Protein, Body
+// Type, Health and Finished. Leaving a step checks it; arriving at Finished
+// with changes checks the whole form and saves.
+//
+// The wizard works on a client object of its own: a new client (UserID -1)
+// in new mode, a copy of the current client in edit mode. The current client
+// (basMain::User) is not touched while the wizard is open; only a successful
+// save makes the wizard's client the current client, so a cancelled wizard
+// leaves the current client as it was.
+//
+// Control arrays (optGender, optProfession, optGoals, optProtein, optBodyType,
+// chkGeneralHealth) are vectors indexed as the design numbers them; each
+// member is named after its array and index (optGender_1). chkGeneralHealth
+// has no member 2.
+class frmDietWizard : public baseWindow {
+  Q_OBJECT
+public:
+  // isNew: a new client (True) or the current client (False); the second
+  // argument is accepted and not used.
+  frmDietWizard(bool isNew, bool second, QWidget* parent = nullptr);
+  ~frmDietWizard() override;
+
+  QString Name() const override { return QStringLiteral("frmDietWizard"); }
+  // The unit captions and the height fields of the display settings; the
+  // texts of the fields are not converted.
+  void AdjustUnits() override;
+
+  // The open wizard nearest the front, or nullptr when none is open.
+  static frmDietWizard* FindOpenForm();
+
+  // The client the wizard works on.
+  std::shared_ptr<clsUser> User() const { return mUser; }
+  bool IsFormChanged() const { return mbolFormChanged; }
+  // The height in decimal feet as last typed or loaded: kept exactly, while
+  // the hidden feet and inches fields hold it in whole feet and inches.
+  double HeightFeet() const { return mHeightFeet; }
+
+  // ---- change tracking (frmDietWizard.cpp) ----
+  // Records a change made by the user: the form is changed, the Cancel
+  // button says so and a dietary override in force is dropped. Does nothing
+  // while the window fills its fields, and once after SuppressFormChanged.
+  void FormChanged();
+  void SuppressFormChanged() { mSuppressFormChanged = true; }
+
+  // ---- navigation (frmDietWizard_navigation.cpp) ----
+  // Runs the check of the step last accepted (OldTab); True when it may be
+  // left. Each check shows its own message.
+  bool ValidateTabChange();
+  // Returns the user to the step last accepted and puts the focus into the
+  // control (when given). Does nothing when that step is the one shown.
+  void CancelTab(QWidget* focusControl);
+
+  // ---- step checks (frmDietWizard_checks.cpp) ----
+  // At the first fault each shows one message, has CancelTab return the
+  // user to the control at fault and answers False.
+  bool VerifyProfileTab();
+  bool VerifyBodyTab();
+  bool VerifyLifestyleTab();
+  bool VerifyMealTypeTab();
+  bool VerifyBodyTypeTab();
+  // The whole form before a save: sets cancel True, after selecting the step
+  // at fault, saying why and focusing the control, when it must not be saved.
+  void ValidateForm(bool& cancel);
+
+  // ---- closing (frmDietWizard_close.cpp) ----
+  // Closes without the save question; does nothing while a close is being
+  // decided.
+  void ForceClose();
+
+  // ---- the results of the answers (frmDietWizard_results.cpp) ----
+  // Seams: the weekly exercises, the goal weight and date, the energy
+  // targets and the saving of the client come with their own part of the
+  // program and fill these. Until then each does nothing, or says the
+  // feature is not there yet, and none pretends to have worked.
+
+  // The Goals step's check when it is left; passes everything until the
+  // goal weight and date are built.
+  bool VerifyGoalsTab();
+  // The goal date from the weights and the weekly rate; nothing yet.
+  void CalculateGoalDate();
+  // Fills both exercise lists from mobjExerciseEnergyList; nothing yet.
+  void LoadExerciseList();
+  // Checks the chosen exercises, returning the user to them at a fault;
+  // passes until the exercise list is built.
+  bool ValidateExercises();
+  // Computes the energy need, target and macronutrient shares and shows
+  // them on the Finished step; nothing yet.
+  void DoCalculations();
+  // Stores the wizard's client with the day's weight and makes it the
+  // current client. Answers False, saying saving is not there yet.
+  bool SaveClient();
+  // The dietary-needs override of the recommended values; says it is not
+  // there yet.
+  void Override();
+  // Edit mode: puts the client into the steps, loads its exercises and
+  // computes the Finished step; nothing yet.
+  void LoadUser();
+  // Brings the other client windows up to date and, with openProfile, leads
+  // on to the client's profile window (closing the wizard); nothing yet.
+  void EditUser(bool openProfile);
+  // The scale: choose the model, send the typed data, take the reading.
+  // Says the scale reader is not there yet.
+  void ScaleOpen();
+
+  // ---- controls ----
+  TabPanel* tabDietWizard() const;
+  Separator* Separator1() const;
+  xPushButton* cmdCancel() const;
+  xPushButton* cmdBack() const;
+  xPushButton* cmdNext() const;
+  xPushButton* cmdFinish() const;
+  Timer* cnFirstField() const { return mcnFirstField; }
+  // Profile.
+  Label* lblPersonalProfile() const;
+  Label* lblPersonalProfileNote() const;
+  Label* lblFirstName() const;
+  Label* lblLastName() const;
+  TextField* txtFirstName() const;
+  TextField* txtLastName() const;
+  Label* lblHeight() const;
+  Label* lblWeight() const;
+  TextField* txtFeet() const;
+  TextField* txtInches() const;
+  TextField* txtCentimeters() const;
+  TextField* txtWeight() const;
+  xPushButton* cmdTanita() const;
+  Label* lblGender() const;
+  Label* lblBirthdate() const;
+  RadioButton* optGender(qint64 index) const;
+  DateControl* dtpBirthDate() const;
+  Label* lblBodyFat() const;
+  TextField* txtBodyFat() const;
+  Label* lblRMR() const;
+  TextField* txtRMR() const;
+  // Exercise.
+  Label* lblBodyProfile() const;
+  Label* lblBodyProfileNote() const;
+  Listbox* grdExerciseList() const;
+  PushButton* cmdAdd2() const;
+  PushButton* cmdDelete2() const;
+  Listbox* grdExercise() const;
+  Label* cnExerciseTip() const;
+  // Lifestyle.
+  Label* lblLifestyleProfession() const;
+  Label* lblLifestyleNote() const;
+  RadioButton* optProfession(qint64 index) const;
+  // Goals.
+  Label* lblYourGoals() const;
+  Label* lblCurrentWeightlbl() const;
+  Label* lblCurrentWeight() const;
+  RadioButton* optGoals(qint64 index) const;
+  Label* lblGoalWeight() const;
+  TextField* txtGoalWeight() const;
+  clsDoublePopup* lstGoalRate() const;
+  Label* lblGoalDate() const;
+  DateControl* dtpGoalDate() const;
+  // Protein and Body Type.
+  RadioButton* optProtein(qint64 index) const;
+  RadioButton* optBodyType(qint64 index) const;
+  // Health; nullptr for member 2, which does not exist.
+  CheckBox* chkGeneralHealth(qint64 index) const;
+  TextField* txtGeneralHealthOther() const;
+  // Finished.
+  Label* lblCongratulations() const;
+  Label* lblFinishNote1() const;
+  Canvas* imgTarget() const;
+  Label* lblTotalCalories() const;
+  PushButton* cmdOverride() const;
+  PictureButton* cmdRecord() const;
+  PictureButton* cmdSample() const;
+  PictureButton* cmdUser() const;
+  PictureButton* cmdWebUpload() const;
+  Label* lblWebUpload() const;
+  Label* lblCalories() const;
+
+  // The health warning and the Finished step's note, each "|" a line break.
+  static QString HealthWarning();
+  static QString FinishNote();
+
+protected:
+  void OnOpen() override;
+  void OnClose() override;
+  bool Event_CancelClose(bool appQuitting) override;
+  bool DoStorePosition() override { return false; }
+
+private:
+  // ---- layout (frmDietWizard_layout.cpp, frmDietWizard_layoutSteps.cpp) ----
+  void BuildControls();
+  void BuildProfileStep();
+  void BuildExerciseStep();
+  void BuildLifestyleStep();
+  void BuildGoalsStep();
+  void BuildProteinStep();
+  void BuildBodyTypeStep();
+  void BuildHealthStep();
+  void BuildFinishedStep();
+  void BuildNavigation();
+  void SetKeyboardOrder();
+  QWidget* Page(qint64 step) const;
+  Label* NewLabel(qint64 step, const QString& name, const QString& caption, int left, int top, int width, int height);
+  Label* NewHeading(qint64 step, const QString& name, const QString& caption, int top);
+  Label* NewNote(qint64 step, const QString& name, const QString& caption, int left, int top, int width, int height);
+  TextField* NewField(qint64 step, const QString& name, int left, int top, int width, int height);
+  // A field of at most that many digits.
+  TextField* NewDigitsField(qint64 step, const QString& name, int digits, int left, int top, int width, int height);
+  RadioButton* NewOption(qint64 step, const QString& array, qint64 index, const QString& caption, int left, int top,
+                         int width, int height);
+  template <class C>
+  C* Named(const char* name) const;
+
+  // ---- navigation (frmDietWizard_navigation.cpp) ----
+  void tabDietWizard_Change();
+  // Back, Next and Finish for the page shown.
+  void SetNavigationButtons();
+  void cmdNext_Action();
+  void cmdBack_Action();
+  void cmdFinish_Action();
+  // The arrival at Finished: when the form has changed, the whole-form
+  // check, the save and the computation.
+  void SaveOnArrival();
+
+  // ---- handlers (frmDietWizard_handlers.cpp) ----
+  void cnFirstField_Action();
+  void cmdCancel_Action();
+  void txtFeet_LostFocus();
+  void txtInches_LostFocus();
+  void txtCentimeters_LostFocus();
+  // The text changes of the Profile step's height fields: the user's typing
+  // in the fields the display unit shows sets the kept height.
+  void HeightText_Change(TextField* field);
+  void txtWeight_TextChange();
+  void dtpBirthDate_ValueChanged();
+  void optGender_Action(qint64 index);
+  void optProfession_Action(qint64 index);
+  void optGoals_Action(qint64 index);
+  void optProtein_Action(qint64 index);
+  void optBodyType_Action(qint64 index);
+  void chkGeneralHealth_Action(qint64 index);
+  void txtGoalWeight_TextChange();
+  void txtGoalWeight_LostFocus();
+  void lstGoalRate_Change();
+  void dtpGoalDate_ValueChanged();
+  void lblFinishNote1_Open();
+  void cmdOverride_Action();
+  void cmdTanita_Action();
+  // The Finished step's picture buttons.
+  void PictureButton_Open(PictureButton* button, const QString& picture);
+  void cmdRecord_Action();
+  void cmdSample_Action();
+  void cmdUser_Action();
+  void cmdWebUpload_Action();
+  // The Exercise step's buttons and lists.
+  void cmdAdd2_Action();
+  void cmdDelete2_Action();
+  void grdExercise_CellAction(qint64 row, qint64 column);
+  // A feet and inches field left: its range, then the centimetres.
+  void FeetInchesLeft(TextField* field);
+  // A height out of its range: the message, and the focus back into the field.
+  void RefuseHeight(TextField* field, const QString& message);
+  // Centimetres into the hidden feet and inches fields, in whole feet and
+  // inches, with the exact height kept.
+  void ShowCentimetersAsFeetInches(double centimeters);
+  // The "Prenatal or Postnatal" box follows the gender: a male client's box
+  // is cleared and disabled, any other client's enabled.
+  void PrenatalBoxFollowsGender();
+
+  // ---- checks (frmDietWizard_checks.cpp) ----
+  DietWizardChecks::ProfileEntries ProfileAsTyped() const;
+  QWidget* FieldControl(DietWizardChecks::Field field) const;
+  // A refused step: the message, then back to the control; answers False.
+  bool Refuse(const QString& message, QWidget* control);
+
+  // ---- closing (frmDietWizard_close.cpp) ----
+  bool HandleCancelClose(bool appQuitting);
+
+  // ---- state ----
+  bool mbolFormChanged = false;
+  bool IsNew = false;
+  bool mbolSettingValues = false;
+  qint64 OldTab = 0;
+  bool InCancelTab = false;
+  bool InTabChange = false;
+  bool DoForceClose = false;
+  bool InCloseEvent = false;
+  bool mSuppressFormChanged = false;
+  bool mbolOverrideOn = false;
+  QString strconfirm;
+  // True while a refused height field takes the focus back.
+  bool mReturningFocus = false;
+  std::unique_ptr<clsExerciseEnergyList> mobjExerciseEnergyList;
+
+  std::shared_ptr<clsUser> mUser;
+  double mHeightFeet = 0;
+
+  std::vector<RadioButton*> moptGender;
+  std::vector<RadioButton*> moptProfession;
+  std::vector<RadioButton*> moptGoals;
+  std::vector<RadioButton*> moptProtein;
+  std::vector<RadioButton*> moptBodyType;
+  std::vector<CheckBox*> mchkGeneralHealth;
+  Timer* mcnFirstField = nullptr;
+};

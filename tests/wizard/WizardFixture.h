@@ -1,0 +1,105 @@
+#pragma once
+
+#include "app/AppImages.h"
+#include "clients/ClientWindowFixture.h"
+#include "clients/clsUser.h"
+#include "core/MessageStrings.h"
+#include "framework/Clock.h"
+#include "framework/Timer.h"
+#include "framework/gui/CheckBox.h"
+#include "framework/gui/DateControl.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/RadioButton.h"
+#include "framework/gui/TabPanel.h"
+#include "framework/gui/TextField.h"
+#include "ui/clsDoublePopup.h"
+#include "ui/xPushButton.h"
+#include "wizard/gui/frmDietWizard.h"
+
+#include <QApplication>
+#include <QPointer>
+#include <QTabBar>
+#include <QTest>
+#include <cstdlib>
+
+// The diet wizard over a real database file holding two clients (1 "Ann
+// O'Brien", born 1 May 1980, and 2 "Zoë Ångström"), with Ann as the current
+// client, in edition 3 (no confirmation question, no scale) unless a test
+// chooses another.
+class WizardFixture : public ClientWindowFixture {
+protected:
+  void SetUp() override {
+    ClientWindowFixture::SetUp();
+    Edition(3);
+    mAnn = std::make_shared<clsUser>();
+    mAnn->GetUser(1);
+    basMain::SetUser(mAnn);
+    // The library's pictures, served by name as the program serves them.
+    auto images = std::make_shared<AppImages>();
+    images->ImageServer.LoadAppImages();
+    mPreviousImages = AppImageServer::Install(images);
+  }
+  void TearDown() override {
+    Windows::SetAppQuitting(false);
+    ClientWindowFixture::TearDown();
+    AppImageServer::Install(mPreviousImages);
+  }
+
+  // A wizard as the program opens it, shown, active, its start-up timer
+  // fired, so the focus no longer moves by itself.
+  static frmDietWizard* Open(bool isNew) {
+    auto* wizard = new frmDietWizard(isNew, false);
+    wizard->Show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(wizard));
+    EXPECT_TRUE(QTest::qWaitFor([wizard] { return !wizard->cnFirstField()->IsArmed(); }, 2000));
+    return wizard;
+  }
+
+  static void Type(TextField* field, const QString& text) {
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+  }
+
+  // A complete, valid Profile step in imperial display: Test Person, 5 ft 7
+  // in, 160 lb, female, born 2 March 1985.
+  static void FillProfile(frmDietWizard* w) {
+    Type(w->txtFirstName(), QStringLiteral("Test"));
+    Type(w->txtLastName(), QStringLiteral("Person"));
+    Type(w->txtFeet(), QStringLiteral("5"));
+    Type(w->txtInches(), QStringLiteral("7"));
+    Type(w->txtWeight(), QStringLiteral("160"));
+    w->dtpBirthDate()->SetValue(NullableDate::FromParts(1985, 3, 2));
+    w->optGender(1)->click();
+  }
+  // Every choice of the later steps answered.
+  static void AnswerChoices(frmDietWizard* w) {
+    w->optProfession(1)->click();
+    w->optGoals(1)->click();
+    w->optProtein(0)->click();
+    w->optBodyType(1)->click();
+  }
+
+  static qint64 Step(const frmDietWizard* w) { return w->tabDietWizard()->Value(); }
+  // Clicks a step's tab as the user does.
+  static void ClickTab(frmDietWizard* w, int step) {
+    auto* tabs = w->tabDietWizard()->findChild<QTabBar*>(QStringLiteral("qt_tabbar"));
+    ASSERT_NE(tabs, nullptr);
+    QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(step).center());
+  }
+  static QStringList Messages() { return Prompter().mMessages; }
+  static QString Unavailable(const char* feature) {
+    return QStringLiteral("%1 is not available in this version of Alimora yet.").arg(QLatin1String(feature));
+  }
+
+  // Saves a picture of the window when ALIMORA_SCREENSHOTS names a folder.
+  static void Shot(QWidget* window, const QString& name) {
+    if (const char* folder = std::getenv("ALIMORA_SCREENSHOTS")) {
+      window->grab().save(QString::fromLocal8Bit(folder) + u'/' + name + QStringLiteral(".png"));
+    }
+  }
+
+  std::shared_ptr<clsUser> mAnn;
+  std::shared_ptr<iImageServer> mPreviousImages;
+};
