@@ -148,6 +148,22 @@ TEST_F(DietWizard, ANewWizardOpensOnAnEmptyProfileWithItsOwnNewClient) {
   EXPECT_EQ(frmDietWizard::FindOpenForm(), nullptr);
 }
 
+TEST_F(DietWizard, TabFollowsTheKeyboardOrderOfTheStepShown) {
+  Open(true);
+  QStringList order;
+  for (int i = 0; i < 15; ++i) {
+    QWidget* focus = QApplication::focusWidget();
+    if (order.isEmpty() || order.last() != focus->objectName()) order << focus->objectName();
+    QTest::keyClick(focus, Qt::Key_Tab);
+  }
+  // The hidden centimetres field and scale button and the disabled Back are
+  // passed over; a radio group takes one stop, the date one per part of the
+  // date; after Cancel come the tabs of the tab panel.
+  EXPECT_EQ(order,
+            QStringList({"txtFirstName", "txtLastName", "txtFeet", "txtInches", "optGender_0", "txtWeight",
+                         "dtpBirthDate", "txtBodyFat", "txtRMR", "cmdFinish", "cmdNext", "cmdCancel", "qt_tabbar"}));
+}
+
 TEST_F(DietWizard, ReturnAndEscapePressNoneOfTheButtons) {
   frmDietWizard* w = Open(true);
   QTest::keyClick(w->txtFirstName(), Qt::Key_Return);

@@ -40,12 +40,12 @@ void frmDietWizard::OnOpen() {
   for (double rate : {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0}) rates->AddRowKX(rate);
   if (VersionControl::ProductBrand() == 2) rates->AddRowKX(3.0);
 
+  // No figure is shown until the client's own targets are there.
+  lblTotalCalories()->SetText(QString());
   if (IsNew) {
     strconfirm.clear();
     dtpBirthDate()->SetValue(Universals::TrimTime(NullableDate::FromParts(1950, 1, 1)));
     rates->SelectedKX(1.0);
-    // No figure is shown until the targets are computed for this client.
-    lblTotalCalories()->SetText(QString());
     LoadExerciseList();
   } else {
     // A stored client has confirmed its profile data already.
