@@ -8,6 +8,8 @@
 #include "framework/gui/Window.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
 
@@ -41,7 +43,104 @@ public:
   PushButton* cancel;
 };
 
+// A note field whose KeyDown handler takes Return for itself.
+class NoteField : public TextField {
+public:
+  using TextField::TextField;
+  int mReturns = 0;
+
+protected:
+  bool Event_KeyDown(const QString& key) override {
+    if (key != QString(QChar(13))) return false;
+    ++mReturns;
+    return true;
+  }
+};
+
+// A dialog as the program builds one: OK the default button, Cancel the
+// cancel button, a note field that takes Return, a plain name field and a
+// list whose amount column is edited in place.
+class EntryDialog : public Window {
+public:
+  EntryDialog() : Window(FrameMovableModal) {
+    SetBounds(100, 100, 360, 260);
+    note = NewControl<NoteField>(this, "txtNote", 10, 10, 200, 24);
+    name = NewControl<TextField>(this, "txtName", 10, 40, 200, 24);
+    list = NewControl<Listbox>(this, "lstAmounts", 10, 70, 340, 140);
+    ok = NewControl<PushButton>(this, "pbOK", 180, 224, 80, 24);
+    cancel = NewControl<PushButton>(this, "pbCancel", 270, 224, 80, 24);
+    list->SetColumnCount(2);
+    list->AddRow({"Apple", "1"});
+    list->SetColumnType(1, Listbox::TypeEditable);
+    ok->SetDefault(true);
+    cancel->SetCancel(true);
+  }
+  NoteField* note;
+  TextField* name;
+  Listbox* list;
+  PushButton* ok;
+  PushButton* cancel;
+};
+
+// A key as the platform delivers it: to the focused control of the active window.
+void Press(QWidget* window, Qt::Key key, Qt::KeyboardModifiers modifiers = Qt::NoModifier) {
+  QTest::keyClick(window->windowHandle(), key, modifiers);
+}
+
 }  // namespace
+
+TEST(Controls, DefaultAndCancelButtonsTakeOnlyTheKeysTheFocusedControlLeaves) {
+  auto* dialog = new EntryDialog;
+  dialog->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(dialog));
+  QSignalSpy okClicks(dialog->ok, &QPushButton::clicked);
+  QSignalSpy cancelClicks(dialog->cancel, &QPushButton::clicked);
+
+  // Return in an open cell commits the typed text and closes the editor.
+  dialog->list->EditCell(0, 1);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "42");
+  Press(dialog, Qt::Key_Return);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->list->IsEditing(); }, 1000));
+  EXPECT_EQ(dialog->list->Cell(0, 1), "42");
+  EXPECT_EQ(okClicks.count(), 0) << "the cell took Return";
+
+  // Escape in an open cell cancels the edit alone.
+  dialog->list->EditCell(0, 1);
+  editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "7");
+  Press(dialog, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->list->IsEditing(); }, 1000));
+  EXPECT_EQ(dialog->list->Cell(0, 1), "42");
+  EXPECT_EQ(cancelClicks.count(), 0) << "the cell took Escape";
+  EXPECT_TRUE(dialog->isVisible());
+
+  // A KeyDown handler that answers True keeps Return from the window.
+  dialog->note->setFocus();
+  Press(dialog, Qt::Key_Return);
+  EXPECT_EQ(dialog->note->mReturns, 1);
+  EXPECT_EQ(okClicks.count(), 0);
+
+  // What the focused control leaves goes to the buttons: from a plain field
+  // and from the list with no cell open, keypad Enter as well as Return.
+  dialog->name->setFocus();
+  Press(dialog, Qt::Key_Return);
+  EXPECT_EQ(okClicks.count(), 1);
+  Press(dialog, Qt::Key_Escape);
+  EXPECT_EQ(cancelClicks.count(), 1);
+  dialog->list->setFocus();
+  Press(dialog, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(okClicks.count(), 2);
+  Press(dialog, Qt::Key_Return, Qt::ControlModifier);
+  EXPECT_EQ(okClicks.count(), 2) << "Return with a modifier is not the default button's";
+  dialog->cancel->setEnabled(false);
+  Press(dialog, Qt::Key_Escape);
+  EXPECT_EQ(cancelClicks.count(), 1) << "a disabled cancel button is not pressed";
+  delete dialog;
+}
 
 TEST(Controls, KeysReachTheFieldsHandlerAndTheWindowsButtons) {
   auto* form = new Form;

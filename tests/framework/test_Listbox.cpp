@@ -9,6 +9,7 @@
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
+#include <QWindow>
 #include <cmath>
 
 namespace {
@@ -172,6 +173,66 @@ TEST(Listbox, EditingACellReportsFocusAndTheFinishedEdit) {
   EXPECT_TRUE(QTest::qWaitFor([&] { return !list.IsEditing(); }, 1000));
   EXPECT_EQ(list.Cell(2, 0), "banana");
   EXPECT_EQ(events, QStringList({"got 2,0", "lost 2,0"}));
+}
+
+TEST(Listbox, KeysTypedIntoAnOpenCellPassCellKeyDownFirst) {
+  Form form;
+  Listbox& list = *form.list;
+  Fill(list);
+  list.SetColumnType(1, Listbox::TypeEditable);
+  // A key filter as the grids have: digits and control keys pass, Tab and
+  // (while asked) Return are taken by the window, anything else is refused.
+  QStringList keys;
+  QStringList changes;
+  bool holdReturn = false;
+  list.CellKeyDown = [&](qint64 row, qint64 column, const QString& key) {
+    const char16_t code = key.at(0).unicode();
+    keys << QString("%1,%2:%3").arg(row).arg(column).arg(int(code));
+    if (code == 9) return true;
+    if (code == 13) return holdReturn;
+    return !(key.at(0).isDigit() || code < 32 || code == 127);
+  };
+  QObject::connect(&list, &Listbox::CellTextChange,
+                   [&](qint64 r, qint64 c) { changes << QString("%1,%2:%3").arg(r).arg(c).arg(list.Cell(r, c)); });
+  QWindow* window = form.window->windowHandle();
+
+  list.EditCell(0, 1);
+  auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  EXPECT_TRUE(changes.isEmpty()) << "opening the editor is no change of its text";
+  editor->selectAll();
+  QTest::keyClicks(editor, "4a2");
+  EXPECT_EQ(editor->text(), "42");
+  EXPECT_EQ(keys, QStringList({"0,1:52", "0,1:97", "0,1:50"}));
+  // Each change while the edit is open; the cell keeps its text until the commit.
+  EXPECT_EQ(changes, QStringList({"0,1:3", "0,1:3"}));
+
+  // Tab and a held Return stay with the window: the edit neither moves nor ends.
+  holdReturn = true;
+  QTest::keyClick(window, Qt::Key_Tab);
+  QTest::keyClick(window, Qt::Key_Return);
+  QCoreApplication::processEvents();
+  qint64 row = -1, column = -1;
+  ASSERT_TRUE(list.IsEditing(&row, &column));
+  EXPECT_EQ(QPoint(int(column), int(row)), QPoint(1, 0));
+  EXPECT_EQ(editor->text(), "42");
+  EXPECT_EQ(keys.mid(3), QStringList({"0,1:9", "0,1:13"}));
+
+  // Keypad Enter comes as character 3, and ends the edit when let through.
+  holdReturn = false;
+  QTest::keyClick(window, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(keys.last(), "0,1:3");
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !list.IsEditing(); }, 1000));
+  EXPECT_EQ(list.Cell(0, 1), "42");
+  EXPECT_EQ(changes.size(), 2) << "the commit is no text change";
+
+  // Without an open editor the list's keys are its own.
+  const qsizetype seen = keys.size();
+  list.setFocus();
+  QTest::keyClick(window, Qt::Key_5);
+  list.SetCell(1, 1, "8");
+  EXPECT_EQ(keys.size(), seen);
+  EXPECT_EQ(changes.size(), 2);
 }
 
 TEST(Listbox, CheckboxCellsFollowTheirTypeAndReportTheUsersToggle) {

@@ -2,10 +2,14 @@
 
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
+#include "framework/Unhandled.h"
+#include "framework/gui/TextField.h"
 
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
+#include <QLineEdit>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -33,7 +37,8 @@ private:
 }  // namespace
 
 // Makes the inline editors (a line, or several lines for text-area cells)
-// and reports when one gets or loses the keyboard focus.
+// and reports when one gets or loses the keyboard focus, when the user
+// changes its text and the keys typed into it.
 class ListboxDelegate : public QStyledItemDelegate {
 public:
   explicit ListboxDelegate(Listbox* list) : QStyledItemDelegate(list), mList(list) {}
@@ -45,8 +50,24 @@ public:
     } else {
       editor = QStyledItemDelegate::createEditor(parent, option, index);
     }
-    mEditors[editor] = Editor{QPersistentModelIndex(index), false};
+    const QPersistentModelIndex cell(index);
+    mEditors[editor] = Editor{cell, false};
+    auto changed = [this, cell] {
+      if (!mFilling) mList->EditorTextChanged(cell);
+    };
+    if (auto* area = qobject_cast<QPlainTextEdit*>(editor)) {
+      connect(area, &QPlainTextEdit::textChanged, this, changed);
+    } else if (auto* line = qobject_cast<QLineEdit*>(editor)) {
+      connect(line, &QLineEdit::textChanged, this, changed);
+    }
     return editor;
+  }
+
+  void setEditorData(QWidget* editor, const QModelIndex& index) const override {
+    // Filling the editor with the cell's text is no change by the user.
+    mFilling = true;
+    QStyledItemDelegate::setEditorData(editor, index);
+    mFilling = false;
   }
 
   void destroyEditor(QWidget* editor, const QModelIndex& index) const override {
@@ -73,7 +94,23 @@ public:
 protected:
   bool eventFilter(QObject* object, QEvent* event) override {
     const auto found = mEditors.find(static_cast<QWidget*>(object));
-    if (found != mEditors.end()) {
+    if (found != mEditors.end() && event->type() == QEvent::KeyPress && found->second.mIndex.isValid()) {
+      // The window's key filter comes before the editor and before the
+      // editing keys (Return, Enter, Escape, Tab) of the view.
+      auto* key = static_cast<QKeyEvent*>(event);
+      const QString text = KeyText(key);
+      const QPersistentModelIndex cell = found->second.mIndex;
+      bool swallow = false;
+      if (!text.isEmpty()) {
+        Unhandled::Guard([&] { swallow = mList->Event_CellKeyDown(cell.row(), cell.column(), text); });
+      }
+      if (swallow) {
+        key->accept();
+        return true;
+      }
+      // The handler may have closed this editor by opening another cell.
+      if (mEditors.find(static_cast<QWidget*>(object)) == mEditors.end()) return true;
+    } else if (found != mEditors.end()) {
       if (event->type() == QEvent::FocusIn && !found->second.mHasFocus) {
         found->second.mHasFocus = true;
         mList->EditorFocus(found->second.mIndex, true);
@@ -92,6 +129,7 @@ private:
   };
   Listbox* mList;
   mutable std::map<QWidget*, Editor> mEditors;
+  mutable bool mFilling = false;
 };
 
 Listbox::Listbox(QWidget* parent) : QTableWidget(parent), mDelegate(new ListboxDelegate(this)) {
@@ -523,6 +561,15 @@ void Listbox::EditorFocus(const QPersistentModelIndex& index, bool gotFocus) {
     Event_CellGotFocus(row, column);
   else
     Event_CellLostFocus(row, column);
+}
+
+void Listbox::EditorTextChanged(const QPersistentModelIndex& index) {
+  if (!index.isValid()) return;
+  emit CellTextChange(index.row(), index.column());
+}
+
+bool Listbox::Event_CellKeyDown(qint64 row, qint64 column, const QString& key) {
+  return CellKeyDown ? CellKeyDown(row, column, key) : false;
 }
 
 void Listbox::Event_CellGotFocus(qint64 row, qint64 column) { emit CellGotFocus(row, column); }

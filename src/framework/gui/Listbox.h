@@ -3,6 +3,7 @@
 #include <QPersistentModelIndex>
 #include <QTableWidget>
 #include <QVariant>
+#include <functional>
 #include <vector>
 
 class ListboxDelegate;
@@ -20,8 +21,10 @@ class ListboxDelegate;
 // Events: the notifications that a cell's inline editor got or lost the
 // keyboard focus are virtual (a subclass hears of them first) and reach the
 // window as signals; so does the order of two rows when sorting. The
-// selection change, a finished cell edit, a click and a double click are
-// signals.
+// selection change, a finished cell edit, a change of an open editor's text,
+// a click and a double click are signals. A key typed into an open editor
+// is virtual and reaches the window through the CellKeyDown handler, whose
+// answer decides whether the editor gets the key.
 class Listbox : public QTableWidget {
   Q_OBJECT
 public:
@@ -113,12 +116,40 @@ public:
   bool ScrollBarVertical() const;
   void SetScrollBarVertical(bool visible);
 
+  // The window's handler of a key typed into an open inline editor, with
+  // the edited cell's row and column and the key as KeyText gives it (one
+  // character: Return 13, keypad Enter 3, Tab 9, Backspace 8, Delete 127,
+  // Escape 27, the arrows 28 to 31, otherwise the character typed).
+  //
+  // It runs before the editor and the list's own editing keys see the key,
+  // so it decides about every key while an edit is open:
+  // - True swallows the key: the editor does not type it, Return and Enter
+  //   do not end the edit, Escape does not cancel it, Tab does not move it,
+  //   and the window's default and cancel buttons do not get it either. The
+  //   handler may open another cell (EditCell) for a key it took.
+  // - False lets the editor have it: it types, Return and Enter commit the
+  //   edit (CellAction) and close the editor, Escape closes it without
+  //   committing, and in neither case does the key reach the window's
+  //   default or cancel button.
+  // Keys that type nothing (a modifier alone, a function key) and keys
+  // while no editor is open are not reported. A failure in the handler goes
+  // to the program's handler of failures and the key is let through. Cell
+  // still holds the text from before the edit: the typed text becomes the
+  // cell's only when the edit is committed.
+  std::function<bool(qint64 row, qint64 column, const QString& key)> CellKeyDown;
+
 signals:
   void Change();
   // The user finished editing a cell's text, or toggled its check box.
   void CellAction(qint64 row, qint64 column);
   void CellGotFocus(qint64 row, qint64 column);
   void CellLostFocus(qint64 row, qint64 column);
+  // The text of the open inline editor of the cell changed: after each key
+  // that typed or deleted, a paste, a cut or an undo, while the edit is
+  // open. Not raised when the editor opens with the cell's text, when the
+  // edit is committed or cancelled, or when code sets a cell (SetCell).
+  // Cell(row, column) still holds the text from before the edit.
+  void CellTextChange(qint64 row, qint64 column);
   void CellClick(qint64 row, qint64 column);
   void DoubleClick();
 
@@ -127,6 +158,9 @@ protected:
   // versions raise the signals.
   virtual void Event_CellGotFocus(qint64 row, qint64 column);
   virtual void Event_CellLostFocus(qint64 row, qint64 column);
+  // A key typed into the open editor of the cell, before the editor sees
+  // it; True swallows it (see CellKeyDown). The base asks the handler.
+  virtual bool Event_CellKeyDown(qint64 row, qint64 column, const QString& key);
   // The order of two rows by a column: return True and set result (<0,
   // 0, >0) to decide, False to leave them to the text order.
   virtual bool Event_CompareRows(qint64 row1, qint64 row2, qint64 column, qint64& result);
@@ -149,6 +183,7 @@ private:
   void OnHeaderClicked(int column);
   void OnItemChanged(QTableWidgetItem* item);
   void EditorFocus(const QPersistentModelIndex& index, bool gotFocus);
+  void EditorTextChanged(const QPersistentModelIndex& index);
 
   ListboxDelegate* mDelegate;
   QString mColumnWidths;

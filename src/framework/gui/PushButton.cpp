@@ -1,31 +1,35 @@
 #include "framework/gui/PushButton.h"
 
-#include <QShortcut>
+#include <QKeyEvent>
 
 PushButton::PushButton(QWidget* parent) : QPushButton(parent) { setAutoDefault(false); }
 
-namespace {
-// A key of the whole window that clicks the button while it can be clicked.
-QShortcut* WindowKey(PushButton* button, Qt::Key key) {
-  auto* shortcut = new QShortcut(QKeySequence(key), button);
-  shortcut->setContext(Qt::WindowShortcut);
-  QObject::connect(shortcut, &QShortcut::activated, button, [button] {
-    if (button->isEnabled() && button->isVisible()) button->click();
-  });
-  return shortcut;
-}
-}  // namespace
-
 void PushButton::SetDefault(bool isDefaultButton) {
-  // Qt's own default button answers Return only inside a QDialog.
+  mDefault = isDefaultButton;
+  // The platform's look of a default button; the key itself is answered by
+  // PressForKey, since Qt's default button answers Return only in a QDialog.
   setDefault(isDefaultButton);
-  delete mReturn;
-  delete mEnter;
-  mReturn = isDefaultButton ? WindowKey(this, Qt::Key_Return) : nullptr;
-  mEnter = isDefaultButton ? WindowKey(this, Qt::Key_Enter) : nullptr;
 }
 
-void PushButton::SetCancel(bool isCancelButton) {
-  delete mCancel;
-  mCancel = isCancelButton ? WindowKey(this, Qt::Key_Escape) : nullptr;
+void PushButton::SetCancel(bool isCancelButton) { mCancel = isCancelButton; }
+
+bool PushButton::PressForKey(QWidget* window, const QKeyEvent* event) {
+  if (window == nullptr || event == nullptr) return false;
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if (modifiers != Qt::NoModifier) return false;
+  bool wantDefault = false;
+  switch (event->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter: wantDefault = true; break;
+    case Qt::Key_Escape: break;
+    default: return false;
+  }
+  for (PushButton* button : window->findChildren<PushButton*>()) {
+    if (button->window() != window) continue;
+    if (!(wantDefault ? button->Default() : button->Cancel())) continue;
+    if (!button->isEnabled() || !button->isVisible()) continue;
+    button->click();
+    return true;
+  }
+  return false;
 }

@@ -2,11 +2,14 @@
 
 #include <QPushButton>
 
-class QShortcut;
-
 // The framework's push button; its Action event is Qt's clicked signal.
-// The default button answers the Return and Enter keys, the cancel button
-// the Escape key, anywhere in its window.
+//
+// The default button answers Return and keypad Enter, the cancel button
+// Escape, when its window gets the key: only a key that the focused control
+// has left reaches the window. An open cell editor takes Return, Enter and
+// Escape to commit or cancel its edit, a multi-line text area takes Return,
+// and a KeyDown handler that answers True swallows the key. A disabled or
+// hidden button answers no key.
 class PushButton : public QPushButton {
   Q_OBJECT
 public:
@@ -15,13 +18,16 @@ public:
   QString Caption() const { return text(); }
   void SetCaption(const QString& caption) { setText(caption); }
 
-  bool Default() const { return mReturn != nullptr; }
+  bool Default() const { return mDefault; }
   void SetDefault(bool isDefaultButton);
-  bool Cancel() const { return mCancel != nullptr; }
+  bool Cancel() const { return mCancel; }
   void SetCancel(bool isCancelButton);
 
+  // Clicks the window's default button (Return, Enter) or cancel button
+  // (Escape) for a key the focused control has left; True when one took it.
+  static bool PressForKey(QWidget* window, const QKeyEvent* event);
+
 private:
-  QShortcut* mCancel = nullptr;
-  QShortcut* mReturn = nullptr;
-  QShortcut* mEnter = nullptr;
+  bool mDefault = false;
+  bool mCancel = false;
 };

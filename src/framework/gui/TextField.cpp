@@ -9,8 +9,9 @@ QString KeyText(const QKeyEvent* event) {
     case Qt::Key_Backspace: return QString(QChar(8));
     case Qt::Key_Tab:
     case Qt::Key_Backtab: return QString(QChar(9));
-    case Qt::Key_Return:
-    case Qt::Key_Enter: return QString(QChar(13));
+    case Qt::Key_Return: return QString(QChar(13));
+    // Keypad Enter, which key filters tell apart from Return.
+    case Qt::Key_Enter: return QString(QChar(3));
     case Qt::Key_Escape: return QString(QChar(27));
     case Qt::Key_Left: return QString(QChar(28));
     case Qt::Key_Right: return QString(QChar(29));

@@ -22,8 +22,9 @@ signals:
   void LostFocus();
 
 protected:
-  // The key as the text it types (one character; control keys as their
-  // control character: backspace 8, tab 9, return 13, escape 27, delete 127).
+  // The key as the text it types (see KeyText). Returning True swallows the
+  // key: the field does not type it and the window's default and cancel
+  // buttons do not see it.
   virtual bool Event_KeyDown(const QString& key) { return false; }
   virtual void Event_GotFocus() {}
   virtual void Event_LostFocus() {}
@@ -34,5 +35,8 @@ protected:
 };
 
 // The text a key event types, with the navigation and editing keys as the
-// control characters the framework gives them.
+// control characters the framework gives them: Home 1, keypad Enter 3, End 4,
+// Backspace 8, Tab 9, Page Up 11, Page Down 12, Return 13, Escape 27, the
+// arrows left 28, right 29, up 30 and down 31, Delete 127. Empty for a key
+// that types nothing (a modifier alone, a function key).
 QString KeyText(const QKeyEvent* event);

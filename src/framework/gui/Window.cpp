@@ -1,10 +1,12 @@
 #include "framework/gui/Window.h"
 
 #include "framework/Unhandled.h"
+#include "framework/gui/PushButton.h"
 
 #include <QCloseEvent>
 #include <QEventLoop>
 #include <QGuiApplication>
+#include <QKeyEvent>
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
@@ -332,6 +334,16 @@ bool Window::event(QEvent* event) {
     default: break;
   }
   return QWidget::event(event);
+}
+
+void Window::keyPressEvent(QKeyEvent* event) {
+  bool pressed = false;
+  Unhandled::Guard([&] { pressed = PushButton::PressForKey(this, event); });
+  if (pressed) {
+    event->accept();
+    return;
+  }
+  QWidget::keyPressEvent(event);
 }
 
 void Window::showEvent(QShowEvent* event) {
