@@ -5,6 +5,7 @@
 namespace UserPrompt {
 
 iPrompter::~iPrompter() = default;
+iInputDialog::~iInputDialog() = default;
 
 namespace {
 
@@ -18,6 +19,10 @@ public:
   InputAnswer AskInput(const InputRequest& request) override {
     QTextStream(stderr) << request.mMessage << Qt::endl;
     return {};
+  }
+  void ShowInputDialog(iInputDialog& dialog) override {
+    QTextStream(stderr) << dialog.Request().mMessage << Qt::endl;
+    dialog.Answer({});
   }
   void ShowScrollingMessage(const ScrollingMessage& message) override {
     QTextStream(stderr) << message.mTitle << Qt::endl << message.mText << Qt::endl;

@@ -40,6 +40,21 @@ struct InputAnswer {
   QString mText;
 };
 
+// An input box that its caller has configured (a starting text, a check of
+// its own before "OK" is taken) and that the prompter shows as it is.
+class iInputDialog {
+public:
+  virtual ~iInputDialog();
+  // What the box asks, as a script sees it.
+  virtual InputRequest Request() const = 0;
+  // Shows the box modally; returns once the user has left it.
+  virtual void RunModal() = 0;
+  // Answers as the user would: puts the text into the field and presses
+  // "OK" (accepted) or "Cancel". False when the box refused the answer (OK
+  // disabled, or its own check failed) and still waits for one.
+  virtual bool Answer(const InputAnswer& answer) = 0;
+};
+
 // A text too long for a message box, shown scrolling under a title.
 struct ScrollingMessage {
   QString mText;
@@ -62,8 +77,10 @@ public:
   virtual void ShowMessage(const QString& text) = 0;
   // Shows the dialog modally and returns the button that closed it.
   virtual Button ShowDialog(const DialogRequest& request) = 0;
-  // Shows the input box modally.
+  // Shows a plain input box modally.
   virtual InputAnswer AskInput(const InputRequest& request) = 0;
+  // Shows the configured input box modally; the box keeps the answer.
+  virtual void ShowInputDialog(iInputDialog& dialog) = 0;
   // Shows the scrolling message box modally; returns once it is closed.
   virtual void ShowScrollingMessage(const ScrollingMessage& message) = 0;
   // The chosen file's path; empty when the user cancelled.

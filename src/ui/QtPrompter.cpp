@@ -52,10 +52,12 @@ UserPrompt::InputAnswer QtPrompter::AskInput(const UserPrompt::InputRequest& req
   box->RequireInput = request.mRequireInput;
   box->SetInitialValue(request.mInitialValue);
   UserPrompt::InputAnswer answer;
-  answer.mText = box->RunModal(request.mMessage, request.mTitle);
+  answer.mText = box->ShowModal(request.mMessage, request.mTitle);
   answer.mAccepted = box && box->Response == 1;
   return answer;
 }
+
+void QtPrompter::ShowInputDialog(UserPrompt::iInputDialog& dialog) { dialog.RunModal(); }
 
 void QtPrompter::ShowScrollingMessage(const UserPrompt::ScrollingMessage& message) {
   auto* box = new cScrollMsgBox();

@@ -9,6 +9,7 @@ public:
   void ShowMessage(const QString& text) override;
   UserPrompt::Button ShowDialog(const UserPrompt::DialogRequest& request) override;
   UserPrompt::InputAnswer AskInput(const UserPrompt::InputRequest& request) override;
+  void ShowInputDialog(UserPrompt::iInputDialog& dialog) override;
   void ShowScrollingMessage(const UserPrompt::ScrollingMessage& message) override;
   QString AskOpenFile(const UserPrompt::FileRequest& request) override;
   QString AskSaveFile(const UserPrompt::FileRequest& request) override;

@@ -69,32 +69,46 @@ void cInputBox::EnableControls() {
 }
 
 QString cInputBox::ShowModal(const QString& message, const QString& title) {
-  UserPrompt::InputRequest request;
-  request.mMessage = message;
-  request.mTitle = title;
-  request.mInitialValue = ef_Input()->Text();
-  request.mRequireInput = RequireInput;
-  const UserPrompt::InputAnswer answer = UserPrompt::Current().AskInput(request);
-  Response = answer.mAccepted ? 1 : 0;
-  ef_Input()->SetText(answer.mText);
-  const QString result = Response == 1 ? answer.mText : QString();
+  st_Message()->SetText(message);
+  SetTitle(title);
+  EnableControls();
+  ef_Input()->setFocus(Qt::OtherFocusReason);
+  QPointer<cInputBox> self(this);
+  UserPrompt::Current().ShowInputDialog(*this);
+  if (!self) return QString();
+  const QString result = Response == 1 ? ef_Input()->Text() : QString();
   Close();
   return result;
 }
 
-QString cInputBox::RunModal(const QString& message, const QString& title) {
-  st_Message()->SetText(message);
-  SetTitle(title);
-  EnableControls();
+UserPrompt::InputRequest cInputBox::Request() const {
+  UserPrompt::InputRequest request;
+  request.mMessage = st_Message()->Text();
+  request.mTitle = Title();
+  request.mInitialValue = ef_Input()->Text();
+  request.mRequireInput = RequireInput;
+  return request;
+}
+
+void cInputBox::RunModal() {
   // Centred over the window in front.
   if (QWidget* owner = QApplication::activeWindow(); owner != nullptr && owner != this) {
     move(owner->geometry().center() - rect().center());
   }
   ef_Input()->setFocus(Qt::OtherFocusReason);
   ShowModalUntilHidden();
-  const QString result = Response == 1 ? ef_Input()->Text() : QString();
-  Close();
-  return result;
+}
+
+bool cInputBox::Answer(const UserPrompt::InputAnswer& answer) {
+  if (!answer.mAccepted) {
+    pb_Cancel()->click();
+    return true;
+  }
+  ef_Input()->SetText(answer.mText);
+  Response = 0;
+  // A disabled OK ignores the click; a failed VerifyInput leaves Response 0.
+  pb_OK()->click();
+  return Response == 1;
 }
 
 namespace CommonDialogClasses {

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/UserPrompt.h"
 #include "ui/ckxDialog.h"
 
 class Label;
@@ -9,7 +10,7 @@ class xPushButton;
 
 // The modal window that asks the user for one line of text: a message above
 // a text field, "OK" and "Cancel". Return presses "OK" and Escape cancels.
-class cInputBox : public ckxDialog {
+class cInputBox : public ckxDialog, public UserPrompt::iInputDialog {
   Q_OBJECT
 public:
   explicit cInputBox(QWidget* parent = nullptr);
@@ -27,16 +28,21 @@ public:
   virtual void ef_Input_TextChange(TextField* field);
   virtual void pb_Cancel_Action(xPushButton* button);
 
-  // Asks the user through the program's prompter with this box's starting
-  // value and RequireInput, and returns the text typed when "OK" was pressed
-  // (as typed, blanks kept), empty text otherwise; Response tells "OK" (1)
-  // from Cancel (0). The window is closed afterwards.
+  // Shows this box, as configured, through the program's prompter (which
+  // shows it modally, or answers it from a test's script) and returns the
+  // text typed when "OK" was pressed (as typed, blanks kept), empty text
+  // otherwise; Response tells "OK" (1) from Cancel (0). "OK" counts only
+  // when VerifyInput agrees. The window is closed afterwards.
   virtual QString ShowModal(const QString& message, const QString& title);
-  // Shows this window itself modally and answers as ShowModal does; what the
-  // prompter of the running program calls.
-  QString RunModal(const QString& message, const QString& title);
   // Puts the text into the field; before the show.
   virtual void SetInitialValue(const QString& value);
+
+  // ---- what the prompter calls ----
+  UserPrompt::InputRequest Request() const override;
+  // Centres the box over the window in front, gives the field the focus
+  // and shows the box modally until it is answered.
+  void RunModal() override;
+  bool Answer(const UserPrompt::InputAnswer& answer) override;
 
 protected:
   virtual void Layout();

@@ -71,6 +71,21 @@ UserPrompt::InputAnswer ScriptedPrompter::AskInput(const UserPrompt::InputReques
   return answer;
 }
 
+void ScriptedPrompter::ShowInputDialog(UserPrompt::iInputDialog& dialog) {
+  const UserPrompt::InputRequest request = dialog.Request();
+  mInputRequests.push_back(request);
+  for (;;) {
+    if (mInputAnswers.empty()) {
+      ADD_FAILURE() << "unexpected input box, or one left waiting: " << request.mMessage.toStdString();
+      dialog.Answer({});
+      return;
+    }
+    const UserPrompt::InputAnswer answer = mInputAnswers.front();
+    mInputAnswers.pop_front();
+    if (dialog.Answer(answer)) return;
+  }
+}
+
 void ScriptedPrompter::ShowScrollingMessage(const UserPrompt::ScrollingMessage& message) {
   mScrollingMessages.push_back(message);
 }

@@ -15,6 +15,9 @@ public:
   void ShowMessage(const QString& text) override;
   UserPrompt::Button ShowDialog(const UserPrompt::DialogRequest& request) override;
   UserPrompt::InputAnswer AskInput(const UserPrompt::InputRequest& request) override;
+  // Answers the real box with the queued answers, as the user would, until
+  // it takes one (a refused "OK" leaves it waiting for the next).
+  void ShowInputDialog(UserPrompt::iInputDialog& dialog) override;
   void ShowScrollingMessage(const UserPrompt::ScrollingMessage& message) override;
   QString AskOpenFile(const UserPrompt::FileRequest& request) override;
   QString AskSaveFile(const UserPrompt::FileRequest& request) override;

@@ -1,14 +1,17 @@
 #include "WindowFixture.h"
+#include "core/CommonDialogs.h"
 #include "framework/FileDialogs.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Separator.h"
 #include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
 #include "support/ScriptedPrompter.h"
+#include "ui/QtPrompter.h"
 #include "ui/cInputBox.h"
 #include "ui/cScrollMsgBox.h"
 #include "ui/xPushButton.h"
 
+#include <QMessageBox>
 #include <QPointer>
 #include <QScrollBar>
 #include <QTimer>
@@ -17,11 +20,23 @@ namespace {
 
 class DialogTest : public WindowFixture {};
 
-// Runs the user's part once the box is shown, then the modal show itself.
+// The running program's prompter in place of the test's script, for a scope.
+class RealPrompter {
+public:
+  RealPrompter() : mPrevious(UserPrompt::Install(std::make_shared<QtPrompter>())) {}
+  ~RealPrompter() { UserPrompt::Install(mPrevious); }
+
+private:
+  std::shared_ptr<UserPrompt::iPrompter> mPrevious;
+};
+
+// Runs the user's part once the box is shown, then the box's own show as
+// the running program does it.
 QString AnswerInputBox(cInputBox* box, const std::function<void(cInputBox*)>& user,
                        const QString& message = QStringLiteral("Name of the favourite:")) {
+  RealPrompter real;
   QTimer::singleShot(0, box, [box, user] {
-    // The window keys (Return, Escape) answer only in the active window.
+    // Keys reach the box as the platform delivers them: in the active window.
     EXPECT_TRUE(QTest::qWaitForWindowActive(box));
     user(box);
   });
@@ -30,8 +45,24 @@ QString AnswerInputBox(cInputBox* box, const std::function<void(cInputBox*)>& us
     ADD_FAILURE() << "the input box was left open";
     box->Hide();
   });
-  return box->RunModal(message, QStringLiteral("Rename"));
+  return box->ShowModal(message, QStringLiteral("Rename"));
 }
+
+// A key to the focused control of the box's window.
+void Press(QWidget* box, Qt::Key key) { QTest::keyClick(box->windowHandle(), key); }
+
+// An input box that takes only whole numbers, as a subclass adds its own
+// check before "OK" counts.
+class NumberInputBox : public cInputBox {
+public:
+  bool VerifyInput() override {
+    ++mChecks;
+    bool number = false;
+    ef_Input()->Text().toInt(&number);
+    return number;
+  }
+  int mChecks = 0;
+};
 
 TEST_F(DialogTest, InputBoxAsksThroughThePrompter) {
   Prompter().AnswerInput(QStringLiteral("Lunch"));
@@ -67,7 +98,7 @@ TEST_F(DialogTest, RequiredInputEnablesOkOnlyWhileTheFieldHoldsText) {
   const QString result = AnswerInputBox(box, [](cInputBox* b) {
     EXPECT_EQ(QApplication::focusWidget(), b->ef_Input());
     EXPECT_FALSE(b->pb_OK()->isEnabled());
-    QTest::keyClick(b->ef_Input(), Qt::Key_Return);
+    Press(b, Qt::Key_Return);
     EXPECT_TRUE(b->isVisible()) << "Return does nothing while OK is disabled";
     QTest::keyClicks(b->ef_Input(), QStringLiteral("a"));
     EXPECT_TRUE(b->pb_OK()->isEnabled());
@@ -75,7 +106,7 @@ TEST_F(DialogTest, RequiredInputEnablesOkOnlyWhileTheFieldHoldsText) {
     EXPECT_FALSE(b->pb_OK()->isEnabled());
     QTest::keyClicks(b->ef_Input(), QStringLiteral("  "));
     EXPECT_TRUE(b->pb_OK()->isEnabled());
-    QTest::keyClick(b->ef_Input(), Qt::Key_Return);
+    Press(b, Qt::Key_Return);
   });
   EXPECT_EQ(result, QStringLiteral("  ")) << "returned as typed, blanks kept";
   EXPECT_TRUE(box && box->Response == 1);
@@ -95,7 +126,7 @@ TEST_F(DialogTest, CancelAndEscapeGiveEmptyTextWhateverTheFieldHolds) {
   EXPECT_EQ(AnswerInputBox(escaped,
                            [](cInputBox* b) {
                              QTest::keyClicks(b->ef_Input(), QStringLiteral("text"));
-                             QTest::keyClick(b->ef_Input(), Qt::Key_Escape);
+                             Press(b, Qt::Key_Escape);
                            }),
             QString());
   EXPECT_TRUE(escaped && escaped->Response == 0);
@@ -138,6 +169,84 @@ TEST_F(DialogTest, InputBoxLayout) {
         QTest::mouseClick(b->pb_OK(), Qt::LeftButton);
       },
       QStringLiteral("Enter a new name for this meal favourite. The name shows in the favourites list."));
+}
+
+TEST_F(DialogTest, ShowModalShowsTheConfiguredBoxWithItsOwnCheck) {
+  QPointer<NumberInputBox> box = new NumberInputBox();
+  box->RequireInput = true;
+  box->SetInitialValue(QStringLiteral("3"));
+  // The box's own check refuses the first answer; it waits for the next.
+  Prompter().AnswerInput(QStringLiteral("three"));
+  Prompter().AnswerInput(QStringLiteral("12"));
+  EXPECT_EQ(box->ShowModal(QStringLiteral("How many servings?"), QStringLiteral("Servings")), QStringLiteral("12"));
+  EXPECT_TRUE(box && box->Response == 1);
+  EXPECT_EQ(box->mChecks, 2);
+  ASSERT_EQ(Prompter().mInputRequests.size(), 1u);
+  EXPECT_EQ(Prompter().mInputRequests[0].mMessage, QStringLiteral("How many servings?"));
+  EXPECT_EQ(Prompter().mInputRequests[0].mTitle, QStringLiteral("Servings"));
+  EXPECT_EQ(Prompter().mInputRequests[0].mInitialValue, QStringLiteral("3"));
+  EXPECT_TRUE(Prompter().mInputRequests[0].mRequireInput);
+
+  // OK cannot be pressed on an empty field that requires input; Cancel asks nothing.
+  QPointer<NumberInputBox> cancelled = new NumberInputBox();
+  cancelled->RequireInput = true;
+  Prompter().AnswerInput(QString());
+  Prompter().CancelInput();
+  EXPECT_EQ(cancelled->ShowModal(QStringLiteral("How many?"), QString()), QString());
+  EXPECT_TRUE(cancelled && cancelled->Response == 0);
+  EXPECT_EQ(cancelled->mChecks, 0);
+
+  // The running program shows the same box, so its check holds there too.
+  QPointer<NumberInputBox> shown = new NumberInputBox();
+  const QString typed = AnswerInputBox(shown, [](cInputBox* b) {
+    QTest::keyClicks(b->ef_Input(), QStringLiteral("abc"));
+    Press(b, Qt::Key_Return);
+    EXPECT_TRUE(b->isVisible()) << "the box's own check refused the text";
+    b->ef_Input()->selectAll();
+    QTest::keyClicks(b->ef_Input(), QStringLiteral("12"));
+    Press(b, Qt::Key_Return);
+  });
+  EXPECT_EQ(typed, QStringLiteral("12"));
+  EXPECT_TRUE(shown && shown->mChecks == 2);
+}
+
+TEST_F(DialogTest, MessageBoxesTakeReturnForTheDefaultAndEscapeForTheCancelButton) {
+  RealPrompter real;
+  using Question = qint64 (*)(const QString&, const QString&, const QString&, qint64);
+  const struct {
+    const char* mName;
+    Question mAsk;
+    qint64 mOnReturn;
+    qint64 mOnEscape;
+  } cases[] = {
+      {"Yes/No", CommonDialogs::YNDialog, 1, 0},
+      {"Yes/No/Cancel", CommonDialogs::YNCDialog, 1, 0},
+      {"OK/Cancel", CommonDialogs::OCDialog, 1, 0},
+      {"No/Yes", CommonDialogs::NYDialog, 0, 1},
+      {"Save/Discard/Cancel", CommonDialogs::SDCDialog, 1, 0},
+  };
+  for (const auto& c : cases) {
+    for (const Qt::Key key : {Qt::Key_Return, Qt::Key_Escape}) {
+      QTimer::singleShot(0, [key] {
+        QWidget* box = nullptr;
+        EXPECT_TRUE(QTest::qWaitFor([&] {
+          box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+          return box != nullptr && box->isActiveWindow();
+        }));
+        if (box != nullptr) Press(box, key);
+      });
+      // A box left open must not hang the tests.
+      QTimer::singleShot(10000, [] {
+        if (QWidget* box = QApplication::activeModalWidget()) {
+          ADD_FAILURE() << "the message box was left open";
+          box->close();
+        }
+      });
+      const qint64 answer = c.mAsk(QStringLiteral("Question"), QStringLiteral("Save the changes?"), QString(), 0);
+      EXPECT_EQ(answer, key == Qt::Key_Return ? c.mOnReturn : c.mOnEscape)
+          << c.mName << (key == Qt::Key_Return ? " Return" : " Escape");
+    }
+  }
 }
 
 TEST_F(DialogTest, ScrollingMessageBoxGoesThroughThePrompter) {
