@@ -2,6 +2,8 @@
 
 #include "core/Universals.h"
 
+#include <cmath>
+
 namespace Universals {
 
 QString EntryToCode(const QString& text) {
@@ -10,7 +12,15 @@ QString EntryToCode(const QString& text) {
   return QString(text).replace(decimal, QStringLiteral("."));
 }
 
-bool IsNumericEntry(const QString& text) { return VarTypes::IsNumericStringKX(EntryToCode(text)); }
+bool IsNumericEntry(const QString& text) {
+  const QString code = EntryToCode(text);
+  if (!VarTypes::IsNumericStringKX(code)) return false;
+  // "1e999" has the form of a number but no value a double can hold; it
+  // would read back as 0.
+  bool inRange = true;
+  const double value = VarTypes::ToDoubleCode(code, &inRange);
+  return inRange && std::isfinite(value);
+}
 
 double EntryToDouble(const QString& text) { return VarTypes::ToDoubleCode(EntryToCode(text)); }
 

@@ -11,7 +11,9 @@ namespace Universals {
 // point. A text that already holds a point is left as it is, so a number
 // pasted in the Code form reads the same in every locale.
 QString EntryToCode(const QString& text);
-// Whether the typed text is a number (the numeric test of its Code form).
+// Whether the typed text is a number (the numeric test of its Code form)
+// whose value a double holds: "1e999" and "1e-999" are not, so what passes
+// the check is what EntryToDouble reads.
 bool IsNumericEntry(const QString& text);
 // The leading number of the typed text; 0 when it does not begin with one.
 double EntryToDouble(const QString& text);

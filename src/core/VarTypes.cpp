@@ -96,7 +96,10 @@ qint64 ToInteger(double value) {
   return static_cast<qint64>(value);  // truncates toward zero
 }
 
-double ToDoubleCode(QStringView text) {
+double ToDoubleCode(QStringView text) { return ToDoubleCode(text, nullptr); }
+
+double ToDoubleCode(QStringView text, bool* inRange) {
+  if (inRange != nullptr) *inRange = true;
   // Read the leading number: optional blanks, a sign, digits, a "." and
   // digits, an exponent. Everything after it is ignored.
   // Short numbers stay on the stack; very long ones spill to the heap.
@@ -156,7 +159,10 @@ double ToDoubleCode(QStringView text) {
                           ? std::from_chars(shortBuffer, shortBuffer + shortLength, value, std::chars_format::general)
                           : std::from_chars(longBuffer.data(), longBuffer.data() + longBuffer.size(), value,
                                             std::chars_format::general);
-  if (result.ec != std::errc()) return 0.0;
+  if (result.ec != std::errc()) {
+    if (inRange != nullptr) *inRange = false;
+    return 0.0;
+  }
   return negative ? -value : value;
 }
 

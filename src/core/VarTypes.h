@@ -28,6 +28,9 @@ qint64 ToInteger(double value);
 
 double ToDoubleCode(const QString& text);
 double ToDoubleCode(QStringView text);
+// The same read; inRange tells whether the leading number fits a double
+// (a number too large or too small for one reads as 0 with inRange False).
+double ToDoubleCode(QStringView text, bool* inRange);
 qint64 ToIntegerCode(const QString& text);
 double ToDoubleLocale(const QString& text);
 qint64 ToIntegerLocale(const QString& text);

@@ -1,5 +1,6 @@
 #include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
+#include "framework/gui/Window.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/BaseTextField.h"
 #include "ui/clsValidNumberField.h"
@@ -7,6 +8,8 @@
 #include "ui/vbFunctions_Fields.h"
 
 #include <gtest/gtest.h>
+#include <QApplication>
+#include <QClipboard>
 #include <QFocusEvent>
 #include <QTest>
 
@@ -154,6 +157,38 @@ TEST(NumberEntry, UnderACommaLocaleANumberWrittenWithAPointReadsTheSame) {
   EXPECT_DOUBLE_EQ(field.GetDouble(), 12.5);
   field.setText(QStringLiteral("1.234,5"));
   EXPECT_FALSE(field.IsValid(false));
+}
+
+TEST(NumberEntry, APastedNumberNoDoubleHoldsIsRefusedNotStoredAsZero) {
+  // The key filter keeps letters out of the field; a paste (the field's
+  // context menu) goes past it.
+  auto* window = new Window;
+  window->SetBounds(100, 100, 300, 80);
+  auto* field = NewControl<clsValidNumberField>(window, QStringLiteral("txtServings"), 10, 10, 120, 22);
+  field->ValueErrorMessage = kEntryMessage;
+  window->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  const struct {
+    const char* mPasted;
+    bool mValid;
+    double mValue;
+  } cases[] = {
+      {"1e999", false, 0},    {"-1e999", false, 0},  {"1e-999", false, 0},
+      {"1e308", true, 1e308}, {"2.5e3", true, 2500}, {"4.9e-324", true, 4.9e-324},
+  };
+  for (const auto& c : cases) {
+    Prompter().mMessages.clear();
+    field->clear();
+    field->setFocus();
+    QApplication::clipboard()->setText(QString::fromLatin1(c.mPasted));
+    field->paste();
+    ASSERT_EQ(field->text(), QString::fromLatin1(c.mPasted));
+    EXPECT_EQ(field->IsValid(true), c.mValid) << c.mPasted;
+    EXPECT_EQ(Prompter().mMessages, c.mValid ? QStringList() : QStringList{kEntryMessage}) << c.mPasted;
+    EXPECT_EQ(vbFunctions::IsValidEntry(field, 2, 0, 0, QString()), c.mValid) << c.mPasted;
+    if (c.mValid) EXPECT_DOUBLE_EQ(field->GetDouble(), c.mValue) << c.mPasted;
+  }
+  delete window;
 }
 
 TEST(NumberEntry, WithoutAMessageTheFieldIsStillFocusedAndSelected) {
