@@ -316,6 +316,30 @@ TEST_F(ClientProfile, ClosingClosesTheClientsWindowsOnly) {
   EXPECT_EQ(services->Handle() != 0, true) << "kept by name";
 }
 
+TEST_F(ClientProfile, AClientThatCannotBeLoadedLeavesTheCurrentClientAndItsWindows) {
+  frmUser* ann = OpenProfile(1);
+  const std::shared_ptr<clsUser> current = basMain::User();
+  auto* planner = new ClientDataWindow("frmMeals");
+  planner->Show();
+  QPointer<ClientDataWindow> plannerAlive(planner);
+
+  // A client removed since the list was filled.
+  QPointer<frmUser> missing = new frmUser(99);
+  EXPECT_ANY_THROW(missing->Show());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(missing) << "no profile stays open without its client";
+  EXPECT_EQ(basMain::User().get(), current.get()) << "the current client is still Ann's record";
+  EXPECT_EQ(basMain::User()->UserID, 1);
+  EXPECT_EQ(basMain::User()->FirstName, "Ann");
+  EXPECT_TRUE(plannerAlive) << "Ann's windows stay open";
+  EXPECT_NE(ann->Handle(), 0u);
+
+  // A reload that fails keeps the record it had as well.
+  Exec("delete from [User] where UserID = 1");
+  EXPECT_ANY_THROW(ann->LoadForm());
+  EXPECT_EQ(basMain::User().get(), current.get());
+}
+
 TEST_F(ClientProfile, DeleteIsOfferedWithoutChangesInEditionOneOnly) {
   auto* toolbar = new RecordingToolbar;
   toolbar->Show();

@@ -49,9 +49,12 @@ void frmUser::OnOpen() { LoadForm(); }
 
 void frmUser::LoadForm() {
   try {
+    // The record becomes the current client only once it has loaded: a
+    // client that cannot be read leaves the current one as it was.
     auto user = std::make_shared<clsUser>();
-    basMain::SetUser(user);
     user->GetUser(UserID);
+    basMain::SetUser(user);
+    mbolLoaded = true;
 
     SetWhenKnown(mlblGender, QStringLiteral("Gender: "),
                  EnumText(qint64(user->Gender), {QStringLiteral("Male"), QStringLiteral("Female")}));

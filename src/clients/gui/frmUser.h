@@ -22,7 +22,9 @@ class xPushButton;
 class frmUser : public baseUserDataWindow {
   Q_OBJECT
 public:
-  // The window for one client or template; the client loads as it opens.
+  // The window for one client or template; the client loads as it opens
+  // and becomes the current client. A client that cannot be loaded leaves
+  // the current client and its windows as they were, and the window closes.
   explicit frmUser(qint64 userID, QWidget* parent = nullptr);
   ~frmUser() override;
 
@@ -138,6 +140,8 @@ private:
   QList<QWidget*> EditableControls() const;
 
   bool mbolRefresh = false;
+  // Whether this window's client ever loaded and became the current client.
+  bool mbolLoaded = false;
 
   Label* mlblContest = nullptr;
   Label* mlblTitle = nullptr;

@@ -127,6 +127,9 @@ bool frmUser::CloseRelatedForms() {
 }
 
 bool frmUser::Event_CancelClose(bool) {
+  // A profile whose client never loaded has nothing to save, and the
+  // windows of the current client are not its own.
+  if (!mbolLoaded) return false;
   if (!IsFormChangeable()) return true;
   return !CloseRelatedForms();
 }
