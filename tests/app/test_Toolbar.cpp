@@ -307,23 +307,60 @@ TEST_F(Toolbar, ButtonClicksOnceAfterTheReleaseInsideIt) {
   EXPECT_TRUE(owner->mClicks.isEmpty()) << "a button without an owner drops its click";
 }
 
+TEST_F(Toolbar, ADisabledButtonLooksDisabledAtAGlance) {
+  for (const qint64 tier : {1, 2}) {
+    VersionControl::SetEdition(tier, 1);
+    frmToolbarMac* toolbar = OpenToolbar();
+    const clsToolButton* button = toolbar->cnBaseButton(1);
+    ASSERT_EQ(button->objectName(), "NewUser");
+    ASSERT_TRUE(button->isEnabled());
+    const QRect area(button->pos(), button->size());
+    const QImage enabled = toolbar->grab(area).toImage().convertToFormat(QImage::Format_ARGB32);
+    toolbar->btnSetStatus("NewUser", S2);
+    toolbar->RefreshToolbar(true);
+    ASSERT_FALSE(button->isEnabled());
+    const QImage disabled = toolbar->grab(area).toImage().convertToFormat(QImage::Format_ARGB32);
+    if (const char* shots = std::getenv("ALIMORA_SCREENSHOTS")) {
+      toolbar->grab().save(QString::fromLocal8Bit(shots) + QString("/toolbar-tier%1.png").arg(tier));
+    }
+    // The picture's own pixels: those that differ from the toolbar's backdrop.
+    const QRgb backdrop = enabled.pixel(0, 0);
+    double difference = 0;
+    double saturation = 0;
+    int counted = 0;
+    for (int y = 0; y < enabled.height(); ++y) {
+      for (int x = 0; x < enabled.width(); ++x) {
+        const QColor before = QColor::fromRgb(enabled.pixel(x, y));
+        if (enabled.pixel(x, y) == backdrop || before.hsvSaturation() < 64) continue;
+        const QColor after = QColor::fromRgb(disabled.pixel(x, y));
+        difference += std::abs(before.red() - after.red()) + std::abs(before.green() - after.green()) +
+                      std::abs(before.blue() - after.blue());
+        saturation += after.hsvSaturation();
+        ++counted;
+      }
+    }
+    ASSERT_GT(counted, 50) << "the button's picture has colour";
+    EXPECT_GT(difference / counted, 120) << "tier " << tier << ": the disabled picture stands apart";
+    EXPECT_LT(saturation / counted, 32) << "tier " << tier << ": and is grey";
+    delete toolbar;
+  }
+}
+
 TEST_F(Toolbar, DerivedIconsOfBothKindsOfPicture) {
-  // A picture with an alpha channel: lighter when disabled, darker pressed.
+  // A picture with an alpha channel: greyed by the platform's disabled look
+  // in every edition, darker pressed.
   QImage alpha(2, 1, QImage::Format_ARGB32);
   alpha.setPixel(0, 0, qRgba(100, 50, 200, 255));
   alpha.setPixel(1, 0, qRgba(0, 0, 0, 0));
-  struct Case {
-    qint64 mTier;
-    int mDisabledRed;
-  };
-  for (const Case& c : {Case{1, 131}, Case{2, 116}, Case{3, 131}}) {
-    VersionControl::SetEdition(c.mTier, 1);
+  for (const qint64 tier : {1, 2, 3}) {
+    VersionControl::SetEdition(tier, 1);
     clsToolButton button;
     button.SetIcon(std::make_shared<Picture>(alpha));
     const QImage disabled = button.IconDisabledKX()->Image().convertToFormat(QImage::Format_ARGB32);
     const QImage pressed = button.IconMouseDownKX()->Image().convertToFormat(QImage::Format_ARGB32);
-    EXPECT_EQ(qRed(disabled.pixel(0, 0)), c.mDisabledRed) << c.mTier;
-    EXPECT_EQ(qRed(pressed.pixel(0, 0)), 80) << c.mTier;
+    EXPECT_LT(QColor::fromRgb(disabled.pixel(0, 0)).hsvSaturation(), 32) << tier;
+    EXPECT_EQ(disabled.pixel(0, 0), clsToolButton::DisabledLook(alpha).pixel(0, 0)) << tier;
+    EXPECT_EQ(qRed(pressed.pixel(0, 0)), 80) << tier;
     EXPECT_EQ(qAlpha(disabled.pixel(1, 0)), 0) << "transparency is kept";
   }
 

@@ -6,9 +6,12 @@
 #include "framework/Timer.h"
 #include "framework/Unhandled.h"
 
+#include <QApplication>
 #include <QColor>
 #include <QMouseEvent>
 #include <QPainter>
+#include <QStyle>
+#include <QStyleOption>
 #include <algorithm>
 
 clsToolButton::clsToolButton(QWidget* parent) : Canvas(parent) {
@@ -105,20 +108,29 @@ void clsToolButton::SetIcon_New(const PictureRef& picture) {
   }
 }
 
-void clsToolButton::SetIcon_New_Pro(const PictureRef& picture) { SetIcon_NewWith(picture, 0.2f); }
+void clsToolButton::SetIcon_New_Pro(const PictureRef& picture) { SetIcon_NewWith(picture); }
 
-void clsToolButton::SetIcon_New_4800(const PictureRef& picture) { SetIcon_NewWith(picture, 0.1f); }
+void clsToolButton::SetIcon_New_4800(const PictureRef& picture) { SetIcon_NewWith(picture); }
 
-void clsToolButton::SetIcon_NewWith(const PictureRef& picture, float disabledBrightness) {
+QImage clsToolButton::DisabledLook(const QImage& source) {
+  QStyleOption option;
+  option.palette = QApplication::palette();
+  const QPixmap look = QApplication::style()->generatedIconPixmap(QIcon::Disabled, QPixmap::fromImage(source), &option);
+  return look.toImage().convertToFormat(QImage::Format_ARGB32);
+}
+
+void clsToolButton::SetIcon_NewWith(const PictureRef& picture) {
   IconNormal = picture;
-  auto derive = [&](float brightness) {
-    auto result = std::make_shared<Picture>(Brightness(picture->Image(), brightness));
+  auto derive = [&](const QImage& image) {
+    auto result = std::make_shared<Picture>(image);
     result->SetHorizontalResolution(picture->HorizontalResolution());
     result->SetVerticalResolution(picture->VerticalResolution());
     return result;
   };
-  IconDisabled = derive(disabledBrightness);
-  IconMouseDown = derive(-0.2f);
+  // A lighter picture differed from the enabled one by a few levels only;
+  // the platform's disabled look is grey at a glance.
+  IconDisabled = derive(DisabledLook(picture->Image()));
+  IconMouseDown = derive(Brightness(picture->Image(), -0.2f));
 }
 
 void clsToolButton::SetIcon_BuildSets() {

@@ -10,8 +10,9 @@ class clsToolbar;
 class Timer;
 
 // One icon button of the floating toolbar. It is given one picture and
-// derives from it a lighter picture for the disabled state and a darker one
-// for the pressed state; it draws the picture of its state at its top left
+// derives from it a greyed picture for the disabled state (the platform's
+// disabled look for a picture with an alpha channel, a less saturated one for a
+// picture without) and a darker one for the pressed state; it draws the picture of its state at its top left
 // and nothing else. A completed click runs from a 1 ms timer after the
 // mouse event has returned, and reaches the owning toolbar's
 // HandleButtonClick, which dispatches by the button's name.
@@ -44,6 +45,8 @@ public:
   // of every pixel that is not pure white.
   static QImage Brightness(const QImage& source, float value);
   static QImage ScaleSaturationValue(const QImage& source, double saturation, double value);
+  // The platform style's picture of a disabled icon, alpha kept.
+  static QImage DisabledLook(const QImage& source);
 
 protected:
   void Event_Paint(QPainter& painter) override;
@@ -57,7 +60,7 @@ private:
   void SetIcon_New(const PictureRef& picture);
   void SetIcon_New_Pro(const PictureRef& picture);
   void SetIcon_New_4800(const PictureRef& picture);
-  void SetIcon_NewWith(const PictureRef& picture, float disabledBrightness);
+  void SetIcon_NewWith(const PictureRef& picture);
   void SetIcon_BuildSets();
   void HandleClick_Start();
   void HandleClick_Finish(Timer* timer);
