@@ -11,11 +11,12 @@ class Timer;
 
 // One icon button of the floating toolbar. It is given one picture and
 // derives from it a greyed picture for the disabled state (the platform's
-// disabled look for a picture with an alpha channel, a less saturated one for a
-// picture without) and a darker one for the pressed state; it draws the picture of its state at its top left
-// and nothing else. A completed click runs from a 1 ms timer after the
-// mouse event has returned, and reaches the owning toolbar's
-// HandleButtonClick, which dispatches by the button's name.
+// disabled look for a picture with an alpha channel, a less saturated one
+// for a picture without) and a darker one for the pressed state; it draws
+// the picture of its state at its top left and nothing else. A completed
+// click runs from a 1 ms timer after the mouse event has returned, and
+// reaches the owning toolbar's HandleButtonClick, which dispatches by the
+// button's name.
 class clsToolButton : public Canvas {
   Q_OBJECT
 public:
