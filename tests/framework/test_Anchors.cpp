@@ -4,6 +4,8 @@
 
 #include <gtest/gtest.h>
 #include <QPointer>
+#include <QTest>
+#include <QWindow>
 
 namespace {
 
@@ -27,6 +29,33 @@ public:
   Label* tall;
   QWidget* panel;
   Label* inner;
+};
+
+// A container that lays out its own controls as it is made, against its
+// designed size of 180 by 190, before its window gives it its place.
+class Panel : public QWidget {
+public:
+  explicit Panel(QWidget* parent) : QWidget(parent) {
+    inner = NewControl<Label>(this, "inner", 120, 150, 50, 30, Locks(Lock::Right) | Lock::Bottom);
+  }
+  Label* inner;
+};
+
+// The controls of AnchoredWindow, made before the window is given its
+// designed size of 400 by 300.
+class LateSizedWindow : public Window {
+public:
+  LateSizedWindow() {
+    right = NewControl<Label>(this, "right", 330, 10, 60, 20, Locks(Lock::Right) | Lock::Top);
+    wide = NewControl<Label>(this, "wide", 10, 40, 380, 20, Locks(Lock::Left) | Lock::Right | Lock::Top);
+    bottom = NewControl<Label>(this, "bottom", 10, 270, 50, 20, Locks(Lock::Left) | Lock::Bottom);
+    panel = NewControl<Panel>(this, "panel", 10, 70, 180, 190, Anchors::All);
+    SetBounds(100, 100, 400, 300);
+  }
+  Label* right;
+  Label* wide;
+  Label* bottom;
+  Panel* panel;
 };
 
 // Distances of a control's four edges to its container's edges.
@@ -113,5 +142,44 @@ TEST(Anchors, HiddenWindowLaysOutAtOnceAndCodeMovesAreKept) {
   window->right->move(300, 10);
   window->SetWidth(600);
   EXPECT_EQ(window->right->x(), 400);
+  delete window;
+}
+
+TEST(Anchors, ControlsPlacedBeforeTheirContainerHasItsSizeAreMeasuredWhenItGetsIt) {
+  auto* window = new LateSizedWindow;
+  window->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  EXPECT_EQ(EdgesOf(window->right), (Edges{330, 10, 10, 270}));
+  EXPECT_EQ(EdgesOf(window->wide), (Edges{10, 40, 10, 240}));
+  EXPECT_EQ(EdgesOf(window->bottom), (Edges{10, 270, 340, 10}));
+  EXPECT_EQ(EdgesOf(window->panel), (Edges{10, 70, 210, 40}));
+  EXPECT_EQ(EdgesOf(window->panel->inner), (Edges{120, 150, 10, 10}));
+
+  // The user drags the window larger: the platform resizes it, not the program.
+  window->windowHandle()->resize(640, 520);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == 640 && window->height() == 520; }, 1000));
+  EXPECT_EQ(EdgesOf(window->right), (Edges{570, 10, 10, 490}));
+  EXPECT_EQ(EdgesOf(window->wide), (Edges{10, 40, 10, 460}));
+  EXPECT_EQ(EdgesOf(window->bottom), (Edges{10, 490, 580, 10}));
+  EXPECT_EQ(EdgesOf(window->panel), (Edges{10, 70, 210, 40}));
+  EXPECT_EQ(EdgesOf(window->panel->inner), (Edges{360, 370, 10, 10}));
+
+  window->windowHandle()->resize(400, 300);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == 400 && window->height() == 300; }, 1000));
+  EXPECT_EQ(window->right->geometry(), QRect(330, 10, 60, 20));
+  EXPECT_EQ(window->wide->geometry(), QRect(10, 40, 380, 20));
+  EXPECT_EQ(window->panel->inner->geometry(), QRect(120, 150, 50, 30));
+  delete window;
+}
+
+TEST(Anchors, ThePlatformsResizeMovesTheLockedControlsOfAWindowSizedFirst) {
+  auto* window = new AnchoredWindow;
+  window->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  window->windowHandle()->resize(520, 360);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return window->width() == 520 && window->height() == 360; }, 1000));
+  EXPECT_EQ(EdgesOf(window->right), (Edges{450, 10, 10, 330}));
+  EXPECT_EQ(EdgesOf(window->tall), (Edges{200, 70, 290, 40}));
+  EXPECT_EQ(EdgesOf(window->inner), (Edges{240, 210, 10, 10}));
   delete window;
 }

@@ -17,17 +17,35 @@ public:
   }
 
   bool eventFilter(QObject* watched, QEvent* event) override {
-    if (event->type() == QEvent::Resize && watched == parent()) Anchors::Update(static_cast<QWidget*>(watched));
+    if (watched != parent()) return false;
+    if (event->type() == QEvent::Resize) Anchors::Update(static_cast<QWidget*>(watched));
+    // Shown at the size it had all along: that is its size.
+    if (event->type() == QEvent::Show) MeasurePending(static_cast<QWidget*>(watched)->size());
     return false;
+  }
+
+  // Takes the size the container has now as the one that controls placed
+  // before it had a size of its own were laid out for.
+  void MeasurePending(const QSize& size) {
+    for (auto entry = mEntries.begin(); entry != mEntries.end(); ++entry) {
+      if (entry->mMeasured) continue;
+      entry->mBase = size;
+      entry->mMeasured = true;
+    }
   }
 
   // Where a control was put and against which container size: its place
   // follows from these, so a size limit met on the way down is not carried
-  // back up. A control moved by code since is measured afresh.
+  // back up. A control moved by code since is measured afresh. A control
+  // placed while its container had no size of its own yet (a window before
+  // its layout sizes it, a container laying out its own controls as it is
+  // made) is measured against the first size the container gets, or the
+  // size it is shown at.
   struct Entry {
     QRect mDesign;
     QSize mBase;
     QRect mApplied;
+    bool mMeasured = true;
   };
 
   QSize mLastSize;
@@ -63,7 +81,8 @@ void Place(QWidget* control, int left, int top, int width, int height, Locks loc
   control->setProperty(kLocksProperty, locks.toInt());
   if (tracker == nullptr) return;
   const bool known = tracker->mEntries.contains(control);
-  tracker->mEntries.insert(control, {control->geometry(), container->size(), control->geometry()});
+  const bool sized = container->testAttribute(Qt::WA_Resized) || container->isVisible();
+  tracker->mEntries.insert(control, {control->geometry(), container->size(), control->geometry(), sized});
   if (!known) {
     QObject::connect(control, &QObject::destroyed, tracker, [tracker, control] { tracker->mEntries.remove(control); });
   }
@@ -81,7 +100,8 @@ void SetLocks(QWidget* control, Locks locks) {
   QWidget* container = control->parentWidget();
   AnchorTracker* tracker = container != nullptr ? TrackerOf(container) : nullptr;
   if (tracker != nullptr && tracker->mEntries.contains(control)) {
-    tracker->mEntries[control] = {control->geometry(), tracker->mLastSize, control->geometry()};
+    AnchorTracker::Entry& entry = tracker->mEntries[control];
+    entry = {control->geometry(), tracker->mLastSize, control->geometry(), entry.mMeasured};
   }
 }
 
@@ -100,6 +120,9 @@ void Update(QWidget* container) {
       entry = tracker->mEntries.insert(control, {control->geometry(), before, control->geometry()});
       QObject::connect(control, &QObject::destroyed, tracker,
                        [tracker, control] { tracker->mEntries.remove(control); });
+    } else if (!entry->mMeasured) {
+      *entry = {control->geometry(), size, control->geometry(), true};
+      continue;
     } else if (entry->mApplied != control->geometry()) {
       *entry = {control->geometry(), before, control->geometry()};
     }

@@ -20,8 +20,11 @@ namespace Anchors {
 inline constexpr Locks LeftTop = Locks(Lock::Left) | Lock::Top;
 inline constexpr Locks All = Locks(Lock::Left) | Lock::Top | Lock::Right | Lock::Bottom;
 
-// Sets the control's bounds in its container and its locks. A container
-// should have its designed size before its controls are placed.
+// Sets the control's bounds in its container and its locks. The bounds are
+// measured against the container's size; a container that has no size of
+// its own yet (never sized by code, not shown) measures them against the
+// first size it gets or the size it is shown at, so a layout may place its
+// controls before it sizes their container.
 void Place(QWidget* control, int left, int top, int width, int height, Locks locks = LeftTop);
 
 Locks GetLocks(const QWidget* control);
