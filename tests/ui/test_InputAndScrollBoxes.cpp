@@ -1,4 +1,5 @@
 #include "WindowFixture.h"
+#include "app/gui/frmNewVersionNotice.h"
 #include "core/CommonDialogs.h"
 #include "framework/FileDialogs.h"
 #include "framework/gui/Label.h"
@@ -247,6 +248,38 @@ TEST_F(DialogTest, MessageBoxesTakeReturnForTheDefaultAndEscapeForTheCancelButto
           << c.mName << (key == Qt::Key_Return ? " Return" : " Escape");
     }
   }
+}
+
+TEST_F(DialogTest, WindowsWithoutACloseBoxGetMinimiseAndMaximiseOnlyWhenResizable) {
+  // The title bar as the platform is asked for it.
+  auto buttons = [](Window* window) {
+    const Qt::WindowFlags flags = window->windowHandle()->flags();
+    QStringList shown;
+    if (flags.testFlag(Qt::WindowMinimizeButtonHint)) shown << "minimise";
+    if (flags.testFlag(Qt::WindowMaximizeButtonHint)) shown << "maximise";
+    if (flags.testFlag(Qt::WindowCloseButtonHint)) shown << "close";
+    return shown.join(u',');
+  };
+  // The two orders the program's windows set them in.
+  QPointer<cInputBox> input = new cInputBox();
+  QPointer<frmNewVersionNotice> notice = new frmNewVersionNotice();
+  QPointer<Window> sizable = new Window(Window::FrameMovableModal);
+  sizable->SetHasCloseButton(false);
+  sizable->SetResizeable(true);
+  QPointer<Window> fixedLater = new Window(Window::FrameDocument);
+  fixedLater->SetHasCloseButton(false);
+  fixedLater->SetResizeable(false);
+  for (Window* window : std::initializer_list<Window*>{input, notice, sizable, fixedLater}) window->Show();
+  EXPECT_EQ(buttons(input), "");
+  EXPECT_EQ(buttons(notice), "");
+  EXPECT_EQ(buttons(fixedLater), "");
+  EXPECT_EQ(buttons(sizable), "minimise,maximise");
+  EXPECT_TRUE(input->windowHandle()->flags().testFlag(Qt::WindowTitleHint)) << "the title bar stays";
+
+  // Made resizable later, the window gets them then.
+  fixedLater->SetResizeable(true);
+  EXPECT_EQ(buttons(fixedLater), "minimise,maximise");
+  EXPECT_TRUE(fixedLater->isVisible());
 }
 
 TEST_F(DialogTest, ScrollingMessageBoxGoesThroughThePrompter) {

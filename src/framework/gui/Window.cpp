@@ -99,7 +99,10 @@ void Window::ApplyFrame() {
     default: flags = Qt::Window; break;
   }
   if (!mHasCloseButton) {
-    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint | Qt::WindowMinMaxButtonsHint;
+    // Only the title bar the window needs: minimising or maximising a window
+    // of a fixed size (a modal dialog, say) has no use.
+    flags |= Qt::CustomizeWindowHint | Qt::WindowTitleHint;
+    if (mResizeable) flags |= Qt::WindowMinMaxButtonsHint;
     flags &= ~Qt::WindowCloseButtonHint;
   }
   const bool visible = isVisible();
@@ -166,6 +169,8 @@ void Window::SetResizeable(bool resizeable) {
     setMaximumSize(QWIDGETSIZE_MAX, QWIDGETSIZE_MAX);
   }
   ApplySizeLimits();
+  // The title bar of a window without a close box follows its resizing.
+  if (!mHasCloseButton) ApplyFrame();
 }
 
 void Window::SetHasCloseButton(bool hasCloseButton) {

@@ -69,6 +69,8 @@ public:
   bool Resizeable() const { return mResizeable; }
   void SetResizeable(bool resizeable);
 
+  // A window without a close button has a title bar with no buttons, or
+  // with minimise and maximise while it is resizable.
   bool HasCloseButton() const { return mHasCloseButton; }
   void SetHasCloseButton(bool hasCloseButton);
 
