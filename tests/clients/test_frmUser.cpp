@@ -127,6 +127,28 @@ TEST_F(ClientProfile, LoadShowsTheClientInTheDisplayUnits) {
   EXPECT_EQ(window->lblWeight()->Text(), "Body Weight: 80 Kg");
 }
 
+TEST_F(ClientProfile, ALongNameEndsInAnEllipsisRatherThanBeingCut) {
+  const QString whole = "Maximiliana-Konstantina Wolfeschlegelsteinhausenberger-Ångström";
+  Exec(
+      "update [User] set FirstName = 'Maximiliana-Konstantina', "
+      "LastName = 'Wolfeschlegelsteinhausenberger-Ångström' where UserID = 1");
+  frmUser* window = OpenProfile(1);
+  Label* title = window->lblTitle();
+  EXPECT_EQ(title->Text(), whole);
+  const QString shown = title->ShownText();
+  EXPECT_TRUE(shown.startsWith("Maximiliana-Konstantina")) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
+  EXPECT_LE(title->fontMetrics().horizontalAdvance(shown), title->contentsRect().width());
+  if (const char* shots = std::getenv("ALIMORA_SCREENSHOTS")) {
+    window->grab().save(QString::fromLocal8Bit(shots) + "/frmUser-long-name.png");
+  }
+
+  // A name that fits shows whole.
+  Exec("update [User] set FirstName = 'Ann', LastName = 'O''Brien' where UserID = 1");
+  window->LoadForm();
+  EXPECT_EQ(title->ShownText(), "Ann O'Brien");
+}
+
 TEST_F(ClientProfile, ContestLabelOnlyInTierOne) {
   Exec("update [User] set Contest = 1, Team = 2 where UserID = 1");
   VersionControl::SetEdition(1, 1);

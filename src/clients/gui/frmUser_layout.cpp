@@ -72,6 +72,9 @@ void frmUser::BuildControls() {
   titleFont.setPointSize(18);
   mlblTitle->setFont(titleFont);
   mlblTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
+  // A name too long for the heading keeps its beginning and ends in an
+  // ellipsis, rather than being cut through a letter at the left edge.
+  mlblTitle->SetElide(Qt::ElideRight);
   mfrmUserIcon = NewControl<cIsCanvas>(this, QStringLiteral("frmUserIcon"), 672, 16, 32, 32);
 
   // ---- contact fields ----
