@@ -10,6 +10,7 @@
 #include "framework/gui/TextField.h"
 #include "ui/xPushButton.h"
 
+#include <QApplication>
 #include <QPointer>
 #include <QTimer>
 
@@ -82,6 +83,26 @@ TEST_F(ClientList, OkOpensTheClientAndTheListClosesSoonAfter) {
   ASSERT_NE(profile, nullptr);
   EXPECT_EQ(profile->UserID, 1);
   EXPECT_EQ(basMain::User()->UserID, 1);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !alive; }, 2000));
+}
+
+TEST_F(ClientList, ReturnInTheSearchOpensTheClientItFound) {
+  frmUserList* list = OpenList();
+  QPointer<frmUserList> alive(list);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(list));
+  ASSERT_EQ(QApplication::focusWidget(), list->txtUser());
+  // Nothing found yet: OK is disabled and Return opens nothing.
+  QTest::keyClick(list->windowHandle(), Qt::Key_Return);
+  EXPECT_EQ(basMain::GetWindowOfClass<frmUser>(), nullptr);
+  EXPECT_TRUE(alive);
+
+  QTest::keyClicks(list->txtUser(), "ngstr");
+  ASSERT_EQ(list->grdUsers()->ListIndex(), 1);
+  QTest::keyClick(list->windowHandle(), Qt::Key_Return);
+  frmUser* profile = basMain::GetWindowOfClass<frmUser>();
+  ASSERT_NE(profile, nullptr);
+  EXPECT_EQ(profile->UserID, 2);
+  EXPECT_EQ(basMain::User()->UserID, 2);
   EXPECT_TRUE(QTest::qWaitFor([&] { return !alive; }, 2000));
 }
 
