@@ -233,6 +233,32 @@ TEST(Listbox, KeysTypedIntoAnOpenCellPassCellKeyDownFirst) {
   list.SetCell(1, 1, "8");
   EXPECT_EQ(keys.size(), seen);
   EXPECT_EQ(changes.size(), 2);
+
+  // A handler may open another cell for a key it takes, as Tab moves on to
+  // the next amount: the cell it leaves keeps what was typed.
+  list.CellKeyDown = [&](qint64 r, qint64 c, const QString& key) {
+    if (key != QString(QChar(9))) return false;
+    list.EditCell(r + 1, c);
+    return true;
+  };
+  QStringList actions;
+  QObject::connect(&list, &Listbox::CellAction, [&](qint64 r, qint64 c) { actions << QString("%1,%2").arg(r).arg(c); });
+  list.EditCell(0, 1);
+  editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "5");
+  QTest::keyClick(window, Qt::Key_Tab);
+  ASSERT_TRUE(list.IsEditing(&row, &column));
+  EXPECT_EQ(QPoint(int(column), int(row)), QPoint(1, 1));
+  EXPECT_EQ(list.Cell(0, 1), "5");
+  EXPECT_EQ(actions, QStringList{"0,1"});
+  auto* next = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  ASSERT_NE(next, nullptr);
+  EXPECT_EQ(next->text(), "8");
+  QTest::keyClick(window, Qt::Key_Escape);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !list.IsEditing(); }, 1000));
+  EXPECT_EQ(list.Cell(1, 1), "8");
 }
 
 TEST(Listbox, CheckboxCellsFollowTheirTypeAndReportTheUsersToggle) {
