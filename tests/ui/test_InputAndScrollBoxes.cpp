@@ -317,6 +317,21 @@ TEST_F(DialogTest, ScrollingMessageBoxScrollsAReadOnlyTextAndOkCloses) {
   EXPECT_FALSE(box && box->isVisible());
 }
 
+TEST_F(DialogTest, ReturnInTheScrollingMessageBoxPressesOk) {
+  QPointer<cScrollMsgBox> box = new cScrollMsgBox();
+  QTimer::singleShot(0, box, [box] {
+    EXPECT_TRUE(QTest::qWaitForWindowActive(box));
+    box->ef_Message()->setFocus();
+    Press(box, Qt::Key_Return);
+  });
+  QTimer::singleShot(10000, box, [box] {
+    ADD_FAILURE() << "the box was left open";
+    box->Close();
+  });
+  box->RunModal(QStringLiteral("line 1\nline 2"), QStringLiteral("Export errors"));
+  EXPECT_FALSE(box && box->isVisible());
+}
+
 TEST_F(DialogTest, ScrollingMessageBoxKeepsOkCentred) {
   QPointer<cScrollMsgBox> box = new cScrollMsgBox();
   box->Show();
