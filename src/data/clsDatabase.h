@@ -1,6 +1,8 @@
 #pragma once
 
 #include "app/basMain_Enums.h"
+#include "core/KeyedCollection.h"
+#include "data/udtRecipeItemRow.h"
 #include "data/udtUserExerciseItem.h"
 #include "data/udtUserExerciseLogItem.h"
 #include "framework/Database.h"
@@ -15,6 +17,7 @@
 #include <vector>
 
 class Dictionary;
+class clsFood;
 class clsConsultantService;
 struct clsInvoiceItem;
 struct Currency;
@@ -395,7 +398,19 @@ public:
   // The exercises that the clients' workout entries name, each once.
   virtual RecordSetRef ExercisesGetForExport(const QList<qint32>& userIds);
   virtual RecordSetRef MealSuggestionGet(const QList<qint32>& userIds);
-  // Statement texts of the importer's batch, each ending in "; ".
+  // Every column of the foods that the clients' meal items name, each once
+  // (a recipe as its summary food, not its ingredients); every measure row
+  // of those foods; every measure those rows name.
+  virtual RecordSetRef FoodsGetForExport(const QList<qint32>& userIds);
+  virtual RecordSetRef FoodMeasuresGetForExport(const QList<qint32>& userIds);
+  virtual RecordSetRef MeasuresGetForExport(const QList<qint32>& userIds);
+  // Replace the stored row, in one nested transaction: a supplied food
+  // (identifier above 0) keeps its other measures, a user food is left with
+  // this one measure only; the measure takes the description.
+  virtual void ImportFoodMeasure(qint32 foodId, qint32 measureId, qint32 gramWeight);
+  virtual void ImportMeasure(qint32 measureId, const QString& description);
+  // Statement texts of the importer's batch, each ending in "; ". Unlike the
+  // writes above they keep a supplied food's stored pair and a stored measure.
   virtual QString ImportFoodMeasure_RawSql(qint32 foodId, qint32 measureId, qint32 gramWeight) const;
   virtual QString ImportMeasure_RawSql(qint32 measureId, const QString& description) const;
 
@@ -630,6 +645,64 @@ public:
   // row of each pair, in one transaction; a failure rolls it all back and is
   // raised, and no marker is stored.
   virtual void Patch_Duplicate_FoodMeasures();
+
+  // ---- recipes (clsDatabase_Recipes.cpp) ----
+  // A user recipe is a RecipeFoods row, a RecipeItem row per ingredient and
+  // a summary food: a user Food row (category 66, serving size 1, measure 3
+  // of 100 g) holding the recipe's totals per serving, which stands for the
+  // recipe in meals and inside other recipes. Recipe names are compared
+  // exactly, letter case included.
+
+  // Every ready-made recipe document (Recipe), by Title.
+  virtual RecordSetRef RecipeGetList();
+  // RecipeID, RecipeName of the recipes whose summary food is a user food
+  // (Master 0), by name.
+  virtual RecordSetRef RecipeFoodsGetList();
+  // Every Food column of the food, then GramWeight, MeasureID and the
+  // description as Measure and as Description; empty when the food lacks
+  // the measure.
+  virtual RecordSetRef RecipeFoodGetNewFood(qint32 foodId, qint32 measureId);
+  // Stores the recipe, its ingredient rows and its summary food in one
+  // nested transaction; a recipe identifier above 0 rewrites that recipe
+  // (its summary food keeps its FoodID), any other creates one. The foods
+  // are keyed by their FoodID in the Code form. Answers "OK", or "A recipe
+  // with this name already exists." writing nothing. Raises, writing
+  // nothing, for servings below 1, an ingredient whose food is not given or
+  // is a user food of serving size 0, and a recipe that is gone.
+  virtual QString RecipeFoodsSave(qint32 recipeId, const QString& name, qint32 servings, const QString& preparation,
+                                  const std::vector<udtRecipeItemRow>& items, const KeyedCollection<clsFood>& foods);
+  // Deletes the recipe in one nested transaction and answers "OK", or the
+  // text naming the clients whose meals hold it, deleting nothing. The
+  // summary food and its measures stay while another recipe names it as
+  // its summary food or holds it as an ingredient. An unknown recipe
+  // raises 0 "Record not found.".
+  virtual QString RecipeFoodsDelete(qint32 recipeId);
+  // The recipe's ingredient rows with the recipe's name, servings and
+  // preparation and each food's values.
+  virtual RecordSetRef ReportGetRecipePreparation(qint32 recipeId);
+  virtual qint64 RecipeFoodsSummaryFoodUseCount(qint64 summaryFoodId);
+  // The distinct recipe names as keys (empty values), compared exactly.
+  virtual std::shared_ptr<Dictionary> RecipeFoodsNamesAsDictionary();
+
+  // ---- favourite foods (clsDatabase_Favorites.cpp) ----
+  // Favorite: a client's favourite foods, each with its measure and a flag
+  // (1 or 0) for each of the six meals. Nothing keys the table: a client
+  // may hold a food twice, and the edit and delete reach every such row.
+  // Favourites whose food is gone stay in the table and are read by none.
+
+  // The food's Name and every Favorite column of the client's favourites.
+  virtual RecordSetRef FavoritesGetList(qint32 userId);
+  virtual RecordSetRef FavoriteGet(qint32 userId, qint32 foodId);
+  virtual void FavoriteAdd(qint32 userId, qint32 foodId, double gramWeight, const QString& measure, bool breakfast,
+                           bool amSnack, bool lunch, bool pmSnack, bool dinner, bool eveSnack);
+  virtual void FavoriteEdit(qint32 userId, qint32 foodId, double gramWeight, const QString& measure, bool breakfast,
+                            bool amSnack, bool lunch, bool pmSnack, bool dinner, bool eveSnack);
+  virtual void FavoriteDelete(qint32 userId, qint32 foodId);
+  // FoodID, Name, MealCode by meal code and name: the client's favourites of
+  // each meal under a header row (FoodID 0, Name " ") per meal. The header
+  // rows come whenever the table holds any favourite of any client; an
+  // empty table gives no rows.
+  virtual RecordSetRef FavoriteQuickList(qint32 userId);
 
 protected:
   // The connection; the nil-object error when none is held.

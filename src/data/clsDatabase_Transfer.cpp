@@ -122,6 +122,52 @@ RecordSetRef clsDatabase::MealSuggestionGet(const QList<qint32>& userIds) {
                         IdList(userIds));
 }
 
+RecordSetRef clsDatabase::FoodsGetForExport(const QList<qint32>& userIds) {
+  return SelectVerified(QStringLiteral("SELECT Food.* FROM FOOD WHERE Food.FoodID IN(") +
+                        QStringLiteral("SELECT DISTINCT MealItem.FoodID FROM MealItem WHERE MealItem.UserID IN") +
+                        IdList(userIds) + u')');
+}
+
+RecordSetRef clsDatabase::FoodMeasuresGetForExport(const QList<qint32>& userIds) {
+  return SelectVerified(QStringLiteral("SELECT FoodMeasure.* FROM FoodMeasure WHERE FoodMeasure.FoodID IN(") +
+                        QStringLiteral("SELECT DISTINCT MealItem.FoodID FROM MealItem WHERE MealItem.UserID IN") +
+                        IdList(userIds) + u')');
+}
+
+RecordSetRef clsDatabase::MeasuresGetForExport(const QList<qint32>& userIds) {
+  return SelectVerified(QStringLiteral("SELECT Measure.* FROM Measure WHERE Measure.MeasureID IN(") +
+                        QStringLiteral("SELECT DISTINCT FoodMeasure.MeasureID FROM FoodMeasure INNER JOIN MealItem ON "
+                                       "MealItem.FoodID = FoodMeasure.FoodID WHERE MealItem.UserID IN") +
+                        IdList(userIds) + u')');
+}
+
+void clsDatabase::ImportFoodMeasure(qint32 foodId, qint32 measureId, qint32 gramWeight) {
+  const QString food = VarTypes::ToStringCode(foodId);
+  InTransaction([&] {
+    Database& db = Db();
+    // A supplied food loses only this pair, a user food every measure.
+    QString remove = QStringLiteral("DELETE FROM FoodMeasure WHERE FoodID = ") + food;
+    if (foodId > 0) remove += QStringLiteral(" AND MeasureID = ") + VarTypes::ToStringCode(measureId);
+    db.SQLExecute(remove);
+    SqlErrorCheck(true);
+    db.SQLExecute(Universals::JoinToString("INSERT OR IGNORE INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES(",
+                                           foodId, ", ", measureId, ", ", gramWeight, ")"));
+    CommitSqlExecute();
+  });
+}
+
+void clsDatabase::ImportMeasure(qint32 measureId, const QString& description) {
+  const QString measure = VarTypes::ToStringCode(measureId);
+  InTransaction([&] {
+    Database& db = Db();
+    db.SQLExecute(QStringLiteral("DELETE FROM Measure WHERE MeasureID = ") + measure);
+    SqlErrorCheck(true);
+    db.SQLExecute(QStringLiteral("INSERT OR IGNORE INTO Measure (MeasureID, Description) VALUES(") + measure +
+                  QStringLiteral(", '") + FixQuote(description) + QStringLiteral("')"));
+    CommitSqlExecute();
+  });
+}
+
 QString clsDatabase::ImportFoodMeasure_RawSql(qint32 foodId, qint32 measureId, qint32 gramWeight) const {
   const QString food = VarTypes::ToStringCode(foodId);
   QString sql;

@@ -6,6 +6,7 @@
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 // One food in memory: its Food row (44 columns, one property each) and its
 // measures. FoodID is positive for a supplied food, negative for one that a
@@ -116,6 +117,34 @@ public:
   void AssumeMissingFoodMeasures(const clsFood& other);
   // Whether the Fix Measures tool may work on the food: two measures or more.
   bool AllowFixMeasures() const;
+
+  // ---- measure lookups and recipe foods (clsFood_Measures.cpp) ----
+
+  // The name as a sort key: a leading "*" becomes the control character 1.
+  QString NameAsQvrSortKey() const;
+  // The first measure in load order; without measures a new "1 each" of
+  // 1 g with MeasureID 0, which is not added to Measures.
+  mudtMeasureRef GetFirstMeasure() const;
+  // The food's measure with that MeasureID; none when it lacks it.
+  mudtMeasureRef GetMeasureById(qint64 measureID) const;
+  qint64 GetFirstMeasureId() const;
+  QString GetFirstMeasureDescription() const;
+  // The distinct foods of the recipe's ingredients by name, their measures
+  // not loaded. Empty, without a query, for recipe 0 or with no database
+  // open; a database error is raised.
+  static std::vector<std::shared_ptr<clsFood>> FindByRecipeID(qint64 recipeID);
+  // The food holding exactly that one measure with its gram weight. Raises
+  // 0 "Record not found." when the food lacks the measure (or is gone).
+  static std::shared_ptr<clsFood> GetFoodWithMeasure(qint64 foodID, qint64 measureID);
+
+  // ---- the statement of a transfer import (clsFood_Transfer.cpp) ----
+
+  // The text of one statement that writes the food's row: with update,
+  // "UPDATE "Food" SET ... WHERE "FoodID" = id; ", else the INSERT of the row
+  // under its FoodID. Every column but K, Chromium, Copper, Iodine, Selenium,
+  // Alcohol and Caffeine, which an insert leaves NULL and an update leaves
+  // as they are. Master is written 1 or 0. Runs nothing.
+  QString SqlSave(bool update) const;
 };
 
 using clsFoodRef = std::shared_ptr<clsFood>;

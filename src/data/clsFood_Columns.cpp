@@ -88,4 +88,11 @@ const std::vector<Column>& Columns() {
   return columns;
 }
 
+const Column* Find(QStringView name) {
+  for (const Column& column : Columns()) {
+    if (column.mName == name) return &column;
+  }
+  return nullptr;
+}
+
 }  // namespace clsFood_Columns

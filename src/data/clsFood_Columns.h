@@ -32,5 +32,7 @@ struct Column {
 };
 
 const std::vector<Column>& Columns();
+// The column of that name (exact spelling); none for a name not in Food.
+const Column* Find(QStringView name);
 
 }  // namespace clsFood_Columns

@@ -10,11 +10,14 @@ Dictionary::Dictionary(std::initializer_list<Pair> pairs) {
 
 Dictionary::~Dictionary() = default;
 
-QString Dictionary::Identity(const QVariant& key) {
+QString Dictionary::Identity(const QVariant& key) const {
   switch (Variant::Kind(key)) {
     case VariantKind::Nil: return QStringLiteral("n");
     case VariantKind::String:
-    case VariantKind::Text: return u's' + Variant::AsString(key).toCaseFolded();
+    case VariantKind::Text: {
+      const QString text = Variant::AsString(key);
+      return u's' + (mTextKeys == TextKeys::Exact ? text : text.toCaseFolded());
+    }
     case VariantKind::Int32:
     case VariantKind::Int64: return u'i' + QString::number(key.toLongLong());
     case VariantKind::Single:

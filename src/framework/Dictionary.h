@@ -20,12 +20,15 @@ public:
 // A map from variant keys to variant values that lists its entries in the
 // order they were first added, so that the key and the value at a position
 // are stable. Text keys compare ignoring letter case (the first spelling is
-// kept); numbers compare by value whatever their kind; objects by identity.
+// kept) unless the dictionary is made with exact text keys; numbers compare
+// by value whatever their kind; objects by identity.
 class Dictionary : public Object {
 public:
   using Pair = std::pair<QVariant, QVariant>;
+  enum class TextKeys { IgnoreCase, Exact };
 
   Dictionary() = default;
+  explicit Dictionary(TextKeys textKeys) : mTextKeys(textKeys) {}
   Dictionary(std::initializer_list<Pair> pairs);
   ~Dictionary() override;
 
@@ -45,12 +48,13 @@ public:
   void Clear();
 
 private:
-  static QString Identity(const QVariant& key);
+  QString Identity(const QVariant& key) const;
   qsizetype IndexOf(const QVariant& key) const;
 
   std::vector<QVariant> mKeys;
   std::vector<QVariant> mValues;
   QHash<QString, qsizetype> mIndex;
+  TextKeys mTextKeys = TextKeys::IgnoreCase;
 };
 
 using DictionaryRef = std::shared_ptr<Dictionary>;

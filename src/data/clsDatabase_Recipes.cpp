@@ -1,0 +1,247 @@
+#include "data/clsDatabase.h"
+
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+#include "data/clsFood.h"
+#include "data/clsFood_Columns.h"
+#include "framework/Dictionary.h"
+
+#include <QStringList>
+#include <cmath>
+
+// Users' recipes (RecipeFoods, RecipeItem and the summary food in Food) and
+// the ready-made recipe documents (Recipe).
+
+namespace {
+
+QString Code(qint64 value) { return VarTypes::ToStringCode(value); }
+QString Code(qint32 value) { return VarTypes::ToStringCode(value); }
+QString Code(double value) { return VarTypes::ToStringCode(value); }
+
+// The nutrients a recipe sums, in the column order of both statements that
+// write its summary food. In the insert the first ten come before
+// MaxIntakeMale, MaxIntakeFemale and Master, the others after them.
+const QStringList& SummedNutrients() {
+  static const QStringList names =
+      QStringLiteral(
+          "Calories Fat Sodium Carbohydrates SaturatedFat Cholesterol Protein Fiber Sugars Pot "
+          "A Thi Rib Nia B6 B12 Fol C Calc Iron Mag Zn Phosphorus Folate MonoFat PolyFat TransFat D E")
+          .split(u' ');
+  return names;
+}
+constexpr qsizetype kNutrientsBeforeFlags = 10;
+
+// The food's property behind each summed nutrient.
+const std::vector<const clsFood_Columns::Column*>& SummedColumns() {
+  static const std::vector<const clsFood_Columns::Column*> columns = [] {
+    std::vector<const clsFood_Columns::Column*> list;
+    for (const QString& name : SummedNutrients()) list.push_back(clsFood_Columns::Find(name));
+    return list;
+  }();
+  return columns;
+}
+
+const QString kRecordNotFound = QStringLiteral("Record not found.");
+
+// The recipe's nutrients per serving, in the order of SummedNutrients. A
+// supplied food holds its values per 100 g, a user food or another recipe
+// per serving of its ServingSize. Refuses what would divide by zero, so no
+// infinity or NaN is ever stored.
+std::vector<double> PerServingTotals(const std::vector<udtRecipeItemRow>& items, const KeyedCollection<clsFood>& foods,
+                                     qint32 servings) {
+  std::vector<double> totals(size_t(SummedNutrients().size()), 0.0);
+  for (const udtRecipeItemRow& item : items) {
+    const clsFoodRef food = foods.Item(Code(item.FoodID));
+    if (!food) Universals::ThrowError(0, kRecordNotFound);
+    double factor = 0;
+    if (item.FoodID > 0) {
+      factor = item.NumberOfServings * item.GramWeight / 100.0;
+    } else {
+      if (food->ServingSize == 0) {
+        Universals::ThrowError(-1, QStringLiteral("The food \"%1\" has a serving size of 0, so the recipe cannot "
+                                                  "count its nutrients. Give the food a serving size first.")
+                                       .arg(food->Name));
+      }
+      factor = item.NumberOfServings / double(food->ServingSize);
+    }
+    factor /= servings;
+    const auto& columns = SummedColumns();
+    for (size_t i = 0; i < columns.size(); ++i) totals[i] += columns[i]->mGet(*food).toDouble() * factor;
+  }
+  return totals;
+}
+
+}  // namespace
+
+RecordSetRef clsDatabase::RecipeGetList() {
+  return SelectVerified(QStringLiteral("SELECT * FROM Recipe ORDER BY Title "));
+}
+
+RecordSetRef clsDatabase::RecipeFoodsGetList() {
+  return SelectVerified(
+      QStringLiteral("SELECT RecipeID, RecipeName FROM RecipeFoods INNER JOIN Food ON Food.FoodID = "
+                     "RecipeFoods.SummaryFoodID WHERE cast(Food.Master as Boolean) = false ORDER BY RecipeName"));
+}
+
+RecordSetRef clsDatabase::RecipeFoodGetNewFood(qint32 foodId, qint32 measureId) {
+  return SelectVerified(Universals::JoinToString(
+      "SELECT Food.*, FoodMeasure.GramWeight, Measure.MeasureID, Measure.Description AS Measure, "
+      "Measure.Description As Description ",
+      "FROM Food, FoodMeasure, Measure ", "Where Food.FoodID = ", foodId, " AND FoodMeasure.FoodID = ", foodId,
+      " AND FoodMeasure.MeasureID = ", measureId, " AND Measure.MeasureID = ", measureId));
+}
+
+QString clsDatabase::RecipeFoodsSave(qint32 recipeId, const QString& name, qint32 servings, const QString& preparation,
+                                     const std::vector<udtRecipeItemRow>& items,
+                                     const KeyedCollection<clsFood>& foods) {
+  if (servings < 1) Universals::ThrowError(-1, QStringLiteral("A recipe makes at least 1 serving."));
+  const QString quotedName = u'\'' + FixQuote(name) + u'\'';
+  const QString quotedPreparation = u'\'' + FixQuote(preparation) + u'\'';
+  QString answer = QStringLiteral("OK");
+  InTransaction([&] {
+    Database& db = Db();
+    QString duplicate = QStringLiteral("SELECT RecipeID FROM RecipeFoods WHERE RecipeName = ") + quotedName;
+    if (recipeId != 0) duplicate += QStringLiteral(" AND RecipeID <> ") + Code(recipeId);
+    const RecordSetRef named = SelectVerified(duplicate, true);
+    const bool taken = !named->Eof();
+    named->Close();
+    if (taken) {
+      answer = QStringLiteral("A recipe with this name already exists.");
+      return;
+    }
+
+    const std::vector<double> totals = PerServingTotals(items, foods, servings);
+    const QStringList& nutrients = SummedNutrients();
+    qint32 id = recipeId;
+    if (recipeId > 0) {
+      db.SQLExecute(QStringLiteral("UPDATE RecipeFoods SET RecipeName = ") + quotedName +
+                    QStringLiteral(", RecipeServings = ") + Code(servings) + QStringLiteral(", Preparation = ") +
+                    quotedPreparation + QStringLiteral(" WHERE RecipeID = ") + Code(id));
+      SqlErrorCheck(true);
+      const RecordSetRef rows =
+          db.SQLSelect(QStringLiteral("SELECT SummaryFoodID FROM RecipeFoods WHERE RecipeID = ") + Code(id));
+      SqlErrorCheck(true);
+      if (!rows || rows->Eof()) Universals::ThrowError(0, kRecordNotFound);
+      const qint32 summaryFood = qint32(rows->Field(u"SummaryFoodID").IntegerValue());
+      rows->Close();
+      QString update = QStringLiteral("UPDATE Food SET Name = ") + quotedName;
+      for (qsizetype i = 0; i < nutrients.size(); ++i) {
+        update += QStringLiteral(", ") + nutrients[i] + QStringLiteral(" = ") + Code(totals[size_t(i)]);
+      }
+      db.SQLExecute(update + QStringLiteral(" WHERE FoodID = ") + Code(summaryFood));
+      SqlErrorCheck(true);
+    } else {
+      // A failed read answers -1 and leaves the error for the check.
+      const qint32 summaryFood = clsFood::GetNextId(db);
+      SqlErrorCheck(true);
+      QStringList before;
+      QStringList after;
+      for (qsizetype i = 0; i < nutrients.size(); ++i) {
+        (i < kNutrientsBeforeFlags ? before : after) << Code(totals[size_t(i)]);
+      }
+      db.SQLExecute(
+          QStringLiteral("INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Sodium, Carbohydrates, "
+                         "SaturatedFat, Cholesterol, Protein, Fiber, Sugars, Pot, MaxIntakeMale, MaxIntakeFemale, "
+                         "Master, A, Thi, Rib, Nia, B6, B12, Fol, C, Calc, Iron, Mag, Zn, Phosphorus, Folate, "
+                         "MonoFat, PolyFat, TransFat, D, E, ServingSize, TransferID) VALUES (") +
+          Code(summaryFood) + QStringLiteral(", 66, ") + quotedName + QStringLiteral(", ") +
+          before.join(QStringLiteral(", ")) + QStringLiteral(", 1, 1, 0, ") + after.join(QStringLiteral(", ")) +
+          QStringLiteral(", 1, '')"));
+      SqlErrorCheck(true);
+      db.SQLExecute(QStringLiteral("INSERT OR IGNORE INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (") +
+                    Code(summaryFood) + QStringLiteral(", 3, 100)"));
+      SqlErrorCheck(true);
+      db.SQLExecute(
+          QStringLiteral("INSERT INTO RecipeFoods (SummaryFoodID, RecipeName, RecipeServings, Preparation) VALUES(") +
+          Code(summaryFood) + QStringLiteral(", ") + quotedName + QStringLiteral(", ") + Code(servings) +
+          QStringLiteral(", ") + quotedPreparation + u')');
+      SqlErrorCheck(true);
+      id = InsertIdentityInt32(QStringLiteral("RecipeFoods"));
+    }
+
+    // For a new recipe this clears any rows left under the identifier.
+    db.SQLExecute(QStringLiteral("DELETE FROM RecipeItem WHERE RecipeID = ") + Code(id));
+    SqlErrorCheck(true);
+    for (const udtRecipeItemRow& item : items) {
+      db.SQLExecute(QStringLiteral("INSERT INTO RecipeItem (RecipeID, FoodID, GramWeight, Measure, NumberOfServings) "
+                                   "VALUES(") +
+                    Code(id) + QStringLiteral(", ") + Code(item.FoodID) + QStringLiteral(", ") + Code(item.GramWeight) +
+                    QStringLiteral(", '") + FixQuote(item.Measure) + QStringLiteral("', ") +
+                    Code(item.NumberOfServings) + u')');
+      SqlErrorCheck(true);
+    }
+    CommitSqlExecute();
+  });
+  return answer;
+}
+
+QString clsDatabase::RecipeFoodsDelete(qint32 recipeId) {
+  const QString recipe = Code(recipeId);
+  QString answer = QStringLiteral("OK");
+  InTransaction([&] {
+    Database& db = Db();
+    const RecordSetRef rows =
+        db.SQLSelect(QStringLiteral("SELECT SummaryFoodID FROM RecipeFoods WHERE RecipeID = ") + recipe);
+    SqlErrorCheck(true);
+    if (!rows || rows->Eof()) Universals::ThrowError(0, kRecordNotFound);
+    const qint64 summaryFood = rows->Field(u"SummaryFoodID").IntegerValue();
+    rows->Close();
+
+    const QString clients = IsFoodInAMeal(qint32(summaryFood));
+    if (!clients.isEmpty()) {
+      answer = QStringLiteral("The following users have meals containing this recipe:") + Universals::scCrLf + clients +
+               u'.' + Universals::scCrLf +
+               QStringLiteral("This recipe cannot be deleted until these users remove this recipe from their meals.");
+      return;
+    }
+
+    const QString food = Code(summaryFood);
+    // Another recipe holding the summary food as an ingredient would lose
+    // that ingredient's food.
+    const RecordSetRef uses = SelectVerified(QStringLiteral("SELECT count(*) FROM RecipeItem WHERE FoodID = ") + food +
+                                                 QStringLiteral(" AND RecipeID <> ") + recipe,
+                                             true);
+    const bool isIngredient = !uses->Eof() && uses->IdxField(1).IntegerValue() > 0;
+    uses->Close();
+    if (RecipeFoodsSummaryFoodUseCount(summaryFood) <= 1 && !isIngredient) {
+      db.SQLExecute(QStringLiteral("DELETE FROM Food WHERE FoodID = ") + food);
+      SqlErrorCheck(true);
+      db.SQLExecute(QStringLiteral("DELETE FROM FoodMeasure WHERE FoodID = ") + food);
+      SqlErrorCheck(true);
+    }
+    db.SQLExecute(QStringLiteral("DELETE FROM RecipeFoods WHERE RecipeID = ") + recipe);
+    SqlErrorCheck(true);
+    db.SQLExecute(QStringLiteral("DELETE FROM RecipeItem WHERE RecipeID = ") + recipe);
+    CommitSqlExecute();
+  });
+  return answer;
+}
+
+RecordSetRef clsDatabase::ReportGetRecipePreparation(qint32 recipeId) {
+  return SelectVerified(Universals::JoinToString(
+      "SELECT RecipeName, RecipeServings, ", " Name, NumberOfServings, Measure, recipeitem.gramweight,",
+      " Preparation, Food.calories, food.carbohydrates, food.protein, food.fat,food.servingsize, Food.FoodID, "
+      "RecipeItem.RecipeItemID ",
+      " FROM RecipeFoods INNER JOIN RecipeItem ON RecipeFoods.RecipeID = RecipeItem.RecipeID INNER JOIN Food ON "
+      "RecipeItem.FoodID = Food.FoodID ",
+      "  WHERE RecipeFoods.RecipeID = ", recipeId));
+}
+
+qint64 clsDatabase::RecipeFoodsSummaryFoodUseCount(qint64 summaryFoodId) {
+  const RecordSetRef rows = SelectVerified(
+      QStringLiteral("select count(*) from RecipeFoods where SummaryFoodID = ") + Code(summaryFoodId), true);
+  const qint64 count = rows->Eof() ? 0 : rows->IdxField(1).IntegerValue();
+  rows->Close();
+  return count;
+}
+
+std::shared_ptr<Dictionary> clsDatabase::RecipeFoodsNamesAsDictionary() {
+  const RecordSetRef rows =
+      SelectVerified(QStringLiteral("select distinct(RecipeName) from RecipeFoods order by RecipeName"), true);
+  // Exact keys: saving tells names apart by letter case too.
+  auto names = std::make_shared<Dictionary>(Dictionary::TextKeys::Exact);
+  for (; !rows->Eof(); rows->MoveNext())
+    names->SetValue(QVariant(rows->IdxField(1).StringValue()), QVariant(QString()));
+  rows->Close();
+  return names;
+}
