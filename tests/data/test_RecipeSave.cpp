@@ -1,0 +1,165 @@
+#include "RecipeFixture.h"
+
+#include "core/KeyedCollection.h"
+#include "core/VarTypes.h"
+#include "data/clsFood.h"
+
+namespace {
+
+class RecipeSave : public RecipeFixture {
+protected:
+  // The ingredient foods of a save, each under its FoodID in the Code form.
+  static KeyedCollection<clsFood> Foods(std::initializer_list<clsFoodRef> foods) {
+    KeyedCollection<clsFood> collection;
+    for (const clsFoodRef& food : foods) collection.Add(VarTypes::ToStringCode(food->FoodID), food);
+    return collection;
+  }
+  static clsFoodRef Food(qint32 id, float calories, float servingSize = 100, const QString& name = QString()) {
+    auto food = std::make_shared<clsFood>();
+    food->FoodID = id;
+    food->Name = name;
+    food->Calories = calories;
+    food->ServingSize = servingSize;
+    return food;
+  }
+  double Value(const QString& sql) { return Committed(sql).value(0).toDouble(); }
+};
+
+TEST_F(RecipeSave, ANewRecipeSumsEachIngredientOnItsOwnBasisPerServing) {
+  // A supplied food counts per 100 g, a user food per serving of its size.
+  const clsFoodRef supplied = Food(100, 200);
+  supplied->Protein = 10;
+  supplied->TransFat = 0.4;
+  supplied->K = 7;  // not summed
+  const clsFoodRef user = Food(-7, 80, 2);
+  user->Protein = 4;
+  user->TransFat = 0.2;
+  const std::vector<udtRecipeItemRow> items = {{100, 50, QStringLiteral("gram(s)"), 2},
+                                               {-7, 150, QStringLiteral("serving(s)"), 1}};
+
+  EXPECT_EQ(
+      Db().RecipeFoodsSave(0, QStringLiteral("Supper"), 2, QStringLiteral("Mix."), items, Foods({supplied, user})),
+      QStringLiteral("OK"));
+
+  // The summary food takes the identifier below the lowest (-22).
+  EXPECT_EQ(Value("select Calories from Food where FoodID = -23"), 120.0);  // 200 × 0.5 + 80 × 0.25
+  EXPECT_EQ(Value("select Protein from Food where FoodID = -23"), 6.0);
+  EXPECT_DOUBLE_EQ(Value("select TransFat from Food where FoodID = -23"), 0.25);
+  EXPECT_EQ(Committed("select CategoryID || ':' || Name || ':' || ServingSize || ':' || Master || ':' || "
+                      "MaxIntakeMale || ':' || MaxIntakeFemale || ':' || TransferID || ':' || (K is null) "
+                      "from Food where FoodID = -23"),
+            QVariantList{"66:Supper:1.0:0:1:1::1"});
+  EXPECT_EQ(MeasureRows(-23), QStringList{"3:100"});
+  EXPECT_EQ(Committed("select SummaryFoodID || ':' || RecipeName || ':' || RecipeServings || ':' || Preparation "
+                      "from RecipeFoods where RecipeID = 4"),
+            QVariantList{"-23:Supper:2:Mix."});
+  EXPECT_EQ(Committed("select FoodID || ':' || GramWeight || ':' || Measure || ':' || NumberOfServings "
+                      "from RecipeItem where RecipeID = 4 order by RecipeItemID"),
+            (QVariantList{"100:50.0:gram(s):2.0", "-7:150.0:serving(s):1.0"}));
+  ExpectNoTransaction();
+}
+
+TEST_F(RecipeSave, ResavingKeepsTheSummaryFoodAndLeavesExactlyTheNewIngredients) {
+  const std::vector<udtRecipeItemRow> items = {{103, 1, QStringLiteral("gram(s)"), 300}};
+  EXPECT_EQ(Db().RecipeFoodsSave(1, QStringLiteral("Orange bake"), 3, QStringLiteral("Bake longer."), items,
+                                 Foods({Food(103, 47)})),
+            QStringLiteral("OK"));
+
+  EXPECT_EQ(Committed("select RecipeID from RecipeFoods where SummaryFoodID = -20"), QVariantList{1});
+  EXPECT_EQ(Committed("select FoodID || ':' || NumberOfServings from RecipeItem where RecipeID = 1"),
+            QVariantList{"103:300.0"});
+  // Name and totals rewritten (47 × 3 / 3); category, size, flags and transfer identifier kept.
+  EXPECT_EQ(Committed("select Name || ':' || Calories || ':' || CategoryID || ':' || ServingSize || ':' || Master || "
+                      "':' || TransferID from Food where FoodID = -20"),
+            QVariantList{"Orange bake:47.0:66:1.0:0:bake-1"});
+  EXPECT_EQ(MeasureRows(-20), QStringList{"3:100"});
+  EXPECT_EQ(Committed("select RecipeServings || ':' || Preparation from RecipeFoods where RecipeID = 1"),
+            QVariantList{"3:Bake longer."});
+  // The other recipes are untouched.
+  EXPECT_EQ(Count("select count(*) from RecipeItem where RecipeID <> 1"), 6);
+  EXPECT_EQ(Count("select count(*) from Food"), 10);
+}
+
+TEST_F(RecipeSave, NamesAndPreparationsWithApostrophesAreStoredUnchanged) {
+  const QString name = QStringLiteral("Granny's 'pie'");
+  EXPECT_EQ(Db().RecipeFoodsSave(0, name, 1, QStringLiteral("Don't stir."), {{103, 1, "a 'bit'", 10}},
+                                 Foods({Food(103, 47)})),
+            QStringLiteral("OK"));
+  EXPECT_EQ(Committed("select RecipeName || '|' || Preparation from RecipeFoods where RecipeID = 4"),
+            QVariantList{name + QStringLiteral("|Don't stir.")});
+  EXPECT_EQ(Committed("select Name from Food where FoodID = -23"), QVariantList{name});
+  EXPECT_EQ(Committed("select Measure from RecipeItem where RecipeID = 4"), QVariantList{"a 'bit'"});
+  EXPECT_TRUE(Db().RecipeFoodsNamesAsDictionary()->HasKey(name));
+}
+
+TEST_F(RecipeSave, ANameTakenByAnotherRecipeIsRefusedAndItsOwnNameIsAllowed) {
+  const KeyedCollection<clsFood> foods = Foods({Food(103, 47)});
+  const std::vector<udtRecipeItemRow> items = {{103, 1, QStringLiteral("gram(s)"), 10}};
+  const QString before = RecipeTables();
+  const QString refused = QStringLiteral("A recipe with this name already exists.");
+  EXPECT_EQ(Db().RecipeFoodsSave(0, QStringLiteral("Orange salad"), 1, QString(), items, foods), refused);
+  EXPECT_EQ(Db().RecipeFoodsSave(3, QStringLiteral("Orange salad"), 1, QString(), items, foods), refused);
+  EXPECT_EQ(RecipeTables(), before);
+  ExpectNoTransaction();
+
+  EXPECT_EQ(Db().RecipeFoodsSave(2, QStringLiteral("Orange salad"), 1, QString(), items, foods), QStringLiteral("OK"));
+  // Letter case makes another name.
+  EXPECT_EQ(Db().RecipeFoodsSave(0, QStringLiteral("orange salad"), 1, QString(), items, foods), QStringLiteral("OK"));
+  EXPECT_EQ(Count("select count(*) from RecipeFoods"), 4);
+}
+
+TEST_F(RecipeSave, AnIngredientThatCannotBeCountedFailsTheSaveBeforeAnyRowIsWritten) {
+  struct Case {
+    const char* name;
+    qint32 recipeId;
+    qint32 servings;
+    std::vector<udtRecipeItemRow> items;
+    KeyedCollection<clsFood> foods;
+    qint64 number;
+  };
+  const std::vector<Case> cases = {
+      {"food missing", 0, 1, {{103, 1, "gram(s)", 10}, {104, 1, "gram(s)", 10}}, Foods({Food(103, 47)}), 0},
+      {"food missing on a re-save", 1, 1, {{104, 1, "gram(s)", 10}}, Foods({Food(103, 47)}), 0},
+      {"no servings", 0, 0, {{103, 1, "gram(s)", 10}}, Foods({Food(103, 47)}), -1},
+      {"negative servings", 1, -2, {{103, 1, "gram(s)", 10}}, Foods({Food(103, 47)}), -1},
+      {"user food of no size", 0, 1, {{-7, 150, "serving(s)", 1}}, Foods({Food(-7, 160, 0, "Hash")}), -1},
+  };
+  const QString before = RecipeTables();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    const RuntimeException error =
+        Raised([&] { Db().RecipeFoodsSave(c.recipeId, QStringLiteral("Supper"), c.servings, {}, c.items, c.foods); });
+    EXPECT_EQ(error.ErrorNumber, c.number);
+    EXPECT_FALSE(error.Message.isEmpty());
+    EXPECT_EQ(RecipeTables(), before);
+    ExpectNoTransaction();
+  }
+  EXPECT_TRUE(
+      Raised([&] {
+        Db().RecipeFoodsSave(0, "Supper", 1, {}, {{-7, 150, "serving(s)", 1}}, Foods({Food(-7, 160, 0, "Hash")}));
+      }).Message.contains(QStringLiteral("\"Hash\"")));
+}
+
+TEST_F(RecipeSave, ARecipeThatIsGoneRaisesAndKeepsEverything) {
+  Exec(QStringLiteral("delete from RecipeFoods where RecipeID = 3"));
+  const QString before = RecipeTables();
+  const RuntimeException error = Raised([&] {
+    Db().RecipeFoodsSave(3, "Fruit plate", 1, {}, {{103, 1, "gram(s)", 10}}, Foods({Food(103, 47)}));
+  });
+  EXPECT_EQ(error.ErrorNumber, 0);
+  EXPECT_EQ(error.Message, QStringLiteral("Record not found."));
+  EXPECT_EQ(RecipeTables(), before);
+  ExpectNoTransaction();
+}
+
+TEST_F(RecipeSave, InsideACallersTransactionTheSaveStandsOrFallsWithIt) {
+  Db().SqlTransactionOpen();
+  EXPECT_EQ(Db().RecipeFoodsSave(0, "Supper", 1, {}, {{103, 1, "gram(s)", 10}}, Foods({Food(103, 47)})),
+            QStringLiteral("OK"));
+  EXPECT_EQ(Db().SqlTransactionCount, 1);
+  EXPECT_EQ(Count("select count(*) from RecipeFoods"), 3);  // not committed yet
+  Db().SqlTransactionRollback(false);
+  EXPECT_EQ(Db().Connection()->SQLSelect("select count(*) from RecipeFoods")->IdxField(1).IntegerValue(), 3);
+}
+
+}  // namespace
