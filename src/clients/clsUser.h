@@ -143,7 +143,12 @@ public:
   // Writes the goal of that client, then keeps this record in step.
   void UserGoalUpdate(qint32 userID, const NullableDate& goalStartDate, double goalWeight,
                       const NullableDate& goalDate);
+  // Writes the override values to that client's row, then keeps this record
+  // in step; a failed write leaves the record as it was.
   void UserOverrideUpdate(qint64 userID, bool override, double bmr, qint64 protein, qint64 fat, qint64 carbohydrate);
+  // The same five values into this record alone, for a caller that wrote
+  // them inside a transaction of its own and has committed it.
+  void SetOverrideValues(bool override, double bmr, qint64 protein, qint64 fat, qint64 carbohydrate);
   // The templates' UserID, FirstName and LastName; none when the select fails.
   static RecordSetRef FindTemplatesIdName(Database& db);
   // The client's custom dietary targets; none when the client has none.

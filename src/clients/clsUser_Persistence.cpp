@@ -127,6 +127,10 @@ void clsUser::UserOverrideUpdate(qint64 userID, bool override, double bmr, qint6
                                  qint64 carbohydrate) {
   basMain::ALDB()->UserOverrideUpdate(qint32(userID), override, bmr, qint32(protein), qint32(fat),
                                       qint32(carbohydrate));
+  SetOverrideValues(override, bmr, protein, fat, carbohydrate);
+}
+
+void clsUser::SetOverrideValues(bool override, double bmr, qint64 protein, qint64 fat, qint64 carbohydrate) {
   UserOverride = override;
   BaseMetabolicRate = bmr;
   ProteinRatio = qint32(protein);

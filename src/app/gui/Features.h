@@ -34,6 +34,8 @@ Window* NewfrmDietWizard(bool isNew, bool second);
 baseWindow* NewfrmMeals();
 baseWindow* NewfrmFoodDetails();
 baseWindow* NewfrmRecipes();
+// The current client's dietary needs, opened for that client; a failure
+// while loading reaches the caller and leaves no window.
 Window* NewfrmRDA();
 Window* NewfrmMealFavorites();
 Window* NewfrmHandouts(bool recipes);

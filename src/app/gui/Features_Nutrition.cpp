@@ -1,6 +1,8 @@
 // Foods, meals, recipes, handouts and meal templates.
 #include "app/gui/Features.h"
 
+#include "nutrition/gui/frmRDA.h"
+
 namespace Features {
 
 baseWindow* NewfrmMeals() {
@@ -18,10 +20,7 @@ baseWindow* NewfrmRecipes() {
   return nullptr;
 }
 
-Window* NewfrmRDA() {
-  NotAvailable(QStringLiteral("Dietary Needs"));
-  return nullptr;
-}
+Window* NewfrmRDA() { return new frmRDA; }
 
 Window* NewfrmMealFavorites() {
   NotAvailable(QStringLiteral("Meal favorites"));

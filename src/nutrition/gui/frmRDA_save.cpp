@@ -1,0 +1,126 @@
+// Editing, checking and saving the dietary needs.
+#include "nutrition/gui/frmRDA.h"
+
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "clients/clsUser.h"
+#include "clients/clsUserDietaryOverride.h"
+#include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
+#include "core/Universals_NumberEntry.h"
+#include "core/VarTypes.h"
+#include "core/vbFunctions.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/RadioButton.h"
+#include "nutrition/DietaryNeeds.h"
+#include "ui/LimitedTextField.h"
+#include "ui/vbFunctions_Fields.h"
+#include "ui/xPushButton.h"
+
+#include <cmath>
+
+namespace {
+
+// An entry as the check read it: the user's decimal character or the point.
+double EntryValue(const LimitedTextField* field) { return Universals::EntryToDouble(field->Text()); }
+qint64 WholeEntry(const LimitedTextField* field) { return VarTypes::ToInteger(EntryValue(field)); }
+
+// A whole percentage for the sum check: empty is 0, a fraction is dropped.
+qint64 Percentage(const LimitedTextField* field) { return vbFunctions::CLng(Universals::EntryToCode(field->Text())); }
+
+// The recommended row's percentage without its " %".
+qint64 LabelPercentage(const Label* label) {
+  const QString text = label->Text();
+  return vbFunctions::CLng(text.left(std::max<qsizetype>(text.size() - 2, 0)));
+}
+
+}  // namespace
+
+void frmRDA::txtPercentProtein_TextChange(LimitedTextField* /*field*/) { FormChanged(); }
+void frmRDA::txtPercentCarbohydrate_TextChange(LimitedTextField* /*field*/) { FormChanged(); }
+void frmRDA::txtPercentFat_TextChange(LimitedTextField* /*field*/) { FormChanged(); }
+void frmRDA::txtTotalCalories_TextChange(LimitedTextField* /*field*/) { FormChanged(); }
+void frmRDA::txtA_TextChange(LimitedTextField* /*field*/) { FormChanged(); }
+void frmRDA::txtThiamin_TextChange(LimitedTextField* /*field*/) { FormChanged(); }
+void frmRDA::txtRiboflavin_TextChange(LimitedTextField* /*field*/) { FormChanged(); }
+void frmRDA::txtNiacin_TextChange(LimitedTextField* /*field*/) { FormChanged(); }
+void frmRDA::txtB6_TextChange(LimitedTextField* /*field*/) { FormChanged(); }
+void frmRDA::txtB12_TextChange(LimitedTextField* /*field*/) { FormChanged(); }
+void frmRDA::txtFolate_TextChange(LimitedTextField* /*field*/) { FormChanged(); }
+void frmRDA::txtC_TextChange(LimitedTextField* /*field*/) { FormChanged(); }
+void frmRDA::txtCalcium_TextChange(LimitedTextField* /*field*/) { FormChanged(); }
+void frmRDA::txtIron_TextChange(LimitedTextField* /*field*/) { FormChanged(); }
+void frmRDA::txtMagnesium_TextChange(LimitedTextField* /*field*/) { FormChanged(); }
+void frmRDA::txtPot_TextChange(LimitedTextField* /*field*/) { FormChanged(); }
+void frmRDA::txtZinc_TextChange(LimitedTextField* /*field*/) { FormChanged(); }
+
+void frmRDA::cmdSave_Action(xPushButton* /*button*/) {
+  if (!mbolFormChanged) return;
+  if (!IsFormValid()) return;
+  try {
+    SaveData();
+  } catch (const RuntimeException& error) {
+    // Nothing was stored: the window stays open with the entries as typed.
+    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+    return;
+  }
+  cmdSave->setEnabled(false);
+  mbolFormChanged = false;
+  mlngCustomProteinRatio = WholeEntry(txtPercentProtein);
+  mlngCustomFatRatio = WholeEntry(txtPercentFat);
+  mlngCustomCarbohydrateRatio = WholeEntry(txtPercentCarbohydrate);
+  mlngCustomCalories = WholeEntry(txtTotalCalories);
+  Close();
+}
+
+bool frmRDA::IsFormValid() {
+  if (optRecommendedValues->Value()) return true;
+  if (!vbFunctions::IsValidEntry(txtTotalCalories, 2, 0, 2,
+                                 QStringLiteral("Please enter a valid Total Calories Amount."))) {
+    return false;
+  }
+  for (const Nutrient& nutrient : Nutrients()) {
+    if (!vbFunctions::IsValidEntry(nutrient.Custom, 2, 1, 1, QString::fromLatin1(nutrient.Message))) return false;
+  }
+  if (!vbFunctions::IsValidEntry(txtPercentProtein, 2, 1, 1,
+                                 QStringLiteral("Please enter a valid Protein Percentage.")))
+    return false;
+  if (!vbFunctions::IsValidEntry(txtPercentFat, 2, 1, 1, QStringLiteral("Please enter a valid Fat Percentage.")))
+    return false;
+  if (!vbFunctions::IsValidEntry(txtPercentCarbohydrate, 2, 1, 1,
+                                 QStringLiteral("Please enter a valid Carbohydrate Percentage."))) {
+    return false;
+  }
+  const qint64 sum = Percentage(txtPercentProtein) + Percentage(txtPercentFat) + Percentage(txtPercentCarbohydrate);
+  if (sum != 100) {
+    MessageStrings::MessageBoxAL(QStringLiteral("Protein, Fat and Carbohydrate Percentages do not add up to 100%."));
+    return false;
+  }
+  return true;
+}
+
+bool frmRDA::SaveData() {
+  clsUser& client = *NotNil(basMain::User().get());
+  if (!optCustomValues->Value()) {
+    client.UserOverrideUpdate(client.UserID, false, mdblBMR, LabelPercentage(lblCalcProtein),
+                              LabelPercentage(lblCalcFat), LabelPercentage(lblCalcCarb));
+    return true;
+  }
+
+  const bool kilojoules = basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
+  const qint64 energyEntry = WholeEntry(txtTotalCalories);
+  clsUserDietaryOverride custom;
+  custom.ProteinRatio = qint32(WholeEntry(txtPercentProtein));
+  custom.FatRatio = qint32(WholeEntry(txtPercentFat));
+  custom.CarbohydrateRatio = qint32(WholeEntry(txtPercentCarbohydrate));
+  custom.TotalCalories =
+      qint32(kilojoules ? std::trunc(DietaryNeeds::ToKcal(double(energyEntry))) : double(energyEntry));
+  for (const Nutrient& nutrient : Nutrients()) {
+    const double value = nutrient.Decimal ? EntryValue(nutrient.Custom) : double(WholeEntry(nutrient.Custom));
+    custom.*nutrient.CustomValue = float(value);
+  }
+  // The client's energy keeps the fraction a kJ entry gives.
+  const double energy = kilojoules ? DietaryNeeds::ToKcal(double(energyEntry)) : double(energyEntry);
+  DietaryNeeds::SaveCustom(client, qint32(mlngUserID), custom, energy);
+  return true;
+}
