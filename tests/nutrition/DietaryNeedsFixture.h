@@ -19,6 +19,20 @@
 #include <QPointer>
 #include <QTest>
 
+// Replaces a field's text by typing, as the user does.
+inline void Retype(LimitedTextField* field, const QString& text) {
+  field->setFocus();
+  field->selectAll();
+  QTest::keyClick(field, Qt::Key_Delete);
+  QTest::keyClicks(field, text);
+}
+
+// Whether the window has closed (and been deleted).
+inline bool IsClosed(const QPointer<frmRDA>& window) {
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  return window.isNull();
+}
+
 // The dietary needs window over a real database file holding the shipped
 // reference values and one client, 7 "Ann O'Brien": a woman born on
 // 10 March 1985 (40 on the fixed day, 15 June 2025), moderately active,
@@ -70,20 +84,6 @@ protected:
   }
   QVariant CustomColumn(const char* column) const {
     return Committed(QStringLiteral("select %1 from CustomDietaryValues where UserID = 7").arg(QLatin1String(column)));
-  }
-
-  // Replaces a field's text by typing, as the user does.
-  static void Retype(LimitedTextField* field, const QString& text) {
-    field->setFocus();
-    field->selectAll();
-    QTest::keyClick(field, Qt::Key_Delete);
-    QTest::keyClicks(field, text);
-  }
-
-  // Whether the window has closed (and been deleted).
-  static bool IsClosed(const QPointer<frmRDA>& window) {
-    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-    return window.isNull();
   }
 
   Clock::FixedNow mToday;
