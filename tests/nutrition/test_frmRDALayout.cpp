@@ -23,7 +23,12 @@ QWidget* NextByTab(QWidget* window) {
 
 TEST_F(DietaryNeedsLayout, WindowSettingsAndEveryControlByName) {
   MakeCurrent();
+  // Opened over the client's profile, it stands centred on it.
+  auto* profile = new TestWindow(QStringLiteral("frmUser"));
+  profile->SetBounds(200, 150, 720, 540);
+  profile->Show();
   frmRDA* window = Open();
+  EXPECT_EQ(window->geometry().center(), profile->geometry().center());
   EXPECT_EQ(window->Title(), "Dietary Needs");
   EXPECT_EQ(window->size(), QSize(531, 542));
   EXPECT_FALSE(window->Resizeable());
