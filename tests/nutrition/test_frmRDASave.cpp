@@ -278,3 +278,27 @@ TEST_F(DietaryNeedsSave, AFailedWriteIsShownAndKeepsEverythingAsItWas) {
   EXPECT_EQ(CustomColumn("TotalCalories").toInt(), 2100);
   EXPECT_EQ(UserColumn("BaseMetabolicRate").toDouble(), 2100);
 }
+
+TEST_F(DietaryNeedsSave, UnderACommaLocaleEntriesAreStoredAsTheyWereChecked) {
+  LocaleScope german{QLocale(QLocale::German)};
+  MakeCurrent();
+  QPointer<frmRDA> window = Open();
+  EXPECT_EQ(window->txtThiamin->Text(), "1,1");
+  window->optCustomValues->click();
+  FillValid(window);
+  // "5," passes the check as 5, so it counts as 5 in the sum too.
+  Retype(window->txtPercentProtein, "5,");
+  Retype(window->txtPercentFat, "45");
+  Retype(window->txtPercentCarbohydrate, "50");
+  Retype(window->txtThiamin, "1,15");
+  Retype(window->txtC, "75,8");
+  // A number in the point form reads the same in every locale.
+  Retype(window->txtB12, "2.6");
+  PressSave(window);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join(" | ").toStdString();
+  ASSERT_TRUE(IsClosed(window));
+  EXPECT_EQ(CustomColumn("ProteinRatio").toInt(), 5);
+  EXPECT_FLOAT_EQ(float(CustomColumn("Thiamin").toDouble()), 1.15f);
+  EXPECT_EQ(CustomColumn("VitaminC").toDouble(), 75);
+  EXPECT_FLOAT_EQ(float(CustomColumn("VitaminB12").toDouble()), 2.6f);
+}
