@@ -186,7 +186,9 @@ TEST(NumberEntry, APastedNumberNoDoubleHoldsIsRefusedNotStoredAsZero) {
     EXPECT_EQ(field->IsValid(true), c.mValid) << c.mPasted;
     EXPECT_EQ(Prompter().mMessages, c.mValid ? QStringList() : QStringList{kEntryMessage}) << c.mPasted;
     EXPECT_EQ(vbFunctions::IsValidEntry(field, 2, 0, 0, QString()), c.mValid) << c.mPasted;
-    if (c.mValid) EXPECT_DOUBLE_EQ(field->GetDouble(), c.mValue) << c.mPasted;
+    if (c.mValid) {
+      EXPECT_DOUBLE_EQ(field->GetDouble(), c.mValue) << c.mPasted;
+    }
   }
   delete window;
 }
