@@ -76,4 +76,8 @@ enum class ExerciseCodeEnum : qint64 { Cardio = 0, Arms = 1, Back = 2, Chest = 3
 // The six meals of a day, stored in the MealCode columns.
 enum class MealCodeEnum : qint64 { Breakfast = 0, AMSnack = 1, Lunch = 2, PMSnack = 3, Dinner = 4, EveningSnack = 5 };
 
+// The scope of a food exchange: the meals it reaches. Templates covers every
+// date of the client, as AllDates does.
+enum class ExchangeEnum : qint64 { Meal = 1, Day = 2, AllDates = 3, DateRange = 4, Templates = 5 };
+
 }  // namespace basMain

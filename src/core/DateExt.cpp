@@ -84,6 +84,10 @@ QString ShortDateUS(const NullableDate& date, bool padded) {
   return QString::number(date.Month()) + u'/' + QString::number(date.Day()) + u'/' + QString::number(date.Year());
 }
 
+QString ShortDate(const NullableDate& date) {
+  return date.IsNil() ? QString() : QLocale().toString(date.Value().date(), QLocale::ShortFormat);
+}
+
 QString FileSafeSqlDateTime(const NullableDate& date) { return date.SQLDateTime().replace(u':', u'-'); }
 
 QString FileSafeYearMonthDay(const NullableDate& date, const QString& separator) {

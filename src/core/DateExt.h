@@ -22,7 +22,9 @@ NullableDate MergeDateTime(const NullableDate& date, const NullableDate& time);
 // Same year, month and day; false when other is Nil.
 bool SameDate(const NullableDate& date, const NullableDate& other);
 QString ShortDateUS(const NullableDate& date, bool padded);  // 03/07/2024 or 3/7/2024
-QString FileSafeSqlDateTime(const NullableDate& date);       // 2024-03-07 14-05-09
+// The day in the user's locale short form; empty text for Nil.
+QString ShortDate(const NullableDate& date);
+QString FileSafeSqlDateTime(const NullableDate& date);  // 2024-03-07 14-05-09
 QString FileSafeYearMonthDay(const NullableDate& date, const QString& separator);
 
 // ---- parsing ----

@@ -583,6 +583,94 @@ public:
   // note; nothing runs it.
   virtual QString MealSuggestionCreateBlank_RawSql();
 
+  // ---- copies of meal days and ranges of days (clsDatabase_MealPlans.cpp) ----
+
+  // Adds copies of the source client's items and notes of fromDate to the
+  // target client at toDate, beside what the target has there; only client
+  // and day change. Items and notes in one nested transaction.
+  virtual void CopyMeal(qint32 fromUserId, qint32 toUserId, const NullableDate& fromDate, const NullableDate& toDate);
+  // Appends to the target client's MealHistory, after a carriage return and
+  // line feed, "<today> - Meals Copied from <First> <Last> Starting on
+  // <startDate>." with both dates in the user's short form. Either client
+  // missing raises 0 "Record not found." and writes nothing.
+  virtual void CopiedMealInfoUpdated(qint64 fromUserId, qint64 toUserId, const NullableDate& startDate);
+  // The client's items and notes from the start day to the end day, both
+  // included, together in one nested transaction; nothing when the start
+  // is after the end.
+  virtual void MealItemDeleteRange(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
+
+  // ---- meal favourites (clsDatabase_MealFavorites.cpp) ----
+  // A meal favourite is a named copy of one meal's foods, shared by all
+  // clients: MealFavoriteItem rows under its name and at most one
+  // MealFavoriteNote row (two only after a rename merged two favourites).
+  // Names compare exactly, letter case and blanks included, and are stored
+  // as given. A favourite exists while an item row carries its name.
+
+  // True when no item row carries the name.
+  virtual bool MealFavoriteNameUnique(const QString& name);
+  // Appends copies of the client's items of that meal and day to the
+  // favourite of the name and replaces its note (MealFavoritePutNote), in
+  // one nested transaction: any failure rolls it all back and is raised.
+  // The caller checks that the name is free; an empty meal stores the note
+  // alone.
+  virtual void MealFavoriteAdd(qint32 userId, const NullableDate& mealDate, basMain::MealCodeEnum mealCode,
+                               const QString& name, const QString& note);
+  // The favourite's items and notes together; an unknown name changes nothing.
+  virtual void MealFavoriteDelete(const QString& name);
+  // MealFavoriteName of every favourite once, ascending in byte order.
+  virtual RecordSetRef MealFavoriteGetNames();
+  // The Note of the name's first note row; empty text when it has none.
+  virtual QString MealFavoriteGetNote(const QString& name);
+  virtual void MealFavoriteClearNote(const QString& name);
+  // Replaces the name's notes by the note trimmed; a blank note leaves none.
+  virtual void MealFavoritePutNote(const QString& name, const QString& note);
+  // Renames items and notes together; nothing when either name is empty or
+  // the two are equal. Onto a name in use it merges the two favourites.
+  virtual void MealFavoriteRename(const QString& oldName, const QString& newName);
+  // Replaces the client's meal of that day by the favourite: the meal's
+  // items and notes go, the favourite's items come (foods, gram weights,
+  // measures, servings and measure identifiers unchanged) with one note row
+  // holding the favourite's note (empty text when it has none). One nested
+  // transaction; a name without items raises 0 "Record not found." and
+  // leaves the meal as it was.
+  virtual void MealExchange(qint32 userId, const NullableDate& mealDate, basMain::MealCodeEnum mealCode,
+                            const QString& name);
+
+  // ---- food exchanges (clsDatabase_MealExchanges.cpp) ----
+
+  // The client's items of the old food within the scope: MealDate, MealCode,
+  // NumberOfServings, GramWeight, the old food's Calories and ConflictCount,
+  // the number of items of the new food in the same meal. Meal reads
+  // mealDate and mealCode, Day mealDate, DateRange the whole days from
+  // startDate to endDate; AllDates, Templates and any other value take
+  // every date. Items whose food is gone are left out; no order.
+  virtual RecordSetRef MealItemGetExchanges(basMain::ExchangeEnum scope, qint32 userId, qint32 oldFoodId,
+                                            qint32 newFoodId, const NullableDate& mealDate,
+                                            basMain::MealCodeEnum mealCode, const NullableDate& startDate,
+                                            const NullableDate& endDate);
+  // Rewrites the item of the old food in that meal and day to the new food
+  // with the servings, gram weight, measure text and measure identifier
+  // given (0 stores none); the meal's note stays. Committed at once.
+  virtual void MealItemExchange(qint32 userId, const NullableDate& mealDate, qint32 mealCode, qint32 oldFoodId,
+                                qint32 newFoodId, float servings, float gramWeight, const QString& measure,
+                                qint32 measureId);
+  // FoodID and Name of each food of the client's meals once, by Name: of
+  // the day, or of every date for a Nil date. None, without a query, for
+  // client 0.
+  virtual RecordSetRef MealItemsGetDistinct(qint64 userId, const NullableDate& date);
+  // The food's FoodCategory row; no row when its category does not exist.
+  virtual RecordSetRef GetFoodCategory(qint64 foodId);
+  // Removes the food from the client's meals: of every date for a Nil
+  // start, else of the days from start to end, both included. Meal notes stay.
+  virtual void DeleteMealItems(qint64 userId, qint64 foodId, const NullableDate& startDate,
+                               const NullableDate& endDate);
+  // Every distinct item of the client with its food's Name and CategoryID, by Name.
+  virtual RecordSetRef GlobalExchangeMealItemsGet(qint64 userId);
+  // Each food of the client's meals once, by Name, for a date before 1900
+  // or Nil; otherwise one row per item of that day: the food's columns,
+  // UserID and MealDate.
+  virtual RecordSetRef AEGoodGetMealFoods(qint64 userId, const NullableDate& date);
+
   // ---- report queries (clsDatabase_Reports.cpp) ----
   // The report builders read the result columns by name: the names and
   // aliases given here are theirs. Date ranges run from the first day at

@@ -2,6 +2,7 @@
 
 #include "core/DateExt.h"
 #include "core/Universals.h"
+#include "data/MealRows.h"
 #include "framework/Dictionary.h"
 
 #include <QStringList>
@@ -12,8 +13,7 @@
 
 namespace {
 
-// The day of a date as SQL date-time text; a Nil date raises.
-QString Day(const NullableDate& date) { return Universals::TrimTime(date).SQLDateTime(); }
+using MealRows::Day;
 
 // A dictionary value as a client identifier; false for a value that is no
 // number (text that does not read as one, Nil, dates, objects, booleans).

@@ -131,3 +131,34 @@ void clsMealItems::Save(qint32 userId, const NullableDate& date) {
     }
   });
 }
+
+RecordSetRef clsMealItems::GetMealItemExchanges(basMain::ExchangeEnum scope, qint32 userId, qint32 oldFoodId,
+                                                qint32 newFoodId, const NullableDate& mealDate,
+                                                basMain::MealCodeEnum mealCode, const NullableDate& startDate,
+                                                const NullableDate& endDate) {
+  return basMain::ALDB()->MealItemGetExchanges(scope, userId, oldFoodId, newFoodId, mealDate, mealCode, startDate,
+                                               endDate);
+}
+
+bool clsMealItems::MealFavoriteNameUnique(const QString& name) { return basMain::ALDB()->MealFavoriteNameUnique(name); }
+
+void clsMealItems::AddMealFavorite(qint32 userId, const NullableDate& mealDate, basMain::MealCodeEnum mealCode,
+                                   const QString& name, const QString& note) {
+  basMain::ALDB()->MealFavoriteAdd(userId, mealDate, mealCode, name, note);
+}
+
+void clsMealItems::DeleteMealFavorite(const QString& name) { basMain::ALDB()->MealFavoriteDelete(name); }
+
+RecordSetRef clsMealItems::GetMealFavoriteNames() { return basMain::ALDB()->MealFavoriteGetNames(); }
+
+void clsMealItems::ExchangeMeal(qint32 userId, const NullableDate& mealDate, basMain::MealCodeEnum mealCode,
+                                const QString& name) {
+  basMain::ALDB()->MealExchange(userId, mealDate, mealCode, name);
+}
+
+void clsMealItems::Exchange(qint32 userId, const NullableDate& mealDate, qint32 mealCode, qint32 oldFoodId,
+                            qint32 newFoodId, float servings, float gramWeight, const QString& measure,
+                            qint32 measureId) {
+  basMain::ALDB()->MealItemExchange(userId, mealDate, mealCode, oldFoodId, newFoodId, servings, gramWeight, measure,
+                                    measureId);
+}

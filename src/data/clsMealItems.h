@@ -3,6 +3,7 @@
 #include "app/basMain_Enums.h"
 #include "core/KeyedCollection.h"
 #include "data/clsMealItem.h"
+#include "framework/Database.h"
 #include "framework/NullableDate.h"
 
 #include <QString>
@@ -63,6 +64,47 @@ public:
   // written with its own client and date and its measure text cut to 50
   // characters. The held items are not changed.
   void Save(qint32 userId, const NullableDate& date);
+
+  // ---- meal favourites, food exchanges (forwarded to basMain::ALDB) ----
+
+  // clsDatabase::MealItemGetExchanges.
+  RecordSetRef GetMealItemExchanges(basMain::ExchangeEnum scope, qint32 userId, qint32 oldFoodId, qint32 newFoodId,
+                                    const NullableDate& mealDate, basMain::MealCodeEnum mealCode,
+                                    const NullableDate& startDate, const NullableDate& endDate);
+  // clsDatabase::MealFavoriteNameUnique, MealFavoriteAdd, MealFavoriteDelete,
+  // MealFavoriteGetNames.
+  bool MealFavoriteNameUnique(const QString& name);
+  void AddMealFavorite(qint32 userId, const NullableDate& mealDate, basMain::MealCodeEnum mealCode, const QString& name,
+                       const QString& note);
+  void DeleteMealFavorite(const QString& name);
+  RecordSetRef GetMealFavoriteNames();
+  // clsDatabase::MealExchange: the meal becomes the favourite.
+  void ExchangeMeal(qint32 userId, const NullableDate& mealDate, basMain::MealCodeEnum mealCode, const QString& name);
+  // clsDatabase::MealItemExchange.
+  void Exchange(qint32 userId, const NullableDate& mealDate, qint32 mealCode, qint32 oldFoodId, qint32 newFoodId,
+                float servings, float gramWeight, const QString& measure, qint32 measureId);
+
+  // ---- copies and deletes of stored days (clsMealItems_Copy.cpp) ----
+  // These work on the stored plan, not on the items held.
+
+  // Copies the source client's items and notes of fromDate to the target
+  // client at toDate. When the target has items on that day, asks first
+  // (CommonDialogs::NYDialog, "No" the default); any answer but "Yes"
+  // raises -2147220991 "clsMealItems: Cannot Copy Meal to Selected Date."
+  // and changes nothing. The target day's items and notes are then replaced
+  // in one nested transaction: a failure keeps them. The same client and
+  // day as source and target raise -1 "A day cannot be copied onto itself."
+  // before anything is asked.
+  void CopyTo(qint32 fromUserId, qint32 toUserId, const NullableDate& fromDate, const NullableDate& toDate);
+  // Copies every day with meals of the source client, in date order, onto
+  // consecutive days of the target from startDate on, passing over days on
+  // which the target has items, and adds the history line naming the first
+  // day written. All or nothing: one nested transaction. A source without
+  // meal items raises -1 "The chosen client has no meals to copy." and
+  // writes nothing.
+  void CopyFrom(qint32 fromUserId, qint32 toUserId, NullableDate startDate);
+  // clsDatabase::MealItemDeleteRange: the client's items and notes of the days.
+  void DeleteMealDates(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
 
   // "client|month|day|year|meal|food", each a whole number in the Code form
   // (12|3|5|2024|2|-7); the time of day is left out. A Nil date raises the

@@ -6,6 +6,7 @@
 #include "app/gui/mdiMain.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
+#include "core/DateExt.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "core/VersionControl.h"
@@ -16,16 +17,10 @@
 #include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
 
-#include <QLocale>
 #include <QPainter>
 #include <cmath>
 
 namespace {
-
-// A client without a birth date shows none, rather than failing to open.
-QString ShortDate(const NullableDate& date) {
-  return date.IsNil() ? QString() : QLocale().toString(date.Value().date(), QLocale::ShortFormat);
-}
 
 // The text a summary label shows for a value, or nothing when the value has none.
 QString EnumText(qint64 value, const QStringList& texts) {
@@ -131,7 +126,7 @@ void frmUser::LoadData() {
   mtxtEmail2->SetText(user->Email2);
   mtxtCptCodes->SetText(user->CptCodes);
 
-  mlblBirthDate->SetText(QStringLiteral("Birth Date: ") + ShortDate(user->BirthDate));
+  mlblBirthDate->SetText(QStringLiteral("Birth Date: ") + DateExt::ShortDate(user->BirthDate));
   mlblAge->SetText(QStringLiteral("Age: ") + (user->BirthDate.IsNil()
                                                   ? QString()
                                                   : VarTypes::ToStringLocale(basCalculations::Age(user->BirthDate))));
@@ -156,7 +151,7 @@ void frmUser::LoadData() {
 
 void frmUser::AdjustUnits() {
   const std::shared_ptr<clsUser> user = basMain::User();
-  mlblBirthDate->SetText(QStringLiteral("Birth Date: ") + ShortDate(user->BirthDate));
+  mlblBirthDate->SetText(QStringLiteral("Birth Date: ") + DateExt::ShortDate(user->BirthDate));
   mlblCalories->SetText(user->GetBmrStringLocale());
   const bool kilojoules = basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
   if (user->UserOverride) {
