@@ -1,0 +1,61 @@
+#include "nutrition/clsRecipeSummary.h"
+
+#include "core/VarTypes.h"
+#include "data/clsDatabase.h"
+#include "nutrition/RecipeStatements.h"
+
+#include <QVariantList>
+
+clsRecipeSummary::clsRecipeSummary() {
+  strColumns = QStringLiteral(
+                   "Calories Fat Sodium Carbohydrates SaturatedFat Cholesterol Protein Fiber Sugars Pot A Thi Rib Nia "
+                   "B6 B12 Fol C Calc Iron Mag Zn Phosphorus Folate MonoFat PolyFat")
+                   .split(u' ');
+  for (const QString& column : strColumns) dctTotals.insert(column, 0.0);
+}
+
+void clsRecipeSummary::AddIngredient(const RecordSet& row, double recipeServings) {
+  const double servings = row.Field(u"NumberOfServings").DoubleValue();
+  const double gramWeight = row.Field(u"GramWeight").DoubleValue();
+  const double servingSize = row.Field(u"ServingSize").DoubleValue();
+  const qint64 foodId = row.Field(u"FoodID").IntegerValue();
+  // A recipe of no servings has no per-serving values to write.
+  if (recipeServings <= 0) {
+    mServingsValid = false;
+    return;
+  }
+  double factor = 0.0;
+  if (foodId > 0) {
+    factor = servings * gramWeight / 100.0;
+  } else if (servingSize > 0) {
+    factor = servings / servingSize;
+  }
+  factor /= recipeServings;
+  for (const QString& column : strColumns) dctTotals[column] += row.Field(column).DoubleValue() * factor;
+}
+
+bool clsRecipeSummary::UpdateSummaryFood(clsDatabase& db, const QString& summaryFoodId) {
+  if (!VarTypes::IsNumericStringKX(summaryFoodId) || !mServingsValid) return false;
+  try {
+    const std::shared_ptr<Database> connection = db.Connection();
+    if (!connection) return false;
+    // The text has passed the numeric test, so it goes in as it is.
+    const QString where = QStringLiteral(" where FoodID = ") + summaryFoodId;
+    const RecordSetRef row = connection->SQLSelect(QStringLiteral("select * from Food") + where);
+    if (!row || connection->Error() || row->Eof()) return false;
+    row->Close();
+
+    QStringList assignments;
+    QVariantList values;
+    for (const QString& column : strColumns) {
+      if (!dctTotals.contains(column)) continue;
+      assignments << column + QStringLiteral(" = ?");
+      values << QVariant(dctTotals.value(column));
+    }
+    RecipeStatements::Write(db, QStringLiteral("update Food set ") + assignments.join(QStringLiteral(", ")) + where,
+                            values);
+    return true;
+  } catch (const std::exception&) {
+    return false;
+  }
+}
