@@ -37,6 +37,24 @@ void SaveSized(const QString& folder, const QString& name, int width, int height
   image.save(folder + "/" + name + ".png", "PNG");
 }
 
+// A picture without transparency of its own, on white; its "_mask"
+// companion says where it shows (black) and where not (white).
+void SaveOpaque(const QString& folder, const QString& name, int width, int height,
+                const std::function<void(QPainter&)>& draw) {
+  QImage image(width * kDensity, height * kDensity, QImage::Format_RGB32);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.scale(kDensity, kDensity);
+    draw(painter);
+  }
+  const int dotsPerMeter = int(std::lround(72.0 * kDensity / kInchesPerMeter));
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  image.save(folder + "/" + name + ".png", "PNG");
+}
+
 void Save(const QString& folder, const QString& name, int points, const std::function<void(QPainter&)>& draw) {
   SaveSized(folder, name, points, points, draw);
 }
@@ -441,6 +459,52 @@ void ClientProfile(QPainter& p) {
   for (double y : {12.0, 16.0, 20.0}) p.drawLine(QPointF(21, y), QPointF(26, y));
 }
 
+// The Finished step's picture: a target of rings with an arrow in the
+// centre, and its mask, the round target and the arrow's shaft and fletching.
+const QPointF kTargetCentre(57, 61);
+constexpr double kTargetRadius = 52;
+
+void ArrowShape(QPainter& p, const QColor& shaft, const QColor& fletching) {
+  const QPointF tip = kTargetCentre;
+  const QPointF tail(tip.x() + 46, tip.y() - 46);
+  p.setPen(QPen(shaft, 3, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(tip, tail);
+  p.setPen(Qt::NoPen);
+  p.setBrush(fletching);
+  for (double back : {0.0, 7.0}) {
+    const QPointF base(tail.x() - back, tail.y() + back);
+    QPainterPath feather;
+    feather.moveTo(base);
+    feather.lineTo(base + QPointF(-9, -3));
+    feather.lineTo(base + QPointF(-5, -7));
+    feather.closeSubpath();
+    p.drawPath(feather);
+    QPainterPath other;
+    other.moveTo(base);
+    other.lineTo(base + QPointF(3, 9));
+    other.lineTo(base + QPointF(7, 5));
+    other.closeSubpath();
+    p.drawPath(other);
+  }
+}
+
+void Target(QPainter& p) {
+  const QColor rings[] = {QColor(211, 64, 52), Qt::white, QColor(211, 64, 52), Qt::white, QColor(211, 64, 52)};
+  for (int i = 0; i < 5; ++i) {
+    p.setPen(QPen(QColor(150, 40, 32), 1));
+    p.setBrush(rings[i]);
+    p.drawEllipse(kTargetCentre, kTargetRadius * (5 - i) / 5, kTargetRadius * (5 - i) / 5);
+  }
+  ArrowShape(p, QColor(92, 64, 38), QColor(39, 174, 96));
+}
+
+void TargetMask(QPainter& p) {
+  p.setPen(Qt::NoPen);
+  p.setBrush(Qt::black);
+  p.drawEllipse(kTargetCentre, kTargetRadius + 1, kTargetRadius + 1);
+  ArrowShape(p, Qt::black, Qt::black);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -469,6 +533,8 @@ int main(int argc, char** argv) {
       {"video", Video},
   };
   for (const auto& [name, draw] : icons) Save(folder, name, 32, draw);
+  SaveOpaque(folder, "target", 119, 118, Target);
+  SaveOpaque(folder, "target_mask", 119, 118, TargetMask);
   SaveSized(folder, "AL4800_logo_sm", 200, 121, Logo4800);
   SaveSized(folder, "ALProV9_graphic", 483, 267, ProGraphic);
   SaveSized(folder, "alpa", 483, 267, PartnerGraphic);

@@ -82,6 +82,14 @@ std::optional<QString> HeightFieldFault(Field field, const QString& text) {
   return std::nullopt;
 }
 
+std::optional<ExerciseFault> CheckExercise(const QString& duration, const QString& frequency) {
+  if (Outside(VarTypes::ToDoubleLocale(duration), 1, 600))
+    return ExerciseFault{3, QString::fromLatin1(kDurationMessage)};
+  if (Outside(VarTypes::ToDoubleLocale(frequency), 1, 7))
+    return ExerciseFault{4, QString::fromLatin1(kFrequencyMessage)};
+  return std::nullopt;
+}
+
 QString BirthDateMessage(const QDate& today) {
   return StringExt::MergeData(QStringLiteral("Please enter a date before ^0."),
                               QLocale().toString(today, QLocale::LongFormat));

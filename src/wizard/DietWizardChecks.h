@@ -49,6 +49,16 @@ std::optional<Fault> CheckBodyWeight(const ProfileEntries& entries);
 // Answers the field's message when the number is out of its range.
 std::optional<QString> HeightFieldFault(Field field, const QString& text);
 
+// One chosen exercise: a duration of 1 to 600 minutes, then a frequency of 1
+// to 7 times a week, both ends and fractions allowed; text that is not a
+// number counts as 0. Answers the column at fault (3 duration, 4 frequency)
+// with its message.
+struct ExerciseFault {
+  qint64 mColumn = 3;
+  QString mMessage;
+};
+std::optional<ExerciseFault> CheckExercise(const QString& duration, const QString& frequency);
+
 // "Please enter a date before " the day in the locale's long form ".".
 QString BirthDateMessage(const QDate& today);
 
@@ -70,6 +80,8 @@ inline constexpr const char* kLifestyleMessage = "Please specify a lifestyle.";
 inline constexpr const char* kGoalMessage = "Please specify a goal.";
 inline constexpr const char* kProteinMessage = "Please specify a protein requirement.";
 inline constexpr const char* kBodyTypeMessage = "Please specify a body type.";
+inline constexpr const char* kDurationMessage = "You must enter a value between 1 and 600 for the exercise duration.";
+inline constexpr const char* kFrequencyMessage = "You must enter a value between 1 and 7 for the exercise frequency.";
 inline constexpr const char* kDuplicateMessage =
     "A user with the same name and birth date already exists in the database.";
 

@@ -5,10 +5,18 @@
 
 namespace DietWizardHeight {
 
-FeetInches FromCentimeters(double centimeters) {
-  const auto inches = qint64(Universals::Round(centimeters / 2.54, 0));
-  return {inches / 12, inches % 12};
+namespace {
+
+FeetInches FromInches(double inches) {
+  const auto whole = qint64(Universals::Round(inches, 0));
+  return {whole / 12, whole % 12};
 }
+
+}  // namespace
+
+FeetInches FromCentimeters(double centimeters) { return FromInches(centimeters / 2.54); }
+
+FeetInches FromFeet(double feet) { return FromInches(feet * 12); }
 
 double FeetFromCentimeters(double centimeters) { return basCalculations::ConvCentimetersToFeet(centimeters); }
 

@@ -16,6 +16,8 @@ struct FeetInches {
 // gives 5 ft 7 in; 182.5 cm gives 6 ft 0 in), so they fit the feet and
 // inches fields.
 FeetInches FromCentimeters(double centimeters);
+// Decimal feet as whole feet and inches, rounded to the nearest inch.
+FeetInches FromFeet(double feet);
 // The exact height in decimal feet: 170 cm gives 5.577.
 double FeetFromCentimeters(double centimeters);
 // Feet and inches as decimal feet: the whole feet plus inches / 12.

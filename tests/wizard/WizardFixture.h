@@ -26,10 +26,30 @@
 // O'Brien", born 1 May 1980, and 2 "Zoë Ångström"), with Ann as the current
 // client, in edition 3 (no confirmation question, no scale) unless a test
 // chooses another.
+//
+// Ann is a woman of 5 ft 6 in and 150 lb, moderately active, losing weight
+// at 1 lb a week towards 140 lb, an exercising adult of body type II. She
+// takes part in a contest, her custom values (2000 kcal) are in force, she
+// walks 30 minutes 3 times a week and swims 45 minutes twice, and she was
+// measured by three skinfolds today. The exercise catalogue holds four
+// exercises.
 class WizardFixture : public ClientWindowFixture {
 protected:
   void SetUp() override {
     ClientWindowFixture::SetUp();
+    Exec(R"sql(
+      UPDATE [User] SET Gender = 1, Height = 5.5, Weight = 150, Profession = 1, WeightGoals = 0,
+                        ProteinRequirements = 1, BodyType = 1, GoalWeight = 140, GoalRate = 1, Contest = 1,
+                        Team = 2, UserOverride = 1, BodyFatPct = 0
+        WHERE UserID = 1;
+      INSERT INTO ExerciseEnergyNeeds (ExerciseEnergyID, ExerciseName, CaloriesPerHour)
+        VALUES (1, 'Walking', 2), (2, 'Cycling', 3.5), (3, 'Swimming', 4), (4, 'Yoga', 1.25);
+      UPDATE UserExerciseEnergyNeeds SET Frequency = 3 WHERE UserID = 1;
+      INSERT INTO UserExerciseEnergyNeeds (UserID, ExerciseEnergyID, Duration, Frequency) VALUES (1, 3, 45, 2);
+    )sql");
+    Exec(QStringLiteral("INSERT INTO BodyComposition (UserID, CompositionDate, Weight, Tricep, Thigh, Supraillium, "
+                        "BodyFatPct, SiteMethod) VALUES (1, '%1 00:00:00', 151, 12, 20, 15, 0, 1)")
+             .arg(Clock::Now().date().toString(Qt::ISODate)));
     Edition(3);
     mAnn = std::make_shared<clsUser>();
     mAnn->GetUser(1);

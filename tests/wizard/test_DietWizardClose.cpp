@@ -55,30 +55,41 @@ TEST_F(DietWizardClose, AReworkedClientWithChangesIsAskedWhetherToSave) {
     const char* mLabel;
     const char* mAnswer;
     bool mAnswerEverything;
+    bool mFailingSave;
     bool mClosed;
     qint64 mStep;
     QStringList mMessages;
+    const char* mStoredFirstName;
   } cases[] = {
-      {"Cancel keeps the step", "Cancel", true, false, 0, {}},
-      {"No closes with nothing saved", "No", true, true, 0, {}},
+      {"Cancel keeps the step", "Cancel", true, false, false, 0, {}, "Ann"},
+      {"No closes with nothing saved", "No", true, false, true, 0, {}, "Ann"},
       {"Yes with a step unanswered stays where the check leads",
        "Yes",
        false,
        false,
+       false,
        2,
-       {"Please specify a lifestyle."}},
-      // The save on arrival at Finished fails (saving is not there yet): the
-      // window stays open with the changes.
-      {"Yes whose save fails stays open",
+       {"Please specify a lifestyle."},
+       "Ann"},
+      {"Yes whose save fails stays open with the changes",
        "Yes",
+       true,
        true,
        false,
        7,
-       {QStringLiteral("Saving a client from the diet wizard is not available in this version of Alimora yet.")}},
+       {"The changes could not be saved due to an error.\r\nno writes today\r\n"},
+       "Ann"},
+      {"Yes with a valid form saves and closes", "Yes", true, false, true, 0, {}, "Test"},
   };
   for (const Case& c : cases) {
     Prompter().mMessages.clear();
     Prompter().mQuestions.clear();
+    // A client stored without a lifestyle has none chosen.
+    mAnn->Profession =
+        c.mAnswerEverything ? basMain::ActivityLevelEnum::ModeratelyActive : static_cast<basMain::ActivityLevelEnum>(9);
+    if (c.mFailingSave) {
+      Exec("CREATE TRIGGER NoWrites BEFORE UPDATE ON [User] BEGIN SELECT RAISE(ABORT, 'no writes today'); END");
+    }
     QPointer<frmDietWizard> w = Open(false);
     EXPECT_EQ(w->User()->UserID, 1) << c.mLabel;
     EXPECT_NE(w->User(), mAnn) << c.mLabel;  // a copy of its own
@@ -101,10 +112,12 @@ TEST_F(DietWizardClose, AReworkedClientWithChangesIsAskedWhetherToSave) {
       EXPECT_TRUE(w->IsFormChanged()) << c.mLabel;
       delete w;
     }
-    // Nothing reached the database or the current client.
-    EXPECT_EQ(UserColumn(1, "FirstName").toString(), "Ann") << c.mLabel;
-    EXPECT_EQ(basMain::User(), mAnn) << c.mLabel;
+    if (c.mFailingSave) Exec("DROP TRIGGER NoWrites");
+    EXPECT_EQ(UserColumn(1, "FirstName").toString(), c.mStoredFirstName) << c.mLabel;
+    // Only a save makes the wizard's client the current client.
+    EXPECT_EQ(basMain::User()->FirstName, c.mStoredFirstName) << c.mLabel;
     EXPECT_EQ(mAnn->FirstName, "Ann") << c.mLabel;
+    basMain::SetUser(mAnn);
   }
 }
 

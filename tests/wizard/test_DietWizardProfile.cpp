@@ -93,8 +93,7 @@ TEST_F(DietWizardProfile, ANewClientWithAStoredClientsNameAndBirthDateIsRefusedA
   EXPECT_TRUE(w->IsFormChanged());
   delete w;
 
-  // Ann herself, reworked, is no duplicate: the form passes and goes on to
-  // the save.
+  // Ann herself, reworked, is no duplicate: the form passes and is saved.
   Prompter().mMessages.clear();
   w = Open(false);
   FillProfile(w);
@@ -103,8 +102,10 @@ TEST_F(DietWizardProfile, ANewClientWithAStoredClientsNameAndBirthDateIsRefusedA
   Type(w->txtLastName(), "O'Brien");
   w->dtpBirthDate()->SetValue(NullableDate::FromParts(1980, 5, 1));
   QTest::mouseClick(w->cmdFinish(), Qt::LeftButton);
-  EXPECT_EQ(Messages(), QStringList{Unavailable("Saving a client from the diet wizard")});
+  EXPECT_TRUE(Messages().isEmpty());
   EXPECT_EQ(Step(w), 7);
+  EXPECT_FALSE(w->IsFormChanged());
+  EXPECT_EQ(CommittedRows("User", 1), 1);
 }
 
 TEST_F(DietWizardProfile, TheWholeFormSendsTheUserToTheFirstUnansweredStepInItsOrder) {

@@ -243,16 +243,20 @@ TEST_F(DietWizard, NavigationButtonsFollowTheStepAndBackAndNextStopAtTheEnds) {
     EXPECT_EQ(w->cmdNext()->isEnabled(), step < 7) << step;
     EXPECT_EQ(w->cmdFinish()->isEnabled(), step < 7) << step;
   }
-  // Arriving at Finished with changes checked the form and tried to save.
-  EXPECT_EQ(Messages(), QStringList{Unavailable("Saving a client from the diet wizard")});
+  // Arriving at Finished with changes checked the form and saved it.
+  EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_FALSE(w->IsFormChanged());
+  EXPECT_GT(w->User()->UserID, 3);
   w->cmdNext()->click();
   EXPECT_EQ(Step(w), 7);
   QTest::mouseClick(w->cmdBack(), Qt::LeftButton);
   EXPECT_EQ(Step(w), 6);
   // Finish goes straight to the last step; the steps between are checked on arrival.
+  w->optBodyType(2)->click();
   QTest::mouseClick(w->cmdFinish(), Qt::LeftButton);
   EXPECT_EQ(Step(w), 7);
-  EXPECT_TRUE(w->IsFormChanged());
+  EXPECT_FALSE(w->IsFormChanged());
+  EXPECT_EQ(UserColumn(w->User()->UserID, "BodyType").toLongLong(), 2);
 }
 
 TEST_F(DietWizard, NextOnAProfileWithoutFirstNameStaysWithTheMessage) {

@@ -6,27 +6,36 @@
 #include "clients/gui/frmUser.h"
 #include "clients/gui/frmUserList.h"
 #include "core/MessageStrings.h"
+#include "wizard/gui/frmDietWizard.h"
 
 #include <QApplication>
 
 namespace Features {
 
+namespace {
+
+// True with a current client; otherwise the user is told to open one.
+bool HasCurrentClient() {
+  if (basMain::User()) return true;
+  QApplication::beep();
+  MessageStrings::MessageBoxAL(QStringLiteral("You must open a user first."));
+  return false;
+}
+
+}  // namespace
+
 Window* NewfrmUserList() { return new frmUserList; }
 
 baseWindow* NewfrmUser() {
   // The profile shows the current client; without one there is nothing to show.
-  const std::shared_ptr<clsUser> user = basMain::User();
-  if (!user) {
-    QApplication::beep();
-    MessageStrings::MessageBoxAL(QStringLiteral("You must open a user first."));
-    return nullptr;
-  }
-  return new frmUser(user->UserID);
+  if (!HasCurrentClient()) return nullptr;
+  return new frmUser(basMain::User()->UserID);
 }
 
-Window* NewfrmDietWizard(bool /*isNew*/, bool /*second*/) {
-  NotAvailable(QStringLiteral("The diet wizard"));
-  return nullptr;
+Window* NewfrmDietWizard(bool isNew, bool second) {
+  // Reworking needs a client to rework.
+  if (!isNew && !HasCurrentClient()) return nullptr;
+  return new frmDietWizard(isNew, second);
 }
 
 baseWindow* NewfrmUserOf(qint64 userID) { return new frmUser(userID); }

@@ -185,9 +185,12 @@ void OpenfrmToolbar() {
 // reload.
 
 void RefreshfrmMeals() {}
+void RefreshfrmGoals() {}
+void RefreshfrmBodyComposition() {}
 void RefreshfrmInvoices() {}
 void RefreshfrmUserServices() {}
 void RefreshfrmTransactions() {}
+void CopyFromfrmMeals() {}
 
 // ---- client commands ----
 

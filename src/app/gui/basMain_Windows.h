@@ -62,9 +62,14 @@ void OpenfrmToolbar();
 
 // ---- refresh functions: reload the window when one is open ----
 void RefreshfrmMeals();
+void RefreshfrmGoals();
+void RefreshfrmBodyComposition();
 void RefreshfrmInvoices();
 void RefreshfrmUserServices();
 void RefreshfrmTransactions();
+// The open meal planner's copy-meals dialog, copying into the day it shows;
+// nothing without an open meal planner.
+void CopyFromfrmMeals();
 
 // ---- client commands, each modal ----
 void cmdOpenUser();

@@ -9,8 +9,14 @@ Canvas::Canvas(QWidget* parent) : QWidget(parent) {}
 
 void Canvas::Invalidate(bool) { update(); }
 
+void Canvas::SetBackdrop(PictureRef picture) {
+  mBackdrop = std::move(picture);
+  update();
+}
+
 void Canvas::paintEvent(QPaintEvent*) {
   QPainter painter(this);
+  if (mBackdrop) mBackdrop->Draw(painter, 0, 0);
   Unhandled::Guard([&] { Event_Paint(painter); });
 }
 

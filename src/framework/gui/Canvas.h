@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/Picture.h"
 #include "framework/gui/Control.h"
 
 #include <QWidget>
@@ -18,6 +19,10 @@ public:
   void Event_Open() override {}
   // Has the control painted again; the background is always erased first.
   void Invalidate(bool eraseBackground = true);
+  // The picture drawn at the top left before Event_Paint draws; none for
+  // no picture.
+  PictureRef Backdrop() const { return mBackdrop; }
+  void SetBackdrop(PictureRef picture);
 
 protected:
   virtual void Event_Paint(QPainter& painter) {}
@@ -26,4 +31,7 @@ protected:
 
   void paintEvent(QPaintEvent* event) override;
   void mousePressEvent(QMouseEvent* event) override;
+
+private:
+  PictureRef mBackdrop;
 };

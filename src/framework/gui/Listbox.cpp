@@ -10,6 +10,7 @@
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
@@ -152,6 +153,7 @@ Listbox::Listbox(QWidget* parent) : QTableWidget(parent), mDelegate(new ListboxD
   });
   connect(this, &QTableWidget::cellClicked, this, [this](int row, int column) { emit CellClick(row, column); });
   connect(this, &QTableWidget::cellDoubleClicked, this, [this] { emit DoubleClick(); });
+  viewport()->setMouseTracking(true);
 }
 
 Listbox::~Listbox() = default;
@@ -221,8 +223,23 @@ void Listbox::ApplyColumnWidths() {
 }
 
 bool Listbox::viewportEvent(QEvent* event) {
-  if (event->type() == QEvent::Resize) ApplyColumnWidths();
+  switch (event->type()) {
+    case QEvent::Resize: ApplyColumnWidths(); break;
+    case QEvent::MouseMove: {
+      const QPoint at = viewport()->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint());
+      emit MouseMove(at.x(), at.y());
+      break;
+    }
+    case QEvent::Leave: emit MouseExit(); break;
+    default: break;
+  }
   return QTableWidget::viewportEvent(event);
+}
+
+qint64 Listbox::RowFromXY(qint64 x, qint64 y) const {
+  const QPoint at = viewport()->mapFrom(this, QPoint(int(x), int(y)));
+  if (!viewport()->rect().contains(at)) return -1;
+  return rowAt(at.y());
 }
 
 bool Listbox::HasHeading() const { return horizontalHeader()->isVisible(); }

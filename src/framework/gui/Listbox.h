@@ -22,7 +22,8 @@ class ListboxDelegate;
 // keyboard focus are virtual (a subclass hears of them first) and reach the
 // window as signals; so does the order of two rows when sorting. The
 // selection change, a finished cell edit, a change of an open editor's text,
-// a click and a double click are signals. A key typed into an open editor
+// a click, a double click and the mouse moving over the rows and leaving
+// them are signals. A key typed into an open editor
 // is virtual and reaches the window through the CellKeyDown handler, whose
 // answer decides whether the editor gets the key.
 class Listbox : public QTableWidget {
@@ -113,6 +114,10 @@ public:
   // Whether an inline editor is open, and on which cell.
   bool IsEditing(qint64* row = nullptr, qint64* column = nullptr) const;
 
+  // The row at a point in the list's own coordinates; -1 on the heading,
+  // below the last row or outside the list.
+  qint64 RowFromXY(qint64 x, qint64 y) const;
+
   bool ScrollBarVertical() const;
   void SetScrollBarVertical(bool visible);
 
@@ -152,6 +157,10 @@ signals:
   void CellTextChange(qint64 row, qint64 column);
   void CellClick(qint64 row, qint64 column);
   void DoubleClick();
+  // The mouse moved over the rows, at a point in the list's own coordinates
+  // (buttons pressed or not), and left them.
+  void MouseMove(qint64 x, qint64 y);
+  void MouseExit();
 
 protected:
   // The inline editor of a cell got or lost the keyboard focus; the base

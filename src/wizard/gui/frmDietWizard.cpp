@@ -26,6 +26,7 @@ using basMain::UnitTypeEnum;
 
 void frmDietWizard::OnOpen() {
   lblFinishNote1_Open();
+  imgTarget_Open();
 
   SetTitle(MessageStrings::msgAppName());
   CenterOnScreen(false);

@@ -3,8 +3,11 @@
 #include "ui/baseWindow.h"
 #include "wizard/DietWizardChecks.h"
 
+#include "framework/NullableDate.h"
+
 #include <QString>
 #include <memory>
+#include <optional>
 #include <vector>
 
 class Canvas;
@@ -23,6 +26,7 @@ class clsDoublePopup;
 class clsExerciseEnergyList;
 class clsUser;
 class xPushButton;
+struct mudtExerciseEnergyItem;
 
 // The diet wizard: the modal window in which the consultant sets up a new
 // client or reworks the current one in eight steps, the pages of the tab
@@ -95,37 +99,60 @@ public:
   // decided.
   void ForceClose();
 
-  // ---- the results of the answers (frmDietWizard_results.cpp) ----
-  // Seams: the weekly exercises, the goal weight and date, the energy
-  // targets and the saving of the client come with their own part of the
-  // program and fill these. Until then each does nothing, or says the
-  // feature is not there yet, and none pretends to have worked.
-
-  // The Goals step's check when it is left; passes everything until the
-  // goal weight and date are built.
+  // ---- Goals step (frmDietWizard_goals.cpp) ----
+  // The Goals step's check when it is left: a goal, a goal weight within
+  // the unit's bounds, once the minimum healthy weight for the height, and
+  // for a loss a goal below the current weight.
   bool VerifyGoalsTab();
-  // The goal date from the weights and the weekly rate; nothing yet.
+  // The goal date from the current and goal weights and the weekly rate;
+  // today, with no goal date kept, when one of them is missing.
   void CalculateGoalDate();
-  // Fills both exercise lists from mobjExerciseEnergyList; nothing yet.
+  NullableDate GoalDate() const { return mdteGoalDate; }
+
+  // ---- Exercise step (frmDietWizard_exercise.cpp) ----
+  // Fills both exercise lists from mobjExerciseEnergyList, loading the
+  // client's list first when it is empty: the chosen exercises on the right,
+  // the others on the left.
   void LoadExerciseList();
-  // Checks the chosen exercises, returning the user to them at a fault;
-  // passes until the exercise list is built.
+  // A row for the item at the end of the chosen or the other list; answers
+  // the row.
+  qint64 AddToExercise(const mudtExerciseEnergyItem& item);
+  qint64 AddToExerciseList(const mudtExerciseEnergyItem& item);
+  // Moves the exercise selected on the left to the chosen ones and opens its
+  // duration for typing.
+  void AddExercise();
+  // Copies a chosen row's duration and frequency into its item.
+  void UpdateExercise(qint64 row);
+  // Checks a chosen row, or every row up to the first fault; a fault is
+  // said, and the user is taken to the Exercise step with the cell open.
+  bool ValidateExercise(qint64 row);
   bool ValidateExercises();
-  // Computes the energy need, target and macronutrient shares and shows
-  // them on the Finished step; nothing yet.
+  clsExerciseEnergyList* ExerciseList() const { return mobjExerciseEnergyList.get(); }
+
+  // ---- targets (frmDietWizard_targets.cpp) ----
+  // Computes the energy need, target and macronutrient shares from the
+  // answers and shows them on the Finished step. A failure is shown and
+  // goes no further.
   void DoCalculations();
-  // Stores the wizard's client with the day's weight and makes it the
-  // current client. Answers False, saying saving is not there yet.
-  bool SaveClient();
-  // The dietary-needs override of the recommended values; says it is not
-  // there yet.
+  // The dietary needs window of the wizard's client, modally; afterwards the
+  // client's custom daily energy is in force when it was chosen there.
   void Override();
+  double EnergyNeed() const { return mdblBMR; }
+
+  // ---- loading and saving (frmDietWizard_save.cpp) ----
   // Edit mode: puts the client into the steps, loads its exercises and
-  // computes the Finished step; nothing yet.
+  // computes the Finished step.
   void LoadUser();
+  // Stores the wizard's client with its weekly exercises and the day's
+  // weight, all or nothing, and makes it the current client. A failure is
+  // shown and answers False, with the database and the current client as
+  // they were.
+  bool SaveClient();
   // Brings the other client windows up to date and, with openProfile, leads
-  // on to the client's profile window (closing the wizard); nothing yet.
+  // on to the client's profile window, closing the wizard.
   void EditUser(bool openProfile);
+
+  // ---- scale (frmDietWizard_save.cpp) ----
   // The scale: choose the model, send the typed data, take the reading.
   // Says the scale reader is not there yet.
   void ScaleOpen();
@@ -280,7 +307,17 @@ private:
   // The Exercise step's buttons and lists.
   void cmdAdd2_Action();
   void cmdDelete2_Action();
+  void grdExerciseList_DoubleClick();
   void grdExercise_CellAction(qint64 row, qint64 column);
+  void grdExercise_CellClick(qint64 row, qint64 column);
+  void grdExercise_CellGotFocus();
+  bool grdExercise_CellKeyDown(qint64 row, qint64 column, const QString& key);
+  // The name of the exercise under the pointer, under the lists.
+  void ExerciseList_MouseMove(Listbox* list, qint64 x, qint64 y);
+  void ExerciseList_MouseExit();
+  void imgTarget_Open();
+  // The goal weight and date take part in a loss or a gain only.
+  void GoalFieldsFollow(qint64 goal);
   // A feet and inches field left: its range, then the centimetres.
   void FeetInchesLeft(TextField* field);
   // A height out of its range: the message, and the focus back into the field.
@@ -301,6 +338,16 @@ private:
   // ---- closing (frmDietWizard_close.cpp) ----
   bool HandleCancelClose(bool appQuitting);
 
+  // ---- saving (frmDietWizard_save.cpp) ----
+  // The wizard's client is stored and is the current client, so the windows
+  // the wizard leads on to work on it; otherwise says it is not saved yet.
+  bool ClientIsCurrent() const;
+  bool SayUnlessClientIsCurrent() const;
+  // The profile, goals and meal windows after a stored client was saved.
+  void RefreshClientWindows();
+  // The selected member of a radio array; nothing when none is.
+  static std::optional<qint64> Chosen(const std::vector<RadioButton*>& array);
+
   // ---- state ----
   bool mbolFormChanged = false;
   bool IsNew = false;
@@ -313,6 +360,22 @@ private:
   bool mSuppressFormChanged = false;
   bool mbolOverrideOn = false;
   QString strconfirm;
+  // The results of DoCalculations, which the save stores.
+  double mdblBMR = 0;
+  qint64 mlngProteinRatio = 0;
+  qint64 mlngFatRatio = 0;
+  qint64 mlngCarbRatio = 0;
+  qint64 mlngCalories = 0;
+  // The loaded client's target and goal.
+  double mdblOriginalBMR = 0;
+  qint64 mlngOriginalWeightGoal = 0;
+  // The client's stored custom values.
+  qint64 mlngCustomCalories = 0;
+  qint64 mlngCustomProteinRatio = 0;
+  qint64 mlngCustomFatRatio = 0;
+  qint64 mlngCustomCarbRatio = 0;
+  NullableDate mdteGoalDate;
+  bool IgnoreWeightMinimum = false;
   // True while a refused height field takes the focus back.
   bool mReturningFocus = false;
   std::unique_ptr<clsExerciseEnergyList> mobjExerciseEnergyList;

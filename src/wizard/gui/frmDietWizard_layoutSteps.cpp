@@ -195,6 +195,16 @@ void frmDietWizard::BuildExerciseStep() {
   connect(remove, &QPushButton::clicked, this, [this] { cmdDelete2_Action(); });
   connect(chosen, &Listbox::CellAction, this,
           [this](qint64 row, qint64 column) { grdExercise_CellAction(row, column); });
+  connect(chosen, &Listbox::CellClick, this, [this](qint64 row, qint64 column) { grdExercise_CellClick(row, column); });
+  connect(chosen, &Listbox::CellGotFocus, this, [this] { grdExercise_CellGotFocus(); });
+  chosen->CellKeyDown = [this](qint64 row, qint64 column, const QString& key) {
+    return grdExercise_CellKeyDown(row, column, key);
+  };
+  connect(choices, &Listbox::DoubleClick, this, [this] { grdExerciseList_DoubleClick(); });
+  for (Listbox* grid : {choices, chosen}) {
+    connect(grid, &Listbox::MouseMove, this, [this, grid](qint64 x, qint64 y) { ExerciseList_MouseMove(grid, x, y); });
+    connect(grid, &Listbox::MouseExit, this, [this] { ExerciseList_MouseExit(); });
+  }
 }
 
 // ---- step 3: Lifestyle ----

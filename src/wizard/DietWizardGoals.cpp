@@ -1,0 +1,89 @@
+#include "wizard/DietWizardGoals.h"
+
+#include "clients/basCalculations.h"
+#include "core/Universals.h"
+#include "wizard/DietWizardChecks.h"
+#include "wizard/DietWizardHeight.h"
+
+#include <cmath>
+
+namespace DietWizardGoals {
+
+namespace {
+
+// The minimum goal weights in pounds by height; 0 where a sex has no entry.
+struct MinimumRow {
+  qint64 mFeet;
+  qint64 mInches;
+  double mFemale;
+  double mMale;
+};
+constexpr MinimumRow kMinimums[] = {
+    {4, 10, 102, 0},  {4, 11, 103, 0},  {5, 0, 104, 0},    {5, 1, 106, 0},    {5, 2, 108, 128},
+    {5, 3, 111, 130}, {5, 4, 114, 132}, {5, 5, 117, 134},  {5, 6, 120, 136},  {5, 7, 123, 138},
+    {5, 8, 126, 140}, {5, 9, 129, 142}, {5, 10, 132, 144}, {5, 11, 135, 146}, {6, 0, 138, 149},
+    {6, 1, 0, 152},   {6, 2, 0, 155},   {6, 3, 0, 158},    {6, 4, 0, 162},
+};
+
+bool Outside(double value, double low, double high) { return value < low || value > high; }
+
+GoalFault GoalWeightFault(const char* message, bool minimumWarning = false) {
+  return {true, QString::fromLatin1(message), minimumWarning};
+}
+
+}  // namespace
+
+std::optional<QDateTime> GoalDate(std::optional<double> currentPounds, std::optional<double> goalPounds,
+                                  std::optional<double> rate, const QDateTime& now) {
+  if (!currentPounds || !goalPounds || !rate) return std::nullopt;
+  const double weeks = Universals::Round(std::abs(*currentPounds - *goalPounds) / *rate, 0);
+  return now.addDays(qint64(weeks) * 7);
+}
+
+std::optional<double> MinimumGoalWeight(bool female, double heightFeet) {
+  const DietWizardHeight::FeetInches height = DietWizardHeight::FromFeet(heightFeet);
+  for (const MinimumRow& row : kMinimums) {
+    if (row.mFeet != height.mFeet || row.mInches != height.mInches) continue;
+    const double minimum = female ? row.mFemale : row.mMale;
+    if (minimum > 0) return minimum;
+    return std::nullopt;
+  }
+  return std::nullopt;
+}
+
+std::optional<QString> GoalWeightFieldFault(const QString& text, basMain::UnitTypeEnum unit) {
+  if (text.isEmpty()) return std::nullopt;
+  const bool metric = unit == basMain::UnitTypeEnum::Metric;
+  if (Outside(DietWizardChecks::TypedWeight(text), 1, metric ? 450 : 990)) {
+    return QString::fromLatin1(metric ? kGoalKilogramsMessage : kGoalPoundsMessage);
+  }
+  return std::nullopt;
+}
+
+std::optional<GoalFault> CheckGoals(const GoalEntries& entries) {
+  using basMain::GoalsEnum;
+  if (!entries.mGoal) return GoalFault{false, QString::fromLatin1(DietWizardChecks::kGoalMessage), false};
+  const GoalsEnum goal = *entries.mGoal;
+  if (entries.mGoalWeight.trimmed().isEmpty()) {
+    if (goal != GoalsEnum::Maintain) return GoalWeightFault(kGoalWeightMessage);
+    // Keeping the weight needs no goal weight.
+    if (entries.mGoalWeight.isEmpty()) return std::nullopt;
+  }
+  if (const auto message = GoalWeightFieldFault(entries.mGoalWeight, entries.mUnit)) {
+    return GoalFault{true, *message, false};
+  }
+  // Goal and current weight in the unit typed; the table is in pounds.
+  const bool metric = entries.mUnit == basMain::UnitTypeEnum::Metric;
+  const double goalWeight = DietWizardChecks::TypedWeight(entries.mGoalWeight);
+  const double goalPounds = metric ? basCalculations::ConvKgToPounds(goalWeight) : goalWeight;
+  if (!entries.mMinimumWarned) {
+    const std::optional<double> minimum = MinimumGoalWeight(entries.mFemale, entries.mHeightFeet);
+    if (minimum && goalPounds < *minimum) return GoalWeightFault(kBelowMinimumMessage, true);
+  }
+  if (goal == GoalsEnum::Lose && goalWeight >= DietWizardChecks::TypedWeight(entries.mWeight)) {
+    return GoalWeightFault(kGoalNotLowerMessage);
+  }
+  return std::nullopt;
+}
+
+}  // namespace DietWizardGoals
