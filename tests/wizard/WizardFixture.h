@@ -9,6 +9,8 @@
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/DateControl.h"
 #include "framework/gui/Label.h"
+#include "framework/gui/Listbox.h"
+#include "framework/gui/PushButton.h"
 #include "framework/gui/RadioButton.h"
 #include "framework/gui/TabPanel.h"
 #include "framework/gui/TextField.h"
@@ -17,6 +19,7 @@
 #include "wizard/gui/frmDietWizard.h"
 
 #include <QApplication>
+#include <QLineEdit>
 #include <QPointer>
 #include <QTabBar>
 #include <QTest>
@@ -99,6 +102,34 @@ protected:
     w->optGoals(1)->click();
     w->optProtein(0)->click();
     w->optBodyType(1)->click();
+  }
+
+  // The open inline editor of a list cell, which has the focus.
+  static QLineEdit* CellEditor() { return qobject_cast<QLineEdit*>(QApplication::focusWidget()); }
+  // Clicks a row of a list as the user does.
+  static void ClickRow(Listbox* list, qint64 row, qint64 column = 1) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
+                      list->visualItemRect(list->item(int(row), int(column))).center());
+  }
+  static qint64 RowNamed(const Listbox* list, const QString& name) {
+    for (qint64 row = 0; row < list->ListCount(); ++row) {
+      if (list->Cell(row, 1) == name) return row;
+    }
+    return -1;
+  }
+  // On the Exercise step: chooses the exercise with "->", types its
+  // duration, Tab, its frequency and Return.
+  static void ChooseExercise(frmDietWizard* w, const QString& name, const QString& duration, const QString& frequency) {
+    const qint64 row = RowNamed(w->grdExerciseList(), name);
+    ASSERT_GE(row, 0) << name.toStdString();
+    ClickRow(w->grdExerciseList(), row);
+    QTest::mouseClick(w->cmdAdd2(), Qt::LeftButton);
+    ASSERT_NE(CellEditor(), nullptr);
+    QTest::keyClicks(CellEditor(), duration);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+    ASSERT_NE(CellEditor(), nullptr);
+    QTest::keyClicks(CellEditor(), frequency);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Return);
   }
 
   static qint64 Step(const frmDietWizard* w) { return w->tabDietWizard()->Value(); }
