@@ -82,6 +82,14 @@ public:
     QStyledItemDelegate::destroyEditor(editor, index);
   }
 
+  // The editor open on a cell; nullptr when none is.
+  QWidget* OpenEditor() const {
+    for (const auto& [editor, state] : mEditors) {
+      if (state.mIndex.isValid()) return editor;
+    }
+    return nullptr;
+  }
+
   bool OpenCell(qint64* row, qint64* column) const {
     for (const auto& [editor, state] : mEditors) {
       if (!state.mIndex.isValid()) continue;
@@ -565,6 +573,9 @@ void Listbox::EditCell(qint64 row, qint64 column) {
   editItem(cell);
   Quiet quiet(mQuiet);
   cell->setFlags(flags);
+  // Restoring the flags refills the open editor, which drops the selection
+  // the view made: the cell's text is selected again, so typing replaces it.
+  if (auto* line = qobject_cast<QLineEdit*>(mDelegate->OpenEditor())) line->selectAll();
 }
 
 bool Listbox::IsEditing(qint64* row, qint64* column) const {

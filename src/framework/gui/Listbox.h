@@ -109,7 +109,7 @@ public:
 
   // ---- editing ----
   // Opens the inline editor on the cell, whatever its type, and gives it
-  // the focus.
+  // the focus with the cell's text selected.
   virtual void EditCell(qint64 row, qint64 column);
   // Whether an inline editor is open, and on which cell.
   bool IsEditing(qint64* row = nullptr, qint64* column = nullptr) const;

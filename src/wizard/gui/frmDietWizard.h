@@ -310,7 +310,6 @@ private:
   void grdExerciseList_DoubleClick();
   void grdExercise_CellAction(qint64 row, qint64 column);
   void grdExercise_CellClick(qint64 row, qint64 column);
-  void grdExercise_CellGotFocus();
   bool grdExercise_CellKeyDown(qint64 row, qint64 column, const QString& key);
   // The name of the exercise under the pointer, under the lists.
   void ExerciseList_MouseMove(Listbox* list, qint64 x, qint64 y);

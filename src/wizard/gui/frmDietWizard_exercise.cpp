@@ -21,7 +21,6 @@
 #include "wizard/DietWizardTargets.h"
 
 #include <QApplication>
-#include <QLineEdit>
 
 namespace {
 
@@ -114,10 +113,6 @@ void frmDietWizard::grdExercise_CellAction(qint64 row, qint64 /*column*/) {
 
 void frmDietWizard::grdExercise_CellClick(qint64 row, qint64 column) {
   if (column == kDuration || column == kFrequency) grdExercise()->EditCell(row, column);
-}
-
-void frmDietWizard::grdExercise_CellGotFocus() {
-  if (auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())) editor->selectAll();
 }
 
 bool frmDietWizard::grdExercise_CellKeyDown(qint64 row, qint64 column, const QString& key) {

@@ -196,7 +196,6 @@ void frmDietWizard::BuildExerciseStep() {
   connect(chosen, &Listbox::CellAction, this,
           [this](qint64 row, qint64 column) { grdExercise_CellAction(row, column); });
   connect(chosen, &Listbox::CellClick, this, [this](qint64 row, qint64 column) { grdExercise_CellClick(row, column); });
-  connect(chosen, &Listbox::CellGotFocus, this, [this] { grdExercise_CellGotFocus(); });
   chosen->CellKeyDown = [this](qint64 row, qint64 column, const QString& key) {
     return grdExercise_CellKeyDown(row, column, key);
   };
