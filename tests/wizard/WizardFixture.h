@@ -14,6 +14,7 @@
 #include "framework/gui/RadioButton.h"
 #include "framework/gui/TabPanel.h"
 #include "framework/gui/TextField.h"
+#include "support/SeedData.h"
 #include "ui/clsDoublePopup.h"
 #include "ui/xPushButton.h"
 #include "wizard/gui/frmDietWizard.h"
@@ -50,6 +51,8 @@ protected:
       UPDATE UserExerciseEnergyNeeds SET Frequency = 3 WHERE UserID = 1;
       INSERT INTO UserExerciseEnergyNeeds (UserID, ExerciseEnergyID, Duration, Frequency) VALUES (1, 3, 45, 2);
     )sql");
+    // The reference values the dietary needs window shows.
+    ApplySeedFile(mDb.Connection(), QStringLiteral("core_rda_values.sql"));
     Exec(QStringLiteral("INSERT INTO BodyComposition (UserID, CompositionDate, Weight, Tricep, Thigh, Supraillium, "
                         "BodyFatPct, SiteMethod) VALUES (1, '%1 00:00:00', 151, 12, 20, 15, 0, 1)")
              .arg(Clock::Now().date().toString(Qt::ISODate)));
