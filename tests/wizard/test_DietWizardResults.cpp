@@ -153,6 +153,19 @@ TEST_F(DietWizardResults, EditUserShowsTheCurrentClientInEveryStep) {
   EXPECT_FALSE(w->IsFormChanged());
   EXPECT_EQ(w->cmdCancel()->Caption(), "Close");
   EXPECT_TRUE(Messages().isEmpty());
+  // The goal date follows from today; a new rate alone keeps her custom
+  // values and the Close button, and is saved.
+  const QDate today = Clock::Now().date();
+  EXPECT_EQ(w->GoalDate().Value().date(), today.addDays(70));
+  w->lstGoalRate()->SelectedKX(2.0);
+  EXPECT_EQ(w->GoalDate().Value().date(), today.addDays(35));
+  EXPECT_TRUE(w->IsFormChanged());
+  EXPECT_EQ(w->cmdCancel()->Caption(), "Close");
+  QTest::mouseClick(w->cmdFinish(), Qt::LeftButton);
+  EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_EQ(UserColumn(1, "GoalRate").toDouble(), 2);
+  EXPECT_EQ(UserColumn(1, "UserOverride").toInt(), 1);
+  EXPECT_EQ(w->lblTotalCalories()->Text(), "2000");
   delete w;
 
   // Edition 2 fixes a confirmed gender, height and birth date.

@@ -152,7 +152,7 @@ public:
   // on to the client's profile window, closing the wizard.
   void EditUser(bool openProfile);
 
-  // ---- scale (frmDietWizard_save.cpp) ----
+  // ---- scale (frmDietWizard_handlers.cpp) ----
   // The scale: choose the model, send the typed data, take the reading.
   // Says the scale reader is not there yet.
   void ScaleOpen();

@@ -18,6 +18,8 @@
 #include "ui/modMeasurements.h"
 #include "wizard/DietWizardGoals.h"
 
+#include <QSignalBlocker>
+
 namespace {
 
 // A weight field's pounds; nothing when its text is not a number.
@@ -74,6 +76,9 @@ void frmDietWizard::dtpGoalDate_ValueChanged() { FormChanged(); }
 void frmDietWizard::CalculateGoalDate() {
   try {
     const QDateTime now = Clock::Now();
+    // The date is the window's own figure: showing it is no change of the
+    // user's, so a new rate alone keeps the custom values in force.
+    const QSignalBlocker quiet(dtpGoalDate());
     const std::optional<double> current = TypedPounds(txtWeight());
     const std::optional<double> goal = current ? TypedPounds(txtGoalWeight()) : std::nullopt;
     std::optional<double> rate;

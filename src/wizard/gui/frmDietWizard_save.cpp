@@ -259,9 +259,3 @@ void frmDietWizard::cmdWebUpload_Action() {
   basMain::OpenfrmWebUpload();
   if (self) self->Close();
 }
-
-// ---- scale ----
-
-void frmDietWizard::ScaleOpen() {
-  if (Window* selector = Features::NewfrmScaleSelector()) selector->ShowModal();
-}
