@@ -4,6 +4,7 @@
 #include "app/clsRegistry.h"
 #include "clients/clsUser.h"
 #include "core/RuntimeException.h"
+#include "reports/clsReports.h"
 
 namespace basMain {
 
@@ -16,12 +17,19 @@ std::shared_ptr<clsRegistry>& RegistrySlot() {
   static std::shared_ptr<clsRegistry> registry;
   return registry;
 }
+std::shared_ptr<clsReports>& ReportListSlot() {
+  static std::shared_ptr<clsReports> builder;
+  return builder;
+}
 clsDatabase* gDatabase = nullptr;
 clsAppManager* gAppManager = nullptr;
 }  // namespace
 
 std::shared_ptr<clsUser> User() { return UserSlot(); }
 void SetUser(std::shared_ptr<clsUser> user) { UserSlot() = std::move(user); }
+
+std::shared_ptr<clsReports> ReportList() { return ReportListSlot(); }
+void SetReportList(std::shared_ptr<clsReports> builder) { ReportListSlot() = std::move(builder); }
 
 clsRegistry& Registry() {
   // Start-up creates the store and loads the preferences file into it; until

@@ -8,16 +8,22 @@
 class clsAppManager;
 class clsDatabase;
 class clsRegistry;
+class clsReports;
 class clsUser;
 
-// The main module's global objects: the current client, the preferences
-// store, the application manager and its database. Its window lookups and
+// The main module's global objects: the current client, the report builder,
+// the preferences store, the application manager and its database. Its window lookups and
 // open functions are in app/gui/basMain_Windows.h.
 namespace basMain {
 
 // The current client; nullptr when no client is open.
 std::shared_ptr<clsUser> User();
 void SetUser(std::shared_ptr<clsUser> user);
+
+// The report builder of the run: made once the database is open, released
+// at shut-down; nullptr outside that time.
+std::shared_ptr<clsReports> ReportList();
+void SetReportList(std::shared_ptr<clsReports> builder);
 
 // The preferences store of the process.
 clsRegistry& Registry();

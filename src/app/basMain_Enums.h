@@ -80,4 +80,28 @@ enum class MealCodeEnum : qint64 { Breakfast = 0, AMSnack = 1, Lunch = 2, PMSnac
 // date of the client, as AllDates does.
 enum class ExchangeEnum : qint64 { Meal = 1, Day = 2, AllDates = 3, DateRange = 4, Templates = 5 };
 
+// The report kinds of the report builder. No report answers 5; the numbers
+// left out are no report either.
+enum class ReportTypeEnum : qint64 {
+  CaloricBudget = 0,
+  NutrientSummaryProfile = 1,
+  MealPlanner = 2,
+  MealDetails = 3,
+  DietaryAnalysis = 4,
+  VitaminMineralDetail = 5,
+  BodyProfile = 6,
+  BodyComposition = 7,
+  BodyMeasurements = 8,
+  GroceryList = 9,
+  ClientProfile = 10,
+  ClientNotes = 11,
+  Exercise = 12,
+  ClientHealthSummary = 23,
+  FAMHistory = 24,
+  FAMComparison = 25,
+  VitaminsMinerals = 26,
+  ScaleSheet = 28,
+  RmrSheet = 29
+};
+
 }  // namespace basMain

@@ -93,9 +93,17 @@ void Graphics::Prepare(QPainter& painter) const {
   painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
-qint64 Graphics::Width() const { return qint64(mDevice->width() / ScaleX); }
+qint64 Graphics::Width() const { return qint64(InPoints(mDevice->width()) / ScaleX); }
 
-qint64 Graphics::Height() const { return qint64(mDevice->height() / ScaleY); }
+qint64 Graphics::Height() const { return qint64(InPoints(mDevice->height()) / ScaleY); }
+
+double Graphics::InPoints(int length) const {
+  // Images and pixmaps count pixels; one made for a dense screen paints at
+  // its size in points, as windows and printers measure.
+  const int type = mDevice->devType();
+  if (type == QInternal::Image || type == QInternal::Pixmap) return length / mDevice->devicePixelRatioF();
+  return length;
+}
 
 void Graphics::FillRect(double x, double y, double width, double height) {
   Painting painter(*this);

@@ -41,7 +41,8 @@ public:
   double ScaleY = 1;
   qint64 AntiAliasMode = 0;  // 2: high-quality scaling of pictures
 
-  // The size of the device in drawing units (its pixels over the scale).
+  // The size of the device in drawing units: its size in points over the
+  // scale (an image at a device pixel ratio of 2 has twice the pixels).
   qint64 Width() const;
   qint64 Height() const;
 
@@ -91,6 +92,8 @@ public:
 private:
   class Painting;
   void Prepare(QPainter& painter) const;
+  // A length of the device in points.
+  double InPoints(int length) const;
 
   QPaintDevice* mDevice;
   QPainter* mPainter = nullptr;

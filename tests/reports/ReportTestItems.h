@@ -2,8 +2,10 @@
 
 #include "reports/clsReport.h"
 #include "reports/clsReportObject.h"
+#include "reports/clsReportPageBreak.h"
 
 #include <QString>
+#include <memory>
 #include <vector>
 
 // A flow item of a fixed height in points that draws its label condensed
@@ -106,3 +108,15 @@ public:
   bool IsMultiPageObject() override { return true; }
   qint64 PreparePages(clsReport&, qint64, qint64, qint64&) override { return 0; }
 };
+
+// count pages, each with its own line of text ("Text of page 2").
+inline std::unique_ptr<clsReport> PagesOfText(int count) {
+  auto report = std::make_unique<clsReport>();
+  report->MarginTop = report->MarginLeft = 0.5;
+  report->MakePage();
+  for (int page = 1; page <= count; ++page) {
+    if (page > 1) report->AddItem(std::make_shared<clsReportPageBreak>());
+    report->AddItem(std::make_shared<FixedItem>(20, QStringLiteral("Text of page %1").arg(page)));
+  }
+  return report;
+}

@@ -1,8 +1,7 @@
+#include "PdfPrinter.h"
 #include "ReportTestItems.h"
 #include "ScriptedProgress.h"
-#include "framework/gui/QtPrinter.h"
 #include "reports/clsReport.h"
-#include "reports/clsReportPageBreak.h"
 #include "reports/gui/frmPrintProgressDialog.h"
 #include "support/PdfTools.h"
 #include "support/QtPrinters.h"
@@ -12,64 +11,9 @@
 #include <gtest/gtest.h>
 #include <QApplication>
 #include <QFile>
-#include <QPageLayout>
-#include <QPrinter>
 #include <QTemporaryDir>
 
 namespace {
-
-// The system print dialog answered by the test: the chosen printer writes
-// a PDF file, with a page range when one is given; or the user cancels.
-class PdfPrinter : public QtPrinter {
-public:
-  PdfPrinter(QString path, int from = 0, int to = 0) : mPath(std::move(path)), mFrom(from), mTo(to) {}
-
-  bool Cancel = false;
-  int Asked = 0;
-  bool Landscape = false;
-
-protected:
-  bool AskPrinter(QPrinter& printer) override {
-    ++Asked;
-    Landscape = printer.pageLayout().orientation() == QPageLayout::Landscape;
-    if (Cancel) return false;
-    printer.setOutputFormat(QPrinter::PdfFormat);
-    printer.setOutputFileName(mPath);
-    if (mFrom > 0) {
-      printer.setPrintRange(QPrinter::PageRange);
-      printer.setFromTo(mFrom, mTo);
-    }
-    return true;
-  }
-
-private:
-  QString mPath;
-  int mFrom;
-  int mTo;
-};
-
-// Installs a printer for the scope of a test.
-class PrinterScope {
-public:
-  explicit PrinterScope(std::shared_ptr<PrintPrompt::iPrinter> printer)
-      : mPrevious(PrintPrompt::Install(std::move(printer))) {}
-  ~PrinterScope() { PrintPrompt::Install(mPrevious); }
-
-private:
-  std::shared_ptr<PrintPrompt::iPrinter> mPrevious;
-};
-
-// Five pages, each with its own line of text.
-std::unique_ptr<clsReport> FivePages() {
-  auto report = std::make_unique<clsReport>();
-  report->MarginTop = report->MarginLeft = 0.5;
-  report->MakePage();
-  for (int page = 1; page <= 5; ++page) {
-    if (page > 1) report->AddItem(std::make_shared<clsReportPageBreak>());
-    report->AddItem(std::make_shared<FixedItem>(20, QStringLiteral("Text of page %1").arg(page)));
-  }
-  return report;
-}
 
 // The real progress dialog, with a click on its Cancel queued while it shows
 // one page, to be taken while events run before that page is drawn.
@@ -105,7 +49,7 @@ TEST(Printing, OnlyTheChosenRangeIsPrintedWhileTheProgressCountsEveryPage) {
   auto printer = std::make_shared<PdfPrinter>(path, 2, 3);
   PrinterScope scope(printer);
   ScriptedProgress progress;
-  auto report = FivePages();
+  auto report = PagesOfText(5);
   report->Landscape = true;
   report->Print(true);
 
@@ -131,7 +75,7 @@ TEST(Printing, ACancelInTheProgressDialogStopsAfterThePageItWasShowing) {
   const auto previous = PrintProgress::Install([](bool pdfMode) -> std::unique_ptr<PrintProgress::iPrintProgress> {
     return std::make_unique<CancelWhileShowing>(frmPrintProgressDialog::Open(pdfMode), 3);
   });
-  FivePages()->Print(true);
+  PagesOfText(5)->Print(true);
   PrintProgress::Install(previous);
 
   EXPECT_EQ(CancelWhileShowing::Titles, QStringList{"Printing..."});
@@ -153,12 +97,12 @@ TEST(Printing, NothingIsPrintedWhenTheDialogIsCancelledOrNoPageIsDrawn) {
   ScriptedProgress progress(1);
 
   printer->Cancel = true;
-  FivePages()->Print(true);
+  PagesOfText(5)->Print(true);
   EXPECT_TRUE(progress.Log().isEmpty());
 
   // A Cancel before the first page drops the job.
   printer->Cancel = false;
-  FivePages()->Print(true);
+  PagesOfText(5)->Print(true);
   EXPECT_EQ(progress.Log(), (QStringList{"open print", "total 5", "page 1", "close"}));
   EXPECT_FALSE(QFile::exists(path));
   EXPECT_TRUE(Prompter().mMessages.isEmpty());

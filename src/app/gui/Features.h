@@ -1,11 +1,17 @@
 #pragma once
 
+#include "framework/NullableDate.h"
+
 #include <QString>
+#include <memory>
 
 class Window;
 class baseWindow;
 class clsBodyCompositions;
 class clsBodyMeasurements;
+class clsReport;
+class clsReports;
+class frmReportPreview;
 struct mudtAdminUser;
 
 // Where the menus, the start-up and the open functions reach windows and
@@ -55,6 +61,12 @@ Window* NewfrmScaleSelector();
 // Reports (Features_Reports.cpp).
 baseWindow* NewfrmUserReports();
 Window* NewfrmReportHeader();
+// The preview of a built report, not shown yet; the builder that made it
+// (or none) rebuilds it after a colour change. doPrint: the print dialog
+// follows as soon as it is shown.
+baseWindow* NewfrmReportPreview(std::shared_ptr<clsReport> report, std::shared_ptr<clsReports> builder, bool doPrint);
+// The colours window of a preview whose report has colour parts, not shown yet.
+Window* NewfrmReportColors(frmReportPreview* preview);
 // Information windows (Features_Info.cpp).
 Window* NewfrmAbout();
 Window* NewfrmTechSupport();
@@ -77,7 +89,20 @@ bool SecuritySetupShowModal(mudtAdminUser* login, qint64 accessLevel);
 // login; answers how many there are.
 qint64 LoadProgramLogins();
 // Reports (Features_Reports.cpp).
+// One report of the current client from a menu or a button: the options
+// when the kind asks for them, the build on the program's report builder,
+// the preview. A kind whose report is not built yet says so at once.
 void BuildReport(qint64 reportType);
+// What the report options dialog answers: the action chosen (0 cancelled,
+// 1 print, 2 preview, 3 graph) and the period (Nil dates keep the builder's).
+struct ReportOptions {
+  qint64 Action = 0;
+  NullableDate StartDate;
+  NullableDate EndDate;
+};
+// The options dialog for a kind, modal; it presets itself from the builder
+// and writes the meal-plan options back into it when confirmed.
+ReportOptions AskReportOptions(clsReports& builder, qint64 reportType);
 // The pre-printed RMR energy balance form, straight to the default printer.
 void PrintRmrEnergyBalance();
 void ShowTextReportExport();

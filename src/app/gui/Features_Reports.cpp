@@ -1,5 +1,11 @@
 // Reports: the report windows and the report builder.
+#include "app/basMain.h"
 #include "app/gui/Features.h"
+#include "core/RuntimeException.h"
+#include "reports/clsReport.h"
+#include "reports/clsReports.h"
+#include "reports/gui/ReportCommands.h"
+#include "reports/gui/frmReportPreview.h"
 
 namespace Features {
 
@@ -13,7 +19,21 @@ Window* NewfrmReportHeader() {
   return nullptr;
 }
 
-void BuildReport(qint64 /*reportType*/) { NotAvailable(QStringLiteral("This report")); }
+baseWindow* NewfrmReportPreview(std::shared_ptr<clsReport> report, std::shared_ptr<clsReports> builder, bool doPrint) {
+  return new frmReportPreview(std::move(report), std::move(builder), doPrint);
+}
+
+Window* NewfrmReportColors(frmReportPreview* /*preview*/) {
+  NotAvailable(QStringLiteral("Report Colors"));
+  return nullptr;
+}
+
+void BuildReport(qint64 reportType) { ReportCommands::BuildReport(basMain::ReportList(), reportType); }
+
+ReportOptions AskReportOptions(clsReports& /*builder*/, qint64 /*reportType*/) {
+  NotAvailable(QStringLiteral("The report options window"));
+  return {};
+}
 
 void PrintRmrEnergyBalance() { NotAvailable(QStringLiteral("The RMR Energy Balance report")); }
 
@@ -24,8 +44,8 @@ void ShowBodyGraph(qint64 /*reportType*/, clsBodyCompositions* /*compositions*/,
   NotAvailable(QStringLiteral("The graph window"));
 }
 
-// No report builder yet: nothing to create or release.
-void CreateReportBuilder() {}
-void ReleaseReportBuilder() {}
+void CreateReportBuilder() { basMain::SetReportList(std::make_shared<clsReports>()); }
+
+void ReleaseReportBuilder() { basMain::SetReportList(nullptr); }
 
 }  // namespace Features

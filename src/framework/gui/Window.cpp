@@ -144,6 +144,16 @@ void Window::SetBounds(qint64 left, qint64 top, qint64 width, qint64 height) {
   Anchors::Update(this);
 }
 
+bool Window::CenterOverFrontWindow() {
+  for (Window* window : Windows::FrontToBack()) {
+    if (window == this || !window->isVisible()) continue;
+    SetLeft(window->Left() + (window->Width() - Width()) / 2);
+    SetTop(window->Top() + (window->Height() - Height()) / 2);
+    return true;
+  }
+  return false;
+}
+
 void Window::SetMinWidth(qint64 value) {
   mMinWidth = value;
   ApplySizeLimits();

@@ -55,6 +55,9 @@ public:
   void SetWidth(qint64 width);
   void SetHeight(qint64 height);
   void SetBounds(qint64 left, qint64 top, qint64 width, qint64 height);
+  // Centres the window on the visible window in front of it; False, and
+  // nothing moved, when there is none.
+  bool CenterOverFrontWindow();
 
   qint64 MinWidth() const { return mMinWidth; }
   qint64 MinHeight() const { return mMinHeight; }

@@ -206,12 +206,7 @@ void frmRDA::cmdClose_Action(xPushButton* /*button*/) { Close(); }
 
 void frmRDA::CentreOnParent() {
   // The parent is the window that was in front when this one opened.
-  for (Window* window : Windows::FrontToBack()) {
-    if (window == this || !window->isVisible()) continue;
-    SetLeft(window->Left() + (window->Width() - Width()) / 2);
-    SetTop(window->Top() + (window->Height() - Height()) / 2);
-    return;
-  }
+  if (CenterOverFrontWindow()) return;
   if (Screens::Count() > 0) {
     const QRect area = Screens::At(0).mAvailable;
     SetLeft(area.left() + (area.width() - Width()) / 2);

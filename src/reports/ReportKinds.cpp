@@ -1,0 +1,64 @@
+#include "reports/ReportKinds.h"
+
+#include "app/basMain_Enums.h"
+#include "core/RuntimeException.h"
+
+namespace {
+
+using R = basMain::ReportTypeEnum;
+
+QStringList MealPlanParts() {
+  return {QStringLiteral("Header"),     QStringLiteral("Client Name"),    QStringLiteral("Date Range"),
+          QStringLiteral("Day Number"), QStringLiteral("Section Header"), QStringLiteral("Section Line")};
+}
+
+QStringList GroceryListParts() {
+  return {QStringLiteral("Header"), QStringLiteral("Client Name"), QStringLiteral("Date Range"),
+          QStringLiteral("Section Header")};
+}
+
+}  // namespace
+
+ReportKinds::ReportKinds() {
+  const auto add = [this](R kind, const char* title, bool showsOptions, const QString& scheme = QString(),
+                          const QStringList& parts = {}) {
+    const qint64 number = qint64(kind);
+    mKinds[number] = Kind{number, QString::fromLatin1(title), showsOptions, scheme, parts, {}};
+  };
+  // The reports without a period need no options.
+  add(R::CaloricBudget, "The Calorie Tracking report", true);
+  add(R::NutrientSummaryProfile, "The Nutrient Summary Profile", true);
+  add(R::MealPlanner, "The Meal Planner report", true, QStringLiteral("Meal Planner"), MealPlanParts());
+  add(R::MealDetails, "The Meal Details report", true);
+  add(R::DietaryAnalysis, "The Dietary Analysis report", true, QStringLiteral("Dietary Analysis"), MealPlanParts());
+  add(R::BodyProfile, "The Body Profile report", true);
+  add(R::BodyComposition, "The Body Composition report", true);
+  add(R::BodyMeasurements, "The Body Measurements report", true);
+  add(R::GroceryList, "The Grocery List", true, QStringLiteral("Grocery List"), GroceryListParts());
+  add(R::ClientProfile, "The User Profile report", false);
+  add(R::ClientNotes, "The User Notes report", false);
+  add(R::Exercise, "The Exercise report", true);
+  add(R::ClientHealthSummary, "The Client Health Summary", false);
+  add(R::FAMHistory, "The Fitness Assessment History report", true);
+  add(R::FAMComparison, "The Fitness Assessment Comparison report", true);
+  add(R::VitaminsMinerals, "The Vitamins and Minerals report", true);
+  add(R::ScaleSheet, "The Body Composition Summary", false);
+  add(R::RmrSheet, "The RMR Energy Balance report", false);
+}
+
+ReportKinds ReportKinds::Program() {
+  ReportKinds kinds;
+  AddClientReportBuilders(kinds);
+  return kinds;
+}
+
+const ReportKinds::Kind* ReportKinds::Find(qint64 number) const {
+  const auto found = mKinds.find(number);
+  return found == mKinds.end() ? nullptr : &found->second;
+}
+
+void ReportKinds::SetBuilder(qint64 number, Builder build) {
+  const auto found = mKinds.find(number);
+  if (found == mKinds.end()) throw OutOfBoundsException();
+  found->second.Build = std::move(build);
+}

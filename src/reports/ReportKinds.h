@@ -1,0 +1,57 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <functional>
+#include <map>
+
+class clsReport;
+class clsReports;
+
+// The dispatch table of the report builder. For every report kind the
+// program names (basMain::ReportTypeEnum) it holds what the user calls the
+// report, whether BuildReport asks for the period and options first, the
+// colour scheme the report is built under with its colour parts, and the
+// builder that appends the report to a document.
+//
+// The kinds and their settings stand in ReportKinds.cpp; each report family
+// attaches the builders of its kinds from its own file, through one adder
+// that Program calls. A named kind without a builder is not available yet;
+// a number that names no kind builds nothing.
+class ReportKinds {
+public:
+  using Builder = std::function<void(clsReports& builder, clsReport& document)>;
+
+  struct Kind {
+    qint64 Number = 0;
+    // "The User Notes report": the subject of the message that it is not
+    // available yet.
+    QString Title;
+    // The options dialog (period, meal-plan options) comes before building.
+    bool ShowsOptions = true;
+    // The scheme of the report's colour preferences and its parts, in the
+    // order the colours window lists them; empty for a report without one.
+    QString ColorScheme;
+    QStringList ColorParts;
+    // Empty until the report's family is built.
+    Builder Build;
+  };
+
+  // Every named kind, without builders.
+  ReportKinds();
+  // Every named kind with the builders of every report family.
+  static ReportKinds Program();
+
+  // The kind of that number; nullptr for a number that names none.
+  const Kind* Find(qint64 number) const;
+  // Attaches the builder of a named kind, replacing any it had; the
+  // out-of-bounds error for a number that names no kind.
+  void SetBuilder(qint64 number, Builder build);
+
+private:
+  std::map<qint64, Kind> mKinds;
+};
+
+// ---- the report families, each beside its builders ----
+// User notes (clsReports_Notes.cpp).
+void AddClientReportBuilders(ReportKinds& kinds);

@@ -1,0 +1,91 @@
+#include "reports/clsReports.h"
+
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
+#include "core/VarTypes.h"
+#include "framework/SystemLog.h"
+#include "reports/clsReport.h"
+#include "reports/modReportColors.h"
+
+clsReports::clsReports()
+    : mdteStartDate(NullableDate::Now()), mdteEndDate(mdteStartDate), mKinds(ReportKinds::Program()) {
+  try {
+    mobjReportData.GetHeader();
+  } catch (const RuntimeException& failure) {
+    SystemLog::Write(1003, QStringLiteral("The report letterhead could not be read: %1 %2")
+                               .arg(VarTypes::ToStringLocale(failure.ErrorNumber), failure.Message));
+  }
+}
+
+void clsReports::MakeReport(clsReport& document, qint64 kind, const NullableDate& start, const NullableDate& end,
+                            const QString& userID, const QString& username, qint64 multiplier) {
+  ReportTypeE = kind;
+  mReportType.clear();
+  if (!start.IsNil()) mdteStartDate = start;
+  if (!end.IsNil()) mdteEndDate = end;
+  mUserID = userID;
+  mUsername = username;
+  mMultiplier = multiplier;
+  document.NewReportSection();
+  const ReportKinds::Kind* entry = mKinds.Find(kind);
+  if (entry == nullptr || !entry->Build) return;
+  // The scheme is named before the builder runs, so its colour lookups use it.
+  if (!entry->ColorScheme.isEmpty()) {
+    mReportType = entry->ColorScheme;
+    ReportColors = entry->ColorParts;
+  }
+  try {
+    entry->Build(*this, document);
+  } catch (const RuntimeException& failure) {
+    ShowBuildFailure(failure);
+  }
+}
+
+void clsReports::ShowBuildFailure(const RuntimeException& failure) {
+  MessageStrings::MessageBoxAL(QStringLiteral("The report could not be built due to an error: ") +
+                               VarTypes::ToStringLocale(failure.ErrorNumber) + u' ' + failure.Message);
+}
+
+QColor clsReports::GetPartColor(const QString& part, const QColor& defaultColor) const {
+  return modReportColors::GetReportColor(mReportType, part, defaultColor).Value;
+}
+
+void clsReports::SetPartColor(const QString& part, const QColor& color) {
+  modReportColors::SetReportColor(mReportType, part, color);
+}
+
+QList<NamedColorKX> clsReports::GetReportColors() const {
+  QList<NamedColorKX> colors;
+  for (const QString& part : ReportColors) colors.append(NamedColorKX(part, GetPartColor(part, QColor(0, 0, 0))));
+  return colors;
+}
+
+namespace {
+
+// The label in the display's energy unit: kcal, kJ, or neither for a value
+// of the setting that names no unit.
+QString ByEnergyUnit(const char* kcal, const char* kilojoules, const char* neither) {
+  switch (basMain::AppManager()->EnergyType()) {
+    case basMain::EnergyTypeEnum::Kcal: return QString::fromLatin1(kcal);
+    case basMain::EnergyTypeEnum::Kilojoules: return QString::fromLatin1(kilojoules);
+  }
+  return QString::fromLatin1(neither);
+}
+
+}  // namespace
+
+QString clsReports::msgDailyIntakeGoal() const {
+  return ByEnergyUnit("Daily Caloric Intake Goal", "Daily KJ Intake Goal", "Daily Intake Goal");
+}
+
+QString clsReports::msgEnergyFromCarbs() const {
+  return ByEnergyUnit("Calories From Carbohydrates", "KJ From Carbohydrates", "From Carbohydrates");
+}
+
+QString clsReports::msgEnergyFromFat() const { return ByEnergyUnit("Calories From Fat", "KJ From Fat", "From Fat"); }
+
+QString clsReports::msgEnergyFromProtein() const {
+  return ByEnergyUnit("Calories From Protein", "KJ From Protein", "From Protein");
+}

@@ -1,0 +1,125 @@
+#pragma once
+
+#include "framework/NullableDate.h"
+#include "reports/NamedColorKX.h"
+#include "reports/ReportKinds.h"
+#include "reports/clsReportData.h"
+
+#include <QColor>
+#include <QList>
+#include <QString>
+#include <QStringList>
+
+class RuntimeException;
+class clsReport;
+
+// The report builder: what every report shares (the period, the meal-plan
+// options, the grocery-list options, the practice letterhead, the colour
+// scheme of the report being built) and the dispatch that turns a report
+// kind into a call of its builder (MakeReport). The program's one builder
+// is basMain::ReportList(); the report selection and recipe windows make
+// builders of their own. Builders only read: none writes to the database.
+//
+// The standard way to produce one report from a menu (options, build,
+// preview) is Features::BuildReport, which needs windows.
+class clsReports {
+public:
+  // The period is today (now, for both ends). Loads the letterhead; one that
+  // cannot be read stays empty and the failure goes to the system log, so
+  // start-up never stops on it.
+  clsReports();
+  clsReports(const clsReports&) = delete;
+  clsReports& operator=(const clsReports&) = delete;
+
+  // ---- shared by every report ----
+  // The period, kept from one report to the next for the whole run.
+  NullableDate StartDate() const { return mdteStartDate; }
+  void SetStartDate(const NullableDate& value) { mdteStartDate = value; }
+  NullableDate EndDate() const { return mdteEndDate; }
+  void SetEndDate(const NullableDate& value) { mdteEndDate = value; }
+  // Meal-plan options: leave the meal dates, or the exchange column, out.
+  bool HideMealDates() const { return mbolHideMealDates; }
+  void SetHideMealDates(bool value) { mbolHideMealDates = value; }
+  bool HideXchg() const { return mbolHideXchg; }
+  void SetHideXchg(bool value) { mbolHideXchg = value; }
+  // The colour scheme of the report being built, or built last; empty for
+  // a report without colour parts.
+  QString ReportType() const { return mReportType; }
+  void SetReportType(const QString& value) { mReportType = value; }
+  // The practice letterhead and the report queries.
+  clsReportData& Header() { return mobjReportData; }
+  // The kinds and their builders that MakeReport dispatches to.
+  ReportKinds& Kinds() { return mKinds; }
+
+  // 1: builders of a document that already holds a report continue it on a
+  // new page in the body.
+  qint64 intPages = 1;
+  // The last three arguments of the last MakeReport: the clients of the
+  // grocery list, the name it prints and its quantity factor.
+  QString mUserID;
+  QString mUsername;
+  qint64 mMultiplier = 0;
+  // The colour parts of the last report built with a colour scheme.
+  QStringList ReportColors;
+  // The kind of the last MakeReport.
+  qint64 ReportTypeE = 0;
+  // How many reports the document built last holds: 1 from BuildReport, the
+  // number chosen in the report selection window; 0 until then.
+  qint64 ReportTypeCount = 0;
+
+  // ---- dispatch ----
+  // Appends one report of the kind to the document: keeps the kind, clears
+  // ReportType, takes the dates that are not Nil as the period and the
+  // three grocery values, continues in the body when the document already
+  // has one, names the kind's colour scheme and parts (ReportColors stays as
+  // it was for a kind without one) and runs the kind's builder. A kind
+  // without a builder appends nothing. A failure of the builder is shown
+  // (ShowBuildFailure) and not raised: the document keeps what was built.
+  void MakeReport(clsReport& document, qint64 kind, const NullableDate& start, const NullableDate& end,
+                  const QString& userID, const QString& username, qint64 multiplier);
+  // "The report could not be built due to an error: " with the failure's
+  // number and message: what every builder shows of its failure.
+  static void ShowBuildFailure(const RuntimeException& failure);
+
+  // ---- colour parts ----
+  // The part's colour under the current scheme ("_" + part with none); the
+  // default when no colour is saved.
+  QColor GetPartColor(const QString& part, const QColor& defaultColor) const;
+  void SetPartColor(const QString& part, const QColor& color);
+  // Every part of ReportColors with its colour (black when none is saved).
+  QList<NamedColorKX> GetReportColors() const;
+  bool IsCustomColor() const { return !mReportType.isEmpty(); }
+
+  // ---- labels in the display's energy unit ----
+  QString msgDailyIntakeGoal() const;
+  QString msgEnergyFromCarbs() const;
+  QString msgEnergyFromFat() const;
+  QString msgEnergyFromProtein() const;
+
+  // ---- letterhead and footer (clsReports_Letterhead.cpp) ----
+  // The six letterhead lines: organisation, address, place, "Phone #: ",
+  // "Fax #: ", e-mail; a line with nothing to show is empty, never dropped.
+  QStringList GetHeader();
+  // The three footer lines, trimmed.
+  QStringList GetFooter();
+  // Appends the centred letterhead, its empty lines moved to the end, with
+  // the logo floating in the top right corner; leaves the document's
+  // default font (Helvetica 10 bold in the "Header" colour), centring and
+  // white background. The caller chooses the section.
+  void MakeHeader(clsReport& document);
+  // Appends one row per footer line that is not empty.
+  void MakeFooter(clsReport& document);
+
+  // ---- reports ----
+  // The current client's notes under the letterhead (clsReports_Notes.cpp).
+  void MakeUserNotesReport(clsReport& document);
+
+private:
+  NullableDate mdteStartDate;
+  NullableDate mdteEndDate;
+  clsReportData mobjReportData;
+  bool mbolHideMealDates = false;
+  bool mbolHideXchg = false;
+  QString mReportType;
+  ReportKinds mKinds;
+};

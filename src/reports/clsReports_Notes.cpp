@@ -1,0 +1,43 @@
+#include "app/basMain.h"
+#include "clients/clsUser.h"
+#include "core/RuntimeException.h"
+#include "reports/clsReport.h"
+#include "reports/clsReportFont.h"
+#include "reports/clsReportParagraph.h"
+#include "reports/clsReports.h"
+
+void AddClientReportBuilders(ReportKinds& kinds) {
+  kinds.SetBuilder(qint64(basMain::ReportTypeEnum::ClientNotes),
+                   [](clsReports& builder, clsReport& document) { builder.MakeUserNotesReport(document); });
+}
+
+void clsReports::MakeUserNotesReport(clsReport& document) {
+  const std::shared_ptr<clsUser> user = basMain::User();
+  NotNil(user.get());
+  const auto bodyFont =
+      std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), 10, QColor(0, 0, 0), false, false, false);
+  document.DefaultFont = bodyFont->Clone();
+  document.DefaultBackColor = QColor(255, 255, 255);
+  document.MarginTop = document.MarginBottom = document.MarginLeft = document.MarginRight = 0.5;
+
+  // The letterhead and the title print on the first page only.
+  document.MakeReportHeader();
+  MakeHeader(document);
+  document.SetParagraph(false, nullptr, QString());
+  document.SetParagraph(false, nullptr, QString());
+  // The title keeps the letterhead's colour, not its weight.
+  document.SetTextAlign(0);
+  document.SetFontSize(10);
+  document.SetFontBold(false);
+  document.SetParagraph(
+      false, nullptr,
+      QStringLiteral("User Notes Report For: ") + user->LastName + QStringLiteral(", ") + user->FirstName);
+  document.SetParagraph(false, nullptr, QString());
+  document.SetParagraph(false, nullptr, QString());
+
+  document.MakePage();
+  auto notes = std::make_shared<clsReportParagraph>();
+  notes->SetTextFont(bodyFont);
+  notes->Text = user->Notes;
+  document.AddItem(notes);
+}

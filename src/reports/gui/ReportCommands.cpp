@@ -1,0 +1,31 @@
+#include "reports/gui/ReportCommands.h"
+
+#include "app/gui/Features.h"
+#include "core/RuntimeException.h"
+#include "reports/clsReport.h"
+#include "reports/clsReports.h"
+#include "ui/baseWindow.h"
+
+namespace ReportCommands {
+
+void BuildReport(const std::shared_ptr<clsReports>& builder, qint64 reportType) {
+  NotNil(builder.get());
+  const ReportKinds::Kind* kind = builder->Kinds().Find(reportType);
+  // Said before any dialog: nothing the user enters would be used.
+  if (kind != nullptr && !kind->Build) {
+    Features::NotAvailable(kind->Title);
+    return;
+  }
+  Features::ReportOptions options;
+  if (kind == nullptr || kind->ShowsOptions) {
+    options = Features::AskReportOptions(*builder, reportType);
+    if (options.Action == 0) return;
+  }
+  builder->ReportTypeCount = 1;
+  auto report = std::make_shared<clsReport>();
+  builder->MakeReport(*report, reportType, options.StartDate, options.EndDate, QStringLiteral(" "), QStringLiteral(" "),
+                      1);
+  if (baseWindow* preview = Features::NewfrmReportPreview(report, builder, options.Action == 1)) preview->Show();
+}
+
+}  // namespace ReportCommands
