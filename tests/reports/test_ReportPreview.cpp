@@ -54,7 +54,12 @@ protected:
 }  // namespace
 
 TEST_F(ReportPreview, OpensAtOneHundredPercentOnTheFirstPage) {
+  auto* front = new TestWindow("frmUser");
+  front->SetMinWidth(1000);
+  front->SetBounds(100, 100, 1000, 700);
+  front->Show();
   frmReportPreview* preview = Open(std::shared_ptr<clsReport>(PagesOfText(5)));
+  EXPECT_EQ(preview->geometry().center(), front->geometry().center()) << "centred over the window in front";
   EXPECT_EQ(preview->Title(), "Print Preview");
   EXPECT_EQ(preview->Name(), "frmReportPreview");
   EXPECT_EQ(preview->cvsPreview->size(), QSize(752, 444));
