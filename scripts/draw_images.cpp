@@ -505,6 +505,146 @@ void TargetMask(QPainter& p) {
   ArrowShape(p, Qt::black, Qt::black);
 }
 
+// ---- pictures of the client health summary ----
+
+// Text in a box, in the given size and weight.
+void Text(QPainter& p, const QRectF& box, const QString& text, double size, bool bold = false,
+          int flags = Qt::AlignCenter, const QColor& colour = kInk) {
+  QFont font(QStringLiteral("Helvetica"));
+  font.setPointSizeF(size);
+  font.setBold(bold);
+  p.setFont(font);
+  p.setPen(colour);
+  p.drawText(box, flags, text);
+}
+
+// The adult BMI categories of the World Health Organization (kg/m2):
+// underweight below 18.5, normal 18.5-24.9, overweight 25-29.9, obese 30
+// and above.
+void BmiCategories(QPainter& p) {
+  struct Band {
+    const char* name;
+    const char* range;
+    QColor colour;
+  };
+  const Band bands[] = {{"Underweight", "Below 18.5", kBlue},
+                        {"Normal", "18.5 - 24.9", kGreen},
+                        {"Overweight", "25.0 - 29.9", kOrange},
+                        {"Obese", "30.0 and above", kRed}};
+  const double w = 460.0 / 4;
+  for (int i = 0; i < 4; ++i) {
+    const QRectF box(i * w + 2, 4, w - 4, 72);
+    p.setPen(Qt::NoPen);
+    p.setBrush(bands[i].colour);
+    p.drawRoundedRect(box, 6, 6);
+    Text(p, box.adjusted(0, 8, 0, -36), bands[i].name, 12, true, Qt::AlignCenter, Qt::white);
+    Text(p, box.adjusted(0, 36, 0, -8), bands[i].range, 10, false, Qt::AlignCenter, Qt::white);
+  }
+  Text(p, QRectF(0, 80, 460, 16), "BMI (kg/m\u00b2), adults aged 20 years and older", 8, false);
+}
+
+// Body fat percent by sex and age: healthy ranges after Gallagher D et al.,
+// "Healthy percentage body fat ranges", Am J Clin Nutr 2000;72:694-701.
+// Women 20-39: 21-33 %, overweight to 39 %; 40-59: 23-34 %, to 40 %;
+// 60-79: 24-36 %, to 42 %. Men 20-39: 8-19 %, to 25 %; 40-59: 11-22 %,
+// to 28 %; 60-79: 13-25 %, to 30 %. Below the range: underfat; above the
+// overweight limit: obese.
+void BodyFatRanges(QPainter& p) {
+  struct Row {
+    const char* label;
+    double low, high, over;
+  };
+  const Row women[] = {{"20-39", 21, 33, 39}, {"40-59", 23, 34, 40}, {"60-79", 24, 36, 42}};
+  const Row men[] = {{"20-39", 8, 19, 25}, {"40-59", 11, 22, 28}, {"60-79", 13, 25, 30}};
+  const double left = 70, right = 450, maxPercent = 50;
+  const auto x = [&](double percent) { return left + (right - left) * percent / maxPercent; };
+  const auto group = [&](const char* title, const Row* rows, double top) {
+    Text(p, QRectF(0, top, 460, 16), title, 11, true, Qt::AlignLeft | Qt::AlignVCenter);
+    for (int i = 0; i < 3; ++i) {
+      const double y = top + 20 + i * 24;
+      Text(p, QRectF(0, y, 64, 18), rows[i].label, 9, false, Qt::AlignRight | Qt::AlignVCenter);
+      const double edges[] = {0, rows[i].low, rows[i].high, rows[i].over, maxPercent};
+      const QColor colours[] = {kBlue, kGreen, kOrange, kRed};
+      p.setPen(Qt::NoPen);
+      for (int b = 0; b < 4; ++b) {
+        p.setBrush(colours[b]);
+        p.drawRect(QRectF(x(edges[b]), y, x(edges[b + 1]) - x(edges[b]), 18));
+      }
+    }
+  };
+  group("Women", women, 0);
+  group("Men", men, 96);
+  p.setPen(QPen(kInk, 0.8));
+  for (int percent = 0; percent <= 50; percent += 10) {
+    p.drawLine(QPointF(x(percent), 188), QPointF(x(percent), 192));
+    Text(p, QRectF(x(percent) - 15, 192, 30, 12), QString::number(percent) + "%", 8);
+  }
+  const char* names[] = {"Underfat", "Healthy", "Overweight", "Obese"};
+  const QColor colours[] = {kBlue, kGreen, kOrange, kRed};
+  for (int b = 0; b < 4; ++b) {
+    p.setPen(Qt::NoPen);
+    p.setBrush(colours[b]);
+    p.drawRect(QRectF(70 + b * 95, 212, 10, 10));
+    Text(p, QRectF(84 + b * 95, 210, 80, 14), names[b], 9, false, Qt::AlignLeft | Qt::AlignVCenter);
+  }
+}
+
+// Three men of one height: A and B of the same weight, C heavier; A with
+// the most body fat (the darker share of each figure).
+void ThreeMen(QPainter& p) {
+  struct Man {
+    const char* name;
+    double girth;
+    double fatShare;
+  };
+  const Man men[] = {{"A", 22, 0.45}, {"B", 22, 0.18}, {"C", 32, 0.2}};
+  for (int i = 0; i < 3; ++i) {
+    const double cx = 32 + i * 58;
+    const double g = men[i].girth;
+    p.setPen(Stroke(kInk, 1.2));
+    p.setBrush(QColor(236, 240, 241));
+    p.drawEllipse(QPointF(cx, 16), 9, 9);
+    QPainterPath body;
+    body.addRoundedRect(QRectF(cx - g / 2, 28, g, 62), 8, 8);
+    p.drawPath(body);
+    p.setPen(Qt::NoPen);
+    p.setBrush(kOrange);
+    p.drawRoundedRect(QRectF(cx - g / 2 + 2, 88 - 58 * men[i].fatShare, g - 4, 58 * men[i].fatShare), 5, 5);
+    p.setPen(Stroke(kInk, 1.2));
+    p.drawLine(QPointF(cx - 5, 90), QPointF(cx - 5, 128));
+    p.drawLine(QPointF(cx + 5, 90), QPointF(cx + 5, 128));
+    Text(p, QRectF(cx - 10, 132, 20, 16), men[i].name, 11, true);
+  }
+  p.setPen(QPen(kInk, 0.8, Qt::DashLine));
+  p.drawLine(QPointF(4, 6), QPointF(176, 6));
+  p.drawLine(QPointF(4, 128), QPointF(176, 128));
+}
+
+// A pie of body mass: fat against fat-free mass, beside the text on too
+// much body fat.
+void BodyMassPie(QPainter& p) {
+  const QRectF box(20, 8, 110, 110);
+  p.setPen(QPen(Qt::white, 1.5));
+  p.setBrush(kGreen);
+  p.drawPie(box, 90 * 16, -230 * 16);
+  p.setBrush(kOrange);
+  p.drawPie(box, 90 * 16, 130 * 16);
+  Text(p, QRectF(0, 122, 150, 14), "Fat mass", 9, true, Qt::AlignCenter, kOrange);
+  Text(p, QRectF(0, 136, 150, 14), "Fat-free mass", 9, true, Qt::AlignCenter, kGreen);
+}
+
+// The letterhead window's icon: a page with a heading band and lines.
+void LetterheadIcon(QPainter& p) {
+  p.setPen(Stroke(kInk, 1.4));
+  p.setBrush(Qt::white);
+  p.drawRoundedRect(QRectF(6, 3, 20, 26), 2, 2);
+  p.setPen(Qt::NoPen);
+  p.setBrush(kBlue);
+  p.drawRect(QRectF(9, 6, 14, 5));
+  p.setPen(Stroke(kInk, 1.2));
+  for (double y : {15.0, 19.0, 23.0}) p.drawLine(QPointF(10, y), QPointF(22, y));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -538,5 +678,10 @@ int main(int argc, char** argv) {
   SaveSized(folder, "AL4800_logo_sm", 200, 121, Logo4800);
   SaveSized(folder, "ALProV9_graphic", 483, 267, ProGraphic);
   SaveSized(folder, "alpa", 483, 267, PartnerGraphic);
+  Save(folder, "frmReportHeaderIcon", 32, LetterheadIcon);
+  SaveSized(folder, "rgBMI", 460, 98, BmiCategories);
+  SaveSized(folder, "rgBodyFat", 460, 226, BodyFatRanges);
+  SaveSized(folder, "rgKey", 180, 150, ThreeMen);
+  SaveSized(folder, "rgPieChart", 150, 152, BodyMassPie);
   return 0;
 }

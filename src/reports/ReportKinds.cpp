@@ -49,6 +49,7 @@ ReportKinds::ReportKinds() {
 ReportKinds ReportKinds::Program() {
   ReportKinds kinds;
   AddClientReportBuilders(kinds);
+  AddClientProfileReportBuilders(kinds);
   return kinds;
 }
 

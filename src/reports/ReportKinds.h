@@ -55,3 +55,5 @@ private:
 // ---- the report families, each beside its builders ----
 // User notes (clsReports_Notes.cpp).
 void AddClientReportBuilders(ReportKinds& kinds);
+// Client profile and health summary (clsReports_Client.cpp).
+void AddClientProfileReportBuilders(ReportKinds& kinds);

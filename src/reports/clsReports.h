@@ -113,6 +113,20 @@ public:
   // ---- reports ----
   // The current client's notes under the letterhead (clsReports_Notes.cpp).
   void MakeUserNotesReport(clsReport& document);
+  // The current client's profile under the letterhead: contact, personal and
+  // body data, the latest body composition, the goal and the daily energy
+  // split with its block chart (clsReports_Client.cpp). Failures reach the
+  // caller.
+  void MakeUserProfileReport(clsReport& document);
+  // The client's city, state and postal code without separators of missing
+  // parts.
+  QString GetUserCityStateZip();
+  // The current client's body fat, masses, BMI and resting rate between
+  // their explanations and pictures; failures are shown, never raised.
+  void MakeClientHealthSummary(clsReport& document);
+  // The value in the number pattern; empty when that reads as zero, and
+  // without a decimal separator left at its end.
+  static QString FormatClean(double value, const QString& pattern);
 
 private:
   NullableDate mdteStartDate;

@@ -5,6 +5,7 @@
 #include "reports/clsReport.h"
 #include "reports/clsReports.h"
 #include "reports/gui/ReportCommands.h"
+#include "reports/gui/frmReportHeader.h"
 #include "reports/gui/frmReportPreview.h"
 
 namespace Features {
@@ -14,10 +15,7 @@ baseWindow* NewfrmUserReports() {
   return nullptr;
 }
 
-Window* NewfrmReportHeader() {
-  NotAvailable(QStringLiteral("Report Header/Footer"));
-  return nullptr;
-}
+Window* NewfrmReportHeader() { return new frmReportHeader(); }
 
 baseWindow* NewfrmReportPreview(std::shared_ptr<clsReport> report, std::shared_ptr<clsReports> builder, bool doPrint) {
   return new frmReportPreview(std::move(report), std::move(builder), doPrint);

@@ -1,0 +1,10 @@
+#include "reports/clsBlockChartEntry.h"
+
+#include "core/VarTypes.h"
+
+#include <cmath>
+
+void clsBlockChartEntry::ValueAsPercent(const QString& suffix, double value) {
+  dblValue = value;
+  strValue = VarTypes::ToStringLocale(qint64(std::llround(100.0 * value))) + suffix;
+}

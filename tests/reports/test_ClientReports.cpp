@@ -1,0 +1,401 @@
+#include "app/basMain.h"
+#include "app/gui/Features.h"
+#include "clients/basCalculations.h"
+#include "clients/clsUser.h"
+#include "core/DateExt.h"
+#include "data/clsBodyCompositions.h"
+#include "reports/clsBlockChart.h"
+#include "reports/clsReport.h"
+#include "reports/clsReportDrawObject.h"
+#include "reports/clsReports.h"
+#include "reports/gui/frmReportPreview.h"
+#include "support/PdfTools.h"
+#include "support/RowDump.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SqlFixture.h"
+#include "support/TempDatabase.h"
+#include "ui/AppManagerScope.h"
+#include "ui/WindowFixture.h"
+
+#include <gtest/gtest.h>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+
+using basMain::EnergyTypeEnum;
+using basMain::UnitTypeEnum;
+
+namespace {
+
+NullableDate Day(int year, int month, int day) { return NullableDate::FromParts(year, month, day); }
+// A birth date that makes the client that many whole years old today.
+NullableDate BornYearsAgo(int years) { return Day(int(NullableDate::Now().SQLDate().left(4).toInt()) - years, 1, 1); }
+
+// The client reports on a real database with the current client stored in
+// it, in display units the test chooses.
+class ClientReports : public WindowFixture {
+protected:
+  void TearDown() override {
+    basMain::SetUser(nullptr);
+    WindowFixture::TearDown();
+  }
+
+  // A client with every field of the profile filled in, stored, with one
+  // body-composition entry of 30 % fat at 150 pounds.
+  std::shared_ptr<clsUser> FullClient() {
+    auto user = std::make_shared<clsUser>();
+    user->FirstName = "Ann";
+    user->LastName = "O'Lee";
+    user->Street = "1 Elm St";
+    user->City = "Springfield";
+    user->State = "IL";
+    user->PostalCode = "62701";
+    user->Phone1Number = "555-0100";
+    user->Phone1Description = "Home";
+    user->Email1 = "ann@x.test";
+    user->BirthDate = BornYearsAgo(44);
+    user->Gender = basMain::GenderEnum::Female;
+    user->Profession = basMain::ActivityLevelEnum::Active;
+    user->Height = 5.5;
+    user->Weight(150);
+    user->BodyType = basMain::BodyTypeEnum::TypeII;
+    user->Diabetes = true;
+    user->Hypertension = true;
+    user->CptCodes = "97802";
+    user->WeightGoals = basMain::GoalsEnum::Lose;
+    user->GoalWeight = 154;
+    user->GoalDate = Day(2030, 6, 1);
+    user->RMR = 1450;
+    user->UserOverride = true;
+    user->BaseMetabolicRate = 2000;
+    user->CarbohydrateRatio = 50;
+    user->FatRatio = 30;
+    user->ProteinRatio = 20;
+    Store(user);
+    AddComposition(user->UserID, Day(2024, 3, 5), 30, 150);
+    return user;
+  }
+  // Stores the client as the current one, without the weight entry a new
+  // client gets, so each test chooses its entries.
+  void Store(const std::shared_ptr<clsUser>& user) {
+    user->Store();
+    RunSql(mDatabase.Connection(), "DELETE FROM BodyComposition");
+    basMain::SetUser(user);
+  }
+  void AddComposition(qint32 userID, const NullableDate& date, double percent, double pounds) {
+    clsBodyCompositions(&mDatabase.Db())
+        .Add(userID, date, basMain::SiteMethodEnum::PercentEntered, 0, 0, percent, 0, 0, 0, 0, 0, 0, 0, 0, pounds);
+  }
+  QStringList Profile() {
+    clsReport document;
+    mBuilder.MakeUserProfileReport(document);
+    return RowDump::Lines(document);
+  }
+  QStringList Summary() {
+    clsReport document;
+    mBuilder.MakeClientHealthSummary(document);
+    return RowDump::Lines(document);
+  }
+
+  TempDatabase mDatabase;
+  AppManagerScope mManager;
+  clsReports mBuilder;
+};
+
+const QString kBand = QStringLiteral("{#c8c8c8} ");
+
+}  // namespace
+
+TEST_F(ClientReports, AFullImperialClientProfile) {
+  const auto user = FullClient();
+  clsReport document;
+  mBuilder.MakeUserProfileReport(document);
+  const QStringList title = RowDump::Lines(document, clsReport::SectionReportHeader);
+  ASSERT_GE(title.size(), 4);
+  EXPECT_EQ(title.mid(title.size() - 3),
+            QStringList({"Client: Ann O'Lee", "Produced: " + DateExt::ShortDate(NullableDate::Now()),
+                         "User Profile Detail Report"}));
+  EXPECT_EQ(RowDump::Lines(document), QStringList({kBand + "Contact Information",
+                                                   "Address:  | 1 Elm St",
+                                                   "City, State, Zip:  | Springfield, IL 62701",
+                                                   "Telephone Number 1:  | 555-0100 (Home)",
+                                                   "Email 1:  | ann@x.test",
+                                                   " ",
+                                                   kBand + "Personal Profile",
+                                                   "Age:  | 44",
+                                                   "Gender:  | Female",
+                                                   "Birth Date: | " + DateExt::ShortDate(user->BirthDate),
+                                                   "Professional Activity: | Active",
+                                                   " ",
+                                                   kBand + "Body Profile",
+                                                   "Height: | 5 ft. 6 in.",
+                                                   "Profile Weight: | 150lbs.",
+                                                   "Body Type: | Type II",
+                                                   "Protein Requirements: | Sedentary Adult",
+                                                   "Medical Conditions: | Yes - Diabetes, Hypertension",
+                                                   " | ",
+                                                   "CPT Codes | 97802",
+                                                   " ",
+                                                   "Body Comp Weight: | 150lbs.",
+                                                   "Body Fat: | 45lbs.",
+                                                   "Lean Mass: | 105lbs.",
+                                                   "Current Body Fat %: | 30%",
+                                                   " ",
+                                                   "Weight Goal: | Lose Weight",
+                                                   "Goal Weight: | 154 lbs.",
+                                                   "Goal Date: | " + DateExt::ShortDate(Day(2030, 6, 1)),
+                                                   " ",
+                                                   kBand + "Dietary Profile",
+                                                   "  | Calories",
+                                                   "Resting Metabolic Rate | 1450",
+                                                   "Daily Caloric Intake Goal | 2000",
+                                                   "Calories From Carbohydrates | 1000",
+                                                   "Calories From Fat | 600",
+                                                   "Calories From Protein | 400",
+                                                   " ",
+                                                   " ",
+                                                   "item"}))
+      << RowDump::Text(document).toStdString();
+
+  // The chart: 220 x 68 points with the three shares of the ratios.
+  auto band = std::dynamic_pointer_cast<clsReportDrawObject>(document.Body.back());
+  ASSERT_TRUE(band);
+  EXPECT_EQ(QList<qint64>({band->Width, band->Height}), QList<qint64>({220, 68}));
+  ASSERT_EQ(band->DrawObjects().size(), 1u);
+  EXPECT_EQ(band->Columns, QList<double>{1.0});
+  auto chart = std::dynamic_pointer_cast<clsBlockChart>(band->DrawObjects()[0]);
+  ASSERT_TRUE(chart);
+  EXPECT_EQ(QList<qint64>({chart->GraphWidth, chart->KeyWidth, chart->KeyValueWidth, chart->KeyPad}),
+            QList<qint64>({72, 100, 32, 16}));
+  QStringList entries;
+  for (const auto& e : chart->Entries) {
+    entries << QStringLiteral("%1 %2 %3 %4").arg(e->Name, e->BlockColor.name()).arg(e->dblValue).arg(e->strValue);
+  }
+  EXPECT_EQ(entries, QStringList({"Carbohydrate #ff0000 0.5 50%", "Fat #ffff00 0.3 30%", "Protein #0000ff 0.2 20%"}));
+  EXPECT_EQ(chart->LabelFont()->Size, 9);
+}
+
+TEST_F(ClientReports, AMetricClientInKilojoulesWithoutABirthDate) {
+  mManager.SetUnit(UnitTypeEnum::Metric);
+  mManager.SetEnergy(EnergyTypeEnum::Kilojoules);
+  const auto user = FullClient();
+  user->BirthDate = NullableDate();
+  user->Store();
+  const QStringList rows = Profile();
+  EXPECT_TRUE(rows.contains("Age:  | ")) << rows.join('\n').toStdString();
+  EXPECT_TRUE(rows.contains("Birth Date: | "));
+  EXPECT_TRUE(rows.contains("Height: | 168 cm"));
+  EXPECT_TRUE(rows.contains("Goal Weight: | 70 Kg")) << "no bare separator after a whole number";
+  EXPECT_TRUE(rows.contains("Body Fat: | 20.45 Kg"));
+  const qsizetype unit = rows.indexOf("  | Kilojoules");
+  ASSERT_GE(unit, 0);
+  // 1450 kcal is 6066.8 kJ: the rate is shown in the unit of its heading.
+  EXPECT_EQ(rows.mid(unit + 1, 5),
+            QStringList({"Resting Metabolic Rate | 6067", "Daily KJ Intake Goal | 8368", "KJ From Carbohydrates | 4184",
+                         "KJ From Fat | 2510", "KJ From Protein | 1674"}));
+}
+
+TEST_F(ClientReports, HeightsGoalsAndEmptyParts) {
+  const auto user = FullClient();
+  struct Case {
+    UnitTypeEnum unit;
+    double feet;
+    double goal;
+    NullableDate goalDate;
+    const char* height;
+    const char* goalWeight;
+    bool datePrinted;
+  };
+  const Case cases[] = {
+      {UnitTypeEnum::Imperial, 6.0, 150, Day(1950, 1, 2), "6 ft. 0 in.", "150 lbs.", true},
+      {UnitTypeEnum::Imperial, 5.6, 150, Day(1950, 1, 1), "5 ft. 7.2 in.", "150 lbs.", false},
+      {UnitTypeEnum::Imperial, 5.5, 0, Day(2030, 1, 1), "5 ft. 6 in.", "", false},
+      {UnitTypeEnum::Metric, 5.5, 0, Day(2030, 1, 1), "168 cm", "", true},
+      {UnitTypeEnum::Metric, 6.0, 150, NullableDate(), "183 cm", "68.18 Kg", false},
+  };
+  for (const Case& c : cases) {
+    mManager.SetUnit(c.unit);
+    user->Height = c.feet;
+    user->GoalWeight = c.goal;
+    user->GoalDate = c.goalDate;
+    const QStringList rows = Profile();
+    EXPECT_TRUE(rows.contains(QStringLiteral("Height: | ") + c.height)) << c.height;
+    EXPECT_TRUE(rows.contains(QStringLiteral("Goal Weight: | ") + c.goalWeight)) << c.goalWeight;
+    const QString date = c.datePrinted ? DateExt::ShortDate(c.goalDate) : QString();
+    EXPECT_TRUE(rows.contains("Goal Date: | " + date)) << c.height << " " << date.toStdString();
+  }
+
+  // Nothing but the postal code, a blank description, no composition, no rate, no CPT codes.
+  user->City = user->State = "";
+  user->Phone1Description = "   ";
+  user->CptCodes.clear();
+  user->RMR = 0;
+  RunSql(mDatabase.Connection(), "DELETE FROM BodyComposition");
+  const QStringList rows = Profile();
+  EXPECT_TRUE(rows.contains("City, State, Zip:  |  62701"));
+  EXPECT_TRUE(rows.contains("Telephone Number 1:  | 555-0100"));
+  EXPECT_TRUE(rows.contains("Body Comp Weight: | ") && rows.contains("Current Body Fat %: | "));
+  EXPECT_TRUE(rows.contains("Resting Metabolic Rate | "));
+  EXPECT_FALSE(rows.join('\n').contains("CPT Codes"));
+}
+
+TEST_F(ClientReports, MedicalConditionRowsSplitAfterFiveNames) {
+  const auto user = FullClient();
+  const auto conditionRows = [&] {
+    const QStringList rows = Profile();
+    const qsizetype first = rows.indexOf(QRegularExpression("^Medical Conditions:.*"));
+    const qsizetype cpt = rows.indexOf(QRegularExpression("^CPT Codes.*"));
+    return rows.mid(first, cpt - first);
+  };
+  const auto set = [&](int count) {
+    bool* flags[] = {&user->Diabetes,     &user->HeartDisease,      &user->Hypertension, &user->KidneyDisease,
+                     &user->LiverDisease, &user->PancreaticDisease, &user->Lactation};
+    for (int i = 0; i < 7; ++i) *flags[i] = i < count;
+  };
+  set(0);
+  EXPECT_EQ(conditionRows(), QStringList{"Medical Conditions: | No"});
+  set(5);
+  EXPECT_EQ(conditionRows(), QStringList({"Medical Conditions: | Yes - Diabetes, Heart Disease, Hypertension, Kidney "
+                                          "Disease, Liver Disease",
+                                          " | "}));
+  set(7);
+  user->HealthOther = "Gout";
+  EXPECT_EQ(conditionRows(), QStringList({"Medical Conditions: | Yes - Diabetes, Heart Disease, Hypertension, Kidney "
+                                          "Disease, Liver Disease",
+                                          " | Pancreatic Disease, Prenatal/Postnatal", " | Gout"}));
+  set(0);
+  EXPECT_EQ(conditionRows(), QStringList({"Medical Conditions: | Yes - ", " | ", " | Gout"}));
+}
+
+TEST_F(ClientReports, TheCityLineLeavesOutSeparatorsOfMissingParts) {
+  auto user = std::make_shared<clsUser>();
+  basMain::SetUser(user);
+  struct Case {
+    const char* city;
+    const char* state;
+    const char* zip;
+    const char* line;
+  };
+  const Case cases[] = {{" Town ", "ST", "12345", "Town, ST 12345"},
+                        {"Town", "ST", "", "Town, ST"},
+                        {"Town", "", "", "Town"},
+                        {"", "ST", "12345", "ST 12345"},
+                        {"", "", "12345", " 12345"},
+                        {"", "", "", ""}};
+  for (const Case& c : cases) {
+    user->City = c.city, user->State = c.state, user->PostalCode = c.zip;
+    EXPECT_EQ(mBuilder.GetUserCityStateZip(), QString(c.line)) << c.line;
+  }
+}
+
+TEST_F(ClientReports, FormatCleanDropsZeroAndABareSeparator) {
+  EXPECT_EQ(clsReports::FormatClean(7.2, "0.##"), "7.2");
+  EXPECT_EQ(clsReports::FormatClean(70, "0.##"), "70");
+  EXPECT_EQ(clsReports::FormatClean(0.001, "0.##"), "");
+}
+
+// ---- health summary ----
+
+namespace {
+
+// The measured-rate lines of a summary.
+QStringList RmrLines(const QStringList& rows) {
+  const qsizetype at = rows.indexOf(QRegularExpression("^Your current RMR is: .*"));
+  return at < 0 ? QStringList() : rows.mid(at, 2);
+}
+
+}  // namespace
+
+TEST_F(ClientReports, HealthSummaryOfAClientWithAComposition) {
+  const auto user = FullClient();
+  // Male, 40, 136.75 pounds: a normal rate of 1600.
+  user->Gender = basMain::GenderEnum::Male;
+  user->BirthDate = BornYearsAgo(40);
+  user->Weight(136.75);
+  user->Height = 6.0;
+  user->Store();
+  ASSERT_EQ(basCalculations::CalcRMR(user->Gender, 40, basCalculations::ConvPoundsToKg(136.75)), 1600);
+  clsReport document;
+  mBuilder.MakeClientHealthSummary(document);
+  const QStringList rows = RowDump::Lines(document);
+  ASSERT_GE(rows.size(), 56) << RowDump::Text(document).toStdString();
+  EXPECT_EQ(rows.mid(0, 6), QStringList({"Client Health Summary and Assessment", "rule", " ", "Prepared for Ann O'Lee",
+                                         " ", "paragraph: " + rows[5].mid(11)}));
+  EXPECT_TRUE(
+      rows[5].startsWith("paragraph: This assessment includes a number of measurements giving you an "
+                         "in-depth look at your body composition."));
+  EXPECT_TRUE(rows.contains("Your Body Fat % is: 30.00 %"));
+  EXPECT_TRUE(rows.contains("Your Fat Mass is: 45.00 lbs."));
+  EXPECT_TRUE(rows.contains("Your Fat Free Mass/Lean Mass is: 105.00 lbs."));
+  // 150 pounds at 6 ft: 68.18 kg over 1.8288 m squared.
+  EXPECT_TRUE(rows.contains("Your current BMI measurement is: 20.39")) << RowDump::Text(document).toStdString();
+  EXPECT_EQ(rows.filter("[picture").size(), 4);
+  EXPECT_TRUE(rows.filter("[picture rgKey]")[0].contains("Appearances can be deceiving. Men A, B and C"));
+  EXPECT_EQ(rows.count("page break"), 2);
+  EXPECT_EQ(RowDump::Lines(document, clsReport::SectionReportFooter),
+            QStringList{"Source: Tanita Corporation of America, Inc., Korr Medical Technologies, Inc."});
+  EXPECT_TRUE(document.ReportHeader.empty()) << "no letterhead";
+
+  struct Case {
+    qint64 measured;
+    QStringList lines;
+  };
+  const Case cases[] = {
+      {1800, {"Your current RMR is: 1800", "How does your metabolism compare? You are 12.50% above normal."}},
+      {1400, {"Your current RMR is: 1400", "How does your metabolism compare? You are 12.50% below normal."}},
+      {1600, {"Your current RMR is: 1600", "How does your metabolism compare? Your RMR is normal."}},
+      {0, {"Your current RMR is: (No RMR Data)", "Your normal RMR should be: 1600"}},
+  };
+  for (const Case& c : cases) {
+    user->RMR = c.measured;
+    user->Store();
+    EXPECT_EQ(RmrLines(Summary()), c.lines) << c.measured;
+  }
+}
+
+TEST_F(ClientReports, HealthSummaryWithoutDataNamesNoClientAndDividesByNothing) {
+  mManager.SetUnit(UnitTypeEnum::Metric);
+  const auto user = FullClient();
+  RunSql(mDatabase.Connection(), "DELETE FROM BodyComposition");
+  const QStringList rows = Summary();
+  EXPECT_FALSE(rows.join('\n').contains("Prepared for"));
+  for (const char* line : {"Your Body Fat % is: (No Body Comp Data)", "Your Fat Mass is: (No Body Comp Data)",
+                           "Your Fat Free Mass/Lean Mass is: (No Body Comp Data)",
+                           "Your current BMI measurement is: (No Body Comp Data)"}) {
+    EXPECT_TRUE(rows.contains(line)) << line;
+  }
+
+  // A composition in metric units, a height of 0 and a gender the rate formula
+  // does not know: the rows say there is no data, in the PDF as well.
+  AddComposition(user->UserID, Day(2024, 3, 5), 30, 150);
+  user->Height = 0;
+  RunSql(mDatabase.Connection(), "UPDATE [User] SET Gender = 2");
+  clsReport document;
+  mBuilder.MakeClientHealthSummary(document);
+  const QStringList metric = RowDump::Lines(document);
+  EXPECT_TRUE(metric.contains("Your Fat Mass is: 20.45 Kg")) << RowDump::Text(document).toStdString();
+  EXPECT_TRUE(metric.contains("Your current BMI measurement is: (No Body Comp Data)"));
+  EXPECT_EQ(RmrLines(metric),
+            QStringList({"Your current RMR is: 1450", "How does your metabolism compare? (No RMR Data)"}));
+  QTemporaryDir folder;
+  const QString path = folder.filePath("summary.pdf");
+  document.SavePDF(path);
+  const QString text = PdfTools::Text(path);
+  EXPECT_TRUE(text.contains("Client Health Summary and Assessment"));
+  EXPECT_TRUE(text.contains("(No RMR Data)"));
+  EXPECT_FALSE(text.contains(QRegularExpression("\\b(inf|nan)\\b", QRegularExpression::CaseInsensitiveOption)));
+  EXPECT_TRUE(text.contains("Source: Tanita Corporation"));
+}
+
+TEST_F(ClientReports, TheMenuKindsPreviewTheCurrentClientsReports) {
+  FullClient();
+  auto builder = std::make_shared<clsReports>();
+  basMain::SetReportList(builder);
+  for (qint64 kind : {10, 23}) Features::BuildReport(kind);
+  basMain::SetReportList(nullptr);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+  QStringList firstRows;
+  for (Window* window : Windows::FrontToBack()) {
+    if (auto* preview = dynamic_cast<frmReportPreview*>(window)) firstRows << RowDump::Lines(*preview->Report).value(0);
+  }
+  EXPECT_EQ(firstRows, QStringList({"Client Health Summary and Assessment", kBand + "Contact Information"}));
+}
