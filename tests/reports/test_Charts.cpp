@@ -185,7 +185,9 @@ TEST(LineChart, GraphAreaKeyAndStaggeredLabels) {
   EXPECT_EQ(baselines, QList<qint64>({upper, upper + 12, upper, upper + 12, upper}));
   // The key entry stands at absLeft + 404, centred in its 96 units.
   for (const Call& call : texts) {
-    if (call.Text == "Weight") EXPECT_EQ(call.Values[0], 10 + 404 + (96 - 36) / 2);
+    if (call.Text == "Weight") {
+      EXPECT_EQ(call.Values[0], 10 + 404 + (96 - 36) / 2);
+    }
   }
   // The series ends on the top right corner of the graph area.
   const std::vector<Call> markers = doc.G->CallsOf("FillRect");

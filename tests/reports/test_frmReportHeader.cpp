@@ -138,3 +138,16 @@ TEST_F(LetterheadWindow, CancelAndAFailedSaveKeepTheOldLetterhead) {
   EXPECT_TRUE(WaitFor([&] { return alive.isNull() || !alive->isVisible(); }));
   EXPECT_EQ(mBuilder->Header().NameOrganization, "Old Clinic");
 }
+
+TEST_F(LetterheadWindow, EscapePressesNothingAndReturnInAFieldSaves) {
+  frmReportHeader* window = Open();
+  QPointer<frmReportHeader> alive(window);
+  window->txtCity->setFocus();
+  window->txtCity->selectAll();
+  QTest::keyClicks(QApplication::focusWidget(), "Galway");
+  QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+  EXPECT_TRUE(window->isVisible()) << "no cancel button";
+  QTest::keyClick(window->windowHandle(), Qt::Key_Return);
+  EXPECT_TRUE(WaitFor([&] { return alive.isNull() || !alive->isVisible(); }));
+  EXPECT_EQ(Stored("City"), "Galway");
+}
