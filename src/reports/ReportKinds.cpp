@@ -50,6 +50,7 @@ ReportKinds ReportKinds::Program() {
   ReportKinds kinds;
   AddClientReportBuilders(kinds);
   AddClientProfileReportBuilders(kinds);
+  AddMealPlanReportBuilders(kinds);
   return kinds;
 }
 

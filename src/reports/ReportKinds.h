@@ -57,3 +57,5 @@ private:
 void AddClientReportBuilders(ReportKinds& kinds);
 // Client profile and health summary (clsReports_Client.cpp).
 void AddClientProfileReportBuilders(ReportKinds& kinds);
+// Meal planner and dietary analysis (clsReports_MealPlan.cpp).
+void AddMealPlanReportBuilders(ReportKinds& kinds);

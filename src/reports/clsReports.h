@@ -127,6 +127,27 @@ public:
   // The value in the number pattern; empty when that reads as zero, and
   // without a decimal separator left at its end.
   static QString FormatClean(double value, const QString& pattern);
+  // The current client's planned meals of the period, day by day and meal
+  // by meal, with meal and day totals; with analysis, each day also against
+  // the client's recommended energy and macronutrients
+  // (clsReports_MealPlan.cpp). planner is kept for the callers' sake only.
+  void MakeMealPlannerReport(clsReport& document, bool analysis, bool hideMealDates, bool hideXchg, bool planner);
+  // The client's daily targets for an energy target in kcal: the ratios in
+  // percent, the energy of each macronutrient and its grams, and the target
+  // cut to whole kcal. Nothing is rounded.
+  struct RecommendedInfo {
+    qint64 FatPct = 0;
+    qint64 ProteinPct = 0;
+    qint64 CarbPct = 0;
+    qint64 Energy = 0;
+    double ProteinKcal = 0;
+    double FatKcal = 0;
+    double CarbKcal = 0;
+    double ProteinGrams = 0;
+    double FatGrams = 0;
+    double CarbGrams = 0;
+  };
+  RecommendedInfo RecommendedInfoData(double targetEnergy) const;
 
 private:
   NullableDate mdteStartDate;

@@ -1,0 +1,340 @@
+// The meal planner report and its dietary analysis form: the client's
+// planned meals day by day, with meal and day totals and, in the analysis,
+// the day against the client's recommended energy and macronutrients.
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "clients/basCalculations.h"
+#include "clients/clsUser.h"
+#include "core/DateExt.h"
+#include "core/RuntimeException.h"
+#include "core/StringExt.h"
+#include "core/VarTypes.h"
+#include "data/clsDatabase.h"
+#include "data/clsFoodCategories.h"
+#include "framework/Format.h"
+#include "reports/MealItemAmount.h"
+#include "reports/clsReport.h"
+#include "reports/clsReportCellTextDynamicWidth.h"
+#include "reports/clsReportFont.h"
+#include "reports/clsReportRow.h"
+#include "reports/clsReports.h"
+#include "reports/modReportColors.h"
+
+void AddMealPlanReportBuilders(ReportKinds& kinds) {
+  kinds.SetBuilder(qint64(basMain::ReportTypeEnum::MealPlanner), [](clsReports& builder, clsReport& document) {
+    builder.MakeMealPlannerReport(document, false, builder.HideMealDates(), builder.HideXchg(), true);
+  });
+  kinds.SetBuilder(qint64(basMain::ReportTypeEnum::DietaryAnalysis), [](clsReports& builder, clsReport& document) {
+    builder.MakeMealPlannerReport(document, true, builder.HideMealDates(), builder.HideXchg(), false);
+  });
+}
+
+clsReports::RecommendedInfo clsReports::RecommendedInfoData(double targetEnergy) const {
+  RecommendedInfo info;
+  const auto user = [] {
+    const std::shared_ptr<clsUser> current = basMain::User();
+    NotNil(current.get());
+    return current;
+  };
+  info.CarbPct = user()->CarbohydrateRatio;
+  info.ProteinPct = user()->ProteinRatio;
+  info.FatPct = user()->FatRatio;
+  info.CarbKcal = info.CarbPct * targetEnergy / 100;
+  info.ProteinKcal = info.ProteinPct * targetEnergy / 100;
+  info.FatKcal = info.FatPct * targetEnergy / 100;
+  info.ProteinGrams = basCalculations::ConvCaloriesToGrams(basMain::FoodTypeEnum::Protein, info.ProteinKcal);
+  info.FatGrams = basCalculations::ConvCaloriesToGrams(basMain::FoodTypeEnum::Fat, info.FatKcal);
+  info.CarbGrams = basCalculations::ConvCaloriesToGrams(basMain::FoodTypeEnum::Carbohydrate, info.CarbKcal);
+  info.Energy = qint64(targetEnergy);
+  return info;
+}
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+constexpr double kKilojoulesPerKcal = 4.184;
+
+QString MealName(qint64 mealCode) {
+  switch (mealCode) {
+    case 0: return QStringLiteral("Breakfast");
+    case 1: return QStringLiteral("AM Snack");
+    case 2: return QStringLiteral("Lunch");
+    case 3: return QStringLiteral("PM Snack");
+    case 4: return QStringLiteral("Dinner");
+    case 5: return QStringLiteral("Evening Snack");
+  }
+  return QString();
+}
+
+QString F(double value) { return Format(value, QStringLiteral("-0.00")); }
+
+clsReportFontRef Helvetica(qint64 size, bool bold) {
+  return std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), size, kBlack, bold, false, false);
+}
+
+// One build of the meal planner: the running sums and the layout, shared by
+// the headings, the food rows and the closings.
+class MealPlanBuild {
+public:
+  MealPlanBuild(clsReports& builder, clsReport& document, bool analysis, bool hideMealDates, bool hideXchg)
+      : mBuilder(builder), mDoc(document), mAnalysis(analysis), mHideMealDates(hideMealDates) {
+    mColSpec = hideXchg ? QStringLiteral("<0|^0.05|<0|<0.22|<0.39|>0.1|>0.08|>0.08|>0.08")
+                        : QStringLiteral("<0.05|^0.05|<0|<0.18|<0.38|>0.1|>0.08|>0.08|>0.08");
+  }
+
+  void Run();
+
+private:
+  bool Kilojoules() const { return basMain::AppManager()->EnergyType() != basMain::EnergyTypeEnum::Kcal; }
+  double Shown(double kcal) const { return Kilojoules() ? kcal * kKilojoulesPerKcal : kcal; }
+  void AddHeaderRow(const QString& label, const QString& part, const QString& value);
+  void DayHeading(const RecordSet& record);
+  void MealHeading(const RecordSet& record);
+  void FoodRow(const RecordSet& record);
+  void CloseMeal();
+  void CloseDay(bool lastDay);
+
+  clsReports& mBuilder;
+  clsReport& mDoc;
+  bool mAnalysis;
+  bool mHideMealDates;
+  QString mColSpec;
+  clsFoodCategories mCategories;
+  clsReportFontRef mPlain8 = Helvetica(8, false);
+  clsReportFontRef mBold8 = Helvetica(8, true);
+  clsReportFontRef mBold10 = Helvetica(10, true);
+  QColor mSectionLine;
+  QColor mSectionHeader;
+  NullableDate mDayDate;
+  qint64 mDayNumber = 0;
+  double mTargetEnergy = 0;
+  double mMealProtein = 0, mMealCarbs = 0, mMealFat = 0, mMealEnergy = 0;
+  double mDayProtein = 0, mDayCarbs = 0, mDayFat = 0, mDayEnergy = 0;
+};
+
+void MealPlanBuild::Run() {
+  // Both schemes are seeded: the user may recolour either from a preview.
+  for (const char* scheme : {"Meal Planner", "Dietary Analysis"}) {
+    modReportColors::SetDefaultReportColor(QString::fromLatin1(scheme), QStringLiteral("Section Header"),
+                                           QColor(0xC8, 0xC8, 0xC8));
+  }
+  mCategories.GetFoodCategoryList();
+  const std::shared_ptr<clsUser> user = basMain::User();
+  NotNil(user.get());
+  const RecordSetRef records = mBuilder.Header().GetMealFoods(user->UserID, mBuilder.StartDate(), mBuilder.EndDate());
+  NotNil(records.get());
+  mSectionLine = mBuilder.GetPartColor(QStringLiteral("Section Line"), kBlack);
+  mSectionHeader = mBuilder.GetPartColor(QStringLiteral("Section Header"), kBlack);
+
+  mDoc.DefaultFont = Helvetica(10, false);
+  mDoc.DefaultBackColor = kWhite;
+  mDoc.AddPageBreak();
+  mDoc.MakePage();
+  mDoc.MarginTop = mDoc.MarginBottom = mDoc.MarginLeft = mDoc.MarginRight = 0.5;
+  mBuilder.MakeHeader(mDoc);
+  mDoc.SetFontColor(kBlack);
+  mDoc.SetParagraph(false, nullptr, QString());
+  mDoc.SetParagraph(false, nullptr, QString());
+  mDoc.SetTextAlign(0);
+  mDoc.SetFontSize(10);
+  mDoc.SetFontBold(true);
+  AddHeaderRow(mAnalysis ? QStringLiteral("Dietary Analysis For: ") : QStringLiteral("Meal Planner For: "),
+               QStringLiteral("Client Name"), user->LastName + QStringLiteral(", ") + user->FirstName);
+  AddHeaderRow(
+      QStringLiteral("For the Date Range: "), QStringLiteral("Date Range"),
+      DateExt::ShortDate(mBuilder.StartDate()) + QStringLiteral(" to ") + DateExt::ShortDate(mBuilder.EndDate()));
+  if (records->Eof()) {
+    mDoc.SetParagraph(false, nullptr, QStringLiteral("No Data Available"));
+    return;
+  }
+
+  mTargetEnergy = double(user->TotalCalories());
+  // The first record opens its day and meal whatever its date and code.
+  bool started = false;
+  qint64 mealCode = 0;
+  while (!records->Eof()) {
+    const NullableDate date = records->Field(u"MealDate").DateValue();
+    const qint64 code = records->Field(u"MealCode").IntegerValue();
+    const bool newDay = !started || !DateExt::SameDate(date, mDayDate);
+    if (newDay || code != mealCode) {
+      if (started) {
+        CloseMeal();
+        if (newDay) CloseDay(false);
+      }
+      if (newDay) DayHeading(*records);
+      started = true;
+      MealHeading(*records);
+      mealCode = code;
+    }
+    FoodRow(*records);
+    records->MoveNext();
+  }
+  CloseMeal();
+  CloseDay(true);
+
+  mDoc.MakeReportFooter();
+  mDoc.SetParagraph(false, nullptr, QStringLiteral("Important Notes"));
+  mBuilder.MakeFooter(mDoc);
+  records->Close();
+}
+
+void MealPlanBuild::AddHeaderRow(const QString& label, const QString& part, const QString& value) {
+  auto row = std::make_shared<clsReportRow>(mDoc.DefaultFont->Clone(), mDoc.DefaultBackColor);
+  row->AppendCell(std::make_shared<clsReportCellTextDynamicWidth>(label, mDoc.DefaultFont, 0));
+  const clsReportFontRef valueFont = mDoc.DefaultFont->Clone();
+  valueFont->ForeColor = mBuilder.GetPartColor(part, kBlack);
+  row->AppendCell(std::make_shared<clsReportCellTextDynamicWidth>(value, valueFont, 0));
+  mDoc.AddItem(row);
+}
+
+void MealPlanBuild::DayHeading(const RecordSet& record) {
+  mDoc.MakePage();
+  mDoc.SetFontSize(10);
+  mDoc.SetFontBold(true);
+  mDoc.SetFontColor(mBuilder.GetPartColor(QStringLiteral("Day Number"), kBlack));
+  mDoc.SetTextAlign(2);
+  mDoc.SetParagraph(false, nullptr, QString());
+  ++mDayNumber;
+  mDoc.SetParagraph(false, nullptr, QStringLiteral("DAY # ") + VarTypes::ToStringLocale(mDayNumber));
+  mDoc.SetFontColor(kBlack);
+  mDoc.SetFontBold(false);
+  const NullableDate date = record.Field(u"MealDate").DateValue();
+  if (!mHideMealDates) mDoc.SetParagraph(false, nullptr, DateExt::ShortDate(date));
+  mDoc.SetParagraph(false, nullptr, QString());
+  mDoc.AddRow(mPlain8, mSectionHeader, mColSpec,
+              Kilojoules() ? QStringLiteral("Xchg|Qty||Measure|Description|Protein(gm)|Carbs(gm)|Fats(gm)|KJ")
+                           : QStringLiteral("Xchg|Qty||Measure|Description|Protein(gm)|Carbs(gm)|Fats(gm)|Calories"),
+              false);
+  mDayDate = date;
+}
+
+void MealPlanBuild::MealHeading(const RecordSet& record) {
+  const std::shared_ptr<clsUser> user = basMain::User();
+  NotNil(user.get());
+  const qint64 code = record.Field(u"MealCode").IntegerValue();
+  QString suffix;
+  const RecordSetRef suggestion = basMain::ALDB()->MealSuggestionsGetOne(
+      user->UserID, record.Field(u"MealDate").DateValue(), basMain::MealCodeEnum(code));
+  if (suggestion && !suggestion->Eof()) {
+    const QString text = suggestion->Field(u"Suggestion").StringValue();
+    if (!text.trimmed().isEmpty())
+      suffix = QStringLiteral(" - ") + StringExt::StripHardLines(text, QStringLiteral(" "));
+  }
+  if (suggestion) suggestion->Close();
+  mDoc.DefaultFont = mBold10->Clone();
+  mDoc.SetTextAlign(0);
+  mDoc.AddLine(1, mSectionLine);
+  mDoc.SetParagraph(false, nullptr, MealName(code) + suffix);
+}
+
+void MealPlanBuild::FoodRow(const RecordSet& record) {
+  const qint64 foodId = record.Field(u"FoodID").IntegerValue();
+  const double gramWeight = record.Field(u"GramWeight").DoubleValue();
+  const double servings = record.Field(u"NumberOfServings").DoubleValue();
+  const MealItemFactors factors =
+      MealItemFactors::Of(foodId, gramWeight, servings, record.Field(u"ServingSize").DoubleValue());
+  QString measure = record.Field(u"Measure").StringValue();
+  if (basMain::AppManager()->FoodDisplayType() != basMain::FoodDisplayTypeEnum(0) && foodId >= 0) {
+    measure = VarTypes::ToStringLocale(gramWeight) + QStringLiteral("gm");
+  }
+  // A food whose category is gone prints without its exchange group.
+  const mudtFoodCategoryRef category = mCategories.Item(record.Field(u"CategoryID").StringValue());
+  const QString exchange = category ? VarTypes::ToStringCode(category->ExchangeGroup) : QString();
+  const double protein = factors.Amount(record.Field(u"Protein").DoubleValue());
+  const double carbs = factors.Amount(record.Field(u"Carbohydrates").DoubleValue());
+  const double fat = factors.Amount(record.Field(u"Fat").DoubleValue());
+  const double energy = factors.Amount(record.Field(u"Calories").DoubleValue());
+  mDoc.AddRow(mPlain8, kWhite, mColSpec,
+              exchange + u'|' + Format(servings, QStringLiteral("-##0.00")) + QStringLiteral("||") + measure + u'|' +
+                  record.Field(u"Name").StringValue() + u'|' + F(protein) + u'|' + F(carbs) + u'|' + F(fat) + u'|' +
+                  F(Shown(energy)),
+              false);
+  mMealProtein += protein;
+  mMealCarbs += carbs;
+  mMealFat += fat;
+  mMealEnergy += energy;
+}
+
+void MealPlanBuild::CloseMeal() {
+  mDoc.AddRow(mBold8, kWhite, mColSpec,
+              QStringLiteral("||||Totals:|") + F(mMealProtein) + u'|' + F(mMealCarbs) + u'|' + F(mMealFat) + u'|' +
+                  F(Shown(mMealEnergy)),
+              false);
+  mDayProtein += mMealProtein;
+  mDayCarbs += mMealCarbs;
+  mDayFat += mMealFat;
+  mDayEnergy += mMealEnergy;
+  mMealProtein = mMealCarbs = mMealFat = mMealEnergy = 0;
+}
+
+void MealPlanBuild::CloseDay(bool lastDay) {
+  const QString label = mHideMealDates
+                            ? QStringLiteral("||||Actual Totals for Day # ") + VarTypes::ToStringLocale(mDayNumber)
+                            : QStringLiteral("||||Actual Totals for Day ") + DateExt::ShortDate(mDayDate);
+  mDoc.AddLine(1, mSectionLine);
+  mDoc.AddRow(mBold8, kWhite, mColSpec,
+              label + QStringLiteral(":|") + F(mDayProtein) + u'|' + F(mDayCarbs) + u'|' + F(mDayFat) + u'|' +
+                  F(Shown(mDayEnergy)),
+              false);
+  const double proteinKcal = basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Protein, mDayProtein);
+  const double fatKcal = basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Fat, mDayFat);
+  const double carbKcal = basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Carbohydrate, mDayCarbs);
+  const double macroKcal = proteinKcal + fatKcal + carbKcal;
+  // A day without macronutrient energy has no shares: they count as 0.
+  const auto share = [macroKcal](double kcal) { return macroKcal > 0 ? 100 * kcal / macroKcal : 0.0; };
+  const QString energyPctText = (Kilojoules() ? QStringLiteral("||||Actual % of Total KJ:|")
+                                              : QStringLiteral("||||Actual % of Total Calories:|")) +
+                                F(share(proteinKcal)) + u'|' + F(share(carbKcal)) + u'|' + F(share(fatKcal)) + u'|';
+  const double dayProtein = mDayProtein, dayCarbs = mDayCarbs, dayFat = mDayFat, dayEnergy = mDayEnergy;
+  mDayProtein = mDayCarbs = mDayFat = mDayEnergy = 0;
+
+  if (mAnalysis) {
+    const clsReports::RecommendedInfo rec = mBuilder.RecommendedInfoData(mTargetEnergy);
+    mDoc.AddRow(mBold8, kWhite, mColSpec,
+                QStringLiteral("||||Recommended Totals: |") + F(rec.ProteinGrams) + u'|' + F(rec.CarbGrams) + u'|' +
+                    F(rec.FatGrams) + u'|' + F(Shown(double(rec.Energy))) + u'|',
+                false);
+    const double diffs[4] = {dayProtein - rec.ProteinGrams, dayCarbs - rec.CarbGrams, dayFat - rec.FatGrams,
+                             Shown(dayEnergy - double(rec.Energy))};
+    if (lastDay) mDoc.AddLine(1, mSectionLine);
+    const auto diffRow = mDoc.AddRow(mBold8, kWhite, mColSpec,
+                                     QStringLiteral("||||Difference:|") + F(diffs[0]) + u'|' + F(diffs[1]) + u'|' +
+                                         F(diffs[2]) + u'|' + F(diffs[3]) + u'|',
+                                     false);
+    for (int i = 0; i < 4; ++i) {
+      if (diffs[i] < 0) diffRow->SetCellBackColor(5 + i, mSectionHeader);
+    }
+    mDoc.SetParagraph(false, nullptr, QString());
+    if (macroKcal > 0) mDoc.AddRow(mBold8, kWhite, mColSpec, energyPctText, false);
+    mDoc.AddRow(mBold8, kWhite, mColSpec,
+                QStringLiteral("||||Recommended % of Total Calories: |") + F(rec.ProteinPct) + u'|' + F(rec.CarbPct) +
+                    u'|' + F(rec.FatPct) + u'|',
+                false);
+    // The row is shaded by the differences it shows.
+    const double pctDiffs[3] = {share(proteinKcal) - double(rec.ProteinPct), share(carbKcal) - double(rec.CarbPct),
+                                share(fatKcal) - double(rec.FatPct)};
+    if (lastDay) mDoc.AddLine(1, mSectionLine);
+    const auto pctRow = mDoc.AddRow(
+        mBold8, kWhite, mColSpec,
+        QStringLiteral("||||Difference:|") + F(pctDiffs[0]) + u'|' + F(pctDiffs[1]) + u'|' + F(pctDiffs[2]) + u'|',
+        false);
+    for (int i = 0; i < 3; ++i) {
+      if (pctDiffs[i] < 0) pctRow->SetCellBackColor(5 + i, mSectionHeader);
+    }
+  } else if (macroKcal > 0) {
+    mDoc.AddRow(mBold8, kWhite, mColSpec, energyPctText, false);
+  }
+  if (!lastDay) mDoc.AddPageBreak();
+}
+
+}  // namespace
+
+void clsReports::MakeMealPlannerReport(clsReport& document, bool analysis, bool hideMealDates, bool hideXchg,
+                                       bool /*planner*/) {
+  try {
+    MealPlanBuild(*this, document, analysis, hideMealDates, hideXchg).Run();
+  } catch (const RuntimeException& failure) {
+    ShowBuildFailure(failure);
+  }
+}
