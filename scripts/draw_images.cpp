@@ -645,6 +645,25 @@ void LetterheadIcon(QPainter& p) {
   for (double y : {15.0, 19.0, 23.0}) p.drawLine(QPointF(10, y), QPointF(22, y));
 }
 
+// The food database's header icon: an apple beside the lines of a food list.
+void FoodEditorHeader(QPainter& p) {
+  const QColor ink(52, 92, 125);
+  const QColor card(226, 236, 244);
+  p.setPen(QPen(ink, 1.4));
+  p.setBrush(card);
+  p.drawRoundedRect(QRectF(3, 5, 26, 22), 3, 3);
+  p.setPen(Qt::NoPen);
+  p.setBrush(QColor(200, 64, 52));
+  p.drawEllipse(QPointF(10.2, 17.5), 3.6, 4.2);
+  p.drawEllipse(QPointF(13.8, 17.5), 3.6, 4.2);
+  p.setBrush(QColor(120, 178, 92));
+  p.drawEllipse(QPointF(13.6, 11.6), 2.2, 1.2);
+  p.setPen(QPen(ink, 1.2, Qt::SolidLine, Qt::RoundCap));
+  p.drawLine(QPointF(12, 13.4), QPointF(12.6, 10.8));
+  p.setPen(QPen(ink, 1.4, Qt::SolidLine, Qt::RoundCap));
+  for (double y : {12.0, 16.0, 20.0}) p.drawLine(QPointF(20, y), QPointF(26, y));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -652,6 +671,7 @@ int main(int argc, char** argv) {
   const QString folder = argc > 1 ? QString::fromLocal8Bit(argv[1]) : QStringLiteral("library/Images");
   Save(folder, "frmMealsIcon", 32, MealPlanner);
   Save(folder, "frmUserIcon", 32, ClientProfile);
+  Save(folder, "frmFoodDetailsIcon", 32, FoodEditorHeader);
   const std::vector<std::pair<const char*, std::function<void(QPainter&)>>> icons = {
       {"new_user", NewUser},
       {"edit_user", EditUser},

@@ -1,6 +1,7 @@
 // Foods, meals, recipes, handouts and meal templates.
 #include "app/gui/Features.h"
 
+#include "nutrition/gui/frmFoodDetails.h"
 #include "nutrition/gui/frmRDA.h"
 
 namespace Features {
@@ -10,10 +11,7 @@ baseWindow* NewfrmMeals() {
   return nullptr;
 }
 
-baseWindow* NewfrmFoodDetails() {
-  NotAvailable(QStringLiteral("The food database"));
-  return nullptr;
-}
+baseWindow* NewfrmFoodDetails() { return new frmFoodDetails; }
 
 baseWindow* NewfrmRecipes() {
   NotAvailable(QStringLiteral("Custom recipes"));

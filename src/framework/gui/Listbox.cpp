@@ -3,15 +3,19 @@
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "framework/Unhandled.h"
+#include "framework/gui/MenuItem.h"
 #include "framework/gui/TextField.h"
 
+#include <QContextMenuEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
+#include <QMenu>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
+#include <QPointer>
 #include <QScrollBar>
 #include <QStyledItemDelegate>
 #include <algorithm>
@@ -248,6 +252,44 @@ qint64 Listbox::RowFromXY(qint64 x, qint64 y) const {
   const QPoint at = viewport()->mapFrom(this, QPoint(int(x), int(y)));
   if (!viewport()->rect().contains(at)) return -1;
   return rowAt(at.y());
+}
+
+// ---- keys, pointer and context menu ----
+
+void Listbox::keyPressEvent(QKeyEvent* event) {
+  const QString text = KeyText(event);
+  if (KeyDown && !text.isEmpty() && state() != QAbstractItemView::EditingState) {
+    bool swallow = false;
+    Unhandled::Guard([&] { swallow = KeyDown(text); });
+    if (swallow) {
+      event->accept();
+      return;
+    }
+  }
+  QTableWidget::keyPressEvent(event);
+}
+
+void Listbox::contextMenuEvent(QContextMenuEvent* event) {
+  // The event comes from the viewport, in its coordinates.
+  ShowContextualMenu(viewport()->mapTo(this, event->pos()));
+  event->accept();
+}
+
+void Listbox::ShowContextualMenu(const QPoint& at) {
+  if (!ConstructContextualMenu) return;
+  MenuItem base;
+  bool show = false;
+  Unhandled::Guard([&] { show = ConstructContextualMenu(&base, at.x(), at.y()); });
+  if (!show || base.Count() == 0 || base.QtMenu() == nullptr) return;
+  QPointer<Listbox> self(this);
+  QAction* chosen = base.QtMenu()->exec(mapToGlobal(at));
+  if (self.isNull() || chosen == nullptr || !ContextualMenuAction) return;
+  for (qint64 i = 0; i < base.Count(); ++i) {
+    if (base.Item(i)->QtAction() != chosen) continue;
+    MenuItem* hit = base.Item(i);
+    Unhandled::Guard([&] { ContextualMenuAction(hit); });
+    return;
+  }
 }
 
 bool Listbox::HasHeading() const { return horizontalHeader()->isVisible(); }

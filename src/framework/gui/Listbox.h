@@ -7,6 +7,7 @@
 #include <vector>
 
 class ListboxDelegate;
+class MenuItem;
 
 // The framework's list box: rows of cells in columns, over Qt's table view.
 //
@@ -22,10 +23,13 @@ class ListboxDelegate;
 // keyboard focus are virtual (a subclass hears of them first) and reach the
 // window as signals; so does the order of two rows when sorting. The
 // selection change, a finished cell edit, a change of an open editor's text,
-// a click, a double click and the mouse moving over the rows and leaving
-// them are signals. A key typed into an open editor
-// is virtual and reaches the window through the CellKeyDown handler, whose
-// answer decides whether the editor gets the key.
+// a click, a double click and the pointer moving over the list or leaving it
+// are signals. A key typed into an open editor is virtual and reaches the
+// window through the CellKeyDown handler, whose answer decides whether the
+// editor gets the key; a key typed while no editor is open goes to KeyDown,
+// and the context menu is built and answered by ConstructContextualMenu and
+// ContextualMenuAction. A failure in a handler goes to the program's handler
+// of failures and counts as False.
 class Listbox : public QTableWidget {
   Q_OBJECT
 public:
@@ -143,6 +147,23 @@ public:
   // cell's only when the edit is committed.
   std::function<bool(qint64 row, qint64 column, const QString& key)> CellKeyDown;
 
+  // The window's handler of a key typed while the list has the focus and
+  // no editor is open, the key as KeyText gives it; True swallows it (the
+  // list does not move its selection, and the window's default and cancel
+  // buttons do not get it).
+  std::function<bool(const QString& key)> KeyDown;
+
+  // The context menu: the handler appends the items to show to base (x, y
+  // in the list's own coordinates); the menu shows when it answers True and
+  // base has items. The chosen item then goes to ContextualMenuAction; a
+  // menu left without a choice reports nothing.
+  std::function<bool(MenuItem* base, qint64 x, qint64 y)> ConstructContextualMenu;
+  std::function<bool(MenuItem* hitItem)> ContextualMenuAction;
+
+  // Shows the context menu for a point in the list's own coordinates, as a
+  // context click there does.
+  void ShowContextualMenu(const QPoint& at);
+
 signals:
   void Change();
   // The user finished editing a cell's text, or toggled its check box.
@@ -177,6 +198,8 @@ protected:
   virtual bool Event_HeaderPressed(qint64 column);
 
   bool viewportEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
+  void contextMenuEvent(QContextMenuEvent* event) override;
 
 private:
   friend class ListboxDelegate;

@@ -1,0 +1,81 @@
+#include "nutrition/FoodBrowser.h"
+
+#include "core/StringExt.h"
+#include "core/VarTypes.h"
+#include "data/clsFood.h"
+#include "data/clsFoods.h"
+#include "data/clsMeasures.h"
+#include "data/mudtMeasure.h"
+
+#include <algorithm>
+
+namespace FoodBrowser {
+
+QStringList SearchWords(const QString& text) {
+  // Only the blank separates words; a tab stays part of its word.
+  QString trimmed = text;
+  qsizetype first = 0;
+  while (first < trimmed.size() && trimmed.at(first) == u' ') ++first;
+  qsizetype last = trimmed.size();
+  while (last > first && trimmed.at(last - 1) == u' ') --last;
+  trimmed = trimmed.mid(first, last - first);
+  if (trimmed.isEmpty()) return {};
+  return trimmed.split(u' ', Qt::SkipEmptyParts);
+}
+
+bool NameMatches(const QString& name, const QStringList& words) {
+  return words.isEmpty() || StringExt::HasAll(name, 0, words);
+}
+
+std::vector<mudtFoodRef> ListedFoods(const clsFoods& foods, const QString& searchText) {
+  const QStringList words = SearchWords(searchText);
+  const qint64 count = foods.Count();
+  std::vector<mudtFoodRef> listed;
+  listed.reserve(size_t(std::max<qint64>(count, 0)));
+  for (qint64 position = 1; position <= count; ++position) {
+    mudtFoodRef food = foods.Item(position);
+    if (food && NameMatches(food->Name, words)) listed.push_back(std::move(food));
+  }
+  return listed;
+}
+
+namespace {
+
+void SortByKey(std::vector<mudtFoodRef>& foods, QString (*key)(const mudtFood&)) {
+  std::vector<std::pair<QString, mudtFoodRef>> keyed;
+  keyed.reserve(foods.size());
+  for (mudtFoodRef& food : foods) keyed.emplace_back(key(*food), std::move(food));
+  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) {
+    return QString::compare(a.first, b.first, Qt::CaseInsensitive) < 0;
+  });
+  for (size_t i = 0; i < keyed.size(); ++i) foods[i] = std::move(keyed[i].second);
+}
+
+}  // namespace
+
+void SortByName(std::vector<mudtFoodRef>& foods) {
+  SortByKey(foods, [](const mudtFood& food) { return food.Name; });
+}
+
+void SortByQvrKey(std::vector<mudtFoodRef>& foods) {
+  SortByKey(foods, [](const mudtFood& food) { return food.NameAsQvrSortKey(); });
+}
+
+QString MeasureCaption(const clsFood& food, const mudtMeasure& measure, qint64 foodDisplayType) {
+  if (food.FoodID > 0 && foodDisplayType != 0) {
+    return VarTypes::ToStringLocale(measure.GramWeight) + QStringLiteral(" gm");
+  }
+  return measure.Description;
+}
+
+double MeasureFactor(const clsFood& food, bool masterMode, bool measureChosen, qint64 measureID) {
+  if (!masterMode || !measureChosen || !food.Measures) return 1;
+  const mudtMeasureRef measure = food.Measures->Item(clsMeasures::KeyOf(measureID));
+  if (!measure) return 1;
+  const double factor = measure->GramWeight / 100;
+  return factor > 0 ? factor : 1;
+}
+
+bool IsMissingAmount(float amount) { return amount == -1.0f; }
+
+}  // namespace FoodBrowser

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "data/mudtFood.h"
+
+#include <QString>
+#include <QStringList>
+#include <vector>
+
+class clsFood;
+class clsFoods;
+struct mudtMeasure;
+
+// What the food editor's browser and display compute without a screen: the
+// search words of a typed text, the foods a search lists and their order,
+// the caption of a measure in the measure popup and the factor by which a
+// food's stored amounts are scaled to the chosen measure.
+namespace FoodBrowser {
+
+// The typed text trimmed of blanks at both ends and split at each blank; the
+// empty pieces of a run of blanks are dropped. Only the blank separates
+// words. No words for a text of blanks.
+QStringList SearchWords(const QString& text);
+
+// Whether the name holds every word somewhere, letter case ignored. No
+// words let every name through.
+bool NameMatches(const QString& name, const QStringList& words);
+
+// The foods of the list that the typed text lets through, in list order.
+std::vector<mudtFoodRef> ListedFoods(const clsFoods& foods, const QString& searchText);
+
+// The order of the food list: by name, letter case ignored, equal names in
+// the order they came. The partner-programme order sorts by the name with a
+// leading "*" made to sort first (mudtFood::NameAsQvrSortKey).
+void SortByName(std::vector<mudtFoodRef>& foods);
+void SortByQvrKey(std::vector<mudtFoodRef>& foods);
+
+// The caption of a measure in the food's measure popup: the gram weight in
+// the user's number form and " gm" for a supplied food under the gram
+// display (foodDisplayType not 0), else the measure's description.
+QString MeasureCaption(const clsFood& food, const mudtMeasure& measure, qint64 foodDisplayType);
+
+// The factor the shown amounts are multiplied by: for a read-only food
+// (masterMode) with a measure chosen, the gram weight of the food's own
+// measure of that identifier over 100; 1 when the food lacks that measure,
+// the weight is 0 or less, no measure is chosen or the food is editable.
+double MeasureFactor(const clsFood& food, bool masterMode, bool measureChosen, qint64 measureID);
+
+// The stored amount -1 marks a missing mono fat, poly fat, phosphorus or
+// folate, shown as an empty field.
+bool IsMissingAmount(float amount);
+
+}  // namespace FoodBrowser

@@ -1,0 +1,278 @@
+#pragma once
+
+#include "ui/baseWindow.h"
+#include "ui/iDefaultFocusControl.h"
+
+#include <array>
+#include <memory>
+#include <vector>
+
+class Label;
+class ListBoxKX;
+class MenuItem;
+class PopupMenu;
+class RadioButton;
+class Separator;
+class TabPanel;
+class TextField;
+class TextField_NoFocus;
+class Timer;
+class cIsCanvas;
+class clsEnergyField;
+class clsEnergyLabel;
+class clsFood;
+class clsFoodCategories;
+class clsFoods;
+class clsNumberField;
+class clsNutrientField;
+class xPushButton;
+
+// The food database: the consultant picks a category, narrows its foods by
+// typing words and sees the selected food on the General and Nutrients
+// pages. A supplied food and a recipe's summary food (category 66) show
+// read-only, scaled to the measure chosen in the measure popup; nutrient
+// fields show amounts or percentages of their reference amounts, energy in
+// kcal or kJ as the display options say.
+//
+// Adding, saving, duplicating and deleting foods and the Fix Measures
+// command are not offered yet: every food is shown read-only, the command
+// buttons stay disabled and there is never anything to save.
+class frmFoodDetails : public baseWindow, public iDefaultFocusControl {
+  Q_OBJECT
+public:
+  explicit frmFoodDetails(QWidget* parent = nullptr);
+  ~frmFoodDetails() override;
+
+  QString Name() const override { return QStringLiteral("frmFoodDetails"); }
+  // Energy follows the new unit; the shown food is read again unless it
+  // holds unsaved edits, which then stay as typed.
+  void AdjustUnits() override;
+  bool CanSave() override { return mbolFormChanged; }
+  bool CanDelete() override;
+  QWidget* GetDefaultFocusControl() override;
+
+  qint64 FoodID() const { return mlngFoodID; }
+  void FoodID(qint64 value) { mlngFoodID = value; }
+  qint64 CategoryID() const { return mlngCategoryID; }
+  void CategoryID(qint64 value) { mlngCategoryID = value; }
+  qint64 MeasureID() const { return mlngMeasureID; }
+  void MeasureID(qint64 value) { mlngMeasureID = value; }
+  bool IsAddMode() const { return mIsAddMode; }
+  void IsAddMode(bool value);
+  bool IsMasterMode() const { return mbolIsMasterMode; }
+  bool IsViewByValue() const { return mbolViewByValue; }
+  // The food shown; nullptr before the first selection.
+  const clsFood* ShownFood() const { return mobjFood.get(); }
+
+  // ---- browsing (frmFoodDetails_browse.cpp) ----
+  void GetCategories();
+  void GetFoods();
+  // Restarts the 200 ms countdown after which the list is filled.
+  void LoadGrid();
+  void LoadGrid_Normal();
+  void LoadGrid_Qvr();
+  // The row at which a food of that name belongs in the sorted list.
+  qint64 FindGridRow(const QString& name) const;
+  // The FoodID of the selected row; 0 with none selected.
+  qint64 GetSelectedId() const;
+  // Sets the search text; with useEvent False the list is not refilled.
+  void SetSearchText(const QString& text, bool useEvent);
+
+  // ---- showing (frmFoodDetails_show.cpp) ----
+  // Reads the selected food from the database and shows it; nothing when no
+  // category or no row is selected. A database failure is raised before
+  // anything on the window changes.
+  void LoadData();
+  // Writes the food's values into the fields, scaled to the chosen measure.
+  void RefreshData(const clsFood& food);
+  void MasterMode();
+  void UserMode();
+  void MakeReadOnly(bool readOnly);
+  // True by value, False as percentages of the reference amounts.
+  void SetViewMode(bool byValue);
+  void EnableControls();
+  void UpdateToolbar();
+  // Whether the shown food may be left; always, as nothing can be edited.
+  bool IsFormChangable();
+
+  // ---- control handlers ----
+  void cboFoodCategory_Change(PopupMenu* popup);
+  void txtFoodSearch_TextChange(TextField* field);
+  void cnLoadFoodGrid_Action(Timer* timer);
+  void grdFoods_Change(ListBoxKX* list);
+  void grdFoods_MouseMove(ListBoxKX* list, qint64 x, qint64 y);
+  void grdFoods_MouseExit(ListBoxKX* list);
+  bool grdFoods_KeyDown(ListBoxKX* list, const QString& key);
+  bool grdFoods_ConstructContextualMenu(ListBoxKX* list, MenuItem* base, qint64 x, qint64 y);
+  bool grdFoods_ContextualMenuAction(ListBoxKX* list, MenuItem* hitItem);
+  void cboMeasure_Change(PopupMenu* popup);
+  void optByValue_Action(RadioButton* option);
+  void optByPercentage_Action(RadioButton* option);
+  void btnclose_Action(xPushButton* button);
+
+  // ---- controls, by the names of the design ----
+  Label* lblTitle = nullptr;
+  cIsCanvas* frmFoodDetailsIcon = nullptr;
+  Label* lblCategories = nullptr;
+  PopupMenu* cboFoodCategory = nullptr;
+  Label* lblFood = nullptr;
+  TextField* txtFoodSearch = nullptr;
+  ListBoxKX* grdFoods = nullptr;
+  TabPanel* vsIndexTab = nullptr;
+  Label* lblGeneral = nullptr;
+  Label* lblfoodcategorylbl = nullptr;
+  TextField_NoFocus* txtFoodName = nullptr;
+  clsNumberField* txtServingSize = nullptr;
+  PopupMenu* cboMeasure = nullptr;
+  clsEnergyField* txtCalories = nullptr;
+  clsNumberField* txtTotalFat = nullptr;
+  clsNumberField* txtSaturatedFat = nullptr;
+  clsNumberField* txtMonoFat = nullptr;
+  clsNumberField* txtPolyFat = nullptr;
+  clsNumberField* txtCholesterol = nullptr;
+  clsNumberField* txtSodium = nullptr;
+  clsNumberField* txtTotalCarbohydrate = nullptr;
+  clsNumberField* txtDietaryFiber = nullptr;
+  clsNumberField* txtSugars = nullptr;
+  clsNumberField* txtProtein = nullptr;
+  clsNutrientField* txtA = nullptr;
+  clsNutrientField* txtThi = nullptr;
+  clsNutrientField* txtRib = nullptr;
+  clsNutrientField* txtNia = nullptr;
+  clsNutrientField* txtB6 = nullptr;
+  clsNutrientField* txtB12 = nullptr;
+  clsNutrientField* txtFol = nullptr;
+  clsNutrientField* txtC = nullptr;
+  clsNutrientField* txtCalc = nullptr;
+  clsNutrientField* txtIron = nullptr;
+  clsNutrientField* txtMag = nullptr;
+  clsNutrientField* txtPot = nullptr;
+  clsNutrientField* txtZinc = nullptr;
+  clsNutrientField* txtPhosphorus = nullptr;
+  clsNutrientField* txtFolate = nullptr;
+  Label* lblFoodNamelbl = nullptr;
+  Label* lblFoodMeasurement = nullptr;
+  Label* lblServings = nullptr;
+  Label* lblMeasurelbl = nullptr;
+  Separator* Separator1 = nullptr;
+  Separator* Separator2 = nullptr;
+  clsEnergyLabel* lblCalorieslblinput = nullptr;
+  Label* lblFatlblinput = nullptr;
+  Label* lblSatFatlblinput = nullptr;
+  Label* lblMonoFatlblinput = nullptr;
+  Label* lblPolyFatlblinput = nullptr;
+  Label* lblCholesterollblinput = nullptr;
+  Label* lblSodiumlblinput = nullptr;
+  Label* lblCarbslblinput = nullptr;
+  Label* lblAlblInput = nullptr;
+  Label* lblThilblInput = nullptr;
+  Label* lblRiblblInput = nullptr;
+  Label* lblNialblInput = nullptr;
+  Label* lblB6lblInput = nullptr;
+  Label* lblB12lblInput = nullptr;
+  Label* lblFollblInput = nullptr;
+  Label* lblClblInput = nullptr;
+  Label* lblNutritionInput = nullptr;
+  Label* lblDietaryFiberlblinput = nullptr;
+  Label* lblSugarslblinput = nullptr;
+  Label* lblProteinlblinput = nullptr;
+  Label* lblCalclblInput = nullptr;
+  Label* lblIronlblInput = nullptr;
+  Label* lblMaglblInput = nullptr;
+  Label* lblPotlblInput = nullptr;
+  Label* lblzinclblInput = nullptr;
+  Label* lblPhosphoruslblInput = nullptr;
+  Label* lblFolatelblInput = nullptr;
+  Separator* Separator3 = nullptr;
+  Separator* Separator4 = nullptr;
+  PopupMenu* cboNewCategory = nullptr;
+  Label* lblDlblInput1 = nullptr;
+  Label* lblElblInput11 = nullptr;
+  clsNutrientField* txtVitD = nullptr;
+  clsNutrientField* txtVitE = nullptr;
+  Label* lblFoodId = nullptr;
+  TextField_NoFocus* txtFoodId = nullptr;
+  Separator* Separator5 = nullptr;
+  Separator* Separator6 = nullptr;
+  xPushButton* cmdNewFood = nullptr;
+  xPushButton* cmdDeleteFood = nullptr;
+  Label* lblFoodName = nullptr;
+  xPushButton* btnclose = nullptr;
+  Timer* cnLoadFoodGrid = nullptr;
+  clsNumberField* txtMaxMale = nullptr;
+  Label* lblMaxServMale = nullptr;
+  clsNumberField* txtMaxFemale = nullptr;
+  Label* lblMaxServFemale = nullptr;
+  xPushButton* cmdDuplicateFood = nullptr;
+  xPushButton* cmdFixMeasures = nullptr;
+
+  // The control sets, by member index: one radio button each, and the "%"
+  // beside each of the 17 nutrient fields. Outside the members: nullptr.
+  RadioButton* optByValue(qint64 index) const;
+  RadioButton* optByPercentage(qint64 index) const;
+  Label* lblPercent(qint64 index) const;
+
+protected:
+  void OnOpen() override;
+  void OnActivate() override;
+  void OnClose() override;
+  bool Event_CancelClose(bool appQuitting) override;
+
+private:
+  // ---- layout (frmFoodDetails_layout.cpp) ----
+  void Layout();
+  void CreateControls();
+  void CreateBrowser();
+  void CreateGeneralPage();
+  void CreateNutrientsPage();
+  void CreateBottom();
+  void SetKeyboardOrder();
+  Label* NewLabel(QWidget* container, const QString& name, const QString& text, int left, int top, int width,
+                  int height, Locks locks = Anchors::LeftTop);
+  template <class F>
+  F* NewPageField(int page, const QString& name, int left, int top, int width, int height = 22);
+
+  // The measure popup filled from the measures of the source, the row of
+  // mlngMeasureID selected (else the first).
+  void FillMeasures();
+  // A database failure where the user acted: the two-line message, and the
+  // window stays as it was.
+  static void ShowFailure(const std::exception& failure);
+  // The row of the food in the list; -1 when it is not listed.
+  qint64 FindFoodRow(qint64 foodId) const;
+  // Every text field that shows a value of the food, in the order the
+  // read-only switch visits them.
+  std::vector<QWidget*> ValueFields() const;
+  std::vector<clsNutrientField*> NutrientFields() const;
+
+  std::array<RadioButton*, 1> moptByValue{};
+  std::array<RadioButton*, 1> moptByPercentage{};
+  std::array<Label*, 17> mlblPercent{};
+
+  bool mbolIsMasterMode = false;
+  bool mbolFormChanged = false;
+  bool mIsAddMode = false;
+  qint64 mintFoodIndex = 0;
+  bool mbolUpdatingCategory = false;
+  bool mbolUpdatingFood = false;
+  bool mbolUpdatingMeasure = false;
+  bool mbolUpdatingSearch = false;
+  bool mbolChanging = false;
+  bool mbolNewFoodCategoryChanging = false;
+  qint64 mintOldGridIndex = 0;
+  qint64 mintOldRow = 0;
+  bool mbolGridResetting = false;
+  std::unique_ptr<clsFoodCategories> mobjFoodCategories;
+  std::shared_ptr<clsFood> mobjFood;
+  qint64 mlngFoodID = 0;
+  qint64 mlngCategoryID = 0;
+  qint64 mlngMeasureID = 0;
+  bool mbolChangingViewMode = false;
+  bool mbolViewByValue = true;
+  std::unique_ptr<clsFoods> mobjFoods;
+  std::vector<std::shared_ptr<clsFood>> FoodList;
+  bool UseSearchTextChangeEvent = true;
+  // The measures the popup offers: the food's own in master mode, the
+  // catalogue in user mode.
+  std::shared_ptr<class clsMeasures> mobjMeasureSource;
+};

@@ -1,0 +1,225 @@
+// The food database window's display: loading the selected food, writing it
+// into the fields scaled to the chosen measure, the read-only switch, the
+// measure popup, amounts or percentages, and the energy unit.
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "core/VarTypes.h"
+#include "data/clsFood.h"
+#include "data/clsFoods.h"
+#include "data/clsMeasures.h"
+#include "data/mudtMeasure.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/RadioButton.h"
+#include "nutrition/FoodBrowser.h"
+#include "nutrition/gui/frmFoodDetails.h"
+#include "ui/EditFieldExt.h"
+#include "ui/ListBoxKX.h"
+#include "ui/TextField_NoFocus.h"
+#include "ui/WindowExt.h"
+#include "ui/clsEnergyField.h"
+#include "ui/clsEnergyLabel.h"
+#include "ui/clsNumberField.h"
+#include "ui/clsNutrientField.h"
+
+namespace {
+
+constexpr qint64 kRecipeCategory = 66;
+
+// The Food database display option: gram weights (1) or household measures.
+qint64 FoodDisplayType() {
+  const clsAppManager* manager = basMain::AppManager();
+  return manager != nullptr ? qint64(manager->FoodDisplayType()) : 0;
+}
+
+// A guard flag set for one step, cleared however the step ends.
+class FlagScope {
+public:
+  explicit FlagScope(std::initializer_list<bool*> flags) : mFlags(flags) {
+    for (bool* flag : mFlags) *flag = true;
+  }
+  ~FlagScope() {
+    for (bool* flag : mFlags) *flag = false;
+  }
+  FlagScope(const FlagScope&) = delete;
+  FlagScope& operator=(const FlagScope&) = delete;
+
+private:
+  std::vector<bool*> mFlags;
+};
+
+}  // namespace
+
+void frmFoodDetails::LoadData() {
+  if (cboFoodCategory->currentIndex() < 0 || grdFoods->ListIndex() < 0) return;
+  const qint32 foodId = qint32(VarTypes::ToIntegerCode(grdFoods->Cell(grdFoods->ListIndex(), 0)));
+  // Read first: a failure leaves the window as it was.
+  std::shared_ptr<clsFood> food = mobjFoods->GetFood(foodId);
+  mobjFood = food;
+  if (food->Master || food->CategoryID == kRecipeCategory) {
+    MasterMode();
+    mobjMeasureSource = food->Measures;
+  } else {
+    UserMode();
+    auto catalogue = std::make_shared<clsMeasures>();
+    catalogue->GetMeasureList(0);
+    mobjMeasureSource = catalogue;
+    mlngMeasureID = food->Measures && food->Measures->Count() > 0 ? food->Measures->Item(qint64(1))->MeasureID : 0;
+  }
+  FillMeasures();
+  RefreshData(*food);
+  mbolFormChanged = false;
+  UpdateToolbar();
+}
+
+void frmFoodDetails::FillMeasures() {
+  FlagScope updating({&mbolUpdatingMeasure});
+  cboMeasure->DeleteAllRows();
+  if (!mobjFood || !mobjMeasureSource) return;
+  const qint64 display = FoodDisplayType();
+  qint64 selected = -1;
+  for (qint64 position = 1; position <= mobjMeasureSource->Count(); ++position) {
+    const mudtMeasureRef measure = mobjMeasureSource->Item(position);
+    cboMeasure->AddRow(FoodBrowser::MeasureCaption(*mobjFood, *measure, display), measure->MeasureID);
+    if (selected < 0 && measure->MeasureID == mlngMeasureID) selected = position - 1;
+  }
+  if (cboMeasure->count() > 0) cboMeasure->SetListIndex(selected >= 0 ? selected : 0);
+}
+
+void frmFoodDetails::RefreshData(const clsFood& food) {
+  if (cboFoodCategory->currentIndex() < 0) return;
+  try {
+    FlagScope changing({&mbolChanging, &mbolNewFoodCategoryChanging});
+    const bool measureChosen = cboMeasure->currentIndex() >= 0;
+    const double factor =
+        FoodBrowser::MeasureFactor(food, mbolIsMasterMode, measureChosen,
+                                   measureChosen ? cboMeasure->RowTag(cboMeasure->currentIndex()).toLongLong() : 0);
+    const QVariant selectedCategory = WindowExt::SelectedRowTag(cboNewCategory);
+    const qint64 shownCategory = selectedCategory.isValid() ? selectedCategory.toLongLong() : 0;
+    if (shownCategory != food.CategoryID) {
+      WindowExt::SelectByRowTag(cboNewCategory, qint64(food.CategoryID), -1);
+    }
+    // Products in double precision of the stored single-precision amounts.
+    auto scaled = [factor](float amount) { return double(amount) * factor; };
+    auto number = [&](clsNumberField* field, float amount) { field->SetValue(scaled(amount)); };
+    auto maybeMissing = [&](QWidget* field, float amount) {
+      if (FoodBrowser::IsMissingAmount(amount)) {
+        EditFieldExt::SetText(field, QString());
+      } else if (auto* nutrient = qobject_cast<clsNutrientField*>(field)) {
+        nutrient->SetValue(scaled(amount));
+      } else {
+        static_cast<clsNumberField*>(field)->SetValue(scaled(amount));
+      }
+    };
+    txtFoodName->SetText(food.Name);
+    txtFoodId->SetText(VarTypes::ToStringCode(food.FoodID));
+    txtCalories->SetValue(scaled(food.Calories));
+    txtServingSize->SetValue(food.ServingSize);
+    number(txtCholesterol, food.Cholesterol);
+    number(txtDietaryFiber, food.Fiber);
+    number(txtProtein, food.Protein);
+    number(txtSaturatedFat, food.SaturatedFat);
+    maybeMissing(txtMonoFat, food.MonoFat);
+    maybeMissing(txtPolyFat, food.PolyFat);
+    number(txtSodium, food.Sodium);
+    number(txtSugars, food.Sugars);
+    number(txtTotalCarbohydrate, food.Carbohydrates);
+    number(txtTotalFat, food.Fat);
+    const std::pair<clsNutrientField*, float> nutrients[] = {
+        {txtA, food.A},     {txtB12, food.B12},   {txtB6, food.B6},   {txtC, food.C},     {txtCalc, food.Calc},
+        {txtFol, food.Fol}, {txtIron, food.Iron}, {txtMag, food.Mag}, {txtNia, food.Nia}, {txtPot, food.Pot},
+        {txtRib, food.Rib}, {txtThi, food.Thi},   {txtZinc, food.Zn}};
+    for (const auto& [field, amount] : nutrients) field->SetValue(scaled(amount));
+    maybeMissing(txtPhosphorus, food.Phosphorus);
+    maybeMissing(txtFolate, food.Folate);
+    txtVitD->SetValue(scaled(food.D));
+    txtVitE->SetValue(scaled(food.E));
+  } catch (const std::exception&) {
+    // The fields written so far keep their new text, the others their old.
+  }
+}
+
+void frmFoodDetails::MasterMode() {
+  mbolIsMasterMode = true;
+  MakeReadOnly(true);
+}
+
+void frmFoodDetails::UserMode() {
+  {
+    FlagScope changing({&mbolNewFoodCategoryChanging});
+    const qint64 filterRow = cboFoodCategory->currentIndex();
+    const qint64 filterTag = filterRow >= 0 ? cboFoodCategory->RowTag(filterRow).toLongLong() : 0;
+    if (filterRow > 0) {
+      WindowExt::SelectByRowTag(cboNewCategory, filterTag, -1);
+    } else {
+      cboNewCategory->SetListIndex(-1);
+    }
+  }
+  mbolIsMasterMode = false;
+  // Editing a user food comes with the editing commands: shown read-only.
+  MakeReadOnly(true);
+}
+
+std::vector<QWidget*> frmFoodDetails::ValueFields() const {
+  return {txtFoodName,     txtMaxMale, txtMaxFemale, txtServingSize, txtCalories,   txtTotalFat,
+          txtSaturatedFat, txtMonoFat, txtPolyFat,   txtCholesterol, txtSodium,     txtTotalCarbohydrate,
+          txtDietaryFiber, txtSugars,  txtProtein,   txtA,           txtThi,        txtRib,
+          txtNia,          txtB6,      txtB12,       txtFol,         txtC,          txtCalc,
+          txtIron,         txtMag,     txtPot,       txtZinc,        txtPhosphorus, txtFolate,
+          txtVitD,         txtVitE};
+}
+
+std::vector<clsNutrientField*> frmFoodDetails::NutrientFields() const {
+  return {txtA,    txtThi, txtRib, txtNia,  txtB6,         txtB12,    txtFol,  txtC,   txtCalc,
+          txtIron, txtMag, txtPot, txtZinc, txtPhosphorus, txtFolate, txtVitD, txtVitE};
+}
+
+void frmFoodDetails::MakeReadOnly(bool readOnly) {
+  EditFieldExt::SetReadOnly(txtFoodId, true);
+  for (QWidget* field : ValueFields()) EditFieldExt::SetReadOnly(field, readOnly);
+  cboNewCategory->setEnabled(!readOnly);
+  cboMeasure->setEnabled(!readOnly);
+}
+
+void frmFoodDetails::cboMeasure_Change(PopupMenu* /*popup*/) {
+  if (mbolUpdatingMeasure || mIsAddMode) return;
+  if (cboMeasure->currentIndex() >= 0) mlngMeasureID = cboMeasure->RowTag(cboMeasure->currentIndex()).toLongLong();
+  // A user food's measure is an edit of the food, which comes with the
+  // editing commands; a read-only food's popup cannot be used.
+}
+
+void frmFoodDetails::SetViewMode(bool byValue) {
+  try {
+    FlagScope changing({&mbolChanging, &mbolChangingViewMode});
+    optByValue(0)->SetValue(byValue);
+    optByPercentage(0)->SetValue(!byValue);
+    for (Label* percent : mlblPercent) percent->setVisible(!byValue);
+    for (clsNutrientField* field : NutrientFields()) field->SetDisplayMode(byValue ? 1 : 2);
+    mbolViewByValue = byValue;
+  } catch (const std::exception&) {
+    // The fields keep what they show.
+  }
+}
+
+void frmFoodDetails::optByValue_Action(RadioButton* /*option*/) {
+  if (!mbolChangingViewMode) SetViewMode(true);
+}
+
+void frmFoodDetails::optByPercentage_Action(RadioButton* /*option*/) {
+  if (!mbolChangingViewMode) SetViewMode(false);
+}
+
+void frmFoodDetails::AdjustUnits() {
+  txtCalories->AdjustUnits();
+  lblCalorieslblinput->AdjustUnits();
+  if (mbolFormChanged) {
+    // Unsaved edits stay: only the measure captions follow the new display.
+    FillMeasures();
+    return;
+  }
+  try {
+    LoadData();
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
+}
