@@ -61,6 +61,9 @@ enum class StatusEnum : qint64 { Insert = 1, Update = 2, Delete = 3 };
 // program gives no value a meaning.
 enum class PayTypeEnum : qint64 {};
 
+// The kind of a client's receipt, stored in Transactions.ReceiptType.
+enum class ReceiptTypeEnum : qint64 { Check = 1, CreditCard = 2, Cash = 3, Credit = 4, Refund = 5 };
+
 // The cardiovascular test of a fitness assessment.
 enum class CardioTypeEnum : qint64 { StepTest = 1, BikeTest = 2 };
 

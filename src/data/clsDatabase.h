@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QVariantList>
 #include <functional>
 #include <memory>
 #include <optional>
@@ -20,6 +21,8 @@ class Dictionary;
 class clsFood;
 class clsConsultantService;
 struct clsInvoiceItem;
+struct clsInvoiceReceipt;
+struct clsUserAppointment;
 struct Currency;
 struct mudtAdminUser;
 
@@ -477,6 +480,69 @@ public:
   // from what was allocated to them, compared in cents.
   virtual void InvoiceGetOutstandingList(qint32 userId, RecordSetRef& invoices, RecordSetRef& items);
 
+  // ---- practice: appointments, receipts, reports (clsDatabase_Practice*.cpp) ----
+  // Appointment has no key column: a new appointment takes NextKeylessId.
+  // An appointment is stored with its bookings in one transaction, and a
+  // receipt with its allocations.
+
+  // The appointments of the consultants (integer items only; others are
+  // skipped) that start at or after from and stop before the day after to,
+  // earliest first; and every booking whose client exists, by client name.
+  // Without an integer consultant both sets are empty.
+  virtual void ScheduleGet(const QVariantList& consultants, const NullableDate& from, const NullableDate& to,
+                           RecordSetRef& appointments, RecordSetRef& attendance);
+  // Appointments from a date on with their bookings; 0 identifiers select any.
+  // Any booking filter lists only appointments with a matching booking.
+  virtual RecordSetRef AppointmentGetList(const NullableDate& from, qint32 userId, qint32 consultantId,
+                                          qint32 serviceId, bool invoicedOnly, bool notInvoicedOnly);
+  // The appointment and its bookings in one transaction; the new AppointmentID.
+  virtual qint32 AppointmentAdd(const NullableDate& start, const NullableDate& stop, const QString& description,
+                                const QString& notes, qint32 consultantId, qint32 serviceId,
+                                const std::vector<std::shared_ptr<clsUserAppointment>>& attendance);
+  virtual RecordSetRef AppointmentGet(qint32 appointmentId);
+  // Changes everything but Locked; the bookings in the same transaction.
+  virtual void AppointmentEdit(qint32 appointmentId, const NullableDate& start, const NullableDate& stop,
+                               const QString& description, const QString& notes, qint32 consultantId, qint32 serviceId,
+                               const std::vector<std::shared_ptr<clsUserAppointment>>& attendance);
+  // Writes each booking by its Status (1 insert, 2 update, 3 delete), after
+  // giving it the appointment when that is not 0. A booking written with
+  // NeedInvoiceItem uses the client's next item of the service with sessions
+  // left ("Record not found." when there is none), a Tentative one item 0.
+  // Once stored, every Status is 0.
+  virtual void UserAppointmentsSave(const std::vector<std::shared_ptr<clsUserAppointment>>& attendance,
+                                    qint32 serviceId, qint32 appointmentId);
+  // Refused for a locked appointment; deletes the bookings with it.
+  virtual QString AppointmentDelete(qint32 appointmentId);
+  // The bookings of one appointment whose client exists, by client name.
+  virtual RecordSetRef AppointmentGetUsers(qint64 appointmentId);
+
+  // A receipt dated the midnight of its day, with its allocations; a refund
+  // (type 5) is stored negative, its allocations as given. The new TransactionID.
+  virtual qint32 TransactionAdd(qint32 userId, const NullableDate& receiptDate, basMain::ReceiptTypeEnum receiptType,
+                                const QString& description, const Currency& amount,
+                                const std::vector<std::shared_ptr<clsInvoiceReceipt>>& allocations);
+  // The receipt and its allocations.
+  virtual void TransactionDelete(qint32 transactionId);
+  virtual RecordSetRef TransactionGetList(qint32 userId);
+
+  // The practice reports' rows. A period runs from 00:00:00 of the from-date
+  // to the end of the to-date; the caller's dates are not changed. A client
+  // or consultant identifier of 0 or less selects all, except in the session
+  // history. Rows of a client whose User row is gone are left out.
+  virtual RecordSetRef ReportGetUserSessionHistory(qint32 userId, const NullableDate& from, const NullableDate& to);
+  virtual RecordSetRef ReportGetSalesHistory(qint32 userId, const NullableDate& from, const NullableDate& to);
+  // Invoices and receipts by date; a receipt comes before an invoice of its day.
+  virtual RecordSetRef ReportGetFinancialTransactionHistory(qint32 userId, const NullableDate& from,
+                                                            const NullableDate& to);
+  // Invoices whose total differs, in cents, from what was allocated to them.
+  virtual RecordSetRef ReportGetAging(qint32 userId);
+  virtual RecordSetRef ReportGetDailySchedule(qint32 consultantId, const NullableDate& from, const NullableDate& to);
+  virtual RecordSetRef ReportGetInvoice(qint32 invoiceNumber);
+  // Per consultant service with an attended appointment in the period: the
+  // sessions, the rates of the bookings linked to invoice items and the
+  // percentage of the smallest pay tier that reaches the session count.
+  virtual RecordSetRef ReportGetPayroll(qint32 consultantId, const NullableDate& from, const NullableDate& to);
+
   // ---- foods, measures and categories (clsDatabase_Foods.cpp) ----
   // Supplied foods have positive identifiers, users' foods negative ones.
   // FoodMeasure rows are identified by (FoodID, MeasureID) once
@@ -814,6 +880,9 @@ protected:
   // the identifiers new items got, by position (0 for the other items).
   std::vector<qint32> ConsultantServicesWrite(const std::vector<std::shared_ptr<clsConsultantService>>& services,
                                               qint32 consultantId);
+  // The writes of UserAppointmentsSave inside the caller's transaction.
+  void UserAppointmentsWrite(const std::vector<std::shared_ptr<clsUserAppointment>>& attendance, qint32 serviceId,
+                             qint32 appointmentId);
 
   std::shared_ptr<Database> mconAL;
   QString mRegion;

@@ -1,3 +1,4 @@
+#include "PracticeRows.h"
 #include "data/clsDatabase.h"
 #include "framework/Clock.h"
 #include "practice/clsConsultantService.h"
@@ -12,30 +13,6 @@ namespace {
 
 using basMain::StatusEnum;
 using ServiceList = std::vector<std::shared_ptr<clsConsultantService>>;
-
-// A consultant's service to save, with its tiers as (upper limit, percentage).
-std::shared_ptr<clsConsultantService> PayRow(qint32 serviceId, StatusEnum status,
-                                             const QList<QPair<qint64, double>>& tiers, qint32 id = 0) {
-  auto row = std::make_shared<clsConsultantService>();
-  row->ConsultantServiceID = id;
-  row->ServiceID = serviceId;
-  row->PayType = basMain::PayTypeEnum{2};
-  row->Rate = Currency::FromDouble(45.5);
-  row->Percentage = 12.5;
-  row->Status = status;
-  for (const auto& [limit, percentage] : tiers) {
-    row->mcolSessionRanges.push_back(std::make_shared<clsSessionRange>(clsSessionRange{limit, percentage}));
-  }
-  return row;
-}
-
-std::shared_ptr<clsInvoiceItem> Line(qint32 serviceId, qint32 sessions, double rate) {
-  auto item = std::make_shared<clsInvoiceItem>();
-  item->ServiceID = serviceId;
-  item->NumberOfSessions = sessions;
-  item->RatePerSession = Currency::FromDouble(rate);
-  return item;
-}
 
 // A practice with 3 services, 2 consultants with pay tiers and 2 clients,
 // each with an invoice.

@@ -1,0 +1,54 @@
+#include "data/clsDatabase.h"
+
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+#include "practice/clsInvoiceReceipt.h"
+
+// A client's payments (table Transactions), each with the parts of it
+// allocated to invoice items (InvoiceReceipt). Allocations are only written
+// with their receipt and deleted with it. Nothing checks that they add up to
+// the receipt or that an item is not over-paid: the outstanding list and the
+// aging report show what is left, or over-paid, on each invoice.
+
+qint32 clsDatabase::TransactionAdd(qint32 userId, const NullableDate& receiptDate, basMain::ReceiptTypeEnum receiptType,
+                                   const QString& description, const Currency& amount,
+                                   const std::vector<std::shared_ptr<clsInvoiceReceipt>>& allocations) {
+  // A refund is entered as a positive amount and stored as money paid out;
+  // its allocations keep the amounts the caller gave them.
+  const Currency stored = receiptType == basMain::ReceiptTypeEnum::Refund ? Currency{-amount.mTenThousandths} : amount;
+  qint32 transactionId = 0;
+  InTransaction([&] {
+    Database& db = Db();
+    db.SQLExecute(Universals::JoinToString(
+        "INSERT INTO Transactions (UserID, TransactionDate, ReceiptType, Description, Amount) ", "VALUES(", userId,
+        ", '", Universals::TrimTime(receiptDate).SQLDateTime(), "', ", qint64(receiptType), ", '",
+        FixQuote(description), "', ", stored, ")"));
+    SqlErrorCheck(true);
+    transactionId = InsertIdentityInt32(QStringLiteral("Transactions"));
+    for (const std::shared_ptr<clsInvoiceReceipt>& allocation : allocations) {
+      if (!allocation) continue;
+      db.SQLExecute(Universals::JoinToString("INSERT INTO InvoiceReceipt (InvoiceItemID, TransactionID, Amount) ",
+                                             "VALUES(", allocation->InvoiceItemID, ", ", transactionId, ", ",
+                                             allocation->Amount, ")"));
+      SqlErrorCheck(true);
+    }
+    CommitSqlExecute();
+  });
+  return transactionId;
+}
+
+void clsDatabase::TransactionDelete(qint32 transactionId) {
+  const QString id = VarTypes::ToStringCode(transactionId);
+  InTransaction([&] {
+    Database& db = Db();
+    db.SQLExecute(QStringLiteral("DELETE FROM Transactions WHERE TransactionID = ") + id);
+    SqlErrorCheck(true);
+    db.SQLExecute(QStringLiteral("DELETE FROM InvoiceReceipt WHERE TransactionID = ") + id);
+    SqlErrorCheck(true);
+    CommitSqlExecute();
+  });
+}
+
+RecordSetRef clsDatabase::TransactionGetList(qint32 userId) {
+  return SelectVerified(QStringLiteral("SELECT * FROM Transactions WHERE UserID = ") + VarTypes::ToStringCode(userId));
+}
