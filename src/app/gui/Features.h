@@ -67,6 +67,9 @@ Window* NewfrmReportHeader();
 baseWindow* NewfrmReportPreview(std::shared_ptr<clsReport> report, std::shared_ptr<clsReports> builder, bool doPrint);
 // The colours window of a preview whose report has colour parts, not shown yet.
 Window* NewfrmReportColors(frmReportPreview* preview);
+// Practice (Features_Practice.cpp).
+// The invoice list of a client, under the name the opener shows for the client.
+baseWindow* NewfrmInvoices(qint64 userId, const QString& userName);
 // Information windows (Features_Info.cpp).
 Window* NewfrmAbout();
 Window* NewfrmTechSupport();

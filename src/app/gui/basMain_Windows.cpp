@@ -9,6 +9,7 @@
 #include "core/MessageStrings.h"
 #include "framework/Screens.h"
 #include "framework/SystemShell.h"
+#include "practice/gui/frmInvoices.h"
 #include "reports/gui/frmReportLogo.h"
 #include "ui/WindowExt.h"
 #include "ui/baseWindow.h"
@@ -150,6 +151,10 @@ void OpenfrmBodyMeasurement() { OpenWindow(QStringLiteral("frmBodyMeasurement"),
 void OpenfrmFAM() { OpenWindow(QStringLiteral("frmFAM"), Features::NewfrmFAM); }
 void OpenfrmWebUpload() { OpenWindow(QStringLiteral("frmWebUpload"), Features::NewfrmWebUpload); }
 
+void OpenfrmInvoices(qint64 userId, const QString& userName) {
+  OpenWindow(QStringLiteral("frmInvoices"), [&] { return Features::NewfrmInvoices(userId, userName); });
+}
+
 void OpenfrmUserReports() {
   // An open report window is raised even without a current client.
   OpenWindow(QStringLiteral("frmUserReports"), []() -> baseWindow* {
@@ -179,6 +184,10 @@ void OpenfrmToolbar() {
   toolbar->Show();
 }
 
+// ---- get functions ----
+
+frmInvoices* GetfrmInvoices() { return GetWindowOfClass<frmInvoices>(); }
+
 // ---- refresh functions ----
 // Each reloads its window when one is open. The windows come with their own
 // parts of the program; until then none can be open and there is nothing to
@@ -187,7 +196,12 @@ void OpenfrmToolbar() {
 void RefreshfrmMeals() {}
 void RefreshfrmGoals() {}
 void RefreshfrmBodyComposition() {}
-void RefreshfrmInvoices() {}
+
+void RefreshfrmInvoices() {
+  if (!IsFormLoaded(QStringLiteral("frmInvoices"))) return;
+  if (frmInvoices* window = GetfrmInvoices()) window->LoadGrid();
+}
+
 void RefreshfrmUserServices() {}
 void RefreshfrmTransactions() {}
 void CopyFromfrmMeals() {}

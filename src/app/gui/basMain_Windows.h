@@ -7,6 +7,7 @@
 class Window;
 class baseWindow;
 class clsToolbar;
+class frmInvoices;
 
 // The window registry and the open, get and refresh functions of the main
 // module. The registry is the framework's list of open windows, read afresh
@@ -57,8 +58,13 @@ void OpenfrmUserReports();
 // Edition 1 only; elsewhere it does nothing at all.
 void OpenfrmContestUser();
 void OpenfrmWebUpload();
+// A second request, for any client, raises the open invoice list.
+void OpenfrmInvoices(qint64 userId, const QString& userName);
 // Raises the toolbar, or makes one at the available left edge of its screen.
 void OpenfrmToolbar();
+
+// ---- get functions: the front-most open window of the class, or nullptr ----
+frmInvoices* GetfrmInvoices();
 
 // ---- refresh functions: reload the window when one is open ----
 void RefreshfrmMeals();

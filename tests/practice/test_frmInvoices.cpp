@@ -1,0 +1,68 @@
+#include "app/gui/basMain_Windows.h"
+#include "framework/gui/MenuItem.h"
+#include "practice/gui/frmInvoices.h"
+#include "ui/WindowFixture.h"
+
+#include <QPointer>
+
+namespace {
+
+using InvoiceList = WindowFixture;
+
+// A window the invoice list might be opened over.
+class OtherWindow : public baseWindow {
+public:
+  OtherWindow() { SetBounds(40, 40, 300, 200); }
+  QString Name() const override { return QStringLiteral("frmMeals"); }
+};
+
+}  // namespace
+
+TEST_F(InvoiceList, OpensOnceForItsClientAndASecondRequestRaisesIt) {
+  EXPECT_EQ(basMain::GetfrmInvoices(), nullptr);
+  basMain::OpenfrmInvoices(7, "Ames, Ben");
+  QPointer<frmInvoices> window = basMain::GetfrmInvoices();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Name(), "frmInvoices");
+  EXPECT_EQ(window->Title(), "Invoices");
+  EXPECT_EQ(window->Width(), 600);
+  EXPECT_EQ(window->Height(), 400);
+  EXPECT_EQ(window->Frame(), Window::FrameDocument);
+  EXPECT_TRUE(window->Resizeable());
+  EXPECT_TRUE(window->ControlCount() == 0) << "a list window without its list yet";
+  EXPECT_EQ(window->mlngUserID, 7);
+  EXPECT_EQ(window->mstrUserName, "Ames, Ben");
+
+  (new OtherWindow)->Show();
+  EXPECT_NE(Windows::At(0), window.data());
+  // Another client is selected now: the open window is raised and keeps its client.
+  basMain::OpenfrmInvoices(9, "Cole, Cy");
+  EXPECT_EQ(basMain::FormLoadCount("frmInvoices"), 1);
+  EXPECT_EQ(Windows::At(0), window.data());
+  EXPECT_EQ(window->mlngUserID, 7);
+
+  // Closed through the Window menu's command, the next request opens a window for the client selected then.
+  EXPECT_TRUE(window->HandleMenuCommand("menuCloseWindow"));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(basMain::IsFormLoaded("frmInvoices"));
+  basMain::OpenfrmInvoices(9, "Cole, Cy");
+  ASSERT_NE(basMain::GetfrmInvoices(), nullptr);
+  EXPECT_EQ(basMain::GetfrmInvoices()->mlngUserID, 9);
+  EXPECT_EQ(basMain::GetfrmInvoices()->mstrUserName, "Cole, Cy");
+}
+
+TEST_F(InvoiceList, ARefreshReloadsOnlyAnOpenWindowAndLeavesItAsItWas) {
+  basMain::RefreshfrmInvoices();  // none open: nothing to reload, nothing opened
+  EXPECT_FALSE(basMain::IsFormLoaded("frmInvoices"));
+  EXPECT_EQ(basMain::GetfrmInvoices(), nullptr);
+
+  basMain::OpenfrmInvoices(7, "Ames, Ben");
+  frmInvoices* window = basMain::GetfrmInvoices();
+  ASSERT_NE(window, nullptr);
+  window->SetBounds(window->Left(), window->Top(), 640, 420);
+  basMain::RefreshfrmInvoices();
+  EXPECT_EQ(basMain::FormLoadCount("frmInvoices"), 1);
+  EXPECT_EQ(window->Title(), "Invoices");
+  EXPECT_EQ(window->Width(), 640);
+  EXPECT_EQ(window->ControlCount(), 0);
+}
