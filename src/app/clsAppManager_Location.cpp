@@ -104,6 +104,15 @@ bool clsAppManager::DatabaseLocate_DefaultPath(std::optional<FolderItem>& file) 
                                         QStringLiteral("The preferred database location could not be established."));
       return false;
     }
+    if (file->Exists() && file->Directory()) {
+      // Nothing can be opened or created there; the user must move it away.
+      MessageStrings::MessageBoxLinesAL(
+          OpenFailedText(),
+          QStringLiteral("A folder named \"%1\" stands where the database file should be: %2. Please move or rename "
+                         "that folder, then start Alimora again.")
+              .arg(kDatabaseName, file->NativePath()));
+      return false;
+    }
     if (file->Exists()) return true;
 
     // Where older versions kept the database: beside the program, then in

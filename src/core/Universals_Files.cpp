@@ -43,7 +43,9 @@ std::optional<RuntimeException> StoreBinary(const std::optional<FolderItem>& fil
 
     QSaveFile stream(file->NativePath());
     if (!stream.open(QIODevice::WriteOnly)) return NewError(qint64(stream.error()), QStringLiteral("Invalid File"));
-    if (stream.write(data) != data.size()) {
+    // The write may only fill Qt's buffer: its failure to reach the disk shows
+    // at the flush, and the commit would not notice it.
+    if (stream.write(data) != data.size() || !stream.flush()) {
       const RuntimeException failure = NewError(qint64(stream.error()), stream.errorString());
       stream.cancelWriting();
       return failure;

@@ -3,14 +3,28 @@
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
+#include <QTemporaryFile>
 #include <cerrno>
 #include <filesystem>
 #include <system_error>
+
+#include <fcntl.h>
+#include <unistd.h>
 
 namespace {
 
 std::filesystem::path FsPath(const QString& path) {
   return std::filesystem::path(QFile::encodeName(path).toStdString());
+}
+
+// Has the system write the file's data to the disk.
+std::error_code SyncToDisk(const QString& path) {
+  const int descriptor = ::open(QFile::encodeName(path).constData(), O_RDONLY | O_CLOEXEC);
+  if (descriptor < 0) return std::error_code(errno, std::generic_category());
+  const int synced = ::fsync(descriptor);
+  const int syncError = errno;
+  ::close(descriptor);
+  return synced == 0 ? std::error_code() : std::error_code(syncError, std::generic_category());
 }
 
 }  // namespace
@@ -82,8 +96,32 @@ bool FolderItem::Delete() {
 }
 
 bool FolderItem::CopyFileTo(const FolderItem& target) {
+  mLastErrorCode = 0;
+  if (target.Exists()) {
+    mLastErrorCode = EEXIST;
+    return false;
+  }
+  const std::optional<FolderItem> folder = target.Parent();
+  if (!folder || !folder->Directory()) {
+    mLastErrorCode = ENOENT;
+    return false;
+  }
+  // The copy is written under a temporary name beside the target and takes
+  // the target's name only once it is complete and on disk: a copy cut short
+  // (a full disk, a source that vanishes, a crash) leaves no partial target
+  // behind, only a temporary file that is removed on failure.
+  QTemporaryFile part(folder->mPath + QStringLiteral("/.") + target.Name() + QStringLiteral(".XXXXXX"));
+  if (!part.open()) {
+    mLastErrorCode = EACCES;
+    return false;
+  }
+  const QString partPath = part.fileName();  // asked while open: Qt may create the file unnamed
+  part.close();
   std::error_code error;
-  std::filesystem::copy_file(FsPath(mPath), FsPath(target.mPath), std::filesystem::copy_options::none, error);
+  std::filesystem::copy_file(FsPath(mPath), FsPath(partPath), std::filesystem::copy_options::overwrite_existing, error);
+  if (!error) error = SyncToDisk(partPath);
+  if (!error && target.Exists()) error = std::make_error_code(std::errc::file_exists);
+  if (!error) std::filesystem::rename(FsPath(partPath), FsPath(target.mPath), error);
   mLastErrorCode = error.value();
   return !error;
 }

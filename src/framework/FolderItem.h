@@ -31,7 +31,8 @@ public:
   bool SetCreationDate(const NullableDate& moment);
 
   bool Delete();
-  // Copies this file to the target, which must not exist yet.
+  // Copies this file to the target, which must not exist yet. The target
+  // appears only once the copy is complete: a failed copy leaves none.
   bool CopyFileTo(const FolderItem& target);
   // Gives the item a new name in the same folder.
   bool Rename(const QString& newName);

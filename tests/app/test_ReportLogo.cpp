@@ -5,6 +5,7 @@
 #include "reports/GraphicsExt.h"
 #include "reports/ReportLogoTypes.h"
 #include "reports/gui/frmReportLogo.h"
+#include "support/FileSizeLimit.h"
 #include "support/QtPrinters.h"
 #include "support/RecordingShell.h"
 #include "support/ScriptedPrompter.h"
@@ -205,6 +206,31 @@ TEST_F(ReportLogoTest, FileThatIsNoPictureIsRefusedAndTheOldLogoStays) {
   QTest::mouseClick(window->cnSelectFile, Qt::LeftButton);
   QTest::mouseClick(window->cnCancel, Qt::LeftButton);
   EXPECT_EQ(ReadAll(DataLogo()), QByteArray("old logo bytes"));
+}
+
+TEST_F(ReportLogoTest, ASaveThatFailsKeepsTheCurrentLogo) {
+  WriteText(DataLogo(), "old logo bytes");
+  ASSERT_TRUE(RedPicture(800, 800).save(Source("big.png"), "PNG"));
+  auto* window = new frmReportLogo;
+  window->Show();
+  window->SetLogoFile(Source("big.png"));
+  {
+    FileSizeLimit fullDisk(256);  // below even the picture's headers
+    EXPECT_FALSE(window->SaveLogoFile());
+  }
+  EXPECT_EQ(P().mMessages, QStringList{"The selected file could not be copied due to an error."});
+  EXPECT_EQ(ReadAll(DataLogo()), QByteArray("old logo bytes"));
+  EXPECT_EQ(QDir(mRoot.filePath("Alimora Pro")).entryList(QDir::Files | QDir::Hidden), QStringList{"logo"})
+      << "no partial file is left";
+
+  // With room on the disk the same save replaces it.
+  P().mMessages.clear();
+  EXPECT_TRUE(window->SaveLogoFile());
+  EXPECT_EQ(P().mMessages, QStringList{"Logo saved!"});
+  QImage stored;
+  EXPECT_TRUE(stored.load(DataLogo(), "JPEG"));
+  EXPECT_EQ(stored.size(), QSize(600, 600));
+  window->Close();
 }
 
 TEST_F(ReportLogoTest, LogoPlacesAndTheImportChecks) {

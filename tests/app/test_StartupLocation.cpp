@@ -3,9 +3,11 @@
 #include "app/QuitRequest.h"
 #include "app/basMain.h"
 #include "app/clsRegistry.h"
+#include "support/FileSizeLimit.h"
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <deque>
 
 namespace {
@@ -166,10 +168,63 @@ TEST_F(StartupTest, CreatingADatabaseWhereAFolderStandsEndsTheProgram) {
                                        "supposed to go."));
 }
 
-TEST_F(StartupTest, AFolderAtTheDefaultPlaceEndsTheStartWithoutAMessage) {
+TEST_F(StartupTest, ACopyOfTheTemplateCutShortLeavesNoDatabaseAndTheNextStartMakesAGoodOne) {
+  ASSERT_GT(QFileInfo(mBuildLibrary + "/AL.rsd").size(), 256 * 1024);
+  {
+    FileSizeLimit fullDisk(256 * 1024);
+    EXPECT_THROW(Start(), QuitRequest);
+  }
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  const QString created =
+      "A new database could not be created due to an error. Please contact technical support. This application will "
+      "now quit. Error: ";
+  EXPECT_TRUE(Prompter().mMessages[0].startsWith(created)) << Prompter().mMessages[0].toStdString();
+  EXPECT_GT(Prompter().mMessages[0].mid(created.size()).toInt(), 0) << "the system's error number";
+  EXPECT_FALSE(QFile::exists(DataPath()));
+  EXPECT_EQ(QDir(RootPath("data")).entryList(QDir::Files | QDir::Hidden), QStringList()) << "no partial copy is left";
+
+  Prompter().mMessages.clear();
+  ASSERT_TRUE(Start());
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join(u'|').toStdString();
+  EXPECT_TRUE(mManager->IsNewDatabase);
+  EXPECT_EQ(InDatabase("pragma integrity_check"), QVariant("ok"));
+  EXPECT_EQ(InDatabase("select Value from DataInfo where Name = 'DatabaseRegion'"), QVariant("us"));
+}
+
+TEST_F(StartupTest, AMoveOfAnOldDatabaseCutShortKeepsTheOldFileAndIsDoneAtTheNextStart) {
+  const QString besideProgram = RootPath("program/AL.rsd");
+  CopyTemplate(besideProgram, "insert into User (UserID, FirstName) values (1, 'Beside')");
+  {
+    FileSizeLimit fullDisk(256 * 1024);
+    EXPECT_FALSE(Start());
+  }
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  const QStringList lines = Prompter().mMessages[0].split("\r\n");
+  EXPECT_EQ(lines.value(0),
+            "Your database could not be copied to the correct location for this version of Alimora due to the "
+            "following error.");
+  EXPECT_GT(lines.value(1).toInt(), 0) << "the system's error number";
+  EXPECT_FALSE(QFile::exists(DataPath()));
+  EXPECT_EQ(QDir(RootPath("data")).entryList(QDir::Files | QDir::Hidden), QStringList());
+  EXPECT_TRUE(QFile::exists(besideProgram)) << "the old file keeps its name";
+
+  Prompter().mMessages.clear();
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(InDatabase("select FirstName from User"), QVariant("Beside"));
+  EXPECT_TRUE(QFile::exists(RootPath("program/AL Old.rsd")));
+}
+
+TEST_F(StartupTest, AFolderAtTheDefaultPlaceEndsTheStartAndSaysWhere) {
   QDir().mkpath(DataPath());
   EXPECT_FALSE(Start());
-  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  const QStringList lines = Prompter().mMessages[0].split("\r\n");
+  ASSERT_GE(lines.size(), 2);
+  EXPECT_EQ(lines[0], clsAppManager::OpenFailedText());
+  EXPECT_EQ(lines[1], "A folder named \"AL.rsd\" stands where the database file should be: " +
+                          QDir::toNativeSeparators(DataPath()) +
+                          ". Please move or rename that folder, then start Alimora again.");
+  EXPECT_TRUE(QFileInfo(DataPath()).isDir()) << "the folder is left as it was";
 }
 
 TEST_F(StartupTest, AFileThatIsNoDatabaseFailsAtTheConnection) {

@@ -1,5 +1,6 @@
 #include "core/TextTypes.h"
 #include "core/Universals.h"
+#include "support/FileSizeLimit.h"
 
 #include <gtest/gtest.h>
 #include <QDir>
@@ -90,6 +91,14 @@ TEST_F(FilesTest, StoreFailuresLoseNothing) {
     EXPECT_EQ(Read("report.txt"), QByteArray("replaced"));
   }
   QFile::setPermissions(mFolder.path(), QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ExeOwner);
+  // A disk that fills while the new content is written: the old file stands
+  // and no partial file is left.
+  {
+    FileSizeLimit fullDisk(64);
+    error = Universals::StoreBinary(Item("report.txt"), QByteArray(1000, 'n'), QString(), false);
+  }
+  EXPECT_TRUE(error.has_value());
+  EXPECT_EQ(Read("report.txt"), QByteArray("replaced"));
   EXPECT_EQ(Entries(), QStringList({"report.txt", "report.txt.bak"}));
 }
 

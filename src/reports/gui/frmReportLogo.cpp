@@ -3,14 +3,15 @@
 #include "app/basMain.h"
 #include "app/basMain_Documents.h"
 #include "core/MessageStrings.h"
+#include "core/Universals_Files.h"
 #include "core/UserPrompt.h"
-#include "core/VarTypes.h"
 #include "framework/FileDialogs.h"
 #include "framework/gui/Label.h"
 #include "reports/GraphicsExt.h"
 #include "reports/ReportLogoTypes.h"
 #include "ui/xPushButton.h"
 
+#include <QBuffer>
 #include <QDragEnterEvent>
 #include <QDropEvent>
 #include <QImageReader>
@@ -163,16 +164,13 @@ bool frmReportLogo::SaveLogoFile() {
     MessageStrings::MessageBoxAL(QStringLiteral("There is a folder at the logo file location."));
     return false;
   }
-  if (file->Exists()) {
-    file->Delete();
-    if (file->Exists()) {
-      MessageStrings::MessageBoxAL(QStringLiteral("The current logo file could not be deleted due to an error: ") +
-                                   VarTypes::ToStringLocale(file->LastErrorCode()));
-      return false;
-    }
-  }
+  // The new logo replaces the current one only once it is completely written:
+  // a save that fails keeps the current logo.
   const QImage prepared = PrepareReportImage(LogoImage);
-  if (prepared.isNull() || !prepared.save(file->NativePath(), "JPEG", 100)) {
+  QByteArray jpeg;
+  QBuffer encoded(&jpeg);
+  if (prepared.isNull() || !encoded.open(QIODevice::WriteOnly) || !prepared.save(&encoded, "JPEG", 100) ||
+      Universals::StoreBinary(file, jpeg, QStringLiteral("image/jpeg"), false)) {
     MessageStrings::MessageBoxAL(QStringLiteral("The selected file could not be copied due to an error."));
     return false;
   }

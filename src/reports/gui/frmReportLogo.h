@@ -25,7 +25,8 @@ public:
   // Takes a chosen picture file; an unreadable one is refused with a message
   // and the earlier choice stays.
   void SetLogoFile(const QString& path);
-  // Stores the chosen picture as the report logo file; true when stored.
+  // Stores the chosen picture as the report logo file; true when stored. A
+  // failed store leaves the earlier logo file as it was.
   bool SaveLogoFile();
   // The square picture that is stored: the picture reduced to fit 600 x 600,
   // centred on white. A null picture gives a null picture.
