@@ -129,7 +129,9 @@ public:
   void Load();
   // Writes the record to its row; a new record gets its row and its first
   // weight-only body-composition entry, all in one transaction, and takes
-  // the identifier the insert gave. Nothing happens without a database.
+  // the identifier the insert gave. Inside a transaction of the caller that
+  // identifier holds only if that transaction commits: when it rolls back,
+  // the record is new again. Nothing happens without a database.
   void Store();
   bool CheckDuplicate(const QString& lastName, const QString& firstName, const NullableDate& birthDate) const;
   qint64 CountUsers() const;
@@ -138,8 +140,6 @@ public:
   RecordSetRef GetLatestBodyProfile(qint32 userID) const;
   RecordSetRef GetTemplateList() const;
   qint32 GetTemplateMatch(qint32 bmr, basMain::GoalsEnum goal) const;
-  QString GetUniqueUserID(qint32 userID) const;
-  void UpdateUniqueUserID(const QString& value, qint32 userID) const;
   // Writes the goal of that client, then keeps this record in step.
   void UserGoalUpdate(qint32 userID, const NullableDate& goalStartDate, double goalWeight,
                       const NullableDate& goalDate);
@@ -193,5 +193,15 @@ public:
   static void NameFromId(qint64 userID, QString& firstName, QString& lastName);
 
 private:
+  // Lets an action that runs later tell whether this very record still
+  // exists; a copy of the record has a presence of its own.
+  struct Presence {
+    std::shared_ptr<char> mToken = std::make_shared<char>();
+    Presence() = default;
+    Presence(const Presence&) : Presence() {}
+    Presence& operator=(const Presence&) { return *this; }
+  };
+
   double mWeight = 175.0;
+  Presence mPresence;
 };

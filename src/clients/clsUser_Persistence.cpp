@@ -52,6 +52,7 @@ void clsUser::Store() {
   if (sqlite == nullptr) Universals::ThrowError(-1, QStringLiteral("Invalid database type on Store"));
 
   const bool isNew = UserID == -1 || UserID == 0;
+  const qint32 before = UserID;
   qint32 id = UserID;
   // A new client's row, its values and its first weight entry commit
   // together, so a failure leaves no half-made client behind.
@@ -83,6 +84,14 @@ void clsUser::Store() {
     }
   });
   UserID = id;
+  // Still inside a transaction of the caller, the new row is not kept yet.
+  // Should that transaction roll back, the record is new again, so that the
+  // next Store makes a row instead of looking for the one that is gone.
+  if (isNew && sqlite->InTransaction()) {
+    sqlite->AtRollback([this, present = std::weak_ptr<char>(mPresence.mToken), id, before] {
+      if (!present.expired() && UserID == id) UserID = before;
+    });
+  }
 }
 
 bool clsUser::CheckDuplicate(const QString& lastName, const QString& firstName, const NullableDate& birthDate) const {
@@ -107,12 +116,6 @@ RecordSetRef clsUser::GetTemplateList() const { return basMain::ALDB()->Template
 
 qint32 clsUser::GetTemplateMatch(qint32 bmr, basMain::GoalsEnum goal) const {
   return basMain::ALDB()->UserGetTemplateMatch(bmr, goal);
-}
-
-QString clsUser::GetUniqueUserID(qint32 userID) const { return basMain::ALDB()->UserGetUniqueUserID(userID); }
-
-void clsUser::UpdateUniqueUserID(const QString& value, qint32 userID) const {
-  basMain::ALDB()->UserUpdateUniqueUserID(value, userID);
 }
 
 void clsUser::UserGoalUpdate(qint32 userID, const NullableDate& goalStartDate, double goalWeight,

@@ -14,13 +14,13 @@ using clsUser_Columns::ColumnKind;
 
 namespace {
 
-// The value of a column as the importer's SQL writes it: flags as the texts
-// 'true' and 'false', reals with at least one decimal, dates as quoted SQL
-// date-time text, no date as NULL.
+// The value of a column as the importer's SQL writes it: flags as 1 and 0,
+// the form every query of the clients compares with, reals with at least one
+// decimal, dates as quoted SQL date-time text, no date as NULL.
 QString Literal(const Column& column, const clsUser& user) {
   const QVariant value = column.mGet(user);
   switch (column.mKind) {
-    case ColumnKind::Flag: return Globals::SqlLiteral(value.toBool());
+    case ColumnKind::Flag: return Globals::SqlLiteral(qint64(value.toBool() ? 1 : 0));
     case ColumnKind::Integer:
     case ColumnKind::Key: return Globals::SqlLiteral(value.toLongLong());
     case ColumnKind::Real: return Globals::SqlLiteral(value.toDouble());

@@ -1018,6 +1018,28 @@ const QString& ColumnText() {
   return text;
 }
 
+const std::vector<std::pair<QString, QStringList>>& FlagColumns() {
+  static const std::vector<std::pair<QString, QStringList>> columns = [] {
+    std::vector<std::pair<QString, QStringList>> tables;
+    for (const QString& block : ColumnText().split(QStringLiteral("\n***\n"))) {
+      const QStringList lines = block.split(u'\n');
+      QStringList flags;
+      for (qsizetype i = 1; i < lines.size(); ++i) {
+        // "Name" Type ...
+        const QStringList parts = lines[i].trimmed().split(u' ', Qt::SkipEmptyParts);
+        if (parts.size() < 2) continue;
+        const QString& type = parts[1];
+        if (type.compare(u"Integer", Qt::CaseInsensitive) == 0 || type.compare(u"Boolean", Qt::CaseInsensitive) == 0) {
+          flags << QString(parts[0]).remove(u'"');
+        }
+      }
+      if (!flags.isEmpty()) tables.emplace_back(lines[0].trimmed(), flags);
+    }
+    return tables;
+  }();
+  return columns;
+}
+
 void CreateTables(Database& connection) {
   connection.SQLExecute(QStringLiteral("BEGIN TRANSACTION"));
   if (connection.Error()) Universals::ThrowError(&connection);

@@ -1,6 +1,9 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
+#include <utility>
+#include <vector>
 
 class Database;
 
@@ -17,6 +20,10 @@ namespace BuiltInSchema {
 
 const QString& TableText();
 const QString& ColumnText();
+
+// The columns that can hold a flag (declared Integer or Boolean), by table,
+// in the order of the column text.
+const std::vector<std::pair<QString, QStringList>>& FlagColumns();
 
 // Creates every table and index of the table text in the connection's
 // database, all in one transaction: on a failure nothing is created and the

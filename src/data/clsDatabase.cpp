@@ -70,7 +70,20 @@ void clsDatabase::VerifySqlExecute(bool commit, bool rollBack) {
   Universals::ThrowError(&db);
 }
 
+namespace {
+
+// A NUL character would end the statement text where the engine reads it, so
+// the statement run would not be the one written: such a value is refused.
+void RefuseNul(const QString& text) {
+  if (text.contains(QChar(0))) {
+    Universals::ThrowError(-1, QStringLiteral("A text holds a NUL character and cannot be written to the database."));
+  }
+}
+
+}  // namespace
+
 QString clsDatabase::FixQuote(const QString& text) const {
+  RefuseNul(text);
   QString fixed = text;
   return fixed.replace(u'\'', QStringLiteral("''"));
 }
@@ -78,6 +91,7 @@ QString clsDatabase::FixQuote(const QString& text) const {
 QString clsDatabase::EscString(const QString& text) const { return EscStringParam(text); }
 
 QString clsDatabase::EscStringParam(const QString& text) {
+  RefuseNul(text);
   QString quoted = text;
   quoted.replace(u'\'', QStringLiteral("''"));
   return u'\'' + quoted + u'\'';

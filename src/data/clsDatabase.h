@@ -66,6 +66,8 @@ public:
   // Check after a statement, committing on request whatever the depth.
   virtual void VerifySqlExecute(bool commit, bool rollBack);
 
+  // Apostrophes doubled (EscString and EscStringParam also enclose the text in
+  // apostrophes). A text holding a NUL character raises -1 and gives nothing.
   virtual QString FixQuote(const QString& text) const;
   virtual QString EscString(const QString& text) const;
   static QString EscStringParam(const QString& text);
@@ -147,7 +149,8 @@ public:
   virtual double BodyFatFemale3Site(qint32 skinfoldSum, qint32 age);
   virtual double BodyFatMale3Site(qint32 skinfoldSum, qint32 age);
   // The client's entries of the earliest day; all entries newest day first;
-  // the weight of the latest day (0 without entries).
+  // the weight of the latest day, of its last entry when it has several (0
+  // without entries).
   virtual RecordSetRef BodyProfileGetEarliest(qint32 userID);
   virtual RecordSetRef BodyProfileGetLatest(qint32 userID);
   virtual double BodyProfileGetCurrentWeight(qint32 userID);
@@ -325,10 +328,6 @@ public:
                               const NullableDate& goalDate);
   virtual void UserOverrideUpdate(qint32 userId, bool override, double calories, qint32 protein, qint32 fat,
                                   qint32 carbohydrate);
-  // The UniqueUserID column, which the built-in schema does not have: both
-  // raise the database's error until a schema adds it.
-  virtual QString UserGetUniqueUserID(qint32 userId);
-  virtual void UserUpdateUniqueUserID(const QString& value, qint32 userId);
   // The client export list of the top edition: none.
   virtual RecordSetRef UserExportList();
   virtual void UserEditEmail(const QString& email, qint64 userId);
@@ -799,6 +798,11 @@ public:
   // row of each pair, in one transaction; a failure rolls it all back and is
   // raised, and no marker is stored.
   virtual void Patch_Duplicate_FoodMeasures();
+  // Every start: the texts 'true' and 'false' (any letter case) in a flag
+  // column of the built-in schema become 1 and 0, the form the queries
+  // compare with; other values stay. One transaction; a failure rolls it
+  // back and is raised. Writes nothing when no such text is found.
+  virtual void RepairFlagTexts();
 
   // ---- recipes (clsDatabase_Recipes.cpp) ----
   // A user recipe is a RecipeFoods row, a RecipeItem row per ingredient and

@@ -142,7 +142,9 @@ double clsDatabase::BodyProfileGetCurrentWeight(qint32 userID) {
   const RecordSetRef records =
       SelectVerified(QStringLiteral("SELECT Weight FROM BodyComposition WHERE UserID = ") + id +
                      QStringLiteral(" AND CompositionDate IN") +
-                     QStringLiteral("(SELECT MAX(CompositionDate) FROM BodyComposition WHERE UserID = ") + id + u')');
+                     QStringLiteral("(SELECT MAX(CompositionDate) FROM BodyComposition WHERE UserID = ") + id +
+                     // Of several entries of that day, the one entered last.
+                     QStringLiteral(") ORDER BY BodyCompositionID DESC LIMIT 1"));
   if (!records || records->Eof()) return 0;
   return records->Field(QStringLiteral("Weight")).DoubleValue();
 }

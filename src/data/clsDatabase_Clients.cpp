@@ -114,18 +114,6 @@ void clsDatabase::UserOverrideUpdate(qint32 userId, bool override, double calori
       " WHERE UserID=", VarTypes::ToStringCode(userId), ";"));
 }
 
-QString clsDatabase::UserGetUniqueUserID(qint32 userId) {
-  const RecordSetRef rows = SelectVerified(QStringLiteral("SELECT UniqueUserID FROM [User] WHERE UserID = ") +
-                                           VarTypes::ToStringCode(userId) + u';');
-  if (!rows || rows->Eof()) return QString();
-  return rows->IdxField(1).StringValue();
-}
-
-void clsDatabase::UserUpdateUniqueUserID(const QString& value, qint32 userId) {
-  ExecuteCommitted(QStringLiteral("UPDATE [User] SET UniqueUserID = ") + EscString(value) +
-                   QStringLiteral(" WHERE UserID = ") + VarTypes::ToStringCode(userId) + u';');
-}
-
 RecordSetRef clsDatabase::UserExportList() {
   // The export list of the top edition has no query of its own.
   return nullptr;

@@ -1,9 +1,13 @@
 #include "data/clsDatabase.h"
 
+#include "data/BuiltInSchema.h"
 #include "data/clsDataInfo.h"
 
-// One-time repairs of the database's structure, each recorded in DataInfo
-// under its own name so it runs once per database.
+#include <QStringList>
+
+// Repairs of the database: one-time repairs of its structure, each recorded
+// in DataInfo under its own name so it runs once per database, and the flag
+// texts, looked for at every start.
 
 namespace {
 
@@ -35,4 +39,29 @@ void clsDatabase::Patch_Duplicate_FoodMeasures() {
   db.SQLExecute(QStringLiteral("DROP TABLE tFoodMeasure; "));
   VerifySqlExecute(true, true);
   clsDataInfo::StoreValue(*this, kDuplicateFoodMeasures, NullableDate::Now());
+}
+
+void clsDatabase::RepairFlagTexts() {
+  // Older imports wrote flags as texts, which "Master = 0" and the like never
+  // match. Reading first keeps a database that needs nothing free of writes.
+  QStringList repairs;
+  for (const auto& [table, columns] : BuiltInSchema::FlagColumns()) {
+    QStringList found, fixes;
+    for (const QString& column : columns) {
+      const QString quoted = u'"' + column + u'"';
+      const QString text = QStringLiteral("lower(trim(%1))").arg(quoted);
+      found << text + QStringLiteral(" IN ('true', 'false')");
+      fixes << QStringLiteral("%1 = CASE %2 WHEN 'true' THEN 1 WHEN 'false' THEN 0 ELSE %1 END").arg(quoted, text);
+    }
+    const QString where = QStringLiteral(" WHERE ") + found.join(QStringLiteral(" OR "));
+    const QString name = u'"' + table + u'"';
+    const RecordSetRef rows = SelectVerified(QStringLiteral("SELECT 1 FROM ") + name + where + " LIMIT 1", false);
+    if (rows && !rows->Eof()) {
+      repairs << QStringLiteral("UPDATE ") + name + QStringLiteral(" SET ") + fixes.join(QStringLiteral(", ")) + where;
+    }
+  }
+  if (repairs.isEmpty()) return;
+  InTransaction([&] {
+    for (const QString& repair : repairs) ExecuteCommitted(repair);
+  });
 }

@@ -16,6 +16,7 @@ namespace {
 
 constexpr int kNotConnected = SQLITE_MISUSE;
 const char* const kNotConnectedMessage = "Database not connected";
+const char* const kNulInStatementMessage = "The SQL text holds a NUL character.";
 
 QString EngineMessage(sqlite3* db, int code) {
   return QString::fromUtf8(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
@@ -158,8 +159,44 @@ bool SQLiteDatabase::Open(int flags) {
     return false;
   }
   sqlite3_busy_timeout(mDb, 5000);
+  sqlite3_commit_hook(mDb, &SQLiteDatabase::CommitHook, this);
+  sqlite3_rollback_hook(mDb, &SQLiteDatabase::RollbackHook, this);
   ClearError();
   return true;
+}
+
+int SQLiteDatabase::CommitHook(void* self) {
+  auto* database = static_cast<SQLiteDatabase*>(self);
+  // The commit can still fail and leave the transaction open (a busy
+  // database): the actions wait until its outcome is known.
+  for (auto& action : database->mRollbackActions) database->mCommittingActions.push_back(std::move(action));
+  database->mRollbackActions.clear();
+  return 0;
+}
+
+void SQLiteDatabase::RollbackHook(void* self) { static_cast<SQLiteDatabase*>(self)->RunRollbackActions(); }
+
+void SQLiteDatabase::RunRollbackActions() {
+  std::vector<std::function<void()>> actions = std::move(mCommittingActions);
+  for (auto& action : mRollbackActions) actions.push_back(std::move(action));
+  mCommittingActions.clear();
+  mRollbackActions.clear();
+  for (const auto& action : actions) action();
+}
+
+void SQLiteDatabase::SettleRollbackActions() {
+  if (mCommittingActions.empty()) return;
+  if (mDb == nullptr || sqlite3_get_autocommit(mDb) != 0) {
+    mCommittingActions.clear();
+    return;
+  }
+  for (auto& action : mCommittingActions) mRollbackActions.push_back(std::move(action));
+  mCommittingActions.clear();
+}
+
+void SQLiteDatabase::AtRollback(std::function<void()> action) {
+  if (mDb == nullptr || sqlite3_get_autocommit(mDb) != 0 || !action) return;
+  mRollbackActions.push_back(std::move(action));
 }
 
 void SQLiteDatabase::SetEngineError(int code) { SetError(code & 0xff, EngineMessage(mDb, code)); }
@@ -167,6 +204,14 @@ void SQLiteDatabase::SetEngineError(int code) { SetError(code & 0xff, EngineMess
 bool SQLiteDatabase::CheckConnected() {
   if (mDb != nullptr) return true;
   SetError(kNotConnected, QString::fromLatin1(kNotConnectedMessage));
+  return false;
+}
+
+bool SQLiteDatabase::CheckStatementText(const QString& sql) {
+  // The engine would read the text only up to the NUL and run what stands
+  // before it, a statement other than the one given.
+  if (!sql.contains(QChar(0))) return true;
+  SetError(SQLITE_MISUSE, QString::fromLatin1(kNulInStatementMessage));
   return false;
 }
 
@@ -187,6 +232,7 @@ bool SQLiteDatabase::Run(sqlite3_stmt* statement, RecordSetRef* rows) {
     if (rows == nullptr) continue;
     for (int column = 0; column < columns; ++column) cells.push_back(ColumnValue(statement, column));
   }
+  SettleRollbackActions();
   if (code != SQLITE_DONE) {
     SetEngineError(code);
     sqlite3_reset(statement);
@@ -210,7 +256,7 @@ void SQLiteDatabase::ReadOpenRecordSets() const {
 }
 
 RecordSetRef SQLiteDatabase::SQLSelect(const QString& sql) {
-  if (!CheckConnected()) return nullptr;
+  if (!CheckConnected() || !CheckStatementText(sql)) return nullptr;
   const QByteArray text = sql.toUtf8();
   sqlite3_stmt* statement = nullptr;
   int code = sqlite3_prepare_v2(mDb, text.constData(), int(text.size()), &statement, nullptr);
@@ -225,6 +271,7 @@ RecordSetRef SQLiteDatabase::SQLSelect(const QString& sql) {
   RecordSetRef rows;
   if (sqlite3_stmt_readonly(statement) != 0) {
     code = sqlite3_step(statement);
+    SettleRollbackActions();  // a transaction statement counts as reading only
     if (code != SQLITE_ROW && code != SQLITE_DONE) {
       SetEngineError(code);
       sqlite3_finalize(statement);
@@ -257,7 +304,7 @@ RecordSetRef SQLiteDatabase::SQLSelect(const QString& sql) {
 }
 
 void SQLiteDatabase::SQLExecute(const QString& sql) {
-  if (!CheckConnected()) return;
+  if (!CheckConnected() || !CheckStatementText(sql)) return;
   ReadOpenRecordSets();
   const QByteArray text = sql.toUtf8();
   const char* next = text.constData();
@@ -270,6 +317,9 @@ void SQLiteDatabase::SQLExecute(const QString& sql) {
       SetEngineError(code);
       return;
     }
+    // The engine stops reading at a NUL character; the text was checked for
+    // one, and a step that reads nothing must not be taken again.
+    if (tail == nullptr || tail <= next) break;
     next = tail;
     if (statement == nullptr) continue;  // white space or a comment
     const bool ok = BeginImplicitTransaction(statement) && Run(statement, nullptr);
@@ -288,6 +338,7 @@ void SQLiteDatabase::EndTransaction(const char* statement) {
   ReadOpenRecordSets();
   if (sqlite3_get_autocommit(mDb) == 0) {
     const int code = sqlite3_exec(mDb, statement, nullptr, nullptr, nullptr);
+    SettleRollbackActions();
     if (code != SQLITE_OK) {
       SetEngineError(code);
       return;
@@ -328,6 +379,10 @@ void SQLiteDatabase::InsertRecord(const QString& table, const DatabaseRecord& re
 void SQLiteDatabase::Close() {
   if (mDb == nullptr) return;
   ReadOpenRecordSets();
+  // Closing with a transaction open undoes it, without the engine's notice.
+  if (sqlite3_get_autocommit(mDb) == 0) RunRollbackActions();
+  mRollbackActions.clear();
+  mCommittingActions.clear();
   for (SQLitePreparedStatement* statement : mStatements) {
     sqlite3_finalize(statement->mStatement);
     statement->mStatement = nullptr;
@@ -345,7 +400,10 @@ std::shared_ptr<SQLitePreparedStatement> SQLiteDatabase::Prepare(const QString& 
   sqlite3_stmt* statement = nullptr;
   int code = kNotConnected;
   QString message = QString::fromLatin1(kNotConnectedMessage);
-  if (mDb != nullptr) {
+  if (mDb != nullptr && sql.contains(QChar(0))) {
+    code = SQLITE_MISUSE;
+    message = QString::fromLatin1(kNulInStatementMessage);
+  } else if (mDb != nullptr) {
     const QByteArray text = sql.toUtf8();
     code = sqlite3_prepare_v2(mDb, text.constData(), int(text.size()), &statement, nullptr);
     message = code == SQLITE_OK ? QString() : EngineMessage(mDb, code);

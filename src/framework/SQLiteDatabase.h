@@ -5,6 +5,7 @@
 #include "framework/FolderItem.h"
 
 #include <QVariantList>
+#include <functional>
 #include <optional>
 #include <set>
 
@@ -57,6 +58,12 @@ public:
   // Whether the engine has a transaction open on this connection.
   bool InTransaction() const;
   std::shared_ptr<SQLitePreparedStatement> Prepare(const QString& sql);
+  // Runs the action when the transaction open now ends without committing:
+  // rolled back on request or by the engine after a failure, or left open
+  // when the connection closes. It is dropped when that transaction commits,
+  // and at once when no transaction is open. The action runs inside the
+  // engine's call and must not use this connection.
+  void AtRollback(std::function<void()> action);
 
   // A consistent copy of the committed database in the target file, made
   // with the engine's online backup; an open transaction is left alone and
@@ -79,6 +86,8 @@ private:
   bool Open(int flags);
   void SetEngineError(int code);
   bool CheckConnected();
+  // False, with the error set, for a text holding a NUL character.
+  bool CheckStatementText(const QString& sql);
   bool BeginImplicitTransaction(sqlite3_stmt* statement);
   // Commits or rolls back the open transaction; with none open, nothing.
   void EndTransaction(const char* statement);
@@ -89,7 +98,18 @@ private:
   // Has every record set still reading from this connection read all its rows.
   void ReadOpenRecordSets() const;
 
+  // The engine's notices of a commit about to be made and of a rollback.
+  static int CommitHook(void* self);
+  static void RollbackHook(void* self);
+  // Drops the actions of a commit that completed, or keeps them for the
+  // transaction when its commit failed and it is still open.
+  void SettleRollbackActions();
+  void RunRollbackActions();
+
   sqlite3* mDb = nullptr;
+  // The actions of the open transaction, and those of a commit in progress.
+  std::vector<std::function<void()>> mRollbackActions;
+  std::vector<std::function<void()>> mCommittingActions;
   QString mPath;
   std::set<SQLitePreparedStatement*> mStatements;
   mutable std::set<SQLiteRowSource*> mOpenRows;

@@ -116,6 +116,24 @@ TEST_F(HealthTest, AMissingOrWrongRegionEndsTheStartBeforeAnyBackup) {
   EXPECT_FALSE(QFile::exists(TodaysBackupPath()));
 }
 
+TEST_F(HealthTest, ADatabaseWithoutARegionTakesTheShippedOneAndStarts) {
+  PrepareDatabase("delete from DataInfo where Name = 'DatabaseRegion'");
+  ASSERT_TRUE(Start()) << Prompter().mMessages.join(u'|').toStdString();
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+  EXPECT_EQ(InDatabase("select Value from DataInfo where Name = 'DatabaseRegion'"), QVariant("us"));
+  EXPECT_EQ(mManager->ALDB->Region(), "us");
+  QString fileRegion, databaseRegion;
+  mManager->GetRegionInfo(fileRegion, databaseRegion);
+  EXPECT_EQ(fileRegion + u'/' + databaseRegion, "us/us") << "as the about window shows them";
+}
+
+TEST_F(HealthTest, FlagsAnOlderImportWroteAsTextsAreRepairedAtStart) {
+  PrepareDatabase("insert into User (UserID, FirstName, Master, Contest) values (70, 'Imported', 'false', 'true')");
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(InDatabase("select Master || Contest from User where UserID = 70"), QVariant("01"));
+  EXPECT_EQ(mManager->ALDB->UserCount(), InDatabase("select count(*) from User where Master = 0").toInt());
+}
+
 TEST_F(HealthTest, TheContentUpdateIsOfferedForANewerTemplateOfTheSameRegion) {
   PrepareDatabase("delete from DataInfo where Name = 'DatabaseVersion'");  // counts as 13
   UseTemplate("update DataInfo set Value = '14' where Name = 'DatabaseVersion'");

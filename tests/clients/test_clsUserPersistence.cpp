@@ -1,5 +1,7 @@
 #include <gtest/gtest.h>
 
+#include <functional>
+
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
 #include "clients/clsUser.h"
@@ -178,6 +180,72 @@ TEST_F(clsUserStore, AFailedNewClientLeavesNoRowAndStaysNew) {
   EXPECT_EQ(user.UserID, -1);
   EXPECT_EQ(Value("select count(*) from [User]").toInt(), 0);
   EXPECT_EQ(mDb.Db().SqlTransactionCount, 0);
+}
+
+TEST_F(clsUserStore, ANewClientWhoseTransactionRollsBackIsNewAgain) {
+  clsDatabase& db = mDb.Db();
+  const struct {
+    const char* how;
+    std::function<void()> rollBack;
+  } cases[] = {
+      {"the caller's rollback", [&] { db.SqlTransactionRollback(false); }},
+      {"a later write that fails",
+       [&] {
+         db.Connection()->SQLExecute("insert into NoSuchTable values (1)");
+         EXPECT_THROW(db.CommitSqlExecute(), RuntimeException);
+         db.SqlTransactionRollback(false);
+       }},
+      {"a rollback on the connection",
+       [&] {
+         db.Connection()->Rollback();
+         db.SqlTransactionRollback(false);
+       }},
+  };
+  for (const auto& c : cases) {
+    clsUser user;
+    user.FirstName = QStringLiteral("Ann");
+    db.SqlTransactionOpen();
+    user.Store();
+    EXPECT_GT(user.UserID, 0) << c.how;
+    c.rollBack();
+    EXPECT_EQ(user.UserID, -1) << c.how;
+    EXPECT_EQ(Value("select count(*) from [User]").toInt(), 0) << c.how;
+
+    // Saving again makes the row rather than failing on the one rolled back.
+    user.Store();
+    EXPECT_GT(user.UserID, 0) << c.how;
+    EXPECT_EQ(Value("select FirstName from [User] where UserID = " + QString::number(user.UserID)), QVariant("Ann"))
+        << c.how;
+    RunSql(mDb.Connection(), "delete from [User]; delete from BodyComposition;");
+  }
+}
+
+TEST_F(clsUserStore, ANewClientWhoseTransactionCommitsKeepsItsIdentifier) {
+  clsDatabase& db = mDb.Db();
+  clsUser user;
+  db.SqlTransactionOpen();
+  user.Store();
+  const qint32 id = user.UserID;
+  db.SqlTransactionClose();
+  // A later transaction that rolls back is not the one the row was made in.
+  db.SqlTransactionOpen();
+  db.Connection()->SQLExecute("insert into Measure (MeasureID, Description) values (99, 'x')");
+  db.CommitSqlExecute();
+  db.SqlTransactionRollback(false);
+  EXPECT_EQ(Value("select count(*) from Measure where MeasureID = 99").toInt(), 0);
+  EXPECT_EQ(user.UserID, id);
+  user.LastName = QStringLiteral("Lee");
+  user.Store();
+  EXPECT_EQ(Value("select LastName from [User] where UserID = " + QString::number(id)), QVariant("Lee"));
+
+  // A record gone before its transaction rolls back is left alone.
+  db.SqlTransactionOpen();
+  {
+    clsUser brief;
+    brief.Store();
+  }
+  db.SqlTransactionRollback(false);
+  EXPECT_EQ(Value("select count(*) from [User]").toInt(), 1);
 }
 
 TEST_F(clsUserStore, StoringAClientThatIsNotThereChangesNothing) {

@@ -37,12 +37,11 @@ TEST_F(ImportSql, InsertTextOfANewClient) {
                              R"("BodyFatPctGoal", "BodyType", "CPTCodes", "CarbohydrateRatio", )"))
       << sql.toStdString();
   EXPECT_TRUE(sql.contains(R"("Team", "TransferID", "UserOverride", "WebUpload", "Weight", "WeightGoals", "UserID") )"
-                           "VALUES ( 'false', 0.0, NULL, 0.0, 0, 0, '', 50, "))
+                           "VALUES ( 0, 0.0, NULL, 0.0, 0, 0, '', 50, "))
       << sql.toStdString();
   EXPECT_TRUE(sql.contains("'O''Neil'"));
-  EXPECT_TRUE(sql.contains("1.0, NULL, 0.0, '', 'false', 6.0, 'false'"));  // GoalRate .. Height, Hypertension
-  EXPECT_TRUE(sql.contains(", 0, NULL, 'false', 'false', 175.0, 0, 42); INSERT INTO BodyComposition"))
-      << sql.toStdString();
+  EXPECT_TRUE(sql.contains("1.0, NULL, 0.0, '', 0, 6.0, 0"));  // GoalRate .. Height, Hypertension
+  EXPECT_TRUE(sql.contains(", 0, NULL, 0, 0, 175.0, 0, 42); INSERT INTO BodyComposition")) << sql.toStdString();
   EXPECT_EQ(sql.count(QStringLiteral("; ")), 2);
   EXPECT_TRUE(sql.endsWith("); "));
 
@@ -54,7 +53,7 @@ TEST_F(ImportSql, InsertTextOfANewClient) {
   EXPECT_EQ(loaded.Weight(), 175);
   EXPECT_TRUE(loaded.BirthDate.IsNil());
   EXPECT_FALSE(loaded.Master || loaded.Contest || loaded.UserOverride);
-  EXPECT_EQ(mDb.CommittedValue("select Master from [User]").toString(), "false");  // the importer's form
+  EXPECT_EQ(mDb.CommittedValue("select Master from [User]"), QVariant(qlonglong(0)));
   EXPECT_EQ(mDb.CommittedValue("select UserID || ' ' || CompositionDate || ' ' || SiteMethod || ' ' || Weight "
                                "from BodyComposition")
                 .toString(),
@@ -76,10 +75,10 @@ TEST_F(ImportSql, UpdateTextKeepsTheTransferIdentifier) {
   client.WeightGoals = GoalsEnum::Gain;
   client.Contest = true;
   const QString sql = client.SqlSave(true);
-  EXPECT_TRUE(sql.startsWith(R"(UPDATE "User" SET "Anemia" = 'false', "BaseMetabolicRate" = 0.0, )"
+  EXPECT_TRUE(sql.startsWith(R"(UPDATE "User" SET "Anemia" = 0, "BaseMetabolicRate" = 0.0, )"
                              R"("BirthDate" = '1979-12-31 00:00:00', )"))
       << sql.toStdString();
-  EXPECT_TRUE(sql.endsWith(R"("UserOverride" = 'true', "WebUpload" = 'false', "Weight" = 168.25, )"
+  EXPECT_TRUE(sql.endsWith(R"("UserOverride" = 1, "WebUpload" = 0, "Weight" = 168.25, )"
                            R"("WeightGoals" = 2 WHERE "UserID" = 42; )"))
       << sql.toStdString();
   EXPECT_EQ(sql.count(" = "), 52);  // 51 data columns and the key
@@ -95,7 +94,65 @@ TEST_F(ImportSql, UpdateTextKeepsTheTransferIdentifier) {
   EXPECT_EQ(loaded.Weight(), 168.25);
   EXPECT_TRUE(loaded.UserOverride && loaded.Contest);
   EXPECT_EQ(loaded.WeightGoals, GoalsEnum::Gain);
-  EXPECT_EQ(mDb.CommittedValue("select count(*) from [User] where Contest = 'true'").toInt(), 1);
+  EXPECT_EQ(mDb.CommittedValue("select count(*) from [User] where Contest = 1").toInt(), 1);
+}
+
+// The names of a client list, in its order.
+QStringList Names(const RecordSetRef& rows) {
+  QStringList names;
+  for (; rows && !rows->Eof(); rows->MoveNext()) names << rows->Field("FirstName").StringValue();
+  return names;
+}
+
+TEST_F(ImportSql, ImportedClientsAndTemplatesAreListedWhereTheyBelong) {
+  RunBatch("INSERT INTO [User] (UserID, FirstName, LastName, Master, Contest) VALUES (1, 'Kept', 'A', 0, 1)");
+  clsUser client;
+  client.UserID = 2;
+  client.FirstName = QStringLiteral("Imported");
+  client.LastName = QStringLiteral("B");
+  client.Contest = true;
+  RunBatch(client.SqlSave(false));
+  clsUser plan;
+  plan.UserID = 3;
+  plan.FirstName = QStringLiteral("Plan");
+  plan.LastName = QStringLiteral("C");
+  plan.Master = true;
+  plan.BaseMetabolicRate = 1800;
+  RunBatch(plan.SqlSave(false));
+
+  clsDatabase& db = mDb.Db();
+  EXPECT_EQ(Names(db.UserList(false, false)), (QStringList{"Kept", "Imported"}));
+  EXPECT_EQ(Names(db.UserList(true, true)), (QStringList{"Kept", "Imported", "Plan"}));
+  EXPECT_EQ(db.UserCount(), 2);
+  EXPECT_EQ(Names(db.TemplatesGetList()), QStringList{"Plan"});
+  EXPECT_EQ(db.UserGetTemplateMatch(1800, GoalsEnum::Lose), 3);
+  EXPECT_EQ(Names(db.UserListContest()), (QStringList{"Kept", "Imported"}));
+  EXPECT_EQ(db.ContestGetUser(2)->Field("Contest").IntegerValue(), 1);
+}
+
+TEST_F(ImportSql, FlagsStoredAsTextsAreRepairedAndOtherValuesKept) {
+  RunBatch(R"sql(
+    INSERT INTO [User] (UserID, FirstName, LastName, Master, Contest, WebUpload, Notes)
+      VALUES (1, 'Old', 'Import', 'false', 'TRUE', ' true ', 'true'),
+             (2, 'Old', 'Plan', 'true', 'false', 'false', NULL),
+             (3, 'Plain', 'Client', 0, 1, NULL, 'false');
+    INSERT INTO Favorite (UserId, FoodID, Breakfast, Lunch) VALUES (1, 10, 'true', 'False');
+    INSERT INTO DataInfo (Name, Value) VALUES ('Qelvora_Database', 'true');
+  )sql");
+  clsDatabase& db = mDb.Db();
+  EXPECT_EQ(db.UserCount(), 1) << "the imported client is missing before the repair";
+
+  db.RepairFlagTexts();
+  EXPECT_EQ(mDb.CommittedValue("select group_concat(UserID || ':' || Master || Contest || ifnull(WebUpload, '-') "
+                               "|| ':' || ifnull(Notes, '-'), ' ') from (select * from [User] order by UserID)"),
+            QVariant("1:011:true 2:100:- 3:01-:false"));
+  EXPECT_EQ(mDb.CommittedValue("select typeof(Master) || typeof(Contest) from [User] where UserID = 1"),
+            QVariant("integerinteger"));
+  EXPECT_EQ(mDb.CommittedValue("select Breakfast || Lunch from Favorite"), QVariant("10"));
+  EXPECT_EQ(mDb.CommittedValue("select Value from DataInfo where Name = 'Qelvora_Database'"), QVariant("true"));
+  EXPECT_EQ(Names(db.UserList(false, false)), (QStringList{"Plain", "Old"}));
+  EXPECT_EQ(Names(db.TemplatesGetList()), QStringList{"Old"});
+  EXPECT_EQ(Names(db.UserListContest()).size(), 2);
 }
 
 TEST_F(ImportSql, NextAvailableIdAndCounts) {

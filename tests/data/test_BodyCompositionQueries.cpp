@@ -145,9 +145,9 @@ TEST_F(BodyCompositionQueries, LatestAndEarliestDays) {
   EXPECT_EQ(sorted({newest[0], newest[1]}), (std::vector<double>{177, 178}));
   EXPECT_EQ(newest[2], 181);
 
-  // The weight of the latest day, not of the last entry added.
-  const double current = db.Db().BodyProfileGetCurrentWeight(1);
-  EXPECT_TRUE(current == 177 || current == 178) << current;
+  // The weight of the latest day, not of the last entry added; of that
+  // day's two entries, the one entered last.
+  EXPECT_EQ(db.Db().BodyProfileGetCurrentWeight(1), 178);
   EXPECT_EQ(db.Db().BodyProfileGetCurrentWeight(2), 120);
   EXPECT_EQ(db.Db().BodyCompositionRecordCount(1), 6);
 

@@ -213,6 +213,15 @@ TEST_F(clsDatabaseTest, QuotingDoublesApostrophesOnly) {
     EXPECT_EQ(clsDatabase::EscStringParam(c.text), c.escaped);
     EXPECT_EQ(db.FixQuote(c.text), c.fixed);
   }
+  // A text holding a NUL character is refused: the statement would end there.
+  const QString nul = QStringLiteral("x") + QChar(0) + QStringLiteral("' or 1 = 1 --");
+  for (const auto& quote : std::initializer_list<std::function<QString()>>{
+           [&] { return db.EscString(nul); }, [&] { return clsDatabase::EscStringParam(nul); },
+           [&] { return db.FixQuote(nul); }}) {
+    const RuntimeException refused = Raised([&] { quote(); });
+    EXPECT_EQ(refused.ErrorNumber, -1);
+    EXPECT_EQ(refused.Message, "A text holds a NUL character and cannot be written to the database.");
+  }
   // A quoted text round-trips through a statement unchanged.
   mDb.Connection().SQLExecute("insert into T values (1, " + db.EscString("it's 'quoted'") + ")");
   db.CommitSqlExecute();

@@ -101,6 +101,61 @@ TEST_F(SQLiteDatabaseTest, ExecuteRunsEveryStatementAndStopsAtTheFirstFailure) {
   EXPECT_FALSE(mDb->Error()) << mDb->ErrorMessage().toStdString();
 }
 
+TEST_F(SQLiteDatabaseTest, ATextHoldingANulCharacterRunsNothingAndFails) {
+  const QString nul(QChar(0));
+  const QString texts[] = {
+      "insert into T (ID) values (1);" + nul,                            // after a complete statement
+      "insert into T (ID) values (1);" + nul + " delete from T;",        // more after it
+      "insert into T (ID, Name) values (1, 'a" + nul + "'); select 1;",  // inside a literal
+  };
+  for (const QString& text : texts) {
+    mDb->SQLExecute(text);  // returns: the NUL no longer holds the loop
+    EXPECT_TRUE(mDb->Error());
+    EXPECT_EQ(mDb->ErrorMessage(), "The SQL text holds a NUL character.");
+    EXPECT_EQ(Count(), 0);
+
+    EXPECT_EQ(mDb->SQLSelect(text), nullptr);
+    EXPECT_TRUE(mDb->Error());
+    mDb->Prepare(text)->SQLExecute();
+    EXPECT_TRUE(mDb->Error());
+    EXPECT_EQ(mDb->ErrorMessage(), "The SQL text holds a NUL character.");
+    EXPECT_EQ(Count(), 0);
+  }
+  // A bound value may hold one: it is data, not statement text.
+  mDb->Prepare("insert into T (ID, Name) values (1, ?)")->SQLExecuteWith(QString("a" + nul + "b"));
+  EXPECT_FALSE(mDb->Error()) << mDb->ErrorMessage().toStdString();
+  EXPECT_EQ(mDb->SQLSelect("select length(cast(Name as blob)) from T")->IdxField(1).IntegerValue(), 3);
+}
+
+TEST_F(SQLiteDatabaseTest, ActionsAtRollbackRunOnlyForTheTransactionThatRollsBack) {
+  QStringList ran;
+  mDb->AtRollback([&] { ran << "no transaction"; });  // dropped at once
+  mDb->SQLExecute("insert into T (ID) values (1)");
+  mDb->AtRollback([&] { ran << "first"; });
+  mDb->Commit();
+  mDb->SQLExecute("insert into T (ID) values (2)");
+  mDb->AtRollback([&] { ran << "second"; });
+  mDb->Rollback();
+  EXPECT_EQ(ran, QStringList{"second"});
+
+  // The engine's own rollback after a failure, a ROLLBACK statement, and a
+  // close with a transaction open, count too.
+  ran.clear();
+  mDb->SQLExecute("insert into T (ID) values (5)");
+  mDb->AtRollback([&] { ran << "engine"; });
+  mDb->SQLExecute("insert or rollback into T (ID) values (1)");
+  EXPECT_TRUE(mDb->Error());
+  EXPECT_FALSE(mDb->InTransaction());
+  mDb->SQLExecute("BEGIN TRANSACTION; insert into T (ID) values (3);");
+  mDb->AtRollback([&] { ran << "third"; });
+  mDb->SQLExecute("ROLLBACK");
+  mDb->SQLExecute("insert into T (ID) values (4)");
+  mDb->AtRollback([&] { ran << "closed"; });
+  mDb->Close();
+  EXPECT_EQ(ran, (QStringList{"engine", "third", "closed"}));
+  EXPECT_EQ(CommittedCount(), 1);
+}
+
 TEST_F(SQLiteDatabaseTest, RecordSetReadsTypedValuesAndNull) {
   mDb->SQLExecute(
       "insert into T values (1, 'Ann''s', 2.5, '2019-01-26 14:05:09', 1);"
