@@ -135,7 +135,8 @@ public:
   // The region in the library's "region.txt" and in the open database;
   // what cannot be read stays empty.
   virtual void GetRegionInfo(QString& fileRegion, QString& databaseRegion);
-  // The version text of the running program.
+  // The version text of the running program, stage suffix included: the
+  // text the close event stores as "LastRunAppVersion".
   virtual QString RunningVersion() const;
 
   // The first line of every message that ends the opening.

@@ -5,6 +5,7 @@
 #include "app/clsAppManager.h"
 
 #include "app/AppPaths.h"
+#include "app/AppVersionInfo.h"
 #include "app/basMain.h"
 #include "app/clsRegistry.h"
 #include "core/CommonDialogs.h"
@@ -14,8 +15,6 @@
 #include "data/clsDataInfo.h"
 #include "framework/SQLiteDatabase.h"
 #include "maintenance/MaintenanceServices.h"
-
-#include "BuildConfig.h"
 
 namespace {
 
@@ -47,7 +46,7 @@ QVariant TemplateValue(SQLiteDatabase& db, const QString& sql) {
 
 }  // namespace
 
-QString clsAppManager::RunningVersion() const { return QStringLiteral(ALIMORA_VERSION); }
+QString clsAppManager::RunningVersion() const { return AppVersionInfo::VersionString(); }
 
 void clsAppManager::DatabaseOpen_Health() {
   ALDB->Region();
@@ -72,6 +71,7 @@ void clsAppManager::DatabaseOpen_Health() {
 
   const QString lastRun =
       basMain::Registry().GetPreference(QStringLiteral("LastRunAppVersion"), QStringLiteral("1000.0.0")).toString();
+  // The close event stores the same text (AppVersionInfo::VersionString).
   if (lastRun.compare(RunningVersion(), Qt::CaseInsensitive) != 0) UpdateDatabaseStructure();
 
   CheckDatabase(*ALDB->Connection());

@@ -10,9 +10,20 @@
 #include "core/VersionControl.h"
 #include "framework/HttpClient.h"
 
+#include <QHostAddress>
 #include <QStringList>
 #include <QUrl>
 #include <cmath>
+
+namespace {
+
+bool IsLoopbackHost(const QString& host) {
+  if (host.compare(u"localhost", Qt::CaseInsensitive) == 0) return true;
+  const QHostAddress address(host);
+  return !address.isNull() && address.isLoopback();
+}
+
+}  // namespace
 
 clsVersionCheck::clsVersionCheck() = default;
 clsVersionCheck::~clsVersionCheck() = default;
@@ -130,10 +141,13 @@ QString clsVersionCheck::BackupUrl() {
                      .trimmed();
   if (base.isEmpty()) return QString();
   // Only an absolute web address can be the base: anything else would make
-  // the check, or the browser, reach somewhere unintended.
+  // the check, or the browser, reach somewhere unintended. Plain http would
+  // let anyone on the way forge the notice and its download address, so it
+  // serves only a server on this machine, which no one on the way can reach.
   const QUrl url(base, QUrl::StrictMode);
   const QString scheme = url.scheme().toLower();
-  if (!url.isValid() || url.host().isEmpty() || (scheme != u"http" && scheme != u"https")) return QString();
+  if (!url.isValid() || url.host().isEmpty()) return QString();
+  if (scheme != u"https" && !(scheme == u"http" && IsLoopbackHost(url.host()))) return QString();
   if (!base.endsWith(u'/')) base += u'/';
   return base;
 }

@@ -51,7 +51,8 @@ public:
   // Holds the notice back for that many days from now (nothing below 1).
   static void DelayNoticeByDays(qint64 days);
   // The support site's base address, ending with "/"; empty when no update
-  // service is set up.
+  // service is set up, or when the address is not https (plain http only to
+  // this machine itself).
   static QString BackupUrl();
 
   // The preference that holds the support site's base address; without it

@@ -239,7 +239,9 @@ TEST_F(VersionCheckTest, ClosedPortAndMissingServiceSetting) {
   AppVersion::VersionCheck(false);
   EXPECT_EQ(Prompter().mMessages, QStringList{kNotDownloaded});
 
-  for (const char* setting : {"", "   ", "file:///tmp/", "not an address"}) {
+  // Plain http to another machine could be forged on the way: no service.
+  for (const char* setting :
+       {"", "   ", "file:///tmp/", "not an address", "http://support.example.org/", "HTTP://10.0.0.8/updates/"}) {
     basMain::Registry().SetPreference(clsVersionCheck::SupportSiteSetting(), QString::fromUtf8(setting));
     Prompter().mMessages.clear();
     AppVersion::VersionCheck(true);
@@ -248,6 +250,25 @@ TEST_F(VersionCheckTest, ClosedPortAndMissingServiceSetting) {
     EXPECT_EQ(Prompter().mMessages, QStringList{clsVersionCheck::NotConfiguredText()}) << setting;
   }
   EXPECT_TRUE(mServer.Requests().isEmpty());
+}
+
+TEST_F(VersionCheckTest, TheServiceAddressIsHttpsOrThisMachine) {
+  const struct {
+    const char* setting;
+    const char* base;  // empty: no update service
+  } cases[] = {
+      {"https://support.example.org", "https://support.example.org/"},
+      {" HTTPS://support.example.org/alp/ ", "HTTPS://support.example.org/alp/"},
+      {"http://support.example.org/", ""},
+      {"http://192.168.1.10:8080/", ""},
+      {"http://localhost:8080/", "http://localhost:8080/"},
+      {"http://[::1]:8080/", "http://[::1]:8080/"},
+      {"ftp://support.example.org/", ""},
+  };
+  for (const auto& c : cases) {
+    basMain::Registry().SetPreference(clsVersionCheck::SupportSiteSetting(), QString::fromUtf8(c.setting));
+    EXPECT_EQ(clsVersionCheck::BackupUrl(), QString::fromUtf8(c.base)) << c.setting;
+  }
 }
 
 TEST_F(VersionCheckTest, DownloadOpensThePageAndWaitsADay) {

@@ -158,6 +158,20 @@ TEST_F(Startup, SecondStartReusesTheDatabaseAndTheInstallationIdentifier) {
   EXPECT_EQ(Windows::Count(), 1) << "one toolbar, whatever the number of starts";
 }
 
+TEST_F(Startup, AStartAfterAClosedRunOfTheSameVersionSkipsTheVersionedStep) {
+  StartToTheStartWindow();
+  app().Event_Close();
+  basMain::GetfrmToolbar()->Close();
+  // Without the column, the versioned step would add it in its own spelling
+  // ("HealthOther text"), the schema check in the schema's.
+  RunOn(DataPath(), "alter table User drop column HealthOther");
+
+  StartToTheStartWindow();
+  const QString user = ValueInFile(DataPath(), "select sql from sqlite_master where name = 'User'").toString();
+  EXPECT_TRUE(user.contains("\"HealthOther\" Text")) << user.toStdString();
+  EXPECT_FALSE(user.contains("HealthOther text")) << "the versioned step ran again";
+}
+
 TEST_F(Startup, ADatabaseThatCannotBeOpenedEndsTheStartBeforeAnyWindow) {
   StartToTheStartWindow();
   app().Event_Close();
