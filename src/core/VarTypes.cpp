@@ -6,6 +6,7 @@
 #include <QLocale>
 #include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
 #include <string>
 
@@ -101,64 +102,87 @@ double ToDoubleCode(QStringView text) { return ToDoubleCode(text, nullptr); }
 double ToDoubleCode(QStringView text, bool* inRange) {
   if (inRange != nullptr) *inRange = true;
   // Read the leading number: optional blanks, a sign, digits, a "." and
-  // digits, an exponent. Everything after it is ignored.
-  // Short numbers stay on the stack; very long ones spill to the heap.
-  char shortBuffer[64];
-  int shortLength = 0;
-  std::string longBuffer;
-  qsizetype i = 0;
-  const qsizetype n = text.size();
-  while (i < n && (text[i] == u' ' || text[i] == u'\t')) ++i;
-  auto put = [&](char c) {
-    if (shortLength < int(sizeof shortBuffer)) {
-      shortBuffer[shortLength++] = c;
-      return;
-    }
-    if (longBuffer.empty()) longBuffer.assign(shortBuffer, shortLength);
-    longBuffer.push_back(c);
-  };
+  // digits, an exponent. Everything after it is ignored. The text is read
+  // where it stands, as UTF-16.
+  const char16_t* p = text.utf16();
+  const char16_t* const end = p + text.size();
+  const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
+  while (p < end && (*p == u' ' || *p == u'\t')) ++p;
   bool negative = false;
-  if (i < n && (text[i] == u'-' || text[i] == u'+')) {
-    negative = text[i] == u'-';
-    ++i;
+  if (p < end && (*p == u'-' || *p == u'+')) {
+    negative = *p == u'-';
+    ++p;
   }
-  bool digits = false;
-  while (i < n && IsAsciiDigit(text[i])) {
-    put(char(text[i].unicode()));
-    ++i;
-    digits = true;
+
+  // The digits as one whole number and the power of ten that scales it; the
+  // number is exact while there are at most 19 significant digits.
+  std::uint64_t mantissa = 0;
+  int significant = 0;
+  qint64 scale = 0;
+  const auto take = [&](char16_t c) {
+    if (significant == 0 && c == u'0') return;
+    if (significant < 19) mantissa = mantissa * 10 + std::uint64_t(c - u'0');
+    ++significant;
+  };
+  const char16_t* const whole = p;
+  while (p < end && isDigit(*p)) take(*p++);
+  const char16_t* const wholeEnd = p;
+  const char16_t* fraction = nullptr;
+  const char16_t* fractionEnd = nullptr;
+  if (p < end && *p == u'.') {
+    const char16_t* q = p + 1;
+    while (q < end && isDigit(*q)) ++q;
+    if (q > p + 1) {
+      fraction = p + 1;
+      fractionEnd = q;
+      for (const char16_t* d = fraction; d < fractionEnd; ++d) take(*d);
+      scale -= fractionEnd - fraction;
+    }
+    p = q;
   }
-  if (i < n && text[i] == u'.') {
-    qsizetype j = i + 1;
-    bool fraction = false;
-    while (j < n && IsAsciiDigit(text[j])) {
-      fraction = true;
-      ++j;
+  if (wholeEnd == whole && fraction == nullptr) return 0.0;
+
+  const char16_t* exponent = nullptr;
+  const char16_t* exponentEnd = nullptr;
+  if (p < end && (*p == u'e' || *p == u'E')) {
+    const char16_t* q = p + 1;
+    const bool exponentNegative = q < end && *q == u'-';
+    if (q < end && (*q == u'-' || *q == u'+')) ++q;
+    if (q < end && isDigit(*q)) {
+      exponent = p + 1;
+      qint64 power = 0;
+      for (; q < end && isDigit(*q); ++q) power = std::min<qint64>(power * 10 + (*q - u'0'), 100000);
+      exponentEnd = q;
+      scale += exponentNegative ? -power : power;
     }
-    if (fraction) {
-      if (!digits) put('0');
-      put('.');
-      for (qsizetype k = i + 1; k < j; ++k) put(char(text[k].unicode()));
-      digits = true;
-    }
-    i = j;
   }
-  if (!digits) return 0.0;
-  if (i < n && (text[i] == u'e' || text[i] == u'E')) {
-    qsizetype j = i + 1;
-    const bool signedExponent = j < n && (text[j] == u'-' || text[j] == u'+');
-    if (signedExponent) ++j;
-    if (j < n && IsAsciiDigit(text[j])) {
-      put('e');
-      if (signedExponent) put(char(text[j - 1].unicode()));
-      while (j < n && IsAsciiDigit(text[j])) put(char(text[j++].unicode()));
-    }
+
+  // Exact in one step: a mantissa of at most 53 bits times or over an exactly
+  // held power of ten gives the correctly rounded double.
+  static constexpr double kPowersOfTen[] = {1e0,  1e1,  1e2,  1e3,  1e4,  1e5,  1e6,  1e7,  1e8,  1e9,  1e10, 1e11,
+                                            1e12, 1e13, 1e14, 1e15, 1e16, 1e17, 1e18, 1e19, 1e20, 1e21, 1e22};
+  if (mantissa == 0 && significant == 0) return negative ? -0.0 : 0.0;
+  if (significant <= 19 && mantissa <= (std::uint64_t(1) << 53) && scale >= -22 && scale <= 22) {
+    const double value = scale >= 0 ? double(mantissa) * kPowersOfTen[scale] : double(mantissa) / kPowersOfTen[-scale];
+    return negative ? -value : value;
+  }
+
+  // Any other number, rare in the program's texts: the standard library's
+  // exact reading of the same digits.
+  std::string digits;
+  digits.reserve(size_t(end - text.utf16()));
+  for (const char16_t* d = whole; d < wholeEnd; ++d) digits.push_back(char(*d));
+  if (fraction != nullptr) {
+    if (wholeEnd == whole) digits.push_back('0');
+    digits.push_back('.');
+    for (const char16_t* d = fraction; d < fractionEnd; ++d) digits.push_back(char(*d));
+  }
+  if (exponent != nullptr) {
+    digits.push_back('e');
+    for (const char16_t* d = exponent; d < exponentEnd; ++d) digits.push_back(char(*d));
   }
   double value = 0.0;
-  const auto result = longBuffer.empty()
-                          ? std::from_chars(shortBuffer, shortBuffer + shortLength, value, std::chars_format::general)
-                          : std::from_chars(longBuffer.data(), longBuffer.data() + longBuffer.size(), value,
-                                            std::chars_format::general);
+  const auto result = std::from_chars(digits.data(), digits.data() + digits.size(), value, std::chars_format::general);
   if (result.ec != std::errc()) {
     if (inRange != nullptr) *inRange = false;
     return 0.0;

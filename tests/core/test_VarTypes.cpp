@@ -4,8 +4,14 @@
 
 #include <gtest/gtest.h>
 #include <QLocale>
+#include <bit>
+#include <charconv>
 #include <cmath>
+#include <cstdint>
 #include <limits>
+#include <random>
+#include <string>
+#include <vector>
 
 namespace {
 
@@ -60,6 +66,55 @@ TEST_P(CodeForm, DoublesRoundTrip) {
 }
 
 INSTANTIATE_TEST_SUITE_P(Locales, CodeForm, ::testing::Values(QLocale::C, QLocale::German));
+
+// The reading gives the very double the standard library reads from the
+// same digits, whether it takes the short way or not.
+TEST(CodeFormReading, EveryNumberIsTheStandardLibrarysDouble) {
+  const auto standard = [](const std::string& text, bool& inRange) {
+    double value = 0;
+    const auto result = std::from_chars(text.data(), text.data() + text.size(), value);
+    inRange = result.ec == std::errc();
+    return inRange ? value : 0.0;
+  };
+  std::vector<std::string> texts = {"0.1",
+                                    "0.3",
+                                    "1e22",
+                                    "1e23",
+                                    "9007199254740992",
+                                    "9007199254740993",
+                                    "123456789012345678901234",
+                                    "0.30000000000000004",
+                                    "1.7976931348623157e308",
+                                    "2.2250738585072014e-308",
+                                    "4.9e-324",
+                                    "1e-400",
+                                    "1e400",
+                                    "0e999",
+                                    "00012.50",
+                                    "1.000000000000000000000001",
+                                    "-0",
+                                    "-0.0",
+                                    "12345.67e-3",
+                                    "7E+2",
+                                    "3.14159265358979323846"};
+  std::mt19937_64 random(7);
+  for (int i = 0; i < 100000; ++i) {
+    const double value = std::ldexp(double(random() >> 11), int(random() % 200) - 120);
+    char buffer[64];
+    const auto format = i % 3 == 0 ? std::chars_format::scientific : std::chars_format::fixed;
+    const auto end = std::to_chars(buffer, buffer + sizeof buffer, value, format, int(random() % 17)).ptr;
+    texts.emplace_back(buffer, end);
+  }
+  for (const std::string& text : texts) {
+    bool expectedInRange = false, inRange = false;
+    const double expected = standard(text[0] == '-' ? text.substr(1) : text, expectedInRange);
+    const double value = VarTypes::ToDoubleCode(QString::fromStdString(text), &inRange);
+    EXPECT_EQ(inRange, expectedInRange) << text;
+    EXPECT_EQ(std::bit_cast<std::uint64_t>(value),
+              std::bit_cast<std::uint64_t>(text[0] == '-' && expectedInRange ? -expected : expected))
+        << text;
+  }
+}
 
 TEST(LocaleForm, CommaDecimalLocale) {
   LocaleScope locale{QLocale(QLocale::German, QLocale::Germany)};
