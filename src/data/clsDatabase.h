@@ -337,7 +337,8 @@ public:
   virtual QString UserDeleteByTransferId(const QString& transferId);
 
   // ---- program logins (clsDatabase_Logins.cpp) ----
-  // PW holds the credential the login code hands over, unchanged.
+  // PW holds the credential the login code hands over (the password's salted
+  // hash), unchanged.
 
   // Every login by user name, last name, first name; the flags change nothing.
   virtual RecordSetRef AdminUserList(bool, bool);
@@ -352,6 +353,8 @@ public:
   virtual void AdminEdit(const QString& firstName, const QString& lastName, const QString& newUserName,
                          const QString& password, const QString& currentUserName);
   virtual void AdminDelete(const QString& userName);
+  // Replaces the stored credential of the login of that user name.
+  virtual void AdminPasswordUpdate(const QString& userName, const QString& password);
 
   // ---- dietary overrides (clsDatabase_DietaryOverrides.cpp) ----
   // At most one CustomDietaryValues row per client. To replace one, delete

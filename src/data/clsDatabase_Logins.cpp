@@ -53,3 +53,8 @@ void clsDatabase::AdminEdit(const QString& firstName, const QString& lastName, c
 void clsDatabase::AdminDelete(const QString& userName) {
   ExecuteCommitted(QStringLiteral("delete  FROM [Admin] WHERE Username='") + FixQuote(userName) + QStringLiteral("';"));
 }
+
+void clsDatabase::AdminPasswordUpdate(const QString& userName, const QString& password) {
+  ExecuteCommitted(QStringLiteral("update Admin set PW = ") + EscString(password) +
+                   QStringLiteral(" where UserName = ") + EscString(userName) + QStringLiteral("; "));
+}

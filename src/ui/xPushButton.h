@@ -29,6 +29,14 @@ public:
     macWidth = width;
     macHeight = height;
   }
+  // The edge locks on macOS, in place of the layout's.
+  void SetMacLocks(bool left, bool top, bool right, bool bottom) {
+    macAdjustLocks = true;
+    macLockLeft = left;
+    macLockTop = top;
+    macLockRight = right;
+    macLockBottom = bottom;
+  }
 
   void Event_Open() override;
   // Runs the preparation of the platform the program runs on.

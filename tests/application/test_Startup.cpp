@@ -8,15 +8,18 @@
 #include "app/gui/MainMenu4800.h"
 #include "app/gui/basMain_Main.h"
 #include "app/gui/basMain_Windows.h"
+#include "clients/gui/frmLogin.h"
 #include "core/RuntimeException.h"
 #include "framework/SQLiteDatabase.h"
 #include "framework/SystemLog.h"
 #include "framework/Unhandled.h"
 #include "framework/gui/Application.h"
+#include "framework/gui/TextField.h"
 #include "framework/gui/Window.h"
 #include "support/RecordingShell.h"
 #include "support/TempDatabase.h"
 #include "ui/baseWindow.h"
+#include "ui/xPushButton.h"
 
 #include <QDir>
 #include <QFile>
@@ -247,4 +250,55 @@ TEST_F(Startup, AQuitAskedForAfterAFatalMessageEndsQuietly) {
   EXPECT_TRUE(log.isEmpty());
   EXPECT_TRUE(ends.isEmpty());
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
+}
+
+namespace {
+
+// Starts of edition 1 on a database that holds the login "ann" ("Open
+// Sesame") and a login recorded long ago.
+class StartupWithLogins : public Startup {
+protected:
+  void SetUp() override {
+    Startup::SetUp();
+    StartToTheStartWindow();
+    app().Event_Close();
+    basMain::GetfrmToolbar()->Close();
+    RunOn(DataPath(), "insert into Admin (UserName, PW, AccessLevel) values ('ann', '" +
+                          mudtAdminUser::HashPassword("Open Sesame") +
+                          "', 0); insert into AdminLogins (UserName, dtLogin) values ('old', '2001-01-01 10:00:00')");
+    VersionControl::SetEdition(1, 1);
+  }
+};
+
+}  // namespace
+
+TEST_F(StartupWithLogins, AValidLoginOpensTheStartWindowAndIsRecorded) {
+  QTimer script;
+  bool typed = false;
+  QObject::connect(&script, &QTimer::timeout, [&] {
+    auto* login = qobject_cast<frmLogin*>(QApplication::activeModalWidget());
+    if (login == nullptr || typed) return;
+    typed = true;
+    login->txtUserName()->SetText("Ann");
+    login->txtPassword()->SetText("open sesame");
+    login->cmdOK()->click();
+  });
+  script.start(10);
+  app().Event_Open();
+  ASSERT_TRUE(typed);
+  EXPECT_FALSE(Application::QuitRequested());
+  EXPECT_EQ(basMain::mobjAdmin->UserName, "ann");
+  EXPECT_TRUE(basMain::IsFormLoaded("frmMainMenu")) << "opened without waiting";
+  EXPECT_EQ(ValueInFile(DataPath(), "select group_concat(UserName) from AdminLogins"), QVariant("ann"))
+      << "the old history was pruned before the login was recorded";
+}
+
+TEST_F(StartupWithLogins, ALoginWindowClosedWithoutALoginEndsTheProgram) {
+  const QStringList seen = Start();
+  ASSERT_EQ(seen.size(), 1) << seen.join(", ").toStdString();
+  EXPECT_TRUE(seen.first().contains("frmLogin")) << seen.first().toStdString();
+  EXPECT_TRUE(Application::QuitRequested());
+  EXPECT_FALSE(basMain::IsFormLoaded("frmMainMenu"));
+  EXPECT_EQ(basMain::GetfrmToolbar(), nullptr);
+  EXPECT_TRUE(basMain::mobjAdmin->UserName.isEmpty());
 }

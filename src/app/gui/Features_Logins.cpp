@@ -1,6 +1,8 @@
 // Program logins.
 #include "app/gui/Features.h"
 
+#include "clients/clsAdminList.h"
+
 namespace Features {
 
 Window* NewfrmAdminLoginList() {
@@ -18,8 +20,11 @@ bool SecuritySetupShowModal(mudtAdminUser* /*login*/, qint64 /*accessLevel*/) {
   return false;
 }
 
-// Until program logins exist there are none to load: start-up goes on to the
-// start window.
-qint64 LoadProgramLogins() { return 0; }
+qint64 LoadProgramLogins() {
+  clsAdminList logins;
+  logins.DeleteLogins();
+  logins.GetAdminList();
+  return logins.Count();
+}
 
 }  // namespace Features

@@ -6,16 +6,14 @@
 #include "app/gui/frmMainMenu.h"
 #include "app/gui/frmMainMenuClient.h"
 #include "app/gui/frmToolbarMac.h"
+#include "clients/gui/frmLogin.h"
 
 namespace Features {
 
 Window* NewfrmMainMenu() { return new frmMainMenu; }
 Window* NewfrmMainMenuClient() { return new frmMainMenuClient; }
 
-Window* NewfrmLogin() {
-  NotAvailable(QStringLiteral("The login window"));
-  return nullptr;
-}
+Window* NewfrmLogin() { return new frmLogin; }
 
 baseWindow* NewfrmToolbarMac() { return new frmToolbarMac; }
 

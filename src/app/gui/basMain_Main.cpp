@@ -73,11 +73,15 @@ bool Main() {
   } else {
     first = Features::NewfrmMainMenuClient();
   }
-  if (first != nullptr)
-    first->ShowModal();
-  else
+  if (first == nullptr) {
     OpenfrmToolbar();  // no start window: on to what closing one opens
-  return true;
+    return true;
+  }
+  const std::shared_ptr<mudtAdminUser> nobody = mobjAdmin;
+  first->ShowModal();
+  // A login window closed without a valid login (Cancel, or closed by the
+  // system) leaves nobody logged in: the program does not go on.
+  return logins == 0 || mobjAdmin != nobody;
 }
 
 void KillObjects() {

@@ -16,7 +16,8 @@ enum class VersionEnum : qint64 { None = 0, Tier1 = 1, Tier2 = 2, Tier3 = 3 };
 
 // The second half of start-up: edition, preferences, application manager
 // with the database, report builder, logins and the first window, shown
-// modally. False when the database could not be opened.
+// modally. False when the database could not be opened, and when the login
+// window closed without a valid login.
 bool Main();
 // Releases the current client, the application manager, the preferences
 // store and the report builder, in this order. Closes nothing.

@@ -1,0 +1,121 @@
+#include "clients/clsAdminList.h"
+
+#include "app/basMain.h"
+#include "core/RuntimeException.h"
+#include "core/Universals.h"
+#include "data/clsDataInfo.h"
+#include "data/clsDatabase.h"
+#include "framework/PasswordHash.h"
+
+namespace {
+
+const QString kResetCode = QStringLiteral("AdminResetCode");
+// 32 symbols, 5 bits each; the letters that read like digits or others are left out.
+const QString kResetCodeSymbols = QStringLiteral("0123456789ABCDEFGHJKMNPQRSTVWXYZ");
+constexpr int kResetCodeGroups = 3;
+constexpr int kResetCodeGroupLength = 4;
+
+}  // namespace
+
+void clsAdminList::GetAdminList() {
+  mcolAdminList.Clear();
+  const RecordSetRef rows = basMain::ALDB()->AdminUserList(false, false);
+  if (!rows) return;
+  try {
+    for (; !rows->Eof(); rows->MoveNext()) {
+      auto login = std::make_shared<mudtAdminUser>();
+      login->UserName = rows->Field("UserName").StringValue();
+      login->Password = rows->Field("PW").StringValue();
+      login->FirstName = rows->Field("FirstName").StringValue();
+      login->LastName = rows->Field("LastName").StringValue();
+      login->Comments = rows->Field("Comments").StringValue();
+      login->AccessLevel = rows->Field("AccessLevel").IntegerValue();
+      mcolAdminList.Add(login->UserName, login);
+    }
+  } catch (...) {
+    rows->Close();
+    throw;
+  }
+  rows->Close();
+}
+
+RecordSetRef clsAdminList::GetLoginTimes(const QString& userName) { return basMain::ALDB()->LoginList(userName); }
+
+void clsAdminList::AddAdmin(const QString& firstName, const QString& lastName, const QString& userName,
+                            const QString& password, qint32 accessLevel) {
+  basMain::ALDB()->AdminAdd(firstName, lastName, userName, mudtAdminUser::HashPassword(password), accessLevel);
+}
+
+void clsAdminList::EditAdmin(const QString& firstName, const QString& lastName, const QString& newUserName,
+                             const QString& password, const QString& oldUserName) {
+  QString stored;
+  if (password.isEmpty()) {
+    const Login existing = Item(oldUserName);
+    if (!existing) Universals::ThrowError(0, QStringLiteral("Record not found."));
+    stored = existing->Password;
+  } else {
+    stored = mudtAdminUser::HashPassword(password);
+  }
+  basMain::ALDB()->AdminEdit(firstName, lastName, newUserName, stored, oldUserName);
+}
+
+clsAdminList::Login clsAdminList::Item(const QString& userName) const { return mcolAdminList.Item(userName); }
+
+clsAdminList::Login clsAdminList::Item(qint64 position) const { return mcolAdminList.Item(position); }
+
+qint64 clsAdminList::Count() const { return mcolAdminList.Count(); }
+
+void clsAdminList::AddLoginTime(const mudtAdminUser& login) { basMain::ALDB()->LoginAdd(login); }
+
+void clsAdminList::DeleteAdmin(const QString& userName) {
+  basMain::ALDB()->AdminDelete(userName);
+  mcolAdminList.Remove(userName);
+}
+
+void clsAdminList::DeleteLogins() { basMain::ALDB()->LoginDelete(); }
+
+bool clsAdminList::VerifyUser(const QString& userName, const QString& password, Login& login) {
+  for (qint64 position = 1; position <= Count(); ++position) {
+    const Login entry = Item(position);
+    if (entry->UserName.compare(userName, Qt::CaseInsensitive) != 0) continue;
+    if (!mudtAdminUser::PasswordMatches(password, entry->Password)) continue;
+    login = entry;
+    if (mudtAdminUser::NeedsNewHash(entry->Password)) {
+      // The stronger form replaces the old one; a login never fails for it.
+      try {
+        const QString stored = mudtAdminUser::HashPassword(password);
+        basMain::ALDB()->AdminPasswordUpdate(entry->UserName, stored);
+        entry->Password = stored;
+      } catch (const RuntimeException&) {
+      }
+    }
+    return true;
+  }
+  return false;
+}
+
+bool clsAdminList::CheckDuplicates(const QString& userName) const { return mcolAdminList.HasKey(userName); }
+
+bool clsAdminList::UserExists(const QString& userName, Login& login) const {
+  const Login found = Item(userName);
+  if (!found) return false;
+  login = found;
+  return true;
+}
+
+QString clsAdminList::EnsureResetCode() {
+  if (!clsDataInfo::LoadValue(kResetCode).isEmpty()) return QString();
+  const QByteArray random = PasswordHash::RandomBytes(kResetCodeGroups * kResetCodeGroupLength);
+  QString code;
+  for (int index = 0; index < random.size(); ++index) {
+    if (index > 0 && index % kResetCodeGroupLength == 0) code += u'-';
+    code += kResetCodeSymbols.at(quint8(random.at(index)) % kResetCodeSymbols.size());
+  }
+  clsDataInfo::StoreValue(kResetCode, PasswordHash::Make(code));
+  return code;
+}
+
+bool clsAdminList::ResetCodeMatches(const QString& code) {
+  const QString verifier = clsDataInfo::LoadValue(kResetCode);
+  return !verifier.isEmpty() && PasswordHash::Verify(code.toUpper(), verifier);
+}

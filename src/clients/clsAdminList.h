@@ -1,0 +1,70 @@
+#pragma once
+
+#include "clients/mudtAdminUser.h"
+#include "core/KeyedCollection.h"
+#include "framework/Database.h"
+
+#include <QString>
+#include <memory>
+
+// The program logins read from the database, each under its user name, in
+// the order they were read, with every operation on logins, their login
+// history and the installation's reset code. User names and passwords are
+// matched with letter case ignored and nothing trimmed. Failures of the
+// database are raised with its code and message (a failed write rolled back).
+// A list is made per use; nothing refreshes it by itself except DeleteAdmin.
+class clsAdminList {
+public:
+  using Login = std::shared_ptr<mudtAdminUser>;
+
+  clsAdminList() = default;
+
+  // Replaces the contents with every login of the database. On a failure
+  // the list holds the rows read so far.
+  void GetAdminList();
+  // The history (UserName, dtLogin): of every user name by name for empty
+  // text, otherwise of exactly that name, oldest first.
+  RecordSetRef GetLoginTimes(const QString& userName);
+  // Stores a new login with the hash of its password and empty comments.
+  // The list in memory stays as it was.
+  void AddAdmin(const QString& firstName, const QString& lastName, const QString& userName, const QString& password,
+                qint32 accessLevel);
+  // Rewrites the login stored under the old user name; an empty password
+  // keeps the stored one, taken from this list's entry ("Record not found."
+  // and nothing written when the list has none). Access level and comments
+  // stay. The list in memory stays as it was.
+  void EditAdmin(const QString& firstName, const QString& lastName, const QString& newUserName, const QString& password,
+                 const QString& oldUserName);
+  // The first entry of that user name; none when there is none.
+  Login Item(const QString& userName) const;
+  // The entry at a position from 1 to Count; none outside.
+  Login Item(qint64 position) const;
+  qint64 Count() const;
+  // Records that this login has just logged in.
+  void AddLoginTime(const mudtAdminUser& login);
+  // Deletes the login and its entry; its history stays.
+  void DeleteAdmin(const QString& userName);
+  // Deletes the history before the last 180 days.
+  void DeleteLogins();
+
+  // True when an entry has that user name and password; login is then that
+  // entry (the same record), otherwise left as it was. A plain stored
+  // password, or a hash weaker than new ones, is replaced by a new hash;
+  // when that write fails the login still succeeds and the old value stays.
+  bool VerifyUser(const QString& userName, const QString& password, Login& login);
+  bool CheckDuplicates(const QString& userName) const;
+  // As CheckDuplicates; on true login is the first entry of that name.
+  bool UserExists(const QString& userName, Login& login) const;
+
+  // The installation's reset code: empty when one is set already; otherwise
+  // a new code "XXXX-XXXX-XXXX" (60 random bits in 0-9 and A-Z without I, L,
+  // O and U) whose verifier is stored in place of the code, for the caller
+  // to show once. Raises when the verifier cannot be stored.
+  static QString EnsureResetCode();
+  // Whether the text, upper-cased and not trimmed, is the installation's
+  // reset code; false for every text while no code is set.
+  static bool ResetCodeMatches(const QString& code);
+
+private:
+  KeyedCollection<mudtAdminUser> mcolAdminList;
+};

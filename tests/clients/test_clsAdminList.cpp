@@ -1,0 +1,223 @@
+#include "clients/LoginAttempts.h"
+#include "clients/clsAdminList.h"
+#include "framework/Clock.h"
+#include "framework/PasswordHash.h"
+#include "support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+#include <QRegularExpression>
+
+namespace {
+
+// Program logins on a real database file.
+class AdminList : public ::testing::Test {
+protected:
+  // A login stored with this PW value as it is, plain or hashed.
+  void Store(const QString& userName, const QString& pw, qint64 accessLevel = 1) {
+    mDb.Connection().SQLExecute(
+        QStringLiteral("INSERT INTO [Admin] (UserName, PW, LastName, FirstName, Comments, AccessLevel) VALUES (%1, "
+                       "%2, 'Last', 'First', 'note', %3)")
+            .arg(clsDatabase::EscStringParam(userName), clsDatabase::EscStringParam(pw))
+            .arg(accessLevel));
+    ASSERT_FALSE(mDb.Connection().Error()) << mDb.Connection().ErrorMessage().toStdString();
+    mDb.Connection().Commit();
+  }
+  QString StoredPW(const QString& userName) const {
+    return mDb
+        .CommittedValue(QStringLiteral("select PW from Admin where UserName = ") +
+                        clsDatabase::EscStringParam(userName))
+        .toString();
+  }
+  clsAdminList Loaded() {
+    clsAdminList list;
+    list.GetAdminList();
+    return list;
+  }
+  bool Verifies(const QString& userName, const QString& password) {
+    clsAdminList list = Loaded();
+    clsAdminList::Login login;
+    return list.VerifyUser(userName, password, login);
+  }
+
+  TempDatabase mDb;
+};
+
+}  // namespace
+
+TEST_F(AdminList, PasswordsAreStoredAsSaltedHashesAndMatchInAnyLetterCase) {
+  clsAdminList list;
+  list.AddAdmin("Ann", "O'Brien", "d'Arcy", "Open Sesame", 0);
+  list.AddAdmin("Bob", "Young", "bob", "Open Sesame", 1);
+  EXPECT_EQ(list.Count(), 0) << "the list in memory is not reloaded";
+
+  const QString darcy = StoredPW("d'Arcy");
+  EXPECT_TRUE(PasswordHash::IsHash(darcy)) << darcy.toStdString();
+  EXPECT_NE(darcy, StoredPW("bob")) << "two hashes of one password differ";
+  EXPECT_EQ(mDb.CommittedValue("select count(*) from Admin where PW like '%esame%'").toInt(), 0);
+
+  list.GetAdminList();
+  list.GetAdminList();
+  ASSERT_EQ(list.Count(), 2) << "loading replaces, never appends";
+  const clsAdminList::Login first = list.Item(1);
+  EXPECT_EQ(first->UserName, "bob");
+  EXPECT_EQ(first->Comments, "");
+  EXPECT_EQ(list.Item(2)->AccessLevel, 0);
+
+  clsAdminList::Login login;
+  EXPECT_TRUE(list.VerifyUser("D'ARCY", "open sesame", login));
+  EXPECT_EQ(login, list.Item("d'arcy")) << "the entry itself, not a copy";
+  EXPECT_EQ(StoredPW("d'Arcy"), darcy) << "a current hash is not rewritten";
+
+  const clsAdminList::Login before = login;
+  for (const auto& [userName, password] : {std::pair{"bob", "Open Sesame "},
+                                           {"bob", "OpenSesame"},
+                                           {"bob ", "Open Sesame"},
+                                           {"carl", "Open Sesame"},
+                                           {"", ""}}) {
+    EXPECT_FALSE(list.VerifyUser(userName, password, login)) << userName << "/" << password;
+    EXPECT_EQ(login, before) << "left as it was";
+  }
+}
+
+TEST_F(AdminList, APlainPasswordFromAnEarlierDatabaseLogsInOnceAndBecomesAHash) {
+  Store("amy", "Secret");
+  EXPECT_FALSE(Verifies("amy", "Secret ")) << "nothing is trimmed";
+  EXPECT_EQ(StoredPW("amy"), "Secret");
+
+  clsAdminList list = Loaded();
+  clsAdminList::Login login;
+  ASSERT_TRUE(list.VerifyUser("AMY", "SECRET", login));
+  const QString stored = StoredPW("amy");
+  EXPECT_TRUE(PasswordHash::IsHash(stored)) << stored.toStdString();
+  EXPECT_EQ(login->Password, stored) << "the entry takes the new value";
+  EXPECT_TRUE(Verifies("amy", "secret"));
+  EXPECT_FALSE(Verifies("amy", "Secret "));
+}
+
+TEST_F(AdminList, AWeakerHashIsRewrittenAndAFailedRewriteStillLogsIn) {
+  Store("weak", PasswordHash::Make("pass", 1000));
+  ASSERT_TRUE(Verifies("weak", "PASS"));
+  EXPECT_EQ(PasswordHash::Iterations(StoredPW("weak")), PasswordHash::kIterations);
+
+  Store("plain", "kept");
+  clsAdminList list = Loaded();
+  // The rewrite cannot be stored: the login succeeds and the plain value stays.
+  mDb.Connection().SQLExecute(
+      "CREATE TRIGGER NoChange BEFORE UPDATE ON Admin BEGIN SELECT RAISE(ABORT, 'read only'); END");
+  mDb.Connection().Commit();
+  clsAdminList::Login login;
+  EXPECT_TRUE(list.VerifyUser("plain", "KEPT", login));
+  EXPECT_EQ(login->Password, "kept");
+  EXPECT_EQ(StoredPW("plain"), "kept");
+}
+
+TEST_F(AdminList, StorePasswordReplacesTheHashOfExactlyThatLogin) {
+  Store("o'neil", "old");
+  Store("other", "old");
+  clsAdminList list = Loaded();
+  const clsAdminList::Login login = list.Item("O'NEIL");
+  ASSERT_TRUE(login);
+
+  EXPECT_TRUE(login->StorePassword("OLD")) << "the stored password, in another case";
+  EXPECT_TRUE(PasswordHash::IsHash(StoredPW("o'neil"))) << "a plain value goes even then";
+  EXPECT_FALSE(login->StorePassword(""));
+  mudtAdminUser nameless;
+  EXPECT_FALSE(nameless.StorePassword("new"));
+
+  ASSERT_TRUE(login->StorePassword("n'ew"));
+  EXPECT_EQ(login->Password, "old") << "the record changes when the list is reloaded";
+  EXPECT_TRUE(Verifies("o'neil", "N'EW"));
+  EXPECT_FALSE(Verifies("o'neil", "old"));
+  EXPECT_TRUE(Verifies("other", "old"));
+
+  const QString hash = StoredPW("o'neil");
+  list.GetAdminList();
+  EXPECT_TRUE(list.Item("o'neil")->StorePassword("n'ew"));
+  EXPECT_EQ(StoredPW("o'neil"), hash) << "the same password writes nothing";
+
+  mDb.Connection().SQLExecute("DROP TABLE Admin");
+  mDb.Connection().Commit();
+  QString failure;
+  EXPECT_FALSE(list.Item("o'neil")->StorePassword("another", &failure));
+  EXPECT_EQ(failure, "no such table: Admin");
+  EXPECT_FALSE(failure.contains("another"));
+}
+
+TEST_F(AdminList, EditKeepsOrReplacesThePasswordAndNamesAreFoundInAnyCase) {
+  clsAdminList list;
+  list.AddAdmin("Ann", "Lee", "ann", "first", 1);
+  list.GetAdminList();
+  EXPECT_TRUE(list.CheckDuplicates("ANN"));
+  EXPECT_FALSE(list.CheckDuplicates("ann "));
+  clsAdminList::Login found;
+  EXPECT_FALSE(list.UserExists("nobody", found));
+  EXPECT_FALSE(found);
+  EXPECT_TRUE(list.UserExists("Ann", found));
+  EXPECT_EQ(found, list.Item(1));
+  EXPECT_TRUE(found->IsEqualTo(list.Item("ANN").get()));
+  EXPECT_EQ(found->GetDisplayText(), "ann");
+
+  list.EditAdmin("Annie", "Lee", "annie", "", "ann");
+  EXPECT_TRUE(Verifies("annie", "FIRST")) << "an empty password keeps the stored one";
+  EXPECT_EQ(Raised([&] { list.EditAdmin("X", "Y", "x", "", "annie"); }).Message, "Record not found.")
+      << "the list was not reloaded: it has no entry of the new name";
+  list.GetAdminList();
+  list.EditAdmin("Annie", "Lee", "annie", "second", "annie");
+  EXPECT_TRUE(Verifies("annie", "second"));
+  EXPECT_FALSE(Verifies("annie", "first"));
+
+  list.GetAdminList();
+  list.AddLoginTime(*list.Item(1));
+  list.DeleteAdmin("annie");
+  EXPECT_EQ(list.Count(), 0);
+  EXPECT_EQ(mDb.CommittedValue("select count(*) from Admin").toInt(), 0);
+  const RecordSetRef history = list.GetLoginTimes("annie");
+  ASSERT_FALSE(history->Eof()) << "the history stays";
+  EXPECT_EQ(history->Field("UserName").StringValue(), "annie");
+}
+
+TEST_F(AdminList, TheResetCodeIsMadeOnceAndOnlyItsVerifierIsKept) {
+  EXPECT_FALSE(clsAdminList::ResetCodeMatches("")) << "with no code set every code fails";
+  EXPECT_FALSE(clsAdminList::ResetCodeMatches("0000-0000-0000"));
+
+  const QString code = clsAdminList::EnsureResetCode();
+  EXPECT_TRUE(
+      QRegularExpression("^[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{4}$").match(code).hasMatch())
+      << code.toStdString();
+  const QString verifier = mDb.CommittedValue("select Value from DataInfo where Name = 'AdminResetCode'").toString();
+  EXPECT_TRUE(PasswordHash::IsHash(verifier));
+  EXPECT_FALSE(verifier.contains(code));
+  EXPECT_EQ(clsAdminList::EnsureResetCode(), "") << "a code is set already";
+
+  EXPECT_TRUE(clsAdminList::ResetCodeMatches(code));
+  EXPECT_TRUE(clsAdminList::ResetCodeMatches(code.toLower()));
+  for (const QString& wrong : {" " + code, code + " ", QString(code).remove('-'), code.left(13)})
+    EXPECT_FALSE(clsAdminList::ResetCodeMatches(wrong)) << wrong.toStdString();
+}
+
+TEST_F(AdminList, FailuresLockForLongerEachTimeAndAreKeptInTheDatabase) {
+  const QDateTime start(QDate(2025, 3, 30), QTime(1, 59, 50));
+  Clock::FixedNow now(start);
+  const qint64 locks[] = {0, 0, 0, 0, 30, 60, 120, 240, 480, 900, 900};
+  for (qint64 failure = 1; failure <= 11; ++failure) {
+    LoginAttempts::RecordFailure();
+    EXPECT_EQ(LoginAttempts::Failures(), failure);
+    EXPECT_EQ(LoginAttempts::SecondsLocked(), locks[failure - 1]) << failure;
+  }
+  EXPECT_EQ(mDb.CommittedValue("select Value from DataInfo where Name = 'LoginFailures'"), QVariant("11"));
+  {
+    Clock::FixedNow later(start.addSecs(899));
+    EXPECT_EQ(LoginAttempts::SecondsLocked(), 1);
+  }
+  {
+    Clock::FixedNow earlier(start.addDays(-30));
+    EXPECT_EQ(LoginAttempts::SecondsLocked(), 900) << "a clock set back locks no longer than the longest lock";
+  }
+  EXPECT_EQ(LoginAttempts::LockedMessage(30), "Too many failed attempts. Please try again in 30 seconds.");
+
+  LoginAttempts::Clear();
+  EXPECT_EQ(LoginAttempts::Failures(), 0);
+  EXPECT_EQ(LoginAttempts::SecondsLocked(), 0);
+  LoginAttempts::RecordFailure();
+  EXPECT_EQ(LoginAttempts::SecondsLocked(), 0) << "the count starts again";
+}

@@ -1,0 +1,173 @@
+#include "LoginFixture.h"
+
+#include "app/gui/frmMainMenu.h"
+#include "clients/LoginAttempts.h"
+#include "framework/Clock.h"
+#include "framework/Timer.h"
+#include "framework/gui/Application.h"
+#include "framework/gui/Label.h"
+#include "ui/xPushButton.h"
+
+namespace {
+
+using LoginWindow = LoginFixture;
+
+const QString kInvalid = QStringLiteral("Invalid username or password. Please try again.");
+
+}  // namespace
+
+TEST_F(LoginWindow, OpensAsDesignedWithTheUserNameToType) {
+  frmLogin* window = Open();
+  EXPECT_EQ(window->Title(), "Alimora Login");
+  EXPECT_EQ(window->Width(), 300);
+  EXPECT_EQ(window->Height(), 188);
+  EXPECT_FALSE(window->HasCloseButton());
+  EXPECT_FALSE(window->Resizeable());
+  EXPECT_EQ(QApplication::focusWidget(), window->txtUserName());
+  EXPECT_EQ(window->txtPassword()->echoMode(), QLineEdit::Password);
+  EXPECT_TRUE(window->cmdOK()->Default());
+  EXPECT_FALSE(window->cmdCancel()->Default() || window->cmdCancel()->Cancel());
+  EXPECT_FALSE(window->cnResetPassword()->IsArmed());
+  ASSERT_TRUE(window->AdminList);
+  EXPECT_EQ(window->AdminList->Count(), 2);
+  for (Label* label : {window->lblUserName(), static_cast<Label*>(window->lblPassword())})
+    EXPECT_LE(label->sizeHint().width(), label->width()) << label->objectName().toStdString();
+
+  // Tab walks the entries, then the buttons.
+  Press(window, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window->txtPassword());
+  Press(window, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window->cmdOK());
+}
+
+TEST_F(LoginWindow, AWrongPasswordIsRefusedAndTheRightOneLogsInAndOpensTheStartWindow) {
+  QPointer<frmLogin> window = Open();
+  LogIn(window, "ANN", "wrong");
+  EXPECT_EQ(Prompter().mMessages, QStringList{kInvalid});
+  EXPECT_EQ(QApplication::focusWidget(), window->txtPassword());
+  EXPECT_EQ(window->txtPassword()->selectedText(), "wrong");
+  EXPECT_EQ(window->txtUserName()->Text(), "ANN") << "the user name stays as typed";
+  EXPECT_EQ(basMain::mobjAdmin, mNobody);
+  EXPECT_EQ(LoginRows(), 0);
+  EXPECT_FALSE(basMain::IsFormLoaded("frmMainMenu"));
+
+  // Both entries empty are checked like any other pair.
+  LogIn(window, "", "");
+  EXPECT_EQ(Prompter().mMessages.size(), 2);
+
+  Prompter().mMessages.clear();
+  Clock::FixedNow now(QDateTime(QDate(2025, 6, 2), QTime(8, 30)));
+  LogIn(window, "ANN", "open SESAME");
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+  EXPECT_TRUE(!window || window->IsClosing());
+  ASSERT_NE(basMain::mobjAdmin, mNobody);
+  EXPECT_EQ(basMain::mobjAdmin->UserName, "ann");
+  EXPECT_EQ(basMain::mobjAdmin->AccessLevel, 0);
+  EXPECT_EQ(mDb.CommittedValue("select UserName || '@' || dtLogin from AdminLogins"),
+            QVariant("ann@2025-06-02 08:30:00"));
+  EXPECT_EQ(LoginRows(), 1);
+  EXPECT_TRUE(basMain::IsFormLoaded("frmMainMenu"));
+  EXPECT_EQ(LoginAttempts::Failures(), 0) << "a successful login clears the count";
+}
+
+TEST_F(LoginWindow, APlainPasswordOfAnEarlierDatabaseLogsInAndIsStoredHashed) {
+  frmLogin* window = Open();
+  LogIn(window, "bob", "pw ");
+  EXPECT_EQ(Prompter().mMessages, QStringList{kInvalid});
+  LogIn(window, "Bob", "PW");
+  EXPECT_EQ(basMain::mobjAdmin->UserName, "bob");
+  EXPECT_TRUE(
+      mDb.CommittedValue("select PW from Admin where UserName = 'bob'").toString().startsWith("$pbkdf2-sha256$"));
+}
+
+TEST_F(LoginWindow, FromTheFifthFailureOkWaitsAndTheCountSurvivesReopening) {
+  const QDateTime start(QDate(2025, 6, 2), QTime(8, 0));
+  {
+    Clock::FixedNow now(start);
+    QPointer<frmLogin> window = Open();
+    for (int attempt = 0; attempt < 5; ++attempt) LogIn(window, "ann", "guess");
+    EXPECT_EQ(Prompter().mMessages, QStringList(5, kInvalid));
+    Prompter().mMessages.clear();
+    LogIn(window, "ann", "Open Sesame");
+    EXPECT_EQ(Prompter().mMessages, QStringList{"Too many failed attempts. Please try again in 30 seconds."});
+    EXPECT_EQ(basMain::mobjAdmin, mNobody);
+    EXPECT_EQ(window->txtPassword()->selectedText(), "Open Sesame");
+    window->Close();
+  }
+  {
+    Clock::FixedNow now(start.addSecs(20));
+    QPointer<frmLogin> window = Open();
+    Prompter().mMessages.clear();
+    LogIn(window, "ann", "Open Sesame");
+    EXPECT_EQ(Prompter().mMessages, QStringList{"Too many failed attempts. Please try again in 10 seconds."});
+    ASSERT_TRUE(window);
+  }
+  Clock::FixedNow now(start.addSecs(31));
+  auto* window = dynamic_cast<frmLogin*>(Windows::At(0));
+  ASSERT_NE(window, nullptr);
+  Prompter().mMessages.clear();
+  LogIn(window, "ann", "guess");
+  EXPECT_EQ(Prompter().mMessages, QStringList{kInvalid}) << "past the lock the next attempt is checked";
+  EXPECT_EQ(LoginAttempts::SecondsLocked(), 60) << "and its failure locks for twice as long";
+
+  Clock::FixedNow later(start.addSecs(92));
+  LogIn(window, "ann", "Open Sesame");
+  EXPECT_EQ(basMain::mobjAdmin->UserName, "ann");
+  EXPECT_EQ(LoginAttempts::Failures(), 0);
+  EXPECT_EQ(LoginAttempts::SecondsLocked(), 0);
+}
+
+TEST_F(LoginWindow, AFailureToRecordTheLoginIsShownAndTheStartWindowStillOpens) {
+  frmLogin* window = Open();
+  mDb.Connection().SQLExecute("DROP TABLE AdminLogins");
+  mDb.Connection().Commit();
+  LogIn(window, "ann", "Open Sesame");
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].contains("no such table: AdminLogins")) << Prompter().mMessages[0].toStdString();
+  EXPECT_FALSE(Prompter().mMessages[0].contains("Sesame"));
+  EXPECT_EQ(basMain::mobjAdmin->UserName, "ann");
+  EXPECT_TRUE(basMain::IsFormLoaded("frmMainMenu"));
+}
+
+TEST_F(LoginWindow, OnlyADoubleClickWithTheNameOfALoginOpensThePasswordReset) {
+  frmLogin* window = Open();
+  ClickPasswordLabel(window);
+  EXPECT_FALSE(window->cnResetPassword()->IsArmed()) << "a single click does nothing";
+
+  bool opened = false;
+  for (const char* name : {"", "nobody", "ann "}) {
+    Type(window->txtUserName(), name);
+    DoubleClick::gLastClickTime = 0;
+    EXPECT_FALSE(WithResetDialog(
+        window, [&](frmResetAdminUserPassword*) { opened = true; }, 200))
+        << name;
+    EXPECT_FALSE(opened) << name;
+  }
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+
+  Type(window->txtUserName(), "ANN");
+  DoubleClick::gLastClickTime = 0;
+  ASSERT_TRUE(WithResetDialog(window, [&](frmResetAdminUserPassword* dialog) {
+    ASSERT_TRUE(dialog->AdminUser);
+    EXPECT_EQ(dialog->AdminUser->UserName, "ann");
+    dialog->cmdCancel()->click();
+  }));
+  EXPECT_TRUE(Verifies("ann", "Open Sesame")) << "a cancelled reset changes nothing";
+  ASSERT_TRUE(window->isVisible()) << "the login window stays open";
+  EXPECT_EQ(window->txtUserName()->Text(), "ANN");
+}
+
+TEST_F(LoginWindow, CancelQuitsWithoutRecordingALogin) {
+  frmLogin* window = Open();
+  Type(window->txtUserName(), "ann");
+  Type(window->txtPassword(), "Open Sesame");
+  window->cmdCancel()->click();
+  EXPECT_TRUE(Application::QuitRequested());
+  EXPECT_EQ(LoginRows(), 0);
+  EXPECT_EQ(basMain::mobjAdmin, mNobody);
+  EXPECT_FALSE(basMain::IsFormLoaded("frmMainMenu"));
+  // The quit also ended the test's event loop: run it again and forget the quit.
+  QTimer::singleShot(0, [] { QCoreApplication::exit(0); });
+  QCoreApplication::exec();
+  Application::ResetQuit();
+}
