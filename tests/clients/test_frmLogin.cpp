@@ -84,27 +84,27 @@ TEST_F(LoginWindow, FromTheFifthFailureOkWaitsAndTheCountSurvivesReopening) {
   const QDateTime start(QDate(2025, 6, 2), QTime(8, 0));
   {
     Clock::FixedNow now(start);
-    QPointer<frmLogin> window = Open();
-    for (int attempt = 0; attempt < 5; ++attempt) LogIn(window, "ann", "guess");
+    QPointer<frmLogin> first = Open();
+    for (int attempt = 0; attempt < 5; ++attempt) LogIn(first, "ann", "guess");
     EXPECT_EQ(Prompter().mMessages, QStringList(5, kInvalid));
     Prompter().mMessages.clear();
-    LogIn(window, "ann", "Open Sesame");
+    LogIn(first, "ann", "Open Sesame");
     EXPECT_EQ(Prompter().mMessages, QStringList{"Too many failed attempts. Please try again in 30 seconds."});
     EXPECT_EQ(basMain::mobjAdmin, mNobody);
-    EXPECT_EQ(window->txtPassword()->selectedText(), "Open Sesame");
-    window->Close();
+    EXPECT_EQ(first->txtPassword()->selectedText(), "Open Sesame");
+    first->Close();
   }
+  // A new window, as at the next start.
+  QPointer<frmLogin> window;
   {
     Clock::FixedNow now(start.addSecs(20));
-    QPointer<frmLogin> window = Open();
+    window = Open();
     Prompter().mMessages.clear();
     LogIn(window, "ann", "Open Sesame");
     EXPECT_EQ(Prompter().mMessages, QStringList{"Too many failed attempts. Please try again in 10 seconds."});
-    ASSERT_TRUE(window);
   }
   Clock::FixedNow now(start.addSecs(31));
-  auto* window = dynamic_cast<frmLogin*>(Windows::At(0));
-  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window);
   Prompter().mMessages.clear();
   LogIn(window, "ann", "guess");
   EXPECT_EQ(Prompter().mMessages, QStringList{kInvalid}) << "past the lock the next attempt is checked";
