@@ -71,6 +71,11 @@ TEST_F(ResetDialog, OpensOverTheLoginWindowWithEveryEntryMasked) {
   }));
   EXPECT_TRUE(Verifies("ann", "Open Sesame"));
   EXPECT_FALSE(Verifies("ann", "new"));
+
+  // Without a login there is nothing to reset: no dialog.
+  QPointer<frmResetAdminUserPassword> empty = new frmResetAdminUserPassword;
+  EXPECT_FALSE(empty->ShowModal(nullptr));
+  EXPECT_TRUE(!empty || !empty->isVisible());
 }
 
 TEST_F(ResetDialog, TheCodeIsCheckedFirstThenTheNewPasswordAndOnlyItVerifiesAfterwards) {
