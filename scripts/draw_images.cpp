@@ -20,14 +20,14 @@ namespace {
 constexpr int kDensity = 2;  // pixels per point
 constexpr double kInchesPerMeter = 0.0254;
 
-void SaveSized(const QString& folder, const QString& name, int width, int height,
+// Draws at the pictures' density onto a cleared image and saves it as PNG.
+void SaveDrawn(QImage image, const QColor& background, bool smoothText, const QString& folder, const QString& name,
                const std::function<void(QPainter&)>& draw) {
-  QImage image(width * kDensity, height * kDensity, QImage::Format_ARGB32_Premultiplied);
-  image.fill(Qt::transparent);
+  image.fill(background);
   {
     QPainter painter(&image);
     painter.setRenderHint(QPainter::Antialiasing);
-    painter.setRenderHint(QPainter::TextAntialiasing);
+    if (smoothText) painter.setRenderHint(QPainter::TextAntialiasing);
     painter.scale(kDensity, kDensity);
     draw(painter);
   }
@@ -37,22 +37,17 @@ void SaveSized(const QString& folder, const QString& name, int width, int height
   image.save(folder + "/" + name + ".png", "PNG");
 }
 
+void SaveSized(const QString& folder, const QString& name, int width, int height,
+               const std::function<void(QPainter&)>& draw) {
+  SaveDrawn(QImage(width * kDensity, height * kDensity, QImage::Format_ARGB32_Premultiplied), Qt::transparent, true,
+            folder, name, draw);
+}
+
 // A picture without transparency of its own, on white; its "_mask"
 // companion says where it shows (black) and where not (white).
 void SaveOpaque(const QString& folder, const QString& name, int width, int height,
                 const std::function<void(QPainter&)>& draw) {
-  QImage image(width * kDensity, height * kDensity, QImage::Format_RGB32);
-  image.fill(Qt::white);
-  {
-    QPainter painter(&image);
-    painter.setRenderHint(QPainter::Antialiasing);
-    painter.scale(kDensity, kDensity);
-    draw(painter);
-  }
-  const int dotsPerMeter = int(std::lround(72.0 * kDensity / kInchesPerMeter));
-  image.setDotsPerMeterX(dotsPerMeter);
-  image.setDotsPerMeterY(dotsPerMeter);
-  image.save(folder + "/" + name + ".png", "PNG");
+  SaveDrawn(QImage(width * kDensity, height * kDensity, QImage::Format_RGB32), Qt::white, false, folder, name, draw);
 }
 
 void Save(const QString& folder, const QString& name, int points, const std::function<void(QPainter&)>& draw) {
