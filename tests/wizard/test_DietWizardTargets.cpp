@@ -151,11 +151,17 @@ TEST(DietWizardTargets, AnswersChangeTheNeedTargetAndSharesAsTheFormulasSay) {
     c.mChange(answers);
     const Targets t = Compute(answers);
     EXPECT_NEAR(t.mNeed, c.mNeed, 1e-9) << c.mLabel;
-    if (c.mTarget >= 0) EXPECT_DOUBLE_EQ(t.mTarget, c.mTarget) << c.mLabel;
-    if (c.mCalories >= 0) EXPECT_EQ(t.mCalories, c.mCalories) << c.mLabel;
+    if (c.mTarget >= 0) {
+      EXPECT_DOUBLE_EQ(t.mTarget, c.mTarget) << c.mLabel;
+    }
+    if (c.mCalories >= 0) {
+      EXPECT_EQ(t.mCalories, c.mCalories) << c.mLabel;
+    }
     EXPECT_DOUBLE_EQ(t.mTotal, c.mTotal) << c.mLabel;
     EXPECT_NEAR(t.mProteinGrams, c.mProteinGrams, 1e-9) << c.mLabel;
-    if (c.mFatCalories >= 0) EXPECT_NEAR(t.mFatCalories, c.mFatCalories, 1e-9) << c.mLabel;
+    if (c.mFatCalories >= 0) {
+      EXPECT_NEAR(t.mFatCalories, c.mFatCalories, 1e-9) << c.mLabel;
+    }
     if (!c.mShares.isEmpty()) {
       EXPECT_EQ(QList<qint64>({t.mProteinRatio, t.mFatRatio, t.mCarbRatio}), c.mShares) << c.mLabel;
     }
@@ -199,8 +205,10 @@ TEST(DietWizardGoals, TheGoalDateCountsWholeWeeksAtTheRate) {
   for (const auto& c : cases) {
     const auto date = DietWizardGoals::GoalDate(c.mCurrent, c.mGoal, c.mRate, now);
     ASSERT_EQ(date.has_value(), c.mDays.has_value());
-    if (date) EXPECT_EQ(now.daysTo(*date), *c.mDays);
-    if (date) EXPECT_EQ(date->time(), now.time());
+    if (date) {
+      EXPECT_EQ(now.daysTo(*date), *c.mDays);
+      EXPECT_EQ(date->time(), now.time());
+    }
   }
 }
 
