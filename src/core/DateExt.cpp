@@ -265,4 +265,13 @@ qint64 ExpandTwoDigitYear(qint64 twoDigitYear) {
   return year;
 }
 
+QString ShortDateFormatFullYear() {
+  static const QRegularExpression twoYears(QStringLiteral("(?<!y)yy(?!y)"));
+  return QLocale().dateFormat(QLocale::ShortFormat).replace(twoYears, QStringLiteral("yyyy"));
+}
+
+QString ShortDateFullYear(const NullableDate& date) {
+  return QLocale().toString(date.Value().date(), ShortDateFormatFullYear());
+}
+
 }  // namespace DateExt

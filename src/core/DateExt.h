@@ -47,6 +47,11 @@ QStringList ParseIntegerFieldsAsStringsKX(const QString& text, qint64 wanted, bo
 // ToDateTime); defaultText for anything else.
 QString DateValueAsShortDateUS(const QVariant& fieldValue, bool padded, const QString& defaultText);
 
+// The user's locale short date form with the year in four digits, so that a
+// date shown and read back (ToDate reads it) never moves to another century.
+QString ShortDateFormatFullYear();
+QString ShortDateFullYear(const NullableDate& date);  // 3/7/2024 in the US locale; raises for Nil
+
 // The full year of a two-digit year: the one that lies from 80 years before
 // to 19 years after the current year.
 qint64 ExpandTwoDigitYear(qint64 twoDigitYear);

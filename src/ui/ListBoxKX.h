@@ -1,13 +1,17 @@
 #pragma once
 
+#include "framework/gui/Control.h"
 #include "framework/gui/Listbox.h"
 
 // A list box that knows which cell's inline editor has the keyboard focus,
-// and hides its vertical scroll bar while a window loads its rows.
-class ListBoxKX : public Listbox {
+// and hides its vertical scroll bar while a window loads its rows. Its Open
+// event runs when its window opens, before the window's own.
+class ListBoxKX : public Listbox, public iControlOpen {
   Q_OBJECT
 public:
   using Listbox::Listbox;
+
+  void Event_Open() override { emit Open(); }
 
   // The cell whose editor has the focus; -1 and -1 while no editor has it.
   qint64 FocusRow() const { return mFocusRow; }
@@ -17,6 +21,9 @@ public:
   // bar, the second shows it again. Nothing else is suspended.
   void LoadRowsStartKX();
   void LoadRowsFinishKX();
+
+signals:
+  void Open();
 
 protected:
   void Event_CellGotFocus(qint64 row, qint64 column) override;

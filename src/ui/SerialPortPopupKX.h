@@ -1,7 +1,6 @@
 #pragma once
 
 #include "framework/SerialPort.h"
-#include "framework/gui/Control.h"
 #include "framework/gui/PopupMenu.h"
 
 // A popup menu of the system's serial ports, one row per port in the
@@ -9,7 +8,7 @@
 // is blank) with the port object as the row's tag. It lists the ports when
 // it opens, with no row selected. Only SelectedName lets failures through;
 // the others stop quietly where a failure meets them.
-class SerialPortPopupKX : public PopupMenu, public iControlOpen {
+class SerialPortPopupKX : public PopupMenu {
   Q_OBJECT
 public:
   using PopupMenu::PopupMenu;

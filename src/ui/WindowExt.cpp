@@ -5,6 +5,10 @@
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/Window.h"
 
+#include <QApplication>
+#include <QFont>
+#include <QFontDatabase>
+
 namespace WindowExt {
 
 bool IsOpen(const Window* window) { return NotNil(window)->Handle() != 0; }
@@ -84,6 +88,14 @@ void ApplyDialogFrame(Window* window, int width, int height, const QColor& backg
   window->SetResizeable(false);
   window->SetHasCloseButton(false);
   window->SetBackColor(background);
+}
+
+QFont DesignFont(const QString& family, int pixels, bool bold) {
+  QFont font = QApplication::font();
+  if (QFontDatabase::hasFamily(family)) font.setFamily(family);
+  if (pixels > 0) font.setPixelSize(pixels);
+  font.setBold(bold);
+  return font;
 }
 
 }  // namespace WindowExt

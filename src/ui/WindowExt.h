@@ -7,6 +7,8 @@
 
 class CheckBox;
 class QColor;
+class QFont;
+class QString;
 class PopupMenu;
 class QWidget;
 class Window;
@@ -37,5 +39,8 @@ QVariant SelectedRowTag(const PopupMenu* popup);
 // The frame of the program's small designed dialogs: untitled, of a fixed
 // size, without a close button, on a plain background of the given colour.
 void ApplyDialogFrame(Window* window, int width, int height, const QColor& background);
+// The font a layout names, where it is installed, else the system font; at
+// a size in pixels (0 keeps the system size), bold or plain.
+QFont DesignFont(const QString& family, int pixels, bool bold);
 
 }  // namespace WindowExt

@@ -62,11 +62,7 @@ Listbox* frmUserList::NewList(QWidget* page, const QString& name) {
   list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   list->setDragEnabled(false);
   list->setEditTriggers(QAbstractItemView::NoEditTriggers);
-  list->setContextMenuPolicy(Qt::CustomContextMenu);
-  list->viewport()->installEventFilter(this);
   list->installEventFilter(this);
-  connect(list, &QWidget::customContextMenuRequested, this,
-          [this, list](const QPoint& at) { ShowContextualMenu(list, at); });
   return list;
 }
 
@@ -120,6 +116,19 @@ void frmUserList::BuildControls() {
   connect(mtabUsers, &TabPanel::Change, this, [this] { tabUsers_Change(); });
   connect(mgrdUsers, &Listbox::Change, this, [this] { grdUsers_Change(); });
   connect(mgrdTemplates, &Listbox::Change, this, [this] { grdTemplates_Change(); });
+  mgrdUsers->CellPress = [this](qint64 row, qint64 column, qint64 x, qint64 y) {
+    return grdUsers_CellClick(row, column, x, y);
+  };
+  mgrdTemplates->CellPress = [this](qint64 row, qint64 column, qint64 x, qint64 y) {
+    return grdTemplates_CellClick(row, column, x, y);
+  };
+  mgrdUsers->ConstructContextualMenu = [this](MenuItem* base, qint64 x, qint64 y) {
+    return grdUsers_ConstructContextualMenu(base, x, y);
+  };
+  mgrdUsers->ContextualMenuAction = [this](MenuItem* hitItem) { return grdUsers_ContextualMenuAction(hitItem); };
+  mgrdTemplates->ContextualMenuAction = [this](MenuItem* hitItem) {
+    return grdTemplates_ContextualMenuAction(hitItem);
+  };
   connect(mtxtUser, &TextField::textChanged, this, [this] { txtUser_TextChange(); });
   connect(mcnTemplateSearch, &TextField::textChanged, this, [this] { cnTemplateSearch_TextChange(); });
 
@@ -233,24 +242,8 @@ bool frmUserList::grdUsers_CellClick(qint64, qint64, qint64 x, qint64 y) { retur
 bool frmUserList::grdTemplates_CellClick(qint64, qint64, qint64 x, qint64 y) { return CellClick(mgrdTemplates, x, y); }
 
 bool frmUserList::eventFilter(QObject* watched, QEvent* event) {
-  for (Listbox* list : {mgrdUsers, mgrdTemplates}) {
-    if (list == nullptr) continue;
-    if (watched == list && event->type() == QEvent::FocusIn) {
-      Unhandled::Guard([&] { list == mgrdUsers ? grdUsers_GotFocus() : grdTemplates_GotFocus(); });
-    }
-    if (watched != list->viewport()) continue;
-    if (event->type() != QEvent::MouseButtonPress && event->type() != QEvent::MouseButtonDblClick) continue;
-    auto* mouse = static_cast<QMouseEvent*>(event);
-    if (mouse->button() != Qt::LeftButton) continue;
-    const QModelIndex cell = list->indexAt(mouse->position().toPoint());
-    if (!cell.isValid()) continue;  // below the last row
-    const QPoint at = mouse->position().toPoint();
-    bool handled = false;
-    Unhandled::Guard([&] {
-      handled = list == mgrdUsers ? grdUsers_CellClick(cell.row(), cell.column(), at.x(), at.y())
-                                  : grdTemplates_CellClick(cell.row(), cell.column(), at.x(), at.y());
-    });
-    return handled;
+  if (event->type() == QEvent::FocusIn && (watched == mgrdUsers || watched == mgrdTemplates)) {
+    Unhandled::Guard([&] { watched == mgrdUsers ? grdUsers_GotFocus() : grdTemplates_GotFocus(); });
   }
   return baseWindow::eventFilter(watched, event);
 }
@@ -275,23 +268,6 @@ bool frmUserList::grdUsers_ContextualMenuAction(MenuItem* hitItem) {
 }
 
 bool frmUserList::grdTemplates_ContextualMenuAction(MenuItem*) { return false; }
-
-void frmUserList::ShowContextualMenu(Listbox* list, const QPoint& at) {
-  MenuItem base;
-  if (list == mgrdUsers) grdUsers_ConstructContextualMenu(&base, at.x(), at.y());
-  if (base.Count() == 0 || base.QtMenu() == nullptr) return;
-  QPointer<frmUserList> self(this);
-  QAction* chosen = base.QtMenu()->exec(list->viewport()->mapToGlobal(at));
-  if (!self || chosen == nullptr) return;
-  for (qint64 i = 0; i < base.Count(); ++i) {
-    if (base.Item(i)->QtAction() == chosen) {
-      MenuItem* hit = base.Item(i);
-      Unhandled::Guard(
-          [&] { list == mgrdUsers ? grdUsers_ContextualMenuAction(hit) : grdTemplates_ContextualMenuAction(hit); });
-      return;
-    }
-  }
-}
 
 // ---- removing a client ----
 

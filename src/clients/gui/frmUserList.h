@@ -83,7 +83,6 @@ private:
   // The identifier in the hidden column of the list's selected row.
   static qint64 SelectedID(const Listbox* list);
   bool CellClick(Listbox* list, qint64 x, qint64 y);
-  void ShowContextualMenu(Listbox* list, const QPoint& at);
 
   Separator* mSeparator1 = nullptr;
   xPushButton* mcmdOK = nullptr;

@@ -1,5 +1,7 @@
 #include "framework/gui/DateControl.h"
 
+#include "core/DateExt.h"
+
 #include <QCalendarWidget>
 #include <QEvent>
 #include <QLocale>
@@ -8,14 +10,6 @@ namespace {
 
 // The day an empty control holds; it shows as a blank.
 QDate EmptyDay() { return QDate(1752, 9, 14); }
-
-// The locale's short date with the year in four digits, so a birth year is
-// never read into the wrong century.
-QString DisplayFormat() {
-  QString format = QLocale().dateFormat(QLocale::ShortFormat);
-  if (!format.contains(QStringLiteral("yyyy"))) format.replace(QStringLiteral("yy"), QStringLiteral("yyyy"));
-  return format;
-}
 
 // Opens an empty control's calendar on today's month rather than on the blank day.
 class CalendarOpensOnToday : public QObject {
@@ -39,7 +33,8 @@ private:
 
 DateControl::DateControl(QWidget* parent) : QDateEdit(parent) {
   setCalendarPopup(true);
-  setDisplayFormat(DisplayFormat());
+  // A four-digit year, so a birth year is never read into the wrong century.
+  setDisplayFormat(DateExt::ShortDateFormatFullYear());
   setMinimumDate(EmptyDay());
   setSpecialValueText(QStringLiteral(" "));
   // The value changes once the user has finished typing, not at each digit.

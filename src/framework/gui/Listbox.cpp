@@ -7,12 +7,15 @@
 #include "framework/gui/TextField.h"
 
 #include <QContextMenuEvent>
+#include <QDrag>
+#include <QDropEvent>
 #include <QEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMimeData>
 #include <QMouseEvent>
 #include <QPlainTextEdit>
 #include <QPointer>
@@ -243,6 +246,21 @@ bool Listbox::viewportEvent(QEvent* event) {
       break;
     }
     case QEvent::Leave: emit MouseExit(); break;
+    case QEvent::MouseButtonPress:
+    case QEvent::MouseButtonDblClick: {
+      auto* mouse = static_cast<QMouseEvent*>(event);
+      if (!CellPress || mouse->button() != Qt::LeftButton) break;
+      const QModelIndex cell = indexAt(mouse->position().toPoint());
+      if (!cell.isValid()) break;
+      const QPoint at = viewport()->mapTo(this, mouse->position().toPoint());
+      bool consumed = false;
+      Unhandled::Guard([&] { consumed = CellPress(cell.row(), cell.column(), at.x(), at.y()); });
+      if (consumed) {
+        event->accept();
+        return true;
+      }
+      break;
+    }
     default: break;
   }
   return QTableWidget::viewportEvent(event);
@@ -254,7 +272,13 @@ qint64 Listbox::RowFromXY(qint64 x, qint64 y) const {
   return rowAt(at.y());
 }
 
-// ---- keys, pointer and context menu ----
+qint64 Listbox::ColumnFromXY(qint64 x, qint64 y) const {
+  const QPoint at = viewport()->mapFrom(this, QPoint(int(x), int(y)));
+  if (!viewport()->rect().contains(at)) return -1;
+  return columnAt(at.x());
+}
+
+// ---- keys, pointer, context menu, drags and drops ----
 
 void Listbox::keyPressEvent(QKeyEvent* event) {
   const QString text = KeyText(event);
@@ -290,6 +314,59 @@ void Listbox::ShowContextualMenu(const QPoint& at) {
     Unhandled::Guard([&] { ContextualMenuAction(hit); });
     return;
   }
+}
+
+void Listbox::SetEnableDrag(bool enable) {
+  setDragEnabled(enable);
+  setDragDropMode(enable ? (mAcceptTextDrop ? DragDrop : DragOnly) : (mAcceptTextDrop ? DropOnly : NoDragDrop));
+}
+
+void Listbox::AcceptTextDrop(bool accept) {
+  mAcceptTextDrop = accept;
+  setAcceptDrops(accept);
+  viewport()->setAcceptDrops(accept);
+  SetEnableDrag(dragEnabled());
+}
+
+void Listbox::startDrag(Qt::DropActions) {
+  const qint64 row = currentRow();
+  if (!DragRow || row < 0) return;
+  DragItem item;
+  bool go = false;
+  Unhandled::Guard([&] { go = DragRow(item, row); });
+  if (!go) return;
+  auto* data = new QMimeData;
+  data->setText(item.Text);
+  auto* drag = new QDrag(this);
+  drag->setMimeData(data);
+  drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
+}
+
+void Listbox::dragEnterEvent(QDragEnterEvent* event) {
+  if (mAcceptTextDrop && event->mimeData()->hasText()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void Listbox::dragMoveEvent(QDragMoveEvent* event) {
+  if (mAcceptTextDrop && event->mimeData()->hasText()) {
+    event->acceptProposedAction();
+  } else {
+    event->ignore();
+  }
+}
+
+void Listbox::dropEvent(QDropEvent* event) {
+  if (!mAcceptTextDrop || !event->mimeData()->hasText()) {
+    event->ignore();
+    return;
+  }
+  event->acceptProposedAction();
+  const DragItem item{event->mimeData()->text()};
+  const qint64 action = qint64(event->dropAction());
+  Unhandled::Guard([&] { emit DropObject(item, action); });
 }
 
 bool Listbox::HasHeading() const { return horizontalHeader()->isVisible(); }

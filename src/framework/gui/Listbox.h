@@ -9,6 +9,11 @@
 class ListboxDelegate;
 class MenuItem;
 
+// What a drag out of a list carries and a drop into one delivers: a text.
+struct DragItem {
+  QString Text;
+};
+
 // The framework's list box: rows of cells in columns, over Qt's table view.
 //
 // Columns have widths given as one text ("40,*,20%": pixels, shares of the
@@ -23,13 +28,14 @@ class MenuItem;
 // keyboard focus are virtual (a subclass hears of them first) and reach the
 // window as signals; so does the order of two rows when sorting. The
 // selection change, a finished cell edit, a change of an open editor's text,
-// a click, a double click and the pointer moving over the list or leaving it
-// are signals. A key typed into an open editor is virtual and reaches the
-// window through the CellKeyDown handler, whose answer decides whether the
-// editor gets the key; a key typed while no editor is open goes to KeyDown,
-// and the context menu is built and answered by ConstructContextualMenu and
-// ContextualMenuAction. A failure in a handler goes to the program's handler
-// of failures and counts as False.
+// a click, a double click, the pointer moving over the rows or leaving
+// them, and a text dropped onto the list are signals. The events whose answer counts reach
+// the window through handler members: a key typed into an open editor
+// (CellKeyDown), a key typed while no editor is open (KeyDown), a press on
+// a cell (CellPress), the building of the context menu and the choice made
+// in it (ConstructContextualMenu, ContextualMenuAction) and the start of a
+// drag of a row (DragRow). A failure in a handler goes to the program's
+// handler of failures and counts as False.
 class Listbox : public QTableWidget {
   Q_OBJECT
 public:
@@ -118,12 +124,23 @@ public:
   // Whether an inline editor is open, and on which cell.
   bool IsEditing(qint64* row = nullptr, qint64* column = nullptr) const;
 
-  // The row at a point in the list's own coordinates; -1 on the heading,
-  // below the last row or outside the list.
+  // The row and the column at a point in the list's own coordinates; -1 on
+  // the heading, below the last row or right of the last column, or
+  // outside the list.
   qint64 RowFromXY(qint64 x, qint64 y) const;
+  qint64 ColumnFromXY(qint64 x, qint64 y) const;
 
   bool ScrollBarVertical() const;
   void SetScrollBarVertical(bool visible);
+
+  // ---- drags and drops ----
+  // Whether the user may drag rows out of the list (DragRow decides each drag).
+  bool EnableDrag() const { return dragEnabled(); }
+  void SetEnableDrag(bool enable);
+  // Whether text dropped onto the list is taken (DropObject). The list never
+  // moves or adds rows for a drop by itself.
+  bool AcceptsTextDrop() const { return mAcceptTextDrop; }
+  void AcceptTextDrop(bool accept = true);
 
   // The window's handler of a key typed into an open inline editor, with
   // the edited cell's row and column and the key as KeyText gives it (one
@@ -153,12 +170,23 @@ public:
   // buttons do not get it).
   std::function<bool(const QString& key)> KeyDown;
 
+  // The window's handler of a press of the left button on a cell (the
+  // framework's CellClick event, raised before the list acts on the press),
+  // with the point in the list's own coordinates; True consumes the press:
+  // the list neither selects nor opens anything for it, and no CellClick
+  // signal follows. A press below the last row is not reported.
+  std::function<bool(qint64 row, qint64 column, qint64 x, qint64 y)> CellPress;
+
   // The context menu: the handler appends the items to show to base (x, y
   // in the list's own coordinates); the menu shows when it answers True and
   // base has items. The chosen item then goes to ContextualMenuAction; a
   // menu left without a choice reports nothing.
   std::function<bool(MenuItem* base, qint64 x, qint64 y)> ConstructContextualMenu;
   std::function<bool(MenuItem* hitItem)> ContextualMenuAction;
+
+  // The start of a drag of a row (EnableDrag): the handler fills the drag
+  // item and answers True to let the drag go, False to stop it.
+  std::function<bool(DragItem& drag, qint64 row)> DragRow;
 
   // Shows the context menu for a point in the list's own coordinates, as a
   // context click there does.
@@ -176,12 +204,16 @@ signals:
   // edit is committed or cancelled, or when code sets a cell (SetCell).
   // Cell(row, column) still holds the text from before the edit.
   void CellTextChange(qint64 row, qint64 column);
+  // A click on a cell, once the list has acted on it.
   void CellClick(qint64 row, qint64 column);
   void DoubleClick();
   // The mouse moved over the rows, at a point in the list's own coordinates
   // (buttons pressed or not), and left them.
   void MouseMove(qint64 x, qint64 y);
   void MouseExit();
+  // A text was dropped onto the list (AcceptTextDrop); the action is the
+  // framework's drop action (1 copy, 2 move, 4 link).
+  void DropObject(const DragItem& item, qint64 action);
 
 protected:
   // The inline editor of a cell got or lost the keyboard focus; the base
@@ -200,6 +232,10 @@ protected:
   bool viewportEvent(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
+  void startDrag(Qt::DropActions supportedActions) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dragMoveEvent(QDragMoveEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
 
 private:
   friend class ListboxDelegate;
@@ -224,5 +260,6 @@ private:
   std::vector<qint64> mSortDirections;
   qint64 mSortedColumn = -1;
   qint64 mSelectionType = SelectionSingle;
+  bool mAcceptTextDrop = false;
   int mQuiet = 0;  // > 0 while code changes cells or moves rows
 };

@@ -1,16 +1,21 @@
 #pragma once
 
+#include "framework/gui/Control.h"
+
 #include <QComboBox>
 #include <QVariant>
 
 // The framework's popup menu: rows of text, each with an optional tag, and
 // a selection index (-1 for none). Adding rows never selects one. Its Change
 // event is Qt's currentIndexChanged signal, raised for the user's choice and
-// for a change of the selection by code alike.
-class PopupMenu : public QComboBox {
+// for a change of the selection by code alike. Its Open event runs when its
+// window opens, before the window's own.
+class PopupMenu : public QComboBox, public iControlOpen {
   Q_OBJECT
 public:
   explicit PopupMenu(QWidget* parent = nullptr);
+
+  void Event_Open() override { emit Open(); }
 
   void AddRow(const QString& text);
   void AddRow(const QString& text, const QVariant& tag);
@@ -30,6 +35,9 @@ public:
   void SetListIndex(qint64 index);
   // The text of the selected row, or empty text.
   QString Text() const { return currentText(); }
+
+signals:
+  void Open();
 
 private:
   void CheckIndex(qint64 index) const;

@@ -6,10 +6,10 @@
 #include "framework/gui/Label.h"
 #include "framework/gui/RadioButton.h"
 #include "ui/LimitedTextField.h"
+#include "ui/WindowExt.h"
 #include "ui/xPushButton.h"
 
-#include <QApplication>
-#include <QFontDatabase>
+#include <QFont>
 
 namespace {
 
@@ -18,13 +18,7 @@ const QString kHeadingFamily = QStringLiteral("MS Sans Serif");
 // Bold "MS Sans Serif" where it is installed, else the system font. Sizes
 // are in pixels, as every place of the layout is: a heading of 11 then fits
 // the 13 pixels of its label.
-QFont HeadingFont(int pixels) {
-  QFont font = QApplication::font();
-  if (QFontDatabase::hasFamily(kHeadingFamily)) font.setFamily(kHeadingFamily);
-  font.setPixelSize(pixels);
-  font.setBold(true);
-  return font;
-}
+QFont HeadingFont(int pixels) { return WindowExt::DesignFont(kHeadingFamily, pixels, true); }
 
 }  // namespace
 
