@@ -55,6 +55,10 @@ enum class DateTypeEnum : qint64 { Default = 0 };
 // Toolbar button states.
 enum class ButtonStatusEnum : qint64 { NoChange = 0, Enabled = 1, Disabled = 2, Hidden = 3 };
 
+// The direction of a copy of meals between clients: into the current
+// client, or out of it.
+enum class MealCopyTypeEnum : qint64 { CopyFrom = 0, CopyTo = 1 };
+
 enum class StatusEnum : qint64 { Insert = 1, Update = 2, Delete = 3 };
 
 // The pay arrangement of a consultant's service: stored as its integer; the

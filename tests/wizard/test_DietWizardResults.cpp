@@ -6,6 +6,7 @@
 
 #include "framework/gui/PictureButton.h"
 #include "framework/gui/PushButton.h"
+#include "meals/gui/frmMeals.h"
 #include "nutrition/gui/frmRDA.h"
 #include "wizard/DietWizardGoals.h"
 
@@ -288,13 +289,15 @@ TEST_F(DietWizardResults, ThePictureButtonsLeadOnOnlyForAStoredClient) {
   delete w;
   Exec("DROP TRIGGER Refused");
 
-  // A stored client: her profile opens, then the meal planner, which is not
-  // in this build yet, and the wizard closes.
+  // A stored client: her profile opens, then her meal planner, and the
+  // wizard closes.
   Prompter().mMessages.clear();
   w = Open(false);
   ClickTab(w, 7);
   QTest::mouseClick(w->cmdRecord(), Qt::LeftButton);
-  EXPECT_EQ(Messages(), QStringList{Unavailable("The meal planner")});
+  EXPECT_TRUE(Messages().isEmpty());
+  ASSERT_NE(basMain::GetfrmMeals(), nullptr);
+  EXPECT_EQ(basMain::GetfrmMeals()->Title(), "Meals - " + basMain::User()->FirstName + " " + basMain::User()->LastName);
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(w.isNull());
   frmUser* profile = basMain::GetWindowOfClass<frmUser>();

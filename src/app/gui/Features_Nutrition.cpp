@@ -1,15 +1,13 @@
 // Foods, meals, recipes, handouts and meal templates.
 #include "app/gui/Features.h"
 
+#include "meals/gui/frmMeals.h"
 #include "nutrition/gui/frmFoodDetails.h"
 #include "nutrition/gui/frmRDA.h"
 
 namespace Features {
 
-baseWindow* NewfrmMeals() {
-  NotAvailable(QStringLiteral("The meal planner"));
-  return nullptr;
-}
+baseWindow* NewfrmMeals() { return new frmMeals; }
 
 baseWindow* NewfrmFoodDetails() { return new frmFoodDetails; }
 

@@ -9,6 +9,7 @@
 #include "core/MessageStrings.h"
 #include "framework/Screens.h"
 #include "framework/SystemShell.h"
+#include "meals/gui/frmMeals.h"
 #include "practice/gui/frmInvoices.h"
 #include "reports/gui/frmReportLogo.h"
 #include "ui/WindowExt.h"
@@ -73,6 +74,19 @@ QList<QPointer<baseWindow>> SnapshotBaseWindows() {
 
 void ShowModalIfAny(Window* window) {
   if (window != nullptr) window->ShowModal();
+}
+
+// A window of the current client: without one it is not made, and the user
+// is told to open a client first.
+std::function<baseWindow*()> ForCurrentClient(const std::function<baseWindow*()>& factory) {
+  return [factory]() -> baseWindow* {
+    if (!User()) {
+      QApplication::beep();
+      MessageStrings::MessageBoxAL(QStringLiteral("You must open a user first."));
+      return nullptr;
+    }
+    return factory();
+  };
 }
 
 }  // namespace
@@ -140,7 +154,7 @@ void OpenWindow(const QString& name, const std::function<baseWindow*()>& factory
 
 // ---- open functions ----
 
-void OpenfrmMeals() { OpenWindow(QStringLiteral("frmMeals"), Features::NewfrmMeals); }
+void OpenfrmMeals() { OpenWindow(QStringLiteral("frmMeals"), ForCurrentClient(Features::NewfrmMeals)); }
 void OpenfrmBodyComposition() { OpenWindow(QStringLiteral("frmBodyComposition"), Features::NewfrmBodyComposition); }
 void OpenfrmGoals() { OpenWindow(QStringLiteral("frmGoals"), Features::NewfrmGoals); }
 void OpenfrmFoodDetails() { OpenWindow(QStringLiteral("frmFoodDetails"), Features::NewfrmFoodDetails); }
@@ -157,14 +171,7 @@ void OpenfrmInvoices(qint64 userId, const QString& userName) {
 
 void OpenfrmUserReports() {
   // An open report window is raised even without a current client.
-  OpenWindow(QStringLiteral("frmUserReports"), []() -> baseWindow* {
-    if (!User()) {
-      QApplication::beep();
-      MessageStrings::MessageBoxAL(QStringLiteral("You must open a user first."));
-      return nullptr;
-    }
-    return Features::NewfrmUserReports();
-  });
+  OpenWindow(QStringLiteral("frmUserReports"), ForCurrentClient(Features::NewfrmUserReports));
 }
 
 void OpenfrmContestUser() {
@@ -187,6 +194,13 @@ void OpenfrmToolbar() {
 // ---- get functions ----
 
 frmInvoices* GetfrmInvoices() { return GetWindowOfClass<frmInvoices>(); }
+
+frmMeals* GetfrmMeals() {
+  for (baseWindow* window : GetBaseWindows()) {
+    if (NameMatches(window, QStringLiteral("frmMeals"))) return dynamic_cast<frmMeals*>(window);
+  }
+  return nullptr;
+}
 
 // ---- refresh functions ----
 // Each reloads its window when one is open. The windows come with their own

@@ -8,6 +8,7 @@ class Window;
 class baseWindow;
 class clsToolbar;
 class frmInvoices;
+class frmMeals;
 
 // The window registry and the open, get and refresh functions of the main
 // module. The registry is the framework's list of open windows, read afresh
@@ -44,6 +45,7 @@ T* GetWindowOfClass();
 void OpenWindow(const QString& name, const std::function<baseWindow*()>& factory);
 
 // ---- open functions ----
+// Needs a current client to create the window; an open one is raised anyway.
 void OpenfrmMeals();
 void OpenfrmBodyComposition();
 void OpenfrmGoals();
@@ -65,6 +67,8 @@ void OpenfrmToolbar();
 
 // ---- get functions: the front-most open window of the class, or nullptr ----
 frmInvoices* GetfrmInvoices();
+// The open window named "frmMeals".
+frmMeals* GetfrmMeals();
 
 // ---- refresh functions: reload the window when one is open ----
 void RefreshfrmMeals();

@@ -1,0 +1,88 @@
+#pragma once
+
+#include "app/basMain_Enums.h"
+#include "framework/NullableDate.h"
+
+#include <QString>
+#include <array>
+#include <functional>
+#include <memory>
+
+class clsMealItems;
+
+// The modal dialogs that the meal planner opens for exchanges, copies, the
+// deletion of meal dates, the meals of a favourite food and the meal copy
+// history. Each call shows its dialog and returns when it has closed, with
+// what the dialog leaves for its caller.
+//
+// Until the dialogs are installed the absent ones stand in: each says that
+// its dialog is not there yet and answers as a dialog left with Cancel.
+
+// What the exchange dialog (frmExchange) leaves.
+struct ExchangeChoice {
+  // OK was accepted with a replacement food chosen.
+  bool DataSubmitted = false;
+  qint64 FoodID = 0;
+  qint64 MeasureID = 0;
+  basMain::ExchangeEnum Exchange = basMain::ExchangeEnum::Meal;
+  // Set only for the date range.
+  NullableDate StartDate;
+  NullableDate EndDate;
+  // The "Advanced" button closed the dialog without submitting (mbolAdvanced).
+  bool Advanced = false;
+};
+
+// What the date-range dialog for deleting meals (frmDeleteMealDates) leaves:
+// Cancel only after its Cancel button; the dates only after a confirmed
+// Delete. A dialog closed otherwise leaves neither.
+struct DeleteMealDatesChoice {
+  bool Cancel = false;
+  NullableDate StartDate;  // FdteStartDate
+  NullableDate EndDate;    // FdteEnddate
+};
+
+// What the meal choice of a favourite food (frmFavorite) leaves: the meals
+// of the last OK, indexed by meal code, all false before OK.
+struct FavoriteMealsChoice {
+  bool Cancel = true;
+  std::array<bool, 6> Meals{};
+};
+
+// The advanced exchange's way back to the meal planner that opened it
+// (its Parent, held weakly): exchanges the old food for the new one over
+// all meal dates (AllDates) or a date range (DateRange, with its two days).
+// False when the planner has gone or the exchange failed.
+using ReplaceFoodCall = std::function<bool(basMain::ExchangeEnum scope, qint32 oldFoodId, qint32 newFoodId,
+                                           qint64 measureId, const NullableDate& start, const NullableDate& end)>;
+
+class iMealPlanningDialogs {
+public:
+  virtual ~iMealPlanningDialogs();
+
+  // frmExchange: the replacement of one food (its category and its name as
+  // the grid shows it) and the scope of the exchange.
+  virtual ExchangeChoice Exchange(qint64 categoryId, const QString& categoryName, const QString& oldFoodName) = 0;
+  // frmAdvancedExchange: any food of the client's meals exchanged, as often
+  // as the user wants, through replaceFood; answers ChangesMade.
+  virtual bool AdvancedExchange(const ReplaceFoodCall& replaceFood) = 0;
+  // frmCopyMeals: copies the shown day's meals to another client (CopyTo)
+  // or another client's meal days into the current client from the date on
+  // (CopyFrom); answers Cancel, true only when left with its Cancel button.
+  virtual bool CopyMeals(const clsMealItems& items, const NullableDate& date, basMain::MealCopyTypeEnum mode) = 0;
+  // frmDeleteMealDates: the range of meal dates to delete.
+  virtual DeleteMealDatesChoice DeleteMealDates() = 0;
+  // frmFavorite: the meals a favourite food is to serve.
+  virtual FavoriteMealsChoice Favorite() = 0;
+  // frmMealHistory: the current client's meal copy history, read-only.
+  virtual void MealHistory() = 0;
+};
+
+namespace MealPlanningDialogs {
+
+// The installed dialogs; the absent ones until the dialogs are installed.
+iMealPlanningDialogs& Current();
+// Installs the dialogs; returns the ones they replace. None goes back to the
+// absent ones.
+std::shared_ptr<iMealPlanningDialogs> Install(std::shared_ptr<iMealPlanningDialogs> dialogs);
+
+}  // namespace MealPlanningDialogs

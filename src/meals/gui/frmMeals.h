@@ -1,0 +1,402 @@
+#pragma once
+
+#include "app/basMain_Enums.h"
+#include "framework/NullableDate.h"
+#include "ui/baseUserDataWindow.h"
+
+#include <QString>
+#include <memory>
+
+class BevelButton;
+class Calendar;
+class DateControl;
+class Label;
+class Listbox;
+class ListBoxKX;
+class MenuItem;
+class PopupMenu;
+class Rectangle;
+class Separator;
+class TabPanel;
+class TextArea;
+class TextField;
+class Timer;
+class cIsCanvas;
+class clsFoodCategories;
+class clsFoods;
+class clsMealItems;
+class xPushButton;
+struct DragItem;
+
+// The meal planner: the current client's meals of one date. Six meal tabs
+// over a grid of the shown meal's foods, the totals of the meal and the day
+// against the client's targets, two rows of command buttons, the meal date
+// at the top and, on the left, a library of five pages: the dates with
+// meals (Calendar), the food search (Foods), the favourite foods (Fav
+// Foods), the saved meals (Fav Meals) and the shown meal's note (Meal
+// Notes). The day is edited in memory and written only when saved.
+//
+// The window opens on today for the client current at that moment and
+// reads basMain::User afresh at every use. Every change of the shown date
+// passes through ChangeDate, which asks about unsaved changes first.
+//
+// Controls are reached through accessors named after them; each handler is
+// named after its control and event and gets the control first. Built here:
+// the layout, the opening, the dates and the note; the meal grid, the
+// totals, the food library and the favourites come with their own parts of
+// the program, and until then their handlers and operations do nothing.
+class frmMeals : public baseUserDataWindow {
+  Q_OBJECT
+public:
+  // Builds the layout; the window opens at its first Show. Needs a current
+  // client by then.
+  frmMeals();
+  ~frmMeals() override;
+
+  QString Name() const override { return QStringLiteral("frmMeals"); }
+
+  // ---- lifecycle (frmMeals_lifecycle.cpp) ----
+  // A change of display units: the totals, the grid and its headings shown
+  // again in the new units, from the day as the window holds it, unsaved
+  // changes included.
+  void AdjustUnits() override;
+  // Replaces the held items and foods by the client's stored day of the
+  // shown date; the controls are left to the caller.
+  void LoadMeals();
+  // Rebuilds the list of meal dates and the calendar highlights of the
+  // current client. A failure is shown as message lines.
+  void SetUpData();
+  // Sets the grid's headings by the energy unit of the display settings.
+  void SetGridHeadings();
+
+  // ---- toolbar and states (frmMeals_lifecycle.cpp) ----
+  bool CanSave() override;
+  bool CanDelete() override;
+  bool IsFormValid() override;
+  // The toolbar's standard, additional and client buttons and the copy
+  // buttons by the changed flag; a template client's leave them alone.
+  void UpdateToolbar() override;
+  // Remove and Exchange are enabled exactly while a grid row is selected.
+  void EnableControls();
+
+  // ---- dates (frmMeals_dates.cpp) ----
+  // Shows another date: asks about unsaved changes, loads the day and sets
+  // all five date controls. False when the date is not shown: the guard was
+  // set, the question was cancelled or the save failed, the date does not
+  // exist ("Bad Date", number 520, is shown) or another failure was shown.
+  // A day of 0 keeps the day of the month shown, lowered to the month's
+  // last day where needed.
+  bool ChangeDate(const NullableDate& date);
+  bool ChangeDate(qint64 year, qint64 month, qint64 day);
+  // Selects the row of the date in the list of meal dates, or no row,
+  // without taking it for the user's choice.
+  void SyncDateList(const NullableDate& date);
+
+  // ---- seams of the meal grid, the totals and the library ----
+  // Each does nothing until its part of the program is built.
+  void UpdateMeals();
+  void CalcTotals();
+  void SetMealTab(basMain::MealCodeEnum mealCode);
+  void LoadFoods();
+  void LoadFavorites();
+  void RefreshFavorites();
+  void LoadMealFavorites();
+
+  // ---- state, read by tests and the parts to come ----
+  NullableDate SelectedDate() const { return mdteSelectedDate; }
+  NullableDate PrevDate() const { return mdtePrevDate; }
+  basMain::MealCodeEnum MealCode() const { return mlngMealCode; }
+  clsMealItems* MealItems() const { return mobjMealItems.get(); }
+  bool IsUpdatingControls() const { return mbolUpdatingControls; }
+
+  // ---- handlers: meal grid, meal tabs and their buttons ----
+  void optBreakfast_Action(BevelButton* button);
+  void optSnack1_Action(BevelButton* button);
+  void optLunch_Action(BevelButton* button);
+  void optSnack2_Action(BevelButton* button);
+  void optDinner_Action(BevelButton* button);
+  void optSnack3_Action(BevelButton* button);
+  void grdMeals_CellGotFocus(ListBoxKX* list, qint64 row, qint64 column);
+  bool grdMeals_KeyDown(ListBoxKX* list, const QString& key);
+  bool grdMeals_CellKeyDown(ListBoxKX* list, qint64 row, qint64 column, const QString& key);
+  void grdMeals_Open(ListBoxKX* list);
+  bool grdMeals_ConstructContextualMenu(ListBoxKX* list, MenuItem* base, qint64 x, qint64 y);
+  bool grdMeals_ContextualMenuAction(ListBoxKX* list, MenuItem* hitItem);
+  void grdMeals_MouseMove(ListBoxKX* list, qint64 x, qint64 y);
+  void grdMeals_MouseExit(ListBoxKX* list);
+  void grdMeals_DropObject(ListBoxKX* list, const DragItem& obj, qint64 action);
+  void grdMeals_CellTextChange(ListBoxKX* list, qint64 row, qint64 column);
+  void grdMeals_Change(ListBoxKX* list);
+  bool grdMeals_CellClick(ListBoxKX* list, qint64 row, qint64 column, qint64 x, qint64 y);
+  void grdMeals_CellAction(ListBoxKX* list, qint64 row, qint64 column);
+  void cmdRemove_Action(xPushButton* button);
+  void cmdExchange_Action(xPushButton* button);
+  void cmdBalanceTotals_Action(xPushButton* button);
+  void cmdPreviewMeals_Action(xPushButton* button);
+  void btnClose_Action(xPushButton* button);
+
+  // ---- handlers: food library ----
+  void cnLoadFoodGrid_Action(Timer* timer);
+  void tabLibrary_Change(TabPanel* panel);
+  void cboFoodCategories_Change(PopupMenu* popup);
+  void txtFoodSearch_TextChange(TextField* field);
+  void grdFood_DoubleClick(ListBoxKX* list);
+  void grdFood_Change(ListBoxKX* list);
+  bool grdFood_ConstructContextualMenu(ListBoxKX* list, MenuItem* base, qint64 x, qint64 y);
+  bool grdFood_ContextualMenuAction(ListBoxKX* list, MenuItem* hitItem);
+  void grdFood_MouseMove(ListBoxKX* list, qint64 x, qint64 y);
+  void grdFood_MouseExit(ListBoxKX* list);
+  bool grdFood_DragRow(ListBoxKX* list, DragItem& drag, qint64 row);
+  void cmdAdd_Action(xPushButton* button);
+
+  // ---- handlers: favourite foods and meal favourites ----
+  void cmdAddToFavorites_Action(xPushButton* button);
+  bool grdFavorites_KeyDown(Listbox* list, const QString& key);
+  void grdFavorites_Change(Listbox* list);
+  bool grdFavorites_ConstructContextualMenu(Listbox* list, MenuItem* base, qint64 x, qint64 y);
+  bool grdFavorites_ContextualMenuAction(Listbox* list, MenuItem* hitItem);
+  bool grdFavorites_CellClick(Listbox* list, qint64 row, qint64 column, qint64 x, qint64 y);
+  bool grdFavorites_DragRow(Listbox* list, DragItem& drag, qint64 row);
+  void grdFavorites_MouseMove(Listbox* list, qint64 x, qint64 y);
+  void grdFavorites_MouseExit(Listbox* list);
+  void cmdAddtoFavorites2_Action(xPushButton* button);
+  void cmdAdd2_Action(xPushButton* button);
+  void cnLoadMealFavorites_Action(Timer* timer);
+  void cnMealFavorites_DoubleClick(ListBoxKX* list);
+  void cnMealFavorites_Change(ListBoxKX* list);
+  void cnMealFavorites_Open(ListBoxKX* list);
+  void cmdSaveMealFavorite_Action(xPushButton* button);
+  void cmdDeleteMealFavorites_Action(xPushButton* button);
+  void cmdMealFavorite_Action(xPushButton* button);
+  void cnMealSearch_TextChange(TextField* field);
+  void cmdRenameMealFavorite_Action(xPushButton* button);
+
+  // ---- handlers: dates, notes and copies (frmMeals_dates.cpp) ----
+  void cboYear_Open(PopupMenu* popup);
+  void cboYear_Change(PopupMenu* popup);
+  void cboMonth_Open(PopupMenu* popup);
+  void cboMonth_Change(PopupMenu* popup);
+  void dtMealDate_ValueChanged(DateControl* control);
+  void calDate_DateChoosen(Calendar* calendar);
+  void grdDate_Change(Listbox* list);
+  void cmdMealHistory_Action(xPushButton* button);
+  void MealNotes_TextChange(TextArea* area);
+  void cmdCopyTo_Action(xPushButton* button);
+  void cmdCopyFrom_Action(xPushButton* button);
+
+  // ---- controls ----
+  Label* lblTitle() const { return mlblTitle; }
+  cIsCanvas* frmMealsIcon() const { return mfrmMealsIcon; }
+  Separator* Separator1() const { return mSeparator1; }
+  xPushButton* cmdSaveMealFavorite() const { return mcmdSaveMealFavorite; }
+  BevelButton* optBreakfast() const { return moptBreakfast; }
+  BevelButton* optSnack1() const { return moptSnack1; }
+  BevelButton* optLunch() const { return moptLunch; }
+  BevelButton* optSnack2() const { return moptSnack2; }
+  BevelButton* optDinner() const { return moptDinner; }
+  BevelButton* optSnack3() const { return moptSnack3; }
+  ListBoxKX* grdMeals() const { return mgrdMeals; }
+  Rectangle* fraTotals() const { return mfraTotals; }
+  Label* lblCalorieslbl() const { return mlblCalorieslbl; }
+  Label* lblProteinlbl() const { return mlblProteinlbl; }
+  Label* lblCarblbl() const { return mlblCarblbl; }
+  Label* lblFatlbl() const { return mlblFatlbl; }
+  Rectangle* Rectangle1() const { return mRectangle1; }
+  Label* lblTotal() const { return mlblTotal; }
+  Label* lblCalories() const { return mlblCalories; }
+  Label* lblProtein() const { return mlblProtein; }
+  Label* lblCarb() const { return mlblCarb; }
+  Label* lblFat() const { return mlblFat; }
+  Rectangle* Rectangle2() const { return mRectangle2; }
+  Label* lblDailyTotals() const { return mlblDailyTotals; }
+  Label* lblRecommended() const { return mlblRecommended; }
+  Label* lblCaloriesForDate() const { return mlblCaloriesForDate; }
+  Label* lblCaloriesRecommended() const { return mlblCaloriesRecommended; }
+  Label* lblProteinForDate() const { return mlblProteinForDate; }
+  Label* lblProteinRecommended() const { return mlblProteinRecommended; }
+  Label* lblCarbForDate() const { return mlblCarbForDate; }
+  Label* lblCarbRecommended() const { return mlblCarbRecommended; }
+  Label* lblFatForDate() const { return mlblFatForDate; }
+  Label* lblFatRecommended() const { return mlblFatRecommended; }
+  Rectangle* Rectangle3() const { return mRectangle3; }
+  Label* lblRatiosActual() const { return mlblRatiosActual; }
+  Label* lblRecommendedRatio() const { return mlblRecommendedRatio; }
+  Label* lblProteinRatio() const { return mlblProteinRatio; }
+  Label* lblProteinRecommendedRatio() const { return mlblProteinRecommendedRatio; }
+  Label* lblCarbRatio() const { return mlblCarbRatio; }
+  Label* lblCarbRecommendedRatio() const { return mlblCarbRecommendedRatio; }
+  Label* lblFatRatio() const { return mlblFatRatio; }
+  Label* lblFatRecommendedRatio() const { return mlblFatRecommendedRatio; }
+  xPushButton* cmdRemove() const { return mcmdRemove; }
+  xPushButton* cmdExchange() const { return mcmdExchange; }
+  xPushButton* cmdBalanceTotals() const { return mcmdBalanceTotals; }
+  xPushButton* cmdCopyTo() const { return mcmdCopyTo; }
+  xPushButton* cmdCopyFrom() const { return mcmdCopyFrom; }
+  xPushButton* cmdPreviewMeals() const { return mcmdPreviewMeals; }
+  Label* lblFoodName() const { return mlblFoodName; }
+  Label* lblMealDate() const { return mlblMealDate; }
+  DateControl* dtMealDate() const { return mdtMealDate; }
+  xPushButton* btnClose() const { return mbtnClose; }
+  Timer* cnLoadFoodGrid() const { return mcnLoadFoodGrid; }
+  Timer* cnLoadMealFavorites() const { return mcnLoadMealFavorites; }
+  TabPanel* tabLibrary() const { return mtabLibrary; }
+  Label* lblDateCombo() const { return mlblDateCombo; }
+  Label* lblCategories() const { return mlblCategories; }
+  Label* lblFood() const { return mlblFood; }
+  Listbox* grdFavorites() const { return mgrdFavorites; }
+  ListBoxKX* cnMealFavorites() const { return mcnMealFavorites; }
+  xPushButton* cmdAddtoFavorites2() const { return mcmdAddtoFavorites2; }
+  xPushButton* cmdAdd2() const { return mcmdAdd2; }
+  PopupMenu* cboYear() const { return mcboYear; }
+  PopupMenu* cboMonth() const { return mcboMonth; }
+  Calendar* calDate() const { return mcalDate; }
+  Listbox* grdDate() const { return mgrdDate; }
+  xPushButton* cmdMealHistory() const { return mcmdMealHistory; }
+  xPushButton* cmdDeleteMealFavorites() const { return mcmdDeleteMealFavorites; }
+  xPushButton* cmdMealFavorite() const { return mcmdMealFavorite; }
+  TextField* txtFoodSearch() const { return mtxtFoodSearch; }
+  ListBoxKX* grdFood() const { return mgrdFood; }
+  xPushButton* cmdAdd() const { return mcmdAdd; }
+  xPushButton* cmdAddToFavorites() const { return mcmdAddToFavorites; }
+  PopupMenu* cboMeasures() const { return mcboMeasures; }
+  Label* lblMeasures() const { return mlblMeasures; }
+  TextArea* MealNotes() const { return mMealNotes; }
+  PopupMenu* cboFoodCategories() const { return mcboFoodCategories; }
+  Label* lblMealSearch() const { return mlblMealSearch; }
+  TextField* cnMealSearch() const { return mcnMealSearch; }
+  xPushButton* cmdRenameMealFavorite() const { return mcmdRenameMealFavorite; }
+
+protected:
+  void OnOpen() override;
+  void OnActivate() override;
+  bool Event_CancelClose(bool appQuitting) override;
+  // Yes, No or Cancel to saving the changed meal: 1, 2, 0.
+  qint64 ConfirmSave() override;
+  // Saving the day comes with the meal grid; until then it says so and
+  // answers False, so that nothing typed is dropped as if saved.
+  bool SaveData() override;
+
+private:
+  // ---- layout (frmMeals_layout.cpp) ----
+  void BuildControls();
+  void BuildHeaderAndMealArea();
+  void BuildTotals();
+  void BuildCommands();
+  void BuildLibrary();
+  void ConfigureLists();
+  void ConnectHandlers();
+  void SetKeyboardOrder();
+  // Places are in window coordinates, also inside the totals panel.
+  template <class C>
+  C* NewIn(QWidget* container, const QString& name, int left, int top, int width, int height, Locks locks);
+  Label* NewLabel(QWidget* container, const QString& name, const QString& text, int left, int top, int width,
+                  int height, Locks locks, bool rightAligned = false);
+  // A label of the totals panel: transparent, so the panel shows through.
+  Label* NewTotalsLabel(QWidget* band, const QString& name, const QString& text, int left, int top, int width,
+                        int height, Locks locks, bool rightAligned);
+  xPushButton* NewButton(const QString& name, const QString& caption, int left, int top);
+  BevelButton* NewMealTab(const QString& name, const QString& caption, int left, int width, bool sticky);
+  Rectangle* NewBand(const QString& name, int left, int top, int width, int height, const QColor& fill);
+  // A control on a page of the library, placed in window coordinates.
+  template <class C>
+  C* NewOnPage(qint64 page, const QString& name, int left, int top, int width, int height, Locks locks);
+  Timer* NewTimer(const QString& name);
+
+  // ---- dates (frmMeals_dates.cpp) ----
+  // Selects the popups' rows of the date; a year outside the year popup
+  // leaves it without a selection.
+  void SelectDateRows(const NullableDate& date);
+
+  // ---- window state ----
+  NullableDate mdteSelectedDate;
+  NullableDate mdtePrevDate;
+  basMain::MealCodeEnum mlngMealCode = basMain::MealCodeEnum::Breakfast;
+  std::unique_ptr<clsMealItems> mobjMealItems;
+  std::unique_ptr<clsFoods> mobjMealFoods;
+  std::unique_ptr<clsFoodCategories> mobjFoodCategories;
+  bool mbolLoading = false;
+  bool mbolUpdatingControls = false;
+  bool mbolEditingCell = false;
+
+  // ---- controls ----
+  Label* mlblTitle = nullptr;
+  cIsCanvas* mfrmMealsIcon = nullptr;
+  Separator* mSeparator1 = nullptr;
+  xPushButton* mcmdSaveMealFavorite = nullptr;
+  BevelButton* moptBreakfast = nullptr;
+  BevelButton* moptSnack1 = nullptr;
+  BevelButton* moptLunch = nullptr;
+  BevelButton* moptSnack2 = nullptr;
+  BevelButton* moptDinner = nullptr;
+  BevelButton* moptSnack3 = nullptr;
+  ListBoxKX* mgrdMeals = nullptr;
+  Rectangle* mfraTotals = nullptr;
+  Label* mlblCalorieslbl = nullptr;
+  Label* mlblProteinlbl = nullptr;
+  Label* mlblCarblbl = nullptr;
+  Label* mlblFatlbl = nullptr;
+  Rectangle* mRectangle1 = nullptr;
+  Label* mlblTotal = nullptr;
+  Label* mlblCalories = nullptr;
+  Label* mlblProtein = nullptr;
+  Label* mlblCarb = nullptr;
+  Label* mlblFat = nullptr;
+  Rectangle* mRectangle2 = nullptr;
+  Label* mlblDailyTotals = nullptr;
+  Label* mlblRecommended = nullptr;
+  Label* mlblCaloriesForDate = nullptr;
+  Label* mlblCaloriesRecommended = nullptr;
+  Label* mlblProteinForDate = nullptr;
+  Label* mlblProteinRecommended = nullptr;
+  Label* mlblCarbForDate = nullptr;
+  Label* mlblCarbRecommended = nullptr;
+  Label* mlblFatForDate = nullptr;
+  Label* mlblFatRecommended = nullptr;
+  Rectangle* mRectangle3 = nullptr;
+  Label* mlblRatiosActual = nullptr;
+  Label* mlblRecommendedRatio = nullptr;
+  Label* mlblProteinRatio = nullptr;
+  Label* mlblProteinRecommendedRatio = nullptr;
+  Label* mlblCarbRatio = nullptr;
+  Label* mlblCarbRecommendedRatio = nullptr;
+  Label* mlblFatRatio = nullptr;
+  Label* mlblFatRecommendedRatio = nullptr;
+  xPushButton* mcmdRemove = nullptr;
+  xPushButton* mcmdExchange = nullptr;
+  xPushButton* mcmdBalanceTotals = nullptr;
+  xPushButton* mcmdCopyTo = nullptr;
+  xPushButton* mcmdCopyFrom = nullptr;
+  xPushButton* mcmdPreviewMeals = nullptr;
+  Label* mlblFoodName = nullptr;
+  Label* mlblMealDate = nullptr;
+  DateControl* mdtMealDate = nullptr;
+  xPushButton* mbtnClose = nullptr;
+  Timer* mcnLoadFoodGrid = nullptr;
+  Timer* mcnLoadMealFavorites = nullptr;
+  TabPanel* mtabLibrary = nullptr;
+  Label* mlblDateCombo = nullptr;
+  Label* mlblCategories = nullptr;
+  Label* mlblFood = nullptr;
+  Listbox* mgrdFavorites = nullptr;
+  ListBoxKX* mcnMealFavorites = nullptr;
+  xPushButton* mcmdAddtoFavorites2 = nullptr;
+  xPushButton* mcmdAdd2 = nullptr;
+  PopupMenu* mcboYear = nullptr;
+  PopupMenu* mcboMonth = nullptr;
+  Calendar* mcalDate = nullptr;
+  Listbox* mgrdDate = nullptr;
+  xPushButton* mcmdMealHistory = nullptr;
+  xPushButton* mcmdDeleteMealFavorites = nullptr;
+  xPushButton* mcmdMealFavorite = nullptr;
+  TextField* mtxtFoodSearch = nullptr;
+  ListBoxKX* mgrdFood = nullptr;
+  xPushButton* mcmdAdd = nullptr;
+  xPushButton* mcmdAddToFavorites = nullptr;
+  PopupMenu* mcboMeasures = nullptr;
+  Label* mlblMeasures = nullptr;
+  TextArea* mMealNotes = nullptr;
+  PopupMenu* mcboFoodCategories = nullptr;
+  Label* mlblMealSearch = nullptr;
+  TextField* mcnMealSearch = nullptr;
+  xPushButton* mcmdRenameMealFavorite = nullptr;
+};

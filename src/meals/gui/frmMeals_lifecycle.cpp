@@ -1,0 +1,169 @@
+// The meal planner as a whole: its opening for the current client, its
+// activation and closing, the day held in memory, the change of display
+// units and the states of the toolbar and the buttons.
+#include "meals/gui/frmMeals.h"
+
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "app/gui/basMain_Main.h"
+#include "app/gui/mdiMain.h"
+#include "clients/clsUser.h"
+#include "core/CommonDialogs.h"
+#include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
+#include "data/clsFavorites.h"
+#include "data/clsFoodCategories.h"
+#include "data/clsFoods.h"
+#include "data/clsMealItems.h"
+#include "framework/gui/PopupMenu.h"
+#include "ui/ListBoxKX.h"
+#include "ui/xPushButton.h"
+
+frmMeals::~frmMeals() = default;
+
+namespace {
+
+std::shared_ptr<clsUser> CurrentClient() {
+  std::shared_ptr<clsUser> user = basMain::User();
+  if (!user) throw NilObjectException();
+  return user;
+}
+
+}  // namespace
+
+// ---- opening, activation and closing ----
+
+void frmMeals::OnOpen() {
+  const NullableDate today = NullableDate::Now();
+  mbolLoading = true;
+  mdteSelectedDate = today;
+  const std::shared_ptr<clsUser> user = CurrentClient();
+  SetTitle(QStringLiteral("Meals - ") + user->FirstName + QStringLiteral(" ") + user->LastName);
+
+  mbolUpdatingControls = true;
+  SelectDateRows(today);
+
+  // The food library's categories: all foods first, then each category.
+  mcboFoodCategories->DeleteAllRows();
+  mobjFoodCategories = std::make_unique<clsFoodCategories>();
+  mobjFoodCategories->GetFoodCategoryList();
+  mcboFoodCategories->AddRow(QStringLiteral("[ALL]"), qint64(0));
+  for (qint64 position = 1; position <= mobjFoodCategories->Count(); ++position) {
+    const mudtFoodCategoryRef category = mobjFoodCategories->Item(position);
+    mcboFoodCategories->AddRow(category->Name, category->CategoryID);
+  }
+  mcboFoodCategories->SetListIndex(0);
+
+  // A template's meals are planned, not eaten: no adding, favourites,
+  // nutrient profile, copying in or removing.
+  for (xPushButton* button :
+       {mcmdAdd, mcmdAdd2, mcmdAddToFavorites, mcmdAddtoFavorites2, mcmdBalanceTotals, mcmdCopyFrom, mcmdRemove}) {
+    button->setEnabled(!user->Master);
+  }
+
+  LoadFavorites();
+  LoadFoods();
+  SetUpData();
+  LoadMeals();
+  ChangeDate(today);
+  SetMealTab(basMain::MealCodeEnum::Breakfast);
+  RefreshFavorites();
+  mbolFormChanged = false;
+  UpdateToolbar();
+  mbolLoading = false;
+  LoadMealFavorites();
+  EnableControls();
+}
+
+void frmMeals::OnActivate() {
+  mdiMain::CustomizeToolbar(QStringLiteral("Meals"), QString());
+  UpdateToolbar();
+}
+
+bool frmMeals::Event_CancelClose(bool) { return !IsFormChangeable(); }
+
+qint64 frmMeals::ConfirmSave() {
+  return CommonDialogs::YNCDialog(QStringLiteral("Meal Changed"),
+                                  QStringLiteral("Do you wish to save changes to the meal?"), QString(), 0);
+}
+
+bool frmMeals::SaveData() {
+  if (!mbolFormChanged) return true;
+  MessageStrings::MessageBoxAL(QStringLiteral("Saving meals is not available yet."));
+  return false;
+}
+
+void frmMeals::btnClose_Action(xPushButton*) { Close(); }
+
+// ---- the day held ----
+
+void frmMeals::LoadMeals() {
+  const qint32 userId = CurrentClient()->UserID;
+  auto items = std::make_unique<clsMealItems>();
+  items->GetMealItems(userId, mdteSelectedDate);
+  mobjMealItems = std::move(items);
+  auto foods = std::make_unique<clsFoods>();
+  foods->GetMealFoods(userId, mdteSelectedDate);
+  mobjMealFoods = std::move(foods);
+}
+
+void frmMeals::AdjustUnits() {
+  // The day as held, unsaved changes included, shown in the new units; the
+  // window still holds them, so they are not reloaded away.
+  CalcTotals();
+  UpdateMeals();
+  SetGridHeadings();
+}
+
+void frmMeals::SetGridHeadings() {
+  const clsAppManager* manager = basMain::AppManager();
+  const bool kilojoules = manager != nullptr && manager->EnergyType() != basMain::EnergyTypeEnum::Kcal;
+  const QStringList headings = {QStringLiteral("ID"),
+                                QStringLiteral("Food"),
+                                QStringLiteral("Srvgs."),
+                                QStringLiteral("Measure"),
+                                kilojoules ? QStringLiteral("KJ") : QStringLiteral("Cals."),
+                                QStringLiteral("Protein"),
+                                QStringLiteral("Carbs."),
+                                QStringLiteral("Fats")};
+  for (qint64 column = 0; column < headings.size(); ++column) mgrdMeals->SetHeading(column, headings[column]);
+}
+
+// ---- states ----
+
+bool frmMeals::CanSave() { return baseUserDataWindow::CanSave() && mbolFormChanged; }
+
+bool frmMeals::CanDelete() { return baseUserDataWindow::CanDelete() && mgrdDate->ListCount() > 0 && !CanSave(); }
+
+bool frmMeals::IsFormValid() {
+  // The servings of the grid are checked with the grid's editing; until then
+  // there is nothing typed that could be wrong.
+  return true;
+}
+
+void frmMeals::UpdateToolbar() {
+  const std::shared_ptr<clsUser> user = basMain::User();
+  if (user && user->Master) return;
+  using basMain::ButtonStatusEnum;
+  const bool changed = CanSave();
+  mdiMain::EnableStandardToolbarOptions(ButtonStatusEnum::Hidden, GetSaveButtonStatus(),
+                                        changed ? ButtonStatusEnum::Enabled : ButtonStatusEnum::Disabled,
+                                        ButtonStatusEnum::Hidden, GetDeleteButtonStatus());
+  // Copies work on the stored day, so they wait until the changes are saved.
+  if (changed) {
+    mcmdCopyTo->setEnabled(false);
+    mcmdCopyFrom->setEnabled(false);
+  } else if (basMain::VersionAL() != basMain::VersionEnum::Tier3) {
+    mcmdCopyTo->setEnabled(true);
+    mcmdCopyFrom->setEnabled(true);
+  }
+  const ButtonStatusEnum on = ButtonStatusEnum::Enabled;
+  mdiMain::EnableAdditionalToolbarButtons(on, on, on, on, on, on, on, on, 0, on, on);
+  mdiMain::EnableDietWizardToolbarButtons(on, on, on);
+}
+
+void frmMeals::EnableControls() {
+  const bool selected = mgrdMeals->ListIndex() > -1;
+  mcmdRemove->setEnabled(selected);
+  mcmdExchange->setEnabled(selected);
+}
