@@ -1,14 +1,17 @@
 #include "core/RuntimeException.h"
+#include "framework/gui/BevelButton.h"
 #include "framework/gui/DateControl.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/PushButton.h"
+#include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
 #include "framework/gui/Window.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -223,5 +226,82 @@ TEST(Controls, ADatePickerStartsEmptyAndReportsEachNewDay) {
   other->setFocus();
   EXPECT_EQ(changes.count(), 2);
   EXPECT_EQ(picker->Value().Year(), 1961);
+  delete form;
+}
+
+TEST(Controls, BevelButtonsStickOrToggleAndTakeNoFocus) {
+  auto* form = new Window;
+  form->SetBounds(100, 100, 300, 120);
+  auto* before = NewControl<TextField>(form, "txtBefore", 10, 10, 60, 22);
+  auto* sticky = NewControl<BevelButton>(form, "optSticky", 80, 10, 60, 24);
+  auto* toggle = NewControl<BevelButton>(form, "optToggle", 140, 10, 60, 24);
+  auto* after = NewControl<TextField>(form, "txtAfter", 210, 10, 60, 22);
+  sticky->SetType(BevelButton::TypeSticky);
+  toggle->SetType(BevelButton::TypeToggle);
+  int stickyActions = 0, toggleActions = 0;
+  QObject::connect(sticky, &BevelButton::Action, [&] { ++stickyActions; });
+  QObject::connect(toggle, &BevelButton::Action, [&] { ++toggleActions; });
+  form->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+
+  // A sticky button stays pressed however often it is clicked; the program
+  // releases it.
+  for (int click = 0; click < 2; ++click) QTest::mouseClick(sticky, Qt::LeftButton);
+  EXPECT_TRUE(sticky->Value());
+  EXPECT_EQ(stickyActions, 2);
+  sticky->SetValue(false);
+  EXPECT_FALSE(sticky->Value());
+  EXPECT_EQ(stickyActions, 2) << "code raises no Action";
+
+  QTest::mouseClick(toggle, Qt::LeftButton);
+  EXPECT_TRUE(toggle->Value());
+  QTest::mouseClick(toggle, Qt::LeftButton);
+  EXPECT_FALSE(toggle->Value());
+  EXPECT_EQ(toggleActions, 2);
+
+  // Clicks leave the focus where it was, and Tab passes both buttons by.
+  before->setFocus();
+  QTest::mouseClick(toggle, Qt::LeftButton);
+  EXPECT_EQ(QApplication::focusWidget(), before);
+  QTest::keyClick(form->windowHandle(), Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), after);
+  delete form;
+}
+
+TEST(Controls, ATextAreasLimitHoldsWhatIsTypedOrPastedNotWhatTheProgramSets) {
+  auto* form = new Window;
+  form->SetBounds(100, 100, 300, 160);
+  auto* area = NewControl<TextArea>(form, "txtNotes", 10, 10, 200, 100);
+  area->SetLimitText(5);
+  form->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  area->setFocus();
+
+  QTest::keyClicks(area, "abcdefg");
+  EXPECT_EQ(area->Text(), "abcde");
+  QTest::keyClick(area, Qt::Key_Return);
+  EXPECT_EQ(area->Text(), "abcde") << "a line break is a character too";
+  QTest::keyClick(area, Qt::Key_Backspace);
+  QTest::keyClick(area, Qt::Key_Return);
+  EXPECT_EQ(area->Text(), "abcd\n");
+
+  // A paste is cut to the room left; typing over a selection replaces it.
+  area->SetText("ab");
+  area->moveCursor(QTextCursor::End);
+  QApplication::clipboard()->setText("123456");
+  QTest::keyClick(area, Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(area->Text(), "ab123");
+  area->SelectAll();
+  QTest::keyClicks(area, "xy");
+  EXPECT_EQ(area->Text(), "xy");
+
+  // The program's text stays whole; the user can shorten it, not lengthen it.
+  area->SetText("a longer stored note");
+  EXPECT_EQ(area->Text(), "a longer stored note");
+  area->moveCursor(QTextCursor::End);
+  QTest::keyClicks(area, "!");
+  EXPECT_EQ(area->Text(), "a longer stored note");
+  QTest::keyClick(area, Qt::Key_Backspace);
+  EXPECT_EQ(area->Text(), "a longer stored not");
   delete form;
 }

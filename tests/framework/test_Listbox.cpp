@@ -1,14 +1,19 @@
 #include "core/RuntimeException.h"
 #include "framework/gui/Listbox.h"
+#include "framework/gui/MenuItem.h"
 #include "framework/gui/Window.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QLineEdit>
+#include <QMenu>
+#include <QMimeData>
 #include <QSignalSpy>
 #include <QTest>
+#include <QTimer>
 #include <QWindow>
 #include <cmath>
 
@@ -18,6 +23,7 @@ namespace {
 class NumberList : public Listbox {
 public:
   using Listbox::Listbox;
+  using Listbox::startDrag;
 
 protected:
   bool Event_CompareRows(qint64 row1, qint64 row2, qint64 column, qint64& result) override {
@@ -26,6 +32,27 @@ protected:
     return true;
   }
 };
+
+// The centre of a cell in the list's viewport.
+QPoint CellCentre(const Listbox& list, qint64 row, qint64 column) {
+  return list.visualItemRect(list.item(int(row), int(column))).center();
+}
+
+// Sends a text dragged onto the viewport and dropped there; true when the
+// list took the drag.
+bool DropText(Listbox& list, const QString& text) {
+  QMimeData data;
+  data.setText(text);
+  const QPoint at = CellCentre(list, 0, 0);
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list.viewport(), &enter);
+  if (!enter.isAccepted()) return false;
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list.viewport(), &move);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list.viewport(), &drop);
+  return drop.isAccepted();
+}
 
 QStringList Column(const Listbox& list, qint64 column) {
   QStringList texts;
@@ -323,4 +350,163 @@ TEST(Listbox, RowsColumnsAndTagsOutsideTheListAreOutOfBounds) {
   EXPECT_THROW(list.InsertRow(3), OutOfBoundsException);
   EXPECT_THROW(list.EditCell(0, 5), OutOfBoundsException);
   EXPECT_THROW(list.SetSortedColumn(2), OutOfBoundsException);
+}
+
+TEST(Listbox, KeysWithNoCellOpenPassKeyDownFirst) {
+  Form form;
+  Listbox& list = *form.list;
+  Fill(list);
+  list.SetListIndex(0);
+  list.setFocus();
+  QStringList keys;
+  list.KeyDown = [&](const QString& key) {
+    keys << key;
+    return key == QString(QChar(127));  // Delete is the window's
+  };
+  QTest::keyClick(form.window->windowHandle(), Qt::Key_Delete);
+  QTest::keyClick(form.window->windowHandle(), Qt::Key_Down);
+  EXPECT_EQ(keys, QStringList({QString(QChar(127)), QString(QChar(31))}));
+  EXPECT_EQ(list.ListIndex(), 1) << "an unswallowed key moves the selection as usual";
+
+  // While a cell is open its keys go to CellKeyDown, not to KeyDown.
+  keys.clear();
+  list.EditCell(0, 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_5);
+  EXPECT_TRUE(keys.isEmpty());
+}
+
+TEST(Listbox, APressOnACellGoesToCellPressWhichMayConsumeIt) {
+  Form form;
+  Listbox& list = *form.list;
+  Fill(list);
+  list.SetListIndex(-1);
+  QList<QList<qint64>> presses;
+  QStringList clicks;
+  bool consume = true;
+  list.CellPress = [&](qint64 row, qint64 column, qint64 x, qint64 y) {
+    presses.append({row, column, x, y});
+    return consume;
+  };
+  QObject::connect(&list, &Listbox::CellClick,
+                   [&](qint64 row, qint64 column) { clicks << QString("%1,%2").arg(row).arg(column); });
+  const QPoint inViewport = CellCentre(list, 1, 1);
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, inViewport);
+  ASSERT_EQ(presses.size(), 1);
+  const QPoint inList = list.viewport()->mapTo(&list, inViewport);
+  EXPECT_EQ(presses[0], QList<qint64>({1, 1, inList.x(), inList.y()}));
+  EXPECT_EQ(list.RowFromXY(inList.x(), inList.y()), 1);
+  EXPECT_EQ(list.ColumnFromXY(inList.x(), inList.y()), 1);
+  EXPECT_EQ(list.ListIndex(), -1) << "a consumed press selects nothing";
+  EXPECT_TRUE(clicks.isEmpty()) << "and is no click";
+
+  consume = false;
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, CellCentre(list, 2, 0));
+  EXPECT_EQ(list.ListIndex(), 2);
+  EXPECT_EQ(clicks, QStringList{"2,0"});
+  // Below the last row nothing is hit and no press is reported.
+  QTest::mouseClick(list.viewport(), Qt::LeftButton, {}, QPoint(20, list.viewport()->height() - 4));
+  EXPECT_EQ(presses.size(), 2);
+  EXPECT_EQ(list.RowFromXY(20, list.height() - 4), -1);
+}
+
+TEST(Listbox, TheContextMenuShowsTheHandlersItemsAndReportsTheChoice) {
+  Form form;
+  Listbox& list = *form.list;
+  Fill(list);
+  QStringList chosen;
+  QPoint asked;
+  list.ConstructContextualMenu = [&](MenuItem* base, qint64 x, qint64 y) {
+    asked = QPoint(int(x), int(y));
+    if (list.ListIndex() < 0) return false;
+    base->Append(new MenuItem(QStringLiteral("Edit")));
+    base->Append(new MenuItem(QStringLiteral("Delete")));
+    return true;
+  };
+  list.ContextualMenuAction = [&](MenuItem* hit) {
+    chosen << hit->Text();
+    return true;
+  };
+  // The menu is modal: a moment after it shows, the user picks its second item.
+  QStringList shown;
+  auto pickSecond = [&] {
+    QTimer::singleShot(50, [&] {
+      auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+      if (menu == nullptr) return;
+      for (QAction* action : menu->actions()) shown << action->text();
+      QTest::keyClick(menu, Qt::Key_Down);
+      QTest::keyClick(menu, Qt::Key_Down);
+      QTest::keyClick(menu, Qt::Key_Return);
+    });
+  };
+  const QPoint at = CellCentre(list, 0, 0);
+  pickSecond();
+  QContextMenuEvent click(QContextMenuEvent::Mouse, at, list.viewport()->mapToGlobal(at));
+  QApplication::sendEvent(list.viewport(), &click);
+  EXPECT_EQ(asked, list.viewport()->mapTo(&list, at)) << "in the list's own coordinates";
+  EXPECT_EQ(shown, QStringList({"Edit", "Delete"}));
+  EXPECT_EQ(chosen, QStringList{"Delete"});
+
+  // Nothing selected: the handler adds nothing and no menu shows.
+  list.SetListIndex(-1);
+  shown.clear();
+  pickSecond();
+  list.ShowContextualMenu(QPoint(5, 5));
+  QTest::qWait(100);
+  EXPECT_TRUE(shown.isEmpty());
+  EXPECT_EQ(chosen.size(), 1);
+}
+
+TEST(Listbox, ThePointerOverTheRowsAndLeavingTheListAreReported) {
+  Form form;
+  Listbox& list = *form.list;
+  Fill(list);
+  QList<QPoint> moves;
+  int exits = 0;
+  QObject::connect(&list, &Listbox::MouseMove, [&](qint64 x, qint64 y) { moves.append(QPoint(int(x), int(y))); });
+  QObject::connect(&list, &Listbox::MouseExit, [&] { ++exits; });
+  const QPoint over = CellCentre(list, 2, 0);
+  QTest::mouseMove(list.viewport(), over);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !moves.isEmpty(); }, 1000));
+  EXPECT_EQ(list.RowFromXY(moves.last().x(), moves.last().y()), 2);
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(list.viewport(), &leave);
+  EXPECT_EQ(exits, 1);
+}
+
+TEST(Listbox, DroppedTextIsReportedOnlyWhenTheListTakesText) {
+  Form form;
+  Listbox& list = *form.list;
+  Fill(list);
+  QStringList dropped;
+  QObject::connect(&list, &Listbox::DropObject,
+                   [&](const DragItem& item, qint64 action) { dropped << item.Text + "/" + QString::number(action); });
+  EXPECT_FALSE(DropText(list, "0")) << "a list takes no drops until told";
+  list.AcceptTextDrop();
+  EXPECT_TRUE(list.AcceptsTextDrop());
+  EXPECT_TRUE(DropText(list, "0"));
+  EXPECT_EQ(dropped, QStringList{"0/1"});
+  EXPECT_EQ(list.ListCount(), 3) << "the list adds and moves no rows for a drop";
+}
+
+TEST(Listbox, ADragOfARowGoesOnlyWhenDragRowFillsAndAllowsIt) {
+  Form form;
+  NumberList& list = *form.list;
+  Fill(list);
+  EXPECT_FALSE(list.EnableDrag());
+  list.SetEnableDrag(true);
+  EXPECT_TRUE(list.dragEnabled());
+  list.AcceptTextDrop();
+  EXPECT_EQ(list.dragDropMode(), QAbstractItemView::DragDrop);
+  list.AcceptTextDrop(false);
+  EXPECT_EQ(list.dragDropMode(), QAbstractItemView::DragOnly);
+
+  qint64 asked = -1;
+  list.DragRow = [&](DragItem& drag, qint64 row) {
+    asked = row;
+    drag.Text = QStringLiteral("1");
+    return false;
+  };
+  list.setCurrentCell(1, 0);
+  list.startDrag(Qt::CopyAction);  // refused: no drag starts, nothing blocks
+  EXPECT_EQ(asked, 1);
 }

@@ -27,7 +27,8 @@ void Rectangle::paintEvent(QPaintEvent*) {
   pen.setWidth(int(mBorderWidth));
   pen.setJoinStyle(Qt::MiterJoin);
   painter.setPen(pen);
-  const int inset = int(mBorderWidth) / 2;
-  painter.drawRect(
-      rect().adjusted(inset, inset, -inset - 1 + int(mBorderWidth) % 2, -inset - 1 + int(mBorderWidth) % 2));
+  // The pen is centred on the outline: half its width in from each edge,
+  // so the border lies wholly inside the control on all four sides.
+  const double half = double(mBorderWidth) / 2.0;
+  painter.drawRect(QRectF(half, half, width() - double(mBorderWidth), height() - double(mBorderWidth)));
 }

@@ -52,7 +52,12 @@ void TabPanel::Arrange() {
   const int tabHeight = mTabs->sizeHint().height();
   mTabs->setGeometry(8, 0, qMax(0, width() - 16), tabHeight);
   mPages->setGeometry(0, tabHeight - 1, width(), qMax(0, height() - tabHeight + 1));
-  for (int i = 0; i < mPages->count(); ++i) mPages->widget(i)->setGeometry(mPages->contentsRect());
+  // A hidden page hears of its new size only when shown; its controls
+  // follow the size at once all the same.
+  for (int i = 0; i < mPages->count(); ++i) {
+    mPages->widget(i)->setGeometry(mPages->contentsRect());
+    Anchors::Update(mPages->widget(i));
+  }
 }
 
 void PlaceOnPage(QWidget* control, const TabPanel* panel, int left, int top, int width, int height, Locks locks) {

@@ -24,6 +24,7 @@
 #include "ui/xPushButton.h"
 
 #include <QHeaderView>
+#include <QProxyStyle>
 #include <QTabBar>
 #include <limits>
 
@@ -40,6 +41,16 @@ const Locks kLB = Locks(Lock::Left) | Lock::Bottom;
 const Locks kLRB = Locks(Lock::Left) | Lock::Right | Lock::Bottom;
 const Locks kLTB = Locks(Lock::Left) | Lock::Top | Lock::Bottom;
 const Locks kAll = Anchors::All;
+
+// Tabs with half the usual room beside their captions.
+class SmallTabStyle : public QProxyStyle {
+public:
+  explicit SmallTabStyle(QObject* owner) { setParent(owner); }
+  int pixelMetric(PixelMetric metric, const QStyleOption* option, const QWidget* widget) const override {
+    const int size = QProxyStyle::pixelMetric(metric, option, widget);
+    return metric == PM_TabBarTabHSpace ? size / 2 : size;
+  }
+};
 
 // The library's pages by the panel's value.
 enum Page : qint64 { kCalendarPage = 0, kFoodsPage = 1, kFavFoodsPage = 2, kFavMealsPage = 3, kNotesPage = 4 };
@@ -254,14 +265,16 @@ void frmMeals::BuildCommands() {
 
 void frmMeals::BuildLibrary() {
   mtabLibrary = NewControl<TabPanel>(this, QStringLiteral("tabLibrary"), 10, 66, 326, 514, kLTB);
-  for (const char* caption : {"Calendar", "Foods", "Fav Foods", "Fav Meals", "Meal Notes"}) {
-    mtabLibrary->AppendTab(QString::fromLatin1(caption));
-  }
-  // Small tabs; the pages keep the system font.
+  // Small tabs, so that the five fit the panel, set before the pages are
+  // laid out under them; the pages keep the system font.
   if (auto* tabs = mtabLibrary->findChild<QTabBar*>()) {
     QFont small = tabs->font();
-    small.setPointSize(9);
+    small.setPixelSize(9);
     tabs->setFont(small);
+    tabs->setStyle(new SmallTabStyle(tabs));
+  }
+  for (const char* caption : {"Calendar", "Foods", "Fav Foods", "Fav Meals", "Meal Notes"}) {
+    mtabLibrary->AppendTab(QString::fromLatin1(caption));
   }
   mtabLibrary->SetValue(kCalendarPage);
 

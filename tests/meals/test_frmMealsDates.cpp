@@ -1,0 +1,181 @@
+#include "MealsFixture.h"
+
+#include <functional>
+
+namespace {
+
+using MealsDates = MealsFixture;
+
+// A key pressed in a control, as the platform delivers it to the focused
+// control of the active window.
+void PressIn(frmMeals* window, QWidget* control, Qt::Key key) {
+  control->setFocus();
+  QTest::keyClick(window->windowHandle(), key);
+}
+
+// A click on the day's cell of the calendar, which must show it.
+void ClickDay(Calendar* calendar, const QDate& day) {
+  for (qint64 cell = 0; cell < 42; ++cell) {
+    if (calendar->CellDate(cell) != day) continue;
+    const qint64 column = cell % 7, row = cell / 7 + 2;
+    const QPoint at(int(column * calendar->CellWidth() + calendar->CellWidth() / 2),
+                    int(row * calendar->CellHeight() + calendar->CellHeight() / 2));
+    QTest::mouseClick(calendar, Qt::LeftButton, {}, at);
+    return;
+  }
+  ADD_FAILURE() << "the calendar does not show " << day.toString().toStdString();
+}
+
+// A year typed into the date control, the entry finished by leaving it.
+void TypeYear(frmMeals* window, const QString& year) {
+  DateControl* control = window->dtMealDate();
+  control->setFocus();
+  control->setSelectedSection(QDateTimeEdit::YearSection);
+  QTest::keyClicks(control, year);
+  window->grdDate()->setFocus();
+}
+
+void ClickDateRow(frmMeals* window, qint64 row) {
+  Listbox* list = window->grdDate();
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(int(row), 0)).center());
+}
+
+void TypeNote(frmMeals* window, const QString& text) {
+  window->tabLibrary()->SetValue(4);
+  window->MealNotes()->setFocus();
+  QTest::keyClicks(window->MealNotes(), text);
+  window->tabLibrary()->SetValue(0);
+}
+
+}  // namespace
+
+TEST_F(MealsDates, ThePopupsKeepTheDayOrLowerItToTheMonthsLastDay) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  const struct {
+    NullableDate mFrom;
+    bool mMonthPopup;
+    Qt::Key mKey;
+    const char* mShown;
+  } cases[] = {
+      {Day(2024, 1, 31), true, Qt::Key_Down, "2024-02-29 | February 2024 | 2024-02-29 in 2/2024 | -"},
+      {Day(2023, 1, 31), true, Qt::Key_Down, "2023-02-28 | February 2023 | 2023-02-28 in 2/2023 | -"},
+      {Day(2024, 2, 29), false, Qt::Key_Down, "2025-02-28 | February 2025 | 2025-02-28 in 2/2025 | -"},
+      {Day(2024, 4, 30), false, Qt::Key_Down, "2025-04-30 | April 2025 | 2025-04-30 in 4/2025 | -"},
+      {Day(2024, 3, 31), true, Qt::Key_Up, "2024-02-29 | February 2024 | 2024-02-29 in 2/2024 | -"},
+  };
+  for (const auto& c : cases) {
+    ASSERT_TRUE(window->ChangeDate(c.mFrom));
+    PressIn(window, c.mMonthPopup ? static_cast<QWidget*>(window->cboMonth()) : window->cboYear(), c.mKey);
+    EXPECT_EQ(DateControls(window), QString::fromLatin1(c.mShown)) << c.mFrom.SQLDate().toStdString();
+    EXPECT_EQ(window->SelectedDate(), window->dtMealDate()->Value());
+  }
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+}
+
+TEST_F(MealsDates, AMonthThatDoesNotExistIsABadDate) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  const QString before = DateControls(window);
+  EXPECT_FALSE(window->ChangeDate(2024, 13, 1));
+  EXPECT_EQ(Prompter().mMessages, QStringList{"520\r\nBad Date\r\n"});
+  EXPECT_EQ(DateControls(window), before);
+  EXPECT_EQ(window->SelectedDate(), Day(2024, 3, 15));
+  EXPECT_FALSE(window->IsUpdatingControls());
+  EXPECT_EQ(window->PrevDate(), Day(2024, 3, 15));
+}
+
+TEST_F(MealsDates, CancelAtTheSaveQuestionPutsEveryDateControlBackAndKeepsTheNote) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  const QString today = DateControls(window);
+  TypeNote(window, "half portions");
+  ASSERT_TRUE(window->IsFormChanged());
+
+  const struct {
+    const char* mRoute;
+    std::function<void()> mChoose;
+  } routes[] = {
+      {"calendar", [&] { ClickDay(window->calDate(), QDate(2024, 3, 10)); }},
+      {"date control", [&] { TypeYear(window, "2023"); }},
+      {"month popup", [&] { PressIn(window, window->cboMonth(), Qt::Key_Down); }},
+      {"year popup", [&] { PressIn(window, window->cboYear(), Qt::Key_Up); }},
+      {"list of meal dates", [&] { ClickDateRow(window, 0); }},
+  };
+  size_t asked = 0;
+  for (const auto& route : routes) {
+    Prompter().AnswerCaption("Cancel");
+    route.mChoose();
+    ASSERT_EQ(Prompter().mQuestions.size(), ++asked) << route.mRoute;
+    EXPECT_EQ(Prompter().mQuestions.back().mMessage, "Do you wish to save changes to the meal?");
+    EXPECT_EQ(DateControls(window), today) << route.mRoute;
+    EXPECT_EQ(window->SelectedDate(), Day(2024, 3, 15)) << route.mRoute;
+    EXPECT_EQ(window->MealNotes()->Text(), "half portions") << route.mRoute;
+    EXPECT_TRUE(window->IsFormChanged()) << route.mRoute;
+  }
+
+  // Yes cannot save yet, so the day stays with its note; No leaves it.
+  Prompter().AnswerCaption("Yes");
+  ClickDay(window->calDate(), QDate(2024, 3, 10));
+  EXPECT_EQ(Prompter().mMessages, QStringList{"Saving meals is not available yet."});
+  EXPECT_EQ(DateControls(window), today);
+  EXPECT_TRUE(window->IsFormChanged());
+  Prompter().AnswerCaption("No");
+  ClickDay(window->calDate(), QDate(2024, 3, 10));
+  EXPECT_EQ(DateControls(window), "2024-03-10 | March 2024 | 2024-03-10 in 3/2024 | " + Row(2024, 3, 10));
+  EXPECT_FALSE(window->IsFormChanged());
+}
+
+TEST_F(MealsDates, TheListOfMealDatesHasADateOnceAndTheCalendarHighlightsIt) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  Listbox* list = window->grdDate();
+  QStringList rows;
+  for (qint64 row = 0; row < list->ListCount(); ++row) rows << list->Cell(row, 0);
+  EXPECT_EQ(rows, QStringList({Row(2023, 12, 31), Row(2024, 3, 10), Row(2024, 3, 15)}));
+
+  // The highlighted days of the month shown are the days with meals.
+  Calendar* calendar = window->calDate();
+  const auto highlighted = [&calendar] {
+    QStringList days;
+    for (qint64 cell = 0; cell < 42; ++cell) {
+      if (calendar->CellTextColor(cell) == 2) days << calendar->CellDate(cell).toString(Qt::ISODate);
+    }
+    return days;
+  };
+  EXPECT_EQ(highlighted(), QStringList({"2024-03-10", "2024-03-15"}));
+
+  // A row of the list shows its day everywhere; a day without meals selects no row.
+  ClickDateRow(window, 0);
+  EXPECT_EQ(DateControls(window), "2023-12-31 | December 2023 | 2023-12-31 in 12/2023 | " + Row(2023, 12, 31));
+  EXPECT_EQ(highlighted(), QStringList{"2023-12-31"});
+  ClickDay(calendar, QDate(2023, 12, 28));
+  EXPECT_EQ(DateControls(window), "2023-12-28 | December 2023 | 2023-12-28 in 12/2023 | -");
+  EXPECT_TRUE(Prompter().mQuestions.empty());
+
+  // A client without meals: no rows and no highlights.
+  window->Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  MakeCurrent(2);
+  window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->grdDate()->ListCount(), 0);
+  calendar = window->calDate();
+  EXPECT_TRUE(highlighted().isEmpty());
+  EXPECT_EQ(DateControls(window), "2024-03-15 | March 2024 | 2024-03-15 in 3/2024 | -");
+}
+
+TEST_F(MealsDates, AYearTheYearPopupDoesNotListLeavesItWithoutASelection) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  TypeYear(window, "2150");
+  EXPECT_EQ(DateControls(window), "2150-03-15 | March  | 2150-03-15 in 3/2150 | -");
+  EXPECT_EQ(window->cboYear()->ListIndex(), -1);
+  // The month popup then keeps the shown year.
+  PressIn(window, window->cboMonth(), Qt::Key_Down);
+  EXPECT_EQ(DateControls(window), "2150-04-15 | April  | 2150-04-15 in 4/2150 | -");
+  // And a listed year selects its row again.
+  TypeYear(window, "2030");
+  EXPECT_EQ(DateControls(window), "2030-04-15 | April 2030 | 2030-04-15 in 4/2030 | -");
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+}

@@ -1,0 +1,181 @@
+#include "MealsFixture.h"
+
+#include "data/clsMealItems.h"
+
+namespace {
+
+using MealsOpen = MealsFixture;
+
+QList<xPushButton*> TemplateLockedButtons(frmMeals* window) {
+  return {window->cmdAdd(),           window->cmdAdd2(),     window->cmdAddToFavorites(), window->cmdAddtoFavorites2(),
+          window->cmdBalanceTotals(), window->cmdCopyFrom(), window->cmdRemove()};
+}
+
+}  // namespace
+
+TEST_F(MealsOpen, OpensOnTodayForTheCurrentClientWithTheCategoriesInOrder) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Title(), "Meals - Ann Smith");
+  EXPECT_EQ(window->Name(), "frmMeals");
+
+  // Today in all five date controls, the day held and nothing changed.
+  EXPECT_EQ(DateControls(window), "2024-03-15 | March 2024 | 2024-03-15 in 3/2024 | " + Row(2024, 3, 15));
+  EXPECT_EQ(window->SelectedDate(), NullableDate(QDateTime(QDate(2024, 3, 15), QTime(0, 0))));
+  ASSERT_NE(window->MealItems(), nullptr);
+  EXPECT_EQ(window->MealItems()->Count(), 2);
+  EXPECT_EQ(window->MealItems()->Item(1)->MealSuggestion, "Eat slowly");
+  EXPECT_EQ(window->MealCode(), basMain::MealCodeEnum::Breakfast);
+  EXPECT_FALSE(window->IsFormChanged());
+  EXPECT_FALSE(window->IsUpdatingControls());
+  EXPECT_EQ(window->cboYear()->ListCount(), 102);
+  EXPECT_EQ(window->cboMonth()->ListCount(), 12);
+
+  // "[ALL]" first with tag 0, then the categories by CategoryOrder.
+  PopupMenu* categories = window->cboFoodCategories();
+  QStringList rows;
+  for (qint64 row = 0; row < categories->ListCount(); ++row) {
+    rows << categories->List(row) + "=" + categories->RowTag(row).toString();
+  }
+  EXPECT_EQ(rows, QStringList({"[ALL]=0", "Vegetables=20", "Cereals=30", "Fruit=10"}));
+  EXPECT_EQ(categories->ListIndex(), 0);
+
+  // A real client may add, favour, profile and copy; Remove and Exchange
+  // wait for a selected row of the grid.
+  for (xPushButton* button : TemplateLockedButtons(window)) {
+    EXPECT_EQ(button->isEnabled(), button != window->cmdRemove()) << button->objectName().toStdString();
+  }
+  EXPECT_FALSE(window->cmdExchange()->isEnabled());
+  EXPECT_TRUE(window->cmdCopyTo()->isEnabled());
+
+  // Both timers fire once, 200 ms after the window was built.
+  EXPECT_TRUE(
+      WaitFor([&] { return !window->cnLoadFoodGrid()->IsArmed() && !window->cnLoadMealFavorites()->IsArmed(); }));
+}
+
+TEST_F(MealsOpen, ATemplateClientCannotAddFavourProfileCopyInOrRemove) {
+  MakeCurrent(3);
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Title(), "Meals - Template 1800");
+  for (xPushButton* button : TemplateLockedButtons(window)) {
+    EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+  }
+  EXPECT_TRUE(window->cmdPreviewMeals()->isEnabled());
+  EXPECT_FALSE(window->CanSave());
+}
+
+TEST_F(MealsOpen, ASecondRequestRaisesTheOpenWindowAsItWas) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  window->ChangeDate(Day(2024, 3, 10));
+  window->tabLibrary()->SetValue(4);
+  window->MealNotes()->setFocus();
+  QTest::keyClicks(window->MealNotes(), "more fibre");
+  auto* other = new TestWindow(QStringLiteral("frmOther"));
+  other->Show();
+  ASSERT_EQ(Windows::At(0), other);
+
+  basMain::OpenfrmMeals();
+  EXPECT_EQ(basMain::FormLoadCount(QStringLiteral("frmMeals")), 1);
+  EXPECT_EQ(basMain::GetfrmMeals(), window);
+  EXPECT_EQ(Windows::At(0), window);
+  EXPECT_EQ(window->SelectedDate(), Day(2024, 3, 10));
+  EXPECT_EQ(window->MealNotes()->Text(), "more fibre");
+  EXPECT_TRUE(window->IsFormChanged());
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+}
+
+TEST_F(MealsOpen, WithoutAClientNoPlannerOpens) {
+  basMain::OpenfrmMeals();
+  EXPECT_EQ(basMain::GetfrmMeals(), nullptr);
+  EXPECT_EQ(Prompter().mMessages, QStringList{"You must open a user first."});
+}
+
+TEST_F(MealsOpen, ClosingWithAChangedNoteAsksFirst) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  QPointer<frmMeals> alive(window);
+  window->tabLibrary()->SetValue(4);
+  window->MealNotes()->setFocus();
+  QTest::keyClicks(window->MealNotes(), "x");
+
+  // Cancel keeps the window and the note.
+  Prompter().AnswerCaption("Cancel");
+  QTest::mouseClick(window->btnClose(), Qt::LeftButton);
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_EQ(Prompter().mQuestions[0].mMessage, "Do you wish to save changes to the meal?");
+  EXPECT_TRUE(alive && window->isVisible());
+
+  // Yes cannot save yet: the window says so and stays with the note.
+  Prompter().AnswerCaption("Yes");
+  window->Close();
+  EXPECT_EQ(Prompter().mMessages, QStringList{"Saving meals is not available yet."});
+  EXPECT_TRUE(alive && window->isVisible());
+  EXPECT_EQ(window->MealNotes()->Text(), "x");
+  EXPECT_TRUE(window->IsFormChanged());
+
+  // No closes without writing.
+  Prompter().AnswerCaption("No");
+  window->Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(alive.isNull());
+  EXPECT_EQ(basMain::GetfrmMeals(), nullptr);
+}
+
+TEST_F(MealsOpen, ATemplatesChangesAreNotSavedOnClosing) {
+  MakeCurrent(3);
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  QPointer<frmMeals> alive(window);
+  window->tabLibrary()->SetValue(4);
+  window->MealNotes()->setFocus();
+  QTest::keyClicks(window->MealNotes(), "x");
+  window->Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(alive.isNull());
+  EXPECT_EQ(Prompter().mMessages, QStringList{"Please note that you cannot save changes to a template."});
+  EXPECT_TRUE(Prompter().mQuestions.empty());
+}
+
+TEST_F(MealsOpen, TheHistoryButtonOpensTheMealHistoryAndTheCopyButtonsSayTheyAreNotThereYet) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  QTest::mouseClick(window->cmdMealHistory(), Qt::LeftButton);
+  EXPECT_EQ(mDialogs->mCalls, QStringList{"MealHistory"});
+
+  // Without the dialogs installed the history says it is not there yet.
+  MealPlanningDialogs::Install(nullptr);
+  QTest::mouseClick(window->cmdMealHistory(), Qt::LeftButton);
+  QTest::mouseClick(window->cmdCopyTo(), Qt::LeftButton);
+  QTest::mouseClick(window->cmdCopyFrom(), Qt::LeftButton);
+  EXPECT_EQ(Prompter().mMessages, QStringList({"The meal copy history is not available yet.",
+                                               "Copying meals is not available in this version of Alimora yet.",
+                                               "Copying meals is not available in this version of Alimora yet."}));
+  EXPECT_EQ(window->SelectedDate(), Day(2024, 3, 15));
+}
+
+TEST_F(MealsOpen, AChangeOfUnitsShowsTheHeldDayInTheNewUnitsAndKeepsItsChanges) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  clsMealItems* held = window->MealItems();
+  window->tabLibrary()->SetValue(4);
+  window->MealNotes()->setFocus();
+  QTest::keyClicks(window->MealNotes(), "less salt");
+  // A meal stored meanwhile (another window's doing) is not the day held.
+  Exec(
+      "INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings) "
+      "VALUES (1, '2024-03-15 00:00:00', 4, 102, 40, 'cup', 1)");
+
+  mManager.EnergyType(basMain::EnergyTypeEnum::Kilojoules);
+  basMain::NotifyAdjustUnits();
+  EXPECT_EQ(window->grdMeals()->Heading(4), "KJ");
+  EXPECT_EQ(window->MealItems(), held);
+  EXPECT_EQ(held->Count(), 2);
+  EXPECT_TRUE(window->IsFormChanged());
+  EXPECT_EQ(window->MealNotes()->Text(), "less salt");
+
+  mManager.EnergyType(basMain::EnergyTypeEnum::Kcal);
+  window->AdjustUnits();
+  EXPECT_EQ(window->grdMeals()->Heading(4), "Cals.");
+}
