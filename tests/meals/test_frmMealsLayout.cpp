@@ -322,3 +322,30 @@ TEST_F(MealsLayout, LooksAsDesigned) {
     for (int y = 16; y < 48; y += 3) ASSERT_EQ(picture.pixelColor(x, y), QColor(0xF5, 0xF5, 0xF5)) << x << "," << y;
   }
 }
+
+TEST_F(MealsLayout, TabPassesTheMealTabsLabelsAndIconByAndKeepsToTheShownPage) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  window->cmdSaveMealFavorite()->setFocus();
+  QList<QWidget*> reached;
+  for (int press = 0; press < 30; ++press) {
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    QWidget* focused = QApplication::focusWidget();
+    // Inside a control (a popup's or a date's own editor) the control counts.
+    const QList<QWidget*> controls = window->Controls();
+    while (focused != nullptr && !controls.contains(focused)) focused = focused->parentWidget();
+    reached << focused;
+  }
+  for (QWidget* focused : reached) {
+    ASSERT_NE(focused, nullptr);
+    EXPECT_EQ(qobject_cast<BevelButton*>(focused), nullptr) << focused->objectName().toStdString();
+    EXPECT_EQ(qobject_cast<QLabel*>(focused), nullptr) << focused->objectName().toStdString();
+    EXPECT_NE(focused, window->frmMealsIcon());
+    EXPECT_NE(focused, window->txtFoodSearch()) << "the Foods page is not shown";
+  }
+  for (QWidget* expected :
+       std::initializer_list<QWidget*>{window->cboYear(), window->calDate(), window->grdDate(), window->grdMeals(),
+                                       window->dtMealDate(), window->btnClose()}) {
+    EXPECT_TRUE(reached.contains(expected)) << expected->objectName().toStdString();
+  }
+}

@@ -2,6 +2,8 @@
 
 #include "data/clsMealItems.h"
 
+#include <QRegularExpression>
+
 namespace {
 
 using MealsOpen = MealsFixture;
@@ -9,6 +11,12 @@ using MealsOpen = MealsFixture;
 QList<xPushButton*> TemplateLockedButtons(frmMeals* window) {
   return {window->cmdAdd(),           window->cmdAdd2(),     window->cmdAddToFavorites(), window->cmdAddtoFavorites2(),
           window->cmdBalanceTotals(), window->cmdCopyFrom(), window->cmdRemove()};
+}
+
+void TypeNoteForToolbar(frmMeals* window) {
+  window->tabLibrary()->SetValue(4);
+  window->MealNotes()->setFocus();
+  QTest::keyClicks(window->MealNotes(), "x");
 }
 
 }  // namespace
@@ -178,4 +186,49 @@ TEST_F(MealsOpen, AChangeOfUnitsShowsTheHeldDayInTheNewUnitsAndKeepsItsChanges) 
   mManager.EnergyType(basMain::EnergyTypeEnum::Kcal);
   window->AdjustUnits();
   EXPECT_EQ(window->grdMeals()->Heading(4), "Cals.");
+}
+
+TEST_F(MealsOpen, TheToolbarAndTheCopyButtonsFollowTheChangedFlag) {
+  auto* toolbar = new RecordingToolbar;
+  toolbar->Show();
+  const auto last = [toolbar](const QString& button) {
+    QString state;
+    for (const QString& entry : toolbar->mStates) {
+      if (entry.startsWith(button + "=")) state = entry;
+    }
+    return state;
+  };
+  const auto standard = [&] {
+    return QStringList(
+        {last("New"), last("Save"), last("Undo"), last("Edit"), last("Delete"), last("Meals"), last("OpenUser")});
+  };
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  // Unchanged: nothing to save or revert, the client's dates may be deleted.
+  EXPECT_EQ(standard(), QStringList({"New=3", "Save=2", "Undo=2", "Edit=3", "Delete=1", "Meals=1", "OpenUser=1"}));
+  EXPECT_TRUE(window->CanDelete());
+
+  TypeNoteForToolbar(window);
+  EXPECT_EQ(standard(), QStringList({"New=3", "Save=1", "Undo=1", "Edit=3", "Delete=2", "Meals=1", "OpenUser=1"}));
+  EXPECT_FALSE(window->cmdCopyTo()->isEnabled());
+  EXPECT_FALSE(window->cmdCopyFrom()->isEnabled());
+  EXPECT_FALSE(window->CanDelete());
+
+  // Another date without saving: unchanged again, the copies back.
+  Prompter().AnswerCaption("No");
+  ASSERT_TRUE(window->ChangeDate(Day(2024, 3, 10)));
+  EXPECT_EQ(last("Save"), "Save=2");
+  EXPECT_TRUE(window->cmdCopyTo()->isEnabled());
+  EXPECT_TRUE(window->cmdCopyFrom()->isEnabled());
+}
+
+TEST_F(MealsOpen, ATemplateLeavesTheToolbarAlone) {
+  auto* toolbar = new RecordingToolbar;
+  toolbar->Show();
+  toolbar->mStates.clear();
+  MakeCurrent(3);
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  TypeNoteForToolbar(window);
+  EXPECT_TRUE(toolbar->mStates.filter(QRegularExpression("^(Save|Undo|Delete)=")).isEmpty());
 }

@@ -161,6 +161,8 @@ Listbox::Listbox(QWidget* parent) : QTableWidget(parent), mDelegate(new ListboxD
                   QAbstractItemView::EditKeyPressed);
   setShowGrid(false);
   setWordWrap(false);
+  // Tab moves the focus on to the next control, not from cell to cell.
+  setTabKeyNavigation(false);
   connect(horizontalHeader(), &QHeaderView::sectionClicked, this, &Listbox::OnHeaderClicked);
   connect(this, &QTableWidget::itemChanged, this, &Listbox::OnItemChanged);
   connect(this, &QTableWidget::itemSelectionChanged, this, [this] {
