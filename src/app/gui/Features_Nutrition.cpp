@@ -2,7 +2,9 @@
 #include "app/gui/Features.h"
 
 #include "meals/gui/frmMeals.h"
+#include "nutrition/gui/frmDeleteTemplates.h"
 #include "nutrition/gui/frmFoodDetails.h"
+#include "nutrition/gui/frmMealTemplate.h"
 #include "nutrition/gui/frmRDA.h"
 
 namespace Features {
@@ -33,8 +35,8 @@ Window* NewfrmTemplateList() {
   return nullptr;
 }
 
-void NewMealTemplate() { NotAvailable(QStringLiteral("New Meal Template")); }
+void NewMealTemplate() { frmMealTemplate::NewMealTemplate(); }
 
-void UserDeleteTemplates() { NotAvailable(QStringLiteral("Delete Templates")); }
+void UserDeleteTemplates() { frmDeleteTemplates::UserDeleteTemplates(); }
 
 }  // namespace Features

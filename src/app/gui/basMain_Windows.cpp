@@ -6,6 +6,7 @@
 #include "app/gui/Features.h"
 #include "app/gui/basMain_Main.h"
 #include "app/gui/clsToolbar.h"
+#include "clients/gui/frmUser.h"
 #include "core/MessageStrings.h"
 #include "framework/Screens.h"
 #include "framework/SystemShell.h"
@@ -57,11 +58,11 @@ void UserImportReportLogo() {
   window->ShowModal();
 }
 
-namespace {
-
 bool NameMatches(const baseWindow* window, const QString& name) {
   return window->Name().compare(name, Qt::CaseInsensitive) == 0;
 }
+
+namespace {
 
 // The base windows in front-to-back order, fixed at the start of a call.
 QList<QPointer<baseWindow>> SnapshotBaseWindows() {
@@ -194,6 +195,13 @@ void OpenfrmToolbar() {
 // ---- get functions ----
 
 frmInvoices* GetfrmInvoices() { return GetWindowOfClass<frmInvoices>(); }
+
+frmUser* GetfrmUser() {
+  for (baseWindow* window : GetBaseWindows()) {
+    if (NameMatches(window, QStringLiteral("frmUser"))) return dynamic_cast<frmUser*>(window);
+  }
+  return nullptr;
+}
 
 frmMeals* GetfrmMeals() {
   for (baseWindow* window : GetBaseWindows()) {

@@ -9,6 +9,7 @@ class baseWindow;
 class clsToolbar;
 class frmInvoices;
 class frmMeals;
+class frmUser;
 
 // The window registry and the open, get and refresh functions of the main
 // module. The registry is the framework's list of open windows, read afresh
@@ -23,6 +24,8 @@ baseWindow* GetFrontBaseWindow(const baseWindow* leaveOut = nullptr);
 clsToolbar* GetfrmToolbar();
 // Calls AdjustUnits on every open base window.
 void NotifyAdjustUnits();
+// Whether the window's Name is that name, letter case ignored.
+bool NameMatches(const baseWindow* window, const QString& name);
 bool IsFormLoaded(const QString& name);
 qint64 FormLoadCount(const QString& name);
 // Shows the front-most base window of that name; False when there is none.
@@ -67,6 +70,8 @@ void OpenfrmToolbar();
 
 // ---- get functions: the front-most open window of the class, or nullptr ----
 frmInvoices* GetfrmInvoices();
+// The open window named "frmUser", the client profile.
+frmUser* GetfrmUser();
 // The open window named "frmMeals".
 frmMeals* GetfrmMeals();
 

@@ -3,6 +3,7 @@
 #include "framework/Unhandled.h"
 
 #include <QKeyEvent>
+#include <QRegularExpressionValidator>
 
 QString KeyText(const QKeyEvent* event) {
   switch (event->key()) {
@@ -27,6 +28,11 @@ QString KeyText(const QKeyEvent* event) {
 }
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
+
+void TextField::SetDigitMask(qint64 digits) {
+  setMaxLength(int(digits));
+  setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)), this));
+}
 
 void TextField::keyPressEvent(QKeyEvent* event) {
   const QString key = KeyText(event);

@@ -17,6 +17,9 @@ public:
   bool ReadOnly() const { return isReadOnly(); }
   void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
   void SelectAll() { selectAll(); }
+  // An entry mask of that many digit places ("#####"): the user can type
+  // digits only, and at most that many.
+  void SetDigitMask(qint64 digits);
 
 signals:
   void LostFocus();

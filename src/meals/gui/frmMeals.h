@@ -101,6 +101,9 @@ public:
   void LoadFavorites();
   void RefreshFavorites();
   void LoadMealFavorites();
+  // Foods changed elsewhere: the food list again when its category popup
+  // shows that category (or for 0, whatever it shows), then the day's totals.
+  void RefreshData(qint64 categoryID);
 
   // ---- state, read by tests and the parts to come ----
   NullableDate SelectedDate() const { return mdteSelectedDate; }

@@ -4,7 +4,15 @@
 // here do nothing and the food list stays empty.
 #include "meals/gui/frmMeals.h"
 
+#include "framework/gui/PopupMenu.h"
+
 void frmMeals::LoadFoods() {}
+
+void frmMeals::RefreshData(qint64 categoryID) {
+  const qint64 shown = mcboFoodCategories->ListIndex();
+  if (categoryID == 0 || (shown >= 0 && mcboFoodCategories->RowTag(shown).toLongLong() == categoryID)) LoadFoods();
+  CalcTotals();
+}
 
 void frmMeals::cnLoadFoodGrid_Action(Timer*) {}
 void frmMeals::tabLibrary_Change(TabPanel*) {}

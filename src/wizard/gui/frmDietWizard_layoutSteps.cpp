@@ -18,7 +18,6 @@
 #include "wizard/DietWizardSteps.h"
 
 #include <QHeaderView>
-#include <QRegularExpressionValidator>
 
 using namespace DietWizardSteps;
 
@@ -89,10 +88,8 @@ TextField* frmDietWizard::NewField(qint64 step, const QString& name, int left, i
 TextField* frmDietWizard::NewDigitsField(qint64 step, const QString& name, int digits, int left, int top, int width,
                                          int height) {
   TextField* field = NewField(step, name, left, top, width, height);
-  field->setMaxLength(digits);
   // Digits only, as many as the field holds, as the layout's mask allows.
-  field->setValidator(
-      new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)), field));
+  field->SetDigitMask(digits);
   return field;
 }
 

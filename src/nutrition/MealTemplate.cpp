@@ -1,0 +1,57 @@
+#include "nutrition/MealTemplate.h"
+
+#include "app/basMain.h"
+#include "clients/clsUser.h"
+#include "clients/clsUserDietaryOverride.h"
+#include "core/Universals_NumberEntry.h"
+#include "core/VarTypes.h"
+#include "data/clsDatabase.h"
+#include "nutrition/DietaryNeeds.h"
+
+namespace MealTemplate {
+
+namespace {
+
+// An entry's whole number, as the dialog's fields read it.
+qint64 WholeNumber(const QString& text) { return VarTypes::ToInteger(Universals::EntryToDouble(text)); }
+
+}  // namespace
+
+bool IsValid(const Entries& entries) {
+  if (entries.Name.trimmed().isEmpty()) return false;
+  if (!Universals::IsNumericEntry(entries.CalorieCount)) return false;
+  if (WholeNumber(entries.CalorieCount) < 100) return false;
+  for (const QString* percentage : {&entries.Protein, &entries.Carbs, &entries.Fat}) {
+    if (!Universals::IsNumericEntry(*percentage)) return false;
+  }
+  return WholeNumber(entries.Protein) + WholeNumber(entries.Carbs) + WholeNumber(entries.Fat) == 100;
+}
+
+std::shared_ptr<clsUser> Create(const Entries& entries) {
+  auto record = std::make_shared<clsUser>();
+  record->FirstName = entries.CalorieCount + QStringLiteral(" Calories");
+  record->LastName = entries.Name;
+  record->Notes = entries.Notes;
+  record->UseTemplateDefaults();
+  record->UserOverride = true;
+
+  clsUserDietaryOverride targets;
+  targets.UseMicroNutrientDefaults(record.get());
+  targets.CarbohydrateRatio = qint32(WholeNumber(entries.Carbs));
+  targets.FatRatio = qint32(WholeNumber(entries.Fat));
+  targets.ProteinRatio = qint32(WholeNumber(entries.Protein));
+  targets.TotalCalories = qint32(WholeNumber(entries.CalorieCount));
+
+  // The first store already carries the template's own figures, and the
+  // row, its override and the flag commit together: no half-made client
+  // with the default 2896 kcal and 35/50/15 is ever left behind.
+  record->SetOverrideValues(true, targets.TotalCalories, targets.ProteinRatio, targets.FatRatio,
+                            targets.CarbohydrateRatio);
+  basMain::ALDB()->InTransaction([&] {
+    record->Store();
+    DietaryNeeds::SaveCustom(*record, record->UserID, targets, targets.TotalCalories);
+  });
+  return record;
+}
+
+}  // namespace MealTemplate

@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class clsUser;
+
+// A meal template as the new-template dialog makes it: a client record named
+// after its daily calories, with a dietary override that fixes those
+// calories and the protein, carbohydrate and fat percentages. The record
+// stays a client (Master False), so the meal planner saves its meals.
+namespace MealTemplate {
+
+// The dialog's entries as typed.
+struct Entries {
+  QString Name;
+  QString CalorieCount;
+  QString Protein;
+  QString Carbs;
+  QString Fat;
+  QString Notes;
+};
+
+// A name that is not only white space, a number of at least 100 calories,
+// and three numbers whose whole parts add up to exactly 100. Shows nothing.
+bool IsValid(const Entries& entries);
+
+// Stores the record ("<calories as typed> Calories", the name as typed, the
+// notes, the template profile of a 25-year-old man) with the calories and
+// percentages already on it, its CustomDietaryValues row with the reference
+// micronutrients of its age group, and the override flag, all in one
+// transaction: a failure leaves no row behind and is raised with the
+// database's code and message. Answers the stored record. The entries must
+// be valid.
+std::shared_ptr<clsUser> Create(const Entries& entries);
+
+}  // namespace MealTemplate
