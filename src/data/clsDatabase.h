@@ -751,7 +751,7 @@ public:
   virtual RecordSetRef ReportGetMealFoods(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
   // Into records: FoodID, Name, CategoryID, Measure, GramWeight and
   // SumOfNumberOfServings, one row per food, measure text and gram weight
-  // over the items of all the clients, by CategoryID.
+  // over the items of all the clients, by CategoryID, Name and Measure.
   virtual void ReportGetGroceryFoodList(const QList<qint32>& userIds, const NullableDate& startDate,
                                         const NullableDate& endDate, RecordSetRef& records);
   // Into records: SummaryFoodID, FoodID, Name, Measure, GramWeight and
@@ -765,9 +765,9 @@ public:
                                                       const NullableDate& endDate);
   virtual RecordSetRef ReportGetFoodNutrientAnalysisChart(qint32 userId, const NullableDate& startDate,
                                                           const NullableDate& endDate);
-  // MealDate, Calories: per day with items, the sum of the foods' calories
-  // for the servings and gram weights eaten (a gram weight of 0 counts as
-  // 100); no order. Reads only.
+  // MealDate, FoodID, GramWeight, NumberOfServings and the food's
+  // ServingSize and Calories of each of the client's items, by MealDate:
+  // what the energy eaten is summed from (MealItemFactors). Reads only.
   virtual RecordSetRef ReportGetMealsCaloricBudget(qint32 userId, const NullableDate& startDate,
                                                    const NullableDate& endDate);
   // The category's Name; empty text for an unknown category.

@@ -39,7 +39,7 @@ void clsDatabase::ReportGetGroceryFoodList(const QList<qint32>& userIds, const N
       "FROM MealItem INNER JOIN Food ON MealItem.FoodID = Food.FoodID ", "WHERE MealDate>='", FirstMoment(startDate),
       "' And ", "MealDate<='", LastMoment(endDate), "' ", " AND MealItem.UserID IN ", IdList(userIds),
       "GROUP BY Food.FoodID, Food.Name, Food.CategoryID, MealItem.Measure, ", " GramWeight ",
-      " ORDER BY Food.CategoryID");
+      " ORDER BY Food.CategoryID, Food.Name, MealItem.Measure");
   records = Db().SQLSelect(sql);
   records = VerifySqlSelect(records, true);
 }
@@ -73,16 +73,14 @@ RecordSetRef clsDatabase::ReportGetFoodNutrientAnalysisChart(qint32 userId, cons
 
 RecordSetRef clsDatabase::ReportGetMealsCaloricBudget(qint32 userId, const NullableDate& startDate,
                                                       const NullableDate& endDate) {
-  // An item without a gram weight counts as 100 g. The select says so itself
-  // rather than rewriting every client's stored items to 100 first.
-  const QString sql =
-      QStringLiteral(
-          "SELECT MealDate, Sum(Calories * NumberOfServings * (CASE WHEN MealItem.GramWeight = 0 THEN 100 ELSE "
-          "MealItem.GramWeight END) / 100 / ServingSize) AS Calories FROM MealItem INNER JOIN Food ON Food.FoodID = "
-          "MealItem.FoodID WHERE MealItem.UserID = ") +
-      VarTypes::ToStringCode(userId) + QStringLiteral(" AND MealItem.MealDate >= '") + FirstMoment(startDate) +
-      QStringLiteral("' ") + QStringLiteral("AND MealItem.MealDate <= '") + LastMoment(endDate) +
-      QStringLiteral("' GROUP BY MealDate");
+  // One row per item: the report sums the energy with the same amount rule
+  // as the meal reports, so the two never disagree. Nothing is rewritten.
+  const QString sql = Universals::JoinToString(
+      "SELECT MealItem.MealDate AS MealDate, MealItem.FoodID AS FoodID, MealItem.GramWeight AS GramWeight, ",
+      "MealItem.NumberOfServings AS NumberOfServings, Food.ServingSize AS ServingSize, Food.Calories AS Calories ",
+      "FROM MealItem INNER JOIN Food ON Food.FoodID = MealItem.FoodID WHERE MealItem.UserID = ", userId,
+      " AND MealItem.MealDate >= '", FirstMoment(startDate), "' ", "AND MealItem.MealDate <= '", LastMoment(endDate),
+      "' ORDER BY MealItem.MealDate");
   return SelectVerified(sql);
 }
 

@@ -51,6 +51,9 @@ ReportKinds ReportKinds::Program() {
   AddClientReportBuilders(kinds);
   AddClientProfileReportBuilders(kinds);
   AddMealPlanReportBuilders(kinds);
+  AddMealDetailsReportBuilders(kinds);
+  AddGroceryListReportBuilders(kinds);
+  AddCaloricBudgetReportBuilders(kinds);
   return kinds;
 }
 

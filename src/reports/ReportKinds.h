@@ -59,3 +59,9 @@ void AddClientReportBuilders(ReportKinds& kinds);
 void AddClientProfileReportBuilders(ReportKinds& kinds);
 // Meal planner and dietary analysis (clsReports_MealPlan.cpp).
 void AddMealPlanReportBuilders(ReportKinds& kinds);
+// Meal details (clsReports_MealDetails.cpp).
+void AddMealDetailsReportBuilders(ReportKinds& kinds);
+// Grocery list (clsReports_Grocery.cpp).
+void AddGroceryListReportBuilders(ReportKinds& kinds);
+// Calorie tracking (clsReports_CaloricBudget.cpp).
+void AddCaloricBudgetReportBuilders(ReportKinds& kinds);

@@ -7,6 +7,8 @@
 #include "core/VarTypes.h"
 #include "framework/SystemLog.h"
 #include "reports/clsReport.h"
+#include "reports/clsReportCellTextDynamicWidth.h"
+#include "reports/clsReportRow.h"
 #include "reports/modReportColors.h"
 
 clsReports::clsReports()
@@ -54,6 +56,15 @@ QColor clsReports::GetPartColor(const QString& part, const QColor& defaultColor)
 
 void clsReports::SetPartColor(const QString& part, const QColor& color) {
   modReportColors::SetReportColor(mReportType, part, color);
+}
+
+void clsReports::AddPartColorRow(clsReport& document, const QString& label, const QString& part, const QString& value) {
+  auto row = std::make_shared<clsReportRow>(NotNil(document.DefaultFont.get())->Clone(), document.DefaultBackColor);
+  row->AppendCell(std::make_shared<clsReportCellTextDynamicWidth>(label, document.DefaultFont, 0));
+  const clsReportFontRef valueFont = document.DefaultFont->Clone();
+  valueFont->ForeColor = GetPartColor(part, QColor(0, 0, 0));
+  row->AppendCell(std::make_shared<clsReportCellTextDynamicWidth>(value, valueFont, 0));
+  document.AddItem(row);
 }
 
 QList<NamedColorKX> clsReports::GetReportColors() const {

@@ -89,6 +89,10 @@ public:
   // Every part of ReportColors with its colour (black when none is saved).
   QList<NamedColorKX> GetReportColors() const;
   bool IsCustomColor() const { return !mReportType.isEmpty(); }
+  // Appends a row of two cells side by side: the label in the document's
+  // default font, the value in a copy of it coloured by the part (black
+  // when none is saved).
+  void AddPartColorRow(clsReport& document, const QString& label, const QString& part, const QString& value);
 
   // ---- labels in the display's energy unit ----
   QString msgDailyIntakeGoal() const;
@@ -148,6 +152,28 @@ public:
     double CarbGrams = 0;
   };
   RecommendedInfo RecommendedInfoData(double targetEnergy) const;
+  // The current client's planned foods of the period in landscape, ten
+  // nutrients each, with meal and day totals and the day's shares of energy
+  // (clsReports_MealDetails.cpp). Failures are shown, never raised.
+  void MakeMealDetailsReport(clsReport& document);
+  // What to buy for the period: the foods that mUserID's clients planned,
+  // summed by food, measure and gram weight, under their categories, and
+  // each planned recipe's ingredients, all multiplied by mMultiplier
+  // (clsReports_Grocery.cpp). Failures are shown, never raised.
+  void MakeGroceryListReport(clsReport& document);
+  // The clients of a grocery list: "(1, 2)", or one number, as whole
+  // numbers; text that is not such a list raises -1 with the text.
+  static QList<qint32> GroceryClientIds(const QString& userIDs);
+  // The current client's energy eaten and burned in logged exercise per
+  // date of the period against the daily goal, with totals and averages
+  // (clsReports_CaloricBudget.cpp). The period stays as it was. Failures are
+  // shown, never raised.
+  void MakeCaloricBudgetReport(clsReport& document);
+  // The kitchen sheet of a recipe: its title in the report header; its
+  // ingredients, directions, servings and nutrition per serving in the
+  // body (clsReports_RecipePreparation.cpp). Failures are shown, never
+  // raised; a failed query leaves the document as it was.
+  void MakeRecipePreparationReport(clsReport& document, qint32 recipeId);
 
 private:
   NullableDate mdteStartDate;

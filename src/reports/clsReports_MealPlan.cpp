@@ -2,6 +2,7 @@
 // planned meals day by day, with meal and day totals and, in the analysis,
 // the day against the client's recommended energy and macronutrients.
 #include "app/basMain.h"
+#include "app/basMain_Formats.h"
 #include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
@@ -12,9 +13,9 @@
 #include "data/clsDatabase.h"
 #include "data/clsFoodCategories.h"
 #include "framework/Format.h"
+#include "reports/MealDayWalk.h"
 #include "reports/MealItemAmount.h"
 #include "reports/clsReport.h"
-#include "reports/clsReportCellTextDynamicWidth.h"
 #include "reports/clsReportFont.h"
 #include "reports/clsReportRow.h"
 #include "reports/clsReports.h"
@@ -55,18 +56,6 @@ const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 constexpr double kKilojoulesPerKcal = 4.184;
 
-QString MealName(qint64 mealCode) {
-  switch (mealCode) {
-    case 0: return QStringLiteral("Breakfast");
-    case 1: return QStringLiteral("AM Snack");
-    case 2: return QStringLiteral("Lunch");
-    case 3: return QStringLiteral("PM Snack");
-    case 4: return QStringLiteral("Dinner");
-    case 5: return QStringLiteral("Evening Snack");
-  }
-  return QString();
-}
-
 QString F(double value) { return Format(value, QStringLiteral("-0.00")); }
 
 clsReportFontRef Helvetica(qint64 size, bool bold) {
@@ -75,7 +64,7 @@ clsReportFontRef Helvetica(qint64 size, bool bold) {
 
 // One build of the meal planner: the running sums and the layout, shared by
 // the headings, the food rows and the closings.
-class MealPlanBuild {
+class MealPlanBuild : private MealDaySteps {
 public:
   MealPlanBuild(clsReports& builder, clsReport& document, bool analysis, bool hideMealDates, bool hideXchg)
       : mBuilder(builder), mDoc(document), mAnalysis(analysis), mHideMealDates(hideMealDates) {
@@ -89,11 +78,11 @@ private:
   bool Kilojoules() const { return basMain::AppManager()->EnergyType() != basMain::EnergyTypeEnum::Kcal; }
   double Shown(double kcal) const { return Kilojoules() ? kcal * kKilojoulesPerKcal : kcal; }
   void AddHeaderRow(const QString& label, const QString& part, const QString& value);
-  void DayHeading(const RecordSet& record);
-  void MealHeading(const RecordSet& record);
-  void FoodRow(const RecordSet& record);
-  void CloseMeal();
-  void CloseDay(bool lastDay);
+  void DayHeading(const RecordSet& record) override;
+  void MealHeading(const RecordSet& record) override;
+  void FoodRow(const RecordSet& record) override;
+  void CloseMeal() override;
+  void CloseDay(bool lastDay) override;
 
   clsReports& mBuilder;
   clsReport& mDoc;
@@ -150,28 +139,7 @@ void MealPlanBuild::Run() {
   }
 
   mTargetEnergy = double(user->TotalCalories());
-  // The first record opens its day and meal whatever its date and code.
-  bool started = false;
-  qint64 mealCode = 0;
-  while (!records->Eof()) {
-    const NullableDate date = records->Field(u"MealDate").DateValue();
-    const qint64 code = records->Field(u"MealCode").IntegerValue();
-    const bool newDay = !started || !DateExt::SameDate(date, mDayDate);
-    if (newDay || code != mealCode) {
-      if (started) {
-        CloseMeal();
-        if (newDay) CloseDay(false);
-      }
-      if (newDay) DayHeading(*records);
-      started = true;
-      MealHeading(*records);
-      mealCode = code;
-    }
-    FoodRow(*records);
-    records->MoveNext();
-  }
-  CloseMeal();
-  CloseDay(true);
+  WalkMealDays(*records, *this);
 
   mDoc.MakeReportFooter();
   mDoc.SetParagraph(false, nullptr, QStringLiteral("Important Notes"));
@@ -180,12 +148,7 @@ void MealPlanBuild::Run() {
 }
 
 void MealPlanBuild::AddHeaderRow(const QString& label, const QString& part, const QString& value) {
-  auto row = std::make_shared<clsReportRow>(mDoc.DefaultFont->Clone(), mDoc.DefaultBackColor);
-  row->AppendCell(std::make_shared<clsReportCellTextDynamicWidth>(label, mDoc.DefaultFont, 0));
-  const clsReportFontRef valueFont = mDoc.DefaultFont->Clone();
-  valueFont->ForeColor = mBuilder.GetPartColor(part, kBlack);
-  row->AppendCell(std::make_shared<clsReportCellTextDynamicWidth>(value, valueFont, 0));
-  mDoc.AddItem(row);
+  mBuilder.AddPartColorRow(mDoc, label, part, value);
 }
 
 void MealPlanBuild::DayHeading(const RecordSet& record) {
@@ -225,7 +188,7 @@ void MealPlanBuild::MealHeading(const RecordSet& record) {
   mDoc.DefaultFont = mBold10->Clone();
   mDoc.SetTextAlign(0);
   mDoc.AddLine(1, mSectionLine);
-  mDoc.SetParagraph(false, nullptr, MealName(code) + suffix);
+  mDoc.SetParagraph(false, nullptr, basMain::MealCodeToName(code) + suffix);
 }
 
 void MealPlanBuild::FoodRow(const RecordSet& record) {

@@ -80,14 +80,10 @@ TEST_F(ReportQueries, GroceryRowsSumServingsPerFoodMeasureAndWeightAcrossClients
 
   RecordSetRef rows;
   db.ReportGetGroceryFoodList({1, 2}, At(2024, 3, 5), At(2024, 3, 6, 8), rows);
-  const QStringList family = Rows(rows, columns);
-  // Ordered by category only.
-  QStringList categories;
-  for (const QString& row : family) categories << row.section(u'/', 0, 0);
-  EXPECT_EQ(categories, (QStringList{"10", "10", "20", "20", "30"}));
-  EXPECT_EQ(Sorted(family),
-            (QStringList{"10/100/Apple/large/223/1", "10/100/Apple/medium/182/3.5", "20/-7/Vegetable soup/bowl/250/2",
-                         "20/101/Baked potato/serving(s)/0/1", "30/102/Kellogg's cereal/cup/30/1"}));
+  // By category, then by name and measure within it.
+  EXPECT_EQ(Rows(rows, columns), (QStringList{"10/100/Apple/large/223/1", "10/100/Apple/medium/182/3.5",
+                                              "20/101/Baked potato/serving(s)/0/1", "20/-7/Vegetable soup/bowl/250/2",
+                                              "30/102/Kellogg's cereal/cup/30/1"}));
 
   db.ReportGetGroceryFoodList({1}, At(2024, 3, 5), At(2024, 3, 5), rows);
   EXPECT_EQ(Sorted(Rows(rows, columns)), (QStringList{"10/100/Apple/medium/182/1", "20/-7/Vegetable soup/bowl/250/2",
@@ -114,24 +110,28 @@ TEST_F(ReportQueries, RecipeIngredientsComeAsServingsPerServingOfTheRecipe) {
   EXPECT_TRUE(rows->Eof());
 }
 
-TEST_F(ReportQueries, TheCaloricBudgetCountsAGramWeightOf0As100AndChangesNoItem) {
+TEST_F(ReportQueries, TheCaloricBudgetGivesEachItemOfThePeriodByDateAndChangesNoItem) {
   clsDatabase& db = Db();
   Exec(
       "INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings) "
       "VALUES (2, '2024-03-06 00:00:00', 0, 100, 0, 'medium', 1)");
   const QStringList stored = StoredMeals();
+  const QStringList columns = {"MealDate", "FoodID", "GramWeight", "NumberOfServings", "ServingSize", "Calories"};
 
-  const QStringList days =
-      Sorted(Rows(db.ReportGetMealsCaloricBudget(1, At(2024, 3, 5, 9), At(2024, 3, 6, 9)), {"MealDate", "Calories"}));
-  // 114 + 91 + 200 on the 5th; 45.5 + 90 (0 g counted as 100 g) on the 6th.
-  EXPECT_EQ(days, (QStringList{"2024-03-05 00:00:00/405", "2024-03-06 00:00:00/135.5"}));
+  const QStringList items = Rows(db.ReportGetMealsCaloricBudget(1, At(2024, 3, 5, 9), At(2024, 3, 6, 9)), columns);
+  ASSERT_EQ(items.size(), 5);
+  EXPECT_EQ(Sorted(items.mid(0, 3)),
+            (QStringList{"2024-03-05 00:00:00/-7/250/2/1/40", "2024-03-05 00:00:00/100/182/1/1/50",
+                         "2024-03-05 00:00:00/102/30/1/1/380"}));
+  EXPECT_EQ(Sorted(items.mid(3)),
+            (QStringList{"2024-03-06 00:00:00/100/182/0.5/1/50", "2024-03-06 00:00:00/101/0/1/1/90"}))
+      << "a gram weight of 0 comes as stored";
   EXPECT_EQ(StoredMeals(), stored);
-  EXPECT_EQ(Committed("SELECT count(*) FROM MealItem WHERE GramWeight = 0"), QVariantList{2});
 
   // Bob's day has only his own items; a range without items has no row.
-  EXPECT_EQ(Rows(db.ReportGetMealsCaloricBudget(2, At(2024, 3, 6), At(2024, 3, 6)), {"MealDate", "Calories"}),
-            QStringList{"2024-03-06 00:00:00/50"});
-  EXPECT_EQ(Rows(db.ReportGetMealsCaloricBudget(1, At(2024, 4, 1), At(2024, 4, 30)), {"Calories"}), QStringList());
+  EXPECT_EQ(Rows(db.ReportGetMealsCaloricBudget(2, At(2024, 3, 6), At(2024, 3, 6)), {"MealDate", "FoodID"}),
+            QStringList{"2024-03-06 00:00:00/100"});
+  EXPECT_EQ(Rows(db.ReportGetMealsCaloricBudget(1, At(2024, 4, 1), At(2024, 4, 30)), columns), QStringList());
 }
 
 TEST_F(ReportQueries, ACategoryNameIsReadAndAnUnknownCategoryHasNone) {

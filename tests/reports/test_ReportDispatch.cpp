@@ -143,10 +143,10 @@ TEST_F(ReportDispatch, ABuilderFailureIsShownAndThePartBuiltStays) {
 }
 
 TEST_F(ReportDispatch, AKindWithoutItsReportSaysSoAndOpensNothing) {
-  for (qint64 kind : {0, 3, 28}) Features::BuildReport(kind);
+  for (qint64 kind : {6, 12, 28}) Features::BuildReport(kind);
   EXPECT_EQ(Prompter().mMessages,
-            QStringList({"The Calorie Tracking report is not available in this version of Alimora yet.",
-                         "The Meal Details report is not available in this version of Alimora yet.",
+            QStringList({"The Body Profile report is not available in this version of Alimora yet.",
+                         "The Exercise report is not available in this version of Alimora yet.",
                          "The Body Composition Summary is not available in this version of Alimora yet."}));
   EXPECT_TRUE(Windows::FrontToBack().isEmpty());
   EXPECT_EQ(mBuilder->ReportTypeCount, 0);

@@ -1,0 +1,30 @@
+#include "reports/MealDayWalk.h"
+
+#include "core/DateExt.h"
+
+void WalkMealDays(RecordSet& records, MealDaySteps& steps) {
+  bool started = false;
+  NullableDate day;
+  qint64 mealCode = 0;
+  for (; !records.Eof(); records.MoveNext()) {
+    const NullableDate date = records.Field(u"MealDate").DateValue();
+    const bool newDay = !started || !DateExt::SameDate(date, day);
+    const qint64 code = records.Field(u"MealCode").IntegerValue();
+    if (newDay || code != mealCode) {
+      if (started) {
+        steps.CloseMeal();
+        if (newDay) steps.CloseDay(false);
+      }
+      if (newDay) steps.DayHeading(records);
+      started = true;
+      steps.MealHeading(records);
+      day = date;
+      mealCode = code;
+    }
+    steps.FoodRow(records);
+  }
+  if (started) {
+    steps.CloseMeal();
+    steps.CloseDay(true);
+  }
+}

@@ -1,0 +1,158 @@
+// The calorie tracking report: per date of the period, the energy the
+// client ate against the energy burned in logged exercise and the daily
+// goal, with totals and averages. Always in kcal.
+#include "app/basMain.h"
+#include "clients/clsUser.h"
+#include "core/DateExt.h"
+#include "core/RuntimeException.h"
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+#include "reports/MealItemAmount.h"
+#include "reports/clsReport.h"
+#include "reports/clsReportFont.h"
+#include "reports/clsReports.h"
+
+#include <map>
+
+void AddCaloricBudgetReportBuilders(ReportKinds& kinds) {
+  kinds.SetBuilder(qint64(basMain::ReportTypeEnum::CaloricBudget),
+                   [](clsReports& builder, clsReport& document) { builder.MakeCaloricBudgetReport(document); });
+}
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kHeaderGrey(0xC8, 0xC8, 0xC8);
+const QString kColSpec = QStringLiteral("<0.13|>0.18|>0.18|>0.15|>0.15|>0.15");
+
+// What one date of the period holds, in kcal before rounding.
+struct DayEnergy {
+  double Eaten = 0;
+  double Burned = 0;
+};
+
+class CaloricBudgetBuild {
+public:
+  CaloricBudgetBuild(clsReports& builder, clsReport& document) : mBuilder(builder), mDoc(document) {}
+  void Run();
+
+private:
+  clsReports& mBuilder;
+  clsReport& mDoc;
+};
+
+void CaloricBudgetBuild::Run() {
+  const NullableDate produced = NullableDate::Now();
+  // Copies: the builder keeps its period as it was given.
+  const NullableDate start = Universals::TrimTime(mBuilder.StartDate());
+  const NullableDate end = Universals::TrimTime(mBuilder.EndDate());
+  const std::shared_ptr<clsUser> user = basMain::User();
+  NotNil(user.get());
+  // Without a body-composition entry the weight of the client's record
+  // stands, so logged exercise still burns energy.
+  double weight = user->GetCurrentWeight();
+  if (weight <= 0) weight = user->Weight();
+
+  // Every date with meals or with exercise has its row, in date order.
+  std::map<QDate, DayEnergy> days;
+  const RecordSetRef exercise = mBuilder.Header().GetExerciseCaloricBudget(user->UserID, start, end, weight);
+  NotNil(exercise.get());
+  for (; !exercise->Eof(); exercise->MoveNext()) {
+    days[exercise->Field(u"ExerciseDate").DateValue().Value().date()].Burned +=
+        exercise->Field(u"Calories").DoubleValue();
+  }
+  exercise->Close();
+  const RecordSetRef meals = mBuilder.Header().GetMealsCaloricBudget(user->UserID, start, end);
+  NotNil(meals.get());
+  for (; !meals->Eof(); meals->MoveNext()) {
+    const MealItemFactors factors = MealItemFactors::Of(
+        meals->Field(u"FoodID").IntegerValue(), meals->Field(u"GramWeight").DoubleValue(),
+        meals->Field(u"NumberOfServings").DoubleValue(), meals->Field(u"ServingSize").DoubleValue());
+    days[meals->Field(u"MealDate").DateValue().Value().date()].Eaten +=
+        factors.Amount(meals->Field(u"Calories").DoubleValue());
+  }
+  meals->Close();
+
+  const auto rowFont = std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), 10, kBlack, false, false, false);
+  const auto totalsFont = std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), 10, kBlack, true, false, false);
+  mDoc.AddPageBreak();
+  mDoc.MakePage();
+  mDoc.MarginTop = 0.5;
+  mDoc.MarginBottom = 0.5;
+  mDoc.MarginLeft = 0.5;
+  mDoc.MarginRight = 0.5;
+  mBuilder.MakeHeader(mDoc);
+  const QString name = user->FirstName + u' ' + user->LastName;
+  mDoc.SetParagraph(false, nullptr, QString());
+  mDoc.SetParagraph(false, nullptr, QString());
+  mDoc.SetTextAlign(0);
+  mDoc.SetFontSize(10);
+  mDoc.SetFontBold(false);
+  mDoc.SetParagraph(false, nullptr, QStringLiteral("Calorie Tracking Report for: ") + name);
+  mDoc.SetParagraph(false, nullptr, QStringLiteral("Produced: ") + DateExt::ShortDate(produced));
+  mDoc.SetParagraph(false, nullptr, QString());
+  mDoc.SetTextAlign(2);
+  mDoc.SetFontBold(true);
+  mDoc.SetParagraph(false, nullptr, QStringLiteral("Calorie Tracking"));
+  mDoc.SetParagraph(false, nullptr, name);
+  mDoc.SetFontBold(false);
+  mDoc.SetParagraph(false, nullptr, DateExt::ShortDate(start) + QStringLiteral(" thru ") + DateExt::ShortDate(end));
+  mDoc.SetParagraph(false, nullptr, QString());
+  mDoc.SetParagraph(false, nullptr, QString());
+  // The client's daily target, a custom one included.
+  const qint64 goal = user->TotalCalories();
+  mDoc.SetTextAlign(0);
+  mDoc.SetFontBold(true);
+  mDoc.SetParagraph(false, nullptr, QStringLiteral("Daily Caloric Goal is: ") + VarTypes::ToStringLocale(goal));
+  mDoc.SetParagraph(false, nullptr, QString());
+  mDoc.AddRow(rowFont, kHeaderGrey, kColSpec,
+              QStringLiteral("Date|Calories Consumed|Calories Burned|Daily Total|Goal|Difference"), false);
+  mDoc.MakePage();
+
+  // Each date's values are rounded before they are summed, so the totals
+  // add up the values shown.
+  qint64 totalEaten = 0, totalBurned = 0, totalDaily = 0, totalDifference = 0;
+  const qint64 count = qint64(days.size());
+  for (const auto& [date, energy] : days) {
+    const qint64 eaten = qint64(Universals::Round(energy.Eaten, 0));
+    const qint64 burned = qint64(Universals::RoundKX(energy.Burned, 0));
+    const qint64 daily = eaten - burned;
+    const qint64 difference = daily - goal;
+    mDoc.AddRow(rowFont, kWhite, kColSpec,
+                Universals::JoinToString(DateExt::ShortDate(NullableDate(date)), "|", eaten, "|", burned, "|", daily,
+                                         "|", goal, "|", difference),
+                false);
+    totalEaten += eaten;
+    totalBurned += burned;
+    totalDaily += daily;
+    totalDifference += difference;
+  }
+  if (count == 0) {
+    mDoc.SetFontBold(true);
+    mDoc.SetTextAlign(0);
+    mDoc.SetParagraph(false, nullptr, QStringLiteral("No Meal Data"));
+    return;
+  }
+  const auto average = [count](qint64 total) { return qint64(Universals::Round(double(total) / double(count), 0)); };
+  mDoc.AddLine(1, kBlack);
+  mDoc.AddRow(totalsFont, kWhite, kColSpec,
+              Universals::JoinToString("Totals|", totalEaten, "|", totalBurned, "|", totalDaily, "|", goal * count, "|",
+                                       totalDifference),
+              false);
+  mDoc.AddLine(1, kBlack);
+  mDoc.AddRow(totalsFont, kWhite, kColSpec,
+              Universals::JoinToString("Averages|", average(totalEaten), "|", average(totalBurned), "|",
+                                       average(totalDaily), "|", goal, "|", average(totalDifference)),
+              false);
+}
+
+}  // namespace
+
+void clsReports::MakeCaloricBudgetReport(clsReport& document) {
+  try {
+    CaloricBudgetBuild(*this, document).Run();
+  } catch (const RuntimeException& failure) {
+    ShowBuildFailure(failure);
+  }
+}

@@ -1,0 +1,207 @@
+// The meal details report: the client's planned meals of the period in
+// landscape, ten nutrients for every food, with meal and day totals and the
+// day's shares of energy.
+#include "app/basMain.h"
+#include "app/basMain_Formats.h"
+#include "app/clsAppManager.h"
+#include "clients/basCalculations.h"
+#include "clients/clsUser.h"
+#include "core/DateExt.h"
+#include "core/RuntimeException.h"
+#include "framework/Format.h"
+#include "reports/MealDayWalk.h"
+#include "reports/MealItemAmount.h"
+#include "reports/clsReport.h"
+#include "reports/clsReportFont.h"
+#include "reports/clsReports.h"
+
+#include <array>
+
+void AddMealDetailsReportBuilders(ReportKinds& kinds) {
+  kinds.SetBuilder(qint64(basMain::ReportTypeEnum::MealDetails),
+                   [](clsReports& builder, clsReport& document) { builder.MakeMealDetailsReport(document); });
+}
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kHeaderGrey(0xC8, 0xC8, 0xC8);
+const QString kColSpec = QStringLiteral("<0.04|<0.1|<0.21|>0.08|>0.06|>0.06|>0.07|>0.07|>0.05|>0.05|>0.07|>0.07|>0.07");
+
+// The ten nutrients of a row and of the sums, in the order of the columns.
+enum Nutrient { Protein, Carbs, Fat, Energy, SatFat, Cholesterol, Fiber, Sodium, MonoFat, PolyFat, NutrientCount };
+constexpr std::array<const char16_t*, NutrientCount> kColumns = {
+    u"Protein",     u"Carbohydrates", u"Fat",    u"Calories", u"SaturatedFat",
+    u"Cholesterol", u"Fiber",         u"Sodium", u"MonoFat",  u"PolyFat"};
+
+QString F(double value) { return Format(value, QStringLiteral("-0.00")); }
+
+// Running sums of a meal or a day, with the two fats that a food lacked.
+struct Sums {
+  std::array<double, NutrientCount> Value{};
+  bool MonoNA = false;
+  bool PolyNA = false;
+
+  void Add(const Sums& other) {
+    for (int i = 0; i < NutrientCount; ++i) Value[i] += other.Value[i];
+    MonoNA = MonoNA || other.MonoNA;
+    PolyNA = PolyNA || other.PolyNA;
+  }
+  // The ten value cells: energy in the display unit, "NA" for a fat that a
+  // food lacked (its sum still counts it).
+  QString Cells() const {
+    QStringList cells;
+    for (int i = 0; i < NutrientCount; ++i) {
+      if ((i == MonoFat && MonoNA) || (i == PolyFat && PolyNA)) {
+        cells << QStringLiteral("NA");
+      } else {
+        cells << (i == Energy ? basMain::FormatEnergy(Value[i]) : F(Value[i]));
+      }
+    }
+    return cells.join(u'|');
+  }
+};
+
+class MealDetailsBuild : private MealDaySteps {
+public:
+  MealDetailsBuild(clsReports& builder, clsReport& document) : mBuilder(builder), mDoc(document) {}
+  void Run();
+
+private:
+  void DayHeading(const RecordSet& record) override;
+  void MealHeading(const RecordSet& record) override;
+  void FoodRow(const RecordSet& record) override;
+  void CloseMeal() override;
+  void CloseDay(bool lastDay) override;
+
+  clsReports& mBuilder;
+  clsReport& mDoc;
+  clsReportFontRef mRowFont =
+      std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), 8, kBlack, false, false, false);
+  clsReportFontRef mTotalsFont =
+      std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), 8, kBlack, true, false, false);
+  NullableDate mDayDate;
+  Sums mMeal;
+  Sums mDay;
+};
+
+void MealDetailsBuild::Run() {
+  const std::shared_ptr<clsUser> user = basMain::User();
+  NotNil(user.get());
+  const RecordSetRef records = mBuilder.Header().GetMealFoods(user->UserID, mBuilder.StartDate(), mBuilder.EndDate());
+  NotNil(records.get());
+
+  mDoc.Landscape = true;
+  mDoc.AddPageBreak();
+  mDoc.MakePage();
+  mDoc.DefaultFont = std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), 10, kBlack, false, false, false);
+  mDoc.DefaultBackColor = kWhite;
+  mDoc.MarginTop = mDoc.MarginBottom = mDoc.MarginLeft = mDoc.MarginRight = 0.5;
+  mBuilder.MakeHeader(mDoc);
+  mDoc.SetParagraph(false, nullptr, QString());
+  mDoc.SetParagraph(false, nullptr, QString());
+  mDoc.SetTextAlign(0);
+  mDoc.SetFontSize(10);
+  mDoc.SetFontBold(false);
+  mDoc.SetParagraph(false, nullptr,
+                    QStringLiteral("Meal Details For: ") + user->LastName + QStringLiteral(", ") + user->FirstName);
+  mDoc.SetParagraph(false, nullptr,
+                    QStringLiteral("For the Date Range: ") + DateExt::ShortDate(mBuilder.StartDate()) +
+                        QStringLiteral(" to ") + DateExt::ShortDate(mBuilder.EndDate()));
+  mDoc.MakePage();
+  mDoc.SetFontSize(8);
+  mDoc.SetFontBold(false);
+
+  WalkMealDays(*records, *this);
+
+  mDoc.MakeReportFooter();
+  mDoc.SetParagraph(false, nullptr, QStringLiteral("Important Notes"));
+  mBuilder.MakeFooter(mDoc);
+  records->Close();
+}
+
+void MealDetailsBuild::DayHeading(const RecordSet& record) {
+  const NullableDate date = record.Field(u"MealDate").DateValue();
+  mDoc.SetFontSize(10);
+  mDoc.SetFontBold(true);
+  mDoc.SetTextAlign(2);
+  mDoc.SetParagraph(false, nullptr, QString());
+  mDoc.SetParagraph(false, nullptr, QString());
+  mDoc.SetParagraph(false, nullptr, QStringLiteral("Meals for"));
+  mDoc.SetParagraph(false, nullptr, DateExt::ShortDate(date));
+  mDoc.SetParagraph(false, nullptr, QString());
+  const bool kilojoules = basMain::AppManager()->EnergyType() != basMain::EnergyTypeEnum::Kcal;
+  mDoc.AddRow(mRowFont, kHeaderGrey, kColSpec,
+              QStringLiteral("Qty|Measure|Description|Protein|Carbs|Fats|") +
+                  (kilojoules ? QStringLiteral("KJ       ") : QStringLiteral("Calories")) +
+                  QStringLiteral("|Sat.Fat|Chol|Fib|Sodium|Mono Fat|Poly Fat"),
+              false);
+  mDoc.AddRow(mRowFont, kHeaderGrey, kColSpec, QStringLiteral(" | | |(gm)|(gm)|(gm)| |(gm)|(mg)|(gm)|(mg)|(gm)|(gm)"),
+              false);
+  mDayDate = date;
+  mDoc.SetFontBold(false);
+  mDoc.SetFontSize(8);
+}
+
+void MealDetailsBuild::MealHeading(const RecordSet& record) {
+  mDoc.SetFontSize(10);
+  mDoc.SetFontBold(true);
+  mDoc.SetTextAlign(0);
+  mDoc.AddLine(1, kBlack);
+  mDoc.SetParagraph(false, nullptr, basMain::MealCodeToName(record.Field(u"MealCode").IntegerValue()));
+  mDoc.SetFontBold(false);
+}
+
+void MealDetailsBuild::FoodRow(const RecordSet& record) {
+  const double servings = record.Field(u"NumberOfServings").DoubleValue();
+  const MealItemFactors factors =
+      MealItemFactors::Of(record.Field(u"FoodID").IntegerValue(), record.Field(u"GramWeight").DoubleValue(), servings,
+                          record.Field(u"ServingSize").DoubleValue());
+  Sums food;
+  for (int i = 0; i < NutrientCount; ++i) food.Value[i] = factors.Amount(record.Field(kColumns[i]).DoubleValue());
+  // A negative stored fat is one the food does not have.
+  food.MonoNA = record.Field(u"MonoFat").DoubleValue() < 0;
+  food.PolyNA = record.Field(u"PolyFat").DoubleValue() < 0;
+  mDoc.AddRow(mRowFont, kWhite, kColSpec,
+              Format(servings, QStringLiteral("-##0.00")) + u'|' + record.Field(u"Measure").StringValue() +
+                  QStringLiteral("   |") + record.Field(u"Name").StringValue() + u'|' + food.Cells(),
+              false);
+  mMeal.Add(food);
+}
+
+void MealDetailsBuild::CloseMeal() {
+  mDoc.AddRow(mTotalsFont, kWhite, kColSpec, QStringLiteral("||Totals:|") + mMeal.Cells(), false);
+  mDay.Add(mMeal);
+  mMeal = Sums();
+}
+
+void MealDetailsBuild::CloseDay(bool lastDay) {
+  mDoc.AddLine(1, kBlack);
+  mDoc.AddRow(mTotalsFont, kWhite, kColSpec,
+              QStringLiteral("||Total for ") + DateExt::ShortDate(mDayDate) + QStringLiteral(":|") + mDay.Cells(),
+              false);
+  const double proteinKcal = basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Protein, mDay.Value[Protein]);
+  const double fatKcal = basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Fat, mDay.Value[Fat]);
+  const double carbKcal = basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Carbohydrate, mDay.Value[Carbs]);
+  const double macroKcal = proteinKcal + fatKcal + carbKcal;
+  if (macroKcal > 0) {
+    mDoc.AddRow(mTotalsFont, kWhite, kColSpec,
+                QStringLiteral("||Total Calories %:|") + F(100 * proteinKcal / macroKcal) + QStringLiteral("%|") +
+                    F(100 * carbKcal / macroKcal) + QStringLiteral("%|") + F(100 * fatKcal / macroKcal) +
+                    QStringLiteral("%|"),
+                false);
+  }
+  mDay = Sums();
+  if (!lastDay) mDoc.AddPageBreak();
+}
+
+}  // namespace
+
+void clsReports::MakeMealDetailsReport(clsReport& document) {
+  try {
+    MealDetailsBuild(*this, document).Run();
+  } catch (const RuntimeException& failure) {
+    ShowBuildFailure(failure);
+  }
+}

@@ -1,0 +1,134 @@
+// The recipe preparation sheet: the recipe's ingredients, directions,
+// servings and nutrition per serving under the practice letterhead.
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "core/RuntimeException.h"
+#include "core/VarTypes.h"
+#include "framework/Format.h"
+#include "reports/clsReport.h"
+#include "reports/clsReportParagraph.h"
+#include "reports/clsReports.h"
+
+namespace {
+
+class RecipePreparationBuild {
+public:
+  RecipePreparationBuild(clsReports& builder, clsReport& document) : mBuilder(builder), mDoc(document) {}
+  void Run(qint32 recipeId);
+
+private:
+  void Line(const QString& text) { mDoc.SetParagraph(false, nullptr, text); }
+
+  clsReports& mBuilder;
+  clsReport& mDoc;
+};
+
+// The amount as the cook reads it: a whole number as it is, any other with
+// at most two decimals.
+QString AmountText(double servings) {
+  const QString text = VarTypes::ToStringLocale(servings);
+  return text.contains(u'.') ? Format(servings, QStringLiteral("#.##")) : text;
+}
+
+void RecipePreparationBuild::Run(qint32 recipeId) {
+  const RecordSetRef rows = mBuilder.Header().GetRecipePreparation(recipeId);
+  NotNil(rows.get());
+  mDoc.MarginTop = 0.6;
+  mDoc.MarginBottom = 0.5;
+  mDoc.MarginLeft = 0.8;
+  mDoc.MarginRight = 0.8;
+  mDoc.SetCaption(QStringLiteral("Recipe Preparation"));
+
+  // The report header holds the letterhead and the title only: it is drawn
+  // on the first page alone, so a long list of ingredients belongs to the
+  // body, where it continues on the next page.
+  mDoc.MakeReportHeader();
+  mBuilder.MakeHeader(mDoc);
+  Line(QString());
+  Line(QString());
+  mDoc.SetTextAlign(0);
+  mDoc.SetFontSize(11);
+  mDoc.SetFontBold(true);
+  const bool hasRows = !rows->Eof();
+  Line(QStringLiteral("Recipe Preparation for: ") + (hasRows ? rows->Field(u"RecipeName").StringValue() : QString()));
+  mDoc.SetFontBold(false);
+  Line(QString());
+  Line(QString());
+
+  mDoc.MakePage();
+  mDoc.SetFontBold(true);
+  Line(QStringLiteral("INGREDIENTS:  "));
+  mDoc.SetFontBold(false);
+  Line(QString());
+
+  qint64 servings = 0;
+  QString preparation;
+  if (hasRows) {
+    servings = std::max<qint64>(rows->Field(u"RecipeServings").IntegerValue(), 1);
+    preparation = rows->Field(u"Preparation").StringValue();
+  }
+  double energy = 0, fat = 0, carbs = 0, protein = 0;
+  for (; !rows->Eof(); rows->MoveNext()) {
+    const double amount = rows->Field(u"NumberOfServings").DoubleValue();
+    const qint64 foodId = rows->Field(u"FoodID").IntegerValue();
+    const QString name = rows->Field(u"Name").StringValue();
+    const QString amountText = AmountText(amount);
+    if (basMain::AppManager()->FoodDisplayType() != basMain::FoodDisplayTypeEnum(0) && foodId < 0) {
+      Line(amountText + QStringLiteral(" gm ") + name);
+    } else {
+      Line(amountText + QStringLiteral("    ") + rows->Field(u"Measure").StringValue() + QStringLiteral("   ") + name);
+    }
+    // The exact amount counts, not the one rounded for the line; an
+    // ingredient without a gram weight counts servings of its food, whose
+    // serving size of 0 counts as 1.
+    const double gramWeight = rows->Field(u"GramWeight").DoubleValue();
+    double factor = 0;
+    if (gramWeight == 0) {
+      const double servingSize = rows->Field(u"ServingSize").DoubleValue();
+      factor = amount / (servingSize == 0 ? 1.0 : servingSize);
+    } else {
+      factor = gramWeight * amount / 100;
+    }
+    energy += rows->Field(u"Calories").DoubleValue() * factor;
+    carbs += rows->Field(u"Carbohydrates").DoubleValue() * factor;
+    protein += rows->Field(u"Protein").DoubleValue() * factor;
+    fat += rows->Field(u"Fat").DoubleValue() * factor;
+  }
+  rows->Close();
+
+  Line(QString());
+  Line(QString());
+  mDoc.SetFontBold(true);
+  Line(QStringLiteral("DIRECTIONS: "));
+  mDoc.SetFontBold(false);
+  Line(QString());
+  auto directions = std::make_shared<clsReportParagraph>();
+  directions->Text = preparation + u' ';
+  // In the font of the lines around it on every page it flows over.
+  directions->SetTextFont(mDoc.DefaultFont);
+  mDoc.AddItem(directions);
+  Line(QString());
+  Line(QString());
+  Line(servings == 1 ? QStringLiteral("Makes one serving.")
+                     : QStringLiteral("Makes ") + VarTypes::ToStringLocale(servings) + QStringLiteral(" servings."));
+  Line(QString());
+  Line(QString());
+  Line(QStringLiteral("Nutrition Information per Serving"));
+  Line(QString());
+  // A recipe without ingredient rows has nothing per serving, and shows 0.
+  const auto perServing = [servings](double total) { return servings > 0 ? total / double(servings) : 0.0; };
+  Line(QStringLiteral("Calories: ") + Format(perServing(energy), QStringLiteral("0.##")));
+  Line(QStringLiteral("Fat: ") + Format(perServing(fat), QStringLiteral("0.00")) + u'g');
+  Line(QStringLiteral("Carb: ") + Format(perServing(carbs), QStringLiteral("0.00")) + u'g');
+  Line(QStringLiteral("Protein: ") + Format(perServing(protein), QStringLiteral("0.00")) + u'g');
+}
+
+}  // namespace
+
+void clsReports::MakeRecipePreparationReport(clsReport& document, qint32 recipeId) {
+  try {
+    RecipePreparationBuild(*this, document).Run(recipeId);
+  } catch (const RuntimeException& failure) {
+    ShowBuildFailure(failure);
+  }
+}

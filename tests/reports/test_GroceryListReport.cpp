@@ -1,0 +1,97 @@
+#include "MealReportsFixture.h"
+
+namespace {
+
+using R = basMain::ReportTypeEnum;
+
+const QString kColumnHeader = "{#c8c8c8} Food | Quantity |  | Measure";
+
+// The lines from "Individual Foods" on: the list itself.
+QStringList List(const clsReport& document) {
+  const QStringList lines = RowDump::Lines(document);
+  const qint64 first = lines.indexOf(QStringLiteral("Individual Foods"));
+  return first < 0 ? QStringList() : lines.mid(first);
+}
+
+}  // namespace
+
+TEST_F(MealReports, TheGroceryListGroupsFoodsByCategoryAndListsEachRecipesIngredients) {
+  const auto document = BuildOver(R::GroceryList, Day(5, 1), Day(5, 3));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
+  const QStringList lines = RowDump::Lines(*document);
+  const qint64 title = lines.indexOf("Grocery List For:  | Doe, Jane");
+  ASSERT_GT(title, 2) << RowDump::Text(*document).toStdString();
+  EXPECT_EQ(lines.mid(title - 2, 5),
+            QStringList({" ", " ", "Grocery List For:  | Doe, Jane",
+                         "For the Date Range:  | " + Short(5, 1) + " to " + Short(5, 3), " "}));
+  // Foods by name within their category; quantities whole, fractional and
+  // grouped; the recipe of no servings lists 0; the category without a
+  // row has an empty heading.
+  const QStringList expected = {
+      "Individual Foods",
+      kColumnHeader,
+      "Fruits",
+      "      Apple | 2 |  | medium",
+      " ",
+      "Recipe: Gruel",
+      kColumnHeader,
+      "Rice | 0 |  | cup",
+      "      Oats | 1.5 |  | bowl",
+      "      Rice | 1000 |  | cup",
+      " ",
+      "Meats",
+      "      Chicken | 1,000.5 |  | g",
+      " ",
+      "Recipe: Stew",
+      kColumnHeader,
+      "Chicken | 1 |  | oz",
+      "Rice | 0.5 |  | cup",
+      " ",
+      "",
+      "      Pepper | 0.33 |  | g",
+  };
+  EXPECT_EQ(List(*document), expected) << RowDump::Text(*document).toStdString();
+  EXPECT_TRUE(RowDump::Lines(*document, clsReport::SectionReportFooter).isEmpty());
+}
+
+TEST_F(MealReports, TheGroceryMultiplierAppliesToFoodsAndRecipeIngredients) {
+  const QStringList lines = List(*BuildOver(R::GroceryList, Day(5, 1), Day(5, 3), "(1)", "Doe, Jane", 3));
+  for (const char* row :
+       {"      Apple | 6 |  | medium", "      Oats | 4.5 |  | bowl", "      Rice | 3000 |  | cup",
+        "      Chicken | 3,001.5 |  | g", "      Pepper | 1 |  | g", "Chicken | 3 |  | oz", "Rice | 1.5 |  | cup"}) {
+    EXPECT_TRUE(lines.contains(QString::fromLatin1(row))) << row << "\n" << lines.join("\n").toStdString();
+  }
+}
+
+TEST_F(MealReports, AFamilysServingsOfOneFoodMeasureAndWeightAreSummedIntoOneRow) {
+  const auto document = BuildOver(R::GroceryList, Day(5, 1), Day(5, 1), "(1, 2)", "Jane & John Doe", 1);
+  const QStringList lines = RowDump::Lines(*document);
+  EXPECT_TRUE(lines.contains("Grocery List For:  | Jane & John Doe"));
+  EXPECT_EQ(List(*document), QStringList({"Individual Foods", kColumnHeader, "Fruits", "      Apple | 5 |  | medium",
+                                          "      Rice | 1000 |  | cup"}));
+}
+
+TEST_F(MealReports, AGroceryListWithoutPlannedFoodsSaysSo) {
+  const QStringList lines = RowDump::Lines(*BuildOver(R::GroceryList, Day(5, 20), Day(5, 21)));
+  EXPECT_EQ(lines.mid(lines.size() - 2), QStringList({" ", "No Data Available"}));
+  EXPECT_FALSE(lines.contains("Individual Foods"));
+}
+
+TEST_F(MealReports, TheGroceryClientListIsReadAsNumbersAndAnythingElseIsRefused) {
+  EXPECT_EQ(clsReports::GroceryClientIds("(1, 2)"), QList<qint32>({1, 2}));
+  EXPECT_EQ(clsReports::GroceryClientIds(" ( 7 ) "), QList<qint32>({7}));
+  EXPECT_EQ(clsReports::GroceryClientIds("-3,4"), QList<qint32>({-3, 4}));
+  for (const char* text : {"", "()", "(1, )", "(1) OR 1=1", "(1); DROP TABLE MealItem", "(99999999999)"}) {
+    EXPECT_THROW(clsReports::GroceryClientIds(QString::fromLatin1(text)), RuntimeException) << text;
+  }
+
+  // The report then stops at its heading with the message.
+  const QStringList lines =
+      RowDump::Lines(*BuildOver(R::GroceryList, Day(5, 1), Day(5, 3), "(1) OR 1=1", "Doe, Jane", 1));
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_EQ(Prompter().mMessages[0],
+            "The report could not be built due to an error: -1 The grocery list's clients are not a list of numbers: "
+            "(1) OR 1=1");
+  EXPECT_FALSE(lines.contains("Individual Foods"));
+  EXPECT_FALSE(lines.contains("No Data Available"));
+}
