@@ -82,3 +82,16 @@ TEST_F(MealReports, CalorieTrackingOfAPeriodWithoutMealsOrExerciseSaysSo) {
   EXPECT_TRUE(Prompter().mMessages[0].startsWith("The report could not be built due to an error: "));
   EXPECT_TRUE(RowDump::Lines(*failed).isEmpty());
 }
+
+TEST_F(MealReports, MealsAndExerciseAtTwoTimesOfOneDayAddUpInOneRow) {
+  RunSql(mDatabase.Connection(), R"sql(
+    INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings)
+      VALUES (1, '2024-06-15 08:00:00', 0, 100031, 100, 'g', 1), (1, '2024-06-15 18:00:00', 4, 100031, 200, 'g', 1);
+    INSERT INTO UserExerciseLog (UserID, ExerciseID, ExerciseDate, Duration, StepsTaken)
+      VALUES (1, 1, '2024-06-15 00:00:00', 10, 0), (1, 1, '2024-06-15 12:00:00', 5, 0);
+  )sql");
+  EXPECT_EQ(
+      Table(*BuildOver(R::CaloricBudget, Day(6, 15), Day(6, 15))),
+      QStringList({kColumnHeader, Short(6, 15) + " | 300 | 72 | 228 | 2000 | -1772", "rule",
+                   "Totals | 300 | 72 | 228 | 2000 | -1772", "rule", "Averages | 300 | 72 | 228 | 2000 | -1772"}));
+}
