@@ -1,8 +1,10 @@
 #pragma once
 
+#include <QColor>
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 
 // The one seam through which the program shows a message or asks the user a
 // question. The GUI installs a prompter at start-up; tests install one that
@@ -70,6 +72,12 @@ struct FileRequest {
   QString mFolder;
 };
 
+// The colour picker: a prompt and the colour it starts from.
+struct ColorRequest {
+  QString mPrompt;
+  QColor mInitial;
+};
+
 class iPrompter {
 public:
   virtual ~iPrompter();
@@ -86,6 +94,8 @@ public:
   // The chosen file's path; empty when the user cancelled.
   virtual QString AskOpenFile(const FileRequest& request) = 0;
   virtual QString AskSaveFile(const FileRequest& request) = 0;
+  // Shows the colour picker modally; the chosen colour, none when cancelled.
+  virtual std::optional<QColor> AskColor(const ColorRequest& request) = 0;
 };
 
 // Installs the prompter for the whole program; returns the one it replaces.

@@ -70,6 +70,36 @@ RecordSetRef clsReportData::GetHealthSummaryUser(qint32 userId) {
   return basMain::ALDB()->ReportGetHealthSummaryUser(userId);
 }
 
+RecordSetRef clsReportData::GetUserSessionHistory(qint32 userId, const NullableDate& startDate,
+                                                  const NullableDate& endDate) {
+  return basMain::ALDB()->ReportGetUserSessionHistory(userId, startDate, endDate);
+}
+
+RecordSetRef clsReportData::GetSalesHistory(qint32 userId, const NullableDate& startDate, const NullableDate& endDate) {
+  return basMain::ALDB()->ReportGetSalesHistory(userId, startDate, endDate);
+}
+
+RecordSetRef clsReportData::GetFinancialTransactionHistory(qint32 userId, const NullableDate& startDate,
+                                                           const NullableDate& endDate) {
+  return basMain::ALDB()->ReportGetFinancialTransactionHistory(userId, startDate, endDate);
+}
+
+RecordSetRef clsReportData::GetCustomerAging(qint32 userId) { return basMain::ALDB()->ReportGetAging(userId); }
+
+RecordSetRef clsReportData::GetDailyConsultantSchedule(qint32 consultantId, const NullableDate& startDate,
+                                                       const NullableDate& endDate) {
+  return basMain::ALDB()->ReportGetDailySchedule(consultantId, startDate, endDate);
+}
+
+RecordSetRef clsReportData::GetInvoice(qint32 invoiceNumber) {
+  return basMain::ALDB()->ReportGetInvoice(invoiceNumber);
+}
+
+RecordSetRef clsReportData::GetPayroll(qint32 consultantId, const NullableDate& startDate,
+                                       const NullableDate& endDate) {
+  return basMain::ALDB()->ReportGetPayroll(consultantId, startDate, endDate);
+}
+
 RecordSetRef clsReportData::GetRecipePreparation(qint32 recipeId) {
   return basMain::ALDB()->ReportGetRecipePreparation(recipeId);
 }

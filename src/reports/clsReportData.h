@@ -48,6 +48,17 @@ public:
   void GetGroceryFoodList(const QList<qint32>& userIds, const NullableDate& startDate, const NullableDate& endDate,
                           RecordSetRef& records);
   RecordSetRef GetHealthSummaryUser(qint32 userId);
+  // The practice's rows: a client or consultant identifier of 0 selects
+  // everyone (the session history always takes one client).
+  RecordSetRef GetUserSessionHistory(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
+  RecordSetRef GetSalesHistory(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
+  RecordSetRef GetFinancialTransactionHistory(qint32 userId, const NullableDate& startDate,
+                                              const NullableDate& endDate);
+  RecordSetRef GetCustomerAging(qint32 userId);
+  RecordSetRef GetDailyConsultantSchedule(qint32 consultantId, const NullableDate& startDate,
+                                          const NullableDate& endDate);
+  RecordSetRef GetInvoice(qint32 invoiceNumber);
+  RecordSetRef GetPayroll(qint32 consultantId, const NullableDate& startDate, const NullableDate& endDate);
   RecordSetRef GetRecipePreparation(qint32 recipeId);
   // weight: the multiplier of the calories per hour, the client's current weight.
   RecordSetRef GetExerciseCaloricBudget(qint32 userId, const NullableDate& startDate, const NullableDate& endDate,

@@ -5,6 +5,7 @@
 #include "ui/cScrollMsgBox.h"
 
 #include <QApplication>
+#include <QColorDialog>
 #include <QDir>
 #include <QFileDialog>
 #include <QMessageBox>
@@ -74,4 +75,10 @@ QString QtPrompter::AskSaveFile(const UserPrompt::FileRequest& request) {
       request.mFolder.isEmpty() ? request.mProposedName : QDir(request.mFolder).filePath(request.mProposedName);
   return QFileDialog::getSaveFileName(QApplication::activeWindow(), request.mTitle, proposed,
                                       request.mFilters.join(QStringLiteral(";;")));
+}
+
+std::optional<QColor> QtPrompter::AskColor(const UserPrompt::ColorRequest& request) {
+  const QColor chosen = QColorDialog::getColor(request.mInitial, QApplication::activeWindow(), request.mPrompt);
+  if (!chosen.isValid()) return std::nullopt;
+  return chosen;
 }

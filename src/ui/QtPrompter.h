@@ -3,7 +3,8 @@
 #include "core/UserPrompt.h"
 
 // Shows the program's messages and questions in Qt message boxes, its own
-// input and scrolling message boxes and the platform's file dialogs.
+// input and scrolling message boxes, the platform's file dialogs and Qt's
+// colour dialog.
 class QtPrompter : public UserPrompt::iPrompter {
 public:
   void ShowMessage(const QString& text) override;
@@ -13,4 +14,5 @@ public:
   void ShowScrollingMessage(const UserPrompt::ScrollingMessage& message) override;
   QString AskOpenFile(const UserPrompt::FileRequest& request) override;
   QString AskSaveFile(const UserPrompt::FileRequest& request) override;
+  std::optional<QColor> AskColor(const UserPrompt::ColorRequest& request) override;
 };

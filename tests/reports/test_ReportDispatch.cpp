@@ -1,3 +1,4 @@
+#include "ReportInfoScript.h"
 #include "app/basMain.h"
 #include "app/gui/Features.h"
 #include "core/RuntimeException.h"
@@ -152,13 +153,33 @@ TEST_F(ReportDispatch, AKindWithoutItsReportSaysSoAndOpensNothing) {
   EXPECT_EQ(mBuilder->ReportTypeCount, 0);
 }
 
-TEST_F(ReportDispatch, AKindThatAsksForOptionsWaitsForTheOptionsWindow) {
+TEST_F(ReportDispatch, AKindThatAsksForOptionsBuildsOnlyWhatTheOptionsDialogConfirms) {
   AttachRecorder(2);
-  Features::BuildReport(2);
-  EXPECT_EQ(Prompter().mMessages,
-            QStringList{"The report options window is not available in this version of Alimora yet."});
+  mBuilder->SetStartDate(Day(4));
+  mBuilder->SetEndDate(Day(10));
+  ReportInfoScript cancelled;
+  cancelled.Run([](frmReportInfo* dialog) { QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton); },
+                [] { Features::BuildReport(2); });
+  EXPECT_TRUE(cancelled.mRan);
   EXPECT_TRUE(mBuilt.isEmpty());
   EXPECT_TRUE(Windows::FrontToBack().isEmpty());
+  EXPECT_EQ(mBuilder->ReportTypeCount, 0);
+
+  ReportInfoScript confirmed;
+  confirmed.Run(
+      [](frmReportInfo* dialog) {
+        StepDay(dialog, dialog->dtpStart, 1);
+        QTest::mouseClick(dialog->cmdPreview, Qt::LeftButton);
+      },
+      [] { Features::BuildReport(2); });
+  EXPECT_EQ(mBuilt, QStringList{"2 Meal Planner"});
+  const QList<frmReportPreview*> previews = Previews();
+  ASSERT_EQ(previews.size(), 1);
+  EXPECT_FALSE(previews[0]->DoPrint);
+  EXPECT_EQ(RowDump::Lines(*previews[0]->Report, clsReport::SectionReportHeader), QStringList{"report 2"});
+  EXPECT_EQ(mBuilder->StartDate(), Day(5)) << "the period of the dialog";
+  EXPECT_EQ(mBuilder->EndDate(), Day(10));
+  EXPECT_EQ(mBuilder->ReportTypeCount, 1);
 }
 
 TEST_F(ReportDispatch, AReportWithoutOptionsIsPreviewedWithWhatWasBuiltBeforeAFailure) {

@@ -6,6 +6,7 @@
 #include "framework/gui/ScrollBar.h"
 #include "framework/gui/TextField.h"
 #include "reports/clsReports.h"
+#include "reports/gui/frmReportColors.h"
 #include "reports/gui/frmReportPreview.h"
 #include "support/PdfTools.h"
 #include "support/QtPrinters.h"
@@ -224,8 +225,19 @@ TEST_F(ReportPreview, ColoursAndRebuildingGoThroughTheBuilderOfOneReportWithASch
   frmReportPreview* coloured = Open(report, builder);
   EXPECT_TRUE(coloured->cnEditColors->isEnabled());
   Click(coloured->cnEditColors);
-  EXPECT_EQ(Prompter().mMessages, QStringList{"Report Colors is not available in this version of Alimora yet."});
+  QPointer<frmReportColors> colors = dynamic_cast<frmReportColors*>(coloured->ReportColors());
+  ASSERT_FALSE(colors.isNull());
+  EXPECT_TRUE(colors->isVisible());
+  EXPECT_EQ(colors->Owner(), coloured);
+  EXPECT_EQ(colors->Left(), coloured->Left() + coloured->cnEditColors->x());
+  EXPECT_EQ(colors->Top() + colors->Height(), coloured->Top() + coloured->cnEditColors->y())
+      << "its bottom edge level with the button's top";
+  const qint64 windows = Windows::Count();
+  Click(coloured->cnEditColors);
+  EXPECT_EQ(coloured->ReportColors(), colors.data()) << "one colours window per preview";
+  EXPECT_EQ(Windows::Count(), windows);
   coloured->Close();
+  EXPECT_TRUE(WaitFor([&] { return colors.isNull() || !colors->isVisible(); })) << "it closes with its preview";
 
   builder->ReportTypeCount = 2;  // a document of two reports cannot be rebuilt
   frmReportPreview* joined = Open(report, builder);

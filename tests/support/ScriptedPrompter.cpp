@@ -53,7 +53,8 @@ UserPrompt::Button ScriptedPrompter::ShowDialog(const UserPrompt::DialogRequest&
 }
 
 bool ScriptedPrompter::HasUnusedAnswers() const {
-  return !mAnswers.empty() || !mCaptions.empty() || !mInputAnswers.empty() || !mFileAnswers.empty();
+  return !mAnswers.empty() || !mCaptions.empty() || !mInputAnswers.empty() || !mFileAnswers.empty() ||
+         !mColorAnswers.empty();
 }
 
 UserPrompt::InputAnswer ScriptedPrompter::AskInput(const UserPrompt::InputRequest& request) {
@@ -108,4 +109,15 @@ QString ScriptedPrompter::NextFile(const UserPrompt::FileRequest& request) {
   const QString path = mFileAnswers.front();
   mFileAnswers.pop_front();
   return path;
+}
+
+std::optional<QColor> ScriptedPrompter::AskColor(const UserPrompt::ColorRequest& request) {
+  mColorRequests.push_back(request);
+  if (mColorAnswers.empty()) {
+    ADD_FAILURE() << "unexpected colour picker: " << request.mPrompt.toStdString();
+    return std::nullopt;
+  }
+  const std::optional<QColor> answer = mColorAnswers.front();
+  mColorAnswers.pop_front();
+  return answer;
 }

@@ -21,6 +21,7 @@ public:
   void ShowScrollingMessage(const UserPrompt::ScrollingMessage& message) override;
   QString AskOpenFile(const UserPrompt::FileRequest& request) override;
   QString AskSaveFile(const UserPrompt::FileRequest& request) override;
+  std::optional<QColor> AskColor(const UserPrompt::ColorRequest& request) override;
 
   // Queues the answer to the next question.
   void Answer(UserPrompt::Button button) { mAnswers.push_back(button); }
@@ -31,6 +32,9 @@ public:
   void CancelInput() { mInputAnswers.push_back({false, QString()}); }
   // Queues the file chosen in the next open or save dialog; empty cancels.
   void AnswerFile(const QString& path) { mFileAnswers.push_back(path); }
+  // Queues the colour chosen in the next colour picker, or its Cancel.
+  void AnswerColor(const QColor& color) { mColorAnswers.push_back(color); }
+  void CancelColor() { mColorAnswers.push_back(std::nullopt); }
 
   // Whether answers were queued that no question used.
   bool HasUnusedAnswers() const;
@@ -41,10 +45,12 @@ public:
   std::vector<UserPrompt::ScrollingMessage> mScrollingMessages;
   std::vector<UserPrompt::FileRequest> mOpenFileRequests;
   std::vector<UserPrompt::FileRequest> mSaveFileRequests;
+  std::vector<UserPrompt::ColorRequest> mColorRequests;
   std::deque<UserPrompt::Button> mAnswers;
   std::deque<QString> mCaptions;
   std::deque<UserPrompt::InputAnswer> mInputAnswers;
   std::deque<QString> mFileAnswers;
+  std::deque<std::optional<QColor>> mColorAnswers;
 
 private:
   QString NextFile(const UserPrompt::FileRequest& request);

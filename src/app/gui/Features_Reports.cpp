@@ -5,7 +5,9 @@
 #include "reports/clsReport.h"
 #include "reports/clsReports.h"
 #include "reports/gui/ReportCommands.h"
+#include "reports/gui/frmReportColors.h"
 #include "reports/gui/frmReportHeader.h"
+#include "reports/gui/frmReportInfo.h"
 #include "reports/gui/frmReportPreview.h"
 
 namespace Features {
@@ -21,16 +23,19 @@ baseWindow* NewfrmReportPreview(std::shared_ptr<clsReport> report, std::shared_p
   return new frmReportPreview(std::move(report), std::move(builder), doPrint);
 }
 
-Window* NewfrmReportColors(frmReportPreview* /*preview*/) {
-  NotAvailable(QStringLiteral("Report Colors"));
-  return nullptr;
-}
+Window* NewfrmReportColors(frmReportPreview* preview) { return new frmReportColors(preview); }
 
 void BuildReport(qint64 reportType) { ReportCommands::BuildReport(basMain::ReportList(), reportType); }
 
-ReportOptions AskReportOptions(clsReports& /*builder*/, qint64 /*reportType*/) {
-  NotAvailable(QStringLiteral("The report options window"));
-  return {};
+ReportOptions AskReportOptions(clsReports& builder, qint64 reportType) {
+  // A closed window deletes itself: its answers are read as it closes.
+  auto* dialog = new frmReportInfo(reportType, builder);
+  ReportOptions options;
+  QObject::connect(dialog, &Window::Closed, [&options, dialog] {
+    options = ReportOptions{dialog->Action(), dialog->StartDate(), dialog->EndDate()};
+  });
+  dialog->ShowModal();
+  return options;
 }
 
 void PrintRmrEnergyBalance() { NotAvailable(QStringLiteral("The RMR Energy Balance report")); }
