@@ -28,11 +28,13 @@ enum class Button { Default, Alternate, Cancel, None };
 
 // A one-line text question with "OK" and "Cancel". A starting text may stand
 // in the field; when input is required, "OK" works only on a non-empty text.
+// A masked field shows a dot for each typed character (a password).
 struct InputRequest {
   QString mMessage;
   QString mTitle;
   QString mInitialValue;
   bool mRequireInput = false;
+  bool mMasked = false;
 };
 
 // How the user left the input box: with "OK" (accepted, even on an empty

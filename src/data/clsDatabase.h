@@ -71,6 +71,9 @@ public:
   virtual QString FixQuote(const QString& text) const;
   virtual QString EscString(const QString& text) const;
   static QString EscStringParam(const QString& text);
+  // The identifiers in the Code form joined by "," without blanks, for an
+  // SQL "in (...)": "3,17,42"; empty for none.
+  static QString CodeList(const QList<qint64>& ids);
 
   virtual QString GetLastErrorMessage() const;
   virtual qint64 GetInsertId() const;
@@ -580,7 +583,18 @@ public:
   // "Last, First" of each client who has the food in a meal item, joined by
   // "; "; empty when none has.
   virtual QString IsFoodInAMeal(qint32 foodId);
+  // The names of the recipes that use the food as an ingredient, and of the
+  // meal favourites that hold it, each joined by "; "; empty when none.
+  virtual QString IsFoodInARecipe(qint32 foodId);
+  virtual QString IsFoodInAMealFavorite(qint32 foodId);
+  // The clients' favourite-food rows of the food.
+  virtual void FavoriteDeleteFood(qint32 foodId);
   virtual void FoodMeasureDelete(qint32 foodId);
+  // Unlinks the measures from the food: its FoodMeasure rows of those
+  // measures go, and this food's meal items and meal favourite items that
+  // used them keep their weight and text with no MeasureID. One nested
+  // transaction: all of it or, raised, nothing. No measures: nothing.
+  virtual void FoodMeasuresUnlink(qint32 foodId, const QList<qint64>& measureIds);
   // Only the Food row: its measure rows, meal items and recipe items stay.
   virtual void FoodDelete(qint32 foodId);
   // Adds the pair with 0 g unless held; nothing when either identifier is 0.

@@ -3,6 +3,8 @@
 #include "core/Universals.h"
 #include "framework/SQLiteDatabase.h"
 
+#include <QStringList>
+
 // Foods (Food), their measures and weights (FoodMeasure), the names of the
 // measures (Measure) and the food categories (FoodCategory).
 
@@ -107,6 +109,54 @@ QString clsDatabase::IsFoodInAMeal(qint32 foodId) {
   rows->Close();
   if (clients.size() > 2) clients.chop(2);
   return clients;
+}
+
+namespace {
+
+// The first column of every row, joined by "; ".
+QString JoinedNames(const RecordSetRef& rows) {
+  QStringList names;
+  for (; !rows->Eof(); rows->MoveNext()) names << rows->IdxField(1).StringValue();
+  rows->Close();
+  return names.join(QStringLiteral("; "));
+}
+
+}  // namespace
+
+QString clsDatabase::CodeList(const QList<qint64>& ids) {
+  QStringList codes;
+  for (qint64 id : ids) codes << Code(id);
+  return codes.join(u',');
+}
+
+QString clsDatabase::IsFoodInARecipe(qint32 foodId) {
+  return JoinedNames(
+      SelectVerified(QStringLiteral("SELECT DISTINCT RecipeFoods.RecipeName FROM RecipeFoods INNER JOIN RecipeItem ON "
+                                    "RecipeFoods.RecipeID = RecipeItem.RecipeID WHERE RecipeItem.FoodID = ") +
+                         Code(foodId) + QStringLiteral(" ORDER BY RecipeFoods.RecipeName;"),
+                     true));
+}
+
+QString clsDatabase::IsFoodInAMealFavorite(qint32 foodId) {
+  return JoinedNames(SelectVerified(QStringLiteral("SELECT DISTINCT MealFavoriteName FROM MealFavoriteItem WHERE "
+                                                   "FoodID = ") +
+                                        Code(foodId) + QStringLiteral(" ORDER BY MealFavoriteName;"),
+                                    true));
+}
+
+void clsDatabase::FavoriteDeleteFood(qint32 foodId) {
+  ExecuteCommitted(QStringLiteral("DELETE FROM Favorite WHERE FoodID = ") + Code(foodId) + u';');
+}
+
+void clsDatabase::FoodMeasuresUnlink(qint32 foodId, const QList<qint64>& measureIds) {
+  if (measureIds.isEmpty()) return;
+  const QString where = QStringLiteral(" where FoodID = ") + Code(foodId) + QStringLiteral(" And MeasureID in (") +
+                        CodeList(measureIds) + u')';
+  InTransaction([&] {
+    ExecuteCommitted(QStringLiteral("delete from FoodMeasure") + where);
+    ExecuteCommitted(QStringLiteral("update MealFavoriteItem Set MeasureID = null") + where);
+    ExecuteCommitted(QStringLiteral("update MealItem Set MeasureID = null") + where);
+  });
 }
 
 void clsDatabase::FoodMeasureDelete(qint32 foodId) {

@@ -100,19 +100,22 @@ RecordSetRef clsFoods::GetFoodExchangeInfo(qint32 foodId, qint32 measureId) {
 
 QString clsFoods::IsFoodInAMeal(qint32 foodId) { return basMain::ALDB()->IsFoodInAMeal(foodId); }
 
-QString clsFoods::IsFoodInAFavorite(qint32) const { return QString(); }
+QString clsFoods::IsFoodInARecipe(qint32 foodId) { return basMain::ALDB()->IsFoodInARecipe(foodId); }
 
-QString clsFoods::IsFoodInAMealFavorite(qint32) const { return QString(); }
+QString clsFoods::IsFoodInAMealFavorite(qint32 foodId) { return basMain::ALDB()->IsFoodInAMealFavorite(foodId); }
+
+QString clsFoods::IsFoodInAFavorite(qint32) const { return QString(); }
 
 QString clsFoods::IsFoodInADayFavorite(qint32) const { return QString(); }
 
 void clsFoods::Delete(qint32 foodId) {
   clsDatabase* db = basMain::ALDB();
-  // Together, so a failed measure delete does not leave measure rows of a
+  // Together, so a failed delete leaves no measure or favourite rows of a
   // food that is gone.
   db->InTransaction([&] {
     db->FoodDelete(foodId);
     clsMeasures().Delete(foodId);
+    db->FavoriteDeleteFood(foodId);
   });
   mcolFoods.Remove(KeyOf(foodId));
 }

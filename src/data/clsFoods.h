@@ -45,14 +45,18 @@ public:
 
   // The clients whose meals use the food ("Last, First; ..."), empty when none.
   QString IsFoodInAMeal(qint32 foodId);
-  // Favourites are not checked before a delete: always empty.
+  // The recipes that use the food as an ingredient, and the meal favourites
+  // that hold it, by name ("A; B"); empty when none.
+  QString IsFoodInARecipe(qint32 foodId);
+  QString IsFoodInAMealFavorite(qint32 foodId);
+  // A client's favourite foods go with the food: always empty.
   QString IsFoodInAFavorite(qint32 foodId) const;
-  QString IsFoodInAMealFavorite(qint32 foodId) const;
   QString IsFoodInADayFavorite(qint32 foodId) const;
 
-  // Deletes the food's row and its measure rows together (one nested
-  // transaction), then drops its first entry from the list. Meal items,
-  // favourites and recipe items that name it stay: the caller guards.
+  // Deletes the food's row, its measure rows and the clients' favourite rows
+  // of it together (one nested transaction), then drops its first entry from
+  // the list. Meal items, meal favourites and recipe items that name it
+  // stay: the caller refuses the delete while they exist.
   void Delete(qint32 foodId);
 
   static QString KeyOf(qint64 foodId);

@@ -51,6 +51,7 @@ UserPrompt::Button QtPrompter::ShowDialog(const UserPrompt::DialogRequest& reque
 UserPrompt::InputAnswer QtPrompter::AskInput(const UserPrompt::InputRequest& request) {
   QPointer<cInputBox> box = new cInputBox();
   box->RequireInput = request.mRequireInput;
+  box->Masked = request.mMasked;
   box->SetInitialValue(request.mInitialValue);
   UserPrompt::InputAnswer answer;
   answer.mText = box->ShowModal(request.mMessage, request.mTitle);

@@ -71,6 +71,7 @@ void cInputBox::EnableControls() {
 QString cInputBox::ShowModal(const QString& message, const QString& title) {
   st_Message()->SetText(message);
   SetTitle(title);
+  ef_Input()->setEchoMode(Masked ? QLineEdit::Password : QLineEdit::Normal);
   EnableControls();
   ef_Input()->setFocus(Qt::OtherFocusReason);
   QPointer<cInputBox> self(this);
@@ -87,6 +88,7 @@ UserPrompt::InputRequest cInputBox::Request() const {
   request.mTitle = Title();
   request.mInitialValue = ef_Input()->Text();
   request.mRequireInput = RequireInput;
+  request.mMasked = Masked;
   return request;
 }
 

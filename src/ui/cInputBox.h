@@ -17,6 +17,8 @@ public:
 
   // "OK" is enabled only while the field is not empty.
   bool RequireInput = false;
+  // The field shows a dot for each typed character (a password).
+  bool Masked = false;
 
   xPushButton* pb_OK() const;
   Label* st_Message() const;

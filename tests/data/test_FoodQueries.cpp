@@ -1,6 +1,7 @@
 #include "data/FoodFixture.h"
 
 #include "core/RuntimeException.h"
+#include "data/clsFoods.h"
 
 namespace {
 
@@ -118,6 +119,86 @@ TEST_F(FoodQueries, FoodDeleteLeavesTheMeasureRowsToTheirOwnDelete) {
   EXPECT_EQ(Committed("select count(*) from FoodMeasure where FoodID = -7"), QVariantList{2});
   Db().FoodMeasureDelete(-7);
   EXPECT_EQ(Committed("select count(*) from FoodMeasure where FoodID = -7"), QVariantList{0});
+}
+
+}  // namespace
+
+namespace {
+
+class FoodReferences : public FoodFixture {
+protected:
+  void SetUp() override {
+    FoodFixture::SetUp();
+    Exec(R"sql(
+      INSERT INTO RecipeFoods (RecipeID, SummaryFoodID, RecipeName, RecipeServings)
+        VALUES (1, -40, 'Stew', 4), (2, -41, 'Hash', 2), (3, -42, 'Juice mix', 1);
+      INSERT INTO RecipeItem (RecipeID, FoodID, GramWeight, NumberOfServings)
+        VALUES (2, -7, 150, 1), (1, -7, 150, 2), (1, -7, 1, 10), (3, -3, 250, 1);
+      INSERT INTO MealFavoriteItem (MealFavoriteName, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
+        VALUES ('Sunday', -7, 150, 'serving(s)', 1, 3), ('Brunch', -7, 1, 'gram(s)', 20, 9),
+               ('Brunch', 100, 173, 'serving(s)', 1, 3), ('Sunday', -7, 300, 'serving(s)', 2, 3);
+      UPDATE MealItem SET MeasureID = 3 WHERE FoodID IN (-7, 100);
+      INSERT INTO Favorite (UserId, FoodID, GramWeight, Measure) VALUES (1, -7, 150, 'serving(s)'),
+        (2, -7, 150, 'serving(s)'), (1, 100, 173, 'serving(s)');
+    )sql");
+  }
+
+  // "FoodID:MeasureID" of every row of the table, NULL as "-", in row order.
+  QStringList Links(const QString& table) {
+    QStringList links;
+    for (const QVariant& row :
+         Committed("select FoodID || ':' || ifnull(MeasureID, '-') from " + table + " order by rowid")) {
+      links << row.toString();
+    }
+    return links;
+  }
+};
+
+TEST_F(FoodReferences, RecipesAndMealFavouritesHoldingAFoodAreNamedOnceEach) {
+  EXPECT_EQ(Db().IsFoodInARecipe(-7), QStringLiteral("Hash; Stew"));
+  EXPECT_EQ(Db().IsFoodInARecipe(-3), QStringLiteral("Juice mix"));
+  EXPECT_EQ(Db().IsFoodInARecipe(100), QString());
+  EXPECT_EQ(Db().IsFoodInAMealFavorite(-7), QStringLiteral("Brunch; Sunday"));
+  EXPECT_EQ(Db().IsFoodInAMealFavorite(-3), QString());
+}
+
+TEST_F(FoodReferences, UnlinkingMeasuresTouchesOnlyThatFoodsRowsOfThoseMeasures) {
+  Exec("INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (-7, 9999, 240)");
+  Db().FoodMeasuresUnlink(-7, {3, 9999});
+  EXPECT_EQ(MeasureRows(-7), QStringList{"9:1"});
+  EXPECT_EQ(MeasureRows(100), (QStringList{"3:173", "9:1"})) << "another food keeps the same measure";
+  EXPECT_EQ(Links("MealItem"), (QStringList{"-7:-", "-7:-", "100:3", "103:-", "104:-", "100:3"}));
+  EXPECT_EQ(Links("MealFavoriteItem"), (QStringList{"-7:-", "-7:9", "100:3", "-7:-"}));
+  // The row keeps its weight, text and servings.
+  EXPECT_EQ(Committed("select GramWeight || '/' || Measure || '/' || NumberOfServings from MealFavoriteItem "
+                      "where rowid = 4"),
+            QVariantList{"300.0/serving(s)/2.0"});
+  EXPECT_EQ(Db().SqlTransactionCount, 0);
+}
+
+TEST_F(FoodReferences, AFailedUnlinkChangesNothingAndIsRaised) {
+  Exec("CREATE TRIGGER no_meal_change BEFORE UPDATE ON MealItem BEGIN SELECT RAISE(ABORT, 'meals are locked'); END");
+  const RuntimeException error = Raised([&] { Db().FoodMeasuresUnlink(-7, {3}); });
+  EXPECT_TRUE(error.Message.contains(QStringLiteral("meals are locked"))) << error.Message.toStdString();
+  EXPECT_EQ(MeasureRows(-7), (QStringList{"3:150", "9:1"}));
+  EXPECT_EQ(Links("MealFavoriteItem"), (QStringList{"-7:3", "-7:9", "100:3", "-7:3"}));
+  EXPECT_FALSE(mDb.Connection().InTransaction());
+  EXPECT_EQ(Db().SqlTransactionCount, 0);
+}
+
+TEST_F(FoodReferences, DeletingAFoodTakesItsMeasuresAndFavouritesInOneTransaction) {
+  clsFoods foods;
+  foods.GetFoodList(0);
+  foods.Delete(-7);
+  EXPECT_EQ(Committed("select count(*) from Food where FoodID = -7"), QVariantList{0});
+  EXPECT_EQ(MeasureRows(-7), QStringList());
+  EXPECT_EQ(Committed("select group_concat(FoodID) from Favorite"), QVariantList{"100"});
+  EXPECT_EQ(foods.Item(clsFoods::KeyOf(-7)), nullptr);
+
+  Exec("CREATE TRIGGER no_favourite_change BEFORE DELETE ON Favorite BEGIN SELECT RAISE(ABORT, 'kept'); END");
+  Exec("INSERT INTO Favorite (UserId, FoodID) VALUES (1, -3)");
+  Raised([&] { foods.Delete(-3); });
+  EXPECT_EQ(Committed("select count(*) from Food where FoodID = -3"), QVariantList{1}) << "rolled back whole";
 }
 
 }  // namespace

@@ -165,7 +165,7 @@ TEST_F(FoodEditorDisplay, AZeroGramMeasureShowsTheStoredAmountsAndMissingOnesSho
   EXPECT_EQ(window->txtFolate->Text(), QStringLiteral("0"));
 }
 
-TEST_F(FoodEditorDisplay, UserAndRecipeFoodsShowAsStoredAndReadOnly) {
+TEST_F(FoodEditorDisplay, UserFoodsShowAsStoredAndEditableRecipeFoodsReadOnly) {
   frmFoodDetails* window = Open();
   Fill(window);
   Select(window, "Chickpea salad");
@@ -177,15 +177,19 @@ TEST_F(FoodEditorDisplay, UserAndRecipeFoodsShowAsStoredAndReadOnly) {
   EXPECT_EQ(measures, QStringList({"1 cup", "1 medium", "1 pinch", "1 serving", "100 grams"}))
       << "the catalogue below 10000 by description";
   EXPECT_EQ(window->cboNewCategory->currentText(), QStringLiteral("Meals")) << "the food's own category";
-  EXPECT_TRUE(window->txtFoodName->ReadOnly());
+  EXPECT_FALSE(window->txtFoodName->ReadOnly());
+  EXPECT_TRUE(window->cboMeasure->isEnabled());
+  EXPECT_TRUE(window->cmdDeleteFood->isEnabled());
 
   Select(window, "Picnic basket");
   EXPECT_TRUE(window->IsMasterMode());
   EXPECT_EQ(window->txtCalories->Text(), QStringLiteral("420"));
   EXPECT_EQ(window->cboMeasure->currentText(), QStringLiteral("100 grams"));
   EXPECT_EQ(window->cboNewCategory->currentIndex(), -1) << "no row for the recipe category";
-  EXPECT_FALSE(window->cmdDeleteFood->isEnabled());
-  EXPECT_FALSE(window->cmdNewFood->isEnabled());
+  EXPECT_TRUE(window->txtFoodName->ReadOnly());
+  EXPECT_FALSE(window->cmdDeleteFood->isEnabled()) << "nothing to delete in master mode";
+  EXPECT_TRUE(window->cmdNewFood->isEnabled());
+  EXPECT_TRUE(window->cmdDuplicateFood->isEnabled());
 }
 
 TEST_F(FoodEditorDisplay, PercentViewConvertsTheNutrientsAndBackWithoutAChange) {

@@ -113,6 +113,33 @@ TEST_F(DialogTest, RequiredInputEnablesOkOnlyWhileTheFieldHoldsText) {
   EXPECT_TRUE(box && box->Response == 1);
 }
 
+TEST_F(DialogTest, AMaskedBoxHidesWhatIsTypedAndReturnsItAsTyped) {
+  QPointer<cInputBox> box = new cInputBox();
+  box->Masked = true;
+  const QString result = AnswerInputBox(box, [](cInputBox* b) {
+    QTest::keyClicks(b->ef_Input(), QStringLiteral("123456"));
+    EXPECT_EQ(b->ef_Input()->displayText(), QString(6, b->ef_Input()->displayText().at(0)));
+    EXPECT_NE(b->ef_Input()->displayText(), QStringLiteral("123456"));
+    Press(b, Qt::Key_Return);
+  });
+  EXPECT_EQ(result, QStringLiteral("123456"));
+
+  QPointer<cInputBox> scripted = new cInputBox();
+  scripted->Masked = true;
+  Prompter().AnswerInput(QStringLiteral("1"));
+  scripted->ShowModal(QStringLiteral("Password"), QString());
+  ASSERT_EQ(Prompter().mInputRequests.size(), 1u);
+  EXPECT_TRUE(Prompter().mInputRequests[0].mMasked) << "a script sees that the box is masked";
+
+  QPointer<cInputBox> plain = new cInputBox();
+  const QString typed = AnswerInputBox(plain, [](cInputBox* b) {
+    QTest::keyClicks(b->ef_Input(), QStringLiteral("ab"));
+    EXPECT_EQ(b->ef_Input()->displayText(), QStringLiteral("ab"));
+    Press(b, Qt::Key_Return);
+  });
+  EXPECT_EQ(typed, QStringLiteral("ab"));
+}
+
 TEST_F(DialogTest, CancelAndEscapeGiveEmptyTextWhateverTheFieldHolds) {
   QPointer<cInputBox> cancelled = new cInputBox();
   EXPECT_EQ(AnswerInputBox(cancelled,

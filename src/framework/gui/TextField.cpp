@@ -34,10 +34,34 @@ void TextField::SetDigitMask(qint64 digits) {
   setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)), this));
 }
 
+bool TextField::KeySwallowed(const QString& key) {
+  bool swallow = false;
+  Unhandled::Guard([&] { swallow = Event_KeyDown(key) || (KeyDown && KeyDown(key)); });
+  return swallow;
+}
+
+bool TextField::event(QEvent* event) {
+  // Tab moves the focus before the field sees it as a key: offer it first.
+  if (event->type() == QEvent::KeyPress) {
+    auto* key = static_cast<QKeyEvent*>(event);
+    if ((key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab) &&
+        !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) {
+      if (KeySwallowed(KeyText(key))) {
+        key->accept();
+        return true;
+      }
+      mTabOffered = true;
+      const bool handled = QLineEdit::event(event);
+      mTabOffered = false;
+      return handled;
+    }
+  }
+  return QLineEdit::event(event);
+}
+
 void TextField::keyPressEvent(QKeyEvent* event) {
   const QString key = KeyText(event);
-  bool swallow = false;
-  if (!key.isEmpty()) Unhandled::Guard([&] { swallow = Event_KeyDown(key); });
+  const bool swallow = !key.isEmpty() && !mTabOffered && KeySwallowed(key);
   if (swallow) {
     event->accept();
     return;

@@ -1,10 +1,13 @@
 #pragma once
 
 #include <QLineEdit>
+#include <functional>
 
 // The framework's single-line text field. Its TextChange event is Qt's
 // textChanged signal. Event_KeyDown sees every key typed into the field
-// before the field does and swallows it by returning True. Its LostFocus
+// before the field does and swallows it by returning True; the window's
+// KeyDown handler sees the keys that Event_KeyDown leaves, Tab included,
+// which it sees before the focus moves on. Its LostFocus
 // event is raised when the focus moves from the field to another control,
 // not when the field's window goes to the back or a popup opens over it.
 class TextField : public QLineEdit {
@@ -21,6 +24,9 @@ public:
   // digits only, and at most that many.
   void SetDigitMask(qint64 digits);
 
+  // The window's handler of a key in the field; True swallows the key.
+  std::function<bool(const QString& key)> KeyDown;
+
 signals:
   void LostFocus();
 
@@ -32,9 +38,17 @@ protected:
   virtual void Event_GotFocus() {}
   virtual void Event_LostFocus() {}
 
+  bool event(QEvent* event) override;
   void keyPressEvent(QKeyEvent* event) override;
   void focusInEvent(QFocusEvent* event) override;
   void focusOutEvent(QFocusEvent* event) override;
+
+private:
+  // Event_KeyDown, then KeyDown: whether the key was swallowed.
+  bool KeySwallowed(const QString& key);
+
+  // Tab was offered to the handlers already on its way to the focus chain.
+  bool mTabOffered = false;
 };
 
 // The text a key event types, with the navigation and editing keys as the

@@ -24,6 +24,8 @@ using basMain::ButtonStatusEnum;
 frmFoodDetails::frmFoodDetails(QWidget* parent) : baseWindow(FrameDocument, parent) {
   Layout();
   CreateControls();
+  ConnectEditHandlers();
+  AddMenuHandlers();
 }
 
 frmFoodDetails::~frmFoodDetails() = default;
@@ -68,14 +70,8 @@ void frmFoodDetails::OnClose() {
 
 bool frmFoodDetails::Event_CancelClose(bool /*appQuitting*/) { return !IsFormChangable(); }
 
-bool frmFoodDetails::IsFormChangable() {
-  // Nothing can be edited yet, so nothing is ever left unsaved.
-  return !mbolFormChanged;
-}
-
 bool frmFoodDetails::CanDelete() {
-  // Deleting a food comes with the editing commands.
-  return false;
+  return mobjFood && !mobjFood->Master && !mbolIsMasterMode && !mIsAddMode && !mbolFormChanged;
 }
 
 void frmFoodDetails::IsAddMode(bool value) {
@@ -84,26 +80,11 @@ void frmFoodDetails::IsAddMode(bool value) {
 }
 
 void frmFoodDetails::EnableControls() {
-  // Adding, duplicating and deleting foods and repairing their measures come
-  // with the editing commands; until then the buttons stay disabled.
-  cmdNewFood->setEnabled(false);
-  cmdDuplicateFood->setEnabled(false);
-  cmdDeleteFood->setEnabled(false);
-  cmdFixMeasures->setEnabled(false);
-}
-
-void frmFoodDetails::UpdateToolbar() {
-  const auto enabled = ButtonStatusEnum::Enabled;
-  const auto disabled = ButtonStatusEnum::Disabled;
-  const auto hidden = ButtonStatusEnum::Hidden;
-  if (CanSave()) {
-    mdiMain::EnableStandardToolbarOptions(disabled, enabled, enabled, hidden, disabled);
-  } else {
-    // Nothing to save, undo or delete while foods are shown read-only.
-    mdiMain::EnableStandardToolbarOptions(mIsAddMode ? disabled : enabled, disabled, disabled, hidden, disabled);
-  }
-  mdiMain::EnableDietWizardToolbarButtons(
-      enabled, basMain::IsFormLoaded(QStringLiteral("frmUser")) ? enabled : disabled, enabled);
+  const bool listed = grdFoods->ListIndex() >= 0;
+  cmdNewFood->setEnabled(!mIsAddMode);
+  cmdDuplicateFood->setEnabled(mobjFood && listed && !mIsAddMode);
+  cmdDeleteFood->setEnabled(CanDelete());
+  cmdFixMeasures->setEnabled(mobjFood && mobjFood->AllowFixMeasures() && listed && !mIsAddMode);
 }
 
 QWidget* frmFoodDetails::GetDefaultFocusControl() { return txtFoodSearch; }
@@ -116,4 +97,9 @@ void frmFoodDetails::ShowFailure(const std::exception& failure) {
   } else {
     MessageStrings::MessageBoxLinesAL(qint64(0), QString::fromLocal8Bit(failure.what()));
   }
+}
+
+QString frmFoodDetails::FailureMessage(const std::exception& failure) {
+  if (const auto* error = dynamic_cast<const RuntimeException*>(&failure)) return error->Message;
+  return QString::fromLocal8Bit(failure.what());
 }

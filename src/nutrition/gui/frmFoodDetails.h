@@ -34,9 +34,12 @@ class xPushButton;
 // fields show amounts or percentages of their reference amounts, energy in
 // kcal or kJ as the display options say.
 //
-// Adding, saving, duplicating and deleting foods and the Fix Measures
-// command are not offered yet: every food is shown read-only, the command
-// buttons stay disabled and there is never anything to save.
+// User foods (negative FoodID) are edited in place and stored per serving of
+// their own measure: new, duplicated from any food, saved, reverted and
+// deleted. Edits are tracked, checked before a save and offered for saving
+// before they are left; the toolbar, the menus and the command buttons
+// follow. Fix Measures, behind the support password, unlinks wrong measures
+// from the shown food.
 class frmFoodDetails : public baseWindow, public iDefaultFocusControl {
   Q_OBJECT
 public:
@@ -48,8 +51,29 @@ public:
   // holds unsaved edits, which then stay as typed.
   void AdjustUnits() override;
   bool CanSave() override { return mbolFormChanged; }
+  // A user food is shown, unchanged, outside add mode: the one condition of
+  // the menu item, the toolbar button and "Delete Food".
   bool CanDelete() override;
   QWidget* GetDefaultFocusControl() override;
+
+  // ---- writing (frmFoodDetails_edit.cpp) ----
+  void Add() override;
+  // Saves the edits; the toolbar follows.
+  void Save() override;
+  // Puts the shown food's last loaded or saved values back.
+  void Undo() override;
+  // Deletes the shown user food after its checks and a confirmation.
+  void Delete() override;
+  // A blank new user food, after the question about unsaved edits.
+  void AddFood();
+  // Checks and stores the form; False when a check failed or the save did
+  // (the edits, the changed mark and add mode then stay).
+  bool SaveData();
+  // The shown food copied into a new, unsaved user food.
+  void DuplicateFood();
+  // The category chosen for the food; 0 with none.
+  qint64 GetNewCategoryId() const;
+  bool IsFormChanged() const { return mbolFormChanged; }
 
   qint64 FoodID() const { return mlngFoodID; }
   void FoodID(qint64 value) { mlngFoodID = value; }
@@ -91,9 +115,17 @@ public:
   // True by value, False as percentages of the reference amounts.
   void SetViewMode(bool byValue);
   void EnableControls();
+
+  // ---- change tracking and commands (frmFoodDetails_commands.cpp) ----
   void UpdateToolbar();
-  // Whether the shown food may be left; always, as nothing can be edited.
+  // The first edit after a load, a save or a revert marks the food changed.
+  void FormChanged();
+  // Whether the shown food may be left: unchanged, or the user saved it
+  // (successfully) or chose to drop the edits.
   bool IsFormChangable();
+  // One message for the first failing entry (two for a missing name and
+  // category); the focus in that field.
+  bool IsFormValid();
 
   // ---- control handlers ----
   void cboFoodCategory_Change(PopupMenu* popup);
@@ -109,6 +141,18 @@ public:
   void optByValue_Action(RadioButton* option);
   void optByPercentage_Action(RadioButton* option);
   void btnclose_Action(xPushButton* button);
+  void cmdNewFood_Action(xPushButton* button);
+  void cmdDeleteFood_Action(xPushButton* button);
+  void cmdDuplicateFood_Action(xPushButton* button);
+  void cmdFixMeasures_Action(xPushButton* button);
+  void cboNewCategory_Change(PopupMenu* popup);
+  void txtFoodName_TextChange(TextField* field);
+  void txtFoodId_TextChange(TextField* field);
+  // Tab runs through both pages in a circle: protein to vitamin A, folate to
+  // folic acid, folic acid back to the name.
+  bool txtProtein_KeyDown(TextField* field, const QString& key);
+  bool txtFolate_KeyDown(TextField* field, const QString& key);
+  bool txtFol_KeyDown(TextField* field, const QString& key);
 
   // ---- controls, by the names of the design ----
   Label* lblTitle = nullptr;
@@ -216,6 +260,7 @@ protected:
   void OnOpen() override;
   void OnActivate() override;
   void OnClose() override;
+  void OnEnableMenuItems() override;
   bool Event_CancelClose(bool appQuitting) override;
 
 private:
@@ -227,17 +272,34 @@ private:
   void CreateNutrientsPage();
   void CreateBottom();
   void SetKeyboardOrder();
+  void AddMenuHandlers();
+  void ConnectEditHandlers();
   Label* NewLabel(QWidget* container, const QString& name, const QString& text, int left, int top, int width,
                   int height, Locks locks = Anchors::LeftTop);
   template <class F>
   F* NewPageField(int page, const QString& name, int left, int top, int width, int height = 22);
 
+  // Shows a food read from the database: master or user mode, its measures,
+  // its values, no change marked.
+  void ShowFood(const std::shared_ptr<clsFood>& food);
+  // Drops unsaved edits: the shown food's values again, or no food.
+  void DiscardEdits();
+  // No food shown: empty read-only fields, as at opening.
+  void ClearShownFood();
+  // Empties every value field without marking a change.
+  void EmptyValueFields();
+  // The form's entries copied into the food.
+  void CopyFormInto(clsFood& food) const;
+  // Shows the page holding the field and gives it the focus, text selected.
+  void FocusField(QWidget* field);
   // The measure popup filled from the measures of the source, the row of
   // mlngMeasureID selected (else the first).
   void FillMeasures();
   // A database failure where the user acted: the two-line message, and the
   // window stays as it was.
   static void ShowFailure(const std::exception& failure);
+  // The failure's own message.
+  static QString FailureMessage(const std::exception& failure);
   // The row of the food in the list; -1 when it is not listed.
   qint64 FindFoodRow(qint64 foodId) const;
   // Every text field that shows a value of the food, in the order the

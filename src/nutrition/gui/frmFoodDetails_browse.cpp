@@ -9,6 +9,7 @@
 #include "data/mudtFoodCategory.h"
 #include "framework/Timer.h"
 #include "framework/gui/Label.h"
+#include "framework/gui/MenuItem.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/TextField.h"
 #include "nutrition/FoodBrowser.h"
@@ -17,12 +18,15 @@
 #include "ui/ListBoxExt.h"
 #include "ui/ListBoxKX.h"
 #include "ui/PopupMenuExt.h"
+#include "ui/Universals_Menus.h"
 
 namespace {
 
 // The category of recipes' summary foods: listed in the filter, never
 // offered as a food's own category.
 constexpr qint64 kRecipeCategory = 66;
+
+const QString kDeleteFood = QStringLiteral("Delete Food");
 
 }  // namespace
 
@@ -60,6 +64,9 @@ void frmFoodDetails::cboFoodCategory_Change(PopupMenu* /*popup*/) {
     mbolUpdatingCategory = false;
     return;
   }
+  // Edits the user chose not to save go before the list is emptied, which
+  // would ask again.
+  DiscardEdits();
   try {
     GetFoods();
   } catch (const std::exception& failure) {
@@ -139,23 +146,25 @@ void frmFoodDetails::LoadGrid_Qvr() {
 
 void frmFoodDetails::grdFoods_Change(ListBoxKX* /*list*/) {
   if (mbolGridResetting) return;
-  const qint64 newIndex = grdFoods->ListIndex();
   mbolGridResetting = true;
   if (IsFormChangable()) {
-    mbolFormChanged = false;
-    mintOldGridIndex = newIndex;
+    // A saved new food has been inserted into the list: the row is read now.
+    mintOldGridIndex = grdFoods->ListIndex();
     try {
       LoadData();
     } catch (const std::exception& failure) {
       // The editor keeps the food it showed.
       ShowFailure(failure);
     }
+    // Edits the user chose not to save, with no other food to show: the
+    // shown food's values again.
+    DiscardEdits();
     IsAddMode(false);
     UpdateToolbar();
   } else {
     // Back to the row of the food still shown: after a rebuild of the list
-    // the old row number may stand for another food.
-    grdFoods->SetListIndex(mobjFood ? FindFoodRow(mobjFood->FoodID) : -1);
+    // the old row number may stand for another food. A new food has none.
+    grdFoods->SetListIndex(mobjFood && !mIsAddMode ? FindFoodRow(mobjFood->FoodID) : -1);
     EnableControls();
   }
   mbolGridResetting = false;
@@ -189,16 +198,20 @@ void frmFoodDetails::grdFoods_MouseMove(ListBoxKX* /*list*/, qint64 x, qint64 y)
 
 void frmFoodDetails::grdFoods_MouseExit(ListBoxKX* /*list*/) { lblFoodName->SetText(QString()); }
 
-bool frmFoodDetails::grdFoods_KeyDown(ListBoxKX* /*list*/, const QString& /*key*/) {
-  // The delete key deletes a user food once foods can be deleted; until
-  // then every key is the list's.
+bool frmFoodDetails::grdFoods_KeyDown(ListBoxKX* /*list*/, const QString& key) {
+  if (grdFoods->ListIndex() < 0 || key != QString(QChar(127))) return false;
+  Delete();
+  return true;
+}
+
+bool frmFoodDetails::grdFoods_ConstructContextualMenu(ListBoxKX* /*list*/, MenuItem* base, qint64 /*x*/, qint64 /*y*/) {
+  if (grdFoods->ListIndex() >= 0 && CanDelete()) {
+    base->Append(Universals::NewMenuItem(kDeleteFood, true, false));
+  }
   return false;
 }
 
-bool frmFoodDetails::grdFoods_ConstructContextualMenu(ListBoxKX* /*list*/, MenuItem* /*base*/, qint64 /*x*/,
-                                                      qint64 /*y*/) {
-  // "Delete Food" is offered once foods can be deleted.
-  return false;
+bool frmFoodDetails::grdFoods_ContextualMenuAction(ListBoxKX* /*list*/, MenuItem* hitItem) {
+  if (hitItem != nullptr && hitItem->Tag().toString() == kDeleteFood && CanDelete()) Delete();
+  return true;
 }
-
-bool frmFoodDetails::grdFoods_ContextualMenuAction(ListBoxKX* /*list*/, MenuItem* /*hitItem*/) { return true; }

@@ -54,15 +54,21 @@ void frmFoodDetails::LoadData() {
   if (cboFoodCategory->currentIndex() < 0 || grdFoods->ListIndex() < 0) return;
   const qint32 foodId = qint32(VarTypes::ToIntegerCode(grdFoods->Cell(grdFoods->ListIndex(), 0)));
   // Read first: a failure leaves the window as it was.
-  std::shared_ptr<clsFood> food = mobjFoods->GetFood(foodId);
-  mobjFood = food;
+  ShowFood(mobjFoods->GetFood(foodId));
+}
+
+void frmFoodDetails::ShowFood(const std::shared_ptr<clsFood>& food) {
   if (food->Master || food->CategoryID == kRecipeCategory) {
+    mobjFood = food;
     MasterMode();
     mobjMeasureSource = food->Measures;
   } else {
-    UserMode();
+    // The catalogue read before anything changes: a failure leaves the
+    // window as it was.
     auto catalogue = std::make_shared<clsMeasures>();
     catalogue->GetMeasureList(0);
+    mobjFood = food;
+    UserMode();
     mobjMeasureSource = catalogue;
     mlngMeasureID = food->Measures && food->Measures->Count() > 0 ? food->Measures->Item(qint64(1))->MeasureID : 0;
   }
@@ -70,6 +76,44 @@ void frmFoodDetails::LoadData() {
   RefreshData(*food);
   mbolFormChanged = false;
   UpdateToolbar();
+}
+
+void frmFoodDetails::DiscardEdits() {
+  if (!mbolFormChanged) return;
+  if (mobjFood) {
+    try {
+      ShowFood(mobjFood);
+    } catch (const std::exception& failure) {
+      ShowFailure(failure);
+    }
+  } else {
+    ClearShownFood();
+  }
+  mbolFormChanged = false;
+  IsAddMode(false);
+  UpdateToolbar();
+}
+
+void frmFoodDetails::ClearShownFood() {
+  mobjFood.reset();
+  mobjMeasureSource.reset();
+  mbolIsMasterMode = false;
+  {
+    FlagScope changing({&mbolUpdatingMeasure, &mbolNewFoodCategoryChanging});
+    cboMeasure->DeleteAllRows();
+    cboNewCategory->SetListIndex(-1);
+  }
+  EmptyValueFields();
+  MakeReadOnly(true);
+  mbolFormChanged = false;
+  IsAddMode(false);
+  UpdateToolbar();
+}
+
+void frmFoodDetails::EmptyValueFields() {
+  FlagScope changing({&mbolChanging});
+  EditFieldExt::SetText(txtFoodId, QString());
+  for (QWidget* field : ValueFields()) EditFieldExt::SetText(field, QString());
 }
 
 void frmFoodDetails::FillMeasures() {
@@ -156,8 +200,7 @@ void frmFoodDetails::UserMode() {
     }
   }
   mbolIsMasterMode = false;
-  // Editing a user food comes with the editing commands: shown read-only.
-  MakeReadOnly(true);
+  MakeReadOnly(false);
 }
 
 std::vector<QWidget*> frmFoodDetails::ValueFields() const {
@@ -184,8 +227,7 @@ void frmFoodDetails::MakeReadOnly(bool readOnly) {
 void frmFoodDetails::cboMeasure_Change(PopupMenu* /*popup*/) {
   if (mbolUpdatingMeasure || mIsAddMode) return;
   if (cboMeasure->currentIndex() >= 0) mlngMeasureID = cboMeasure->RowTag(cboMeasure->currentIndex()).toLongLong();
-  // A user food's measure is an edit of the food, which comes with the
-  // editing commands; a read-only food's popup cannot be used.
+  if (!mbolIsMasterMode) FormChanged();
 }
 
 void frmFoodDetails::SetViewMode(bool byValue) {

@@ -1,0 +1,38 @@
+#include "nutrition/FoodEditing.h"
+
+#include "core/Universals.h"
+#include "data/clsDataInfo.h"
+#include "data/clsFoods.h"
+
+namespace FoodEditing {
+
+QString SupportPasswordSetting() { return QStringLiteral("TechSupportPassword"); }
+
+bool IsSupportPassword(const QString& typed) {
+  const QString password = clsDataInfo::LoadValue(SupportPasswordSetting());
+  return !password.isEmpty() && typed == password;
+}
+
+QString DeleteRefusal(clsFoods& foods, qint32 foodId) {
+  const struct {
+    QString (clsFoods::*mUses)(qint32);
+    const char* mMessage;
+  } checks[] = {
+      {&clsFoods::IsFoodInAMeal,
+       "The following users have meals containing this food. The food cannot be deleted until these users remove "
+       "the food from their meals."},
+      {&clsFoods::IsFoodInARecipe,
+       "The following recipes use this food as an ingredient. The food cannot be deleted until it is removed from "
+       "these recipes."},
+      {&clsFoods::IsFoodInAMealFavorite,
+       "The following meal favorites contain this food. The food cannot be deleted until it is removed from these "
+       "meal favorites."},
+  };
+  for (const auto& check : checks) {
+    const QString names = (foods.*check.mUses)(foodId);
+    if (!names.isEmpty()) return QString::fromLatin1(check.mMessage) + Universals::scCrLf + names;
+  }
+  return QString();
+}
+
+}  // namespace FoodEditing

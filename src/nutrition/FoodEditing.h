@@ -1,0 +1,26 @@
+#pragma once
+
+#include <QString>
+
+class clsFoods;
+
+// What the food editor decides about writing foods without a screen: whether
+// a user food may be deleted and whether a typed text is the technical
+// support password.
+namespace FoodEditing {
+
+// The name of the DataInfo row that holds the technical support password
+// (six digits) of the Fix Measures command.
+QString SupportPasswordSetting();
+
+// Whether the text is the support password, compared whole (blanks count).
+// Without the setting no text is. A database failure is raised.
+bool IsSupportPassword(const QString& typed);
+
+// Why the food cannot be deleted: a client plans it in a meal, a recipe uses
+// it as an ingredient or a meal favourite holds it. The message names them
+// on the line after its first; empty when nothing refers to the food. A
+// database failure is raised.
+QString DeleteRefusal(clsFoods& foods, qint32 foodId);
+
+}  // namespace FoodEditing

@@ -1,0 +1,252 @@
+// The food database window's editing discipline: noticing edits, the
+// question before a changed food is left, the checks before a save, the
+// toolbar and menus in each state, Tab between the pages, and Fix Measures.
+#include "app/basMain_Enums.h"
+#include "app/gui/basMain_Windows.h"
+#include "app/gui/mdiMain.h"
+#include "core/CommonDialogs.h"
+#include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
+#include "core/Universals.h"
+#include "core/UserPrompt.h"
+#include "data/clsFood.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/TabPanel.h"
+#include "nutrition/FoodEditing.h"
+#include "nutrition/gui/frmDeleteFoodMeasure.h"
+#include "nutrition/gui/frmFoodDetails.h"
+#include "ui/EditFieldExt.h"
+#include "ui/ListBoxKX.h"
+#include "ui/MenuItemExt.h"
+#include "ui/TextField_NoFocus.h"
+#include "ui/cInputBox.h"
+#include "ui/clsEnergyField.h"
+#include "ui/clsNumberField.h"
+#include "ui/clsNutrientField.h"
+#include "ui/vbFunctions_Fields.h"
+#include "ui/xPushButton.h"
+
+#include <QPointer>
+
+using basMain::ButtonStatusEnum;
+
+namespace {
+
+const QString kTab = QString(QChar(9));
+
+}  // namespace
+
+void frmFoodDetails::ConnectEditHandlers() {
+  connect(txtFoodName, &QLineEdit::textChanged, this, [this] { txtFoodName_TextChange(txtFoodName); });
+  connect(txtFoodId, &QLineEdit::textChanged, this, [this] { txtFoodId_TextChange(txtFoodId); });
+  // Every other field of the food's values: any change of its text, typed or
+  // written by the program, is offered as an edit.
+  for (QWidget* field : ValueFields()) {
+    if (field == txtFoodName) continue;
+    connect(static_cast<QLineEdit*>(field), &QLineEdit::textChanged, this, [this] { FormChanged(); });
+  }
+  connect(cboNewCategory, &QComboBox::currentIndexChanged, this, [this] { cboNewCategory_Change(cboNewCategory); });
+  txtProtein->KeyDown = [this](const QString& key) { return txtProtein_KeyDown(txtProtein, key); };
+  txtFolate->KeyDown = [this](const QString& key) { return txtFolate_KeyDown(txtFolate, key); };
+  txtFol->KeyDown = [this](const QString& key) { return txtFol_KeyDown(txtFol, key); };
+  connect(cmdNewFood, &QPushButton::clicked, this, [this] { cmdNewFood_Action(cmdNewFood); });
+  connect(cmdDeleteFood, &QPushButton::clicked, this, [this] { cmdDeleteFood_Action(cmdDeleteFood); });
+  connect(cmdDuplicateFood, &QPushButton::clicked, this, [this] { cmdDuplicateFood_Action(cmdDuplicateFood); });
+  connect(cmdFixMeasures, &QPushButton::clicked, this, [this] { cmdFixMeasures_Action(cmdFixMeasures); });
+}
+
+void frmFoodDetails::AddMenuHandlers() {
+  AddMenuHandler(QStringLiteral("menuSave"), [this] {
+    Save();
+    return true;
+  });
+  AddMenuHandler(QStringLiteral("menuRevertToLastSaved"), [this] {
+    Undo();
+    return true;
+  });
+  AddMenuHandler(QStringLiteral("menuDeleteData"), [this] {
+    Delete();
+    return true;
+  });
+}
+
+void frmFoodDetails::OnEnableMenuItems() {
+  if (CanDelete()) MenuItemExt::MenuEnableItemByName(QStringLiteral("menuDeleteData"), true);
+  if (CanSave()) {
+    MenuItemExt::MenuEnableItemByName(QStringLiteral("menuSave"), true);
+    MenuItemExt::MenuEnableItemByName(QStringLiteral("menuRevertToLastSaved"), true);
+  }
+}
+
+void frmFoodDetails::FormChanged() {
+  if (mbolChanging || mbolIsMasterMode || mbolFormChanged) return;
+  mbolFormChanged = true;
+  UpdateToolbar();
+}
+
+void frmFoodDetails::txtFoodName_TextChange(TextField* field) {
+  FormChanged();
+  field->setToolTip(field->Text());
+}
+
+void frmFoodDetails::txtFoodId_TextChange(TextField* field) {
+  FormChanged();
+  field->setToolTip(field->Text());
+}
+
+bool frmFoodDetails::txtProtein_KeyDown(TextField* /*field*/, const QString& key) {
+  if (key != kTab) return false;
+  vsIndexTab->SetValue(1);
+  EditFieldExt::SetFocus(txtA, true);
+  return true;
+}
+
+bool frmFoodDetails::txtFolate_KeyDown(TextField* /*field*/, const QString& key) {
+  if (key != kTab) return false;
+  EditFieldExt::SetFocus(txtFol, true);
+  return true;
+}
+
+bool frmFoodDetails::txtFol_KeyDown(TextField* /*field*/, const QString& key) {
+  if (key != kTab) return false;
+  vsIndexTab->SetValue(0);
+  EditFieldExt::SetFocus(txtFoodName, true);
+  return true;
+}
+
+void frmFoodDetails::UpdateToolbar() {
+  const auto enabled = ButtonStatusEnum::Enabled;
+  const auto disabled = ButtonStatusEnum::Disabled;
+  const auto hidden = ButtonStatusEnum::Hidden;
+  if (CanSave()) {
+    mdiMain::EnableStandardToolbarOptions(disabled, enabled, enabled, hidden, disabled);
+  } else if (mbolIsMasterMode || mIsAddMode) {
+    mdiMain::EnableStandardToolbarOptions(mIsAddMode ? disabled : enabled, disabled, disabled, hidden, disabled);
+  } else {
+    // Delete follows the same rule as the menu item and the button.
+    mdiMain::EnableStandardToolbarOptions(enabled, disabled, disabled, hidden, CanDelete() ? enabled : disabled);
+  }
+  mdiMain::EnableDietWizardToolbarButtons(
+      enabled, basMain::IsFormLoaded(QStringLiteral("frmUser")) ? enabled : disabled, enabled);
+  EnableControls();
+}
+
+bool frmFoodDetails::IsFormChangable() {
+  if (!mbolFormChanged) return true;
+  switch (CommonDialogs::YNCDialog(QStringLiteral("Food Data Changed"),
+                                   QStringLiteral("Do you wish to save changes to the food?"), QString(), 0)) {
+    case 1: return SaveData();
+    case 2: IsAddMode(false); return true;
+    default: return false;
+  }
+}
+
+void frmFoodDetails::FocusField(QWidget* field) {
+  for (qint64 page = 0; page < 2; ++page) {
+    if (vsIndexTab->Page(page)->isAncestorOf(field)) vsIndexTab->SetValue(page);
+  }
+  EditFieldExt::SetFocus(field, true);
+}
+
+bool frmFoodDetails::IsFormValid() {
+  bool failed = false;
+  // A name of blanks is no name.
+  if (txtFoodName->Text().trimmed().isEmpty()) {
+    MessageStrings::MessageBoxAL(QStringLiteral("Please enter a valid Food Name."));
+    FocusField(txtFoodName);
+    failed = true;
+  }
+  if (cboNewCategory->currentIndex() < 0) {
+    MessageStrings::MessageBoxAL(QStringLiteral("Please select a valid Food Category."));
+    vsIndexTab->SetValue(0);
+    cboNewCategory->setFocus(Qt::OtherFocusReason);
+    failed = true;
+  }
+  {
+    // Every stored food allows one serving at most; the fields are hidden.
+    const bool changing = mbolChanging;
+    mbolChanging = true;
+    txtMaxMale->SetText(QStringLiteral("1"));
+    txtMaxFemale->SetText(QStringLiteral("1"));
+    mbolChanging = changing;
+  }
+  if (failed) return false;
+  const struct {
+    QWidget* mField;
+    bool mBlankAllowed;
+    const char* mEntry;
+  } checks[] = {
+      {txtServingSize, false, "Serving Size."},
+      {txtCalories, false, "Calories entry."},
+      {txtTotalFat, true, "Total Fat entry."},
+      {txtSaturatedFat, true, "Saturated Fat entry."},
+      {txtMonoFat, true, "Mono Fat entry."},
+      {txtPolyFat, true, "Poly Fat entry."},
+      {txtCholesterol, true, "Cholesterol entry."},
+      {txtSodium, true, "Sodium entry."},
+      {txtTotalCarbohydrate, true, "Total Carbohydrate entry."},
+      {txtDietaryFiber, true, "Dietary Fiber entry."},
+      {txtSugars, true, "Sugars entry."},
+      {txtProtein, true, "Protein entry."},
+      {txtA, true, "Vitamin A entry."},
+      {txtThi, true, "Thiamin entry."},
+      {txtRib, true, "Riboflavin entry."},
+      {txtNia, true, "Niacin entry."},
+      {txtB6, true, "Vitamin B6 entry."},
+      {txtB12, true, "Vitamin B12 entry."},
+      {txtFol, true, "Fol entry."},
+      {txtC, true, "Vitamin C entry."},
+      {txtCalc, true, "Calcium entry."},
+      {txtIron, true, "Iron entry."},
+      {txtMag, true, "Magnesium entry."},
+      {txtPot, true, "Potassium entry."},
+      {txtZinc, true, "Zinc entry."},
+      {txtPhosphorus, true, "Phosphorus entry."},
+      {txtFolate, true, "Folate entry."},
+      {txtVitD, true, "Vitamin D entry."},
+      {txtVitE, true, "Vitamin E entry."},
+  };
+  for (const auto& check : checks) {
+    // Fractions allowed, no negative value.
+    if (!vbFunctions::IsValidEntry(check.mField, 2, check.mBlankAllowed ? 1 : 0, 1,
+                                   QStringLiteral("Please enter a valid ") + QString::fromLatin1(check.mEntry))) {
+      // The field may stand on the page not shown.
+      FocusField(check.mField);
+      return false;
+    }
+  }
+  return true;
+}
+
+void frmFoodDetails::cmdFixMeasures_Action(xPushButton* /*button*/) {
+  try {
+    if (!mobjFood || !mobjFood->AllowFixMeasures()) {
+      Universals::ThrowErrorKX({QStringLiteral("This command is not applicable to the selected food item.")});
+    }
+    if (!IsFormChangable()) {
+      Universals::ThrowErrorKX(
+          {QStringLiteral("You have made changes to this food. You must save or discard them before continuing.")});
+    }
+    // Edits the user chose not to save go before the repair.
+    DiscardEdits();
+    QPointer<cInputBox> box = new cInputBox();
+    box->RequireInput = true;
+    box->Masked = true;
+    const QString typed = box->ShowModal(
+        QStringLiteral("This command is used to fix a rare error in some user's databases. If you have been asked "
+                       "to use this command by technical support, please type the password below and click \"OK\"."),
+        QString());
+    if (typed.isEmpty()) return;
+    if (!FoodEditing::IsSupportPassword(typed)) {
+      Universals::ThrowErrorKX({QStringLiteral("The password you entered was incorrect.")});
+    }
+    auto* repair = new frmDeleteFoodMeasure(mobjFood);
+    if (!repair->ShowModal()) return;
+    // The food as stored now, its measure popup included.
+    mobjFood->Load();
+    ShowFood(mobjFood);
+    grdFoods->SetListIndex(-1);
+  } catch (const std::exception& failure) {
+    UserPrompt::Current().ShowMessage(FailureMessage(failure));
+  }
+}

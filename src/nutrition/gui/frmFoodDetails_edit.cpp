@@ -1,0 +1,237 @@
+// The food database window's writing side: a new user food, saving it,
+// reverting to the stored values, duplicating any food into a new user food
+// and deleting a user food.
+#include "app/gui/basMain_Windows.h"
+#include "core/CommonDialogs.h"
+#include "core/MessageStrings.h"
+#include "core/UserPrompt.h"
+#include "core/VarTypes.h"
+#include "data/clsFood.h"
+#include "data/clsFoods.h"
+#include "data/clsMeasures.h"
+#include "data/mudtMeasure.h"
+#include "framework/gui/PopupMenu.h"
+#include "nutrition/FoodEditing.h"
+#include "nutrition/gui/frmFoodDetails.h"
+#include "ui/EditFieldExt.h"
+#include "ui/ListBoxKX.h"
+#include "ui/TextField_NoFocus.h"
+#include "ui/clsEnergyField.h"
+#include "ui/clsNumberField.h"
+#include "ui/clsNutrientField.h"
+
+#include <cmath>
+
+void frmFoodDetails::Add() { AddFood(); }
+
+void frmFoodDetails::Save() {
+  SaveData();
+  UpdateToolbar();
+}
+
+void frmFoodDetails::Undo() {
+  try {
+    mbolFormChanged = false;
+    if (mobjFood) RefreshData(*mobjFood);
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
+  UpdateToolbar();
+}
+
+void frmFoodDetails::cmdNewFood_Action(xPushButton* /*button*/) { Add(); }
+
+void frmFoodDetails::cmdDeleteFood_Action(xPushButton* /*button*/) { Delete(); }
+
+void frmFoodDetails::cmdDuplicateFood_Action(xPushButton* /*button*/) { DuplicateFood(); }
+
+void frmFoodDetails::cboNewCategory_Change(PopupMenu* /*popup*/) {
+  if (!mbolNewFoodCategoryChanging) FormChanged();
+}
+
+qint64 frmFoodDetails::GetNewCategoryId() const {
+  const qint64 row = cboNewCategory->currentIndex();
+  return row >= 0 ? cboNewCategory->RowTag(row).toLongLong() : 0;
+}
+
+void frmFoodDetails::AddFood() {
+  // Unsaved edits are offered for saving before the form is emptied.
+  if (!IsFormChangable()) return;
+  try {
+    // The catalogue read first: a failure leaves the window as it was.
+    auto catalogue = std::make_shared<clsMeasures>();
+    catalogue->GetMeasureList(0);
+    UserMode();
+    mbolUpdatingMeasure = true;
+    cboMeasure->DeleteAllRows();
+    for (qint64 position = 1; position <= catalogue->Count(); ++position) {
+      const mudtMeasureRef measure = catalogue->Item(position);
+      cboMeasure->AddRow(measure->Description, measure->MeasureID);
+    }
+    if (cboMeasure->count() > 0) cboMeasure->SetListIndex(0);
+    mbolUpdatingMeasure = false;
+    mobjMeasureSource = catalogue;
+    IsAddMode(true);
+
+    mbolChanging = true;
+    SetSearchText(QString(), false);
+    EmptyValueFields();
+    mbolGridResetting = true;
+    grdFoods->SetListIndex(-1);
+    mbolGridResetting = false;
+    EditFieldExt::SetFocus(txtFoodName, true);
+    IsAddMode(true);
+    mbolChanging = false;
+    mbolFormChanged = false;
+  } catch (const std::exception& failure) {
+    mbolUpdatingMeasure = false;
+    mbolChanging = false;
+    mbolGridResetting = false;
+    ShowFailure(failure);
+  }
+  UpdateToolbar();
+}
+
+void frmFoodDetails::CopyFormInto(clsFood& food) const {
+  food.CategoryID = qint32(GetNewCategoryId());
+  food.Name = txtFoodName->Text();
+  food.Master = false;
+  food.ServingSize = float(txtServingSize->Value());
+  food.MaxIntakeMale = qint32(std::trunc(txtMaxMale->Value()));
+  food.MaxIntakeFemale = qint32(std::trunc(txtMaxFemale->Value()));
+  food.Calories = float(txtCalories->Value());
+  const std::pair<float clsFood::*, const clsNumberField*> numbers[] = {{&clsFood::Fat, txtTotalFat},
+                                                                        {&clsFood::Sodium, txtSodium},
+                                                                        {&clsFood::Carbohydrates, txtTotalCarbohydrate},
+                                                                        {&clsFood::SaturatedFat, txtSaturatedFat},
+                                                                        {&clsFood::MonoFat, txtMonoFat},
+                                                                        {&clsFood::PolyFat, txtPolyFat},
+                                                                        {&clsFood::Cholesterol, txtCholesterol},
+                                                                        {&clsFood::Protein, txtProtein},
+                                                                        {&clsFood::Fiber, txtDietaryFiber},
+                                                                        {&clsFood::Sugars, txtSugars}};
+  for (const auto& [member, field] : numbers) food.*member = float(field->Value());
+  const std::pair<float clsFood::*, const clsNutrientField*> nutrients[] = {
+      {&clsFood::Pot, txtPot},       {&clsFood::A, txtA},
+      {&clsFood::Thi, txtThi},       {&clsFood::Rib, txtRib},
+      {&clsFood::Nia, txtNia},       {&clsFood::B6, txtB6},
+      {&clsFood::B12, txtB12},       {&clsFood::Fol, txtFol},
+      {&clsFood::C, txtC},           {&clsFood::Calc, txtCalc},
+      {&clsFood::Iron, txtIron},     {&clsFood::Mag, txtMag},
+      {&clsFood::Zn, txtZinc},       {&clsFood::Phosphorus, txtPhosphorus},
+      {&clsFood::Folate, txtFolate}, {&clsFood::D, txtVitD},
+      {&clsFood::E, txtVitE}};
+  for (const auto& [member, field] : nutrients) food.*member = float(field->Value());
+  // No field holds these. K, Selenium and Copper keep what the food has
+  // (0 for a new one), like the other columns the editor does not show.
+  food.Pantothenic = 0;
+  food.Mang = 0;
+  food.Leucine = 0;
+}
+
+bool frmFoodDetails::SaveData() {
+  if (!IsFormValid()) return false;
+  const bool resetting = mbolGridResetting;
+  try {
+    // A copy is written: a failed save leaves the shown food as last stored.
+    auto food = mIsAddMode || !mobjFood ? std::make_shared<clsFood>() : std::make_shared<clsFood>(*mobjFood);
+    CopyFormInto(*food);
+    const qint64 row = cboMeasure->currentIndex();
+    const qint64 measureId = row >= 0 ? cboMeasure->RowTag(row).toLongLong() : 0;
+    food->Store(measureId);
+    food->Measures = std::make_shared<clsMeasures>();
+    food->Measures->SetMeasure(qint32(measureId), cboMeasure->currentText(), 0);
+    mobjFood = food;
+
+    mbolGridResetting = true;
+    if (mIsAddMode) {
+      mobjFoods->AddFood(*food);
+      mintOldRow = FindGridRow(txtFoodName->Text());
+      grdFoods->InsertRow(mintOldRow, {VarTypes::ToStringCode(food->FoodID), txtFoodName->Text()});
+    } else if (const qint64 listed = FindFoodRow(food->FoodID); listed >= 0) {
+      grdFoods->SetCell(listed, 1, food->Name);
+    }
+    mbolGridResetting = resetting;
+    {
+      const bool changing = mbolChanging;
+      mbolChanging = true;
+      txtFoodId->SetText(VarTypes::ToStringCode(food->FoodID));
+      mbolChanging = changing;
+    }
+    mbolFormChanged = false;
+    IsAddMode(false);
+  } catch (const std::exception& failure) {
+    // The entries, the changed mark and add mode stay, so leaving the food
+    // asks again.
+    mbolGridResetting = resetting;
+    UserPrompt::Current().ShowMessage(QStringLiteral("The food could not be saved due to an error. ") +
+                                      FailureMessage(failure));
+    return false;
+  }
+  basMain::RefreshfrmMeals();
+  return true;
+}
+
+void frmFoodDetails::DuplicateFood() {
+  if (!mobjFood) return;
+  if (CommonDialogs::YNDialog(QString(),
+                              QStringLiteral("The selected food will be duplicated but will not be saved to the "
+                                             "database unless you click the Save button after editing. Would you "
+                                             "like to continue?"),
+                              QString(), 0) != 1) {
+    return;
+  }
+  // Unsaved edits are settled first, so the copy is of the food as stored.
+  if (!IsFormChangable()) return;
+  DiscardEdits();
+  const std::shared_ptr<clsFood> original = mobjFood;
+  if (!original) return;
+  AddFood();
+  // A failure leaves the form as it was.
+  if (!mIsAddMode || mbolFormChanged) return;
+  try {
+    RefreshData(*original);
+    const bool changing = mbolChanging;
+    mbolChanging = true;
+    txtFoodId->SetText(QString());
+    mbolChanging = changing;
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
+  mbolFormChanged = true;
+  UpdateToolbar();
+}
+
+void frmFoodDetails::Delete() {
+  if (mbolIsMasterMode) {
+    MessageStrings::MessageBoxAL(QStringLiteral("You cannot delete a master food item."));
+    return;
+  }
+  // Nothing to delete: no food shown, a new food, or edits not yet saved.
+  if (!CanDelete()) return;
+  try {
+    const qint32 foodId = mobjFood->FoodID;
+    const QString refusal = FoodEditing::DeleteRefusal(*mobjFoods, foodId);
+    if (!refusal.isEmpty()) {
+      MessageStrings::MessageBoxAL(refusal);
+      return;
+    }
+    if (CommonDialogs::OCDialog(
+            QStringLiteral("Delete Food"),
+            QStringLiteral("Are you sure you want to delete the food  - ") + mobjFood->Name + QStringLiteral("?"),
+            QString(), 0) != 1) {
+      return;
+    }
+    mobjFoods->Delete(foodId);
+    // The deleted food is no longer shown, whatever row is selected.
+    mbolGridResetting = true;
+    if (GetSelectedId() == foodId) grdFoods->SetListIndex(-1);
+    mbolGridResetting = false;
+    ClearShownFood();
+    LoadGrid();
+    basMain::RefreshfrmMeals();
+  } catch (const std::exception& failure) {
+    mbolGridResetting = false;
+    ShowFailure(failure);
+  }
+}

@@ -1,0 +1,595 @@
+#include "FoodEditorFixture.h"
+
+#include "app/gui/clsToolButtonRec.h"
+#include "app/gui/frmToolbarMac.h"
+#include "data/clsDataInfo.h"
+#include "data/clsFood.h"
+#include "data/clsMeasures.h"
+#include "framework/gui/Listbox.h"
+#include "framework/gui/MenuItem.h"
+#include "nutrition/gui/frmDeleteFoodMeasure.h"
+#include "ui/EditFieldExt.h"
+
+#include <QApplication>
+#include <QTimer>
+
+namespace {
+
+// The browsing database plus:
+// - user foods -2 "Lentil soup" (Meals, 180 kcal, K 5, selenium 3, copper 2,
+//   trans fat 0.5, measure 5) and -3 "Oat bar" (Meals, measure 5, a favourite
+//   of client 1);
+// - clients 1 Ann Smith and 2 Bob Jones, who both plan "Chickpea salad";
+// - the recipe "Picnic basket" (summary food -30) with "Lentil soup" as its
+//   ingredient;
+// - "Apple" in three measures: 21 "1 cup" 240 g, 20 "1 medium" 109 g and
+//   3 "100 grams", planned and kept as a meal favourite in each, and "Milk"
+//   planned and kept in "1 cup" too;
+// - the support password "418207".
+class FoodEditing : public FoodEditorFixture {
+protected:
+  void SetUp() override {
+    FoodEditorFixture::SetUp();
+    RunSql(mDb.Connection(), QStringLiteral(R"sql(
+      INSERT INTO Food (FoodID, CategoryID, Name, Calories, ServingSize, K, Selenium, Copper, TransFat, Master)
+        VALUES (-2, 3, 'Lentil soup', 180, 1, 5, 3, 2, 0.5, 0), (-3, 3, 'Oat bar', 120, 1, 0, 0, 0, 0, 0);
+      INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight)
+        VALUES (-2, 5, 0), (-3, 5, 0), (10, 21, 240), (10, 3, 100);
+      INSERT INTO Favorite (UserId, FoodID, GramWeight, Measure) VALUES (1, -3, 0, '1 serving');
+      INSERT INTO [User] (UserID, FirstName, LastName, Master) VALUES (1, 'Ann', 'Smith', 0), (2, 'Bob', 'Jones', 0);
+      INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
+        VALUES (1, '2024-03-05 00:00:00', 0, -1, 0, '1 serving', 1, 5),
+               (2, '2024-03-05 00:00:00', 2, -1, 0, '1 serving', 2, 5),
+               (1, '2024-03-06 00:00:00', 0, 10, 240, '1 cup', 1, 21),
+               (1, '2024-03-06 00:00:00', 1, 10, 109, '1 medium', 1, 20),
+               (2, '2024-03-06 00:00:00', 0, 10, 100, '100 grams', 1, 3),
+               (2, '2024-03-06 00:00:00', 4, 11, 240, '1 cup', 1, 21);
+      INSERT INTO MealFavoriteItem (MealFavoriteName, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
+        VALUES ('Lunch', 10, 240, '1 cup', 1, 21), ('Lunch', 11, 240, '1 cup', 1, 21),
+               ('Snack', 10, 100, '100 grams', 1, 3);
+      INSERT INTO RecipeFoods (RecipeID, SummaryFoodID, RecipeName, RecipeServings) VALUES (1, -30, 'Picnic basket', 4);
+      INSERT INTO RecipeItem (RecipeID, FoodID, GramWeight, NumberOfServings) VALUES (1, -2, 0, 2);
+    )sql"));
+    clsDataInfo::StoreValue(mDb.Db(), QStringLiteral("TechSupportPassword"), QStringLiteral("418207"));
+  }
+
+  frmFoodDetails* OpenFilled() {
+    frmFoodDetails* window = Open();
+    Fill(window);
+    return window;
+  }
+
+  // Replaces the field's text by typing.
+  static void Type(QLineEdit* field, const QString& text) {
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+  }
+
+  static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+  // A new food with the entries a save needs, in the category given; the
+  // toolbar's New, as the button is disabled while a new food is entered.
+  static void EnterNewFood(frmFoodDetails* window, const QString& name, const QString& category = "Meals") {
+    window->Add();
+    window->cboNewCategory->setCurrentIndex(window->cboNewCategory->findText(category));
+    Type(window->txtFoodName, name);
+    Type(window->txtServingSize, QStringLiteral("1"));
+    Type(window->txtCalories, QStringLiteral("200"));
+  }
+
+  QVariant Stored(const QString& sql) { return mDb.CommittedValue(sql); }
+};
+
+TEST_F(FoodEditing, NewFoodsTakeIdsCountingDownAndStandUnselectedAtTheirPlace) {
+  RunSql(mDb.Connection(),
+         QStringLiteral("DELETE FROM Food WHERE FoodID < 0; DELETE FROM FoodMeasure WHERE FoodID < 0"));
+  frmFoodDetails* window = OpenFilled();
+  window->cboFoodCategory->SetListIndex(window->cboFoodCategory->findText("Meals"));
+  Fill(window);
+  Click(window->cmdNewFood);
+  EXPECT_TRUE(window->IsAddMode());
+  EXPECT_EQ(window->cboNewCategory->currentText(), QStringLiteral("Meals")) << "preset from the filter";
+  EXPECT_EQ(window->cboMeasure->currentText(), QStringLiteral("1 cup")) << "the catalogue's first";
+  EXPECT_EQ(window->txtFoodName->Text(), QString());
+  EXPECT_FALSE(window->CanSave()) << "emptying the form is no edit";
+  EXPECT_FALSE(window->cmdNewFood->isEnabled());
+  Type(window->txtFoodName, QStringLiteral("Banana bread"));
+  Type(window->txtServingSize, QStringLiteral("2"));
+  Type(window->txtCalories, QStringLiteral("250"));
+  EXPECT_TRUE(window->CanSave());
+  EXPECT_TRUE(window->HandleMenuCommand(QStringLiteral("menuSave")));
+
+  EXPECT_EQ(Stored("select Name || '/' || CategoryID || '/' || ServingSize || '/' || Calories || '/' || "
+                   "MaxIntakeMale || '/' || Master from Food where FoodID = -1"),
+            QVariant("Banana bread/3/2.0/250.0/1/0"));
+  EXPECT_EQ(Stored("select MeasureID || '/' || GramWeight from FoodMeasure where FoodID = -1"), QVariant("21/0.0"));
+  EXPECT_EQ(window->txtFoodId->Text(), QStringLiteral("-1"));
+  EXPECT_FALSE(window->IsAddMode());
+  EXPECT_FALSE(window->CanSave());
+  EXPECT_TRUE(window->CanDelete());
+  EXPECT_EQ(window->grdFoods->ListIndex(), -1);
+  EXPECT_EQ(Names(window), QStringList({"Banana bread"})) << "listed under the filter's category";
+
+  EnterNewFood(window, QStringLiteral("Apricot jam"));
+  window->Save();
+  EXPECT_EQ(window->txtFoodId->Text(), QStringLiteral("-2"));
+  EXPECT_EQ(Names(window), QStringList({"Apricot jam", "Banana bread"}));
+
+  RunSql(mDb.Connection(), QStringLiteral("UPDATE Food SET FoodID = -7 WHERE FoodID = -2"));
+  EnterNewFood(window, QStringLiteral("Carrot cake"));
+  window->Save();
+  EXPECT_EQ(window->txtFoodId->Text(), QStringLiteral("-8"));
+  EXPECT_EQ(Names(window), QStringList({"Apricot jam", "Banana bread", "Carrot cake"}));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+}
+
+TEST_F(FoodEditing, EntriesAreStoredAsAmountsInKcalPerServing) {
+  mManager.EnergyType(basMain::EnergyTypeEnum::Kilojoules);
+  frmFoodDetails* window = OpenFilled();
+  EnterNewFood(window, QStringLiteral("Rice cake"));
+  Type(window->txtCalories, QStringLiteral("418.4"));
+  window->optByPercentage(0)->click();
+  Type(window->txtC, QStringLiteral("50"));
+  Type(window->txtVitD, QStringLiteral("10"));
+  window->Save();
+  EXPECT_EQ(Stored("select Calories || '/' || C || '/' || D from Food where Name = 'Rice cake'"),
+            QVariant("100.0/30.0/60.0"))
+      << "kJ turned into kcal, percentages of 60 and 600 into amounts";
+  EXPECT_EQ(Stored("select FoodID from Food where Name = 'Rice cake'"), QVariant(-31)) << "below the recipe's -30";
+}
+
+TEST_F(FoodEditing, AnEditedFoodKeepsWhatTheEditorDoesNotShowAndItsListRow) {
+  frmFoodDetails* window = OpenFilled();
+  Select(window, "Lentil soup");
+  const qint64 row = window->grdFoods->ListIndex();
+  Type(window->txtFoodName, QStringLiteral("Zesty lentil soup"));
+  window->cboMeasure->setCurrentIndex(window->cboMeasure->findText("1 cup"));
+  window->Save();
+  EXPECT_EQ(Stored("select Name || '/' || K || '/' || Selenium || '/' || (Copper * 1.0) || '/' || TransFat from Food "
+                   "where FoodID = -2"),
+            QVariant("Zesty lentil soup/5.0/3.0/2.0/0.5"));
+  EXPECT_EQ(Stored("select group_concat(MeasureID) from FoodMeasure where FoodID = -2"), QVariant("21"));
+  EXPECT_EQ(window->grdFoods->Cell(row, 1), QStringLiteral("Zesty lentil soup")) << "renamed in place";
+  EXPECT_EQ(window->grdFoods->Cell(row, 0), QStringLiteral("-2"));
+  EXPECT_EQ(window->grdFoods->Cell(RowOf(window, "Chickpea salad"), 0), QStringLiteral("-1"));
+}
+
+TEST_F(FoodEditing, ValidationShowsTheFirstFailingEntryAndPutsTheFocusThere) {
+  frmFoodDetails* window = OpenFilled();
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  const struct {
+    const char* mCase;
+    std::function<void(frmFoodDetails*)> mEnter;
+    QStringList mMessages;
+    std::function<QWidget*(frmFoodDetails*)> mFocus;
+  } cases[] = {
+      {"no name, no category",
+       [](frmFoodDetails* w) {
+         Type(w->txtFoodName, QString());
+         w->cboNewCategory->SetListIndex(-1);
+       },
+       {"Please enter a valid Food Name.", "Please select a valid Food Category."},
+       [](frmFoodDetails* w) { return w->cboNewCategory; }},
+      {"a name of blanks",
+       [](frmFoodDetails* w) { Type(w->txtFoodName, QStringLiteral("   ")); },
+       {"Please enter a valid Food Name."},
+       [](frmFoodDetails* w) { return w->txtFoodName; }},
+      {"blank serving size",
+       [](frmFoodDetails* w) { Type(w->txtServingSize, QString()); },
+       {"Please enter a valid Serving Size."},
+       [](frmFoodDetails* w) { return w->txtServingSize; }},
+      {"negative sodium before text in vitamin A",
+       [](frmFoodDetails* w) {
+         Type(w->txtSodium, QStringLiteral("-1"));
+         w->txtA->SetText(QStringLiteral("lots"));
+       },
+       {"Please enter a valid Sodium entry."},
+       [](frmFoodDetails* w) { return w->txtSodium; }},
+      {"text in vitamin A",
+       [](frmFoodDetails* w) { w->txtA->SetText(QStringLiteral("lots")); },
+       {"Please enter a valid Vitamin A entry."},
+       [](frmFoodDetails* w) { return w->txtA; }},
+      {"text in vitamin D",
+       [](frmFoodDetails* w) { w->txtVitD->SetText(QStringLiteral("some")); },
+       {"Please enter a valid Vitamin D entry."},
+       [](frmFoodDetails* w) { return w->txtVitD; }},
+      {"text in vitamin E",
+       [](frmFoodDetails* w) { w->txtVitE->SetText(QStringLiteral("x")); },
+       {"Please enter a valid Vitamin E entry."},
+       [](frmFoodDetails* w) { return w->txtVitE; }},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mCase);
+    EnterNewFood(window, QStringLiteral("Fig roll"));
+    c.mEnter(window);
+    Prompter().mMessages.clear();
+    window->Save();
+    EXPECT_EQ(Prompter().mMessages, c.mMessages);
+    QWidget* failing = c.mFocus(window);
+    EXPECT_TRUE(WaitFor([&] { return QApplication::focusWidget() == failing; }));
+    EXPECT_TRUE(failing->isVisible()) << "its page is shown";
+    EXPECT_TRUE(window->IsAddMode());
+    EXPECT_TRUE(window->CanSave());
+    EXPECT_EQ(window->txtMaxMale->Text(), QStringLiteral("1"));
+    EXPECT_EQ(Stored("select count(*) from Food where Name = 'Fig roll'"), QVariant(0));
+    window->Undo();
+  }
+  // Blanks in the optional fields and a serving size of 0 pass.
+  EnterNewFood(window, QStringLiteral("Fig roll"));
+  Type(window->txtServingSize, QStringLiteral("0"));
+  Prompter().mMessages.clear();
+  window->Save();
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+  EXPECT_EQ(Stored("select count(*) from Food where Name = 'Fig roll'"), QVariant(1));
+}
+
+TEST_F(FoodEditing, AFailedSaveKeepsTheEntriesAndLeavingAsksAgain) {
+  RunSql(mDb.Connection(),
+         QStringLiteral("CREATE TRIGGER no_new_food BEFORE INSERT ON Food BEGIN SELECT RAISE(ABORT, 'the disk is "
+                        "full'); END"));
+  frmFoodDetails* window = OpenFilled();
+  EnterNewFood(window, QStringLiteral("Granola"));
+  window->Save();
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].startsWith(QStringLiteral("The food could not be saved due to an error. ")));
+  EXPECT_TRUE(Prompter().mMessages[0].contains(QStringLiteral("the disk is full")));
+  EXPECT_TRUE(window->IsAddMode());
+  EXPECT_TRUE(window->CanSave());
+  EXPECT_EQ(window->txtFoodName->Text(), QStringLiteral("Granola"));
+  EXPECT_EQ(mDb.Db().SqlTransactionCount, 0);
+
+  // Cancel keeps the new food; "Yes" fails again and keeps it too.
+  Prompter().AnswerCaption(QStringLiteral("Cancel"));
+  Select(window, "Apple");
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_EQ(Prompter().mQuestions[0].mTitle, QStringLiteral("Food Data Changed"));
+  EXPECT_EQ(Prompter().mQuestions[0].mMessage, QStringLiteral("Do you wish to save changes to the food?"));
+  EXPECT_EQ(Prompter().mQuestions[0].mAlternateButton, QStringLiteral("No"));
+  EXPECT_EQ(window->grdFoods->ListIndex(), -1);
+  EXPECT_EQ(window->txtFoodName->Text(), QStringLiteral("Granola"));
+  EXPECT_TRUE(window->IsAddMode());
+  Prompter().AnswerCaption(QStringLiteral("Yes"));
+  Select(window, "Apple");
+  EXPECT_EQ(Prompter().mMessages.size(), 2);
+  EXPECT_EQ(window->txtFoodName->Text(), QStringLiteral("Granola"));
+  EXPECT_TRUE(window->CanSave());
+
+  // "No" drops the new food and shows the chosen one.
+  Prompter().AnswerCaption(QStringLiteral("No"));
+  Select(window, "Apple");
+  EXPECT_EQ(window->txtFoodName->Text(), QStringLiteral("Apple"));
+  EXPECT_FALSE(window->IsAddMode());
+  EXPECT_FALSE(window->CanSave());
+  EXPECT_FALSE(Prompter().HasUnusedAnswers());
+}
+
+TEST_F(FoodEditing, EditsAreTrackedAndOfferedBeforeTheyAreLeft) {
+  frmFoodDetails* window = OpenFilled();
+  Select(window, "Chickpea salad");
+  window->optByPercentage(0)->click();
+  window->optByValue(0)->click();
+  EXPECT_FALSE(window->CanSave()) << "switching the view is no edit";
+  EXPECT_TRUE(window->CanDelete());
+  QTest::keyClicks(window->txtFoodName, QStringLiteral("s"));
+  EXPECT_TRUE(window->CanSave());
+  EXPECT_FALSE(window->CanDelete());
+  EXPECT_FALSE(window->cmdDeleteFood->isEnabled());
+  EXPECT_EQ(window->txtFoodName->toolTip(), QStringLiteral("Chickpea salads"));
+
+  // "Add New Food" asks first; Cancel keeps the edits.
+  Prompter().AnswerCaption(QStringLiteral("Cancel"));
+  Click(window->cmdNewFood);
+  EXPECT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_FALSE(window->IsAddMode());
+  EXPECT_EQ(window->txtFoodName->Text(), QStringLiteral("Chickpea salads"));
+
+  // Revert puts the stored values back.
+  EXPECT_TRUE(window->HandleMenuCommand(QStringLiteral("menuRevertToLastSaved")));
+  EXPECT_EQ(window->txtFoodName->Text(), QStringLiteral("Chickpea salad"));
+  EXPECT_FALSE(window->CanSave());
+
+  // A supplied food records no change, whatever its fields are given.
+  Select(window, "Apple");
+  window->txtCalories->SetText(QStringLiteral("1"));
+  EXPECT_FALSE(window->CanSave());
+  EXPECT_FALSE(window->CanDelete());
+  Prompter().mMessages.clear();
+  window->Delete();
+  EXPECT_EQ(Prompter().mMessages, QStringList{"You cannot delete a master food item."});
+
+  // Closing with edits asks; Cancel keeps the window.
+  Select(window, "Oat bar");
+  Type(window->txtCalories, QStringLiteral("130"));
+  Prompter().AnswerCaption(QStringLiteral("Cancel"));
+  EXPECT_FALSE(window->Close());
+  Prompter().AnswerCaption(QStringLiteral("Yes"));
+  EXPECT_TRUE(window->Close());
+  EXPECT_EQ(Stored("select Calories from Food where FoodID = -3"), QVariant(130.0));
+}
+
+TEST_F(FoodEditing, TheToolbarOffersWhatTheStateAllows) {
+  auto* toolbar = new frmToolbarMac;
+  toolbar->Show();
+  // Save, Undo and Delete: 1 enabled, 2 shown disabled.
+  auto states = [toolbar] {
+    QString text;
+    for (const char* name : {"Save", "Undo", "Delete"}) {
+      const clsToolButtonRec* record = toolbar->FindButton(name);
+      text += record->Visible ? (record->Enabled ? "1" : "2") : "3";
+    }
+    return text;
+  };
+  frmFoodDetails* window = OpenFilled();
+  window->UpdateToolbar();
+  EXPECT_EQ(states(), QStringLiteral("222")) << "no food shown";
+  Select(window, "Chickpea salad");
+  EXPECT_EQ(states(), QStringLiteral("221"));
+  QTest::keyClicks(window->txtFoodName, QStringLiteral("!"));
+  EXPECT_EQ(states(), QStringLiteral("112"));
+  window->Undo();
+  EXPECT_EQ(states(), QStringLiteral("221"));
+  Select(window, "Picnic basket");
+  EXPECT_EQ(states(), QStringLiteral("222")) << "a recipe's food is not deleted here";
+  window->Add();
+  EXPECT_EQ(states(), QStringLiteral("222"));
+  QTest::keyClicks(window->txtFoodName, QStringLiteral("Tart"));
+  EXPECT_EQ(states(), QStringLiteral("112"));
+}
+
+TEST_F(FoodEditing, TabRunsThroughBothPagesInACircle) {
+  frmFoodDetails* window = OpenFilled();
+  Select(window, "Chickpea salad");
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  EditFieldExt::SetFocus(window->txtProtein, true);
+  QTest::keyClick(window->txtProtein, Qt::Key_Tab);
+  EXPECT_EQ(window->vsIndexTab->Value(), 1);
+  EXPECT_EQ(QApplication::focusWidget(), window->txtA);
+  EXPECT_EQ(window->txtA->selectedText(), window->txtA->Text());
+  EditFieldExt::SetFocus(window->txtFolate, true);
+  QTest::keyClick(window->txtFolate, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window->txtFol);
+  QTest::keyClick(window->txtFol, Qt::Key_Tab);
+  EXPECT_EQ(window->vsIndexTab->Value(), 0);
+  EXPECT_EQ(QApplication::focusWidget(), window->txtFoodName);
+  QTest::keyClick(window->txtFoodName, Qt::Key_Tab);
+  EXPECT_EQ(QApplication::focusWidget(), window->txtServingSize) << "other fields follow the keyboard order";
+  EXPECT_FALSE(window->CanSave());
+}
+
+TEST_F(FoodEditing, DuplicatingCopiesAnyFoodIntoANewUnsavedUserFood) {
+  frmFoodDetails* window = OpenFilled();
+  Select(window, "Apple");
+  Prompter().AnswerCaption(QStringLiteral("No"));
+  Click(window->cmdDuplicateFood);
+  EXPECT_FALSE(window->IsAddMode());
+  EXPECT_EQ(window->txtFoodId->Text(), QStringLiteral("10"));
+
+  Prompter().AnswerCaption(QStringLiteral("Yes"));
+  Click(window->cmdDuplicateFood);
+  EXPECT_TRUE(Prompter().mQuestions.back().mMessage.startsWith(
+      QStringLiteral("The selected food will be duplicated but will not be saved")));
+  EXPECT_TRUE(window->IsAddMode());
+  EXPECT_TRUE(window->CanSave());
+  EXPECT_EQ(window->txtFoodName->Text(), QStringLiteral("Apple"));
+  EXPECT_EQ(window->txtCalories->Text(), QStringLiteral("52")) << "the stored values, unscaled";
+  EXPECT_EQ(window->txtFoodId->Text(), QString());
+  EXPECT_EQ(window->cboNewCategory->currentText(), QStringLiteral("Fruit"));
+  window->Save();
+  EXPECT_EQ(Stored("select Name || '/' || Calories || '/' || Master from Food where FoodID = -31"),
+            QVariant("Apple/52.0/0"));
+  EXPECT_EQ(Stored("select count(*) from Food where FoodID = 10 and Master = 1"), QVariant(1));
+
+  // Unsaved edits are saved first when the user says so: the copy is of the saved food.
+  Select(window, "Lentil soup");
+  Type(window->txtCalories, QStringLiteral("175"));
+  Prompter().AnswerCaption(QStringLiteral("Yes"));
+  Prompter().AnswerCaption(QStringLiteral("Yes"));
+  Click(window->cmdDuplicateFood);
+  EXPECT_EQ(Prompter().mQuestions.back().mTitle, QStringLiteral("Food Data Changed"));
+  EXPECT_EQ(Stored("select Calories from Food where FoodID = -2"), QVariant(175.0));
+  EXPECT_TRUE(window->IsAddMode());
+  EXPECT_EQ(window->txtCalories->Text(), QStringLiteral("175"));
+  EXPECT_FALSE(Prompter().HasUnusedAnswers());
+}
+
+TEST_F(FoodEditing, DeleteIsRefusedWhileMealsRecipesOrMealFavouritesUseTheFood) {
+  frmFoodDetails* window = OpenFilled();
+  Select(window, "Chickpea salad");
+  Click(window->cmdDeleteFood);
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  const QStringList meal = Prompter().mMessages[0].split(QStringLiteral("\r\n"));
+  ASSERT_EQ(meal.size(), 2);
+  EXPECT_EQ(meal[0], QStringLiteral("The following users have meals containing this food. The food cannot be deleted "
+                                    "until these users remove the food from their meals."));
+  QStringList clients = meal[1].split(QStringLiteral("; "));
+  clients.sort();
+  EXPECT_EQ(clients, QStringList({"Jones, Bob", "Smith, Ann"}));
+
+  Select(window, "Lentil soup");
+  Click(window->cmdDeleteFood);
+  ASSERT_EQ(Prompter().mMessages.size(), 2);
+  EXPECT_TRUE(Prompter().mMessages[1].endsWith(QStringLiteral("\r\nPicnic basket")));
+  EXPECT_TRUE(Prompter().mMessages[1].startsWith(QStringLiteral("The following recipes use this food")));
+
+  RunSql(mDb.Connection(),
+         QStringLiteral("INSERT INTO MealFavoriteItem (MealFavoriteName, FoodID, GramWeight, NumberOfServings) "
+                        "VALUES ('Tea time', -3, 0, 1)"));
+  Select(window, "Oat bar");
+  Click(window->cmdDeleteFood);
+  ASSERT_EQ(Prompter().mMessages.size(), 3);
+  EXPECT_TRUE(Prompter().mMessages[2].endsWith(QStringLiteral("\r\nTea time")));
+  EXPECT_TRUE(Prompter().mQuestions.empty());
+  EXPECT_EQ(Stored("select count(*) from Food where FoodID in (-1, -2, -3)"), QVariant(3));
+}
+
+TEST_F(FoodEditing, AConfirmedDeleteRemovesTheFoodWithItsRowsAndShowsNoFood) {
+  frmFoodDetails* window = OpenFilled();
+  Select(window, "Oat bar");
+  MenuItem base;
+  window->grdFoods_ConstructContextualMenu(window->grdFoods, &base, 0, 0);
+  ASSERT_EQ(base.Count(), 1);
+  EXPECT_EQ(base.Item(0)->Text(), QStringLiteral("Delete Food"));
+
+  Prompter().AnswerCaption(QStringLiteral("Cancel"));
+  QTest::keyClick(window->grdFoods, Qt::Key_Delete);
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_EQ(Prompter().mQuestions[0].mTitle, QStringLiteral("Delete Food"));
+  EXPECT_EQ(Prompter().mQuestions[0].mMessage, QStringLiteral("Are you sure you want to delete the food  - Oat bar?"));
+  EXPECT_EQ(Stored("select count(*) from Food where FoodID = -3"), QVariant(1));
+
+  Prompter().AnswerCaption(QStringLiteral("OK"));
+  window->grdFoods_ContextualMenuAction(window->grdFoods, base.Item(0));
+  for (const char* table : {"Food", "FoodMeasure", "Favorite"}) {
+    EXPECT_EQ(Stored(QStringLiteral("select count(*) from %1 where FoodID = -3").arg(table)), QVariant(0)) << table;
+  }
+  EXPECT_EQ(window->ShownFood(), nullptr);
+  EXPECT_EQ(window->txtFoodName->Text(), QString());
+  EXPECT_EQ(window->txtCalories->Text(), QString());
+  EXPECT_TRUE(window->txtFoodName->ReadOnly());
+  EXPECT_FALSE(window->CanDelete());
+  EXPECT_FALSE(window->cmdDeleteFood->isEnabled());
+  ASSERT_TRUE(WaitFor([&] { return RowOf(window, "Oat bar") < 0 && window->grdFoods->ListCount() > 0; }));
+
+  // Nothing is offered for a supplied food.
+  Select(window, "Apple");
+  MenuItem none;
+  window->grdFoods_ConstructContextualMenu(window->grdFoods, &none, 0, 0);
+  EXPECT_EQ(none.Count(), 0);
+}
+
+class FixMeasures : public FoodEditing {
+protected:
+  // "FoodID:MeasureID" of the table's rows in row order, NULL as "-".
+  QString Links(const QString& table) {
+    return Stored("select group_concat(FoodID || ':' || ifnull(MeasureID, '-'), ' ') from " + table).toString();
+  }
+
+  // Runs the user's part in the repair window once it shows.
+  static void InRepairWindow(const std::function<void(frmDeleteFoodMeasure*)>& user) {
+    QTimer::singleShot(0, [user] {
+      auto* repair = qobject_cast<frmDeleteFoodMeasure*>(QApplication::activeModalWidget());
+      if (repair == nullptr) {
+        ADD_FAILURE() << "no repair window";
+        return;
+      }
+      user(repair);
+    });
+  }
+
+  static void ClickRow(Listbox* list, qint64 row) {
+    const QRect cell = list->visualRect(list->model()->index(int(row), 0));
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, Qt::ControlModifier, cell.center());
+  }
+};
+
+TEST_F(FixMeasures, TheSupportPasswordGuardsTheRepairWindow) {
+  RunSql(mDb.Connection(), QStringLiteral("INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (-2, 3, 0)"));
+  frmFoodDetails* window = OpenFilled();
+  Select(window, "Chickpea salad");
+  EXPECT_FALSE(window->cmdFixMeasures->isEnabled()) << "one measure";
+  window->cmdFixMeasures_Action(window->cmdFixMeasures);
+  EXPECT_EQ(Prompter().mMessages, QStringList{"This command is not applicable to the selected food item."});
+
+  Select(window, "Apple");
+  ASSERT_TRUE(window->cmdFixMeasures->isEnabled());
+  Prompter().CancelInput();
+  Click(window->cmdFixMeasures);
+  ASSERT_EQ(Prompter().mInputRequests.size(), 1u);
+  EXPECT_TRUE(Prompter().mInputRequests[0].mMasked);
+  EXPECT_TRUE(Prompter().mInputRequests[0].mRequireInput);
+  EXPECT_TRUE(Prompter().mInputRequests[0].mMessage.startsWith(
+      QStringLiteral("This command is used to fix a rare error in some user's databases.")));
+  EXPECT_EQ(Prompter().mMessages.size(), 1) << "Cancel ends it silently";
+
+  for (const char* wrong : {"418208", " 418207"}) {
+    Prompter().AnswerInput(QString::fromLatin1(wrong));
+    Click(window->cmdFixMeasures);
+    EXPECT_EQ(Prompter().mMessages.back(), QStringLiteral("The password you entered was incorrect.")) << wrong;
+  }
+
+  // Without the setting every text is wrong.
+  RunSql(mDb.Connection(), QStringLiteral("DELETE FROM DataInfo WHERE Name = 'TechSupportPassword'"));
+  Prompter().AnswerInput(QStringLiteral("418207"));
+  Click(window->cmdFixMeasures);
+  EXPECT_EQ(Prompter().mMessages.back(), QStringLiteral("The password you entered was incorrect."));
+
+  // Unsaved edits are offered first; Cancel ends the command.
+  Select(window, "Lentil soup");
+  Type(window->txtCalories, QStringLiteral("190"));
+  Prompter().AnswerCaption(QStringLiteral("Cancel"));
+  const size_t asked = Prompter().mInputRequests.size();
+  Click(window->cmdFixMeasures);
+  EXPECT_EQ(Prompter().mMessages.back(),
+            QStringLiteral("You have made changes to this food. You must save or discard them before continuing."));
+  EXPECT_EQ(Prompter().mInputRequests.size(), asked);
+  EXPECT_EQ(Stored("select count(*) from FoodMeasure where FoodID = 10"), QVariant(3));
+}
+
+TEST_F(FixMeasures, UnlinkingTwoOfThreeMeasuresClearsThemFromThisFoodsMealsOnly) {
+  frmFoodDetails* window = OpenFilled();
+  Select(window, "Apple");
+  Prompter().AnswerInput(QStringLiteral("418207"));
+  InRepairWindow([](frmDeleteFoodMeasure* repair) {
+    EXPECT_EQ(repair->Title(), QStringLiteral("Delete Food Measures"));
+    EXPECT_TRUE(repair->cnMessage->Text().endsWith(QStringLiteral("remove those measures from: Apple")));
+    ASSERT_EQ(repair->cnMeasures->ListCount(), 3);
+    EXPECT_EQ(repair->cnMeasures->Cell(0, 0), QStringLiteral("1 cup"));
+    EXPECT_FALSE(repair->cnUnlink->isEnabled());
+    ClickRow(repair->cnMeasures, 0);
+    ClickRow(repair->cnMeasures, 1);
+    EXPECT_TRUE(repair->cnUnlink->isEnabled());
+    EXPECT_EQ(repair->GetSelectedIdsForSql(), QStringLiteral("21,20"));
+    Click(repair->cnUnlink);
+  });
+  Click(window->cmdFixMeasures);
+  EXPECT_EQ(Prompter().mMessages, QStringList{"The selected measures were unlinked from this food."});
+  EXPECT_EQ(Stored("select group_concat(MeasureID) from FoodMeasure where FoodID = 10"), QVariant("3"));
+  EXPECT_EQ(Links("MealItem"), QStringLiteral("-1:5 -1:5 10:- 10:- 10:3 11:21"));
+  EXPECT_EQ(Links("MealFavoriteItem"), QStringLiteral("10:- 11:21 10:3"));
+  EXPECT_EQ(Stored("select count(*) from Measure where MeasureID in (20, 21)"), QVariant(2)) << "measures stay";
+  EXPECT_EQ(window->grdFoods->ListIndex(), -1);
+  ASSERT_NE(window->ShownFood(), nullptr);
+  EXPECT_EQ(window->ShownFood()->Measures->Count(), 1) << "reloaded";
+  EXPECT_EQ(window->cboMeasure->count(), 1);
+}
+
+TEST_F(FixMeasures, AFailedUnlinkChangesNothingAndCancelWritesNothing) {
+  RunSql(mDb.Connection(), QStringLiteral("CREATE TRIGGER keep_meals BEFORE UPDATE ON MealItem BEGIN SELECT "
+                                          "RAISE(ABORT, 'meals are locked'); END"));
+  frmFoodDetails* window = OpenFilled();
+  Select(window, "Apple");
+  Prompter().AnswerInput(QStringLiteral("418207"));
+  InRepairWindow([](frmDeleteFoodMeasure* repair) {
+    ClickRow(repair->cnMeasures, 0);
+    Click(repair->cnUnlink);
+  });
+  Click(window->cmdFixMeasures);
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].contains(QStringLiteral("meals are locked")));
+  EXPECT_EQ(Stored("select count(*) from FoodMeasure where FoodID = 10"), QVariant(3));
+  EXPECT_EQ(Links("MealFavoriteItem"), QStringLiteral("10:21 11:21 10:3"));
+  EXPECT_GE(window->grdFoods->ListIndex(), 0) << "nothing to reload";
+  EXPECT_EQ(mDb.Db().SqlTransactionCount, 0);
+
+  Prompter().AnswerInput(QStringLiteral("418207"));
+  InRepairWindow([](frmDeleteFoodMeasure* repair) {
+    ClickRow(repair->cnMeasures, 2);
+    Click(repair->cnCancel);
+  });
+  Click(window->cmdFixMeasures);
+  EXPECT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_EQ(Stored("select count(*) from FoodMeasure where FoodID = 10"), QVariant(3));
+}
+
+TEST_F(FixMeasures, TheRepairWindowRefusesAFoodWithOneMeasureUnseen) {
+  auto food = std::make_shared<clsFood>();
+  food->Load(-1);
+  auto* repair = new frmDeleteFoodMeasure(food);
+  EXPECT_FALSE(repair->ShowModal());
+  EXPECT_EQ(Prompter().mMessages, QStringList{"The Fix Measures feature cannot be used with this food."});
+}
+
+}  // namespace
