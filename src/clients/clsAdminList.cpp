@@ -48,13 +48,18 @@ void clsAdminList::AddAdmin(const QString& firstName, const QString& lastName, c
 
 void clsAdminList::EditAdmin(const QString& firstName, const QString& lastName, const QString& newUserName,
                              const QString& password, const QString& oldUserName) {
+  // Without an entry the update would change no row and still look like a success.
+  const Login existing = Item(oldUserName);
+  if (!existing) Universals::ThrowError(0, QStringLiteral("Record not found."));
   QString stored;
-  if (password.isEmpty()) {
-    const Login existing = Item(oldUserName);
-    if (!existing) Universals::ThrowError(0, QStringLiteral("Record not found."));
+  if (!password.isEmpty()) {
+    stored = mudtAdminUser::HashPassword(password);
+  } else if (PasswordHash::IsHash(existing->Password)) {
     stored = existing->Password;
   } else {
-    stored = mudtAdminUser::HashPassword(password);
+    // A plain password left by an earlier database is kept as its hash, which
+    // verifies the same way: both fold the letter case.
+    stored = mudtAdminUser::HashPassword(existing->Password);
   }
   basMain::ALDB()->AdminEdit(firstName, lastName, newUserName, stored, oldUserName);
 }

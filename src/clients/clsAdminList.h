@@ -29,9 +29,10 @@ public:
   // The list in memory stays as it was.
   void AddAdmin(const QString& firstName, const QString& lastName, const QString& userName, const QString& password,
                 qint32 accessLevel);
-  // Rewrites the login stored under the old user name; an empty password
-  // keeps the stored one, taken from this list's entry ("Record not found."
-  // and nothing written when the list has none). Access level and comments
+  // Rewrites the login stored under the old user name ("Record not found."
+  // and nothing written when this list has no entry of that name); an empty
+  // password keeps the stored one, taken from the entry (a plain value left by
+  // an earlier database is stored as its hash). Access level and comments
   // stay. The list in memory stays as it was.
   void EditAdmin(const QString& firstName, const QString& lastName, const QString& newUserName, const QString& password,
                  const QString& oldUserName);

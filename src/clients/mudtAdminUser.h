@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QMetaType>
 #include <QString>
 #include <QtGlobal>
+#include <memory>
 
 // A program login. Password holds the PW column as read: the salted hash of
 // the password, or, in a database written before passwords were hashed, the
@@ -36,3 +38,6 @@ struct mudtAdminUser {
   // or a hash of fewer iterations than new hashes get.
   static bool NeedsNewHash(const QString& stored);
 };
+
+// A login carried in a variant, as the login list carries one per row.
+Q_DECLARE_METATYPE(std::shared_ptr<mudtAdminUser>)

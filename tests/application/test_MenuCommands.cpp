@@ -1,6 +1,11 @@
 #include "AppFixture.h"
 #include "app/gui/MainMenu4800.h"
 #include "app/gui/basMain_Main.h"
+#include "clients/gui/frmSecuritySetup.h"
+#include "ui/xPushButton.h"
+
+#include <QApplication>
+#include <QTimer>
 
 inline bool operator==(const clsRect& a, const clsRect& b) { return a.IsEqual(b); }
 
@@ -133,19 +138,32 @@ TEST_F(MenuCommands, CascadeWrapsToTheFirstColumnAndRow) {
 }
 
 TEST_F(MenuCommands, AdminSetupRefusesOtherLoginsThanTheAdministrator) {
+  // The setup dialogs the commands open, as "access level:user name", each cancelled.
+  QStringList opened;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* dialog = qobject_cast<frmSecuritySetup*>(QApplication::activeModalWidget())) {
+      opened << QString::number(dialog->AccessLevel) + ":" + (dialog->AdminUser ? dialog->AdminUser->UserName : "-");
+      dialog->cmdCancel()->click();
+    }
+  });
+  poll.start(5);
+
   basMain::mobjAdmin = std::make_shared<mudtAdminUser>();
   basMain::mobjAdmin->AccessLevel = 2;
-  app()._menuAdminSetup_Action();
+  EXPECT_TRUE(app()._menuAdminSetup_Action());
   EXPECT_EQ(Prompter().mMessages,
             QStringList({"You must login as the Admin user to edit the Admin user's information."}));
+  EXPECT_TRUE(opened.isEmpty());
 
-  Prompter().mMessages.clear();
   basMain::mobjAdmin->AccessLevel = 0;
-  app()._menuAdminSetup_Action();
+  basMain::mobjAdmin->UserName = "ann";
+  EXPECT_TRUE(app()._menuAdminSetup_Action());
   basMain::mobjAdmin.reset();
-  app()._menuAdminSetup_Action();  // no login record yet: the dialog all the same
-  EXPECT_EQ(Prompter().mMessages, QStringList({"The login setup is not available in this version of Alimora yet.",
-                                               "The login setup is not available in this version of Alimora yet."}));
+  EXPECT_TRUE(app()._menuAdminSetup_Action());  // no login record yet: the dialog all the same
+  EXPECT_TRUE(app()._menuAddNewLogin_Action());
+  EXPECT_EQ(opened, QStringList({"0:ann", "0:-", "1:-"}));
+  EXPECT_EQ(Prompter().mMessages.size(), 1);
 }
 
 TEST_F(MenuCommands, PrePrintedFormQuestionCancelledPrintsNothing) {

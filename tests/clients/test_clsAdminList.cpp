@@ -159,8 +159,11 @@ TEST_F(AdminList, EditKeepsOrReplacesThePasswordAndNamesAreFoundInAnyCase) {
 
   list.EditAdmin("Annie", "Lee", "annie", "", "ann");
   EXPECT_TRUE(Verifies("annie", "FIRST")) << "an empty password keeps the stored one";
-  EXPECT_EQ(Raised([&] { list.EditAdmin("X", "Y", "x", "", "annie"); }).Message, "Record not found.")
-      << "the list was not reloaded: it has no entry of the new name";
+  for (const QString& password : {QString(), QStringLiteral("new")}) {
+    EXPECT_EQ(Raised([&] { list.EditAdmin("X", "Y", "x", password, "annie"); }).Message, "Record not found.")
+        << "the list was not reloaded: it has no entry of the new name";
+  }
+  EXPECT_TRUE(Verifies("annie", "first")) << "nothing was written";
   list.GetAdminList();
   list.EditAdmin("Annie", "Lee", "annie", "second", "annie");
   EXPECT_TRUE(Verifies("annie", "second"));
@@ -174,6 +177,16 @@ TEST_F(AdminList, EditKeepsOrReplacesThePasswordAndNamesAreFoundInAnyCase) {
   const RecordSetRef history = list.GetLoginTimes("annie");
   ASSERT_FALSE(history->Eof()) << "the history stays";
   EXPECT_EQ(history->Field("UserName").StringValue(), "annie");
+}
+
+TEST_F(AdminList, EditingAPlainPasswordLoginWithoutANewPasswordKeepsItAsAHash) {
+  Store("bob", "Plain pw");
+  clsAdminList list = Loaded();
+  list.EditAdmin("Robert", "Young", "bob", "", "bob");
+  EXPECT_TRUE(PasswordHash::IsHash(StoredPW("bob"))) << StoredPW("bob").toStdString();
+  EXPECT_TRUE(Verifies("bob", "PLAIN PW"));
+  EXPECT_FALSE(Verifies("bob", "Plain pw "));
+  EXPECT_EQ(mDb.CommittedValue("select Comments || AccessLevel from Admin").toString(), "note1");
 }
 
 TEST_F(AdminList, TheResetCodeIsMadeOnceAndOnlyItsVerifierIsKept) {

@@ -85,9 +85,10 @@ Window* NewfrmAdminLoginList();
 Window* NewfrmViewLoginTimes();
 
 // ---- operations ----
-// Logins (Features_Logins.cpp): the login dialog on a login (nullptr for a
-// new one) with an access level; True when confirmed.
-bool SecuritySetupShowModal(mudtAdminUser* login, qint64 accessLevel);
+// Logins (Features_Logins.cpp): the login setup dialog, modal, on a copy of
+// a login (nullptr, or a login without a user name, for a new one) with the
+// access level a new login receives; True when it saved.
+bool SecuritySetupShowModal(const mudtAdminUser* login, qint64 accessLevel);
 // Deletes the login history older than 180 days, then loads every program
 // login; answers how many there are.
 qint64 LoadProgramLogins();

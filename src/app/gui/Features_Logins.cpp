@@ -2,22 +2,18 @@
 #include "app/gui/Features.h"
 
 #include "clients/clsAdminList.h"
+#include "clients/gui/frmAdminLoginList.h"
+#include "clients/gui/frmSecuritySetup.h"
+#include "clients/gui/frmViewLoginTimes.h"
 
 namespace Features {
 
-Window* NewfrmAdminLoginList() {
-  NotAvailable(QStringLiteral("Login administration"));
-  return nullptr;
-}
+Window* NewfrmAdminLoginList() { return new frmAdminLoginList; }
 
-Window* NewfrmViewLoginTimes() {
-  NotAvailable(QStringLiteral("The login history"));
-  return nullptr;
-}
+Window* NewfrmViewLoginTimes() { return new frmViewLoginTimes; }
 
-bool SecuritySetupShowModal(mudtAdminUser* /*login*/, qint64 /*accessLevel*/) {
-  NotAvailable(QStringLiteral("The login setup"));
-  return false;
+bool SecuritySetupShowModal(const mudtAdminUser* login, qint64 accessLevel) {
+  return (new frmSecuritySetup)->ShowModal(login, accessLevel);
 }
 
 qint64 LoadProgramLogins() {

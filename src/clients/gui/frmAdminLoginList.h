@@ -1,0 +1,73 @@
+#pragma once
+
+#include "clients/clsAdminList.h"
+#include "ui/baseWindow.h"
+
+#include <memory>
+
+class Label;
+class Listbox;
+class TextField;
+class xPushButton;
+
+// The program logins by user name, found by typing the beginning of one,
+// added, edited and deleted through the login setup dialog. A login acts on
+// logins of its own access level or a greater one (fewer rights); adding is
+// open to every login. Logins are listed only in edition 1.
+class frmAdminLoginList : public baseWindow {
+  Q_OBJECT
+public:
+  frmAdminLoginList();
+  ~frmAdminLoginList() override;
+
+  QString Name() const override { return QStringLiteral("frmAdminLoginList"); }
+
+  void Edit() override;
+  void Delete() override;
+  void AddUser();
+
+  // Reads the logins afresh and refills the grid.
+  void LoadUsers();
+  // Refills the grid from mobjAdminList; no row selected.
+  void RefreshUsers();
+  // Edit and Delete follow the selection.
+  void EnableControls();
+  // The selected row's login; none, with the reason shown, without one.
+  clsAdminList::Login GetSelectedUser();
+  // Whether the logged-in login may act on this one; says why not.
+  static bool AllowEditing(const mudtAdminUser& login);
+
+  // ---- control handlers ----
+  void txtUser_TextChange();
+  // True when the click completes a double click, which edits the selected login.
+  bool grdUsers_CellClick(qint64 row, qint64 column, qint64 x, qint64 y);
+  void grdUsers_Change();
+  void cmdEdit_Action() { Edit(); }
+  void cmdDelete_Action() { Delete(); }
+  void cmdClose_Action() { Close(); }
+  void cmdAdd_Action() { AddUser(); }
+
+  Label* StaticText1() const { return mStaticText1; }
+  TextField* txtUser() const { return mtxtUser; }
+  Listbox* grdUsers() const { return mgrdUsers; }
+  xPushButton* cmdEdit() const { return mcmdEdit; }
+  xPushButton* cmdDelete() const { return mcmdDelete; }
+  xPushButton* cmdClose() const { return mcmdClose; }
+  xPushButton* cmdAdd() const { return mcmdAdd; }
+
+  // The logins the grid shows; none until the first load.
+  std::unique_ptr<clsAdminList> mobjAdminList;
+
+protected:
+  void OnOpen() override;
+  void OnClose() override;
+
+private:
+  Label* mStaticText1 = nullptr;
+  TextField* mtxtUser = nullptr;
+  Listbox* mgrdUsers = nullptr;
+  xPushButton* mcmdEdit = nullptr;
+  xPushButton* mcmdDelete = nullptr;
+  xPushButton* mcmdClose = nullptr;
+  xPushButton* mcmdAdd = nullptr;
+};

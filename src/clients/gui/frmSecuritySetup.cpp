@@ -1,0 +1,139 @@
+#include "clients/gui/frmSecuritySetup.h"
+
+#include "clients/clsAdminList.h"
+#include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
+#include "core/StringExt.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/Separator.h"
+#include "framework/gui/TextField.h"
+#include "ui/EditFieldExt.h"
+#include "ui/xPushButton.h"
+
+#include <limits>
+
+namespace {
+
+Label* NewCaption(QWidget* window, const QString& name, const QString& caption, int left, int top, int width) {
+  auto* label = NewControl<Label>(window, name, left, top, width, 20);
+  label->SetText(caption);
+  return label;
+}
+
+TextField* NewEntry(QWidget* window, const QString& name, int left, int top) {
+  auto* entry = NewControl<TextField>(window, name, left, top, 200, 22);
+  entry->setMaxLength(std::numeric_limits<int>::max());
+  return entry;
+}
+
+}  // namespace
+
+frmSecuritySetup::frmSecuritySetup() : baseWindow(FrameMovableModal) {
+  SetTitle(QStringLiteral("Security Setup"));
+  SetHasCloseButton(false);
+  SetResizeable(false);
+  SetBounds(Left(), Top(), 444, 194);
+
+  mlblAdminID = NewCaption(this, QStringLiteral("lblAdminID"), QStringLiteral("Login ID"), 16, 16, 200);
+  mtxtAdminID = NewEntry(this, QStringLiteral("txtAdminID"), 16, 40);
+  mlblAdminPassword = NewCaption(this, QStringLiteral("lblAdminPassword"), QStringLiteral("Password"), 228, 16, 168);
+  mtxtAdminPassword = NewEntry(this, QStringLiteral("txtAdminPassword"), 228, 40);
+  mtxtAdminPassword->setEchoMode(QLineEdit::Password);
+  mlblfirstname = NewCaption(this, QStringLiteral("lblfirstname"), QStringLiteral("First Name"), 16, 74, 200);
+  mtxtfirstname = NewEntry(this, QStringLiteral("txtfirstname"), 16, 98);
+  mlblLastName = NewCaption(this, QStringLiteral("lblLastName"), QStringLiteral("Last Name"), 228, 74, 200);
+  mtxtlastname = NewEntry(this, QStringLiteral("txtlastname"), 228, 98);
+  mSeparator1 = NewControl<Separator>(this, QStringLiteral("Separator1"), 0, 136, 444, 4);
+  mcmdOK = NewControl<xPushButton>(this, QStringLiteral("cmdOK"), 16, 154, 80, 24);
+  mcmdOK->SetCaption(QStringLiteral("Save"));
+  mcmdOK->SetDefault(true);
+  mcmdOK->SetMacBounds(348, 156, 80, 20);
+  mcmdOK->SetMacLocks(false, false, true, true);
+  mcmdCancel = NewControl<xPushButton>(this, QStringLiteral("cmdCancel"), 108, 154, 80, 24);
+  mcmdCancel->SetCaption(QStringLiteral("Cancel"));
+  mcmdCancel->SetMacBounds(252, 156, 80, 20);
+  mcmdCancel->SetMacLocks(false, false, true, true);
+
+  const QList<QWidget*> order = {mtxtAdminID, mtxtAdminPassword, mtxtfirstname, mtxtlastname, mcmdOK, mcmdCancel};
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
+
+  connect(mcmdOK, &QPushButton::clicked, this, [this] { cmdOK_Action(); });
+  connect(mcmdCancel, &QPushButton::clicked, this, [this] { cmdCancel_Action(); });
+}
+
+frmSecuritySetup::~frmSecuritySetup() = default;
+
+bool frmSecuritySetup::ShowModal(const mudtAdminUser* login, qint64 accessLevel) {
+  AccessLevel = accessLevel;
+  AdminUser = login != nullptr ? std::optional<mudtAdminUser>(*login) : std::nullopt;
+  MapToForm();
+  const std::shared_ptr<bool> result = mResult;
+  Window::ShowModal();
+  return *result;
+}
+
+void frmSecuritySetup::MapToForm() {
+  if (!AdminUser) return;
+  mtxtAdminID->SetText(AdminUser->UserName);
+  mtxtfirstname->SetText(AdminUser->FirstName);
+  mtxtlastname->SetText(AdminUser->LastName);
+}
+
+void frmSecuritySetup::cmdOK_Action() {
+  if (!StoreEntries()) return;
+  *mResult = true;
+  ShowNewResetCode();
+  Close();
+}
+
+void frmSecuritySetup::cmdCancel_Action() {
+  *mResult = false;
+  Close();
+}
+
+bool frmSecuritySetup::StoreEntries() {
+  const QString userName = mtxtAdminID->Text();
+  const QString password = mtxtAdminPassword->Text();
+  // A login without an ID, or a new one without a password, could be used by anyone.
+  if (userName.isEmpty()) {
+    EditFieldExt::RejectEntry(mtxtAdminID, QStringLiteral("Please enter a Login ID."), true);
+    return false;
+  }
+  if (IsAddMode() && password.isEmpty()) {
+    EditFieldExt::RejectEntry(mtxtAdminPassword, QStringLiteral("Please enter a password."), true);
+    return false;
+  }
+  try {
+    clsAdminList list;
+    list.GetAdminList();
+    const bool checkUnique = !AdminUser || userName.compare(AdminUser->UserName, Qt::CaseInsensitive) != 0;
+    if (checkUnique && list.CheckDuplicates(userName)) {
+      EditFieldExt::RejectEntry(mtxtAdminID,
+                                QStringLiteral("This Login ID is already in use. Please change the Login ID."), true);
+      return false;
+    }
+    if (IsAddMode()) {
+      list.AddAdmin(mtxtfirstname->Text(), mtxtlastname->Text(), userName, password, qint32(AccessLevel));
+    } else {
+      list.EditAdmin(mtxtfirstname->Text(), mtxtlastname->Text(), userName, password, AdminUser->UserName);
+    }
+  } catch (const RuntimeException& error) {
+    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+    return false;
+  }
+  return true;
+}
+
+void frmSecuritySetup::ShowNewResetCode() {
+  // A database whose logins predate the reset code gets one at its next save.
+  try {
+    const QString code = clsAdminList::EnsureResetCode();
+    if (code.isEmpty()) return;
+    MessageStrings::MessageBoxAL(
+        StringExt::MergeData(QStringLiteral("Your administrator reset code is ^0. Keep it in a safe place: technical "
+                                            "support will ask you for it to reset a forgotten password."),
+                             code));
+  } catch (const RuntimeException& error) {
+    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+  }
+}

@@ -1,0 +1,78 @@
+#pragma once
+
+#include "clients/mudtAdminUser.h"
+#include "ui/baseWindow.h"
+
+#include <memory>
+#include <optional>
+
+class Label;
+class Separator;
+class TextField;
+class xPushButton;
+
+// The modal dialog in which one program login is created or changed: its
+// login ID, password, first and last name. It is in add mode for no login or
+// one without a user name, in edit mode otherwise. It works on the stored
+// logins only through clsAdminList, so a password is stored only as its hash;
+// the password entry masks what is typed and is never filled. The access
+// level is given by the caller and used only for a new login. After every
+// save the installation's reset code is made when it has none, and shown once.
+class frmSecuritySetup : public baseWindow {
+  Q_OBJECT
+public:
+  frmSecuritySetup();
+  ~frmSecuritySetup() override;
+
+  QString Name() const override { return QStringLiteral("frmSecuritySetup"); }
+
+  // Shows the dialog modally for a copy of the login (none: a new login) and
+  // answers whether it saved.
+  bool ShowModal(const mudtAdminUser* login, qint64 accessLevel);
+  // Fills the entries from AdminUser; the password entry stays empty.
+  void MapToForm();
+
+  void cmdOK_Action();
+  void cmdCancel_Action();
+
+  // The login being edited, as handed in; none for a new one.
+  std::optional<mudtAdminUser> AdminUser;
+  // The access level a new login receives.
+  qint64 AccessLevel = 1;
+  // True after a successful save.
+  bool Result() const { return *mResult; }
+
+  Label* lblAdminID() const { return mlblAdminID; }
+  TextField* txtAdminID() const { return mtxtAdminID; }
+  Label* lblAdminPassword() const { return mlblAdminPassword; }
+  TextField* txtAdminPassword() const { return mtxtAdminPassword; }
+  Label* lblfirstname() const { return mlblfirstname; }
+  TextField* txtfirstname() const { return mtxtfirstname; }
+  Label* lblLastName() const { return mlblLastName; }
+  TextField* txtlastname() const { return mtxtlastname; }
+  Separator* Separator1() const { return mSeparator1; }
+  xPushButton* cmdOK() const { return mcmdOK; }
+  xPushButton* cmdCancel() const { return mcmdCancel; }
+
+private:
+  bool IsAddMode() const { return !AdminUser || AdminUser->UserName.isEmpty(); }
+  // Stores the entries; false, with the reason shown, when refused or failed.
+  bool StoreEntries();
+  // Makes the reset code after the first stored login and shows it once.
+  static void ShowNewResetCode();
+
+  // Outlives the window, which deletes itself as it closes.
+  std::shared_ptr<bool> mResult = std::make_shared<bool>(false);
+
+  Label* mlblAdminID = nullptr;
+  TextField* mtxtAdminID = nullptr;
+  Label* mlblAdminPassword = nullptr;
+  TextField* mtxtAdminPassword = nullptr;
+  Label* mlblfirstname = nullptr;
+  TextField* mtxtfirstname = nullptr;
+  Label* mlblLastName = nullptr;
+  TextField* mtxtlastname = nullptr;
+  Separator* mSeparator1 = nullptr;
+  xPushButton* mcmdOK = nullptr;
+  xPushButton* mcmdCancel = nullptr;
+};

@@ -1,0 +1,79 @@
+#include "clients/gui/frmViewLoginTimes.h"
+
+#include "clients/clsAdminList.h"
+#include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/Listbox.h"
+#include "framework/gui/PopupMenu.h"
+
+#include <QHeaderView>
+
+frmViewLoginTimes::frmViewLoginTimes() : baseWindow(FrameDocument) {
+  SetTitle(QStringLiteral("Login Times"));
+  setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+  SetResizeable(true);
+  SetMinWidth(64);
+  SetMinHeight(64);
+  SetBounds(Left(), Top(), 300, 400);
+
+  const Locks acrossTop = Locks(Lock::Left) | Lock::Top | Lock::Right;
+  mcboUserNames = NewControl<PopupMenu>(this, QStringLiteral("cboUserNames"), 212, 6, 80, 20, Locks());
+  mcboUserNames->setVisible(false);
+  mlblUserLogins = NewControl<Label>(this, QStringLiteral("lblUserLogins"), 16, 16, 268, 20, acrossTop);
+  mlblUserLogins->SetText(QStringLiteral("User Logins"));
+  mcboLogins = NewControl<PopupMenu>(this, QStringLiteral("cboLogins"), 16, 40, 268, 20, acrossTop);
+  mgrdLogins = NewControl<Listbox>(this, QStringLiteral("grdLogins"), 16, 72, 268, 311, Anchors::All);
+  mgrdLogins->SetColumnCount(1);
+  mgrdLogins->SetHasHeading(false);
+  mgrdLogins->SetSelectionType(Listbox::SelectionSingle);
+  mgrdLogins->setShowGrid(false);
+  mgrdLogins->verticalHeader()->setDefaultSectionSize(18);
+  mgrdLogins->SetScrollBarVertical(true);
+  mgrdLogins->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  mgrdLogins->setEditTriggers(QAbstractItemView::NoEditTriggers);
+
+  setTabOrder(mcboLogins, mgrdLogins);
+  connect(mcboLogins, &PopupMenu::currentIndexChanged, this, [this] { cboLogins_Change(); });
+}
+
+frmViewLoginTimes::~frmViewLoginTimes() = default;
+
+void frmViewLoginTimes::OnOpen() {
+  const QSignalBlocker quiet(mcboLogins);
+  mcboLogins->DeleteAllRows();
+  mcboUserNames->DeleteAllRows();
+  clsAdminList logins;
+  try {
+    logins.GetAdminList();
+  } catch (const RuntimeException& error) {
+    // The people read so far are offered; the history of everybody still shows.
+    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+  }
+  mcboLogins->AddRow(QStringLiteral("[ALL]"));
+  mcboUserNames->AddRow(QString());
+  for (qint64 position = 1; position <= logins.Count(); ++position) {
+    const clsAdminList::Login login = logins.Item(position);
+    mcboLogins->AddRow(login->FirstName.trimmed() + u' ' + login->LastName.trimmed());
+    mcboUserNames->AddRow(login->UserName);
+  }
+  LoadLoginTimes();
+}
+
+void frmViewLoginTimes::LoadLoginTimes() {
+  mgrdLogins->DeleteAllRows();
+  if (mcboUserNames->ListCount() == 0) return;
+  const qint64 row = mcboLogins->ListIndex() >= 0 ? mcboLogins->ListIndex() : 0;
+  const QString userName = mcboUserNames->List(row);
+  try {
+    const RecordSetRef history = clsAdminList().GetLoginTimes(userName);
+    if (!history) return;
+    for (; !history->Eof(); history->MoveNext())
+      mgrdLogins->AddRow({history->Field("UserName").StringValue() + u' ' + history->Field("dtLogin").StringValue()});
+    history->Close();
+  } catch (const RuntimeException& error) {
+    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+  }
+  if (mgrdLogins->ListCount() > 0) mgrdLogins->SetListIndex(0);
+}

@@ -1,0 +1,274 @@
+#include "LoginFixture.h"
+
+#include "clients/gui/frmAdminLoginList.h"
+#include "clients/gui/frmSecuritySetup.h"
+#include "core/VersionControl.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/Listbox.h"
+
+namespace {
+
+// The login list of edition 1 over the logins of LoginFixture ("ann" level 0,
+// "bob" level 1) and a third, "carl" (level 1).
+class LoginList : public LoginFixture {
+protected:
+  void SetUp() override {
+    LoginFixture::SetUp();
+    VersionControl::SetEdition(1, VersionControl::ProductBrand());
+    clsAdminList().AddAdmin("Carl", "Ray", "carl", "carl pw", 1);
+  }
+  // The window as the menu command makes it, shown and active.
+  static frmAdminLoginList* Open() {
+    auto* window = dynamic_cast<frmAdminLoginList*>(Features::NewfrmAdminLoginList());
+    EXPECT_NE(window, nullptr);
+    window->Show();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    return window;
+  }
+  static QStringList Rows(const Listbox* list) {
+    QStringList rows;
+    for (qint64 row = 0; row < list->ListCount(); ++row) rows << list->Cell(row, 0);
+    return rows;
+  }
+  static QPoint RowPoint(Listbox* list, int row, int dx = 0) {
+    return list->visualRect(list->model()->index(row, 0)).center() + QPoint(dx, 0);
+  }
+  static void Click(Listbox* list, int row, int dx = 0) {
+    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowPoint(list, row, dx));
+  }
+  // Logs in as the stored login of that name.
+  static void LogInAs(const QString& userName) {
+    clsAdminList list;
+    list.GetAdminList();
+    basMain::mobjAdmin = list.Item(userName);
+  }
+  static QStringList Shown() {
+    const QStringList messages = Prompter().mMessages;
+    Prompter().mMessages.clear();
+    return messages;
+  }
+  QStringList StoredNames() const {
+    QStringList names;
+    clsAdminList list;
+    list.GetAdminList();
+    for (qint64 position = 1; position <= list.Count(); ++position) names << list.Item(position)->UserName;
+    return names;
+  }
+  // Runs an action that must not open the setup dialog; fails when it does.
+  static void WithoutSetupDialog(const std::function<void()>& action) {
+    QTimer guard;
+    QObject::connect(&guard, &QTimer::timeout, [&] {
+      if (auto* dialog = qobject_cast<frmSecuritySetup*>(QApplication::activeModalWidget())) {
+        ADD_FAILURE() << "the setup dialog opened";
+        dialog->Close();
+      }
+    });
+    guard.start(5);
+    action();
+  }
+};
+
+const QString kNoRights = "You do not have sufficient privileges to perform this action.";
+
+}  // namespace
+
+TEST_F(LoginList, ListsEveryLoginWithNothingSelectedAndAsksForASelection) {
+  frmAdminLoginList* window = Open();
+  EXPECT_EQ(window->Title(), "Login List");
+  EXPECT_EQ(window->Name(), "frmAdminLoginList");
+  EXPECT_EQ(window->Width(), 392);
+  EXPECT_EQ(window->Height(), 410);
+  EXPECT_EQ(window->MinWidth(), 392);
+  EXPECT_EQ(window->MinHeight(), 300);
+  EXPECT_EQ(Rows(window->grdUsers()), (QStringList{"ann", "bob", "carl"}));
+  EXPECT_EQ(window->grdUsers()->ListIndex(), -1);
+  const QVariant tag = window->grdUsers()->RowTag(1);
+  ASSERT_TRUE(tag.canConvert<clsAdminList::Login>());
+  EXPECT_EQ(tag.value<clsAdminList::Login>()->AccessLevel, 1);
+  for (xPushButton* button : {window->cmdAdd(), window->cmdEdit(), window->cmdDelete(), window->cmdClose()}) {
+    EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
+    EXPECT_FALSE(button->Default()) << button->objectName().toStdString();
+  }
+  EXPECT_EQ(QApplication::focusWidget(), window->txtUser());
+
+  WithoutSetupDialog([&] { window->cmdEdit()->click(); });
+  window->cmdDelete()->click();
+  EXPECT_EQ(Shown(), (QStringList{"You must select a user to edit.", "You must select a user to edit."}));
+  EXPECT_TRUE(Prompter().mQuestions.empty());
+  EXPECT_EQ(StoredNames().size(), 3);
+}
+
+TEST_F(LoginList, TypingTheStartOfAnIdSelectsItsRowAndEditAndDeleteFollow) {
+  frmAdminLoginList* window = Open();
+  QTest::keyClicks(window->txtUser(), "B");
+  EXPECT_EQ(window->grdUsers()->ListIndex(), 1);
+  EXPECT_TRUE(window->cmdEdit()->isEnabled());
+  EXPECT_TRUE(window->cmdDelete()->isEnabled());
+  QTest::keyClicks(window->txtUser(), "x");
+  EXPECT_EQ(window->grdUsers()->ListIndex(), -1) << "no ID begins with \"Bx\"";
+  EXPECT_FALSE(window->cmdEdit()->isEnabled());
+  EXPECT_FALSE(window->cmdDelete()->isEnabled());
+  QTest::keyClick(window->txtUser(), Qt::Key_Backspace);
+  QTest::keyClick(window->txtUser(), Qt::Key_Backspace);
+  QTest::keyClicks(window->txtUser(), "c");
+  EXPECT_EQ(window->grdUsers()->ListIndex(), 2);
+  EXPECT_TRUE(window->cmdEdit()->isEnabled());
+  EXPECT_EQ(Rows(window->grdUsers()).size(), 3) << "the search never filters";
+}
+
+TEST_F(LoginList, ALevelOneLoginActsOnItsOwnLevelButNotOnTheAdmin) {
+  LogInAs("bob");
+  frmAdminLoginList* window = Open();
+  // The admin login: refused before any dialog or question.
+  window->grdUsers()->SetListIndex(0);
+  WithoutSetupDialog([&] { window->cmdEdit()->click(); });
+  window->cmdDelete()->click();
+  EXPECT_EQ(Shown(), (QStringList{kNoRights, kNoRights}));
+  EXPECT_TRUE(Prompter().mQuestions.empty());
+
+  // Its own login and another of its level open for editing.
+  for (const int row : {1, 2}) {
+    window->grdUsers()->SetListIndex(row);
+    bool opened = false;
+    EXPECT_TRUE(WithModal<frmSecuritySetup>([&] { window->cmdEdit()->click(); },
+                                            [&](frmSecuritySetup* dialog) {
+                                              opened = true;
+                                              EXPECT_EQ(dialog->txtAdminID()->Text(), Rows(window->grdUsers())[row]);
+                                              dialog->cmdCancel()->click();
+                                            }));
+    EXPECT_TRUE(opened);
+  }
+
+  // Delete answered Cancel keeps the row; OK removes it, history kept.
+  mDb.Connection().SQLExecute("INSERT INTO AdminLogins (UserName, dtLogin) VALUES ('carl', '2025-06-01 08:00:00')");
+  mDb.Connection().Commit();
+  window->grdUsers()->SetListIndex(2);
+  Prompter().AnswerCaption("Cancel");
+  window->cmdDelete()->click();
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_EQ(Prompter().mQuestions[0].mTitle, "WARNING");
+  EXPECT_EQ(Prompter().mQuestions[0].mMessage, "Are you sure you wish to delete this User?");
+  EXPECT_EQ(Rows(window->grdUsers()), (QStringList{"ann", "bob", "carl"}));
+  EXPECT_EQ(StoredNames(), (QStringList{"ann", "bob", "carl"}));
+
+  Prompter().AnswerCaption("OK");
+  window->cmdDelete()->click();
+  EXPECT_EQ(Rows(window->grdUsers()), (QStringList{"ann", "bob"}));
+  EXPECT_EQ(window->grdUsers()->ListIndex(), -1);
+  EXPECT_EQ(StoredNames(), (QStringList{"ann", "bob"}));
+  EXPECT_EQ(LoginRows(), 1);
+
+  // Its own login may go too.
+  window->grdUsers()->SetListIndex(1);
+  Prompter().AnswerCaption("OK");
+  window->cmdDelete()->click();
+  EXPECT_EQ(StoredNames(), QStringList{"ann"});
+  EXPECT_TRUE(Shown().isEmpty());
+}
+
+TEST_F(LoginList, WithNobodyLoggedInTheAdminLoginCanBeDeleted) {
+  frmAdminLoginList* window = Open();
+  window->grdUsers()->SetListIndex(0);
+  Prompter().AnswerCaption("OK");
+  window->cmdDelete()->click();
+  EXPECT_EQ(StoredNames(), (QStringList{"bob", "carl"}));
+  EXPECT_TRUE(Shown().isEmpty());
+}
+
+TEST_F(LoginList, ADoubleClickEditsAndTheRenamedLoginTakesItsSortedPlace) {
+  frmAdminLoginList* window = Open();
+  Listbox* grid = window->grdUsers();
+  // Two clicks more than 2 points apart only select.
+  Click(grid, 2);
+  WithoutSetupDialog([&] { Click(grid, 2, 5); });
+  EXPECT_EQ(grid->ListIndex(), 2);
+
+  EXPECT_TRUE(WithModal<frmSecuritySetup>(
+      [&] {
+        DoubleClick::gLastClickTime = 0;
+        Click(grid, 2);
+        Click(grid, 2, 1);
+      },
+      [&](frmSecuritySetup* dialog) {
+        EXPECT_EQ(dialog->txtAdminID()->Text(), "carl");
+        Type(dialog->txtAdminID(), "al");
+        Press(dialog, Qt::Key_Return);
+      }));
+  EXPECT_EQ(Rows(grid), (QStringList{"al", "ann", "bob"}));
+  EXPECT_TRUE(Verifies("al", "carl pw"));
+
+  // Add, then Save: the new login in its place, at level 1; Add, then Cancel: nothing.
+  EXPECT_TRUE(WithModal<frmSecuritySetup>([&] { window->cmdAdd()->click(); },
+                                          [&](frmSecuritySetup* dialog) {
+                                            Type(dialog->txtAdminID(), "bea");
+                                            Type(dialog->txtAdminPassword(), "pw");
+                                            dialog->cmdOK()->click();
+                                          }));
+  EXPECT_EQ(Rows(grid), (QStringList{"al", "ann", "bea", "bob"}));
+  EXPECT_EQ(grid->RowTag(2).value<clsAdminList::Login>()->AccessLevel, 1);
+  EXPECT_TRUE(WithModal<frmSecuritySetup>([&] { window->cmdAdd()->click(); },
+                                          [&](frmSecuritySetup* dialog) { dialog->cmdCancel()->click(); }));
+  EXPECT_EQ(Rows(grid).size(), 4);
+  Prompter().mMessages.clear();  // the reset code of the first save
+}
+
+TEST_F(LoginList, FailuresOfTheDatabaseAreShownAndTheWindowStaysUsable) {
+  frmAdminLoginList* window = Open();
+  mDb.Connection().SQLExecute("CREATE TRIGGER NoDelete BEFORE DELETE ON Admin BEGIN SELECT RAISE(ABORT, 'kept'); END");
+  mDb.Connection().Commit();
+  window->grdUsers()->SetListIndex(1);
+  Prompter().AnswerCaption("OK");
+  window->cmdDelete()->click();
+  QStringList shown = Shown();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown[0].endsWith("\r\nkept\r\n")) << shown[0].toStdString();
+  EXPECT_EQ(Rows(window->grdUsers()), (QStringList{"ann", "bob", "carl"}));
+  EXPECT_TRUE(window->isVisible());
+
+  mDb.Connection().SQLExecute("ALTER TABLE Admin RENAME TO AdminGone");
+  mDb.Connection().Commit();
+  frmAdminLoginList* second = Open();
+  shown = Shown();
+  ASSERT_EQ(shown.size(), 1);
+  EXPECT_TRUE(shown[0].contains("no such table")) << shown[0].toStdString();
+  EXPECT_TRUE(second->isVisible());
+  EXPECT_EQ(second->grdUsers()->ListCount(), 0);
+  second->cmdClose()->click();
+  EXPECT_FALSE(second->isVisible());
+}
+
+TEST_F(LoginList, ClosingSetsTheToolbarAndOtherEditionsListNothing) {
+  auto* toolbar = new RecordingToolbar;
+  toolbar->Show();
+  frmAdminLoginList* window = Open();
+  toolbar->mStates.clear();
+  EXPECT_TRUE(window->HandleMenuCommand("menuCloseWindow"));
+  for (const char* state : {"New=3", "Save=3", "Undo=3", "Edit=3", "Delete=3", "NewUser=1", "EditUser=2", "OpenUser=1"})
+    EXPECT_TRUE(toolbar->mStates.contains(state)) << state;
+
+  VersionControl::SetEdition(2, VersionControl::ProductBrand());
+  frmAdminLoginList* other = Open();
+  EXPECT_EQ(other->grdUsers()->ListCount(), 0);
+  EXPECT_EQ(other->mobjAdminList, nullptr);
+}
+
+TEST_F(LoginList, TheMenuCommandShowsItModallyAndResizingKeepsTheLayout) {
+  EXPECT_TRUE(WithModal<frmAdminLoginList>(
+      [&] { Features::NewfrmAdminLoginList()->ShowModal(); },
+      [&](frmAdminLoginList* window) {
+        EXPECT_EQ(Rows(window->grdUsers()).size(), 3);
+        for (QWidget* control : window->Controls())
+          EXPECT_TRUE(window->rect().contains(control->geometry())) << control->objectName().toStdString();
+        EXPECT_LE(window->StaticText1()->sizeHint().width(), window->StaticText1()->width());
+        window->SetWidth(500);
+        window->SetHeight(500);
+        EXPECT_EQ(window->grdUsers()->width(), 356 + 108);
+        EXPECT_EQ(window->grdUsers()->height(), 280 + 90);
+        EXPECT_EQ(window->txtUser()->width(), 356 + 108);
+        EXPECT_EQ(window->cmdClose()->x(), 292);
+        EXPECT_EQ(window->cmdClose()->y(), 370 + 90);
+        window->SetWidth(200);
+        EXPECT_EQ(window->Width(), 392);
+        window->cmdClose()->click();
+      }));
+}

@@ -1,0 +1,242 @@
+#include "LoginFixture.h"
+
+#include "clients/gui/frmSecuritySetup.h"
+#include "core/VersionControl.h"
+#include "data/clsDataInfo.h"
+#include "framework/PasswordHash.h"
+#include "framework/gui/Label.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+// The login setup dialog as the menus and the login list open it, over the
+// two logins of LoginFixture ("ann" level 0, "bob" level 1 with a plain "pw").
+class SecuritySetup : public LoginFixture {
+protected:
+  // Opens the dialog through its Features entry and runs the script in it;
+  // answers what ShowModal answered.
+  static bool Setup(const mudtAdminUser* login, qint64 accessLevel,
+                    const std::function<void(frmSecuritySetup*)>& script) {
+    bool result = false;
+    EXPECT_TRUE(
+        WithModal<frmSecuritySetup>([&] { result = Features::SecuritySetupShowModal(login, accessLevel); }, script));
+    return result;
+  }
+  static void Fill(frmSecuritySetup* dialog, const QString& id, const QString& password, const QString& first = {},
+                   const QString& last = {}) {
+    Type(dialog->txtAdminID(), id);
+    Type(dialog->txtAdminPassword(), password);
+    Type(dialog->txtfirstname(), first);
+    Type(dialog->txtlastname(), last);
+  }
+  static QStringList Shown() {
+    const QStringList messages = Prompter().mMessages;
+    Prompter().mMessages.clear();
+    return messages;
+  }
+  // Every stored login as "name level first last", by name.
+  QStringList Logins() const {
+    QStringList rows;
+    clsAdminList list;
+    list.GetAdminList();
+    for (qint64 position = 1; position <= list.Count(); ++position) {
+      const clsAdminList::Login login = list.Item(position);
+      rows << QStringLiteral("%1 %2 %3 %4")
+                  .arg(login->UserName)
+                  .arg(login->AccessLevel)
+                  .arg(login->FirstName, login->LastName);
+    }
+    return rows;
+  }
+  clsAdminList::Login Stored(const QString& userName) const {
+    auto list = std::make_shared<clsAdminList>();
+    list->GetAdminList();
+    return list->Item(userName);
+  }
+};
+
+const QStringList kStart = {"ann 0 Ann Lee", "bob 1 Bob Young"};
+
+}  // namespace
+
+TEST_F(SecuritySetup, AdminSetupWithNobodyLoggedInCreatesTheAdminLoginAndShowsTheResetCodeOnce) {
+  EXPECT_TRUE(clsDataInfo::LoadValue("AdminResetCode").isEmpty()) << "logins from before the reset code";
+  EXPECT_TRUE(Setup(mNobody.get(), 0, [&](frmSecuritySetup* dialog) {
+    EXPECT_EQ(dialog->Title(), "Security Setup");
+    EXPECT_EQ(dialog->Width(), 444);
+    EXPECT_EQ(dialog->Height(), 194);
+    EXPECT_FALSE(dialog->HasCloseButton());
+    EXPECT_FALSE(dialog->Resizeable());
+    EXPECT_EQ(dialog->Name(), "frmSecuritySetup");
+    EXPECT_EQ(dialog->txtAdminPassword()->echoMode(), QLineEdit::Password);
+    EXPECT_EQ(dialog->cmdOK()->text(), "Save");
+    EXPECT_TRUE(dialog->cmdOK()->Default());
+    EXPECT_FALSE(dialog->cmdCancel()->Default());
+    EXPECT_EQ(QApplication::focusWidget(), dialog->txtAdminID());
+    for (TextField* entry :
+         {dialog->txtAdminID(), dialog->txtAdminPassword(), dialog->txtfirstname(), dialog->txtlastname()})
+      EXPECT_TRUE(entry->Text().isEmpty()) << entry->objectName().toStdString();
+    // Tab walks ID, password, first name, last name, Save, Cancel.
+    QStringList order;
+    for (int step = 0; step < 6; ++step) {
+      order << QApplication::focusWidget()->objectName();
+      Press(dialog, Qt::Key_Tab);
+    }
+    EXPECT_EQ(order,
+              (QStringList{"txtAdminID", "txtAdminPassword", "txtfirstname", "txtlastname", "cmdOK", "cmdCancel"}));
+    Press(dialog, Qt::Key_Escape);
+    EXPECT_TRUE(dialog->isVisible()) << "Escape does not cancel";
+    Fill(dialog, "carol", "Top Secret", "Carol", "King");
+    Press(dialog, Qt::Key_Return);
+  }));
+  EXPECT_EQ(Logins(), (QStringList{"ann 0 Ann Lee", "bob 1 Bob Young", "carol 0 Carol King"}));
+  EXPECT_TRUE(Verifies("carol", "top secret"));
+  EXPECT_TRUE(PasswordHash::IsHash(Stored("carol")->Password));
+  EXPECT_TRUE(mNobody->UserName.isEmpty()) << "the record handed in is not changed";
+
+  const QStringList shown = Shown();
+  ASSERT_EQ(shown.size(), 1);
+  const QRegularExpressionMatch code = QRegularExpression(
+                                           "^Your administrator reset code is ([0-9A-Z]{4}-[0-9A-Z]{4}-[0-9A-Z]{4})\\. "
+                                           "Keep it in a safe place: technical support will ask you for it to "
+                                           "reset a forgotten password\\.$")
+                                           .match(shown[0]);
+  ASSERT_TRUE(code.hasMatch()) << shown[0].toStdString();
+  EXPECT_TRUE(clsAdminList::ResetCodeMatches(code.captured(1)));
+  const QString verifier = clsDataInfo::LoadValue("AdminResetCode");
+  EXPECT_TRUE(PasswordHash::IsHash(verifier));
+  EXPECT_FALSE(verifier.contains(code.captured(1)));
+  EXPECT_FALSE(shown[0].contains("Top Secret", Qt::CaseInsensitive));
+
+  // "Add New Login": level 1, and the code is not shown again.
+  EXPECT_TRUE(Setup(nullptr, 1, [&](frmSecuritySetup* dialog) {
+    Fill(dialog, "dave", "pass", "Dave", "Moss");
+    dialog->cmdOK()->click();
+  }));
+  EXPECT_TRUE(Logins().contains("dave 1 Dave Moss"));
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_EQ(clsDataInfo::LoadValue("AdminResetCode"), verifier);
+}
+
+TEST_F(SecuritySetup, RefusedEntriesKeepTheDialogOpenWithTheFocusOnTheEntryToMend) {
+  struct Case {
+    const char* name;
+    bool edit;  // on bob, else a new login
+    QString id;
+    QString password;
+    QString message;
+    bool focusOnId;
+  };
+  const QString inUse = "This Login ID is already in use. Please change the Login ID.";
+  const std::vector<Case> cases = {
+      {"new ID in use in another case", false, "ANN", "x", inUse, true},
+      {"empty ID", false, "", "x", "Please enter a Login ID.", true},
+      {"new login without a password", false, "dave", "", "Please enter a password.", false},
+      {"rename onto another login", true, "Ann", "", inUse, true},
+      {"edited ID emptied", true, "", "x", "Please enter a Login ID.", true},
+  };
+  const clsAdminList::Login bob = Stored("bob");
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    EXPECT_FALSE(Setup(c.edit ? bob.get() : nullptr, 1, [&](frmSecuritySetup* dialog) {
+      Fill(dialog, c.id, c.password, "First", "Last");
+      Press(dialog, Qt::Key_Return);
+      EXPECT_EQ(Shown(), QStringList{c.message});
+      EXPECT_TRUE(dialog->isVisible());
+      EXPECT_FALSE(dialog->Result());
+      TextField* mend = c.focusOnId ? dialog->txtAdminID() : dialog->txtAdminPassword();
+      EXPECT_EQ(QApplication::focusWidget(), mend);
+      EXPECT_EQ(mend->selectedText(), mend->Text());
+      EXPECT_EQ(dialog->txtfirstname()->Text(), "First") << "the entries stay as typed";
+      dialog->cmdCancel()->click();
+    }));
+    EXPECT_EQ(Logins(), kStart);
+  }
+  // A refused ID mended in the same dialog saves.
+  EXPECT_TRUE(Setup(nullptr, 1, [&](frmSecuritySetup* dialog) {
+    Fill(dialog, "ann", "x");
+    dialog->cmdOK()->click();
+    EXPECT_EQ(Shown(), QStringList{inUse});
+    Type(dialog->txtAdminID(), "anna");
+    dialog->cmdOK()->click();
+  }));
+  EXPECT_TRUE(Verifies("anna", "x"));
+}
+
+TEST_F(SecuritySetup, EditingShowsTheLoginAndAnEmptyPasswordKeepsTheOldOne) {
+  clsAdminList::EnsureResetCode();
+  const clsAdminList::Login bob = Stored("bob");
+  // Only the letter case of its own ID changes: no uniqueness check, saved.
+  EXPECT_TRUE(Setup(bob.get(), 1, [&](frmSecuritySetup* dialog) {
+    EXPECT_EQ(dialog->txtAdminID()->Text(), "bob");
+    EXPECT_EQ(dialog->txtfirstname()->Text(), "Bob");
+    EXPECT_EQ(dialog->txtlastname()->Text(), "Young");
+    EXPECT_TRUE(dialog->txtAdminPassword()->Text().isEmpty()) << "a stored password is never shown";
+    Type(dialog->txtAdminID(), "BOB");
+    Type(dialog->txtfirstname(), "Robert");
+    Press(dialog, Qt::Key_Return);
+  }));
+  EXPECT_TRUE(Shown().isEmpty());
+  EXPECT_EQ(Logins(), (QStringList{"BOB 1 Robert Young", "ann 0 Ann Lee"}));
+  EXPECT_TRUE(Verifies("BOB", "pw")) << "the old password still verifies";
+  EXPECT_TRUE(PasswordHash::IsHash(Stored("BOB")->Password)) << "kept as a hash, not as the plain value";
+  EXPECT_EQ(bob->UserName, "bob");
+
+  // A new password replaces the old one; the level stays.
+  EXPECT_TRUE(Setup(Stored("ann").get(), 1, [&](frmSecuritySetup* dialog) {
+    Type(dialog->txtAdminPassword(), "Changed");
+    Press(dialog, Qt::Key_Return);
+  }));
+  EXPECT_TRUE(Verifies("ann", "changed"));
+  EXPECT_FALSE(Verifies("ann", "Open Sesame"));
+  EXPECT_EQ(Stored("ann")->AccessLevel, 0);
+}
+
+TEST_F(SecuritySetup, CancelAndTheCloseCommandStoreNothing) {
+  for (const bool byMenu : {false, true}) {
+    EXPECT_FALSE(Setup(nullptr, 1, [&](frmSecuritySetup* dialog) {
+      Fill(dialog, "eve", "pw", "Eve", "Stone");
+      if (byMenu) {
+        EXPECT_TRUE(dialog->HandleMenuCommand("menuCloseWindow"));
+      } else {
+        dialog->cmdCancel()->click();
+      }
+    }));
+  }
+  EXPECT_EQ(Logins(), kStart);
+  EXPECT_TRUE(Shown().isEmpty());
+}
+
+TEST_F(SecuritySetup, ADatabaseFailureIsShownAndTheDialogKeepsItsEntries) {
+  mDb.Connection().SQLExecute(
+      "CREATE TRIGGER NoAdd BEFORE INSERT ON Admin BEGIN SELECT RAISE(ABORT, 'read only'); END");
+  mDb.Connection().Commit();
+  EXPECT_FALSE(Setup(nullptr, 1, [&](frmSecuritySetup* dialog) {
+    Fill(dialog, "eve", "Eve's secret", "Eve", "Stone");
+    Press(dialog, Qt::Key_Return);
+    const QStringList shown = Shown();
+    ASSERT_EQ(shown.size(), 1);
+    EXPECT_TRUE(shown[0].contains("\r\nread only")) << shown[0].toStdString();
+    EXPECT_FALSE(shown[0].contains("secret", Qt::CaseInsensitive)) << "the password is never shown";
+    EXPECT_TRUE(dialog->isVisible());
+    EXPECT_FALSE(dialog->Result());
+    EXPECT_EQ(dialog->txtAdminID()->Text(), "eve");
+    EXPECT_EQ(dialog->txtAdminPassword()->Text(), "Eve's secret");
+    dialog->cmdCancel()->click();
+  }));
+  EXPECT_EQ(Logins(), kStart);
+  EXPECT_TRUE(clsDataInfo::LoadValue("AdminResetCode").isEmpty()) << "no login stored, no code";
+}
+
+TEST_F(SecuritySetup, LooksRight) {
+  EXPECT_FALSE(Setup(Stored("ann").get(), 1, [&](frmSecuritySetup* dialog) {
+    for (Label* label :
+         {dialog->lblAdminID(), dialog->lblAdminPassword(), dialog->lblfirstname(), dialog->lblLastName()})
+      EXPECT_LE(label->sizeHint().width(), label->width()) << label->objectName().toStdString();
+    for (QWidget* control : dialog->Controls())
+      EXPECT_TRUE(dialog->rect().contains(control->geometry())) << control->objectName().toStdString();
+    EXPECT_LE(dialog->cmdOK()->sizeHint().width(), dialog->cmdOK()->width());
+    dialog->cmdCancel()->click();
+  }));
+}
