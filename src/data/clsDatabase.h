@@ -11,6 +11,7 @@
 
 #include <QList>
 #include <QString>
+#include <QStringList>
 #include <QVariantList>
 #include <functional>
 #include <memory>
@@ -761,7 +762,7 @@ public:
 
   // Every Food column, then UserID, MealDate, MealCode, NumberOfServings,
   // Measure, GramWeight of the client's items, by MealDate, MealCode, Name;
-  // rows that agree in every column come once.
+  // one row per meal item, so two identical items of a meal both count.
   virtual RecordSetRef ReportGetMealFoods(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
   // Into records: FoodID, Name, CategoryID, Measure, GramWeight and
   // SumOfNumberOfServings, one row per food, measure text and gram weight
@@ -807,6 +808,29 @@ public:
   // EEE: the calories per hour of the client's chosen activities, summed,
   // times the client's weight, halved; no row without chosen activities.
   virtual RecordSetRef ReportGetReevueUserEEE(qint64 userId);
+
+  // ---- nutrient-analysis queries (clsDatabase_Nutrients.cpp) ----
+  // The same day bounds as the report queries above.
+
+  // How many calendar days of the range hold at least one meal item of the
+  // client (items whose food is gone count too).
+  virtual qint64 ReportNspMealDayCount(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
+  // One row, one column per Food column named in columns (aliased by that
+  // name): the client's intake of the range divided by days. A supplied
+  // food counts servings x GramWeight / 100 (a GramWeight of 0 as 100), a
+  // user food (negative FoodID) servings / ServingSize, and nothing when
+  // its ServingSize is 0 or empty. Columns must be plain column names; any
+  // other text raises the out-of-bounds error before anything runs.
+  virtual RecordSetRef ReportNspIntake(qint32 userId, const NullableDate& startDate, const NullableDate& endDate,
+                                       const QStringList& columns, qint64 days);
+  // The reference goals of the recipe nutrient profile: one row of fixed
+  // goals and the "AdultMale" RDAValues row rounded to 2 decimals, by the
+  // line names of that report (Calories .. Sugars); no row when the table
+  // lacks that group.
+  virtual RecordSetRef ReportRecipeNspGoals();
+  // One row: the recipe's nutrients per serving by the same names, each
+  // rounded to 2 decimals; NULL (reads 0) without ingredients or servings.
+  virtual RecordSetRef ReportRecipeNspPerServing(qint64 recipeId);
 
   // ---- repairs of the structure (clsDatabase_Repairs.cpp) ----
 

@@ -20,7 +20,7 @@ QString LastMoment(const NullableDate& date) { return Universals::MaxTime(date).
 RecordSetRef clsDatabase::ReportGetMealFoods(qint32 userId, const NullableDate& startDate,
                                              const NullableDate& endDate) {
   const QString sql = Universals::JoinToString(
-      "  SELECT distinct Food.*, MealItem.UserID, MealItem.MealDate, ",
+      "  SELECT Food.*, MealItem.UserID, MealItem.MealDate, ",
       "MealItem.MealCode, MealItem.NumberOfServings, MealItem.Measure, MealItem.GramWeight ",
       "FROM Food INNER JOIN MealItem ON Food.FoodID = MealItem.FoodID  ", "WHERE MealItem.UserID = ", userId,
       " AND MealItem.MealDate >= '", FirstMoment(startDate), "' ", " AND MealItem.MealDate <= '", LastMoment(endDate),

@@ -54,6 +54,7 @@ ReportKinds ReportKinds::Program() {
   AddMealDetailsReportBuilders(kinds);
   AddGroceryListReportBuilders(kinds);
   AddCaloricBudgetReportBuilders(kinds);
+  AddNutrientReportBuilders(kinds);
   return kinds;
 }
 

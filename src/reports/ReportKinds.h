@@ -65,3 +65,5 @@ void AddMealDetailsReportBuilders(ReportKinds& kinds);
 void AddGroceryListReportBuilders(ReportKinds& kinds);
 // Calorie tracking (clsReports_CaloricBudget.cpp).
 void AddCaloricBudgetReportBuilders(ReportKinds& kinds);
+// Nutrient summary profile and vitamins and minerals (clsReports_Nutrients.cpp).
+void AddNutrientReportBuilders(ReportKinds& kinds);

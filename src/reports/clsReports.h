@@ -9,6 +9,7 @@
 #include <QList>
 #include <QString>
 #include <QStringList>
+#include <functional>
 
 class RuntimeException;
 class clsReport;
@@ -174,6 +175,25 @@ public:
   // body (clsReports_RecipePreparation.cpp). Failures are shown, never
   // raised; a failed query leaves the document as it was.
   void MakeRecipePreparationReport(clsReport& document, qint32 recipeId);
+
+  // ---- nutrient analysis (clsReports_Nutrients.cpp) ----
+  // The current client's nutrient summary profile over the period: the
+  // average daily intake of 35 nutrients on the days with meals against the
+  // client's goals, with the energy charts and a bar per nutrient; "No Data
+  // Available" for a period without meals. Failures are shown, never raised.
+  void MakeNutrientAnalysisChartReport(clsReport& document);
+  void MakeNutrientAnalysisChartReport_New(clsReport& document);
+  // The same profile for one serving of a recipe against fixed reference
+  // goals; needs no client and no period. Failures are shown, never raised.
+  void MakeRecipeFoodNutrientAnalysisChartReport(clsReport& document, qint64 recipeId);
+  // The twelve vitamins and minerals of each planned food of the current
+  // client over the period, by date and meal, with meal and day totals, on
+  // landscape pages. Failures reach the caller with what was built kept.
+  void MakeVitaminMineralsReport(clsReport& document);
+  // Runs a build; a failure is shown (ShowBuildFailure) and, when the build
+  // had already appended items, the document ends with a paragraph saying
+  // that the report is incomplete.
+  static void BuildOrMarkIncomplete(clsReport& document, const std::function<void()>& build);
 
 private:
   NullableDate mdteStartDate;

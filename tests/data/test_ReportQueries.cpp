@@ -39,7 +39,7 @@ QStringList Sorted(QStringList texts) {
 
 // ---- meals ----
 
-TEST_F(ReportQueries, MealFoodsComeOnceWhereTheNutrientChartGivesEveryItem) {
+TEST_F(ReportQueries, MealFoodsAndTheNutrientChartGiveEveryItem) {
   clsDatabase& db = Db();
   // A second, identical apple at Ann's breakfast, and an item whose food is gone.
   Exec(
@@ -51,6 +51,7 @@ TEST_F(ReportQueries, MealFoodsComeOnceWhereTheNutrientChartGivesEveryItem) {
       "Fat",    "UserID", "MealDate",   "MealCode",    "NumberOfServings", "Measure", "GramWeight"};
   EXPECT_EQ(Rows(db.ReportGetMealFoods(1, At(2024, 3, 5, 12), At(2024, 3, 5, 12)), mealColumns),
             (QStringList{"100/Apple/10/1/50/0.3/14/0.2/1/2024-03-05 00:00:00/0/1/medium/182",
+                         "100/Apple/10/1/50/0.3/14/0.2/1/2024-03-05 00:00:00/0/1/medium/182",
                          "102/Kellogg's cereal/30/1/380/7/84/1/1/2024-03-05 00:00:00/0/1/cup/30",
                          "-7/Vegetable soup/20/1/40/2/6/1/1/2024-03-05 00:00:00/2/2/bowl/250"}));
 

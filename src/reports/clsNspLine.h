@@ -1,0 +1,54 @@
+#pragma once
+
+#include <QString>
+#include <memory>
+
+class RecordSet;
+class clsRdaValues;
+
+// One nutrient of the nutrient summary profile: its label and unit, the Food
+// column that measures it (also its key in the profile and its column in
+// the intake select), its places in the two orders, its daily goal and the
+// client's average daily intake.
+class clsNspLine {
+public:
+  virtual ~clsNspLine() = default;
+
+  QString Label;
+  // "g", "mg", "mcg", "IU", or empty for calories.
+  QString UnitOfMeasure;
+  QString DataField;
+  // The place in the report's order, and in the order energy, fats,
+  // carbohydrates, protein, alcohol, caffeine, then the rest by label.
+  qint64 SortOriginal = 0;
+  qint64 SortMma = 0;
+
+  // Both never negative: a negative number is stored as 0.
+  double Value() const { return mValue; }
+  void SetValue(double value);
+  double Goal() const { return mGoal; }
+  void SetGoal(double goal);
+
+  // The number to the nearest whole (pattern "0"), then, when asked, one
+  // blank and the unit (the blank also for calories, whose unit is empty).
+  virtual QString ValueString(bool withUnit) const;
+  virtual QString GoalString(bool withUnit) const;
+  // Value / Goal (1: the goal is met), held to 0 .. 100; 0 without a goal.
+  virtual double ValueAsPercentOfGoal() const;
+  // SortMma for key 1, SortOriginal for every other key.
+  virtual qint64 SortKey(qint64 key) const;
+  // The reference value of DataField; a name the values do not hold (or any
+  // other failure of the lookup) keeps the goal as it was.
+  virtual void LoadGoal(const clsRdaValues& values);
+  // The current row's column DataField, as it is (NULL reads 0). Raises the
+  // nil-object error without a record set or without that column.
+  virtual void LoadValue(const RecordSet* records);
+
+private:
+  QString WholeNumber(double value, bool withUnit) const;
+
+  double mValue = 0;
+  double mGoal = 0;
+};
+
+using clsNspLineRef = std::shared_ptr<clsNspLine>;

@@ -1,0 +1,437 @@
+// The nutrient-analysis reports: the nutrient summary profile of the current
+// client and of one recipe serving, and the vitamins and minerals of the
+// client's planned meals.
+#include "app/basMain.h"
+#include "clients/basCalculations.h"
+#include "clients/clsUser.h"
+#include "core/DateExt.h"
+#include "core/RuntimeException.h"
+#include "core/StringExt.h"
+#include "core/Universals.h"
+#include "data/clsDatabase.h"
+#include "framework/Format.h"
+#include "nutrition/RecipeStatements.h"
+#include "nutrition/clsRecipeFood.h"
+#include "reports/clsBlockChart.h"
+#include "reports/clsNspDesc.h"
+#include "reports/clsReport.h"
+#include "reports/clsReportDrawObject.h"
+#include "reports/clsReportFont.h"
+#include "reports/clsReportRow.h"
+#include "reports/clsReportRowBarCell.h"
+#include "reports/clsReportRowLine.h"
+#include "reports/clsReports.h"
+
+#include <array>
+#include <functional>
+
+void AddNutrientReportBuilders(ReportKinds& kinds) {
+  kinds.SetBuilder(qint64(basMain::ReportTypeEnum::NutrientSummaryProfile),
+                   [](clsReports& builder, clsReport& document) { builder.MakeNutrientAnalysisChartReport(document); });
+  kinds.SetBuilder(qint64(basMain::ReportTypeEnum::VitaminsMinerals), [](clsReports& builder, clsReport& document) {
+    clsReports::BuildOrMarkIncomplete(document, [&] { builder.MakeVitaminMineralsReport(document); });
+  });
+}
+
+namespace {
+
+const QColor kWhite(255, 255, 255);
+const QColor kBlack(0, 0, 0);
+const QColor kGrey(0xC8, 0xC8, 0xC8);
+const QColor kRed(255, 0, 0);
+const QColor kYellow(255, 255, 0);
+const QColor kBlue(0, 0, 255);
+
+clsReportFontRef Helvetica(qint64 size, bool bold) {
+  return std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), size, kBlack, bold, false, false);
+}
+
+qint64 ItemCount(const clsReport& document) {
+  return qint64(document.ReportHeader.size() + document.PageHeader.size() + document.Body.size() +
+                document.PageFooter.size() + document.ReportFooter.size());
+}
+
+}  // namespace
+
+void clsReports::BuildOrMarkIncomplete(clsReport& document, const std::function<void()>& build) {
+  const qint64 before = ItemCount(document);
+  try {
+    build();
+  } catch (const RuntimeException& failure) {
+    ShowBuildFailure(failure);
+    // A half-built report must not preview as if it were whole.
+    if (ItemCount(document) > before) {
+      document.SetParagraph(false, Helvetica(10, true),
+                            QStringLiteral("This report is incomplete because of an error."));
+    }
+  }
+}
+
+namespace {
+
+// The layout the client's and the recipe's nutrient profiles share: the
+// opening under the letterhead, the calorie captions, the two energy charts,
+// the table heading and one row per nutrient with its bar.
+class NutrientProfileLayout {
+public:
+  NutrientProfileLayout(clsReports& builder, clsReport& document) : mBuilder(builder), mDoc(document) {}
+
+  // The page break, the body, the margins and the letterhead.
+  void Open() {
+    mDoc.AddPageBreak();
+    ++mBuilder.intPages;
+    mDoc.MakePage();
+    mDoc.DefaultBackColor = kWhite;
+    mDoc.MarginTop = 0.5;
+    mDoc.MarginBottom = 0.25;
+    mDoc.MarginLeft = 0.5;
+    mDoc.MarginRight = 0.5;
+    mBuilder.MakeHeader(mDoc);
+  }
+
+  void Spacer() { mDoc.SetParagraph(false, mSpacer5, QString()); }
+  void Paragraph(const QString& text) { mDoc.SetParagraph(false, nullptr, text); }
+
+  // The centred bold title, then the grey rule between spacers.
+  void Title(const QString& text) {
+    Paragraph(text);
+    Spacer();
+    mDoc.AddItem(std::make_shared<clsReportRowLine>(10, kGrey));
+    Spacer();
+  }
+
+  void Captions(const QString& goal, const QString& actual) {
+    mDoc.AddRow(mBold10, kWhite, QStringLiteral("^0.45|^0.1|^0.45|"), goal + QStringLiteral("| |") + actual, false);
+    Paragraph(QString());
+  }
+
+  // The goal chart under the goal caption, the actual one under the other;
+  // shares in the order carbohydrate, fat, protein.
+  void Charts(const std::array<double, 3>& goal, const std::array<double, 3>& actual) {
+    auto band = std::make_shared<clsReportDrawObject>(0, 68);
+    band->AddColumn(Chart(goal), 0.45);
+    band->AddColumn(nullptr, 0.1);
+    band->AddColumn(Chart(actual), 0.45);
+    mDoc.AddItem(band);
+    Paragraph(QString());
+    mDoc.AddLine();
+    Paragraph(QString());
+  }
+
+  void TableHeading(const QString& lastHeading) {
+    mDoc.AddRow(mBold10, kWhite, QStringLiteral("<0.25|<0.15|<0.15|^0.15|>0.15|>0.15"),
+                QStringLiteral(" |Goal|0%|50%|100%|") + lastHeading, false);
+  }
+
+  // fraction: the value as a share of its goal, 1 the goal met.
+  void NutrientRow(const QString& label, const QString& goal, const QString& value, double fraction) {
+    const std::shared_ptr<clsReportRow> row = mDoc.AddRow(mBold8, kWhite, QStringLiteral("<0.25|<0.15|^0.45|>0.15"),
+                                                          label + u'|' + goal + QStringLiteral("| |") + value, false);
+    auto bar = std::make_shared<clsReportRowBarCell>();
+    bar->BackColor = kWhite;
+    bar->dblValue = fraction;
+    bar->FillColor = kBlue;
+    bar->LineColor = kBlack;
+    bar->WidthFraction = 0.45;
+    row->ReplaceCell(2, bar);
+  }
+
+private:
+  std::shared_ptr<clsBlockChart> Chart(const std::array<double, 3>& shares) const {
+    auto chart = std::make_shared<clsBlockChart>();
+    chart->GraphWidth = 72;
+    chart->KeyWidth = 100;
+    chart->KeyValueWidth = 32;
+    chart->KeyPad = 16;
+    chart->SetLabelFont(mRegular10);
+    const char* const names[] = {"Carbohydrate", "Fat", "Protein"};
+    const QColor colors[] = {kRed, kYellow, kBlue};
+    for (int i = 0; i < 3; ++i) {
+      auto entry = std::make_shared<clsBlockChartEntry>();
+      entry->Name = QString::fromLatin1(names[i]);
+      entry->BlockColor = colors[i];
+      entry->ValueAsPercent(QStringLiteral("%"), shares[size_t(i)]);
+      chart->Entries.push_back(entry);
+    }
+    return chart;
+  }
+
+  clsReports& mBuilder;
+  clsReport& mDoc;
+  clsReportFontRef mRegular10 = Helvetica(10, false);
+  clsReportFontRef mBold10 = Helvetica(10, true);
+  clsReportFontRef mSpacer5 = Helvetica(5, false);
+  clsReportFontRef mBold8 = Helvetica(8, true);
+};
+
+QString WholeNumber(double value) { return Format(value, QStringLiteral("0")); }
+
+}  // namespace
+
+// ---- the client's nutrient summary profile ----
+
+void clsReports::MakeNutrientAnalysisChartReport(clsReport& document) { MakeNutrientAnalysisChartReport_New(document); }
+
+void clsReports::MakeNutrientAnalysisChartReport_New(clsReport& document) {
+  BuildOrMarkIncomplete(document, [&] {
+    const std::shared_ptr<clsUser> user = basMain::User();
+    NotNil(user.get());
+    clsNspDesc profile;
+    profile.LoadDefaultReport();
+    profile.LoadGoals(*user);
+    profile.LoadValues(*user, StartDate(), EndDate());
+
+    NutrientProfileLayout layout(*this, document);
+    layout.Open();
+    layout.Spacer();
+    document.SetTextAlign(0);
+    document.SetFontSize(10);
+    document.SetFontBold(false);
+    const QString name = user->FirstName + u' ' + user->LastName;
+    layout.Paragraph(QStringLiteral("Nutrient Summary Profile: ") + name);
+    layout.Paragraph(QStringLiteral("Date Range: ") + DateExt::ShortDate(StartDate()) + QStringLiteral(" to ") +
+                     DateExt::ShortDate(EndDate()));
+    layout.Spacer();
+    document.SetTextAlign(2);
+    document.SetFontBold(true);
+    layout.Title(QStringLiteral("Nutrient Summary Profile - ") + name);
+    if (!profile.HasData()) {
+      layout.Paragraph(QStringLiteral("No Data Available"));
+      return;
+    }
+
+    layout.Captions(StringExt::MergeData(QStringLiteral("Goal (^0 calories/day)"),
+                                         WholeNumber(profile.GetGoal(QStringLiteral("Calories")))),
+                    StringExt::MergeData(QStringLiteral("Actual (^0 average calories/day)"),
+                                         WholeNumber(profile.GetValue(QStringLiteral("Calories")))));
+    layout.Charts({user->CarbohydrateRatio / 100.0, user->FatRatio / 100.0, user->ProteinRatio / 100.0},
+                  {profile.PercentCarbs(), profile.PercentFat(), profile.PercentProtein()});
+    layout.TableHeading(QStringLiteral("Actual"));
+    for (const clsNspLineRef& line : profile.ListSorted(0)) {
+      layout.NutrientRow(line->Label, line->GoalString(true), line->ValueString(true), line->ValueAsPercentOfGoal());
+    }
+  });
+}
+
+// ---- one serving of a recipe ----
+
+namespace {
+
+// Column (of both result rows), label and unit of each line, in the order
+// of the report.
+const char* const kRecipeLines =
+    "Calories\tCalories\t\n"
+    "Fat\tTotal Fat\tg\n"
+    "SaturatedFat\tSaturated Fat\tg\n"
+    "MonoFat\tMono Fat\tg\n"
+    "PolyFat\tPoly Fat\tg\n"
+    "Cholesterol\tCholesterol\tmg\n"
+    "Sodium\tSodium\tmg\n"
+    "Carbohydrates\tCarbohydrates\tg\n"
+    "Fiber\tDietary Fiber\tg\n"
+    "Protein\tProtein\tg\n"
+    "VitaminA\tVitamin A\tIU\n"
+    "Thiamin\tThiamin\tmg\n"
+    "Riboflavin\tRiboflavin\tmg\n"
+    "Niacin\tNiacin\tmg\n"
+    "VitaminB6\tVitamin B6\tmg\n"
+    "VitaminB12\tVitamin B12\tmcg\n"
+    "VitaminC\tVitamin C\tmg\n"
+    "Folate\tFolate\tmcg\n"
+    "Calcium\tCalcium\tmg\n"
+    "Iron\tIron\tmg\n"
+    "Magnesium\tMagnesium\tmg\n"
+    "Phosphorus\tPhosphorus\tmg\n"
+    "Potassium\tPotassium\tmg\n"
+    "Zinc\tZinc\tmg\n"
+    "VitaminD\tVitamin D\tIU\n"
+    "VitaminE\tVitamin E\tIU\n"
+    "TransFat\tTrans Fat\tg\n"
+    "FolicAcid\tFolic Acid\tmcg\n"
+    "Sugars\tSugars\tg";
+
+}  // namespace
+
+void clsReports::MakeRecipeFoodNutrientAnalysisChartReport(clsReport& document, qint64 recipeId) {
+  BuildOrMarkIncomplete(document, [&] {
+    clsRecipeFood recipe;
+    recipe.RecipeId = recipeId;
+    recipe.Load(false);
+    clsDatabase* db = RecipeStatements::OpenDatabase();
+    if (db == nullptr) Universals::ThrowError(-1, QStringLiteral("No database connection."));
+    const RecordSetRef goals = db->ReportRecipeNspGoals();
+    const RecordSetRef perServing = db->ReportRecipeNspPerServing(recipeId);
+    const QStringList lines = QString::fromLatin1(kRecipeLines).split(u'\n');
+
+    NutrientProfileLayout layout(*this, document);
+    layout.Open();
+    layout.Spacer();
+    document.SetFontSize(10);
+    document.SetTextAlign(2);
+    document.SetFontBold(true);
+    layout.Title(QStringLiteral("Nutrient Summary Profile - ") + recipe.RecipeName);
+    if (goals->Eof() || perServing->Eof()) {
+      layout.Paragraph(QStringLiteral("No Data Available"));
+      return;
+    }
+
+    const auto serving = [&](const char* column) { return perServing->Field(column).DoubleValue(); };
+    const double calories = serving("Calories");
+    layout.Captions(StringExt::MergeData(QStringLiteral("Goal (^0 calories/day)"), WholeNumber(2000)),
+                    StringExt::MergeData(QStringLiteral("^0 calories/serving"), WholeNumber(calories)));
+    using basMain::FoodTypeEnum;
+    const auto share = [&](FoodTypeEnum type, const char* column) {
+      return Universals::SafeDiv(basCalculations::ConvGramsToCalories(type, serving(column)), calories);
+    };
+    layout.Charts({0.69, 0.1, 0.21}, {share(FoodTypeEnum::Carbohydrate, "Carbohydrates"),
+                                      share(FoodTypeEnum::Fat, "Fat"), share(FoodTypeEnum::Protein, "Protein")});
+    layout.TableHeading(QStringLiteral("Per Serving"));
+    for (const QString& line : lines) {
+      const QStringList fields = line.split(u'\t');
+      const double goal = goals->Field(fields[0]).DoubleValue();
+      const double value = perServing->Field(fields[0]).DoubleValue();
+      layout.NutrientRow(fields[1], WholeNumber(goal) + u' ' + fields[2], WholeNumber(value) + u' ' + fields[2],
+                         Universals::MinMax(0, Universals::SafeDiv(value, goal), 100));
+    }
+    goals->Close();
+    perServing->Close();
+  });
+}
+
+// ---- vitamins and minerals ----
+
+namespace {
+
+// The Food columns of the twelve amounts, in the table's order.
+constexpr std::array<const char*, 12> kVitaminColumns = {"A",   "Thi",  "Rib",  "Nia", "B6",  "Folate",
+                                                         "B12", "Calc", "Iron", "Mag", "Pot", "Zn"};
+using Amounts = std::array<double, 12>;
+
+QString MealName(qint64 mealCode) {
+  switch (mealCode) {
+    case 0: return QStringLiteral("Breakfast");
+    case 1: return QStringLiteral("AM Snack");
+    case 2: return QStringLiteral("Lunch");
+    case 3: return QStringLiteral("PM Snack");
+    case 4: return QStringLiteral("Dinner");
+    case 5: return QStringLiteral("Evening Snack");
+  }
+  return QString();
+}
+
+QString Joined(const Amounts& amounts) {
+  QStringList texts;
+  for (double amount : amounts) texts << Format(amount, QStringLiteral("-0.00"));
+  return texts.join(u'|');
+}
+
+// How many times the food's stored amounts one item holds, in double
+// precision: a supplied food per 100 g of its grams (0 g as 100) times its
+// servings, a user food per serving of its ServingSize, which adds nothing
+// when that size is 0.
+double ItemFactor(qint64 foodId, double gramWeight, double servings, double servingSize) {
+  if (foodId < 0) return servingSize == 0 ? 0 : servings / servingSize;
+  return (gramWeight == 0 ? 100 : gramWeight) * servings / 100;
+}
+
+}  // namespace
+
+void clsReports::MakeVitaminMineralsReport(clsReport& document) {
+  const std::shared_ptr<clsUser> user = basMain::User();
+  NotNil(user.get());
+  const RecordSetRef rows = Header().GetMealFoods(user->UserID, StartDate(), EndDate());
+  NotNil(rows.get());
+  const clsReportFontRef rowFont = Helvetica(8, false);
+  const clsReportFontRef totalsFont = Helvetica(8, true);
+  const QString spec =
+      QStringLiteral("<0.04|<0.1|<0.21|>0.08|>0.06|>0.06|>0.05|>0.05|>0.05|>0.05|>0.05|>0.05|>0.05|>0.05|>0.05");
+
+  document.Landscape = true;
+  document.AddPageBreak();
+  ++intPages;
+  document.MakePage();
+  document.MarginTop = document.MarginBottom = document.MarginLeft = document.MarginRight = 0.5;
+  MakeHeader(document);
+  document.SetParagraph(false, nullptr, QString());
+  document.SetParagraph(false, nullptr, QString());
+  document.SetTextAlign(0);
+  document.SetFontSize(10);
+  document.SetFontBold(false);
+  document.SetParagraph(
+      false, nullptr,
+      QStringLiteral("Vitamin and Minerals Report For: ") + user->LastName + QStringLiteral(", ") + user->FirstName);
+  document.SetParagraph(false, nullptr,
+                        QStringLiteral("For the Date Range: ") + DateExt::ShortDate(StartDate()) +
+                            QStringLiteral(" to ") + DateExt::ShortDate(EndDate()));
+
+  // The first row opens its date and meal whatever they are.
+  bool mealOpen = false;
+  NullableDate lastDate;
+  qint64 lastMealCode = -1;
+  Amounts mealTotals{};
+  Amounts dayTotals{};
+  const auto closeMeal = [&] {
+    document.AddRow(totalsFont, kWhite, spec, QStringLiteral("||Totals:|") + Joined(mealTotals), false);
+    for (size_t i = 0; i < mealTotals.size(); ++i) dayTotals[i] += mealTotals[i];
+    mealTotals.fill(0);
+  };
+  const auto closeDay = [&] {
+    document.AddLine(1, kBlack);
+    document.AddRow(
+        totalsFont, kWhite, spec,
+        QStringLiteral("||Total for ") + DateExt::ShortDate(lastDate) + QStringLiteral(":|") + Joined(dayTotals),
+        false);
+    dayTotals.fill(0);
+  };
+
+  for (; !rows->Eof(); rows->MoveNext()) {
+    const NullableDate date = rows->Field(u"MealDate").DateValue();
+    const qint64 mealCode = rows->Field(u"MealCode").IntegerValue();
+    const bool dateChanged = !mealOpen || !DateExt::SameDate(date, lastDate);
+    if (dateChanged || mealCode != lastMealCode) {
+      if (mealOpen) closeMeal();
+      if (dateChanged) {
+        if (mealOpen) closeDay();
+        document.SetFontSize(10);
+        document.SetFontBold(true);
+        document.SetTextAlign(2);
+        document.SetParagraph(false, nullptr, QString());
+        document.SetParagraph(false, nullptr, QString());
+        document.SetParagraph(false, nullptr, QStringLiteral("Meals for"));
+        document.SetParagraph(false, nullptr, DateExt::ShortDate(date));
+        document.SetParagraph(false, nullptr, QString());
+        document.AddRow(rowFont, kGrey, spec,
+                        QStringLiteral("Qty|Measure|Description|A|Thi|Rib|Nia|B6|Fol|B12|Calc|Iron|Mag|Pot|Zn"), false);
+        document.AddRow(rowFont, kGrey, spec,
+                        QStringLiteral(" | | |I.U.|(mg)|(mg)|(mg)|(mg)|(mcg)|(mcg)|(mg)|(mg)|(mg)|(mg)|(mg)"), false);
+        lastDate = date;
+      }
+      mealOpen = true;
+      document.SetFontSize(10);
+      document.SetFontBold(true);
+      document.SetTextAlign(0);
+      document.AddLine(1, kBlack);
+      document.SetParagraph(false, nullptr, MealName(mealCode));
+      document.SetFontBold(false);
+      lastMealCode = mealCode;
+    }
+
+    const double factor =
+        ItemFactor(rows->Field(u"FoodID").IntegerValue(), rows->Field(u"GramWeight").DoubleValue(),
+                   rows->Field(u"NumberOfServings").DoubleValue(), rows->Field(u"ServingSize").DoubleValue());
+    Amounts amounts{};
+    for (size_t i = 0; i < kVitaminColumns.size(); ++i) {
+      amounts[i] = rows->Field(kVitaminColumns[i]).DoubleValue() * factor;
+      mealTotals[i] += amounts[i];
+    }
+    document.AddRow(rowFont, kWhite, spec,
+                    rows->Field(u"NumberOfServings").StringValue() + u'|' + rows->Field(u"Measure").StringValue() +
+                        QStringLiteral("   |") + rows->Field(u"Name").StringValue() + u'|' + Joined(amounts),
+                    false);
+  }
+  if (mealOpen) {
+    closeMeal();
+    closeDay();
+  }
+  rows->Close();
+}

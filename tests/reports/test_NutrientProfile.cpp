@@ -1,0 +1,409 @@
+#include "NutrientFixture.h"
+#include "clients/clsRdaValues.h"
+#include "reports/clsBlockChart.h"
+#include "reports/clsNspDesc.h"
+#include "reports/clsReportDrawObject.h"
+#include "support/PdfTools.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+QStringList Labels(const std::vector<clsNspLineRef>& lines) {
+  QStringList labels;
+  for (const clsNspLineRef& line : lines) labels << line->Label;
+  return labels;
+}
+
+clsNspDesc Loaded() {
+  clsNspDesc profile;
+  profile.LoadDefaultReport();
+  return profile;
+}
+
+// The lines from the calorie captions on: what follows the title block.
+QStringList FromCaptions(const clsReport& document) {
+  const QStringList lines = RowDump::Lines(document);
+  for (qsizetype i = 0; i < lines.size(); ++i) {
+    if (lines[i].startsWith(QStringLiteral("Goal ("))) return lines.mid(i);
+  }
+  return {};
+}
+
+}  // namespace
+
+// ---- the profile's lines ----
+
+TEST(NutrientProfileLines, TheBuiltInTableGives35EmptyLinesInBothOrders) {
+  const clsNspDesc profile = Loaded();
+  ASSERT_EQ(profile.List().size(), 35u);
+  for (const clsNspLineRef& line : profile.List()) {
+    EXPECT_EQ(line->Goal(), 0) << line->Label.toStdString();
+    EXPECT_EQ(line->Value(), 0);
+    EXPECT_EQ(line->ValueAsPercentOfGoal(), 0);
+  }
+  EXPECT_FALSE(profile.HasData());
+  EXPECT_EQ(Labels(profile.ListSorted(0)),
+            (QStringList{"Calories",   "Total Fat",     "Saturated Fat", "Mono Fat",    "Poly Fat",  "Cholesterol",
+                         "Sodium",     "Carbohydrates", "Dietary Fiber", "Protein",     "Vitamin A", "Thiamin",
+                         "Riboflavin", "Niacin",        "Vitamin B6",    "Vitamin B12", "Vitamin C", "Folate",
+                         "Calcium",    "Iron",          "Magnesium",     "Phosphorus",  "Potassium", "Zinc",
+                         "Vitamin D",  "Vitamin E",     "Trans Fat",     "Sugars",      "K",         "Chromium",
+                         "Copper",     "Iodine",        "Selenium",      "Alcohol",     "Caffeine"}));
+  const QStringList mma = Labels(profile.ListSorted(1));
+  EXPECT_EQ(mma.first(), "Calories");
+  EXPECT_EQ(mma.last(), "Zinc");
+  EXPECT_EQ(mma.mid(0, 9), (QStringList{"Calories", "Total Fat", "Saturated Fat", "Mono Fat", "Poly Fat",
+                                        "Carbohydrates", "Protein", "Alcohol", "Caffeine"}));
+  // Any key but 1 is the report's order.
+  EXPECT_EQ(Labels(profile.ListSorted(7)), Labels(profile.ListSorted(0)));
+
+  // Lines go by Food column, never by label; unknown columns read 0.
+  clsNspDesc changed = Loaded();
+  changed.SetGoal(QStringLiteral("Fat"), 66);
+  EXPECT_EQ(changed.GetGoal(QStringLiteral("Fat")), 66);
+  EXPECT_EQ(changed.GetLine(QStringLiteral("Fat"))->Label, "Total Fat");
+  EXPECT_EQ(changed.GetGoal(QStringLiteral("Total Fat")), 0);
+  EXPECT_EQ(changed.GetLine(QStringLiteral("Total Fat")), nullptr);
+  changed.SetValue(QStringLiteral("Nothing"), 5);
+  EXPECT_EQ(changed.GetValue(QStringLiteral("Nothing")), 0);
+  // A second load starts the lines over.
+  changed.LoadDefaultReport();
+  EXPECT_EQ(changed.GetGoal(QStringLiteral("Fat")), 0);
+}
+
+TEST(NutrientProfileLines, PercentOfGoalTextsAndSortKeys) {
+  struct Case {
+    double Value, Goal, Percent;
+  };
+  for (const Case& c : {Case{50, 200, 0.25}, Case{300, 100, 3}, Case{75, 0, 0}, Case{500, 2, 100}}) {
+    clsNspLine line;
+    line.SetValue(c.Value);
+    line.SetGoal(c.Goal);
+    EXPECT_DOUBLE_EQ(line.ValueAsPercentOfGoal(), c.Percent) << c.Value << "/" << c.Goal;
+  }
+  clsNspDesc profile = Loaded();
+  const clsNspLineRef sodium = profile.GetLine(QStringLiteral("Sodium"));
+  sodium->SetValue(-5);
+  EXPECT_EQ(sodium->Value(), 0);
+  sodium->SetGoal(-1);
+  EXPECT_EQ(sodium->Goal(), 0);
+  sodium->SetValue(12.4);
+  EXPECT_EQ(sodium->ValueString(false), "12");
+  EXPECT_EQ(sodium->ValueString(true), "12 mg");
+  sodium->SetGoal(1499.6);
+  EXPECT_EQ(sodium->GoalString(true), "1500 mg");
+  EXPECT_EQ(profile.GetLine(QStringLiteral("Calories"))->ValueString(true), "0 ");
+  const clsNspLineRef niacin = profile.GetLine(QStringLiteral("Nia"));
+  EXPECT_EQ(niacin->SortKey(0), 14);
+  EXPECT_EQ(niacin->SortKey(7), 14);
+  EXPECT_EQ(niacin->SortKey(1), 21);
+}
+
+TEST(NutrientProfileLines, EnergySharesComeFromTheIntake) {
+  clsNspDesc profile = Loaded();
+  EXPECT_EQ(profile.PercentCarbs() + profile.PercentFat() + profile.PercentProtein(), 0) << "nothing eaten";
+  profile.SetValue(QStringLiteral("Carbohydrates"), 100);
+  profile.SetValue(QStringLiteral("Fat"), 20);
+  profile.SetValue(QStringLiteral("Protein"), 50);
+  EXPECT_DOUBLE_EQ(profile.GetCfpCalories(), 780);
+  EXPECT_NEAR(profile.PercentCarbs(), 0.513, 0.001);
+  EXPECT_NEAR(profile.PercentFat(), 0.231, 0.001);
+  EXPECT_NEAR(profile.PercentProtein(), 0.256, 0.001);
+  // Below 1 kcal from the three, no shares.
+  profile.SetValue(QStringLiteral("Carbohydrates"), 0.1);
+  profile.SetValue(QStringLiteral("Fat"), 0);
+  profile.SetValue(QStringLiteral("Protein"), 0);
+  EXPECT_EQ(profile.PercentCarbs(), 0);
+}
+
+// ---- goals and intake on the database ----
+
+TEST_F(NutrientReports, GoalsComeFromTheTargetsTheReferenceValuesAndFixedAmounts) {
+  clsNspDesc profile = Loaded();
+  profile.LoadGoals(*mClient);
+  const auto goal = [&](const char* column) { return profile.GetGoal(QString::fromLatin1(column)); };
+  EXPECT_EQ(goal("Calories"), 2000);
+  EXPECT_NEAR(goal("Fat"), 66.67, 0.01);
+  EXPECT_EQ(goal("Carbohydrates"), 250);
+  EXPECT_EQ(goal("Protein"), 100);
+  EXPECT_EQ(goal("MonoFat"), 20);
+  EXPECT_EQ(goal("PolyFat"), 20);
+  EXPECT_NEAR(goal("SaturatedFat"), 22.2, 0.05);
+  EXPECT_NEAR(goal("TransFat"), 11.1, 0.05);
+  // Fixed amounts, whatever the reference values say.
+  EXPECT_EQ(goal("Folate"), 400);
+  EXPECT_EQ(goal("D"), 600);
+  EXPECT_EQ(goal("Selenium"), 70);
+  EXPECT_EQ(goal("Cholesterol"), 300);
+  EXPECT_EQ(goal("Copper"), 2);
+  EXPECT_EQ(goal("K"), 80);
+  EXPECT_EQ(goal("Fiber"), 38);
+  EXPECT_EQ(goal("Sodium"), 1500);
+  EXPECT_EQ(goal("Sugars"), 36);
+  // The shipped values of adult men, and the constants beside them.
+  EXPECT_EQ(goal("Iron"), 8);
+  EXPECT_EQ(goal("C"), 90);
+  EXPECT_EQ(goal("Zn"), 11);
+  EXPECT_EQ(goal("Alcohol"), 14);
+  EXPECT_EQ(goal("Caffeine"), 400);
+  // Custom targets of the client win over the group's.
+  RunSql(mDatabase.Connection(), "INSERT INTO CustomDietaryValues (UserID, Iron) VALUES (1, 12)");
+  profile.LoadGoals(*mClient);
+  EXPECT_EQ(goal("Iron"), 12);
+}
+
+TEST_F(NutrientReports, IntakeIsTheRangesTotalOverItsDaysWithMeals) {
+  clsNspDesc profile = Loaded();
+  profile.LoadValues(*mClient, Day(2, 29), Day(3, 6));
+  EXPECT_TRUE(profile.HasData());
+  // 4 March: two identical 150 g of oats (2 x 75), the shake (2 x 250), the
+  // broth of serving size 0 (nothing); 6 March at 23:59: 10 g of butter
+  // (70). Divided by the 2 days with meals, not by 7; 7 March not counted.
+  EXPECT_DOUBLE_EQ(profile.GetValue(QStringLiteral("Calories")), 360);
+  EXPECT_DOUBLE_EQ(profile.GetValue(QStringLiteral("Fat")), 10.5);
+  EXPECT_DOUBLE_EQ(profile.GetValue(QStringLiteral("Cholesterol")), 600);
+  EXPECT_DOUBLE_EQ(profile.GetValue(QStringLiteral("A")), 775);
+  EXPECT_DOUBLE_EQ(profile.GetValue(QStringLiteral("TransFat")), 0.15);
+  EXPECT_DOUBLE_EQ(profile.GetValue(QStringLiteral("Selenium")), 0) << "an empty column reads 0";
+
+  struct Range {
+    int FirstMonth, FirstDay, LastMonth, LastDay;
+    double Calories;
+  };
+  for (const Range& r : {Range{3, 4, 3, 4, 650}, Range{3, 6, 3, 6, 70}, Range{3, 7, 3, 7, 50}}) {
+    profile.LoadValues(*mClient, Day(r.FirstMonth, r.FirstDay), Day(r.LastMonth, r.LastDay));
+    EXPECT_DOUBLE_EQ(profile.GetValue(QStringLiteral("Calories")), r.Calories) << r.FirstDay;
+  }
+
+  // A range without meals says so and keeps the values.
+  profile.LoadValues(*mClient, Day(3, 10), Day(3, 12));
+  EXPECT_FALSE(profile.HasData());
+  EXPECT_DOUBLE_EQ(profile.GetValue(QStringLiteral("Calories")), 50);
+}
+
+TEST_F(NutrientReports, EachItemCountsByTheProgramsAmountRule) {
+  struct Case {
+    qint64 FoodId;
+    double GramWeight, Servings;
+    const char* Column;
+    double Expected;
+  };
+  const Case cases[] = {
+      {100001, 150, 1, "Calories", 75},  // 50 kcal per 100 g
+      {-601, 0, 2, "Calories", 500},     // 250 kcal per serving
+      {-601, 999, 2, "Calories", 500},   // a user food's gram weight does not count
+      {-602, 0, 1, "Calories", 0},       // serving size 0: nothing, never inf
+      {100001, 0, 1, "Calories", 50},    // no gram weight counts as 100 g
+      {100003, 100, 1, "TransFat", 18},  // grams, as the column holds them
+  };
+  mClient->UserID = 3;
+  for (const Case& c : cases) {
+    RunSql(mDatabase.Connection(), "DELETE FROM MealItem WHERE UserID = 3");
+    RunSql(mDatabase.Connection(),
+           QStringLiteral("INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, "
+                          "NumberOfServings) VALUES (3, '2024-05-01 09:00:00', 0, %1, %2, 'x', %3)")
+               .arg(c.FoodId)
+               .arg(c.GramWeight)
+               .arg(c.Servings));
+    clsNspDesc profile = Loaded();
+    profile.LoadValues(*mClient, Day(5, 1), Day(5, 1));
+    EXPECT_TRUE(profile.HasData());
+    EXPECT_DOUBLE_EQ(profile.GetValue(QString::fromLatin1(c.Column)), c.Expected) << c.FoodId << " " << c.GramWeight;
+  }
+}
+
+TEST_F(NutrientReports, AFailingIntakeSelectIsRaisedWithTheDatabasesMessage) {
+  RunSql(mDatabase.Connection(), "ALTER TABLE Food DROP COLUMN Caffeine");
+  clsNspDesc profile = Loaded();
+  const RuntimeException failure = Raised([&] { profile.LoadValues(*mClient, Day(2, 29), Day(3, 6)); });
+  EXPECT_TRUE(failure.Message.contains("Caffeine")) << failure.Message.toStdString();
+  EXPECT_TRUE(profile.HasData()) << "the day count ran";
+  EXPECT_EQ(profile.GetValue(QStringLiteral("Calories")), 0);
+  EXPECT_THROW(mDatabase.Db().ReportNspIntake(1, Day(3, 1), Day(3, 2), {QStringLiteral("A; DROP TABLE Food")}, 1),
+               OutOfBoundsException);
+}
+
+// ---- the client's report ----
+
+TEST_F(NutrientReports, TheProfileReportShowsCaptionsChartsAndABarPerNutrient) {
+  const auto document = Build(basMain::ReportTypeEnum::NutrientSummaryProfile);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("\n").toStdString();
+  EXPECT_EQ(RowDump::Lines(*document, clsReport::SectionReportHeader), QStringList{"page break"});
+  EXPECT_EQ(mBuilder->intPages, 2);
+  EXPECT_DOUBLE_EQ(document->MarginBottom, 0.25);
+
+  const QStringList lines = RowDump::Lines(*document);
+  const qsizetype title = lines.indexOf(QStringLiteral("Nutrient Summary Profile: Ann Lee"));
+  ASSERT_GT(title, 0) << RowDump::Text(*document).toStdString();
+  EXPECT_EQ(lines.mid(title - 1, 8),
+            (QStringList{" ", "Nutrient Summary Profile: Ann Lee", "Date Range: " + Short(2, 29) + " to " + Short(3, 6),
+                         " ", "Nutrient Summary Profile - Ann Lee", " ", "rule", " "}));
+
+  const QStringList table = FromCaptions(*document);
+  ASSERT_EQ(table.size(), 7 + 35);
+  EXPECT_EQ(table.mid(0, 7), (QStringList{"Goal (2000 calories/day) |   | Actual (360 average calories/day)", " ",
+                                          "item", " ", "rule", " ", "  | Goal | 0% | 50% | 100% | Actual"}));
+  EXPECT_EQ(table[7], "Calories | 2000  | [bar 0.18] | 360 ");
+  EXPECT_TRUE(table.contains("Total Fat | 67 g | [bar 0.1575] | 11 g")) << table.join("\n").toStdString();
+  // Twice the goal: the bar holds 2 and the row both numbers.
+  EXPECT_TRUE(table.contains("Cholesterol | 300 mg | [bar 2] | 600 mg"));
+  EXPECT_TRUE(table.contains("Trans Fat | 11 g | [bar 0.0135] | 0 g"));
+  EXPECT_EQ(table.last(), "Caffeine | 400 mg | [bar 0] | 0 mg");
+
+  // Planned ratios on the left, what was eaten on the right.
+  const auto band = std::dynamic_pointer_cast<clsReportDrawObject>(document->Body[size_t(lines.indexOf("item"))]);
+  ASSERT_TRUE(band);
+  EXPECT_EQ(band->Width, 0);
+  EXPECT_EQ(band->Height, 68);
+  EXPECT_EQ(band->Columns, (QList<double>{0.45, 0.1, 0.45}));
+  ASSERT_EQ(band->DrawObjects().size(), 3u);
+  EXPECT_EQ(band->DrawObjects()[1], nullptr);
+  const auto entries = [&](size_t column) {
+    QStringList texts;
+    const auto chart = std::dynamic_pointer_cast<clsBlockChart>(band->DrawObjects()[column]);
+    if (!chart) return texts;
+    EXPECT_EQ(chart->GraphWidth, 72);
+    EXPECT_EQ(chart->KeyWidth, 100);
+    EXPECT_EQ(chart->KeyValueWidth, 32);
+    EXPECT_EQ(chart->KeyPad, 16);
+    for (const auto& entry : chart->Entries) {
+      texts << QStringLiteral("%1 %2 %3 %4")
+                   .arg(entry->Name)
+                   .arg(entry->dblValue)
+                   .arg(entry->strValue, entry->BlockColor.name());
+    }
+    return texts;
+  };
+  EXPECT_EQ(entries(0),
+            (QStringList{"Carbohydrate 0.5 50% #ff0000", "Fat 0.3 30% #ffff00", "Protein 0.2 20% #0000ff"}));
+  // 45 g carbohydrate, 10.5 g fat, 23.05 g protein: 180, 94.5 and 92.2 kcal.
+  const QStringList actual = entries(2);
+  ASSERT_EQ(actual.size(), 3);
+  EXPECT_TRUE(actual[0].startsWith("Carbohydrate 0.49") && actual[0].endsWith(" 49% #ff0000"))
+      << actual[0].toStdString();
+  EXPECT_TRUE(actual[1].endsWith(" 26% #ffff00")) << actual[1].toStdString();
+  EXPECT_TRUE(actual[2].endsWith(" 25% #0000ff")) << actual[2].toStdString();
+}
+
+TEST_F(NutrientReports, TheProfileCaptionsRoundTheIntakeAndAGoalOf0GivesAnEmptyBar) {
+  RunSql(mDatabase.Connection(), R"sql(
+    INSERT INTO Food (FoodID, CategoryID, Name, ServingSize, Calories, Sugars) VALUES (-603, 1, 'Feast', 1, 1850.6, 40);
+    INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings)
+      VALUES (4, '2024-05-02 00:00:00', 4, -603, 0, 'plate', 1);
+  )sql");
+  mClient->UserID = 4;
+  mClient->Diabetes = true;  // no sugar goal
+  const auto document = Build(basMain::ReportTypeEnum::NutrientSummaryProfile, Day(5, 1), Day(5, 7));
+  const QStringList table = FromCaptions(*document);
+  ASSERT_FALSE(table.isEmpty()) << RowDump::Text(*document).toStdString();
+  EXPECT_EQ(table[0], "Goal (2000 calories/day) |   | Actual (1851 average calories/day)");
+  EXPECT_TRUE(table.contains("Sugars | 0 g | [bar 0] | 40 g")) << table.join("\n").toStdString();
+}
+
+TEST_F(NutrientReports, AProfileWithoutMealsEndsAfterItsTitle) {
+  const auto document = Build(basMain::ReportTypeEnum::NutrientSummaryProfile, Day(3, 10), Day(3, 12));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+  const QStringList lines = RowDump::Lines(*document);
+  EXPECT_TRUE(lines.contains("picture: logo (floating)")) << "the letterhead";
+  EXPECT_EQ(
+      lines.mid(lines.size() - 9),
+      (QStringList{" ", "Nutrient Summary Profile: Ann Lee", "Date Range: " + Short(3, 10) + " to " + Short(3, 12), " ",
+                   "Nutrient Summary Profile - Ann Lee", " ", "rule", " ", "No Data Available"}));
+}
+
+TEST_F(NutrientReports, AProfileThatFailsBeforeItsFirstItemShowsTheMessageAndNoMarker) {
+  basMain::SetUser(nullptr);
+  const auto document = Build(basMain::ReportTypeEnum::NutrientSummaryProfile);
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].startsWith("The report could not be built due to an error: "));
+  EXPECT_TRUE(RowDump::Lines(*document).isEmpty());
+  EXPECT_TRUE(RowDump::Lines(*document, clsReport::SectionReportHeader).isEmpty());
+}
+
+TEST_F(NutrientReports, ASecondProfileInTheDocumentStartsOnANewPageAndThePdfShowsTheTitles) {
+  auto document = Build(basMain::ReportTypeEnum::NutrientSummaryProfile);
+  mBuilder->MakeReport(*document, qint64(basMain::ReportTypeEnum::NutrientSummaryProfile), Day(3, 10), Day(3, 12),
+                       QString(), QString(), 0);
+  EXPECT_EQ(RowDump::Lines(*document).count("page break"), 1);
+  QTemporaryDir folder;
+  const QString path = folder.filePath("profile.pdf");
+  document->SavePDF(path);
+  const QString text = PdfTools::Text(path);
+  for (const char* words :
+       {"Nutrient Summary Profile: Ann Lee", "Nutrient Summary Profile - Ann Lee", "Goal (2000 calories/day)",
+        "Actual (360 average calories/day)", "Dietary Fiber", "Caffeine", "Carbohydrate", "No Data Available"}) {
+    EXPECT_TRUE(text.contains(QString::fromLatin1(words))) << words;
+  }
+  EXPECT_GE(PdfTools::PageCount(path), 2);
+}
+
+// ---- one serving of a recipe ----
+
+namespace {
+
+QStringList RecipeTable(const clsReport& document) {
+  const QStringList lines = RowDump::Lines(document);
+  const qsizetype first = lines.indexOf(QStringLiteral("Nutrient Summary Profile - Porridge"));
+  return first < 0 ? QStringList() : lines.mid(first);
+}
+
+}  // namespace
+
+TEST_F(NutrientReports, ARecipeServingIsMeasuredAgainstTheFixedGoals) {
+  clsReport document;
+  mBuilder->MakeRecipeFoodNutrientAnalysisChartReport(document, 1);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("\n").toStdString();
+  const QStringList lines = RecipeTable(document);
+  ASSERT_EQ(lines.size(), 11 + 29) << RowDump::Text(document).toStdString();
+  // 200 kcal per 100 g x 150 g / 2 servings.
+  EXPECT_EQ(lines.mid(0, 11), (QStringList{"Nutrient Summary Profile - Porridge", " ", "rule", " ",
+                                           "Goal (2000 calories/day) |   | 150 calories/serving", " ", "item", " ",
+                                           "rule", " ", "  | Goal | 0% | 50% | 100% | Per Serving"}));
+  EXPECT_EQ(lines[11], "Calories | 2000  | [bar 0.075] | 150 ");
+  EXPECT_EQ(lines[12], "Total Fat | 44 g | [bar 0.00863636] | 0 g") << "0.375 g rounded to 0.38";
+  EXPECT_EQ(lines[21], "Vitamin A | 2997 IU | [bar 0] | 0 IU") << "the shipped adult men's value";
+  EXPECT_EQ(lines.last(), "Sugars | 36 g | [bar 0] | 0 g");
+  EXPECT_TRUE(lines.contains("Trans Fat | 100 g | [bar 0] | 0 g"));
+  EXPECT_TRUE(lines.contains("Folic Acid | 400 mcg | [bar 0] | 0 mcg"));
+
+  const auto band =
+      std::dynamic_pointer_cast<clsReportDrawObject>(document.Body[size_t(RowDump::Lines(document).indexOf("item"))]);
+  ASSERT_TRUE(band);
+  QStringList shares;
+  for (size_t column : {size_t(0), size_t(2)}) {
+    const auto chart = std::dynamic_pointer_cast<clsBlockChart>(band->DrawObjects()[column]);
+    ASSERT_TRUE(chart);
+    for (const auto& entry : chart->Entries) shares << entry->Name + u' ' + entry->strValue;
+  }
+  // Per serving: 33 g carbohydrate (132 kcal), 0.375 g fat, 3 g protein of 150 kcal.
+  EXPECT_EQ(shares,
+            (QStringList{"Carbohydrate 69%", "Fat 10%", "Protein 21%", "Carbohydrate 88%", "Fat 2%", "Protein 8%"}));
+}
+
+TEST_F(NutrientReports, ARecipeWithoutReferenceValuesOrDatabaseBuildsNoTable) {
+  RunSql(mDatabase.Connection(), "DELETE FROM RDAValues WHERE AgeGroup = 'AdultMale'");
+  clsReport withoutValues;
+  mBuilder->MakeRecipeFoodNutrientAnalysisChartReport(withoutValues, 1);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+  EXPECT_EQ(RecipeTable(withoutValues),
+            (QStringList{"Nutrient Summary Profile - Porridge", " ", "rule", " ", "No Data Available"}));
+
+  basMain::SetALDB(nullptr);
+  clsReport withoutDatabase;
+  mBuilder->MakeRecipeFoodNutrientAnalysisChartReport(withoutDatabase, 1);
+  basMain::SetALDB(&mDatabase.Db());
+  EXPECT_EQ(Prompter().mMessages.join("\n").toStdString(),
+            "The report could not be built due to an error: -1 No database connection.");
+  EXPECT_TRUE(RowDump::Lines(withoutDatabase).isEmpty()) << "nothing was built, so no marker either";
+}
+
+TEST_F(NutrientReports, ARecipeWithoutIngredientsShowsZerosPerServing) {
+  RunSql(mDatabase.Connection(), "DELETE FROM RecipeItem");
+  clsReport document;
+  mBuilder->MakeRecipeFoodNutrientAnalysisChartReport(document, 1);
+  const QStringList lines = RecipeTable(document);
+  ASSERT_EQ(lines.size(), 11 + 29) << RowDump::Text(document).toStdString();
+  EXPECT_EQ(lines[4], "Goal (2000 calories/day) |   | 0 calories/serving");
+  EXPECT_EQ(lines[11], "Calories | 2000  | [bar 0] | 0 ");
+}
