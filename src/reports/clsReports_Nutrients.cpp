@@ -2,6 +2,7 @@
 // client and of one recipe serving, and the vitamins and minerals of the
 // client's planned meals.
 #include "app/basMain.h"
+#include "app/basMain_Formats.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
@@ -307,18 +308,6 @@ constexpr std::array<const char*, 12> kVitaminColumns = {"A",   "Thi",  "Rib",  
                                                          "B12", "Calc", "Iron", "Mag", "Pot", "Zn"};
 using Amounts = std::array<double, 12>;
 
-QString MealName(qint64 mealCode) {
-  switch (mealCode) {
-    case 0: return QStringLiteral("Breakfast");
-    case 1: return QStringLiteral("AM Snack");
-    case 2: return QStringLiteral("Lunch");
-    case 3: return QStringLiteral("PM Snack");
-    case 4: return QStringLiteral("Dinner");
-    case 5: return QStringLiteral("Evening Snack");
-  }
-  return QString();
-}
-
 QString Joined(const Amounts& amounts) {
   QStringList texts;
   for (double amount : amounts) texts << Format(amount, QStringLiteral("-0.00"));
@@ -411,7 +400,7 @@ void clsReports::MakeVitaminMineralsReport(clsReport& document) {
       document.SetFontBold(true);
       document.SetTextAlign(0);
       document.AddLine(1, kBlack);
-      document.SetParagraph(false, nullptr, MealName(mealCode));
+      document.SetParagraph(false, nullptr, basMain::MealCodeToName(mealCode));
       document.SetFontBold(false);
       lastMealCode = mealCode;
     }
