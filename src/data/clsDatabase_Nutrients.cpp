@@ -41,24 +41,23 @@ RecordSetRef clsDatabase::ReportNspIntake(qint32 userId, const NullableDate& sta
   CheckColumnNames(columns);
   const QString first = FirstMoment(startDate);
   const QString last = LastMoment(endDate);
-  // The share of the food's stored amounts one item holds, worked out once
-  // per item in the inner select: supplied foods per 100 g, user foods per
-  // serving of their ServingSize (NULL, adding nothing, for a size of 0).
+  // The items are first summed per food (servings, and servings x grams),
+  // so the 35 products are taken once per food eaten, not once per item:
+  // supplied foods count per 100 g, user foods per serving of their
+  // ServingSize (NULL, adding nothing, for a size of 0).
+  const QString factor =
+      QStringLiteral("(CASE WHEN Food.FoodID < 0 THEN Item.Servings / Food.ServingSize ELSE Item.Grams / 100.0 END)");
   QStringList sums;
   for (const QString& column : columns) {
-    sums << QStringLiteral("total(Item.[%1] * Item.Factor) / %2 AS [%1]").arg(column, VarTypes::ToStringCode(days));
+    sums << QStringLiteral("total(Food.[%1] * %2) / %3 AS [%1]").arg(column, factor, VarTypes::ToStringCode(days));
   }
-  QStringList foodColumns;
-  for (const QString& column : columns) foodColumns << QStringLiteral("Food.[%1]").arg(column);
-  const QString sql = QStringLiteral(
-                          "SELECT %1\nFROM (SELECT %2, CASE WHEN Food.FoodID < 0 THEN MealItem.NumberOfServings / "
-                          "Food.ServingSize ELSE MealItem.NumberOfServings * (CASE WHEN MealItem.GramWeight = 0 THEN "
-                          "100 ELSE MealItem.GramWeight END) / 100.0 END AS Factor\n"
-                          "FROM MealItem INNER JOIN Food ON Food.FoodID = MealItem.FoodID\n"
-                          "WHERE MealItem.UserID = %3 AND MealItem.MealDate >= '%4' AND MealItem.MealDate <= '%5' "
-                          "LIMIT -1) AS Item")
-                          .arg(sums.join(QStringLiteral(", ")), foodColumns.join(QStringLiteral(", ")),
-                               VarTypes::ToStringCode(userId), first, last);
+  const QString sql =
+      QStringLiteral(
+          "SELECT %1\nFROM (SELECT FoodID, total(NumberOfServings) AS Servings, total(NumberOfServings * (CASE WHEN "
+          "GramWeight = 0 THEN 100 ELSE GramWeight END)) AS Grams\nFROM MealItem\n"
+          "WHERE UserID = %2 AND MealDate >= '%3' AND MealDate <= '%4'\nGROUP BY FoodID) AS Item\n"
+          "INNER JOIN Food ON Food.FoodID = Item.FoodID")
+          .arg(sums.join(QStringLiteral(", ")), VarTypes::ToStringCode(userId), first, last);
   return SelectVerified(sql, true);
 }
 
