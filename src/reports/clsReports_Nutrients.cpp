@@ -13,6 +13,7 @@
 #include "framework/Format.h"
 #include "nutrition/RecipeStatements.h"
 #include "nutrition/clsRecipeFood.h"
+#include "reports/MealDayWalk.h"
 #include "reports/clsBlockChart.h"
 #include "reports/clsNspDesc.h"
 #include "reports/clsReport.h"
@@ -325,15 +326,87 @@ double ItemFactor(qint64 foodId, double gramWeight, double servings, double serv
 
 }  // namespace
 
+namespace {
+
+// The vitamins report's days, meals, food rows and totals.
+class VitaminSteps : public MealDaySteps {
+public:
+  explicit VitaminSteps(clsReport& document) : mDoc(document) {}
+
+  void DayHeading(const RecordSet& record) override {
+    mDoc.SetFontSize(10);
+    mDoc.SetFontBold(true);
+    mDoc.SetTextAlign(2);
+    mDoc.SetParagraph(false, nullptr, QString());
+    mDoc.SetParagraph(false, nullptr, QString());
+    mDoc.SetParagraph(false, nullptr, QStringLiteral("Meals for"));
+    mDay = record.Field(u"MealDate").DateValue();
+    mDoc.SetParagraph(false, nullptr, DateExt::ShortDate(mDay));
+    mDoc.SetParagraph(false, nullptr, QString());
+    mDoc.AddRow(mRowFont, kGrey, kSpec,
+                QStringLiteral("Qty|Measure|Description|A|Thi|Rib|Nia|B6|Fol|B12|Calc|Iron|Mag|Pot|Zn"), false);
+    mDoc.AddRow(mRowFont, kGrey, kSpec,
+                QStringLiteral(" | | |I.U.|(mg)|(mg)|(mg)|(mg)|(mcg)|(mcg)|(mg)|(mg)|(mg)|(mg)|(mg)"), false);
+  }
+
+  void MealHeading(const RecordSet& record) override {
+    mDoc.SetFontSize(10);
+    mDoc.SetFontBold(true);
+    mDoc.SetTextAlign(0);
+    mDoc.AddLine(1, kBlack);
+    mDoc.SetParagraph(false, nullptr, basMain::MealCodeToName(record.Field(u"MealCode").IntegerValue()));
+    mDoc.SetFontBold(false);
+  }
+
+  void FoodRow(const RecordSet& record) override {
+    const double factor =
+        ItemFactor(record.Field(u"FoodID").IntegerValue(), record.Field(u"GramWeight").DoubleValue(),
+                   record.Field(u"NumberOfServings").DoubleValue(), record.Field(u"ServingSize").DoubleValue());
+    Amounts amounts{};
+    for (size_t i = 0; i < kVitaminColumns.size(); ++i) {
+      amounts[i] = record.Field(kVitaminColumns[i]).DoubleValue() * factor;
+      mMealTotals[i] += amounts[i];
+    }
+    mDoc.AddRow(mRowFont, kWhite, kSpec,
+                record.Field(u"NumberOfServings").StringValue() + u'|' + record.Field(u"Measure").StringValue() +
+                    QStringLiteral("   |") + record.Field(u"Name").StringValue() + u'|' + Joined(amounts),
+                false);
+  }
+
+  void CloseMeal() override {
+    mDoc.AddRow(mTotalsFont, kWhite, kSpec, QStringLiteral("||Totals:|") + Joined(mMealTotals), false);
+    for (size_t i = 0; i < mMealTotals.size(); ++i) mDayTotals[i] += mMealTotals[i];
+    mMealTotals.fill(0);
+  }
+
+  void CloseDay(bool) override {
+    mDoc.AddLine(1, kBlack);
+    mDoc.AddRow(mTotalsFont, kWhite, kSpec,
+                QStringLiteral("||Total for ") + DateExt::ShortDate(mDay) + QStringLiteral(":|") + Joined(mDayTotals),
+                false);
+    mDayTotals.fill(0);
+  }
+
+private:
+  static inline const QString kSpec =
+      QStringLiteral("<0.04|<0.1|<0.21|>0.08|>0.06|>0.06|>0.05|>0.05|>0.05|>0.05|>0.05|>0.05|>0.05|>0.05|>0.05");
+
+  clsReport& mDoc;
+  clsReportFontRef mRowFont = Helvetica(8, false);
+  clsReportFontRef mTotalsFont = Helvetica(8, true);
+  NullableDate mDay;
+  Amounts mMealTotals{};
+  Amounts mDayTotals{};
+};
+
+}  // namespace
+
 void clsReports::MakeVitaminMineralsReport(clsReport& document) {
   const std::shared_ptr<clsUser> user = basMain::User();
   NotNil(user.get());
   const RecordSetRef rows = Header().GetMealFoods(user->UserID, StartDate(), EndDate());
   NotNil(rows.get());
-  const clsReportFontRef rowFont = Helvetica(8, false);
-  const clsReportFontRef totalsFont = Helvetica(8, true);
-  const QString spec =
-      QStringLiteral("<0.04|<0.1|<0.21|>0.08|>0.06|>0.06|>0.05|>0.05|>0.05|>0.05|>0.05|>0.05|>0.05|>0.05|>0.05");
+  VitaminSteps steps(document);
 
   document.Landscape = true;
   document.AddPageBreak();
@@ -352,75 +425,6 @@ void clsReports::MakeVitaminMineralsReport(clsReport& document) {
   document.SetParagraph(false, nullptr,
                         QStringLiteral("For the Date Range: ") + DateExt::ShortDate(StartDate()) +
                             QStringLiteral(" to ") + DateExt::ShortDate(EndDate()));
-
-  // The first row opens its date and meal whatever they are.
-  bool mealOpen = false;
-  NullableDate lastDate;
-  qint64 lastMealCode = -1;
-  Amounts mealTotals{};
-  Amounts dayTotals{};
-  const auto closeMeal = [&] {
-    document.AddRow(totalsFont, kWhite, spec, QStringLiteral("||Totals:|") + Joined(mealTotals), false);
-    for (size_t i = 0; i < mealTotals.size(); ++i) dayTotals[i] += mealTotals[i];
-    mealTotals.fill(0);
-  };
-  const auto closeDay = [&] {
-    document.AddLine(1, kBlack);
-    document.AddRow(
-        totalsFont, kWhite, spec,
-        QStringLiteral("||Total for ") + DateExt::ShortDate(lastDate) + QStringLiteral(":|") + Joined(dayTotals),
-        false);
-    dayTotals.fill(0);
-  };
-
-  for (; !rows->Eof(); rows->MoveNext()) {
-    const NullableDate date = rows->Field(u"MealDate").DateValue();
-    const qint64 mealCode = rows->Field(u"MealCode").IntegerValue();
-    const bool dateChanged = !mealOpen || !DateExt::SameDate(date, lastDate);
-    if (dateChanged || mealCode != lastMealCode) {
-      if (mealOpen) closeMeal();
-      if (dateChanged) {
-        if (mealOpen) closeDay();
-        document.SetFontSize(10);
-        document.SetFontBold(true);
-        document.SetTextAlign(2);
-        document.SetParagraph(false, nullptr, QString());
-        document.SetParagraph(false, nullptr, QString());
-        document.SetParagraph(false, nullptr, QStringLiteral("Meals for"));
-        document.SetParagraph(false, nullptr, DateExt::ShortDate(date));
-        document.SetParagraph(false, nullptr, QString());
-        document.AddRow(rowFont, kGrey, spec,
-                        QStringLiteral("Qty|Measure|Description|A|Thi|Rib|Nia|B6|Fol|B12|Calc|Iron|Mag|Pot|Zn"), false);
-        document.AddRow(rowFont, kGrey, spec,
-                        QStringLiteral(" | | |I.U.|(mg)|(mg)|(mg)|(mg)|(mcg)|(mcg)|(mg)|(mg)|(mg)|(mg)|(mg)"), false);
-        lastDate = date;
-      }
-      mealOpen = true;
-      document.SetFontSize(10);
-      document.SetFontBold(true);
-      document.SetTextAlign(0);
-      document.AddLine(1, kBlack);
-      document.SetParagraph(false, nullptr, basMain::MealCodeToName(mealCode));
-      document.SetFontBold(false);
-      lastMealCode = mealCode;
-    }
-
-    const double factor =
-        ItemFactor(rows->Field(u"FoodID").IntegerValue(), rows->Field(u"GramWeight").DoubleValue(),
-                   rows->Field(u"NumberOfServings").DoubleValue(), rows->Field(u"ServingSize").DoubleValue());
-    Amounts amounts{};
-    for (size_t i = 0; i < kVitaminColumns.size(); ++i) {
-      amounts[i] = rows->Field(kVitaminColumns[i]).DoubleValue() * factor;
-      mealTotals[i] += amounts[i];
-    }
-    document.AddRow(rowFont, kWhite, spec,
-                    rows->Field(u"NumberOfServings").StringValue() + u'|' + rows->Field(u"Measure").StringValue() +
-                        QStringLiteral("   |") + rows->Field(u"Name").StringValue() + u'|' + Joined(amounts),
-                    false);
-  }
-  if (mealOpen) {
-    closeMeal();
-    closeDay();
-  }
+  WalkMealDays(*rows, steps);
   rows->Close();
 }
