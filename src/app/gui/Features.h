@@ -109,6 +109,7 @@ struct ReportOptions {
 ReportOptions AskReportOptions(clsReports& builder, qint64 reportType);
 // The pre-printed RMR energy balance form, straight to the default printer.
 void PrintRmrEnergyBalance();
+// Export Text: the export window, raised when it is open already.
 void ShowTextReportExport();
 // The graph options of a body collection, then its graph window.
 void ShowBodyGraph(qint64 reportType, clsBodyCompositions* compositions, clsBodyMeasurements* measurements);

@@ -9,6 +9,7 @@
 #include "reports/gui/frmReportHeader.h"
 #include "reports/gui/frmReportInfo.h"
 #include "reports/gui/frmReportPreview.h"
+#include "reports/gui/frmTextReport.h"
 
 namespace Features {
 
@@ -40,7 +41,7 @@ ReportOptions AskReportOptions(clsReports& builder, qint64 reportType) {
 
 void PrintRmrEnergyBalance() { NotAvailable(QStringLiteral("The RMR Energy Balance report")); }
 
-void ShowTextReportExport() { NotAvailable(QStringLiteral("Export Text")); }
+void ShowTextReportExport() { frmTextReport::DisplayForm(); }
 
 void ShowBodyGraph(qint64 /*reportType*/, clsBodyCompositions* /*compositions*/,
                    clsBodyMeasurements* /*measurements*/) {
