@@ -97,8 +97,8 @@ std::shared_ptr<clsTextReport> clsTextReportBuilder::GetReport(qint64 reportType
 std::shared_ptr<clsTextReport> clsTextReportBuilder::GroceryList(qint32 userId, const NullableDate& startDate,
                                                                  const NullableDate& endDate) {
   auto report = std::make_shared<clsTextReport>(4);
-  report->AppendRow({QStringLiteral("Category"), QStringLiteral("Food"), QStringLiteral("Quantity"),
-                     QStringLiteral("Measure")});
+  report->AppendRow(
+      {QStringLiteral("Category"), QStringLiteral("Food"), QStringLiteral("Quantity"), QStringLiteral("Measure")});
   clsReportData data;
   RecordSetRef foods;
   data.GetGroceryFoodList({userId}, startDate, endDate, foods);
@@ -120,10 +120,9 @@ std::shared_ptr<clsTextReport> clsTextReportBuilder::GroceryList(qint32 userId, 
     data.GetGroceryRecipeList(foods->Field(u"FoodID").IntegerValue(), ingredients);
     if (ingredients && !ingredients->Eof()) {
       for (; !ingredients->Eof(); ingredients->MoveNext()) {
-        report->AppendRow(
-            {categoryName, SpreadsheetText(DatabaseExt::GetString(ingredients, QStringLiteral("Name"))),
-             ToString_IntOrDbl(servings * ingredients->Field(u"RecipeNumberOfServings").DoubleValue()),
-             SpreadsheetText(GroceryMeasure(ingredients))});
+        report->AppendRow({categoryName, SpreadsheetText(DatabaseExt::GetString(ingredients, QStringLiteral("Name"))),
+                           ToString_IntOrDbl(servings * ingredients->Field(u"RecipeNumberOfServings").DoubleValue()),
+                           SpreadsheetText(GroceryMeasure(ingredients))});
       }
     } else {
       report->AppendRow({categoryName, SpreadsheetText(DatabaseExt::GetString(foods, QStringLiteral("Name"))),

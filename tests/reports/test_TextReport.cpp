@@ -47,7 +47,8 @@ TEST(TextReportWriter, WritesQuotedFieldsJoinedByCommasEachRowEndedByOneLineFeed
   EXPECT_EQ(bytes.left(14), QByteArray::fromHex("226122 2C 2262222263 22 2C 2222 0A"));
   EXPECT_EQ(bytes, QByteArray("\"a\",\"b\"\"c\",\"\"\n"
                               "\"\"\"\",\"x,y\",\"line\nbreak\r\n\"\n") +
-                       QByteArray("\"Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9" "e\",\" padded \",\"\xE6\x97\xA5\xE6\x9C\xAC\"\n"));
+                       QByteArray("\"Cr\xC3\xA8me br\xC3\xBBl\xC3\xA9"
+                                  "e\",\" padded \",\"\xE6\x97\xA5\xE6\x9C\xAC\"\n"));
   EXPECT_EQ(report.Rows().size(), 3);
 }
 
