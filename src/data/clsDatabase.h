@@ -764,6 +764,11 @@ public:
   // Measure, GramWeight of the client's items, by MealDate, MealCode, Name;
   // one row per meal item, so two identical items of a meal both count.
   virtual RecordSetRef ReportGetMealFoods(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
+  // The client's meal note rows with text (MealSuggestion.*, as
+  // MealSuggestionsGetOne selects them) of every meal day in the period, in
+  // the order the table holds them: one query for a whole report.
+  virtual RecordSetRef ReportGetMealSuggestions(qint32 userId, const NullableDate& startDate,
+                                                const NullableDate& endDate);
   // Into records: FoodID, Name, CategoryID, Measure, GramWeight and
   // SumOfNumberOfServings, one row per food, measure text and gram weight
   // over the items of all the clients, by CategoryID, Name and Measure.

@@ -28,6 +28,15 @@ RecordSetRef clsDatabase::ReportGetMealFoods(qint32 userId, const NullableDate& 
   return SelectVerified(sql);
 }
 
+RecordSetRef clsDatabase::ReportGetMealSuggestions(qint32 userId, const NullableDate& startDate,
+                                                   const NullableDate& endDate) {
+  const QString sql = Universals::JoinToString(
+      "SELECT MealSuggestion.* FROM MealSuggestion WHERE MealSuggestion.UserID = ", userId,
+      " AND MealSuggestion.MealDate >= '", FirstMoment(startDate), "' AND MealSuggestion.MealDate <= '",
+      LastMoment(endDate), "' AND MealSuggestion.Suggestion IS NOT NULL");
+  return SelectVerified(sql);
+}
+
 void clsDatabase::ReportGetGroceryFoodList(const QList<qint32>& userIds, const NullableDate& startDate,
                                            const NullableDate& endDate, RecordSetRef& records) {
   // The client list is built here from numbers, so no caller's text reaches

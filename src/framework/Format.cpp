@@ -1,27 +1,39 @@
 #include "framework/Format.h"
 
 #include <QLocale>
-#include <QRegularExpression>
-#include <QStringList>
+#include <QStringView>
+#include <QVarLengthArray>
+#include <algorithm>
 #include <cmath>
 
 namespace {
 
-// Splits a pattern at the ";" that are not escaped.
-QStringList Sections(const QString& pattern) {
-  QStringList sections(QString{});
+// Splits a pattern at the ";" that are not escaped; each section keeps its
+// escapes.
+QVarLengthArray<QStringView, 3> Sections(QStringView pattern) {
+  QVarLengthArray<QStringView, 3> sections;
+  qsizetype start = 0;
   for (qsizetype i = 0; i < pattern.size(); ++i) {
     const QChar c = pattern[i];
     if (c == u'\\' && i + 1 < pattern.size()) {
-      sections.last() += c;
-      sections.last() += pattern[++i];
+      ++i;
     } else if (c == u';') {
-      sections.append(QString());
-    } else {
-      sections.last() += c;
+      sections.append(pattern.sliced(start, i - start));
+      start = i + 1;
     }
   }
+  sections.append(pattern.sliced(start));
   return sections;
+}
+
+// The text before the first "." and the text after it (empty without one).
+QStringView Before(QStringView text) {
+  const qsizetype point = text.indexOf(u'.');
+  return point < 0 ? text : text.first(point);
+}
+QStringView After(QStringView text) {
+  const qsizetype point = text.indexOf(u'.');
+  return point < 0 ? QStringView() : text.sliced(point + 1);
 }
 
 struct Shape {
@@ -33,7 +45,7 @@ struct Shape {
   bool mHasDigits = false;
 };
 
-Shape Measure(const QString& section) {
+Shape Measure(QStringView section) {
   Shape shape;
   bool afterPoint = false;
   for (qsizetype i = 0; i < section.size(); ++i) {
@@ -62,12 +74,20 @@ Shape Measure(const QString& section) {
 // Rounds the shortest decimal text of a non-negative number half away from
 // zero to a number of decimals, so 2.675 gives 2.68 as it reads.
 QString RoundedText(double magnitude, int decimals) {
-  QString text = QString::number(magnitude, 'f', QLocale::FloatingPointShortest);
-  QString integer = text.section(u'.', 0, 0);
-  QString fraction = text.section(u'.', 1, 1);
-  if (fraction.size() <= decimals) return integer + u'.' + fraction.leftJustified(decimals, u'0');
+  const QString text = QString::number(magnitude, 'f', QLocale::FloatingPointShortest);
+  QStringView integerPart = Before(text);
+  const QStringView fraction = After(text);
+  if (fraction.size() <= decimals) {
+    QString result;
+    result.reserve(integerPart.size() + 1 + decimals);
+    result.append(integerPart).append(u'.').append(fraction);
+    result.resize(integerPart.size() + 1 + decimals, u'0');
+    return result;
+  }
   const bool up = fraction[decimals] >= u'5';
-  QString digits = integer + fraction.left(decimals);
+  QString integer = integerPart.toString();
+  QString digits = integer;
+  digits.append(fraction.first(decimals));
   if (up) {
     qsizetype i = digits.size() - 1;
     while (i >= 0 && digits[i] == u'9') digits[i--] = u'0';
@@ -84,8 +104,8 @@ QString RoundedText(double magnitude, int decimals) {
 // The digits of a non-negative number as the shape asks for them.
 QString Digits(double magnitude, const Shape& shape, const QLocale& locale) {
   const QString text = RoundedText(magnitude, shape.mDecimalDigits);
-  QString integer = text.section(u'.', 0, 0);
-  QString decimals = text.section(u'.', 1, 1);
+  QString integer = Before(text).toString();
+  QStringView decimals = After(text);
   while (decimals.size() > shape.mDecimalZeros && decimals.endsWith(u'0')) decimals.chop(1);
   if (integer == QStringLiteral("0") && shape.mIntegerZeros == 0) integer.clear();
   while (integer.size() < shape.mIntegerZeros) integer.prepend(u'0');
@@ -94,14 +114,14 @@ QString Digits(double magnitude, const Shape& shape, const QLocale& locale) {
     for (qsizetype at = integer.size() - 3; at > 0; at -= 3) integer.insert(at, group);
   }
   if (decimals.isEmpty()) return integer;
-  return integer + locale.decimalPoint() + decimals;
+  return integer.append(locale.decimalPoint()).append(decimals);
 }
 
 }  // namespace
 
 QString Format(double value, const QString& pattern) {
-  const QStringList sections = Sections(pattern);
-  QString section = sections[0];
+  const QVarLengthArray<QStringView, 3> sections = Sections(pattern);
+  QStringView section = sections[0];
   bool showSign = true;
   if (value < 0 && sections.size() > 1) {
     section = sections[1];
@@ -115,9 +135,11 @@ QString Format(double value, const QString& pattern) {
   if (shape.mPercent) magnitude *= 100.0;
   const QString number = Digits(magnitude, shape, locale);
   // A number that rounds to zero carries no sign.
-  const bool negative = value < 0 && showSign && number.contains(QRegularExpression(QStringLiteral("[1-9]")));
+  const bool negative = value < 0 && showSign &&
+                        std::any_of(number.cbegin(), number.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
 
   QString result;
+  result.reserve(section.size() + number.size());
   bool numberPlaced = false;
   for (qsizetype i = 0; i < section.size(); ++i) {
     const QChar c = section[i];

@@ -10,8 +10,10 @@ namespace {
 
 QDateTime WholeSeconds(QDateTime value) {
   if (value.isValid()) {
+    // Setting a local time asks the system for its offset again: only when
+    // there is a fraction to drop.
     const QTime time = value.time();
-    value.setTime(QTime(time.hour(), time.minute(), time.second()));
+    if (time.msec() != 0) value.setTime(QTime(time.hour(), time.minute(), time.second()));
   }
   return value;
 }

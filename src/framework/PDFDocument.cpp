@@ -56,11 +56,26 @@ PDFPage PDFDocument::AddPage(double width, double height) {
 }
 
 PDFFont PDFDocument::GetFont(const QString& name) {
-  if (const auto found = mFonts.constFind(name); found != mFonts.constEnd()) return PDFFont(found.value(), name);
+  if (const auto found = mFonts.constFind(name); found != mFonts.constEnd()) {
+    return PDFFont(found->Handle, name, found->Metrics.get());
+  }
   HPDF_Font font = HPDF_GetFont(mDocument, name.toLatin1().constData(), "WinAnsiEncoding");
   Check(font != nullptr ? HPDF_OK : HPDF_INVALID_FONT_NAME);
-  mFonts.insert(name, font);
-  return PDFFont(font, name);
+  // Text is measured far more often than fonts are loaded: each byte's
+  // advance is asked once here.
+  auto metrics = std::make_shared<PDFFont::Metrics>();
+  for (int byte = 0; byte < 256; ++byte) {
+    const HPDF_BYTE text = HPDF_BYTE(byte);
+    metrics->Widths[std::size_t(byte)] = qint32(HPDF_Font_TextWidth(font, &text, 1).width);
+  }
+  metrics->Ascent = double(HPDF_Font_GetAscent(font));
+  metrics->Descent = double(HPDF_Font_GetDescent(font));
+  const HPDF_Box box = HPDF_Font_GetBBox(font);
+  metrics->BoxTop = double(box.top);
+  metrics->BoxBottom = double(box.bottom);
+  Check(HPDF_OK);
+  mFonts.insert(name, LoadedFont{font, metrics});
+  return PDFFont(font, name, metrics.get());
 }
 
 PDFImage PDFDocument::LoadImage(const QImage& picture) {

@@ -8,6 +8,7 @@
 #include <QHash>
 #include <QImage>
 #include <QString>
+#include <memory>
 
 struct _HPDF_Doc_Rec;
 struct _HPDF_Dict_Rec;
@@ -58,6 +59,10 @@ private:
   unsigned long mErrorCode = 0;
   unsigned long mErrorDetail = 0;
   qint64 mPageCount = 0;
-  QHash<QString, _HPDF_Dict_Rec*> mFonts;
+  struct LoadedFont {
+    _HPDF_Dict_Rec* Handle = nullptr;
+    std::shared_ptr<const PDFFont::Metrics> Metrics;
+  };
+  QHash<QString, LoadedFont> mFonts;
   QHash<QByteArray, PDFImage> mImages;
 };

@@ -3,20 +3,21 @@
 #include "core/RuntimeException.h"
 #include "framework/TextEncoding.h"
 
-#include <hpdf.h>
+const PDFFont::Metrics& PDFFont::Measures() const { return *NotNil(mMetrics); }
 
 double PDFFont::TextWidth(const QString& text) const {
-  const QByteArray bytes = TextEncoding::ToWindows1252(text);
-  if (bytes.isEmpty()) return 0;
-  const HPDF_TextWidth width = HPDF_Font_TextWidth(NotNil(mFont), reinterpret_cast<const HPDF_BYTE*>(bytes.constData()),
-                                                   HPDF_UINT(bytes.size()));
-  return double(width.width);
+  // The sum of the bytes' advances is what the library answers for the
+  // encoded text, without encoding it first.
+  const auto& widths = Measures().Widths;
+  qint64 width = 0;
+  TextEncoding::ForEachWindows1252Byte(text, [&](char byte) { width += widths[quint8(byte)]; });
+  return double(width);
 }
 
-double PDFFont::Ascent() const { return double(HPDF_Font_GetAscent(NotNil(mFont))); }
+double PDFFont::Ascent() const { return Measures().Ascent; }
 
-double PDFFont::Descent() const { return double(HPDF_Font_GetDescent(NotNil(mFont))); }
+double PDFFont::Descent() const { return Measures().Descent; }
 
-double PDFFont::BoxTop() const { return double(HPDF_Font_GetBBox(NotNil(mFont)).top); }
+double PDFFont::BoxTop() const { return Measures().BoxTop; }
 
-double PDFFont::BoxBottom() const { return double(HPDF_Font_GetBBox(NotNil(mFont)).bottom); }
+double PDFFont::BoxBottom() const { return Measures().BoxBottom; }

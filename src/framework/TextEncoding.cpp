@@ -23,6 +23,8 @@ constexpr char16_t kWindows1252High[32] = {0x20AC, 0,      0x201A, 0x0192, 0x201
                                            0,      0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
                                            0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0,      0x017E, 0x0178};
 
+}  // namespace
+
 char Windows1252Byte(char32_t c) {
   if ((c > 0 && c < 0x80) || (c >= 0xA0 && c <= 0xFF)) return char(c);
   for (int i = 0; i < 32; ++i) {
@@ -30,8 +32,6 @@ char Windows1252Byte(char32_t c) {
   }
   return '?';
 }
-
-}  // namespace
 
 bool IsKnown(qint64 code) { return code == UTF8 || code == MacRoman || code == ISOLatin1 || code == ASCII; }
 
@@ -61,9 +61,11 @@ QString FromMacRoman(const QByteArray& bytes) {
 }
 
 QByteArray ToWindows1252(const QString& text) {
-  QByteArray bytes;
-  bytes.reserve(text.size());
-  for (const char32_t c : text.toUcs4()) bytes += Windows1252Byte(c);
+  // At most one byte per UTF-16 unit.
+  QByteArray bytes(text.size(), Qt::Uninitialized);
+  char* out = bytes.data();
+  ForEachWindows1252Byte(text, [&out](char byte) { *out++ = byte; });
+  bytes.truncate(out - bytes.constData());
   return bytes;
 }
 

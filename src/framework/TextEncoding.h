@@ -31,4 +31,26 @@ QString FromMacRoman(const QByteArray& bytes);
 // does a NUL, which would end the text early in C strings.
 QByteArray ToWindows1252(const QString& text);
 
+// The Windows-1252 byte of one character, as ToWindows1252 writes it.
+char Windows1252Byte(char32_t c);
+
+// Hands each byte ToWindows1252 would write to the function, without
+// building the text: a surrogate pair is one character, a lone surrogate
+// one "?".
+template <typename Function>
+void ForEachWindows1252Byte(const QString& text, Function&& function) {
+  const QChar* characters = text.constData();
+  const qsizetype size = text.size();
+  for (qsizetype i = 0; i < size; ++i) {
+    const char16_t c = characters[i].unicode();
+    if (c > 0 && c < 0x80) {
+      function(char(c));
+      continue;
+    }
+    if (QChar::isHighSurrogate(c) && i + 1 < size && characters[i + 1].isLowSurrogate()) ++i;
+    // Surrogates map to "?" like every character outside the encoding.
+    function(Windows1252Byte(c));
+  }
+}
+
 }  // namespace TextEncoding

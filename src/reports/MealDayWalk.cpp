@@ -6,8 +6,17 @@ void WalkMealDays(RecordSet& records, MealDaySteps& steps) {
   bool started = false;
   NullableDate day;
   qint64 mealCode = 0;
+  // Most records share the date of the one before; its text is parsed only
+  // when it changes.
+  QVariant storedDate;
+  NullableDate date;
   for (; !records.Eof(); records.MoveNext()) {
-    const NullableDate date = records.Field(u"MealDate").DateValue();
+    const DatabaseField dateField = records.Field(u"MealDate");
+    const QVariant stored = dateField.Value();
+    if (!started || stored != storedDate) {
+      date = dateField.DateValue();
+      storedDate = stored;
+    }
     const bool newDay = !started || !DateExt::SameDate(date, day);
     const qint64 code = records.Field(u"MealCode").IntegerValue();
     if (newDay || code != mealCode) {

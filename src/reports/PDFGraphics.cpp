@@ -79,24 +79,48 @@ QString PDFGraphics::FontNameWithStyle() const {
   return styles[1];
 }
 
-PDFFont PDFGraphics::CurrentFont() { return Document->GetFont(FontNameWithStyle()); }
+const PDFFont& PDFGraphics::CurrentFont() {
+  if (!mFont) mFont = Document->GetFont(FontNameWithStyle());
+  return *mFont;
+}
 
 double PDFGraphics::FontSize() const { return mFontSize > 0 ? double(mFontSize) : kDefaultFontSize; }
 
 double PDFGraphics::AtSize(double thousandths) const { return thousandths * FontSize() / 1000; }
 
+void PDFGraphics::PageUseFill(const QColor& color) {
+  const QRgb rgb = color.rgb();
+  if (mPageState.Fill == rgb) return;
+  CurrentPage().SetFillColor(color);
+  mPageState.Fill = rgb;
+}
+
 void PDFGraphics::PageRefreshFont() {
-  PDFPage& page = CurrentPage();
-  page.SetFillColor(mForeColor);
-  page.SetFont(CurrentFont(), FontSize());
+  PageUseFill(mForeColor);
+  const PDFFont& font = CurrentFont();
+  const double size = FontSize();
+  if (mPageState.Font == font.Handle() && mPageState.FontSize == size) return;
+  CurrentPage().SetFont(font, size);
+  mPageState.Font = font.Handle();
+  mPageState.FontSize = size;
 }
 
 void PDFGraphics::PageRefreshStroke() {
   PDFPage& page = CurrentPage();
-  page.SetStrokeColor(mForeColor);
-  page.SetLineWidth(double(mLineWidth));
-  page.SetLineCap(0);
-  page.SetLineJoin(0);
+  const QRgb rgb = mForeColor.rgb();
+  if (mPageState.Stroke != rgb) {
+    page.SetStrokeColor(mForeColor);
+    mPageState.Stroke = rgb;
+  }
+  if (mPageState.LineWidth != mLineWidth) {
+    page.SetLineWidth(double(mLineWidth));
+    mPageState.LineWidth = mLineWidth;
+  }
+  if (!mPageState.LineStyle) {
+    page.SetLineCap(0);
+    page.SetLineJoin(0);
+    mPageState.LineStyle = true;
+  }
 }
 
 // ---- text ----
@@ -106,15 +130,27 @@ double PDFGraphics::StringWidth(const QString& text) { return AtSize(CurrentFont
 qint64 PDFGraphics::TextAscent() { return RoundUp(AtSize(CurrentFont().Ascent())); }
 
 qint64 PDFGraphics::TextHeight() {
-  const PDFFont font = CurrentFont();
+  const PDFFont& font = CurrentFont();
   const double height = AtSize(font.Ascent() - font.Descent());
   return RoundUp(height + height * 0.1);
 }
 
+QStringList PDFGraphics::Lines(const QString& text, qint64 width) {
+  // Most text is one paragraph that fits. Its width with the leading space
+  // the layout measures first is the sum of the characters' advances, so
+  // every shorter candidate the layout would try fits too: the one line is
+  // known without trying them.
+  if (!text.contains(u'\r') && !text.contains(u'\n')) {
+    const PDFFont& font = CurrentFont();
+    if (AtSize(font.TextWidth(QStringLiteral(" ")) + font.TextWidth(text)) <= double(width)) return {text.trimmed()};
+  }
+  return SimpleTextLayout::BreakTextIntoLines(*this, text, width, false);
+}
+
 qint64 PDFGraphics::StringHeight(const QString& text, qint64 wrapWidth) {
-  const qsizetype lines = wrapWidth > 0 ? SimpleTextLayout::BreakTextIntoLines(*this, text, wrapWidth, false).size()
-                                        : StringExt::ForceCrLineBreaks(text).count(u'\r') + 1;
-  const PDFFont font = CurrentFont();
+  const qsizetype lines =
+      wrapWidth > 0 ? Lines(text, wrapWidth).size() : StringExt::ForceCrLineBreaks(text).count(u'\r') + 1;
+  const PDFFont& font = CurrentFont();
   // The distance the page sets between wrapped lines.
   const double leading = AtSize(font.BoxTop() - font.BoxBottom());
   return qint64(double(lines) * leading);
@@ -145,24 +181,21 @@ void PDFGraphics::DrawTextAligned(const QString& text, qint64 x, qint64 top, qin
 void PDFGraphics::DrawStringLine(const QString& text, qint64 x, qint64 y) {
   if (text.isEmpty()) return;
   PDFPage& page = CurrentPage();
-  page.SaveState();
   page.BeginText();
   PageRefreshFont();
   page.ShowText(text, double(x), double(y));
   page.EndText();
-  page.RestoreState();
 }
 
 void PDFGraphics::DrawTextBox(const QString& text, qint64 x, qint64 y, qint64 width, qint64 align) {
   if (text.isEmpty()) return;
   // The lines are those StringHeight counts, so what is measured is what is
   // drawn; a word wider than the box breaks inside rather than vanishing.
-  const QStringList lines = SimpleTextLayout::BreakTextIntoLines(*this, text, width, false);
-  const PDFFont font = CurrentFont();
+  const QStringList lines = Lines(text, width);
+  const PDFFont& font = CurrentFont();
   const double leading = AtSize(font.BoxTop() - font.BoxBottom());
   const double below = -AtSize(font.BoxBottom());
   PDFPage& page = CurrentPage();
-  page.SaveState();
   page.BeginText();
   PageRefreshFont();
   double baseline = double(y);
@@ -179,64 +212,51 @@ void PDFGraphics::DrawTextBox(const QString& text, qint64 x, qint64 y, qint64 wi
     baseline += leading;
   }
   page.EndText();
-  page.RestoreState();
 }
 
 // ---- shapes ----
 
 void PDFGraphics::ClearRect(qint64 x, qint64 y, qint64 width, qint64 height) {
   PDFPage& page = CurrentPage();
-  page.SaveState();
-  page.SetFillColor(kWhite);
+  PageUseFill(kWhite);
   page.Rectangle(double(x), double(y), double(width), double(height));
   page.Fill();
-  page.RestoreState();
 }
 
 void PDFGraphics::FillRect(qint64 x, qint64 y, qint64 width, qint64 height) {
   PDFPage& page = CurrentPage();
-  page.SaveState();
-  page.SetFillColor(mForeColor);
+  PageUseFill(mForeColor);
   page.Rectangle(double(x), double(y), double(width), double(height));
   page.Fill();
-  page.RestoreState();
 }
 
 void PDFGraphics::DrawRect(qint64 x, qint64 y, qint64 width, qint64 height) {
   PDFPage& page = CurrentPage();
-  page.SaveState();
   PageRefreshStroke();
   page.Rectangle(double(x), double(y), double(width), double(height));
   page.Stroke();
-  page.RestoreState();
 }
 
 void PDFGraphics::DrawLine(qint64 x1, qint64 y1, qint64 x2, qint64 y2) {
   PDFPage& page = CurrentPage();
-  page.SaveState();
   PageRefreshStroke();
   page.MoveTo(double(x1), double(y1));
   page.LineTo(double(x2), double(y2));
   page.Stroke();
-  page.RestoreState();
 }
 
 void PDFGraphics::FillOval(qint64 x, qint64 y, qint64 width, qint64 height) {
   PDFPage& page = CurrentPage();
-  page.SaveState();
-  page.SetFillColor(mForeColor);
+  PageUseFill(mForeColor);
   page.Ellipse(double(x) + double(width) / 2, double(y) + double(height) / 2, double(width) / 2, double(height) / 2);
   page.Fill();
-  page.RestoreState();
 }
 
 void PDFGraphics::DrawOval(qint64 x, qint64 y, qint64 width, qint64 height) {
   PDFPage& page = CurrentPage();
-  page.SaveState();
   PageRefreshStroke();
   page.Ellipse(double(x) + double(width) / 2, double(y) + double(height) / 2, double(width) / 2, double(height) / 2);
   page.Stroke();
-  page.RestoreState();
 }
 
 void PDFGraphics::DrawRoundRect(qint64 x, qint64 y, qint64 width, qint64 height, qint64, qint64) {
@@ -252,9 +272,8 @@ void PDFGraphics::Polygon(const QList<float>& points, bool fill) {
   if (last % 2 != 0) --last;  // a lone trailing coordinate
   if (last < 4) return;
   PDFPage& page = CurrentPage();
-  page.SaveState();
   if (fill) {
-    page.SetFillColor(mForeColor);
+    PageUseFill(mForeColor);
   } else {
     PageRefreshStroke();
   }
@@ -265,7 +284,6 @@ void PDFGraphics::Polygon(const QList<float>& points, bool fill) {
   } else {
     page.Stroke();
   }
-  page.RestoreState();
 }
 
 void PDFGraphics::DrawPolygon(const QList<float>& points) { Polygon(points, false); }
@@ -320,7 +338,10 @@ void PDFGraphics::DrawPicture(const PictureRef& picture, qint64 x, qint64 y, qin
 
 // ---- pages and state ----
 
-void PDFGraphics::NextPage() { Page = Document->AddPage(double(PageWidth), double(PageHeight)); }
+void PDFGraphics::NextPage() {
+  Page = Document->AddPage(double(PageWidth), double(PageHeight));
+  mPageState = PageState();
+}
 
 qint64 PDFGraphics::Width() { return PageWidth; }
 
@@ -332,7 +353,11 @@ void PDFGraphics::SetForeColor(const QColor& color) { mForeColor = color; }
 
 QString PDFGraphics::TextFont() { return mFontName; }
 
-void PDFGraphics::SetTextFont(const QString& name) { mFontName = name; }
+void PDFGraphics::SetTextFont(const QString& name) {
+  if (name == mFontName) return;
+  mFontName = name;
+  mFont.reset();
+}
 
 qint64 PDFGraphics::TextSize() { return mFontSize; }
 
@@ -340,11 +365,19 @@ void PDFGraphics::SetTextSize(qint64 size) { mFontSize = size; }
 
 bool PDFGraphics::Bold() { return mFontBold; }
 
-void PDFGraphics::SetBold(bool bold) { mFontBold = bold; }
+void PDFGraphics::SetBold(bool bold) {
+  if (bold == mFontBold) return;
+  mFontBold = bold;
+  mFont.reset();
+}
 
 bool PDFGraphics::Italic() { return mFontItalic; }
 
-void PDFGraphics::SetItalic(bool italic) { mFontItalic = italic; }
+void PDFGraphics::SetItalic(bool italic) {
+  if (italic == mFontItalic) return;
+  mFontItalic = italic;
+  mFont.reset();
+}
 
 bool PDFGraphics::Underline() { return mFontUnderline; }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/PDFFont.h"
 #include "framework/PDFPage.h"
 #include "reports/AbstractGraphics.h"
 
@@ -7,15 +8,15 @@
 #include <optional>
 
 class PDFDocument;
-class PDFFont;
+struct _HPDF_Dict_Rec;
 
 // The drawing surface that writes the pages of a PDF document, in points
 // from the top left of the page. Text is set in the standard PDF fonts
 // Courier, Helvetica and Times (any other family is Helvetica) and measured
 // with the metrics of the very font it is drawn in, so what a report lays
 // out is what the page shows. Font, colour and pen settings only store
-// state; each drawing operation pushes what it needs to the page inside a
-// saved graphics state of its own.
+// state; each drawing operation writes to the page those of them the page
+// does not hold already.
 class PDFGraphics : public AbstractGraphics {
 public:
   // A document whose first page, of the size in points, is current.
@@ -87,9 +88,16 @@ public:
 
 private:
   PDFPage& CurrentPage();
-  PDFFont CurrentFont();
+  // The font of the family and style, looked up again only once one of
+  // them has changed.
+  const PDFFont& CurrentFont();
+  // The page's fill colour, its font and size, its stroke settings: each
+  // written only when the page holds another.
+  void PageUseFill(const QColor& color);
   void PageRefreshFont();
   void PageRefreshStroke();
+  // The lines SimpleTextLayout::BreakTextIntoLines breaks the text into.
+  QStringList Lines(const QString& text, qint64 width);
   // One line with its baseline at y, unwrapped.
   void DrawStringLine(const QString& text, qint64 x, qint64 y);
   // Text word-wrapped to the width and aligned in it, the first baseline at
@@ -102,8 +110,21 @@ private:
   // A font metric in thousandths of the size, at the current size.
   double AtSize(double thousandths) const;
 
+  // What the current page's graphics state holds; nothing is known of a
+  // new page. Nothing is drawn inside a saved state that it would outlive.
+  struct PageState {
+    std::optional<QRgb> Fill;
+    std::optional<QRgb> Stroke;
+    std::optional<qint64> LineWidth;
+    bool LineStyle = false;  // butt caps and mitred joins
+    _HPDF_Dict_Rec* Font = nullptr;
+    double FontSize = 0;
+  };
+
   std::unique_ptr<PDFDocument> Document;
   std::optional<PDFPage> Page;
+  PageState mPageState;
+  std::optional<PDFFont> mFont;
   qint64 PageHeight = 0;
   qint64 PageWidth = 0;
   bool mFontBold = false;

@@ -10,6 +10,7 @@
 #include "core/RuntimeException.h"
 #include "core/StringExt.h"
 #include "core/VarTypes.h"
+#include "data/MealRows.h"
 #include "data/clsDatabase.h"
 #include "data/clsFoodCategories.h"
 #include "framework/Format.h"
@@ -78,6 +79,7 @@ private:
   bool Kilojoules() const { return basMain::AppManager()->EnergyType() != basMain::EnergyTypeEnum::Kcal; }
   double Shown(double kcal) const { return Kilojoules() ? kcal * kKilojoulesPerKcal : kcal; }
   void AddHeaderRow(const QString& label, const QString& part, const QString& value);
+  void LoadNotes(qint32 userId);
   void DayHeading(const RecordSet& record) override;
   void MealHeading(const RecordSet& record) override;
   void FoodRow(const RecordSet& record) override;
@@ -90,6 +92,9 @@ private:
   bool mHideMealDates;
   QString mColSpec;
   clsFoodCategories mCategories;
+  // The period's meal notes by stored day and meal code, read in one query:
+  // the first of each, as a query for the one meal would give it.
+  QHash<std::pair<QString, qint64>, QString> mNotes;
   clsReportFontRef mPlain8 = Helvetica(8, false);
   clsReportFontRef mBold8 = Helvetica(8, true);
   clsReportFontRef mBold10 = Helvetica(10, true);
@@ -139,6 +144,7 @@ void MealPlanBuild::Run() {
   }
 
   mTargetEnergy = double(user->TotalCalories());
+  LoadNotes(user->UserID);
   WalkMealDays(*records, *this);
 
   mDoc.MakeReportFooter();
@@ -149,6 +155,18 @@ void MealPlanBuild::Run() {
 
 void MealPlanBuild::AddHeaderRow(const QString& label, const QString& part, const QString& value) {
   mBuilder.AddPartColorRow(mDoc, label, part, value);
+}
+
+void MealPlanBuild::LoadNotes(qint32 userId) {
+  const RecordSetRef notes =
+      basMain::ALDB()->ReportGetMealSuggestions(userId, mBuilder.StartDate(), mBuilder.EndDate());
+  if (!notes) return;
+  for (; !notes->Eof(); notes->MoveNext()) {
+    const std::pair<QString, qint64> key(notes->Field(u"MealDate").StringValue(),
+                                         notes->Field(u"MealCode").IntegerValue());
+    if (!mNotes.contains(key)) mNotes.insert(key, notes->Field(u"Suggestion").StringValue());
+  }
+  notes->Close();
 }
 
 void MealPlanBuild::DayHeading(const RecordSet& record) {
@@ -173,18 +191,14 @@ void MealPlanBuild::DayHeading(const RecordSet& record) {
 }
 
 void MealPlanBuild::MealHeading(const RecordSet& record) {
-  const std::shared_ptr<clsUser> user = basMain::User();
-  NotNil(user.get());
   const qint64 code = record.Field(u"MealCode").IntegerValue();
   QString suffix;
-  const RecordSetRef suggestion = basMain::ALDB()->MealSuggestionsGetOne(
-      user->UserID, record.Field(u"MealDate").DateValue(), basMain::MealCodeEnum(code));
-  if (suggestion && !suggestion->Eof()) {
-    const QString text = suggestion->Field(u"Suggestion").StringValue();
-    if (!text.trimmed().isEmpty())
-      suffix = QStringLiteral(" - ") + StringExt::StripHardLines(text, QStringLiteral(" "));
+  const NullableDate date = record.Field(u"MealDate").DateValue();
+  if (!date.IsNil()) {
+    const auto note = mNotes.constFind({MealRows::Day(date), code});
+    if (note != mNotes.constEnd() && !note->trimmed().isEmpty())
+      suffix = QStringLiteral(" - ") + StringExt::StripHardLines(*note, QStringLiteral(" "));
   }
-  if (suggestion) suggestion->Close();
   mDoc.DefaultFont = mBold10->Clone();
   mDoc.SetTextAlign(0);
   mDoc.AddLine(1, mSectionLine);

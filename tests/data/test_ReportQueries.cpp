@@ -71,6 +71,20 @@ TEST_F(ReportQueries, MealFoodsAndTheNutrientChartGiveEveryItem) {
   EXPECT_THROW(db.ReportGetMealFoods(1, NullableDate(), At(2024, 3, 5)), NilObjectException);
 }
 
+TEST_F(ReportQueries, MealNotesOfAPeriodAreThoseWithTextOfTheClientsDaysInIt) {
+  clsDatabase& db = Db();
+  // Another client's note and one a day after the period stay out; an empty
+  // note is a note, a NULL one is not.
+  Exec(
+      "INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (2, '2024-03-05 00:00:00', 4, "
+      "'Not hers'), (1, '2024-03-07 00:00:00', 0, 'Later'), (1, '2024-03-06 00:00:00', 0, '')");
+  const QStringList columns = {"MealDate", "MealCode", "Suggestion"};
+  EXPECT_EQ(
+      Sorted(Rows(db.ReportGetMealSuggestions(1, At(2024, 3, 5, 12), At(2024, 3, 6, 8)), columns)),
+      (QStringList{"2024-03-05 00:00:00/0/Eat slowly", "2024-03-05 00:00:00/2/Don't skip", "2024-03-06 00:00:00/0/"}));
+  EXPECT_EQ(Rows(db.ReportGetMealSuggestions(1, At(2024, 3, 6), At(2024, 3, 5)), columns), QStringList());
+}
+
 TEST_F(ReportQueries, GroceryRowsSumServingsPerFoodMeasureAndWeightAcrossClientsAndDays) {
   clsDatabase& db = Db();
   // Ann's apple in another measure is a row of its own.

@@ -2,7 +2,11 @@
 #include "core/RuntimeException.h"
 #include "support/QtPrinters.h"
 
+#include "framework/PDFDocument.h"
+#include "framework/TextEncoding.h"
+
 #include <gtest/gtest.h>
+#include <hpdf.h>
 #include <QFile>
 #include <cmath>
 
@@ -216,6 +220,22 @@ TEST(PdfSurface, MeasuresWithTheMetricsOfTheFontItDraws) {
   pdf.SetPenWidth(2);
   EXPECT_EQ(pdf.PenHeight(), 2);
   pdf.SetTextUnit(1);
+}
+
+TEST(PdfSurface, TextIsMeasuredAsTheLibraryMeasuresTheBytesItWrites) {
+  // Accents, Windows-1252's own codes, characters it lacks, a surrogate pair
+  // (one character), a lone surrogate and a NUL.
+  QString text = QStringLiteral("F\u00fcnf \u20ac \u2013 \u65e5\u672c \U0001F600 ") + QChar(0xD800) + QChar(u'x');
+  text += QChar(0);
+  const QByteArray bytes = TextEncoding::ToWindows1252(text);
+  EXPECT_EQ(bytes, QByteArray("F\xfcnf \x80 \x96 ?? ? ?x?"));
+  PDFDocument document;
+  for (const char* name : {"Helvetica", "Times-BoldItalic", "Courier-Oblique"}) {
+    const PDFFont font = document.GetFont(QString::fromLatin1(name));
+    const HPDF_TextWidth width = HPDF_Font_TextWidth(
+        font.Handle(), reinterpret_cast<const HPDF_BYTE*>(bytes.constData()), HPDF_UINT(bytes.size()));
+    EXPECT_EQ(font.TextWidth(text), double(width.width)) << name;
+  }
 }
 
 TEST(PdfSurface, EveryTextPathPutsTheBaselineAtY) {
