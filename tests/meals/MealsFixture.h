@@ -19,6 +19,7 @@
 #include "framework/gui/TextField.h"
 #include "meals/MealPlanningDialogs.h"
 #include "meals/gui/frmMeals.h"
+#include "support/QtPrinters.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
@@ -28,6 +29,8 @@
 #include "ui/cIsCanvas.h"
 #include "ui/xPushButton.h"
 
+#include <QApplication>
+#include <QLineEdit>
 #include <QTest>
 
 // The meal-planning dialogs as a script: each call is recorded by its
@@ -139,6 +142,70 @@ protected:
         .arg(window->calDate()->ShownMonth())
         .arg(window->calDate()->ShownYear())
         .arg(list->ListIndex() < 0 ? QStringLiteral("-") : list->Cell(list->ListIndex(), 0));
+  }
+
+  // The rows of the meal grid, each its cells 1 to 7 joined by "|".
+  static QStringList GridRows(frmMeals* window) {
+    QStringList rows;
+    const ListBoxKX* grid = window->grdMeals();
+    for (qint64 row = 0; row < grid->ListCount(); ++row) {
+      QStringList cells;
+      for (qint64 column = 1; column < 8; ++column) cells << grid->Cell(row, column);
+      rows << cells.join('|');
+    }
+    return rows;
+  }
+
+  // The centre of a cell of a list, in its viewport's coordinates.
+  static QPoint CellCentre(const Listbox* list, qint64 row, qint64 column) {
+    return list->visualItemRect(list->item(int(row), int(column))).center();
+  }
+
+  // Clicks the servings cell of a row of the meal grid; the open editor
+  // with the keyboard focus, or none.
+  static QLineEdit* ClickServings(frmMeals* window, qint64 row) {
+    QTest::mouseClick(window->grdMeals()->viewport(), Qt::LeftButton, {}, CellCentre(window->grdMeals(), row, 2));
+    return qobject_cast<QLineEdit*>(QApplication::focusWidget());
+  }
+
+  // Opens a row's servings cell, replaces its text by typing and ends the
+  // edit with Return.
+  static void TypeServings(frmMeals* window, qint64 row, const QString& keys) {
+    QLineEdit* editor = ClickServings(window, row);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClick(editor, Qt::Key_Backspace);
+    if (!keys.isEmpty()) QTest::keyClicks(editor, keys);
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return !window->grdMeals()->IsEditing(); }));
+  }
+
+  // Types at the end of the meal's note, as the user does on the Meal Notes
+  // page, then shows the Calendar page again.
+  static void TypeNote(frmMeals* window, const QString& text) {
+    window->tabLibrary()->SetValue(4);
+    window->MealNotes()->setFocus();
+    window->MealNotes()->moveCursor(QTextCursor::End);
+    QTest::keyClicks(window->MealNotes(), text);
+    window->tabLibrary()->SetValue(0);
+  }
+
+  // The stored meal items and notes of client 1, one line each.
+  QStringList Stored() {
+    QStringList lines;
+    for (const QVariant& line : ColumnValues(
+             mDb.Connection(),
+             "SELECT substr(MealDate, 1, 10) || ' ' || MealCode || ' ' || FoodID || ' ' || NumberOfServings || ' ' || "
+             "GramWeight || ' ' || Measure FROM MealItem WHERE UserID = 1 ORDER BY MealDate, MealCode, FoodID")) {
+      lines << line.toString();
+    }
+    for (const QVariant& line :
+         ColumnValues(mDb.Connection(),
+                      "SELECT substr(MealDate, 1, 10) || ' ' || MealCode || ' note ' || Suggestion FROM MealSuggestion "
+                      "WHERE UserID = 1 ORDER BY MealDate, MealCode")) {
+      lines << line.toString();
+    }
+    return lines;
   }
 
   // The text of the list of meal dates for a day.

@@ -40,13 +40,6 @@ void ClickDateRow(frmMeals* window, qint64 row) {
   QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(int(row), 0)).center());
 }
 
-void TypeNote(frmMeals* window, const QString& text) {
-  window->tabLibrary()->SetValue(4);
-  window->MealNotes()->setFocus();
-  QTest::keyClicks(window->MealNotes(), text);
-  window->tabLibrary()->SetValue(0);
-}
-
 }  // namespace
 
 TEST_F(MealsDates, ThePopupsKeepTheDayOrLowerItToTheMonthsLastDay) {
@@ -89,7 +82,7 @@ TEST_F(MealsDates, CancelAtTheSaveQuestionPutsEveryDateControlBackAndKeepsTheNot
   frmMeals* window = Open();
   ASSERT_NE(window, nullptr);
   const QString today = DateControls(window);
-  TypeNote(window, "half portions");
+  TypeNote(window, " half portions");
   ASSERT_TRUE(window->IsFormChanged());
 
   const struct {
@@ -110,20 +103,24 @@ TEST_F(MealsDates, CancelAtTheSaveQuestionPutsEveryDateControlBackAndKeepsTheNot
     EXPECT_EQ(Prompter().mQuestions.back().mMessage, "Do you wish to save changes to the meal?");
     EXPECT_EQ(DateControls(window), today) << route.mRoute;
     EXPECT_EQ(window->SelectedDate(), Day(2024, 3, 15)) << route.mRoute;
-    EXPECT_EQ(window->MealNotes()->Text(), "half portions") << route.mRoute;
+    EXPECT_EQ(window->MealNotes()->Text(), "Eat slowly half portions") << route.mRoute;
     EXPECT_TRUE(window->IsFormChanged()) << route.mRoute;
   }
 
-  // Yes cannot save yet, so the day stays with its note; No leaves it.
-  Prompter().AnswerCaption("Yes");
-  ClickDay(window->calDate(), QDate(2024, 3, 10));
-  EXPECT_EQ(Prompter().mMessages, QStringList{"Saving meals is not available yet."});
-  EXPECT_EQ(DateControls(window), today);
-  EXPECT_TRUE(window->IsFormChanged());
+  // No leaves the day unsaved; Yes saves it with its note first.
   Prompter().AnswerCaption("No");
   ClickDay(window->calDate(), QDate(2024, 3, 10));
   EXPECT_EQ(DateControls(window), "2024-03-10 | March 2024 | 2024-03-10 in 3/2024 | " + Row(2024, 3, 10));
   EXPECT_FALSE(window->IsFormChanged());
+  EXPECT_EQ(ColumnValues(mDb.Connection(), "SELECT Suggestion FROM MealSuggestion"), QVariantList{"Eat slowly"});
+  TypeNote(window, "oats");
+  Prompter().AnswerCaption("Yes");
+  ClickDay(window->calDate(), QDate(2024, 3, 15));
+  EXPECT_EQ(DateControls(window), today);
+  EXPECT_FALSE(window->IsFormChanged());
+  EXPECT_EQ(ColumnValues(mDb.Connection(), "SELECT Suggestion FROM MealSuggestion ORDER BY MealDate"),
+            QVariantList({"oats", "Eat slowly"}));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
 }
 
 TEST_F(MealsDates, TheListOfMealDatesHasADateOnceAndTheCalendarHighlightsIt) {

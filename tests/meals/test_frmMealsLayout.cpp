@@ -128,6 +128,33 @@ TEST_F(MealsLayout, WindowSettingsAndEveryControlInPlace) {
   EXPECT_FALSE(window->windowFlags().testFlag(Qt::WindowFullscreenButtonHint));
   EXPECT_EQ(window->palette().color(QPalette::Window), QColor(0xF5, 0xF5, 0xF5));
 
+  // The labels of the totals show their layout texts until the window has
+  // opened and computed them.
+  frmMeals unopened;
+  const QStringList rewrittenAtOpen = {"lblCalorieslbl",
+                                       "lblTotal",
+                                       "lblCalories",
+                                       "lblProtein",
+                                       "lblCarb",
+                                       "lblFat",
+                                       "lblRecommended",
+                                       "lblCaloriesForDate",
+                                       "lblCaloriesRecommended",
+                                       "lblProteinForDate",
+                                       "lblProteinRecommended",
+                                       "lblCarbForDate",
+                                       "lblCarbRecommended",
+                                       "lblFatForDate",
+                                       "lblFatRecommended",
+                                       "lblRecommendedRatio",
+                                       "lblProteinRatio",
+                                       "lblProteinRecommendedRatio",
+                                       "lblCarbRatio",
+                                       "lblCarbRecommendedRatio",
+                                       "lblFatRatio",
+                                       "lblFatRecommendedRatio",
+                                       "MealNotes"};
+
   // 80 controls: 78 on the screen, in creation order, and the two timers.
   ASSERT_EQ(window->ControlCount(), 78);
   for (qsizetype i = 0, control = 0; i < qsizetype(std::size(kControls)); ++i) {
@@ -137,7 +164,9 @@ TEST_F(MealsLayout, WindowSettingsAndEveryControlInPlace) {
     EXPECT_EQ(window->Control(control++), widget) << designed.mName << " out of creation order";
     EXPECT_EQ(PlaceInWindow(window, widget), designed.mPlace) << designed.mName;
     if (designed.mText != nullptr) {
-      EXPECT_EQ(TextOf(widget), QString::fromUtf8(designed.mText)) << designed.mName;
+      const QString name = QString::fromLatin1(designed.mName);
+      QWidget* shown = rewrittenAtOpen.contains(name) ? unopened.findChild<QWidget*>(name) : widget;
+      EXPECT_EQ(TextOf(shown), QString::fromUtf8(designed.mText)) << designed.mName;
     }
   }
   for (Timer* timer : {window->cnLoadFoodGrid(), window->cnLoadMealFavorites()}) {
@@ -191,14 +220,16 @@ TEST_F(MealsLayout, WindowSettingsAndEveryControlInPlace) {
   EXPECT_EQ(window->Rectangle3()->FillColor(), QColor(0xFF, 0xD7, 0xAE));
   EXPECT_EQ(window->Rectangle2()->BorderWidth(), 0);
 
-  // The meal tabs: Breakfast sticky, the others toggles, none pressed, none focused.
+  // The meal tabs: Breakfast sticky, the others toggles, none focused; none
+  // pressed until the window shows its first meal, Breakfast.
   EXPECT_EQ(window->optBreakfast()->Type(), BevelButton::TypeSticky);
   for (BevelButton* tab : {window->optBreakfast(), window->optSnack1(), window->optLunch(), window->optSnack2(),
                            window->optDinner(), window->optSnack3()}) {
     if (tab != window->optBreakfast()) {
       EXPECT_EQ(tab->Type(), BevelButton::TypeToggle);
     }
-    EXPECT_FALSE(tab->Value());
+    EXPECT_FALSE(unopened.findChild<BevelButton*>(tab->objectName())->Value());
+    EXPECT_EQ(tab->Value(), tab == window->optBreakfast());
     EXPECT_EQ(tab->focusPolicy(), Qt::NoFocus);
   }
   // No default or cancel button: Return and Escape press nothing.
@@ -279,6 +310,7 @@ TEST_F(MealsLayout, GrowingTheWindowMovesAndStretchesTheAnchoredControls) {
 TEST_F(MealsLayout, TheNoteTakesFiftyCharactersAndMarksTheDayChanged) {
   frmMeals* window = Open();
   ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->ChangeDate(Day(2024, 3, 10)));  // a breakfast without a note
   window->tabLibrary()->SetValue(4);
   window->MealNotes()->setFocus();
   EXPECT_FALSE(window->IsFormChanged());

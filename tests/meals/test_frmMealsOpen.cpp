@@ -13,12 +13,6 @@ QList<xPushButton*> TemplateLockedButtons(frmMeals* window) {
           window->cmdBalanceTotals(), window->cmdCopyFrom(), window->cmdRemove()};
 }
 
-void TypeNoteForToolbar(frmMeals* window) {
-  window->tabLibrary()->SetValue(4);
-  window->MealNotes()->setFocus();
-  QTest::keyClicks(window->MealNotes(), "x");
-}
-
 }  // namespace
 
 TEST_F(MealsOpen, OpensOnTodayForTheCurrentClientWithTheCategoriesInOrder) {
@@ -49,11 +43,12 @@ TEST_F(MealsOpen, OpensOnTodayForTheCurrentClientWithTheCategoriesInOrder) {
   EXPECT_EQ(categories->ListIndex(), 0);
 
   // A real client may add, favour, profile and copy; Remove and Exchange
-  // wait for a selected row of the grid.
+  // follow the grid's selection, the first row of breakfast.
   for (xPushButton* button : TemplateLockedButtons(window)) {
-    EXPECT_EQ(button->isEnabled(), button != window->cmdRemove()) << button->objectName().toStdString();
+    EXPECT_TRUE(button->isEnabled()) << button->objectName().toStdString();
   }
-  EXPECT_FALSE(window->cmdExchange()->isEnabled());
+  EXPECT_EQ(window->grdMeals()->ListIndex(), 0);
+  EXPECT_TRUE(window->cmdExchange()->isEnabled());
   EXPECT_TRUE(window->cmdCopyTo()->isEnabled());
 
   // Both timers fire once, 200 ms after the window was built.
@@ -115,20 +110,13 @@ TEST_F(MealsOpen, ClosingWithAChangedNoteAsksFirst) {
   EXPECT_EQ(Prompter().mQuestions[0].mMessage, "Do you wish to save changes to the meal?");
   EXPECT_TRUE(alive && window->isVisible());
 
-  // Yes cannot save yet: the window says so and stays with the note.
-  Prompter().AnswerCaption("Yes");
-  window->Close();
-  EXPECT_EQ(Prompter().mMessages, QStringList{"Saving meals is not available yet."});
-  EXPECT_TRUE(alive && window->isVisible());
-  EXPECT_EQ(window->MealNotes()->Text(), "x");
-  EXPECT_TRUE(window->IsFormChanged());
-
   // No closes without writing.
   Prompter().AnswerCaption("No");
   window->Close();
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_TRUE(alive.isNull());
   EXPECT_EQ(basMain::GetfrmMeals(), nullptr);
+  EXPECT_EQ(ColumnValues(mDb.Connection(), "SELECT Suggestion FROM MealSuggestion"), QVariantList{"Eat slowly"});
 }
 
 TEST_F(MealsOpen, ATemplatesChangesAreNotSavedOnClosing) {
@@ -167,9 +155,8 @@ TEST_F(MealsOpen, AChangeOfUnitsShowsTheHeldDayInTheNewUnitsAndKeepsItsChanges) 
   frmMeals* window = Open();
   ASSERT_NE(window, nullptr);
   clsMealItems* held = window->MealItems();
-  window->tabLibrary()->SetValue(4);
-  window->MealNotes()->setFocus();
-  QTest::keyClicks(window->MealNotes(), "less salt");
+  TypeNote(window, ", less salt");
+  TypeServings(window, 0, "2");
   // A meal stored meanwhile (another window's doing) is not the day held.
   Exec(
       "INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings) "
@@ -181,7 +168,8 @@ TEST_F(MealsOpen, AChangeOfUnitsShowsTheHeldDayInTheNewUnitsAndKeepsItsChanges) 
   EXPECT_EQ(window->MealItems(), held);
   EXPECT_EQ(held->Count(), 2);
   EXPECT_TRUE(window->IsFormChanged());
-  EXPECT_EQ(window->MealNotes()->Text(), "less salt");
+  EXPECT_EQ(window->MealNotes()->Text(), "Eat slowly, less salt");
+  EXPECT_EQ(GridRows(window), QStringList{"Apple|2.00|medium|791.95|0.95|50.27|0.62"});
 
   mManager.EnergyType(basMain::EnergyTypeEnum::Kcal);
   window->AdjustUnits();
@@ -208,7 +196,7 @@ TEST_F(MealsOpen, TheToolbarAndTheCopyButtonsFollowTheChangedFlag) {
   EXPECT_EQ(standard(), QStringList({"New=3", "Save=2", "Undo=2", "Edit=3", "Delete=1", "Meals=1", "OpenUser=1"}));
   EXPECT_TRUE(window->CanDelete());
 
-  TypeNoteForToolbar(window);
+  TypeNote(window, "x");
   EXPECT_EQ(standard(), QStringList({"New=3", "Save=1", "Undo=1", "Edit=3", "Delete=2", "Meals=1", "OpenUser=1"}));
   EXPECT_FALSE(window->cmdCopyTo()->isEnabled());
   EXPECT_FALSE(window->cmdCopyFrom()->isEnabled());
@@ -229,6 +217,6 @@ TEST_F(MealsOpen, ATemplateLeavesTheToolbarAlone) {
   MakeCurrent(3);
   frmMeals* window = Open();
   ASSERT_NE(window, nullptr);
-  TypeNoteForToolbar(window);
+  TypeNote(window, "x");
   EXPECT_TRUE(toolbar->mStates.filter(QRegularExpression("^(Save|Undo|Delete)=")).isEmpty());
 }

@@ -211,11 +211,16 @@ frmMeals* GetfrmMeals() {
 }
 
 // ---- refresh functions ----
-// Each reloads its window when one is open. The windows come with their own
-// parts of the program; until then none can be open and there is nothing to
-// reload.
+// Each reloads its window when one is open. The windows that come with
+// their own parts of the program do nothing until then: none can be open.
 
-void RefreshfrmMeals() {}
+void RefreshfrmMeals() {
+  frmMeals* window = GetfrmMeals();
+  if (window == nullptr) return;
+  window->LoadFoods();
+  window->RefreshDates();
+}
+
 void RefreshfrmGoals() {}
 void RefreshfrmBodyComposition() {}
 

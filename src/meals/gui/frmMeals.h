@@ -41,10 +41,10 @@ struct DragItem;
 // passes through ChangeDate, which asks about unsaved changes first.
 //
 // Controls are reached through accessors named after them; each handler is
-// named after its control and event and gets the control first. Built here:
-// the layout, the opening, the dates and the note; the meal grid, the
-// totals, the food library and the favourites come with their own parts of
-// the program, and until then their handlers and operations do nothing.
+// named after its control and event and gets the control first. The food
+// library, the favourites, the exchanges and the copies come with their own
+// parts of the program; until then their handlers and operations do nothing
+// or say they are not there yet.
 class frmMeals : public baseUserDataWindow {
   Q_OBJECT
 public:
@@ -72,6 +72,7 @@ public:
   // ---- toolbar and states (frmMeals_lifecycle.cpp) ----
   bool CanSave() override;
   bool CanDelete() override;
+  // The grid's servings all valid (IsTabValid).
   bool IsFormValid() override;
   // The toolbar's standard, additional and client buttons and the copy
   // buttons by the changed flag; a template client's leave them alone.
@@ -92,18 +93,76 @@ public:
   // without taking it for the user's choice.
   void SyncDateList(const NullableDate& date);
 
-  // ---- seams of the meal grid, the totals and the library ----
-  // Each does nothing until its part of the program is built.
+  // ---- saving, reverting, deleting (frmMeals_save.cpp) ----
+  // Writes the shown day when it has changes: true when saved or unchanged;
+  // false for a template, an invalid servings entry (told, the cell opened
+  // again) or a failure (shown as message lines), with the changes kept.
+  bool SaveData() override;
+  // The stored day again, without a question.
+  void Undo() override;
+  // Deletes the client's meals over a range asked for in the date-range
+  // dialog; nothing while the day has unsaved changes.
+  void Delete() override;
+  // Another window changed the client: the food list again when its
+  // category (or "[ALL]") is shown, and the totals against the new targets.
+  void RefreshData(qint64 categoryId);
+  // The dates with meals and the shown day again, after the save question;
+  // the day stays marked changed when that question was cancelled.
+  void RefreshDates();
+  // The focus to the library page's own field: the food search, the meal
+  // search or the meal date.
+  void DefaultFocus();
+
+  // ---- meal tabs and servings (frmMeals_grid.cpp) ----
+  // The meal of the first pressed tab button; Breakfast when none is.
+  basMain::MealCodeEnum GetMealTab() const;
+  // Exactly the meal's tab button pressed; a code outside the six releases all.
+  void SetMealTabButton(qint64 mealCode);
+  // Shows another meal once the shown one's servings are taken over; false,
+  // with the shown meal and its pressed button kept, when they are not.
+  bool SetMealTab(basMain::MealCodeEnum mealCode);
+  // SetMealTab for adding to a meal: false when nothing was switched, so the
+  // caller adds nothing.
+  bool ChangeTab(basMain::MealCodeEnum mealCode);
+  // Takes the grid's servings and the note into the held items of the meal.
+  bool SaveTab();
+  // Every servings text of the grid valid; at the first that is not, says
+  // so and opens its cell.
+  bool IsTabValid();
+  static bool IsServingValid(const QString& text);
+  // Removes the selected food from the meal held, without a question.
+  void RemoveFood();
+  void DeleteFood() { RemoveFood(); }
+  // Opens the servings cell of the last row (the food just added).
+  void EditNewServing();
+  // Opens the servings cell of the selected row.
+  void EditServings();
+  static QString MealCodeName(qint64 mealCode);
+  static qint64 MealCode(const QString& name);
+
+  // ---- grid rows and totals (frmMeals_grid.cpp) ----
+  // The grid, the note and the caption of the pressed tab's meal, then the
+  // totals and the toolbar; the changed flag stays as it was.
   void UpdateMeals();
+  // The measure and nutrient cells of a row from its typed servings, then
+  // the totals.
+  void UpdateMeal(qint64 row);
+  // The meal's and the day's sums and ratios against the client's targets.
   void CalcTotals();
-  void SetMealTab(basMain::MealCodeEnum mealCode);
+
+  // ---- seams of the library, the favourites and the exchanges ----
+  // Each does nothing, or says it is not there yet, until its part of the
+  // program is built.
   void LoadFoods();
   void LoadFavorites();
   void RefreshFavorites();
   void LoadMealFavorites();
-  // Foods changed elsewhere: the food list again when its category popup
-  // shows that category (or for 0, whatever it shows), then the day's totals.
-  void RefreshData(qint64 categoryID);
+  void AddSelectedFoodToMeal();
+  void AddSelectedFavoriteToMeal();
+  // "Food" exchanges the selected row's food, "Meal" puts the chosen meal
+  // favourite into the meal.
+  void Exchange(const QString& kind);
+  void GlobalExchange();
 
   // ---- state, read by tests and the parts to come ----
   NullableDate SelectedDate() const { return mdteSelectedDate; }
@@ -111,6 +170,9 @@ public:
   basMain::MealCodeEnum MealCode() const { return mlngMealCode; }
   clsMealItems* MealItems() const { return mobjMealItems.get(); }
   bool IsUpdatingControls() const { return mbolUpdatingControls; }
+  bool IsEditingCell() const { return mbolEditingCell; }
+  NullableDate DeleteStartDate() const { return dteStartDate; }
+  NullableDate DeleteEndDate() const { return dteEndDate; }
 
   // ---- handlers: meal grid, meal tabs and their buttons ----
   void optBreakfast_Action(BevelButton* button);
@@ -275,9 +337,6 @@ protected:
   bool Event_CancelClose(bool appQuitting) override;
   // Yes, No or Cancel to saving the changed meal: 1, 2, 0.
   qint64 ConfirmSave() override;
-  // Saving the day comes with the meal grid; until then it says so and
-  // answers False, so that nothing typed is dropped as if saved.
-  bool SaveData() override;
 
 private:
   // ---- layout (frmMeals_layout.cpp) ----
@@ -305,6 +364,9 @@ private:
   C* NewOnPage(qint64 page, const QString& name, int left, int top, int width, int height, Locks locks);
   Timer* NewTimer(const QString& name);
 
+  // A failure as message lines: its number, then its message.
+  static void ShowFailure(const std::exception& failure);
+
   // ---- dates (frmMeals_dates.cpp) ----
   // Selects the popups' rows of the date; a year outside the year popup
   // leaves it without a selection.
@@ -320,6 +382,8 @@ private:
   bool mbolLoading = false;
   bool mbolUpdatingControls = false;
   bool mbolEditingCell = false;
+  NullableDate dteStartDate;
+  NullableDate dteEndDate;
 
   // ---- controls ----
   Label* mlblTitle = nullptr;

@@ -35,15 +35,15 @@ private:
   bool mBefore;
 };
 
-void ShowFailure(const std::exception& failure) {
+}  // namespace
+
+void frmMeals::ShowFailure(const std::exception& failure) {
   if (const auto* error = dynamic_cast<const RuntimeException*>(&failure)) {
     MessageStrings::MessageBoxLinesAL(error->ErrorNumber, error->Message);
   } else {
     MessageStrings::MessageBoxLinesAL(qint64(0), QString::fromLocal8Bit(failure.what()));
   }
 }
-
-}  // namespace
 
 // ---- the day data ----
 

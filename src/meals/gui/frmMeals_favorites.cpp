@@ -1,9 +1,15 @@
 // The favourite foods (Fav Foods page) and the saved meals (Fav Meals page).
 // They come with their own part of the program; until then the handlers
-// and the loading here do nothing and both lists stay empty.
+// and the loading here do nothing, both lists stay empty and adding a
+// favourite food says it is not there yet.
 #include "meals/gui/frmMeals.h"
 
+#include "app/gui/Features.h"
+
 void frmMeals::LoadFavorites() {}
+void frmMeals::AddSelectedFavoriteToMeal() {
+  Features::NotAvailable(QStringLiteral("Adding favourite foods to a meal"));
+}
 void frmMeals::RefreshFavorites() {}
 void frmMeals::LoadMealFavorites() {}
 

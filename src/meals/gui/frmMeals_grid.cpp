@@ -1,35 +1,369 @@
-// The meal tabs, the meal grid and the totals: the servings of the shown
-// meal, their check and the sums against the client's targets come with the
-// meal grid's own part of the program. Until then the handlers and the
-// operations here do nothing, so no meal is ever shown as planned.
+// The meal tabs, the meal grid and the totals: the shown meal's foods with
+// their servings, measures and figures, the editing of the servings with
+// its key filter and its check, removing foods, and the sums of the meal and
+// the day against the client's targets.
 #include "meals/gui/frmMeals.h"
 
-void frmMeals::UpdateMeals() {}
-void frmMeals::CalcTotals() {}
-void frmMeals::SetMealTab(basMain::MealCodeEnum) {}
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "app/gui/Features.h"
+#include "clients/clsUser.h"
+#include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
+#include "core/Universals_Input.h"
+#include "core/VarTypes.h"
+#include "data/clsFoods.h"
+#include "data/clsMealItems.h"
+#include "data/mudtFood.h"
+#include "framework/gui/BevelButton.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/MenuItem.h"
+#include "framework/gui/TextArea.h"
+#include "meals/MealFigures.h"
+#include "ui/ListBoxKX.h"
+#include "ui/Universals_Menus.h"
+#include "ui/xPushButton.h"
 
-void frmMeals::optBreakfast_Action(BevelButton*) {}
-void frmMeals::optSnack1_Action(BevelButton*) {}
-void frmMeals::optLunch_Action(BevelButton*) {}
-void frmMeals::optSnack2_Action(BevelButton*) {}
-void frmMeals::optDinner_Action(BevelButton*) {}
-void frmMeals::optSnack3_Action(BevelButton*) {}
+#include <QApplication>
+#include <array>
 
-void frmMeals::grdMeals_Open(ListBoxKX*) {}
-void frmMeals::grdMeals_CellGotFocus(ListBoxKX*, qint64, qint64) {}
-bool frmMeals::grdMeals_KeyDown(ListBoxKX*, const QString&) { return false; }
-bool frmMeals::grdMeals_CellKeyDown(ListBoxKX*, qint64, qint64, const QString&) { return false; }
-bool frmMeals::grdMeals_ConstructContextualMenu(ListBoxKX*, MenuItem*, qint64, qint64) { return false; }
-bool frmMeals::grdMeals_ContextualMenuAction(ListBoxKX*, MenuItem*) { return false; }
-void frmMeals::grdMeals_MouseMove(ListBoxKX*, qint64, qint64) {}
-void frmMeals::grdMeals_MouseExit(ListBoxKX*) {}
-void frmMeals::grdMeals_DropObject(ListBoxKX*, const DragItem&, qint64) {}
-void frmMeals::grdMeals_CellTextChange(ListBoxKX*, qint64, qint64) {}
-void frmMeals::grdMeals_Change(ListBoxKX*) {}
-bool frmMeals::grdMeals_CellClick(ListBoxKX*, qint64, qint64, qint64, qint64) { return false; }
-void frmMeals::grdMeals_CellAction(ListBoxKX*, qint64, qint64) {}
+namespace {
 
-void frmMeals::cmdRemove_Action(xPushButton*) {}
-void frmMeals::cmdExchange_Action(xPushButton*) {}
-void frmMeals::cmdBalanceTotals_Action(xPushButton*) {}
-void frmMeals::cmdPreviewMeals_Action(xPushButton*) {}
+constexpr qint64 kIdColumn = 0;
+constexpr qint64 kNameColumn = 1;
+constexpr qint64 kServingsColumn = 2;
+constexpr qint64 kMeasureColumn = 3;
+constexpr qint64 kEnergyColumn = 4;
+
+const QString kExchangeFood = QStringLiteral("Exchange Food");
+const QString kAdvancedExchange = QStringLiteral("Advanced Exchange");
+const QString kUseMeal = QStringLiteral("Use Meal");
+const QString kRemoveFood = QStringLiteral("Remove Food");
+
+qint32 CurrentUserId() {
+  const std::shared_ptr<clsUser> user = basMain::User();
+  if (!user) throw NilObjectException();
+  return user->UserID;
+}
+
+basMain::EnergyTypeEnum EnergyUnit() {
+  const clsAppManager* manager = basMain::AppManager();
+  return manager != nullptr ? manager->EnergyType() : basMain::EnergyTypeEnum::Kcal;
+}
+
+basMain::FoodDisplayTypeEnum FoodDisplay() {
+  const clsAppManager* manager = basMain::AppManager();
+  return manager != nullptr ? manager->FoodDisplayType() : basMain::FoodDisplayTypeEnum::USHousehold;
+}
+
+// Columns 4 to 7 of a row: energy in the unit shown, then the grams.
+void WriteFigures(ListBoxKX* grid, qint64 row, const mudtFood& food, float servings, float gramWeight) {
+  const MealFigures::Nutrients values = MealFigures::ItemNutrients(food, servings, gramWeight);
+  const double energy = EnergyUnit() == basMain::EnergyTypeEnum::Kcal
+                            ? values.Energy
+                            : MealFigures::ItemKilojoules(food, servings, gramWeight);
+  grid->SetCell(row, kEnergyColumn, MealFigures::TwoPlaces(energy));
+  grid->SetCell(row, kEnergyColumn + 1, MealFigures::TwoPlaces(values.Protein));
+  grid->SetCell(row, kEnergyColumn + 2, MealFigures::TwoPlaces(values.Carbohydrate));
+  grid->SetCell(row, kEnergyColumn + 3, MealFigures::TwoPlaces(values.Fat));
+}
+
+// The food of an item; a food the day no longer holds shows as an empty,
+// zero food under the item's ID rather than breaking the grid.
+mudtFood FoodOf(const clsFoods* foods, qint64 foodId) {
+  if (foods != nullptr) {
+    if (const mudtFoodRef food = foods->Item(clsFoods::KeyOf(foodId))) return *food;
+  }
+  mudtFood missing;
+  missing.FoodID = foodId;
+  return missing;
+}
+
+}  // namespace
+
+// ---- meal names and tabs ----
+
+QString frmMeals::MealCodeName(qint64 mealCode) { return MealFigures::MealCodeName(mealCode); }
+
+qint64 frmMeals::MealCode(const QString& name) { return MealFigures::MealCode(name); }
+
+basMain::MealCodeEnum frmMeals::GetMealTab() const {
+  const std::array<BevelButton*, 6> tabs = {moptBreakfast, moptSnack1, moptLunch, moptSnack2, moptDinner, moptSnack3};
+  for (size_t code = 0; code < tabs.size(); ++code) {
+    if (tabs[code]->Value()) return basMain::MealCodeEnum(code);
+  }
+  return basMain::MealCodeEnum::Breakfast;
+}
+
+void frmMeals::SetMealTabButton(qint64 mealCode) {
+  const std::array<BevelButton*, 6> tabs = {moptBreakfast, moptSnack1, moptLunch, moptSnack2, moptDinner, moptSnack3};
+  for (BevelButton* tab : tabs) tab->SetValue(false);
+  if (mealCode >= 0 && mealCode < qint64(tabs.size())) tabs[size_t(mealCode)]->SetValue(true);
+}
+
+bool frmMeals::SetMealTab(basMain::MealCodeEnum mealCode) {
+  // Moving the focus out of the grid ends a running servings edit first.
+  if (mgrdMeals->FocusRow() >= 0 && mgrdMeals->FocusColumn() >= 0) DefaultFocus();
+  if (!SaveTab()) {
+    SetMealTabButton(qint64(mlngMealCode));
+    return false;
+  }
+  mlngMealCode = mealCode;
+  SetMealTabButton(qint64(mealCode));
+  UpdateMeals();
+  return true;
+}
+
+bool frmMeals::ChangeTab(basMain::MealCodeEnum mealCode) {
+  if (!SaveTab()) return false;
+  // A second refusal (an edit still running left an invalid text) must not
+  // let the caller add to the meal still shown.
+  return SetMealTab(mealCode);
+}
+
+// ---- servings ----
+
+bool frmMeals::IsServingValid(const QString& text) { return MealFigures::IsServingValid(text); }
+
+bool frmMeals::IsTabValid() {
+  for (qint64 row = 0; row < mgrdMeals->ListCount(); ++row) {
+    if (IsServingValid(mgrdMeals->Cell(row, kServingsColumn))) continue;
+    MessageStrings::MessageBoxAL(QStringLiteral("Please specify a valid Serving Size."));
+    mgrdMeals->EditCell(row, kServingsColumn);
+    return false;
+  }
+  return true;
+}
+
+bool frmMeals::SaveTab() {
+  if (!IsTabValid()) return false;
+  try {
+    const qint32 userId = CurrentUserId();
+    const QString note = mMealNotes->Text();
+    for (qint64 row = 0; row < mgrdMeals->ListCount(); ++row) {
+      const qint32 foodId = qint32(VarTypes::ToIntegerCode(mgrdMeals->Cell(row, kIdColumn)));
+      const clsMealItemRef item =
+          mobjMealItems->Item(clsMealItems::GetKey(userId, mdteSelectedDate, mlngMealCode, foodId));
+      if (!item) return false;
+      const float servings = MealFigures::ServingsValue(mgrdMeals->Cell(row, kServingsColumn));
+      mobjMealItems->Edit(userId, mdteSelectedDate, mlngMealCode, foodId, item->GramWeight, item->Measure, servings,
+                          note);
+    }
+  } catch (const std::exception&) {
+    return false;
+  }
+  return true;
+}
+
+void frmMeals::RemoveFood() {
+  const qint64 row = mgrdMeals->ListIndex();
+  if (row < 0) return;
+  const qint32 foodId = qint32(VarTypes::ToIntegerCode(mgrdMeals->Cell(row, kIdColumn)));
+  mobjMealItems->Delete(CurrentUserId(), mdteSelectedDate, mlngMealCode, foodId);
+  UpdateMeals();
+  FormChanged();
+}
+
+void frmMeals::EditNewServing() {
+  if (mgrdMeals->ListCount() == 0) return;
+  mgrdMeals->EditCell(mgrdMeals->LastIndex(), kServingsColumn);
+}
+
+void frmMeals::EditServings() {
+  if (mgrdMeals->ListIndex() < 0) return;
+  mgrdMeals->EditCell(mgrdMeals->ListIndex(), kServingsColumn);
+}
+
+// ---- rows ----
+
+void frmMeals::UpdateMeals() {
+  const bool changed = mbolFormChanged;
+  const basMain::MealCodeEnum meal = GetMealTab();
+  mcmdRemove->setEnabled(false);
+  mcmdExchange->setEnabled(false);
+  mgrdMeals->DeleteAllRows();
+  QString note;
+  if (mobjMealItems) {
+    for (qint64 position = 1; position <= mobjMealItems->Count(); ++position) {
+      const clsMealItemRef item = mobjMealItems->Item(position);
+      if (item->MealCode != meal) continue;
+      const mudtFood food = FoodOf(mobjMealFoods.get(), item->FoodID);
+      mgrdMeals->AddRow({QString(), food.Name, MealFigures::ServingsText(item->NumberOfServings),
+                         MealFigures::MeasureText(FoodDisplay(), item->FoodID, item->GramWeight, item->Measure)});
+      const qint64 row = mgrdMeals->LastIndex();
+      WriteFigures(mgrdMeals, row, food, item->NumberOfServings, item->GramWeight);
+      mgrdMeals->SetCell(row, kIdColumn, VarTypes::ToStringCode(item->FoodID));
+      note = item->MealSuggestion;
+    }
+  }
+  mgrdMeals->SetListIndex(0);
+  mMealNotes->SetText(note);
+  mlblTotal->SetText(QStringLiteral("Total for ") + MealCodeName(qint64(meal)) + QStringLiteral(":"));
+  // Showing the note is no edit of the user's.
+  mbolFormChanged = changed;
+  CalcTotals();
+  UpdateToolbar();
+}
+
+void frmMeals::UpdateMeal(qint64 row) {
+  const float servings = MealFigures::ServingsValue(mgrdMeals->Cell(row, kServingsColumn));
+  const qint64 foodId = VarTypes::ToIntegerCode(mgrdMeals->Cell(row, kIdColumn));
+  const mudtFood food = FoodOf(mobjMealFoods.get(), foodId);
+  const clsMealItemRef item =
+      mobjMealItems->Item(clsMealItems::GetKey(CurrentUserId(), mdteSelectedDate, mlngMealCode, qint32(foodId)));
+  if (!item) throw NilObjectException();
+  mgrdMeals->SetCell(row, kMeasureColumn,
+                     MealFigures::MeasureText(FoodDisplay(), foodId, item->GramWeight, item->Measure));
+  WriteFigures(mgrdMeals, row, food, servings, item->GramWeight);
+  CalcTotals();
+}
+
+// ---- totals ----
+
+void frmMeals::CalcTotals() {
+  MealFigures::DayTotals totals;
+  if (mobjMealItems && mobjMealFoods) totals = MealFigures::Sum(*mobjMealItems, *mobjMealFoods, mlngMealCode);
+  const basMain::EnergyTypeEnum unit = EnergyUnit();
+  const bool kcal = unit == basMain::EnergyTypeEnum::Kcal;
+
+  mlblCalories->SetText(
+      MealFigures::TwoPlaces(kcal ? totals.Meal.Energy : MealFigures::ToKilojoules(totals.Meal.Energy)));
+  mlblProtein->SetText(MealFigures::TwoPlaces(totals.Meal.Protein));
+  mlblCarb->SetText(MealFigures::TwoPlaces(totals.Meal.Carbohydrate));
+  mlblFat->SetText(MealFigures::TwoPlaces(totals.Meal.Fat));
+  mlblCalorieslbl->SetText(kcal ? QStringLiteral("Calories") : QStringLiteral("KJ"));
+  mlblCaloriesForDate->SetText(MealFigures::DayEnergyText(totals.Day.Energy, unit));
+  mlblProteinForDate->SetText(MealFigures::DayGramsText(totals.Day.Protein));
+  mlblCarbForDate->SetText(MealFigures::DayGramsText(totals.Day.Carbohydrate));
+  mlblFatForDate->SetText(MealFigures::DayGramsText(totals.Day.Fat));
+
+  const MealFigures::Ratios ratios = MealFigures::EnergyRatios(totals.Day);
+  mlblProteinRatio->SetText(ratios.Protein);
+  mlblFatRatio->SetText(ratios.Fat);
+  mlblCarbRatio->SetText(ratios.Carbohydrate);
+  mlblRecommended->SetText(QStringLiteral("Recommended Values:"));
+  mlblRecommendedRatio->SetText(QStringLiteral("Recommended Ratios:"));
+
+  const std::shared_ptr<clsUser> user = basMain::User();
+  if (!user) throw NilObjectException();
+  mlblCaloriesRecommended->SetText(user->GetBmrStringLocale());
+  mlblProteinRecommended->SetText(user->RecommendedProteinGramsString());
+  mlblFatRecommended->SetText(user->RecommendedFatGramsString());
+  mlblCarbRecommended->SetText(user->RecommendedCarbGramsString());
+  const auto ratio = [](qint32 percent) { return VarTypes::ToStringLocale(percent) + QStringLiteral(" %"); };
+  mlblProteinRecommendedRatio->SetText(ratio(user->ProteinRatio));
+  mlblFatRecommendedRatio->SetText(ratio(user->FatRatio));
+  mlblCarbRecommendedRatio->SetText(ratio(user->CarbohydrateRatio));
+}
+
+// ---- handlers of the tabs ----
+
+void frmMeals::optBreakfast_Action(BevelButton*) { SetMealTab(basMain::MealCodeEnum::Breakfast); }
+void frmMeals::optSnack1_Action(BevelButton*) { SetMealTab(basMain::MealCodeEnum::AMSnack); }
+void frmMeals::optLunch_Action(BevelButton*) { SetMealTab(basMain::MealCodeEnum::Lunch); }
+void frmMeals::optSnack2_Action(BevelButton*) { SetMealTab(basMain::MealCodeEnum::PMSnack); }
+void frmMeals::optDinner_Action(BevelButton*) { SetMealTab(basMain::MealCodeEnum::Dinner); }
+void frmMeals::optSnack3_Action(BevelButton*) { SetMealTab(basMain::MealCodeEnum::EveningSnack); }
+
+// ---- handlers of the grid ----
+
+void frmMeals::grdMeals_Open(ListBoxKX* list) {
+  list->AcceptTextDrop(true);
+  SetGridHeadings();
+}
+
+bool frmMeals::grdMeals_CellClick(ListBoxKX* list, qint64 row, qint64 column, qint64, qint64) {
+  if (column != kServingsColumn) return false;
+  const std::shared_ptr<clsUser> user = basMain::User();
+  if (user && user->Master) return false;
+  // An invalid servings text elsewhere is reported and opened instead.
+  if (IsTabValid()) list->EditCell(row, kServingsColumn);
+  return true;
+}
+
+void frmMeals::grdMeals_CellGotFocus(ListBoxKX*, qint64, qint64 column) {
+  // The editor opens with its whole text selected, so typing replaces it.
+  if (column == kServingsColumn) mbolEditingCell = true;
+}
+
+bool frmMeals::grdMeals_CellKeyDown(ListBoxKX*, qint64, qint64, const QString& key) {
+  if (Universals::KeyPressIsDecimal(key) || key == QString(QChar(13)) || key == QString(QChar(3))) return false;
+  QApplication::beep();
+  return true;
+}
+
+void frmMeals::grdMeals_CellTextChange(ListBoxKX*, qint64, qint64) { FormChanged(); }
+
+void frmMeals::grdMeals_CellAction(ListBoxKX* list, qint64 row, qint64) {
+  // An invalid text stays in the cell; the next check of the grid reports it.
+  if (!IsServingValid(list->Cell(row, kServingsColumn))) return;
+  if (SaveTab()) {
+    UpdateMeal(row);
+    list->SetListIndex(row);
+  }
+  mbolEditingCell = false;
+}
+
+bool frmMeals::grdMeals_KeyDown(ListBoxKX* list, const QString& key) {
+  if (list->ListIndex() < 0 || (key != QString(QChar(127)) && key != QString(QChar(8)))) return false;
+  RemoveFood();
+  return true;
+}
+
+void frmMeals::grdMeals_Change(ListBoxKX*) { EnableControls(); }
+
+bool frmMeals::grdMeals_ConstructContextualMenu(ListBoxKX* list, MenuItem* base, qint64, qint64) {
+  if (list->ListIndex() < 0) return false;
+  for (const QString& text : {kExchangeFood, kAdvancedExchange, kUseMeal, kRemoveFood}) {
+    base->Append(Universals::NewMenuItem(text, true, false));
+  }
+  return true;
+}
+
+bool frmMeals::grdMeals_ContextualMenuAction(ListBoxKX*, MenuItem* hitItem) {
+  const QString tag = hitItem != nullptr ? hitItem->Tag().toString() : QString();
+  if (tag == kExchangeFood) {
+    Exchange(QStringLiteral("Food"));
+  } else if (tag == kAdvancedExchange) {
+    GlobalExchange();
+  } else if (tag == kUseMeal) {
+    Exchange(QStringLiteral("Meal"));
+  } else if (tag == kRemoveFood) {
+    RemoveFood();
+  }
+  return true;
+}
+
+void frmMeals::grdMeals_MouseMove(ListBoxKX* list, qint64 x, qint64 y) {
+  try {
+    const qint64 row = list->RowFromXY(x, y);
+    mlblFoodName->SetText(
+        row < 0 ? QString() : list->Cell(row, kNameColumn) + QStringLiteral(" | ID: ") + list->Cell(row, kIdColumn));
+  } catch (...) {
+    mlblFoodName->SetText(QString());
+  }
+}
+
+void frmMeals::grdMeals_MouseExit(ListBoxKX*) { mlblFoodName->SetText(QString()); }
+
+void frmMeals::grdMeals_DropObject(ListBoxKX*, const DragItem& obj, qint64) {
+  // What is added is read from the library's selections, not from the drag.
+  if (obj.Text == QStringLiteral("0")) {
+    AddSelectedFoodToMeal();
+  } else if (obj.Text == QStringLiteral("1")) {
+    AddSelectedFavoriteToMeal();
+  }
+}
+
+// ---- buttons ----
+
+void frmMeals::cmdRemove_Action(xPushButton*) { RemoveFood(); }
+void frmMeals::cmdExchange_Action(xPushButton*) { Exchange(QStringLiteral("Food")); }
+
+// The reports read the stored meals; unsaved changes are not in them.
+void frmMeals::cmdBalanceTotals_Action(xPushButton*) {
+  Features::BuildReport(qint64(basMain::ReportTypeEnum::NutrientSummaryProfile));
+}
+void frmMeals::cmdPreviewMeals_Action(xPushButton*) {
+  Features::BuildReport(qint64(basMain::ReportTypeEnum::MealPlanner));
+}

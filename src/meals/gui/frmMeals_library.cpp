@@ -1,18 +1,14 @@
 // The food library on the Foods page: categories, the food search, the
 // food list and its measures, and adding foods to the meal. They come with
 // their own part of the program; until then the handlers and the loading
-// here do nothing and the food list stays empty.
+// here do nothing, the food list stays empty and adding a food says it is not
+// there yet.
 #include "meals/gui/frmMeals.h"
 
-#include "framework/gui/PopupMenu.h"
+#include "app/gui/Features.h"
 
 void frmMeals::LoadFoods() {}
-
-void frmMeals::RefreshData(qint64 categoryID) {
-  const qint64 shown = mcboFoodCategories->ListIndex();
-  if (categoryID == 0 || (shown >= 0 && mcboFoodCategories->RowTag(shown).toLongLong() == categoryID)) LoadFoods();
-  CalcTotals();
-}
+void frmMeals::AddSelectedFoodToMeal() { Features::NotAvailable(QStringLiteral("Adding foods to a meal")); }
 
 void frmMeals::cnLoadFoodGrid_Action(Timer*) {}
 void frmMeals::tabLibrary_Change(TabPanel*) {}

@@ -87,12 +87,6 @@ qint64 frmMeals::ConfirmSave() {
                                   QStringLiteral("Do you wish to save changes to the meal?"), QString(), 0);
 }
 
-bool frmMeals::SaveData() {
-  if (!mbolFormChanged) return true;
-  MessageStrings::MessageBoxAL(QStringLiteral("Saving meals is not available yet."));
-  return false;
-}
-
 void frmMeals::btnClose_Action(xPushButton*) { Close(); }
 
 // ---- the day held ----
@@ -108,10 +102,14 @@ void frmMeals::LoadMeals() {
 }
 
 void frmMeals::AdjustUnits() {
-  // The day as held, unsaved changes included, shown in the new units; the
-  // window still holds them, so they are not reloaded away.
-  CalcTotals();
-  UpdateMeals();
+  // The day as held, unsaved changes included, shown in the new units: the
+  // typed servings and note are taken into the held items before the grid
+  // is filled again. An invalid servings text keeps the grid as it is.
+  if (SaveTab()) {
+    UpdateMeals();
+  } else {
+    CalcTotals();
+  }
   SetGridHeadings();
 }
 
@@ -135,11 +133,7 @@ bool frmMeals::CanSave() { return baseUserDataWindow::CanSave() && mbolFormChang
 
 bool frmMeals::CanDelete() { return baseUserDataWindow::CanDelete() && mgrdDate->ListCount() > 0 && !CanSave(); }
 
-bool frmMeals::IsFormValid() {
-  // The servings of the grid are checked with the grid's editing; until then
-  // there is nothing typed that could be wrong.
-  return true;
-}
+bool frmMeals::IsFormValid() { return IsTabValid(); }
 
 void frmMeals::UpdateToolbar() {
   const std::shared_ptr<clsUser> user = basMain::User();

@@ -1,0 +1,133 @@
+// A client's day in the meal planner: 6 meals of 8 foods each in a real
+// database file, shown in the offscreen planner as a change of date shows
+// it (the day's items with their notes and foods loaded, the grid of the
+// shown meal filled, the meal's and the day's totals computed). The data
+// layer's part alone is measured beside it, for its share of the whole.
+//
+// Built into alimora_bench_gui (it needs the window library and a
+// QApplication); run from a Release build.
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "app/clsRegistry.h"
+#include "app/gui/basMain_Windows.h"
+#include "clients/clsUser.h"
+#include "data/BuiltInSchema.h"
+#include "data/clsDatabase.h"
+#include "data/clsFoods.h"
+#include "data/clsMealItems.h"
+#include "framework/SQLiteDatabase.h"
+#include "meals/gui/frmMeals.h"
+#include "ui/ListBoxKX.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QDate>
+#include <QTemporaryDir>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kMeals = 6;
+constexpr int kFoodsPerMeal = 8;
+const QDate kDay(2024, 3, 15);
+
+struct BenchDay {
+  BenchDay() {
+    mConnection = std::make_shared<SQLiteDatabase>(FolderItem(mFolder.filePath("bench.rsd")));
+    mConnection->CreateDatabaseFile();
+    BuiltInSchema::CreateTables(*mConnection);
+    mDatabase.SetConnection(mConnection);
+    basMain::SetALDB(&mDatabase);
+    basMain::SetAppManager(&mManager);
+    basMain::SetRegistry(std::make_shared<clsRegistry>());
+
+    mConnection->SQLExecute(
+        "insert into [User] (UserID, FirstName, LastName, Gender, BirthDate, Weight, BodyFatPctGoal, Master) "
+        "values (1, 'Ann', 'Smith', 1, '1980-02-01 00:00:00', 150, 0, 0)");
+    const auto food = mConnection->Prepare(
+        "insert into Food (FoodID, CategoryID, Name, Calories, Fat, Protein, Carbohydrates, ServingSize, Master) "
+        "values (?, 1, ?, ?, ?, ?, ?, 100, 1)");
+    const auto item = mConnection->Prepare(
+        "insert into MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings) "
+        "values (1, '2024-03-15 00:00:00', ?, ?, ?, 'medium', ?)");
+    const auto note = mConnection->Prepare(
+        "insert into MealSuggestion (UserID, MealDate, MealCode, Suggestion) values (1, '2024-03-15 00:00:00', ?, ?)");
+    for (int meal = 0; meal < kMeals; ++meal) {
+      note->SQLExecute({qint64(meal), QStringLiteral("Note of meal %1").arg(meal)});
+      for (int position = 0; position < kFoodsPerMeal; ++position) {
+        const qint64 id = 100 + meal * kFoodsPerMeal + position;
+        food->SQLExecute({id, QStringLiteral("Food %1").arg(id), 20.0 + double(id % 300), 0.5 + double(id % 7),
+                          1.0 + double(id % 11), 5.0 + double(id % 13)});
+        item->SQLExecute({qint64(meal), id, 50.0 + double(position * 10), 1.0 + 0.5 * position});
+      }
+    }
+    mConnection->Commit();
+    if (mConnection->Error()) std::abort();
+
+    auto client = std::make_shared<clsUser>();
+    client->GetUser(1);
+    basMain::SetUser(client);
+    basMain::OpenfrmMeals();
+    mWindow = basMain::GetfrmMeals();
+    if (mWindow == nullptr || !mWindow->ChangeDate(NullableDate(kDay))) std::abort();
+    if (mWindow->grdMeals()->ListCount() != kFoodsPerMeal) std::abort();
+  }
+  ~BenchDay() {
+    delete mWindow;
+    basMain::SetUser(nullptr);
+    basMain::SetAppManager(nullptr);
+    basMain::SetALDB(nullptr);
+  }
+
+  QTemporaryDir mFolder;
+  std::shared_ptr<SQLiteDatabase> mConnection;
+  clsDatabase mDatabase;
+  clsAppManager mManager;
+  frmMeals* mWindow = nullptr;
+};
+
+BenchDay& Day() {
+  static BenchDay day;
+  return day;
+}
+
+// The whole showing of the day: what ChangeDate does for the planner's data.
+void MealDay_ShowInPlanner(benchmark::State& state) {
+  frmMeals* window = Day().mWindow;
+  for (auto _ : state) {
+    window->LoadMeals();
+    window->UpdateMeals();
+    benchmark::DoNotOptimize(window->grdMeals()->ListCount());
+  }
+  if (window->MealItems()->Count() != kMeals * kFoodsPerMeal) state.SkipWithError("the day was not loaded whole");
+}
+BENCHMARK(MealDay_ShowInPlanner)->Unit(benchmark::kMillisecond);
+
+// The data layer's part: the day's items with their notes, and their foods.
+void MealDay_DataLayer(benchmark::State& state) {
+  const NullableDate day(kDay);
+  Day();
+  for (auto _ : state) {
+    clsMealItems items;
+    items.GetMealItems(1, day);
+    clsFoods foods;
+    foods.GetMealFoods(1, day);
+    benchmark::DoNotOptimize(items.Count());
+  }
+}
+BENCHMARK(MealDay_DataLayer)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QTemporaryDir home;
+  for (const char* variable : {"ALIMORA_DATA_DIR", "ALIMORA_PREFERENCES_DIR", "ALIMORA_DOCUMENTS_DIR"}) {
+    if (qEnvironmentVariableIsEmpty(variable)) qputenv(variable, home.filePath(QString::fromLatin1(variable)).toUtf8());
+  }
+  QApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}

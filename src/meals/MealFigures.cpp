@@ -1,0 +1,124 @@
+#include "meals/MealFigures.h"
+
+#include "core/Universals.h"
+#include "core/Universals_Input.h"
+#include "core/VarTypes.h"
+#include "data/clsFoods.h"
+#include "data/clsMealItems.h"
+#include "data/mudtFood.h"
+#include "framework/Format.h"
+
+#include <array>
+
+namespace MealFigures {
+
+namespace {
+
+constexpr double kKilojoulesPerKcal = 4.184;
+
+const std::array<QString, 6>& MealNames() {
+  static const std::array<QString, 6> names = {QStringLiteral("Breakfast"), QStringLiteral("Snack 1"),
+                                               QStringLiteral("Lunch"),     QStringLiteral("Snack 2"),
+                                               QStringLiteral("Dinner"),    QStringLiteral("Snack 3")};
+  return names;
+}
+
+}  // namespace
+
+Nutrients& Nutrients::operator+=(const Nutrients& other) {
+  Energy += other.Energy;
+  Protein += other.Protein;
+  Carbohydrate += other.Carbohydrate;
+  Fat += other.Fat;
+  return *this;
+}
+
+double ItemValue(qint64 foodId, float servings, float gramWeight, float servingSize, float value) {
+  if (foodId > 0) {
+    const float product = servings * value * gramWeight;
+    return double(product) / 100.0;
+  }
+  // A user food without a serving size has nothing to count servings of.
+  if (servingSize == 0) return 0;
+  const float product = servings * value;
+  return double(product) / double(servingSize);
+}
+
+Nutrients ItemNutrients(const mudtFood& food, float servings, float gramWeight) {
+  const auto value = [&](float v) { return ItemValue(food.FoodID, servings, gramWeight, food.ServingSize, v); };
+  return {value(food.Calories), value(food.Protein), value(food.Carbohydrate), value(food.Fat)};
+}
+
+double ItemKilojoules(const mudtFood& food, float servings, float gramWeight) {
+  const double energy = kKilojoulesPerKcal * double(food.Calories) * double(servings);
+  if (food.FoodID > 0) return energy * double(gramWeight) / 100.0;
+  if (food.ServingSize == 0) return 0;
+  return energy / double(food.ServingSize);
+}
+
+double ToKilojoules(double kcal) { return kKilojoulesPerKcal * kcal; }
+
+DayTotals Sum(const clsMealItems& items, const clsFoods& foods, basMain::MealCodeEnum meal) {
+  DayTotals totals;
+  for (qint64 position = 1; position <= items.Count(); ++position) {
+    const clsMealItemRef item = items.Item(position);
+    const mudtFoodRef food = foods.Item(clsFoods::KeyOf(item->FoodID));
+    if (!food) continue;
+    const Nutrients values = ItemNutrients(*food, item->NumberOfServings, item->GramWeight);
+    if (item->MealCode == meal) totals.Meal += values;
+    totals.Day += values;
+  }
+  return totals;
+}
+
+Ratios EnergyRatios(const Nutrients& day) {
+  const double protein = day.Protein * 4;
+  const double fat = day.Fat * 9;
+  const double carbohydrate = day.Carbohydrate * 4;
+  const double whole = protein + fat + carbohydrate;
+  return {Percent(protein, whole), Percent(carbohydrate, whole), Percent(fat, whole)};
+}
+
+QString Percent(double part, double whole) {
+  if (!(part > 0 && whole > 0)) return QStringLiteral("0 %");
+  return VarTypes::ToStringLocale(VarTypes::ToInteger(100 * part / whole + 0.5)) + QStringLiteral(" %");
+}
+
+QString TwoPlaces(double value) { return Format(value, QStringLiteral("-0.00")); }
+
+QString ServingsText(float servings) { return Format(double(servings), QStringLiteral("-##0.00")); }
+
+QString MeasureText(basMain::FoodDisplayTypeEnum display, qint64 foodId, float gramWeight, const QString& measure) {
+  if (display == basMain::FoodDisplayTypeEnum::USHousehold || gramWeight == 0 || foodId < 0) return measure;
+  return TwoPlaces(double(gramWeight)) + QStringLiteral("gm");
+}
+
+QString DayEnergyText(double kcal, basMain::EnergyTypeEnum unit) {
+  const double energy = unit == basMain::EnergyTypeEnum::Kcal ? kcal : ToKilojoules(kcal);
+  return VarTypes::ToStringLocale(VarTypes::ToInteger(Universals::RoundKX(energy, 0)));
+}
+
+QString DayGramsText(double grams) {
+  return VarTypes::ToStringLocale(Universals::RoundKX(grams, 0)) + QStringLiteral(" gm");
+}
+
+bool IsServingValid(const QString& text) {
+  // A negative number of servings would take food away from the day.
+  return Universals::IsLocaleNumber(text) && VarTypes::ToDoubleLocale(text) >= 0;
+}
+
+float ServingsValue(const QString& text) { return IsServingValid(text) ? float(VarTypes::ToDoubleLocale(text)) : 0; }
+
+QString MealCodeName(qint64 code) {
+  if (code < 0 || code >= qint64(MealNames().size())) return QString();
+  return MealNames()[size_t(code)];
+}
+
+qint64 MealCode(const QString& name) {
+  for (size_t code = 0; code < MealNames().size(); ++code) {
+    if (MealNames()[code] == name) return qint64(code);
+  }
+  return -1;
+}
+
+}  // namespace MealFigures

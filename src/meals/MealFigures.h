@@ -1,0 +1,94 @@
+#pragma once
+
+#include "app/basMain_Enums.h"
+
+#include <QString>
+
+class clsFoods;
+class clsMealItems;
+struct mudtFood;
+
+// The figures of the meal planner's grid and totals panel, on plain values:
+// what one planned food contributes, the sums of a meal and of the day,
+// the energy shares of the macronutrients, the texts of the grid's cells
+// and the check of a typed number of servings.
+//
+// Supplied foods (positive IDs) carry their values per 100 g and count the
+// item's grams; foods that users made (0 or negative IDs) carry them per
+// their ServingSize and count servings of it.
+namespace MealFigures {
+
+// Energy in kcal, the rest in grams.
+struct Nutrients {
+  double Energy = 0;
+  double Protein = 0;
+  double Carbohydrate = 0;
+  double Fat = 0;
+
+  Nutrients& operator+=(const Nutrients& other);
+};
+
+// One food value of an item: the product of servings, value (and grams for
+// a supplied food) in single precision, divided in double precision. A user
+// food whose ServingSize is 0 contributes 0, never an infinity.
+double ItemValue(qint64 foodId, float servings, float gramWeight, float servingSize, float value);
+// The item's four values by ItemValue.
+Nutrients ItemNutrients(const mudtFood& food, float servings, float gramWeight);
+// The item's energy in kJ, in double precision throughout (4.184 kJ a kcal).
+double ItemKilojoules(const mudtFood& food, float servings, float gramWeight);
+// kcal to kJ.
+double ToKilojoules(double kcal);
+
+// The sums of a meal of the held day and of the whole day.
+struct DayTotals {
+  Nutrients Meal;
+  Nutrients Day;
+};
+// Every held item with its food (by the food's key in foods); an item whose
+// food is not held counts nothing.
+DayTotals Sum(const clsMealItems& items, const clsFoods& foods, basMain::MealCodeEnum meal);
+
+// The macronutrients' energy at 4 (protein and carbohydrate) and 9 (fat)
+// kcal a gram, and the share of each in their sum, as the totals panel
+// shows it ("24 %").
+struct Ratios {
+  QString Protein;
+  QString Carbohydrate;
+  QString Fat;
+};
+Ratios EnergyRatios(const Nutrients& day);
+// 100 × part / whole rounded half up, as whole-number text and " %"; "0 %"
+// unless both are above 0.
+QString Percent(double part, double whole);
+
+// ---- texts of the grid and the totals ----
+
+// "-0.00": two decimals with the user's decimal mark, no grouping.
+QString TwoPlaces(double value);
+// The servings cell, "-##0.00".
+QString ServingsText(float servings);
+// The measure cell: the measure's text, or the grams and "gm" when grams
+// are shown for a supplied food with a gram weight.
+QString MeasureText(basMain::FoodDisplayTypeEnum display, qint64 foodId, float gramWeight, const QString& measure);
+// A day's energy as whole-number text, from kcal in the unit shown.
+QString DayEnergyText(double kcal, basMain::EnergyTypeEnum unit);
+// A day's grams as whole-number locale text and " gm".
+QString DayGramsText(double grams);
+
+// ---- servings typed by the user ----
+
+// A servings text is a number in the user's locale form that is not below
+// 0; empty text, letters and negative numbers are not.
+bool IsServingValid(const QString& text);
+// The servings of a valid text; 0 for any other.
+float ServingsValue(const QString& text);
+
+// ---- meals ----
+
+// "Breakfast", "Snack 1", "Lunch", "Snack 2", "Dinner", "Snack 3"; empty
+// text for any other code.
+QString MealCodeName(qint64 code);
+// The code of a meal's name; -1 for a text that names no meal.
+qint64 MealCode(const QString& name);
+
+}  // namespace MealFigures

@@ -1,0 +1,103 @@
+// The shown day's commands: saving it, reverting to the stored day,
+// deleting the client's meals over a range of dates, and refreshing after
+// other windows changed the client, its dates or the foods.
+#include "meals/gui/frmMeals.h"
+
+#include "app/basMain.h"
+#include "app/gui/basMain_Windows.h"
+#include "clients/clsUser.h"
+#include "core/RuntimeException.h"
+#include "data/clsMealItems.h"
+#include "framework/gui/DateControl.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/TabPanel.h"
+#include "framework/gui/TextField.h"
+#include "meals/MealPlanningDialogs.h"
+#include "ui/ListBoxKX.h"
+#include "ui/xPushButton.h"
+
+namespace {
+
+std::shared_ptr<clsUser> CurrentClient() {
+  std::shared_ptr<clsUser> user = basMain::User();
+  if (!user) throw NilObjectException();
+  return user;
+}
+
+}  // namespace
+
+bool frmMeals::SaveData() {
+  const bool updatingControls = mbolUpdatingControls;
+  try {
+    if (!mbolFormChanged) return true;
+    const std::shared_ptr<clsUser> user = CurrentClient();
+    if (user->Master) return false;
+    // Moving the focus ends a running servings edit, so the typed value is saved.
+    if (mbolEditingCell) mcmdSaveMealFavorite->setFocus();
+    if (!SaveTab()) return false;
+    mobjMealItems->Save(user->UserID, mdteSelectedDate);
+    mbolFormChanged = false;
+    SetUpData();
+    ChangeDate(mdteSelectedDate);
+    mbolFormChanged = false;
+    UpdateToolbar();
+  } catch (const std::exception& failure) {
+    mbolUpdatingControls = updatingControls;
+    ShowFailure(failure);
+    return false;
+  }
+  mbolUpdatingControls = updatingControls;
+  return true;
+}
+
+void frmMeals::Undo() {
+  if (mbolEditingCell) mcmdSaveMealFavorite->setFocus();
+  LoadMeals();
+  UpdateMeals();
+  SetUpData();
+  mbolFormChanged = false;
+  UpdateToolbar();
+}
+
+void frmMeals::Delete() {
+  // The reload below would drop the shown day's changes.
+  if (!CanDelete()) return;
+  const DeleteMealDatesChoice choice = MealPlanningDialogs::Current().DeleteMealDates();
+  // A dialog closed without its Delete leaves no range.
+  if (choice.Cancel || choice.StartDate.IsNil() || choice.EndDate.IsNil()) return;
+  dteStartDate = choice.StartDate;
+  dteEndDate = choice.EndDate;
+  mobjMealItems->DeleteMealDates(CurrentClient()->UserID, dteStartDate, dteEndDate);
+  LoadMeals();
+  UpdateMeals();
+  SetUpData();
+  mbolFormChanged = false;
+  UpdateToolbar();
+}
+
+void frmMeals::RefreshData(qint64 categoryId) {
+  try {
+    const qint64 row = mcboFoodCategories->ListIndex();
+    const qint64 shown = row >= 0 ? mcboFoodCategories->RowTag(row).toLongLong() : 0;
+    if (categoryId == shown || shown == 0) LoadFoods();
+    CalcTotals();
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
+}
+
+void frmMeals::RefreshDates() {
+  SetUpData();
+  // A cancelled save question keeps the day and its changes as they are.
+  if (!ChangeDate(mdteSelectedDate)) return;
+  mbolFormChanged = false;
+  UpdateToolbar();
+}
+
+void frmMeals::DefaultFocus() {
+  switch (mtabLibrary->Value()) {
+    case 1: mtxtFoodSearch->setFocus(); break;
+    case 3: mcnMealSearch->setFocus(); break;
+    default: mdtMealDate->setFocus(); break;
+  }
+}

@@ -1,0 +1,323 @@
+#include "MealsFixture.h"
+
+#include "core/VarTypes.h"
+#include "data/clsMealItems.h"
+#include "framework/gui/MenuItem.h"
+
+namespace {
+
+// Lunch on 15 March gains two foods that users made: a shake of 300 kcal for
+// a serving size of 2 (1.5 servings) and a broth without a serving size.
+const char* kUserFoods = R"sql(
+  INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Protein, Carbohydrates, ServingSize, Master)
+    VALUES (-5, 10, 'Shake', 300, 6, 10, 40, 2, 0), (-6, 10, 'Broth', 80, 1, 2, 3, 0, 0);
+  INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
+    VALUES (1, '2024-03-15 00:00:00', 2, -5, 250, 'glass', 1.5, NULL),
+           (1, '2024-03-15 00:00:00', 2, -6, 240, 'cup', 1, NULL);
+)sql";
+
+// Breakfast on 15 March with five foods: Apple, Baked potato, Banana, Carrot, Oats.
+const char* kBigBreakfast = R"sql(
+  INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Protein, Carbohydrates, ServingSize, Master)
+    VALUES (103, 10, 'Banana', 89, 0.33, 1.09, 22.84, 100, 1), (104, 20, 'Carrot', 41, 0.24, 0.93, 9.58, 100, 1);
+  INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
+    VALUES (1, '2024-03-15 00:00:00', 0, 101, 173, 'medium', 1, NULL),
+           (1, '2024-03-15 00:00:00', 0, 102, 40, 'cup', 1, NULL),
+           (1, '2024-03-15 00:00:00', 0, 103, 118, 'medium', 1, NULL),
+           (1, '2024-03-15 00:00:00', 0, 104, 61, 'medium', 1, NULL);
+)sql";
+
+// The totals panel as three lines: the meal band, the day band with the
+// recommended values, the ratios with the recommended ones.
+QStringList Totals(frmMeals* w) {
+  return {QStringList({w->lblCalorieslbl()->Text(), w->lblTotal()->Text(), w->lblCalories()->Text(),
+                       w->lblProtein()->Text(), w->lblCarb()->Text(), w->lblFat()->Text()})
+              .join(' '),
+          QStringList({w->lblCaloriesForDate()->Text(), w->lblProteinForDate()->Text(), w->lblCarbForDate()->Text(),
+                       w->lblFatForDate()->Text()})
+              .join(", "),
+          QStringList({w->lblProteinRatio()->Text(), w->lblCarbRatio()->Text(), w->lblFatRatio()->Text()}).join(", ")};
+}
+
+QStringList PressedTabs(frmMeals* w) {
+  QStringList pressed;
+  for (BevelButton* tab :
+       {w->optBreakfast(), w->optSnack1(), w->optLunch(), w->optSnack2(), w->optDinner(), w->optSnack3()}) {
+    if (tab->Value()) pressed << tab->objectName();
+  }
+  return pressed;
+}
+
+}  // namespace
+
+using MealsGrid = MealsFixture;
+
+TEST_F(MealsGrid, TheShownMealsFoodsAndTheTotalsInKcalAndKilojoules) {
+  Exec(kUserFoods);
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(GridRows(window), QStringList{"Apple|1.00|medium|94.64|0.47|25.13|0.31"});
+  EXPECT_EQ(window->grdMeals()->Cell(0, 0), "100");
+  EXPECT_EQ(window->grdMeals()->ListIndex(), 0);
+  EXPECT_TRUE(window->cmdRemove()->isEnabled());
+  EXPECT_TRUE(window->cmdExchange()->isEnabled());
+  EXPECT_EQ(window->MealNotes()->Text(), "Eat slowly");
+  // Apple 94.64, potatoes 321.78, shake 225, broth 0 (no serving size).
+  EXPECT_EQ(Totals(window), QStringList({"Calories Total for Breakfast: 94.64 0.47 25.13 0.31",
+                                         "641, 17 gm, 128 gm, 5 gm", "11 %, 82 %, 8 %"}));
+  EXPECT_FALSE(window->IsFormChanged());
+
+  // The recommended values are the client's targets.
+  const std::shared_ptr<clsUser> ann = basMain::User();
+  EXPECT_EQ(window->lblRecommended()->Text(), "Recommended Values:");
+  EXPECT_EQ(window->lblRecommendedRatio()->Text(), "Recommended Ratios:");
+  EXPECT_EQ(QStringList({window->lblCaloriesRecommended()->Text(), window->lblProteinRecommended()->Text(),
+                         window->lblCarbRecommended()->Text(), window->lblFatRecommended()->Text()}),
+            QStringList({ann->GetBmrStringLocale(), ann->RecommendedProteinGramsString(),
+                         ann->RecommendedCarbGramsString(), ann->RecommendedFatGramsString()}));
+  EXPECT_EQ(QStringList({window->lblProteinRecommendedRatio()->Text(), window->lblCarbRecommendedRatio()->Text(),
+                         window->lblFatRecommendedRatio()->Text()}),
+            QStringList({QString::number(ann->ProteinRatio) + " %", QString::number(ann->CarbohydrateRatio) + " %",
+                         QString::number(ann->FatRatio) + " %"}));
+
+  // Lunch: the meal band follows the tab, the day's bands stay.
+  QTest::mouseClick(window->optLunch(), Qt::LeftButton);
+  EXPECT_EQ(window->MealCode(), basMain::MealCodeEnum::Lunch);
+  EXPECT_EQ(PressedTabs(window), QStringList{"optLunch"});
+  EXPECT_EQ(GridRows(window),
+            QStringList({"Baked potato|2.00|medium|321.78|8.65|73.18|0.45", "Broth|1.00|cup|0.00|0.00|0.00|0.00",
+                         "Shake|1.50|glass|225.00|7.50|30.00|4.50"}));
+  EXPECT_EQ(window->MealNotes()->Text(), "");
+  EXPECT_EQ(Totals(window), QStringList({"Calories Total for Lunch: 546.78 16.15 103.18 4.95",
+                                         "641, 17 gm, 128 gm, 5 gm", "11 %, 82 %, 8 %"}));
+
+  // Kilojoules change the energy figures only; grams show the supplied foods' weights.
+  mManager.EnergyType(basMain::EnergyTypeEnum::Kilojoules);
+  mManager.FoodDisplayType(basMain::FoodDisplayTypeEnum::Grams);
+  basMain::NotifyAdjustUnits();
+  EXPECT_EQ(window->grdMeals()->Heading(4), "KJ");
+  EXPECT_EQ(GridRows(window),
+            QStringList({"Baked potato|2.00|173.00gm|1346.33|8.65|73.18|0.45", "Broth|1.00|cup|0.00|0.00|0.00|0.00",
+                         "Shake|1.50|glass|941.40|7.50|30.00|4.50"}));
+  EXPECT_EQ(Totals(window), QStringList({"KJ Total for Lunch: 2287.73 16.15 103.18 4.95", "2684, 17 gm, 128 gm, 5 gm",
+                                         "11 %, 82 %, 8 %"}));
+  QTest::mouseClick(window->optBreakfast(), Qt::LeftButton);
+  EXPECT_EQ(GridRows(window), QStringList{"Apple|1.00|182.00gm|395.97|0.47|25.13|0.31"});
+  EXPECT_FALSE(window->IsFormChanged());
+}
+
+TEST_F(MealsGrid, AnEmptyMealAndAnEmptyDay) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  QTest::mouseClick(window->optDinner(), Qt::LeftButton);
+  EXPECT_TRUE(GridRows(window).isEmpty());
+  EXPECT_EQ(window->grdMeals()->ListIndex(), -1);
+  EXPECT_FALSE(window->cmdRemove()->isEnabled());
+  EXPECT_FALSE(window->cmdExchange()->isEnabled());
+  EXPECT_EQ(Totals(window)[0], "Calories Total for Dinner: 0.00 0.00 0.00 0.00");
+
+  ASSERT_TRUE(window->ChangeDate(Day(2024, 3, 16)));
+  EXPECT_EQ(Totals(window),
+            QStringList({"Calories Total for Dinner: 0.00 0.00 0.00 0.00", "0, 0 gm, 0 gm, 0 gm", "0 %, 0 %, 0 %"}));
+  EXPECT_EQ(window->MealNotes()->Text(), "");
+}
+
+TEST_F(MealsGrid, OnlyDigitsTheDecimalMarkAndEditingKeysGetIntoAServingsCell) {
+  const struct {
+    QLocale mLocale;
+    const char* mShown;  // the servings cell as written
+    const char* mKeys;   // typed after the cell's text was replaced
+    const char* mText;   // what the cell took
+    const char* mEnergy;
+  } cases[] = {
+      {QLocale::c(), "1.00", "1.5", "1.5", "141.96"},
+      {QLocale::c(), "1.00", "a-2 ,\t5", "25", "2366.00"},
+      {QLocale::c(), "1.00",
+       "3x\x08"
+       "2",
+       "2", "189.28"},
+      {QLocale(QLocale::German, QLocale::Germany), "1,00", "1,5", "1,5", "141,96"},
+      {QLocale(QLocale::German, QLocale::Germany), "1,00", "0.5", "05", "473,20"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mKeys);
+    LocaleScope locale(c.mLocale);
+    frmMeals* window = Open();
+    ASSERT_NE(window, nullptr);
+    EXPECT_EQ(window->grdMeals()->Cell(0, 2), c.mShown);
+    QLineEdit* editor = ClickServings(window, 0);
+    ASSERT_NE(editor, nullptr);
+    EXPECT_TRUE(window->IsEditingCell());
+    EXPECT_EQ(editor->selectedText(), c.mShown) << "the whole text is selected, so typing replaces it";
+    QTest::keyClick(editor, Qt::Key_Delete);
+    QTest::keyClicks(editor, c.mKeys);
+    QTest::keyClick(editor, Qt::Key_Escape);  // refused too: the edit stays open
+    QTest::keyClick(editor, Qt::Key_Left);
+    EXPECT_EQ(editor->text(), c.mText);
+    EXPECT_TRUE(window->IsFormChanged());
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return !window->grdMeals()->IsEditing(); }));
+    EXPECT_FALSE(window->IsEditingCell());
+    EXPECT_EQ(window->grdMeals()->Cell(0, 2), c.mText) << "the cell keeps the text as typed";
+    EXPECT_EQ(window->grdMeals()->Cell(0, 4), c.mEnergy);
+    EXPECT_FLOAT_EQ(window->MealItems()->Item(1)->NumberOfServings, float(VarTypes::ToDoubleLocale(c.mText)));
+    EXPECT_EQ(window->lblCalories()->Text(), c.mEnergy);
+    Prompter().AnswerCaption("No");
+    window->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+}
+
+TEST_F(MealsGrid, KeypadEnterEndsTheEditAndTheEditedRowIsSelected) {
+  Exec(kBigBreakfast);
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  QLineEdit* editor = ClickServings(window, 2);
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClicks(editor, "2");
+  QTest::keyClick(editor, Qt::Key_Enter, Qt::KeypadModifier);
+  ASSERT_TRUE(WaitFor([&] { return !window->grdMeals()->IsEditing(); }));
+  EXPECT_EQ(window->grdMeals()->ListIndex(), 2);
+  // Banana twice; the other rows as they were.
+  EXPECT_EQ(GridRows(window)[2], "Banana|2|medium|210.04|2.57|53.90|0.78");
+  EXPECT_EQ(GridRows(window)[0], "Apple|1.00|medium|94.64|0.47|25.13|0.31");
+}
+
+TEST_F(MealsGrid, AnInvalidServingsTextIsReportedAtTheNextCheckAndItsCellOpened) {
+  Exec(kBigBreakfast);
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  const QStringList stored = Stored();
+  // Row 4 (Carrot) emptied: nothing said yet, nothing taken over.
+  TypeServings(window, 3, "");
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+  EXPECT_TRUE(window->IsEditingCell());
+  EXPECT_FLOAT_EQ(window->MealItems()->Item(4)->NumberOfServings, 1);
+
+  // A click on row 2's servings: the message, and row 4's cell opens instead.
+  QLineEdit* editor = ClickServings(window, 1);
+  EXPECT_EQ(Prompter().mMessages, QStringList{"Please specify a valid Serving Size."});
+  qint64 row = -1, column = -1;
+  ASSERT_TRUE(window->grdMeals()->IsEditing(&row, &column));
+  EXPECT_EQ(QPoint(int(column), int(row)), QPoint(2, 3));
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_Return);
+  ASSERT_TRUE(WaitFor([&] { return !window->grdMeals()->IsEditing(); }));
+
+  // A refused switch of meal keeps the shown meal and its pressed button.
+  Prompter().mMessages.clear();
+  QTest::mouseClick(window->optDinner(), Qt::LeftButton);
+  EXPECT_EQ(Prompter().mMessages, QStringList{"Please specify a valid Serving Size."});
+  EXPECT_EQ(PressedTabs(window), QStringList{"optBreakfast"});
+  EXPECT_EQ(window->MealCode(), basMain::MealCodeEnum::Breakfast);
+  EXPECT_EQ(window->grdMeals()->ListCount(), 5);
+
+  // Adding to another meal is refused likewise; so is saving, which writes nothing.
+  EXPECT_FALSE(window->ChangeTab(basMain::MealCodeEnum::Lunch));
+  EXPECT_EQ(window->MealCode(), basMain::MealCodeEnum::Breakfast);
+  EXPECT_FALSE(window->SaveData());
+  EXPECT_TRUE(window->IsFormChanged());
+  EXPECT_EQ(Stored(), stored);
+
+  // Mended: the edit corrected, the switch goes through.
+  TypeServings(window, 3, "0");
+  EXPECT_TRUE(window->ChangeTab(basMain::MealCodeEnum::Lunch));
+  EXPECT_EQ(PressedTabs(window), QStringList{"optLunch"});
+  EXPECT_FLOAT_EQ(window->MealItems()->Item(4)->NumberOfServings, 0);
+}
+
+TEST_F(MealsGrid, ATemplatesServingsDoNotOpenByAClick) {
+  Exec(
+      "INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings) "
+      "VALUES (3, '2024-03-15 00:00:00', 0, 100, 182, 'medium', 1)");
+  MakeCurrent(3);
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  ClickServings(window, 0);
+  EXPECT_FALSE(window->grdMeals()->IsEditing());
+  EXPECT_EQ(window->grdMeals()->ListIndex(), 0);
+  // Remove follows the selection, also for a template.
+  EXPECT_TRUE(window->cmdRemove()->isEnabled());
+}
+
+TEST_F(MealsGrid, DeleteBackspaceRemoveAndTheContextMenuRemoveFoodsWithoutAQuestion) {
+  Exec(kBigBreakfast);
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  ListBoxKX* grid = window->grdMeals();
+  QWindow* handle = window->windowHandle();
+  grid->setFocus();
+  grid->SetListIndex(1);
+  QTest::keyClick(handle, Qt::Key_Delete);
+  EXPECT_EQ(grid->ListCount(), 4);
+  EXPECT_EQ(grid->Cell(1, 1), "Banana");
+  EXPECT_EQ(grid->ListIndex(), 0) << "the first row is selected after the refill";
+  EXPECT_TRUE(window->IsFormChanged());
+  EXPECT_EQ(window->MealItems()->Count(), 5);
+  EXPECT_EQ(window->MealItems()->Item(clsMealItems::GetKey(1, Day(2024, 3, 15), basMain::MealCodeEnum::Breakfast, 101)),
+            nullptr);
+
+  QTest::keyClick(handle, Qt::Key_Backspace);
+  EXPECT_EQ(grid->Cell(0, 1), "Banana");
+
+  grid->SetListIndex(2);
+  QTest::mouseClick(window->cmdRemove(), Qt::LeftButton);
+  EXPECT_EQ(GridRows(window).size(), 2);
+  EXPECT_EQ(grid->Cell(1, 1), "Carrot");
+
+  // The context menu: nothing without a selected row, four items with one.
+  grid->SetListIndex(-1);
+  EXPECT_FALSE(window->cmdRemove()->isEnabled());
+  QTest::keyClick(handle, Qt::Key_Delete);
+  EXPECT_EQ(grid->ListCount(), 2);
+  MenuItem none;
+  EXPECT_FALSE(grid->ConstructContextualMenu(&none, 5, 5));
+  EXPECT_EQ(none.Count(), 0);
+  grid->SetListIndex(1);
+  MenuItem base;
+  ASSERT_TRUE(grid->ConstructContextualMenu(&base, 5, 5));
+  QStringList items;
+  for (qint64 i = 0; i < base.Count(); ++i) {
+    items << base.Item(i)->Text() + "=" + base.Item(i)->Tag().toString() + (base.Item(i)->Enabled() ? "" : " off");
+  }
+  EXPECT_EQ(items, QStringList({"Exchange Food=Exchange Food", "Advanced Exchange=Advanced Exchange",
+                                "Use Meal=Use Meal", "Remove Food=Remove Food"}));
+  EXPECT_TRUE(grid->ContextualMenuAction(base.Item(3)));
+  EXPECT_EQ(GridRows(window).size(), 1);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+  EXPECT_TRUE(Prompter().mQuestions.empty());
+
+  // The exchanges say they are not there yet and change nothing.
+  EXPECT_TRUE(grid->ContextualMenuAction(base.Item(0)));
+  EXPECT_TRUE(grid->ContextualMenuAction(base.Item(1)));
+  EXPECT_TRUE(grid->ContextualMenuAction(base.Item(2)));
+  QTest::mouseClick(window->cmdExchange(), Qt::LeftButton);
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList({"Exchanging foods is not available in this version of Alimora yet.",
+                         "The advanced exchange is not available in this version of Alimora yet.",
+                         "Using a favourite meal is not available in this version of Alimora yet.",
+                         "Exchanging foods is not available in this version of Alimora yet."}));
+  EXPECT_EQ(GridRows(window).size(), 1);
+}
+
+TEST_F(MealsGrid, TheHoverCaptionAndDrops) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  ListBoxKX* grid = window->grdMeals();
+  QTest::mouseMove(grid->viewport(), CellCentre(grid, 0, 1));
+  EXPECT_TRUE(WaitFor([&] { return window->lblFoodName()->Text() == "Apple | ID: 100"; }))
+      << window->lblFoodName()->Text().toStdString();
+  QTest::mouseMove(grid->viewport(), QPoint(20, grid->viewport()->height() - 4));
+  EXPECT_TRUE(WaitFor([&] { return window->lblFoodName()->Text().isEmpty(); }));
+
+  // Drops: a food of the library ("0") or favourite foods ("1"); other texts do nothing.
+  EXPECT_TRUE(grid->AcceptsTextDrop());
+  emit grid->DropObject(DragItem{"7"}, 1);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+  emit grid->DropObject(DragItem{"0"}, 1);
+  emit grid->DropObject(DragItem{"1"}, 1);
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList({"Adding foods to a meal is not available in this version of Alimora yet.",
+                         "Adding favourite foods to a meal is not available in this version of Alimora yet."}));
+}
