@@ -227,6 +227,21 @@ TEST_F(MealsGrid, AnInvalidServingsTextIsReportedAtTheNextCheckAndItsCellOpened)
   EXPECT_FLOAT_EQ(window->MealItems()->Item(4)->NumberOfServings, 0);
 }
 
+TEST_F(MealsGrid, AddingToAnotherMealIsRefusedWhenARunningEditLeavesAnInvalidText) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  // The grid's own cells are valid; the open editor's text is not, and only
+  // the switch itself ends the edit.
+  QLineEdit* editor = ClickServings(window, 0);
+  ASSERT_NE(editor, nullptr);
+  QTest::keyClick(editor, Qt::Key_Backspace);
+  EXPECT_FALSE(window->ChangeTab(basMain::MealCodeEnum::Dinner));
+  EXPECT_EQ(Prompter().mMessages, QStringList{"Please specify a valid Serving Size."});
+  EXPECT_EQ(window->MealCode(), basMain::MealCodeEnum::Breakfast);
+  EXPECT_EQ(PressedTabs(window), QStringList{"optBreakfast"});
+  EXPECT_FLOAT_EQ(window->MealItems()->Item(1)->NumberOfServings, 1);
+}
+
 TEST_F(MealsGrid, ATemplatesServingsDoNotOpenByAClick) {
   Exec(
       "INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings) "
