@@ -120,6 +120,9 @@ template <class C>
 C* frmDietWizard::Named(const char* name) const {
   return findChild<C*>(QString::fromLatin1(name));
 }
+// Used by the targets' file too; an optimised build inlines the uses here
+// and would otherwise leave it without a definition to link.
+template Label* frmDietWizard::Named<Label>(const char* name) const;
 
 namespace {
 template <class C>
