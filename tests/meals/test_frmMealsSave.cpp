@@ -1,7 +1,9 @@
 #include "MealsFixture.h"
 
 #include "data/clsMealItems.h"
+#include "reports/ReportInfoScript.h"
 #include "reports/clsReports.h"
+#include "reports/gui/frmReportPreview.h"
 
 namespace {
 
@@ -205,13 +207,20 @@ TEST_F(MealsSave, TheReportButtonsAskTheReportBuilderAndKeepTheChanges) {
   ASSERT_NE(window, nullptr);
   TypeServings(window, 0, "2");
   const QStringList stored = Stored();
+  // The nutrient summary profile is not there yet in this build: it says so.
   QTest::mouseClick(window->cmdBalanceTotals(), Qt::LeftButton);
-  QTest::mouseClick(window->cmdPreviewMeals(), Qt::LeftButton);
-  // Neither report's window is there yet in this build: each says so.
   EXPECT_EQ(Prompter().mMessages,
-            QStringList({"The Nutrient Summary Profile is not available in this version of Alimora yet.",
-                         "The report options window is not available in this version of Alimora yet."}));
+            QStringList{"The Nutrient Summary Profile is not available in this version of Alimora yet."});
+  // The meal planner report asks for its options, then previews the stored plan.
+  ReportInfoScript dialog;
+  dialog.Run([](frmReportInfo* info) { QTest::mouseClick(info->cmdPreview, Qt::LeftButton); },
+             [&] { QTest::mouseClick(window->cmdPreviewMeals(), Qt::LeftButton); });
+  EXPECT_TRUE(dialog.mRan);
+  EXPECT_FALSE(dialog.mLeftOpen);
+  EXPECT_EQ(builder->ReportTypeCount, 1);
+  EXPECT_NE(dynamic_cast<frmReportPreview*>(Windows::At(0)), nullptr);
   EXPECT_TRUE(window->IsFormChanged());
+  EXPECT_EQ(window->grdMeals()->Cell(0, 2), "2");
   EXPECT_EQ(Stored(), stored);
   basMain::SetReportList(nullptr);
 }
