@@ -207,16 +207,19 @@ TEST_F(MealsSave, TheReportButtonsAskTheReportBuilderAndKeepTheChanges) {
   ASSERT_NE(window, nullptr);
   TypeServings(window, 0, "2");
   const QStringList stored = Stored();
-  // The nutrient summary profile is not there yet in this build: it says so.
-  QTest::mouseClick(window->cmdBalanceTotals(), Qt::LeftButton);
-  EXPECT_EQ(Prompter().mMessages,
-            QStringList{"The Nutrient Summary Profile is not available in this version of Alimora yet."});
-  // The meal planner report asks for its options, then previews the stored plan.
+  // Each report asks for its options (Cancel builds nothing), then previews
+  // the stored plan.
+  ReportInfoScript cancelled;
+  cancelled.Run([](frmReportInfo* info) { QTest::mouseClick(info->cmdCancel, Qt::LeftButton); },
+                [&] { QTest::mouseClick(window->cmdBalanceTotals(), Qt::LeftButton); });
+  EXPECT_TRUE(cancelled.mRan);
+  EXPECT_EQ(dynamic_cast<frmReportPreview*>(Windows::At(0)), nullptr);
   ReportInfoScript dialog;
   dialog.Run([](frmReportInfo* info) { QTest::mouseClick(info->cmdPreview, Qt::LeftButton); },
              [&] { QTest::mouseClick(window->cmdPreviewMeals(), Qt::LeftButton); });
   EXPECT_TRUE(dialog.mRan);
   EXPECT_FALSE(dialog.mLeftOpen);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
   EXPECT_EQ(builder->ReportTypeCount, 1);
   EXPECT_NE(dynamic_cast<frmReportPreview*>(Windows::At(0)), nullptr);
   EXPECT_TRUE(window->IsFormChanged());
