@@ -10,13 +10,11 @@
 #include "reports/gui/frmReportInfo.h"
 #include "reports/gui/frmReportPreview.h"
 #include "reports/gui/frmTextReport.h"
+#include "reports/gui/frmUserReports.h"
 
 namespace Features {
 
-baseWindow* NewfrmUserReports() {
-  NotAvailable(QStringLiteral("User Reports"));
-  return nullptr;
-}
+baseWindow* NewfrmUserReports() { return new frmUserReports(); }
 
 Window* NewfrmReportHeader() { return new frmReportHeader(); }
 

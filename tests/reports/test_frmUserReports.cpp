@@ -1,0 +1,310 @@
+#include "UserReportsFixture.h"
+
+#include "PdfPrinter.h"
+#include "app/gui/basMain_Main.h"
+#include "app/gui/basMain_Windows.h"
+#include "core/VersionControl.h"
+#include "framework/Timer.h"
+#include "framework/gui/BevelButton.h"
+#include "framework/gui/CheckBox.h"
+#include "framework/gui/DateControl.h"
+#include "framework/gui/Listbox.h"
+#include "framework/gui/TextField.h"
+#include "framework/gui/UpDownArrows.h"
+#include "reports/gui/clsCheckBox_UserReport.h"
+#include "reports/gui/frmGroceryList.h"
+#include "reports/gui/frmReportPreview.h"
+#include "reports/gui/frmUserReports.h"
+#include "support/PdfTools.h"
+#include "ui/xPushButton.h"
+
+#include <QPointer>
+#include <QRegularExpression>
+#include <QTemporaryDir>
+#include <QToolButton>
+
+namespace {
+
+using R = basMain::ReportTypeEnum;
+
+class UserReports : public UserReportsWindows {
+protected:
+  void SetUp() override {
+    UserReportsWindows::SetUp();
+    RunSql(mDatabase.Connection(),
+           "INSERT INTO [User] (UserID, FirstName, LastName, Master) VALUES (3, 'Lose', 'Template', 1), "
+           "(4, 'Amy', 'Zed', 0)");
+    Edition(2);
+  }
+  void TearDown() override {
+    UserReportsWindows::TearDown();
+    VersionControl::SetEdition(VersionControl::BuildProductTier(), VersionControl::BuildProductBrand());
+    basMain::SetEditionFromTier();
+  }
+  static void Edition(qint64 tier) {
+    VersionControl::SetEdition(tier, 1);
+    basMain::SetEditionFromTier();
+  }
+  // The window as the Reports menu opens it, for May 2024.
+  frmUserReports* Open(int firstDay = 1, int lastDay = 3) {
+    basMain::OpenfrmUserReports();
+    auto* window = basMain::GetWindowOfClass<frmUserReports>();
+    EXPECT_NE(window, nullptr);
+    window->dtpStart1->SetValue(Day(5, firstDay));
+    window->dtpEnd1->SetValue(Day(5, lastDay));
+    QTest::qWait(5);
+    return window;
+  }
+  static bool ButtonsEnabled(frmUserReports* window) {
+    // The evaluation is deferred until the timer fires.
+    EXPECT_TRUE(WaitFor([&] { return !window->cnEnableControls->IsArmed(); }));
+    EXPECT_EQ(window->cmdPrint->isEnabled(), window->cmdPreview->isEnabled());
+    return window->cmdPreview->isEnabled();
+  }
+  static QList<frmReportPreview*> Previews() {
+    QList<frmReportPreview*> found;
+    for (Window* window : Windows::FrontToBack()) {
+      if (auto* preview = qobject_cast<frmReportPreview*>(window)) found.append(preview);
+    }
+    return found;
+  }
+  QString PdfText(clsReport& report) {
+    const QString path = mFolder.filePath(QString::number(++mFiles) + ".pdf");
+    report.SavePDF(path);
+    return PdfTools::Text(path);
+  }
+  QTemporaryDir mFolder;
+  int mFiles = 0;
+};
+
+}  // namespace
+
+TEST_F(UserReports, OpensWithNothingChosenAndOnlyReportBoxesEnablePrintAndPreview) {
+  frmUserReports* window = Open();
+  EXPECT_EQ(window->Title(), "User Reports");
+  EXPECT_EQ(window->size(), QSize(550, 460));
+  EXPECT_TRUE(window->chkHideXchg->Value());
+  EXPECT_FALSE(window->chkHideMealDates->Value());
+  EXPECT_FALSE(window->ckbFamilyOption->isVisible());
+  EXPECT_FALSE(ButtonsEnabled(window));
+  EXPECT_EQ(window->Grocery.UserIDs, QList<qint64>({1}));
+  EXPECT_EQ(window->Grocery.UserNames, "Doe, Jane");
+
+  // Option boxes never count, whatever their state.
+  Click(window->chkHideMealDates);
+  Click(window->chkHideXchg);
+  EXPECT_TRUE(window->chkHideMealDates->Value());
+  EXPECT_FALSE(ButtonsEnabled(window));
+  Click(window->chkHideXchg);
+
+  Click(window->ckbMealDetail);
+  EXPECT_TRUE(window->ckbMealDetail->Value());
+  EXPECT_TRUE(ButtonsEnabled(window));
+  Click(window->ckbMealDetail);
+  EXPECT_FALSE(window->ckbMealDetail->Value());
+  EXPECT_FALSE(ButtonsEnabled(window));
+
+  // Reports the program cannot build yet are offered disabled.
+  for (clsCheckBox_UserReport* box :
+       {window->ckbNutrientSummaryProfile, window->ckbVitaminMineralDetail, window->ckbBodyComp,
+        window->ckbBodyMeasurement, window->ckbExerciseReport, window->ckbFAMHistory, window->ckbFAMComparison}) {
+    EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
+  }
+  for (clsCheckBox_UserReport* box : {window->ckbMealPlanner, window->ckbMealDetail, window->ckbGroceryList,
+                                      window->ckbDietaryAnalysis, window->ckbCalorieTracking}) {
+    EXPECT_TRUE(box->isEnabled()) << box->objectName().toStdString();
+  }
+}
+
+TEST_F(UserReports, EditionTwoOffersCalorieTrackingInPlaceOfTheExerciseReport) {
+  frmUserReports* window = Open();
+  EXPECT_TRUE(window->ckbCalorieTracking->isVisible());
+  EXPECT_FALSE(window->ckbExerciseReport->isVisible());
+  window->Close();
+
+  Edition(3);
+  window = Open();
+  EXPECT_FALSE(window->ckbCalorieTracking->isVisible());
+  EXPECT_TRUE(window->ckbExerciseReport->isVisible());
+}
+
+TEST_F(UserReports, PreviewBuildsAPortraitAndALandscapeDocumentInTableOrder) {
+  frmUserReports* window = Open();
+  QPointer<frmUserReports> alive(window);
+  // Checked out of table order on purpose.
+  Click(window->ckbGroceryList);
+  Click(window->ckbMealDetail);
+  Click(window->ckbMealPlanner);
+  ASSERT_TRUE(ButtonsEnabled(window));
+  QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
+
+  ASSERT_EQ(Prompter().mMessages, QStringList({"You have selected both Portrait and Landscape reports. These reports "
+                                               "will open in 2 separate windows. Please make sure you print from both "
+                                               "windows."}));
+  EXPECT_TRUE(WaitFor([&] { return alive.isNull(); })) << "the window closes after the run";
+  const QList<frmReportPreview*> previews = Previews();
+  ASSERT_EQ(previews.size(), 2);
+  frmReportPreview* portrait = previews[0]->Title() == "Alimora Reports Portrait" ? previews[0] : previews[1];
+  frmReportPreview* landscape = portrait == previews[0] ? previews[1] : previews[0];
+  EXPECT_EQ(portrait->Title(), "Alimora Reports Portrait");
+  EXPECT_EQ(landscape->Title(), "Alimora Reports Landscape");
+  EXPECT_EQ(portrait->ReportBuilder, landscape->ReportBuilder) << "one builder for the run";
+  EXPECT_EQ(portrait->ReportBuilder->ReportTypeCount, 3);
+  EXPECT_NE(portrait->ReportBuilder, mBuilder) << "not the program's builder";
+  EXPECT_TRUE(mBuilder->HideXchg()) << "the program's builder keeps the run's options";
+
+  const QString portraitText = PdfText(*portrait->Report);
+  const qsizetype planner = portraitText.indexOf("Meal Planner");
+  const qsizetype grocery = portraitText.indexOf("Grocery List For:");
+  EXPECT_GE(planner, 0) << portraitText.toStdString();
+  EXPECT_GT(grocery, planner) << "the meal planner comes first";
+  EXPECT_TRUE(portraitText.contains("Rice"));
+  EXPECT_FALSE(portrait->Report->Landscape);
+  EXPECT_TRUE(landscape->Report->Landscape);
+  const QString landscapeText = PdfText(*landscape->Report);
+  EXPECT_TRUE(landscapeText.contains("Meal Details For:")) << landscapeText.toStdString();
+  EXPECT_FALSE(landscapeText.contains("Grocery List For:"));
+
+  // The period is remembered for the next window.
+  EXPECT_EQ(basMain::Registry().GetPreference("LastReportStartDate").toString(), "2024-05-01 00:00:00");
+  EXPECT_EQ(basMain::Registry().GetPreference("LastReportEndDate").toString(), "2024-05-03 23:59:59");
+  frmUserReports* again = Open();
+  again->LoadDates();
+  EXPECT_EQ(again->dtpStart1->Value(), Day(5, 1));
+}
+
+TEST_F(UserReports, AnEndBeforeTheStartIsRefusedAndLeavesTheBuilderAlone) {
+  frmUserReports* window = Open(3, 2);
+  Click(window->chkHideMealDates);
+  Click(window->ckbMealPlanner);
+  ASSERT_TRUE(ButtonsEnabled(window));
+  QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
+  EXPECT_EQ(Prompter().mMessages, QStringList({"The end date must be later than or the same as the start date."}));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(Previews().isEmpty());
+  EXPECT_FALSE(mBuilder->HideMealDates());
+  EXPECT_FALSE(mBuilder->HideXchg());
+
+  // The same day at any times is a valid period.
+  EXPECT_TRUE(frmUserReports::AreDatesValid(NullableDate::FromParts(2024, 5, 2, 23, 0),
+                                            NullableDate::FromParts(2024, 5, 2, 1, 0)));
+  EXPECT_FALSE(frmUserReports::AreDatesValid(Day(5, 3), Day(5, 2)));
+}
+
+TEST_F(UserReports, PrintShowsOnePrintDialogPerDocument) {
+  auto printer = std::make_shared<PdfPrinter>(mFolder.filePath("printed.pdf"));
+  PrinterScope scope(printer);
+  frmUserReports* window = Open();
+  QPointer<frmUserReports> alive(window);
+  Click(window->ckbMealPlanner);
+  Click(window->ckbMealDetail);
+  ASSERT_TRUE(ButtonsEnabled(window));
+  QTest::mouseClick(window->cmdPrint, Qt::LeftButton);
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList({"You have selected both Portrait and Landscape reports. You will see the print dialog "
+                         "twice, once for Portrait and once for Landscape."}));
+  EXPECT_EQ(printer->Asked, 2);
+  EXPECT_TRUE(printer->Landscape) << "the second dialog prints the landscape document";
+  EXPECT_TRUE(PdfTools::Text(mFolder.filePath("printed.pdf")).contains("Meal Details For:"));
+  EXPECT_TRUE(WaitFor([&] { return alive.isNull(); }));
+}
+
+TEST_F(UserReports, RememberedDatesAreRestoredOneByOne) {
+  basMain::Registry().SetPreference("LastReportStartDate", "not a date");
+  basMain::Registry().SetPreference("LastReportEndDate", "2024-05-07 23:59:59");
+  basMain::OpenfrmUserReports();
+  auto* window = basMain::GetWindowOfClass<frmUserReports>();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->dtpStart1->Value(), DateExt::StartOfDay(NullableDate::Now()));
+  EXPECT_EQ(window->dtpEnd1->Value(), Day(5, 7));
+}
+
+TEST_F(UserReports, AddFamilyChoosesMembersOrAFactorAndUntickingReturnsToTheClient) {
+  frmUserReports* window = Open(1, 1);
+  Click(window->ckbGroceryList);
+  ASSERT_TRUE(window->ckbFamilyOption->isVisible());
+
+  // Family: the current client and templates are not listed.
+  QStringList listed;
+  WhenModal<frmGroceryList>([&](frmGroceryList* dialog) {
+    EXPECT_EQ(dialog->Title(), "Add Family Members");
+    EXPECT_EQ(dialog->chkOverride->Caption(), "Multiply Jane Doe's meal");
+    for (qint64 row = 0; row < dialog->grdUsers->ListCount(); ++row) listed << dialog->grdUsers->Cell(row, 1);
+    const QRect john = dialog->grdUsers->visualRect(dialog->grdUsers->model()->index(0, 1));
+    QTest::mouseClick(dialog->grdUsers->viewport(), Qt::LeftButton, {}, john.center());
+    QTest::keyClick(dialog->grdUsers, Qt::Key_Space);
+    EXPECT_TRUE(dialog->grdUsers->CellCheck(0, 1));
+    QTest::mouseClick(dialog->cmdAdd, Qt::LeftButton);
+  });
+  Click(window->ckbFamilyOption);
+  EXPECT_EQ(listed, QStringList({"Doe, John", "Zed, Amy"}));
+  EXPECT_TRUE(window->ckbFamilyOption->Value());
+  EXPECT_EQ(window->Grocery.UserIDs, QList<qint64>({2, 1}));
+  EXPECT_EQ(window->Grocery.UserNames, "Doe, Jane; Doe, John");
+  EXPECT_EQ(UserReportRun::IdListText(window->Grocery.UserIDs), "(2, 1)");
+
+  // Unticking returns the grocery list to the client alone.
+  Click(window->ckbFamilyOption);
+  EXPECT_EQ(window->Grocery.UserIDs, QList<qint64>({1}));
+  EXPECT_EQ(window->Grocery.UserNames, "Doe, Jane");
+  EXPECT_EQ(window->Grocery.Multiplier, 1);
+
+  // A factor stays within 1 to 99, whatever the arrows are pressed.
+  WhenModal<frmGroceryList>([&](frmGroceryList* dialog) {
+    EXPECT_FALSE(dialog->txtMultiplier->isEnabled());
+    Click(dialog->chkOverride);
+    EXPECT_TRUE(dialog->txtMultiplier->isEnabled());
+    EXPECT_FALSE(dialog->grdUsers->isEnabled());
+    QTest::mouseClick(dialog->UpDownArrows1->DownButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog->txtMultiplier->Text(), "1");
+    dialog->txtMultiplier->SetText("98");
+    QTest::mouseClick(dialog->UpDownArrows1->UpButton(), Qt::LeftButton);
+    QTest::mouseClick(dialog->UpDownArrows1->UpButton(), Qt::LeftButton);
+    EXPECT_EQ(dialog->txtMultiplier->Text(), "99");
+    dialog->txtMultiplier->clear();
+    QTest::keyClicks(dialog->txtMultiplier, "300");
+    EXPECT_EQ(dialog->txtMultiplier->Text(), "30") << "no third digit";
+    dialog->txtMultiplier->clear();
+    QTest::mouseClick(dialog->cmdAdd, Qt::LeftButton);
+    EXPECT_TRUE(dialog->isVisible()) << "an empty factor is refused";
+    QTest::keyClicks(dialog->txtMultiplier, "3");
+    QTest::mouseClick(dialog->cmdAdd, Qt::LeftButton);
+  });
+  Click(window->ckbFamilyOption);
+  EXPECT_EQ(Prompter().mMessages, QStringList({"Please enter a whole number from 1 to 99 to multiply the meal by."}));
+  EXPECT_EQ(window->Grocery.UserIDs, QList<qint64>({1}));
+  EXPECT_EQ(window->Grocery.Multiplier, 3);
+
+  // Cancelling unticks Add Family and keeps the values.
+  Click(window->ckbFamilyOption);
+  EXPECT_EQ(window->Grocery.Multiplier, 1);
+  WhenModal<frmGroceryList>([](frmGroceryList* dialog) { QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton); });
+  Click(window->ckbFamilyOption);
+  EXPECT_FALSE(window->ckbFamilyOption->Value());
+  EXPECT_EQ(window->Grocery.UserIDs, QList<qint64>({1}));
+
+  // Unticking Grocery List hides the option; ticking it again shows it unchanged.
+  Click(window->ckbGroceryList);
+  EXPECT_FALSE(window->ckbFamilyOption->isVisible());
+  Click(window->ckbGroceryList);
+  EXPECT_TRUE(window->ckbFamilyOption->isVisible());
+}
+
+TEST_F(UserReports, TheFamilysGroceryListSumsTheirServings) {
+  frmUserReports* window = Open(1, 1);
+  Click(window->ckbGroceryList);
+  WhenModal<frmGroceryList>([](frmGroceryList* dialog) {
+    const QRect john = dialog->grdUsers->visualRect(dialog->grdUsers->model()->index(0, 1));
+    QTest::mouseClick(dialog->grdUsers->viewport(), Qt::LeftButton, {}, john.center());
+    QTest::keyClick(dialog->grdUsers, Qt::Key_Space);
+    QTest::mouseClick(dialog->cmdAdd, Qt::LeftButton);
+  });
+  Click(window->ckbFamilyOption);
+  ASSERT_TRUE(ButtonsEnabled(window));
+  QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
+  const QList<frmReportPreview*> previews = Previews();
+  ASSERT_EQ(previews.size(), 1);
+  const QString text = PdfText(*previews[0]->Report);
+  EXPECT_TRUE(text.contains("Doe, Jane; Doe, John")) << text.toStdString();
+  EXPECT_TRUE(QRegularExpression("Apple\\s+5\\s+medium").match(text).hasMatch()) << text.toStdString();
+}
