@@ -105,13 +105,13 @@ TEST_F(UserReports, OpensWithNothingChosenAndOnlyReportBoxesEnablePrintAndPrevie
   EXPECT_FALSE(ButtonsEnabled(window));
 
   // Reports the program cannot build yet are offered disabled.
-  for (clsCheckBox_UserReport* box :
-       {window->ckbNutrientSummaryProfile, window->ckbVitaminMineralDetail, window->ckbBodyComp,
-        window->ckbBodyMeasurement, window->ckbExerciseReport, window->ckbFAMHistory, window->ckbFAMComparison}) {
+  for (clsCheckBox_UserReport* box : {window->ckbBodyComp, window->ckbBodyMeasurement, window->ckbExerciseReport,
+                                      window->ckbFAMHistory, window->ckbFAMComparison}) {
     EXPECT_FALSE(box->isEnabled()) << box->objectName().toStdString();
   }
-  for (clsCheckBox_UserReport* box : {window->ckbMealPlanner, window->ckbMealDetail, window->ckbGroceryList,
-                                      window->ckbDietaryAnalysis, window->ckbCalorieTracking}) {
+  for (clsCheckBox_UserReport* box :
+       {window->ckbMealPlanner, window->ckbMealDetail, window->ckbGroceryList, window->ckbDietaryAnalysis,
+        window->ckbCalorieTracking, window->ckbNutrientSummaryProfile, window->ckbVitaminMineralDetail}) {
     EXPECT_TRUE(box->isEnabled()) << box->objectName().toStdString();
   }
 }
