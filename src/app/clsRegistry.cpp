@@ -98,7 +98,9 @@ bool clsRegistry::winCoerceRgbString(const QVariant& value, QColor& colour) {
 
 NullableDate clsRegistry::CoerceDate(const QVariant& value) {
   const auto fromSeconds = [](double seconds) {
-    return NullableDate(QDateTime::fromMSecsSinceEpoch(qint64(seconds * 1000.0)));
+    const double milliseconds = seconds * 1000.0;
+    if (!VarTypes::FitsInteger(milliseconds)) return NullableDate();
+    return NullableDate(QDateTime::fromMSecsSinceEpoch(qint64(milliseconds)));
   };
   try {
     switch (Variant::Kind(value)) {

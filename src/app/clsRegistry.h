@@ -72,9 +72,10 @@ public:
   // The preferences file: "Alimora Preferences" in the preferences folder;
   // none when there is no such folder.
   static std::optional<FolderItem> PreferencesFile();
-  // Replaces the values by those of the preferences file. No file, or a
-  // folder in its place, changes nothing. A file that cannot be read is set
-  // aside under a new name and the user is told; the values stay as they were.
+  // Replaces the values by those of the preferences file. No file, an empty
+  // one, or a folder in its place, changes nothing. A file that cannot be
+  // read, or that holds no dictionary of preferences, is set aside under a
+  // new name and the user is told; the values stay as they were.
   void LoadPreferences();
   // Writes the preferences file anew from the values; a failure is shown and
   // the values stay, so the next store writes them again. The file is
@@ -103,7 +104,8 @@ public:
   static bool winCoerceRgbString(const QVariant& value, QColor& colour);
   // A stored value as a date: dates as they are, numbers and numeric texts
   // as seconds of the date's clock, other texts by the date parsers; Nil for
-  // anything else or a text no parser reads.
+  // anything else, a text no parser reads, or a number of seconds beyond the
+  // range of dates.
   static NullableDate CoerceDate(const QVariant& value);
 
   // The values: full name -> value.

@@ -37,9 +37,11 @@ void clsRegistry::LoadPreferences() {
   try {
     QByteArray data;
     if (const std::optional<RuntimeException> failure = Universals::LoadBinary(file, data)) throw *failure;
+    if (data.isEmpty()) return;  // holds nothing to lose
     XmlStreamer stream(QString::fromUtf8(data));
     const QVariant value = stream.GetData(stream.GetRoot(), QStringLiteral("preferences"));
-    if (Variant::Kind(value) != VariantKind::Object) return;
+    // The program writes every file with its dictionary. Without one (a
+    // damaged name or type), the next store would wipe what the file holds.
     const auto loaded = std::dynamic_pointer_cast<ckxDictionary>(Variant::AsObject(value));
     if (!loaded || loaded->GetXmlType() != ckxDictionary().GetXmlType()) {
       Universals::ThrowError(1, QStringLiteral("An error occured during XML parsing."));

@@ -10,7 +10,7 @@ QList<qint64> IntegerStringToRing(const QString& ringText) {
   QList<qint64> ring;
   for (const QString& field : ringText.split(u' ')) {
     const double value = VarTypes::ToDoubleCode(field);
-    ring.append(std::isfinite(value) ? qint64(std::trunc(value)) : 0);
+    ring.append(VarTypes::FitsInteger(value) ? qint64(std::trunc(value)) : 0);  // out of range: no number
   }
   return ring;
 }

@@ -11,7 +11,8 @@ namespace SdrKX {
 
 // The entries of a ring text: decimal numbers separated by single blanks,
 // entry 0 first. Each field's leading number is truncated toward zero; a
-// field without one (an empty field between two blanks included) gives 0.
+// field without one (an empty field between two blanks included), or with
+// one beyond the 64-bit range, gives 0.
 QList<qint64> IntegerStringToRing(const QString& ringText);
 
 // The bytes of text, each replaced through the ring; empty text for empty

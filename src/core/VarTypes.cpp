@@ -97,6 +97,11 @@ qint64 ToInteger(double value) {
   return static_cast<qint64>(value);  // truncates toward zero
 }
 
+bool FitsInteger(double value) {
+  // Both bounds are exact doubles; NaN fails either test.
+  return value >= -0x1p63 && value < 0x1p63;
+}
+
 double ToDoubleCode(QStringView text) { return ToDoubleCode(text, nullptr); }
 
 double ToDoubleCode(QStringView text, bool* inRange) {

@@ -25,6 +25,9 @@ QString ToStringLocale_TwoPlaces(double value);
 QString ToString(bool value);
 qint64 ToInteger(bool value);
 qint64 ToInteger(double value);
+// Whether the value truncated toward zero is a 64-bit integer; false for
+// NaN and the infinities. Converting a value that does not fit is undefined.
+bool FitsInteger(double value);
 
 double ToDoubleCode(const QString& text);
 double ToDoubleCode(QStringView text);

@@ -6,6 +6,16 @@
 
 Object::~Object() = default;
 
+namespace {
+// Callers that took such a value for plain bytes keep working.
+[[maybe_unused]] const bool kEncodedBytesConvert = [] {
+  QMetaType::registerConverter<EncodedBytes, QByteArray>([](const EncodedBytes& value) { return value.mBytes; });
+  QMetaType::registerConverter<EncodedBytes, QString>(
+      [](const EncodedBytes& value) { return QString::fromUtf8(value.mBytes); });
+  return true;
+}();
+}  // namespace
+
 Currency Currency::FromDouble(double value) { return Currency{static_cast<qint64>(std::llround(value * 10000.0))}; }
 
 namespace Variant {

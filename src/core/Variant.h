@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QColor>
 #include <QDateTime>
 #include <QMetaType>
@@ -26,6 +27,16 @@ struct TextValue {
   bool operator==(const TextValue&) const = default;
 };
 Q_DECLARE_METATYPE(TextValue)
+
+// A stored text in an encoding this program does not read: its bytes as they
+// were stored and the encoding's code, so that it is written back as it was
+// read. As a QByteArray or QString it converts as its bytes would.
+struct EncodedBytes {
+  QByteArray mBytes;
+  qint64 mEncoding = 0;
+  bool operator==(const EncodedBytes&) const = default;
+};
+Q_DECLARE_METATYPE(EncodedBytes)
 
 // Base of every object that a variant can refer to.
 class Object {

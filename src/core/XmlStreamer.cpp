@@ -114,6 +114,10 @@ void XmlStreamer::AppendData(const XmlNodeRef& parent, const QString& key, const
       return;
     default:
       if (value.typeId() == QMetaType::QByteArray) AppendString(parent, key, value.toByteArray());
+      if (value.typeId() == qMetaTypeId<EncodedBytes>()) {
+        const EncodedBytes text = value.value<EncodedBytes>();
+        AppendEncoded(parent, key, text.mBytes, text.mEncoding);
+      }
       return;  // other kinds are not stored
   }
 }
@@ -123,8 +127,13 @@ void XmlStreamer::AppendString(const XmlNodeRef& parent, const QString& key, con
 }
 
 void XmlStreamer::AppendString(const XmlNodeRef& parent, const QString& key, const QByteArray& bytes) {
+  AppendEncoded(parent, key, bytes, TextEncoding::UTF8);
+}
+
+void XmlStreamer::AppendEncoded(const XmlNodeRef& parent, const QString& key, const QByteArray& bytes,
+                                qint64 encoding) {
   const XmlNodeRef element = AppendNode(parent, key, QStringLiteral("base64string"), 1);
-  element->SetAttribute(QStringLiteral("encoding"), VarTypes::ToStringCode(TextEncoding::UTF8));
+  element->SetAttribute(QStringLiteral("encoding"), VarTypes::ToStringCode(encoding));
   SetNodeText(element, ToXmlString(bytes));
 }
 
@@ -216,7 +225,7 @@ QVariant XmlStreamer::LabelText(const XmlNodeRef& element, const QByteArray& byt
   const QString attribute = element->GetAttribute(QStringLiteral("encoding"));
   const qint64 code = attribute.isEmpty() ? TextEncoding::UTF8 : VarTypes::ToIntegerCode(attribute);
   const std::optional<QString> text = TextEncoding::Decode(bytes, code);
-  return text ? QVariant(*text) : QVariant(bytes);
+  return text ? QVariant(*text) : QVariant::fromValue(EncodedBytes{bytes, code});
 }
 
 QVariant XmlStreamer::GetString(const XmlNodeRef& element) const {

@@ -50,8 +50,9 @@ public:
   // The first child whose name equals name ignoring case; nullptr when none.
   XmlNodeRef FindNode(const XmlNodeRef& parent, const QString& name) const;
 
-  // A text (QString), or the bytes as they are (QByteArray) when the
-  // element's encoding is not one this program reads.
+  // A text (QString), or, when the element's encoding is not one this
+  // program reads, its bytes with that encoding (EncodedBytes), which
+  // AppendData writes back under the same encoding.
   QVariant GetString(const XmlNodeRef& element) const;
   QVariant GetBase64String(const XmlNodeRef& element) const;
   // Mac OS Roman character codes separated by blanks.
@@ -61,6 +62,7 @@ public:
   static QByteArray FromXmlString(const QString& text);
 
 private:
+  void AppendEncoded(const XmlNodeRef& parent, const QString& key, const QByteArray& bytes, qint64 encoding);
   QVariantList ListItems(const XmlNodeRef& list);
   QVariant LabelText(const XmlNodeRef& element, const QByteArray& bytes) const;
 };

@@ -8,12 +8,28 @@
 
 XmlNode::XmlNode(Type type, QString nameOrText) : mType(type), mText(std::move(nameOrText)) {}
 
+XmlNode::~XmlNode() {
+  std::vector<XmlNodeRef> pending = std::move(mChildren);
+  while (!pending.empty()) {
+    XmlNodeRef node = std::move(pending.back());
+    pending.pop_back();
+    // A node held elsewhere too outlives this tree and frees its own children.
+    if (node.use_count() != 1) continue;
+    for (XmlNodeRef& child : node->mChildren) pending.push_back(std::move(child));
+    node->mChildren.clear();
+  }
+}
+
 QString XmlNode::Name() const { return mType == Type::Element ? mText : QString(); }
 
 QString XmlNode::Value() const { return mType == Type::Text ? mText : QString(); }
 
 void XmlNode::SetValue(const QString& text) {
   if (mType == Type::Text) mText = text;
+}
+
+void XmlNode::AppendValue(QStringView text) {
+  if (mType == Type::Text) mText.append(text);
 }
 
 XmlNodeRef XmlNode::Child(qint64 index) const {
@@ -97,6 +113,10 @@ void XmlDocument::LoadXml(const QString& text) {
   while (!reader.atEnd()) {
     switch (reader.readNext()) {
       case QXmlStreamReader::StartElement: {
+        if (qint64(open.size()) > kMaxDepth) {  // open holds the document node too
+          reader.raiseError(QStringLiteral("The elements are nested more than %1 levels deep.").arg(kMaxDepth));
+          break;
+        }
         auto element = std::make_shared<XmlNode>(XmlNode::Type::Element, reader.qualifiedName().toString());
         for (const QXmlStreamAttribute& attribute : reader.attributes()) {
           element->SetAttribute(attribute.qualifiedName().toString(), attribute.value().toString());
@@ -109,10 +129,11 @@ void XmlDocument::LoadXml(const QString& text) {
       case QXmlStreamReader::Characters: {
         if (open.size() < 2) break;  // nothing but markup lives outside the root element
         if (reader.isWhitespace() && !PreserveWhitespace) break;
-        // Text split by CDATA sections or references is one text node.
+        // Text split by CDATA sections, references or comments is one text
+        // node; appending in place keeps many pieces linear.
         const XmlNodeRef last = open.back()->LastChild();
         if (last && last->IsText()) {
-          last->SetValue(last->Value() + reader.text().toString());
+          last->AppendValue(reader.text());
         } else {
           open.back()->AppendChild(CreateTextNode(reader.text().toString()));
         }

@@ -18,6 +18,11 @@ public:
   enum class Type { Document, Element, Text };
 
   XmlNode(Type type, QString nameOrText);
+  // Frees the subtree one node at a time, so a tree of any depth is freed
+  // without a nested call per level.
+  ~XmlNode();
+  XmlNode(const XmlNode&) = delete;
+  XmlNode& operator=(const XmlNode&) = delete;
 
   Type NodeType() const { return mType; }
   bool IsElement() const { return mType == Type::Element; }
@@ -25,6 +30,8 @@ public:
   QString Name() const;   // the element's name; empty for other nodes
   QString Value() const;  // the text of a text node; empty for other nodes
   void SetValue(const QString& text);
+  // Adds the text to the end of a text node's text; other nodes ignore it.
+  void AppendValue(QStringView text);
 
   qint64 ChildCount() const { return qint64(mChildren.size()); }
   XmlNodeRef Child(qint64 index) const;  // raises OutOfBoundsException
@@ -50,6 +57,11 @@ private:
 // An XML document over Qt's stream reader and writer.
 class XmlDocument {
 public:
+  // The deepest element nesting LoadXml accepts: the root element is level 1.
+  // Far above anything the program writes; it keeps the readers that walk a
+  // tree by recursion within the stack.
+  static constexpr qint64 kMaxDepth = 256;
+
   XmlDocument();
 
   // Keep text nodes made only of whitespace when parsing (off by default).
@@ -62,7 +74,8 @@ public:
   XmlNodeRef CreateElement(const QString& name) const;
   XmlNodeRef CreateTextNode(const QString& text) const;
   // Replaces the content with the parsed text; raises a RuntimeException
-  // with the parser's message for text that is not well-formed XML.
+  // with the parser's message for text that is not well-formed XML or that
+  // nests elements deeper than kMaxDepth. The content stays as it was then.
   void LoadXml(const QString& text);
   // The document as XML text: a declaration, then the elements with no
   // whitespace added between them.

@@ -10,6 +10,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <limits>
 
 namespace {
 
@@ -130,6 +131,25 @@ TEST_F(PreferencesTest, EveryValueKindReadsBackWithItsKindAndTheFileIsWrittenByt
   EXPECT_EQ(FileContent(), written);
 }
 
+TEST_F(PreferencesTest, ATextInAnEncodingTheProgramDoesNotReadKeepsItAcrossAStore) {
+  // The program's value "Name", its bytes stored under the unknown code 999.
+  WriteFile(
+      "<root><preferences type=\"primary key value list\" version=\"1\" count=\"0\"><item0>"
+      "<key type=\"string\">HKEY_LOCAL_MACHINE\\SOFTWARE\\OrvantaSystems\\Alimra32\\Name</key>"
+      "<value type=\"base64string\" version=\"1\" encoding=\"999\">/yE=</value></item0></preferences></root>");
+  const QVariant stored = QVariant::fromValue(EncodedBytes{QByteArray("\xFF!"), 999});
+  clsRegistry store;
+  store.LoadPreferences();
+  EXPECT_EQ(store.GetPreference(QStringLiteral("Name")), stored);
+  store.StorePreferences();
+  EXPECT_TRUE(FileContent().contains("encoding=\"999\">/yE=</value>")) << FileContent().constData();
+
+  clsRegistry reread;
+  reread.LoadPreferences();
+  EXPECT_EQ(reread.GetPreference(QStringLiteral("Name")), stored);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+}
+
 TEST_F(PreferencesTest, TheFileHasTheRootAttributesAndTheTypedDictionary) {
   clsRegistry store;
   store.StorePreferences();
@@ -152,26 +172,80 @@ TEST_F(PreferencesTest, TheFileHasTheRootAttributesAndTheTypedDictionary) {
   EXPECT_EQ(reread.GetPreference(QStringLiteral("Left")), QVariant(qlonglong(10)));
 }
 
-TEST_F(PreferencesTest, FilesWithoutUsablePreferencesLeaveTheStoreEmptyWithoutAWord) {
+TEST_F(PreferencesTest, NoFileOrAnEmptyOneLeavesTheStoreAsItIsWithoutAWord) {
+  WriteFile("");
+  clsRegistry store;
+  store.SetPreference(QStringLiteral("Kept"), 1);
+  store.LoadPreferences();
+  EXPECT_EQ(store.GetPreference(QStringLiteral("Kept")), QVariant(1));
+  EXPECT_TRUE(FolderEntries() == QStringList{QStringLiteral("Alimora Preferences")});
+
+  QFile::remove(FilePath());
+  clsRegistry fresh;
+  fresh.LoadPreferences();
+  EXPECT_EQ(fresh.GetPreference(QStringLiteral("Anything"), 3), QVariant(3));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+}
+
+// A file that parses but holds no dictionary of preferences was damaged: a
+// store would otherwise write over every setting it still holds.
+TEST_F(PreferencesTest, AFileWithoutADictionaryOfPreferencesIsReportedAndSetAside) {
+  clsRegistry original;
+  original.SetPreference(QStringLiteral("UserDatabaseLocation"), QStringLiteral("/somewhere/AL.rsd"));
+  original.StorePreferences();
+  QByteArray oneByteOff = FileContent();
+  const qsizetype type = oneByteOff.indexOf("primary key value list");
+  ASSERT_GE(type, 0);
+  oneByteOff[type + 7] = 'X';  // "primaryXkey value list"
+
   const QByteArray cases[] = {
-      "",
+      oneByteOff,
       "<root type=\"Alimora Preferences\"/>",
       "<root><preferences type=\"integer\" version=\"1\">5</preferences></root>",
+      "<root><preferences type=\"nil\" version=\"1\"/></root>",
       "<root><preferences type=\"unknown kind\" version=\"1\"/></root>",
   };
   for (const QByteArray& content : cases) {
+    SCOPED_TRACE(content.constData());
+    for (const QString& entry : FolderEntries()) QFile::remove(mFolder.filePath(entry));
+    Prompter().mMessages.clear();
     WriteFile(content);
     clsRegistry store;
     store.SetPreference(QStringLiteral("Kept"), 1);
     store.LoadPreferences();
-    EXPECT_EQ(store.GetPreference(QStringLiteral("Kept")), QVariant(1)) << content.constData();
-    EXPECT_TRUE(FolderEntries() == QStringList{QStringLiteral("Alimora Preferences")}) << content.constData();
+    EXPECT_EQ(store.GetPreference(QStringLiteral("Kept")), QVariant(1));
+    ASSERT_EQ(Prompter().mMessages.size(), 1);
+    EXPECT_TRUE(Prompter().mMessages[0].startsWith(
+        QStringLiteral("The preferences file could not be loaded due to an error.\r\n1\r\nAn error occured during XML "
+                       "parsing.\r\n")))
+        << Prompter().mMessages[0].toStdString();
+    const QStringList entries = FolderEntries();
+    ASSERT_EQ(entries.size(), 1);
+    EXPECT_TRUE(entries[0].startsWith(QStringLiteral("Alimora Preferences (damaged "))) << entries[0].toStdString();
+    QFile kept(mFolder.filePath(entries[0]));
+    ASSERT_TRUE(kept.open(QIODevice::ReadOnly));
+    EXPECT_EQ(kept.readAll(), content);
   }
-  QFile::remove(FilePath());
+}
+
+TEST_F(PreferencesTest, AFileNestedTooDeeplyIsReportedAndSetAside) {
+  constexpr int kLevels = 100000;
+  QByteArray content = "<root><preferences type=\"list\" version=\"1\">";
+  for (int i = 0; i < kLevels; ++i) content += "<item0 type=\"list\" version=\"1\">";
+  for (int i = 0; i < kLevels; ++i) content += "</item0>";
+  content += "</preferences></root>";
+  WriteFile(content);
+
   clsRegistry store;
   store.LoadPreferences();
-  EXPECT_EQ(store.GetPreference(QStringLiteral("Anything"), 3), QVariant(3));
-  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(
+      Prompter().mMessages[0].startsWith(QStringLiteral("The preferences file could not be loaded due to an error.")));
+  EXPECT_TRUE(Prompter().mMessages[0].contains(QStringLiteral("nested more than 256 levels deep")))
+      << Prompter().mMessages[0].toStdString();
+  const QStringList entries = FolderEntries();
+  ASSERT_EQ(entries.size(), 1);
+  EXPECT_TRUE(entries[0].startsWith(QStringLiteral("Alimora Preferences (damaged "))) << entries[0].toStdString();
 }
 
 TEST_F(PreferencesTest, ADamagedFileIsSetAsideAndTheProgramStartsWithDefaults) {
@@ -257,4 +331,11 @@ TEST(clsRegistry, StoredValuesBecomeDates) {
   EXPECT_EQ(clsRegistry::CoerceDate(QStringLiteral("2020-02-29 10:30:00")), NullableDate(moment));
   EXPECT_TRUE(clsRegistry::CoerceDate(true).IsNil());
   EXPECT_TRUE(clsRegistry::CoerceDate(QStringLiteral("not a date")).IsNil());
+  // Seconds whose milliseconds leave the 64-bit range are no date.
+  for (const QVariant& far :
+       {QVariant(QStringLiteral("1e16")), QVariant(QStringLiteral("-1e16")), QVariant(1e300),
+        QVariant(std::numeric_limits<double>::quiet_NaN()), QVariant(std::numeric_limits<double>::infinity()),
+        QVariant(std::numeric_limits<qlonglong>::max())}) {
+    EXPECT_TRUE(clsRegistry::CoerceDate(far).IsNil()) << far.toString().toStdString();
+  }
 }

@@ -2,6 +2,7 @@
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+#include <limits>
 
 namespace {
 
@@ -17,6 +18,10 @@ TEST(SdrKX, RingTextGivesOneEntryPerFieldTruncated) {
   EXPECT_EQ(SdrKX::IntegerStringToRing("1 2  3"), QList<qint64>({1, 2, 0, 3}));
   EXPECT_EQ(SdrKX::IntegerStringToRing("2.9 -2.9 x 7y"), QList<qint64>({2, -2, 0, 7}));
   EXPECT_EQ(SdrKX::IntegerStringToRing(""), QList<qint64>({0}));
+  // Numbers beyond the 64-bit range are no numbers; the largest that fit are kept.
+  EXPECT_EQ(SdrKX::IntegerStringToRing("9.3e18 -9.3e18 1e19 1e300 -1e300 1e400"), QList<qint64>(6, 0));
+  EXPECT_EQ(SdrKX::IntegerStringToRing("9.2e18 -9223372036854775808"),
+            QList<qint64>({9200000000000000000LL, std::numeric_limits<qint64>::min()}));
 }
 
 TEST(SdrKX, TranslateNeedsExactly256EntriesAndUsesTheLowByte) {

@@ -184,8 +184,8 @@ TEST_F(XmlStreamerTest, ReadsHandWrittenElements) {
   EXPECT_FALSE(get("c2").isValid());
   EXPECT_EQ(get("s1"), QVariant(QString(" ")));
   EXPECT_EQ(get("s2"), QVariant(QString("plain")));
-  EXPECT_EQ(get("s3"), QVariant(QString::fromUtf8("\xC3\xA4")));  // Mac OS Roman 0x8A
-  EXPECT_EQ(get("s4"), QVariant(QByteArray("\xFF")));             // no such encoding: the bytes
+  EXPECT_EQ(get("s3"), QVariant(QString::fromUtf8("\xC3\xA4")));         // Mac OS Roman 0x8A
+  EXPECT_EQ(get("s4"), QVariant::fromValue(EncodedBytes{"\xFF", 999}));  // no such encoding: the bytes
   EXPECT_EQ(get("s5"), QVariant(QString("Hi!")));
   EXPECT_EQ(get("a1"), QVariant(QString("Hel")));
   EXPECT_EQ(get("a2"), QVariant(QString::fromUtf8("\xC3\xA4 !")));
@@ -250,6 +250,73 @@ TEST_F(XmlStreamerTest, WritingFailuresAndSkippedKinds) {
   EXPECT_THROW(streamer.FromString("not xml"), RuntimeException);
   XmlStreamer badDate(kDeclaration + "<r><d type=\"datetime\">07/03/2024</d></r>");
   EXPECT_THROW(badDate.GetData(badDate.GetRoot(), "d"), RuntimeException);
+}
+
+TEST_F(XmlStreamerTest, TextsInAnEncodingTheProgramDoesNotReadAreWrittenBackUnderIt) {
+  XmlStreamer reader(kDeclaration +
+                     "<r><b type=\"base64string\" encoding=\"999\">/yE=</b><s type=\"string\" encoding=\"70000.9\">"
+                     "plain</s><u type=\"string\" encoding=\"5\">\xC3\xA9</u></r>");
+  const struct {
+    const char* key;
+    EncodedBytes value;
+  } cases[] = {{"b", {"\xFF!", 999}}, {"s", {"plain", 70000}}, {"u", {"\xC3\xA9", 5}}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.key);
+    const QVariant read = reader.GetData(reader.GetRoot(), c.key);
+    EXPECT_EQ(read, QVariant::fromValue(c.value));
+    // Code that takes it for plain bytes or text still gets them.
+    EXPECT_EQ(read.toByteArray(), c.value.mBytes);
+    EXPECT_EQ(read.toString(), QString::fromUtf8(c.value.mBytes));
+    EXPECT_EQ(RoundTrip(read), read);
+  }
+  XmlStreamer writer;
+  writer.AppendData(writer.GetRoot(), "b", QVariant::fromValue(EncodedBytes{"\xFF!", 999}));
+  EXPECT_EQ(writer.ToString(),
+            kDeclaration + "<root><b type=\"base64string\" version=\"1\" encoding=\"999\">/yE=</b></root>");
+}
+
+// The readers walk a value by recursion, so nesting is refused beyond the
+// document's limit instead of running out of stack.
+TEST_F(XmlStreamerTest, ValuesNestedBeyondTheLimitAreRefused) {
+  // Lists take one level each, dictionaries two (an item and its value);
+  // the root element and the element "v" take the first two.
+  const auto nestedLists = [](qint64 lists) {
+    QString xml = "<root>";
+    for (qint64 i = 0; i < lists; ++i) xml += i == 0 ? "<v type=\"list\">" : "<item0 type=\"list\">";
+    for (qint64 i = 0; i < lists; ++i) xml += i == lists - 1 ? "</v>" : "</item0>";
+    return xml + "</root>";
+  };
+  const auto nestedDictionaries = [](qint64 dictionaries) {
+    QString xml = "<root>";
+    for (qint64 i = 0; i < dictionaries; ++i) {
+      xml += i == 0 ? "<v " : "<value ";
+      xml += "type=\"primary key value list\"><item0><key type=\"string\">k</key>";
+    }
+    for (qint64 i = 0; i < dictionaries; ++i) xml += i == dictionaries - 1 ? "</item0></v>" : "</item0></value>";
+    return xml + "</root>";
+  };
+  const qint64 limit = XmlDocument::kMaxDepth;
+  {
+    XmlStreamer deepest(nestedLists(limit - 1));
+    QVariant value = deepest.GetData(deepest.GetRoot(), "v");
+    qint64 depth = 0;
+    for (; value.typeId() == QMetaType::QVariantList; ++depth) value = value.toList().value(0);
+    EXPECT_EQ(depth, limit - 1);
+  }
+  {
+    XmlStreamer deepest(nestedDictionaries((limit - 1) / 2));
+    EXPECT_TRUE(Variant::AsObject(deepest.GetData(deepest.GetRoot(), "v")));
+  }
+  for (const QString& xml :
+       {nestedLists(limit), nestedLists(100000), nestedDictionaries(limit / 2), nestedDictionaries(100000)}) {
+    try {
+      XmlStreamer refused(xml);
+      ADD_FAILURE() << "a document of " << xml.size() << " characters was read";
+    } catch (const RuntimeException& error) {
+      EXPECT_TRUE(error.Message.contains(QStringLiteral("nested more than 256 levels deep")))
+          << error.Message.toStdString();
+    }
+  }
 }
 
 TEST_F(XmlStreamerTest, LongTextsAreBrokenIntoLinesOf76) {
