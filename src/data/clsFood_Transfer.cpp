@@ -44,7 +44,7 @@ const QString& InsertTemplate() {
 
 const QString& UpdateTemplate() {
   static const QString text = [] {
-    const QString marker(QChar(Globals::kSqlFieldMarker));
+    const QString marker{QChar(Globals::kSqlFieldMarker)};
     QStringList assignments;
     for (const Column* column : TransferColumns())
       assignments << Quoted(column->mName) + QStringLiteral(" = ") + marker;

@@ -22,7 +22,7 @@ class ClientDataWindow : public baseUserDataWindow {
 public:
   explicit ClientDataWindow(const QString& name) : mName(name) { SetBounds(50, 50, 300, 200); }
   QString Name() const override { return mName; }
-  void Edit() { FormChanged(); }
+  void Edit() override { FormChanged(); }
 
 protected:
   bool Event_CancelClose(bool) override { return !IsFormChangeable(); }

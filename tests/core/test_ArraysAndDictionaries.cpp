@@ -50,7 +50,7 @@ TEST(ArrayExtTest, BinarySortByKeyMovesValuesAlong) {
   QVariantList keysKept{"b", "a"}, shortValues{1};
   EXPECT_THROW(BinarySortByKey(keysKept, shortValues), OutOfBoundsException);
   EXPECT_EQ(keysKept, QVariantList({"b", "a"}));
-  EXPECT_EQ(shortValues, QVariantList({1}));
+  EXPECT_EQ(shortValues, QVariantList{1});
 }
 
 TEST(ArrayExtTest, TextArrays) {

@@ -35,7 +35,8 @@ TEST_F(ClientQueries, TemplateMatchWantsMasterOneAndExactFigures) {
   EXPECT_EQ(Db().UserGetTemplateMatch(1800, GoalsEnum::Gain), 8);
   for (auto [calories, goal] : {std::pair{1801, GoalsEnum::Lose}, std::pair{1800, GoalsEnum::Maintain},
                                 std::pair{2000, GoalsEnum::Lose}}) {  // 2000 is a client's, not a template's
-    const RuntimeException error = Raised([&] { Db().UserGetTemplateMatch(calories, goal); });
+    const RuntimeException error =
+        Raised([&, calories = calories, goal = goal] { Db().UserGetTemplateMatch(calories, goal); });
     EXPECT_EQ(error.ErrorNumber, 0);
     EXPECT_EQ(error.Message, QStringLiteral("Record not found."));
   }

@@ -48,7 +48,8 @@ TEST_F(RecipeFoods, AFoodWithOneMeasureHoldsExactlyThatMeasure) {
   EXPECT_EQ(food->GetFirstMeasureDescription(), QStringLiteral("serving(s)"));
 
   for (const auto& [foodId, measureId] : {std::pair{100, 9999}, std::pair{100, 12345}, std::pair{555, 3}}) {
-    const RuntimeException error = Raised([&] { clsFood::GetFoodWithMeasure(foodId, measureId); });
+    const RuntimeException error =
+        Raised([foodId = foodId, measureId = measureId] { clsFood::GetFoodWithMeasure(foodId, measureId); });
     EXPECT_EQ(error.ErrorNumber, 0);
     EXPECT_EQ(error.Message, QStringLiteral("Record not found.")) << foodId << ' ' << measureId;
   }

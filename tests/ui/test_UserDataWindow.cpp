@@ -14,7 +14,7 @@ public:
     setAttribute(Qt::WA_DeleteOnClose, false);  // the tests look at it after it closed
   }
   QString Name() const override { return "frmData"; }
-  void Edit() { FormChanged(); }
+  void Edit() override { FormChanged(); }
   bool IsFormValid() override { return mValid; }
   void Undo() override { ++mUndone; }
 

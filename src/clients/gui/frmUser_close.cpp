@@ -23,7 +23,6 @@ namespace {
 constexpr ButtonStatusEnum E = ButtonStatusEnum::Enabled;
 constexpr ButtonStatusEnum D = ButtonStatusEnum::Disabled;
 constexpr ButtonStatusEnum H = ButtonStatusEnum::Hidden;
-constexpr ButtonStatusEnum U = ButtonStatusEnum::NoChange;
 
 // Windows that stay open when a client's windows close. A name found
 // anywhere in this text stays, so "frmMainMenu" stays too.
