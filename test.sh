@@ -1,13 +1,31 @@
 #!/usr/bin/env bash
 # Builds Alimora and runs every test. Installs what is missing first.
+#   --sanitize  then builds the logic and data tests with AddressSanitizer and
+#               UndefinedBehaviorSanitizer (Clang, in build-sanitize) and runs
+#               them with leak detection on; any report fails the run.
+#   --fuzz      then runs each fuzz target of fuzz/ on its reproducers and for
+#               about 20 seconds from its corpus; a crash fails the run.
 set -euo pipefail
 cd "$(dirname "$0")"
+checked=()
+for arg in "$@"; do
+  case "$arg" in
+    --sanitize) checked+=(--tests) ;;
+    --fuzz) checked+=(--fuzz) ;;
+    *) echo "usage: $0 [--sanitize] [--fuzz]" >&2; exit 2 ;;
+  esac
+done
 ./scripts/install-deps.sh
 # The layout check costs seconds, so it runs before the build.
 ./scripts/check-format.sh
 build_dir=${ALIMORA_BUILD_DIR:-build}
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug
 cmake --build "$build_dir"
-export QT_QPA_PLATFORM=offscreen
-cd "$build_dir"
-ctest --output-on-failure -j"$(nproc)"
+(
+  export QT_QPA_PLATFORM=offscreen
+  cd "$build_dir"
+  ctest --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}"
+)
+if [[ ${#checked[@]} -gt 0 ]]; then
+  ./scripts/run-checked.sh "${checked[@]}"
+fi

@@ -14,12 +14,17 @@ packages=(
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils python3
   fonts-dejavu-core fonts-urw-base35
+  # The checked runs (./test.sh --sanitize --fuzz): Clang with its sanitizer
+  # and libFuzzer runtimes, and llvm-symbolizer for readable reports.
+  clang libclang-rt-dev llvm
 )
 
+# One query for all: the names of the installed packages.
+installed=" $(dpkg-query -W -f='${db:Status-Abbrev} ${Package}\n' "${packages[@]}" 2>/dev/null |
+  awk '$1 == "ii" { printf "%s ", $2 }' || true) "
 missing=()
 for p in "${packages[@]}"; do
-  status=$(dpkg-query -W -f='${Status}' "$p" 2>/dev/null || true)
-  [[ "$status" == "install ok installed" ]] || missing+=("$p")
+  [[ "$installed" == *" $p "* ]] || missing+=("$p")
 done
 
 [[ ${#missing[@]} -eq 0 ]] && exit 0

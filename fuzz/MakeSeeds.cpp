@@ -1,0 +1,105 @@
+// Writes the seed corpora of the fuzz targets with the program's own writers:
+// preferences files as the store writes them, and the texts the program
+// writes for dates and numbers. Run it after a change of those formats:
+//   alimora_fuzz_seeds <fuzz/corpus folder>
+#include "FuzzSupport.h"
+#include "app/clsRegistry.h"
+#include "core/DateExt.h"
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+#include "core/ckxDictionary.h"
+#include "framework/NullableDate.h"
+
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+#include <cstdio>
+
+namespace {
+
+void Write(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly) || file.write(content) != content.size()) {
+    Fuzz::Fail("cannot write", path);
+  }
+}
+
+// The preferences file the store writes for the values.
+QByteArray PreferencesFile(const QList<std::pair<QString, QVariant>>& values) {
+  QTemporaryDir folder;
+  qputenv("ALIMORA_PREFERENCES_DIR", folder.path().toUtf8());
+  clsRegistry store;
+  for (const auto& [name, value] : values) store.SetPreference(name, value);
+  store.StorePreferences();
+  QFile file(folder.filePath(QStringLiteral("Alimora Preferences")));
+  if (!file.open(QIODevice::ReadOnly)) Fuzz::Fail("the store wrote no file");
+  return file.readAll();
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  if (argc != 2) {
+    fprintf(stderr, "usage: %s <fuzz/corpus folder>\n", argv[0]);
+    return 2;
+  }
+  Fuzz::Prompter();
+  ckxDictionary::RegisterFactory();
+  const QDir corpus(QString::fromLocal8Bit(argv[1]));
+  for (const char* target : {"Preferences", "TypedXml", "DatesAndNumbers"}) corpus.mkpath(QString::fromLatin1(target));
+
+  const QDateTime moment(QDate(2024, 3, 7), QTime(14, 5, 9));
+  auto nested = std::make_shared<ckxDictionary>();
+  nested->SetValue(QStringLiteral("Inner"), 2.5);
+  const QList<std::pair<QString, QList<std::pair<QString, QVariant>>>> files = {
+      {"empty", {}},
+      {"start-up",
+       {{"ClientId", "Qm9vbS1jbGllbnQtaWQ"},
+        {"LastRunAppVersion", "14.5.1"},
+        {"FirstRunComplete", true},
+        {"UserDatabaseLocation", "/home/user/.local/share/Alimora Pro/AL.rsd"},
+        {"DisplayOptionsGeneral", 1},
+        {"DisplayOptionsDate", 0},
+        {"CheckForUpdates", true},
+        {"SkipVersionIdentifier", 0},
+        {"DelayUpdateNoticeUntil", "2024-03-07 14:05:09"},
+        {"frmMainMenu\\Left", 40},
+        {"frmMainMenu\\State", false},
+        {"Meal Planner_Section Header", QColor(200, 200, 200)}}},
+      {"every-kind",
+       {{"Integer", QVariant(qlonglong(-1234567890123))},
+        {"Float", 0.1},
+        {"Text", QString::fromUtf8("Zo\xC3\xAB's \"place\" <&> \xF0\x9F\x98\x80")},
+        {"Blank", QStringLiteral(" \t\r\n")},
+        {"Date", moment},
+        {"Colour", QColor(255, 128, 0)},
+        {"Nil", QVariant()},
+        {"Amount", QVariant::fromValue(Currency{123456789})},
+        {"List", QVariantList{1LL, QVariantList{QStringLiteral("deep"), QVariant()}, moment}},
+        {"Dictionary", Variant::FromObject(nested)}}},
+  };
+  for (const auto& [name, values] : files) {
+    const QByteArray content = PreferencesFile(values);
+    Write(corpus.filePath(QStringLiteral("Preferences/%1.xml").arg(name)), content);
+    Write(corpus.filePath(QStringLiteral("TypedXml/%1.xml").arg(name)), content);
+  }
+
+  const NullableDate date(moment);
+  const QStringList texts = {
+      VarTypes::ToStringCode(-1234.5),
+      VarTypes::ToStringCode(qint64(9007199254740993)),
+      VarTypes::ToStringCode(1e-7),
+      VarTypes::ToStringLocale(1234567.891, 2),
+      date.SQLDate(),
+      date.SQLDateTime(),
+      DateExt::ShortDateUS(date, true),
+      DateExt::ShortDateUS(date, false),
+      QString::number(qlonglong(date.TotalSeconds())),
+      Universals::Str(QColor(1, 22, 255)),
+      QStringLiteral("0 1 2 3 255 256 -1 2.9"),  // a ring text
+  };
+  for (qsizetype i = 0; i < texts.size(); ++i) {
+    Write(corpus.filePath(QStringLiteral("DatesAndNumbers/%1.txt").arg(i)), texts[i].toUtf8());
+  }
+  return 0;
+}

@@ -1,0 +1,64 @@
+#!/usr/bin/env bash
+# The checked runs of ./test.sh, in the build folder build-sanitize (Clang,
+# AddressSanitizer and UndefinedBehaviorSanitizer, libFuzzer):
+#   --tests  builds the test binaries of ALIMORA_SANITIZE_TESTS and runs them
+#            with leak detection on; any sanitizer report fails the run.
+#   --fuzz   builds every fuzz target of fuzz/, runs each on its reproducers,
+#            then from its corpus for ALIMORA_FUZZ_SECONDS; a crash fails.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+run_tests=0
+run_fuzz=0
+for arg in "$@"; do
+  case "$arg" in
+    --tests) run_tests=1 ;;
+    --fuzz) run_fuzz=1 ;;
+    *) echo "usage: $0 [--tests] [--fuzz]" >&2; exit 2 ;;
+  esac
+done
+
+build_dir=${ALIMORA_SANITIZE_BUILD_DIR:-build-sanitize}
+# The logic and data folders by default: building the window tests as well
+# doubles the build time of the checked run.
+test_folders=${ALIMORA_SANITIZE_TESTS:-core data fitness}
+fuzz_seconds=${ALIMORA_FUZZ_SECONDS:-20}
+
+# Every report ends its program with a failing exit; leaks are reported at exit.
+export ASAN_OPTIONS=detect_leaks=1:strict_string_checks=1:check_initialization_order=1
+export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
+
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DALIMORA_FUZZ=ON >/dev/null
+
+if [[ $run_tests -eq 1 ]]; then
+  read -r -a folders <<<"$test_folders"
+  cmake --build "$build_dir" --target "${folders[@]/#/test_}"
+  pattern="^($(IFS='|'; echo "${folders[*]}"))\$"
+  (cd "$build_dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" \
+    -R "$pattern")
+fi
+
+if [[ $run_fuzz -eq 1 ]]; then
+  fuzz_targets=()
+  for source in fuzz/fuzz_*.cpp; do
+    fuzz_targets+=("$(basename "$source" .cpp)")
+  done
+  cmake --build "$build_dir" --target "${fuzz_targets[@]}"
+  artifacts="$build_dir/fuzz-artifacts"
+  mkdir -p "$artifacts"
+  for target in "${fuzz_targets[@]}"; do
+    name=${target#fuzz_}
+    echo "== fuzz target $target"
+    # Each input that once failed runs first, on its own.
+    if compgen -G "fuzz/reproducers/$name/*" >/dev/null; then
+      "$build_dir/$target" -timeout=5 -artifact_prefix="$artifacts/$name-" fuzz/reproducers/"$name"/*
+    fi
+    # New inputs go to a scratch corpus; the committed one stays as it is.
+    scratch="$build_dir/fuzz-corpus/$name"
+    rm -rf "$scratch"
+    mkdir -p "$scratch"
+    "$build_dir/$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=4096 -max_len=65536 \
+      -print_final_stats=1 -artifact_prefix="$artifacts/$name-" "$scratch" "fuzz/corpus/$name"
+  done
+fi
