@@ -96,9 +96,12 @@ TEST_F(ResetDialog, TheCodeIsCheckedFirstThenTheNewPasswordAndOnlyItVerifiesAfte
     EXPECT_EQ(dialog->cnPassword()->selectedText(), "New Pass");
     EXPECT_FALSE(dialog->Response());
 
+    // The stored password closes the dialog, which deletes itself: only a
+    // guarded pointer may look at it afterwards.
+    const QPointer<frmResetAdminUserPassword> open(dialog);
     Submit(dialog, mCode.toLower(), "New Pass", "New Pass");
     EXPECT_TRUE(Shown().isEmpty());
-    EXPECT_TRUE(dialog->Response());
+    EXPECT_TRUE(!open || open->IsClosing());
   })) << "the login window reloads its logins";
   EXPECT_TRUE(Verifies("ann", "NEW PASS"));
   EXPECT_FALSE(Verifies("ann", "Open Sesame"));
