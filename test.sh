@@ -1,6 +1,6 @@
 #!/usr/bin/env bash
 # Builds Alimora and runs every test. Installs what is missing first.
-#   --sanitize  then builds the logic and data tests with AddressSanitizer and
+#   --sanitize  then builds every test with AddressSanitizer and
 #               UndefinedBehaviorSanitizer (Clang, in build-sanitize) and runs
 #               them with leak detection on; any report fails the run.
 #   --fuzz      then runs each fuzz target of fuzz/ on its reproducers and for

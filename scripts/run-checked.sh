@@ -1,8 +1,9 @@
 #!/usr/bin/env bash
 # The checked runs of ./test.sh, in the build folder build-sanitize (Clang,
 # AddressSanitizer and UndefinedBehaviorSanitizer, libFuzzer):
-#   --tests  builds the test binaries of ALIMORA_SANITIZE_TESTS and runs them
-#            with leak detection on; any sanitizer report fails the run.
+#   --tests  builds every test binary (or those of the folders named in
+#            ALIMORA_SANITIZE_TESTS) and runs them with leak detection on;
+#            any sanitizer report fails the run.
 #   --fuzz   builds every fuzz target of fuzz/, runs each on its reproducers,
 #            then from its corpus for ALIMORA_FUZZ_SECONDS; a crash fails.
 set -euo pipefail
@@ -19,9 +20,9 @@ for arg in "$@"; do
 done
 
 build_dir=${ALIMORA_SANITIZE_BUILD_DIR:-build-sanitize}
-# The logic and data folders by default: building the window tests as well
-# doubles the build time of the checked run.
-test_folders=${ALIMORA_SANITIZE_TESTS:-core data fitness}
+# Every test folder by default: the window tests reach code the logic tests
+# do not. ALIMORA_SANITIZE_TESTS="core data" bounds the run to those folders.
+test_folders=${ALIMORA_SANITIZE_TESTS:-}
 fuzz_seconds=${ALIMORA_FUZZ_SECONDS:-20}
 
 # Every report ends its program with a failing exit; leaks are reported at exit.
@@ -32,11 +33,16 @@ cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DALIMORA_FUZZ=ON >/dev/null
 
 if [[ $run_tests -eq 1 ]]; then
-  read -r -a folders <<<"$test_folders"
-  cmake --build "$build_dir" --target "${folders[@]/#/test_}"
-  pattern="^($(IFS='|'; echo "${folders[*]}"))\$"
+  selection=()
+  if [[ -n "$test_folders" ]]; then
+    read -r -a folders <<<"$test_folders"
+    cmake --build "$build_dir" --target "${folders[@]/#/test_}"
+    selection=(-R "^($(IFS='|'; echo "${folders[*]}"))\$")
+  else
+    cmake --build "$build_dir"
+  fi
   (cd "$build_dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" \
-    -R "$pattern")
+    "${selection[@]}")
 fi
 
 if [[ $run_fuzz -eq 1 ]]; then
