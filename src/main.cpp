@@ -4,6 +4,8 @@
 #include "core/UserPrompt.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/QtPrinter.h"
+#include "meals/MealPlanningDialogs.h"
+#include "meals/gui/MealPlanningWindows.h"
 #include "reports/PrintProgress.h"
 #include "reports/gui/frmPrintProgressDialog.h"
 #include "ui/QtPrompter.h"
@@ -15,6 +17,7 @@ int main(int argc, char* argv[]) {
   UserPrompt::Install(std::make_shared<QtPrompter>());
   PrintPrompt::Install(std::make_shared<QtPrinter>());
   PrintProgress::Install(&frmPrintProgressDialog::Open);
+  MealPlanningDialogs::Install(std::make_shared<MealPlanningWindows>());
   int exitCode = 0;
   try {
     try {

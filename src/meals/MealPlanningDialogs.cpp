@@ -49,10 +49,12 @@ std::shared_ptr<iMealPlanningDialogs>& Slot() {
 
 namespace MealPlanningDialogs {
 
-iMealPlanningDialogs& Current() {
+iMealPlanningDialogs& Absent() {
   static AbsentMealPlanningDialogs absent;
-  return Slot() ? *Slot() : absent;
+  return absent;
 }
+
+iMealPlanningDialogs& Current() { return Slot() ? *Slot() : Absent(); }
 
 std::shared_ptr<iMealPlanningDialogs> Install(std::shared_ptr<iMealPlanningDialogs> dialogs) {
   std::swap(Slot(), dialogs);

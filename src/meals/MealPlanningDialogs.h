@@ -81,6 +81,8 @@ namespace MealPlanningDialogs {
 
 // The installed dialogs; the absent ones until the dialogs are installed.
 iMealPlanningDialogs& Current();
+// The stand-ins for dialogs not yet in the program.
+iMealPlanningDialogs& Absent();
 // Installs the dialogs; returns the ones they replace. None goes back to the
 // absent ones.
 std::shared_ptr<iMealPlanningDialogs> Install(std::shared_ptr<iMealPlanningDialogs> dialogs);

@@ -1,0 +1,16 @@
+#pragma once
+
+#include "meals/MealPlanningDialogs.h"
+
+// The meal planner's dialogs as windows, installed at start-up. The
+// exchange dialogs are in MealPlanningWindows_exchange.cpp, the copy, date
+// and favourite dialogs in MealPlanningWindows_copy.cpp.
+class MealPlanningWindows : public iMealPlanningDialogs {
+public:
+  ExchangeChoice Exchange(qint64 categoryId, const QString& categoryName, const QString& oldFoodName) override;
+  bool AdvancedExchange(const ReplaceFoodCall& replaceFood) override;
+  bool CopyMeals(const clsMealItems& items, const NullableDate& date, basMain::MealCopyTypeEnum mode) override;
+  DeleteMealDatesChoice DeleteMealDates() override;
+  FavoriteMealsChoice Favorite() override;
+  void MealHistory() override;
+};
