@@ -11,6 +11,7 @@
 #include "clients/gui/frmResetAdminUserPassword.h"
 #include "framework/gui/MouseLabel.h"
 #include "framework/gui/TextField.h"
+#include "support/ModalScript.h"
 #include "support/TempDatabase.h"
 #include "ui/DoubleClick.h"
 #include "ui/xPushButton.h"
@@ -68,30 +69,6 @@ protected:
   }
   static void ClickPasswordLabel(frmLogin* window) {
     QTest::mouseClick(window->lblPassword(), Qt::LeftButton, {}, QPoint(10, 10));
-  }
-  // Runs the script in the next modal window of class T, inside its modal
-  // loop, once the trigger has opened it (the trigger may itself wait for the
-  // window to close); the window is closed afterwards when the script left it
-  // open. True when it came and went.
-  template <class T>
-  static bool WithModal(const std::function<void()>& trigger, const std::function<void(T*)>& script,
-                        int milliseconds = 3000) {
-    bool ran = false;
-    QPointer<T> seen;
-    QTimer poll;
-    QObject::connect(&poll, &QTimer::timeout, [&] {
-      T* window = qobject_cast<T*>(QApplication::activeModalWidget());
-      if (window == nullptr || ran) return;
-      ran = true;
-      poll.stop();
-      seen = window;
-      EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-      script(window);
-      if (seen && !seen->IsClosing()) seen->Close();
-    });
-    poll.start(5);
-    trigger();
-    return QTest::qWaitFor([&] { return ran && (!seen || !seen->isVisible()); }, milliseconds);
   }
   // Double-clicks the Password label with the script ready for the reset
   // dialog, which runs it inside its modal loop; true when the dialog came

@@ -1,0 +1,33 @@
+#pragma once
+
+#include <gtest/gtest.h>
+
+#include <QApplication>
+#include <QPointer>
+#include <QTest>
+#include <QTimer>
+#include <functional>
+
+// Runs the script in the next modal window of class T, inside its modal
+// loop, once the trigger has opened it (the trigger may itself wait for the
+// window to close); the window is closed afterwards when the script left it
+// open. True when it came and went.
+template <class T>
+bool WithModal(const std::function<void()>& trigger, const std::function<void(T*)>& script, int milliseconds = 3000) {
+  bool ran = false;
+  QPointer<T> seen;
+  QTimer poll;
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    T* window = qobject_cast<T*>(QApplication::activeModalWidget());
+    if (window == nullptr || ran) return;
+    ran = true;
+    poll.stop();
+    seen = window;
+    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
+    script(window);
+    if (seen && !seen->IsClosing()) seen->Close();
+  });
+  poll.start(5);
+  trigger();
+  return QTest::qWaitFor([&] { return ran && (!seen || !seen->isVisible()); }, milliseconds);
+}
