@@ -1040,10 +1040,21 @@ const std::vector<std::pair<QString, QStringList>>& FlagColumns() {
   return columns;
 }
 
+namespace {
+
+// Beyond the table text: a client's meal items by date, which the meal
+// planner and every report over a period look up, read from the index alone.
+const char kLookupIndexes[] =
+    R"SQL(CREATE INDEX "MealItem_UserID_MealDate_idx" ON "MealItem"( "UserID", "MealDate" );)SQL";
+
+}  // namespace
+
 void CreateTables(Database& connection) {
   connection.SQLExecute(QStringLiteral("BEGIN TRANSACTION"));
   if (connection.Error()) Universals::ThrowError(&connection);
-  for (const QString& block : TableText().split(QStringLiteral("\n***\n"))) {
+  QStringList blocks = TableText().split(QStringLiteral("\n***\n"));
+  blocks << QString::fromUtf8(kLookupIndexes);
+  for (const QString& block : blocks) {
     connection.SQLExecute(block);
     if (connection.Error()) {
       const RuntimeException failure = Universals::NewError(&connection);

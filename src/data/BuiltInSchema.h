@@ -26,8 +26,9 @@ const QString& ColumnText();
 const std::vector<std::pair<QString, QStringList>>& FlagColumns();
 
 // Creates every table and index of the table text in the connection's
-// database, all in one transaction: on a failure nothing is created and the
-// database's error code and message are raised.
+// database, and an index of a client's meal items by date, all in one
+// transaction: on a failure nothing is created and the database's error code
+// and message are raised.
 void CreateTables(Database& connection);
 
 }  // namespace BuiltInSchema

@@ -146,8 +146,16 @@ TEST(BuiltInSchema, ANewDatabaseHoldsEveryTableColumnAndIndex) {
 
   EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master m, pragma_table_info(m.name) where m.type = 'table'"),
             QVariant(qlonglong(400)));
+  // The table text's 19 and the meal items by client and date, which a
+  // period's meal days are counted from without reading the table.
   EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master where type = 'index' and sql is not null"),
-            QVariant(qlonglong(19)));
+            QVariant(qlonglong(20)));
+  QString plan;
+  for (RecordSetRef rows = db.SQLSelect("explain query plan select count(distinct date(MealDate)) from MealItem "
+                                        "where UserID = 1 and MealDate >= '2024-01-01' and MealDate <= '2024-12-31'");
+       rows && !rows->Eof(); rows->MoveNext())
+    plan += rows->Field("detail").StringValue() + u'\n';
+  EXPECT_TRUE(plan.contains(QStringLiteral("COVERING INDEX MealItem_UserID_MealDate_idx"))) << plan.toStdString();
   EXPECT_EQ(Scalar(db,
                    "select count(distinct m.name) from sqlite_master m, pragma_table_info(m.name) p "
                    "where m.type = 'table' and p.pk > 0"),
