@@ -659,6 +659,33 @@ void FoodEditorHeader(QPainter& p) {
   for (double y : {12.0, 16.0, 20.0}) p.drawLine(QPointF(20, y), QPointF(26, y));
 }
 
+// The copy meals dialog's icon: a plate copied onto a second, with an arrow
+// from the first to the second.
+void CopyMealsIcon(QPainter& p) {
+  const QColor ink(52, 92, 125);
+  const QColor rim(226, 236, 244);
+  for (const QPointF& centre : {QPointF(11, 11), QPointF(21, 21)}) {
+    p.setPen(QPen(ink, 1.4));
+    p.setBrush(rim);
+    p.drawEllipse(centre, 8, 8);
+    p.setBrush(Qt::white);
+    p.drawEllipse(centre, 5, 5);
+    p.setPen(Qt::NoPen);
+    p.setBrush(QColor(120, 178, 92));
+    p.drawEllipse(centre + QPointF(-1.2, -0.6), 2.2, 1.8);
+    p.setBrush(QColor(232, 140, 60));
+    p.drawEllipse(centre + QPointF(1.6, 1.4), 1.8, 1.5);
+  }
+  p.setPen(Stroke(kBlue, 2.0));
+  p.setBrush(Qt::NoBrush);
+  QPainterPath arrow;
+  arrow.moveTo(20, 4.5);
+  arrow.quadTo(27.5, 5, 27.5, 11.5);
+  p.drawPath(arrow);
+  p.drawLine(QPointF(27.5, 11.5), QPointF(24.8, 8.6));
+  p.drawLine(QPointF(27.5, 11.5), QPointF(30, 8.4));
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -694,6 +721,7 @@ int main(int argc, char** argv) {
   SaveSized(folder, "ALProV9_graphic", 483, 267, ProGraphic);
   SaveSized(folder, "alpa", 483, 267, PartnerGraphic);
   Save(folder, "frmReportHeaderIcon", 32, LetterheadIcon);
+  Save(folder, "frmCopyMealsIcon", 32, CopyMealsIcon);
   SaveSized(folder, "rgBMI", 460, 98, BmiCategories);
   SaveSized(folder, "rgBodyFat", 460, 226, BodyFatRanges);
   SaveSized(folder, "rgKey", 180, 150, ThreeMen);

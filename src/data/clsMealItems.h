@@ -103,6 +103,8 @@ public:
   // meal items raises -1 "The chosen client has no meals to copy." and
   // writes nothing.
   void CopyFrom(qint32 fromUserId, qint32 toUserId, NullableDate startDate);
+  // Whether the client has a day with meal items that CopyFrom would copy.
+  static bool HasMealDays(qint32 userId);
   // clsDatabase::MealItemDeleteRange: the client's items and notes of the days.
   void DeleteMealDates(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
 

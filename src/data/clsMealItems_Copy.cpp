@@ -74,6 +74,8 @@ void clsMealItems::CopyFrom(qint32 fromUserId, qint32 toUserId, NullableDate sta
   });
 }
 
+bool clsMealItems::HasMealDays(qint32 userId) { return !MealDays(*basMain::ALDB(), userId).empty(); }
+
 void clsMealItems::DeleteMealDates(qint32 userId, const NullableDate& startDate, const NullableDate& endDate) {
   basMain::ALDB()->MealItemDeleteRange(userId, startDate, endDate);
 }

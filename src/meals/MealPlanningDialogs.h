@@ -33,8 +33,7 @@ struct ExchangeChoice {
 };
 
 // What the date-range dialog for deleting meals (frmDeleteMealDates) leaves:
-// Cancel only after its Cancel button; the dates only after a confirmed
-// Delete. A dialog closed otherwise leaves neither.
+// the dates after a confirmed Delete, Cancel however else it closed.
 struct DeleteMealDatesChoice {
   bool Cancel = false;
   NullableDate StartDate;  // FdteStartDate

@@ -4,6 +4,7 @@
 #include "meals/gui/frmMeals.h"
 #include "nutrition/gui/frmDeleteTemplates.h"
 #include "nutrition/gui/frmFoodDetails.h"
+#include "nutrition/gui/frmMealFavorites.h"
 #include "nutrition/gui/frmMealTemplate.h"
 #include "nutrition/gui/frmRDA.h"
 
@@ -20,10 +21,7 @@ baseWindow* NewfrmRecipes() {
 
 Window* NewfrmRDA() { return new frmRDA; }
 
-Window* NewfrmMealFavorites() {
-  NotAvailable(QStringLiteral("Meal favorites"));
-  return nullptr;
-}
+Window* NewfrmMealFavorites() { return new frmMealFavorites; }
 
 Window* NewfrmHandouts(bool /*recipes*/) {
   NotAvailable(QStringLiteral("Handouts and recipes"));

@@ -1,0 +1,79 @@
+#include "meals/MealCopying.h"
+
+#include "app/basMain.h"
+#include "clients/clsUser.h"
+#include "clients/clsUserList.h"
+#include "core/DateExt.h"
+#include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
+#include "core/StringExt.h"
+#include "data/clsMealItems.h"
+
+namespace MealCopying {
+
+namespace {
+
+// The error the meal list raises when the overwrite question is declined.
+constexpr qint64 kOverwriteDeclined = -2147220991;
+
+qint32 CurrentUserId() { return NotNil(basMain::User().get())->UserID; }
+
+void ShowFailure(const RuntimeException& failure) {
+  MessageStrings::MessageBoxLinesAL(failure.ErrorNumber, failure.Message);
+}
+
+}  // namespace
+
+QList<Candidate> Candidates(basMain::MealCopyTypeEnum mode) {
+  clsUserList users;
+  users.GetUserList(true, true);
+  QList<Candidate> rows;
+  for (qint64 position = 1; position <= users.Count(); ++position) {
+    const mudtUser user = users.Item(position);
+    if (user.Master && mode == basMain::MealCopyTypeEnum::CopyTo) continue;
+    rows.append({qint32(user.UserID), user.Master ? u'[' + user.Username + u']' : user.Username});
+  }
+  return rows;
+}
+
+bool CopyTo(clsMealItems& items, qint32 toUserId, const QString& targetName, const NullableDate& fromDate,
+            const NullableDate& toDate) {
+  try {
+    const qint32 fromUserId = CurrentUserId();
+    // Emptying the target day first would lose the very meals to copy.
+    if (fromUserId == toUserId && DateExt::SameDate(fromDate, toDate)) {
+      MessageStrings::MessageBoxAL(QStringLiteral(
+          "The meals cannot be copied onto the day they come from. Please select another date or user."));
+      return false;
+    }
+    items.CopyTo(fromUserId, toUserId, fromDate, toDate);
+  } catch (const RuntimeException& failure) {
+    if (failure.ErrorNumber == kOverwriteDeclined) {
+      MessageStrings::MessageBoxAL(QStringLiteral("Meals already exist for this date. Please select another."));
+    } else {
+      ShowFailure(failure);
+    }
+    return false;
+  }
+  MessageStrings::MessageBoxAL(QStringLiteral("Meal Successfully copied to ") + targetName + u'.');
+  return true;
+}
+
+bool CopyFrom(clsMealItems& items, qint32 fromUserId, const QString& sourceName, const NullableDate& startDate) {
+  try {
+    const qint32 toUserId = CurrentUserId();
+    if (!clsMealItems::HasMealDays(fromUserId)) {
+      MessageStrings::MessageBoxAL(
+          StringExt::MergeData(QStringLiteral("There are no meals to copy from ^0."), sourceName));
+      return false;
+    }
+    items.CopyFrom(fromUserId, toUserId, startDate);
+  } catch (const RuntimeException&) {
+    MessageStrings::MessageBoxAL(QStringLiteral("Error copying meal data."));
+    return false;
+  }
+  MessageStrings::MessageBoxAL(QStringLiteral("Meal Successfully copied from  ") + sourceName + u'.');
+  return true;
+}
+
+}  // namespace MealCopying

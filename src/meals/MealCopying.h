@@ -1,0 +1,39 @@
+#pragma once
+
+#include "app/basMain_Enums.h"
+#include "framework/NullableDate.h"
+
+#include <QList>
+#include <QString>
+
+class clsMealItems;
+
+// Copying planned meals between the current client and another client or
+// template, as the Copy Meals dialog offers it: the clients it lists, and
+// the two copies with every message the user sees of them.
+namespace MealCopying {
+
+// One client or template the dialog offers; templates are named in brackets.
+struct Candidate {
+  qint32 UserID = 0;
+  QString Name;
+};
+
+// Every client, then every template, each group by last and first name.
+// Copy to offers clients only: a template is never a target.
+QList<Candidate> Candidates(basMain::MealCopyTypeEnum mode);
+
+// Copies the current client's day fromDate onto toDate of the target, which
+// may be the current client on another day. True once copied and said so;
+// False, with the reason shown, when the copy was refused, declined at the
+// overwrite question or failed, and nothing was changed.
+bool CopyTo(clsMealItems& items, qint32 toUserId, const QString& targetName, const NullableDate& fromDate,
+            const NullableDate& toDate);
+
+// Copies every planned day of the source onto the current client's free
+// days from startDate on, with a line in the client's copy history. True
+// once copied and said so; False, with the reason shown and nothing
+// written, otherwise.
+bool CopyFrom(clsMealItems& items, qint32 fromUserId, const QString& sourceName, const NullableDate& startDate);
+
+}  // namespace MealCopying

@@ -1,0 +1,46 @@
+#include "nutrition/gui/frmMealHistory.h"
+
+#include "app/basMain.h"
+#include "clients/clsUser.h"
+#include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
+#include "framework/gui/TextArea.h"
+#include "ui/xPushButton.h"
+
+frmMealHistory::frmMealHistory() : Window(FrameDocument) {
+  SetTitle(QStringLiteral("Copy Meal History"));
+  SetResizeable(false);
+  SetBounds(Left(), Top(), 568, 300);
+
+  mMealHistory = NewControl<TextArea>(this, QStringLiteral("MealHistory"), 26, 41, 501, 200);
+  mMealHistory->SetReadOnly(true);
+  mMealHistory->setAcceptRichText(false);
+  mMealHistory->setLineWrapMode(QTextEdit::NoWrap);
+  mMealHistory->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  mMealHistory->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  mcmdClose = NewControl<xPushButton>(this, QStringLiteral("cmdClose"), 391, 261, 139, 22);
+  mcmdClose->SetCaption(QStringLiteral("Close"));
+  mcmdClose->SetDefault(true);
+
+  setTabOrder(mMealHistory, mcmdClose);
+  connect(mcmdClose, &QPushButton::clicked, this, [this] { cmdClose_Action(mcmdClose); });
+}
+
+frmMealHistory::~frmMealHistory() = default;
+
+void frmMealHistory::ShowHistory() { (new frmMealHistory)->ShowModal(); }
+
+void frmMealHistory::Event_Open() {
+  const std::shared_ptr<clsUser> current = basMain::User();
+  if (!current) return;
+  try {
+    // Read afresh: copies made since the client was opened are shown too.
+    clsUser user;
+    user.GetUser(current->UserID);
+    mMealHistory->SetText(user.MealHistory);
+  } catch (const RuntimeException& failure) {
+    MessageStrings::MessageBoxLinesAL(failure.ErrorNumber, failure.Message);
+  }
+}
+
+void frmMealHistory::cmdClose_Action(xPushButton* /*button*/) { Close(); }
