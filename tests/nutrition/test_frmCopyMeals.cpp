@@ -235,3 +235,19 @@ TEST_F(CopyMealsTest, WithNobodyToListTheDialogSaysSoAndCloses) {
   EXPECT_EQ(Shown(), QStringList{"There are no users to copy from."});
   EXPECT_EQ(Windows::Count(), 0);
 }
+
+TEST_F(CopyMealsTest, AFailedCopyFromWritesNoDayAndNoHistoryLine) {
+  // The fourth template day cannot be written.
+  Exec(R"sql(
+    CREATE TRIGGER no_fourth_day BEFORE INSERT ON MealItem WHEN new.UserID = 1 AND new.MealDate LIKE '2024-03-19%'
+      BEGIN SELECT RAISE(ABORT, 'no fourth day'); END;
+  )sql");
+  EXPECT_FALSE(CopyFrom([&](frmCopyMeals* window) {
+    Search(window, "week");
+    ClickCopy(window);
+    EXPECT_EQ(Shown(), QStringList{"Error copying meal data."});
+    EXPECT_FALSE(Closed(window));
+  }));
+  EXPECT_EQ(Stored(1).size(), 5);
+  EXPECT_EQ(History(1), "");
+}
