@@ -62,7 +62,11 @@ void SortByQvrKey(std::vector<mudtFoodRef>& foods) {
 }
 
 QString MeasureCaption(const clsFood& food, const mudtMeasure& measure, qint64 foodDisplayType) {
-  if (food.FoodID > 0 && foodDisplayType != 0) {
+  return MeasureCaption(food.FoodID, measure, foodDisplayType);
+}
+
+QString MeasureCaption(qint64 foodId, const mudtMeasure& measure, qint64 foodDisplayType) {
+  if (foodId > 0 && foodDisplayType != 0) {
     return VarTypes::ToStringLocale(measure.GramWeight) + QStringLiteral(" gm");
   }
   return measure.Description;

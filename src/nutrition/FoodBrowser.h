@@ -38,6 +38,7 @@ void SortByQvrKey(std::vector<mudtFoodRef>& foods);
 // the user's number form and " gm" for a supplied food under the gram
 // display (foodDisplayType not 0), else the measure's description.
 QString MeasureCaption(const clsFood& food, const mudtMeasure& measure, qint64 foodDisplayType);
+QString MeasureCaption(qint64 foodId, const mudtMeasure& measure, qint64 foodDisplayType);
 
 // The factor the shown amounts are multiplied by: for a read-only food
 // (masterMode) with a measure chosen, the gram weight of the food's own

@@ -326,13 +326,14 @@ TEST_F(MealsGrid, TheHoverCaptionAndDrops) {
   QTest::mouseMove(grid->viewport(), QPoint(20, grid->viewport()->height() - 4));
   EXPECT_TRUE(WaitFor([&] { return window->lblFoodName()->Text().isEmpty(); }));
 
-  // Drops: a food of the library ("0") or favourite foods ("1"); other texts do nothing.
+  // Drops: a food of the library ("0", none selected here) or favourite
+  // foods ("1"); other texts do nothing.
   EXPECT_TRUE(grid->AcceptsTextDrop());
   emit grid->DropObject(DragItem{"7"}, 1);
-  EXPECT_TRUE(Prompter().mMessages.isEmpty());
   emit grid->DropObject(DragItem{"0"}, 1);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+  EXPECT_EQ(GridRows(window).size(), 1);
   emit grid->DropObject(DragItem{"1"}, 1);
   EXPECT_EQ(Prompter().mMessages,
-            QStringList({"Adding foods to a meal is not available in this version of Alimora yet.",
-                         "Adding favourite foods to a meal is not available in this version of Alimora yet."}));
+            QStringList({"Adding favourite foods to a meal is not available in this version of Alimora yet."}));
 }

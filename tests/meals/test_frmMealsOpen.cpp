@@ -134,20 +134,22 @@ TEST_F(MealsOpen, ATemplatesChangesAreNotSavedOnClosing) {
   EXPECT_TRUE(Prompter().mQuestions.empty());
 }
 
-TEST_F(MealsOpen, TheHistoryButtonOpensTheMealHistoryAndTheCopyButtonsSayTheyAreNotThereYet) {
+TEST_F(MealsOpen, TheHistoryAndCopyButtonsOpenTheirDialogs) {
   frmMeals* window = Open();
   ASSERT_NE(window, nullptr);
   QTest::mouseClick(window->cmdMealHistory(), Qt::LeftButton);
-  EXPECT_EQ(mDialogs->mCalls, QStringList{"MealHistory"});
+  QTest::mouseClick(window->cmdCopyTo(), Qt::LeftButton);
+  QTest::mouseClick(window->cmdCopyFrom(), Qt::LeftButton);
+  EXPECT_EQ(mDialogs->mCalls, QStringList({"MealHistory", "CopyMeals", "CopyMeals"}));
 
-  // Without the dialogs installed the history says it is not there yet.
+  // Without the dialogs installed they say they are not there yet.
   MealPlanningDialogs::Install(nullptr);
   QTest::mouseClick(window->cmdMealHistory(), Qt::LeftButton);
   QTest::mouseClick(window->cmdCopyTo(), Qt::LeftButton);
   QTest::mouseClick(window->cmdCopyFrom(), Qt::LeftButton);
-  EXPECT_EQ(Prompter().mMessages, QStringList({"The meal copy history is not available yet.",
-                                               "Copying meals is not available in this version of Alimora yet.",
-                                               "Copying meals is not available in this version of Alimora yet."}));
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList({"The meal copy history is not available yet.", "Copying meals is not available yet.",
+                         "Copying meals is not available yet."}));
   EXPECT_EQ(window->SelectedDate(), Day(2024, 3, 15));
 }
 

@@ -231,7 +231,9 @@ void RefreshfrmInvoices() {
 
 void RefreshfrmUserServices() {}
 void RefreshfrmTransactions() {}
-void CopyFromfrmMeals() {}
+void CopyFromfrmMeals() {
+  if (frmMeals* window = GetfrmMeals()) window->CopyFrom();
+}
 
 // ---- client commands ----
 

@@ -1,11 +1,13 @@
 #pragma once
 
 #include "app/basMain_Enums.h"
+#include "data/mudtFood.h"
 #include "framework/NullableDate.h"
 #include "ui/baseUserDataWindow.h"
 
 #include <QString>
 #include <memory>
+#include <vector>
 
 class BevelButton;
 class Calendar;
@@ -41,10 +43,10 @@ struct DragItem;
 // passes through ChangeDate, which asks about unsaved changes first.
 //
 // Controls are reached through accessors named after them; each handler is
-// named after its control and event and gets the control first. The food
-// library, the favourites, the exchanges and the copies come with their own
-// parts of the program; until then their handlers and operations do nothing
-// or say they are not there yet.
+// named after its control and event and gets the control first. The
+// favourites and the exchanges come with their own parts of the program;
+// until then their handlers and operations do nothing or say they are not
+// there yet.
 class frmMeals : public baseUserDataWindow {
   Q_OBJECT
 public:
@@ -150,15 +152,66 @@ public:
   // The meal's and the day's sums and ratios against the client's targets.
   void CalcTotals();
 
-  // ---- seams of the library, the favourites and the exchanges ----
+  // ---- the food library (frmMeals_library.cpp) ----
+  // The foods of the chosen category read again, then the list refilled
+  // once the timer fires. A failure is shown as message lines and leaves
+  // the list as it was.
+  void LoadFoods();
+  // Restarts the refill timer: the list is filled 200 ms after the last call.
+  void LoadFoodGrid();
+  // The list from the foods held, narrowed by the search words; the first
+  // name beginning with the typed text is selected.
+  void LoadFoodGrid_Normal();
+  // The same in the partner programme's order (names with "*" first),
+  // without a selection.
+  void LoadFoodGrid_Qvr();
+  // The measure popup and its caption for the selected food; nothing
+  // without a selected food. A failure is shown as message lines.
+  void RefreshMeasures();
+  // The selected food (0: none), the selected measure (0: none) and a
+  // measure row by its ID (-1: none); never fail.
+  qint64 SelectedFoodId() const;
+  qint64 SelectedMeasureId() const;
+  // Row 0, or the measure's row when the popup has it.
+  void SelectedMeasureId(qint64 measureId);
+  qint64 FindMeasureIndexById(qint64 measureId) const;
+  // Adds the food to the meal of the shown date: with a measure ID that
+  // measure's text and grams, else the given ones; servings 0 take the
+  // food's serving size. A food the meal holds already is refused with a
+  // message; other failures only beep. Marks the window changed; the grid
+  // is the caller's to refill.
+  bool AddToMeal(qint64 foodId, basMain::MealCodeEnum mealCode, qint64 measureId, const QString& measure,
+                 float gramWeight, float servings);
+  // The selected food with the selected measure into the shown meal, its
+  // servings opened for typing.
+  void AddSelectedFoodToMeal();
+  // Shows the meal, then adds the food with the selected measure to it.
+  void cmAddToMeal(basMain::MealCodeEnum mealCode, qint64 foodId);
+
+  // ---- copies (frmMeals_dates.cpp) ----
+  // Copies the shown day to another client or date through the copy-meals
+  // dialog; failures as message lines.
+  void CopyTo();
+  // Copies another client's meal days in from the shown date on, then
+  // shows the dates and the day again; a cancelled dialog reloads nothing.
+  void DoCopyFrom();
+  void CopyFrom() { DoCopyFrom(); }
+  // Set before the window opens: the copy-from dialog runs once it has.
+  bool CopyFromMode() const { return mbolCopyFromMode; }
+  void CopyFromMode(bool value) { mbolCopyFromMode = value; }
+  // The dates with meals and the shown day read again.
+  void ReloadMeals();
+
+  // ---- seams of the favourites and the exchanges ----
   // Each does nothing, or says it is not there yet, until its part of the
   // program is built.
-  void LoadFoods();
   void LoadFavorites();
   void RefreshFavorites();
   void LoadMealFavorites();
-  void AddSelectedFoodToMeal();
   void AddSelectedFavoriteToMeal();
+  // Stores the food among the client's favourite foods for meals the user
+  // chooses (mealCode -1) or the given meal.
+  void AddToFavorites(qint64 foodId, qint64 mealCode, bool keepStoredMeasure);
   // "Food" exchanges the selected row's food, "Meal" puts the chosen meal
   // favourite into the meal.
   void Exchange(const QString& kind);
@@ -367,6 +420,12 @@ private:
   // A failure as message lines: its number, then its message.
   static void ShowFailure(const std::exception& failure);
 
+  // ---- the food library (frmMeals_library.cpp) ----
+  void ClearFoodGrid();
+  // The measure popup follows the selected food unless it already holds
+  // that food's measures.
+  void FollowSelectedFood();
+
   // ---- dates (frmMeals_dates.cpp) ----
   // Selects the popups' rows of the date; a year outside the year popup
   // leaves it without a selection.
@@ -384,6 +443,12 @@ private:
   bool mbolEditingCell = false;
   NullableDate dteStartDate;
   NullableDate dteEndDate;
+  // The foods of the chosen category, FoodID and Name only.
+  std::vector<mudtFood> FoodList;
+  // The food whose measures the popup holds, 0 after the selection cleared.
+  qint64 FoodLastSelectedId = 0;
+  bool mbolCopyFromMode = false;
+  NullableDate dteFirstDate;
 
   // ---- controls ----
   Label* mlblTitle = nullptr;

@@ -182,6 +182,53 @@ void frmMeals::MealNotes_TextChange(TextArea*) { FormChanged(); }
 
 void frmMeals::cmdMealHistory_Action(xPushButton*) { MealPlanningDialogs::Current().MealHistory(); }
 
-void frmMeals::cmdCopyTo_Action(xPushButton*) { Features::NotAvailable(QStringLiteral("Copying meals")); }
+void frmMeals::cmdCopyTo_Action(xPushButton*) { CopyTo(); }
 
-void frmMeals::cmdCopyFrom_Action(xPushButton*) { Features::NotAvailable(QStringLiteral("Copying meals")); }
+void frmMeals::cmdCopyFrom_Action(xPushButton*) { DoCopyFrom(); }
+
+void frmMeals::CopyTo() {
+  try {
+    if (mdteSelectedDate.IsNil()) mdteSelectedDate = NullableDate::Now();
+    // The dialog copies the stored day; edits held here are not part of it
+    // and stay marked unsaved.
+    if (!mobjMealItems) throw NilObjectException();
+    const bool changedBefore = mbolFormChanged;
+    MealPlanningDialogs::Current().CopyMeals(*mobjMealItems, mdteSelectedDate, basMain::MealCopyTypeEnum::CopyTo);
+    if (!changedBefore) mbolFormChanged = false;
+    UpdateToolbar();
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
+}
+
+void frmMeals::DoCopyFrom() {
+  try {
+    if (mdteSelectedDate.IsNil()) mdteSelectedDate = NullableDate::Now();
+    if (!mobjMealItems) throw NilObjectException();
+    dteFirstDate = mdteSelectedDate;
+    {
+      UpdatingControls guard(mbolUpdatingControls);
+      mcalDate->ShowDate(dteFirstDate, false);
+      mdtMealDate->SetValue(mdteSelectedDate);
+    }
+    const bool cancelled =
+        MealPlanningDialogs::Current().CopyMeals(*mobjMealItems, dteFirstDate, basMain::MealCopyTypeEnum::CopyFrom);
+    if (cancelled) {
+      UpdateToolbar();
+      return;
+    }
+    SetUpData();
+    // A cancelled save question keeps the day and its edits as they are.
+    if (ChangeDate(mdtMealDate->Value())) mbolFormChanged = false;
+    UpdateToolbar();
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
+}
+
+void frmMeals::ReloadMeals() {
+  if (mdteSelectedDate.IsNil()) mdteSelectedDate = NullableDate::Now();
+  SetUpData();
+  // Shows the day read again, unless the save question kept the edits.
+  ChangeDate(mdteSelectedDate);
+}

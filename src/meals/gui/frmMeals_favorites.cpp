@@ -11,6 +11,7 @@ void frmMeals::AddSelectedFavoriteToMeal() {
   Features::NotAvailable(QStringLiteral("Adding favourite foods to a meal"));
 }
 void frmMeals::RefreshFavorites() {}
+void frmMeals::AddToFavorites(qint64, qint64, bool) { Features::NotAvailable(QStringLiteral("Favourite foods")); }
 void frmMeals::LoadMealFavorites() {}
 
 void frmMeals::cmdAddToFavorites_Action(xPushButton*) {}

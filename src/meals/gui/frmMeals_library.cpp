@@ -1,24 +1,294 @@
 // The food library on the Foods page: categories, the food search, the
-// food list and its measures, and adding foods to the meal. They come with
-// their own part of the program; until then the handlers and the loading
-// here do nothing, the food list stays empty and adding a food says it is not
-// there yet.
+// food list and its measures, and adding foods to the meals.
 #include "meals/gui/frmMeals.h"
 
-#include "app/gui/Features.h"
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "clients/clsUser.h"
+#include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
+#include "core/VarTypes.h"
+#include "data/clsDatabase.h"
+#include "data/clsFood.h"
+#include "data/clsFoods.h"
+#include "data/clsMealItems.h"
+#include "data/clsMeasures.h"
+#include "framework/Timer.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/MenuItem.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/TabPanel.h"
+#include "framework/gui/TextArea.h"
+#include "framework/gui/TextField.h"
+#include "meals/FoodLibrary.h"
+#include "ui/EditFieldExt.h"
+#include "ui/ListBoxKX.h"
+#include "ui/Universals_Menus.h"
 
-void frmMeals::LoadFoods() {}
-void frmMeals::AddSelectedFoodToMeal() { Features::NotAvailable(QStringLiteral("Adding foods to a meal")); }
+#include <QApplication>
 
-void frmMeals::cnLoadFoodGrid_Action(Timer*) {}
-void frmMeals::tabLibrary_Change(TabPanel*) {}
-void frmMeals::cboFoodCategories_Change(PopupMenu*) {}
-void frmMeals::txtFoodSearch_TextChange(TextField*) {}
-void frmMeals::grdFood_DoubleClick(ListBoxKX*) {}
-void frmMeals::grdFood_Change(ListBoxKX*) {}
-bool frmMeals::grdFood_ConstructContextualMenu(ListBoxKX*, MenuItem*, qint64, qint64) { return false; }
-bool frmMeals::grdFood_ContextualMenuAction(ListBoxKX*, MenuItem*) { return false; }
-void frmMeals::grdFood_MouseMove(ListBoxKX*, qint64, qint64) {}
-void frmMeals::grdFood_MouseExit(ListBoxKX*) {}
-bool frmMeals::grdFood_DragRow(ListBoxKX*, DragItem&, qint64) { return false; }
-void frmMeals::cmdAdd_Action(xPushButton*) {}
+namespace {
+
+constexpr qint64 kFoodsPage = 1;
+constexpr qint64 kFavMealsPage = 3;
+
+const QString kAddToMeal = QStringLiteral("Add To Meal");
+const QString kAddToFavorites = QStringLiteral("Add To Favorites");
+
+// "Add To Breakfast" ... "Add To Snack 3", by meal code.
+QString AddToMealItem(qint64 mealCode) { return QStringLiteral("Add To ") + frmMeals::MealCodeName(mealCode); }
+
+bool PartnerMode() {
+  clsDatabase* database = basMain::ALDB();
+  return database != nullptr && database->Qelvora();
+}
+
+qint64 FoodDisplayType() {
+  const clsAppManager* manager = basMain::AppManager();
+  return manager != nullptr ? qint64(manager->FoodDisplayType()) : 0;
+}
+
+}  // namespace
+
+// ---- loading the library ----
+
+void frmMeals::LoadFoods() {
+  try {
+    FoodList.clear();
+    const qint64 row = mcboFoodCategories->ListIndex();
+    const qint32 categoryId = row >= 0 ? qint32(mcboFoodCategories->RowTag(row).toLongLong()) : 0;
+    FoodLibrary::ReadCategory(categoryId, FoodList);
+    LoadFoodGrid();
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
+}
+
+void frmMeals::LoadFoodGrid() {
+  // A single-shot timer is off once it has fired: arm it again, then
+  // restart the countdown of one still running.
+  mcnLoadFoodGrid->SetMode(Timer::ModeSingle);
+  mcnLoadFoodGrid->Reset();
+}
+
+void frmMeals::ClearFoodGrid() {
+  mgrdFood->DeleteAllRows();
+  // No food is selected now: selecting one again reloads its measures.
+  FoodLastSelectedId = 0;
+}
+
+void frmMeals::LoadFoodGrid_Normal() {
+  ClearFoodGrid();
+  const QString text = mtxtFoodSearch->Text();
+  const std::vector<mudtFood> listed = FoodLibrary::Listed(FoodList, text, false);
+  mgrdFood->LoadRowsStartKX();
+  for (const mudtFood& food : listed) mgrdFood->AddRow({VarTypes::ToStringCode(food.FoodID), food.Name});
+  mgrdFood->LoadRowsFinishKX();
+  // The measures follow the selected row through the list's change.
+  const qint64 row = FoodLibrary::SelectedRow(listed, text, false);
+  if (row >= 0) mgrdFood->SetListIndex(row);
+}
+
+void frmMeals::LoadFoodGrid_Qvr() {
+  ClearFoodGrid();
+  const std::vector<mudtFood> listed = FoodLibrary::Listed(FoodList, mtxtFoodSearch->Text(), true);
+  mgrdFood->LoadRowsStartKX();
+  for (const mudtFood& food : listed) mgrdFood->AddRow({VarTypes::ToStringCode(food.FoodID), food.Name});
+  mgrdFood->LoadRowsFinishKX();
+}
+
+// ---- measures ----
+
+void frmMeals::RefreshMeasures() {
+  try {
+    const qint64 row = mgrdFood->ListIndex();
+    if (row < 0) return;
+    const qint64 foodId = VarTypes::ToIntegerCode(mgrdFood->Cell(row, 0));
+    clsMeasures measures;
+    measures.GetMeasureList(qint32(foodId));
+    mcboMeasures->DeleteAllRows();
+    const FoodLibrary::MeasurePopup popup = FoodLibrary::Measures(foodId, measures, FoodDisplayType());
+    mlblMeasures->SetText(popup.Caption);
+    for (const FoodLibrary::MeasureRow& measure : popup.Rows) mcboMeasures->AddRow(measure.Text, measure.MeasureID);
+    if (mcboMeasures->ListCount() > 0) mcboMeasures->SetListIndex(0);
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
+}
+
+qint64 frmMeals::SelectedFoodId() const {
+  const qint64 row = mgrdFood->ListIndex();
+  return row < 0 ? 0 : VarTypes::ToIntegerCode(mgrdFood->Cell(row, 0));
+}
+
+qint64 frmMeals::SelectedMeasureId() const {
+  const qint64 row = mcboMeasures->ListIndex();
+  if (row < 0) return 0;
+  const QVariant tag = mcboMeasures->RowTag(row);
+  if (!tag.isValid() || tag.toString().isEmpty()) return 0;
+  return tag.toLongLong();
+}
+
+void frmMeals::SelectedMeasureId(qint64 measureId) {
+  if (mcboMeasures->ListCount() == 0) return;
+  mcboMeasures->SetListIndex(0);
+  if (measureId == 0) return;
+  const qint64 row = FindMeasureIndexById(measureId);
+  if (row >= 0) mcboMeasures->SetListIndex(row);
+}
+
+qint64 frmMeals::FindMeasureIndexById(qint64 measureId) const {
+  for (qint64 row = 0; row < mcboMeasures->ListCount(); ++row) {
+    const QVariant tag = mcboMeasures->RowTag(row);
+    if (tag.isValid() && tag.toLongLong() == measureId) return row;
+  }
+  return -1;
+}
+
+// ---- adding foods ----
+
+bool frmMeals::AddToMeal(qint64 foodId, basMain::MealCodeEnum mealCode, qint64 measureId, const QString& measure,
+                         float gramWeight, float servings) {
+  clsFoodRef food;
+  bool added = false;
+  try {
+    const std::shared_ptr<clsUser> user = basMain::User();
+    if (!user || !mobjMealItems) throw NilObjectException();
+    clsFoods foods;
+    food = foods.GetFood(qint32(foodId));
+    if (!food) throw NilObjectException();
+    const FoodLibrary::AddedAmount amount = FoodLibrary::Amount(*food, measureId, measure, gramWeight, servings);
+    added = mobjMealItems->Add(user->UserID, mdteSelectedDate, mealCode, qint32(foodId), amount.GramWeight,
+                               amount.Measure, amount.Servings, mMealNotes->Text(), measureId);
+  } catch (const std::exception&) {
+    QApplication::beep();
+    return false;
+  }
+  if (!added) {
+    QApplication::beep();
+    MessageStrings::MessageBoxAL(
+        QStringLiteral("You cannot add a duplicate item to the meal. Increase the number of servings instead."));
+    return false;
+  }
+  try {
+    // The day's foods hold each food once; one eaten at another meal is there.
+    mobjMealFoods->AddMealFood(food->FoodID, food->CategoryID, food->Name, food->ServingSize, food->Calories, food->Fat,
+                               food->Protein, food->Carbohydrates, food->MaxIntakeMale, food->MaxIntakeFemale);
+  } catch (const std::exception&) {
+  }
+  mbolFormChanged = true;
+  UpdateToolbar();
+  return true;
+}
+
+void frmMeals::AddSelectedFoodToMeal() {
+  if (mgrdFood->ListIndex() < 0 || mcboMeasures->ListIndex() < 0) return;
+  if (!AddToMeal(SelectedFoodId(), mlngMealCode, SelectedMeasureId(), QString(), 0, 0)) return;
+  UpdateMeals();
+  EditNewServing();
+}
+
+void frmMeals::cmAddToMeal(basMain::MealCodeEnum mealCode, qint64 foodId) {
+  try {
+    if (!ChangeTab(mealCode)) return;
+    if (mcboMeasures->ListIndex() < 0) return;
+    if (!AddToMeal(foodId, mealCode, SelectedMeasureId(), QString(), 0, 0)) return;
+    UpdateMeals();
+    EditNewServing();
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
+}
+
+// ---- handlers ----
+
+void frmMeals::cnLoadFoodGrid_Action(Timer*) {
+  if (PartnerMode()) {
+    LoadFoodGrid_Qvr();
+  } else {
+    LoadFoodGrid_Normal();
+  }
+}
+
+void frmMeals::tabLibrary_Change(TabPanel* panel) {
+  if (panel->Value() == kFoodsPage) {
+    mgrdFood->viewport()->update();
+    // Typing then replaces the previous search.
+    EditFieldExt::SetFocus(mtxtFoodSearch, true);
+  } else if (panel->Value() == kFavMealsPage) {
+    mcnMealFavorites->viewport()->update();
+  }
+}
+
+void frmMeals::cboFoodCategories_Change(PopupMenu*) {
+  // The opening loads the foods itself once the popup is filled.
+  if (mbolLoading) return;
+  LoadFoods();
+  EditFieldExt::SetFocus(mtxtFoodSearch, true);
+}
+
+void frmMeals::txtFoodSearch_TextChange(TextField*) { LoadFoodGrid(); }
+
+void frmMeals::grdFood_DoubleClick(ListBoxKX*) { AddSelectedFoodToMeal(); }
+
+void frmMeals::FollowSelectedFood() {
+  const qint64 foodId = SelectedFoodId();
+  // The same food again keeps the measure the user chose.
+  if (foodId != 0 && foodId == FoodLastSelectedId) return;
+  FoodLastSelectedId = foodId;
+  RefreshMeasures();
+}
+
+void frmMeals::grdFood_Change(ListBoxKX*) { FollowSelectedFood(); }
+
+bool frmMeals::grdFood_ConstructContextualMenu(ListBoxKX*, MenuItem* base, qint64, qint64) {
+  base->Append(Universals::NewMenuItem(kAddToMeal, true, false));
+  base->Append(Universals::NewMenuSeparator());
+  base->Append(Universals::NewMenuItem(kAddToFavorites, true, false));
+  base->Append(Universals::NewMenuSeparator());
+  for (qint64 meal = 0; meal < 6; ++meal) base->Append(Universals::NewMenuItem(AddToMealItem(meal), true, false));
+  return true;
+}
+
+bool frmMeals::grdFood_ContextualMenuAction(ListBoxKX* list, MenuItem* hitItem) {
+  if (list->ListIndex() < 0 || hitItem == nullptr) return false;
+  const qint64 foodId = VarTypes::ToIntegerCode(list->Cell(list->ListIndex(), 0));
+  const QString tag = hitItem->Tag().toString();
+  if (tag == kAddToMeal) {
+    AddSelectedFoodToMeal();
+  } else if (tag == kAddToFavorites) {
+    AddToFavorites(foodId, -1, false);
+  } else {
+    for (qint64 meal = 0; meal < 6; ++meal) {
+      if (tag == AddToMealItem(meal)) cmAddToMeal(basMain::MealCodeEnum(meal), foodId);
+    }
+  }
+  return true;
+}
+
+void frmMeals::grdFood_MouseMove(ListBoxKX* list, qint64 x, qint64 y) {
+  try {
+    const qint64 row = list->RowFromXY(x, y);
+    mlblFoodName->SetText(row < 0 ? QString() : list->Cell(row, 1) + QStringLiteral(" | ID: ") + list->Cell(row, 0));
+  } catch (...) {
+    mlblFoodName->SetText(QString());
+  }
+}
+
+void frmMeals::grdFood_MouseExit(ListBoxKX*) { mlblFoodName->SetText(QString()); }
+
+bool frmMeals::grdFood_DragRow(ListBoxKX*, DragItem& drag, qint64) {
+  // The drop reads the food and its measure from the selections: the
+  // measures of the dragged food, the one chosen for it kept.
+  FollowSelectedFood();
+  drag.Text = QStringLiteral("0");
+  return true;
+}
+
+void frmMeals::cmdAdd_Action(xPushButton*) {
+  try {
+    AddSelectedFoodToMeal();
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
+}

@@ -73,6 +73,10 @@ void frmMeals::OnOpen() {
   mbolLoading = false;
   LoadMealFavorites();
   EnableControls();
+  if (mbolCopyFromMode) {
+    mbolCopyFromMode = false;
+    DoCopyFrom();
+  }
 }
 
 void frmMeals::OnActivate() {

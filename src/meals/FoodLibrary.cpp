@@ -1,0 +1,80 @@
+#include "meals/FoodLibrary.h"
+
+#include "core/RuntimeException.h"
+#include "data/DatabaseExt.h"
+#include "data/clsFood.h"
+#include "data/clsFoods.h"
+#include "data/clsMeasures.h"
+#include "nutrition/FoodBrowser.h"
+
+#include <algorithm>
+
+namespace FoodLibrary {
+
+void ReadCategory(qint32 categoryId, std::vector<mudtFood>& foods) {
+  clsFoods source;
+  const RecordSetRef rows = source.GetFoodRecordset(categoryId);
+  if (!rows) throw NilObjectException();
+  for (; !rows->Eof(); rows->MoveNext()) {
+    mudtFood food;
+    food.FoodID = rows->Field(u"FoodID").IntegerValue();
+    food.Name = DatabaseExt::GetString(rows, QStringLiteral("Name"));
+    foods.push_back(std::move(food));
+  }
+  rows->Close();
+}
+
+std::vector<mudtFood> Listed(const std::vector<mudtFood>& foods, const QString& searchText, bool partnerMode) {
+  const QStringList words = FoodBrowser::SearchWords(searchText);
+  std::vector<mudtFood> listed;
+  for (const mudtFood& food : foods) {
+    if (FoodBrowser::NameMatches(food.Name, words)) listed.push_back(food);
+  }
+  if (!partnerMode) return listed;
+  std::vector<std::pair<QByteArray, size_t>> keys;
+  keys.reserve(listed.size());
+  for (size_t i = 0; i < listed.size(); ++i) keys.emplace_back(listed[i].NameAsQvrSortKey().toUtf8(), i);
+  std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::vector<mudtFood> sorted;
+  sorted.reserve(listed.size());
+  for (const auto& key : keys) sorted.push_back(std::move(listed[key.second]));
+  return sorted;
+}
+
+qint64 SelectedRow(const std::vector<mudtFood>& listed, const QString& searchText, bool partnerMode) {
+  if (partnerMode || FoodBrowser::SearchWords(searchText).isEmpty()) return -1;
+  for (size_t row = 0; row < listed.size(); ++row) {
+    if (listed[row].Name.startsWith(searchText, Qt::CaseInsensitive)) return qint64(row);
+  }
+  return -1;
+}
+
+MeasurePopup Measures(qint64 foodId, const clsMeasures& measures, qint64 foodDisplayType) {
+  constexpr qint64 kGramMeasure = 9;
+  const QString usOnly = QStringLiteral("Measures (U.S. Only)");
+  MeasurePopup popup;
+  popup.Caption = foodId > 0 ? usOnly : QStringLiteral("Measures");
+  for (qint64 position = 1; position <= measures.Count(); ++position) {
+    const mudtMeasureRef measure = measures.Item(position);
+    if (!measure) continue;
+    popup.Rows.push_back({FoodBrowser::MeasureCaption(foodId, *measure, foodDisplayType), measure->MeasureID});
+    // A user food's caption follows its last measure.
+    if (foodId <= 0) {
+      popup.Caption = foodDisplayType == 0 || measure->MeasureID == kGramMeasure ? QStringLiteral("Measures") : usOnly;
+    }
+  }
+  return popup;
+}
+
+AddedAmount Amount(const clsFood& food, qint64 measureId, const QString& measure, float gramWeight, float servings) {
+  AddedAmount amount{measure, gramWeight, servings > 0 ? servings : food.ServingSize};
+  if (measureId != 0) {
+    const mudtMeasureRef chosen = food.Measures ? food.Measures->Item(clsMeasures::KeyOf(measureId)) : nullptr;
+    if (!chosen) throw NilObjectException();
+    amount.Measure = chosen->Description;
+    amount.GramWeight = float(chosen->GramWeight);
+  }
+  return amount;
+}
+
+}  // namespace FoodLibrary

@@ -1,0 +1,61 @@
+#pragma once
+
+#include "data/mudtFood.h"
+
+#include <QString>
+#include <vector>
+
+class clsFood;
+class clsMeasures;
+
+// What the meal planner's Foods page computes without a screen: the foods
+// of a category as the library holds them, the rows a typed search lists
+// and the row it selects, the measure popup of a food and the values a food
+// added to a meal takes. The search words and the match are the food
+// editor's (FoodBrowser).
+namespace FoodLibrary {
+
+// Appends the foods of the category (0: every food) to the list, in the
+// data layer's order (by name), each with its FoodID and Name only. A
+// failure is raised; the foods read before it stay appended.
+void ReadCategory(qint32 categoryId, std::vector<mudtFood>& foods);
+
+// The foods the typed text lists, in the loaded order; in the partner
+// programme's mode ordered by mudtFood::NameAsQvrSortKey instead, compared
+// byte by byte (UTF-8), equal keys in the loaded order, so that names
+// beginning with "*" come first.
+std::vector<mudtFood> Listed(const std::vector<mudtFood>& foods, const QString& searchText, bool partnerMode);
+
+// The listed row selected after a fill, or -1: with search words and
+// outside the partner mode, the first row whose name begins with the text
+// as typed (leading and trailing blanks kept), letter case ignored.
+qint64 SelectedRow(const std::vector<mudtFood>& listed, const QString& searchText, bool partnerMode);
+
+// The measure popup of a food: its caption and one row (text, measure ID)
+// per measure, in the measures' order. A supplied food (ID above 0) shows
+// "Measures (U.S. Only)" and, under the gram display (foodDisplayType not
+// 0), each measure as its grams; a user food or recipe shows descriptions
+// under "Measures", or "Measures (U.S. Only)" when under the gram display
+// its last measure is not the gram measure (ID 9).
+struct MeasureRow {
+  QString Text;
+  qint64 MeasureID = 0;
+};
+struct MeasurePopup {
+  QString Caption;
+  std::vector<MeasureRow> Rows;
+};
+MeasurePopup Measures(qint64 foodId, const clsMeasures& measures, qint64 foodDisplayType);
+
+// What an item added to a meal takes: with a measure ID, that measure's
+// description and grams (the caller's text and weight unused; a measure the
+// food lacks raises); without, the caller's. Servings above 0 as given,
+// otherwise the food's ServingSize.
+struct AddedAmount {
+  QString Measure;
+  float GramWeight = 0;
+  float Servings = 0;
+};
+AddedAmount Amount(const clsFood& food, qint64 measureId, const QString& measure, float gramWeight, float servings);
+
+}  // namespace FoodLibrary

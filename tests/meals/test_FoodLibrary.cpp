@@ -1,0 +1,61 @@
+#include "data/clsFood.h"
+#include "data/clsMeasures.h"
+#include "meals/FoodLibrary.h"
+
+#include <gtest/gtest.h>
+
+namespace {
+
+std::vector<mudtFood> Foods(const std::vector<std::pair<qint64, const char*>>& rows) {
+  std::vector<mudtFood> foods;
+  for (const auto& [id, name] : rows) {
+    mudtFood food;
+    food.FoodID = id;
+    food.Name = QString::fromUtf8(name);
+    foods.push_back(food);
+  }
+  return foods;
+}
+
+QStringList Ids(const std::vector<mudtFood>& foods) {
+  QStringList ids;
+  for (const mudtFood& food : foods) ids << QString::number(food.FoodID);
+  return ids;
+}
+
+}  // namespace
+
+TEST(FoodLibrary, ThePartnerOrderComparesKeysByteByByteAndKeepsTiesInLoadedOrder) {
+  const std::vector<mudtFood> loaded =
+      Foods({{1, "apple"}, {2, "Zucchini"}, {3, "*beans"}, {4, "apple"}, {5, "Äpfel"}, {6, "*Apricot"}});
+  EXPECT_EQ(Ids(FoodLibrary::Listed(loaded, "", true)), QStringList({"6", "3", "2", "1", "4", "5"}));
+  EXPECT_EQ(Ids(FoodLibrary::Listed(loaded, "", false)), QStringList({"1", "2", "3", "4", "5", "6"}));
+  EXPECT_EQ(Ids(FoodLibrary::Listed(loaded, "  AP ", true)), QStringList({"6", "1", "4"}));
+  // The partner order never selects; without words nothing is selected.
+  EXPECT_EQ(FoodLibrary::SelectedRow(FoodLibrary::Listed(loaded, "apple", true), "apple", true), -1);
+  EXPECT_EQ(FoodLibrary::SelectedRow(loaded, "", false), -1);
+  EXPECT_EQ(FoodLibrary::SelectedRow(loaded, "zUC", false), 1);
+}
+
+TEST(FoodLibrary, TheAmountOfAnAddedItem) {
+  clsFood food;
+  food.FoodID = -4;
+  food.ServingSize = 2.5f;
+  food.Measures->SetMeasure(22, QStringLiteral("bag"), 50);
+  const struct {
+    qint64 measureId;
+    float servings;
+    const char* expected;
+  } cases[] = {
+      {22, 0, "bag 50 2.5"},
+      {22, 3, "bag 50 3"},
+      {0, 0, "handful 30 2.5"},
+      {0, -1, "handful 30 2.5"},
+  };
+  for (const auto& c : cases) {
+    const FoodLibrary::AddedAmount amount = FoodLibrary::Amount(food, c.measureId, "handful", 30, c.servings);
+    EXPECT_EQ(QStringLiteral("%1 %2 %3").arg(amount.Measure).arg(amount.GramWeight).arg(amount.Servings),
+              QString::fromLatin1(c.expected));
+  }
+  EXPECT_ANY_THROW(FoodLibrary::Amount(food, 21, "handful", 30, 0));
+}

@@ -1,0 +1,227 @@
+#include "LibraryFixture.h"
+
+#include "data/clsDataInfo.h"
+#include "data/clsMealItems.h"
+
+#include <QTabBar>
+
+using MealsLibrary = LibraryFixture;
+
+TEST_F(MealsLibrary, TheSearchNarrowsTheListAndSelectsTheFirstNameBeginningWithTheTypedText) {
+  Exec(
+      "INSERT INTO Food (FoodID, CategoryID, Name, ServingSize, Master) VALUES (108, 10, '(Homemade) apple sauce', 1, "
+      "1)");
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  CountFills(window);
+  ShowFoods(window);
+  EXPECT_EQ(QApplication::focusWidget(), window->txtFoodSearch());
+  const QStringList all = {"(Homemade) apple sauce",
+                           "*Oatmeal",
+                           "Apple",
+                           "Apple pie",
+                           "Baked apple",
+                           "Baked potato",
+                           "Granola bar",
+                           "Oats",
+                           "Pineapple pie",
+                           "Plum",
+                           "Trail mix"};
+  EXPECT_EQ(FoodRows(window), all);
+  EXPECT_EQ(SelectedFood(window), "-");
+
+  const QStringList apples = {"(Homemade) apple sauce", "Apple", "Apple pie", "Baked apple", "Pineapple pie"};
+  const struct {
+    const char* typed;
+    QStringList rows;
+    const char* selected;
+  } cases[] = {
+      // A name that only holds the word is never selected, wherever it stands.
+      {"apple", apples, "Apple"},
+      // The selection looks at the text as typed, blanks and all.
+      {"apple ", apples, "Apple pie"},
+      {"  pie  apple ", {"Apple pie", "Pineapple pie"}, "-"},
+      {"pie apple", {"Apple pie", "Pineapple pie"}, "-"},
+      {"BAKED", {"Baked apple", "Baked potato"}, "Baked apple"},
+      {"   ", all, "-"},
+      {"kiwi", {}, "-"},
+  };
+  for (const auto& c : cases) {
+    Search(window, c.typed);
+    EXPECT_EQ(FoodRows(window), c.rows) << c.typed;
+    EXPECT_EQ(SelectedFood(window), c.selected) << c.typed;
+  }
+
+  // Another category applies the same search to its foods.
+  Search(window, "a");
+  window->cboFoodCategories()->SetListIndex(2);  // Cereals
+  EXPECT_EQ(window->cboFoodCategories()->Text(), "Cereals");
+  ASSERT_TRUE(WaitFor([&] { return FoodRows(window).size() == 4; }));
+  EXPECT_EQ(FoodRows(window), QStringList({"*Oatmeal", "Granola bar", "Oats", "Trail mix"}));
+  EXPECT_EQ(QApplication::focusWidget(), window->txtFoodSearch());
+
+  // The partner programme's foods: names with "*" first, nothing selected.
+  clsDataInfo::StoreValue("Qelvora_Database", "true");
+  mDb.Db().QelvoraLoad();
+  window->cboFoodCategories()->SetListIndex(0);
+  Search(window, "a");
+  EXPECT_EQ(FoodRows(window), QStringList({"*Oatmeal", "(Homemade) apple sauce", "Apple", "Apple pie", "Baked apple",
+                                           "Baked potato", "Granola bar", "Oats", "Pineapple pie", "Trail mix"}));
+  EXPECT_EQ(SelectedFood(window), "-");
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+}
+
+TEST_F(MealsLibrary, QuickTypingRefillsTheListOnceAndSavedFoodsReachTheOpenPlanner) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  ShowFoods(window);
+  CountFills(window);
+  QTest::keyClicks(window->txtFoodSearch(), "apple");
+  QTest::qWait(600);
+  EXPECT_EQ(mFills, 1);
+  EXPECT_EQ(SelectedFood(window), "Apple");
+
+  // A food saved in the food editor is listed once the planner is refreshed.
+  Exec("INSERT INTO Food (FoodID, CategoryID, Name, ServingSize, Master) VALUES (-9, 10, 'Apple crumble', 1, 0)");
+  basMain::RefreshfrmMeals();
+  ASSERT_TRUE(WaitFor([&] { return mFills == 2; }));
+  EXPECT_EQ(FoodRows(window), QStringList({"Apple", "Apple crumble", "Apple pie", "Baked apple", "Pineapple pie"}));
+}
+
+TEST_F(MealsLibrary, TheMeasuresOfTheSelectedFood) {
+  mManager.FoodDisplayType(basMain::FoodDisplayTypeEnum::Grams);
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  CountFills(window);
+  ShowFoods(window);
+  EXPECT_EQ(MeasurePopup(window), "Measures: ");
+
+  // A supplied food by its grams; clicking it again keeps the chosen measure.
+  Search(window, "apple");
+  EXPECT_EQ(MeasurePopup(window), "Measures (U.S. Only): [109 gm], 182 gm");
+  window->cboMeasures()->SetListIndex(1);
+  ClickFood(window, FoodRow(window, "Apple"));
+  EXPECT_EQ(MeasurePopup(window), "Measures (U.S. Only): 109 gm, [182 gm]");
+  EXPECT_EQ(window->SelectedMeasureId(), 21);
+
+  // User foods by description; the caption follows the last measure.
+  Search(window, "granola");
+  EXPECT_EQ(MeasurePopup(window), "Measures (U.S. Only): [gram(s)], serving(s)");
+  Search(window, "trail");
+  EXPECT_EQ(MeasurePopup(window), "Measures: [bag], gram(s)");
+  // No selected food keeps the popup; selecting the food again reloads it.
+  window->cboMeasures()->SetListIndex(1);
+  Search(window, "  trail");
+  EXPECT_EQ(MeasurePopup(window), "Measures: bag, [gram(s)]");
+  ClickFood(window, 0);
+  EXPECT_EQ(MeasurePopup(window), "Measures: [bag], gram(s)");
+
+  // Household measures; a food without measures empties the popup.
+  mManager.FoodDisplayType(basMain::FoodDisplayTypeEnum::USHousehold);
+  Search(window, "apple");
+  EXPECT_EQ(MeasurePopup(window), "Measures (U.S. Only): [cup, sliced], medium");
+  Search(window, "granola");
+  EXPECT_EQ(MeasurePopup(window), "Measures: [gram(s)], serving(s)");
+  Search(window, "plum");
+  EXPECT_EQ(MeasurePopup(window), "Measures (U.S. Only): ");
+
+  // Choosing a measure by its ID: the first row when the food lacks it.
+  Search(window, "apple");
+  window->SelectedMeasureId(21);
+  EXPECT_EQ(window->cboMeasures()->ListIndex(), 1);
+  window->SelectedMeasureId(9);
+  EXPECT_EQ(window->cboMeasures()->ListIndex(), 0);
+  EXPECT_EQ(window->FindMeasureIndexById(9), -1);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+}
+
+TEST_F(MealsLibrary, AddingFoodsToTheMeals) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  CountFills(window);
+  ShowFoods(window);
+  const auto held = [&](basMain::MealCodeEnum meal, qint32 food) {
+    const clsMealItemRef item = window->MealItems()->Item(clsMealItems::GetKey(1, Day(2024, 3, 15), meal, food));
+    return item ? QStringLiteral("%1 x %2 %3 g #%4 '%5'")
+                      .arg(item->NumberOfServings)
+                      .arg(item->Measure)
+                      .arg(item->GramWeight)
+                      .arg(item->MeasureID)
+                      .arg(item->MealSuggestion)
+                : QStringLiteral("none");
+  };
+
+  // Breakfast holds Apple already, whatever the measure.
+  Search(window, "apple");
+  QTest::mouseClick(window->cmdAdd(), Qt::LeftButton);
+  window->cboMeasures()->SetListIndex(1);
+  DoubleClickFood(window, 0);
+  const QString duplicate = "You cannot add a duplicate item to the meal. Increase the number of servings instead.";
+  EXPECT_EQ(Prompter().mMessages, QStringList({duplicate, duplicate}));
+  EXPECT_EQ(GridRows(window).size(), 1);
+  EXPECT_FALSE(window->IsFormChanged());
+
+  // Into the first snack with the food's serving size, its servings open for typing.
+  QTest::mouseClick(window->optSnack1(), Qt::LeftButton);
+  Search(window, "granola");
+  QTest::mouseClick(window->cmdAdd(), Qt::LeftButton);
+  EXPECT_EQ(held(basMain::MealCodeEnum::AMSnack, -5), "2 x gram(s) 1 g #9 ''");
+  ASSERT_EQ(GridRows(window).size(), 1);
+  EXPECT_TRUE(GridRows(window)[0].startsWith("Granola bar|2.00|gram(s)|"));
+  EXPECT_TRUE(window->grdMeals()->IsEditing());
+  EXPECT_TRUE(window->IsFormChanged());
+  EXPECT_FALSE(window->cmdCopyTo()->isEnabled());
+
+  // A measure ID decides text and grams; without one the caller's stay.
+  window->MealNotes()->SetText("crunchy");
+  EXPECT_TRUE(window->AddToMeal(-6, basMain::MealCodeEnum::Dinner, 22, "ignored", 999, 3));
+  EXPECT_EQ(held(basMain::MealCodeEnum::Dinner, -6), "3 x bag 50 g #22 'crunchy'");
+  EXPECT_TRUE(window->AddToMeal(-6, basMain::MealCodeEnum::Lunch, 0, "handful", 30, 0));
+  EXPECT_EQ(held(basMain::MealCodeEnum::Lunch, -6), "1.5 x handful 30 g #0 'crunchy'");
+  // A measure the food lacks, or no such food: refused without a word.
+  EXPECT_FALSE(window->AddToMeal(-6, basMain::MealCodeEnum::EveningSnack, 21, "", 0, 0));
+  EXPECT_FALSE(window->AddToMeal(999, basMain::MealCodeEnum::EveningSnack, 0, "cup", 10, 1));
+  EXPECT_EQ(held(basMain::MealCodeEnum::EveningSnack, -6), "none");
+  EXPECT_EQ(Prompter().mMessages.size(), 2);
+
+  // A library food dropped onto the grid: the selected food with its
+  // measure; the drag keeps the measure chosen for that food.
+  QTest::mouseClick(window->optDinner(), Qt::LeftButton);
+  Search(window, "apple");
+  window->cboMeasures()->SetListIndex(1);
+  DragItem drag;
+  ASSERT_TRUE(window->grdFood()->DragRow(drag, window->grdFood()->ListIndex()));
+  EXPECT_EQ(drag.Text, "0");
+  emit window->grdMeals()->DropObject(drag, 1);
+  // The item takes the note of the meal it joins.
+  EXPECT_EQ(held(basMain::MealCodeEnum::Dinner, 100), "100 x medium 182 g #21 'crunchy'");
+  EXPECT_EQ(window->MealCode(), basMain::MealCodeEnum::Dinner);
+
+  // The context menu adds to a named meal, switching to it first.
+  MenuItem base;
+  ASSERT_TRUE(window->grdFood()->ConstructContextualMenu(&base, 0, 0));
+  QStringList items;
+  for (qint64 i = 0; i < base.Count(); ++i) items << base.Item(i)->Text();
+  EXPECT_EQ(items, QStringList({"Add To Meal", "-", "Add To Favorites", "-", "Add To Breakfast", "Add To Snack 1",
+                                "Add To Lunch", "Add To Snack 2", "Add To Dinner", "Add To Snack 3"}));
+  EXPECT_TRUE(window->grdFood()->ContextualMenuAction(base.Item(9)));
+  EXPECT_EQ(window->MealCode(), basMain::MealCodeEnum::EveningSnack);
+  EXPECT_EQ(held(basMain::MealCodeEnum::EveningSnack, 100), "100 x medium 182 g #21 ''");
+  EXPECT_EQ(Prompter().mMessages.size(), 2);
+
+  // A food without measures adds nothing and says nothing; a meal item of
+  // the menu still shows its meal.
+  Search(window, "plum");
+  ASSERT_EQ(SelectedFood(window), "Plum");
+  const qint64 count = window->MealItems()->Count();
+  QTest::mouseClick(window->cmdAdd(), Qt::LeftButton);
+  DoubleClickFood(window, 0);
+  emit window->grdMeals()->DropObject(DragItem{"0"}, 1);
+  EXPECT_TRUE(window->grdFood()->ContextualMenuAction(base.Item(6)));
+  EXPECT_EQ(window->MealCode(), basMain::MealCodeEnum::Lunch);
+  EXPECT_EQ(window->MealItems()->Count(), count);
+  EXPECT_EQ(Prompter().mMessages.size(), 2);
+  // With no food selected the menu does nothing.
+  Search(window, "kiwi");
+  EXPECT_FALSE(window->grdFood()->ContextualMenuAction(base.Item(0)));
+}
