@@ -81,6 +81,13 @@ TEST_F(MealsLibrary, QuickTypingRefillsTheListOnceAndSavedFoodsReachTheOpenPlann
   EXPECT_EQ(mFills, 1);
   EXPECT_EQ(SelectedFood(window), "Apple");
 
+  // The caption under the grid names the food under the pointer.
+  ListBoxKX* list = window->grdFood();
+  QTest::mouseMove(list->viewport(), CellCentre(list, 1, 1));
+  EXPECT_TRUE(WaitFor([&] { return window->lblFoodName()->Text() == "Apple pie | ID: 103"; }));
+  QTest::mouseMove(list->viewport(), QPoint(20, list->viewport()->height() - 4));
+  EXPECT_TRUE(WaitFor([&] { return window->lblFoodName()->Text().isEmpty(); }));
+
   // A food saved in the food editor is listed once the planner is refreshed.
   Exec("INSERT INTO Food (FoodID, CategoryID, Name, ServingSize, Master) VALUES (-9, 10, 'Apple crumble', 1, 0)");
   basMain::RefreshfrmMeals();

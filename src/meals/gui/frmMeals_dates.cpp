@@ -4,7 +4,6 @@
 #include "meals/gui/frmMeals.h"
 
 #include "app/basMain.h"
-#include "app/gui/Features.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
 #include "core/MessageStrings.h"
