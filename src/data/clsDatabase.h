@@ -722,11 +722,11 @@ public:
   // ---- food exchanges (clsDatabase_MealExchanges.cpp) ----
 
   // The client's items of the old food within the scope: MealDate, MealCode,
-  // NumberOfServings, GramWeight, the old food's Calories and ConflictCount,
-  // the number of items of the new food in the same meal. Meal reads
-  // mealDate and mealCode, Day mealDate, DateRange the whole days from
-  // startDate to endDate; AllDates, Templates and any other value take
-  // every date. Items whose food is gone are left out; no order.
+  // NumberOfServings, GramWeight, the old food's Calories and ServingSize,
+  // and ConflictCount, the number of items of the new food in the same
+  // meal. Meal reads mealDate and mealCode, Day mealDate, DateRange the
+  // whole days from startDate to endDate; AllDates, Templates and any other
+  // value take every date. Items whose food is gone are left out; no order.
   virtual RecordSetRef MealItemGetExchanges(basMain::ExchangeEnum scope, qint32 userId, qint32 oldFoodId,
                                             qint32 newFoodId, const NullableDate& mealDate,
                                             basMain::MealCodeEnum mealCode, const NullableDate& startDate,

@@ -30,7 +30,7 @@ RecordSetRef clsDatabase::MealItemGetExchanges(basMain::ExchangeEnum scope, qint
   }
   return SelectVerified(
       Universals::JoinToString("SELECT MealItem.MealDate, MealItem.MealCode, ",
-                               "MealItem.NumberOfServings, MealItem.GramWeight, Food.Calories, ",
+                               "MealItem.NumberOfServings, MealItem.GramWeight, Food.Calories, Food.ServingSize, ",
                                "(SELECT Count(Other.FoodID) FROM MealItem AS Other Where Other.FoodID = ", newFoodId,
                                " AND Other.UserID = MealItem.UserID AND Other.MealDate = MealItem.MealDate ",
                                "AND Other.MealCode = MealItem.MealCode) AS ConflictCount ",

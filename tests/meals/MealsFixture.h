@@ -38,7 +38,12 @@
 class ScriptedMealDialogs : public iMealPlanningDialogs {
 public:
   ExchangeChoice Exchange(qint64, const QString&, const QString&) override { return Called("Exchange", mExchange); }
-  bool AdvancedExchange(const ReplaceFoodCall&) override { return Called("AdvancedExchange", mChangesMade); }
+  // Runs the test's exchanges through the planner's call, as the window's
+  // Exchange button does.
+  bool AdvancedExchange(const ReplaceFoodCall& replaceFood) override {
+    if (mAdvancedExchanges) mAdvancedExchanges(replaceFood);
+    return Called("AdvancedExchange", mChangesMade);
+  }
   bool CopyMeals(const clsMealItems&, const NullableDate&, basMain::MealCopyTypeEnum) override {
     return Called("CopyMeals", mCopyCancel);
   }
@@ -49,6 +54,7 @@ public:
   QStringList mCalls;
   ExchangeChoice mExchange;
   bool mChangesMade = false;
+  std::function<void(const ReplaceFoodCall&)> mAdvancedExchanges;
   bool mCopyCancel = true;
   DeleteMealDatesChoice mDelete{true, {}, {}};
   FavoriteMealsChoice mFavorite;

@@ -303,17 +303,19 @@ TEST_F(MealsGrid, DeleteBackspaceRemoveAndTheContextMenuRemoveFoodsWithoutAQuest
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
   EXPECT_TRUE(Prompter().mQuestions.empty());
 
-  // The exchanges say they are not there yet and change nothing.
+  // The exchanges and Use Meal write to the stored meals: they ask to save
+  // the removals first, and cancelled they open nothing.
+  for (int i = 0; i < 4; ++i) Prompter().AnswerCaption("Cancel");
   EXPECT_TRUE(grid->ContextualMenuAction(base.Item(0)));
   EXPECT_TRUE(grid->ContextualMenuAction(base.Item(1)));
   EXPECT_TRUE(grid->ContextualMenuAction(base.Item(2)));
   QTest::mouseClick(window->cmdExchange(), Qt::LeftButton);
-  EXPECT_EQ(Prompter().mMessages,
-            QStringList({"Exchanging foods is not available in this version of Alimora yet.",
-                         "The advanced exchange is not available in this version of Alimora yet.",
-                         "Using a favourite meal is not available in this version of Alimora yet.",
-                         "Exchanging foods is not available in this version of Alimora yet."}));
+  ASSERT_EQ(Prompter().mQuestions.size(), 4u);
+  for (const UserPrompt::DialogRequest& question : Prompter().mQuestions) EXPECT_EQ(question.mTitle, "Save Changes");
+  EXPECT_TRUE(mDialogs->mCalls.isEmpty());
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
   EXPECT_EQ(GridRows(window).size(), 1);
+  EXPECT_TRUE(window->IsFormChanged());
 }
 
 TEST_F(MealsGrid, TheHoverCaptionAndDrops) {

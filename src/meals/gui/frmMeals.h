@@ -212,10 +212,34 @@ public:
   // Stores the food among the client's favourite foods for meals the user
   // chooses (mealCode -1) or the given meal.
   void AddToFavorites(qint64 foodId, qint64 mealCode, bool keepStoredMeasure);
-  // "Food" exchanges the selected row's food, "Meal" puts the chosen meal
-  // favourite into the meal.
+
+  // ---- exchanges (frmMeals_exchanges.cpp) ----
+  // Each first has pending changes saved (asked; Cancel stops), then writes
+  // to the stored meals and shows the stored day again. A failure is shown
+  // as message lines.
+  // "Food" exchanges the selected row's food through the exchange dialog,
+  // "Meal" puts the meal favourite chosen on the Fav Meals page into the
+  // shown meal.
   void Exchange(const QString& kind);
+  // The advanced exchange, after the same save step.
   void GlobalExchange();
+  // The exchange dialog for one food of the shown day and its result; its
+  // Advanced button leads to the advanced exchange.
+  void ExchangeFood(qint64 oldFoodId);
+  // The advanced exchange window, which chooses its foods itself; the day
+  // is loaded again once it closes, when it changed the client's meals.
+  void ExchangeGlobal(qint64 foodId);
+  // The old food becomes the new one, with servings that keep the energy,
+  // in every item of the scope (Meal: the shown meal, Day: the shown date,
+  // DateRange: start to end, the others every date) whose meal does not
+  // hold the new food yet; those meals are listed to the user. One
+  // transaction: false, with the failure shown and nothing changed, when it
+  // fails. The window is not refreshed; the caller does it.
+  bool ReplaceFood(basMain::ExchangeEnum scope, qint32 oldFoodId, qint32 newFoodId, qint64 measureId,
+                   const NullableDate& start, const NullableDate& end);
+  // The meal favourite selected on the Fav Meals page replaces the shown
+  // meal's stored foods; nothing without a selection.
+  void ExchangeMeal();
 
   // ---- state, read by tests and the parts to come ----
   NullableDate SelectedDate() const { return mdteSelectedDate; }
@@ -425,6 +449,13 @@ private:
   // The measure popup follows the selected food unless it already holds
   // that food's measures.
   void FollowSelectedFood();
+
+  // ---- exchanges (frmMeals_exchanges.cpp) ----
+  // Before a direct write to the stored meals: saves pending changes after
+  // the question (an OK/Cancel with this message) and shows the saved day.
+  // False when the write must not go on: the question was cancelled, or the
+  // save of a client that is not a template failed.
+  bool SaveBeforeDirectWrite(const QString& message);
 
   // ---- dates (frmMeals_dates.cpp) ----
   // Selects the popups' rows of the date; a year outside the year popup

@@ -1,14 +1,166 @@
-// Exchanging foods of the client's meals for others, one meal's or over
-// dates, and putting a saved meal in place of the shown one. They come with
-// their own part of the program; until then each says it is not there yet
-// and changes nothing.
+// Exchanging foods of the client's stored meals for others, one meal's or
+// over dates, and putting a saved meal in place of the shown one. These
+// write to the database directly, so pending changes are saved first and
+// the shown day is loaded again afterwards.
 #include "meals/gui/frmMeals.h"
 
-#include "app/gui/Features.h"
+#include "app/basMain.h"
+#include "clients/clsUser.h"
+#include "core/CommonDialogs.h"
+#include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
+#include "core/VarTypes.h"
+#include "data/clsFoodCategories.h"
+#include "data/clsFoods.h"
+#include "data/clsMealItems.h"
+#include "data/mudtFood.h"
+#include "meals/FoodExchange.h"
+#include "meals/MealPlanningDialogs.h"
+#include "ui/ListBoxKX.h"
+#include "ui/xPushButton.h"
 
-void frmMeals::Exchange(const QString& kind) {
-  Features::NotAvailable(kind == QStringLiteral("Meal") ? QStringLiteral("Using a favourite meal")
-                                                        : QStringLiteral("Exchanging foods"));
+#include <QPointer>
+
+namespace {
+
+constexpr qint64 kIdColumn = 0;
+constexpr qint64 kNameColumn = 1;
+
+const QString kExchangeSaveMessage =
+    QStringLiteral("You must save your changes in order to perform an exchange. To save and continue click OK.");
+
+std::shared_ptr<clsUser> CurrentClient() {
+  std::shared_ptr<clsUser> user = basMain::User();
+  if (!user) throw NilObjectException();
+  return user;
 }
 
-void frmMeals::GlobalExchange() { Features::NotAvailable(QStringLiteral("The advanced exchange")); }
+}  // namespace
+
+bool frmMeals::SaveBeforeDirectWrite(const QString& message) {
+  const NullableDate date = mdteSelectedDate;
+  if (!mbolFormChanged) return true;
+  if (CommonDialogs::OCDialog(QStringLiteral("Save Changes"), message, QString(), 0) != 1) return false;
+  // Moving the focus ends a running servings edit, so the typed value is saved.
+  if (mbolEditingCell) mcmdSaveMealFavorite->setFocus();
+  if (SaveData()) {
+    SetUpData();
+    ChangeDate(date);
+    mbolFormChanged = false;
+    UpdateToolbar();
+    return true;
+  }
+  // A template's meals are never saved and its stored meals are what the
+  // writes work on. Any other client's failed save (told already) keeps its
+  // changes on the screen: going on would write from a stored day that
+  // differs from them and then load over them.
+  const std::shared_ptr<clsUser> user = basMain::User();
+  return user && user->Master;
+}
+
+void frmMeals::Exchange(const QString& kind) {
+  try {
+    const qint64 row = mgrdMeals->ListIndex();
+    const qint64 foodId = row >= 0 ? VarTypes::ToIntegerCode(mgrdMeals->Cell(row, kIdColumn)) : 0;
+    if (!SaveBeforeDirectWrite(kExchangeSaveMessage)) return;
+    if (kind == QStringLiteral("Food")) {
+      ExchangeFood(foodId);
+    } else if (kind == QStringLiteral("Meal")) {
+      ExchangeMeal();
+    }
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
+}
+
+void frmMeals::GlobalExchange() {
+  try {
+    const qint64 row = mgrdMeals->ListIndex();
+    const qint64 foodId = row >= 0 ? VarTypes::ToIntegerCode(mgrdMeals->Cell(row, kIdColumn)) : 0;
+    if (!SaveBeforeDirectWrite(kExchangeSaveMessage)) return;
+    ExchangeGlobal(foodId);
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
+}
+
+void frmMeals::ExchangeFood(qint64 oldFoodId) {
+  try {
+    const NullableDate date = mdteSelectedDate;
+    const mudtFoodRef food = mobjMealFoods ? mobjMealFoods->Item(clsFoods::KeyOf(oldFoodId)) : nullptr;
+    if (!food) throw NilObjectException();
+    const mudtFoodCategoryRef category = mobjFoodCategories->Item(VarTypes::ToStringCode(food->CategoryID));
+    if (!category) throw NilObjectException();
+    const qint64 row = mgrdMeals->ListIndex();
+    const QString shownName = row >= 0 ? mgrdMeals->Cell(row, kNameColumn) : QString();
+    ExchangeChoice choice = MealPlanningDialogs::Current().Exchange(food->CategoryID, category->Name, shownName);
+    if (choice.DataSubmitted) {
+      // A rolled-back exchange leaves the stored day as shown.
+      if (!ReplaceFood(choice.Exchange, qint32(oldFoodId), qint32(choice.FoodID), choice.MeasureID, choice.StartDate,
+                       choice.EndDate)) {
+        return;
+      }
+      SetUpData();
+      ChangeDate(date);
+      mbolFormChanged = false;
+      UpdateToolbar();
+    } else if (choice.Advanced) {
+      ExchangeGlobal(oldFoodId);
+    }
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
+}
+
+void frmMeals::ExchangeGlobal(qint64) {
+  try {
+    const NullableDate date = mdteSelectedDate;
+    // The advanced window may outlive this one; it then exchanges nothing.
+    const QPointer<frmMeals> planner(this);
+    const ReplaceFoodCall replaceFood = [planner](basMain::ExchangeEnum scope, qint32 oldFoodId, qint32 newFoodId,
+                                                  qint64 measureId, const NullableDate& start,
+                                                  const NullableDate& end) {
+      return planner && planner->ReplaceFood(scope, oldFoodId, newFoodId, measureId, start, end);
+    };
+    if (!MealPlanningDialogs::Current().AdvancedExchange(replaceFood)) return;
+    if (!planner) return;
+    SetUpData();
+    LoadMeals();
+    UpdateMeals();
+    ChangeDate(date);
+    mbolFormChanged = false;
+    UpdateToolbar();
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
+}
+
+bool frmMeals::ReplaceFood(basMain::ExchangeEnum scope, qint32 oldFoodId, qint32 newFoodId, qint64 measureId,
+                           const NullableDate& start, const NullableDate& end) {
+  FoodExchange::Outcome outcome;
+  try {
+    outcome = FoodExchange::Replace(scope, CurrentClient()->UserID, oldFoodId, newFoodId, qint32(measureId),
+                                    mdteSelectedDate, mlngMealCode, start, end);
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+    return false;
+  }
+  if (!outcome.Conflicts.isEmpty()) MessageStrings::MessageBoxAL(FoodExchange::ConflictMessage(outcome.Conflicts));
+  return true;
+}
+
+void frmMeals::ExchangeMeal() {
+  try {
+    const NullableDate date = mdteSelectedDate;
+    const qint64 row = mcnMealFavorites->ListIndex();
+    const QString name = row >= 0 ? mcnMealFavorites->Cell(row, 0) : QString();
+    if (name.isEmpty()) return;
+    mobjMealItems->ExchangeMeal(CurrentClient()->UserID, date, mlngMealCode, name);
+    SetUpData();
+    ChangeDate(date);
+    mbolFormChanged = false;
+    UpdateToolbar();
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
+}
