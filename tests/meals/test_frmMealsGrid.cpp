@@ -335,7 +335,8 @@ TEST_F(MealsGrid, TheHoverCaptionAndDrops) {
   emit grid->DropObject(DragItem{"0"}, 1);
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
   EXPECT_EQ(GridRows(window).size(), 1);
+  // No favourite is selected either.
   emit grid->DropObject(DragItem{"1"}, 1);
-  EXPECT_EQ(Prompter().mMessages,
-            QStringList({"Adding favourite foods to a meal is not available in this version of Alimora yet."}));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+  EXPECT_EQ(GridRows(window).size(), 1);
 }

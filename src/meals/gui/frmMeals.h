@@ -24,6 +24,7 @@ class TextArea;
 class TextField;
 class Timer;
 class cIsCanvas;
+class clsFavorites;
 class clsFoodCategories;
 class clsFoods;
 class clsMealItems;
@@ -43,10 +44,7 @@ struct DragItem;
 // passes through ChangeDate, which asks about unsaved changes first.
 //
 // Controls are reached through accessors named after them; each handler is
-// named after its control and event and gets the control first. The
-// favourites and the exchanges come with their own parts of the program;
-// until then their handlers and operations do nothing or say they are not
-// there yet.
+// named after its control and event and gets the control first.
 class frmMeals : public baseUserDataWindow {
   Q_OBJECT
 public:
@@ -202,16 +200,41 @@ public:
   // The dates with meals and the shown day read again.
   void ReloadMeals();
 
-  // ---- seams of the favourites and the exchanges ----
-  // Each does nothing, or says it is not there yet, until its part of the
-  // program is built.
+  // ---- favourite foods and meal favourites (frmMeals_favorites.cpp) ----
+  // One selected food row of the favourites list.
+  struct FavoriteRow {
+    basMain::MealCodeEnum MealCode = basMain::MealCodeEnum::Breakfast;
+    qint64 FoodID = 0;
+  };
+  // The current client's favourites read afresh.
   void LoadFavorites();
+  // The favourites list rebuilt from the stored favourites: each meal's
+  // bold header, then the foods flagged for it, by name; nothing selected.
   void RefreshFavorites();
-  void LoadMealFavorites();
-  void AddSelectedFavoriteToMeal();
-  // Stores the food among the client's favourite foods for meals the user
-  // chooses (mealCode -1) or the given meal.
+  void AddFavoriteHeader(const QString& mealName);
+  void AddFavoriteRow(qint64 foodId, const QString& name, qint64 mealCode);
+  // The selected food rows in list order, headers never among them.
+  std::vector<FavoriteRow> SelectedFavorites() const;
+  bool FavoriteExists(qint64 foodId) const;
+  // Makes the food a favourite, or chooses its meals again: of the meals
+  // asked in the meal dialog (mealCode -1; Cancel writes nothing) or of
+  // that one meal. The measure is the one chosen in the food library,
+  // unless an existing favourite keeps its stored one. Failures are shown.
   void AddToFavorites(qint64 foodId, qint64 mealCode, bool keepStoredMeasure);
+  // Switches to the meal and adds the favourite's food to it, with its
+  // stored measure and the food's serving size; its servings opened.
+  void cmAddFavoriteToMeal(basMain::MealCodeEnum mealCode, qint64 foodId);
+  // Each selected favourite into the meal of its row, ending on the last
+  // row's meal; the grid is refilled when any was added.
+  void AddSelectedFavoriteToMeal();
+  // Takes each selected favourite out of its row's meal, without a
+  // question; one left without a meal is deleted.
+  void DeleteSelectedFavorite();
+  // Asks for the list of meal favourites to be filled again once requests
+  // have paused for 200 ms.
+  void LoadMealFavorites();
+  // The buttons acting on a meal favourite follow the list's selection.
+  void EnableControls_MealFavorite();
 
   // ---- exchanges (frmMeals_exchanges.cpp) ----
   // Each first has pending changes saved (asked; Cancel stops), then writes
@@ -444,18 +467,23 @@ private:
   // A failure as message lines: its number, then its message.
   static void ShowFailure(const std::exception& failure);
 
-  // ---- the food library (frmMeals_library.cpp) ----
-  void ClearFoodGrid();
-  // The measure popup follows the selected food unless it already holds
-  // that food's measures.
-  void FollowSelectedFood();
-
   // ---- exchanges (frmMeals_exchanges.cpp) ----
   // Before a direct write to the stored meals: saves pending changes after
   // the question (an OK/Cancel with this message) and shows the saved day.
   // False when the write must not go on: the question was cancelled, or the
   // save of a client that is not a template failed.
   bool SaveBeforeDirectWrite(const QString& message);
+
+  // ---- favourite foods (frmMeals_favorites.cpp) ----
+  // The favourite's food into the meal with its stored measure; false when
+  // refused.
+  bool AddFavoriteToMeal(basMain::MealCodeEnum mealCode, qint64 foodId);
+
+  // ---- the food library (frmMeals_library.cpp) ----
+  void ClearFoodGrid();
+  // The measure popup follows the selected food unless it already holds
+  // that food's measures.
+  void FollowSelectedFood();
 
   // ---- dates (frmMeals_dates.cpp) ----
   // Selects the popups' rows of the date; a year outside the year popup
@@ -469,9 +497,11 @@ private:
   std::unique_ptr<clsMealItems> mobjMealItems;
   std::unique_ptr<clsFoods> mobjMealFoods;
   std::unique_ptr<clsFoodCategories> mobjFoodCategories;
+  std::unique_ptr<clsFavorites> mobjFavorites;
   bool mbolLoading = false;
   bool mbolUpdatingControls = false;
   bool mbolEditingCell = false;
+  bool mbolChangingFavorites = false;
   NullableDate dteStartDate;
   NullableDate dteEndDate;
   // The foods of the chosen category, FoodID and Name only.

@@ -3,6 +3,7 @@
 // keyboard order and the connection of each handled event to its handler.
 #include "meals/gui/frmMeals.h"
 
+#include "data/clsFavorites.h"
 #include "data/clsFoodCategories.h"
 #include "data/clsFoods.h"
 #include "data/clsMealItems.h"
