@@ -332,3 +332,76 @@ TEST_F(MealsFavorites, SearchingRenamingDeletingAndUsingMealFavourites) {
   EXPECT_EQ(Listed(window), QStringList({"Chicken Soup", "Salad with chicken"}));
   EXPECT_EQ(MealFavoriteNames(), QStringList({"Chicken Soup", "Salad with chicken"}));
 }
+
+TEST_F(MealsFavorites, SelectedFavouritesGoIntoTheirOwnMeals) {
+  AddAppleFavorite();
+  Exec(
+      "INSERT INTO Favorite (UserId, FoodID, GramWeight, Measure, Breakfast, AMSnack, Lunch, PMSnack, Dinner, "
+      "EveSnack) VALUES (1, 102, 50, 'cup', 0, 0, 0, 0, 1, 0)");
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  window->tabLibrary()->SetValue(2);
+  Listbox* list = window->grdFavorites();
+  // Apple under Dinner and Oats under Dinner: both to dinner, ending there
+  // with the last row's servings open.
+  ClickFavorite(window, RowOf(list, "100", "4"));
+  ClickFavorite(window, RowOf(list, "102", "4"), Qt::ControlModifier);
+  QTest::mouseClick(window->cmdAdd2(), Qt::LeftButton);
+  EXPECT_EQ(window->MealCode(), basMain::MealCodeEnum::Dinner);
+  ASSERT_EQ(GridRows(window).size(), 2);
+  EXPECT_EQ(GridRows(window)[0].section('|', 0, 2), "Apple|100.00|medium");
+  EXPECT_EQ(GridRows(window)[1].section('|', 0, 2), "Oats|100.00|cup");
+  EXPECT_TRUE(window->grdMeals()->IsEditing());
+  EXPECT_TRUE(window->IsFormChanged());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+  // A Breakfast favourite and a Dinner one: each into its own meal. Breakfast
+  // already holds the apple, which is refused; the oats still show.
+  Exec("DELETE FROM MealItem");
+  window->Undo();
+  ClickFavorite(window, RowOf(list, "100", "0"));
+  ClickFavorite(window, RowOf(list, "102", "4"), Qt::ControlModifier);
+  Prompter().mMessages.clear();
+  window->AddSelectedFavoriteToMeal();
+  EXPECT_EQ(window->MealCode(), basMain::MealCodeEnum::Dinner);
+  EXPECT_EQ(GridRows(window).size(), 1);
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+  QTest::mouseClick(window->optBreakfast(), Qt::LeftButton);
+  EXPECT_EQ(GridRows(window).value(0).section('|', 0, 0), "Apple");
+}
+
+TEST_F(MealsFavorites, ContextMenuDoubleClickAndDropAddToMeals) {
+  AddAppleFavorite();
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  window->tabLibrary()->SetValue(2);
+  Listbox* list = window->grdFavorites();
+  MenuItem base;
+  ASSERT_TRUE(list->ConstructContextualMenu(&base, 5, 5));
+  // "Add To Lunch" on the Breakfast apple: lunch shown with the apple added;
+  // the favourite keeps its meals.
+  ClickFavorite(window, RowOf(list, "100", "0"));
+  EXPECT_TRUE(list->ContextualMenuAction(base.Item(6)));
+  EXPECT_EQ(window->MealCode(), basMain::MealCodeEnum::Lunch);
+  EXPECT_EQ(GridRows(window).size(), 2);
+  EXPECT_EQ(StoredFavorites(), QStringList{"1 100 182.0 medium 100010"});
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+  // A double-click on the Dinner apple switches to dinner and adds it.
+  const QPoint dinner = CellCentre(list, RowOf(list, "100", "4"), 2);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, dinner);
+  QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, dinner);
+  EXPECT_EQ(window->MealCode(), basMain::MealCodeEnum::Dinner);
+  ASSERT_EQ(GridRows(window).size(), 1);
+  EXPECT_TRUE(window->grdMeals()->IsEditing());
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
+
+  // A drop of favourites adds the selection; the apple is there already.
+  DragItem drag;
+  ASSERT_TRUE(list->DragRow(drag, 0));
+  EXPECT_EQ(drag.Text, "1");
+  emit window->grdMeals()->DropObject(drag, 1);
+  EXPECT_EQ(GridRows(window).size(), 1);
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList{"You cannot add a duplicate item to the meal. Increase the number of servings instead."});
+}

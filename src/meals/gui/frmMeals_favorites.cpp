@@ -5,7 +5,6 @@
 #include "meals/gui/frmMeals.h"
 
 #include "app/basMain.h"
-#include "app/gui/Features.h"
 #include "clients/clsUser.h"
 #include "core/CommonDialogs.h"
 #include "core/MessageStrings.h"
@@ -165,10 +164,7 @@ bool frmMeals::AddFavoriteToMeal(basMain::MealCodeEnum mealCode, qint64 foodId) 
   const clsFavoriteRef favorite = mobjFavorites ? mobjFavorites->Item(clsFavorites::KeyOf(foodId)) : nullptr;
   if (!favorite) throw NilObjectException();
   // No servings: the food's own serving size applies.
-  // AddToMeal(foodId, mealCode, 0, favorite->Measure, float(favorite->GramWeight), 0)
-  Q_UNUSED(mealCode);
-  Features::NotAvailable(QStringLiteral("Adding favourite foods to a meal"));
-  return false;
+  return AddToMeal(foodId, mealCode, 0, favorite->Measure, float(favorite->GramWeight), 0);
 }
 
 void frmMeals::cmAddFavoriteToMeal(basMain::MealCodeEnum mealCode, qint64 foodId) {
