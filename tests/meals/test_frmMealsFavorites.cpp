@@ -166,30 +166,35 @@ TEST_F(MealsFavorites, ChoosingTheMealsAgainReplacesAllSixFlags) {
 
 TEST_F(MealsFavorites, ALibraryFoodBecomesAFavouriteWithTheChosenMeasure) {
   AddAppleFavorite();
+  Exec("INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (100, 5, 125)");
   frmMeals* window = Open();
   ASSERT_NE(window, nullptr);
+  window->tabLibrary()->SetValue(1);
   ListBoxKX* food = window->grdFood();
-  food->DeleteAllRows();
-  food->AddRow({"102", "Oats"});
-  food->SetListIndex(0);
+  ASSERT_TRUE(WaitFor([&] { return !window->cnLoadFoodGrid()->IsArmed() && food->ListCount() == 3; }));
+  const auto select = [&](const QString& foodId) {
+    for (qint64 row = 0; row < food->ListCount(); ++row) {
+      if (food->Cell(row, 0) == foodId) food->SetListIndex(row);
+    }
+  };
+  select("102");
   mDialogs->mFavorite.Cancel = false;
   mDialogs->mFavorite.Meals = {true, false, false, false, false, false};
 
   // No measure chosen: the failure is shown and nothing written.
-  window->cboMeasures()->DeleteAllRows();
+  window->cboMeasures()->SetListIndex(-1);
   QTest::mouseClick(window->cmdAddToFavorites(), Qt::LeftButton);
   EXPECT_EQ(Prompter().mMessages.size(), 1);
   EXPECT_EQ(StoredFavorites(), QStringList{"1 100 182.0 medium 100010"});
 
-  window->cboMeasures()->AddRow("cup", qint64(5));
-  window->cboMeasures()->SetListIndex(0);
+  window->cboMeasures()->SetListIndex(window->FindMeasureIndexById(5));
   QTest::mouseClick(window->cmdAddToFavorites(), Qt::LeftButton);
   EXPECT_EQ(StoredFavorites(), QStringList({"1 100 182.0 medium 100010", "1 102 50.0 cup 100000"}));
   EXPECT_EQ(FavoriteLines(window).mid(0, 3), QStringList({"[Breakfast]*", "100@0 Apple", "102@0 Oats"}));
 
   // From the Foods page an existing favourite takes the library's measure.
-  food->SetCell(0, 0, "100");
-  Exec("INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (100, 5, 125)");
+  select("100");
+  window->cboMeasures()->SetListIndex(window->FindMeasureIndexById(5));
   QTest::mouseClick(window->cmdAddToFavorites(), Qt::LeftButton);
   EXPECT_EQ(StoredFavorites(), QStringList({"1 100 125.0 cup 100000", "1 102 50.0 cup 100000"}));
 }
