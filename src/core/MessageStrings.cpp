@@ -3,6 +3,7 @@
 #include "BuildConfig.h"
 
 #include <QRegularExpression>
+#include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/UserPrompt.h"
 #include "core/VersionControl.h"
@@ -50,5 +51,13 @@ QString PrepareUiString(const QString& text) {
 void MessageBoxAL(const QString& message) { UserPrompt::Current().ShowMessage(PrepareUiString(message)); }
 
 void MessageBoxLinesAL(std::initializer_list<QVariant> parts) { MessageBoxAL(Universals::LinesText(parts)); }
+
+void MessageBoxFailureAL(const std::exception& failure) {
+  if (const auto* error = dynamic_cast<const RuntimeException*>(&failure)) {
+    MessageBoxLinesAL(error->ErrorNumber, error->Message);
+  } else {
+    MessageBoxLinesAL(qint64(0), QString::fromLocal8Bit(failure.what()));
+  }
+}
 
 }  // namespace MessageStrings

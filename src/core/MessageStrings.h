@@ -3,6 +3,7 @@
 #include "core/Variant.h"
 
 #include <QString>
+#include <exception>
 #include <initializer_list>
 
 // The edition's texts and the message boxes through which the program
@@ -23,5 +24,8 @@ template <typename... Parts>
 void MessageBoxLinesAL(const Parts&... parts) {
   MessageBoxLinesAL({Variant::From(parts)...});
 }
+// The two lines of a failure: its error number (0 for one that carries
+// none) and its message.
+void MessageBoxFailureAL(const std::exception& failure);
 
 }  // namespace MessageStrings

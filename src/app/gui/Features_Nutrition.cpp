@@ -7,6 +7,7 @@
 #include "nutrition/gui/frmMealFavorites.h"
 #include "nutrition/gui/frmMealTemplate.h"
 #include "nutrition/gui/frmRDA.h"
+#include "nutrition/gui/frmRecipes.h"
 
 namespace Features {
 
@@ -14,10 +15,7 @@ baseWindow* NewfrmMeals() { return new frmMeals; }
 
 baseWindow* NewfrmFoodDetails() { return new frmFoodDetails; }
 
-baseWindow* NewfrmRecipes() {
-  NotAvailable(QStringLiteral("Custom recipes"));
-  return nullptr;
-}
+baseWindow* NewfrmRecipes() { return new frmRecipes; }
 
 Window* NewfrmRDA() { return new frmRDA; }
 

@@ -91,13 +91,7 @@ QWidget* frmFoodDetails::GetDefaultFocusControl() { return txtFoodSearch; }
 
 void frmFoodDetails::btnclose_Action(xPushButton* /*button*/) { Close(); }
 
-void frmFoodDetails::ShowFailure(const std::exception& failure) {
-  if (const auto* error = dynamic_cast<const RuntimeException*>(&failure)) {
-    MessageStrings::MessageBoxLinesAL(error->ErrorNumber, error->Message);
-  } else {
-    MessageStrings::MessageBoxLinesAL(qint64(0), QString::fromLocal8Bit(failure.what()));
-  }
-}
+void frmFoodDetails::ShowFailure(const std::exception& failure) { MessageStrings::MessageBoxFailureAL(failure); }
 
 QString frmFoodDetails::FailureMessage(const std::exception& failure) {
   if (const auto* error = dynamic_cast<const RuntimeException*>(&failure)) return error->Message;

@@ -1,0 +1,55 @@
+#include "nutrition/RecipeFigures.h"
+
+#include "core/Universals.h"
+#include "core/Universals_Input.h"
+#include "core/VarTypes.h"
+#include "framework/Format.h"
+#include "nutrition/DietaryNeeds.h"
+#include "nutrition/clsRecipeItem.h"
+
+namespace RecipeFigures {
+
+QString FormatDouble(double value) { return Format(value, kNumberPattern); }
+
+QStringList IngredientHeadings(bool kilojoules) {
+  return {QStringLiteral("ID"),
+          QStringLiteral("Food"),
+          QStringLiteral("Srvgs"),
+          QStringLiteral("Measure"),
+          kilojoules ? QStringLiteral("KJ") : QStringLiteral("Cals"),
+          QStringLiteral("Prot"),
+          QStringLiteral("Carbs"),
+          QStringLiteral("Fats"),
+          QStringLiteral("Trans"),
+          QStringLiteral("Sat"),
+          QStringLiteral("Chol"),
+          QStringLiteral("Sod"),
+          QStringLiteral("Fiber"),
+          QStringLiteral("Sugar")};
+}
+
+QStringList IngredientAmounts(clsRecipeItem& item, bool kilojoules) {
+  const clsFoodRef food = item.Food();
+  if (!food) Universals::ThrowError(0, QStringLiteral("Record not found."));
+  const double factor = item.GetDisplayMultiplier();
+  const double energy = double(food->Calories) * (kilojoules ? DietaryNeeds::kKilojoulesPerKcal : 1.0);
+  const double amounts[kAmountColumns] = {energy,
+                                          double(food->Protein),
+                                          double(food->Carbohydrates),
+                                          double(food->Fat),
+                                          food->TransFat,
+                                          double(food->SaturatedFat),
+                                          double(food->Cholesterol),
+                                          double(food->Sodium),
+                                          double(food->Fiber),
+                                          double(food->Sugars)};
+  QStringList texts;
+  for (double amount : amounts) texts << FormatDouble(amount * factor);
+  return texts;
+}
+
+bool IsValidServings(const QString& text) {
+  return Universals::IsLocaleNumber(text) && VarTypes::ToDoubleLocale(text) > 0;
+}
+
+}  // namespace RecipeFigures

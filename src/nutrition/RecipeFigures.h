@@ -1,0 +1,46 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+#include <QtGlobal>
+
+class clsRecipeItem;
+
+// What the recipe window shows and checks without a screen: the headings
+// and the figures of an ingredient row, the number form of the grid and
+// the totals, and the check of an ingredient's servings.
+namespace RecipeFigures {
+
+// The category that holds every recipe's summary food; its foods are never
+// offered as ingredients.
+inline constexpr qint64 kRecipeCategory = 66;
+
+// The ingredient grid's columns.
+inline constexpr qint64 kIdColumn = 0;
+inline constexpr qint64 kFoodColumn = 1;
+inline constexpr qint64 kServingsColumn = 2;
+inline constexpr qint64 kMeasureColumn = 3;
+inline constexpr qint64 kFirstAmountColumn = 4;  // energy; the nine nutrients follow
+inline constexpr qint64 kAmountColumns = 10;
+
+// The number form of the grid and the totals: two decimals, at least one
+// integer digit, no grouping, a leading minus sign, the user's decimal
+// separator.
+inline const QString kNumberPattern = QStringLiteral("-0.00");
+QString FormatDouble(double value);
+
+// The fourteen headings of the ingredient grid; with kilojoules the energy
+// column reads "KJ".
+QStringList IngredientHeadings(bool kilojoules);
+
+// The ten amounts of the ingredient's food for its number of servings of its
+// measure (energy, protein, carbohydrate, fat, trans fat, saturated fat,
+// cholesterol, sodium, fibre, sugar), formatted; energy in kJ with
+// kilojoules. Loads the food when it is not held yet; a food that cannot be
+// had raises 0 "Record not found.".
+QStringList IngredientAmounts(clsRecipeItem& item, bool kilojoules);
+
+// Whether a servings text is a number above 0 in the user's form.
+bool IsValidServings(const QString& text);
+
+}  // namespace RecipeFigures

@@ -1,0 +1,263 @@
+// The recipe window's life from opening to closing: the recipe popup, the
+// change of recipe and the question before edits are left, loading a recipe
+// into the controls, revert, the enabled buttons, the toolbar and the menus.
+#include "nutrition/gui/frmRecipes.h"
+
+#include "app/basMain.h"
+#include "app/basMain_Enums.h"
+#include "app/clsAppManager.h"
+#include "app/gui/mdiMain.h"
+#include "core/CommonDialogs.h"
+#include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+#include "core/VersionControl.h"
+#include "data/clsDatabase.h"
+#include "data/clsFood.h"
+#include "data/clsFoodCategories.h"
+#include "data/mudtFoodCategory.h"
+#include "framework/Timer.h"
+#include "framework/gui/Listbox.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/TextArea.h"
+#include "framework/gui/TextField.h"
+#include "nutrition/RecipeFigures.h"
+#include "ui/ListBoxKX.h"
+#include "ui/MenuItemExt.h"
+#include "ui/clsLabel_SumColumn.h"
+#include "ui/xPushButton.h"
+
+#include <QTimer>
+
+using basMain::ButtonStatusEnum;
+
+frmRecipes::frmRecipes(QWidget* parent) : baseWindow(FrameDocument, parent) {
+  Layout();
+  CreateControls();
+  AddMenuHandlers();
+}
+
+frmRecipes::~frmRecipes() = default;
+
+bool frmRecipes::ShowsKilojoules() {
+  const clsAppManager* manager = basMain::AppManager();
+  return manager != nullptr && manager->EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
+}
+
+void frmRecipes::OnOpen() {
+  LoadRecipeList(QString());
+  try {
+    mbolIsAddMode = true;
+    mlngRecipeIndex = -1;
+
+    // The energy column and its totals follow the display options; the
+    // other headings stay.
+    const bool kilojoules = ShowsKilojoules();
+    const QStringList headings = RecipeFigures::IngredientHeadings(kilojoules);
+    for (qint64 column = 0; column < headings.size(); ++column) grdIngredients->SetHeading(column, headings[column]);
+    lblCalories->SetText(kilojoules ? QStringLiteral("KJ") : QStringLiteral("Cals"));
+
+    mobjFoodCategories = std::make_unique<clsFoodCategories>();
+    mobjFoodCategories->GetFoodCategoryList();
+    // Filled under the marker: the category change would read the foods a
+    // second time.
+    mbolLoading = true;
+    cboFoodCategories->DeleteAllRows();
+    cboFoodCategories->AddRow(QStringLiteral("[ALL]"), qint64(0));
+    for (qint64 position = 1; position <= mobjFoodCategories->Count(); ++position) {
+      const mudtFoodCategoryRef category = mobjFoodCategories->Item(position);
+      if (category->CategoryID == RecipeFigures::kRecipeCategory) continue;
+      cboFoodCategories->AddRow(category->Name, qint64(category->CategoryID));
+    }
+    cboFoodCategories->SetListIndex(0);
+    mbolLoading = false;
+    LoadFoods();
+    EnableControls();
+  } catch (const std::exception& failure) {
+    mbolLoading = false;
+    MessageStrings::MessageBoxFailureAL(failure);
+    // Closed once the opening has run its course.
+    QTimer::singleShot(0, this, [this] { Close(); });
+  }
+}
+
+void frmRecipes::OnActivate() {
+  mdiMain::CustomizeToolbar(QStringLiteral("Recipe"), QString());
+  UpdateToolbar();
+}
+
+void frmRecipes::OnClose() {
+  const auto hidden = ButtonStatusEnum::Hidden;
+  mdiMain::EnableStandardToolbarOptions(hidden, hidden, hidden, hidden, hidden);
+}
+
+bool frmRecipes::Event_CancelClose(bool /*appQuitting*/) { return mbolFormChanged && !IsRecipeOKToLeave(); }
+
+void frmRecipes::OnEnableMenuItems() {
+  if (CanDelete()) MenuItemExt::MenuEnableItemByName(QStringLiteral("menuDeleteData"), true);
+  if (CanSave()) {
+    MenuItemExt::MenuEnableItemByName(QStringLiteral("menuSave"), true);
+    MenuItemExt::MenuEnableItemByName(QStringLiteral("menuRevertToLastSaved"), true);
+  }
+}
+
+bool frmRecipes::CanDelete() { return cboRecipes->ListIndex() >= 0 && !CanSave(); }
+
+qint64 frmRecipes::GetSelectedRecipeId() const {
+  if (mlngRecipeIndex < 0 || mlngRecipeIndex >= cboRecipes->ListCount()) return 0;
+  return cboRecipes->RowTag(mlngRecipeIndex).toLongLong();
+}
+
+void frmRecipes::LoadRecipeList(const QString& name, qint64 recipeId) {
+  mbolLoading = true;
+  try {
+    const RecordSetRef rows = basMain::ALDB()->RecipeFoodsGetList();
+    cboRecipes->DeleteAllRows();
+    qint64 found = -1;
+    for (qint64 row = 0; !rows->Eof(); rows->MoveNext(), ++row) {
+      const QString recipeName = rows->Field(u"RecipeName").StringValue();
+      const qint64 id = rows->Field(u"RecipeID").IntegerValue();
+      cboRecipes->AddRow(recipeName, id);
+      // By the exact name, which the save keeps unique: a name that differs
+      // only in case belongs to another recipe.
+      if (recipeId != 0 ? id == recipeId : recipeName == name) found = row;
+    }
+    rows->Close();
+    cboRecipes->SetListIndex(found);
+    mlngRecipeIndex = found;
+  } catch (const std::exception& failure) {
+    mbolLoading = false;
+    MessageStrings::MessageBoxFailureAL(failure);
+  }
+  mbolLoading = false;
+}
+
+void frmRecipes::cboRecipes_Change(PopupMenu* /*popup*/) {
+  const qint64 row = cboRecipes->ListIndex();
+  cmdDeleteRecipe->setEnabled(row >= 0);
+  ChangeRecipe(row >= 0 ? cboRecipes->RowTag(row).toLongLong() : 0);
+  EnableControls();
+}
+
+void frmRecipes::ChangeRecipe(qint64 recipeId) {
+  if (mbolFormChanged && !mbolLoading) {
+    mbolRecipeComboChangingOnSave = true;
+    const bool leave = IsRecipeOKToLeave();
+    mbolRecipeComboChangingOnSave = false;
+    if (!leave) {
+      mbolLoading = true;
+      cboRecipes->SetListIndex(mlngRecipeIndex);
+      mbolLoading = false;
+      return;
+    }
+  }
+  if (mbolLoading) return;
+  mbolIsAddMode = recipeId == 0;
+  UpdateToolbar();
+  mlngRecipeIndex = cboRecipes->ListIndex();
+  LoadRecipe(recipeId);
+}
+
+bool frmRecipes::IsRecipeOKToLeave() {
+  if (!RecipeFood) return true;
+  switch (CommonDialogs::YNCDialog(QStringLiteral("Save Changes?"),
+                                   QStringLiteral("Would you like to save changes to the recipe?"), QString(), 0)) {
+    case 1: return SaveRecipe();
+    case 2:
+      mbolFormChanged = false;
+      UpdateToolbar();
+      return true;
+    default: return false;
+  }
+}
+
+void frmRecipes::LoadRecipe(qint64 recipeId) {
+  mbolLoading = true;
+  try {
+    LoadRecipe_Task(recipeId);
+  } catch (const std::exception& failure) {
+    mbolLoading = false;
+    MessageStrings::MessageBoxFailureAL(failure);
+  }
+  mbolLoading = false;
+}
+
+void frmRecipes::LoadRecipe_Task(qint64 recipeId) {
+  ClearRecipe();
+  if (recipeId == 0) return;
+  auto recipe = std::make_shared<clsRecipeFood>();
+  recipe->RecipeId = recipeId;
+  try {
+    recipe->Load(true);
+  } catch (const RuntimeException& failure) {
+    Universals::MsgBoxLines(QStringLiteral("The recipe could not be loaded due to an error."), failure.ErrorNumber,
+                            failure.Message);
+    return;
+  }
+  try {
+    RecipeFood = recipe;
+    txtRecipeName->SetText(recipe->RecipeName);
+    txtRecipeServings->SetText(VarTypes::ToStringLocale(recipe->RecipeServings));
+    txtPreparation->SetText(recipe->Preparation);
+    for (const clsRecipeItemRef& item : recipe->Items) AddRow(item);
+    if (grdIngredients->ListCount() > 0) grdIngredients->SetListIndex(0);
+    DisplayTotals();
+  } catch (const std::exception& failure) {
+    MessageStrings::MessageBoxFailureAL(failure);
+  }
+}
+
+void frmRecipes::ClearRecipe() {
+  RecipeFood.reset();
+  grdIngredients->DeleteAllRows();
+  txtRecipeName->SetText(QString());
+  txtRecipeServings->SetText(QString());
+  txtPreparation->SetText(QString());
+  DisplayTotals();
+}
+
+void frmRecipes::FormChanged() {
+  if (mbolLoading || mbolFormChanged) return;
+  mbolFormChanged = true;
+  UpdateToolbar();
+}
+
+void frmRecipes::txtRecipeName_TextChange(TextField* /*field*/) { FormChanged(); }
+
+void frmRecipes::txtPreparation_TextChange(TextArea* /*area*/) { FormChanged(); }
+
+void frmRecipes::Undo() {
+  const qint64 row = cboRecipes->ListIndex();
+  const qint64 recipeId = row < 0 ? 0 : cboRecipes->RowTag(row).toLongLong();
+  mbolFormChanged = false;
+  ChangeRecipe(recipeId);
+  EnableControls();
+}
+
+void frmRecipes::EnableControls() {
+  const bool current = RecipeFood != nullptr;
+  const bool listed = cboRecipes->ListIndex() >= 0;
+  cmdAddToRecipe->setEnabled(current && grdFood->ListIndex() >= 0);
+  cmdRemove->setEnabled(current && grdIngredients->ListIndex() >= 0);
+  cmdPreparation->setEnabled(current && listed);
+  cmdDeleteRecipe->setEnabled(listed);
+  const bool tierOne = VersionControl::ProductTier() == 1;
+  for (xPushButton* report : {cmdNutrientSummary, cmdFoodLabel}) {
+    report->setEnabled(current && listed && tierOne);
+    report->setVisible(tierOne);
+  }
+}
+
+void frmRecipes::UpdateToolbar() {
+  const auto enabled = ButtonStatusEnum::Enabled;
+  const auto disabled = ButtonStatusEnum::Disabled;
+  const auto hidden = ButtonStatusEnum::Hidden;
+  if (CanSave()) {
+    mdiMain::EnableStandardToolbarOptions(disabled, enabled, enabled, hidden, disabled);
+  } else if (mbolIsAddMode) {
+    mdiMain::EnableStandardToolbarOptions(disabled, disabled, disabled, hidden, disabled);
+  } else {
+    mdiMain::EnableStandardToolbarOptions(enabled, disabled, disabled, hidden, enabled);
+  }
+}

@@ -1,0 +1,239 @@
+// The recipe window's ingredients: the measures of the chosen food, adding
+// and removing ingredients, editing their servings in place, the name under
+// the pointer, drops from the food list, and the totals panel.
+#include "app/basMain.h"
+#include "app/basMain_Enums.h"
+#include "app/clsAppManager.h"
+#include "core/MessageStrings.h"
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+#include "data/clsFood.h"
+#include "data/clsMeasures.h"
+#include "framework/Timer.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/Listbox.h"
+#include "framework/gui/MenuItem.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/TabPanel.h"
+#include "framework/gui/TextField.h"
+#include "nutrition/FoodBrowser.h"
+#include "nutrition/RecipeFigures.h"
+#include "nutrition/gui/frmRecipes.h"
+#include "ui/ListBoxKX.h"
+#include "ui/PopupMenuExt.h"
+#include "ui/Universals_Menus.h"
+#include "ui/clsLabel_Division.h"
+#include "ui/clsLabel_SumColumn.h"
+
+Q_DECLARE_METATYPE(clsRecipeItemRef)
+
+namespace {
+
+using namespace RecipeFigures;
+
+const QString kDelete = QStringLiteral("Delete");
+const QString kZero = QStringLiteral("0.00");
+// The measure of one gram, which a user food's measures may end with.
+constexpr qint64 kGramMeasure = 9;
+
+bool ShowsGrams() {
+  const clsAppManager* manager = basMain::AppManager();
+  return manager != nullptr && manager->FoodDisplayType() != basMain::FoodDisplayTypeEnum::USHousehold;
+}
+
+}  // namespace
+
+QString frmRecipes::FormatDouble(double value) { return RecipeFigures::FormatDouble(value); }
+
+void frmRecipes::AddRow(const clsRecipeItemRef& item) {
+  if (!item) return;
+  // Read before the row exists, so a food that is gone adds no row.
+  const QStringList amounts = IngredientAmounts(*item, ShowsKilojoules());
+  const clsFoodRef food = item->Food();
+  grdIngredients->AddRow({VarTypes::ToStringCode(qint64(food->FoodID))});
+  const qint64 row = grdIngredients->LastIndex();
+  grdIngredients->SetRowTag(row, QVariant::fromValue(item));
+  grdIngredients->SetCell(row, kFoodColumn, food->Name);
+  grdIngredients->SetCell(row, kServingsColumn, FormatDouble(item->NumberOfServings));
+  grdIngredients->SetCell(row, kMeasureColumn, item->Measure);
+  for (qint64 i = 0; i < kAmountColumns; ++i) grdIngredients->SetCell(row, kFirstAmountColumn + i, amounts[i]);
+}
+
+clsRecipeItemRef frmRecipes::GetRowRecipeItem(qint64 row) const {
+  if (row < 0 || row >= grdIngredients->ListCount()) return nullptr;
+  const QVariant tag = grdIngredients->RowTag(row);
+  return tag.canConvert<clsRecipeItemRef>() ? tag.value<clsRecipeItemRef>() : nullptr;
+}
+
+void frmRecipes::RefreshMeasures() {
+  try {
+    const qint64 chosen =
+        cboMeasures->ListIndex() >= 0 ? cboMeasures->RowTag(cboMeasures->ListIndex()).toLongLong() : 0;
+    const qint64 row = grdFood->ListIndex();
+    if (row < 0) return;
+    const qint64 foodId = VarTypes::ToIntegerCode(grdFood->Cell(row, 0));
+    clsMeasures measures;
+    measures.GetMeasureList(qint32(foodId));
+    cboMeasures->DeleteAllRows();
+    const bool grams = ShowsGrams();
+    if (foodId > 0) {
+      lblMeasures->SetText(QStringLiteral("Measures (U.S. Only)"));
+      clsFood food;
+      food.FoodID = qint32(foodId);
+      for (qint64 position = 1; position <= measures.Count(); ++position) {
+        const mudtMeasureRef measure = measures.Item(position);
+        cboMeasures->AddRow(FoodBrowser::MeasureCaption(food, *measure, grams ? 1 : 0), measure->MeasureID);
+      }
+    } else {
+      lblMeasures->SetText(QStringLiteral("Measures"));
+      for (qint64 position = 1; position <= measures.Count(); ++position) {
+        const mudtMeasureRef measure = measures.Item(position);
+        cboMeasures->AddRow(measure->Description, measure->MeasureID);
+        lblMeasures->SetText(!grams || measure->MeasureID == kGramMeasure ? QStringLiteral("Measures")
+                                                                          : QStringLiteral("Measures (U.S. Only)"));
+      }
+    }
+    if (chosen != 0) {
+      PopupMenuExt::SelectRowTag(cboMeasures, chosen);
+    } else {
+      cboMeasures->SetListIndex(0);
+    }
+  } catch (const std::exception& failure) {
+    MessageStrings::MessageBoxFailureAL(failure);
+  }
+}
+
+void frmRecipes::AddToRecipe() {
+  if (!RecipeFood) return;
+  const qint64 foodRow = grdFood->ListIndex();
+  if (foodRow < 0) return;
+  try {
+    const qint64 foodId = VarTypes::ToIntegerCode(grdFood->Cell(foodRow, 0));
+    const qint64 measureRow = cboMeasures->ListIndex();
+    if (measureRow < 0) Universals::ThrowError(-1, QStringLiteral("The food has no measure to add it with."));
+    const qint64 measureId = cboMeasures->RowTag(measureRow).toLongLong();
+    // A food is an ingredient once; a second add changes nothing.
+    if (RecipeFood->HasFood(foodId)) return;
+    if (tabRecipe->Value() != 0) tabRecipe->SetValue(0);
+    const clsFoodRef food = clsFood::GetFoodWithMeasure(foodId, measureId);
+    const mudtMeasureRef measure = food->GetFirstMeasure();
+    auto item = std::make_shared<clsRecipeItem>();
+    item->SetFood(food);
+    item->GramWeight = measure->GramWeight;
+    item->Measure = measure->Description;
+    RecipeFood->AddItem(item);
+    AddRow(item);
+    const qint64 row = grdIngredients->LastIndex();
+    grdIngredients->SetListIndex(row);
+    grdIngredients->EditCell(row, kServingsColumn);
+    DisplayTotals();
+    FormChanged();
+  } catch (const std::exception& failure) {
+    MessageStrings::MessageBoxFailureAL(failure);
+  }
+}
+
+void frmRecipes::RemoveFromRecipe() {
+  if (!RecipeFood) return;
+  const qint64 selected = grdIngredients->ListIndex();
+  if (selected < 0) return;
+  const QString foodKey = grdIngredients->Cell(selected, kIdColumn);
+  // The recipe drops every ingredient of the food, so the grid drops every
+  // row of it: a row left behind would be saved again.
+  for (qint64 row = grdIngredients->LastIndex(); row >= 0; --row) {
+    if (grdIngredients->Cell(row, kIdColumn) == foodKey) grdIngredients->RemoveRow(row);
+  }
+  RecipeFood->RemoveByFoodId(VarTypes::ToIntegerCode(foodKey));
+  DisplayTotals();
+  FormChanged();
+}
+
+void frmRecipes::cmdRemove_Action(xPushButton* /*button*/) { RemoveFromRecipe(); }
+
+void frmRecipes::cmdAddToRecipe_Action(xPushButton* /*button*/) { AddToRecipe(); }
+
+void frmRecipes::grdIngredients_Open(Listbox* list) { list->AcceptTextDrop(true); }
+
+bool frmRecipes::grdIngredients_CellClick(Listbox* list, qint64 row, qint64 column, qint64 /*x*/, qint64 /*y*/) {
+  if (column != kServingsColumn) return false;
+  list->SetListIndex(row);
+  list->EditCell(row, column);
+  return true;
+}
+
+void frmRecipes::grdIngredients_CellGotFocus(Listbox* /*list*/, qint64 /*row*/, qint64 /*column*/) {
+  mbolEditingGrid = true;
+}
+
+void frmRecipes::grdIngredients_CellAction(Listbox* list, qint64 row, qint64 /*column*/) {
+  mbolEditingGrid = false;
+  try {
+    const clsRecipeItemRef item = GetRowRecipeItem(row);
+    if (!item) return;
+    // Kept as typed: text that is no number counts as 0 here, and the check
+    // before a save refuses it.
+    item->NumberOfServings = VarTypes::ToDoubleLocale(list->Cell(row, kServingsColumn));
+    const QStringList amounts = IngredientAmounts(*item, ShowsKilojoules());
+    for (qint64 i = 0; i < kAmountColumns; ++i) list->SetCell(row, kFirstAmountColumn + i, amounts[i]);
+    FormChanged();
+    DisplayTotals();
+  } catch (const std::exception& failure) {
+    MessageStrings::MessageBoxFailureAL(failure);
+  }
+}
+
+bool frmRecipes::grdIngredients_KeyDown(Listbox* /*list*/, const QString& key) {
+  if (key != QString(QChar(127))) return false;
+  RemoveFromRecipe();
+  return true;
+}
+
+void frmRecipes::grdIngredients_MouseMove(Listbox* list, qint64 x, qint64 y) {
+  const qint64 row = list->RowFromXY(x, y);
+  lblFoodName->SetText(row >= 0 ? list->Cell(row, kFoodColumn) : QString());
+}
+
+void frmRecipes::grdIngredients_MouseExit(Listbox* /*list*/) { lblFoodName->SetText(QString()); }
+
+bool frmRecipes::grdIngredients_ConstructContextualMenu(Listbox* list, MenuItem* base, qint64 /*x*/, qint64 /*y*/) {
+  if (list->ListIndex() < 0) return false;
+  base->Append(Universals::NewMenuItem(kDelete, true, false));
+  return true;
+}
+
+bool frmRecipes::grdIngredients_ContextualMenuAction(Listbox* /*list*/, MenuItem* hitItem) {
+  if (hitItem != nullptr && hitItem->Text() == kDelete) RemoveFromRecipe();
+  return true;
+}
+
+void frmRecipes::grdIngredients_DropObject(Listbox* /*list*/, const DragItem& item, qint64 /*action*/) {
+  if (item.Text == QStringLiteral("0")) AddToRecipe();
+}
+
+void frmRecipes::grdIngredients_Change(Listbox* /*list*/) { EnableControls(); }
+
+void frmRecipes::txtRecipeServings_TextChange(TextField* /*field*/) {
+  FormChanged();
+  DisplayTotals();
+}
+
+void frmRecipes::DisplayTotals() {
+  cnDisplayTotals->SetMode(Timer::ModeSingle);
+  cnDisplayTotals->Reset();
+}
+
+void frmRecipes::cnDisplayTotals_Action(Timer* /*timer*/) {
+  try {
+    DisplayTotals_Task();
+  } catch (const std::exception& failure) {
+    MessageStrings::MessageBoxFailureAL(failure);
+  }
+}
+
+void frmRecipes::DisplayTotals_Task() {
+  for (qint64 i = 0; i < kAmountColumns; ++i) {
+    clsLabel_SumColumn* perRecipe = mPerRecipe[size_t(i)];
+    perRecipe->RefreshData(grdIngredients, kFirstAmountColumn + i, kNumberPattern, kZero, -1, -1);
+    mPerServing[size_t(i)]->RefreshData(perRecipe->Text(), txtRecipeServings->Text(), kNumberPattern, kZero);
+  }
+}

@@ -1,0 +1,145 @@
+// The recipe window's food library: the foods of the chosen category, the
+// list filtered by the search words, the name under the pointer, and the
+// three ways a food goes to the recipe (double click, "Add Food", a drag).
+#include "app/basMain.h"
+#include "core/MessageStrings.h"
+#include "core/VarTypes.h"
+#include "data/DatabaseExt.h"
+#include "data/clsDatabase.h"
+#include "data/clsFood.h"
+#include "data/clsFoods.h"
+#include "framework/Timer.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/TextField.h"
+#include "nutrition/FoodBrowser.h"
+#include "nutrition/RecipeFigures.h"
+#include "nutrition/gui/frmRecipes.h"
+#include "ui/DoubleClick.h"
+#include "ui/EditFieldExt.h"
+#include "ui/ListBoxExt.h"
+#include "ui/ListBoxKX.h"
+
+#include <algorithm>
+
+namespace {
+
+// The foods of the list that the search text lets through, in list order.
+std::vector<std::shared_ptr<clsFood>> Passing(const std::vector<std::shared_ptr<clsFood>>& foods,
+                                              const QStringList& words) {
+  std::vector<std::shared_ptr<clsFood>> passing;
+  for (const auto& food : foods) {
+    if (FoodBrowser::NameMatches(food->Name, words)) passing.push_back(food);
+  }
+  return passing;
+}
+
+void AddFoodRows(ListBoxKX* list, const std::vector<std::shared_ptr<clsFood>>& foods) {
+  list->LoadRowsStartKX();
+  for (const auto& food : foods) list->AddRow({VarTypes::ToStringCode(qint64(food->FoodID)), food->Name});
+  list->LoadRowsFinishKX();
+}
+
+}  // namespace
+
+void frmRecipes::LoadFoods() {
+  clsFoods foods;
+  FoodList.clear();
+  const qint64 row = cboFoodCategories->ListIndex();
+  if (row < 0) {
+    LoadFoodGrid();
+    return;
+  }
+  try {
+    const RecordSetRef rows = foods.GetFoodRecordset(qint32(cboFoodCategories->RowTag(row).toLongLong()));
+    for (; !rows->Eof(); rows->MoveNext()) {
+      if (rows->Field(u"CategoryID").IntegerValue() == RecipeFigures::kRecipeCategory) continue;
+      auto food = std::make_shared<clsFood>();
+      food->FoodID = qint32(rows->Field(u"FoodID").IntegerValue());
+      food->Name = DatabaseExt::GetString(rows, QStringLiteral("Name"));
+      FoodList.push_back(food);
+    }
+    rows->Close();
+  } catch (const std::exception& failure) {
+    MessageStrings::MessageBoxFailureAL(failure);
+  }
+  LoadFoodGrid();
+}
+
+void frmRecipes::LoadFoodGrid() {
+  // A single-shot timer is off once it has fired: arm it again, then
+  // restart the countdown of one that is still running.
+  cnLoadFoodGrid->SetMode(Timer::ModeSingle);
+  cnLoadFoodGrid->Reset();
+}
+
+void frmRecipes::cnLoadFoodGrid_Action(Timer* /*timer*/) {
+  try {
+    clsDatabase* database = basMain::ALDB();
+    if (database != nullptr && database->Qelvora()) {
+      LoadFoodGrid_Qvr();
+    } else {
+      LoadFoodGrid_Normal();
+    }
+  } catch (const std::exception& failure) {
+    MessageStrings::MessageBoxFailureAL(failure);
+  }
+}
+
+void frmRecipes::LoadFoodGrid_Normal() {
+  grdFood->DeleteAllRows();
+  if (FoodList.empty()) return;
+  const QString searchText = txtFoodSearch->Text();
+  const QStringList words = FoodBrowser::SearchWords(searchText);
+  AddFoodRows(grdFood, Passing(FoodList, words));
+  RefreshMeasures();
+  if (words.isEmpty()) return;
+  // The text as typed, leading blanks included.
+  const qint64 row = ListBoxExt::FindRowBeginning(grdFood, searchText, 1);
+  if (row >= 0) grdFood->SetListIndex(row);
+}
+
+void frmRecipes::LoadFoodGrid_Qvr() {
+  grdFood->DeleteAllRows();
+  if (FoodList.empty()) return;
+  std::vector<std::shared_ptr<clsFood>> passing = Passing(FoodList, FoodBrowser::SearchWords(txtFoodSearch->Text()));
+  std::stable_sort(passing.begin(), passing.end(),
+                   [](const auto& a, const auto& b) { return a->NameAsQvrSortKey() < b->NameAsQvrSortKey(); });
+  AddFoodRows(grdFood, passing);
+  RefreshMeasures();
+}
+
+void frmRecipes::cboFoodCategories_Change(PopupMenu* /*popup*/) {
+  if (mbolLoading) return;
+  LoadFoods();
+  EditFieldExt::SetFocus(txtFoodSearch, true);
+}
+
+void frmRecipes::txtFoodSearch_TextChange(TextField* /*field*/) { LoadFoodGrid(); }
+
+void frmRecipes::grdFood_Change(ListBoxKX* /*list*/) {
+  RefreshMeasures();
+  EnableControls();
+}
+
+bool frmRecipes::grdFood_CellClick(ListBoxKX* /*list*/, qint64 /*row*/, qint64 /*column*/, qint64 x, qint64 y) {
+  if (!DoubleClick::IsDoubleClick(x, y, 2)) return false;
+  if (IsRecipeAvailable()) AddToRecipe();
+  return true;
+}
+
+void frmRecipes::grdFood_MouseMove(ListBoxKX* list, qint64 x, qint64 y) {
+  const qint64 row = list->RowFromXY(x, y);
+  lblFoodName->SetText(row >= 0 ? list->Cell(row, 1) : QString());
+}
+
+void frmRecipes::grdFood_MouseExit(ListBoxKX* /*list*/) { lblFoodName->SetText(QString()); }
+
+bool frmRecipes::grdFood_DragRow(ListBoxKX* /*list*/, DragItem& drag, qint64 /*row*/) {
+  if (!IsRecipeAvailable()) return false;
+  RefreshMeasures();
+  // The drop adds the food selected here: the text only says where the drag
+  // came from.
+  drag.Text = QStringLiteral("0");
+  return true;
+}

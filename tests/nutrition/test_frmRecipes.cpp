@@ -1,0 +1,317 @@
+#include "RecipeWindowFixture.h"
+
+#include "app/basMain_Enums.h"
+#include "nutrition/RecipeFigures.h"
+
+#include <QMimeData>
+
+namespace {
+
+using RecipeWindow = RecipeWindowFixture;
+using RecipeComposing = RecipeWindowFixture;
+using RecipeSaving = RecipeWindowFixture;
+
+using UserPrompt::Button;
+
+const QString kNoRecipe = QStringLiteral("You must select a recipe or create a new recipe before you can add a food.");
+
+// Drops the text onto the ingredient list as a drag from the food list ends.
+bool DropText(Listbox* list, const QString& text) {
+  QMimeData data;
+  data.setText(text);
+  const QPoint at = list->viewport()->rect().center();
+  QDragEnterEvent enter(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &enter);
+  if (!enter.isAccepted()) return false;
+  QDragMoveEvent move(at, Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &move);
+  QDropEvent drop(QPointF(at), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+  QApplication::sendEvent(list->viewport(), &drop);
+  return drop.isAccepted();
+}
+
+}  // namespace
+
+TEST(RecipeFigures, AServingsTextMustBeANumberAboveZero) {
+  const LocaleScope locale(QLocale(QLocale::German, QLocale::Germany));
+  const struct {
+    const char* text;
+    bool valid;
+  } cases[] = {{"1", true}, {"0,5", true}, {"0", false}, {"-1", false}, {"abc", false}, {"", false}};
+  for (const auto& c : cases) {
+    EXPECT_EQ(RecipeFigures::IsValidServings(QString::fromLatin1(c.text)), c.valid) << c.text;
+  }
+  EXPECT_EQ(RecipeFigures::FormatDouble(-204), QStringLiteral("-204,00"));
+}
+
+TEST_F(RecipeWindow, OpensWithTheRecipesListedNoneChosenAndTheRecipeButtonsOff) {
+  frmRecipes* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->Title(), QStringLiteral("Recipes - Custom"));
+  EXPECT_EQ(Texts(window->cboRecipes), QStringList({"Picnic", "Soup night"}));
+  EXPECT_EQ(window->cboRecipes->ListIndex(), -1);
+  EXPECT_EQ(Texts(window->cboFoodCategories), QStringList({"[ALL]", "Soups", "Snacks"}));
+  EXPECT_EQ(Column(window->grdFood, 1), QStringList({"Granola bar", "Tomato soup"}))
+      << "no summary food of a recipe is offered";
+  for (xPushButton* button : {window->cmdDeleteRecipe, window->cmdPreparation, window->cmdAddToRecipe,
+                              window->cmdRemove, window->cmdFoodLabel, window->cmdNutrientSummary}) {
+    EXPECT_FALSE(button->isEnabled()) << button->objectName().toStdString();
+  }
+  EXPECT_TRUE(window->cmdNewRecipe->isEnabled());
+  EXPECT_FALSE(window->cmdFoodLabel->isVisible());
+  EXPECT_EQ(window->CurrentRecipe(), nullptr);
+  EXPECT_EQ(window->lblCaloriesPerRecipe->Text(), QStringLiteral("0.00"));
+
+  // The menu item a second time raises this window.
+  basMain::OpenWindow(QStringLiteral("frmRecipes"), Features::NewfrmRecipes);
+  EXPECT_EQ(Windows::FrontToBack().size(), size_t(1));
+
+  Choose(window, "Picnic");
+  EXPECT_EQ(window->txtRecipeName->Text(), QStringLiteral("Picnic"));
+  EXPECT_EQ(window->txtRecipeServings->Text(), QStringLiteral("2"));
+  EXPECT_EQ(window->txtPreparation->Text(), QStringLiteral("Pack it."));
+  EXPECT_EQ(Ingredients(window), QStringList({"Granola bar|1.00|1 serving|75.00", "Granola bar|1.00|1 serving|75.00",
+                                              "Tomato soup|1.00|cup|204.00"}));
+  EXPECT_FALSE(window->CanSave()) << "loading is no edit";
+  EXPECT_TRUE(window->CanDelete());
+  EXPECT_TRUE(window->cmdDeleteRecipe->isEnabled());
+  EXPECT_TRUE(window->cmdPreparation->isEnabled());
+  Totals(window);
+  EXPECT_EQ(window->lblCaloriesPerRecipe->Text(), QStringLiteral("354.00"));
+  EXPECT_EQ(window->lblCaloriesPerServing->Text(), QStringLiteral("177.00"));
+}
+
+TEST_F(RecipeComposing, FoodsAddByDoubleClickButtonAndDragWithTheirAmountsAndTotals) {
+  frmRecipes* window = Open();
+  ASSERT_NE(window, nullptr);
+  // Nothing to add to yet: the double click says so and adds nothing.
+  DoubleClickFood(window, "Tomato soup");
+  EXPECT_EQ(Prompter().mMessages, QStringList{kNoRecipe}) << Prompter().mMessages.join("/").toStdString();
+  EXPECT_EQ(window->grdIngredients->ListCount(), 0);
+
+  Click(window->cmdNewRecipe);
+  ASSERT_NE(window->CurrentRecipe(), nullptr);
+  EXPECT_EQ(QApplication::focusWidget(), window->txtRecipeName);
+  window->tabRecipe->SetValue(1);
+  PickFood(window, "Tomato soup", "cup");
+  DoubleClickFood(window, "Tomato soup");
+  EXPECT_EQ(window->tabRecipe->Value(), 0) << "the ingredients come to the front";
+  EXPECT_EQ(Ingredients(window), QStringList{"Tomato soup|1.00|cup|204.00"});
+  EXPECT_TRUE(window->IsEditingGrid()) << "the new row's servings are open for typing";
+  TypeIntoEditor(window, "1");
+  EXPECT_FALSE(window->IsEditingGrid());
+  EXPECT_TRUE(window->CanSave());
+
+  // The user food counts servings of its own serving size, whatever the measure.
+  PickFood(window, "Granola bar", "1 serving");
+  Click(window->cmdAddToRecipe);
+  TypeIntoEditor(window, "1");
+  EXPECT_EQ(Ingredients(window), QStringList({"Tomato soup|1|cup|204.00", "Granola bar|1|1 serving|75.00"}));
+  Click(window->cmdAddToRecipe);
+  EXPECT_EQ(window->grdIngredients->ListCount(), 2) << "a food is an ingredient once";
+
+  TypeText(window, window->txtRecipeServings, "4");
+  Totals(window);
+  EXPECT_EQ(window->lblCaloriesPerRecipe->Text(), QStringLiteral("279.00"));
+  EXPECT_EQ(window->lblCaloriesPerServing->Text(), QStringLiteral("69.75"));
+  EXPECT_EQ(window->lblProteinPerRecipe->Text(), QStringLiteral("6.80"));
+
+  TypeServings(window, 0, "0.5");
+  EXPECT_EQ(Ingredients(window)[0], QStringLiteral("Tomato soup|0.5|cup|102.00"));
+  Totals(window);
+  EXPECT_EQ(window->lblCaloriesPerRecipe->Text(), QStringLiteral("177.00"));
+
+  // Dragged from the food list onto the ingredients.
+  window->grdIngredients->setFocus();
+  window->grdIngredients->SetListIndex(1);
+  QTest::keyClick(window->windowHandle(), Qt::Key_Delete);
+  EXPECT_EQ(Ingredients(window), QStringList{"Tomato soup|0.5|cup|102.00"});
+  PickFood(window, "Granola bar", "1 serving");
+  DragItem drag;
+  ASSERT_TRUE(window->grdFood->DragRow(drag, window->grdFood->ListIndex()));
+  EXPECT_TRUE(DropText(window->grdIngredients, QStringLiteral("7")));
+  EXPECT_EQ(window->grdIngredients->ListCount(), 1) << "only the food list's marker adds";
+  EXPECT_TRUE(DropText(window->grdIngredients, drag.Text));
+  EXPECT_EQ(Column(window->grdIngredients, 1), QStringList({"Tomato soup", "Granola bar"}));
+  EXPECT_EQ(Prompter().mMessages, QStringList{kNoRecipe}) << Prompter().mMessages.join("/").toStdString();
+}
+
+TEST_F(RecipeComposing, KilojoulesShowInTheEnergyColumnAndItsTotals) {
+  mManager.EnergyType(basMain::EnergyTypeEnum::Kilojoules);
+  frmRecipes* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->grdIngredients->Heading(4), QStringLiteral("KJ"));
+  EXPECT_EQ(window->grdIngredients->Heading(5), QStringLiteral("Prot"));
+  EXPECT_EQ(window->grdIngredients->Heading(13), QStringLiteral("Sugar"));
+  EXPECT_EQ(window->lblCalories->Text(), QStringLiteral("KJ"));
+  Choose(window, "Soup night");
+  EXPECT_EQ(Ingredients(window), QStringList{"Tomato soup|4.00|cup|3414.14"});  // 816 kcal
+  Totals(window);
+  EXPECT_EQ(window->lblCaloriesPerRecipe->Text(), QStringLiteral("3414.14"));
+  EXPECT_EQ(window->lblProteinPerRecipe->Text(), QStringLiteral("19.20")) << "only energy converts";
+}
+
+TEST_F(RecipeComposing, RemovingAFoodTakesEveryRowOfIt) {
+  frmRecipes* window = Open();
+  ASSERT_NE(window, nullptr);
+  Choose(window, "Picnic");
+  window->grdIngredients->SetListIndex(0);
+  Click(window->cmdRemove);
+  EXPECT_EQ(Ingredients(window), QStringList{"Tomato soup|1.00|cup|204.00"});
+  ASSERT_EQ(window->CurrentRecipe()->Items.size(), size_t(1));
+  EXPECT_EQ(window->CurrentRecipe()->Items[0]->FoodId, 20);
+  EXPECT_TRUE(window->CanSave());
+}
+
+TEST_F(RecipeSaving, ANewRecipeIsStoredWithItsSummaryFoodAndChosen) {
+  frmRecipes* window = Open();
+  ASSERT_NE(window, nullptr);
+  Click(window->cmdNewRecipe);
+  PickFood(window, "Tomato soup", "cup");
+  Click(window->cmdAddToRecipe);
+  TypeIntoEditor(window, "2");
+  PickFood(window, "Granola bar", "1 serving");
+  Click(window->cmdAddToRecipe);
+  TypeIntoEditor(window, "abc");
+  EXPECT_EQ(Ingredients(window)[1], QStringLiteral("Granola bar|abc|1 serving|0.00"));
+  TypeText(window, window->txtRecipeName, "Lunch box");
+  TypeText(window, window->txtRecipeServings, "4");
+
+  // Refused, in the order name, servings, ingredient servings.
+  window->Save();
+  EXPECT_EQ(Prompter().mMessages.last(),
+            QStringLiteral("Please enter a valid number of servings for every ingredient."));
+  EXPECT_TRUE(window->grdIngredients->IsEditing()) << "the cell to mend is open";
+  TypeIntoEditor(window, "1");
+  TypeText(window, window->txtRecipeName, "Picnic");
+  window->Save();
+  EXPECT_EQ(Prompter().mMessages.last(), QStringLiteral("A recipe with this name already exists."));
+  TypeText(window, window->txtRecipeName, "Lunch box");
+  Prompter().mMessages.clear();
+  window->Save();
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('/').toStdString();
+
+  EXPECT_EQ(Rows("select RecipeName || '|' || RecipeServings || '|' || SummaryFoodID from RecipeFoods where "
+                 "RecipeName = 'Lunch box'"),
+            QStringList{"Lunch box|4|-32"});
+  // (2 cups of 85 kcal per 100 g + 1 bar of 150 kcal per 2) / 4 servings
+  EXPECT_EQ(Rows("select CategoryID || '|' || Name || '|' || Calories || '|' || ServingSize || '|' || Master from "
+                 "Food where FoodID = -32"),
+            QStringList{"66|Lunch box|120.75|1.0|0"});
+  EXPECT_EQ(Rows("select MeasureID || '|' || GramWeight from FoodMeasure where FoodID = -32"), QStringList{"3|100.0"});
+  EXPECT_EQ(Rows("select FoodID || '|' || GramWeight || '|' || Measure || '|' || NumberOfServings from RecipeItem "
+                 "where RecipeID = (select RecipeID from RecipeFoods where RecipeName = 'Lunch box') order by FoodID"),
+            QStringList({"-2|0.0|1 serving|1.0", "20|240.0|cup|2.0"}));
+  EXPECT_EQ(window->cboRecipes->Text(), QStringLiteral("Lunch box"));
+  EXPECT_FALSE(window->CanSave());
+  EXPECT_FALSE(window->IsAddMode());
+
+  // A rename keeps the recipe and its summary food.
+  TypeText(window, window->txtRecipeName, "Lunch bag");
+  window->Save();
+  EXPECT_EQ(Rows("select RecipeName || '|' || SummaryFoodID from RecipeFoods order by RecipeID"),
+            QStringList({"Picnic|-30", "Soup night|-31", "Lunch bag|-32"}));
+  EXPECT_EQ(Rows("select count(*) from Food where CategoryID = 66"), QStringList{"3"});
+  EXPECT_EQ(window->cboRecipes->Text(), QStringLiteral("Lunch bag"));
+}
+
+TEST_F(RecipeSaving, SavingChoosesTheSavedRecipeByItsExactName) {
+  Exec("UPDATE RecipeFoods SET RecipeName = 'picnic' WHERE RecipeID = 2");
+  frmRecipes* window = Open();
+  ASSERT_NE(window, nullptr);
+  Choose(window, "Picnic");
+  TypeText(window, window->txtRecipeServings, "3");
+  window->Save();
+  ASSERT_EQ(window->cboRecipes->ListIndex(), Texts(window->cboRecipes).indexOf("Picnic"));
+  EXPECT_EQ(window->GetSelectedRecipeId(), 1) << "the next save goes to the same recipe";
+}
+
+TEST_F(RecipeSaving, LeavingAnEditedRecipeAsksAndFollowsTheAnswer) {
+  frmRecipes* window = Open();
+  ASSERT_NE(window, nullptr);
+  Choose(window, "Picnic");
+  TypeText(window, window->txtRecipeName, "");
+  ASSERT_TRUE(window->CanSave());
+
+  Prompter().Answer(Button::Cancel);
+  Choose(window, "Soup night");
+  EXPECT_EQ(window->cboRecipes->Text(), QStringLiteral("Picnic")) << "the popup goes back to the edited recipe";
+  EXPECT_EQ(window->grdIngredients->ListCount(), 3);
+  EXPECT_TRUE(window->CanSave());
+
+  Prompter().Answer(Button::Default);  // Yes: the empty name is refused
+  Choose(window, "Soup night");
+  EXPECT_EQ(Prompter().mMessages, QStringList{"Please enter a recipe name."});
+  EXPECT_EQ(window->cboRecipes->Text(), QStringLiteral("Picnic"));
+  EXPECT_EQ(window->grdIngredients->ListCount(), 3) << "nothing was loaded";
+
+  Prompter().Answer(Button::Alternate);  // No: the edits go
+  Choose(window, "Soup night");
+  EXPECT_EQ(window->txtRecipeName->Text(), QStringLiteral("Soup night"));
+  EXPECT_FALSE(window->CanSave());
+  EXPECT_EQ(Rows("select RecipeName from RecipeFoods where RecipeID = 1"), QStringList{"Picnic"});
+  ASSERT_EQ(Prompter().mQuestions.size(), size_t(3));
+  EXPECT_EQ(Prompter().mQuestions[0].mMessage, QStringLiteral("Would you like to save changes to the recipe?"));
+
+  // Revert reads the stored recipe again.
+  TypeText(window, window->txtRecipeName, "Soup day");
+  window->Undo();
+  EXPECT_EQ(window->txtRecipeName->Text(), QStringLiteral("Soup night"));
+  EXPECT_FALSE(window->CanSave());
+}
+
+TEST_F(RecipeSaving, DeleteIsRefusedWhileAClientPlansTheRecipe) {
+  frmRecipes* window = Open();
+  ASSERT_NE(window, nullptr);
+  Choose(window, "Soup night");
+  Prompter().Answer(Button::Default);
+  Click(window->cmdDeleteRecipe);
+  EXPECT_EQ(
+      Prompter().mMessages,
+      QStringList{"Cannot Delete Recipe: The following users have meals containing this recipe:\r\nSmith, Ann.\r\n"
+                  "This recipe cannot be deleted until these users remove this recipe from their meals."});
+  EXPECT_EQ(window->txtRecipeName->Text(), QStringLiteral("Soup night"));
+
+  Choose(window, "Picnic");
+  Prompter().Answer(Button::Cancel);
+  Click(window->cmdDeleteRecipe);
+  EXPECT_EQ(Texts(window->cboRecipes).size(), 2);
+  Prompter().Answer(Button::Default);
+  Click(window->cmdDeleteRecipe);
+  EXPECT_EQ(Rows("select count(*) from Food where FoodID = -30"), QStringList{"0"});
+  EXPECT_EQ(Rows("select count(*) from FoodMeasure where FoodID = -30"), QStringList{"0"});
+  EXPECT_EQ(Rows("select count(*) from RecipeFoods where RecipeID = 1"), QStringList{"0"});
+  EXPECT_EQ(Rows("select count(*) from RecipeItem where RecipeID = 1"), QStringList{"0"});
+  EXPECT_EQ(Texts(window->cboRecipes), QStringList{"Soup night"});
+  EXPECT_EQ(window->cboRecipes->ListIndex(), -1);
+  EXPECT_EQ(window->CurrentRecipe(), nullptr);
+  EXPECT_TRUE(window->txtRecipeName->Text().isEmpty());
+  EXPECT_EQ(window->grdIngredients->ListCount(), 0);
+  EXPECT_FALSE(window->CanSave()) << "emptying the window is no edit";
+}
+
+TEST_F(RecipeWindow, TheReportButtonsSayTheyAreNotThereYet) {
+  frmRecipes* window = Open();
+  ASSERT_NE(window, nullptr);
+  Choose(window, "Picnic");
+  Click(window->cmdPreparation);
+  window->cmdFoodLabel_Action(window->cmdFoodLabel);
+  window->cmdNutrientSummary_Action(window->cmdNutrientSummary);
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList({"The recipe preparation report is not available in this version of Alimora yet.",
+                         "The recipe food label is not available in this version of Alimora yet.",
+                         "The recipe nutrient summary is not available in this version of Alimora yet."}));
+}
+
+TEST_F(RecipeWindow, LooksAsDesigned) {
+  frmRecipes* window = Open();
+  ASSERT_NE(window, nullptr);
+  Choose(window, "Picnic");
+  Totals(window);
+  EXPECT_EQ(window->size(), QSize(1100, 542));
+  const QImage shot = window->grab().toImage();
+  EXPECT_FALSE(shot.isNull());
+  if (const QByteArray path = qgetenv("ALIMORA_SHOT_DIR"); !path.isEmpty()) {
+    shot.save(QString::fromLocal8Bit(path) + QStringLiteral("/frmRecipes.png"));
+  }
+}
