@@ -315,3 +315,100 @@ TEST_F(RecipeWindow, LooksAsDesigned) {
     shot.save(QString::fromLocal8Bit(path) + QStringLiteral("/frmRecipes.png"));
   }
 }
+
+TEST_F(RecipeWindow, TheLibraryFiltersByCategoryAndWordsAndOffersTheFoodsMeasures) {
+  Exec(
+      "INSERT INTO Food (FoodID, CategoryID, Name, Calories, ServingSize, Master) VALUES (21, 1, '*Soup base', 10, "
+      "100, 1), (22, 1, 'Soup, tomato, canned', 30, 100, 1);"
+      "INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (22, 21, 250)");
+  frmRecipes* window = Open();
+  ASSERT_NE(window, nullptr);
+  window->cboFoodCategories->SetListIndex(2);  // Snacks
+  EXPECT_EQ(QApplication::focusWidget(), window->txtFoodSearch);
+  FillFoods(window);
+  EXPECT_EQ(Column(window->grdFood, 1), QStringList{"Granola bar"});
+  EXPECT_EQ(window->grdFood->Cell(0, 0), QStringLiteral("-2"));
+
+  window->cboFoodCategories->SetListIndex(1);  // Soups
+  TypeText(window, window->txtFoodSearch, "soup  TOMATO");
+  FillFoods(window);
+  EXPECT_EQ(Column(window->grdFood, 1), QStringList({"Soup, tomato, canned", "Tomato soup"}));
+  EXPECT_EQ(window->grdFood->ListIndex(), -1) << "no name begins with the typed text";
+  TypeText(window, window->txtFoodSearch, "TOMATO");
+  FillFoods(window);
+  EXPECT_EQ(Column(window->grdFood, 1), QStringList({"Soup, tomato, canned", "Tomato soup"}));
+  EXPECT_EQ(window->grdFood->ListIndex(), 1) << "the first name that begins with the typed text";
+  EXPECT_EQ(Texts(window->cboMeasures), QStringList({"100 grams", "cup"}));
+  EXPECT_EQ(window->lblMeasures->Text(), QStringLiteral("Measures (U.S. Only)"));
+
+  // The chosen measure stays with the next food that has it.
+  window->cboMeasures->SetListIndex(1);
+  window->grdFood->SetListIndex(0);
+  EXPECT_EQ(window->cboMeasures->Text(), QStringLiteral("cup"));
+
+  // Under the gram display a supplied food's measures read as weights.
+  mManager.FoodDisplayType(basMain::FoodDisplayTypeEnum::Grams);
+  window->grdFood->SetListIndex(1);
+  EXPECT_EQ(Texts(window->cboMeasures), QStringList({"100 gm", "240 gm"}));
+
+  // The name under the pointer.
+  const QPoint over = CellCentre(window->grdFood, 0, 1);
+  QTest::mouseMove(window->grdFood->viewport(), over);
+  EXPECT_TRUE(WaitFor([&] { return window->lblFoodName->Text() == QStringLiteral("Soup, tomato, canned"); }));
+  QEvent leave(QEvent::Leave);
+  QApplication::sendEvent(window->grdFood->viewport(), &leave);
+  EXPECT_TRUE(window->lblFoodName->Text().isEmpty());
+}
+
+TEST_F(RecipeWindow, ThePartnerProgrammeListsStarredNamesFirstAndSelectsNothing) {
+  Exec(
+      "INSERT INTO Food (FoodID, CategoryID, Name, Calories, ServingSize, Master) VALUES (21, 1, '*Soup base', 10, "
+      "100, 1); INSERT INTO DataInfo (Name, Value) VALUES ('Qelvora_Database', 'true')");
+  frmRecipes* window = Open();
+  ASSERT_NE(window, nullptr);
+  window->txtFoodSearch->SetText(QStringLiteral("soup"));
+  FillFoods(window);
+  EXPECT_EQ(Column(window->grdFood, 1), QStringList({"*Soup base", "Tomato soup"}));
+  EXPECT_EQ(window->grdFood->ListIndex(), -1);
+}
+
+TEST_F(RecipeWindow, ClosingWithEditsAsksAndAReportOffersToSaveFirst) {
+  frmRecipes* window = Open();
+  ASSERT_NE(window, nullptr);
+  Choose(window, "Picnic");
+  TypeText(window, window->txtRecipeServings, "3456");
+  EXPECT_EQ(window->txtRecipeServings->Text(), QStringLiteral("345")) << "three digits at most";
+
+  Prompter().Answer(Button::Cancel);
+  EXPECT_FALSE(window->SaveRecipeBeforeReport());
+  Prompter().Answer(Button::Alternate);
+  EXPECT_TRUE(window->SaveRecipeBeforeReport()) << "No reports the stored recipe";
+  EXPECT_TRUE(window->CanSave());
+
+  Prompter().Answer(Button::Cancel);
+  EXPECT_FALSE(window->Close());
+  EXPECT_EQ(Windows::FrontToBack().size(), size_t(1));
+  Prompter().Answer(Button::Default);
+  EXPECT_TRUE(window->Close());
+  EXPECT_EQ(Rows("select RecipeServings from RecipeFoods where RecipeID = 1"), QStringList{"345"});
+  ASSERT_EQ(Prompter().mQuestions.size(), size_t(4));
+  EXPECT_EQ(Prompter().mQuestions[0].mMessage,
+            QStringLiteral("There have been changes to the recipe. They will not show up on the report unless you "
+                           "save. Would you like to save now?"));
+}
+
+TEST_F(RecipeSaving, ASaveTakesTheServingsStillBeingTyped) {
+  frmRecipes* window = Open();
+  ASSERT_NE(window, nullptr);
+  Choose(window, "Picnic");
+  const qint64 soup = Column(window->grdIngredients, 1).indexOf("Tomato soup");
+  QTest::mouseClick(window->grdIngredients->viewport(), Qt::LeftButton, {},
+                    CellCentre(window->grdIngredients, soup, 2));
+  ASSERT_TRUE(window->IsEditingGrid());
+  QTest::keyClick(window->windowHandle(), Qt::Key_Backspace);
+  QTest::keyClick(window->windowHandle(), '3');
+  window->Save();
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('/').toStdString();
+  EXPECT_EQ(Rows("select NumberOfServings from RecipeItem where RecipeID = 1 and FoodID = 20"), QStringList{"3"});
+  EXPECT_FALSE(window->CanSave());
+}
