@@ -887,6 +887,17 @@ public:
   virtual qint64 RecipeFoodsSummaryFoodUseCount(qint64 summaryFoodId);
   // The distinct recipe names as keys (empty values), compared exactly.
   virtual std::shared_ptr<Dictionary> RecipeFoodsNamesAsDictionary();
+  // The nutrition-facts values of one serving from the summary food, one
+  // column a value: RecipeName, the amounts rounded half away from zero,
+  // the percentages of fixed daily values computed from those rounded
+  // amounts, and the vitamin and mineral percentages of the "AdultMale"
+  // reference row (NULL where that value is 0). No row when the food or
+  // the reference row is missing.
+  virtual RecordSetRef RecipeFoodsLabelValues(qint64 summaryFoodId);
+  // Writes the label's entries, Manufacturer and Allergens, to the recipe's
+  // row and nothing else, so what the recipe window stored meanwhile stays.
+  // A recipe that is gone raises 0 "Record not found.".
+  virtual void RecipeFoodsSaveLabel(qint64 recipeId, const QString& manufacturer, const QString& allergens);
 
   // ---- favourite foods (clsDatabase_Favorites.cpp) ----
   // Favorite: a client's favourite foods, each with its measure and a flag

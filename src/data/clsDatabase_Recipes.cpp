@@ -1,5 +1,6 @@
 #include "data/clsDatabase.h"
 
+#include "core/StringExt.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "data/clsFood.h"
@@ -244,4 +245,48 @@ std::shared_ptr<Dictionary> clsDatabase::RecipeFoodsNamesAsDictionary() {
     names->SetValue(QVariant(rows->IdxField(1).StringValue()), QVariant(QString()));
   rows->Close();
   return names;
+}
+
+RecordSetRef clsDatabase::RecipeFoodsLabelValues(qint64 summaryFoodId) {
+  static const QString kSelect = QStringLiteral(
+      "SELECT Food.Name AS RecipeName,\n"
+      "round(Food.Calories) AS Calories,\n"
+      "(round(Food.Fat) * 9) AS FatCalories,\n"
+      "round(Food.Fat) AS Fat,\n"
+      "(round(Food.Fat) / 0.65) AS PercentFat,\n"
+      "round(Food.SaturatedFat) AS SaturatedFat,\n"
+      "(round(Food.SaturatedFat) / 0.20) AS PercentSaturatedFat,\n"
+      "round(Food.TransFat) AS TransFat,\n"
+      "round(Food.Cholesterol) AS Cholesterol,\n"
+      "(round(Food.Cholesterol) / 3) AS PercentCholesterol,\n"
+      "round(Food.Sodium) AS Sodium,\n"
+      "(round(Food.Sodium) / 24) AS PercentSodium,\n"
+      "round(Food.Carbohydrates) AS Carbohydrates,\n"
+      "(round(Food.Carbohydrates) / 3.00) AS PercentCarbohydrates,\n"
+      "round(Food.Fiber) AS Fiber,\n"
+      "(round(Food.Fiber) / 0.25) AS PercentFiber,\n"
+      "round(Food.Sugars) AS Sugars,\n"
+      "round(Food.Protein) AS Protein,\n"
+      "(Food.A / RDAValues.VitaminA * 100) AS PercentA,\n"
+      "(Food.C / RDAValues.VitaminC * 100) AS PercentC,\n"
+      "(Food.Calc / RDAValues.Calcium * 100) AS PercentCalcium,\n"
+      "(Food.Iron / RDAValues.Iron * 100) AS PercentIron\n"
+      "FROM Food, RDAValues\n"
+      "WHERE FoodID = ^0\n"
+      "AND RDAValues.AgeGroup LIKE 'AdultMale'");
+  return SelectVerified(StringExt::MergeData(kSelect, {Code(summaryFoodId)}), true);
+}
+
+void clsDatabase::RecipeFoodsSaveLabel(qint64 recipeId, const QString& manufacturer, const QString& allergens) {
+  const QString recipe = Code(recipeId);
+  InTransaction([&] {
+    const RecordSetRef rows =
+        SelectVerified(QStringLiteral("SELECT RecipeID FROM RecipeFoods WHERE RecipeID = ") + recipe);
+    if (!rows || rows->Eof()) Universals::ThrowError(0, kRecordNotFound);
+    rows->Close();
+    Db().SQLExecute(QStringLiteral("UPDATE RecipeFoods SET Manufacturer = ") + EscString(manufacturer) +
+                    QStringLiteral(", Allergens = ") + EscString(allergens) + QStringLiteral(" WHERE RecipeID = ") +
+                    recipe);
+    CommitSqlExecute();
+  });
 }

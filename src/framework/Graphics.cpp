@@ -30,6 +30,10 @@ QString WithLineFeeds(QString text) {
   return text;
 }
 
+// A size in drawing units, truncated; a scale such as 600 / 72 leaves a
+// whole size a hair below itself, which must not lose a unit.
+qint64 WholeUnits(double size) { return qint64(size + 1e-9); }
+
 }  // namespace
 
 // One operation's painter: the graphics' own active painter with its state
@@ -93,9 +97,9 @@ void Graphics::Prepare(QPainter& painter) const {
   painter.setRenderHint(QPainter::TextAntialiasing, true);
 }
 
-qint64 Graphics::Width() const { return qint64(InPoints(mDevice->width()) / ScaleX); }
+qint64 Graphics::Width() const { return WholeUnits(InPoints(mDevice->width()) / ScaleX); }
 
-qint64 Graphics::Height() const { return qint64(InPoints(mDevice->height()) / ScaleY); }
+qint64 Graphics::Height() const { return WholeUnits(InPoints(mDevice->height()) / ScaleY); }
 
 double Graphics::InPoints(int length) const {
   // Images and pixmaps count pixels; one made for a dense screen paints at

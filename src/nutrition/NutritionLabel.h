@@ -1,0 +1,78 @@
+#pragma once
+
+#include "nutrition/clsLabelPainter.h"
+
+#include <QImage>
+#include <QString>
+#include <QStringList>
+#include <optional>
+
+class clsRecipeFood;
+class clsReportData;
+
+// The nutrition-facts label of a recipe, without a window: where its values
+// come from, the script lines the user's entries add, and the label drawn
+// into pictures for the preview and for image files. The label is 216
+// points (three inches) wide with margins of 8 points.
+namespace NutritionLabel {
+
+constexpr qint64 kWidth = 216;
+constexpr qint64 kMargin = 8;
+// Image files record this many pixels per inch.
+constexpr qint64 kExportResolution = 600;
+
+// The allergens the label offers, in the order they are listed and stored.
+const QStringList& AllergenNames();
+
+// Gives the painter the label's width, margins and six fonts.
+void SetUpPainter(clsLabelPainter& painter);
+
+// The recipe's label values from its summary food, keyed as the script's
+// placeholders, numbers rounded half away from zero in the locale form
+// without grouping (NULL gives an empty value), then "Servings". Raises 0
+// "The recipe data could not be retrieved due to a database error." without
+// a database, recipe, summary food or result row; a database failure with
+// its own code and message.
+LabelPairs ReadRecipeValues(const clsRecipeFood* recipe);
+
+// What the user's entries add to the label: the values "Ingredients",
+// "Allergens" and "Manufacturer" (each only when not empty) and the script
+// lines that print them below the frame.
+struct FormEntries {
+  LabelPairs Data;
+  QStringList Code;
+};
+FormEntries FormValues(const QStringList& ingredientNames, const QStringList& tickedAllergens,
+                       const QString& manufacturer);
+// Appends a line 18 points below what precedes it.
+void FormCodeAppend(QStringList& code, const QString& line);
+
+// Hands the painter the built-in script followed by the entries' lines and
+// both sets of values, and prepares it.
+void PrepareLabel(clsLabelPainter& painter, const LabelPairs& recipeData, const FormEntries& form);
+
+// The prepared label measured and drawn on a white picture 216 points wide
+// and exactly as high as the label, at the pixel ratio; none when the label
+// has no height.
+std::optional<QImage> DrawPicture(clsLabelPainter& painter, double devicePixelRatio);
+// The prepared label drawn anew for an image file of the picture's size in
+// inches at the resolution in pixels per inch (216 points: 1800 pixels at
+// 600), recording that resolution.
+QImage DrawExportImage(clsLabelPainter& painter, const QImage& picture, qint64 resolution);
+
+// The allergens to store: the ticked ones in list order, then the stored
+// names the list does not offer, which the window cannot show and so must
+// not drop.
+QStringList AllergensToStore(const QStringList& ticked, const QStringList& stored);
+
+// The name an exported image is offered under: the recipe's name without
+// the characters a file name cannot hold, " Nutrition Label." and the
+// extension.
+QString SuggestedFileName(const QString& recipeName, const QString& extension);
+
+// The letterhead as a manufacturer's text: the organisation, the address,
+// and city, state and zip, on lines joined by CR LF, trimmed. Empty when
+// the letterhead has none of the five.
+QString ManufacturerFromLetterhead(const clsReportData& letterhead);
+
+}  // namespace NutritionLabel
