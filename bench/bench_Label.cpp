@@ -1,0 +1,81 @@
+// One redraw of the nutrition label as the label window runs it after an
+// edit: the script prepared with every value and all three extra blocks
+// (ingredients, allergens, manufacturer), measured on a scratch picture and
+// drawn on the label picture, at single and double pixel density. Goal: a
+// tenth of the 500 ms the window waits before a redraw, so 50 ms; the
+// counter "ratio" is the time over that goal.
+#include "nutrition/NutritionLabel.h"
+#include "nutrition/clsLabelPainter.h"
+
+#include <benchmark/benchmark.h>
+#include <QGuiApplication>
+#include <memory>
+
+namespace {
+
+constexpr double kGoalMs = 50;
+
+// Fonts need a GUI application; one without a screen serves.
+void EnsureApplication() {
+  static std::unique_ptr<QGuiApplication> application;
+  if (QCoreApplication::instance() != nullptr) return;
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  static int argc = 1;
+  static char name[] = "bench_Label";
+  static char* argv[] = {name, nullptr};
+  application = std::make_unique<QGuiApplication>(argc, argv);
+}
+
+LabelPairs RecipeValues() {
+  LabelPairs values{{"RecipeName", "Three Bean Chili with Cornbread Topping"}};
+  for (const char* key : {"Calories",
+                          "FatCalories",
+                          "Fat",
+                          "PercentFat",
+                          "SaturatedFat",
+                          "PercentSaturatedFat",
+                          "TransFat",
+                          "Cholesterol",
+                          "PercentCholesterol",
+                          "Sodium",
+                          "PercentSodium",
+                          "Carbohydrates",
+                          "PercentCarbohydrates",
+                          "Fiber",
+                          "PercentFiber",
+                          "Sugars",
+                          "Protein",
+                          "PercentA",
+                          "PercentC",
+                          "PercentCalcium",
+                          "PercentIron"}) {
+    values.append({QString::fromLatin1(key), QStringLiteral("123")});
+  }
+  values.append({QStringLiteral("Servings"), QStringLiteral("8")});
+  return values;
+}
+
+void BM_LabelRedraw(benchmark::State& state) {
+  EnsureApplication();
+  const double ratio = double(state.range(0));
+  clsLabelPainter painter;
+  NutritionLabel::SetUpPainter(painter);
+  const LabelPairs recipe = RecipeValues();
+  const NutritionLabel::FormEntries form = NutritionLabel::FormValues(
+      {"Kidney beans", "Black beans", "Pinto beans", "Ground turkey", "Tomatoes", "Onion", "Cornmeal", "Milk", "Egg",
+       "Chili powder", "Cumin", "Salt"},
+      {"Egg", "Milk", "Wheat"}, "Green Kitchen Foods\n12 Market Street\nSpringfield, IL 62701");
+  qint64 height = 0;
+  for (auto _ : state) {
+    NutritionLabel::PrepareLabel(painter, recipe, form);
+    const std::optional<QImage> picture = NutritionLabel::DrawPicture(painter, ratio);
+    height = picture ? qint64(picture->deviceIndependentSize().height()) : 0;
+    benchmark::DoNotOptimize(picture);
+  }
+  state.counters["label_pt"] = double(height);
+  state.counters["ratio"] = benchmark::Counter(double(state.iterations()) / (kGoalMs / 1000),
+                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+}
+BENCHMARK(BM_LabelRedraw)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+
+}  // namespace
