@@ -290,19 +290,6 @@ TEST_F(RecipeSaving, DeleteIsRefusedWhileAClientPlansTheRecipe) {
   EXPECT_FALSE(window->CanSave()) << "emptying the window is no edit";
 }
 
-TEST_F(RecipeWindow, TheReportButtonsSayTheyAreNotThereYet) {
-  frmRecipes* window = Open();
-  ASSERT_NE(window, nullptr);
-  Choose(window, "Picnic");
-  Click(window->cmdPreparation);
-  window->cmdFoodLabel_Action(window->cmdFoodLabel);
-  window->cmdNutrientSummary_Action(window->cmdNutrientSummary);
-  EXPECT_EQ(Prompter().mMessages,
-            QStringList({"The recipe preparation report is not available in this version of Alimora yet.",
-                         "The recipe food label is not available in this version of Alimora yet.",
-                         "The recipe nutrient summary is not available in this version of Alimora yet."}));
-}
-
 TEST_F(RecipeWindow, LooksAsDesigned) {
   frmRecipes* window = Open();
   ASSERT_NE(window, nullptr);

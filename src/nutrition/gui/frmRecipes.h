@@ -109,7 +109,10 @@ public:
   void LoadFoodGrid_Qvr();
 
   // ---- reports (frmRecipes_reports.cpp) ----
+  // The stored recipe's nutrient summary in a preview of its own; without a
+  // recipe, or on a failure, a message alone.
   void NutrientSummaryReport();
+  // The label window of the stored recipe, raised when it is open.
   void FoodLabelReport();
 
   // ---- control handlers ----
