@@ -9,6 +9,7 @@
 
 #include <benchmark/benchmark.h>
 #include <QGuiApplication>
+#include <chrono>
 #include <memory>
 
 namespace {
@@ -66,16 +67,19 @@ void BM_LabelRedraw(benchmark::State& state) {
        "Chili powder", "Cumin", "Salt"},
       {"Egg", "Milk", "Wheat"}, "Green Kitchen Foods\n12 Market Street\nSpringfield, IL 62701");
   qint64 height = 0;
+  std::chrono::duration<double, std::milli> spent{0};
   for (auto _ : state) {
+    const auto start = std::chrono::steady_clock::now();
     NutritionLabel::PrepareLabel(painter, recipe, form);
     const std::optional<QImage> picture = NutritionLabel::DrawPicture(painter, ratio);
+    spent += std::chrono::steady_clock::now() - start;
     height = picture ? qint64(picture->deviceIndependentSize().height()) : 0;
     benchmark::DoNotOptimize(picture);
   }
   state.counters["label_pt"] = double(height);
-  state.counters["ratio"] = benchmark::Counter(double(state.iterations()) / (kGoalMs / 1000),
-                                               benchmark::Counter::kIsRate | benchmark::Counter::kInvert);
+  // The wall time of one redraw over the goal.
+  state.counters["ratio"] = spent.count() / double(state.iterations()) / kGoalMs;
 }
-BENCHMARK(BM_LabelRedraw)->Arg(1)->Arg(2)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_LabelRedraw)->Arg(1)->Arg(2)->UseRealTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace
