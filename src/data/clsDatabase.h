@@ -579,7 +579,7 @@ public:
   // The text is bound as a LIKE pattern: "%" and "_" in it stay wildcards.
   virtual RecordSetRef FoodSearch(const QString& text, qint32 categoryId);
   // FoodSearch with CategoryID, ServingSize, Calories, Fat, Protein and
-  // Carbohydrates besides.
+  // Carbohydrates besides; here "%" and "_" in the text match themselves.
   virtual RecordSetRef FoodExchangeSearch(const QString& text, qint32 categoryId);
   // "Last, First" of each client who has the food in a meal item, joined by
   // "; "; empty when none has.

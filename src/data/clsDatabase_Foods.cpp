@@ -14,14 +14,27 @@ QString Code(qint64 value) { return VarTypes::ToStringCode(value); }
 
 // The begins-with and contains selects of a name search over the columns,
 // the text bound at each "?" as a LIKE pattern.
-QString SearchStatement(const QString& containsColumns, const QString& beginsColumns, qint32 categoryId) {
+// With literal set, each LIKE carries an ESCAPE clause, so that the bound
+// text, escaped by LiteralPattern, matches "%" and "_" as themselves.
+QString SearchStatement(const QString& containsColumns, const QString& beginsColumns, qint32 categoryId,
+                        bool literal = false) {
   const QString category =
       categoryId == 0 ? QString() : QStringLiteral(" AND CategoryID = ") + VarTypes::ToStringCode(categoryId);
+  const QString escape = literal ? QStringLiteral(" ESCAPE '\\'") : QString();
   return QStringLiteral("SELECT ") + containsColumns +
-         QStringLiteral("'2' AS OrderBy FROM Food WHERE Name Like '%' || ? || '%'") + category +
-         QStringLiteral(" AND Name NOT LIKE ? || '%' ") + QStringLiteral(" UNION ") + QStringLiteral("SELECT ") +
-         beginsColumns + QStringLiteral("'1' AS OrderBy FROM Food WHERE Name Like ? || '%'") + category +
+         QStringLiteral("'2' AS OrderBy FROM Food WHERE Name Like '%' || ? || '%'") + escape + category +
+         QStringLiteral(" AND Name NOT LIKE ? || '%'") + escape + QStringLiteral("  UNION ") +
+         QStringLiteral("SELECT ") + beginsColumns +
+         QStringLiteral("'1' AS OrderBy FROM Food WHERE Name Like ? || '%'") + escape + category +
          QStringLiteral(" ORDER BY orderby,Name");
+}
+
+// The text with the LIKE wildcards and the escape character escaped.
+QString LiteralPattern(QString text) {
+  text.replace(u'\\', QStringLiteral("\\\\"));
+  text.replace(u'%', QStringLiteral("\\%"));
+  text.replace(u'_', QStringLiteral("\\_"));
+  return text;
 }
 
 }  // namespace
@@ -91,8 +104,11 @@ RecordSetRef clsDatabase::FoodExchangeSearch(const QString& text, qint32 categor
   auto* sqlite = dynamic_cast<SQLiteDatabase*>(&Db());
   if (sqlite == nullptr) Universals::ThrowError(-1, QStringLiteral("Invalid database type on FoodExchangeSearch"));
   const QString columns = QStringLiteral("FoodID, Name,CategoryID,ServingSize,Calories,Fat,Protein,Carbohydrates,  ");
-  return VerifySqlSelect(sqlite->Prepare(SearchStatement(columns, columns, categoryId))->SQLSelect({text, text, text}),
-                         false);
+  // Typed "%" and "_" are part of the name searched for, not wildcards.
+  const QString pattern = LiteralPattern(text);
+  return VerifySqlSelect(
+      sqlite->Prepare(SearchStatement(columns, columns, categoryId, true))->SQLSelect({pattern, pattern, pattern}),
+      false);
 }
 
 QString clsDatabase::IsFoodInAMeal(qint32 foodId) {

@@ -58,6 +58,20 @@ TEST_F(FoodQueries, FoodExchangeSearchCarriesTheFoodsValuesInTheSameOrder) {
   EXPECT_EQ(Found(Db().FoodExchangeSearch(QStringLiteral("O'Brien"), 20)), QStringList{"O'Brien potatoes/1"});
 }
 
+TEST_F(FoodQueries, FoodExchangeSearchTakesPercentAndUnderscoreAsThemselves) {
+  const SearchCase cases[] = {
+      {"100%", 0, {"100% orange juice/1"}},
+      {"0% o", 0, {"100% orange juice/2"}},
+      {"o%juice", 0, {}},
+      {"_otato", 0, {}},
+      {"\\", 0, {}},
+      {"potato", 20, {"Potato salad/1", "Potatoes, mashed/1", "Baked potato/2", "O'Brien potatoes/2"}},
+  };
+  for (const SearchCase& c : cases) {
+    EXPECT_EQ(Found(Db().FoodExchangeSearch(QString::fromUtf8(c.text), c.category)), c.expected) << c.text;
+  }
+}
+
 TEST_F(FoodQueries, FoodGetMealFoodsTakesTheWholeDayAndNothingAround) {
   // Any time of the day asks for the whole day.
   const RecordSetRef rows = Db().FoodGetMealFoods(1, At(2024, 3, 5, 12, 30));

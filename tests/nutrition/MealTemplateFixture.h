@@ -5,6 +5,7 @@
 #include "framework/gui/TextField.h"
 #include "support/ModalScript.h"
 #include "support/SeedData.h"
+#include "ui/WithModal.h"
 
 #include <QApplication>
 #include <QDir>

@@ -1,10 +1,32 @@
 #include "meals/gui/MealPlanningWindows.h"
 
+#include "nutrition/gui/frmAdvancedExchange.h"
+#include "nutrition/gui/frmExchange.h"
+
+#include <QPointer>
+
 ExchangeChoice MealPlanningWindows::Exchange(qint64 categoryId, const QString& categoryName,
                                              const QString& oldFoodName) {
-  return MealPlanningDialogs::Absent().Exchange(categoryId, categoryName, oldFoodName);
+  QPointer<frmExchange> dialog(new frmExchange(categoryId, categoryName, oldFoodName));
+  dialog->ShowModal();
+  ExchangeChoice choice;
+  // The closed dialog is deleted only once the event loop runs again.
+  if (!dialog) return choice;
+  choice.DataSubmitted = dialog->DataSubmitted();
+  choice.Advanced = dialog->mbolAdvanced;
+  if (choice.DataSubmitted) {
+    choice.FoodID = dialog->FoodID();
+    choice.MeasureID = dialog->MeasureID();
+    choice.Exchange = dialog->Exchange();
+    choice.StartDate = dialog->StartDate();
+    choice.EndDate = dialog->EndDate();
+  }
+  return choice;
 }
 
 bool MealPlanningWindows::AdvancedExchange(const ReplaceFoodCall& replaceFood) {
-  return MealPlanningDialogs::Absent().AdvancedExchange(replaceFood);
+  QPointer<frmAdvancedExchange> window(new frmAdvancedExchange());
+  window->SetParent(replaceFood);
+  window->ShowModal();
+  return window && window->ChangesMade;
 }

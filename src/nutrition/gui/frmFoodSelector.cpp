@@ -1,0 +1,193 @@
+#include "nutrition/gui/frmFoodSelector.h"
+
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "core/MessageStrings.h"
+#include "core/VarTypes.h"
+#include "data/DatabaseExt.h"
+#include "data/clsFood.h"
+#include "data/clsFoodCategories.h"
+#include "data/clsFoods.h"
+#include "data/clsMeasures.h"
+#include "data/mudtFoodCategory.h"
+#include "framework/Timer.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/TextField.h"
+#include "nutrition/FoodBrowser.h"
+#include "nutrition/FoodExchange.h"
+#include "ui/EditFieldExt.h"
+#include "ui/ListBoxExt.h"
+#include "ui/ListBoxKX.h"
+#include "ui/PopupMenuExt.h"
+
+#include <QHeaderView>
+
+namespace {
+
+constexpr qint64 kFillDelayMs = 200;
+
+QString MeasuresCaption(bool usOnly) {
+  return usOnly ? QStringLiteral("Measures (U.S. Only)") : QStringLiteral("Measures");
+}
+
+// The application's food measure display, "U.S." while none is set up.
+qint64 FoodDisplayType() {
+  const clsAppManager* manager = basMain::AppManager();
+  return manager != nullptr ? qint64(manager->FoodDisplayType()) : 0;
+}
+
+}  // namespace
+
+frmFoodSelector::frmFoodSelector(QWidget* parent) : QWidget(parent) {
+  resize(286, 378);
+  const Locks topRow = Locks(Lock::Left) | Lock::Top | Lock::Right;
+  const Locks bottomRow = Locks(Lock::Left) | Lock::Right | Lock::Bottom;
+
+  lblCategories = NewControl<Label>(this, QStringLiteral("lblCategories"), 4, 4, 278, 20, topRow);
+  lblCategories->SetText(QStringLiteral("Food Categories"));
+  cboFoodCategories = NewControl<PopupMenu>(this, QStringLiteral("cboFoodCategories"), 4, 28, 278, 20, topRow);
+  lblFoodSearch = NewControl<Label>(this, QStringLiteral("lblFoodSearch"), 4, 60, 278, 20, topRow);
+  lblFoodSearch->SetText(QStringLiteral("Food Search:"));
+  txtFoodSearch = NewControl<TextField>(this, QStringLiteral("txtFoodSearch"), 4, 84, 278, 22, topRow);
+  grdFood = NewControl<ListBoxKX>(this, QStringLiteral("grdFood"), 4, 118, 278, 200, Anchors::All);
+  grdFood->SetColumnCount(2);
+  grdFood->SetColumnWidths(QStringLiteral("0%,100%"));
+  grdFood->SetHasHeading(false);
+  grdFood->SetSelectionType(Listbox::SelectionSingle);
+  grdFood->verticalHeader()->setDefaultSectionSize(18);
+  grdFood->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  grdFood->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  grdFood->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  lblMeasures = NewControl<Label>(this, QStringLiteral("lblMeasures"), 4, 330, 278, 20, bottomRow);
+  lblMeasures->SetText(MeasuresCaption(false));
+  cboMeasures = NewControl<PopupMenu>(this, QStringLiteral("cboMeasures"), 4, 354, 278, 20, bottomRow);
+
+  cnLoadFoodGrid = new Timer(this);
+  cnLoadFoodGrid->setObjectName(QStringLiteral("cnLoadFoodGrid"));
+  cnLoadFoodGrid->SetPeriod(kFillDelayMs);
+  cnLoadFoodGrid->SetMode(Timer::ModeSingle);
+
+  // Tab runs from the measure popup upward.
+  setTabOrder(cboMeasures, grdFood);
+  setTabOrder(grdFood, txtFoodSearch);
+  setTabOrder(txtFoodSearch, cboFoodCategories);
+
+  connect(cboFoodCategories, &QComboBox::currentIndexChanged, this, [this] { cboFoodCategories_Change(); });
+  connect(txtFoodSearch, &QLineEdit::textChanged, this, [this] { txtFoodSearch_TextChange(); });
+  connect(grdFood, &Listbox::Change, this, [this] { grdFood_Change(); });
+  connect(cnLoadFoodGrid, &Timer::Action, this, [this] { cnLoadFoodGrid_Action(); });
+}
+
+frmFoodSelector::~frmFoodSelector() = default;
+
+void frmFoodSelector::Event_Open() {
+  LoadFoodCategories();
+  LoadFoods();
+}
+
+void frmFoodSelector::LoadFoodCategories() {
+  // Filling the popup selects nothing until "[ALL]" is chosen below, which
+  // loads the foods once.
+  const QSignalBlocker quiet(cboFoodCategories);
+  cboFoodCategories->DeleteAllRows();
+  mobjFoodCategories = std::make_unique<clsFoodCategories>();
+  mobjFoodCategories->GetFoodCategoryList();
+  cboFoodCategories->AddRow(QStringLiteral("[ALL]"), qint64(0));
+  for (qint64 position = 1; position <= mobjFoodCategories->Count(); ++position) {
+    const mudtFoodCategoryRef category = mobjFoodCategories->Item(position);
+    cboFoodCategories->AddRow(category->Name, qint64(category->CategoryID));
+  }
+  cboFoodCategories->SetListIndex(0);
+}
+
+void frmFoodSelector::cboFoodCategories_Change() {
+  LoadFoods();
+  EditFieldExt::SetFocus(txtFoodSearch, true);
+}
+
+void frmFoodSelector::LoadFoods() {
+  try {
+    FoodList.clear();
+    clsFoods foods;
+    const RecordSetRef records = foods.GetFoodRecordset(qint32(CategoryId()));
+    for (; records && !records->Eof(); records->MoveNext()) {
+      auto food = std::make_shared<clsFood>();
+      food->FoodID = qint32(records->Field(u"FoodID").IntegerValue());
+      food->Name = DatabaseExt::GetString(records, QStringLiteral("Name"));
+      FoodList.push_back(std::move(food));
+    }
+    if (records) records->Close();
+    LoadFoodGrid();
+  } catch (const std::exception& failure) {
+    MessageStrings::MessageBoxFailureAL(failure);
+  }
+}
+
+void frmFoodSelector::LoadFoodGrid() {
+  // A burst of loads and keystrokes ends in one fill, after the last of them.
+  cnLoadFoodGrid->SetMode(Timer::ModeSingle);
+  cnLoadFoodGrid->Reset();
+}
+
+void frmFoodSelector::txtFoodSearch_TextChange() { LoadFoodGrid(); }
+
+void frmFoodSelector::cnLoadFoodGrid_Action() {
+  cnLoadFoodGrid->SetMode(Timer::ModeOff);
+  grdFood->DeleteAllRows();
+  const QString typed = txtFoodSearch->Text();
+  const QStringList words = FoodBrowser::SearchWords(typed);
+  grdFood->LoadRowsStartKX();
+  for (const std::shared_ptr<clsFood>& food : FoodList) {
+    if (FoodBrowser::NameMatches(food->Name, words))
+      grdFood->AddRow({VarTypes::ToStringCode(food->FoodID), food->Name});
+  }
+  grdFood->LoadRowsFinishKX();
+  if (!words.isEmpty()) {
+    const qint64 row = ListBoxExt::FindRowBeginning(grdFood, typed, 1);
+    if (row >= 0) grdFood->SetListIndex(row);
+  }
+}
+
+void frmFoodSelector::grdFood_Change() {
+  RefreshMeasures();
+  emit FoodChange();
+}
+
+void frmFoodSelector::RefreshMeasures() {
+  if (grdFood->ListIndex() < 0) return;
+  try {
+    const qint64 foodId = VarTypes::ToIntegerCode(grdFood->Cell(grdFood->ListIndex(), 0));
+    clsMeasures measures;
+    measures.GetMeasureList(qint32(foodId));
+    cboMeasures->DeleteAllRows();
+    const FoodExchange::MeasureRows rows = FoodExchange::MeasureRowsFor(foodId, measures, FoodDisplayType());
+    lblMeasures->SetText(MeasuresCaption(rows.UsOnly.value_or(foodId > 0)));
+    for (const FoodExchange::MeasureRow& row : rows.Rows) cboMeasures->AddRow(row.Text, row.MeasureID);
+    if (cboMeasures->ListCount() > 0) cboMeasures->SetListIndex(0);
+  } catch (const std::exception& failure) {
+    MessageStrings::MessageBoxFailureAL(failure);
+  }
+}
+
+bool frmFoodSelector::HasSelection() const { return grdFood->ListIndex() >= 0; }
+
+qint64 frmFoodSelector::FoodId() const {
+  const qint64 row = grdFood->ListIndex();
+  return row < 0 ? 0 : VarTypes::ToIntegerCode(grdFood->Cell(row, 0));
+}
+
+qint64 frmFoodSelector::MeasureId() const {
+  const qint64 row = cboMeasures->ListIndex();
+  return row < 0 ? 0 : cboMeasures->RowTag(row).toLongLong();
+}
+
+qint64 frmFoodSelector::CategoryId() const {
+  const qint64 row = cboFoodCategories->ListIndex();
+  return row < 0 ? 0 : cboFoodCategories->RowTag(row).toLongLong();
+}
+
+void frmFoodSelector::SetCategoryId(qint64 categoryId) {
+  // Choosing the row already selected changes nothing, as in the popup.
+  PopupMenuExt::SelectRowTag(cboFoodCategories, categoryId);
+}
