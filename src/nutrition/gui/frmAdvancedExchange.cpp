@@ -17,7 +17,7 @@
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/RadioButton.h"
-#include "nutrition/FoodExchange.h"
+#include "nutrition/ExchangeChoices.h"
 #include "nutrition/gui/frmFoodSelector.h"
 #include "ui/WindowExt.h"
 
@@ -122,7 +122,7 @@ void frmAdvancedExchange::RefreshMealDates() {
     try {
       clsMealItems items;
       items.GetMealItems(CurrentUserId(), NullableDate());
-      for (const NullableDate& day : FoodExchange::DaysWithMeals(items)) {
+      for (const NullableDate& day : ExchangeChoices::DaysWithMeals(items)) {
         cboDate->AddRow(DateExt::ShortDate(day), day.ToVariant());
       }
     } catch (const std::exception& failure) {
@@ -170,8 +170,8 @@ void frmAdvancedExchange::EnableControls() {
 }
 
 bool frmAdvancedExchange::RangeRefused() const {
-  if (!optRange->Value() || !FoodExchange::RangeReversed(dtpStart->Value(), dtpEnd->Value())) return false;
-  MessageStrings::MessageBoxAL(FoodExchange::ReversedRangeMessage());
+  if (!optRange->Value() || !ExchangeChoices::RangeReversed(dtpStart->Value(), dtpEnd->Value())) return false;
+  MessageStrings::MessageBoxAL(ExchangeChoices::ReversedRangeMessage());
   return true;
 }
 

@@ -13,7 +13,7 @@
 #include "framework/gui/RadioButton.h"
 #include "framework/gui/Separator.h"
 #include "framework/gui/TextField.h"
-#include "nutrition/FoodExchange.h"
+#include "nutrition/ExchangeChoices.h"
 #include "ui/DoubleClick.h"
 #include "ui/xPushButton.h"
 
@@ -149,9 +149,9 @@ void frmExchange::RefreshMeasures() {
     mobjMeasures = std::make_unique<clsMeasures>();
     mobjMeasures->GetMeasureList(qint32(foodId));
     cboMeasures->DeleteAllRows();
-    const FoodExchange::MeasureRows rows = FoodExchange::MeasureRowsFor(foodId, *mobjMeasures, FoodDisplayType());
+    const ExchangeChoices::MeasureRows rows = ExchangeChoices::MeasureRowsFor(foodId, *mobjMeasures, FoodDisplayType());
     if (rows.UsOnly) lblMeasures->SetText(MeasuresCaption(*rows.UsOnly));
-    for (const FoodExchange::MeasureRow& row : rows.Rows) cboMeasures->AddRow(row.Text, row.MeasureID);
+    for (const ExchangeChoices::MeasureRow& row : rows.Rows) cboMeasures->AddRow(row.Text, row.MeasureID);
     if (cboMeasures->ListCount() > 0) cboMeasures->SetListIndex(0);
   } catch (const std::exception& failure) {
     MessageStrings::MessageBoxFailureAL(failure);
@@ -160,8 +160,8 @@ void frmExchange::RefreshMeasures() {
 
 void frmExchange::SelectFood() {
   try {
-    if (optRange->Value() && FoodExchange::RangeReversed(dtpStart->Value(), dtpEnd->Value())) {
-      MessageStrings::MessageBoxAL(FoodExchange::ReversedRangeMessage());
+    if (optRange->Value() && ExchangeChoices::RangeReversed(dtpStart->Value(), dtpEnd->Value())) {
+      MessageStrings::MessageBoxAL(ExchangeChoices::ReversedRangeMessage());
       return;
     }
     if (grdFood->ListIndex() < 0) return;

@@ -14,8 +14,8 @@
 #include "framework/gui/Label.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/TextField.h"
+#include "nutrition/ExchangeChoices.h"
 #include "nutrition/FoodBrowser.h"
-#include "nutrition/FoodExchange.h"
 #include "ui/EditFieldExt.h"
 #include "ui/ListBoxExt.h"
 #include "ui/ListBoxKX.h"
@@ -161,9 +161,9 @@ void frmFoodSelector::RefreshMeasures() {
     clsMeasures measures;
     measures.GetMeasureList(qint32(foodId));
     cboMeasures->DeleteAllRows();
-    const FoodExchange::MeasureRows rows = FoodExchange::MeasureRowsFor(foodId, measures, FoodDisplayType());
+    const ExchangeChoices::MeasureRows rows = ExchangeChoices::MeasureRowsFor(foodId, measures, FoodDisplayType());
     lblMeasures->SetText(MeasuresCaption(rows.UsOnly.value_or(foodId > 0)));
-    for (const FoodExchange::MeasureRow& row : rows.Rows) cboMeasures->AddRow(row.Text, row.MeasureID);
+    for (const ExchangeChoices::MeasureRow& row : rows.Rows) cboMeasures->AddRow(row.Text, row.MeasureID);
     if (cboMeasures->ListCount() > 0) cboMeasures->SetListIndex(0);
   } catch (const std::exception& failure) {
     MessageStrings::MessageBoxFailureAL(failure);

@@ -12,7 +12,7 @@ class clsMeasures;
 // What the food exchange dialogs work out without a screen: the rows of a
 // food's measure popup with the caption they call for, the days a client's
 // meal items fall on, and the check of a date range.
-namespace FoodExchange {
+namespace ExchangeChoices {
 
 // One row of a measure popup: its text, and the MeasureID as its tag.
 struct MeasureRow {
@@ -46,4 +46,4 @@ bool RangeReversed(const NullableDate& start, const NullableDate& end);
 // The message that refuses a reversed range.
 QString ReversedRangeMessage();
 
-}  // namespace FoodExchange
+}  // namespace ExchangeChoices

@@ -1,4 +1,4 @@
-#include "nutrition/FoodExchange.h"
+#include "nutrition/ExchangeChoices.h"
 
 #include "data/clsMealItem.h"
 #include "data/clsMealItems.h"
@@ -8,7 +8,7 @@
 
 #include <QSet>
 
-namespace FoodExchange {
+namespace ExchangeChoices {
 
 namespace {
 
@@ -51,4 +51,4 @@ QString ReversedRangeMessage() {
   return QStringLiteral("Please select an end date that is the same or later than the start date.");
 }
 
-}  // namespace FoodExchange
+}  // namespace ExchangeChoices
