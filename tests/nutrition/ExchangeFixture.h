@@ -24,7 +24,7 @@
 // - foods by name: -2 "100% juice" (Fruit, user food, glass), 102 "Apple pie"
 //   (Desserts, slice), -1 "Apple sauce" (Fruit, user food, cup and gram(s)),
 //   103 "Apricot" (Fruit, no measures), 101 "Baked apple" (Fruit, cup and
-//   gram(s) last), 104 "Banana" (Fruit, each), 105 "Plain_yogurt" (Desserts,
+//   gram(s) last), 104 "Banana" (Fruit, each of 100 g), 105 "Plain_yogurt" (Desserts,
 //   each);
 // - Ann's meals on 12 March (Baked apple, Banana), 10 March (Baked apple,
 //   Apple pie) and 15 March (Baked apple, Apple sauce); Bob Jones (client 2)
@@ -51,7 +51,7 @@ protected:
       INSERT INTO Measure (MeasureID, Description)
         VALUES (3, 'cup'), (9, 'gram(s)'), (30, 'each'), (40, 'slice'), (50, 'glass');
       INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight)
-        VALUES (101, 9, 1), (101, 3, 242.5), (102, 40, 125), (104, 30, 118), (105, 30, 150),
+        VALUES (101, 9, 1), (101, 3, 242.5), (102, 40, 125), (104, 30, 100), (105, 30, 150),
                (-1, 3, 250), (-1, 9, 1), (-2, 50, 250);
       INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
         VALUES (1, '2024-03-12 00:00:00', 0, 101, 242.5, 'cup', 1, 3),

@@ -1,9 +1,11 @@
 #include "nutrition/ExchangeFixture.h"
 
+#include "app/gui/basMain_Windows.h"
 #include "core/DateExt.h"
 #include "framework/gui/BevelButton.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/RadioButton.h"
+#include "meals/gui/frmMeals.h"
 #include "nutrition/gui/frmAdvancedExchange.h"
 #include "nutrition/gui/frmFoodSelector.h"
 #include "ui/ListBoxKX.h"
@@ -271,6 +273,47 @@ TEST_F(AdvancedExchange, FailuresOfTheCategoryLookupAndOfDeleteAreShown) {
   });
   EXPECT_FALSE(changes);
   EXPECT_EQ(Stored(), before);
+}
+
+}  // namespace
+
+namespace {
+
+// The advanced exchange as the meal planner opens it, with the program's
+// dialogs installed.
+class AdvancedExchangeFromPlanner : public AdvancedExchange {
+protected:
+  void SetUp() override {
+    AdvancedExchange::SetUp();
+    MealPlanningDialogs::Install(std::make_shared<MealPlanningWindows>());
+  }
+  void TearDown() override {
+    AdvancedExchange::TearDown();
+    MealPlanningDialogs::Install(nullptr);
+  }
+};
+
+TEST_F(AdvancedExchangeFromPlanner, ExchangeOverARangeRewritesTheItemsInHalfServingsAndLeavesOtherClientsAlone) {
+  basMain::OpenfrmMeals();
+  frmMeals* planner = basMain::GetfrmMeals();
+  ASSERT_NE(planner, nullptr);
+  EXPECT_TRUE(WithModal<frmAdvancedExchange>(
+      [&] { planner->GlobalExchange(); },
+      [](frmAdvancedExchange* window) {
+        ClickRow(window->grdMealItems, 2);  // Baked apple
+        PickReplacement(window, "Banana");
+        Choose(window->optRange);
+        window->dtpStart->SetValue(Day(2024, 3, 10));
+        window->dtpEnd->SetValue(Day(2024, 3, 12));
+        QTest::mouseClick(window->cmdExchange, Qt::LeftButton);
+        EXPECT_EQ(Shown().size(), 1);
+        EXPECT_EQ(Column(window->grdMealItems, 1), (QStringList{"Apple pie", "Apple sauce", "Baked apple", "Banana"}));
+      }));
+  // 2 x 242.5 g of baked apple (436.5 kcal) are 4.9 bananas of 89 kcal,
+  // 1 x 242.5 g are 2.45: whole and half servings.
+  EXPECT_EQ(Stored(), (QStringList{"1 2024-03-10 0 104 5.0", "1 2024-03-10 4 102 1.0", "1 2024-03-12 0 104 2.5",
+                                   "1 2024-03-12 1 104 1.0", "1 2024-03-15 2 -1 1.0", "1 2024-03-15 2 101 1.0",
+                                   "2 2024-03-12 0 101 1.0"}));
 }
 
 }  // namespace
