@@ -21,6 +21,7 @@
 #include "nutrition/gui/frmFoodSelector.h"
 #include "ui/WindowExt.h"
 
+#include <QHeaderView>
 #include <QSignalBlocker>
 
 namespace {
@@ -47,6 +48,7 @@ frmAdvancedExchange::frmAdvancedExchange() : baseWindow(FrameDocument) {
   grdMealItems->SetColumnWidths(QStringLiteral("0%,100%"));
   grdMealItems->SetHasHeading(false);
   grdMealItems->SetSelectionType(Listbox::SelectionSingle);
+  grdMealItems->verticalHeader()->setDefaultSectionSize(18);
   grdMealItems->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
   grdMealItems->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
