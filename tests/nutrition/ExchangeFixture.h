@@ -10,11 +10,11 @@
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/TextField.h"
 #include "meals/gui/MealPlanningWindows.h"
+#include "support/ModalScript.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
 #include "ui/WindowFixture.h"
-#include "ui/WithModal.h"
 
 #include <QTest>
 

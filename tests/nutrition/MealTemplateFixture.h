@@ -5,7 +5,6 @@
 #include "framework/gui/TextField.h"
 #include "support/ModalScript.h"
 #include "support/SeedData.h"
-#include "ui/WithModal.h"
 
 #include <QApplication>
 #include <QDir>
