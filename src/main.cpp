@@ -1,8 +1,10 @@
 #include "app/QuitRequest.h"
 #include "app/gui/App.h"
 #include "core/PrintPrompt.h"
+#include "core/Universals_Files.h"
 #include "core/UserPrompt.h"
 #include "framework/gui/Application.h"
+#include "framework/gui/PdfPages.h"
 #include "framework/gui/QtPrinter.h"
 #include "meals/MealPlanningDialogs.h"
 #include "meals/gui/MealPlanningWindows.h"
@@ -17,6 +19,7 @@ int main(int argc, char* argv[]) {
   UserPrompt::Install(std::make_shared<QtPrompter>());
   PrintPrompt::Install(std::make_shared<QtPrinter>());
   PrintProgress::Install(&frmPrintProgressDialog::Open);
+  Universals::InstallPdfPrintService(&PdfPages::Print);
   MealPlanningDialogs::Install(std::make_shared<MealPlanningWindows>());
   int exitCode = 0;
   try {

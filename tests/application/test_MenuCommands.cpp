@@ -11,8 +11,8 @@ inline bool operator==(const clsRect& a, const clsRect& b) { return a.IsEqual(b)
 
 namespace {
 
-// Handouts stay behind their seam, so the application's handler shows a message and opens no window.
-const QString kHandoutsMissing = "Handouts and recipes is not available in this version of Alimora yet.";
+// Exporting recipes stays behind its seam, so the application's handler shows a message and opens no window.
+const QString kExportMissing = "Export Recipes is not available in this version of Alimora yet.";
 
 // A framework window that is no base window, with or without a close box.
 class PlainWindow : public Window {
@@ -30,42 +30,53 @@ using MenuCommands = AppFixture;
 TEST_F(MenuCommands, FrontWindowHandlerComesBeforeTheApplication) {
   MainMenu4800 bar;
   Install(bar);
-  MenuItem* handouts = Item(bar, "menuHandouts");
+  MenuItem* item = Item(bar, "menuExportRecipes");
   QStringList calls;
 
   auto* back = new HandlingWindow("frmBack");
-  back->AddMenuHandler("menuHandouts", [&] { return calls << "back", true; });
+  back->AddMenuHandler("menuExportRecipes", [&] { return calls << "back", true; });
   auto* front = new HandlingWindow("frmFront");
   bool handled = true;
-  front->AddMenuHandler("MENUHANDOUTS", [&] { return calls << "front", handled; });
+  front->AddMenuHandler("MENUEXPORTRECIPES", [&] { return calls << "front", handled; });
   back->Show();
   front->Show();
 
-  handouts->Choose();
+  item->Choose();
   EXPECT_EQ(calls, QStringList({"front"}));
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << "the application's handler did not run";
 
   handled = false;  // the window leaves the command to the application
-  handouts->Choose();
+  item->Choose();
   EXPECT_EQ(calls, QStringList({"front", "front"})) << "a window behind the front one is never asked";
-  EXPECT_EQ(Prompter().mMessages, QStringList({kHandoutsMissing}));
+  EXPECT_EQ(Prompter().mMessages, QStringList({kExportMissing}));
 }
 
 TEST_F(MenuCommands, DisabledItemDoesNothing) {
   MainMenu4800 bar;
   Install(bar);
-  MenuItem* handouts = Item(bar, "menuHandouts");
-  handouts->SetEnabled(false);
-  handouts->Choose();
+  MenuItem* item = Item(bar, "menuExportRecipes");
+  item->SetEnabled(false);
+  item->Choose();
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
 }
 
 TEST_F(MenuCommands, HandlersMatchItemNamesIgnoringCase) {
   MainMenu4800 bar;
   Install(bar);
-  Item(bar, "menuHandouts")->Choose();  // bound as "menuhandouts"
-  EXPECT_EQ(Prompter().mMessages,
-            QStringList({"Handouts and recipes is not available in this version of Alimora yet."}));
+  // Bound as "menuhandouts": the handouts window opens, and is closed here.
+  QString opened;
+  QTimer poll;
+  poll.setInterval(5);
+  QObject::connect(&poll, &QTimer::timeout, [&] {
+    if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) {
+      poll.stop();
+      opened = window->windowTitle();
+      window->Close();
+    }
+  });
+  poll.start();
+  Item(bar, "menuHandouts")->Choose();
+  EXPECT_EQ(opened, "Hand Outs");
   EXPECT_TRUE(app().HasMenuHandler("menuQuestionnaire"));
 }
 

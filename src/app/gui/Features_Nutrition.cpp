@@ -8,6 +8,8 @@
 #include "nutrition/gui/frmMealTemplate.h"
 #include "nutrition/gui/frmRDA.h"
 #include "nutrition/gui/frmRecipes.h"
+#include "reports/gui/frmHandouts.h"
+#include "reports/gui/frmTemplateList.h"
 
 namespace Features {
 
@@ -21,15 +23,9 @@ Window* NewfrmRDA() { return new frmRDA; }
 
 Window* NewfrmMealFavorites() { return new frmMealFavorites; }
 
-Window* NewfrmHandouts(bool /*recipes*/) {
-  NotAvailable(QStringLiteral("Handouts and recipes"));
-  return nullptr;
-}
+Window* NewfrmHandouts(bool recipes) { return new frmHandouts(recipes); }
 
-Window* NewfrmTemplateList() {
-  NotAvailable(QStringLiteral("Meal plan templates"));
-  return nullptr;
-}
+Window* NewfrmTemplateList() { return new frmTemplateList; }
 
 void NewMealTemplate() { frmMealTemplate::NewMealTemplate(); }
 
