@@ -2,6 +2,7 @@
 #include "app/gui/MainMenu4800.h"
 #include "app/gui/basMain_Main.h"
 #include "clients/gui/frmSecuritySetup.h"
+#include "support/ModalScript.h"
 #include "ui/xPushButton.h"
 
 #include <QApplication>
@@ -65,17 +66,8 @@ TEST_F(MenuCommands, HandlersMatchItemNamesIgnoringCase) {
   Install(bar);
   // Bound as "menuhandouts": the handouts window opens, and is closed here.
   QString opened;
-  QTimer poll;
-  poll.setInterval(5);
-  QObject::connect(&poll, &QTimer::timeout, [&] {
-    if (auto* window = qobject_cast<Window*>(QApplication::activeModalWidget())) {
-      poll.stop();
-      opened = window->windowTitle();
-      window->Close();
-    }
-  });
-  poll.start();
-  Item(bar, "menuHandouts")->Choose();
+  EXPECT_TRUE(WithModal<Window>([&] { Item(bar, "menuHandouts")->Choose(); },
+                                [&](Window* window) { opened = window->windowTitle(); }));
   EXPECT_EQ(opened, "Hand Outs");
   EXPECT_TRUE(app().HasMenuHandler("menuQuestionnaire"));
 }

@@ -38,9 +38,12 @@ protected:
   }
   void TearDown() override {
     Universals::InstallPdfPrintService(nullptr);
+    // Deleting a preview deletes its own top-level children: hold them weakly.
+    QList<QPointer<QPrintPreviewDialog>> previews;
     for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (qobject_cast<QPrintPreviewDialog*>(widget) != nullptr) delete widget;
+      if (auto* preview = qobject_cast<QPrintPreviewDialog*>(widget)) previews << preview;
     }
+    for (const QPointer<QPrintPreviewDialog>& preview : previews) delete preview.data();
     qputenv("ALIMORA_LIBRARY_DIR", mPreviousLibrary);
     UserReportsWindows::TearDown();
   }
