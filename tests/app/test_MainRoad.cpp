@@ -1,0 +1,340 @@
+// The main road of the program end to end, as a consultant walks it on a
+// fresh installation: a new client through the diet wizard, the meal
+// planner for today with two foods of the supplied library, saved, and the
+// meal planner and dietary analysis reports printed to PDF files; then the
+// database file and the PDFs read back on their own.
+#include "MainRoadFixture.h"
+
+#include "clients/clsUser.h"
+#include "framework/gui/BevelButton.h"
+#include "framework/gui/CheckBox.h"
+#include "nutrition/gui/frmRDA.h"
+#include "reports/gui/clsCheckBox_UserReport.h"
+#include "reports/gui/frmReportInfo.h"
+#include "reports/gui/frmUserReports.h"
+#include "ui/LimitedTextField.h"
+
+#include <QFile>
+#include <QPointer>
+#include <QTemporaryDir>
+#include <iostream>
+
+namespace {
+
+const QString kRice = QStringLiteral("Rice, raw, milled");
+const QString kMilk = QStringLiteral("Milk, whole, Cow");
+
+class MainRoad : public MainRoadTest {
+protected:
+  // Starts the program, clicks New User on the start window and walks the
+  // wizard with the client Test Person: every step, typed values, an
+  // exercise, Finish. atFinished runs on the Finished step; then Record
+  // Meals opens the planner. Times Finish and Record Meals.
+  void StartAndCreateClient(const std::function<void(frmDietWizard*)>& atFinished) {
+    bool started = false;
+    bool wizardRan = false;
+    const bool startWindowRan = WithModal<frmMainMenuClient>(
+        [&] { started = basMain::Main(); },
+        [&](frmMainMenuClient* start) {
+          RunStep("the start window offers New User", [&] {
+            Shot(start, QStringLiteral("start-window"));
+            ASSERT_TRUE(start->cnNewUser()->isEnabled());
+          });
+          wizardRan = WithModal<frmDietWizard>([&] { QTest::mouseClick(start->cnNewUser(), Qt::LeftButton); },
+                                               [&](frmDietWizard* wizard) { WalkWizard(wizard, atFinished); }, 20000);
+        },
+        30000);
+    ASSERT_TRUE(startWindowRan) << "the start window never came";
+    ASSERT_TRUE(started) << "start-up failed";
+    ASSERT_TRUE(wizardRan) << "New User opened no wizard";
+  }
+
+  void WalkWizard(frmDietWizard* w, const std::function<void(frmDietWizard*)>& atFinished) {
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->cnFirstField()->IsArmed(); }, 2000));
+    ASSERT_TRUE(RunStep("wizard: the profile typed", [&] {
+      ASSERT_EQ(w->tabDietWizard()->Value(), 0);
+      Type(w->txtFirstName(), QStringLiteral("Test"));
+      Type(w->txtLastName(), QStringLiteral("Person"));
+      Type(w->txtFeet(), QStringLiteral("5"));
+      Type(w->txtInches(), QStringLiteral("7"));
+      Type(w->txtWeight(), QStringLiteral("160"));
+      w->dtpBirthDate()->SetValue(NullableDate::FromParts(1985, 3, 2));
+      QTest::mouseClick(w->optGender(1), Qt::LeftButton, {}, QPoint(6, w->optGender(1)->height() / 2));
+      ASSERT_TRUE(w->optGender(1)->isChecked());
+      Shot(w, QStringLiteral("wizard-profile"));
+      QTest::mouseClick(w->cmdNext(), Qt::LeftButton);
+      ASSERT_EQ(w->tabDietWizard()->Value(), 1) << Prompter().mMessages.join('|').toStdString();
+    }));
+    ASSERT_TRUE(RunStep("wizard: an exercise chosen", [&] {
+      Listbox* exercises = w->grdExerciseList();
+      ASSERT_GT(exercises->ListCount(), 0) << "the supplied exercises are missing";
+      QTest::mouseClick(exercises->viewport(), Qt::LeftButton, {}, CellCentre(exercises, 0, 1));
+      QTest::mouseClick(w->cmdAdd2(), Qt::LeftButton);
+      auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(editor, nullptr);
+      QTest::keyClicks(editor, QStringLiteral("30"));
+      QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+      editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+      ASSERT_NE(editor, nullptr);
+      QTest::keyClicks(editor, QStringLiteral("3"));
+      QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+      EXPECT_EQ(w->grdExercise()->ListCount(), 1);
+      QTest::mouseClick(w->cmdNext(), Qt::LeftButton);
+      ASSERT_EQ(w->tabDietWizard()->Value(), 2);
+    }));
+    ASSERT_TRUE(RunStep("wizard: lifestyle, goals, protein and body type answered", [&] {
+      // Each choice is answered on its own step as the user arrives there.
+      const std::function<RadioButton*()> answers[] = {[w] { return w->optProfession(1); },
+                                                       [w] { return w->optGoals(1); }, [w] { return w->optProtein(0); },
+                                                       [w] { return w->optBodyType(1); }};
+      for (const auto& answer : answers) {
+        RadioButton* option = answer();
+        if (!option->isVisible()) {
+          QTest::mouseClick(w->cmdNext(), Qt::LeftButton);
+          ASSERT_TRUE(option->isVisible()) << option->objectName().toStdString();
+        }
+        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+        ASSERT_TRUE(option->isChecked()) << option->objectName().toStdString();
+      }
+    }));
+    ASSERT_TRUE(RunStep("wizard: Finish saves the client", [&] {
+      QElapsedTimer clock;
+      clock.start();
+      QTest::mouseClick(w->cmdFinish(), Qt::LeftButton);
+      mFinishMs = clock.elapsed();
+      ASSERT_EQ(w->tabDietWizard()->Value(), 7) << Prompter().mMessages.join('|').toStdString();
+      ASSERT_NE(basMain::User(), nullptr);
+      mUserID = basMain::User()->UserID;
+      ASSERT_GT(mUserID, 0);
+      EXPECT_FALSE(w->lblTotalCalories()->Text().isEmpty());
+    }));
+    if (atFinished) atFinished(w);
+    ASSERT_TRUE(RunStep("wizard: Record Meals opens the planner", [&] {
+      QElapsedTimer clock;
+      clock.start();
+      QTest::mouseClick(w->cmdRecord(), Qt::LeftButton);
+      ASSERT_TRUE(QTest::qWaitFor(
+          [] { return basMain::GetfrmMeals() != nullptr && basMain::GetfrmMeals()->isVisible(); }, 5000));
+      mRecordMs = clock.elapsed();
+    }));
+  }
+
+  // The planner after the wizard, on today's breakfast, Foods page shown.
+  frmMeals* PlannerOnTodaysBreakfast() {
+    frmMeals* planner = basMain::GetfrmMeals();
+    EXPECT_NE(planner, nullptr);
+    if (planner == nullptr) return nullptr;
+    planner->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(planner));
+    EXPECT_EQ(planner->dtMealDate()->Value().SQLDate(), QDate::currentDate().toString(Qt::ISODate));
+    QTest::mouseClick(planner->optBreakfast(), Qt::LeftButton);
+    EXPECT_EQ(planner->MealCode(), basMain::MealCodeEnum::Breakfast);
+    ClickTab(planner->tabLibrary(), 1);
+    EXPECT_EQ(planner->tabLibrary()->Value(), 1);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return planner->grdFood()->ListCount() > 0; }, 3000))
+        << "the supplied foods are missing";
+    return planner;
+  }
+
+  // Saves the planner from the toolbar, as the user does.
+  static void SaveFromTheToolbar(frmMeals* planner) {
+    ClickToolbar(QStringLiteral("Save"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !planner->IsFormChanged(); }, 3000)) << "the day was not saved";
+  }
+
+  // The dietary analysis printed from the User Reports window, opened by
+  // the toolbar, for today; its PDF's text.
+  QString PrintDietaryAnalysis(const QString& path) {
+    ClickToolbar(QStringLiteral("UserReports"));
+    auto* reports = basMain::GetWindowOfClass<frmUserReports>();
+    EXPECT_NE(reports, nullptr) << "the User Reports window did not open";
+    if (reports == nullptr) return QString();
+    EXPECT_EQ(reports->dtpStart1->Value().SQLDate(), QDate::currentDate().toString(Qt::ISODate));
+    ClickBox(reports->ckbDietaryAnalysis);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !reports->cnEnableControls->IsArmed(); }, 2000));
+    EXPECT_TRUE(reports->cmdPrint->isEnabled());
+    PrintTo(path);
+    const int asked = mPrinter->Asked;
+    QTest::mouseClick(reports->cmdPrint, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mPrinter->Asked == asked + 1 && QFile::exists(path); }, 10000));
+    return Squeezed(PdfTools::Text(path));
+  }
+
+  // A number a label shows, its thousands separators and units left out.
+  static double Number(const Label* label) {
+    QString text = label->Text();
+    text.remove(QRegularExpression(QStringLiteral("[^0-9.\\-]")));
+    return text.toDouble();
+  }
+
+  QTemporaryDir mOut;
+  qint64 mUserID = -1;
+  qint64 mFinishMs = -1;
+  qint64 mRecordMs = -1;
+};
+
+}  // namespace
+
+TEST_F(MainRoad, ANewClientsMealPlanForTodayIsSavedAndPrintedWithTheDaysTotals) {
+  ASSERT_FALSE(QFile::exists(DataPath())) << "not a fresh installation";
+  ASSERT_NO_FATAL_FAILURE(StartAndCreateClient(nullptr));
+  ASSERT_TRUE(RunStep("start-up created the database from the template", [&] {
+    EXPECT_TRUE(QFile::exists(DataPath()));
+    EXPECT_GT(InDatabase("select count(*) from Food").toLongLong(), 100) << "no supplied foods";
+  }));
+
+  frmMeals* planner = nullptr;
+  ASSERT_TRUE(RunStep("the meal planner shows today's breakfast and the Foods page", [&] {
+    planner = PlannerOnTodaysBreakfast();
+    ASSERT_NE(planner, nullptr);
+  }));
+  ASSERT_TRUE(RunStep("rice found and added to breakfast: half a serving of 100 g", [&] {
+    SearchFoods(planner, QStringLiteral("rice"));
+    AddFood(planner, kRice, QStringLiteral("serving(s)"), QStringLiteral("0.5"));
+  }));
+  ASSERT_TRUE(RunStep("milk found and added to breakfast: 250 grams", [&] {
+    SearchFoods(planner, QStringLiteral("milk"));
+    AddFood(planner, kMilk, QStringLiteral("gram(s)"), QStringLiteral("250"));
+    ASSERT_EQ(planner->grdMeals()->ListCount(), 2);
+    EXPECT_TRUE(planner->IsFormChanged());
+  }));
+  ASSERT_TRUE(RunStep("Save on the toolbar stores the day", [&] { SaveFromTheToolbar(planner); }));
+
+  // 50 g of rice at 356.36 kcal and 250 g of milk at 72.9 kcal a 100 g.
+  const double dayCalories = 0.5 * 356.36 + 2.5 * 72.9;
+  ASSERT_TRUE(RunStep("the day's totals stand against the targets", [&] {
+    EXPECT_NEAR(Number(planner->lblCaloriesForDate()), dayCalories, 1.0)
+        << planner->lblCaloriesForDate()->Text().toStdString();
+    EXPECT_GT(Number(planner->lblCaloriesRecommended()), 1000)
+        << planner->lblCaloriesRecommended()->Text().toStdString();
+    EXPECT_FALSE(planner->lblProteinRecommendedRatio()->Text().isEmpty());
+    planner->tabLibrary()->SetValue(0);
+    Shot(planner, QStringLiteral("meal-planner"));
+  }));
+
+  const QString planPdf = mOut.filePath(QStringLiteral("meal-planner.pdf"));
+  qint64 printMs = -1;
+  ASSERT_TRUE(RunStep("the meal planner report printed through its options dialog", [&] {
+    PrintTo(planPdf);
+    // The report is built and printed once the dialog has closed.
+    QElapsedTimer clock;
+    const bool ran =
+        WithModal<frmReportInfo>([&] { QTest::mouseClick(planner->cmdPreviewMeals(), Qt::LeftButton); },
+                                 [&](frmReportInfo* dialog) {
+                                   EXPECT_EQ(dialog->lblNote->Text(), "Meal Planner Report for Person, Test");
+                                   clock.start();
+                                   QTest::mouseClick(dialog->cmdPrint, Qt::LeftButton);
+                                 });
+    ASSERT_TRUE(ran) << "no options dialog";
+    ASSERT_TRUE(QTest::qWaitFor([&] { return mPrinter->Asked == 1 && QFile::exists(planPdf); }, 10000))
+        << "no PDF written";
+    printMs = clock.elapsed();
+  }));
+  ASSERT_TRUE(RunStep("the meal planner PDF reads back with the client, the foods and the totals", [&] {
+    EXPECT_GE(PdfTools::PageCount(planPdf), 1);
+    const QString text = Squeezed(PdfTools::Text(planPdf));
+    for (const QString& expected : {QStringLiteral("Person, Test"), kRice, kMilk, QStringLiteral("Totals:")})
+      EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in: " << text.toStdString();
+    EXPECT_TRUE(text.contains(QString::number(qRound(dayCalories)))) << text.toStdString();
+    Shot(PdfTools::Render(planPdf, 1, 96), QStringLiteral("meal-planner-report"));
+  }));
+
+  const QString analysisPdf = mOut.filePath(QStringLiteral("dietary-analysis.pdf"));
+  ASSERT_TRUE(RunStep("the dietary analysis printed from the User Reports window", [&] {
+    const QString text = PrintDietaryAnalysis(analysisPdf);
+    EXPECT_GE(PdfTools::PageCount(analysisPdf), 1);
+    for (const QString& expected : {QStringLiteral("Dietary Analysis For: Person, Test"), kRice, kMilk,
+                                    QStringLiteral("Totals:"), QStringLiteral("Recommended Totals:")})
+      EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in: " << text.toStdString();
+    EXPECT_TRUE(text.contains(planner->lblCaloriesRecommended()->Text())) << "the target in the report";
+  }));
+
+  ASSERT_TRUE(RunStep("the database file, read on its own connection, holds the client and the day", [&] {
+    const QString client = QStringLiteral(" from [User] where UserID = %1").arg(mUserID);
+    EXPECT_EQ(InDatabase("select FirstName || ' ' || LastName" + client).toString(), "Test Person");
+    EXPECT_DOUBLE_EQ(InDatabase("select Weight" + client).toDouble(), 160);
+    EXPECT_GT(InDatabase("select BaseMetabolicRate" + client).toDouble(), 1000);
+    EXPECT_EQ(InDatabase(QStringLiteral("select count(*) from UserExerciseEnergyNeeds where UserID = %1 and "
+                                        "Duration = 30 and Frequency = 3")
+                             .arg(mUserID))
+                  .toLongLong(),
+              1);
+    EXPECT_EQ(InDatabase(QStringLiteral("select group_concat(FoodID || ' ' || MealCode || ' ' || "
+                                        "(NumberOfServings * GramWeight) || ' ' || Measure, '; ') from (select * "
+                                        "from MealItem where UserID = %1 and MealDate like '%2%' order by FoodID)")
+                             .arg(mUserID)
+                             .arg(QDate::currentDate().toString(Qt::ISODate)))
+                  .toString(),
+              "1015 0 50.0 serving(s); 12002 0 250.0 gram(s)");
+  }));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+
+  // Measured once, for the record; the benchmarks hold the targets.
+  std::cout << "[ timing ] Finish to the Finished step: " << mFinishMs
+            << " ms; Record Meals to the planner shown: " << mRecordMs << " ms; Print to the PDF written: " << printMs
+            << " ms\n";
+}
+
+TEST_F(MainRoad, CustomSharesChosenInTheDietaryNeedsWindowAreTheTargetsOfThePlannerAndTheAnalysis) {
+  ASSERT_NO_FATAL_FAILURE(StartAndCreateClient([&](frmDietWizard* w) {
+    ASSERT_TRUE(RunStep("dietary needs: custom shares of 30, 40 and 30 percent", [&] {
+      bool saved = false;
+      const bool ran = WithModal<frmRDA>([&] { QTest::mouseClick(w->cmdOverride(), Qt::LeftButton); },
+                                         [&](frmRDA* needs) {
+                                           QTest::mouseClick(needs->optCustomValues, Qt::LeftButton, {},
+                                                             QPoint(6, needs->optCustomValues->height() / 2));
+                                           ASSERT_TRUE(needs->optCustomValues->isChecked());
+                                           Type(needs->txtPercentProtein, QStringLiteral("30"));
+                                           Type(needs->txtPercentCarbohydrate, QStringLiteral("40"));
+                                           Type(needs->txtPercentFat, QStringLiteral("30"));
+                                           Type(needs->txtTotalCalories, QStringLiteral("2000"));
+                                           QTest::mouseClick(needs->cmdSave, Qt::LeftButton);
+                                           saved = true;
+                                         });
+      ASSERT_TRUE(ran && saved) << "no dietary needs window";
+      EXPECT_EQ(InDatabase(QStringLiteral("select UserOverride || ' ' || ProteinRatio || ' ' || CarbohydrateRatio "
+                                          "|| ' ' || FatRatio from [User] where UserID = %1")
+                               .arg(mUserID))
+                    .toString(),
+                "1 30 40 30");
+    }));
+  }));
+
+  frmMeals* planner = nullptr;
+  ASSERT_TRUE(RunStep("rice added to today's breakfast and saved", [&] {
+    planner = PlannerOnTodaysBreakfast();
+    ASSERT_NE(planner, nullptr);
+    SearchFoods(planner, QStringLiteral("rice"));
+    AddFood(planner, kRice, QStringLiteral("serving(s)"), QStringLiteral("1"));
+    SaveFromTheToolbar(planner);
+  }));
+  ASSERT_TRUE(RunStep("the planner's targets are the custom shares", [&] {
+    const double calories = Number(planner->lblCaloriesRecommended());
+    EXPECT_NEAR(calories, 2000, 0.5);
+    EXPECT_EQ(planner->lblProteinRecommendedRatio()->Text(), "30 %");
+    EXPECT_EQ(planner->lblCarbRecommendedRatio()->Text(), "40 %");
+    EXPECT_EQ(planner->lblFatRecommendedRatio()->Text(), "30 %");
+    // Grams of each share: 4 kcal a gram of protein and carbohydrate, 9 of fat.
+    EXPECT_NEAR(Number(planner->lblProteinRecommended()), calories * 0.30 / 4, 1.0);
+    EXPECT_NEAR(Number(planner->lblCarbRecommended()), calories * 0.40 / 4, 1.0);
+    EXPECT_NEAR(Number(planner->lblFatRecommended()), calories * 0.30 / 9, 1.0);
+  }));
+  ASSERT_TRUE(RunStep("the dietary analysis shows the custom targets", [&] {
+    const QString text = PrintDietaryAnalysis(mOut.filePath(QStringLiteral("custom-analysis.pdf")));
+    const qsizetype at = text.indexOf(QStringLiteral("Recommended Totals:"));
+    ASSERT_GE(at, 0) << text.toStdString();
+    // Protein, carbohydrate and fat in grams, then the energy.
+    QList<double> figures;
+    auto numbers = QRegularExpression(QStringLiteral("-?[0-9][0-9,]*\\.?[0-9]*")).globalMatch(text.mid(at));
+    while (numbers.hasNext() && figures.size() < 4) figures << numbers.next().captured().remove(u',').toDouble();
+    ASSERT_EQ(figures.size(), 4) << text.mid(at, 160).toStdString();
+    EXPECT_NEAR(figures[0], 2000 * 0.30 / 4, 0.5);
+    EXPECT_NEAR(figures[1], 2000 * 0.40 / 4, 0.5);
+    EXPECT_NEAR(figures[2], 2000 * 0.30 / 9, 0.5);
+    EXPECT_NEAR(figures[3], 2000, 0.5);
+    const Label* targets[] = {planner->lblProteinRecommended(), planner->lblCarbRecommended(),
+                              planner->lblFatRecommended(), planner->lblCaloriesRecommended()};
+    for (int i = 0; i < 4; ++i) EXPECT_NEAR(figures[i], Number(targets[i]), 0.5) << targets[i]->Text().toStdString();
+  }));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+}
