@@ -1,5 +1,7 @@
 #include "nutrition/FoodBrowser.h"
 
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
 #include "core/StringExt.h"
 #include "core/VarTypes.h"
 #include "data/clsFood.h"
@@ -10,6 +12,11 @@
 #include <algorithm>
 
 namespace FoodBrowser {
+
+qint64 CurrentDisplayType() {
+  const clsAppManager* manager = basMain::AppManager();
+  return manager != nullptr ? qint64(manager->FoodDisplayType()) : 0;
+}
 
 QStringList SearchWords(const QString& text) {
   // Only the blank separates words; a tab stays part of its word.

@@ -34,6 +34,10 @@ std::vector<mudtFoodRef> ListedFoods(const clsFoods& foods, const QString& searc
 void SortByName(std::vector<mudtFoodRef>& foods);
 void SortByQvrKey(std::vector<mudtFoodRef>& foods);
 
+// The program's food measure display (0 the U.S. household measures, as
+// while no application is set up), as MeasureCaption takes it.
+qint64 CurrentDisplayType();
+
 // The caption of a measure in the food's measure popup: the gram weight in
 // the user's number form and " gm" for a supplied food under the gram
 // display (foodDisplayType not 0), else the measure's description.

@@ -21,6 +21,7 @@
 #include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
 #include "meals/FoodLibrary.h"
+#include "nutrition/FoodBrowser.h"
 #include "ui/EditFieldExt.h"
 #include "ui/ListBoxKX.h"
 #include "ui/Universals_Menus.h"
@@ -41,11 +42,6 @@ QString AddToMealItem(qint64 mealCode) { return QStringLiteral("Add To ") + frmM
 bool PartnerMode() {
   clsDatabase* database = basMain::ALDB();
   return database != nullptr && database->Qelvora();
-}
-
-qint64 FoodDisplayType() {
-  const clsAppManager* manager = basMain::AppManager();
-  return manager != nullptr ? qint64(manager->FoodDisplayType()) : 0;
 }
 
 }  // namespace
@@ -107,7 +103,7 @@ void frmMeals::RefreshMeasures() {
     clsMeasures measures;
     measures.GetMeasureList(qint32(foodId));
     mcboMeasures->DeleteAllRows();
-    const FoodLibrary::MeasurePopup popup = FoodLibrary::Measures(foodId, measures, FoodDisplayType());
+    const FoodLibrary::MeasurePopup popup = FoodLibrary::Measures(foodId, measures, FoodBrowser::CurrentDisplayType());
     mlblMeasures->SetText(popup.Caption);
     for (const FoodLibrary::MeasureRow& measure : popup.Rows) mcboMeasures->AddRow(measure.Text, measure.MeasureID);
     if (mcboMeasures->ListCount() > 0) mcboMeasures->SetListIndex(0);

@@ -14,6 +14,7 @@
 #include "framework/gui/Separator.h"
 #include "framework/gui/TextField.h"
 #include "nutrition/ExchangeChoices.h"
+#include "nutrition/FoodBrowser.h"
 #include "ui/DoubleClick.h"
 #include "ui/xPushButton.h"
 
@@ -23,11 +24,6 @@ namespace {
 
 QString MeasuresCaption(bool usOnly) {
   return usOnly ? QStringLiteral("Food Measurements (U.S. Only)") : QStringLiteral("Food Measurements");
-}
-
-qint64 FoodDisplayType() {
-  const clsAppManager* manager = basMain::AppManager();
-  return manager != nullptr ? qint64(manager->FoodDisplayType()) : 0;
 }
 
 }  // namespace
@@ -149,7 +145,8 @@ void frmExchange::RefreshMeasures() {
     mobjMeasures = std::make_unique<clsMeasures>();
     mobjMeasures->GetMeasureList(qint32(foodId));
     cboMeasures->DeleteAllRows();
-    const ExchangeChoices::MeasureRows rows = ExchangeChoices::MeasureRowsFor(foodId, *mobjMeasures, FoodDisplayType());
+    const ExchangeChoices::MeasureRows rows =
+        ExchangeChoices::MeasureRowsFor(foodId, *mobjMeasures, FoodBrowser::CurrentDisplayType());
     if (rows.UsOnly) lblMeasures->SetText(MeasuresCaption(*rows.UsOnly));
     for (const ExchangeChoices::MeasureRow& row : rows.Rows) cboMeasures->AddRow(row.Text, row.MeasureID);
     if (cboMeasures->ListCount() > 0) cboMeasures->SetListIndex(0);

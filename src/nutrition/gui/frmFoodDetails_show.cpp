@@ -26,12 +26,6 @@ namespace {
 
 constexpr qint64 kRecipeCategory = 66;
 
-// The Food database display option: gram weights (1) or household measures.
-qint64 FoodDisplayType() {
-  const clsAppManager* manager = basMain::AppManager();
-  return manager != nullptr ? qint64(manager->FoodDisplayType()) : 0;
-}
-
 // A guard flag set for one step, cleared however the step ends.
 class FlagScope {
 public:
@@ -120,7 +114,7 @@ void frmFoodDetails::FillMeasures() {
   FlagScope updating({&mbolUpdatingMeasure});
   cboMeasure->DeleteAllRows();
   if (!mobjFood || !mobjMeasureSource) return;
-  const qint64 display = FoodDisplayType();
+  const qint64 display = FoodBrowser::CurrentDisplayType();
   qint64 selected = -1;
   for (qint64 position = 1; position <= mobjMeasureSource->Count(); ++position) {
     const mudtMeasureRef measure = mobjMeasureSource->Item(position);

@@ -31,12 +31,6 @@ QString MeasuresCaption(bool usOnly) {
   return usOnly ? QStringLiteral("Measures (U.S. Only)") : QStringLiteral("Measures");
 }
 
-// The application's food measure display, "U.S." while none is set up.
-qint64 FoodDisplayType() {
-  const clsAppManager* manager = basMain::AppManager();
-  return manager != nullptr ? qint64(manager->FoodDisplayType()) : 0;
-}
-
 }  // namespace
 
 frmFoodSelector::frmFoodSelector(QWidget* parent) : QWidget(parent) {
@@ -161,7 +155,8 @@ void frmFoodSelector::RefreshMeasures() {
     clsMeasures measures;
     measures.GetMeasureList(qint32(foodId));
     cboMeasures->DeleteAllRows();
-    const ExchangeChoices::MeasureRows rows = ExchangeChoices::MeasureRowsFor(foodId, measures, FoodDisplayType());
+    const ExchangeChoices::MeasureRows rows =
+        ExchangeChoices::MeasureRowsFor(foodId, measures, FoodBrowser::CurrentDisplayType());
     lblMeasures->SetText(MeasuresCaption(rows.UsOnly.value_or(foodId > 0)));
     for (const ExchangeChoices::MeasureRow& row : rows.Rows) cboMeasures->AddRow(row.Text, row.MeasureID);
     if (cboMeasures->ListCount() > 0) cboMeasures->SetListIndex(0);
