@@ -3,6 +3,7 @@
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 
+#include <QSet>
 #include <cmath>
 
 // ---- DatabaseField ----
@@ -164,9 +165,20 @@ qint64 RecordSet::RecordCount() {
 }
 
 DatabaseField RecordSet::Field(QAnyStringView name) const {
-  // Most callers spell the column as the select does: try that first.
-  for (qsizetype i = 0; i < mColumns.size(); ++i) {
-    if (QAnyStringView::equal(mColumns[i], name)) return IdxField(i + 1);
+  // Most callers spell the column as the select does: try that first,
+  // starting after the column found last.
+  const qsizetype count = mColumns.size();
+  // Wide selects only: a short one is searched faster than checked.
+  if (mSearchFromStart < 0) {
+    mSearchFromStart = count <= 16 || QSet<QString>(mColumns.cbegin(), mColumns.cend()).size() < count ? 1 : 0;
+  }
+  const qsizetype first = mSearchFromStart == 1 ? 0 : mLastNamed + 1;
+  for (qsizetype step = 0, i = first; step < count; ++step, ++i) {
+    if (i >= count) i = 0;
+    if (QAnyStringView::equal(mColumns[i], name)) {
+      mLastNamed = i;
+      return IdxField(i + 1);
+    }
   }
   for (qsizetype i = 0; i < mColumns.size(); ++i) {
     if (QAnyStringView::compare(mColumns[i], name, Qt::CaseInsensitive) == 0) return IdxField(i + 1);

@@ -106,6 +106,12 @@ private:
   qint64 mPassed = 0;            // rows passed and dropped
   std::unique_ptr<RowSource> mSource;
   std::optional<QPair<qint64, QString>> mFailure;
+  // Where the last column looked up by name was: callers mostly read the
+  // columns in the order the select gives them.
+  mutable qsizetype mLastNamed = -1;
+  // Whether the search by name always starts at the first column (two
+  // columns share a name, or the select is short): -1 not known yet.
+  mutable int mSearchFromStart = -1;
 };
 
 // A row to insert: column names with their values, in the order set.

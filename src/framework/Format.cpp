@@ -4,7 +4,10 @@
 #include <QStringView>
 #include <QVarLengthArray>
 #include <algorithm>
+#include <array>
+#include <charconv>
 #include <cmath>
+#include <string_view>
 
 namespace {
 
@@ -101,20 +104,75 @@ QString RoundedText(double magnitude, int decimals) {
   return digits.left(integer.size()) + u'.' + digits.mid(integer.size());
 }
 
+// The same rounding for the numbers a report prints, done in one buffer of
+// ASCII digits: false when the number's shortest text does not fit there.
+// Reports format thousands of numbers, and the text path above allocates
+// several strings for each.
+bool RoundedDigits(double magnitude, int decimals, std::string_view& integer, std::string_view& fraction,
+                   std::array<char, 64>& buffer) {
+  if (!(magnitude >= 0 && magnitude < 1e15) || decimals > 20) return false;
+  char shortest[48];
+  const std::to_chars_result written =
+      std::to_chars(shortest, shortest + sizeof shortest, magnitude, std::chars_format::fixed);
+  if (written.ec != std::errc()) return false;
+  const std::string_view text(shortest, std::size_t(written.ptr - shortest));
+  const std::size_t point = text.find('.');
+  const std::string_view integerPart = text.substr(0, point);
+  const std::string_view fractionPart = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
+  // One spare place in front for a carry out of the integer digits.
+  char* digits = buffer.data() + 1;
+  std::size_t length = integerPart.size();
+  std::copy(integerPart.begin(), integerPart.end(), digits);
+  const std::size_t kept = std::min(fractionPart.size(), std::size_t(decimals));
+  std::copy_n(fractionPart.begin(), kept, digits + length);
+  std::fill_n(digits + length + kept, std::size_t(decimals) - kept, '0');
+  std::size_t integerLength = length;
+  length += std::size_t(decimals);
+  if (fractionPart.size() > std::size_t(decimals) && fractionPart[std::size_t(decimals)] >= '5') {
+    std::ptrdiff_t i = std::ptrdiff_t(length) - 1;
+    while (i >= 0 && digits[i] == '9') digits[i--] = '0';
+    if (i < 0) {
+      --digits;
+      *digits = '1';
+      ++length;
+      ++integerLength;
+    } else {
+      ++digits[i];
+    }
+  }
+  integer = std::string_view(digits, integerLength);
+  fraction = std::string_view(digits + integerLength, length - integerLength);
+  return true;
+}
+
 // The digits of a non-negative number as the shape asks for them.
 QString Digits(double magnitude, const Shape& shape, const QLocale& locale) {
-  const QString text = RoundedText(magnitude, shape.mDecimalDigits);
-  QString integer = Before(text).toString();
-  QStringView decimals = After(text);
-  while (decimals.size() > shape.mDecimalZeros && decimals.endsWith(u'0')) decimals.chop(1);
-  if (integer == QStringLiteral("0") && shape.mIntegerZeros == 0) integer.clear();
-  while (integer.size() < shape.mIntegerZeros) integer.prepend(u'0');
-  if (shape.mGrouping && integer.size() > 3) {
-    const QString group = locale.groupSeparator();
-    for (qsizetype at = integer.size() - 3; at > 0; at -= 3) integer.insert(at, group);
+  std::array<char, 64> buffer;
+  std::string_view integer;
+  std::string_view decimals;
+  QByteArray fallback;
+  if (!RoundedDigits(magnitude, shape.mDecimalDigits, integer, decimals, buffer)) {
+    fallback = RoundedText(magnitude, shape.mDecimalDigits).toLatin1();
+    const std::string_view text(fallback.constData(), std::size_t(fallback.size()));
+    const std::size_t point = text.find('.');
+    integer = text.substr(0, point);
+    decimals = point == std::string_view::npos ? std::string_view() : text.substr(point + 1);
   }
-  if (decimals.isEmpty()) return integer;
-  return integer.append(locale.decimalPoint()).append(decimals);
+  while (decimals.size() > std::size_t(shape.mDecimalZeros) && decimals.back() == '0') decimals.remove_suffix(1);
+  if (integer == "0" && shape.mIntegerZeros == 0) integer = {};
+  const qsizetype padding = std::max<qsizetype>(0, shape.mIntegerZeros - qsizetype(integer.size()));
+  const qsizetype integerLength = padding + qsizetype(integer.size());
+  QString result;
+  result.reserve(integerLength * 2 + qsizetype(decimals.size()) + 1);
+  const QString group = shape.mGrouping && integerLength > 3 ? locale.groupSeparator() : QString();
+  for (qsizetype i = 0; i < integerLength; ++i) {
+    if (i > 0 && !group.isEmpty() && (integerLength - i) % 3 == 0) result += group;
+    result += i < padding ? u'0' : QChar(uchar(integer[std::size_t(i - padding)]));
+  }
+  if (decimals.empty()) return result;
+  result += locale.decimalPoint();
+  for (const char c : decimals) result += QChar(uchar(c));
+  return result;
 }
 
 }  // namespace

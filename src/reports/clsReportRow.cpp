@@ -65,23 +65,48 @@ void clsReportRow::UseFont(clsReport& report, bool withColour) {
   if (TextFont) TextFont->Use(report.Page.get(), report.ScalingFactor, withColour);
 }
 
-void clsReportRow::SetupCells(const QString& columnSpec, const QString& texts, bool wrap) {
-  const QStringList specs = columnSpec.split(u'|');
-  const QStringList pieces = texts.split(u'|');
-  ClearCells();
-  const qsizetype count = std::min(specs.size(), pieces.size());
-  for (qsizetype i = 0; i < count; ++i) {
-    auto cell = std::make_shared<clsReportCellText>();
-    const QString& spec = specs[i];
+namespace {
+
+struct ColumnSpec {
+  qint64 Align = -1;  // none given
+  double WidthFraction = 0;
+};
+
+// Rows of one table share their column spec: it is parsed once for them.
+const std::vector<ColumnSpec>& ParsedColumnSpec(const QString& columnSpec) {
+  thread_local QString lastText;
+  thread_local std::vector<ColumnSpec> lastSpec;
+  if (!lastText.isNull() && columnSpec == lastText) return lastSpec;
+  lastSpec.clear();
+  for (const QStringView spec : QStringView(columnSpec).split(u'|')) {
+    ColumnSpec column;
     if (spec.startsWith(u'<')) {
-      cell->SetAlignHorizontal(0);
+      column.Align = 0;
     } else if (spec.startsWith(u'^')) {
-      cell->SetAlignHorizontal(2);
+      column.Align = 2;
     } else if (spec.startsWith(u'>')) {
-      cell->SetAlignHorizontal(1);
+      column.Align = 1;
     }
     // The first character is the alignment's place even when it is none.
-    cell->WidthFraction = VarTypes::ToDoubleCode(QStringView(spec).mid(1));
+    column.WidthFraction = VarTypes::ToDoubleCode(spec.mid(1));
+    lastSpec.push_back(column);
+  }
+  lastText = columnSpec.isNull() ? QStringLiteral("") : columnSpec;
+  return lastSpec;
+}
+
+}  // namespace
+
+void clsReportRow::SetupCells(const QString& columnSpec, const QString& texts, bool wrap) {
+  const std::vector<ColumnSpec>& specs = ParsedColumnSpec(columnSpec);
+  const QStringList pieces = texts.split(u'|');
+  ClearCells();
+  const qsizetype count = std::min(qsizetype(specs.size()), pieces.size());
+  for (qsizetype i = 0; i < count; ++i) {
+    auto cell = std::make_shared<clsReportCellText>();
+    const ColumnSpec& spec = specs[std::size_t(i)];
+    if (spec.Align >= 0) cell->SetAlignHorizontal(spec.Align);
+    cell->WidthFraction = spec.WidthFraction;
     cell->Text = pieces[i];
     cell->Wrap = wrap;
     AppendCell(cell);
