@@ -32,19 +32,8 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
   -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DALIMORA_FUZZ=ON >/dev/null
 
-if [[ $run_tests -eq 1 ]]; then
-  selection=()
-  if [[ -n "$test_folders" ]]; then
-    read -r -a folders <<<"$test_folders"
-    cmake --build "$build_dir" --target "${folders[@]/#/test_}"
-    selection=(-R "^($(IFS='|'; echo "${folders[*]}"))\$")
-  else
-    cmake --build "$build_dir"
-  fi
-  (cd "$build_dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" \
-    "${selection[@]}")
-fi
-
+# The fuzz targets first: they build on the sanitized core alone and take a
+# minute, and the run then ends with the test summary.
 if [[ $run_fuzz -eq 1 ]]; then
   fuzz_targets=()
   for source in fuzz/fuzz_*.cpp; do
@@ -67,4 +56,17 @@ if [[ $run_fuzz -eq 1 ]]; then
     "$build_dir/$target" -max_total_time="$fuzz_seconds" -timeout=10 -rss_limit_mb=4096 -max_len=65536 \
       -print_final_stats=1 -artifact_prefix="$artifacts/$name-" "$scratch" "fuzz/corpus/$name"
   done
+fi
+
+if [[ $run_tests -eq 1 ]]; then
+  selection=()
+  if [[ -n "$test_folders" ]]; then
+    read -r -a folders <<<"$test_folders"
+    cmake --build "$build_dir" --target "${folders[@]/#/test_}"
+    selection=(-R "^($(IFS='|'; echo "${folders[*]}"))\$")
+  else
+    cmake --build "$build_dir"
+  fi
+  (cd "$build_dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" \
+    "${selection[@]}")
 fi
