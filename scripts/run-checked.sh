@@ -65,7 +65,7 @@ if [[ $run_tests -eq 1 ]]; then
     cmake --build "$build_dir" --target "${folders[@]/#/test_}"
     selection=(-R "^($(IFS='|'; echo "${folders[*]}"))\$")
   else
-    cmake --build "$build_dir"
+    cmake --build "$build_dir" --target alimora_tests
   fi
   (cd "$build_dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" \
     "${selection[@]}")
