@@ -149,6 +149,11 @@ RecordSetRef clsDatabase::SelectVerified(const QString& sql, bool required) {
   return VerifySqlSelect(Db().SQLSelect(sql), required);
 }
 
+void clsDatabase::SelectNumbersVerified(const QString& sql, const std::function<void(const NumberRow&)>& each) {
+  Database& db = Db();
+  if (!db.SQLSelectNumbers(sql, each)) Universals::ThrowError(&db);
+}
+
 void clsDatabase::ExecuteCommitted(const QString& sql) {
   Db().SQLExecute(sql);
   CommitSqlExecute();

@@ -924,6 +924,9 @@ protected:
   Database& Db() const;
   // The select and the write of the statement conventions, each in one call.
   RecordSetRef SelectVerified(const QString& sql, bool required = false);
+  // A select read row by row as numbers (Database::SQLSelectNumbers); its
+  // failure raises the database's code and message.
+  void SelectNumbersVerified(const QString& sql, const std::function<void(const NumberRow&)>& each);
   void ExecuteCommitted(const QString& sql);
   // Raises the connection's pending error after rolling back the whole
   // transaction, which also ends any nested transaction.

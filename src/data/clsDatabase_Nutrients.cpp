@@ -5,6 +5,9 @@
 #include "core/VarTypes.h"
 
 #include <QRegularExpression>
+#include <optional>
+#include <unordered_map>
+#include <vector>
 
 // The selects behind the nutrient summary profiles: a client's average daily
 // intake over the days with meals, and a recipe's values per serving against
@@ -39,26 +42,64 @@ qint64 clsDatabase::ReportNspMealDayCount(qint32 userId, const NullableDate& sta
 RecordSetRef clsDatabase::ReportNspIntake(qint32 userId, const NullableDate& startDate, const NullableDate& endDate,
                                           const QStringList& columns, qint64 days) {
   CheckColumnNames(columns);
-  const QString first = FirstMoment(startDate);
-  const QString last = LastMoment(endDate);
-  // The items are first summed per food (servings, and servings x grams),
-  // so the 35 products are taken once per food eaten, not once per item:
-  // supplied foods count per 100 g, user foods per serving of their
-  // ServingSize (NULL, adding nothing, for a size of 0).
-  const QString factor =
-      QStringLiteral("(CASE WHEN Food.FoodID < 0 THEN Item.Servings / Food.ServingSize ELSE Item.Grams / 100.0 END)");
-  QStringList sums;
-  for (const QString& column : columns) {
-    sums << QStringLiteral("total(Food.[%1] * %2) / %3 AS [%1]").arg(column, factor, VarTypes::ToStringCode(days));
+  // The items are summed per food here (servings, and servings x grams), so
+  // each food eaten is read once with its nutrients and the products are
+  // taken once per food rather than once per item. Reading the cells as
+  // plain numbers costs less than the same sums inside the engine.
+  struct Eaten {
+    double Servings = 0;
+    double Grams = 0;
+  };
+  std::unordered_map<qint64, Eaten> eaten;
+  SelectNumbersVerified(QStringLiteral("SELECT FoodID, NumberOfServings, GramWeight FROM MealItem\n"
+                                       "WHERE UserID = %1 AND MealDate >= '%2' AND MealDate <= '%3'")
+                            .arg(VarTypes::ToStringCode(userId), FirstMoment(startDate), LastMoment(endDate)),
+                        [&eaten](const NumberRow& item) {
+                          const std::optional<double> food = item.Number(1);
+                          const std::optional<double> servings = item.Number(2);
+                          if (!food || !servings) return;
+                          Eaten& total = eaten[qint64(*food)];
+                          total.Servings += *servings;
+                          // An empty gram weight adds no grams; a weight of 0 counts as 100 g.
+                          if (const std::optional<double> grams = item.Number(3)) {
+                            total.Grams += *servings * (*grams == 0 ? 100 : *grams);
+                          }
+                        });
+
+  std::vector<double> sums(size_t(columns.size()), 0.0);
+  if (!eaten.empty()) {
+    QStringList ids;
+    ids.reserve(qsizetype(eaten.size()));
+    for (const auto& entry : eaten) ids << QString::number(entry.first);
+    QStringList named;
+    for (const QString& column : columns) named << u'[' + column + u']';
+    const int count = int(columns.size());
+    SelectNumbersVerified(QStringLiteral("SELECT FoodID, ServingSize, %1 FROM Food WHERE FoodID IN (%2)")
+                              .arg(named.join(QStringLiteral(", ")), ids.join(u',')),
+                          [&eaten, &sums, count](const NumberRow& food) {
+                            const qint64 id = qint64(food.Number(1).value_or(0));
+                            const auto found = eaten.find(id);
+                            if (found == eaten.end()) return;
+                            // Supplied foods count per 100 g, user foods per serving of
+                            // their ServingSize; a user food without one adds nothing.
+                            double factor = found->second.Grams / 100.0;
+                            if (id < 0) {
+                              const double servingSize = food.Number(2).value_or(0);
+                              if (servingSize == 0) return;
+                              factor = found->second.Servings / servingSize;
+                            }
+                            for (int i = 0; i < count; ++i) {
+                              if (const std::optional<double> amount = food.Number(i + 3)) {
+                                sums[size_t(i)] += *amount * factor;
+                              }
+                            }
+                          });
   }
-  const QString sql =
-      QStringLiteral(
-          "SELECT %1\nFROM (SELECT FoodID, total(NumberOfServings) AS Servings, total(NumberOfServings * (CASE WHEN "
-          "GramWeight = 0 THEN 100 ELSE GramWeight END)) AS Grams\nFROM MealItem\n"
-          "WHERE UserID = %2 AND MealDate >= '%3' AND MealDate <= '%4'\nGROUP BY FoodID) AS Item\n"
-          "INNER JOIN Food ON Food.FoodID = Item.FoodID")
-          .arg(sums.join(QStringLiteral(", ")), VarTypes::ToStringCode(userId), first, last);
-  return SelectVerified(sql, true);
+  std::vector<QVariant> row;
+  row.reserve(sums.size());
+  // No days reads as no value, as a division by zero does in the engine.
+  for (const double sum : sums) row.push_back(days > 0 ? QVariant(sum / double(days)) : QVariant());
+  return std::make_shared<RecordSet>(columns, std::move(row));
 }
 
 namespace {

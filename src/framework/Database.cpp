@@ -119,6 +119,8 @@ RecordSet::RecordSet(QStringList columns, std::vector<QVariant> firstRow, std::u
 
 RecordSet::~RecordSet() = default;
 
+NumberRow::~NumberRow() = default;
+
 void RecordSet::CountBufferedRows() {
   mBufferedRows = mColumns.isEmpty() ? 0 : qint64(mCells.size()) / mColumns.size();
 }

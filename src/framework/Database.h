@@ -9,6 +9,7 @@
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+#include <functional>
 #include <memory>
 #include <optional>
 #include <utility>
@@ -133,6 +134,16 @@ private:
   std::vector<std::pair<QString, QVariant>> mColumns;
 };
 
+// One row of a select as numbers, handed to Database::SQLSelectNumbers.
+class NumberRow {
+public:
+  virtual ~NumberRow();
+  virtual int ColumnCount() const = 0;
+  // The cell at a position, the first being 1, read as DatabaseField's
+  // DoubleValue reads it; empty for NULL. A position out of range raises.
+  virtual std::optional<double> Number(int column) const = 0;
+};
+
 // A database connection. Every operation leaves its outcome (Error,
 // ErrorCode, ErrorMessage) until the next operation replaces it.
 class Database {
@@ -146,6 +157,11 @@ public:
   virtual bool IsConnected() const = 0;
   // The rows of the select, or none when it fails.
   virtual RecordSetRef SQLSelect(const QString& sql) = 0;
+  // Runs a read-only select and hands each row to `each` in turn, read as
+  // numbers without building a record set: for selects of many numeric
+  // cells. False, with the error set, when it fails (rows handed over
+  // before a failure stay handed over); a select that writes fails at once.
+  virtual bool SQLSelectNumbers(const QString& sql, const std::function<void(const NumberRow&)>& each) = 0;
   // Runs every statement of the text, stopping at the first that fails.
   virtual void SQLExecute(const QString& sql) = 0;
   // Commit and Rollback end the open transaction; with none open they do nothing.

@@ -106,6 +106,31 @@ private:
   sqlite3_stmt* mStatement;
 };
 
+// The current row of a stepping statement, read cell by cell as numbers.
+class SQLiteNumberRow : public NumberRow {
+public:
+  explicit SQLiteNumberRow(sqlite3_stmt* statement)
+      : mStatement(statement), mColumns(sqlite3_column_count(statement)) {}
+
+  int ColumnCount() const override { return mColumns; }
+
+  std::optional<double> Number(int column) const override {
+    if (column < 1 || column > mColumns) throw OutOfBoundsException();
+    sqlite3_value* value = sqlite3_column_value(mStatement, column - 1);
+    switch (sqlite3_value_type(value)) {
+      case SQLITE_NULL: return std::nullopt;
+      case SQLITE_INTEGER: return double(sqlite3_value_int64(value));
+      case SQLITE_FLOAT: return sqlite3_value_double(value);
+      // Text and blobs as a record set's field reads them.
+      default: return DatabaseField(QString(), ColumnValue(mStatement, column - 1)).DoubleValue();
+    }
+  }
+
+private:
+  sqlite3_stmt* mStatement;
+  int mColumns;
+};
+
 // ---- SQLiteDatabase ----
 
 SQLiteDatabase::SQLiteDatabase() = default;
@@ -253,6 +278,33 @@ bool SQLiteDatabase::Run(sqlite3_stmt* statement, RecordSetRef* rows) {
 void SQLiteDatabase::ReadOpenRecordSets() const {
   const std::set<SQLiteRowSource*> open = mOpenRows;
   for (SQLiteRowSource* source : open) source->Owner()->ReadAll();
+}
+
+bool SQLiteDatabase::SQLSelectNumbers(const QString& sql, const std::function<void(const NumberRow&)>& each) {
+  if (!CheckConnected() || !CheckStatementText(sql)) return false;
+  const QByteArray text = sql.toUtf8();
+  sqlite3_stmt* prepared = nullptr;
+  int code = sqlite3_prepare_v2(mDb, text.constData(), int(text.size()), &prepared, nullptr);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+  if (code != SQLITE_OK) {
+    SetEngineError(code);
+    return false;
+  }
+  // Only a select: a statement that writes, or a transaction statement,
+  // would change the connection while the caller thinks it only reads.
+  if (prepared == nullptr || sqlite3_stmt_readonly(prepared) == 0 || sqlite3_column_count(prepared) == 0) {
+    SetError(SQLITE_MISUSE, QStringLiteral("not a select"));
+    return false;
+  }
+  const SQLiteNumberRow row(prepared);
+  while ((code = sqlite3_step(prepared)) == SQLITE_ROW) each(row);
+  SettleRollbackActions();
+  if (code != SQLITE_DONE) {
+    SetEngineError(code);
+    return false;
+  }
+  ClearError();
+  return true;
 }
 
 RecordSetRef SQLiteDatabase::SQLSelect(const QString& sql) {

@@ -45,6 +45,7 @@ public:
 
   bool IsConnected() const override { return mDb != nullptr; }
   RecordSetRef SQLSelect(const QString& sql) override;
+  bool SQLSelectNumbers(const QString& sql, const std::function<void(const NumberRow&)>& each) override;
   void SQLExecute(const QString& sql) override;
   void Commit() override;
   void Rollback() override;

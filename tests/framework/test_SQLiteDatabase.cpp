@@ -239,6 +239,53 @@ TEST_F(SQLiteDatabaseTest, AFailureWhileWalkingIsRaised) {
   EXPECT_TRUE(rows->Eof());
 }
 
+TEST_F(SQLiteDatabaseTest, NumberRowsReadCellsAsAFieldReadsTheirNumbers) {
+  mDb->SQLExecute(
+      "insert into T (ID, Name, Amount) values (1, ' 12.5 ', 2.5); insert into T (ID, Name, Amount) values (2, "
+      "'x', NULL); insert into T (ID, Amount) values (3, -9223372036854775808)");
+  mDb->Commit();
+  // Each cell compared with what the record set's field gives for it.
+  const RecordSetRef rows = mDb->SQLSelect("select ID, Name, Amount, cast(Amount as integer) from T order by ID");
+  ASSERT_NE(rows, nullptr);
+  int seen = 0;
+  ASSERT_TRUE(mDb->SQLSelectNumbers("select ID, Name, Amount, cast(Amount as integer) from T order by ID",
+                                    [&](const NumberRow& row) {
+                                      ASSERT_EQ(row.ColumnCount(), 4);
+                                      for (int column = 1; column <= 4; ++column) {
+                                        const DatabaseField field = rows->IdxField(column);
+                                        if (field.IsNull()) {
+                                          EXPECT_FALSE(row.Number(column).has_value()) << seen << " " << column;
+                                        } else {
+                                          EXPECT_EQ(row.Number(column), field.DoubleValue()) << seen << " " << column;
+                                        }
+                                      }
+                                      EXPECT_THROW(row.Number(5), OutOfBoundsException);
+                                      ++seen;
+                                      rows->MoveNext();
+                                    }));
+  EXPECT_EQ(seen, 3);
+  EXPECT_FALSE(mDb->Error());
+
+  // Failures: a bad select, a failure while stepping after rows were handed
+  // over, and statements that are not selects (nothing of them runs).
+  EXPECT_FALSE(mDb->SQLSelectNumbers("select Missing from T", [](const NumberRow&) {}));
+  EXPECT_TRUE(mDb->ErrorMessage().contains("Missing"));
+  seen = 0;
+  EXPECT_FALSE(mDb->SQLSelectNumbers("select abs(cast(Amount as integer)) from T where ID <> 2 order by ID",
+                                     [&](const NumberRow& row) {
+                                       EXPECT_EQ(row.Number(1), 2.0) << "only the first row";
+                                       ++seen;
+                                     }));
+  EXPECT_EQ(mDb->ErrorMessage(), QStringLiteral("integer overflow"));
+  EXPECT_EQ(seen, 1);
+  for (const char* statement : {"delete from T", "begin", "insert into T (ID) values (9) returning ID"}) {
+    EXPECT_FALSE(mDb->SQLSelectNumbers(statement, [](const NumberRow&) {})) << statement;
+    EXPECT_TRUE(mDb->Error()) << statement;
+  }
+  EXPECT_EQ(Count(), 3);
+  EXPECT_FALSE(mDb->InTransaction());
+}
+
 TEST_F(SQLiteDatabaseTest, PreparedStatementBindsEachKind) {
   std::shared_ptr<SQLitePreparedStatement> insert = mDb->Prepare("insert into T values (?, ?, ?, ?, ?)");
   insert->BindType(0, SQLitePreparedStatement::Int64);
