@@ -1,8 +1,9 @@
 // The nutrient summary profile's intake over a year of one client's meals:
-// 365 days of 36 items (13,140 rows, beside as many of another client)
-// joined with 2,000 foods, all 35 nutrients averaged in one select after the
-// day count, against one single-column sum over the same rows. The goal is
-// at most twice the cost of that one sum.
+// 365 days of 36 items (13,140 rows, beside as many of another client) over
+// 2,000 foods, all 35 nutrients averaged over the days with meals, against
+// one single-column sum over the same rows joined with their foods. The goal
+// is at most twice the cost of that one sum; the second benchmark prints the
+// ratio of the two, timed in turns so that a busy machine slows both alike.
 #include "app/basMain.h"
 #include "clients/clsUser.h"
 #include "data/BuiltInSchema.h"
@@ -12,6 +13,9 @@
 
 #include <benchmark/benchmark.h>
 #include <QTemporaryDir>
+#include <algorithm>
+#include <chrono>
+#include <vector>
 
 namespace {
 
@@ -81,17 +85,43 @@ void BM_NspLoadValues(benchmark::State& state) {
 BENCHMARK(BM_NspLoadValues)->Unit(benchmark::kMillisecond);
 
 // The reference: the calories alone, summed over the same joined rows.
-void BM_SingleColumnSum(benchmark::State& state) {
-  YearOfMeals year;
-  const QString sql = QStringLiteral(
+double SingleColumnSum(YearOfMeals& year) {
+  static const QString sql = QStringLiteral(
       "SELECT sum(Food.Calories * MealItem.NumberOfServings * MealItem.GramWeight / 100 / Food.ServingSize) AS "
       "Calories FROM MealItem INNER JOIN Food ON Food.FoodID = MealItem.FoodID WHERE MealItem.UserID = 1 AND "
       "MealItem.MealDate >= '2024-01-01 00:00:00' AND MealItem.MealDate <= '2024-12-31 23:59:59'");
-  for (auto _ : state) {
-    RecordSetRef rows = year.mDatabase.VerifySqlSelect(year.mConnection->SQLSelect(sql), true);
-    benchmark::DoNotOptimize(rows->Field("Calories").DoubleValue());
-    rows->Close();
+  RecordSetRef rows = year.mDatabase.VerifySqlSelect(year.mConnection->SQLSelect(sql), true);
+  const double calories = rows->Field("Calories").DoubleValue();
+  rows->Close();
+  return calories;
+}
+
+template <typename Run>
+double Milliseconds(Run run) {
+  const auto start = std::chrono::steady_clock::now();
+  run();
+  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
+}
+
+double Median(std::vector<double> values) {
+  std::sort(values.begin(), values.end());
+  return values[values.size() / 2];
+}
+
+void BM_SingleColumnSum(benchmark::State& state) {
+  YearOfMeals year;
+  for (auto _ : state) benchmark::DoNotOptimize(SingleColumnSum(year));
+  // The two timed in turns, medians compared.
+  clsNspDesc profile;
+  profile.LoadDefaultReport();
+  std::vector<double> profileMs, sumMs;
+  for (int turn = 0; turn < 15; ++turn) {
+    profileMs.push_back(Milliseconds([&] { profile.LoadValues(year.mClient, year.mStart, year.mEnd); }));
+    sumMs.push_back(Milliseconds([&] { benchmark::DoNotOptimize(SingleColumnSum(year)); }));
   }
+  state.counters["profile_ms"] = Median(profileMs);
+  state.counters["sum_ms"] = Median(sumMs);
+  state.counters["ratio"] = Median(profileMs) / Median(sumMs);
 }
 BENCHMARK(BM_SingleColumnSum)->Unit(benchmark::kMillisecond);
 

@@ -16,6 +16,7 @@
 #include <functional>
 #include <memory>
 #include <optional>
+#include <unordered_map>
 #include <vector>
 
 class Dictionary;
@@ -817,17 +818,25 @@ public:
   // ---- nutrient-analysis queries (clsDatabase_Nutrients.cpp) ----
   // The same day bounds as the report queries above.
 
-  // How many calendar days of the range hold at least one meal item of the
-  // client (items whose food is gone count too).
-  virtual qint64 ReportNspMealDayCount(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
+  // A client's meal items of a range, summed per food for the intake.
+  struct NspEatenFood {
+    double Servings = 0;  // NumberOfServings summed
+    double Grams = 0;     // servings x GramWeight summed, a GramWeight of 0 as 100 g
+  };
+  struct NspMealItems {
+    // How many calendar days of the range hold at least one meal item
+    // (items whose food is gone count too).
+    qint64 Days = 0;
+    std::unordered_map<qint64, NspEatenFood> Foods;  // by FoodID
+  };
+  virtual NspMealItems ReportNspMealItems(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
   // One row, one column per Food column named in columns (aliased by that
-  // name): the client's intake of the range divided by days. A supplied
-  // food counts servings x GramWeight / 100 (a GramWeight of 0 as 100), a
-  // user food (negative FoodID) servings / ServingSize, and nothing when
-  // its ServingSize is 0 or empty. Columns must be plain column names; any
-  // other text raises the out-of-bounds error before anything runs.
-  virtual RecordSetRef ReportNspIntake(qint32 userId, const NullableDate& startDate, const NullableDate& endDate,
-                                       const QStringList& columns, qint64 days);
+  // name): the intake of the items divided by their days. A supplied food
+  // counts servings x grams / 100, a user food (negative FoodID) servings /
+  // ServingSize, and nothing when its ServingSize is 0 or empty; a food gone
+  // from Food adds nothing. Columns must be plain column names; any other
+  // text raises the out-of-bounds error before anything runs.
+  virtual RecordSetRef ReportNspIntake(const NspMealItems& items, const QStringList& columns);
   // The reference goals of the recipe nutrient profile: one row of fixed
   // goals and the "AdultMale" RDAValues row rounded to 2 decimals, by the
   // line names of that report (Calories .. Sugars); no row when the table

@@ -5,8 +5,10 @@
 #include "core/VarTypes.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <optional>
 #include <unordered_map>
+#include <unordered_set>
 #include <vector>
 
 // The selects behind the nutrient summary profiles: a client's average daily
@@ -28,65 +30,58 @@ void CheckColumnNames(const QStringList& columns) {
 
 }  // namespace
 
-qint64 clsDatabase::ReportNspMealDayCount(qint32 userId, const NullableDate& startDate, const NullableDate& endDate) {
-  const QString sql = Universals::JoinToString(
-      "select count(distinct date(MealDate))\nfrom MealItem \nWHERE MealItem.UserID = ", userId,
-      "\nAND MealItem.MealDate >= '", FirstMoment(startDate), "'\nAND MealItem.MealDate <= '", LastMoment(endDate),
-      "' ");
-  const RecordSetRef rows = SelectVerified(sql, true);
-  const qint64 days = rows->Eof() ? 0 : rows->IdxField(1).IntegerValue();
-  rows->Close();
-  return days;
+clsDatabase::NspMealItems clsDatabase::ReportNspMealItems(qint32 userId, const NullableDate& startDate,
+                                                          const NullableDate& endDate) {
+  // One walk over the items gives both the days and the per-food sums, so
+  // the products are later taken once per food eaten rather than once per
+  // item. A day is the calendar day of MealDate as the engine's date() sees
+  // it: julianday() parses the same way, and its day number is
+  // floor(julianday + 0.5).
+  NspMealItems items;
+  std::unordered_set<qint64> days;
+  SelectNumbersVerified(
+      QStringLiteral("SELECT julianday(MealDate), FoodID, NumberOfServings, GramWeight FROM MealItem\n"
+                     "WHERE UserID = %1 AND MealDate >= '%2' AND MealDate <= '%3'")
+          .arg(VarTypes::ToStringCode(userId), FirstMoment(startDate), LastMoment(endDate)),
+      [&items, &days](const NumberRow& item) {
+        if (const std::optional<double> julian = item.Number(1)) days.insert(qint64(std::floor(*julian + 0.5)));
+        const std::optional<double> food = item.Number(2);
+        const std::optional<double> servings = item.Number(3);
+        if (!food || !servings) return;
+        NspEatenFood& eaten = items.Foods[qint64(*food)];
+        eaten.Servings += *servings;
+        // An empty gram weight adds no grams; a weight of 0 counts as 100 g.
+        if (const std::optional<double> grams = item.Number(4)) eaten.Grams += *servings * (*grams == 0 ? 100 : *grams);
+      });
+  items.Days = qint64(days.size());
+  return items;
 }
 
-RecordSetRef clsDatabase::ReportNspIntake(qint32 userId, const NullableDate& startDate, const NullableDate& endDate,
-                                          const QStringList& columns, qint64 days) {
+RecordSetRef clsDatabase::ReportNspIntake(const NspMealItems& items, const QStringList& columns) {
   CheckColumnNames(columns);
-  // The items are summed per food here (servings, and servings x grams), so
-  // each food eaten is read once with its nutrients and the products are
-  // taken once per food rather than once per item. Reading the cells as
-  // plain numbers costs less than the same sums inside the engine.
-  struct Eaten {
-    double Servings = 0;
-    double Grams = 0;
-  };
-  std::unordered_map<qint64, Eaten> eaten;
-  SelectNumbersVerified(QStringLiteral("SELECT FoodID, NumberOfServings, GramWeight FROM MealItem\n"
-                                       "WHERE UserID = %1 AND MealDate >= '%2' AND MealDate <= '%3'")
-                            .arg(VarTypes::ToStringCode(userId), FirstMoment(startDate), LastMoment(endDate)),
-                        [&eaten](const NumberRow& item) {
-                          const std::optional<double> food = item.Number(1);
-                          const std::optional<double> servings = item.Number(2);
-                          if (!food || !servings) return;
-                          Eaten& total = eaten[qint64(*food)];
-                          total.Servings += *servings;
-                          // An empty gram weight adds no grams; a weight of 0 counts as 100 g.
-                          if (const std::optional<double> grams = item.Number(3)) {
-                            total.Grams += *servings * (*grams == 0 ? 100 : *grams);
-                          }
-                        });
-
+  // Reading the foods' cells as plain numbers and multiplying here costs
+  // less than the same sums inside the engine.
   std::vector<double> sums(size_t(columns.size()), 0.0);
-  if (!eaten.empty()) {
+  if (!items.Foods.empty()) {
     QStringList ids;
-    ids.reserve(qsizetype(eaten.size()));
-    for (const auto& entry : eaten) ids << QString::number(entry.first);
+    ids.reserve(qsizetype(items.Foods.size()));
+    for (const auto& entry : items.Foods) ids << QString::number(entry.first);
     QStringList named;
     for (const QString& column : columns) named << u'[' + column + u']';
     const int count = int(columns.size());
     SelectNumbersVerified(QStringLiteral("SELECT FoodID, ServingSize, %1 FROM Food WHERE FoodID IN (%2)")
                               .arg(named.join(QStringLiteral(", ")), ids.join(u',')),
-                          [&eaten, &sums, count](const NumberRow& food) {
+                          [&items, &sums, count](const NumberRow& food) {
                             const qint64 id = qint64(food.Number(1).value_or(0));
-                            const auto found = eaten.find(id);
-                            if (found == eaten.end()) return;
+                            const auto eaten = items.Foods.find(id);
+                            if (eaten == items.Foods.end()) return;
                             // Supplied foods count per 100 g, user foods per serving of
                             // their ServingSize; a user food without one adds nothing.
-                            double factor = found->second.Grams / 100.0;
+                            double factor = eaten->second.Grams / 100.0;
                             if (id < 0) {
                               const double servingSize = food.Number(2).value_or(0);
                               if (servingSize == 0) return;
-                              factor = found->second.Servings / servingSize;
+                              factor = eaten->second.Servings / servingSize;
                             }
                             for (int i = 0; i < count; ++i) {
                               if (const std::optional<double> amount = food.Number(i + 3)) {
@@ -98,7 +93,7 @@ RecordSetRef clsDatabase::ReportNspIntake(qint32 userId, const NullableDate& sta
   std::vector<QVariant> row;
   row.reserve(sums.size());
   // No days reads as no value, as a division by zero does in the engine.
-  for (const double sum : sums) row.push_back(days > 0 ? QVariant(sum / double(days)) : QVariant());
+  for (const double sum : sums) row.push_back(items.Days > 0 ? QVariant(sum / double(items.Days)) : QVariant());
   return std::make_shared<RecordSet>(columns, std::move(row));
 }
 

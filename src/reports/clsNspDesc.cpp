@@ -101,13 +101,13 @@ void clsNspDesc::LoadGoals(const clsUser& client) {
 
 void clsNspDesc::LoadValues(const clsUser& client, const NullableDate& start, const NullableDate& end) {
   clsDatabase* db = NotNil(basMain::ALDB());
-  const qint64 days = db->ReportNspMealDayCount(client.UserID, start, end);
-  mHasData = days > 0;
+  const clsDatabase::NspMealItems items = db->ReportNspMealItems(client.UserID, start, end);
+  mHasData = items.Days > 0;
   if (!mHasData) return;
   const std::vector<clsNspLineRef> lines = List();
   QStringList columns;
   for (const clsNspLineRef& line : lines) columns << line->DataField;
-  const RecordSetRef intake = db->ReportNspIntake(client.UserID, start, end, columns, days);
+  const RecordSetRef intake = db->ReportNspIntake(items, columns);
   for (const clsNspLineRef& line : lines) line->LoadValue(intake.get());
   intake->Close();
 }

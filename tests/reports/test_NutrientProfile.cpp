@@ -182,6 +182,19 @@ TEST_F(NutrientReports, IntakeIsTheRangesTotalOverItsDaysWithMeals) {
   EXPECT_DOUBLE_EQ(profile.GetValue(QStringLiteral("Calories")), 50);
 }
 
+TEST_F(NutrientReports, ADayWithMealsCountsOnceFromMidnightToItsLastSecond) {
+  RunSql(mDatabase.Connection(),
+         "INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings) VALUES "
+         "(3, '2024-05-01 00:00:00', 0, 100001, 100, 'x', 1), (3, '2024-05-01 23:59:59', 5, 100001, 100, 'x', 1), "
+         "(3, '2024-05-02 00:00:00', 0, 100001, 100, 'x', 1), (3, '2024-05-03 12:00:00', 0, 999999, 100, 'x', 1)");
+  const clsDatabase::NspMealItems items = mDatabase.Db().ReportNspMealItems(3, Day(5, 1), Day(5, 3));
+  EXPECT_EQ(items.Days, 3) << "the item of a food gone from Food counts its day";
+  ASSERT_EQ(items.Foods.count(100001), 1u);
+  EXPECT_DOUBLE_EQ(items.Foods.at(100001).Servings, 3);
+  EXPECT_DOUBLE_EQ(items.Foods.at(100001).Grams, 300);
+  EXPECT_EQ(mDatabase.Db().ReportNspMealItems(3, Day(5, 2), Day(5, 2)).Days, 1);
+}
+
 TEST_F(NutrientReports, EachItemCountsByTheProgramsAmountRule) {
   struct Case {
     qint64 FoodId;
@@ -220,8 +233,9 @@ TEST_F(NutrientReports, AFailingIntakeSelectIsRaisedWithTheDatabasesMessage) {
   EXPECT_TRUE(failure.Message.contains("Caffeine")) << failure.Message.toStdString();
   EXPECT_TRUE(profile.HasData()) << "the day count ran";
   EXPECT_EQ(profile.GetValue(QStringLiteral("Calories")), 0);
-  EXPECT_THROW(mDatabase.Db().ReportNspIntake(1, Day(3, 1), Day(3, 2), {QStringLiteral("A; DROP TABLE Food")}, 1),
-               OutOfBoundsException);
+  const clsDatabase::NspMealItems items = mDatabase.Db().ReportNspMealItems(1, Day(3, 4), Day(3, 4));
+  ASSERT_FALSE(items.Foods.empty());
+  EXPECT_THROW(mDatabase.Db().ReportNspIntake(items, {QStringLiteral("A; DROP TABLE Food")}), OutOfBoundsException);
 }
 
 // ---- the client's report ----
