@@ -3,6 +3,7 @@
 #include "core/VarTypes.h"
 #include "data/clsMealItems.h"
 #include "framework/gui/MenuItem.h"
+#include "support/QtWarnings.h"
 
 namespace {
 
@@ -176,12 +177,19 @@ TEST_F(MealsGrid, KeypadEnterEndsTheEditAndTheEditedRowIsSelected) {
   QLineEdit* editor = ClickServings(window, 2);
   ASSERT_NE(editor, nullptr);
   QTest::keyClicks(editor, "2");
+  QtWarnings warnings;
   QTest::keyClick(editor, Qt::Key_Enter, Qt::KeypadModifier);
   ASSERT_TRUE(WaitFor([&] { return !window->grdMeals()->IsEditing(); }));
+  // The commit refills the grid, closing the editor before the view's own
+  // close arrives: the view must end its edit quietly all the same.
+  EXPECT_EQ(QtWarnings::Messages().join(u'\n').toStdString(), "");
   EXPECT_EQ(window->grdMeals()->ListIndex(), 2);
   // Banana twice; the other rows as they were.
   EXPECT_EQ(GridRows(window)[2], "Banana|2|medium|210.04|2.57|53.90|0.78");
   EXPECT_EQ(GridRows(window)[0], "Apple|1.00|medium|94.64|0.47|25.13|0.31");
+  // And the next cell opens as the first did.
+  ASSERT_NE(ClickServings(window, 1), nullptr);
+  EXPECT_TRUE(window->grdMeals()->IsEditing());
 }
 
 TEST_F(MealsGrid, AnInvalidServingsTextIsReportedAtTheNextCheckAndItsCellOpened) {

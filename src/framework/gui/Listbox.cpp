@@ -89,6 +89,8 @@ public:
     QStyledItemDelegate::destroyEditor(editor, index);
   }
 
+  bool Holds(QWidget* editor) const { return mEditors.count(editor) > 0; }
+
   // The editor open on a cell; nullptr when none is.
   QWidget* OpenEditor() const {
     for (const auto& [editor, state] : mEditors) {
@@ -697,6 +699,13 @@ void Listbox::EditCell(qint64 row, qint64 column) {
   // Restoring the flags refills the open editor, which drops the selection
   // the view made: the cell's text is selected again, so typing replaces it.
   if (auto* line = qobject_cast<QLineEdit*>(mDelegate->OpenEditor())) line->selectAll();
+}
+
+void Listbox::closeEditor(QWidget* editor, QAbstractItemDelegate::EndEditHint hint) {
+  // Return commits the cell and then closes its editor; a window that
+  // rebuilds the rows on the commit has closed that editor already.
+  if (!mDelegate->Holds(editor)) return;
+  QTableWidget::closeEditor(editor, hint);
 }
 
 bool Listbox::IsEditing(qint64* row, qint64* column) const {
