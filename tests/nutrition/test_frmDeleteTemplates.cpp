@@ -61,6 +61,8 @@ TEST_F(DeleteTemplates, ListsTheTemplatesByNameAndEnablesDeleteWithASelection) {
     EXPECT_EQ(window->MinHeight(), 300);
     EXPECT_EQ(window->Frame(), Window::FrameMovableModal);
     EXPECT_TRUE(window->HasCloseButton());
+    EXPECT_TRUE(window->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(window->cnList()->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn);
     EXPECT_TRUE(window->cnCancel()->Default());
     EXPECT_FALSE(window->cnDelete()->Default());
     EXPECT_EQ(window->Label1()->Text(),

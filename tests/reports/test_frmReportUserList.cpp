@@ -7,6 +7,7 @@
 #include "reports/gui/frmReportUserList.h"
 #include "ui/xPushButton.h"
 
+#include <QHeaderView>
 #include <QPointer>
 
 namespace {
@@ -54,6 +55,7 @@ TEST_F(ReportClientList, TheFourLayoutsHaveTheirHeights) {
     int height = 0, separator = 0;
     bool listShown = false, datesShown = false;
     Run(false, c.hideUsers, c.showDates, [&](frmReportUserList* dialog) {
+      EXPECT_EQ(dialog->grdUsers->verticalHeader()->defaultSectionSize(), 18);
       height = int(dialog->Height());
       separator = dialog->Separator1->y();
       listShown = dialog->grdUsers->isVisible();

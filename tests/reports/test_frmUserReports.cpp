@@ -18,6 +18,7 @@
 #include "support/PdfTools.h"
 #include "ui/xPushButton.h"
 
+#include <QHeaderView>
 #include <QPointer>
 #include <QRegularExpression>
 #include <QTemporaryDir>
@@ -83,6 +84,7 @@ TEST_F(UserReports, OpensWithNothingChosenAndOnlyReportBoxesEnablePrintAndPrevie
   frmUserReports* window = Open();
   EXPECT_EQ(window->Title(), "User Reports");
   EXPECT_EQ(window->size(), QSize(550, 460));
+  EXPECT_FALSE(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(window->chkHideXchg->Value());
   EXPECT_FALSE(window->chkHideMealDates->Value());
   EXPECT_FALSE(window->ckbFamilyOption->isVisible());
@@ -228,6 +230,8 @@ TEST_F(UserReports, AddFamilyChoosesMembersOrAFactorAndUntickingReturnsToTheClie
   QStringList listed;
   WhenModal<frmGroceryList>([&](frmGroceryList* dialog) {
     EXPECT_EQ(dialog->Title(), "Add Family Members");
+    EXPECT_TRUE(dialog->windowFlags().testFlag(Qt::WindowMinimizeButtonHint));
+    EXPECT_EQ(dialog->grdUsers->verticalHeader()->defaultSectionSize(), 18);
     EXPECT_EQ(dialog->chkOverride->Caption(), "Multiply Jane Doe's meal");
     for (qint64 row = 0; row < dialog->grdUsers->ListCount(); ++row) listed << dialog->grdUsers->Cell(row, 1);
     const QRect john = dialog->grdUsers->visualRect(dialog->grdUsers->model()->index(0, 1));

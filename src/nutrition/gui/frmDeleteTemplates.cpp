@@ -19,6 +19,7 @@ frmDeleteTemplates::frmDeleteTemplates() : baseWindow(FrameMovableModal) {
   SetBounds(Left(), Top(), 500, 500);
   SetMinWidth(500);
   SetMinHeight(300);
+  setWindowFlag(Qt::WindowMinimizeButtonHint, true);
 
   mLabel1 =
       NewControl<Label>(this, QStringLiteral("Label1"), 20, 14, 460, 40, Locks(Lock::Left) | Lock::Top | Lock::Right);
@@ -32,7 +33,7 @@ frmDeleteTemplates::frmDeleteTemplates() : baseWindow(FrameMovableModal) {
   mcnList->SetColumnCount(1);
   mcnList->SetHasHeading(false);
   mcnList->SetSelectionType(Listbox::SelectionMultiple);
-  mcnList->SetScrollBarVertical(true);
+  mcnList->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
 
   mSeparator1 = NewControl<Separator>(this, QStringLiteral("Separator1"), 0, 440, 500, 12,
                                       Locks(Lock::Left) | Lock::Right | Lock::Bottom);

@@ -14,11 +14,13 @@
 #include "framework/gui/TextField.h"
 #include "framework/gui/UpDownArrows.h"
 
+#include <QHeaderView>
 #include <QIntValidator>
 
 frmGroceryList::frmGroceryList() : baseWindow(FrameMovableModal) {
   SetTitle(QStringLiteral("Add Family Members"));
   SetResizeable(false);
+  setWindowFlag(Qt::WindowMinimizeButtonHint, true);
   SetBounds(0, 0, 379, 322);
 
   grdUsers = NewControl<Listbox>(this, QStringLiteral("grdUsers"), 13, 14, 266, 224);
@@ -27,6 +29,7 @@ frmGroceryList::frmGroceryList() : baseWindow(FrameMovableModal) {
   grdUsers->SetHasHeading(false);
   grdUsers->SetColumnType(1, Listbox::TypeCheckbox);
   grdUsers->SetScrollBarVertical(true);
+  grdUsers->verticalHeader()->setDefaultSectionSize(18);
   cmdAdd = NewControl<BevelButton>(this, QStringLiteral("cmdAdd"), 299, 14, 60, 30);
   cmdAdd->SetCaption(QStringLiteral("Add"));
   chkOverride = NewControl<CheckBox>(this, QStringLiteral("chkOverride"), 13, 250, 353, 20);

@@ -17,6 +17,7 @@
 #include "ui/xPushButton.h"
 
 #include <QApplication>
+#include <QHeaderView>
 
 namespace {
 // What the window loses without the dates, and without the client list.
@@ -41,6 +42,7 @@ frmReportUserList::frmReportUserList(bool allowAll, bool hideUsers, bool showDat
   grdUsers->SetHasHeading(false);
   grdUsers->SetScrollBarVertical(true);
   grdUsers->setShowGrid(false);
+  grdUsers->verticalHeader()->setDefaultSectionSize(18);
   cmdOK = NewControl<xPushButton>(this, QStringLiteral("cmdOK"), 16, 470, 80, 24);
   cmdOK->SetCaption(QStringLiteral("OK"));
   cmdOK->SetMacBounds(254, 472, 80, 20);

@@ -32,6 +32,8 @@ using basMain::ReportTypeEnum;
 frmUserReports::frmUserReports() : baseWindow(FrameDocument) {
   SetTitle(QStringLiteral("User Reports"));
   SetResizeable(false);
+  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   SetBackColor(Qt::white);
   SetBounds(0, 0, 550, 460);
   CreateControls();
