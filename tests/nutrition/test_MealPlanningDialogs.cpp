@@ -12,6 +12,8 @@
 #include "nutrition/gui/frmMealHistory.h"
 #include "ui/xPushButton.h"
 
+#include <QHeaderView>
+
 namespace {
 
 class MealPlanningDialogsTest : public MealDialogsFixture {
@@ -148,6 +150,7 @@ TEST_F(MealPlanningDialogsTest, MealFavoritesDeletesTheChosenNameWithItsItemsAnd
     EXPECT_EQ(window->Frame(), Window::FrameDocument);
     EXPECT_TRUE(window->wmDisplayItem());
     EXPECT_EQ(Rows(window->lstMealFavorites(), 0), (QStringList{"Ann's Brunch", "Light Lunch"}));
+    EXPECT_EQ(window->lstMealFavorites()->verticalHeader()->defaultSectionSize(), 18);
     // Nothing selected: nothing asked.
     QTest::mouseClick(window->cmdDelete(), Qt::LeftButton);
     EXPECT_TRUE(Prompter().mQuestions.empty());
@@ -198,4 +201,35 @@ TEST_F(MealPlanningDialogsTest, TheHistoryWindowShowsTheStoredTextReadOnly) {
   Exec("ALTER TABLE [User] RENAME TO UserGone");
   EXPECT_EQ(History(), "");
   EXPECT_EQ(Shown().size(), 1);
+}
+
+TEST_F(MealPlanningDialogsTest, EachDialogsTitleBarOffersOnlyItsOwnButtons) {
+  struct Case {
+    const char* title;
+    std::function<void()> open;
+    bool minimise;
+    bool maximise;
+    bool close;
+  };
+  clsMealItems items;
+  iMealPlanningDialogs& dialogs = MealPlanningDialogs::Current();
+  const Case cases[] = {
+      {"Delete Meal Dates", [&] { dialogs.DeleteMealDates(); }, true, false, true},
+      {"Select Meals", [&] { dialogs.Favorite(); }, false, false, false},
+      {"Meal Favorites", [] { Features::NewfrmMealFavorites()->ShowModal(); }, true, true, true},
+      {"Copy Meal History", [&] { dialogs.MealHistory(); }, true, false, true},
+      // Resizable, yet modal.
+      {"Copy Meals", [&] { dialogs.CopyMeals(items, At(2024, 3, 10), basMain::MealCopyTypeEnum::CopyTo); }, false,
+       false, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.title);
+    EXPECT_TRUE(WithModal<Window>(c.open, [&](Window* window) {
+      EXPECT_EQ(window->Title(), c.title);
+      const Qt::WindowFlags flags = window->windowFlags();
+      EXPECT_EQ(flags.testFlag(Qt::WindowMinimizeButtonHint), c.minimise);
+      EXPECT_EQ(flags.testFlag(Qt::WindowMaximizeButtonHint), c.maximise);
+      EXPECT_EQ(flags.testFlag(Qt::WindowCloseButtonHint), c.close);
+    }));
+  }
 }

@@ -34,6 +34,9 @@ frmCopyMeals::frmCopyMeals(const clsMealItems& items, const NullableDate& select
     : baseWindow(FrameMovableModal), mCurrentMealItems(items), mSelectedDate(selectedDate), mMealCopyType(mode) {
   SetTitle(QStringLiteral("Copy Meals"));
   SetHasCloseButton(false);
+  // Resizable, yet a modal dialog: no minimise or maximise button.
+  setWindowFlag(Qt::WindowMinimizeButtonHint, false);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   SetBounds(Left(), Top(), 380, 400);
   SetMinWidth(64);
   SetMinHeight(64);

@@ -7,6 +7,8 @@
 #include "framework/gui/Listbox.h"
 #include "ui/xPushButton.h"
 
+#include <QHeaderView>
+
 frmMealFavorites::frmMealFavorites() : baseWindow(FrameDocument) {
   SetTitle(QStringLiteral("Meal Favorites"));
   SetBounds(Left(), Top(), 282, 318);
@@ -21,6 +23,7 @@ frmMealFavorites::frmMealFavorites() : baseWindow(FrameDocument) {
   mlstMealFavorites->SetScrollBarVertical(true);
   mlstMealFavorites->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
   mlstMealFavorites->setShowGrid(false);
+  mlstMealFavorites->verticalHeader()->setDefaultSectionSize(18);
   mcmdDelete =
       NewControl<xPushButton>(this, QStringLiteral("cmdDelete"), 16, 278, 80, 24, Locks(Lock::Left) | Lock::Bottom);
   mcmdDelete->SetCaption(QStringLiteral("Delete"));

@@ -10,6 +10,7 @@
 frmMealHistory::frmMealHistory() : Window(FrameDocument) {
   SetTitle(QStringLiteral("Copy Meal History"));
   SetResizeable(false);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
   SetBounds(Left(), Top(), 568, 300);
 
   mMealHistory = NewControl<TextArea>(this, QStringLiteral("MealHistory"), 26, 41, 501, 200);
