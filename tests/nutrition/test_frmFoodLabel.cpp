@@ -15,6 +15,7 @@
 
 #include <QImageReader>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTemporaryDir>
 #include <QTest>
 
@@ -101,6 +102,8 @@ TEST_F(LabelWindow, OpensOnTheStoredEntriesAndDrawsTheLabelHalfASecondLater) {
   EXPECT_FALSE(window->cnExportJpeg->isEnabled());
   EXPECT_FALSE(window->Offscreen);
   EXPECT_TRUE(window->cnPreviewRedrawTimer->IsArmed());
+  // Every allergen shows without scrolling.
+  EXPECT_EQ(window->cnAllergens->verticalScrollBar()->maximum(), 0);
 
   ASSERT_TRUE(WaitFor([&] { return window->Offscreen.has_value(); }, 3000));
   EXPECT_TRUE(window->cnExportJpeg->isEnabled());

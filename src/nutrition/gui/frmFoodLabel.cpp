@@ -23,6 +23,7 @@
 #include "ui/xPushButton.h"
 
 #include <QFont>
+#include <QHeaderView>
 #include <QImageWriter>
 #include <QPainter>
 #include <QPointer>
@@ -108,6 +109,8 @@ void frmFoodLabel::CreateControls() {
   cnAllergens->SetHasHeading(false);
   cnAllergens->SetSelectionType(Listbox::SelectionMultiple);
   cnAllergens->setVerticalScrollBarPolicy(Qt::ScrollBarAsNeeded);
+  // Rows of the program's other lists: all eight allergens show at the window's smallest size.
+  cnAllergens->verticalHeader()->setDefaultSectionSize(18);
   for (const QString& allergen : NutritionLabel::AllergenNames()) cnAllergens->AddRow({allergen});
 
   Label3 = NewControl<Label>(this, QStringLiteral("Label3"), 290, 80, 315, 20, right);
