@@ -3,8 +3,9 @@
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 
-#include <QSet>
 #include <cmath>
+#include <iterator>
+#include <type_traits>
 
 // ---- DatabaseField ----
 
@@ -166,22 +167,54 @@ qint64 RecordSet::RecordCount() {
   return mPassed + mBufferedRows;
 }
 
-DatabaseField RecordSet::Field(QAnyStringView name) const {
-  // Most callers spell the column as the select does: try that first,
-  // starting after the column found last.
+namespace {
+
+// Selects up to this wide are searched faster than indexed.
+constexpr qsizetype kIndexedWidth = 16;
+
+}  // namespace
+
+qsizetype RecordSet::ExactPosition(QAnyStringView name) const {
   const qsizetype count = mColumns.size();
-  // Wide selects only: a short one is searched faster than checked.
-  if (mSearchFromStart < 0) {
-    mSearchFromStart = count <= 16 || QSet<QString>(mColumns.cbegin(), mColumns.cend()).size() < count ? 1 : 0;
+  if (count <= kIndexedWidth) {
+    for (qsizetype i = 0; i < count; ++i) {
+      if (QAnyStringView::equal(mColumns[i], name)) return i;
+    }
+    return -1;
   }
-  const qsizetype first = mSearchFromStart == 1 ? 0 : mLastNamed + 1;
-  for (qsizetype step = 0, i = first; step < count; ++step, ++i) {
-    if (i >= count) i = 0;
-    if (QAnyStringView::equal(mColumns[i], name)) {
-      mLastNamed = i;
-      return IdxField(i + 1);
+  if (mPositions.isEmpty()) {
+    mPositions.reserve(count);
+    for (qsizetype i = 0; i < count; ++i) {
+      if (!mPositions.contains(mColumns[i])) mPositions.insert(mColumns[i], i);
     }
   }
+  const auto find = [this](QStringView key) { return mPositions.value(key, -1); };
+  return name.visit([&](auto view) -> qsizetype {
+    if constexpr (std::is_same_v<decltype(view), QStringView>) {
+      return find(view);
+    } else {
+      // Names are mostly short ASCII literals: widened on the stack.
+      char16_t wide[64];
+      const qsizetype size = view.size();
+      if (size <= qsizetype(std::size(wide))) {
+        const char* bytes = view.data();
+        bool ascii = true;
+        for (qsizetype i = 0; i < size && ascii; ++i) {
+          ascii = uchar(bytes[i]) < 0x80;
+          wide[i] = char16_t(uchar(bytes[i]));
+        }
+        if (ascii) return find(QStringView(wide, size));
+      }
+      return find(QAnyStringView(view).toString());
+    }
+  });
+}
+
+DatabaseField RecordSet::Field(QAnyStringView name) const {
+  // Most callers spell the column as the select does: that is looked up
+  // first.
+  const qsizetype exact = ExactPosition(name);
+  if (exact >= 0) return IdxField(exact + 1);
   for (qsizetype i = 0; i < mColumns.size(); ++i) {
     if (QAnyStringView::compare(mColumns[i], name, Qt::CaseInsensitive) == 0) return IdxField(i + 1);
   }

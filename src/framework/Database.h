@@ -5,6 +5,7 @@
 #include <QAnyStringView>
 #include <QByteArray>
 #include <QDateTime>
+#include <QHash>
 #include <QPair>
 #include <QString>
 #include <QStringList>
@@ -99,6 +100,8 @@ private:
   void ReadNext();
   void CountBufferedRows();
   void RaiseFailure();
+  // The position of the first column spelt exactly as the name; -1 for none.
+  qsizetype ExactPosition(QAnyStringView name) const;
 
   QStringList mColumns;
   std::vector<QVariant> mCells;  // the rows read and not yet passed, row after row
@@ -107,12 +110,10 @@ private:
   qint64 mPassed = 0;            // rows passed and dropped
   std::unique_ptr<RowSource> mSource;
   std::optional<QPair<qint64, QString>> mFailure;
-  // Where the last column looked up by name was: callers mostly read the
-  // columns in the order the select gives them.
-  mutable qsizetype mLastNamed = -1;
-  // Whether the search by name always starts at the first column (two
-  // columns share a name, or the select is short): -1 not known yet.
-  mutable int mSearchFromStart = -1;
+  // A wide select's columns by exact name, each at its first position;
+  // filled at the first look-up. The keys view the names in mColumns,
+  // which never change.
+  mutable QHash<QStringView, qsizetype> mPositions;
 };
 
 // A row to insert: column names with their values, in the order set.

@@ -7,6 +7,7 @@
 #include <array>
 #include <charconv>
 #include <cmath>
+#include <optional>
 #include <string_view>
 
 namespace {
@@ -145,8 +146,35 @@ bool RoundedDigits(double magnitude, int decimals, std::string_view& integer, st
   return true;
 }
 
-// The digits of a non-negative number as the shape asks for them.
-QString Digits(double magnitude, const Shape& shape, const QLocale& locale) {
+// The default locale's signs, asked for again only once the default
+// locale is another: a system locale answers each question through a
+// lock, and reports format thousands of numbers.
+struct Signs {
+  QLocale Locale;
+  QString DecimalPoint;
+  QString Group;
+  QString Negative;
+  QString Positive;
+  QString Percent;
+};
+
+const Signs& LocaleSigns() {
+  thread_local std::optional<Signs> signs;
+  const QLocale current;
+  if (!signs || signs->Locale != current) {
+    signs.emplace(Signs{current, current.decimalPoint(), current.groupSeparator(), current.negativeSign(),
+                        current.positiveSign(), current.percent()});
+  }
+  return *signs;
+}
+
+// Text is put together on the stack and becomes a string once.
+using TextBuffer = QVarLengthArray<QChar, 96>;
+
+void Append(TextBuffer& text, QStringView piece) { text.append(piece.data(), piece.size()); }
+
+// Appends the digits of a non-negative number as the shape asks for them.
+void AppendDigits(TextBuffer& result, double magnitude, const Shape& shape, const Signs& locale) {
   std::array<char, 64> buffer;
   std::string_view integer;
   std::string_view decimals;
@@ -162,17 +190,14 @@ QString Digits(double magnitude, const Shape& shape, const QLocale& locale) {
   if (integer == "0" && shape.mIntegerZeros == 0) integer = {};
   const qsizetype padding = std::max<qsizetype>(0, shape.mIntegerZeros - qsizetype(integer.size()));
   const qsizetype integerLength = padding + qsizetype(integer.size());
-  QString result;
-  result.reserve(integerLength * 2 + qsizetype(decimals.size()) + 1);
-  const QString group = shape.mGrouping && integerLength > 3 ? locale.groupSeparator() : QString();
+  const bool grouped = shape.mGrouping && integerLength > 3 && !locale.Group.isEmpty();
   for (qsizetype i = 0; i < integerLength; ++i) {
-    if (i > 0 && !group.isEmpty() && (integerLength - i) % 3 == 0) result += group;
-    result += i < padding ? u'0' : QChar(uchar(integer[std::size_t(i - padding)]));
+    if (i > 0 && grouped && (integerLength - i) % 3 == 0) Append(result, locale.Group);
+    result.append(i < padding ? QChar(u'0') : QChar(uchar(integer[std::size_t(i - padding)])));
   }
-  if (decimals.empty()) return result;
-  result += locale.decimalPoint();
-  for (const char c : decimals) result += QChar(uchar(c));
-  return result;
+  if (decimals.empty()) return;
+  Append(result, locale.DecimalPoint);
+  for (const char c : decimals) result.append(QChar(uchar(c)));
 }
 
 }  // namespace
@@ -188,35 +213,35 @@ QString Format(double value, const QString& pattern) {
     section = sections[2];
   }
   const Shape shape = Measure(section);
-  const QLocale locale;
+  const Signs& locale = LocaleSigns();
   double magnitude = std::fabs(value);
   if (shape.mPercent) magnitude *= 100.0;
-  const QString number = Digits(magnitude, shape, locale);
+  TextBuffer number;
+  AppendDigits(number, magnitude, shape, locale);
   // A number that rounds to zero carries no sign.
   const bool negative = value < 0 && showSign &&
                         std::any_of(number.cbegin(), number.cend(), [](QChar c) { return c >= u'1' && c <= u'9'; });
 
-  QString result;
-  result.reserve(section.size() + number.size());
+  TextBuffer result;
   bool numberPlaced = false;
   for (qsizetype i = 0; i < section.size(); ++i) {
     const QChar c = section[i];
     if (c == u'\\') {
-      if (i + 1 < section.size()) result += section[++i];
+      if (i + 1 < section.size()) result.append(section[++i]);
     } else if (c == u'0' || c == u'#' || c == u'.' || c == u',') {
       if (!numberPlaced && shape.mHasDigits) {
-        result += number;
+        result.append(number.constData(), number.size());
         numberPlaced = true;
       }
     } else if (c == u'-') {
-      if (negative) result += locale.negativeSign();
+      if (negative) Append(result, locale.Negative);
     } else if (c == u'+') {
-      result += negative ? locale.negativeSign() : locale.positiveSign();
+      Append(result, negative ? locale.Negative : locale.Positive);
     } else if (c == u'%') {
-      result += locale.percent();
+      Append(result, locale.Percent);
     } else {
-      result += c;
+      result.append(c);
     }
   }
-  return result;
+  return QString(result.constData(), result.size());
 }

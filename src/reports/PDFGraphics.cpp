@@ -135,15 +135,17 @@ qint64 PDFGraphics::TextHeight() {
   return RoundUp(height + height * 0.1);
 }
 
-QStringList PDFGraphics::Lines(const QString& text, qint64 width) {
+bool PDFGraphics::FitsOnOneLine(const QString& text, double textWidth, qint64 width) {
   // Most text is one paragraph that fits. Its width with the leading space
   // the layout measures first is the sum of the characters' advances, so
   // every shorter candidate the layout would try fits too: the one line is
   // known without trying them.
-  if (!text.contains(u'\r') && !text.contains(u'\n')) {
-    const PDFFont& font = CurrentFont();
-    if (AtSize(font.TextWidth(QStringLiteral(" ")) + font.TextWidth(text)) <= double(width)) return {text.trimmed()};
-  }
+  if (text.contains(u'\r') || text.contains(u'\n')) return false;
+  return AtSize(CurrentFont().TextWidth(QStringLiteral(" ")) + textWidth) <= double(width);
+}
+
+QStringList PDFGraphics::Lines(const QString& text, qint64 width) {
+  if (FitsOnOneLine(text, CurrentFont().TextWidth(text), width)) return {text.trimmed()};
   return SimpleTextLayout::BreakTextIntoLines(*this, text, width, false);
 }
 
@@ -160,8 +162,14 @@ void PDFGraphics::DrawString(const QString& text, qint64 x, qint64 y, qint64 wra
   if (text.isEmpty()) return;
   QString shown = text;
   if (condense) {
-    if (double(wrapWidth) < StringWidth(text)) {
+    const double advance = CurrentFont().TextWidth(text);
+    if (double(wrapWidth) < AtSize(advance)) {
       shown = SimpleTextLayout::BreakTextIntoLines(*this, text, wrapWidth, true).value(0);
+    } else if (wrapWidth > 0 && FitsOnOneLine(text, advance, wrapWidth * 2)) {
+      // The text fits its room: measured once, it is the box's one line.
+      const QString line = text.trimmed();
+      DrawLines(&line, 1, x, y, wrapWidth * 2, 0);
+      return;
     }
     // Room to spare, so the page never breaks the fitted line again.
     wrapWidth *= 2;
@@ -192,6 +200,10 @@ void PDFGraphics::DrawTextBox(const QString& text, qint64 x, qint64 y, qint64 wi
   // The lines are those StringHeight counts, so what is measured is what is
   // drawn; a word wider than the box breaks inside rather than vanishing.
   const QStringList lines = Lines(text, width);
+  DrawLines(lines.constData(), lines.size(), x, y, width, align);
+}
+
+void PDFGraphics::DrawLines(const QString* lines, qsizetype count, qint64 x, qint64 y, qint64 width, qint64 align) {
   const PDFFont& font = CurrentFont();
   const double leading = AtSize(font.BoxTop() - font.BoxBottom());
   const double below = -AtSize(font.BoxBottom());
@@ -199,7 +211,7 @@ void PDFGraphics::DrawTextBox(const QString& text, qint64 x, qint64 y, qint64 wi
   page.BeginText();
   PageRefreshFont();
   double baseline = double(y);
-  for (qsizetype i = 0; i < lines.size(); ++i) {
+  for (qsizetype i = 0; i < count; ++i) {
     // Further lines only while they stay above the bottom of the page.
     if (i > 0 && baseline + below > double(PageHeight)) break;
     const QString& line = lines[i];

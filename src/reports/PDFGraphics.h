@@ -98,11 +98,16 @@ private:
   void PageRefreshStroke();
   // The lines SimpleTextLayout::BreakTextIntoLines breaks the text into.
   QStringList Lines(const QString& text, qint64 width);
+  // Whether that layout leaves the text, of the advance given (in
+  // thousandths of the size), on one line of the width.
+  bool FitsOnOneLine(const QString& text, double textWidth, qint64 width);
   // One line with its baseline at y, unwrapped.
   void DrawStringLine(const QString& text, qint64 x, qint64 y);
   // Text word-wrapped to the width and aligned in it, the first baseline at
   // y.
   void DrawTextBox(const QString& text, qint64 x, qint64 y, qint64 width, qint64 align);
+  // Lines already broken, drawn as DrawTextBox draws them.
+  void DrawLines(const QString* lines, qsizetype count, qint64 x, qint64 y, qint64 width, qint64 align);
   void Polygon(const QList<float>& points, bool fill);
   // The size text is set in: the text size, or 12 points for a size of 0
   // or less.

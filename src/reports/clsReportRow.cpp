@@ -36,10 +36,14 @@ void clsReportRow::Draw(clsReport& report, qint64) {
 qint64 clsReportRow::GetReportHeight(clsReport& report) {
   const qint64 availableWidth = GetAvailableWidth(report);
   qint64 height = 0;
+  // Cells without a font of their own measure in the row's; only a cell
+  // with its own font puts another on the page.
+  bool rowFontOnPage = false;
   for (const clsReportRowCellRef& cell : Cells) {
-    // Cells without a font of their own measure in the row's.
-    UseFont(report, false);
-    height = std::max(height, NotNil(cell.get())->GetReportHeight(report, availableWidth));
+    clsReportRowCell& c = *NotNil(cell.get());
+    if (!rowFontOnPage) UseFont(report, false);
+    height = std::max(height, c.GetReportHeight(report, availableWidth));
+    rowFontOnPage = !c.HasFont();
   }
   return height;
 }
@@ -99,17 +103,21 @@ const std::vector<ColumnSpec>& ParsedColumnSpec(const QString& columnSpec) {
 
 void clsReportRow::SetupCells(const QString& columnSpec, const QString& texts, bool wrap) {
   const std::vector<ColumnSpec>& specs = ParsedColumnSpec(columnSpec);
-  const QStringList pieces = texts.split(u'|');
   ClearCells();
-  const qsizetype count = std::min(qsizetype(specs.size()), pieces.size());
-  for (qsizetype i = 0; i < count; ++i) {
+  Cells.reserve(specs.size());
+  // The pieces are read in place: past the last "|" there is one more.
+  qsizetype start = 0;
+  for (const ColumnSpec& spec : specs) {
+    if (start > texts.size()) break;
+    qsizetype end = texts.indexOf(u'|', start);
+    if (end < 0) end = texts.size();
     auto cell = std::make_shared<clsReportCellText>();
-    const ColumnSpec& spec = specs[std::size_t(i)];
     if (spec.Align >= 0) cell->SetAlignHorizontal(spec.Align);
     cell->WidthFraction = spec.WidthFraction;
-    cell->Text = pieces[i];
+    cell->Text = QStringView(texts).sliced(start, end - start).toString();
     cell->Wrap = wrap;
     AppendCell(cell);
+    start = end + 1;
   }
 }
 

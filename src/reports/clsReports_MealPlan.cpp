@@ -22,6 +22,9 @@
 #include "reports/clsReports.h"
 #include "reports/modReportColors.h"
 
+#include <QStringBuilder>
+#include <optional>
+
 void AddMealPlanReportBuilders(ReportKinds& kinds) {
   kinds.SetBuilder(qint64(basMain::ReportTypeEnum::MealPlanner), [](clsReports& builder, clsReport& document) {
     builder.MakeMealPlannerReport(document, false, builder.HideMealDates(), builder.HideXchg(), true);
@@ -85,6 +88,14 @@ private:
   void FoodRow(const RecordSet& record) override;
   void CloseMeal() override;
   void CloseDay(bool lastDay) override;
+  // The record's meal date and its day as the notes are keyed, read again
+  // only when the stored text changes: a day's meals share it.
+  struct MealDay {
+    QVariant Stored;
+    NullableDate Date;
+    QString NoteKey;
+  };
+  const MealDay& DayOf(const RecordSet& record);
 
   clsReports& mBuilder;
   clsReport& mDoc;
@@ -101,6 +112,7 @@ private:
   QColor mSectionLine;
   QColor mSectionHeader;
   NullableDate mDayDate;
+  std::optional<MealDay> mMealDay;
   qint64 mDayNumber = 0;
   double mTargetEnergy = 0;
   double mMealProtein = 0, mMealCarbs = 0, mMealFat = 0, mMealEnergy = 0;
@@ -169,6 +181,17 @@ void MealPlanBuild::LoadNotes(qint32 userId) {
   notes->Close();
 }
 
+const MealPlanBuild::MealDay& MealPlanBuild::DayOf(const RecordSet& record) {
+  const DatabaseField field = record.Field(u"MealDate");
+  const QVariant stored = field.Value();
+  if (!mMealDay || mMealDay->Stored != stored) {
+    MealDay day{stored, field.DateValue(), QString()};
+    if (!day.Date.IsNil()) day.NoteKey = MealRows::Day(day.Date);
+    mMealDay = std::move(day);
+  }
+  return *mMealDay;
+}
+
 void MealPlanBuild::DayHeading(const RecordSet& record) {
   mDoc.MakePage();
   mDoc.SetFontSize(10);
@@ -180,7 +203,7 @@ void MealPlanBuild::DayHeading(const RecordSet& record) {
   mDoc.SetParagraph(false, nullptr, QStringLiteral("DAY # ") + VarTypes::ToStringLocale(mDayNumber));
   mDoc.SetFontColor(kBlack);
   mDoc.SetFontBold(false);
-  const NullableDate date = record.Field(u"MealDate").DateValue();
+  const NullableDate date = DayOf(record).Date;
   if (!mHideMealDates) mDoc.SetParagraph(false, nullptr, DateExt::ShortDate(date));
   mDoc.SetParagraph(false, nullptr, QString());
   mDoc.AddRow(mPlain8, mSectionHeader, mColSpec,
@@ -193,9 +216,9 @@ void MealPlanBuild::DayHeading(const RecordSet& record) {
 void MealPlanBuild::MealHeading(const RecordSet& record) {
   const qint64 code = record.Field(u"MealCode").IntegerValue();
   QString suffix;
-  const NullableDate date = record.Field(u"MealDate").DateValue();
-  if (!date.IsNil()) {
-    const auto note = mNotes.constFind({MealRows::Day(date), code});
+  const MealDay& day = DayOf(record);
+  if (!day.Date.IsNil()) {
+    const auto note = mNotes.constFind({day.NoteKey, code});
     if (note != mNotes.constEnd() && !note->trimmed().isEmpty())
       suffix = QStringLiteral(" - ") + StringExt::StripHardLines(*note, QStringLiteral(" "));
   }
@@ -222,11 +245,11 @@ void MealPlanBuild::FoodRow(const RecordSet& record) {
   const double carbs = factors.Amount(record.Field(u"Carbohydrates").DoubleValue());
   const double fat = factors.Amount(record.Field(u"Fat").DoubleValue());
   const double energy = factors.Amount(record.Field(u"Calories").DoubleValue());
-  mDoc.AddRow(mPlain8, kWhite, mColSpec,
-              exchange + u'|' + Format(servings, QStringLiteral("-##0.00")) + QStringLiteral("||") + measure + u'|' +
-                  record.Field(u"Name").StringValue() + u'|' + F(protein) + u'|' + F(carbs) + u'|' + F(fat) + u'|' +
-                  F(Shown(energy)),
-              false);
+  // Put together in one piece: a month has thousands of these rows.
+  const QString texts = exchange % u'|' % Format(servings, QStringLiteral("-##0.00")) % u"||" % measure % u'|' %
+                        record.Field(u"Name").StringValue() % u'|' % F(protein) % u'|' % F(carbs) % u'|' % F(fat) %
+                        u'|' % F(Shown(energy));
+  mDoc.AddRow(mPlain8, kWhite, mColSpec, texts, false);
   mMealProtein += protein;
   mMealCarbs += carbs;
   mMealFat += fat;

@@ -156,6 +156,25 @@ TEST_F(SQLiteDatabaseTest, ActionsAtRollbackRunOnlyForTheTransactionThatRollsBac
   EXPECT_EQ(CommittedCount(), 1);
 }
 
+TEST_F(SQLiteDatabaseTest, AWideSelectFindsItsColumnsByNameInAnyOrderAndSpelling) {
+  // Wider than a short select: the columns are found through an index.
+  QStringList columns;
+  for (int i = 1; i <= 20; ++i) columns << QStringLiteral("%1 as C%1").arg(i);
+  columns << QStringLiteral("99 as C3") << QStringLiteral("'x' as \"Größe\"");
+  const RecordSetRef rows = mDb->SQLSelect(QStringLiteral("select ") + columns.join(u", "));
+  ASSERT_NE(rows, nullptr);
+  EXPECT_EQ(rows->Field(u"C20").IntegerValue(), 20);
+  EXPECT_EQ(rows->Field(u"C1").IntegerValue(), 1);
+  EXPECT_EQ(rows->Field("C12").IntegerValue(), 12);
+  EXPECT_EQ(rows->Field(QStringLiteral("C7")).IntegerValue(), 7);
+  EXPECT_EQ(rows->Field(QLatin1StringView("C15")).IntegerValue(), 15);
+  EXPECT_EQ(rows->Field("c9").IntegerValue(), 9);   // letter case ignored
+  EXPECT_EQ(rows->Field(u"C3").IntegerValue(), 3);  // two of a name: the first
+  EXPECT_EQ(rows->Field("Größe").StringValue(), QStringLiteral("x"));
+  EXPECT_EQ(rows->Field(u"GRÖßE").StringValue(), QStringLiteral("x"));
+  EXPECT_FALSE(rows->Field(u"C21"));
+}
+
 TEST_F(SQLiteDatabaseTest, RecordSetReadsTypedValuesAndNull) {
   mDb->SQLExecute(
       "insert into T values (1, 'Ann''s', 2.5, '2019-01-26 14:05:09', 1);"
