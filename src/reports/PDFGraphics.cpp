@@ -127,13 +127,19 @@ void PDFGraphics::PageRefreshStroke() {
 
 double PDFGraphics::StringWidth(const QString& text) { return AtSize(CurrentFont().TextWidth(text)); }
 
-qint64 PDFGraphics::TextAscent() { return RoundUp(AtSize(CurrentFont().Ascent())); }
-
-qint64 PDFGraphics::TextHeight() {
-  const PDFFont& font = CurrentFont();
-  const double height = AtSize(font.Ascent() - font.Descent());
-  return RoundUp(height + height * 0.1);
+const PDFGraphics::LineMetrics& PDFGraphics::CurrentLineMetrics() {
+  if (!mLineMetrics) {
+    const PDFFont& font = CurrentFont();
+    const double height = AtSize(font.Ascent() - font.Descent());
+    mLineMetrics = LineMetrics{RoundUp(AtSize(font.Ascent())), RoundUp(height + height * 0.1),
+                               AtSize(font.BoxTop() - font.BoxBottom()), -AtSize(font.BoxBottom())};
+  }
+  return *mLineMetrics;
 }
+
+qint64 PDFGraphics::TextAscent() { return CurrentLineMetrics().Ascent; }
+
+qint64 PDFGraphics::TextHeight() { return CurrentLineMetrics().Height; }
 
 bool PDFGraphics::FitsOnOneLine(const QString& text, double textWidth, qint64 width) {
   // Most text is one paragraph that fits. Its width with the leading space
@@ -152,10 +158,8 @@ QStringList PDFGraphics::Lines(const QString& text, qint64 width) {
 qint64 PDFGraphics::StringHeight(const QString& text, qint64 wrapWidth) {
   const qsizetype lines =
       wrapWidth > 0 ? Lines(text, wrapWidth).size() : StringExt::ForceCrLineBreaks(text).count(u'\r') + 1;
-  const PDFFont& font = CurrentFont();
   // The distance the page sets between wrapped lines.
-  const double leading = AtSize(font.BoxTop() - font.BoxBottom());
-  return qint64(double(lines) * leading);
+  return qint64(double(lines) * CurrentLineMetrics().Leading);
 }
 
 void PDFGraphics::DrawString(const QString& text, qint64 x, qint64 y, qint64 wrapWidth, bool condense) {
@@ -204,9 +208,9 @@ void PDFGraphics::DrawTextBox(const QString& text, qint64 x, qint64 y, qint64 wi
 }
 
 void PDFGraphics::DrawLines(const QString* lines, qsizetype count, qint64 x, qint64 y, qint64 width, qint64 align) {
-  const PDFFont& font = CurrentFont();
-  const double leading = AtSize(font.BoxTop() - font.BoxBottom());
-  const double below = -AtSize(font.BoxBottom());
+  const LineMetrics& metrics = CurrentLineMetrics();
+  const double leading = metrics.Leading;
+  const double below = metrics.Below;
   PDFPage& page = CurrentPage();
   page.BeginText();
   PageRefreshFont();
@@ -369,11 +373,16 @@ void PDFGraphics::SetTextFont(const QString& name) {
   if (name == mFontName) return;
   mFontName = name;
   mFont.reset();
+  mLineMetrics.reset();
 }
 
 qint64 PDFGraphics::TextSize() { return mFontSize; }
 
-void PDFGraphics::SetTextSize(qint64 size) { mFontSize = size; }
+void PDFGraphics::SetTextSize(qint64 size) {
+  if (size == mFontSize) return;
+  mFontSize = size;
+  mLineMetrics.reset();
+}
 
 bool PDFGraphics::Bold() { return mFontBold; }
 
@@ -381,6 +390,7 @@ void PDFGraphics::SetBold(bool bold) {
   if (bold == mFontBold) return;
   mFontBold = bold;
   mFont.reset();
+  mLineMetrics.reset();
 }
 
 bool PDFGraphics::Italic() { return mFontItalic; }
@@ -389,6 +399,7 @@ void PDFGraphics::SetItalic(bool italic) {
   if (italic == mFontItalic) return;
   mFontItalic = italic;
   mFont.reset();
+  mLineMetrics.reset();
 }
 
 bool PDFGraphics::Underline() { return mFontUnderline; }

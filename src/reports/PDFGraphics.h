@@ -91,6 +91,15 @@ private:
   // The font of the family and style, looked up again only once one of
   // them has changed.
   const PDFFont& CurrentFont();
+  // The current font's line measures at the current size, worked out again
+  // only once the font or the size has changed.
+  struct LineMetrics {
+    qint64 Ascent = 0;   // TextAscent
+    qint64 Height = 0;   // TextHeight
+    double Leading = 0;  // between wrapped lines
+    double Below = 0;    // from a baseline to the bottom of the font's box
+  };
+  const LineMetrics& CurrentLineMetrics();
   // The page's fill colour, its font and size, its stroke settings: each
   // written only when the page holds another.
   void PageUseFill(const QColor& color);
@@ -130,6 +139,7 @@ private:
   std::optional<PDFPage> Page;
   PageState mPageState;
   std::optional<PDFFont> mFont;
+  std::optional<LineMetrics> mLineMetrics;
   qint64 PageHeight = 0;
   qint64 PageWidth = 0;
   bool mFontBold = false;
