@@ -4,6 +4,7 @@
 #include "framework/TextEncoding.h"
 
 #include <hpdf.h>
+#include <QVarLengthArray>
 
 namespace {
 
@@ -68,6 +69,9 @@ void PDFPage::SetFont(const PDFFont& font, double size) {
 }
 
 void PDFPage::ShowText(const QString& text, double x, double y) {
-  const QByteArray bytes = TextEncoding::ToWindows1252(text);
+  // A report shows thousands of short lines: each is encoded on the stack.
+  QVarLengthArray<char, 256> bytes;
+  TextEncoding::ForEachWindows1252Byte(text, [&bytes](char byte) { bytes.append(byte); });
+  bytes.append('\0');
   mDocument->Check(HPDF_Page_TextOut(mPage, Real(x), Real(PageY(y)), bytes.constData()));
 }
