@@ -111,6 +111,7 @@ private:
   clsReportFontRef mBold10 = Helvetica(10, true);
   QColor mSectionLine;
   QColor mSectionHeader;
+  QColor mDayNumberColor;
   NullableDate mDayDate;
   std::optional<MealDay> mMealDay;
   qint64 mDayNumber = 0;
@@ -132,6 +133,7 @@ void MealPlanBuild::Run() {
   NotNil(records.get());
   mSectionLine = mBuilder.GetPartColor(QStringLiteral("Section Line"), kBlack);
   mSectionHeader = mBuilder.GetPartColor(QStringLiteral("Section Header"), kBlack);
+  mDayNumberColor = mBuilder.GetPartColor(QStringLiteral("Day Number"), kBlack);
 
   mDoc.DefaultFont = Helvetica(10, false);
   mDoc.DefaultBackColor = kWhite;
@@ -196,7 +198,7 @@ void MealPlanBuild::DayHeading(const RecordSet& record) {
   mDoc.MakePage();
   mDoc.SetFontSize(10);
   mDoc.SetFontBold(true);
-  mDoc.SetFontColor(mBuilder.GetPartColor(QStringLiteral("Day Number"), kBlack));
+  mDoc.SetFontColor(mDayNumberColor);
   mDoc.SetTextAlign(2);
   mDoc.SetParagraph(false, nullptr, QString());
   ++mDayNumber;
