@@ -310,6 +310,10 @@ TEST_F(StartupTest, TheFileChooserAcceptsOnlyDatabaseFiles) {
   for (const bool cancelAtEnd : {false, true}) {
     std::deque<QString> answers = {"files/Junk.rsd", "files/notes.txt", cancelAtEnd ? "" : "files/Good.RSD"};
     const auto choose = [&]() -> std::optional<FolderItem> {
+      if (answers.empty()) {
+        ADD_FAILURE() << "the chooser was asked once too often";
+        return std::nullopt;
+      }
       const QString name = answers.front();
       answers.pop_front();
       if (name.isEmpty()) return std::nullopt;
