@@ -47,7 +47,9 @@ clsDatabase::NspMealItems clsDatabase::ReportNspMealItems(qint32 userId, const N
         if (const std::optional<double> julian = item.Number(1)) days.insert(qint64(std::floor(*julian + 0.5)));
         const std::optional<double> food = item.Number(2);
         const std::optional<double> servings = item.Number(3);
-        if (!food || !servings) return;
+        // A food id beyond any integer key can match no food (and would not
+        // convert).
+        if (!food || !servings || std::fabs(*food) > 9.0e15) return;
         NspEatenFood& eaten = items.Foods[qint64(*food)];
         eaten.Servings += *servings;
         // An empty gram weight adds no grams; a weight of 0 counts as 100 g.

@@ -186,9 +186,11 @@ TEST_F(NutrientReports, ADayWithMealsCountsOnceFromMidnightToItsLastSecond) {
   RunSql(mDatabase.Connection(),
          "INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings) VALUES "
          "(3, '2024-05-01 00:00:00', 0, 100001, 100, 'x', 1), (3, '2024-05-01 23:59:59', 5, 100001, 100, 'x', 1), "
-         "(3, '2024-05-02 00:00:00', 0, 100001, 100, 'x', 1), (3, '2024-05-03 12:00:00', 0, 999999, 100, 'x', 1)");
+         "(3, '2024-05-02 00:00:00', 0, 100001, 100, 'x', 1), (3, '2024-05-03 12:00:00', 0, 999999, 100, 'x', 1), "
+         "(3, '2024-05-03 13:00:00', 0, 1e30, 100, 'x', 1)");
   const clsDatabase::NspMealItems items = mDatabase.Db().ReportNspMealItems(3, Day(5, 1), Day(5, 3));
   EXPECT_EQ(items.Days, 3) << "the item of a food gone from Food counts its day";
+  ASSERT_EQ(items.Foods.size(), 2u) << "a damaged food id adds no food";
   ASSERT_EQ(items.Foods.count(100001), 1u);
   EXPECT_DOUBLE_EQ(items.Foods.at(100001).Servings, 3);
   EXPECT_DOUBLE_EQ(items.Foods.at(100001).Grams, 300);
