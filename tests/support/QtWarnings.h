@@ -8,7 +8,10 @@
 // can see that a window drove Qt the way Qt expects.
 class QtWarnings {
 public:
-  QtWarnings() { mPrevious = qInstallMessageHandler(&QtWarnings::Collect); }
+  QtWarnings() {
+    Messages().clear();
+    mPrevious = qInstallMessageHandler(&QtWarnings::Collect);
+  }
   ~QtWarnings() { qInstallMessageHandler(mPrevious); }
   QtWarnings(const QtWarnings&) = delete;
   QtWarnings& operator=(const QtWarnings&) = delete;
