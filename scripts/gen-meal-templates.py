@@ -50,7 +50,8 @@ CUCUMBER, TOMATO, ONION, CARROT, CABBAGE, SPINACH, OKRA, CAULI, BEANS, PEAS, BOT
     4043, 4075, 7017, 6002, 3015, 3033, 4056, 4036, 4049, 4061, 4007, 6007)
 
 # One item of a menu: (food, measure, amount at 2000 kcal, how it moves).
-# "fix" stays as written, "half" moves in halves, "gram" in 5 g steps.
+# "fix" stays as written, "half" moves in halves, "whole" in whole pieces
+# (nuts), "gram" in 5 g steps.
 
 
 def F(food, measure, amount, kind="half"):
@@ -79,7 +80,7 @@ VEG_WEEK = [
     },
     {  # poha and curd; chapati, rajmah, rice; vegetable curry, dal, rice
         BREAKFAST: [F(POHA, CUP, 1), F(CURD, CUP, 0.5), fix(TEA, CUP, 1)],
-        SNACK1: [F(ORANGE, PIECE, 1), F(ALMOND, PIECE, 6)],
+        SNACK1: [F(ORANGE, PIECE, 1), F(ALMOND, PIECE, 6, "whole")],
         LUNCH: [F(CHAPATI, PIECE, 2), g(RAJMAH, 40), g(RICE, 100), F(ONION, PIECE, 0.5), F(OIL, TSP, 1),
                 F(CUCUMBER, CUP, 0.5)],
         SNACK2: [g(MOONG_WHOLE, 30), F(TOMATO, PIECE, 0.5), F(CURD, CUP, 0.5)],
@@ -97,7 +98,7 @@ VEG_WEEK = [
     },
     {  # chapati, vegetable curry and curd; rice, dal, beans; dalia khichdi
         BREAKFAST: [F(CHAPATI, PIECE, 2), F(VEG_CURRY, CUP, 0.5), F(CURD, CUP, 0.5), fix(TEA, CUP, 1)],
-        SNACK1: [F(PAPAYA, CUP, 1), F(ALMOND, PIECE, 6)],
+        SNACK1: [F(PAPAYA, CUP, 1), F(ALMOND, PIECE, 6, "whole")],
         LUNCH: [g(RICE, 150), F(DAL, CUP, 1), F(BEANS, CUP, 1), F(OIL, TSP, 1), F(TOMATO, PIECE, 0.5)],
         SNACK2: [F(MILK, CUP, 0.5), F(BANANA, PIECE, 1)],
         DINNER: [g(DALIA, 50), g(MOONG_DAL, 30), F(BOTTLE_GOURD, CUP, 1), F(GHEE, TSP, 1), F(CURD, CUP, 0.5)],
@@ -114,7 +115,7 @@ VEG_WEEK = [
     },
     {  # dalia with milk; rice, rajmah; chapati, vegetable curry, dal
         BREAKFAST: [g(DALIA, 40), F(MILK, CUP, 1), F(RAISIN, TBSP, 1), F(SUGAR, TSP, 1)],
-        SNACK1: [F(POMEGRANATE, CUP, 0.5), F(ALMOND, PIECE, 6)],
+        SNACK1: [F(POMEGRANATE, CUP, 0.5), F(ALMOND, PIECE, 6, "whole")],
         LUNCH: [g(RICE, 150), g(RAJMAH, 40), F(ONION, PIECE, 0.5), F(OIL, TSP, 1), F(CUCUMBER, CUP, 0.5),
                 F(CURD, CUP, 0.5)],
         SNACK2: [fix(TEA, CUP, 1), g(MOONG_WHOLE, 30), F(TOMATO, PIECE, 0.5)],
@@ -221,7 +222,7 @@ def cost(foods, items, amounts, level, start):
 
 
 def step(kind):
-    return {"half": 0.5, "gram": 5.0, "fix": 0.0}[kind]
+    return {"half": 0.5, "whole": 1.0, "gram": 5.0, "fix": 0.0}[kind]
 
 
 def solve(foods, items, level):
@@ -232,6 +233,8 @@ def solve(foods, items, level):
             start.append(amount)
         elif kind == "gram":
             start.append(max(20.0, round(amount * scale / 5) * 5))
+        elif kind == "whole":
+            start.append(max(1.0, round(amount * scale)))
         else:
             start.append(max(0.5, round(amount * scale * 2) / 2))
     amounts = list(start)
@@ -243,7 +246,7 @@ def solve(foods, items, level):
             s = step(kind)
             if s == 0:
                 continue
-            low = 20.0 if kind == "gram" else 0.5
+            low = {"gram": 20.0, "whole": 1.0}.get(kind, 0.5)
             high = amount * 2.5 if kind == "gram" else max(amount * 2.5, 1.0)
             for delta in (s, -s):
                 trial = amounts[i] + delta
@@ -336,6 +339,10 @@ def main():
                 for meal in sorted(meals):
                     if meal == SNACK3 and level < 1800:
                         continue
+                    ids = [item[0] for item in meals[meal]]
+                    if len(set(ids)) != len(ids):
+                        # The planner holds a food once per meal.
+                        FAILURES.append(f"{name}, day {day_index + 1}: a food twice in meal {meal}")
                     for item in meals[meal]:
                         foods.check(item[0], item[1])
                         items.append(item)

@@ -7,6 +7,7 @@
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/StringExt.h"
+#include "data/clsDatabase.h"
 #include "data/clsMealItems.h"
 
 #include <algorithm>
@@ -22,6 +23,22 @@ qint32 CurrentUserId() { return NotNil(basMain::User().get())->UserID; }
 
 void ShowFailure(const RuntimeException& failure) {
   MessageStrings::MessageBoxLinesAL(failure.ErrorNumber, failure.Message);
+}
+
+bool IsTemplate(qint32 userId) {
+  const RecordSetRef row = basMain::ALDB()->UserGet(userId);
+  if (!row) return false;
+  const bool master = !row->Eof() && row->Field(u"Master").BooleanValue();
+  row->Close();
+  return master;
+}
+
+// A template's meals are copied out, never into it: the planner keeps
+// templates read-only, and a copy would change every later copy of it.
+bool RefusedAsTarget(qint32 userId) {
+  if (!IsTemplate(userId)) return false;
+  MessageStrings::MessageBoxAL(QStringLiteral("Meals cannot be copied into a template."));
+  return true;
 }
 
 }  // namespace
@@ -49,6 +66,7 @@ bool CopyTo(clsMealItems& items, qint32 toUserId, const QString& targetName, con
             const NullableDate& toDate) {
   try {
     const qint32 fromUserId = CurrentUserId();
+    if (RefusedAsTarget(toUserId)) return false;
     // Emptying the target day first would lose the very meals to copy.
     if (fromUserId == toUserId && DateExt::SameDate(fromDate, toDate)) {
       MessageStrings::MessageBoxAL(QStringLiteral(
@@ -75,6 +93,7 @@ bool CopyFrom(clsMealItems& items, qint32 fromUserId, const QString& sourceName,
   }
   try {
     const qint32 toUserId = CurrentUserId();
+    if (RefusedAsTarget(toUserId)) return false;
     if (!clsMealItems::HasMealDays(fromUserId)) {
       MessageStrings::MessageBoxAL(
           StringExt::MergeData(QStringLiteral("There are no meals to copy from ^0."), sourceName));

@@ -28,16 +28,18 @@ QList<Candidate> Candidates(basMain::MealCopyTypeEnum mode);
 bool HasTemplates(const QList<Candidate>& candidates);
 
 // Copies the current client's day fromDate onto toDate of the target, which
-// may be the current client on another day. True once copied and said so;
-// False, with the reason shown, when the copy was refused, declined at the
-// overwrite question or failed, and nothing was changed.
+// may be the current client on another day, but never a template. True once
+// copied and said so; False, with the reason shown, when the copy was
+// refused, declined at the overwrite question or failed, and nothing was
+// changed.
 bool CopyTo(clsMealItems& items, qint32 toUserId, const QString& targetName, const NullableDate& fromDate,
             const NullableDate& toDate);
 
 // Copies every planned day of the source onto the current client's free
-// days from startDate on, with a line in the client's copy history. True
-// once copied and said so; False, with the reason shown and nothing
-// written, otherwise (no start date among the reasons).
+// days from startDate on, with a line in the client's copy history; a
+// current client that is a template takes no copy. True once copied and
+// said so; False, with the reason shown and nothing written, otherwise (no
+// start date among the reasons).
 bool CopyFrom(clsMealItems& items, qint32 fromUserId, const QString& sourceName, const NullableDate& startDate);
 
 }  // namespace MealCopying
