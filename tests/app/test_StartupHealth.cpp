@@ -87,24 +87,27 @@ TEST_F(HealthTest, ANewDatabaseLosesTheSampleClientsOfTheOtherEditionsOnly) {
   // Two clients of the edition-1 list and one that no list names.
   UseTemplate(
       "insert into User (UserID, FirstName, TransferID) values "
-      "(1, 'Listed', 'DBF6E38B.52BC.45CB.89DF.5A6EBDFECA48'), "
-      "(2, 'Listed too', 'FAE2425A.296F.442A.8D1B.A997F2A3B3AD'), (3, 'Other', 'X.1')");
+      "(101, 'Listed', 'DBF6E38B.52BC.45CB.89DF.5A6EBDFECA48'), "
+      "(102, 'Listed too', 'FAE2425A.296F.442A.8D1B.A997F2A3B3AD'), (103, 'Other', 'X.1')");
   const bool started = Start();
   VersionControl::SetEdition(tier, brand);
   ASSERT_TRUE(started);
   EXPECT_TRUE(mManager->IsNewDatabase);
-  EXPECT_EQ(InDatabase("select group_concat(FirstName) from User"), QVariant("Other"));
+  EXPECT_EQ(InDatabase("select group_concat(FirstName) from User where UserID > 100"), QVariant("Other"));
+  // The template's ready-made week plans are no sample clients: they stay.
+  EXPECT_EQ(InDatabase("select count(*) from User where Master = 1"), QVariant(qlonglong(12)));
 
   // A database in use is never trimmed.
   Stop();
   RunOn(DataPath(),
         "insert into User (UserID, FirstName, TransferID) values "
-        "(4, 'Mine', 'DBF6E38B.52BC.45CB.89DF.5A6EBDFECA48')");
+        "(104, 'Mine', 'DBF6E38B.52BC.45CB.89DF.5A6EBDFECA48')");
   VersionControl::SetEdition(1, brand);
   const bool restarted = Start();
   VersionControl::SetEdition(tier, brand);
   ASSERT_TRUE(restarted);
-  EXPECT_EQ(InDatabase("select group_concat(FirstName) from (select FirstName from User order by UserID)"),
+  EXPECT_EQ(InDatabase("select group_concat(FirstName) from (select FirstName from User where UserID > 100 order by "
+                       "UserID)"),
             QVariant("Other,Mine"));
 }
 

@@ -37,14 +37,14 @@ TEST_F(StartupTest, FirstStartCreatesTheDatabaseFromTheTemplateAndTheNextStartOp
   EXPECT_EQ(InDatabase("select count(*) from ReportHeader"), QVariant(qlonglong(1)));
   EXPECT_GT(InDatabase("select count(*) from MBodyFat").toLongLong(), 0);
 
-  mManager->ALDB->Connection()->SQLExecute("insert into User (UserID, FirstName) values (1, 'Kept')");
+  mManager->ALDB->Connection()->SQLExecute("insert into User (UserID, FirstName) values (100, 'Kept')");
   mManager->ALDB->Connection()->Commit();
   Stop();
 
   ASSERT_TRUE(Start());
   EXPECT_FALSE(mManager->IsNewDatabase);
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
-  EXPECT_EQ(InDatabase("select FirstName from User where UserID = 1"), QVariant("Kept"));
+  EXPECT_EQ(InDatabase("select FirstName from User where UserID = 100"), QVariant("Kept"));
 }
 
 TEST_F(StartupTest, ADatabaseMissingAfterAnEarlierRunIsCreatedOnlyWhenTheUserSaysSo) {
@@ -69,12 +69,12 @@ TEST_F(StartupTest, ADatabaseMissingAfterAnEarlierRunIsCreatedOnlyWhenTheUserSay
 TEST_F(StartupTest, ADatabaseAtAnOlderPlaceIsCopiedOnceAndTheOldFileRenamed) {
   const QString besideProgram = RootPath("program/AL.rsd");
   const QString inDocuments = RootPath("documents/Kestrel Guide/Database/AL.rsd");
-  CopyTemplate(besideProgram, "insert into User (UserID, FirstName) values (1, 'Beside')");
-  CopyTemplate(inDocuments, "insert into User (UserID, FirstName) values (1, 'Documents')");
+  CopyTemplate(besideProgram, "insert into User (UserID, FirstName) values (100, 'Beside')");
+  CopyTemplate(inDocuments, "insert into User (UserID, FirstName) values (100, 'Documents')");
 
   ASSERT_TRUE(Start());
   EXPECT_FALSE(mManager->IsNewDatabase);
-  EXPECT_EQ(InDatabase("select FirstName from User"), QVariant("Beside"));
+  EXPECT_EQ(InDatabase("select FirstName from User where UserID = 100"), QVariant("Beside"));
   EXPECT_FALSE(QFile::exists(besideProgram));
   EXPECT_TRUE(QFile::exists(RootPath("program/AL Old.rsd")));
   ASSERT_EQ(Prompter().mMessages.size(), 1);
@@ -85,27 +85,27 @@ TEST_F(StartupTest, ADatabaseAtAnOlderPlaceIsCopiedOnceAndTheOldFileRenamed) {
   Prompter().mMessages.clear();
   ASSERT_TRUE(Start());
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
-  EXPECT_EQ(InDatabase("select FirstName from User"), QVariant("Beside"));
+  EXPECT_EQ(InDatabase("select FirstName from User where UserID = 100"), QVariant("Beside"));
   EXPECT_TRUE(QFile::exists(inDocuments));  // the second old place is no longer looked at
 }
 
 TEST_F(StartupTest, ADatabaseInTheOldDocumentsPlaceIsMovedWhenNoneIsBesideTheProgram) {
   CopyTemplate(RootPath("documents/Kestrel Guide/Database/AL.rsd"),
-               "insert into User (UserID, FirstName) values (1, 'Documents')");
+               "insert into User (UserID, FirstName) values (100, 'Documents')");
   ASSERT_TRUE(Start());
-  EXPECT_EQ(InDatabase("select FirstName from User"), QVariant("Documents"));
+  EXPECT_EQ(InDatabase("select FirstName from User where UserID = 100"), QVariant("Documents"));
   EXPECT_TRUE(QFile::exists(RootPath("documents/Kestrel Guide/Database/AL Old.rsd")));
 }
 
 TEST_F(StartupTest, AStoredLocationThatExistsIsUsedWithoutAQuestion) {
   const QString elsewhere = RootPath("elsewhere/My Data.rsd");
-  CopyTemplate(elsewhere, "insert into User (UserID, FirstName) values (1, 'Elsewhere')");
+  CopyTemplate(elsewhere, "insert into User (UserID, FirstName) values (100, 'Elsewhere')");
   clsRegistry store;
   store.SetPreference("UserDatabaseLocation", "  " + elsewhere + " ");
   store.StorePreferences();
 
   ASSERT_TRUE(Start());
-  EXPECT_EQ(ValueInFile(elsewhere, "select FirstName from User"), QVariant("Elsewhere"));
+  EXPECT_EQ(ValueInFile(elsewhere, "select FirstName from User where UserID = 100"), QVariant("Elsewhere"));
   EXPECT_FALSE(QFile::exists(DataPath()));
   EXPECT_FALSE(mMaintenance->mCalls.contains("UserDatabaseLocationError"));
 }
@@ -113,7 +113,7 @@ TEST_F(StartupTest, AStoredLocationThatExistsIsUsedWithoutAQuestion) {
 TEST_F(StartupTest, AMissingStoredDatabaseGoesByTheUsersChoice) {
   const QString stored = RootPath("elsewhere/AL.rsd");
   const QString chosen = RootPath("chosen/AL.rsd");
-  CopyTemplate(chosen, "insert into User (UserID, FirstName) values (1, 'Chosen')");
+  CopyTemplate(chosen, "insert into User (UserID, FirstName) values (100, 'Chosen')");
   QDir().mkpath(RootPath("elsewhere"));
 
   const struct {
@@ -223,7 +223,7 @@ TEST_F(StartupTest, PartsOfCopiesACrashCutShortAreRemovedBesideTheDatabaseAndNot
 
 TEST_F(StartupTest, AMoveOfAnOldDatabaseCutShortKeepsTheOldFileAndIsDoneAtTheNextStart) {
   const QString besideProgram = RootPath("program/AL.rsd");
-  CopyTemplate(besideProgram, "insert into User (UserID, FirstName) values (1, 'Beside')");
+  CopyTemplate(besideProgram, "insert into User (UserID, FirstName) values (100, 'Beside')");
   {
     FileSizeLimit fullDisk(256 * 1024);
     EXPECT_FALSE(Start());
@@ -240,7 +240,7 @@ TEST_F(StartupTest, AMoveOfAnOldDatabaseCutShortKeepsTheOldFileAndIsDoneAtTheNex
 
   Prompter().mMessages.clear();
   ASSERT_TRUE(Start());
-  EXPECT_EQ(InDatabase("select FirstName from User"), QVariant("Beside"));
+  EXPECT_EQ(InDatabase("select FirstName from User where UserID = 100"), QVariant("Beside"));
   EXPECT_TRUE(QFile::exists(RootPath("program/AL Old.rsd")));
 }
 
