@@ -133,6 +133,7 @@ TEST_F(DietWizardMealTemplate, ANewClientTakesTheWeekPlanOnHerNextSevenDaysAndTh
                                         const qint64 row = RowNamed(dialog->lstUsers(), "[1800 kcal - 7 days, Mixed]");
                                         ASSERT_GE(row, 0);
                                         ClickRow(dialog->lstUsers(), row);
+                                        Shot(dialog, QStringLiteral("meal-template-copy-dialog"));
                                         QTest::mouseClick(dialog->cmdCopy(), Qt::LeftButton);
                                       }));
   // The twelve plans are offered in brackets, after the clients.
