@@ -132,6 +132,8 @@ TEST_F(DietWizardMealTemplate, ANewClientTakesTheWeekPlanOnHerNextSevenDaysAndTh
                                         }
                                         const qint64 row = RowNamed(dialog->lstUsers(), "[1800 kcal - 7 days, Mixed]");
                                         ASSERT_GE(row, 0);
+                                        // Scrolled to, as the user scrolls the list.
+                                        dialog->lstUsers()->scrollToItem(dialog->lstUsers()->item(int(row), 1));
                                         ClickRow(dialog->lstUsers(), row);
                                         Shot(dialog, QStringLiteral("meal-template-copy-dialog"));
                                         QTest::mouseClick(dialog->cmdCopy(), Qt::LeftButton);
