@@ -158,11 +158,3 @@ void clsDatabase::ExecuteCommitted(const QString& sql) {
   Db().SQLExecute(sql);
   CommitSqlExecute();
 }
-
-void clsDatabase::ExecuteBoundCommitted(const QString& sql, const QVariantList& values) {
-  auto* sqlite = dynamic_cast<SQLiteDatabase*>(&Db());
-  if (sqlite == nullptr) Universals::ThrowError(-1, QStringLiteral("Invalid database type"));
-  const std::shared_ptr<SQLitePreparedStatement> statement = sqlite->Prepare(sql);
-  if (statement) statement->SQLExecute(values);
-  CommitSqlExecute();
-}

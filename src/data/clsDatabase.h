@@ -286,8 +286,7 @@ public:
   virtual RecordSetRef ContestGetList();
   virtual RecordSetRef UserListContest();
   virtual RecordSetRef ContestGetUser(qint64 userId);
-  // The number of contests of that name, letter case ignored; a failing
-  // read raises.
+  // How many contests bear the name, letter case ignored; failures raise.
   virtual qint64 ContestCheckDuplicate(const QString& name);
   virtual void ContestEditContest(qint64 userId, qint64 contest);
   virtual void ContestEditTeam(qint64 userId, qint64 team);
@@ -957,9 +956,6 @@ protected:
   // failure raises the database's code and message.
   void SelectNumbersVerified(const QString& sql, const std::function<void(const NumberRow&)>& each);
   void ExecuteCommitted(const QString& sql);
-  // The same write with its values bound to the statement's "?" in order,
-  // so no text typed by the user becomes part of the SQL.
-  void ExecuteBoundCommitted(const QString& sql, const QVariantList& values);
   // Raises the connection's pending error after rolling back the whole
   // transaction, which also ends any nested transaction.
   [[noreturn]] void RollBackAndRaise();

@@ -37,9 +37,9 @@ TEST_F(ContestRankingsPdf, TheTeamsChosenArePreviewedAndPrintedAsTheirRankings) 
   // Team 1 by weight lost: Ann 200 -> 188 (12 lb, 6 %), then Bob 250 -> 240
   // (10 lb, 4 %); team 2 alone on the next page: Cy 180 -> 171.
   const QString team1 = Squeezed(PdfTools::Text(pdf, 1, 1));
-  for (const char* text : {"Contest Report - Body Weight", "Sort by: Body Weight Loss", "Team 1",
-                           "Population - Male + Female", "1 1 Ann Avery 200 188 12.00 6.000",
-                           "2 2 Bob Baker 250 240 10.00 4.000"}) {
+  for (const char* text :
+       {"Contest Report - Body Weight", "Sort by: Body Weight Loss", "Team 1", "Population - Male + Female",
+        "1 1 Ann Avery 200 188 12.00 6.000", "2 2 Bob Baker 250 240 10.00 4.000"}) {
     EXPECT_TRUE(team1.contains(QString::fromLatin1(text))) << text << "\n" << team1.toStdString();
   }
   EXPECT_FALSE(team1.contains("Cole"));

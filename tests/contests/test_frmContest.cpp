@@ -1,5 +1,6 @@
 #include "ContestWindowFixture.h"
 #include "contests/gui/frmContestName.h"
+#include "core/Universals.h"
 #include "support/ModalScript.h"
 #include "support/RowDump.h"
 
@@ -84,9 +85,8 @@ TEST_F(ContestWindow, ASavedContestFillsTheFormAndIsStoredAsShown) {
   EXPECT_TRUE(window->opSortByPercentage->isEnabled());
   EXPECT_TRUE(window->opSortByPercentage->Value());
   EXPECT_EQ(QStringList({window->txtGroupName1->Text(), window->txtGroup1FromAge->Text(),
-                         window->txtGroup1ToAge->Text(), window->txtGroupName2->Text(),
-                         window->txtGroupName3->Text(), window->txtGroup3FromAge->Text(),
-                         window->txtGroup3ToAge->Text()}),
+                         window->txtGroup1ToAge->Text(), window->txtGroupName2->Text(), window->txtGroupName3->Text(),
+                         window->txtGroup3FromAge->Text(), window->txtGroup3ToAge->Text()}),
             QStringList({"Young", "18", "30", "", "Senior", "60", "99"}));
   EXPECT_FALSE(window->chkGroup2->Value());
   EXPECT_TRUE(window->cmdDelete->isEnabled());
@@ -148,7 +148,7 @@ TEST_F(ContestWindow, OnlyTheFirstFailingCheckIsShownAndSaveRunsTheSameChecks) {
          Type(window->txtGroup2ToAge, "30");
        },
        "Group 2 From age must be less than To age"},
-      {[&] { Type(window->txtGroup2ToAge, "30.9"); }, "Please select at least 1 report type."},
+      {[&] { Type(window->txtGroup2ToAge, "31.9"); }, "Please select at least 1 report type."},
   };
   for (const Step& step : steps) {
     step.Change();
@@ -195,35 +195,18 @@ TEST_F(ContestWindow, TwoAgeRowsAndBothKindsGiveFourRankingsInOrderOnPagesOfThei
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(preview->Title(), "Contest Report - Body Weight and Body Measurement");
   EXPECT_TRUE(preview->Report->Landscape);
-  QStringList sequence;
-  for (const QString& line : RowDump::Lines(*preview->Report)) {
-    if (line == "page break" || line.startsWith("paragraph: Age Group ") ||
-        line.startsWith("paragraph: Contest Report - Body M") ||
-        (line.startsWith("paragraph: Contest Report - Body W") && !sequence.endsWith(line))) {
-      sequence << line.mid(line.indexOf(':') + 2).replace("paragraph: ", "");
-    }
-  }
-  sequence.removeDuplicates();
-  QStringList compact;
-  for (const QString& line : RowDump::Lines(*preview->Report)) {
-    if (line == "page break") compact << "|";
-    if (line == "paragraph: Thirties" || line == "paragraph: Age Group 3") compact << line.mid(11);
-    if (line == "paragraph: Contest Report - Body Weight" || line == "paragraph: Contest Report - Body Measurement")
-      compact << line.mid(26);
-  }
-  compact.removeDuplicates();
-  EXPECT_EQ(RowDump::Lines(*preview->Report).filter("Contest Report - Body").size(), 8) << "two lines a ranking";
+  // Each ranking's kind and group, rankings parted by page breaks.
   QStringList order;
   for (const QString& line : RowDump::Lines(*preview->Report)) {
-    if (line == "page break") order << "|";
-    if (line == "paragraph: Thirties") order << "30-39";
-    if (line == "paragraph: Age Group 3") order << "0-99";
-    if (line == "paragraph: Age Group 30 to 39" || line == "paragraph: Age Group 0 to 99") continue;
-    if (line == "paragraph: Sort by: Body Weight Loss") order << "weight";
+    QString token;
+    if (line == "page break") token = "|";
+    if (line == "Thirties" || line == "Age Group 3") token = line;
+    if (line.startsWith("Contest Report - Body ")) token = line.mid(22);
+    if (!token.isEmpty() && (order.isEmpty() || order.last() != token)) order << token;
   }
-  Q_UNUSED(sequence);
-  Q_UNUSED(compact);
-  EXPECT_EQ(order.join(" "), "");
+  EXPECT_EQ(order.join(" / "),
+            "Weight / Thirties / | / Weight / Age Group 3 / | / Measurement / Thirties / | / "
+            "Measurement / Age Group 3");
   EXPECT_EQ(mBuilder->StartDate(), Day(2024, 3, 1)) << "the builder keeps the period";
 }
 

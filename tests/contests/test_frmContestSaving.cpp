@@ -29,16 +29,17 @@ TEST_F(ContestSaving, TheNameDialogRefusesEmptyAndTakenNamesAndTrimsTheOneItTake
   frmContest* window = ValidForm();
   ASSERT_NE(window, nullptr);
   const QString taken = "A contest with that name already exists. Please enter a unique name.";
-  const bool shown = WithModal<frmContestName>([&] { QTest::mouseClick(window->cmdSave, Qt::LeftButton); },
-                                               [&](frmContestName* dialog) {
-                                                 EXPECT_EQ(dialog->cnName->Text(), "");
-                                                 EXPECT_EQ(SaveAs(dialog, ""), QStringList{"You must enter a name."});
-                                                 EXPECT_EQ(SaveAs(dialog, "   "), QStringList{"You must enter a name."});
-                                                 EXPECT_EQ(SaveAs(dialog, "Spring"), QStringList{taken});
-                                                 EXPECT_EQ(SaveAs(dialog, " sPRING "), QStringList{taken});
-                                                 EXPECT_TRUE(dialog->isVisible());
-                                                 EXPECT_TRUE(SaveAs(dialog, "  Jo's  cup ").isEmpty());
-                                               });
+  const bool shown =
+      WithModal<frmContestName>([&] { QTest::mouseClick(window->cmdSave, Qt::LeftButton); },
+                                [&](frmContestName* dialog) {
+                                  EXPECT_EQ(dialog->cnName->Text(), "");
+                                  EXPECT_EQ(SaveAs(dialog, ""), QStringList{"You must enter a name."});
+                                  EXPECT_EQ(SaveAs(dialog, "   "), QStringList{"You must enter a name."});
+                                  EXPECT_EQ(SaveAs(dialog, "Spring"), QStringList{taken});
+                                  EXPECT_EQ(SaveAs(dialog, " sPRING "), QStringList{taken});
+                                  EXPECT_TRUE(dialog->isVisible());
+                                  EXPECT_TRUE(SaveAs(dialog, "  Jo's  cup ").isEmpty());
+                                });
   ASSERT_TRUE(shown);
   EXPECT_TRUE(Prompter().mQuestions.empty()) << "no contest was selected: no question";
   EXPECT_EQ(Stored("select ContestName || '|' || Team1 from ContestSettings where ContestID = 8"), "Jo's  cup|Team 1");
@@ -61,8 +62,9 @@ TEST_F(ContestSaving, TheNameDialogRefusesEmptyAndTakenNamesAndTrimsTheOneItTake
 }
 
 TEST_F(ContestSaving, DeleteAsksFirstThenClearsTheFormAndTheSelection) {
-  Exec("INSERT INTO ContestSettings (ContestID, ContestName, Gender, ReportType, Team1) VALUES (1, 'A', 3, 2, 'Red'), "
-       "(2, 'B', 0, 1, 'Blue')");
+  Exec(
+      "INSERT INTO ContestSettings (ContestID, ContestName, Gender, ReportType, Team1) VALUES (1, 'A', 3, 2, 'Red'), "
+      "(2, 'B', 0, 1, 'Blue')");
   frmContest* window = OpenContestWindow();
   ASSERT_NE(window, nullptr);
   window->dtpStart->SetValue(Day(2024, 2, 1));
@@ -85,8 +87,9 @@ TEST_F(ContestSaving, DeleteAsksFirstThenClearsTheFormAndTheSelection) {
 }
 
 TEST_F(ContestSaving, SavingOverAContestDeletedMeanwhileSaysSoAndKeepsTheForm) {
-  Exec("INSERT INTO ContestSettings (ContestID, ContestName, Gender, ReportType, SortOption, Team1) "
-       "VALUES (1, 'A', 3, 2, 1, 'Red')");
+  Exec(
+      "INSERT INTO ContestSettings (ContestID, ContestName, Gender, ReportType, SortOption, Team1) "
+      "VALUES (1, 'A', 3, 2, 1, 'Red')");
   frmContest* window = OpenContestWindow();
   ASSERT_NE(window, nullptr);
   window->cnContest->setCurrentIndex(0);

@@ -48,7 +48,8 @@ TEST_F(ContestUsers, ListsTheClientsAndStoresEachChoiceAtOnce) {
   Exec("CREATE TRIGGER NoTeams BEFORE UPDATE OF Team ON User BEGIN SELECT RAISE(ABORT, 'teams are locked'); END");
   window->cboTeam->setCurrentIndex(1);
   ASSERT_EQ(Prompter().mMessages.size(), 1);
-  EXPECT_TRUE(Prompter().mMessages[0].startsWith("The client's contest choice could not be saved due to an error.\r\n"));
+  EXPECT_TRUE(
+      Prompter().mMessages[0].startsWith("The client's contest choice could not be saved due to an error.\r\n"));
   EXPECT_TRUE(Prompter().mMessages[0].contains("teams are locked"));
   EXPECT_EQ(Stored("select Team from User where UserID = 5"), 3);
 }

@@ -301,7 +301,8 @@ void frmContest::cnContest_Change() {
 qint64 frmContest::SaveDialog() {
   UserPrompt::DialogRequest request;
   request.mTitle = QStringLiteral("Contest Save");
-  request.mMessage = QStringLiteral("Would you like to Save the settings to the selected contest or create a New contest?");
+  request.mMessage =
+      QStringLiteral("Would you like to Save the settings to the selected contest or create a New contest?");
   request.mIcon = 3;
   request.mDefaultButton = QStringLiteral("Save");
   request.mAlternateButton = QStringLiteral("New");
@@ -370,9 +371,7 @@ void frmContest::cmdCancel_Action() { Close(); }
 
 // ---- the report request ----
 
-bool frmContest::AreDatesValid() const {
-  return ReportInfoRules::AreDatesValid(dtpStart->Value(), dtpEnd->Value());
-}
+bool frmContest::AreDatesValid() const { return ReportInfoRules::AreDatesValid(dtpStart->Value(), dtpEnd->Value()); }
 
 bool frmContest::AreAgesValid(qint64 lowest, qint64 highest) { return highest >= lowest; }
 

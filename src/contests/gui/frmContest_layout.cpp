@@ -80,7 +80,8 @@ void frmContest::CreateControls() {
   frReportType = group(QStringLiteral("frReportType"), QStringLiteral("Report Type"), 21, 285, 248);
   chkRptBodyMeasure =
       check(frReportType, QStringLiteral("chkRptBodyMeasure"), QStringLiteral("Body Measurement"), 33, 311, 138, 19);
-  chkRptBodyComp = check(frReportType, QStringLiteral("chkRptBodyComp"), QStringLiteral("Body Weight"), 32, 342, 117, 19);
+  chkRptBodyComp =
+      check(frReportType, QStringLiteral("chkRptBodyComp"), QStringLiteral("Body Weight"), 32, 342, 117, 19);
   opSortByPercentage = Inside<RadioButton>(frReportType, QStringLiteral("opSortByPercentage"), 67, 370, 189, 17);
   opSortByPercentage->SetCaption(QStringLiteral("Sort By Percentage"));
   opSortByWeight = Inside<RadioButton>(frReportType, QStringLiteral("opSortByWeight"), 67, 399, 189, 17);
@@ -113,12 +114,41 @@ void frmContest::CreateControls() {
   cmdPreview = button(QStringLiteral("cmdPreview"), QStringLiteral("Preview"), 238, 488, 120);
   cmdCancel = button(QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 370, 488, 120);
 
-  QWidget* order[] = {chkRptBodyMeasure, chkRptBodyComp, opSortByPercentage, opSortByWeight, chkFemale, chkMale,
-                      chkHideName, chkGroup1, txtGroupName1, txtGroup1FromAge, txtGroup1ToAge, chkGroup2,
-                      txtGroupName2, txtGroup2FromAge, txtGroup2ToAge, chkGroup3, txtGroupName3, txtGroup3FromAge,
-                      txtGroup3ToAge, chkTeam1, txtTeamGroupName1, chkTeam2, txtTeamGroupName2, chkTeam3,
-                      txtTeamGroupName3, opTeam, opAge, cmdPreview, cmdPrint, cmdCancel, cmdSave, cmdDelete,
-                      dtpStart, dtpEnd, cnContest};
+  QWidget* order[] = {chkRptBodyMeasure,
+                      chkRptBodyComp,
+                      opSortByPercentage,
+                      opSortByWeight,
+                      chkFemale,
+                      chkMale,
+                      chkHideName,
+                      chkGroup1,
+                      txtGroupName1,
+                      txtGroup1FromAge,
+                      txtGroup1ToAge,
+                      chkGroup2,
+                      txtGroupName2,
+                      txtGroup2FromAge,
+                      txtGroup2ToAge,
+                      chkGroup3,
+                      txtGroupName3,
+                      txtGroup3FromAge,
+                      txtGroup3ToAge,
+                      chkTeam1,
+                      txtTeamGroupName1,
+                      chkTeam2,
+                      txtTeamGroupName2,
+                      chkTeam3,
+                      txtTeamGroupName3,
+                      opTeam,
+                      opAge,
+                      cmdPreview,
+                      cmdPrint,
+                      cmdCancel,
+                      cmdSave,
+                      cmdDelete,
+                      dtpStart,
+                      dtpEnd,
+                      cnContest};
   for (size_t i = 1; i < std::size(order); ++i) setTabOrder(order[i - 1], order[i]);
 
   // The rules run for every change of value, by a click or by code.
