@@ -19,14 +19,12 @@ TEST_F(ContestRankingsPdf, TheTeamsChosenArePreviewedAndPrintedAsTheirRankings) 
   Type(window->txtTeamGroupName2, "Blue Jays");
   Click(window->chkRptBodyComp);
   Click(window->opSortByWeight);
-  window->grab().save("/tmp/i78_contest_filled.png");
   QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
 
   auto* preview = Open<frmReportPreview>();
   ASSERT_NE(preview, nullptr);
   EXPECT_EQ(preview->Title(), "Contest Report - Body Weight");
-  preview->grab().save("/tmp/i78_contest_preview.png");
   QTemporaryDir folder;
   Prompter().AnswerFile(folder.filePath("contest.pdf"));
   QTest::mouseClick(preview->cnPdf, Qt::LeftButton);

@@ -39,7 +39,6 @@ TEST_F(ContestWindow, OpensByTeamWithTodayAndTheSavedContestsUnselected) {
   EXPECT_FALSE(window->cmdDelete->isEnabled());
   EXPECT_EQ(window->dtpStart->Value(), Universals::TrimTime(NullableDate::Now()));
   EXPECT_EQ(window->dtpEnd->Value(), window->dtpStart->Value());
-  window->grab().save("/tmp/i78_contest_open.png");
 }
 
 TEST_F(ContestWindow, TheOptionRulesRunForClicks) {

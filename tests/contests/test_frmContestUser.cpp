@@ -42,7 +42,6 @@ TEST_F(ContestUsers, ListsTheClientsAndStoresEachChoiceAtOnce) {
   window->cboTeam->setCurrentIndex(3);
   EXPECT_EQ(Stored("select Contest || '|' || Team from User where UserID = 5"), "1|3");
   EXPECT_EQ(Stored("select group_concat(Contest || Team) from User where UserID <> 5"), "11,11,12,10,00");
-  window->grab().save("/tmp/i78_contest_users.png");
 
   // A write that fails is shown and the client keeps what was stored.
   Exec("CREATE TRIGGER NoTeams BEFORE UPDATE OF Team ON User BEGIN SELECT RAISE(ABORT, 'teams are locked'); END");
