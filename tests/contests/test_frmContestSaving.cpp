@@ -61,6 +61,26 @@ TEST_F(ContestSaving, TheNameDialogRefusesEmptyAndTakenNamesAndTrimsTheOneItTake
   EXPECT_EQ(Stored("select count(*) from ContestSettings"), 2);
 }
 
+TEST_F(ContestSaving, ANewContestByAgeStoresTrimmedNamesAndNoSortOrderWithoutTheWeightRanking) {
+  frmContest* window = OpenContestWindow();
+  ASSERT_NE(window, nullptr);
+  Click(window->chkFemale);
+  Click(window->chkRptBodyMeasure);
+  Click(window->opAge);
+  Click(window->chkGroup2);
+  Type(window->txtGroupName2, "  Mid life ");
+  Type(window->txtGroup2FromAge, "40");
+  Type(window->txtGroup2ToAge, "59");
+  ASSERT_TRUE(
+      WithModal<frmContestName>([&] { QTest::mouseClick(window->cmdSave, Qt::LeftButton); },
+                                [&](frmContestName* dialog) { EXPECT_TRUE(SaveAs(dialog, "Ages").isEmpty()); }));
+  EXPECT_EQ(Stored("select Gender || '|' || ReportType || '|' || SortOption || '|' || Group1 || '|' || Group2 || '|' "
+                   "|| FromAge2 || '|' || ToAge2 from ContestSettings"),
+            "1|1|0||Mid life|40|59");
+  EXPECT_TRUE(window->opAge->Value()) << "the stored contest is shown again";
+  EXPECT_EQ(window->txtGroupName2->Text(), "Mid life");
+}
+
 TEST_F(ContestSaving, DeleteAsksFirstThenClearsTheFormAndTheSelection) {
   Exec(
       "INSERT INTO ContestSettings (ContestID, ContestName, Gender, ReportType, Team1) VALUES (1, 'A', 3, 2, 'Red'), "

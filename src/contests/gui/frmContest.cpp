@@ -23,14 +23,13 @@
 
 namespace {
 
-// The three-line report of a failure the window caught.
-void ShowFailure(const QString& what, const RuntimeException& failure) {
-  MessageStrings::MessageBoxLinesAL(what, failure.ErrorNumber, failure.Message);
-}
-
 qint64 Age(const TextField* field) { return VarTypes::ToIntegerCode(field->Text()); }
 
 }  // namespace
+
+void frmContest::ShowFailure(const QString& what, const RuntimeException& failure) {
+  MessageStrings::MessageBoxLinesAL(what, failure.ErrorNumber, failure.Message);
+}
 
 // ---- opening ----
 

@@ -12,6 +12,7 @@ class DateControl;
 class GroupBox;
 class Label;
 class PopupMenu;
+class RuntimeException;
 class RadioButton;
 class Separator;
 class TextField;
@@ -51,6 +52,10 @@ public:
   void EnableSaveControls();
   void MapToForm(const clsContest* contest);
   void MapToObject(clsContest* contest) const;
+
+  // A failure the contest windows caught, in three lines: what could not be
+  // done, the error number and the error's message.
+  static void ShowFailure(const QString& what, const RuntimeException& failure);
 
   // ---- the report request ----
   bool AreDatesValid() const;

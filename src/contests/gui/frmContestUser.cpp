@@ -3,7 +3,6 @@
 #include "app/basMain.h"
 #include "clients/clsUserList.h"
 #include "contests/gui/frmContest.h"
-#include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "data/DatabaseExt.h"
@@ -16,14 +15,6 @@
 
 #include <QHeaderView>
 #include <QSignalBlocker>
-
-namespace {
-
-void ShowFailure(const QString& what, const RuntimeException& failure) {
-  MessageStrings::MessageBoxLinesAL(what, failure.ErrorNumber, failure.Message);
-}
-
-}  // namespace
 
 frmContestUser::frmContestUser() : baseWindow(FrameDocument) {
   SetTitle(QStringLiteral("Contest User Selection"));
@@ -79,7 +70,7 @@ void frmContestUser::OnOpen() {
   try {
     LoadUsers();
   } catch (const RuntimeException& failure) {
-    ShowFailure(QStringLiteral("The clients could not be listed due to an error."), failure);
+    frmContest::ShowFailure(QStringLiteral("The clients could not be listed due to an error."), failure);
   }
   cboContest->AddRow(QStringLiteral("No"));
   cboContest->AddRow(QStringLiteral("Yes"));
@@ -126,7 +117,7 @@ void frmContestUser::grdUsers_Change() {
   try {
     LoadData();
   } catch (const RuntimeException& failure) {
-    ShowFailure(QStringLiteral("The client's contest choices could not be read due to an error."), failure);
+    frmContest::ShowFailure(QStringLiteral("The client's contest choices could not be read due to an error."), failure);
   }
 }
 
@@ -140,7 +131,7 @@ void frmContestUser::Store(bool contest, qint64 value) {
       basMain::ALDB()->ContestEditTeam(userId, value);
     }
   } catch (const RuntimeException& failure) {
-    ShowFailure(QStringLiteral("The client's contest choice could not be saved due to an error."), failure);
+    frmContest::ShowFailure(QStringLiteral("The client's contest choice could not be saved due to an error."), failure);
   }
 }
 
