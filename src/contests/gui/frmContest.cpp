@@ -35,20 +35,9 @@ void frmContest::ShowFailure(const QString& what, const RuntimeException& failur
 
 void frmContest::OnOpen() {
   setFocus(Qt::OtherFocusReason);
-  frTeam->setEnabled(true);
-  for (const TeamRow& row : TeamRows()) row.Check->setEnabled(true);
-  for (const TeamRow& row : TeamRows()) row.Name->setEnabled(true);
-  frAgeGroup->setEnabled(false);
-  for (const AgeRow& row : AgeRows()) row.Check->setEnabled(false);
-  for (const AgeRow& row : AgeRows()) row.Name->setEnabled(false);
-  for (const AgeRow& row : AgeRows()) row.Check->SetValue(false);
-  for (const AgeRow& row : AgeRows()) row.Name->SetText(QString());
-  for (const AgeRow& row : AgeRows()) {
-    row.To->setEnabled(false);
-    row.From->setEnabled(false);
-  }
   opSortByPercentage->setEnabled(false);
   opSortByWeight->setEnabled(false);
+  // Its rule enables the team rows and empties and disables the age rows.
   opTeam->SetValue(true);
   const NullableDate today = NullableDate::Now();
   dtpStart->SetValue(today);
