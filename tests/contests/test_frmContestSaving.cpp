@@ -124,3 +124,17 @@ TEST_F(ContestSaving, SavingOverAContestDeletedMeanwhileSaysSoAndKeepsTheForm) {
 }
 
 }  // namespace
+
+namespace {
+
+TEST_F(ContestSaving, AListThatCannotBeReadIsReportedAndTheWindowStillOpens) {
+  Exec("ALTER TABLE ContestSettings RENAME TO OldContests");
+  frmContest* window = OpenContestWindow();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].startsWith("The saved contests could not be loaded due to an error.\r\n"));
+  EXPECT_EQ(window->cnContest->ListCount(), 0);
+  EXPECT_TRUE(window->opTeam->Value());
+}
+
+}  // namespace
