@@ -286,7 +286,7 @@ public:
   virtual RecordSetRef ContestGetList();
   virtual RecordSetRef UserListContest();
   virtual RecordSetRef ContestGetUser(qint64 userId);
-  // The number of contests of exactly that name; 0 when the count fails.
+  // How many contests bear the name, letter case ignored; failures raise.
   virtual qint64 ContestCheckDuplicate(const QString& name);
   virtual void ContestEditContest(qint64 userId, qint64 contest);
   virtual void ContestEditTeam(qint64 userId, qint64 team);

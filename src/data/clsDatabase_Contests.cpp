@@ -1,6 +1,7 @@
 #include "data/clsDatabase.h"
 
 #include "core/Universals.h"
+#include "framework/SQLiteDatabase.h"
 
 // Contest settings (table ContestSettings), who takes part (columns Contest
 // and Team of the client table) and the rankings by weight and girth loss.
@@ -8,6 +9,15 @@
 namespace {
 
 QString Code(qint64 value) { return VarTypes::ToStringCode(value); }
+
+// A committed write whose values are bound to the statement's "?" in order,
+// so no name the user typed becomes part of the SQL.
+void ExecuteBound(clsDatabase& db, const QString& sql, const QVariantList& values) {
+  auto* sqlite = dynamic_cast<SQLiteDatabase*>(db.Connection().get());
+  if (sqlite == nullptr) Universals::ThrowError(-1, QStringLiteral("Invalid database type"));
+  if (const std::shared_ptr<SQLitePreparedStatement> statement = sqlite->Prepare(sql)) statement->SQLExecute(values);
+  db.CommitSqlExecute();
+}
 
 }  // namespace
 
@@ -33,12 +43,14 @@ RecordSetRef clsDatabase::ContestGetUser(qint64 userId) {
 }
 
 qint64 clsDatabase::ContestCheckDuplicate(const QString& name) {
-  // A failing count answers 0 and raises nothing.
-  const RecordSetRef rows =
-      Db().SQLSelect(QStringLiteral("SELECT count(*) From [ContestSettings] WHERE ContestName = '") + FixQuote(name) +
-                     QStringLiteral("';"));
-  if (!rows || rows->Eof()) return 0;
-  return rows->IdxField(1).IntegerValue();
+  // Names are compared here, without regard to letter case in any script,
+  // so no typed name reaches the statement; a failing read raises.
+  const RecordSetRef rows = SelectVerified(QStringLiteral("SELECT ContestName FROM [ContestSettings];"));
+  qint64 count = 0;
+  for (; rows && !rows->Eof(); rows->MoveNext()) {
+    if (rows->IdxField(1).StringValue().compare(name, Qt::CaseInsensitive) == 0) ++count;
+  }
+  return count;
 }
 
 void clsDatabase::ContestEditContest(qint64 userId, qint64 contest) {
@@ -55,14 +67,13 @@ qint64 clsDatabase::ContestAdd(const QString& name, qint64 gender, qint64 hideNa
                                qint64 sortOption, const QString& team1, const QString& team2, const QString& team3,
                                const QString& group1, const QString& group2, const QString& group3, qint64 fromAge1,
                                qint64 toAge1, qint64 fromAge2, qint64 toAge2, qint64 fromAge3, qint64 toAge3) {
-  const QString sql = Universals::JoinToString(
-      "INSERT INTO [ContestSettings] (ContestName, Gender, HideName, ReportType, SortOption, Team1, Team2, Team3, "
-      "Group1, Group2, Group3, FromAge1, ToAge1, Fromage2, ToAge2, FromAge3, ToAge3) ",
-      "VALUES ('", FixQuote(name), "', ", gender, ", ", hideName, ", ", reportType, ", ", sortOption, ", '",
-      FixQuote(team1), "', '", FixQuote(team2), "', '", FixQuote(team3), "', '", FixQuote(group1), "', '",
-      FixQuote(group2), "', '", FixQuote(group3), "', ", fromAge1, ", ", toAge1, ", ", fromAge2, ", ", toAge2, ", ",
-      fromAge3, ", ", toAge3, ")");
-  ExecuteCommitted(sql);
+  ExecuteBound(
+      *this,
+      QStringLiteral("INSERT INTO [ContestSettings] (ContestName, Gender, HideName, ReportType, SortOption, Team1, "
+                     "Team2, Team3, Group1, Group2, Group3, FromAge1, ToAge1, FromAge2, ToAge2, FromAge3, ToAge3) "
+                     "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
+      {name, gender, hideName, reportType, sortOption, team1, team2, team3, group1, group2, group3, fromAge1, toAge1,
+       fromAge2, toAge2, fromAge3, toAge3});
   // The row's own identifier, from the insert: the greatest identifier after
   // the commit need not be this row's.
   return GetInsertId();
@@ -72,14 +83,13 @@ void clsDatabase::ContestEdit(qint64 contestId, qint64 gender, qint64 hideName, 
                               const QString& team1, const QString& team2, const QString& team3, const QString& group1,
                               const QString& group2, const QString& group3, qint64 fromAge1, qint64 toAge1,
                               qint64 fromAge2, qint64 toAge2, qint64 fromAge3, qint64 toAge3) {
-  const QString sql = Universals::JoinToString(
-      "Update [ContestSettings] set Gender = ", gender, ", HideName = ", hideName, ", ReportType = ", reportType,
-      ", SortOption = ", sortOption, ", Team1 = '", FixQuote(team1), "', ", " Team2 = '", FixQuote(team2),
-      "', team3 = '", FixQuote(team3), "', group1 = '", FixQuote(group1), "', ", " group2 = '", FixQuote(group2),
-      "', group3 = '", FixQuote(group3), "', fromage1 = ", fromAge1, ", ", " toage1 = ", toAge1,
-      ", fromage2 = ", fromAge2, ", toage2 = ", toAge2, ", fromage3 = ", fromAge3, ", ", " toage3 = ", toAge3,
-      " Where ContestID = ", contestId);
-  ExecuteCommitted(sql);
+  ExecuteBound(
+      *this,
+      QStringLiteral("UPDATE [ContestSettings] SET Gender = ?, HideName = ?, ReportType = ?, SortOption = ?, "
+                     "Team1 = ?, Team2 = ?, Team3 = ?, Group1 = ?, Group2 = ?, Group3 = ?, FromAge1 = ?, ToAge1 = ?, "
+                     "FromAge2 = ?, ToAge2 = ?, FromAge3 = ?, ToAge3 = ? WHERE ContestID = ?"),
+      {gender, hideName, reportType, sortOption, team1, team2, team3, group1, group2, group3, fromAge1, toAge1,
+       fromAge2, toAge2, fromAge3, toAge3, contestId});
 }
 
 void clsDatabase::ContestDelete(qint64 contestId) {

@@ -24,7 +24,8 @@ TEST(ContestQueries, SettingsAreAddedEditedCountedAndDeleted) {
   EXPECT_EQ(ColumnValues(db.ContestGetList(), "ContestID").size(), 2);
 
   EXPECT_EQ(db.ContestCheckDuplicate("Winners' cup"), 1);
-  EXPECT_EQ(db.ContestCheckDuplicate("spring"), 0);  // names differ by letter case
+  EXPECT_EQ(db.ContestCheckDuplicate("SPRING"), 1);  // letter case does not tell names apart
+  EXPECT_EQ(db.ContestCheckDuplicate(" Spring"), 0);
   EXPECT_EQ(db.ContestCheckDuplicate("Autumn"), 0);
 
   db.ContestEdit(1, 1, 1, 2, 2, "Gold", "Silver", "Bronze", "A", "B", "C", 20, 29, 30, 39, 40, 49);
@@ -45,6 +46,13 @@ TEST(ContestQueries, SettingsAreAddedEditedCountedAndDeleted) {
   EXPECT_EQ(choices->Field("Contest").IntegerValue(), 1);
   EXPECT_EQ(choices->Field("Team").IntegerValue(), 2);
   EXPECT_EQ(ColumnValues(db.UserListContest(), "FirstName"), QVariantList({"Zoe", "Ann"}));
+}
+
+TEST(ContestQueries, AFailingDuplicateCountRaisesRatherThanCountingNone) {
+  TempDatabase temp;
+  AddContest(temp.Db(), "Spring");
+  RunSql(temp.Connection(), "ALTER TABLE ContestSettings RENAME TO OldContests");
+  EXPECT_FALSE(Raised([&] { temp.Db().ContestCheckDuplicate("Spring"); }).Message.isEmpty());
 }
 
 TEST(ContestQueries, ANewContestTakesItsIdentifierFromItsOwnInsert) {

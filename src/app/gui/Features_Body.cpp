@@ -3,6 +3,7 @@
 
 #include "app/basMain.h"
 #include "body/gui/frmBodyComposition.h"
+#include "contests/gui/frmContestUser.h"
 
 namespace Features {
 
@@ -33,10 +34,7 @@ baseWindow* NewfrmFAM() {
   return nullptr;
 }
 
-baseWindow* NewfrmContestUser() {
-  NotAvailable(QStringLiteral("Contests"));
-  return nullptr;
-}
+baseWindow* NewfrmContestUser() { return new frmContestUser; }
 
 baseWindow* NewfrmWebUpload() {
   NotAvailable(QStringLiteral("Web upload"));
