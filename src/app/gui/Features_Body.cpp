@@ -3,6 +3,7 @@
 
 #include "app/basMain.h"
 #include "body/gui/frmBodyComposition.h"
+#include "scale/gui/frmScaleSelector.h"
 
 namespace Features {
 
@@ -43,9 +44,6 @@ baseWindow* NewfrmWebUpload() {
   return nullptr;
 }
 
-Window* NewfrmScaleSelector() {
-  NotAvailable(QStringLiteral("The scale reader"));
-  return nullptr;
-}
+Window* NewfrmScaleSelector() { return new frmScaleSelector(); }
 
 }  // namespace Features
