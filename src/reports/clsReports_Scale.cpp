@@ -18,6 +18,7 @@
 #include "scale/clsScaleData.h"
 
 #include <QLocale>
+#include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
 
@@ -30,6 +31,14 @@ constexpr double kFormScale = 540.0 / 1500.0;
 // A pixel coordinate of the form as the page coordinate a floating text
 // takes (which it places 18 points up and left of what it is given).
 qint64 FormToPage(qint64 pixels) { return 36 + 18 + qint64(std::floor(double(pixels) * kFormScale)); }
+
+// The time of day in the locale's long form, seconds included, without the
+// name of the time zone, which would crowd the sheet's first line.
+QString LongTime(const QTime& time) {
+  QString pattern = QLocale::system().timeFormat(QLocale::LongFormat);
+  pattern.remove(QRegularExpression(QStringLiteral("\\s*t+")));
+  return QLocale::system().toString(time, pattern.trimmed());
+}
 
 }  // namespace
 
@@ -61,8 +70,8 @@ void clsReports::MakeTanitaReport(clsReport& document) {
     if (!person) {
       Universals::ThrowError(-1, QStringLiteral("There was a problem accessing the user data for the report."));
     }
-    const QString stamp = DateExt::ShortDate(NullableDate::Now()) + u' ' +
-                          QLocale::system().toString(NullableDate::Now().Value().time(), QLocale::LongFormat);
+    const NullableDate now = NullableDate::Now();
+    const QString stamp = DateExt::ShortDate(now) + u' ' + LongTime(now.Value().time());
     const QString spaces = QStringLiteral("      ");
     const QString heading = person->NameFirstLast() + spaces + person->GenderString() + spaces + person->AgeString() +
                             QStringLiteral(" years old") + spaces + stamp;
@@ -87,8 +96,9 @@ void clsReports::MakeTanitaReport(clsReport& document) {
                                  ? ScaleSheetValues(heading, reading->Weight, reading->FatPct, reading->TBW, height)
                                  : ScaleSheetValues(heading, latest->Weight, CalcFat(*latest), std::nullopt, height);
 
+    // 32 pixels of the form, at the size the form prints.
     const auto font =
-        std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), 32, QColor(Qt::black), false, false, false);
+        std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), 12, QColor(Qt::black), false, false, false);
     document.MarginTop = 0.5;
     document.MarginBottom = 0.5;
     document.MarginLeft = 0.5;

@@ -19,6 +19,8 @@
 #include "scale/gui/frmScaleSelector.h"
 #include "wizard/DietWizardHeight.h"
 
+#include <cmath>
+
 using basMain::UnitTypeEnum;
 
 void frmDietWizard::ScaleOpen() {
@@ -90,7 +92,8 @@ void frmDietWizard::ScaleDataReceived(clsScaleData& data) {
   PrenatalBoxFollowsGender();
   txtFeet()->SetText(VarTypes::ToStringLocale(data.HeightFeet));
   txtInches()->SetText(VarTypes::ToStringLocale(data.HeightInches));
-  txtCentimeters()->SetText(VarTypes::ToStringLocale_TwoPlaces(data.HeightAsCentimeters()));
+  // The centimetres field takes whole centimetres, as the wizard shows them elsewhere.
+  txtCentimeters()->SetText(VarTypes::ToStringLocale(qint64(std::floor(data.HeightAsCentimeters() + 0.5))));
   const double feet = basCalculations::ConvFeetInchesToFloatFeet(double(data.HeightFeet), double(data.HeightInches));
   mHeightFeet = feet;
   // The scale weighs in pounds; the field shows the display unit, as the
