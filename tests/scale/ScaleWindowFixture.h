@@ -10,6 +10,7 @@
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEvent>
+#include <cstdlib>
 #include <memory>
 
 // A port list of fixed ports.
@@ -39,6 +40,12 @@ protected:
   }
 
   static clsRegistry& Registry() { return basMain::Registry(); }
+  // Saves a picture of the window when ALIMORA_SCREENSHOTS names a folder.
+  static void Shot(QWidget* window, const QString& name) {
+    if (const char* folder = std::getenv("ALIMORA_SCREENSHOTS")) {
+      window->grab().save(QString::fromLocal8Bit(folder) + u'/' + name + QStringLiteral(".png"));
+    }
+  }
 
   FakeScale mScale;
   std::shared_ptr<iSerialPortList> mPreviousPorts;

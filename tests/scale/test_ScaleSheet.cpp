@@ -145,6 +145,7 @@ TEST_F(ScaleSheet, AReadingThroughTheWizardFillsTheProfileAndPrintsOnTheSheet) {
   EXPECT_DOUBLE_EQ(w->User()->BodyFatPct, 25.0);
   EXPECT_NEAR(w->User()->Height, 5 + 10.0 / 12, 1e-9);
   EXPECT_TRUE(w->IsFormChanged());
+  Shot(w, QStringLiteral("scale_wizard_after_reading"));
   // The current client stays as it was until the wizard saves.
   EXPECT_DOUBLE_EQ(mAnn->BodyFatPct, 0.0);
   EXPECT_DOUBLE_EQ(mAnn->Weight(), 150.0);

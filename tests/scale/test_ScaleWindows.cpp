@@ -109,6 +109,7 @@ TEST_F(ScaleSelector, FirstUseListsTheModelAndNextStoresAndReturnsIt) {
   EXPECT_FALSE(selector->cnNext()->isEnabled());
   ClickRow(selector->cnList(), 0);
   EXPECT_TRUE(selector->cnNext()->isEnabled());
+  Shot(selector, QStringLiteral("scale_selector"));
 
   QString chosen;
   QObject::connect(selector, &Window::Closed, [&] { chosen = selector->SelectedScaleId(); });
@@ -166,6 +167,7 @@ TEST_F(CaptureWindow, FirstUseSelectsNothingAndSendNeedsAPortAndAMode) {
   EXPECT_EQ(w->cnMessage()->Text(), QString());
   EXPECT_FALSE(w->cnSend()->isEnabled());
   EXPECT_FALSE(w->cnProgress()->isVisible());
+  Shot(w, QStringLiteral("scale_capture_first_use"));
   Choose(w, 1, nullptr);
   EXPECT_FALSE(w->cnSend()->isEnabled());
   Choose(w, 1, w->cnAthlete());
@@ -210,7 +212,9 @@ TEST_F(CaptureWindow, ATransferLeavesOnlyCancelUsableAndAReadingReachesTheCaller
   EXPECT_EQ(Enabled(w), QList<bool>({false, false, false, false, false, true}));
   EXPECT_EQ(w->cnClose()->Caption(), "Cancel");
   EXPECT_TRUE(w->cnProgress()->isVisible());
+  Shot(w, QStringLiteral("scale_capture_sending"));
   ASSERT_TRUE(QTest::qWaitFor([w] { return w->TaskStatus() == 0; }, 3000));
+  Shot(w, QStringLiteral("scale_capture_received"));
   EXPECT_EQ(w->cnMessage()->Text(), "Data successfully received!");
   EXPECT_EQ(Enabled(w), QList<bool>({true, true, true, true, true, true}));
   EXPECT_EQ(w->cnClose()->Caption(), "Close");
@@ -227,6 +231,7 @@ TEST_F(CaptureWindow, ATransferLeavesOnlyCancelUsableAndAReadingReachesTheCaller
   ASSERT_TRUE(QTest::qWaitFor([w] { return w->TaskStatus() == -1; }, 3000));
   EXPECT_TRUE(w->cnMessage()->Text().startsWith("Error: There was an error while receiving"));
   EXPECT_TRUE(w->cnMessage()->styleSheet().contains("#FF0000"));
+  Shot(w, QStringLiteral("scale_capture_failed"));
   EXPECT_EQ(mCaller.Calls, 1);
 }
 
