@@ -300,8 +300,10 @@ public:
   // The one-page result sheet of the body-composition scale (clsReports_Scale.cpp):
   // the person as typed into an open diet wizard, else the current client;
   // the reading of an open scale window that holds one, else the client's
-  // latest body composition; all drawn onto a copy of the picture "bcs" with
-  // a bar for the body-mass index. Failures are shown, not raised.
+  // latest body composition, with its body fat as its measuring method
+  // gives it. The page is the picture "bcs" with the bar of the body-mass
+  // index drawn on a copy of it, and the figures as text over it. Failures
+  // are shown, not raised.
   void MakeTanitaReport(clsReport& document);
   // The texts and the bar of the sheet. Weight and the masses are in pounds
   // (the weight shown through FormatWeight); without a TBW value the water

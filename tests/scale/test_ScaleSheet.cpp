@@ -8,6 +8,8 @@
 #include "reports/clsReport.h"
 #include "reports/clsReportPicture.h"
 #include "reports/clsReports.h"
+#include "reports/gui/frmReportPreview.h"
+#include "scale/clsScaleData.h"
 #include "scale/gui/frmScaleData_TanitaBf350.h"
 #include "scale/gui/frmScaleSelector.h"
 #include "support/ModalScript.h"
@@ -198,4 +200,39 @@ TEST_F(ScaleSheet, NothingToShowAndNoPersonAreSaid) {
                          "DietWizard scale capture screen, in order to run this report.",
                          "The report could not be built due to an error: -1 There was a problem accessing the user "
                          "data for the report."}));
+}
+
+TEST_F(ScaleSheet, PrintReportPreviewsTheSheetAndSaysWhyWhenItCannot) {
+  auto* capture = new frmScaleData_TanitaBf350({100, 400, 500});
+  auto data = std::make_shared<clsScaleData>();
+  data->Gender = 1;
+  data->BirthDate = NullableDate::FromParts(1980, 1, 1);
+  data->HeightAsInches(70);
+  capture->SetScaleData(data);
+  capture->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(capture));
+  capture->cnSelectPort()->setCurrentIndex(0);
+  capture->cnStandard()->click();
+  QTest::mouseClick(capture->cnSend(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([capture] { return capture->HasSuccessfulRun(); }, 5000));
+
+  // The preview comes first, with its Print button. Without a wizard the
+  // person is the current client, Ann of 5 ft 6 in: 200 lb make a BMI of
+  // 32.35, a bar of 300 pixels.
+  std::shared_ptr<clsReport> shown;
+  EXPECT_TRUE(WithModal<frmReportPreview>([capture] { QTest::mouseClick(capture->cnPrintReport(), Qt::LeftButton); },
+                                          [&](frmReportPreview* preview) {
+                                            EXPECT_NE(preview->cnPrint, nullptr);
+                                            shown = preview->Report;
+                                          }));
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(BarTop(SheetPicture(*shown)), 1434 - 300);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
+
+  // Without a report builder the button says so instead of failing unseen.
+  basMain::SetReportList(nullptr);
+  QTest::mouseClick(capture->cnPrintReport(), Qt::LeftButton);
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].startsWith("The report could not be printed due to an error: "));
+  delete capture;
 }
