@@ -738,6 +738,109 @@ void CopyMealsIcon(QPainter& p) {
   p.drawLine(QPointF(27.5, 11.5), QPointF(30, 8.4));
 }
 
+// ---- the printed form of the scale's result sheet ----
+
+// A form of 1500 x 2000 pixels at 72 pixels per inch (so a font's points
+// are pixels), printed at 540 x 720 points. The program writes the figures
+// over it: the person and the moment centred in the band at the top, the
+// masses in the boxes at x 1030-1320, the BMI from x 595 and the body fat
+// from x 575; it fills the BMI bar at x 1135-1235 upward from y 1434, 9.3
+// pixels per unit of BMI.
+void SaveForm(const QString& folder, const QString& name, int width, int height,
+              const std::function<void(QPainter&)>& draw) {
+  QImage image(width, height, QImage::Format_RGB32);
+  const int dotsPerMeter = int(std::lround(72.0 / kInchesPerMeter));
+  image.setDotsPerMeterX(dotsPerMeter);
+  image.setDotsPerMeterY(dotsPerMeter);
+  image.fill(Qt::white);
+  {
+    QPainter painter(&image);
+    painter.setRenderHint(QPainter::Antialiasing);
+    painter.setRenderHint(QPainter::TextAntialiasing);
+    draw(painter);
+  }
+  image.save(folder + "/" + name + ".png", "PNG");
+}
+
+// The adult BMI categories of the World Health Organization, as on rgBMI.
+void ScaleResultForm(QPainter& p) {
+  const QColor line(150, 160, 170);
+  const QColor box(242, 245, 248);
+  Text(p, QRectF(0, 20, 1500, 80), "Body Composition Analysis", 56, true);
+  p.setPen(QPen(line, 2));
+  p.setBrush(box);
+  p.drawRoundedRect(QRectF(40, 118, 1420, 64), 10, 10);
+  Text(p, QRectF(40, 186, 1420, 30), "Client  \u00b7  Gender  \u00b7  Age  \u00b7  Date and time of the measurement",
+       20, false);
+
+  const auto row = [&](const char* label, const char* unit, double top) {
+    Text(p, QRectF(80, top - 4, 900, 48), label, 34, false, Qt::AlignLeft | Qt::AlignVCenter);
+    p.setPen(QPen(line, 2));
+    p.setBrush(box);
+    p.drawRoundedRect(QRectF(1030, top - 10, 290, 58), 8, 8);
+    Text(p, QRectF(1332, top - 4, 160, 48), unit, 28, false, Qt::AlignLeft | Qt::AlignVCenter);
+  };
+  Text(p, QRectF(80, 236, 1400, 40), "Measured by the scale", 26, true, Qt::AlignLeft | Qt::AlignVCenter);
+  row("Body Weight", "", 290);
+  p.setPen(QPen(line, 1));
+  p.drawLine(QPointF(80, 390), QPointF(1420, 390));
+  Text(p, QRectF(80, 404, 1400, 40), "Body composition", 26, true, Qt::AlignLeft | Qt::AlignVCenter);
+  row("Total Body Water (TBW)", "", 460);
+  row("Fat Mass", "lb", 580);
+  row("Lean Mass", "lb", 720);
+  p.setPen(QPen(line, 1));
+  p.drawLine(QPointF(80, 820), QPointF(1420, 820));
+
+  // The body-mass index, its figure and its bar on the categories.
+  Text(p, QRectF(80, 866, 500, 48), "Body Mass Index", 34, false, Qt::AlignLeft | Qt::AlignVCenter);
+  Text(p, QRectF(80, 910, 500, 36), "kg/m\u00b2", 24, false, Qt::AlignLeft | Qt::AlignVCenter);
+  p.setPen(QPen(line, 2));
+  p.setBrush(box);
+  p.drawRoundedRect(QRectF(580, 858, 300, 58), 8, 8);
+  const double base = 1434;
+  const double perUnit = 9.3;
+  struct Band {
+    const char* name;
+    double from;
+    double to;
+    QColor colour;
+  };
+  const Band bands[] = {{"Underweight", 0, 18.5, QColor(214, 230, 245)},
+                        {"Normal", 18.5, 25, QColor(214, 238, 214)},
+                        {"Overweight", 25, 30, QColor(250, 230, 204)},
+                        {"Obese", 30, 60.2, QColor(246, 212, 212)}};
+  for (const Band& band : bands) {
+    const double top = base - band.to * perUnit;
+    const double bottom = base - band.from * perUnit;
+    p.setPen(Qt::NoPen);
+    p.setBrush(band.colour);
+    p.drawRect(QRectF(1120, top, 130, bottom - top));
+    Text(p, QRectF(880, top, 225, bottom - top), band.name, 24, false, Qt::AlignRight | Qt::AlignVCenter);
+  }
+  p.setPen(QPen(kInk, 2));
+  for (int bmi = 0; bmi <= 60; bmi += 10) {
+    const double y = base - bmi * perUnit;
+    p.drawLine(QPointF(1250, y), QPointF(1266, y));
+    Text(p, QRectF(1274, y - 14, 80, 28), QString::number(bmi), 22, false, Qt::AlignLeft | Qt::AlignVCenter);
+  }
+  p.setPen(QPen(kInk, 3));
+  p.drawLine(QPointF(1100, base), QPointF(1270, base));
+  p.drawLine(QPointF(1250, base), QPointF(1250, base - 60.2 * perUnit));
+  p.setPen(QPen(line, 1));
+  p.drawLine(QPointF(80, 1470), QPointF(1420, 1470));
+
+  Text(p, QRectF(80, 1491, 480, 48), "Body Fat", 34, false, Qt::AlignLeft | Qt::AlignVCenter);
+  p.setPen(QPen(line, 2));
+  p.setBrush(box);
+  p.drawRoundedRect(QRectF(560, 1483, 300, 58), 8, 8);
+  Text(p, QRectF(872, 1491, 80, 48), "%", 30, false, Qt::AlignLeft | Qt::AlignVCenter);
+
+  Text(p, QRectF(80, 1880, 1340, 70),
+       "Weight in the display unit of the program; fat and lean mass in pounds. BMI categories for adults aged 20 "
+       "years and older (World Health Organization).",
+       20, false, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -780,5 +883,6 @@ int main(int argc, char** argv) {
   SaveSized(folder, "rgBodyFat", 460, 226, BodyFatRanges);
   SaveSized(folder, "rgKey", 180, 150, ThreeMen);
   SaveSized(folder, "rgPieChart", 150, 152, BodyMassPie);
+  SaveForm(folder, "bcs", 1500, 2000, ScaleResultForm);
   return 0;
 }

@@ -11,6 +11,7 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <optional>
 
 class RuntimeException;
 class clsBodyComposition;
@@ -296,6 +297,30 @@ public:
     qint64 DeviationPercent = 0;
   };
   static RmrRating RateRmr(qint64 measured, qint64 predicted);
+  // The one-page result sheet of the body-composition scale (clsReports_Scale.cpp):
+  // the person as typed into an open diet wizard, else the current client;
+  // the reading of an open scale window that holds one, else the client's
+  // latest body composition, with its body fat as its measuring method
+  // gives it. The page is the picture "bcs" with the bar of the body-mass
+  // index drawn on a copy of it, and the figures as text over it. Failures
+  // are shown, not raised.
+  void MakeTanitaReport(clsReport& document);
+  // The texts and the bar of the sheet. Weight and the masses are in pounds
+  // (the weight shown through FormatWeight); without a TBW value the water
+  // reads "n/a"; a height that is not above 0 gives no BMI ("n/a") and no
+  // bar. The bar is 9.3 pixels per unit of BMI, at most 560.
+  struct ScaleSheet {
+    QString Heading;
+    QString Weight;
+    QString Water;
+    QString FatMass;
+    QString LeanMass;
+    QString Bmi;
+    QString FatPercent;
+    qint64 BarHeight = 0;
+  };
+  static ScaleSheet ScaleSheetValues(const QString& heading, double pounds, double fatPercent,
+                                     std::optional<double> water, double heightMeters);
 
 private:
   NullableDate mdteStartDate;

@@ -36,6 +36,8 @@ void AddBodyReportBuilders(ReportKinds& kinds) {
                    [](clsReports& builder, clsReport& document) { builder.MakeBodyMeasurementsReport(document); });
   kinds.SetBuilder(qint64(R::Exercise),
                    [](clsReports& builder, clsReport& document) { builder.MakeExerciseReport(document); });
+  kinds.SetBuilder(qint64(R::ScaleSheet),
+                   [](clsReports& builder, clsReport& document) { builder.MakeTanitaReport(document); });
 }
 
 // ---- cell texts ----

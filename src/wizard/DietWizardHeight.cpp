@@ -3,6 +3,8 @@
 #include "clients/basCalculations.h"
 #include "core/Universals.h"
 
+#include <cmath>
+
 namespace DietWizardHeight {
 
 namespace {
@@ -26,6 +28,12 @@ double FeetFromFeetInches(double feet, double inches) {
 
 qint64 CentimetersFromFeetInches(double feet, double inches) {
   return qint64(basCalculations::ConvFeetInchesToCentimeters(feet, inches));
+}
+
+FeetInches FromCentimetersDown(qint64 centimeters) {
+  const double feet = basCalculations::ConvCentimetersToFeet(double(centimeters));
+  const double whole = std::trunc(feet);
+  return {qint64(whole), qint64(std::trunc((feet - whole) * 12))};
 }
 
 }  // namespace DietWizardHeight

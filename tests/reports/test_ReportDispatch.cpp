@@ -144,6 +144,7 @@ TEST_F(ReportDispatch, ABuilderFailureIsShownAndThePartBuiltStays) {
 }
 
 TEST_F(ReportDispatch, AKindWithoutItsReportSaysSoAndOpensNothing) {
+  mBuilder->Kinds().SetBuilder(28, {});
   Features::BuildReport(28);
   EXPECT_EQ(Prompter().mMessages,
             QStringList({"The Body Composition Summary is not available in this version of Alimora yet."}));

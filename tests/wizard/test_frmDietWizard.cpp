@@ -7,6 +7,8 @@
 #include "framework/gui/PictureButton.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/Separator.h"
+#include "scale/gui/frmScaleSelector.h"
+#include "support/ModalScript.h"
 #include "wizard/DietWizardChecks.h"
 
 namespace {
@@ -203,7 +205,7 @@ TEST_F(DietWizard, UnitsSetTheCaptionsAndTheHeightFieldsShown) {
   EXPECT_EQ(w->txtCentimeters()->Text(), "170");
 }
 
-TEST_F(DietWizard, TheScaleButtonShowsOnlyWithTheScaleFeatureAndOptionAndSaysTheReaderIsNotThere) {
+TEST_F(DietWizard, TheScaleButtonShowsOnlyWithTheScaleFeatureAndOptionAndAsksForTheProfileFirst) {
   const struct {
     qint64 mTier;
     basMain::TanitaTypeEnum mOption;
@@ -222,8 +224,17 @@ TEST_F(DietWizard, TheScaleButtonShowsOnlyWithTheScaleFeatureAndOptionAndSaysThe
     if (c.mShown) {
       Shot(w, QStringLiteral("wizard_profile_scale"));
       Shot(w->tabDietWizard()->Page(7), QStringLiteral("wizard_finished_tier1"));
+      // Height, gender and birth date first; then the choice of the model,
+      // whose Cancel ends the request without a word.
       QTest::mouseClick(w->cmdTanita(), Qt::LeftButton);
-      EXPECT_EQ(Messages(), QStringList{Unavailable("The scale reader")});
+      EXPECT_EQ(Messages(), QStringList{"Height (both feet and inches), gender, and birth date must be entered in the "
+                                        "DietWizard before you can send this data to your scale."});
+      Prompter().mMessages.clear();
+      FillProfile(w);
+      EXPECT_TRUE(WithModal<frmScaleSelector>(
+          [w] { QTest::mouseClick(w->cmdTanita(), Qt::LeftButton); },
+          [](frmScaleSelector* selector) { QTest::mouseClick(selector->cnCancel(), Qt::LeftButton); }));
+      EXPECT_TRUE(Messages().isEmpty());
     }
     delete w;
   }

@@ -4,6 +4,7 @@
 #include "app/basMain.h"
 #include "body/gui/frmBodyComposition.h"
 #include "contests/gui/frmContestUser.h"
+#include "scale/gui/frmScaleSelector.h"
 
 namespace Features {
 
@@ -41,9 +42,6 @@ baseWindow* NewfrmWebUpload() {
   return nullptr;
 }
 
-Window* NewfrmScaleSelector() {
-  NotAvailable(QStringLiteral("The scale reader"));
-  return nullptr;
-}
+Window* NewfrmScaleSelector() { return new frmScaleSelector(); }
 
 }  // namespace Features

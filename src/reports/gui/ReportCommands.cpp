@@ -29,15 +29,34 @@ void BuildReport(const std::shared_ptr<clsReports>& builder, qint64 reportType) 
   if (baseWindow* preview = Features::NewfrmReportPreview(report, builder, options.Action == 1)) preview->Show();
 }
 
-void PreviewRmrSheet(const std::shared_ptr<clsReports>& builder) {
+namespace {
+
+// A one-page sheet of the current moment, previewed from where it prints;
+// a build that fails has shown why and opens nothing.
+void PreviewSheet(const std::shared_ptr<clsReports>& builder, basMain::ReportTypeEnum kind, bool modal) {
   NotNil(builder.get());
   auto report = std::make_shared<clsReport>();
   const NullableDate today = NullableDate::Now();
-  builder->MakeReport(*report, qint64(basMain::ReportTypeEnum::RmrSheet), today, today, QStringLiteral(" "),
-                      QStringLiteral(" "), 1);
+  builder->MakeReport(*report, qint64(kind), today, today, QStringLiteral(" "), QStringLiteral(" "), 1);
   if (report->Body.empty()) return;
   builder->ReportTypeCount = 1;
-  if (baseWindow* preview = Features::NewfrmReportPreview(report, builder, false)) preview->Show();
+  baseWindow* preview = Features::NewfrmReportPreview(report, builder, false);
+  if (!preview) return;
+  if (modal) {
+    preview->ShowModal();
+  } else {
+    preview->Show();
+  }
+}
+
+}  // namespace
+
+void PreviewRmrSheet(const std::shared_ptr<clsReports>& builder) {
+  PreviewSheet(builder, basMain::ReportTypeEnum::RmrSheet, false);
+}
+
+void PreviewScaleSheet(const std::shared_ptr<clsReports>& builder) {
+  PreviewSheet(builder, basMain::ReportTypeEnum::ScaleSheet, true);
 }
 
 }  // namespace ReportCommands

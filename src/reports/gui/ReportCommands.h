@@ -22,4 +22,8 @@ void BuildReport(const std::shared_ptr<clsReports>& builder, qint64 reportType);
 // reaches the form. Without a builder the nil-object error.
 void PreviewRmrSheet(const std::shared_ptr<clsReports>& builder);
 
+// The scale result sheet, the same way, its preview shown modally, as the
+// scale window that asks for it is modal.
+void PreviewScaleSheet(const std::shared_ptr<clsReports>& builder);
+
 }  // namespace ReportCommands

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "clients/iCommonUserInfo.h"
+#include "scale/iScaleCaller.h"
 #include "ui/baseWindow.h"
 #include "wizard/DietWizardChecks.h"
 
@@ -25,6 +27,7 @@ class TextField;
 class Timer;
 class clsDoublePopup;
 class clsExerciseEnergyList;
+class clsScaleData;
 class clsUser;
 class xPushButton;
 struct mudtExerciseEnergyItem;
@@ -45,7 +48,11 @@ struct mudtExerciseEnergyItem;
 // chkGeneralHealth) are vectors indexed as the design numbers them; each
 // member is named after its array and index (optGender_1). chkGeneralHealth
 // has no member 2.
-class frmDietWizard : public baseWindow {
+//
+// While it exists the wizard answers the scale result sheet's questions
+// about the person (iCommonUserInfo) from its fields as typed, and it takes
+// the readings of the scale window it opens (iScaleCaller).
+class frmDietWizard : public baseWindow, public iScaleCaller, public iCommonUserInfo {
   Q_OBJECT
 public:
   // isNew: a new client (True) or the current client (False); the second
@@ -153,10 +160,27 @@ public:
   // on to the client's profile window, closing the wizard.
   void EditUser(bool openProfile);
 
-  // ---- scale (frmDietWizard_handlers.cpp) ----
-  // The scale: choose the model, send the typed data, take the reading.
-  // Says the scale reader is not there yet.
+  // ---- scale (frmDietWizard_scale.cpp) ----
+  // The scale: checks the height, gender and birth date are there, lets the
+  // consultant choose the model and shows its window modally, with the
+  // typed data to send and the wizard to take the readings.
   void ScaleOpen();
+  // Whether height, gender and birth date are entered (only emptiness counts).
+  bool ScaleValidateForm() const;
+  // The data for the scale from the fields; nullptr when they cannot be read.
+  std::shared_ptr<clsScaleData> GetScaleData() const;
+  // The typed height in whole feet and inches, each cut toward zero.
+  void GetHeight_English(qint64& feet, qint64& inches) const;
+  // A reading into the Profile step and onto the wizard's client: gender,
+  // height in both unit forms, weight and body fat. Nothing is saved.
+  void ScaleDataReceived(clsScaleData& data) override;
+
+  // ---- the person as typed (frmDietWizard_scale.cpp) ----
+  QString NameFirstLast() const override;
+  QString AgeString() const override;
+  // "Male" when Male is chosen, otherwise "Female".
+  QString GenderString() const override;
+  double HeightMeters() const override;
 
   // ---- controls ----
   TabPanel* tabDietWizard() const;

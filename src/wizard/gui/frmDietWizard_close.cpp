@@ -3,6 +3,8 @@
 // without a question.
 #include "wizard/gui/frmDietWizard.h"
 
+#include "scale/ScaleSources.h"
+
 #include "core/CommonDialogs.h"
 #include "framework/gui/TabPanel.h"
 #include "wizard/DietWizardCloseDecision.h"
@@ -62,6 +64,7 @@ void frmDietWizard::ForceClose() {
 }
 
 void frmDietWizard::OnClose() {
+  ScaleSources::RemovePerson(this);
   // The window behind the wizard takes over; the current client stays as it
   // is, whatever the wizard holds.
   baseWindow::ActivateTop();

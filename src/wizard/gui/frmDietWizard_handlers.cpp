@@ -5,7 +5,6 @@
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
-#include "app/gui/Features.h"
 #include "core/MessageStrings.h"
 #include "core/VarTypes.h"
 #include "core/iImageServer.h"
@@ -189,8 +188,3 @@ void frmDietWizard::PictureButton_Open(PictureButton* button, const QString& pic
 // ---- scale ----
 
 void frmDietWizard::cmdTanita_Action() { ScaleOpen(); }
-
-void frmDietWizard::ScaleOpen() {
-  // The scale reader comes with its own part of the program.
-  if (Window* selector = Features::NewfrmScaleSelector()) selector->ShowModal();
-}

@@ -17,6 +17,7 @@
 #include "framework/gui/Separator.h"
 #include "framework/gui/TabPanel.h"
 #include "framework/gui/TextField.h"
+#include "scale/ScaleSources.h"
 #include "ui/clsDoublePopup.h"
 #include "ui/xPushButton.h"
 #include "wizard/DietWizardSteps.h"
@@ -48,9 +49,11 @@ frmDietWizard::frmDietWizard(bool isNew, bool /*second*/, QWidget* parent)
   }
 
   BuildControls();
+  // The scale result sheet reads the person as typed here.
+  ScaleSources::AddPerson(this);
 }
 
-frmDietWizard::~frmDietWizard() = default;
+frmDietWizard::~frmDietWizard() { ScaleSources::RemovePerson(this); }
 
 void frmDietWizard::BuildControls() {
   auto* tabs = NewControl<TabPanel>(this, QStringLiteral("tabDietWizard"), 16, 16, 618, 390);

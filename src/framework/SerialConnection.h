@@ -1,0 +1,37 @@
+#pragma once
+
+#include <QByteArray>
+#include <QObject>
+#include <QString>
+#include <memory>
+
+class QSerialPort;
+
+// An open line to a serial device with fixed settings: 4800 baud, 8 data
+// bits, no parity, 1 stop bit, no software or hardware flow control, DTR
+// off. What arrives waits in the connection until it is read.
+class SerialConnection : public QObject {
+  Q_OBJECT
+public:
+  explicit SerialConnection(QObject* parent = nullptr);
+  ~SerialConnection() override;
+
+  // Opens the device at that location ("/dev/ttyUSB0"); False when it
+  // cannot be opened. An open line is closed first.
+  bool Open(const QString& location);
+  void Close();
+  bool IsOpen() const;
+  // Queues the bytes for the device; False when the line is not open.
+  bool Write(const QByteArray& bytes);
+  qint64 BytesAvailable() const;
+  QByteArray ReadAll();
+
+signals:
+  // Bytes wait to be read.
+  void DataAvailable();
+  // The device reported a fault while the line was open.
+  void Error(const QString& message);
+
+private:
+  std::unique_ptr<QSerialPort> mPort;
+};

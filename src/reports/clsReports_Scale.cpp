@@ -1,0 +1,135 @@
+// The result sheet of the body-composition scale: the figures drawn onto
+// the printed form, the picture "bcs".
+#include "app/basMain.h"
+#include "clients/basCalculations.h"
+#include "clients/clsUser.h"
+#include "core/DateExt.h"
+#include "core/RuntimeException.h"
+#include "core/Universals.h"
+#include "core/iImageServer.h"
+#include "data/clsBodyComposition.h"
+#include "data/clsBodyCompositions.h"
+#include "framework/Format.h"
+#include "reports/ContextGraphics.h"
+#include "reports/clsReport.h"
+#include "reports/clsReportFont.h"
+#include "reports/clsReports.h"
+#include "scale/ScaleSources.h"
+#include "scale/clsScaleData.h"
+
+#include <QLocale>
+#include <QRegularExpression>
+#include <algorithm>
+#include <cmath>
+
+namespace {
+
+// The form is 1500 x 2000 pixels and prints as 540 x 720 points inside the
+// half-inch margins.
+constexpr double kFormScale = 540.0 / 1500.0;
+
+// A pixel coordinate of the form as the page coordinate a floating text
+// takes (which it places 18 points up and left of what it is given).
+qint64 FormToPage(qint64 pixels) { return 36 + 18 + qint64(std::floor(double(pixels) * kFormScale)); }
+
+// The time of day in the locale's long form, seconds included, without the
+// name of the time zone, which would crowd the sheet's first line.
+QString LongTime(const QTime& time) {
+  QString pattern = QLocale::system().timeFormat(QLocale::LongFormat);
+  pattern.remove(QRegularExpression(QStringLiteral("\\s*t+")));
+  return QLocale::system().toString(time, pattern.trimmed());
+}
+
+}  // namespace
+
+clsReports::ScaleSheet clsReports::ScaleSheetValues(const QString& heading, double pounds, double fatPercent,
+                                                    std::optional<double> water, double heightMeters) {
+  ScaleSheet sheet;
+  sheet.Heading = heading;
+  sheet.Weight = FormatWeight(pounds);
+  sheet.Water = water ? Format(*water, QStringLiteral("###0.00")) : QStringLiteral("n/a");
+  sheet.FatMass = Format(basCalculations::FatWeight(pounds, fatPercent), QStringLiteral("###0.00"));
+  sheet.LeanMass = Format(basCalculations::LeanWeight(pounds, fatPercent), QStringLiteral("###0.00"));
+  sheet.FatPercent = Format(fatPercent, QStringLiteral("#0.00"));
+  // Without a height there is no index: no figure and no bar.
+  if (!(heightMeters > 0)) {
+    sheet.Bmi = QStringLiteral("n/a");
+    return sheet;
+  }
+  const double bmi = basCalculations::ConvPoundsToKg(pounds) / (heightMeters * heightMeters);
+  sheet.Bmi = Format(bmi, QStringLiteral("##0.00"));
+  if (std::isfinite(bmi)) sheet.BarHeight = std::clamp(qint64(std::floor(bmi / 100 * 930)), qint64(0), qint64(560));
+  return sheet;
+}
+
+void clsReports::MakeTanitaReport(clsReport& document) {
+  try {
+    const std::shared_ptr<clsUser> user = basMain::User();
+    const iCommonUserInfo* person = ScaleSources::OpenPerson();
+    if (!person) person = user.get();
+    if (!person) {
+      Universals::ThrowError(-1, QStringLiteral("There was a problem accessing the user data for the report."));
+    }
+    const NullableDate now = NullableDate::Now();
+    const QString stamp = DateExt::ShortDate(now) + u' ' + LongTime(now.Value().time());
+    const QString spaces = QStringLiteral("      ");
+    const QString heading = person->NameFirstLast() + spaces + person->GenderString() + spaces + person->AgeString() +
+                            QStringLiteral(" years old") + spaces + stamp;
+    const double height = person->HeightMeters();
+
+    std::shared_ptr<clsScaleData> reading;
+    if (const iScaleReadingSource* capture = ScaleSources::OpenCapture(); capture && capture->HasSuccessfulRun())
+      reading = capture->ScaleData();
+    clsBodyCompositionRef latest;
+    if (user) {
+      clsBodyCompositions compositions;
+      compositions.GetLatestBodyComposition(user->UserID, false);
+      if (compositions.Count() >= 1) latest = compositions.Item(qint64(1));
+    }
+    if (!reading && !latest) {
+      Universals::ThrowError(-2, QStringLiteral("You need to have a saved user, or use the DietWizard scale capture "
+                                                "screen, in order to run this report."));
+    }
+    // A saved entry's body fat is what its measuring method gives, as the
+    // body reports show it, not only a percentage typed in.
+    const ScaleSheet sheet = reading
+                                 ? ScaleSheetValues(heading, reading->Weight, reading->FatPct, reading->TBW, height)
+                                 : ScaleSheetValues(heading, latest->Weight, CalcFat(*latest), std::nullopt, height);
+
+    // 32 pixels of the form, at the size the form prints.
+    const auto font =
+        std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), 12, QColor(Qt::black), false, false, false);
+    document.MarginTop = 0.5;
+    document.MarginBottom = 0.5;
+    document.MarginLeft = 0.5;
+    document.MarginRight = 0.5;
+    document.DefaultFont = font->Clone();
+    document.MakePage();
+    const std::shared_ptr<iImageServer> images = AppImageServer::Get();
+    const PictureRef form = images ? images->GetImageClone(QStringLiteral("bcs"), false, 0, false) : nullptr;
+    if (!form) Universals::ThrowError(-3, QStringLiteral("There was an error accessing an image for the report."));
+
+    if (sheet.BarHeight > 0) {
+      const std::shared_ptr<ContextGraphics> g = ContextGraphics::OfPicture(form);
+      g->SetForeColor(QColor(Qt::black));
+      g->FillRect(1135, 1434 - sheet.BarHeight, 100, sheet.BarHeight);
+    }
+    document.AddPicture(form, true, 0, 0, 540, 720);
+    // The figures go onto the page as text over the form, so they print
+    // sharp and a PDF of the sheet can be searched; each stands where the
+    // form's pixel coordinates put it once the form is scaled into the page.
+    const auto place = [&document, &font](const QString& text, qint64 x, qint64 top, qint64 width, qint64 align) {
+      document.AddFloatingText(text, FormToPage(x), FormToPage(top), qint64(std::floor(double(width) * kFormScale)),
+                               align, font);
+    };
+    place(sheet.Heading, 0, 130, 1500, 1);
+    place(sheet.Weight, 1030, 290, 290, 1);
+    place(sheet.Water, 1030, 460, 290, 1);
+    place(sheet.FatMass, 1030, 580, 290, 1);
+    place(sheet.LeanMass, 1030, 720, 290, 1);
+    place(sheet.Bmi, 595, 870, 300, 0);
+    place(sheet.FatPercent, 575, 1495, 300, 0);
+  } catch (const RuntimeException& failure) {
+    ShowBuildFailure(failure);
+  }
+}

@@ -1,0 +1,210 @@
+#include "scale/TanitaBf350Protocol.h"
+
+#include "clients/basCalculations.h"
+#include "core/RuntimeException.h"
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+#include "framework/SerialConnection.h"
+#include "scale/clsScaleData.h"
+#include "scale/iScaleCaller.h"
+
+#include <QRegularExpression>
+
+namespace {
+
+const QByteArray kLineEnd("\r\n");
+
+QString ReceiveErrorMessage() {
+  return QStringLiteral(
+      "There was an error while receiving information from the scale. Please turn the scale off and back on and try "
+      "again.");
+}
+
+QString NotReadyMessage() {
+  return QStringLiteral(
+      "Please make sure your BF Series scale is turned on, is properly connected to your computer's serial port, you "
+      "have selected the correct Com Port, the scale is set to remote mode, and it is ready to receive data.");
+}
+
+// Whether the field begins with a number (blanks before it allowed).
+bool IsNumber(const QString& field) {
+  static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+(\\.\\d*)?|\\.\\d+)"));
+  return number.match(field).hasMatch();
+}
+
+}  // namespace
+
+TanitaBf350Protocol::TanitaBf350Protocol(QObject* parent) : TanitaBf350Protocol(Timing{}, parent) {}
+
+TanitaBf350Protocol::TanitaBf350Protocol(Timing timing, QObject* parent)
+    : QObject(parent), mTiming(timing), mPort(std::make_unique<SerialConnection>()) {
+  mReceiveTimer.setSingleShot(true);
+  mReceiveTimer.setInterval(mTiming.QuietMs);
+  mLimitTimer.setSingleShot(true);
+  connect(&mReceiveTimer, &QTimer::timeout, this, [this] { Guarded([this] { DataAvailable_Receiving(); }); });
+  connect(&mLimitTimer, &QTimer::timeout, this, [this] { LimitReached(); });
+  connect(mPort.get(), &SerialConnection::DataAvailable, this, [this] { Guarded([this] { DataAvailable(); }); });
+  // Faults the port reports change nothing: the echoes and the limits decide.
+}
+
+TanitaBf350Protocol::~TanitaBf350Protocol() = default;
+
+QString TanitaBf350Protocol::CancelledMessage() {
+  return QStringLiteral("Cancelled by user. Turn the scale off and on before trying again.");
+}
+
+QList<QPair<QByteArray, QByteArray>> TanitaBf350Protocol::PrepareSendData(const clsScaleData& data) {
+  const qint64 age = basCalculations::Age(data.BirthDate);
+  const QList<QByteArray> commands = {
+      "U1",
+      "R0",
+      "D0000.0",
+      "D1" + VarTypes::ToStringCode(data.Gender).toLatin1(),
+      "D2" + VarTypes::ToStringCode(data.BodyType).toLatin1(),
+      "D4" + QStringLiteral("%1").arg(age, 2, 10, QLatin1Char('0')).toLatin1(),
+      "D3" + QStringLiteral("%1.0").arg(data.HeightAsInches(), 3, 10, QLatin1Char('0')).toLatin1(),
+      "G1",
+  };
+  QList<QPair<QByteArray, QByteArray>> table;
+  for (const QByteArray& command : commands) table.append({command + kLineEnd, command.left(2) + kLineEnd});
+  return table;
+}
+
+bool TanitaBf350Protocol::ReadResult(const QByteArray& line, clsScaleData& data) {
+  const QStringList fields = QString::fromLatin1(line).split(u',');
+  if (fields.size() < 9) return false;
+  const qint64 gender = VarTypes::ToIntegerCode(fields[1]);
+  const double weight = VarTypes::ToDoubleCode(fields[3]);
+  const double fat = VarTypes::ToDoubleCode(fields[5]);
+  // A garbled line must not put a weight of 0 or an unknown gender onto the client.
+  if (!IsNumber(fields[3]) || !(weight > 0) || !(fat >= 0 && fat <= 75) || (gender != 1 && gender != 2)) return false;
+  data.Gender = gender;
+  data.HeightAsInches(VarTypes::ToIntegerCode(fields[2]));
+  data.Weight = weight;
+  data.FatPct = fat;
+  data.TBW = VarTypes::ToDoubleCode(fields[8]);
+  return true;
+}
+
+void TanitaBf350Protocol::SendData(const SerialPortRef& port, qint64 bodyType) {
+  if (IsBusy()) return;
+  Guarded([&] {
+    SetStatus(Sending, QStringLiteral("Sending data..."));
+    mSuccessful = false;
+    if (!mData) {
+      Universals::ThrowError(
+          0, QStringLiteral("There was an error with the data that was collected for the scale. It's possible you "
+                            "did not enter the height, birth date, and gender at a previous step."));
+    }
+    if (!mPort->Open(port ? port->SystemLocation() : QString())) {
+      Universals::ThrowError(0, QStringLiteral("There was an error opening the port. Please double check your "
+                                               "connection to the scale and your selected port."));
+    }
+    mData->BodyType = bodyType;
+    mPending = PrepareSendData(*mData);
+    WriteNext();
+  });
+}
+
+void TanitaBf350Protocol::Cancel() {
+  if (!IsBusy()) return;
+  SetStatus(Failed, CancelledMessage());
+  SendDataCleanup();
+}
+
+void TanitaBf350Protocol::SetStatus(qint64 status, const QString& message) {
+  mStatus = status;
+  emit StatusChanged(status);
+  if (message == mMessage) return;
+  mMessage = message;
+  emit MessageChanged(message, status < 0);
+}
+
+void TanitaBf350Protocol::Fail(const QString& message) {
+  SetStatus(Failed, QStringLiteral("Error: ") + message);
+  SendDataCleanup();
+}
+
+template <typename Step>
+void TanitaBf350Protocol::Guarded(Step step) {
+  try {
+    step();
+  } catch (const RuntimeException& failure) {
+    mSuccessful = false;
+    Fail(failure.Message);
+  }
+}
+
+void TanitaBf350Protocol::SendDataCleanup() {
+  // Neither timer may run a step for a transfer that has ended.
+  mReceiveTimer.stop();
+  mLimitTimer.stop();
+  mPort->Close();
+  mPending.clear();
+}
+
+void TanitaBf350Protocol::WriteNext() {
+  mPort->Write(mPending.first().first);
+  mLimitTimer.start(mTiming.EchoLimitMs);
+}
+
+void TanitaBf350Protocol::DataAvailable() {
+  if (mStatus == Sending) {
+    DataAvailable_Sending();
+  } else if (mStatus == Waiting) {
+    // The line is read once it has been quiet for the quiet period.
+    mLimitTimer.stop();
+    mReceiveTimer.start(mTiming.QuietMs);
+  }
+}
+
+void TanitaBf350Protocol::DataAvailable_Sending() {
+  if (mPending.isEmpty()) return;
+  const QByteArray& expected = mPending.first().second;
+  if (mPort->BytesAvailable() < expected.size()) return;
+  const QByteArray reply = mPort->ReadAll();
+  if (QString::fromLatin1(reply).compare(QString::fromLatin1(expected), Qt::CaseInsensitive) != 0)
+    UnexpectedResponse(reply);
+  mPending.removeFirst();
+  if (mPending.isEmpty()) {
+    SetStatus(Waiting, QStringLiteral("Data successfully sent! Please step on the scale."));
+    mLimitTimer.start(mTiming.FirstDataLimitMs);
+  } else {
+    WriteNext();
+  }
+}
+
+void TanitaBf350Protocol::DataAvailable_Receiving() {
+  if (mStatus != Waiting) return;
+  const QByteArray line = mPort->ReadAll();
+  if (!mData || !ReadResult(line, *mData)) Universals::ThrowError(0, ReceiveErrorMessage());
+  if (mCaller) {
+    try {
+      mCaller->ScaleDataReceived(*mData);
+    } catch (const std::exception& failure) {
+      // The caller's own failure ends the transfer too.
+      if (dynamic_cast<const RuntimeException*>(&failure)) throw;
+      Universals::ThrowError(0, QString::fromLocal8Bit(failure.what()));
+    }
+  }
+  mSuccessful = true;
+  SetStatus(Idle, QStringLiteral("Data successfully received!"));
+  SendDataCleanup();
+}
+
+void TanitaBf350Protocol::LimitReached() {
+  if (mStatus == Sending) {
+    Fail(NotReadyMessage());
+  } else if (mStatus == Waiting) {
+    Fail(ReceiveErrorMessage());
+  }
+}
+
+void TanitaBf350Protocol::UnexpectedResponse(const QByteArray& reply) {
+  if (reply.size() >= 2 && reply.at(1) == '!') {
+    Universals::ThrowError(0, QStringLiteral("There was an error in sending the information to the scale. Please "
+                                             "try sending again: ") +
+                                  QString::fromLatin1(reply));
+  }
+  Universals::ThrowError(0, NotReadyMessage());
+}

@@ -1,0 +1,26 @@
+#pragma once
+
+#include "framework/NullableDate.h"
+
+#include <QtGlobal>
+
+// One scale request and its reading: the caller fills gender, birth date
+// and height, the scale window sets the body type before it sends, and each
+// reading overwrites gender, height, weight, body fat and TBW of this same
+// record. Gender is the scale's code: 1 male, 2 female.
+class clsScaleData {
+public:
+  qint64 Gender = 0;
+  qint64 BodyType = 0;
+  NullableDate BirthDate;
+  qint64 HeightFeet = 0;
+  qint64 HeightInches = 0;
+  double Weight = 0;  // pounds
+  double FatPct = 0;
+  double TBW = 0;
+
+  // Whole inches; 0 or less gives 0 feet 0 inches.
+  void HeightAsInches(qint64 inches);
+  qint64 HeightAsInches() const { return HeightFeet * 12 + HeightInches; }
+  double HeightAsCentimeters() const { return double(HeightAsInches()) * 2.54; }
+};

@@ -1,0 +1,130 @@
+// The diet wizard's scale button, the readings it takes, and the person as
+// typed into its Profile step.
+#include "wizard/gui/frmDietWizard.h"
+
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "app/gui/Features.h"
+#include "clients/basCalculations.h"
+#include "clients/clsUser.h"
+#include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
+#include "core/VarTypes.h"
+#include "framework/gui/DateControl.h"
+#include "framework/gui/RadioButton.h"
+#include "framework/gui/TextField.h"
+#include "scale/clsScaleData.h"
+#include "scale/gui/ScaleWindows.h"
+#include "scale/gui/clsScaleDataCapture.h"
+#include "scale/gui/frmScaleSelector.h"
+#include "wizard/DietWizardHeight.h"
+
+#include <cmath>
+
+using basMain::UnitTypeEnum;
+
+void frmDietWizard::ScaleOpen() {
+  if (!ScaleValidateForm()) {
+    MessageStrings::MessageBoxAL(
+        basMain::AppManager()->UnitType() == UnitTypeEnum::Imperial
+            ? QStringLiteral("Height (both feet and inches), gender, and birth date must be entered in the DietWizard "
+                             "before you can send this data to your scale.")
+            : QStringLiteral("Height, gender, and birth date must be entered in the DietWizard before you can send "
+                             "this data to your scale."));
+    return;
+  }
+  QString scaleId;
+  if (auto* selector = qobject_cast<frmScaleSelector*>(Features::NewfrmScaleSelector())) {
+    // A closed window deletes itself: its answer is read as it closes.
+    connect(selector, &Window::Closed, this, [&scaleId, selector] { scaleId = selector->SelectedScaleId(); });
+    selector->ShowModal();
+  }
+  if (scaleId.isEmpty()) return;
+  clsScaleDataCapture* capture = modFactory_Scales::NewInstance(scaleId);
+  if (!capture) {
+    MessageStrings::MessageBoxAL(QStringLiteral("The selected scale is not supported at this time."));
+    return;
+  }
+  capture->SetScaleData(GetScaleData());
+  capture->SetCaller(this);
+  capture->ShowModal();
+}
+
+bool frmDietWizard::ScaleValidateForm() const {
+  if (basMain::AppManager()->UnitType() == UnitTypeEnum::Imperial) {
+    if (txtFeet()->Text().trimmed().isEmpty() || txtInches()->Text().trimmed().isEmpty()) return false;
+  } else if (txtCentimeters()->Text().trimmed().isEmpty()) {
+    return false;
+  }
+  if (!optGender(0)->Value() && !optGender(1)->Value()) return false;
+  return !dtpBirthDate()->Value().IsNil();
+}
+
+std::shared_ptr<clsScaleData> frmDietWizard::GetScaleData() const {
+  try {
+    auto data = std::make_shared<clsScaleData>();
+    data->BirthDate = dtpBirthDate()->Value();
+    GetHeight_English(data->HeightFeet, data->HeightInches);
+    data->Gender = optGender(0)->Value() ? 1 : 2;
+    return data;
+  } catch (const RuntimeException&) {
+    // The scale window says itself that it has nothing to send.
+    return nullptr;
+  }
+}
+
+void frmDietWizard::GetHeight_English(qint64& feet, qint64& inches) const {
+  if (basMain::AppManager()->UnitType() == UnitTypeEnum::Imperial) {
+    feet = VarTypes::ToIntegerLocale(txtFeet()->Text());
+    inches = VarTypes::ToIntegerLocale(txtInches()->Text());
+    return;
+  }
+  const DietWizardHeight::FeetInches height =
+      DietWizardHeight::FromCentimetersDown(VarTypes::ToIntegerLocale(txtCentimeters()->Text()));
+  feet = height.mFeet;
+  inches = height.mInches;
+}
+
+void frmDietWizard::ScaleDataReceived(clsScaleData& data) {
+  // The fields' own change handlers record the change, as for typing.
+  if (data.Gender == 1) optGender(0)->SetValue(true);
+  if (data.Gender == 2) optGender(1)->SetValue(true);
+  PrenatalBoxFollowsGender();
+  txtFeet()->SetText(VarTypes::ToStringLocale(data.HeightFeet));
+  txtInches()->SetText(VarTypes::ToStringLocale(data.HeightInches));
+  // The centimetres field takes whole centimetres, as the wizard shows them elsewhere.
+  txtCentimeters()->SetText(VarTypes::ToStringLocale(qint64(std::floor(data.HeightAsCentimeters() + 0.5))));
+  const double feet = basCalculations::ConvFeetInchesToFloatFeet(double(data.HeightFeet), double(data.HeightInches));
+  mHeightFeet = feet;
+  // The scale weighs in pounds; the field shows the display unit, as the
+  // wizard's checks and its save read it back.
+  const double shownWeight = basMain::AppManager()->UnitType() == UnitTypeEnum::Imperial
+                                 ? data.Weight
+                                 : basCalculations::ConvPoundsToKg(data.Weight);
+  txtWeight()->SetText(VarTypes::ToStringLocale_TwoPlaces(shownWeight));
+  txtBodyFat()->SetText(VarTypes::ToStringLocale_TwoPlaces(data.FatPct));
+  mUser->BodyFatPct = data.FatPct;
+  mUser->Height = feet;
+  mUser->Weight(data.Weight);
+}
+
+QString frmDietWizard::NameFirstLast() const { return txtFirstName()->Text() + u' ' + txtLastName()->Text(); }
+
+QString frmDietWizard::AgeString() const {
+  const NullableDate birthDate = dtpBirthDate()->Value();
+  if (birthDate.IsNil()) return QStringLiteral("0");
+  return VarTypes::ToStringLocale(basCalculations::Age(birthDate));
+}
+
+QString frmDietWizard::GenderString() const {
+  return optGender(0)->Value() ? QStringLiteral("Male") : QStringLiteral("Female");
+}
+
+double frmDietWizard::HeightMeters() const {
+  if (basMain::AppManager()->UnitType() == UnitTypeEnum::Imperial) {
+    const double feet = basCalculations::ConvFeetInchesToFloatFeet(
+        double(VarTypes::ToIntegerLocale(txtFeet()->Text())), double(VarTypes::ToIntegerLocale(txtInches()->Text())));
+    return basCalculations::ConvFloatFeetToCentimeters(feet) / 100;
+  }
+  return VarTypes::ToDoubleLocale(txtCentimeters()->Text()) / 100;
+}

@@ -1,0 +1,52 @@
+#pragma once
+
+#include "app/basMain.h"
+#include "app/clsRegistry.h"
+#include "framework/SerialPort.h"
+#include "framework/gui/Window.h"
+#include "support/FakeScale.h"
+#include "support/QtPrinters.h"
+
+#include <gtest/gtest.h>
+#include <QCoreApplication>
+#include <QEvent>
+#include <cstdlib>
+#include <memory>
+
+// A port list of fixed ports.
+class ScalePorts : public iSerialPortList {
+public:
+  qint64 Count() override { return mPorts.size(); }
+  SerialPortRef Port(qint64 index) override { return mPorts.at(index); }
+  QList<SerialPortRef> mPorts;
+};
+
+// The scale windows with fresh preferences and a port list of two ports:
+// "ttyS9", which nothing answers, and "scale", a fake scale on a
+// pseudo-terminal.
+class ScaleWindowFixture : public ::testing::Test {
+protected:
+  void SetUp() override {
+    basMain::SetRegistry(std::make_shared<clsRegistry>());
+    auto ports = std::make_shared<ScalePorts>();
+    ports->mPorts << std::make_shared<SerialPort>(QStringLiteral("ttyS9"), QStringLiteral("/dev/no-such-port"))
+                  << std::make_shared<SerialPort>(QStringLiteral("scale"), mScale.SlavePath());
+    mPreviousPorts = SerialPorts::Install(ports);
+  }
+  void TearDown() override {
+    for (Window* window : Windows::FrontToBack()) delete window;
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    SerialPorts::Install(mPreviousPorts);
+  }
+
+  static clsRegistry& Registry() { return basMain::Registry(); }
+  // Saves a picture of the window when ALIMORA_SCREENSHOTS names a folder.
+  static void Shot(QWidget* window, const QString& name) {
+    if (const char* folder = std::getenv("ALIMORA_SCREENSHOTS")) {
+      window->grab().save(QString::fromLocal8Bit(folder) + u'/' + name + QStringLiteral(".png"));
+    }
+  }
+
+  FakeScale mScale;
+  std::shared_ptr<iSerialPortList> mPreviousPorts;
+};

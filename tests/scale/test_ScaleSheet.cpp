@@ -1,0 +1,238 @@
+// The scale result sheet: its figures, its bar, its failures, and the page
+// it prints for a reading taken through the diet wizard.
+#include "ScaleWindowFixture.h"
+#include "app/clsAppManager.h"
+#include "clients/basCalculations.h"
+#include "data/clsBodyCompositions.h"
+#include "framework/Format.h"
+#include "reports/clsReport.h"
+#include "reports/clsReportPicture.h"
+#include "reports/clsReports.h"
+#include "reports/gui/frmReportPreview.h"
+#include "scale/clsScaleData.h"
+#include "scale/gui/frmScaleData_TanitaBf350.h"
+#include "scale/gui/frmScaleSelector.h"
+#include "support/ModalScript.h"
+#include "support/PdfTools.h"
+#include "support/ScriptedPrompter.h"
+#include "ui/AppManagerScope.h"
+#include "ui/SerialPortPopupKX.h"
+#include "wizard/WizardFixture.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+using R = basMain::ReportTypeEnum;
+
+// The picture of the sheet: the form with the bar drawn on it.
+QImage SheetPicture(const clsReport& document) {
+  for (const auto& item : document.Body) {
+    if (auto picture = std::dynamic_pointer_cast<clsReportPicture>(item)) return picture->Image()->Image();
+  }
+  return {};
+}
+
+// The bar's top: the first row, from the form's top, whose pixel in the
+// middle of the bar's column is black.
+int BarTop(const QImage& form) {
+  for (int y = 0; y < form.height(); ++y) {
+    if (form.pixelColor(1185, y) == QColor(Qt::black)) return y;
+  }
+  return -1;
+}
+
+// The wizard of a new client with the scale feature on, a fake scale that
+// weighs 200 lb at 25 % body fat for a man of 5 ft 10 in, and the report
+// builder.
+class ScaleSheet : public WizardFixture {
+protected:
+  void SetUp() override {
+    WizardFixture::SetUp();
+    Edition(1);
+    basMain::AppManager()->TanitaType(basMain::TanitaTypeEnum::On);
+    auto ports = std::make_shared<ScalePorts>();
+    ports->mPorts << std::make_shared<SerialPort>(QStringLiteral("scale"), mScale.SlavePath());
+    mPreviousPorts = SerialPorts::Install(ports);
+    mScale.ResultPieces = {"0,1,70,200.0,512,25.0,37.2,93.2,40.5\r\n"};
+    basMain::SetReportList(mBuilder);
+    Prompter().mMessages.clear();
+  }
+  void TearDown() override {
+    basMain::SetReportList(nullptr);
+    SerialPorts::Install(mPreviousPorts);
+    WizardFixture::TearDown();
+  }
+
+  std::shared_ptr<clsReport> Sheet() {
+    auto document = std::make_shared<clsReport>();
+    mBuilder->MakeReport(*document, qint64(R::ScaleSheet), NullableDate::Now(), NullableDate::Now(),
+                         QStringLiteral(" "), QStringLiteral(" "), 1);
+    return document;
+  }
+
+  // Use Scale, the model chosen with Next, then in the scale window the
+  // port, Standard and Send; the script runs while the window holds the
+  // reading, which it then closes.
+  void TakeReading(frmDietWizard* w, const std::function<void(frmScaleData_TanitaBf350*)>& whileOpen) {
+    const bool ran = WithModal<frmScaleData_TanitaBf350>(
+        [&] {
+          EXPECT_TRUE(WithModal<frmScaleSelector>([&] { QTest::mouseClick(w->cmdTanita(), Qt::LeftButton); },
+                                                  [](frmScaleSelector* selector) {
+                                                    selector->cnList()->SetListIndex(0);
+                                                    QTest::mouseClick(selector->cnNext(), Qt::LeftButton);
+                                                  }));
+        },
+        [&](frmScaleData_TanitaBf350* capture) {
+          capture->cnSelectPort()->setCurrentIndex(0);
+          capture->cnStandard()->click();
+          QTest::mouseClick(capture->cnSend(), Qt::LeftButton);
+          ASSERT_TRUE(QTest::qWaitFor([capture] { return capture->HasSuccessfulRun(); }, 5000));
+          whileOpen(capture);
+          QTest::mouseClick(capture->cnClose(), Qt::LeftButton);
+        },
+        10000);
+    EXPECT_TRUE(ran);
+  }
+
+  FakeScale mScale;
+  std::shared_ptr<iSerialPortList> mPreviousPorts;
+  std::shared_ptr<clsReports> mBuilder = std::make_shared<clsReports>();
+};
+
+}  // namespace
+
+TEST(ScaleSheetValues, FiguresAndBar) {
+  AppManagerScope manager;
+  struct Case {
+    double pounds;
+    double fat;
+    double height;
+    const char* bmi;
+    qint64 bar;
+  };
+  const Case cases[] = {{200, 25, 1.778, "28.76", 267},
+                        {290.29, 20, 1.778, "41.74", 388},
+                        {425.04, 20, 1.778, "61.11", 560},  // the bar stops at 560
+                        {200, 25, 0, "n/a", 0},             // no height: no index, no bar
+                        {200, 25, -1.7, "n/a", 0}};
+  for (const Case& c : cases) {
+    const auto sheet = clsReports::ScaleSheetValues("h", c.pounds, c.fat, std::nullopt, c.height);
+    EXPECT_EQ(sheet.Bmi, c.bmi) << c.pounds << " " << c.height;
+    EXPECT_EQ(sheet.BarHeight, c.bar) << c.pounds << " " << c.height;
+    EXPECT_EQ(sheet.Water, "n/a");
+  }
+  const auto sheet = clsReports::ScaleSheetValues("h", 200, 25, 40.5, 1.778);
+  EXPECT_EQ(QStringList({sheet.Weight, sheet.Water, sheet.FatMass, sheet.LeanMass, sheet.FatPercent}),
+            (QStringList{"200.00", "40.50", "50.00", "150.00", "25.00"}));
+  basMain::AppManager()->UnitType(basMain::UnitTypeEnum::Metric);
+  EXPECT_EQ(clsReports::ScaleSheetValues("h", 200, 25, 40.5, 1.778).Weight, "90.91");
+}
+
+TEST_F(ScaleSheet, AReadingThroughTheWizardFillsTheProfileAndPrintsOnTheSheet) {
+  frmDietWizard* w = Open(true);
+  FillProfile(w);
+  std::shared_ptr<clsReport> document;
+  TakeReading(w, [&](frmScaleData_TanitaBf350*) { document = Sheet(); });
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
+
+  // The reading in the Profile step and on the wizard's client.
+  EXPECT_EQ(w->txtWeight()->Text(), "200.00");
+  EXPECT_EQ(w->txtBodyFat()->Text(), "25.00");
+  EXPECT_EQ(w->txtFeet()->Text(), "5");
+  EXPECT_EQ(w->txtInches()->Text(), "10");
+  EXPECT_EQ(w->txtCentimeters()->Text(), "178");
+  EXPECT_TRUE(w->optGender(0)->Value());
+  EXPECT_DOUBLE_EQ(w->User()->Weight(), 200.0);
+  EXPECT_DOUBLE_EQ(w->User()->BodyFatPct, 25.0);
+  EXPECT_NEAR(w->User()->Height, 5 + 10.0 / 12, 1e-9);
+  EXPECT_TRUE(w->IsFormChanged());
+  Shot(w, QStringLiteral("scale_wizard_after_reading"));
+  // The current client stays as it was until the wizard saves.
+  EXPECT_DOUBLE_EQ(mAnn->BodyFatPct, 0.0);
+  EXPECT_DOUBLE_EQ(mAnn->Weight(), 150.0);
+
+  // The sheet: the person as typed, the reading, and a bar of 267 pixels.
+  ASSERT_TRUE(document);
+  const QImage form = SheetPicture(*document);
+  ASSERT_FALSE(form.isNull());
+  EXPECT_EQ(BarTop(form), 1434 - 267);
+  QTemporaryDir folder;
+  const QString path = folder.filePath("sheet.pdf");
+  document->SavePDF(path);
+  const QString text = PdfTools::Text(path).simplified();
+  for (const char* value : {"Test Person Male", "200.00", "40.50", "50.00", "150.00", "28.76", "25.00"})
+    EXPECT_TRUE(text.contains(QString::fromUtf8(value))) << value << "\n" << text.toStdString();
+  EXPECT_EQ(PdfTools::PageCount(path), 1);
+  w->ForceClose();
+}
+
+TEST_F(ScaleSheet, WithoutAReadingTheLatestEntryIsUsedWithItsComputedBodyFat) {
+  // Ann's entry of today measured at one site, without a wizard or a scale
+  // window: its body fat is the formula's, not the percentage field's 0.
+  Exec(QStringLiteral("UPDATE BodyComposition SET SiteMethod = 0"));
+  const auto document = Sheet();
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
+  QTemporaryDir folder;
+  const QString path = folder.filePath("sheet.pdf");
+  document->SavePDF(path);
+  const QString text = PdfTools::Text(path).simplified();
+  EXPECT_TRUE(text.contains("Ann O'Brien Female")) << text.toStdString();
+  EXPECT_TRUE(text.contains("n/a")) << text.toStdString();
+  const double fat = mBuilder->CalcFat(*[&] {
+    clsBodyCompositions entries;
+    entries.GetLatestBodyComposition(1, false);
+    return entries.Item(qint64(1));
+  }());
+  ASSERT_GT(fat, 0);
+  EXPECT_TRUE(text.contains(Format(fat, "#0.00"))) << text.toStdString();
+  EXPECT_TRUE(text.contains(Format(basCalculations::LeanWeight(151, fat), "###0.00"))) << text.toStdString();
+}
+
+TEST_F(ScaleSheet, NothingToShowAndNoPersonAreSaid) {
+  Exec(QStringLiteral("DELETE FROM BodyComposition"));
+  const auto empty = Sheet();
+  EXPECT_TRUE(SheetPicture(*empty).isNull());
+  basMain::SetUser(nullptr);
+  Sheet();
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList({"The report could not be built due to an error: -2 You need to have a saved user, or use the "
+                         "DietWizard scale capture screen, in order to run this report.",
+                         "The report could not be built due to an error: -1 There was a problem accessing the user "
+                         "data for the report."}));
+}
+
+TEST_F(ScaleSheet, PrintReportPreviewsTheSheetAndSaysWhyWhenItCannot) {
+  auto* capture = new frmScaleData_TanitaBf350({100, 400, 500});
+  auto data = std::make_shared<clsScaleData>();
+  data->Gender = 1;
+  data->BirthDate = NullableDate::FromParts(1980, 1, 1);
+  data->HeightAsInches(70);
+  capture->SetScaleData(data);
+  capture->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(capture));
+  capture->cnSelectPort()->setCurrentIndex(0);
+  capture->cnStandard()->click();
+  QTest::mouseClick(capture->cnSend(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([capture] { return capture->HasSuccessfulRun(); }, 5000));
+
+  // The preview comes first, with its Print button. Without a wizard the
+  // person is the current client, Ann of 5 ft 6 in: 200 lb make a BMI of
+  // 32.35, a bar of 300 pixels.
+  std::shared_ptr<clsReport> shown;
+  EXPECT_TRUE(WithModal<frmReportPreview>([capture] { QTest::mouseClick(capture->cnPrintReport(), Qt::LeftButton); },
+                                          [&](frmReportPreview* preview) {
+                                            EXPECT_NE(preview->cnPrint, nullptr);
+                                            shown = preview->Report;
+                                          }));
+  ASSERT_TRUE(shown);
+  EXPECT_EQ(BarTop(SheetPicture(*shown)), 1434 - 300);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
+
+  // Without a report builder the button says so instead of failing unseen.
+  basMain::SetReportList(nullptr);
+  QTest::mouseClick(capture->cnPrintReport(), Qt::LeftButton);
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].startsWith("The report could not be printed due to an error: "));
+  delete capture;
+}
