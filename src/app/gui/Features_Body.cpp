@@ -3,6 +3,7 @@
 
 #include "app/basMain.h"
 #include "body/gui/frmBodyComposition.h"
+#include "fitness/gui/frmExercise.h"
 
 namespace Features {
 
@@ -18,10 +19,7 @@ baseWindow* NewfrmGoals() {
   return nullptr;
 }
 
-baseWindow* NewfrmExercise() {
-  NotAvailable(QStringLiteral("The workout log"));
-  return nullptr;
-}
+baseWindow* NewfrmExercise() { return new frmExercise; }
 
 baseWindow* NewfrmExerciseLog() {
   NotAvailable(QStringLiteral("The exercise log"));
