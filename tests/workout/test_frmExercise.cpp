@@ -3,15 +3,19 @@
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
 #include "fitness/clsUserExercises.h"
+#include "fitness/gui/frmEditExercise.h"
 #include "fitness/gui/frmExercise.h"
 #include "framework/Clock.h"
+#include "framework/Timer.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/TabPanel.h"
+#include "framework/gui/TextField.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
 #include "ui/Calendar.h"
+#include "ui/ListBoxKX.h"
 #include "ui/ListBox_DelayedEditCell.h"
 #include "ui/WindowFixture.h"
 #include "ui/xPushButton.h"
@@ -220,6 +224,90 @@ TEST_F(WorkoutLog, ATemplateHidesTheButtonsThatChangeTheDay) {
   EXPECT_FALSE(window->cmdAddExercise()->isVisibleTo(window));
   EXPECT_TRUE(window->cmdClose()->isVisible());
   EXPECT_FALSE(window->CanSave());
+}
+
+TEST_F(WorkoutLog, TheLibraryListsTheShownKindAndAddsItsSelectedExerciseOnce) {
+  frmExercise* window = Open();
+  ASSERT_NE(window, nullptr);
+  basMain::OpenfrmExercise();  // a second request raises the open window
+  int open = 0;
+  for (Window* any : Windows::FrontToBack()) open += qobject_cast<frmExercise*>(any) != nullptr;
+  EXPECT_EQ(open, 1);
+
+  window->tabLibrary()->SetValue(1);
+  ListBoxKX* library = window->grdExerciseList();
+  QTest::keyClicks(window->txtSearchExercises(), "cu");
+  ASSERT_TRUE(WaitFor([&] { return library->ListCount() == 1; }));
+  EXPECT_EQ(library->Cell(0, 1), QStringLiteral("Curl"));
+  EXPECT_EQ(library->ListIndex(), 0);
+
+  // Curl set 1 is held in this area already.
+  QTest::mouseClick(window->cmdAddExercise(), Qt::LeftButton);
+  EXPECT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_EQ(window->grdWeights()->ListCount(), 3);
+  EXPECT_FALSE(window->CanSave());
+
+  window->txtSearchExercises()->SetText(QString());
+  window->tabExercise()->SetValue(1);
+  ASSERT_TRUE(WaitFor([&] { return library->ListCount() == 1 && library->Cell(0, 1) == QStringLiteral("Rowing"); }));
+  library->SetListIndex(0);
+  QTest::mouseClick(window->cmdAddExercise(), Qt::LeftButton);
+  EXPECT_EQ(Rows(window->grdCardio()), QStringList{"Rowing|0.00|0.00|0.00|0"});
+  ASSERT_TRUE(WaitFor([&] { return window->grdCardio()->IsEditing(); }));
+  QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+  EXPECT_TRUE(window->CanSave());
+  QTest::mouseClick(window->cmdAddExercise(), Qt::LeftButton);
+  EXPECT_EQ(window->grdCardio()->ListCount(), 1);
+  EXPECT_EQ(Prompter().mMessages.size(), 2);
+
+  window->tabLibrary()->SetValue(1);
+  window->grab().toImage().save(QStringLiteral("/tmp/frmExercise_library.png"));
+}
+
+TEST_F(WorkoutLog, RemoveRenumbersTheSetsAndDeleteTakesTheStoredDay) {
+  frmExercise* window = Open();
+  ASSERT_NE(window, nullptr);
+  ListBox_DelayedEditCell* grid = window->grdWeights();
+  QTest::mouseClick(window->cmdRemove(), Qt::LeftButton);  // no row selected: nothing
+  EXPECT_FALSE(window->CanSave());
+  grid->SetListIndex(0);
+  QTest::mouseClick(window->cmdRemove(), Qt::LeftButton);
+  EXPECT_EQ(Rows(grid), QStringList({"Curl|1|6|22.00|25.00", "Press|1|10|40.00|45.00"}));
+  EXPECT_EQ(grid->ListIndex(), -1);
+  EXPECT_TRUE(window->CanSave());
+  EXPECT_FALSE(window->CanDelete());
+
+  window->Undo();
+  EXPECT_EQ(grid->ListCount(), 3);
+  EXPECT_TRUE(window->CanDelete());
+  Prompter().Answer(UserPrompt::Button::Default);
+  window->Delete();
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_EQ(Prompter().mQuestions[0].mMessage, QStringLiteral("This will permanently delete the exercises for date ") +
+                                                   DateExt::ShortDateFullYear(NullableDate(QDate(2024, 3, 15))) +
+                                                   QStringLiteral(". Do you wish to continue?"));
+  EXPECT_TRUE(Stored().isEmpty());
+  EXPECT_EQ(grid->ListCount(), 0);
+  EXPECT_EQ(window->grdDate()->ListCount(), 1);
+  EXPECT_FALSE(window->CanDelete());
+}
+
+TEST_F(WorkoutLog, TheEntryDialogRefusesEmptyAndTakenNamesAndStoresANewOne) {
+  SetClient(false);
+  auto* dialog = new frmEditExercise(true, basMain::ExerciseTypeEnum::Cardio);
+  dialog->Show();
+  EXPECT_EQ(dialog->cboExerciseType()->Text(), QStringLiteral("Cardio"));
+  for (const char* name : {"  ", "rowing"}) {
+    dialog->txtExerciseName()->SetText(QString::fromLatin1(name));
+    Prompter().mMessages.clear();
+    QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+    EXPECT_EQ(Prompter().mMessages.size(), 1) << name;
+    EXPECT_TRUE(dialog->isVisible()) << name;
+  }
+  dialog->txtExerciseName()->SetText(QStringLiteral("Jump rope"));
+  QTest::mouseClick(dialog->cmdOK(), Qt::LeftButton);
+  EXPECT_EQ(mDb.CommittedValue("select ExerciseID || ExerciseType from Exercise where ExerciseName = 'Jump rope'"),
+            QVariant("-11"));
 }
 
 }  // namespace
