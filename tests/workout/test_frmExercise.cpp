@@ -292,6 +292,31 @@ TEST_F(WorkoutLog, RemoveRenumbersTheSetsAndDeleteTakesTheStoredDay) {
   EXPECT_FALSE(window->CanDelete());
 }
 
+TEST_F(WorkoutLog, DatabaseFailuresAreShownAndASaveThatFailsKeepsTheEdits) {
+  frmExercise* window = Open();
+  ASSERT_NE(window, nullptr);
+  window->grdWeights()->SetListIndex(0);
+  QTest::mouseClick(window->cmdInsertSet(), Qt::LeftButton);
+  QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+  RunSql(mDb.Connection(),
+         "create trigger NoFourth before insert on UserExercise when new.Sets = 3 "
+         "begin select raise(abort, 'refused'); end");
+  Prompter().mMessages.clear();
+  window->Save();
+  EXPECT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages.value(0).contains(QStringLiteral("refused")));
+  EXPECT_TRUE(window->CanSave());
+  EXPECT_EQ(window->grdWeights()->ListCount(), 4);
+  EXPECT_EQ(Stored().size(), 3);
+
+  // A library that cannot be read is reported where the tab changes.
+  RunSql(mDb.Connection(), "drop table Exercise");
+  Prompter().mMessages.clear();
+  window->tabExercise()->SetValue(1);
+  EXPECT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(window->isVisible());
+}
+
 TEST_F(WorkoutLog, TheEntryDialogRefusesEmptyAndTakenNamesAndStoresANewOne) {
   SetClient(false);
   auto* dialog = new frmEditExercise(true, basMain::ExerciseTypeEnum::Cardio);

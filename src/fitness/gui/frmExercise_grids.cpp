@@ -105,7 +105,11 @@ void frmExercise::SetExerciseTabButton(basMain::ExerciseCodeEnum code) {
 }
 
 void frmExercise::tabExercise_Change() {
-  LoadExerciseLists();
+  try {
+    LoadExerciseLists();
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
   UpdateExercises();
 }
 

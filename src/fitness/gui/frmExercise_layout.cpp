@@ -196,7 +196,11 @@ void frmExercise::OnOpen() {
   const std::shared_ptr<clsUser> user = basMain::User();
   if (!user) throw NilObjectException();
   SetTitle(Title() + QStringLiteral(" - ") + user->FirstName + u' ' + user->LastName);
-  LoadExerciseLists();
+  try {
+    LoadExerciseLists();
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
   for (xPushButton* button : {mcmdAddExercise, mcmdInsertSet, mcmdRemove}) button->setVisible(!user->Master);
   mbolFormChanged = false;
   UpdateToolbar();
