@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/basMain_Enums.h"
+#include "body/gui/BodyDateNavigator.h"
 #include "framework/NullableDate.h"
 #include "ui/baseUserDataWindow.h"
 
@@ -9,7 +10,6 @@
 
 class BevelButton;
 class Calendar;
-class ExerciseDatePanel;
 class Label;
 class ListBoxKX;
 class ListBox_DelayedEditCell;
@@ -31,7 +31,7 @@ class xPushButton;
 // day or closing asks the save question. Split by concern: _layout (the
 // controls and the frame), _grids (the day grids), _save (checks, save,
 // revert, delete) and _library (the exercise library panel).
-class frmExercise : public baseUserDataWindow {
+class frmExercise : public baseUserDataWindow, private iDateNavigatorHost {
   Q_OBJECT
 public:
   frmExercise();
@@ -130,6 +130,13 @@ protected:
   bool SaveData() override;
   void UpdateToolbar() override;
 
+  // ---- the date navigation's host ----
+  bool MayLeaveDate() override;
+  // Loads the day, and the list of dates, which the workout log rebuilds at
+  // every change of date.
+  void ShowDateEntry(const NullableDate& date) override;
+  void DateShown() override;
+
 private:
   void BuildControls();
   void BuildLibrary();
@@ -146,13 +153,11 @@ private:
   bool ConstructGridMenu(Listbox* grid, MenuItem* base);
   bool ConstructLibraryMenu(MenuItem* base);
   bool LibraryMenuAction(MenuItem* item);
-  // Asks the save question before the day is reloaded from the database.
-  bool MayReloadDay();
   static void ShowFailure(const std::exception& failure);
 
   std::unique_ptr<clsExercises> mobjExercises;
   std::unique_ptr<clsUserExercises> mobjUserExercises;
-  ExerciseDatePanel* mDates = nullptr;
+  BodyDateNavigator* mDates = nullptr;
   bool mbolAdjustingWeightsGrid = false;
   // The pressed body area; the six buttons show it.
   basMain::ExerciseCodeEnum mArea = basMain::ExerciseCodeEnum::Arms;

@@ -11,7 +11,6 @@
 #include "core/VarTypes.h"
 #include "fitness/clsExercises.h"
 #include "fitness/clsUserExercises.h"
-#include "fitness/gui/ExerciseDatePanel.h"
 #include "framework/Format.h"
 #include "framework/gui/BevelButton.h"
 #include "framework/gui/MenuItem.h"

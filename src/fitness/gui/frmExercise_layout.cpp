@@ -10,7 +10,6 @@
 #include "fitness/ExerciseDates.h"
 #include "fitness/clsExercises.h"
 #include "fitness/clsUserExercises.h"
-#include "fitness/gui/ExerciseDatePanel.h"
 #include "framework/Timer.h"
 #include "framework/gui/BevelButton.h"
 #include "framework/gui/Label.h"
@@ -167,22 +166,7 @@ void frmExercise::BuildLibrary() {
       NewOnPage<xPushButton>(mtabLibrary, kExercisePage, QStringLiteral("cmdAddExercise"), 123, 476, 90, 24);
   mcmdAddExercise->SetCaption(QStringLiteral("Add To List"));
 
-  ExerciseDatePanel::Hooks hooks;
-  hooks.MayLeaveDay = [this] {
-    CommitOpenEdit();
-    return IsFormChangeable();
-  };
-  hooks.LoadDay = [this] { LoadExercises(); };
-  hooks.Dates = [this] {
-    clsUserExercises all;
-    all.GetUserExercises(qint32(basMain::User()->UserID), NullableDate());
-    return ExerciseDates::DaysWithExercises(all);
-  };
-  hooks.DayChanged = [this] {
-    mbolFormChanged = false;
-    UpdateToolbar();
-  };
-  mDates = new ExerciseDatePanel(mcboMonth, mcboYear, mcalDate, mgrdDate, true, std::move(hooks), this);
+  mDates = new BodyDateNavigator(*this, mcboMonth, mcboYear, mcalDate, mgrdDate, this);
 }
 
 BevelButton* frmExercise::optArea(basMain::ExerciseCodeEnum code) const {
@@ -244,7 +228,32 @@ bool frmExercise::ChangeDate(const NullableDate& date) { return mDates->ChangeDa
 
 bool frmExercise::ChangeDate(qint64 year, qint64 month, qint64 day) { return mDates->ChangeDate(year, month, day); }
 
-void frmExercise::LoadExerciseDates() { mDates->LoadExerciseDates(); }
+void frmExercise::LoadExerciseDates() {
+  // A failure leaves the dates listed so far and is shown; the move of date
+  // around it, if any, goes on.
+  try {
+    clsUserExercises all;
+    all.GetUserExercises(qint32(basMain::User()->UserID), NullableDate());
+    mDates->SetDates(ExerciseDates::DaysWithExercises(all));
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
+}
+
+bool frmExercise::MayLeaveDate() {
+  CommitOpenEdit();
+  return IsFormChangeable();
+}
+
+void frmExercise::ShowDateEntry(const NullableDate& /*date*/) {
+  LoadExercises();
+  LoadExerciseDates();
+}
+
+void frmExercise::DateShown() {
+  mbolFormChanged = false;
+  UpdateToolbar();
+}
 
 NullableDate frmExercise::SelectedDate() const { return mDates->SelectedDate(); }
 

@@ -102,7 +102,7 @@ void frmExercise::EditExercise() {
   if (row < 0) return;
   // The day is read again from the database afterwards: unsaved edits are
   // settled first, as a change of date settles them.
-  if (!MayReloadDay()) return;
+  if (!MayLeaveDate()) return;
   try {
     const qint32 exerciseId = qint32(VarTypes::ToIntegerCode(grid->Cell(row, 0)));
     (new frmEditExercise(false, GetExerciseType(), exerciseId, grid->Cell(row, 1)))->ShowModal();
@@ -136,7 +136,7 @@ void frmExercise::DeleteExercise() {
                                 explanation, 0) != 1) {
       return;
     }
-    if (!MayReloadDay()) return;
+    if (!MayLeaveDate()) return;
     mobjExercises->Delete(exerciseId);
     LoadExerciseLists();
     LoadExercises();

@@ -10,7 +10,6 @@
 #include "core/StringExt.h"
 #include "fitness/WorkoutChecks.h"
 #include "fitness/clsUserExercises.h"
-#include "fitness/gui/ExerciseDatePanel.h"
 #include "framework/gui/TabPanel.h"
 #include "ui/ListBox_DelayedEditCell.h"
 
@@ -179,8 +178,3 @@ void frmExercise::Undo() {
 bool frmExercise::CanSave() { return baseUserDataWindow::CanSave() && mbolFormChanged; }
 
 bool frmExercise::CanDelete() { return baseUserDataWindow::CanDelete() && mgrdDate->ListIndex() >= 0 && !CanSave(); }
-
-bool frmExercise::MayReloadDay() {
-  CommitOpenEdit();
-  return IsFormChangeable();
-}
