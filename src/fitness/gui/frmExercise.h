@@ -152,6 +152,8 @@ private:
   void OpenCell(Listbox* grid, qint64 row, qint64 column);
   bool ConstructGridMenu(Listbox* grid, MenuItem* base);
   bool ConstructLibraryMenu(MenuItem* base);
+  // After a library change the day is read again; its edits were settled before.
+  void ReloadLibraryAndDay();
   bool LibraryMenuAction(MenuItem* item);
   static void ShowFailure(const std::exception& failure);
 

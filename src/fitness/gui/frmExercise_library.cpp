@@ -106,10 +106,7 @@ void frmExercise::EditExercise() {
   try {
     const qint32 exerciseId = qint32(VarTypes::ToIntegerCode(grid->Cell(row, 0)));
     (new frmEditExercise(false, GetExerciseType(), exerciseId, grid->Cell(row, 1)))->ShowModal();
-    LoadExerciseLists();
-    LoadExercises();
-    mbolFormChanged = false;
-    UpdateToolbar();
+    ReloadLibraryAndDay();
   } catch (const std::exception& failure) {
     ShowFailure(failure);
   }
@@ -138,13 +135,17 @@ void frmExercise::DeleteExercise() {
     }
     if (!MayLeaveDate()) return;
     mobjExercises->Delete(exerciseId);
-    LoadExerciseLists();
-    LoadExercises();
-    mbolFormChanged = false;
-    UpdateToolbar();
+    ReloadLibraryAndDay();
   } catch (const std::exception& failure) {
     ShowFailure(failure);
   }
+}
+
+void frmExercise::ReloadLibraryAndDay() {
+  LoadExerciseLists();
+  LoadExercises();
+  mbolFormChanged = false;
+  UpdateToolbar();
 }
 
 bool frmExercise::ConstructLibraryMenu(MenuItem* base) {
