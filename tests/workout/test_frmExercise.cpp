@@ -194,7 +194,10 @@ TEST_F(WorkoutLog, ADateChangeWithEditsAsksAndCancelKeepsTheDay) {
   ASSERT_NE(window, nullptr);
   window->grdWeights()->SetListIndex(0);
   QTest::mouseClick(window->cmdInsertSet(), Qt::LeftButton);
+  // The new set's Reps cell opens once the click has been handled.
+  ASSERT_TRUE(WaitFor([&] { return window->grdWeights()->IsEditing(); }));
   QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+  ASSERT_TRUE(WaitFor([&] { return !window->grdWeights()->IsEditing(); }));
   ASSERT_TRUE(window->CanSave());
 
   Prompter().Answer(UserPrompt::Button::Cancel);
@@ -297,7 +300,10 @@ TEST_F(WorkoutLog, DatabaseFailuresAreShownAndASaveThatFailsKeepsTheEdits) {
   ASSERT_NE(window, nullptr);
   window->grdWeights()->SetListIndex(0);
   QTest::mouseClick(window->cmdInsertSet(), Qt::LeftButton);
+  // The new set's Reps cell opens once the click has been handled.
+  ASSERT_TRUE(WaitFor([&] { return window->grdWeights()->IsEditing(); }));
   QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+  ASSERT_TRUE(WaitFor([&] { return !window->grdWeights()->IsEditing(); }));
   RunSql(mDb.Connection(),
          "create trigger NoFourth before insert on UserExercise when new.Sets = 3 "
          "begin select raise(abort, 'refused'); end");
