@@ -143,6 +143,8 @@ private:
   template <class C>
   C* NewOnPage(TabPanel* panel, qint64 page, const QString& name, int left, int top, int width, int height);
   void ConnectEvents();
+  // The identifier of the client whose days the window shows.
+  qint32 ClientId() const;
   bool CellClick(Listbox* grid, qint64 row, qint64 column);
   bool CellKeyDown(Listbox* grid, qint64 row, qint64 column, const QString& key);
   void CellAction(Listbox* grid, qint64 row);

@@ -28,12 +28,6 @@ using basMain::ExerciseTypeEnum;
 
 enum Page : qint64 { kResistancePage = 0, kCardioPage = 1 };
 
-qint32 CurrentClientId() {
-  const std::shared_ptr<clsUser> user = basMain::User();
-  if (!user) throw NilObjectException();
-  return qint32(user->UserID);
-}
-
 QString Decimal(float value) { return Format(double(value), QStringLiteral("-0.00")); }
 QString Whole(qint32 value) { return Format(double(value), QStringLiteral("###0")); }
 
@@ -44,10 +38,16 @@ qint64 NextColumn(qint64 column, qint64 first) { return column >= 5 ? first : co
 
 // ---- loading and showing ----
 
+qint32 frmExercise::ClientId() const {
+  const std::shared_ptr<clsUser> user = Client();
+  if (!user) throw NilObjectException();
+  return qint32(user->UserID);
+}
+
 void frmExercise::LoadExercises() {
   auto entries = std::make_unique<clsUserExercises>();
   mobjUserExercises = std::move(entries);
-  mobjUserExercises->GetUserExercises(CurrentClientId(), SelectedDate());
+  mobjUserExercises->GetUserExercises(ClientId(), SelectedDate());
   UpdateExercises();
 }
 
@@ -190,7 +190,7 @@ bool frmExercise::AddToExercise(const QString& name, basMain::ExerciseTypeEnum t
                                 basMain::ExerciseCodeEnum code, qint32 set, bool refresh) {
   try {
     clsUserExercise entry;
-    entry.UserID = CurrentClientId();
+    entry.UserID = ClientId();
     entry.ExerciseDate = SelectedDate();
     entry.ExerciseID = exerciseId;
     if (type == ExerciseTypeEnum::Cardio) {
@@ -266,7 +266,7 @@ void frmExercise::RemoveWeight() {
   if (mgrdWeights->ListCount() == 0 || mgrdWeights->ListIndex() < 0) return;
   for (qint64 row = 0; row < mgrdWeights->ListCount(); ++row) {
     if (!mgrdWeights->Selected(row)) continue;
-    mobjUserExercises->Delete(CurrentClientId(), SelectedDate(), code,
+    mobjUserExercises->Delete(ClientId(), SelectedDate(), code,
                               qint32(VarTypes::ToIntegerCode(mgrdWeights->Cell(row, 0))),
                               qint32(VarTypes::ToIntegerCode(mgrdWeights->Cell(row, 2))));
   }
@@ -279,7 +279,7 @@ void frmExercise::RemoveCardio() {
   if (mgrdCardio->ListCount() == 0 || mgrdCardio->ListIndex() < 0) return;
   for (qint64 row = 0; row < mgrdCardio->ListCount(); ++row) {
     if (!mgrdCardio->Selected(row)) continue;
-    mobjUserExercises->Delete(CurrentClientId(), SelectedDate(), ExerciseCodeEnum::Cardio,
+    mobjUserExercises->Delete(ClientId(), SelectedDate(), ExerciseCodeEnum::Cardio,
                               qint32(VarTypes::ToIntegerCode(mgrdCardio->Cell(row, 0))), 0);
   }
   UpdateExercises();

@@ -177,7 +177,7 @@ BevelButton* frmExercise::optArea(basMain::ExerciseCodeEnum code) const {
 // ---- frame ----
 
 void frmExercise::OnOpen() {
-  const std::shared_ptr<clsUser> user = basMain::User();
+  const std::shared_ptr<clsUser> user = Client();
   if (!user) throw NilObjectException();
   SetTitle(Title() + QStringLiteral(" - ") + user->FirstName + u' ' + user->LastName);
   try {
@@ -204,7 +204,7 @@ bool frmExercise::Event_CancelClose(bool /*appQuitting*/) {
 void frmExercise::cmdClose_Action(xPushButton* /*button*/) { Close(); }
 
 void frmExercise::UpdateToolbar() {
-  const std::shared_ptr<clsUser> user = basMain::User();
+  const std::shared_ptr<clsUser> user = Client();
   if (user && user->Master) return;
   using basMain::ButtonStatusEnum;
   mdiMain::EnableStandardToolbarOptions(ButtonStatusEnum::Hidden, GetSaveButtonStatus(),
@@ -233,7 +233,7 @@ void frmExercise::LoadExerciseDates() {
   // around it, if any, goes on.
   try {
     clsUserExercises all;
-    all.GetUserExercises(qint32(basMain::User()->UserID), NullableDate());
+    all.GetUserExercises(ClientId(), NullableDate());
     mDates->SetDates(ExerciseDates::DaysWithExercises(all));
   } catch (const std::exception& failure) {
     ShowFailure(failure);

@@ -149,7 +149,7 @@ void frmExercise::ReloadLibraryAndDay() {
 }
 
 bool frmExercise::ConstructLibraryMenu(MenuItem* base) {
-  const std::shared_ptr<clsUser> user = basMain::User();
+  const std::shared_ptr<clsUser> user = Client();
   if (mgrdExerciseList->ListIndex() < 0 || !user || user->Master) return false;
   base->Append(Universals::NewMenuItem(kAdd, true, false));
   base->Append(Universals::NewMenuSeparator());

@@ -96,7 +96,7 @@ bool frmExercise::IsTabValid_NoMsg() {
 bool frmExercise::SaveTab() {
   if (!IsTabValid()) return false;
   clsUserExercise values;
-  values.UserID = qint32(basMain::User()->UserID);
+  values.UserID = ClientId();
   values.ExerciseDate = SelectedDate();
   if (mtabExercise->Value() == kResistancePage) {
     values.ExerciseCode = GetExerciseCode();
@@ -132,7 +132,7 @@ bool frmExercise::SaveData() {
   try {
     if (!SaveTab()) return false;
     // One transaction: a failure leaves the stored day and the edits here as they were.
-    mobjUserExercises->Save(qint32(basMain::User()->UserID), SelectedDate());
+    mobjUserExercises->Save(ClientId(), SelectedDate());
     mbolFormChanged = false;
     ChangeDate(SelectedDate());
     UpdateToolbar();
@@ -151,7 +151,7 @@ void frmExercise::Delete() {
                            DateExt::ShortDateFullYear(SelectedDate()));
   if (CommonDialogs::OCDialog(QStringLiteral("Delete Date"), message, QString(), 0) != 1) return;
   try {
-    const qint32 userId = qint32(basMain::User()->UserID);
+    const qint32 userId = ClientId();
     clsUserExercises empty;
     // The stored day goes in one transaction; the entries held go only once it has.
     empty.Save(userId, SelectedDate());
