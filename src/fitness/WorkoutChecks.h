@@ -15,8 +15,9 @@ std::optional<double> CellNumber(const QString& text);
 bool IsReps(const QString& text);
 // Weight, goal, minutes, miles, speed or level: a number, 0 or more.
 bool IsMeasure(const QString& text);
-// Beats per minute: a whole number from 1 to 999, or 0, which every cardio
-// row holds until a heart rate is typed and which stands for none taken.
+// Beats per minute: a whole number from 1 to 999, as the grid's message
+// says. A new cardio row holds 0, so its heart rate is asked for before the
+// row can be left.
 bool IsHeartRate(const QString& text);
 
 }  // namespace WorkoutChecks

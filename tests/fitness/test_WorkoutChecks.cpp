@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(WorkoutChecks, CellsTakeWholeRepsNonNegativeMeasuresAndHeartRatesUpTo999) {
+TEST(WorkoutChecks, CellsTakeWholeRepsNonNegativeMeasuresAndHeartRatesFrom1To999) {
   struct Case {
     const char* text;
     bool reps;
@@ -12,12 +12,11 @@ TEST(WorkoutChecks, CellsTakeWholeRepsNonNegativeMeasuresAndHeartRatesUpTo999) {
     bool heart;
   };
   const Case cases[] = {
-      {"0", true, true, true},  // heart 0: none taken, what a new cardio row holds
-      {"12", true, true, true},      {" 12 ", true, true, true},    {"999", true, true, true},
-      {"999.5", false, true, false}, {"1000", true, true, false},   {"3.9", false, true, false},
-      {"-2", false, false, false},   {"-0.5", false, false, false}, {"12.25", false, true, false},
-      {"abc", false, false, false},  {"", false, false, false},     {"1e3", true, true, false},
-      {"inf", false, false, false},
+      {"0", true, true, false},      {"1", true, true, true},       {"12", true, true, true},
+      {" 12 ", true, true, true},    {"999", true, true, true},     {"999.5", false, true, false},
+      {"1000", true, true, false},   {"3.9", false, true, false},   {"-2", false, false, false},
+      {"-0.5", false, false, false}, {"12.25", false, true, false}, {"abc", false, false, false},
+      {"", false, false, false},     {"1e3", true, true, false},    {"inf", false, false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WorkoutChecks::IsReps(c.text), c.reps) << "reps " << c.text;
