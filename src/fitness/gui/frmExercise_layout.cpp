@@ -41,6 +41,13 @@ void SetUpGrid(Listbox* grid, const QStringList& headings) {
   for (qint64 column = 0; column < headings.size(); ++column) grid->SetHeading(column, headings[column]);
   grid->SetSelectionType(Listbox::SelectionSingle);
   grid->verticalHeader()->setDefaultSectionSize(18);
+  // The headings keep one weight whatever row is selected, a point smaller
+  // than the rows, so that "Speed/Level" fits its narrow column.
+  QHeaderView* header = grid->horizontalHeader();
+  header->setHighlightSections(false);
+  QFont font = header->font();
+  font.setPointSizeF(font.pointSizeF() - 1);
+  header->setFont(font);
 }
 
 }  // namespace
