@@ -140,6 +140,14 @@ protected:
     ASSERT_TRUE(WaitFor([&] { return !grid->IsEditing(); }));
   }
 
+  // Insert Set on Curl 1; the new set's Reps cell, which opens once the
+  // click has been handled, is closed again.
+  static void InsertCurlSet(frmExercise* window) {
+    window->grdWeights()->SetListIndex(0);
+    QTest::mouseClick(window->cmdInsertSet(), Qt::LeftButton);
+    CloseEditor(window->grdWeights());
+  }
+
   TempDatabase mDb;
   Clock::FixedNow mToday;
 };
@@ -215,8 +223,7 @@ TEST_F(WorkoutLog, TheFirstBadCellIsReportedAndOpened) {
     if (c.cardio && grid->ListCount() == 0) {
       ASSERT_TRUE(window->AddToExercise("Rowing", basMain::ExerciseTypeEnum::Cardio, 20,
                                         basMain::ExerciseCodeEnum::Cardio, 0, true));
-      QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
-      ASSERT_TRUE(WaitFor([&] { return !grid->IsEditing(); }));
+      CloseEditor(grid);
     }
     grid->SetCell(1 - (c.cardio ? 1 : 0), c.column, QString::fromLatin1(c.text));
     Prompter().mMessages.clear();
@@ -229,8 +236,7 @@ TEST_F(WorkoutLog, TheFirstBadCellIsReportedAndOpened) {
       qint64 row = -1, column = -1;
       grid->IsEditing(&row, &column);
       EXPECT_EQ(column, c.column) << c.text;
-      QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
-      ASSERT_TRUE(WaitFor([&] { return !grid->IsEditing(); }));
+      CloseEditor(grid);
     }
     window->Undo();
   }
@@ -239,12 +245,7 @@ TEST_F(WorkoutLog, TheFirstBadCellIsReportedAndOpened) {
 TEST_F(WorkoutLog, ADateChangeWithEditsAsksAndCancelKeepsTheDay) {
   frmExercise* window = Open();
   ASSERT_NE(window, nullptr);
-  window->grdWeights()->SetListIndex(0);
-  QTest::mouseClick(window->cmdInsertSet(), Qt::LeftButton);
-  // The new set's Reps cell opens once the click has been handled.
-  ASSERT_TRUE(WaitFor([&] { return window->grdWeights()->IsEditing(); }));
-  QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
-  ASSERT_TRUE(WaitFor([&] { return !window->grdWeights()->IsEditing(); }));
+  InsertCurlSet(window);
   ASSERT_TRUE(window->CanSave());
 
   Prompter().Answer(UserPrompt::Button::Cancel);
@@ -322,8 +323,7 @@ TEST_F(WorkoutLog, TheLibraryListsTheShownKindAndAddsItsSelectedExerciseOnce) {
   library->SetListIndex(0);
   QTest::mouseClick(window->cmdAddExercise(), Qt::LeftButton);
   EXPECT_EQ(Rows(window->grdCardio()), QStringList{"Rowing|0.00|0.00|0.00|0"});
-  ASSERT_TRUE(WaitFor([&] { return window->grdCardio()->IsEditing(); }));
-  QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+  CloseEditor(window->grdCardio());
   EXPECT_TRUE(window->CanSave());
   QTest::mouseClick(window->cmdAddExercise(), Qt::LeftButton);
   EXPECT_EQ(window->grdCardio()->ListCount(), 1);
@@ -364,12 +364,7 @@ TEST_F(WorkoutLog, RemoveRenumbersTheSetsAndDeleteTakesTheStoredDay) {
 TEST_F(WorkoutLog, DatabaseFailuresAreShownAndASaveThatFailsKeepsTheEdits) {
   frmExercise* window = Open();
   ASSERT_NE(window, nullptr);
-  window->grdWeights()->SetListIndex(0);
-  QTest::mouseClick(window->cmdInsertSet(), Qt::LeftButton);
-  // The new set's Reps cell opens once the click has been handled.
-  ASSERT_TRUE(WaitFor([&] { return window->grdWeights()->IsEditing(); }));
-  QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
-  ASSERT_TRUE(WaitFor([&] { return !window->grdWeights()->IsEditing(); }));
+  InsertCurlSet(window);
   RunSql(mDb.Connection(),
          "create trigger NoFourth before insert on UserExercise when new.Sets = 3 "
          "begin select raise(abort, 'refused'); end");
