@@ -19,6 +19,7 @@
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
 #include "ui/Calendar.h"
+#include "ui/CalendarClick.h"
 #include "ui/ListBoxKX.h"
 #include "ui/ListBox_DelayedEditCell.h"
 #include "ui/WindowFixture.h"
@@ -670,9 +671,14 @@ TEST_F(WorkoutLog, TheToolbarFollowsTheEditsAndTheShownDate) {
   window->Undo();
   EXPECT_EQ(states(), QStringLiteral("221"));
 
-  // A day without entries offers nothing.
-  ASSERT_TRUE(window->ChangeDate(NullableDate(QDate(2024, 3, 14))));
+  // Days chosen on the calendar: one without entries offers nothing, one
+  // with entries shows them and offers Delete.
+  ClickDay(window->calDate(), QDate(2024, 3, 14));
+  EXPECT_EQ(window->SelectedDate(), NullableDate(QDate(2024, 3, 14)));
   EXPECT_EQ(states(), QStringLiteral("222"));
+  ClickDay(window->calDate(), QDate(2024, 3, 10));
+  EXPECT_EQ(Rows(window->grdWeights()), QStringList{"Press|1|9|40.00|45.00"});
+  EXPECT_EQ(states(), QStringLiteral("221"));
 }
 
 }  // namespace
