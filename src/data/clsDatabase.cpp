@@ -158,3 +158,22 @@ void clsDatabase::ExecuteCommitted(const QString& sql) {
   Db().SQLExecute(sql);
   CommitSqlExecute();
 }
+
+namespace {
+
+SQLiteDatabase& Sqlite(Database& db) {
+  auto* sqlite = dynamic_cast<SQLiteDatabase*>(&db);
+  if (sqlite == nullptr) Universals::ThrowError(-1, QStringLiteral("Invalid database type for a bound statement"));
+  return *sqlite;
+}
+
+}  // namespace
+
+RecordSetRef clsDatabase::SelectBound(const QString& sql, const QVariantList& values, bool required) {
+  return VerifySqlSelect(Sqlite(Db()).Prepare(sql)->SQLSelect(values), required);
+}
+
+void clsDatabase::ExecuteBoundCommitted(const QString& sql, const QVariantList& values) {
+  Sqlite(Db()).Prepare(sql)->SQLExecute(values);
+  CommitSqlExecute();
+}

@@ -222,10 +222,17 @@ public:
   virtual QString ExerciseEdit_RawSql(qint32 exerciseId, const QString& name, basMain::ExerciseTypeEnum type);
   // Name and type; the transfer identifier stays.
   virtual void ExerciseEdit(qint32 exerciseId, const QString& name, basMain::ExerciseTypeEnum type);
+  // Whether another exercise than exceptId has this name, blanks at the ends
+  // and letter case ignored.
+  virtual bool ExerciseNameExists(const QString& name, qint32 exceptId);
+  // How many workout entries, of every client, name the exercise.
+  virtual qint64 UserExerciseCountExercise(qint32 exerciseId);
   // Deletes the exercise and every client's entries of it in one transaction.
   virtual void ExerciseDelete(qint32 exerciseId);
   virtual void UserExerciseDeleteExercise(qint32 exerciseId);
-  // A Nil date: the entries of every day.
+  // A Nil date: the entries of every day. A day's entries are those of its
+  // calendar day, whatever time of day they were stored with; rows come in
+  // the order they were inserted.
   virtual RecordSetRef UserExercisesGet(qint32 userId, const NullableDate& date);
   virtual RecordSetRef ExerciseItemsGet(qint32 userId, const NullableDate& date);
   virtual void UserExerciseDelete(qint32 userId, const NullableDate& date);
@@ -956,6 +963,10 @@ protected:
   // failure raises the database's code and message.
   void SelectNumbersVerified(const QString& sql, const std::function<void(const NumberRow&)>& each);
   void ExecuteCommitted(const QString& sql);
+  // The same with "?" placeholders and their values bound, so that text
+  // never becomes SQL.
+  RecordSetRef SelectBound(const QString& sql, const QVariantList& values, bool required = false);
+  void ExecuteBoundCommitted(const QString& sql, const QVariantList& values);
   // Raises the connection's pending error after rolling back the whole
   // transaction, which also ends any nested transaction.
   [[noreturn]] void RollBackAndRaise();

@@ -11,6 +11,15 @@ namespace {
 
 QString Day(const NullableDate& date) { return Universals::TrimTime(date).SQLDateTime(); }
 
+// A day is matched as the half-open range of its date texts, so a row stored
+// with a time of day (or as a bare date) still belongs to its day.
+QString DayStart(const NullableDate& date) { return Universals::TrimTime(date).SQLDate(); }
+QString DayEnd(const NullableDate& date) {
+  return Universals::TrimTime(date).Value().addDays(1).date().toString(Qt::ISODate);
+}
+
+const QString kDayRange = QStringLiteral(" AND ExerciseDate >= ? AND ExerciseDate < ?");
+
 }  // namespace
 
 // ---- library ----
@@ -29,12 +38,9 @@ qint32 clsDatabase::ExerciseNextUserId() {
 qint32 clsDatabase::ExerciseAdd(const QString& name, basMain::ExerciseTypeEnum type, const QString& transferId,
                                 qint32 exerciseId) {
   const qint32 id = exerciseId == 0 ? ExerciseNextUserId() : exerciseId;
-  const QString sql = QStringLiteral("INSERT INTO Exercise ( ") +
-                      QStringLiteral("ExerciseID, ExerciseName, ExerciseType, TransferID) ") +
-                      QStringLiteral("VALUES (") + VarTypes::ToStringCode(id) + QStringLiteral(", '") + FixQuote(name) +
-                      QStringLiteral("', ") + VarTypes::ToStringCode(qint64(type)) + QStringLiteral(",'") +
-                      FixQuote(transferId) + QStringLiteral("');");
-  ExecuteCommitted(sql);
+  ExecuteBoundCommitted(
+      QStringLiteral("INSERT INTO Exercise (ExerciseID, ExerciseName, ExerciseType, TransferID) VALUES (?, ?, ?, ?);"),
+      {id, name, qint64(type), transferId});
   return id;
 }
 
@@ -53,9 +59,26 @@ QString clsDatabase::ExerciseEdit_RawSql(qint32 exerciseId, const QString& name,
 }
 
 void clsDatabase::ExerciseEdit(qint32 exerciseId, const QString& name, basMain::ExerciseTypeEnum type) {
-  const QString sql = ExerciseEdit_RawSql(exerciseId, name, type);
-  if (sql.isEmpty()) return;
-  ExecuteCommitted(sql);
+  ExecuteBoundCommitted(QStringLiteral("UPDATE Exercise SET ExerciseName = ?, ExerciseType = ? WHERE ExerciseID = ?;"),
+                        {name, qint64(type), exerciseId});
+}
+
+bool clsDatabase::ExerciseNameExists(const QString& name, qint32 exceptId) {
+  const RecordSetRef rows =
+      SelectBound(QStringLiteral("SELECT count(*) AS Found FROM Exercise WHERE "
+                                 "trim(ExerciseName) = trim(?) COLLATE NOCASE AND ExerciseID <> ?;"),
+                  {name, exceptId});
+  const bool found = rows && !rows->Eof() && rows->Field("Found").IntegerValue() > 0;
+  if (rows) rows->Close();
+  return found;
+}
+
+qint64 clsDatabase::UserExerciseCountExercise(qint32 exerciseId) {
+  const RecordSetRef rows =
+      SelectBound(QStringLiteral("SELECT count(*) AS Entries FROM UserExercise WHERE ExerciseID = ?;"), {exerciseId});
+  const qint64 count = rows && !rows->Eof() ? rows->Field("Entries").IntegerValue() : 0;
+  if (rows) rows->Close();
+  return count;
 }
 
 void clsDatabase::ExerciseDelete(qint32 exerciseId) {
@@ -63,44 +86,31 @@ void clsDatabase::ExerciseDelete(qint32 exerciseId) {
   // keeps both, so no entry is left naming a missing exercise.
   InTransaction([&] {
     UserExerciseDeleteExercise(exerciseId);
-    ExecuteCommitted(QStringLiteral("delete  FROM Exercise WHERE ExerciseID=") + VarTypes::ToStringCode(exerciseId) +
-                     u';');
+    ExecuteBoundCommitted(QStringLiteral("DELETE FROM Exercise WHERE ExerciseID = ?;"), {exerciseId});
   });
 }
 
 void clsDatabase::UserExerciseDeleteExercise(qint32 exerciseId) {
-  ExecuteCommitted(QStringLiteral("delete  FROM UserExercise WHERE ExerciseID=") + VarTypes::ToStringCode(exerciseId) +
-                   u';');
+  ExecuteBoundCommitted(QStringLiteral("DELETE FROM UserExercise WHERE ExerciseID = ?;"), {exerciseId});
 }
 
 // ---- workout entries ----
 
 RecordSetRef clsDatabase::UserExercisesGet(qint32 userId, const NullableDate& date) {
-  QString sql =
-      QStringLiteral("SELECT * FROM UserExercise ") + QStringLiteral("WHERE UserID=") + VarTypes::ToStringCode(userId);
-  if (date.IsNil()) {
-    sql += u';';
-  } else {
-    sql += QStringLiteral(" AND ExerciseDate='") + Day(date) + QStringLiteral("';");
-  }
-  return SelectVerified(sql);
+  // Rows come in the order they were inserted, which is the order a day was saved in.
+  const QString sql = QStringLiteral("SELECT * FROM UserExercise WHERE UserID = ?");
+  const QString order = QStringLiteral(" ORDER BY UserExerciseID;");
+  if (date.IsNil()) return SelectBound(sql + order, {userId});
+  return SelectBound(sql + kDayRange + order, {userId, DayStart(date), DayEnd(date)});
 }
 
 RecordSetRef clsDatabase::ExerciseItemsGet(qint32 userId, const NullableDate& date) {
-  QString sql;
-  if (date.IsNil()) {
-    sql = QStringLiteral(" SELECT UserExercise.* FROM UserExercise  Where UserExercise.UserID = ") +
-          VarTypes::ToStringCode(userId);
-  } else {
-    sql = QStringLiteral(" SELECT UserExercise.* FROM UserExercise  WHERE UserExercise.UserID = ") +
-          VarTypes::ToStringCode(userId) + QStringLiteral(" AND UserExercise.ExerciseDate = '") + Day(date) + u'\'';
-  }
-  return SelectVerified(sql);
+  return UserExercisesGet(userId, date);
 }
 
 void clsDatabase::UserExerciseDelete(qint32 userId, const NullableDate& date) {
-  ExecuteCommitted(QStringLiteral("delete  FROM UserExercise WHERE UserID=") + VarTypes::ToStringCode(userId) +
-                   QStringLiteral(" AND ExerciseDate = '") + Day(date) + QStringLiteral("';"));
+  ExecuteBoundCommitted(QStringLiteral("DELETE FROM UserExercise WHERE UserID = ?") + kDayRange + u';',
+                        {userId, DayStart(date), DayEnd(date)});
 }
 
 QString clsDatabase::UserExerciseAdd_RawSql(qint32 userId, qint32 exerciseId, const NullableDate& date,
@@ -137,15 +147,14 @@ void clsDatabase::UserExerciseSaveDay(qint32 userId, const NullableDate& date,
 
 void clsDatabase::CopyExercise(qint64 sourceUserId, qint32 targetUserId, const NullableDate& sourceDate,
                                const NullableDate& targetDate) {
-  const QString columns = QStringLiteral(
-      "ExerciseCode, ExerciseID, Weight, Reps, Sets, UserID, ExerciseDate, Goal, [Time], Distance, Speed, HeartRate");
-  const QString sql = QStringLiteral("INSERT INTO UserExercise ( ") + columns + QStringLiteral(" ) ") +
-                      QStringLiteral("SELECT ExerciseCode, ExerciseID, Weight, Reps, Sets, ") +
-                      VarTypes::ToStringCode(targetUserId) + QStringLiteral(" AS Expr1, '") + Day(targetDate) +
-                      QStringLiteral("' AS Expr2, Goal, [Time], Distance, Speed, HeartRate FROM UserExercise ") +
-                      QStringLiteral("WHERE UserID = ") + VarTypes::ToStringCode(sourceUserId) +
-                      QStringLiteral(" AND ExerciseDate = '") + Day(sourceDate) + QStringLiteral("';");
-  ExecuteCommitted(sql);
+  const QString sql =
+      QStringLiteral(
+          "INSERT INTO UserExercise (ExerciseCode, ExerciseID, Weight, Reps, Sets, UserID, ExerciseDate, "
+          "Goal, [Time], Distance, Speed, HeartRate) "
+          "SELECT ExerciseCode, ExerciseID, Weight, Reps, Sets, ?, ?, Goal, [Time], Distance, Speed, "
+          "HeartRate FROM UserExercise WHERE UserID = ?") +
+      kDayRange + QStringLiteral(" ORDER BY UserExerciseID;");
+  ExecuteBoundCommitted(sql, {targetUserId, Day(targetDate), sourceUserId, DayStart(sourceDate), DayEnd(sourceDate)});
 }
 
 QString clsDatabase::UserExerciseDeleteAllDates_RawSql(const Dictionary& translatedUserIds) {

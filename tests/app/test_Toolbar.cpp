@@ -244,18 +244,16 @@ TEST_F(Toolbar, ClicksReachTheOpenFunctionsOrTheFrontWindow) {
   toolbar->HandleButtonClick(&teleconference);
   EXPECT_EQ(basMain::FormLoadCount("frmTeleconferencingLink"), 1);
 
-  // Exercise: the workout log in edition 1, the exercise energy log elsewhere
-  // (both still tell the user they are not there yet).
+  // Exercise: the exercise energy log outside edition 1 (which still tells
+  // the user it is not there yet); the workout log window's own tests open
+  // it in edition 1.
   clsToolButton exercise;
   exercise.setObjectName("Exercise");
-  for (qint64 tier : {1, 2}) {
-    VersionControl::SetEdition(tier, 1);
-    basMain::SetEditionFromTier();
-    Prompter().mMessages.clear();
-    toolbar->HandleButtonClick(&exercise);
-    EXPECT_EQ(Prompter().mMessages.value(0).section(" is not", 0, 0),
-              tier == 1 ? "The workout log" : "The exercise log");
-  }
+  VersionControl::SetEdition(2, 1);
+  basMain::SetEditionFromTier();
+  Prompter().mMessages.clear();
+  toolbar->HandleButtonClick(&exercise);
+  EXPECT_EQ(Prompter().mMessages.value(0).section(" is not", 0, 0), "The exercise log");
 }
 
 TEST_F(Toolbar, ButtonClicksOnceAfterTheReleaseInsideIt) {

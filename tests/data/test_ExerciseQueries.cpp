@@ -121,6 +121,20 @@ TEST_F(ExerciseQueries, ADayOfEntriesIsReadByDayAndSavedWhole) {
   EXPECT_EQ(Reps("UserID = 1"), QVariantList{12});
 }
 
+TEST_F(ExerciseQueries, RowsWithATimeOfDayOrABareDateBelongToTheirDay) {
+  clsDatabase& db = mDb.Db();
+  RunSql(mDb.Connection(), R"sql(
+    INSERT INTO UserExercise (UserID, ExerciseDate, ExerciseCode, ExerciseID, Sets, Reps)
+      VALUES (1, '2024-01-02 18:45:00', 1, 7, 1, 1), (1, '2024-01-02', 1, 7, 2, 2),
+             (1, '2024-01-03 00:00:00', 1, 7, 1, 3), (1, '2024-01-01 23:59:59', 1, 7, 1, 4);
+  )sql");
+  EXPECT_EQ(ColumnValues(db.UserExercisesGet(1, At(2024, 1, 2)), "Reps"), QVariantList({1, 2}));
+  db.CopyExercise(1, 2, At(2024, 1, 2), At(2024, 2, 1));
+  EXPECT_EQ(Reps("UserID = 2 and ExerciseDate = '2024-02-01 00:00:00'"), QVariantList({1, 2}));
+  db.UserExerciseDelete(1, At(2024, 1, 2, 12));
+  EXPECT_EQ(Reps("UserID = 1"), QVariantList({3, 4}));
+}
+
 TEST_F(ExerciseQueries, CopyingADayAddsBesideWhatTheTargetHolds) {
   clsDatabase& db = mDb.Db();
   for (int reps : {1, 2, 3}) Entry(1, 7, At(2024, 1, 2), reps);

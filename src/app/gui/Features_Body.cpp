@@ -5,6 +5,7 @@
 #include "body/gui/frmBodyComposition.h"
 #include "contests/gui/frmContestUser.h"
 #include "scale/gui/frmScaleSelector.h"
+#include "fitness/gui/frmExercise.h"
 
 namespace Features {
 
@@ -20,10 +21,7 @@ baseWindow* NewfrmGoals() {
   return nullptr;
 }
 
-baseWindow* NewfrmExercise() {
-  NotAvailable(QStringLiteral("The workout log"));
-  return nullptr;
-}
+baseWindow* NewfrmExercise() { return new frmExercise; }
 
 baseWindow* NewfrmExerciseLog() {
   NotAvailable(QStringLiteral("The exercise log"));

@@ -1,0 +1,23 @@
+#pragma once
+
+#include <QString>
+#include <optional>
+
+// The checks of the numbers typed into the workout log's grids. The grids
+// show numbers in the user's locale form, so they are read back that way.
+namespace WorkoutChecks {
+
+// The cell's number in the user's locale form (blanks at the ends allowed);
+// none for empty text, text that is not a number, or an infinite one.
+std::optional<double> CellNumber(const QString& text);
+// Repetitions: a whole number, 0 or more ("3.9" and "-2" fail rather than
+// being stored as 3 and -2).
+bool IsReps(const QString& text);
+// Weight, goal, minutes, miles, speed or level: a number, 0 or more.
+bool IsMeasure(const QString& text);
+// Beats per minute: a whole number from 1 to 999, as the grid's message
+// says. A new cardio row holds 0, so its heart rate is asked for before the
+// row can be left.
+bool IsHeartRate(const QString& text);
+
+}  // namespace WorkoutChecks

@@ -1,0 +1,62 @@
+#include "fitness/clsExercises.h"
+
+#include "app/basMain.h"
+#include "core/StringExt.h"
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+#include "data/clsDatabase.h"
+
+clsExercises::clsExercises() = default;
+
+void clsExercises::GetExercises() {
+  mcolExercises.Clear();
+  const RecordSetRef rows = basMain::ALDB()->ExercisesGet();
+  if (!rows) return;
+  for (; !rows->Eof(); rows->MoveNext()) {
+    auto exercise = std::make_shared<mudtExercise>();
+    exercise->ExerciseID = rows->Field("ExerciseID").IntegerValue();
+    exercise->ExerciseName = rows->Field("ExerciseName").StringValue();
+    exercise->ExerciseType = basMain::ExerciseTypeEnum(rows->Field("ExerciseType").IntegerValue());
+    mcolExercises.Add(VarTypes::ToStringCode(exercise->ExerciseID), exercise);
+  }
+  rows->Close();
+}
+
+QString clsExercises::NameProblem(const QString& name, qint32 exceptId) {
+  if (name.trimmed().isEmpty()) return QStringLiteral("Please enter a name for the exercise.");
+  if (basMain::ALDB()->ExerciseNameExists(name, exceptId)) {
+    return StringExt::MergeData(QStringLiteral("The exercise library already holds an exercise named \"^0\"."),
+                                {name.trimmed()});
+  }
+  return QString();
+}
+
+qint32 clsExercises::Add(const QString& name, basMain::ExerciseTypeEnum type) {
+  const QString problem = NameProblem(name, 0);
+  if (!problem.isEmpty()) Universals::ThrowError(0, problem);
+  return basMain::ALDB()->ExerciseAdd(name, type, QString(), 0);
+}
+
+void clsExercises::Edit(qint32 exerciseId, const QString& name, basMain::ExerciseTypeEnum type) {
+  const QString problem = NameProblem(name, exerciseId);
+  if (!problem.isEmpty()) Universals::ThrowError(0, problem);
+  basMain::ALDB()->ExerciseEdit(exerciseId, name, type);
+}
+
+QString clsExercises::DeleteProblem(qint32 exerciseId) {
+  if (exerciseId > 0) {
+    return QStringLiteral(
+        "This exercise came with the program's library and cannot be deleted. "
+        "Only exercises added by users can be deleted.");
+  }
+  return QString();
+}
+
+qint64 clsExercises::EntryCount(qint32 exerciseId) { return basMain::ALDB()->UserExerciseCountExercise(exerciseId); }
+
+void clsExercises::Delete(qint32 exerciseId) {
+  const QString problem = DeleteProblem(exerciseId);
+  if (!problem.isEmpty()) Universals::ThrowError(0, problem);
+  basMain::ALDB()->ExerciseDelete(exerciseId);
+  mcolExercises.Remove(VarTypes::ToStringCode(exerciseId));
+}

@@ -1,0 +1,180 @@
+// Checking the shown grid, writing it into the day's entries, saving,
+// reverting and deleting the day, and when Save and Delete are offered.
+#include "fitness/gui/frmExercise.h"
+
+#include "clients/clsUser.h"
+#include "core/CommonDialogs.h"
+#include "core/DateExt.h"
+#include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
+#include "core/StringExt.h"
+#include "fitness/WorkoutChecks.h"
+#include "fitness/clsUserExercises.h"
+#include "framework/gui/TabPanel.h"
+#include "ui/ListBox_DelayedEditCell.h"
+
+#include <optional>
+
+namespace {
+
+using basMain::ExerciseCodeEnum;
+
+enum Page : qint64 { kResistancePage = 0, kCardioPage = 1 };
+
+struct CellCheck {
+  qint64 Column;
+  bool (*Passes)(const QString& text);
+  const char* Message;
+};
+
+const CellCheck kWeightsChecks[] = {
+    {3, WorkoutChecks::IsReps, "Please specify a valid Reps Value."},
+    {4, WorkoutChecks::IsMeasure, "Please specify a valid Weight."},
+    {5, WorkoutChecks::IsMeasure, "Please specify a valid Goal."},
+};
+const CellCheck kCardioChecks[] = {
+    {2, WorkoutChecks::IsMeasure, "Please specify a valid Time."},
+    {3, WorkoutChecks::IsMeasure, "Please specify a valid Distance."},
+    {4, WorkoutChecks::IsMeasure, "Please specify a valid Speed."},
+    {5, WorkoutChecks::IsHeartRate, "Please specify a valid Heart Rate between 1 and 999."},
+};
+
+struct BadCell {
+  qint64 Row;
+  qint64 Column;
+  QString Message;
+};
+
+// The first cell of the grid, row by row and left to right, that fails.
+template <size_t N>
+std::optional<BadCell> FirstBadCell(const Listbox* grid, const CellCheck (&checks)[N]) {
+  for (qint64 row = 0; row < grid->ListCount(); ++row) {
+    for (const CellCheck& check : checks) {
+      if (!check.Passes(grid->Cell(row, check.Column))) {
+        return BadCell{row, check.Column, QString::fromLatin1(check.Message)};
+      }
+    }
+  }
+  return std::nullopt;
+}
+
+qint32 Whole(const QString& text) { return qint32(WorkoutChecks::CellNumber(text).value_or(0)); }
+float Measure(const QString& text) { return float(WorkoutChecks::CellNumber(text).value_or(0)); }
+
+}  // namespace
+
+bool frmExercise::IsRepsValid(const QString& text) { return WorkoutChecks::IsReps(text); }
+bool frmExercise::IsWeightValid(const QString& text) { return WorkoutChecks::IsMeasure(text); }
+bool frmExercise::IsGoalValid(const QString& text) { return WorkoutChecks::IsMeasure(text); }
+bool frmExercise::IsTimeValid(const QString& text) { return WorkoutChecks::IsMeasure(text); }
+bool frmExercise::IsDistanceValid(const QString& text) { return WorkoutChecks::IsMeasure(text); }
+bool frmExercise::IsSpeedValid(const QString& text) { return WorkoutChecks::IsMeasure(text); }
+bool frmExercise::IsHeartRateValid(const QString& text) { return WorkoutChecks::IsHeartRate(text); }
+
+bool frmExercise::IsTabValid() {
+  std::optional<BadCell> bad;
+  Listbox* grid = nullptr;
+  if (mtabExercise->Value() == kResistancePage) {
+    grid = mgrdWeights;
+    bad = FirstBadCell(grid, kWeightsChecks);
+  } else if (mtabExercise->Value() == kCardioPage) {
+    grid = mgrdCardio;
+    bad = FirstBadCell(grid, kCardioChecks);
+  }
+  if (!bad) return true;
+  MessageStrings::MessageBoxAL(bad->Message);
+  OpenCell(grid, bad->Row, bad->Column);
+  return false;
+}
+
+bool frmExercise::IsTabValid_NoMsg() {
+  if (mtabExercise->Value() == kResistancePage) return !FirstBadCell(mgrdWeights, kWeightsChecks);
+  if (mtabExercise->Value() == kCardioPage) return !FirstBadCell(mgrdCardio, kCardioChecks);
+  return true;
+}
+
+bool frmExercise::SaveTab() {
+  if (!IsTabValid()) return false;
+  clsUserExercise values;
+  values.UserID = ClientId();
+  values.ExerciseDate = SelectedDate();
+  if (mtabExercise->Value() == kResistancePage) {
+    values.ExerciseCode = GetExerciseCode();
+    for (qint64 row = 0; row < mgrdWeights->ListCount(); ++row) {
+      values.ExerciseID = Whole(mgrdWeights->Cell(row, 0));
+      values.ExerciseSet = Whole(mgrdWeights->Cell(row, 2));
+      values.Reps = Whole(mgrdWeights->Cell(row, 3));
+      values.Weight = Measure(mgrdWeights->Cell(row, 4));
+      values.Goal = Measure(mgrdWeights->Cell(row, 5));
+      mobjUserExercises->Edit(values);
+    }
+  } else if (mtabExercise->Value() == kCardioPage) {
+    values.ExerciseCode = ExerciseCodeEnum::Cardio;
+    for (qint64 row = 0; row < mgrdCardio->ListCount(); ++row) {
+      values.ExerciseID = Whole(mgrdCardio->Cell(row, 0));
+      values.Time = Measure(mgrdCardio->Cell(row, 2));
+      values.Distance = Measure(mgrdCardio->Cell(row, 3));
+      values.Speed = Measure(mgrdCardio->Cell(row, 4));
+      values.HeartRate = Whole(mgrdCardio->Cell(row, 5));
+      mobjUserExercises->Edit(values);
+    }
+  }
+  return true;
+}
+
+bool frmExercise::IsFormValid() {
+  CommitOpenEdit();
+  return IsTabValid();
+}
+
+bool frmExercise::SaveData() {
+  CommitOpenEdit();
+  try {
+    if (!SaveTab()) return false;
+    // One transaction: a failure leaves the stored day and the edits here as they were.
+    mobjUserExercises->Save(ClientId(), SelectedDate());
+    mbolFormChanged = false;
+    ChangeDate(SelectedDate());
+    UpdateToolbar();
+    return true;
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+    return false;
+  }
+}
+
+void frmExercise::Delete() {
+  if (SelectedDate().IsNil()) return;
+  const QString message =
+      StringExt::MergeData(QStringLiteral("This will permanently delete the exercises for date ^0. Do you wish to "
+                                          "continue?"),
+                           DateExt::ShortDateFullYear(SelectedDate()));
+  if (CommonDialogs::OCDialog(QStringLiteral("Delete Date"), message, QString(), 0) != 1) return;
+  try {
+    const qint32 userId = ClientId();
+    clsUserExercises empty;
+    // The stored day goes in one transaction; the entries held go only once it has.
+    empty.Save(userId, SelectedDate());
+    mobjUserExercises->DeleteDay(userId, SelectedDate());
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
+  LoadExerciseDates();
+  UpdateExercises();
+  UpdateToolbar();
+}
+
+void frmExercise::Undo() {
+  try {
+    LoadExercises();
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+    return;
+  }
+  mbolFormChanged = false;
+  UpdateToolbar();
+}
+
+bool frmExercise::CanSave() { return baseUserDataWindow::CanSave() && mbolFormChanged; }
+
+bool frmExercise::CanDelete() { return baseUserDataWindow::CanDelete() && mgrdDate->ListIndex() >= 0 && !CanSave(); }

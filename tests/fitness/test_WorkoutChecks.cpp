@@ -1,0 +1,28 @@
+#include <gtest/gtest.h>
+
+#include "fitness/WorkoutChecks.h"
+
+namespace {
+
+TEST(WorkoutChecks, CellsTakeWholeRepsNonNegativeMeasuresAndHeartRatesFrom1To999) {
+  struct Case {
+    const char* text;
+    bool reps;
+    bool measure;
+    bool heart;
+  };
+  const Case cases[] = {
+      {"0", true, true, false},      {"1", true, true, true},       {"12", true, true, true},
+      {" 12 ", true, true, true},    {"999", true, true, true},     {"999.5", false, true, false},
+      {"1000", true, true, false},   {"3.9", false, true, false},   {"-2", false, false, false},
+      {"-0.5", false, false, false}, {"12.25", false, true, false}, {"abc", false, false, false},
+      {"", false, false, false},     {"1e3", true, true, false},    {"inf", false, false, false},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(WorkoutChecks::IsReps(c.text), c.reps) << "reps " << c.text;
+    EXPECT_EQ(WorkoutChecks::IsMeasure(c.text), c.measure) << "measure " << c.text;
+    EXPECT_EQ(WorkoutChecks::IsHeartRate(c.text), c.heart) << "heart " << c.text;
+  }
+}
+
+}  // namespace
