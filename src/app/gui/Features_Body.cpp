@@ -4,8 +4,8 @@
 #include "app/basMain.h"
 #include "body/gui/frmBodyComposition.h"
 #include "contests/gui/frmContestUser.h"
-#include "scale/gui/frmScaleSelector.h"
 #include "fitness/gui/frmExercise.h"
+#include "scale/gui/frmScaleSelector.h"
 
 namespace Features {
 
