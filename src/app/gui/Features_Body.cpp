@@ -3,20 +3,16 @@
 
 #include "app/basMain.h"
 #include "body/gui/frmBodyComposition.h"
+#include "body/gui/frmBodyMeasurement.h"
+#include "body/gui/frmGoals.h"
 
 namespace Features {
 
 baseWindow* NewfrmBodyComposition() { return new frmBodyComposition(basMain::User()); }
 
-baseWindow* NewfrmBodyMeasurement() {
-  NotAvailable(QStringLiteral("Body measurements"));
-  return nullptr;
-}
+baseWindow* NewfrmBodyMeasurement() { return new frmBodyMeasurement(basMain::User()); }
 
-baseWindow* NewfrmGoals() {
-  NotAvailable(QStringLiteral("Goals and Tracking"));
-  return nullptr;
-}
+baseWindow* NewfrmGoals() { return new frmGoals(basMain::User()); }
 
 baseWindow* NewfrmExercise() {
   NotAvailable(QStringLiteral("The workout log"));
