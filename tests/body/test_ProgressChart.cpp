@@ -11,7 +11,7 @@ namespace {
 
 using basMain::UnitTypeEnum;
 
-NullableDate Day(int year, int month, int day, int hour = 0) { return NullableDate::FromParts(year, month, day, hour); }
+NullableDate ChartDay(int year, int month, int day, int hour = 0) { return NullableDate::FromParts(year, month, day, hour); }
 
 // A source of fixed points: series i holds the values of mSeries[i], one
 // per date of mDates.
@@ -57,7 +57,7 @@ public:
   QString graphGetChartTitle() override { return QStringLiteral("Body Measurements Graph"); }
 };
 
-QList<double> Offsets(const QList<QPair<double, QString>>& labels) {
+QList<double> LabelOffsets(const QList<QPair<double, QString>>& labels) {
   QList<double> values;
   for (const auto& label : labels) values.append(label.first);
   return values;
@@ -72,9 +72,9 @@ TEST(ProgressChart, AxesFollowTheRangeAndTheLargestValue) {
     qint64 mStep;
   };
   const Case cases[] = {
-      {Day(2024, 6, 1), Day(2024, 6, 30), 183.2, 29, {0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 29}, 37},
-      {Day(2024, 6, 1), Day(2024, 6, 4), 40, 3, {0, 1, 2, 3}, 8},
-      {Day(2024, 6, 1, 8), Day(2024, 6, 1, 20), 12, 0, {0}, 3},
+      {ChartDay(2024, 6, 1), ChartDay(2024, 6, 30), 183.2, 29, {0, 3, 6, 9, 12, 15, 18, 21, 24, 27, 29}, 37},
+      {ChartDay(2024, 6, 1), ChartDay(2024, 6, 4), 40, 3, {0, 1, 2, 3}, 8},
+      {ChartDay(2024, 6, 1, 8), ChartDay(2024, 6, 1, 20), 12, 0, {0}, 3},
   };
   for (const Case& c : cases) {
     FixedSource source;
@@ -83,11 +83,11 @@ TEST(ProgressChart, AxesFollowTheRangeAndTheLargestValue) {
     source.mSeries = {{1, 2}};
     source.mMax = c.mMax;
     clsLineChart chart;
-    NullableDate low = Day(2000, 1, 1), high = Day(2100, 1, 1);
+    NullableDate low = ChartDay(2000, 1, 1), high = ChartDay(2100, 1, 1);
     ASSERT_TRUE(
         ProgressChart::Initialize(chart, source, low, high, ProgressChart::GraphStyle(), UnitTypeEnum::Imperial));
     EXPECT_EQ(chart.xMax, c.mxMax);
-    EXPECT_EQ(Offsets(chart.LabelsX()), c.mxOffsets);
+    EXPECT_EQ(LabelOffsets(chart.LabelsX()), c.mxOffsets);
     // The range is whole days: the first day's midnight to the last one's 23:59:59.
     EXPECT_EQ(low, DateExt::StartOfDay(c.mStart));
     EXPECT_EQ(high, DateExt::EndOfDay(c.mEnd));
@@ -102,25 +102,25 @@ TEST(ProgressChart, AxesFollowTheRangeAndTheLargestValue) {
 TEST(ProgressChart, XLabelsNameTheirDays) {
   FixedSource source;
   source.mNames = {QStringLiteral("Waist")};
-  source.mDates = {Day(2024, 6, 1), Day(2024, 6, 30)};
+  source.mDates = {ChartDay(2024, 6, 1), ChartDay(2024, 6, 30)};
   source.mSeries = {{1, 2}};
   source.mMax = 10;
   clsLineChart chart;
-  NullableDate low = Day(2024, 1, 1), high = Day(2024, 12, 31);
+  NullableDate low = ChartDay(2024, 1, 1), high = ChartDay(2024, 12, 31);
   ProgressChart::Initialize(chart, source, low, high, ProgressChart::GraphStyle(), UnitTypeEnum::Metric);
-  EXPECT_EQ(chart.LabelsX()[1].second, ProgressChart::FormatDate(Day(2024, 6, 4)));
-  EXPECT_EQ(chart.LabelsX()[10].second, ProgressChart::FormatDate(Day(2024, 6, 30)));
+  EXPECT_EQ(chart.LabelsX()[1].second, ProgressChart::FormatDate(ChartDay(2024, 6, 4)));
+  EXPECT_EQ(chart.LabelsX()[10].second, ProgressChart::FormatDate(ChartDay(2024, 6, 30)));
   EXPECT_EQ(chart.yTitle, QStringLiteral("cm"));
 }
 
 TEST(ProgressChart, OnlyTickedSeriesWithTheirColoursAndDayOffsets) {
   FixedSource source;
   source.mNames = {QStringLiteral("Bicep"), QStringLiteral("Calf"), QStringLiteral("Chest")};
-  source.mDates = {Day(2024, 6, 1, 9), Day(2024, 6, 11, 18)};
+  source.mDates = {ChartDay(2024, 6, 1, 9), ChartDay(2024, 6, 11, 18)};
   source.mSeries = {{10, 11}, {14, 15}, {40, 41}};
   source.mMax = 41;
   clsLineChart chart;
-  NullableDate low = Day(2024, 6, 1), high = Day(2024, 6, 30);
+  NullableDate low = ChartDay(2024, 6, 1), high = ChartDay(2024, 6, 30);
   ProgressChart::Build(chart, source, {true, false, true}, low, high, ProgressChart::GraphStyle(),
                        UnitTypeEnum::Imperial);
   EXPECT_EQ(source.mAsked, (QList<qint64>{0, 2}));
@@ -141,14 +141,14 @@ TEST(ProgressChart, OnlyTickedSeriesWithTheirColoursAndDayOffsets) {
 TEST(ProgressChart, NoRecordsInRangeRaisesForTheGraphAndEmptiesForGoals) {
   FixedSource source;
   source.mNames = {QStringLiteral("Waist")};
-  source.mDates = {Day(2024, 6, 1), Day(2024, 6, 11)};
+  source.mDates = {ChartDay(2024, 6, 1), ChartDay(2024, 6, 11)};
   source.mSeries = {{30, 31}};
   source.mMax = 31;
   struct Range {
     NullableDate mLow, mHigh;
   };
   // All records before the range; all after it.
-  for (const Range& r : {Range{Day(2024, 7, 1), Day(2024, 9, 1)}, Range{Day(2023, 1, 1), Day(2023, 2, 1)}}) {
+  for (const Range& r : {Range{ChartDay(2024, 7, 1), ChartDay(2024, 9, 1)}, Range{ChartDay(2023, 1, 1), ChartDay(2023, 2, 1)}}) {
     clsLineChart chart;
     NullableDate low = r.mLow, high = r.mHigh;
     try {
@@ -165,7 +165,7 @@ TEST(ProgressChart, NoRecordsInRangeRaisesForTheGraphAndEmptiesForGoals) {
   }
   FixedSource empty;
   clsLineChart chart;
-  NullableDate low = Day(2024, 1, 1), high = Day(2024, 2, 1);
+  NullableDate low = ChartDay(2024, 1, 1), high = ChartDay(2024, 2, 1);
   EXPECT_THROW(
       ProgressChart::Build(chart, empty, {}, low, high, ProgressChart::GraphStyle(), UnitTypeEnum::Imperial),
       RuntimeException);
@@ -175,11 +175,11 @@ TEST(ProgressChart, EmptySpansDrawWithoutFailing) {
   // One day (xMax 0) and only zero values (yMax 0).
   FixedSource source;
   source.mNames = {QStringLiteral("Waist")};
-  source.mDates = {Day(2024, 6, 1, 8), Day(2024, 6, 1, 9)};
+  source.mDates = {ChartDay(2024, 6, 1, 8), ChartDay(2024, 6, 1, 9)};
   source.mSeries = {{0, 0}};
   source.mMax = 0;
   clsLineChart chart;
-  NullableDate low = Day(2024, 1, 1), high = Day(2024, 12, 1);
+  NullableDate low = ChartDay(2024, 1, 1), high = ChartDay(2024, 12, 1);
   ProgressChart::Build(chart, source, {true}, low, high, ProgressChart::GraphStyle(), UnitTypeEnum::Imperial);
   ASSERT_EQ(chart.xMax, 0);
   ASSERT_EQ(chart.yMax, 0);
@@ -195,9 +195,9 @@ TEST(ProgressChart, PeriodEndsCountCalendarDays) {
     NullableDate mEnd;
   };
   const Case cases[] = {
-      {Day(2023, 1, 31), "6 Months", Day(2023, 7, 30)}, {Day(2024, 1, 31), "6 Months", Day(2024, 7, 29)},
-      {Day(2023, 3, 1), "1 Year", Day(2024, 2, 29)},    {Day(2024, 1, 1), "1 Year", Day(2024, 12, 31)},
-      {Day(2024, 1, 15), "90 Days", Day(2024, 4, 14)},  {Day(2024, 1, 15), "Week", Day(2024, 1, 15)},
+      {ChartDay(2023, 1, 31), "6 Months", ChartDay(2023, 7, 30)}, {ChartDay(2024, 1, 31), "6 Months", ChartDay(2024, 7, 29)},
+      {ChartDay(2023, 3, 1), "1 Year", ChartDay(2024, 2, 29)},    {ChartDay(2024, 1, 1), "1 Year", ChartDay(2024, 12, 31)},
+      {ChartDay(2024, 1, 15), "90 Days", ChartDay(2024, 4, 14)},  {ChartDay(2024, 1, 15), "Week", ChartDay(2024, 1, 15)},
   };
   for (const Case& c : cases) EXPECT_EQ(ProgressChart::PeriodEnd(c.mStart, QLatin1String(c.mView)), c.mEnd) << c.mView;
 }
