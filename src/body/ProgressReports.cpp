@@ -43,7 +43,7 @@ void MakeGraphReport(clsReport& report, const clsLineChart& chart, const QString
 
 QString ValueCell(const QString& text, const QString& unit) {
   if (!Universals::IsNumericEntry(text.trimmed())) return QString();
-  return Format(VarTypes::ToDoubleLocale(text.trimmed()), QStringLiteral("0.0")) + u' ' + unit;
+  return Format(VarTypes::ToDoubleLocale(text.trimmed()), QStringLiteral("-0.0")) + u' ' + unit;
 }
 
 void MakeGoalsReport(clsReport& report, clsReports& builder, const GoalsFigures& figures, const clsLineChart& chart,

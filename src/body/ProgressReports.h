@@ -31,8 +31,8 @@ struct GoalsFigures {
   QString Difference[4];
 };
 
-// A value cell: the number read in the user's form, with one decimal and
-// its unit; empty for a text that is not a number.
+// A value cell: the number read in the user's form, with one decimal (a
+// minus sign when below zero) and its unit; empty for a text that is not a number.
 QString ValueCell(const QString& text, const QString& unit);
 
 // The letterhead of the builder, the title, the client, the goal lines,

@@ -7,6 +7,7 @@
 #include "data/clsBodyCompositions.h"
 #include "data/clsBodyMeasurements.h"
 #include "framework/gui/CheckBox.h"
+#include "reports/clsLineChart.h"
 #include "reports/clsReport.h"
 #include "reports/clsReports.h"
 #include "support/PdfTools.h"

@@ -38,11 +38,8 @@ constexpr qint64 kBoxes = 4;
 
 void ShowFailure(const std::exception& failure) { BodyDateNavigator::ShowFailure(failure); }
 
-// Two decimals; a minus sign only for a value that shows as below zero.
-QString Figure(double value) {
-  const QString text = Format(value, QStringLiteral("0.00"));
-  return text == QStringLiteral("-0.00") ? Format(0.0, QStringLiteral("0.00")) : text;
-}
+// Two decimals, a minus sign for a value below zero.
+QString Figure(double value) { return Format(value, QStringLiteral("-0.00")); }
 
 UnitTypeEnum DisplayUnit() { return basMain::AppManager()->UnitType(); }
 

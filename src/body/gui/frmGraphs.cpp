@@ -59,11 +59,9 @@ frmGraphs::frmGraphs() : Window(FrameDocument), mvspGraph(std::make_unique<clsLi
   mcmdPrint->setToolTip(QStringLiteral("Print"));
   connect(mcmdClose, &QPushButton::clicked, this, [this] { cmdClose_Action(); });
   connect(mcmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Action(); });
-  QWidget* previous = nullptr;
-  for (QWidget* control : QList<QWidget*>(mchkOption.begin(), mchkOption.end()) << mcmdClose << mcmdPrint) {
-    if (previous != nullptr) setTabOrder(previous, control);
-    previous = control;
-  }
+  QList<QWidget*> order(mchkOption.begin(), mchkOption.end());
+  order << mcmdClose << mcmdPrint;
+  for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 
 frmGraphs::~frmGraphs() { mvspGraphCanvas->SetChart(nullptr); }
