@@ -742,11 +742,14 @@ void CopyMealsIcon(QPainter& p) {
 
 // A chart point marker of series index: a shape per index, filled in the
 // graph window's colour of that series, outlined so the light ones show.
+// Drawn on 8 units and saved at 5 points: 10 pixels, the size of the
+// chart's own markers.
 void GraphPoint(QPainter& p, int index) {
+  p.scale(5.0 / 8.0, 5.0 / 8.0);
   const QColor fills[] = {QColor(255, 0, 0),   QColor(0, 0, 0),     QColor(128, 0, 128),
                           QColor(128, 128, 128), QColor(32, 128, 32), QColor(255, 128, 255),
                           QColor(208, 128, 96),  QColor(255, 255, 128), QColor(0, 0, 255)};
-  p.setPen(QPen(QColor(30, 30, 30), 0.8));
+  p.setPen(QPen(QColor(30, 30, 30), 1.0));
   p.setBrush(fills[index]);
   const QPointF c(4, 4);
   switch (index % 4) {
@@ -878,7 +881,7 @@ int main(int argc, char** argv) {
   SaveSized(folder, "rgKey", 180, 150, ThreeMen);
   SaveSized(folder, "rgPieChart", 150, 152, BodyMassPie);
   for (int i = 0; i < 9; ++i) {
-    SaveSized(folder, QStringLiteral("GraphPoint_%1").arg(i), 8, 8, [i](QPainter& p) { GraphPoint(p, i); });
+    SaveSized(folder, QStringLiteral("GraphPoint_%1").arg(i), 5, 5, [i](QPainter& p) { GraphPoint(p, i); });
   }
   SaveOpaque(folder, "print", 32, 32, PrintIcon);
   SaveOpaque(folder, "print_mask", 32, 32, PrintMask);

@@ -186,6 +186,33 @@ TEST_F(ProgressWindows, GoalsCompareTheChosenStartWithTheLatestEntryAndSaveTheSt
   EXPECT_EQ(window->Value(0, 1)->Text(), QStringLiteral("165.50"));
 }
 
+TEST_F(ProgressWindows, AFailedSaveKeepsTheWindowAndWhatWasTyped) {
+  Exec(QStringLiteral(
+      "CREATE TRIGGER refuse_measurements BEFORE UPDATE ON BodyMeasurement BEGIN SELECT RAISE(ABORT, 'disk full'); END;"
+      "CREATE TRIGGER refuse_goals BEFORE UPDATE ON [User] BEGIN SELECT RAISE(ABORT, 'disk full'); END;"));
+  frmBodyMeasurement* measurements = OpenMeasurements();
+  ASSERT_NE(measurements, nullptr);
+  ASSERT_TRUE(measurements->ChangeDate(Day(2024, 1, 1)));
+  Type(measurements->Field(Site::Waist), QStringLiteral("28"));
+  Prompter().mMessages.clear();
+  measurements->Save();
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].contains(QStringLiteral("disk full"))) << Prompter().mMessages[0].toStdString();
+  EXPECT_FALSE(measurements->IsClosing());
+  EXPECT_TRUE(measurements->UnsavedData());
+  EXPECT_EQ(measurements->Field(Site::Waist)->Text(), QStringLiteral("28"));
+
+  frmGoals* goals = OpenGoals();
+  ASSERT_NE(goals, nullptr);
+  ChooseStart(goals, Day(2024, 1, 15));
+  Prompter().mMessages.clear();
+  goals->Save();
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].contains(QStringLiteral("disk full"))) << Prompter().mMessages[0].toStdString();
+  EXPECT_TRUE(goals->UnsavedData());
+  EXPECT_EQ(goals->cboStartDate()->Text(), Row(2024, 1, 15));
+}
+
 TEST_F(ProgressWindows, GoalsWithoutAGoalDateRefuseToSave) {
   Exec(QStringLiteral("UPDATE [User] SET GoalDate = NULL, GoalStartDate = NULL WHERE UserID = 1;"));
   frmGoals* window = OpenGoals();
@@ -238,6 +265,15 @@ TEST_F(ProgressWindows, TheGoalsReportPrintsItsOwnClientAndTheTrackingRows) {
   EXPECT_TRUE(text.contains(QStringLiteral("-15.5 lbs."))) << text.toStdString();
   // Empty values print blank, never as 0.0.
   EXPECT_EQ(ProgressReports::ValueCell(QString(), QStringLiteral("lbs.")), QString());
+
+  // The Print button opens the report in a preview.
+  const std::shared_ptr<clsReports> previous = basMain::ReportList();
+  basMain::SetReportList(std::make_shared<clsReports>());
+  QTest::mouseClick(window->cmdPrint(), Qt::LeftButton);
+  bool previewed = false;
+  for (Window* open : Windows::FrontToBack()) previewed = previewed || open->Title() == QStringLiteral("Print Preview");
+  EXPECT_TRUE(previewed);
+  basMain::SetReportList(previous);
 }
 
 TEST_F(ProgressWindows, TheGraphWindowChartsTheTickedSeriesAndPrintsItsTitle) {

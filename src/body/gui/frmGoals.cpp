@@ -96,7 +96,8 @@ frmGoals::frmGoals(std::shared_ptr<clsUser> client)
   }
   NewLabel(this, QStringLiteral("lblDifference"), QStringLiteral("Difference"), 32, 188, 90, lt, true);
   NewControl<Separator>(this, QStringLiteral("Separator2"), 21, 176, 544, 4, ltr);
-  mcboStartDate = NewControl<PopupMenu>(this, QStringLiteral("cboStartDate"), 132, 118, 90, 20, Locks());
+  // Wide enough for a long date.
+  mcboStartDate = NewControl<PopupMenu>(this, QStringLiteral("cboStartDate"), 132, 118, 100, 20, Locks());
 
   auto* goal = NewControl<Rectangle>(this, QStringLiteral("Rectangle1"), 584, 80, 150, 138, tr);
   goal->SetFillColor(Qt::white);
