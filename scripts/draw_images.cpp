@@ -746,8 +746,8 @@ void CopyMealsIcon(QPainter& p) {
 // chart's own markers.
 void GraphPoint(QPainter& p, int index) {
   p.scale(5.0 / 8.0, 5.0 / 8.0);
-  const QColor fills[] = {QColor(255, 0, 0),   QColor(0, 0, 0),     QColor(128, 0, 128),
-                          QColor(128, 128, 128), QColor(32, 128, 32), QColor(255, 128, 255),
+  const QColor fills[] = {QColor(255, 0, 0),     QColor(0, 0, 0),       QColor(128, 0, 128),
+                          QColor(128, 128, 128), QColor(32, 128, 32),   QColor(255, 128, 255),
                           QColor(208, 128, 96),  QColor(255, 255, 128), QColor(0, 0, 255)};
   p.setPen(QPen(QColor(30, 30, 30), 1.0));
   p.setBrush(fills[index]);

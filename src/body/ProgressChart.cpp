@@ -31,10 +31,10 @@ clsReportFontRef ChartFont(bool bold) {
 }  // namespace
 
 const Style& GraphStyle() {
-  static const Style style{{QColor(255, 0, 0), QColor(0, 0, 0), QColor(128, 0, 128), QColor(128, 128, 128),
-                            QColor(32, 128, 32), QColor(255, 128, 255), QColor(208, 128, 96), QColor(255, 255, 128),
-                            QColor(0, 0, 255)},
-                           true};
+  static const Style style{
+      {QColor(255, 0, 0), QColor(0, 0, 0), QColor(128, 0, 128), QColor(128, 128, 128), QColor(32, 128, 32),
+       QColor(255, 128, 255), QColor(208, 128, 96), QColor(255, 255, 128), QColor(0, 0, 255)},
+      true};
   return style;
 }
 
@@ -132,9 +132,12 @@ void Build(clsLineChart& chart, iGraphDataServer& source, const QList<bool>& tic
 NullableDate PeriodEnd(const NullableDate& start, const QString& dataView) {
   if (start.IsNil()) return start;
   qint64 days = 0;
-  if (dataView == QLatin1String("90 Days")) days = 90;
-  else if (dataView == QLatin1String("6 Months")) days = 180;
-  else if (dataView == QLatin1String("1 Year")) days = 365;
+  if (dataView == QLatin1String("90 Days"))
+    days = 90;
+  else if (dataView == QLatin1String("6 Months"))
+    days = 180;
+  else if (dataView == QLatin1String("1 Year"))
+    days = 365;
   return NullableDate(start.Value().addDays(days));
 }
 

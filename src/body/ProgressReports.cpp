@@ -73,7 +73,7 @@ void MakeGoalsReport(clsReport& report, clsReports& builder, const GoalsFigures&
   report.MakePage();
   report.AddRow(tableFont, QColor(200, 200, 200), columns,
                 QStringLiteral("Tracking|Date|% Body Fat|Weight|Fat Mass|Lean Mass"), false);
-  const auto row = [&](const QString& caption, const QString& date, const QString (&values)[4]) {
+  const auto row = [&](const QString& caption, const QString& date, const QString(&values)[4]) {
     QStringList cells = {caption, date, ValueCell(values[0], QStringLiteral("%"))};
     for (int i = 1; i < 4; ++i) cells << ValueCell(values[i], weightUnit);
     report.AddRow(tableFont, white, columns, cells.join(u'|'), false);

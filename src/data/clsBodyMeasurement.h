@@ -4,9 +4,9 @@
 #include "reports/clsGraphPoint.h"
 
 #include <QList>
+#include <QStringList>
 #include <cmath>
 #include <limits>
-#include <QStringList>
 #include <optional>
 
 // One tape measurement of a client: a row of BodyMeasurement, its nine

@@ -22,12 +22,12 @@ RecordSetRef clsDatabase::BodyMeasurementGet(qint32 userId) {
 qint32 clsDatabase::BodyMeasurementAdd(qint32 userId, const NullableDate& measurementDate, double shoulders,
                                        double chest, double waist, double hips, double upperThigh, double bicep,
                                        double forearm, double lowerThigh, double calf) {
-  const QString sql = Universals::JoinToString(
-      "INSERT INTO BodyMeasurement ( ", "UserID, MeasurementDate, Shoulders, Waist, Hips, ",
-      "Chest, UpperThigh, Bicep, Forearm, Lowerthigh, calf) ", "VALUES (", userId, ",'",
-      Universals::TrimTime(measurementDate).Value(), "'", ",", Girth(shoulders), ",", Girth(waist), ",", Girth(hips),
-      ",", Girth(chest), ",", Girth(upperThigh), ",", Girth(bicep), ",", Girth(forearm), ",", Girth(lowerThigh), ",",
-      Girth(calf), ");");
+  const QString sql =
+      Universals::JoinToString("INSERT INTO BodyMeasurement ( ", "UserID, MeasurementDate, Shoulders, Waist, Hips, ",
+                               "Chest, UpperThigh, Bicep, Forearm, Lowerthigh, calf) ", "VALUES (", userId, ",'",
+                               Universals::TrimTime(measurementDate).Value(), "'", ",", Girth(shoulders), ",",
+                               Girth(waist), ",", Girth(hips), ",", Girth(chest), ",", Girth(upperThigh), ",",
+                               Girth(bicep), ",", Girth(forearm), ",", Girth(lowerThigh), ",", Girth(calf), ");");
   ExecuteCommitted(sql);
   return qint32(GetInsertId());
 }
@@ -39,8 +39,7 @@ void clsDatabase::BodyMeasurementEdit(const NullableDate& measurementDate, doubl
       "UPDATE BodyMeasurement SET ", "MeasurementDate ='", Universals::TrimTime(measurementDate).Value(), "'",
       ",Shoulders=", Girth(shoulders), ",Chest=", Girth(chest), ",Waist=", Girth(waist), ",Hips=", Girth(hips),
       ",UpperThigh=", Girth(upperThigh), ",Bicep=", Girth(bicep), ",Forearm=", Girth(forearm),
-      ",lowerthigh=", Girth(lowerThigh), ",calf=", Girth(calf),
-      " WHERE BodyMeasurementID=", bodyMeasurementId, ";");
+      ",lowerthigh=", Girth(lowerThigh), ",calf=", Girth(calf), " WHERE BodyMeasurementID=", bodyMeasurementId, ";");
   ExecuteCommitted(sql);
 }
 

@@ -11,7 +11,9 @@ namespace {
 
 using basMain::UnitTypeEnum;
 
-NullableDate ChartDay(int year, int month, int day, int hour = 0) { return NullableDate::FromParts(year, month, day, hour); }
+NullableDate ChartDay(int year, int month, int day, int hour = 0) {
+  return NullableDate::FromParts(year, month, day, hour);
+}
 
 // A source of fixed points: series i holds the values of mSeries[i], one
 // per date of mDates.
@@ -148,7 +150,8 @@ TEST(ProgressChart, NoRecordsInRangeRaisesForTheGraphAndEmptiesForGoals) {
     NullableDate mLow, mHigh;
   };
   // All records before the range; all after it.
-  for (const Range& r : {Range{ChartDay(2024, 7, 1), ChartDay(2024, 9, 1)}, Range{ChartDay(2023, 1, 1), ChartDay(2023, 2, 1)}}) {
+  for (const Range& r :
+       {Range{ChartDay(2024, 7, 1), ChartDay(2024, 9, 1)}, Range{ChartDay(2023, 1, 1), ChartDay(2023, 2, 1)}}) {
     clsLineChart chart;
     NullableDate low = r.mLow, high = r.mHigh;
     try {
@@ -166,9 +169,8 @@ TEST(ProgressChart, NoRecordsInRangeRaisesForTheGraphAndEmptiesForGoals) {
   FixedSource empty;
   clsLineChart chart;
   NullableDate low = ChartDay(2024, 1, 1), high = ChartDay(2024, 2, 1);
-  EXPECT_THROW(
-      ProgressChart::Build(chart, empty, {}, low, high, ProgressChart::GraphStyle(), UnitTypeEnum::Imperial),
-      RuntimeException);
+  EXPECT_THROW(ProgressChart::Build(chart, empty, {}, low, high, ProgressChart::GraphStyle(), UnitTypeEnum::Imperial),
+               RuntimeException);
 }
 
 TEST(ProgressChart, EmptySpansDrawWithoutFailing) {
@@ -195,9 +197,12 @@ TEST(ProgressChart, PeriodEndsCountCalendarDays) {
     NullableDate mEnd;
   };
   const Case cases[] = {
-      {ChartDay(2023, 1, 31), "6 Months", ChartDay(2023, 7, 30)}, {ChartDay(2024, 1, 31), "6 Months", ChartDay(2024, 7, 29)},
-      {ChartDay(2023, 3, 1), "1 Year", ChartDay(2024, 2, 29)},    {ChartDay(2024, 1, 1), "1 Year", ChartDay(2024, 12, 31)},
-      {ChartDay(2024, 1, 15), "90 Days", ChartDay(2024, 4, 14)},  {ChartDay(2024, 1, 15), "Week", ChartDay(2024, 1, 15)},
+      {ChartDay(2023, 1, 31), "6 Months", ChartDay(2023, 7, 30)},
+      {ChartDay(2024, 1, 31), "6 Months", ChartDay(2024, 7, 29)},
+      {ChartDay(2023, 3, 1), "1 Year", ChartDay(2024, 2, 29)},
+      {ChartDay(2024, 1, 1), "1 Year", ChartDay(2024, 12, 31)},
+      {ChartDay(2024, 1, 15), "90 Days", ChartDay(2024, 4, 14)},
+      {ChartDay(2024, 1, 15), "Week", ChartDay(2024, 1, 15)},
   };
   for (const Case& c : cases) EXPECT_EQ(ProgressChart::PeriodEnd(c.mStart, QLatin1String(c.mView)), c.mEnd) << c.mView;
 }

@@ -21,19 +21,8 @@
 
 #include <QHeaderView>
 
-frmBodyComposition::frmBodyComposition(std::shared_ptr<clsUser> client)
-    : baseUserDataWindow(FrameDocument), mClient(std::move(client)) {
-  SetTitle(QStringLiteral("Body Composition"));
-  SetMinWidth(64);
-  SetMinHeight(64);
-  SetMaxWidth(32000);
-  SetMaxHeight(32000);
-  SetBounds(Left(), Top(), 846, 559);
-  SetResizeable(false);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  setWindowFlag(Qt::WindowFullscreenButtonHint, false);
-  SetBackColor(Qt::white);
+frmBodyComposition::frmBodyComposition(std::shared_ptr<clsUser> client) : BodyDataWindow(std::move(client)) {
+  SetFixedFrame(QStringLiteral("Body Composition"), 846, 559, Qt::white);
   BuildFrame();
   BuildPages();
   mDates = std::make_unique<BodyDateNavigator>(static_cast<iDateNavigatorHost&>(*this), mcboMonth, mcboYear, mcalDate,

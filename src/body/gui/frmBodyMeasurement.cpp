@@ -5,7 +5,6 @@
 #include "app/gui/mdiMain.h"
 #include "clients/clsUser.h"
 #include "core/CommonDialogs.h"
-#include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "framework/gui/Label.h"
@@ -20,9 +19,7 @@
 #include "ui/xPushButton.h"
 
 #include <QHeaderView>
-#include <QTimer>
 
-using basMain::ButtonStatusEnum;
 using basMain::UnitTypeEnum;
 
 namespace {
@@ -50,7 +47,7 @@ constexpr SiteRow kRows[] = {
 
 using S = frmBodyMeasurement::Site;
 // The order the entries are checked in.
-constexpr S kCheckOrder[] = {S::Shoulder, S::Waist, S::Hips, S::Chest, S::UpperThigh,
+constexpr S kCheckOrder[] = {S::Shoulder, S::Waist,      S::Hips,    S::Chest, S::UpperThigh,
                              S::Bicep,    S::LowerThigh, S::Forearm, S::Calf};
 
 Label* NewLabel(QWidget* window, const QString& name, const QString& text, int left, int top, int width, int height) {
@@ -63,19 +60,8 @@ Label* NewLabel(QWidget* window, const QString& name, const QString& text, int l
 
 }  // namespace
 
-frmBodyMeasurement::frmBodyMeasurement(std::shared_ptr<clsUser> client)
-    : baseUserDataWindow(FrameDocument), mClient(std::move(client)) {
-  SetTitle(QStringLiteral("Body Measurement"));
-  SetMinWidth(64);
-  SetMinHeight(64);
-  SetMaxWidth(32000);
-  SetMaxHeight(32000);
-  SetBounds(Left(), Top(), 682, 500);
-  SetResizeable(false);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  setWindowFlag(Qt::WindowFullscreenButtonHint, false);
-  SetBackColor(QColor(248, 248, 248));
+frmBodyMeasurement::frmBodyMeasurement(std::shared_ptr<clsUser> client) : BodyDataWindow(std::move(client)) {
+  SetFixedFrame(QStringLiteral("Body Measurement"), 682, 500, QColor(248, 248, 248));
 
   Label* title = NewLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Measurements"), 16, 12, 576, 36);
   Anchors::SetLocks(title, Locks(Lock::Left) | Lock::Top | Lock::Right);
@@ -123,8 +109,8 @@ frmBodyMeasurement::frmBodyMeasurement(std::shared_ptr<clsUser> client)
         NewLabel(this, QString::fromLatin1(row.mUnitLabel), QStringLiteral("in."), 422, row.mTop, 24, 20);
   }
   NewControl<Separator>(this, QStringLiteral("Separator1"), 206, 72, 4, 416, Locks());
-  mIllustration = NewControl<cIsCanvas>(this, QStringLiteral("cnBodyMeasurementIllustration"), 483, 110, 161, 281,
-                                        Locks());
+  mIllustration =
+      NewControl<cIsCanvas>(this, QStringLiteral("cnBodyMeasurementIllustration"), 483, 110, 161, 281, Locks());
   mIllustration->setEnabled(false);
   mIllustration->setFocusPolicy(Qt::NoFocus);
   mIllustration->SetupImage(QStringLiteral("body_measurement_illustration"), 0, 0);
@@ -146,24 +132,14 @@ frmBodyMeasurement::~frmBodyMeasurement() = default;
 // ---- opening, activation and closing ----
 
 void frmBodyMeasurement::OnOpen() {
-  if (!mClient) {
-    MessageStrings::MessageBoxAL(QStringLiteral("You must open a user first."));
-    Close();
-    return;
-  }
-  try {
+  OpenWith([this] {
     AdjustUnits();
     mobjBodyMeasurements = std::make_unique<clsBodyMeasurements>();
     mobjBodyMeasurements->GetBodyMeasurements(mClient->UserID);
     SetUpData();
     ChangeDate(NullableDate::Now());
     UpdateToolbar();
-  } catch (const std::exception& failure) {
-    // Without the client's measurements the window has nothing to show.
-    BodyDateNavigator::ShowFailure(failure);
-    mbolFormChanged = false;
-    Close();
-  }
+  });
 }
 
 void frmBodyMeasurement::OnActivate() {
@@ -173,34 +149,6 @@ void frmBodyMeasurement::OnActivate() {
 }
 
 bool frmBodyMeasurement::Event_CancelClose(bool) { return !IsFormChangeable(); }
-
-bool frmBodyMeasurement::KeepsCurrentClient() {
-  const std::shared_ptr<clsUser> current = basMain::User();
-  if (current && mClient && current->UserID == mClient->UserID) {
-    mClient = current;
-    return true;
-  }
-  // Closed once the event that found it is over; the save question comes
-  // first, and saving still goes to this window's client.
-  if (!mCloseScheduled) {
-    mCloseScheduled = true;
-    QTimer::singleShot(0, this, [this] {
-      if (!Close()) mCloseScheduled = false;
-    });
-  }
-  return false;
-}
-
-void frmBodyMeasurement::UpdateToolbar() {
-  const bool changed = CanSave();
-  const ButtonStatusEnum on = ButtonStatusEnum::Enabled;
-  const ButtonStatusEnum hidden = ButtonStatusEnum::Hidden;
-  const ButtonStatusEnum save = GetSaveButtonStatus();
-  const ButtonStatusEnum remove = GetDeleteButtonStatus();
-  mdiMain::EnableStandardToolbarOptions(hidden, save, changed ? on : ButtonStatusEnum::Disabled, hidden, remove);
-  mdiMain::EnableAdditionalToolbarButtons(on, on, on, on, on, on, on, on, 0, on, on);
-  mdiMain::EnableDietWizardToolbarButtons(on, on, on);
-}
 
 // ---- dates and loading ----
 
@@ -232,10 +180,9 @@ void frmBodyMeasurement::DateShown() {
 void frmBodyMeasurement::LoadData() {
   mbolLoadingData = true;
   try {
-    const clsBodyMeasurementRef entry =
-        mlngBodyMeasurementID != 0 && mobjBodyMeasurements
-            ? mobjBodyMeasurements->Item(VarTypes::ToStringCode(mlngBodyMeasurementID))
-            : nullptr;
+    const clsBodyMeasurementRef entry = mlngBodyMeasurementID != 0 && mobjBodyMeasurements
+                                            ? mobjBodyMeasurements->Item(VarTypes::ToStringCode(mlngBodyMeasurementID))
+                                            : nullptr;
     const double values[] = {entry ? entry->Shoulder : 0,   entry ? entry->Chest : 0,      entry ? entry->Bicep : 0,
                              entry ? entry->Forearm : 0,    entry ? entry->Waist : 0,      entry ? entry->Hips : 0,
                              entry ? entry->UpperThigh : 0, entry ? entry->LowerThigh : 0, entry ? entry->Calf : 0};
@@ -270,8 +217,8 @@ bool frmBodyMeasurement::CanDelete() {
 
 bool frmBodyMeasurement::IsFormValid() {
   for (const S site : kCheckOrder) {
-    const QString message =
-        QStringLiteral("Please enter a valid ") + QString::fromLatin1(kRows[site].mName) + QStringLiteral(" Measurement.");
+    const QString message = QStringLiteral("Please enter a valid ") + QString::fromLatin1(kRows[site].mName) +
+                            QStringLiteral(" Measurement.");
     if (!vbFunctions::IsValidEntry(mFields[std::size_t(site)], 2, 1, 2, message)) return false;
   }
   return true;
@@ -309,16 +256,6 @@ void frmBodyMeasurement::Save() {
   if (!IsFormValid() || !SaveData()) return;
   mbolFormChanged = false;
   SetUpData();
-  UpdateToolbar();
-}
-
-void frmBodyMeasurement::Undo() {
-  try {
-    LoadData();
-  } catch (const std::exception& failure) {
-    BodyDateNavigator::ShowFailure(failure);
-  }
-  mbolFormChanged = false;
   UpdateToolbar();
 }
 

@@ -1,9 +1,9 @@
 #pragma once
 
+#include "body/gui/BodyDataWindow.h"
 #include "body/gui/BodyDateNavigator.h"
 #include "data/clsBodyMeasurements.h"
 #include "framework/NullableDate.h"
-#include "ui/baseUserDataWindow.h"
 
 #include <QList>
 #include <array>
@@ -26,7 +26,7 @@ class xPushButton;
 //
 // The window keeps the client it was opened for and saves to it; it closes
 // when it finds another client current.
-class frmBodyMeasurement : public baseUserDataWindow, private iDateNavigatorHost {
+class frmBodyMeasurement : public BodyDataWindow, private iDateNavigatorHost {
   Q_OBJECT
 public:
   // The sites in the order of the fields, top to bottom.
@@ -36,7 +36,6 @@ public:
   ~frmBodyMeasurement() override;
 
   QString Name() const override { return QStringLiteral("frmBodyMeasurement"); }
-  std::shared_ptr<clsUser> Client() const override { return mClient; }
 
   // ---- dates and loading ----
   bool ChangeDate(const NullableDate& date) { return mDates->ChangeDate(date); }
@@ -44,7 +43,7 @@ public:
   // The list of dates and the calendar marks from the measurements held.
   void SetUpData();
   // The fields from the shown measurement, or empty without one.
-  void LoadData();
+  void LoadData() override;
   NullableDate SelectedDate() const { return mDates->SelectedDate(); }
   qint64 BodyMeasurementID() const { return mlngBodyMeasurementID; }
   clsBodyMeasurements* BodyMeasurements() const { return mobjBodyMeasurements.get(); }
@@ -61,11 +60,9 @@ public:
   // window and its entries kept, when the write fails (shown as lines).
   bool SaveData() override;
   void Save() override;
-  void Undo() override;
   void Delete() override;
   qint64 ConfirmSave() override;
   void AdjustUnits() override;
-  void UpdateToolbar() override;
 
   // ---- controls ----
   clsInchesField* Field(Site site) const { return mFields[std::size_t(site)]; }
@@ -85,15 +82,10 @@ private:
   bool MayLeaveDate() override { return IsFormChangeable(); }
   void ShowDateEntry(const NullableDate& date) override;
   void DateShown() override;
-  // Whether the window still belongs to the current client; when not, it
-  // closes (after the save question) and answers False.
-  bool KeepsCurrentClient();
 
-  std::shared_ptr<clsUser> mClient;
   std::unique_ptr<clsBodyMeasurements> mobjBodyMeasurements;
   qint64 mlngBodyMeasurementID = 0;
   bool mbolLoadingData = false;
-  bool mCloseScheduled = false;
   std::unique_ptr<BodyDateNavigator> mDates;
 
   std::array<clsInchesField*, kSiteCount> mFields{};

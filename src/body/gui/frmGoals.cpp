@@ -101,7 +101,8 @@ frmGoals::frmGoals(std::shared_ptr<clsUser> client)
 
   auto* goal = NewControl<Rectangle>(this, QStringLiteral("Rectangle1"), 584, 80, 150, 138, tr);
   goal->SetFillColor(Qt::white);
-  mlblGoalWeight = NewLabel(this, QStringLiteral("lblGoalWeight"), QStringLiteral("Goal Weight"), 596, 90, 126, tr, true);
+  mlblGoalWeight =
+      NewLabel(this, QStringLiteral("lblGoalWeight"), QStringLiteral("Goal Weight"), 596, 90, 126, tr, true);
   NewLabel(this, QStringLiteral("lblGoalDate"), QStringLiteral("Goal Date"), 596, 148, 126, tr, true);
   mtxtGoal = NewLabel(this, QStringLiteral("txtGoal"), QString(), 596, 114, 126, tr);
   mtxtGoalDate = NewLabel(this, QStringLiteral("txtGoalDate"), QString(), 596, 172, 126, tr);
@@ -137,12 +138,7 @@ frmGoals::frmGoals(std::shared_ptr<clsUser> client)
   note->setFont(noteFont);
   const int boxTops[] = {230, 254, 280, 302};
   for (qint64 i = 0; i < kBoxes; ++i) {
-    auto* box = NewControl<CheckBox>(this, QStringLiteral("chkOption"), 596, boxTops[i], 126, 20, tr);
-    box->setProperty("index", i);
-    box->setVisible(false);
-    box->setEnabled(false);
-    connect(box, &QCheckBox::clicked, this, [this] { chkOption_Action(); });
-    mchkOption.append(box);
+    mchkOption.append(SeriesBoxes::Add(this, i, 596, boxTops[i], 126, tr, [this] { chkOption_Action(); }));
   }
   mcmdClose = NewControl<PushButton>(this, QStringLiteral("cmdClose"), 619, 480, 80, 22, tr);
   mcmdClose->setText(QStringLiteral("Close"));
@@ -192,14 +188,8 @@ void frmGoals::OnOpen() {
 
     mobjBodyCompositions = std::make_shared<clsBodyCompositions>();
     mobjBodyCompositions->GetBodyCompositions(mClient->UserID, false);
-    const QStringList names = mobjBodyCompositions->graphGetChartSelectorNames();
     mbolWindowSetup = true;
-    for (qint64 i = 0; i < std::min<qint64>(kBoxes, names.size()); ++i) {
-      mchkOption[i]->SetCaption(names[i]);
-      mchkOption[i]->setEnabled(true);
-      mchkOption[i]->SetValue(true);
-      mchkOption[i]->setVisible(true);
-    }
+    SeriesBoxes::Offer(mchkOption, mobjBodyCompositions->graphGetChartSelectorNames());
     mbolWindowSetup = false;
     for (const NullableDate& date : mobjBodyCompositions->GetDates()) {
       mcboStartDate->AddRow(DateExt::ShortDate(date), date.ToVariant());
@@ -331,10 +321,8 @@ void frmGoals::BuildGraph(const NullableDate& start, const NullableDate& end) {
   mdteGraphMinDate = DateExt::StartOfDay(start);
   mdteGraphMaxDate = DateExt::EndOfDay(end);
   if (!mobjBodyCompositions) return;
-  QList<bool> ticked;
-  for (CheckBox* box : mchkOption) ticked.append(box->Value());
-  ProgressChart::Build(*mvspGraph, *mobjBodyCompositions, ticked, mdteGraphMinDate, mdteGraphMaxDate,
-                       ProgressChart::GoalsStyle(), DisplayUnit());
+  ProgressChart::Build(*mvspGraph, *mobjBodyCompositions, SeriesBoxes::Ticked(mchkOption), mdteGraphMinDate,
+                       mdteGraphMaxDate, ProgressChart::GoalsStyle(), DisplayUnit());
   mvspGraphCanvas->update();
 }
 
@@ -408,7 +396,10 @@ void frmGoals::Undo() {
   mcboStartDate->SetListIndex(row);
   mbolFormLoading = loading;
   UpdateChart();
-  Calc();
+  if (ChosenStartDate().IsNil()) {
+    ClearRow(0);
+    ClearRow(2);
+  }
   mbolFormChanged = false;
   UpdateToolbar();
 }

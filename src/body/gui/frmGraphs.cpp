@@ -42,13 +42,8 @@ frmGraphs::frmGraphs() : Window(FrameDocument), mvspGraph(std::make_unique<clsLi
   const Locks bottomLeft = Locks(Lock::Left) | Lock::Bottom;
   const Locks bottomRight = Locks(Lock::Right) | Lock::Bottom;
   for (qint64 i = 0; i < kBoxes; ++i) {
-    auto* box = NewControl<CheckBox>(this, QStringLiteral("chkOption"), 20 + 180 * int(i / 3), 474 + 24 * int(i % 3),
-                                     168, 20, bottomLeft);
-    box->setProperty("index", i);
-    box->setVisible(false);
-    box->setEnabled(false);
-    connect(box, &QCheckBox::clicked, this, [this] { chkOption_Action(); });
-    mchkOption.append(box);
+    mchkOption.append(SeriesBoxes::Add(this, i, 20 + 180 * int(i / 3), 474 + 24 * int(i % 3), 168, bottomLeft,
+                                       [this] { chkOption_Action(); }));
   }
   mcmdClose = NewControl<PushButton>(this, QStringLiteral("cmdClose"), 620, 520, 60, 22, bottomRight);
   mcmdClose->setText(QStringLiteral("Close"));
@@ -89,13 +84,7 @@ void frmGraphs::SetupGraph(std::shared_ptr<iGraphDataServer> server, const Nulla
     box->setEnabled(false);
     box->SetValue(false);
   }
-  const QStringList names = mobjGraphData ? mobjGraphData->graphGetChartSelectorNames() : QStringList();
-  for (qint64 i = 0; i < std::min<qint64>(kBoxes, names.size()); ++i) {
-    mchkOption[i]->SetCaption(names[i]);
-    mchkOption[i]->setEnabled(true);
-    mchkOption[i]->SetValue(true);
-    mchkOption[i]->setVisible(true);
-  }
+  SeriesBoxes::Offer(mchkOption, mobjGraphData ? mobjGraphData->graphGetChartSelectorNames() : QStringList());
   mbolWindowSetup = false;
   BuildGraph();
 }
@@ -103,10 +92,8 @@ void frmGraphs::SetupGraph(std::shared_ptr<iGraphDataServer> server, const Nulla
 void frmGraphs::BuildGraph() {
   try {
     if (!mobjGraphData) throw NilObjectException();
-    QList<bool> ticked;
-    for (CheckBox* box : mchkOption) ticked.append(box->Value());
-    ProgressChart::Build(*mvspGraph, *mobjGraphData, ticked, mdteGraphMinDate, mdteGraphMaxDate,
-                         ProgressChart::GraphStyle(), basMain::AppManager()->UnitType());
+    ProgressChart::Build(*mvspGraph, *mobjGraphData, SeriesBoxes::Ticked(mchkOption), mdteGraphMinDate,
+                         mdteGraphMaxDate, ProgressChart::GraphStyle(), basMain::AppManager()->UnitType());
     mvspGraphCanvas->update();
   } catch (const std::exception& failure) {
     ShowFailure(failure);
