@@ -5,18 +5,25 @@
 #include "app/gui/basMain_Windows.h"
 #include "body/gui/frmBodyMeasurement.h"
 #include "body/gui/frmGoals.h"
+#include "body/gui/frmGraphs.h"
 #include "clients/clsUser.h"
 #include "framework/Clock.h"
+#include "reports/ReportInfoScript.h"
+#include "reports/clsLineChart.h"
+#include "reports/clsReports.h"
+#include "reports/gui/frmReportInfo.h"
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
 #include "ui/AppManagerScope.h"
+#include "ui/xPushButton.h"
 
 #include <QTest>
 
 namespace {
 
 // The program's menu bar over a real file on 31 January 2024: Ann Smith
-// (client 1) has one tape measurement; Bob Jones (client 2) has none.
+// (client 1) has one tape measurement and two body compositions; Bob Jones
+// (client 2) has none.
 class ProgressMenus : public AppFixture {
 protected:
   ProgressMenus() : mToday(QDateTime(QDate(2024, 1, 31), QTime(10, 0))) {}
@@ -29,7 +36,14 @@ protected:
                (2, 'Bob', 'Jones', 0, '1975-07-04 00:00:00', 6.0, 200, 0);
       INSERT INTO BodyMeasurement (BodyMeasurementID, UserID, MeasurementDate, Waist)
         VALUES (1, 1, '2024-01-15 00:00:00', 30);
+      INSERT INTO BodyComposition (BodyCompositionID, UserID, CompositionDate, SiteMethod, Weight, BodyFatPct)
+        VALUES (1, 1, '2024-01-02 00:00:00', 4, 160, 25), (2, 1, '2024-01-30 00:00:00', 4, 156, 24);
     )sql");
+    Features::CreateReportBuilder();
+  }
+  void TearDown() override {
+    Features::ReleaseReportBuilder();
+    AppFixture::TearDown();
   }
 
   static void Open(qint32 userID) {
@@ -82,5 +96,24 @@ TEST_F(ProgressMenus, TheBodyMenuItemsOpenOneWindowEachForTheClient) {
   }
   EXPECT_EQ(Count<frmBodyMeasurement>(), 1);
   EXPECT_EQ(Count<frmGoals>(), 1);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
+}
+
+TEST_F(ProgressMenus, TheCompositionGraphAsksForItsPeriodAndOpensAGraphOfTheClient) {
+  MainMenu4800 bar;
+  Install(bar);
+  Open(1);
+  basMain::ReportList()->SetStartDate(NullableDate::FromParts(2024, 1, 1));
+  basMain::ReportList()->SetEndDate(NullableDate::FromParts(2024, 1, 31));
+  ReportInfoScript dialog;
+  dialog.Run([](frmReportInfo* info) { QTest::mouseClick(info->cmdGraph, Qt::LeftButton); },
+             [&] { Item(bar, "menuGraphComposition")->Choose(); });
+  EXPECT_TRUE(dialog.mRan);
+  frmGraphs* graph = nullptr;
+  for (Window* window : Windows::FrontToBack()) graph = graph ? graph : qobject_cast<frmGraphs*>(window);
+  ASSERT_NE(graph, nullptr);
+  EXPECT_EQ(graph->Title(), QStringLiteral("Body Composition Graph"));
+  EXPECT_EQ(graph->Chart().Series().size(), 4);
+  EXPECT_EQ(graph->Chart().xMax, 28);  // 2 to 30 January
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
 }

@@ -18,8 +18,6 @@
 #include "ui/vbFunctions_Fields.h"
 #include "ui/xPushButton.h"
 
-#include <QHeaderView>
-
 using basMain::UnitTypeEnum;
 
 namespace {
@@ -86,15 +84,7 @@ frmBodyMeasurement::frmBodyMeasurement(std::shared_ptr<clsUser> client) : BodyDa
   NewControl<Separator>(this, QStringLiteral("Separator"), 16, 60, 646, 4, Locks(Lock::Left) | Lock::Top | Lock::Right);
 
   mgrdDate = NewControl<Listbox>(this, QStringLiteral("grdDate"), 16, 322, 176, 158, Anchors::All);
-  mgrdDate->SetColumnCount(1);
-  mgrdDate->SetColumnWidths(QStringLiteral("100%"));
-  mgrdDate->SetHasHeading(false);
-  mgrdDate->SetSelectionType(Listbox::SelectionSingle);
-  mgrdDate->setShowGrid(false);
-  mgrdDate->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  mgrdDate->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  mgrdDate->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  mgrdDate->verticalHeader()->setDefaultSectionSize(18);
+  BodyDateNavigator::SetUpDateList(mgrdDate);
   NewLabel(this, QStringLiteral("lblDates"), QStringLiteral("Measurement Date"), 16, 76, 176, 20);
   mcboMonth = NewControl<PopupMenu>(this, QStringLiteral("cboMonth"), 16, 100, 90, 20);
   mcboYear = NewControl<PopupMenu>(this, QStringLiteral("cboYear"), 118, 100, 74, 20);
