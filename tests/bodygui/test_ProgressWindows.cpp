@@ -186,6 +186,30 @@ TEST_F(ProgressWindows, GoalsCompareTheChosenStartWithTheLatestEntryAndSaveTheSt
   EXPECT_EQ(window->Value(0, 1)->Text(), QStringLiteral("165.50"));
 }
 
+TEST_F(ProgressWindows, DeletingAMeasurementAsksFirstAndLeavesTheDateEmpty) {
+  frmBodyMeasurement* window = OpenMeasurements();
+  ASSERT_NE(window, nullptr);
+  ClickRow(window->grdDate(), 1);
+  ASSERT_TRUE(window->CanDelete());
+  Prompter().AnswerCaption("Cancel");
+  window->Delete();
+  EXPECT_EQ(Stored(QStringLiteral("SELECT count(*) FROM BodyMeasurement")), QStringLiteral("2"));
+  Prompter().AnswerCaption("OK");
+  window->Delete();
+  EXPECT_EQ(Stored(QStringLiteral("SELECT group_concat(BodyMeasurementID) FROM BodyMeasurement")), QStringLiteral("1"));
+  EXPECT_EQ(window->SelectedDate(), Day(2024, 1, 11));
+  EXPECT_EQ(window->BodyMeasurementID(), 0);
+  EXPECT_EQ(window->Field(Site::Waist)->Text(), QString());
+  EXPECT_EQ(window->grdDate()->ListCount(), 1);
+  EXPECT_FALSE(window->CanDelete());
+  // Typing in a field offers Save, not Delete; closing then asks first.
+  Type(window->Field(Site::Waist), QStringLiteral("32"));
+  EXPECT_TRUE(window->CanSave());
+  Prompter().AnswerCaption("Cancel");
+  EXPECT_FALSE(window->Close());
+  EXPECT_EQ(window->Field(Site::Waist)->Text(), QStringLiteral("32"));
+}
+
 TEST_F(ProgressWindows, AFailedSaveKeepsTheWindowAndWhatWasTyped) {
   Exec(QStringLiteral(
       "CREATE TRIGGER refuse_measurements BEFORE UPDATE ON BodyMeasurement BEGIN SELECT RAISE(ABORT, 'disk full'); END;"
