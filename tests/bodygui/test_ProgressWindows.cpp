@@ -308,6 +308,9 @@ TEST_F(ProgressWindows, TheGraphWindowChartsTheTickedSeriesAndPrintsItsTitle) {
   window->SetupGraph(measurements, Day(2023, 12, 1), Day(2024, 1, 31), QStringLiteral("Smith, Ann"));
   window->Show();
   EXPECT_EQ(window->Title(), QStringLiteral("Body Measurements Graph"));
+  // Centred on the laptop's screen below its menu bar.
+  EXPECT_EQ(window->Left(), (1440 - 700) / 2);
+  EXPECT_EQ(window->Top(), 25 + (875 - 550) / 2);
   for (qint64 i = 0; i < 9; ++i) EXPECT_TRUE(window->chkOption(i)->isVisibleTo(window)) << i;
   EXPECT_EQ(window->Chart().Series().size(), 9);
   EXPECT_EQ(window->GraphMinDate(), Day(2024, 1, 1));

@@ -9,6 +9,7 @@
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/iImageServer.h"
+#include "framework/Screens.h"
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/Control.h"
 #include "framework/gui/PictureButton.h"
@@ -62,6 +63,12 @@ frmGraphs::frmGraphs() : Window(FrameDocument), mvspGraph(std::make_unique<clsLi
 frmGraphs::~frmGraphs() { mvspGraphCanvas->SetChart(nullptr); }
 
 void frmGraphs::Event_Open() {
+  // Centred on the main screen.
+  if (Screens::Count() > 0) {
+    const QRect area = Screens::At(0).mAvailable;
+    SetLeft(area.left() + (area.width() - Width()) / 2);
+    SetTop(area.top() + (area.height() - Height()) / 2);
+  }
   if (const std::shared_ptr<iImageServer> images = AppImageServer::Get()) {
     mcmdPrint->SetIcon(images->GetImageCloneAsSet(QStringLiteral("print"), true, 1, false));
   }
