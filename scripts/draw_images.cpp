@@ -839,6 +839,104 @@ void ScaleResultForm(QPainter& p) {
        "Weight in the display unit of the program; fat and lean mass in pounds. BMI categories for adults aged 20 "
        "years and older (World Health Organization).",
        20, false, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
+// ---- pictures of the progress windows ----
+
+// A chart point marker of series index: a shape per index, filled in the
+// graph window's colour of that series, outlined so the light ones show.
+// Drawn on 8 units and saved at 5 points: 10 pixels, the size of the
+// chart's own markers.
+void GraphPoint(QPainter& p, int index) {
+  p.scale(5.0 / 8.0, 5.0 / 8.0);
+  const QColor fills[] = {QColor(255, 0, 0),     QColor(0, 0, 0),       QColor(128, 0, 128),
+                          QColor(128, 128, 128), QColor(32, 128, 32),   QColor(255, 128, 255),
+                          QColor(208, 128, 96),  QColor(255, 255, 128), QColor(0, 0, 255)};
+  p.setPen(QPen(QColor(30, 30, 30), 1.0));
+  p.setBrush(fills[index]);
+  const QPointF c(4, 4);
+  switch (index % 4) {
+    case 0: p.drawEllipse(c, 3.2, 3.2); break;
+    case 1: p.drawRect(QRectF(1, 1, 6, 6)); break;
+    case 2: p.drawPolygon(QPolygonF({QPointF(4, 0.6), QPointF(7.4, 4), QPointF(4, 7.4), QPointF(0.6, 4)})); break;
+    default: p.drawPolygon(QPolygonF({QPointF(4, 0.8), QPointF(7.4, 7), QPointF(0.6, 7)})); break;
+  }
+  if (index >= 4) {  // the second round of shapes carries a white dot
+    p.setPen(Qt::NoPen);
+    p.setBrush(Qt::white);
+    p.drawEllipse(c, 1.1, 1.1);
+  }
+}
+
+// A printer: paper in, the body, paper out with lines of print.
+void PrinterShape(QPainter& p, const QColor& body, const QColor& paper, const QColor& ink, const QColor& line) {
+  p.setPen(Stroke(line, 1.4));
+  p.setBrush(paper);
+  p.drawRect(QRectF(9, 3, 14, 10));
+  p.setBrush(body);
+  p.drawRoundedRect(QRectF(3, 11, 26, 12), 2.5, 2.5);
+  p.setBrush(paper);
+  p.drawRect(QRectF(8, 19, 16, 10));
+  p.setPen(Stroke(ink, 1.2));
+  for (double y : {22.5, 25.5}) p.drawLine(QPointF(11, y), QPointF(21, y));
+  p.setPen(Qt::NoPen);
+  p.setBrush(ink == Qt::black ? Qt::black : kGreen);
+  p.drawEllipse(QPointF(25, 15), 1.3, 1.3);
+}
+
+void PrintIcon(QPainter& p) { PrinterShape(p, QColor(120, 134, 148), Qt::white, kInk, kInk); }
+
+void PrintMask(QPainter& p) { PrinterShape(p, Qt::black, Qt::black, Qt::black, Qt::black); }
+
+// The measuring sites: a standing figure with a tape band at each of the
+// nine sites, shoulders to calves.
+void MeasurementFigure(QPainter& p) {
+  const QColor skin(222, 238, 234);
+  p.setPen(Stroke(kInk, 1.6));
+  p.setBrush(skin);
+  p.drawEllipse(QPointF(80, 24), 13, 15);
+  QPainterPath body;
+  body.moveTo(80, 42);
+  body.cubicTo(100, 42, 112, 46, 116, 60);  // right shoulder
+  body.lineTo(126, 130);                    // right upper arm and forearm
+  body.lineTo(129, 150);
+  body.lineTo(119, 152);
+  body.lineTo(112, 118);
+  body.lineTo(106, 76);
+  body.cubicTo(104, 100, 102, 112, 106, 140);  // right side, waist, hip
+  body.lineTo(104, 208);                       // right thigh
+  body.lineTo(102, 266);                       // right calf
+  body.lineTo(88, 266);
+  body.lineTo(84, 156);
+  body.lineTo(76, 156);
+  body.lineTo(72, 266);  // left leg
+  body.lineTo(58, 266);
+  body.lineTo(56, 208);
+  body.lineTo(54, 140);
+  body.cubicTo(58, 112, 56, 100, 54, 76);  // left side
+  body.lineTo(48, 118);                    // left arm
+  body.lineTo(41, 152);
+  body.lineTo(31, 150);
+  body.lineTo(34, 130);
+  body.lineTo(44, 60);
+  body.cubicTo(48, 46, 60, 42, 80, 42);
+  p.drawPath(body);
+
+  // The bands: shoulders, chest, bicep, forearm, waist, hips, upper thigh,
+  // lower thigh, calf.
+  p.setPen(Stroke(kOrange, 2.4));
+  p.drawLine(QPointF(44, 60), QPointF(116, 60));
+  p.drawLine(QPointF(54, 80), QPointF(106, 80));
+  p.drawLine(QPointF(110, 96), QPointF(121, 94));
+  p.drawLine(QPointF(115, 126), QPointF(126, 124));
+  p.drawLine(QPointF(56, 112), QPointF(104, 112));
+  p.drawLine(QPointF(55, 140), QPointF(105, 140));
+  p.drawLine(QPointF(55, 172), QPointF(82, 172));
+  p.drawLine(QPointF(56, 204), QPointF(78, 204));
+  p.drawLine(QPointF(57, 236), QPointF(72, 236));
+  p.setPen(Qt::NoPen);
+  p.setBrush(kOrange);
+  for (const QPointF& end : {QPointF(116, 60), QPointF(106, 80), QPointF(104, 112), QPointF(105, 140)}) {
+    p.drawEllipse(end, 2.2, 2.2);
+  }
 }
 
 }  // namespace
@@ -884,5 +982,13 @@ int main(int argc, char** argv) {
   SaveSized(folder, "rgKey", 180, 150, ThreeMen);
   SaveSized(folder, "rgPieChart", 150, 152, BodyMassPie);
   SaveForm(folder, "bcs", 1500, 2000, ScaleResultForm);
+  for (int i = 0; i < 9; ++i) {
+    SaveSized(folder, QStringLiteral("GraphPoint_%1").arg(i), 5, 5, [i](QPainter& p) { GraphPoint(p, i); });
+  }
+  SaveOpaque(folder, "print", 32, 32, PrintIcon);
+  SaveOpaque(folder, "print_mask", 32, 32, PrintMask);
+  Save(folder, "frmGoalsIcon", 32, Goals);
+  Save(folder, "frmBodyMeasurementIcon", 32, BodyMeasurement);
+  SaveSized(folder, "body_measurement_illustration", 161, 281, MeasurementFigure);
   return 0;
 }

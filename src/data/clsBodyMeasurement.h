@@ -5,13 +5,21 @@
 
 #include <QList>
 #include <QStringList>
+#include <cmath>
+#include <limits>
 #include <optional>
 
 // One tape measurement of a client: a row of BodyMeasurement, its nine
-// girths in inches. The record does not carry its client.
+// girths in inches. A girth that was not measured is kMissing (NULL in its
+// row): it gives no chart point and prints blank, never as 0. The record
+// does not carry its client.
 class clsBodyMeasurement {
 public:
   virtual ~clsBodyMeasurement() = default;
+
+  // The marker of a girth not measured.
+  static constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
+  static bool IsMissing(double girth) { return std::isnan(girth); }
 
   qint32 BodyMeasurementID = 0;
   NullableDate MeasurementDate;
@@ -31,7 +39,7 @@ public:
 
   // The point of one girth series on the measurement's date, in the display
   // unit of the moment (inches, or centimetres when metric); none for a
-  // selector outside 0 to 8.
+  // selector outside 0 to 8 and for a girth not measured.
   virtual std::optional<clsGraphPoint> GetChartData(qint64 selector) const;
   virtual const NullableDate& DateTaken() const { return MeasurementDate; }
 

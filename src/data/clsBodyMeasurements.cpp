@@ -8,6 +8,12 @@ namespace {
 
 QString KeyText(qint32 id) { return VarTypes::ToStringCode(id); }
 
+// A girth column; NULL is a girth not measured.
+double Girth(const RecordSetRef& rows, const char* column) {
+  const DatabaseField field = rows->Field(column);
+  return field.IsNull() ? clsBodyMeasurement::kMissing : field.DoubleValue();
+}
+
 }  // namespace
 
 clsBodyMeasurements::clsBodyMeasurements(clsDatabase* db) : mDatabase(db) {}
@@ -21,15 +27,15 @@ void clsBodyMeasurements::GetBodyMeasurements(qint32 userId) {
     auto record = std::make_shared<clsBodyMeasurement>();
     record->BodyMeasurementID = qint32(rows->Field("BodyMeasurementID").IntegerValue());
     record->MeasurementDate = rows->Field("MeasurementDate").DateValue();
-    record->Bicep = rows->Field("Bicep").DoubleValue();
-    record->Calf = rows->Field("Calf").DoubleValue();
-    record->Chest = rows->Field("Chest").DoubleValue();
-    record->Forearm = rows->Field("Forearm").DoubleValue();
-    record->Hips = rows->Field("Hips").DoubleValue();
-    record->LowerThigh = rows->Field("LowerThigh").DoubleValue();
-    record->UpperThigh = rows->Field("UpperThigh").DoubleValue();
-    record->Waist = rows->Field("Waist").DoubleValue();
-    record->Shoulder = rows->Field("Shoulders").DoubleValue();
+    record->Bicep = Girth(rows, "Bicep");
+    record->Calf = Girth(rows, "Calf");
+    record->Chest = Girth(rows, "Chest");
+    record->Forearm = Girth(rows, "Forearm");
+    record->Hips = Girth(rows, "Hips");
+    record->LowerThigh = Girth(rows, "LowerThigh");
+    record->UpperThigh = Girth(rows, "UpperThigh");
+    record->Waist = Girth(rows, "Waist");
+    record->Shoulder = Girth(rows, "Shoulders");
     mcolBodyMeasurements.emplace_back(KeyText(record->BodyMeasurementID), record);
   }
   rows->Close();

@@ -64,6 +64,7 @@ QString clsReports::FormatWeight(double pounds) {
 }
 
 QString clsReports::FormatLengths(double inches) {
+  if (std::isnan(inches)) return QString();  // not measured
   const std::optional<double> shown = InDisplayUnit(inches, basCalculations::ConvInchesToCentimeters);
   return shown ? FormatClean(*shown, kTwoDecimals) : QString();
 }

@@ -89,6 +89,13 @@ qint32 CurrentUserID() {
   return user->UserID;
 }
 
+// The name a graph of the current client prints, fixed when it opens.
+QString GraphClientName() {
+  const std::shared_ptr<clsUser> user = basMain::User();
+  if (!user) throw NilObjectException();
+  return user->LastName + QStringLiteral(", ") + user->FirstName;
+}
+
 }  // namespace
 
 App::Launcher App::SetCalculatorLauncher(Launcher launcher) {
@@ -235,16 +242,16 @@ bool App::_menuExchangeListShort_Action() { return ShowHelpDocument("ExchangeLis
 bool App::_menuFoodDiaryForm_Action() { return ShowHelpDocument("FoodDiary.pdf"); }
 
 bool App::_menuGraphComposition_Action() {
-  clsBodyCompositions compositions;
-  compositions.GetBodyCompositions(CurrentUserID(), false);
-  if (EnoughToGraph(compositions.Count())) Features::ShowBodyGraph(7, &compositions, nullptr);
+  auto compositions = std::make_shared<clsBodyCompositions>();
+  compositions->GetBodyCompositions(CurrentUserID(), false);
+  if (EnoughToGraph(compositions->Count())) Features::ShowBodyGraph(7, compositions, GraphClientName());
   return true;
 }
 
 bool App::_menuGraphMeasurement_Action() {
-  clsBodyMeasurements measurements;
-  measurements.GetBodyMeasurements(CurrentUserID());
-  if (EnoughToGraph(measurements.Count())) Features::ShowBodyGraph(8, nullptr, &measurements);
+  auto measurements = std::make_shared<clsBodyMeasurements>();
+  measurements->GetBodyMeasurements(CurrentUserID());
+  if (EnoughToGraph(measurements->Count())) Features::ShowBodyGraph(8, measurements, GraphClientName());
   return true;
 }
 

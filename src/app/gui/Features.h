@@ -18,6 +18,8 @@ struct mudtAdminUser;
 // services that live in other parts of the program. Each entry is one
 // function, so a feature plugs in by filling its own. Until a feature is
 // there its entry tells the user so and opens nothing.
+class iGraphDataServer;
+
 namespace Features {
 
 // Tells the user that the named feature is not available in this build.
@@ -112,8 +114,9 @@ ReportOptions AskReportOptions(clsReports& builder, qint64 reportType);
 void PreviewRmrEnergyBalance();
 // Export Text: the export window, raised when it is open already.
 void ShowTextReportExport();
-// The graph options of a body collection, then its graph window.
-void ShowBodyGraph(qint64 reportType, clsBodyCompositions* compositions, clsBodyMeasurements* measurements);
+// The graph options of a body collection, then its graph window, which
+// keeps the collection and the client's name.
+void ShowBodyGraph(qint64 reportType, std::shared_ptr<iGraphDataServer> source, const QString& clientName);
 // Meal templates (Features_Nutrition.cpp).
 void NewMealTemplate();
 void UserDeleteTemplates();

@@ -3,6 +3,8 @@
 
 #include "app/basMain.h"
 #include "body/gui/frmBodyComposition.h"
+#include "body/gui/frmBodyMeasurement.h"
+#include "body/gui/frmGoals.h"
 #include "contests/gui/frmContestUser.h"
 #include "fitness/gui/frmExercise.h"
 #include "scale/gui/frmScaleSelector.h"
@@ -11,15 +13,9 @@ namespace Features {
 
 baseWindow* NewfrmBodyComposition() { return new frmBodyComposition(basMain::User()); }
 
-baseWindow* NewfrmBodyMeasurement() {
-  NotAvailable(QStringLiteral("Body measurements"));
-  return nullptr;
-}
+baseWindow* NewfrmBodyMeasurement() { return new frmBodyMeasurement(basMain::User()); }
 
-baseWindow* NewfrmGoals() {
-  NotAvailable(QStringLiteral("Goals and Tracking"));
-  return nullptr;
-}
+baseWindow* NewfrmGoals() { return new frmGoals(basMain::User()); }
 
 baseWindow* NewfrmExercise() { return new frmExercise; }
 

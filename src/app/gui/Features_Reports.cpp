@@ -1,6 +1,7 @@
 // Reports: the report windows and the report builder.
 #include "app/basMain.h"
 #include "app/gui/Features.h"
+#include "body/gui/frmGraphs.h"
 #include "core/RuntimeException.h"
 #include "reports/clsReport.h"
 #include "reports/clsReports.h"
@@ -41,9 +42,14 @@ void PreviewRmrEnergyBalance() { ReportCommands::PreviewRmrSheet(basMain::Report
 
 void ShowTextReportExport() { frmTextReport::DisplayForm(); }
 
-void ShowBodyGraph(qint64 /*reportType*/, clsBodyCompositions* /*compositions*/,
-                   clsBodyMeasurements* /*measurements*/) {
-  NotAvailable(QStringLiteral("The graph window"));
+void ShowBodyGraph(qint64 reportType, std::shared_ptr<iGraphDataServer> source, const QString& clientName) {
+  const std::shared_ptr<clsReports> builder = basMain::ReportList();
+  if (!builder) throw NilObjectException();
+  const ReportOptions options = AskReportOptions(*builder, reportType);
+  if (options.Action != 3) return;
+  auto* window = new frmGraphs();
+  window->SetupGraph(std::move(source), options.StartDate, options.EndDate, clientName);
+  window->Show();
 }
 
 void CreateReportBuilder() { basMain::SetReportList(std::make_shared<clsReports>()); }

@@ -9,6 +9,7 @@
 #include "meals/MealDates.h"
 #include "ui/Calendar.h"
 
+#include <QHeaderView>
 #include <QScopedValueRollback>
 #include <algorithm>
 
@@ -150,4 +151,17 @@ void BodyDateNavigator::grdDate_Change() {
   const NullableDate date = RowDate(mgrdDate->ListIndex());
   if (date.IsNil()) return;
   if (!ChangeDate(date)) SyncDateList(mdteSelectedDate);
+}
+
+void BodyDateNavigator::SetUpDateList(Listbox* list) {
+  list->SetColumnCount(1);
+  list->SetColumnWidths(QStringLiteral("100%"));
+  list->SetHasHeading(false);
+  list->SetSelectionType(Listbox::SelectionSingle);
+  list->setShowGrid(false);
+  list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
+  list->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
+  list->verticalHeader()->setDefaultSectionSize(18);
+  list->setDragEnabled(false);
 }

@@ -70,6 +70,9 @@ public:
   // The date of a row of the list; Nil outside the rows.
   NullableDate RowDate(qint64 row) const;
 
+  // The look of a list of dates: one column, no heading, single
+  // selection, rows of 18, a vertical scroll bar, no grid and no dragging.
+  static void SetUpDateList(Listbox* list);
   // Shows a failure as the two message lines of the program.
   static void ShowFailure(const std::exception& failure);
 

@@ -9,7 +9,6 @@
 #include "body/gui/clsBodyCompField.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
-#include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
@@ -17,8 +16,6 @@
 #include "framework/gui/Label.h"
 #include "framework/gui/PagePanel.h"
 #include "ui/xPushButton.h"
-
-#include <QTimer>
 
 using basMain::UnitTypeEnum;
 using BodyCompositionPage::Site;
@@ -32,12 +29,7 @@ UnitTypeEnum DisplayUnit() { return basMain::AppManager()->UnitType(); }
 // ---- opening, activation and closing ----
 
 void frmBodyComposition::OnOpen() {
-  if (!mClient) {
-    MessageStrings::MessageBoxAL(QStringLiteral("You must open a user first."));
-    Close();
-    return;
-  }
-  try {
+  OpenWith([this] {
     AdjustUnits();
     mobjBodyCompositions = std::make_unique<clsBodyCompositions>();
     mobjBodyCompositions->GetBodyCompositions(mClient->UserID, false);
@@ -46,12 +38,7 @@ void frmBodyComposition::OnOpen() {
     SetTitle(QStringLiteral("Body Composition - ") + mClient->FirstName + u' ' + mClient->LastName);
     CalcIdealFat();
     UpdateToolbar();
-  } catch (const std::exception& failure) {
-    // Without the client's entries the window has nothing to show.
-    BodyDateNavigator::ShowFailure(failure);
-    mbolFormChanged = false;
-    Close();
-  }
+  });
 }
 
 void frmBodyComposition::OnActivate() {
@@ -63,25 +50,6 @@ void frmBodyComposition::OnActivate() {
 bool frmBodyComposition::Event_CancelClose(bool) { return !IsFormChangeable(); }
 
 void frmBodyComposition::btnclose_Action(xPushButton*) { Close(); }
-
-bool frmBodyComposition::KeepsCurrentClient() {
-  const std::shared_ptr<clsUser> current = basMain::User();
-  if (current && mClient && current->UserID == mClient->UserID) {
-    // The same client, perhaps edited since: its details as they are now.
-    mClient = current;
-    return true;
-  }
-  // Closed once the event that found it is over; the save question comes
-  // first, and saving still goes to this window's client.
-  if (!mCloseScheduled) {
-    mCloseScheduled = true;
-    QTimer::singleShot(0, this, [this] {
-      // A close that was refused may be asked for again.
-      if (!Close()) mCloseScheduled = false;
-    });
-  }
-  return false;
-}
 
 void frmBodyComposition::RefreshData() {
   if (!KeepsCurrentClient()) return;

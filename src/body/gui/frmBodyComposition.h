@@ -3,10 +3,10 @@
 #include "app/basMain_Enums.h"
 #include "body/BodyCompositionPage.h"
 #include "body/BodyFatFigures.h"
+#include "body/gui/BodyDataWindow.h"
 #include "body/gui/BodyDateNavigator.h"
 #include "data/clsBodyCompositions.h"
 #include "framework/NullableDate.h"
-#include "ui/baseUserDataWindow.h"
 
 #include <QHash>
 #include <QList>
@@ -45,7 +45,7 @@ class xPushButton;
 // The fields of one body site on different pages show one value: a change
 // of one is copied into the others before the window marks itself changed
 // and recalculates (PublishTextField, FormChanged).
-class frmBodyComposition : public baseUserDataWindow, private iDateNavigatorHost {
+class frmBodyComposition : public BodyDataWindow, private iDateNavigatorHost {
   Q_OBJECT
 public:
   // Builds the window for the client; it opens at its first Show, on today.
@@ -55,7 +55,6 @@ public:
   QString Name() const override { return QStringLiteral("frmBodyComposition"); }
 
   // ---- the client, units and figures (frmBodyComposition.cpp) ----
-  std::shared_ptr<clsUser> Client() const override { return mClient; }
   // The unit labels of the pages follow the display unit system; a weight
   // on the page is converted into the new unit (a typed one as typed, a
   // loaded one from its stored pounds), the changed flag kept as it was;
@@ -86,7 +85,6 @@ public:
   // Every entry field's change: the window is changed and recalculated.
   void cnField_TextChange(clsBodyCompField* field);
   void FormChanged() override;
-  void UpdateToolbar() override;
   // A stored entry selected in the list, no unsaved edits, a client that may change.
   bool CanDelete() override;
   // The registered fields, in the order they registered.
@@ -100,7 +98,7 @@ public:
   void SetUpData();
   // The page of the current method with its option button, every field
   // emptied, then filled from the selected date's entry when it has one.
-  void LoadData();
+  void LoadData() override;
   void SyncDateList(const NullableDate& date);
   // The entry held for the day, into entry; False when there is none.
   // Never raises: a lookup that could not be made gives False, and its
@@ -126,8 +124,6 @@ public:
   // (display units, a three-site page without a gender), when the day's
   // entry cannot be looked up, or when the write fails (shown as lines).
   bool SaveData() override;
-  // The page from the stored entry again, without a question.
-  void Undo() override;
   // Deletes the selected date's stored entry after a confirmation; the
   // entry of the client's goal start date resets that date. A failure is
   // shown and leaves the window as it was.
@@ -215,12 +211,8 @@ private:
   clsBodyCompField* ShownWeightField() const;
   void SetResults(const QString& percent, const QString& fat, const QString& lean, const QString& percentUnit,
                   const QString& weightUnit);
-  // Whether the window still belongs to the current client; when not, it
-  // closes (after the save question) and answers False.
-  bool KeepsCurrentClient();
 
   // ---- state ----
-  std::shared_ptr<clsUser> mClient;
   std::unique_ptr<clsBodyCompositions> mobjBodyCompositions;
   qint64 mlngBodyCompositionID = 0;
   basMain::SiteMethodEnum enumSiteMethod = basMain::SiteMethodEnum::OneSite;
@@ -238,8 +230,6 @@ private:
   ShownWeightText mShownWeight;
   // The unit system the page's weights are shown in.
   basMain::UnitTypeEnum mShownUnit = basMain::UnitTypeEnum::Imperial;
-  // A close for another current client is on its way.
-  bool mCloseScheduled = false;
 
   // ---- controls ----
   GroupBox* mgrpSites = nullptr;

@@ -19,21 +19,8 @@
 #include "ui/cIsCanvas.h"
 #include "ui/xPushButton.h"
 
-#include <QHeaderView>
-
-frmBodyComposition::frmBodyComposition(std::shared_ptr<clsUser> client)
-    : baseUserDataWindow(FrameDocument), mClient(std::move(client)) {
-  SetTitle(QStringLiteral("Body Composition"));
-  SetMinWidth(64);
-  SetMinHeight(64);
-  SetMaxWidth(32000);
-  SetMaxHeight(32000);
-  SetBounds(Left(), Top(), 846, 559);
-  SetResizeable(false);
-  setWindowFlag(Qt::WindowMinimizeButtonHint, true);
-  setWindowFlag(Qt::WindowMaximizeButtonHint, false);
-  setWindowFlag(Qt::WindowFullscreenButtonHint, false);
-  SetBackColor(Qt::white);
+frmBodyComposition::frmBodyComposition(std::shared_ptr<clsUser> client) : BodyDataWindow(std::move(client)) {
+  SetFixedFrame(QStringLiteral("Body Composition"), 846, 559, Qt::white);
   BuildFrame();
   BuildPages();
   mDates = std::make_unique<BodyDateNavigator>(static_cast<iDateNavigatorHost&>(*this), mcboMonth, mcboYear, mcalDate,
@@ -114,16 +101,7 @@ void frmBodyComposition::BuildFrame() {
   mSeparator2 = NewIn<Separator>(this, QStringLiteral("Separator2"), 206, 76, 4, 467);
 
   mgrdDate = NewIn<Listbox>(this, QStringLiteral("grdDate"), 16, 322, 176, 216);
-  mgrdDate->SetColumnCount(1);
-  mgrdDate->SetColumnWidths(QStringLiteral("100%"));
-  mgrdDate->SetHasHeading(false);
-  mgrdDate->SetSelectionType(Listbox::SelectionSingle);
-  mgrdDate->setShowGrid(false);
-  mgrdDate->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
-  mgrdDate->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
-  mgrdDate->horizontalHeader()->setSectionResizeMode(QHeaderView::Fixed);
-  mgrdDate->verticalHeader()->setDefaultSectionSize(18);
-  mgrdDate->setDragEnabled(false);
+  BodyDateNavigator::SetUpDateList(mgrdDate);
   mlblDates = NewLabel(this, QStringLiteral("lblDates"), QStringLiteral("Measurement Date"), 16, 76, 176, 20);
   mcboMonth = NewIn<PopupMenu>(this, QStringLiteral("cboMonth"), 16, 100, 90, 20);
   mcboYear = NewIn<PopupMenu>(this, QStringLiteral("cboYear"), 118, 100, 74, 20);

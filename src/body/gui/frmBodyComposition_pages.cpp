@@ -16,7 +16,6 @@
 #include <algorithm>
 #include <vector>
 
-using basMain::ButtonStatusEnum;
 using basMain::SiteMethodEnum;
 using BodyCompositionPage::Site;
 
@@ -260,17 +259,6 @@ void frmBodyComposition::FormChanged() {
 }
 
 // ---- toolbar and the delete permission ----
-
-void frmBodyComposition::UpdateToolbar() {
-  const bool changed = CanSave();
-  const ButtonStatusEnum on = ButtonStatusEnum::Enabled;
-  const ButtonStatusEnum hidden = ButtonStatusEnum::Hidden;
-  const ButtonStatusEnum save = GetSaveButtonStatus();
-  const ButtonStatusEnum remove = GetDeleteButtonStatus();
-  mdiMain::EnableStandardToolbarOptions(hidden, save, changed ? on : ButtonStatusEnum::Disabled, hidden, remove);
-  mdiMain::EnableAdditionalToolbarButtons(on, on, on, on, on, on, on, on, 0, on, on);
-  mdiMain::EnableDietWizardToolbarButtons(on, on, on);
-}
 
 bool frmBodyComposition::CanDelete() {
   return baseUserDataWindow::CanDelete() && mgrdDate->ListIndex() > -1 && !CanSave();

@@ -87,16 +87,6 @@ bool frmBodyComposition::SaveData() {
   return true;
 }
 
-void frmBodyComposition::Undo() {
-  try {
-    LoadData();
-  } catch (const std::exception& failure) {
-    BodyDateNavigator::ShowFailure(failure);
-  }
-  mbolFormChanged = false;
-  UpdateToolbar();
-}
-
 void frmBodyComposition::Delete() {
   if (mlngBodyCompositionID <= 0 || !mClient || !mobjBodyCompositions) return;
   // The goal start date may carry its time of day; the entry's day counts.
