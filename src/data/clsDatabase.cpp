@@ -158,3 +158,30 @@ void clsDatabase::ExecuteCommitted(const QString& sql) {
   Db().SQLExecute(sql);
   CommitSqlExecute();
 }
+
+namespace {
+
+std::shared_ptr<SQLitePreparedStatement> PrepareBound(Database& db, const QString& sql, const QVariantList& values) {
+  auto* sqlite = dynamic_cast<SQLiteDatabase*>(&db);
+  if (sqlite == nullptr) Universals::ThrowError(-1, QStringLiteral("The database cannot bind values."));
+  return DatabaseExt::PrepareKX(sqlite, sql, values);
+}
+
+}  // namespace
+
+RecordSetRef clsDatabase::SelectBoundVerified(const QString& sql, const QVariantList& values) {
+  Database& db = Db();
+  const std::shared_ptr<SQLitePreparedStatement> statement = PrepareBound(db, sql, values);
+  return VerifySqlSelect(statement ? statement->SQLSelect(values) : RecordSetRef(), false);
+}
+
+void clsDatabase::ExecuteBound(const QString& sql, const QVariantList& values) {
+  Database& db = Db();
+  if (const std::shared_ptr<SQLitePreparedStatement> statement = PrepareBound(db, sql, values))
+    statement->SQLExecute(values);
+}
+
+void clsDatabase::ExecuteBoundCommitted(const QString& sql, const QVariantList& values) {
+  ExecuteBound(sql, values);
+  CommitSqlExecute();
+}

@@ -128,6 +128,11 @@ public:
   void MakeFooter(clsReport& document);
 
   // ---- reports ----
+  // One invoice under the letterhead: number, date, the client, a row per
+  // item (service, sessions, rate, amount) and the total, each line's amount
+  // rounded to the cent once (clsReports_Invoice.cpp). "Record not found."
+  // for an invoice without items.
+  void MakeInvoiceReport(clsReport& document, qint32 invoiceNumber);
   // The current client's notes under the letterhead (clsReports_Notes.cpp).
   void MakeUserNotesReport(clsReport& document);
   // The current client's profile under the letterhead: contact, personal and
