@@ -1,6 +1,7 @@
 #include "practice/clsServices.h"
 
 #include "app/basMain.h"
+#include "core/RuntimeException.h"
 #include "data/clsDatabase.h"
 
 RecordSetRef clsServices::GetServiceList() { return NotNil(basMain::ALDB())->ServiceGet(0); }
