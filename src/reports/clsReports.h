@@ -11,6 +11,9 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
+
+class clsReportFont;
 
 class RuntimeException;
 class clsBodyComposition;
@@ -126,6 +129,10 @@ public:
   void MakeHeader(clsReport& document);
   // Appends one row per footer line that is not empty.
   void MakeFooter(clsReport& document);
+  // A report of black Helvetica 10 on white with half-inch margins, the
+  // letterhead and an empty line in its report header (first page only);
+  // answers the body font. The caller goes on in the report header.
+  std::shared_ptr<clsReportFont> BeginLetterheadReport(clsReport& document);
 
   // ---- reports ----
   // One invoice under the letterhead: number, date, the client, a row per

@@ -18,17 +18,9 @@ QString Money(qint64 cents) { return Universals::FormatCurrency(double(cents) / 
 void clsReports::MakeInvoiceReport(clsReport& document, qint32 invoiceNumber) {
   const RecordSetRef rows = mobjReportData.GetInvoice(invoiceNumber);
   if (!rows || rows->Eof()) Universals::ThrowError(0, QStringLiteral("Record not found."));
-  const auto bodyFont =
-      std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), 10, QColor(0, 0, 0), false, false, false);
-  const auto boldFont =
-      std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), 10, QColor(0, 0, 0), true, false, false);
-  document.DefaultFont = bodyFont->Clone();
-  document.DefaultBackColor = QColor(255, 255, 255);
-  document.MarginTop = document.MarginBottom = document.MarginLeft = document.MarginRight = 0.5;
-
-  document.MakeReportHeader();
-  MakeHeader(document);
-  document.SetParagraph(false, nullptr, QString());
+  const clsReportFontRef bodyFont = BeginLetterheadReport(document);
+  const clsReportFontRef boldFont = bodyFont->Clone();
+  boldFont->Bold = true;
 
   document.MakePage();
   const auto addRow = [&](const QString& spec, const QStringList& cells, const clsReportFontRef& font) {

@@ -10,6 +10,7 @@
 #include "practice/PracticeRules.h"
 #include "ui/xPushButton.h"
 
+#include <QFont>
 #include <QHeaderView>
 #include <QLocale>
 #include <QRegularExpressionValidator>
@@ -43,6 +44,17 @@ Label* NewLabel(QWidget* window, const QString& name, const QString& caption, in
   auto* label = NewControl<Label>(window, name, left, top, width, height, locks);
   label->SetText(caption);
   return label;
+}
+
+Label* NewTitle(QWidget* window, const QString& name, const QString& caption, int left, int top, int width,
+                int height) {
+  Label* title = NewLabel(window, name, caption, left, top, width, height, Locks(Lock::Left) | Lock::Top | Lock::Right);
+  QFont font = title->font();
+  font.setPointSize(24);
+  font.setBold(true);
+  title->setFont(font);
+  title->setAlignment(Qt::AlignCenter);
+  return title;
 }
 
 void MoneyEntry(TextField* field) {

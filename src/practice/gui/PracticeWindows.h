@@ -18,6 +18,8 @@ namespace PracticeWindows {
 // bar and no inline editing; headings when given.
 Listbox* NewGrid(QWidget* window, const QString& name, int left, int top, int width, int height, Locks locks,
                  const QString& widths, const QStringList& headings);
+// The heading of a document window: 24 points, bold, centred.
+Label* NewTitle(QWidget* window, const QString& name, const QString& caption, int left, int top, int width, int height);
 xPushButton* NewButton(QWidget* window, const QString& name, const QString& caption, int left, int top, int width,
                        int height, Locks locks = Anchors::LeftTop);
 Label* NewLabel(QWidget* window, const QString& name, const QString& caption, int left, int top, int width, int height,

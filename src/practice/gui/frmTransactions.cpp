@@ -29,14 +29,7 @@ frmTransactions::frmTransactions(qint64 userId, const QString& userName)
   SetMinWidth(64);
   SetMinHeight(64);
   SetBounds(Left(), Top(), 700, 400);
-  const Locks acrossTop = Locks(Lock::Left) | Lock::Top | Lock::Right;
-  Label* title =
-      NewLabel(this, QStringLiteral("lblTitle1"), QStringLiteral("Transactions"), 16, 12, 624, 36, acrossTop);
-  QFont font = title->font();
-  font.setPointSize(24);
-  font.setBold(true);
-  title->setFont(font);
-  title->setAlignment(Qt::AlignCenter);
+  NewTitle(this, QStringLiteral("lblTitle1"), QStringLiteral("Transactions"), 16, 12, 624, 36);
   NewControl<cIsCanvas>(this, QStringLiteral("frmTransactionsIcon"), 652, 16, 32, 32, Locks(Lock::Top) | Lock::Right);
   grdTransactions = NewGrid(this, QStringLiteral("grdTransactions"), 16, 60, 668, 284, Anchors::All,
                             QStringLiteral("0%,15%,15%,15%,15%,40%"),

@@ -38,13 +38,7 @@ frmUserServices::frmUserServices() : baseWindow(FrameDocument) {
   SetBounds(Left(), Top(), 450, 500);
   const Locks acrossTop = Locks(Lock::Left) | Lock::Top | Lock::Right;
   const Locks topRight = Locks(Lock::Top) | Lock::Right;
-  Label* title =
-      NewLabel(this, QStringLiteral("lblTitle"), QStringLiteral("User Services"), 14, 12, 376, 36, acrossTop);
-  QFont font = title->font();
-  font.setPointSize(24);
-  font.setBold(true);
-  title->setFont(font);
-  title->setAlignment(Qt::AlignCenter);
+  NewTitle(this, QStringLiteral("lblTitle"), QStringLiteral("User Services"), 14, 12, 376, 36);
   NewControl<cIsCanvas>(this, QStringLiteral("frmUserServicesIcon"), 402, 16, 32, 32, topRight);
   NewLabel(this, QStringLiteral("lblUsers"), QStringLiteral("User Search"), 16, 60, 220, 20, acrossTop);
   txtUser = NewControl<TextField>(this, QStringLiteral("txtUser"), 16, 84, 220, 22, acrossTop);
