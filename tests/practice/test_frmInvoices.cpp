@@ -7,13 +7,15 @@
 
 #include <QPointer>
 
-namespace {
-
 // The lists read a real, empty practice database.
-class InvoiceList : public WindowFixture {
+class InvoiceListFixture : public WindowFixture {
 protected:
   TempDatabase mDb;
 };
+
+namespace {
+
+using InvoiceList = InvoiceListFixture;
 
 // A window the invoice list might be opened over.
 class OtherWindow : public baseWindow {
