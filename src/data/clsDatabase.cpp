@@ -161,19 +161,27 @@ void clsDatabase::ExecuteCommitted(const QString& sql) {
 
 namespace {
 
-SQLiteDatabase& Sqlite(Database& db) {
+std::shared_ptr<SQLitePreparedStatement> PrepareBound(Database& db, const QString& sql, const QVariantList& values) {
   auto* sqlite = dynamic_cast<SQLiteDatabase*>(&db);
-  if (sqlite == nullptr) Universals::ThrowError(-1, QStringLiteral("Invalid database type for a bound statement"));
-  return *sqlite;
+  if (sqlite == nullptr) Universals::ThrowError(-1, QStringLiteral("The database cannot bind values."));
+  return DatabaseExt::PrepareKX(sqlite, sql, values);
 }
 
 }  // namespace
 
 RecordSetRef clsDatabase::SelectBound(const QString& sql, const QVariantList& values, bool required) {
-  return VerifySqlSelect(Sqlite(Db()).Prepare(sql)->SQLSelect(values), required);
+  Database& db = Db();
+  const std::shared_ptr<SQLitePreparedStatement> statement = PrepareBound(db, sql, values);
+  return VerifySqlSelect(statement ? statement->SQLSelect(values) : RecordSetRef(), required);
+}
+
+void clsDatabase::ExecuteBound(const QString& sql, const QVariantList& values) {
+  Database& db = Db();
+  if (const std::shared_ptr<SQLitePreparedStatement> statement = PrepareBound(db, sql, values))
+    statement->SQLExecute(values);
 }
 
 void clsDatabase::ExecuteBoundCommitted(const QString& sql, const QVariantList& values) {
-  Sqlite(Db()).Prepare(sql)->SQLExecute(values);
+  ExecuteBound(sql, values);
   CommitSqlExecute();
 }

@@ -493,8 +493,8 @@ public:
   virtual qint32 InvoiceGetNextAvailableInvoiceItem(qint32 userId, qint32 serviceId);
   // The client's invoices; the items and the receipt allocations of every client.
   virtual void InvoiceGetList(qint32 userId, RecordSetRef& invoices, RecordSetRef& items, RecordSetRef& receipts);
-  // The client's invoices, and every client's items, whose amount differs
-  // from what was allocated to them, compared in cents.
+  // The client's invoices, and the items of those invoices, whose amount
+  // differs from what was allocated to them, compared in cents.
   virtual void InvoiceGetOutstandingList(qint32 userId, RecordSetRef& invoices, RecordSetRef& items);
   // Every item of the client's invoices with its amount and what every
   // receipt has allocated to it so far: what PracticeRules::CheckReceipt
@@ -963,10 +963,12 @@ protected:
   // failure raises the database's code and message.
   void SelectNumbersVerified(const QString& sql, const std::function<void(const NumberRow&)>& each);
   void ExecuteCommitted(const QString& sql);
-  // The same with "?" placeholders and their values bound, so that text
-  // never becomes SQL.
+  // The same with the values bound to the statement's "?" placeholders in
+  // order, for text a user typed: it never becomes part of the SQL.
   RecordSetRef SelectBound(const QString& sql, const QVariantList& values, bool required = false);
   void ExecuteBoundCommitted(const QString& sql, const QVariantList& values);
+  // Runs one bound statement of a batch; commits nothing.
+  void ExecuteBound(const QString& sql, const QVariantList& values);
   // Raises the connection's pending error after rolling back the whole
   // transaction, which also ends any nested transaction.
   [[noreturn]] void RollBackAndRaise();

@@ -10,15 +10,6 @@ namespace {
 
 QString Code(qint64 value) { return VarTypes::ToStringCode(value); }
 
-// A committed write whose values are bound to the statement's "?" in order,
-// so no name the user typed becomes part of the SQL.
-void ExecuteBound(clsDatabase& db, const QString& sql, const QVariantList& values) {
-  auto* sqlite = dynamic_cast<SQLiteDatabase*>(db.Connection().get());
-  if (sqlite == nullptr) Universals::ThrowError(-1, QStringLiteral("Invalid database type"));
-  if (const std::shared_ptr<SQLitePreparedStatement> statement = sqlite->Prepare(sql)) statement->SQLExecute(values);
-  db.CommitSqlExecute();
-}
-
 }  // namespace
 
 RecordSetRef clsDatabase::ContestGet(qint64 contestId) {
@@ -67,8 +58,7 @@ qint64 clsDatabase::ContestAdd(const QString& name, qint64 gender, qint64 hideNa
                                qint64 sortOption, const QString& team1, const QString& team2, const QString& team3,
                                const QString& group1, const QString& group2, const QString& group3, qint64 fromAge1,
                                qint64 toAge1, qint64 fromAge2, qint64 toAge2, qint64 fromAge3, qint64 toAge3) {
-  ExecuteBound(
-      *this,
+  ExecuteBoundCommitted(
       QStringLiteral("INSERT INTO [ContestSettings] (ContestName, Gender, HideName, ReportType, SortOption, Team1, "
                      "Team2, Team3, Group1, Group2, Group3, FromAge1, ToAge1, FromAge2, ToAge2, FromAge3, ToAge3) "
                      "VALUES (?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?, ?)"),
@@ -83,8 +73,7 @@ void clsDatabase::ContestEdit(qint64 contestId, qint64 gender, qint64 hideName, 
                               const QString& team1, const QString& team2, const QString& team3, const QString& group1,
                               const QString& group2, const QString& group3, qint64 fromAge1, qint64 toAge1,
                               qint64 fromAge2, qint64 toAge2, qint64 fromAge3, qint64 toAge3) {
-  ExecuteBound(
-      *this,
+  ExecuteBoundCommitted(
       QStringLiteral("UPDATE [ContestSettings] SET Gender = ?, HideName = ?, ReportType = ?, SortOption = ?, "
                      "Team1 = ?, Team2 = ?, Team3 = ?, Group1 = ?, Group2 = ?, Group3 = ?, FromAge1 = ?, ToAge1 = ?, "
                      "FromAge2 = ?, ToAge2 = ?, FromAge3 = ?, ToAge3 = ? WHERE ContestID = ?"),

@@ -137,7 +137,8 @@ void clsDatabase::InvoiceGetList(qint32 userId, RecordSetRef& invoices, RecordSe
 void clsDatabase::InvoiceGetOutstandingList(qint32 userId, RecordSetRef& invoices, RecordSetRef& items) {
   // Amounts are compared in cents: products and sums of doubles carry noise
   // below that, which must not list a paid invoice. Over-allocated ones are
-  // listed as well as short ones.
+  // listed as well as short ones. Only the client's own items: a payment is
+  // never offered another client's invoice.
   invoices = SelectVerified(
       QStringLiteral(
           "SELECT * FROM (SELECT Invoice.InvoiceNumber, Invoice.InvoiceDate, [User].LastName, [User].FirstName, "
@@ -154,8 +155,11 @@ void clsDatabase::InvoiceGetOutstandingList(qint32 userId, RecordSetRef& invoice
       kServiceText +
       QStringLiteral(", IFNULL((SELECT SUM(InvoiceReceipt.Amount) FROM InvoiceReceipt "
                      "WHERE InvoiceReceipt.InvoiceItemID = InvoiceItem.InvoiceItemID), 0) AS ReceiptAmount "
-                     "FROM InvoiceItem INNER JOIN Service ON Service.ServiceID = InvoiceItem.ServiceID) "
-                     "WHERE ROUND(NumberOfSessions * RatePerSession, 2) <> ROUND(ReceiptAmount, 2) "
+                     "FROM InvoiceItem INNER JOIN Service ON Service.ServiceID = InvoiceItem.ServiceID "
+                     "INNER JOIN Invoice ON Invoice.InvoiceNumber = InvoiceItem.InvoiceNumber "
+                     "WHERE Invoice.UserID = ") +
+      Code(userId) +
+      QStringLiteral(") WHERE ROUND(NumberOfSessions * RatePerSession, 2) <> ROUND(ReceiptAmount, 2) "
                      "ORDER BY InvoiceItemID"));
 }
 
@@ -163,12 +167,16 @@ PracticeRules::ItemBalances clsDatabase::InvoiceItemBalances(qint32 userId) {
   // Only items whose invoice is there: an item left behind by a deleted
   // invoice belongs to nobody.
   const RecordSetRef rows = SelectVerified(
-      QStringLiteral("SELECT InvoiceItem.InvoiceItemID, InvoiceItem.NumberOfSessions, InvoiceItem.RatePerSession, "
-                     "IFNULL((SELECT SUM(InvoiceReceipt.Amount) FROM InvoiceReceipt "
+      QStringLiteral("SELECT InvoiceItem.InvoiceItemID, InvoiceItem.InvoiceNumber, Invoice.InvoiceDate, "
+                     "InvoiceItem.NumberOfSessions, InvoiceItem.RatePerSession, ") +
+      kServiceText +
+      QStringLiteral(", IFNULL((SELECT SUM(InvoiceReceipt.Amount) FROM InvoiceReceipt "
                      "WHERE InvoiceReceipt.InvoiceItemID = InvoiceItem.InvoiceItemID), 0) AS ReceiptAmount "
                      "FROM InvoiceItem INNER JOIN Invoice ON Invoice.InvoiceNumber = InvoiceItem.InvoiceNumber "
+                     "LEFT JOIN Service ON Service.ServiceID = InvoiceItem.ServiceID "
                      "WHERE Invoice.UserID = ") +
-      Code(userId));
+      Code(userId) +
+      QStringLiteral(" ORDER BY Invoice.InvoiceDate, InvoiceItem.InvoiceNumber, InvoiceItem.InvoiceItemID"));
   PracticeRules::ItemBalances balances;
   for (; rows && !rows->Eof(); rows->MoveNext()) {
     PracticeRules::ItemBalance item;
@@ -176,6 +184,9 @@ PracticeRules::ItemBalances clsDatabase::InvoiceItemBalances(qint32 userId) {
     const Currency rate = Currency::FromDouble(rows->Field(QStringLiteral("RatePerSession")).DoubleValue());
     item.Amount = Currency{rows->Field(QStringLiteral("NumberOfSessions")).IntegerValue() * rate.mTenThousandths};
     item.Received = Currency::FromDouble(rows->Field(QStringLiteral("ReceiptAmount")).DoubleValue());
+    item.InvoiceNumber = qint32(rows->Field(QStringLiteral("InvoiceNumber")).IntegerValue());
+    item.InvoiceDate = rows->Field(QStringLiteral("InvoiceDate")).DateValue();
+    item.Service = rows->Field(QStringLiteral("Service")).StringValue();
     balances[item.InvoiceItemID] = item;
   }
   if (rows) rows->Close();

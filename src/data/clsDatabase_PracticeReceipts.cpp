@@ -2,6 +2,7 @@
 
 #include "core/Universals.h"
 #include "core/VarTypes.h"
+#include "core/Variant.h"
 #include "practice/clsInvoiceReceipt.h"
 
 // A client's payments (table Transactions), each with the parts of it
@@ -22,10 +23,11 @@ qint32 clsDatabase::TransactionAdd(qint32 userId, const NullableDate& receiptDat
   qint32 transactionId = 0;
   InTransaction([&] {
     Database& db = Db();
-    db.SQLExecute(Universals::JoinToString(
-        "INSERT INTO Transactions (UserID, TransactionDate, ReceiptType, Description, Amount) ", "VALUES(", userId,
-        ", '", Universals::TrimTime(receiptDate).SQLDateTime(), "', ", qint64(receiptType), ", '",
-        FixQuote(description), "', ", stored, ")"));
+    // The memo is the user's text: bound, never part of the statement.
+    ExecuteBound(QStringLiteral("INSERT INTO Transactions (UserID, TransactionDate, ReceiptType, Description, Amount) "
+                                "VALUES (?, ?, ?, ?, ?)"),
+                 {userId, Universals::TrimTime(receiptDate).SQLDateTime(), qint64(receiptType), description,
+                  Variant::From(stored)});
     SqlErrorCheck(true);
     transactionId = InsertIdentityInt32(QStringLiteral("Transactions"));
     for (const std::shared_ptr<clsInvoiceReceipt>& allocation : allocations) {

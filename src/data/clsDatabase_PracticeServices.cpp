@@ -2,6 +2,7 @@
 
 #include "core/Universals.h"
 #include "core/VarTypes.h"
+#include "core/Variant.h"
 
 // The practice's service catalogue (table Service). Consultant pay rows,
 // appointments and invoice items name a service by its ServiceID.
@@ -29,10 +30,9 @@ qint32 clsDatabase::ServiceAdd(const QString& serviceCode, const QString& descri
   // The identity is read inside the insert's transaction, so a service
   // whose identifier cannot be given back is not kept either.
   InTransaction([&] {
-    Db().SQLExecute(Universals::JoinToString(
-        "INSERT INTO Service (ServiceCode, Description, Rate, Class, UsersRequired, Active) VALUES (",
-        EscString(serviceCode), ", ", EscString(description), ", ", rate, ", ", classFlag, ", ", usersRequired, ", ",
-        active, ")"));
+    ExecuteBound(QStringLiteral("INSERT INTO Service (ServiceCode, Description, Rate, Class, UsersRequired, Active) "
+                                "VALUES (?, ?, ?, ?, ?, ?)"),
+                 {serviceCode, description, Variant::From(rate), classFlag, usersRequired, active});
     CommitSqlExecute();
     serviceId = InsertIdentityInt32(QStringLiteral("SERVICE"));
   });
@@ -41,10 +41,9 @@ qint32 clsDatabase::ServiceAdd(const QString& serviceCode, const QString& descri
 
 void clsDatabase::ServiceEdit(qint32 serviceId, const QString& serviceCode, const QString& description,
                               const Currency& rate, bool classFlag, qint32 usersRequired, bool active) {
-  ExecuteCommitted(Universals::JoinToString("UPDATE Service SET ServiceCode = ", EscString(serviceCode),
-                                            ", Description = ", EscString(description), ", Rate = ", rate,
-                                            ", Class = ", classFlag, ", UsersRequired = ", usersRequired,
-                                            ", Active = ", active, " WHERE ServiceID = ", serviceId));
+  ExecuteBoundCommitted(QStringLiteral("UPDATE Service SET ServiceCode = ?, Description = ?, Rate = ?, Class = ?, "
+                                       "UsersRequired = ?, Active = ? WHERE ServiceID = ?"),
+                        {serviceCode, description, Variant::From(rate), classFlag, usersRequired, active, serviceId});
 }
 
 QString clsDatabase::ServiceDelete(qint32 serviceId) {
@@ -73,8 +72,7 @@ QString clsDatabase::ServiceDelete(qint32 serviceId) {
 }
 
 bool clsDatabase::ServiceUnique(const QString& serviceCode, const QString& description, qint32 serviceId) {
-  QString sql = QStringLiteral("SELECT ServiceID FROM Service WHERE (ServiceCode = ") + EscString(serviceCode) +
-                QStringLiteral(" OR Description = ") + EscString(description) + u')';
+  QString sql = QStringLiteral("SELECT ServiceID FROM Service WHERE (ServiceCode = ? OR Description = ?)");
   if (serviceId != 0) sql += QStringLiteral(" AND ServiceID <> ") + Code(serviceId);
-  return !Found(SelectVerified(sql));
+  return !Found(SelectBound(sql, {serviceCode, description}));
 }

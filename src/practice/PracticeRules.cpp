@@ -23,14 +23,20 @@ qint64 Cents(const Currency& amount) {
   return tenThousandths >= 0 ? (tenThousandths + 50) / 100 : -((-tenThousandths + 50) / 100);
 }
 
+bool HasSessions(qint32 numberOfSessions) { return numberOfSessions >= 1; }
+
+bool HasRate(const Currency& ratePerSession) { return ratePerSession.mTenThousandths > 0; }
+
+bool MayEditClientData(qint64 accessLevel) { return accessLevel <= kOrdinaryAccessLevel; }
+
 void CheckInvoiceItems(const std::vector<std::shared_ptr<clsInvoiceItem>>& items) {
   qint64 line = 0;
   for (const std::shared_ptr<clsInvoiceItem>& item : items) {
     if (!item) continue;
     ++line;
-    if (item->NumberOfSessions < 1)
+    if (!HasSessions(item->NumberOfSessions))
       Refuse(StringExt::MergeData(QStringLiteral("Line ^0 of the invoice needs at least 1 session."), Number(line)));
-    if (item->RatePerSession.mTenThousandths <= 0) {
+    if (!HasRate(item->RatePerSession)) {
       Refuse(StringExt::MergeData(QStringLiteral("Line ^0 of the invoice needs a rate per session above 0."),
                                   Number(line)));
     }

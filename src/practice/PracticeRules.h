@@ -2,9 +2,11 @@
 
 #include "app/basMain_Enums.h"
 #include "core/Variant.h"
+#include "framework/NullableDate.h"
 #include "practice/clsInvoiceItem.h"
 #include "practice/clsInvoiceReceipt.h"
 
+#include <QString>
 #include <map>
 #include <memory>
 #include <vector>
@@ -20,11 +22,18 @@ namespace PracticeRules {
 // it so far, by every receipt (refunds negative).
 struct ItemBalance {
   qint32 InvoiceItemID = 0;
+  qint32 InvoiceNumber = 0;
+  NullableDate InvoiceDate;
+  QString Service;  // "code: description"
   Currency Amount;  // sessions times the rate per session
   Currency Received;
   Currency Outstanding() const { return Currency{Amount.mTenThousandths - Received.mTenThousandths}; }
 };
 using ItemBalances = std::map<qint32, ItemBalance>;
+
+// A line sells at least 1 session at a rate above 0.
+bool HasSessions(qint32 numberOfSessions);
+bool HasRate(const Currency& ratePerSession);
 
 // Every line of an invoice has at least 1 session and a rate per session
 // above 0. Lines that are not there (null) are passed over, as the store does.
@@ -45,5 +54,12 @@ void CheckReceipt(basMain::ReceiptTypeEnum receiptType, const Currency& amount,
 
 // The amount in whole cents, half a cent away from zero.
 qint64 Cents(const Currency& amount);
+
+// Whether the logged-in program login may change a client's billing
+// (compose invoices, delete payments): every login of an ordinary login's
+// level (1) or a smaller, more privileged one. Nobody logged in (no login,
+// or the empty record of level 0) may.
+bool MayEditClientData(qint64 accessLevel);
+inline constexpr qint64 kOrdinaryAccessLevel = 1;
 
 }  // namespace PracticeRules

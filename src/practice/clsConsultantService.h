@@ -26,6 +26,14 @@ public:
   // The pay tiers in the order they were added.
   std::vector<std::shared_ptr<clsSessionRange>> mcolSessionRanges;
 
+  // Appends a tier at the end, also for a limit already present (ask
+  // SessionRangeExists first to keep limits unique).
+  void AddSessionRange(qint32 upperLimit, double percentage);
+  // The first tier of that limit; none, or nothing removed, when there is none.
+  std::shared_ptr<clsSessionRange> SessionRangeItem(const QString& key) const;
+  void RemoveSessionRange(const QString& key);
+  void RemoveSessionRange(qint64 position);
+  bool SessionRangeExists(qint32 upperLimit) const;
   qint64 SessionRangeCount() const { return qint64(mcolSessionRanges.size()); }
   // The tier at a position from 1 to the count; out-of-bounds failure outside it.
   std::shared_ptr<clsSessionRange> SessionRangeItem(qint64 position) const;

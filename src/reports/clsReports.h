@@ -11,7 +11,10 @@
 #include <QString>
 #include <QStringList>
 #include <functional>
+#include <memory>
 #include <optional>
+
+class clsReportFont;
 
 class RuntimeException;
 class clsBodyComposition;
@@ -127,8 +130,17 @@ public:
   void MakeHeader(clsReport& document);
   // Appends one row per footer line that is not empty.
   void MakeFooter(clsReport& document);
+  // A report of black Helvetica 10 on white with half-inch margins, the
+  // letterhead and an empty line in its report header (first page only);
+  // answers the body font. The caller goes on in the report header.
+  std::shared_ptr<clsReportFont> BeginLetterheadReport(clsReport& document);
 
   // ---- reports ----
+  // One invoice under the letterhead: number, date, the client, a row per
+  // item (service, sessions, rate, amount) and the total, each line's amount
+  // rounded to the cent once (clsReports_Invoice.cpp). "Record not found."
+  // for an invoice without items.
+  void MakeInvoiceReport(clsReport& document, qint32 invoiceNumber);
   // The current client's notes under the letterhead (clsReports_Notes.cpp).
   void MakeUserNotesReport(clsReport& document);
   // The current client's profile under the letterhead: contact, personal and

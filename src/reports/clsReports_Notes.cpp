@@ -14,16 +14,8 @@ void AddClientReportBuilders(ReportKinds& kinds) {
 void clsReports::MakeUserNotesReport(clsReport& document) {
   const std::shared_ptr<clsUser> user = basMain::User();
   NotNil(user.get());
-  const auto bodyFont =
-      std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), 10, QColor(0, 0, 0), false, false, false);
-  document.DefaultFont = bodyFont->Clone();
-  document.DefaultBackColor = QColor(255, 255, 255);
-  document.MarginTop = document.MarginBottom = document.MarginLeft = document.MarginRight = 0.5;
-
   // The letterhead and the title print on the first page only.
-  document.MakeReportHeader();
-  MakeHeader(document);
-  document.SetParagraph(false, nullptr, QString());
+  const clsReportFontRef bodyFont = BeginLetterheadReport(document);
   document.SetParagraph(false, nullptr, QString());
   // The title keeps the letterhead's colour, not its weight.
   document.SetTextAlign(0);
@@ -38,4 +30,16 @@ void clsReports::MakeUserNotesReport(clsReport& document) {
   notes->SetTextFont(bodyFont);
   notes->Text = user->Notes;
   document.AddItem(notes);
+}
+
+clsReportFontRef clsReports::BeginLetterheadReport(clsReport& document) {
+  const auto bodyFont =
+      std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), 10, QColor(0, 0, 0), false, false, false);
+  document.DefaultFont = bodyFont->Clone();
+  document.DefaultBackColor = QColor(255, 255, 255);
+  document.MarginTop = document.MarginBottom = document.MarginLeft = document.MarginRight = 0.5;
+  document.MakeReportHeader();
+  MakeHeader(document);
+  document.SetParagraph(false, nullptr, QString());
+  return bodyFont;
 }

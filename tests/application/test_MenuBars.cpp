@@ -156,7 +156,10 @@ TEST_F(MenuBars, ProfessionalBarAddsItsItemsInTheirPlaces) {
   MainMenuPro bar;
   Install(bar);
   app().MenuVersioning();
-  EXPECT_EQ(TopLevelNames(bar), kTopLevel);
+  QStringList topLevel = kTopLevel;
+  topLevel.insert(topLevel.indexOf("ReportsMenu") + 1, "PracticeMenu");
+  EXPECT_EQ(TopLevelNames(bar), topLevel);
+  EXPECT_EQ(Captions(bar, "PracticeMenu"), QStringList{"Client Services..."});
   EXPECT_EQ(Captions(bar, "FileMenu"), kFilePro);
   EXPECT_EQ(Captions(bar, "menuSecurity"),
             QStringList({"Admin Setup", "Add New Login", "Edit/Delete Login Information", "View Login Time"}));

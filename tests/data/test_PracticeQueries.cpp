@@ -417,7 +417,8 @@ TEST_F(PracticeQueries, OutstandingListsCompareAmountsInCents) {
   RecordSetRef invoices, items;
   Db().InvoiceGetOutstandingList(1, invoices, items);
   EXPECT_EQ(invoices->RecordCount(), 0);  // 200.0001 against 200.00 is paid
-  EXPECT_EQ(ColumnValues(items, "InvoiceItemID"), QVariantList{yoga});
+  // Ben's over-allocated yoga is not Ann's: a payment of hers is never offered it.
+  EXPECT_EQ(items->RecordCount(), 0);
 
   Db().InvoiceGetOutstandingList(2, invoices, items);  // over-allocated: listed
   ASSERT_FALSE(invoices->Eof());
@@ -430,7 +431,9 @@ TEST_F(PracticeQueries, OutstandingListsCompareAmountsInCents) {
   RunSql(Conn(), QStringLiteral("DELETE FROM InvoiceReceipt WHERE InvoiceItemID = %1").arg(massage));
   Db().InvoiceGetOutstandingList(1, invoices, items);
   EXPECT_EQ(ColumnValues(invoices, "ReceiptAmount"), QVariantList{200.0});
-  EXPECT_EQ(ColumnValues(items, "InvoiceItemID"), QVariantList({massage, yoga}));
+  EXPECT_EQ(ColumnValues(items, "InvoiceItemID"), QVariantList{massage});
+  Db().InvoiceGetOutstandingList(2, invoices, items);
+  EXPECT_EQ(ColumnValues(items, "InvoiceItemID"), QVariantList{yoga});
 }
 
 TEST_F(PracticeQueries, InvoiceListsTheClientsInvoicesAndEveryItemAndReceipt) {

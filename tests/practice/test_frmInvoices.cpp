@@ -1,13 +1,21 @@
 #include "app/gui/basMain_Windows.h"
+#include "framework/gui/Listbox.h"
 #include "framework/gui/MenuItem.h"
 #include "practice/gui/frmInvoices.h"
+#include "support/TempDatabase.h"
 #include "ui/WindowFixture.h"
 
 #include <QPointer>
 
+// The lists read a real, empty practice database.
+class InvoiceListFixture : public WindowFixture {
+protected:
+  TempDatabase mDb;
+};
+
 namespace {
 
-using InvoiceList = WindowFixture;
+using InvoiceList = InvoiceListFixture;
 
 // A window the invoice list might be opened over.
 class OtherWindow : public baseWindow {
@@ -24,12 +32,12 @@ TEST_F(InvoiceList, OpensOnceForItsClientAndASecondRequestRaisesIt) {
   QPointer<frmInvoices> window = basMain::GetfrmInvoices();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->Name(), "frmInvoices");
-  EXPECT_EQ(window->Title(), "Invoices");
+  EXPECT_EQ(window->Title(), "Invoices for Ames, Ben");
   EXPECT_EQ(window->Width(), 600);
   EXPECT_EQ(window->Height(), 400);
   EXPECT_EQ(window->Frame(), Window::FrameDocument);
   EXPECT_TRUE(window->Resizeable());
-  EXPECT_TRUE(window->ControlCount() == 0) << "a list window without its list yet";
+  EXPECT_EQ(window->grdInvoices->ListCount(), 0) << "Ben has no invoice";
   EXPECT_EQ(window->mlngUserID, 7);
   EXPECT_EQ(window->mstrUserName, "Ames, Ben");
 
@@ -62,7 +70,6 @@ TEST_F(InvoiceList, ARefreshReloadsOnlyAnOpenWindowAndLeavesItAsItWas) {
   window->SetBounds(window->Left(), window->Top(), 640, 420);
   basMain::RefreshfrmInvoices();
   EXPECT_EQ(basMain::FormLoadCount("frmInvoices"), 1);
-  EXPECT_EQ(window->Title(), "Invoices");
+  EXPECT_EQ(window->Title(), "Invoices for Ames, Ben");
   EXPECT_EQ(window->Width(), 640);
-  EXPECT_EQ(window->ControlCount(), 0);
 }

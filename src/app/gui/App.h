@@ -120,6 +120,7 @@ public:
   bool _menuExport_Action();
   bool _menuComposition_Action();
   bool _menuAdminSetup_Action();
+  bool _menuClientServices_Action();
   bool _menuAddNewLogin_Action();
   bool _menuEditLogin_Action();
   bool _menuViewLoginTime_Action();

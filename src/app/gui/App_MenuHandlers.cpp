@@ -265,6 +265,11 @@ bool App::_menuAdminSetup_Action() {
   return true;
 }
 
+bool App::_menuClientServices_Action() {
+  basMain::OpenfrmUserServices();
+  return true;
+}
+
 bool App::_menuShowDatabase_Action() {
   const std::optional<FolderItem> file = basMain::AppManager()->GetDatabaseLocation(false);
   const std::optional<FolderItem> folder = file ? file->Parent() : std::nullopt;

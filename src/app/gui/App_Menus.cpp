@@ -241,6 +241,7 @@ void App::RegisterMenuHandlers() {
   bind("menuExport", &App::_menuExport_Action);
   bind("menuComposition", &App::_menuComposition_Action);
   bind("menuAdminSetup", &App::_menuAdminSetup_Action);
+  bind("menuClientServices", &App::_menuClientServices_Action);
   bind("menuAddNewLogin", &App::_menuAddNewLogin_Action);
   bind("menuEditLogin", &App::_menuEditLogin_Action);
   bind("menuViewLoginTime", &App::_menuViewLoginTime_Action);

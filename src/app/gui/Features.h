@@ -72,6 +72,8 @@ Window* NewfrmReportColors(frmReportPreview* preview);
 // Practice (Features_Practice.cpp).
 // The invoice list of a client, under the name the opener shows for the client.
 baseWindow* NewfrmInvoices(qint64 userId, const QString& userName);
+baseWindow* NewfrmTransactions(qint64 userId, const QString& userName);
+baseWindow* NewfrmUserServices();
 // Information windows (Features_Info.cpp).
 Window* NewfrmAbout();
 Window* NewfrmTechSupport();

@@ -12,6 +12,7 @@ MainMenuPro::MainMenuPro() {
   Untitled1();
   Untitled2();
   Untitled3();
+  AddPracticeMenu();
   Untitled4();
   Untitled5();
   Untitled6();
@@ -104,6 +105,11 @@ void MainMenuPro::Untitled3() {
               {"menuRecipes", "Recipes", "", true},
               {"menuTemplates", "Meal Plan Templates", "", true},
           });
+}
+
+void MainMenuPro::AddPracticeMenu() {
+  AddMenu(*this, "PracticeMenu", "Practice");
+  AddRows(*this, "PracticeMenu", {{"menuClientServices", "Client Services...", "", true}});
 }
 
 void MainMenuPro::Untitled4() { MenuBarRows::AddNutritionMenu(*this); }

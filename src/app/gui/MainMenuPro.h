@@ -19,6 +19,8 @@ protected:
   void Untitled1();
   void Untitled2();
   void Untitled3();
+  // Practice management: the client services window.
+  void AddPracticeMenu();
   void Untitled4();
   void Untitled5();
   void Untitled6();

@@ -15,6 +15,8 @@
 #include "meals/gui/frmMeals.h"
 #include "nutrition/gui/frmRecipes.h"
 #include "practice/gui/frmInvoices.h"
+#include "practice/gui/frmTransactions.h"
+#include "practice/gui/frmUserServices.h"
 #include "reports/gui/frmReportLogo.h"
 #include "ui/WindowExt.h"
 #include "ui/baseWindow.h"
@@ -163,6 +165,12 @@ void OpenfrmInvoices(qint64 userId, const QString& userName) {
   OpenWindow(QStringLiteral("frmInvoices"), [&] { return Features::NewfrmInvoices(userId, userName); });
 }
 
+void OpenfrmTransactions(qint64 userId, const QString& userName) {
+  OpenWindow(QStringLiteral("frmTransactions"), [&] { return Features::NewfrmTransactions(userId, userName); });
+}
+
+void OpenfrmUserServices() { OpenWindow(QStringLiteral("frmUserServices"), Features::NewfrmUserServices); }
+
 void OpenfrmUserReports() {
   // An open report window is raised even without a current client.
   OpenWindow(QStringLiteral("frmUserReports"), ForCurrentClient(Features::NewfrmUserReports));
@@ -188,6 +196,8 @@ void OpenfrmToolbar() {
 // ---- get functions ----
 
 frmInvoices* GetfrmInvoices() { return GetWindowOfClass<frmInvoices>(); }
+frmTransactions* GetfrmTransactions() { return GetWindowOfClass<frmTransactions>(); }
+frmUserServices* GetfrmUserServices() { return GetWindowOfClass<frmUserServices>(); }
 
 frmUser* GetfrmUser() {
   for (baseWindow* window : GetBaseWindows()) {
@@ -240,8 +250,13 @@ void RefreshfrmInvoices() {
   if (frmInvoices* window = GetfrmInvoices()) window->LoadGrid();
 }
 
-void RefreshfrmUserServices() {}
-void RefreshfrmTransactions() {}
+void RefreshfrmUserServices() {
+  if (frmUserServices* window = GetfrmUserServices()) window->LoadUsers();
+}
+
+void RefreshfrmTransactions() {
+  if (frmTransactions* window = GetfrmTransactions()) window->LoadGrid();
+}
 void CopyFromfrmMeals() {
   if (frmMeals* window = GetfrmMeals()) window->CopyFrom();
 }

@@ -9,6 +9,8 @@ class baseWindow;
 class clsToolbar;
 class frmBodyComposition;
 class frmInvoices;
+class frmTransactions;
+class frmUserServices;
 class frmMeals;
 class frmUser;
 
@@ -66,11 +68,17 @@ void OpenfrmContestUser();
 void OpenfrmWebUpload();
 // A second request, for any client, raises the open invoice list.
 void OpenfrmInvoices(qint64 userId, const QString& userName);
+// A second request, for any client, raises the open transactions list.
+void OpenfrmTransactions(qint64 userId, const QString& userName);
+// The client services window of practice management, raised when open.
+void OpenfrmUserServices();
 // Raises the toolbar, or makes one at the available left edge of its screen.
 void OpenfrmToolbar();
 
 // ---- get functions: the front-most open window of the class, or nullptr ----
 frmInvoices* GetfrmInvoices();
+frmTransactions* GetfrmTransactions();
+frmUserServices* GetfrmUserServices();
 // The open window named "frmUser", the client profile.
 frmUser* GetfrmUser();
 // The open window named "frmBodyComposition"; the web upload asks it about unsaved edits.

@@ -2,9 +2,12 @@
 
 #include "ui/baseWindow.h"
 
-// The list of a client's invoices, opened from the client-services window.
-// For now an empty titled window that knows its client, so that it can be
-// raised on a second request and asked to reload after a new invoice.
+class Listbox;
+class xPushButton;
+
+// The invoices of one client: number, date, amount, what was received and
+// what is outstanding, with the printing and the deletion of the selected
+// invoice. Raised rather than opened twice, and reloaded after a new invoice.
 class frmInvoices : public baseWindow {
   Q_OBJECT
 public:
@@ -12,9 +15,24 @@ public:
 
   QString Name() const override { return QStringLiteral("frmInvoices"); }
 
-  // Reloads the list; the window has none yet.
+  // Refills the list from the database; no invoice is selected afterwards.
   void LoadGrid();
+  void EnableControls();
+  void cmdPrint_Action();
+  // Deletes the selected invoice after asking; only for a login that may
+  // change client data. A refusal (payments or appointments) is shown.
+  void Delete() override;
 
   qint64 mlngUserID = 0;
   QString mstrUserName;
+
+  Listbox* grdInvoices = nullptr;
+  xPushButton* cmdPrint = nullptr;
+  xPushButton* cmdDelete = nullptr;
+
+protected:
+  void OnOpen() override;
+
+private:
+  qint32 SelectedInvoice() const;
 };

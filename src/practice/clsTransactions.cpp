@@ -1,0 +1,31 @@
+#include "practice/clsTransactions.h"
+
+#include "app/basMain.h"
+#include "core/RuntimeException.h"
+#include "data/clsDatabase.h"
+
+qint32 clsTransactions::Add(const std::shared_ptr<clsInvoiceReceipt>& receipt) {
+  NotNil(receipt.get());
+  --mlngMinID;
+  mcolInvoiceReceipts.push_back(receipt);
+  return qint32(mlngMinID);
+}
+
+qint32 clsTransactions::AddTransaction(qint32 userId, const NullableDate& transactionDate,
+                                       basMain::ReceiptTypeEnum receiptType, const QString& description,
+                                       const Currency& amount) {
+  return NotNil(basMain::ALDB())
+      ->TransactionAdd(userId, transactionDate, receiptType, description, amount, mcolInvoiceReceipts);
+}
+
+void clsTransactions::DeleteTransaction(qint32 transactionId) {
+  NotNil(basMain::ALDB())->TransactionDelete(transactionId);
+}
+
+RecordSetRef clsTransactions::GetTransactionList(qint32 userId) {
+  return NotNil(basMain::ALDB())->TransactionGetList(userId);
+}
+
+void clsTransactions::GetOutstandingInvoiceList(qint32 userId, RecordSetRef& invoices, RecordSetRef& items) {
+  NotNil(basMain::ALDB())->InvoiceGetOutstandingList(userId, invoices, items);
+}

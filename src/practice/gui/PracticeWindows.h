@@ -1,0 +1,37 @@
+#pragma once
+
+#include "framework/gui/Control.h"
+
+#include <QString>
+#include <QStringList>
+
+class Listbox;
+class QWidget;
+class TextField;
+class xPushButton;
+class Label;
+
+// What the practice windows build and check alike.
+namespace PracticeWindows {
+
+// A list of one selectable row at a time, rows 18 high, a vertical scroll
+// bar and no inline editing; headings when given.
+Listbox* NewGrid(QWidget* window, const QString& name, int left, int top, int width, int height, Locks locks,
+                 const QString& widths, const QStringList& headings);
+// The heading of a document window: 24 points, bold, centred.
+Label* NewTitle(QWidget* window, const QString& name, const QString& caption, int left, int top, int width, int height);
+xPushButton* NewButton(QWidget* window, const QString& name, const QString& caption, int left, int top, int width,
+                       int height, Locks locks = Anchors::LeftTop);
+Label* NewLabel(QWidget* window, const QString& name, const QString& caption, int left, int top, int width, int height,
+                Locks locks = Anchors::LeftTop);
+// Takes at most six digits, the decimal separator and two digits.
+void MoneyEntry(TextField* field);
+
+// Whether the logged-in program login may change this client's billing;
+// when not, the user is told so.
+bool MayEditClientData();
+
+// The money text of the lists: "$1,234.50".
+QString Money(qint64 cents);
+
+}  // namespace PracticeWindows

@@ -1,0 +1,133 @@
+#include "practice/gui/frmOutstandingInvoices.h"
+
+#include "core/DateExt.h"
+#include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
+#include "core/VarTypes.h"
+#include "framework/Format.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/Listbox.h"
+#include "framework/gui/Separator.h"
+#include "framework/gui/TextField.h"
+#include "practice/gui/PracticeWindows.h"
+#include "ui/xPushButton.h"
+
+#include <cmath>
+
+using namespace PracticeWindows;
+
+namespace {
+
+// The cents a typed amount comes to, half a cent away from zero; none for
+// text that is no amount.
+std::optional<qint64> TypedCents(const QString& text) {
+  if (text.trimmed().isEmpty()) return qint64(0);
+  bool ok = false;
+  const double value = QLocale().toDouble(text.trimmed(), &ok);
+  if (!ok) return std::nullopt;
+  return qint64(std::llround(value * 100.0));
+}
+
+QString EntryText(qint64 cents) { return Format(double(cents) / 100.0, QStringLiteral("0.00")); }
+
+}  // namespace
+
+frmOutstandingInvoices::frmOutstandingInvoices(clsTransactions* transactions, qint64 userId, const QString& userName,
+                                               const Currency& amount, basMain::ReceiptTypeEnum receiptType)
+    : baseWindow(FrameMovableModal),
+      mobjTransactions(transactions),
+      mlngUserID(userId),
+      mstrUserName(userName),
+      mcurTransactionTotal(amount),
+      mReceiptType(receiptType) {
+  SetTitle(QStringLiteral("Outstanding Invoices"));
+  SetHasCloseButton(false);
+  SetResizeable(false);
+  SetBounds(Left(), Top(), 700, 400);
+  NewLabel(this, QStringLiteral("lblTotalTransactionAmountLabel"), QStringLiteral("Total Amount"), 16, 16, 120, 20);
+  lblTotalTransactionAmount = NewControl<TextField>(this, QStringLiteral("lblTotalTransactionAmount"), 16, 40, 120, 22);
+  lblTotalTransactionAmount->setReadOnly(true);
+  NewLabel(this, QStringLiteral("lblAmountAllocatedLabel"), QStringLiteral("Amount Allocated"), 148, 16, 120, 20);
+  lblAmountAllocated = NewControl<TextField>(this, QStringLiteral("lblAmountAllocated"), 148, 40, 120, 22);
+  lblAmountAllocated->setReadOnly(true);
+  cmdAuto = NewButton(this, QStringLiteral("cmdAuto"), QStringLiteral("Auto Allocate"), 280, 39, 120, 24);
+  grdItems = NewGrid(this, QStringLiteral("grdItems"), 16, 76, 668, 256, Anchors::LeftTop,
+                     QStringLiteral("14%,10%,34%,14%,14%,14%"),
+                     {QStringLiteral("Date"), QStringLiteral("Invoice"), QStringLiteral("Service"),
+                      QStringLiteral("Amount"), QStringLiteral("Outstanding"), QStringLiteral("Allocate")});
+  // Only the amount to allocate is typed; a double click or Return opens it.
+  grdItems->SetColumnType(ColAllocate, Listbox::TypeEditable);
+  grdItems->setEditTriggers(QAbstractItemView::DoubleClicked | QAbstractItemView::EditKeyPressed |
+                            QAbstractItemView::AnyKeyPressed);
+  NewControl<Separator>(this, QStringLiteral("Separator1"), 0, 344, 700, 4);
+  cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 508, 360, 80, 24);
+  cmdOK = NewButton(this, QStringLiteral("cmdOK"), QStringLiteral("OK"), 604, 360, 80, 24);
+  cmdOK->SetDefault(true);
+
+  connect(cmdAuto, &QPushButton::clicked, this, [this] { AutoAllocate(); });
+  connect(cmdOK, &QPushButton::clicked, this, [this] { cmdOK_Action(); });
+  connect(cmdCancel, &QPushButton::clicked, this, [this] { Close(); });
+  connect(grdItems, &Listbox::CellAction, this,
+          [this](qint64 row, qint64 column) { grdItems_CellAction(row, column); });
+}
+
+bool frmOutstandingInvoices::ShowModal() {
+  const std::shared_ptr<bool> confirmed = mbolSuccessful;
+  Window::ShowModal();
+  return *confirmed;
+}
+
+void frmOutstandingInvoices::OnOpen() {
+  CenterOnScreen(false);
+  SetTitle(QStringLiteral("Outstanding Invoices for ") + mstrUserName);
+  lblTotalTransactionAmount->SetText(Money(PracticeRules::Cents(mcurTransactionTotal)));
+  try {
+    LoadGrid();
+  } catch (const RuntimeException& error) {
+    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+  }
+}
+
+void frmOutstandingInvoices::LoadGrid() {
+  mAllocation = InvoiceAllocation::ForClient(qint32(mlngUserID), mReceiptType, mcurTransactionTotal);
+  const QSignalBlocker quiet(grdItems);
+  grdItems->DeleteAllRows();
+  for (const InvoiceAllocation::Line& line : mAllocation->Lines()) {
+    grdItems->AddRow({DateExt::ShortDate(line.InvoiceDate), VarTypes::ToStringLocale(qint64(line.InvoiceNumber)),
+                      line.Service, Money(line.AmountCents), Money(line.OutstandingCents), QString()});
+  }
+  ShowAllocations();
+}
+
+void frmOutstandingInvoices::ShowAllocations() {
+  if (!mAllocation) return;
+  const QSignalBlocker quiet(grdItems);
+  for (std::size_t index = 0; index < mAllocation->Lines().size(); ++index) {
+    const qint64 cents = mAllocation->Lines()[index].AllocatedCents;
+    grdItems->SetCell(qint64(index), ColAllocate, cents > 0 ? EntryText(cents) : QString());
+  }
+  lblAmountAllocated->SetText(Money(mAllocation->AllocatedCents()));
+}
+
+void frmOutstandingInvoices::AutoAllocate() {
+  if (!mAllocation) return;
+  mAllocation->AutoAllocate();
+  ShowAllocations();
+}
+
+void frmOutstandingInvoices::grdItems_CellAction(qint64 row, qint64 column) {
+  if (!mAllocation || column != ColAllocate || row < 0 || row >= qint64(mAllocation->Lines().size())) return;
+  const std::optional<qint64> cents = TypedCents(grdItems->Cell(row, column));
+  const QString refusal =
+      cents ? mAllocation->SetAllocated(std::size_t(row), *cents) : QStringLiteral("Please enter a valid amount.");
+  // A refused amount gives way to the one the line had.
+  ShowAllocations();
+  if (!refusal.isEmpty()) MessageStrings::MessageBoxAL(refusal);
+}
+
+void frmOutstandingInvoices::cmdOK_Action() {
+  if (grdItems->IsEditing()) grdItems->setFocus(Qt::OtherFocusReason);  // ends an open edit first
+  if (mAllocation) mAllocation->AddReceipts(*NotNil(mobjTransactions));
+  *mbolSuccessful = true;
+  Close();
+}

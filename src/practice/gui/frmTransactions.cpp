@@ -1,0 +1,144 @@
+#include "practice/gui/frmTransactions.h"
+
+#include "app/gui/mdiMain.h"
+#include "core/CommonDialogs.h"
+#include "core/DateExt.h"
+#include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
+#include "core/VarTypes.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/Listbox.h"
+#include "framework/gui/MenuItem.h"
+#include "practice/PracticeRules.h"
+#include "practice/gui/PracticeWindows.h"
+#include "ui/Universals_Menus.h"
+#include "ui/cIsCanvas.h"
+#include "ui/xPushButton.h"
+
+#include <QFont>
+
+using namespace PracticeWindows;
+using S = basMain::ButtonStatusEnum;
+
+frmTransactions::frmTransactions(qint64 userId, const QString& userName)
+    : baseWindow(FrameDocument), mlngUserID(userId), mstrUserName(userName) {
+  SetTitle(QStringLiteral("Transactions"));
+  setWindowFlag(Qt::WindowMinimizeButtonHint, true);
+  setWindowFlag(Qt::WindowMaximizeButtonHint, true);
+  SetResizeable(true);
+  SetMinWidth(64);
+  SetMinHeight(64);
+  SetBounds(Left(), Top(), 700, 400);
+  NewTitle(this, QStringLiteral("lblTitle1"), QStringLiteral("Transactions"), 16, 12, 624, 36);
+  NewControl<cIsCanvas>(this, QStringLiteral("frmTransactionsIcon"), 652, 16, 32, 32, Locks(Lock::Top) | Lock::Right);
+  grdTransactions = NewGrid(this, QStringLiteral("grdTransactions"), 16, 60, 668, 284, Anchors::All,
+                            QStringLiteral("0%,15%,15%,15%,15%,40%"),
+                            {QStringLiteral("ID"), QStringLiteral("Transaction ID"), QStringLiteral("Date"),
+                             QStringLiteral("Receipt Type"), QStringLiteral("Amount"), QStringLiteral("Description")});
+  cmdDelete = NewButton(this, QStringLiteral("cmdDelete"), QStringLiteral("Delete"), 16, 360, 80, 24,
+                        Locks(Lock::Left) | Lock::Bottom);
+
+  connect(grdTransactions, &Listbox::Change, this, [this] {
+    UpdateToolbar();
+    EnableControls();
+  });
+  grdTransactions->KeyDown = [this](const QString& key) {
+    if (key != QString(QChar(127)) && key != QString(QChar(8))) return false;
+    Delete();
+    return true;
+  };
+  grdTransactions->ConstructContextualMenu = [this](MenuItem* base, qint64, qint64) {
+    return grdTransactions_ConstructContextualMenu(base);
+  };
+  grdTransactions->ContextualMenuAction = [this](MenuItem* hit) { return grdTransactions_ContextualMenuAction(hit); };
+  connect(cmdDelete, &QPushButton::clicked, this, [this] { Delete(); });
+}
+
+QString frmTransactions::ReceiptTypeName(qint64 receiptType) {
+  switch (receiptType) {
+    case 1: return QStringLiteral("Check");
+    case 2: return QStringLiteral("Credit Card");
+    case 3: return QStringLiteral("Cash");
+    case 4: return QStringLiteral("Credit");
+    case 5: return QStringLiteral("Refund");
+    default: return {};
+  }
+}
+
+void frmTransactions::OnOpen() {
+  mdiMain::CustomizeToolbar(QStringLiteral("Transaction"), QString());
+  mdiMain::EnableStandardToolbarOptions(S::Hidden, S::Hidden, S::Hidden, S::Hidden, S::Disabled);
+  SetTitle(QStringLiteral("Transactions for ") + mstrUserName);
+  LoadGrid();
+  EnableControls();
+}
+
+void frmTransactions::OnActivate() {
+  mdiMain::CustomizeToolbar(QStringLiteral("Transaction"), QString());
+  UpdateToolbar();
+}
+
+void frmTransactions::OnClose() {
+  mdiMain::EnableStandardToolbarOptions(S::Hidden, S::Hidden, S::Hidden, S::Hidden, S::Hidden);
+}
+
+void frmTransactions::UpdateToolbar() {
+  mdiMain::EnableStandardToolbarOptions(S::Hidden, S::Hidden, S::Hidden, S::Hidden,
+                                        grdTransactions->ListIndex() >= 0 ? S::Enabled : S::Disabled);
+}
+
+bool frmTransactions::CanDelete() { return grdTransactions->ListIndex() >= 0; }
+
+void frmTransactions::EnableControls() { cmdDelete->setEnabled(grdTransactions->ListIndex() >= 0); }
+
+void frmTransactions::LoadGrid(std::optional<qint64> select) {
+  try {
+    const RecordSetRef rows = mobjTransactions.GetTransactionList(qint32(mlngUserID));
+    grdTransactions->DeleteAllRows();
+    qint64 selected = -1;
+    for (; rows && !rows->Eof(); rows->MoveNext()) {
+      const qint64 id = rows->Field(QStringLiteral("TransactionID")).IntegerValue();
+      const qint64 cents =
+          PracticeRules::Cents(Currency::FromDouble(rows->Field(QStringLiteral("Amount")).DoubleValue()));
+      grdTransactions->AddRow({VarTypes::ToStringCode(id), VarTypes::ToStringCode(id),
+                               DateExt::ShortDate(rows->Field(QStringLiteral("TransactionDate")).DateValue()),
+                               ReceiptTypeName(rows->Field(QStringLiteral("ReceiptType")).IntegerValue()), Money(cents),
+                               rows->Field(QStringLiteral("Description")).StringValue()});
+      if (select && *select == id) selected = grdTransactions->LastIndex();
+    }
+    if (rows) rows->Close();
+    grdTransactions->SetListIndex(selected);
+    UpdateToolbar();
+  } catch (const RuntimeException& error) {
+    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+  }
+  EnableControls();
+}
+
+void frmTransactions::Delete() {
+  const qint64 row = grdTransactions->ListIndex();
+  if (row < 0) return;
+  if (!MayEditClientData()) return;
+  if (CommonDialogs::OCDialog(QStringLiteral("Delete?"),
+                              QStringLiteral("Are you sure you wish to delete the transaction?"), QString(), 0) != 1) {
+    return;
+  }
+  try {
+    mobjTransactions.DeleteTransaction(qint32(VarTypes::ToIntegerCode(grdTransactions->Cell(row, 0))));
+  } catch (const RuntimeException& error) {
+    // Rolled back: the list keeps its rows and its selection.
+    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+    return;
+  }
+  LoadGrid();
+}
+
+bool frmTransactions::grdTransactions_ConstructContextualMenu(MenuItem* base) {
+  base->Append(Universals::NewMenuItem(QStringLiteral("Delete"), grdTransactions->ListIndex() >= 0, false));
+  return false;
+}
+
+bool frmTransactions::grdTransactions_ContextualMenuAction(MenuItem* hitItem) {
+  if (hitItem != nullptr && hitItem->Text() == QStringLiteral("Delete")) Delete();
+  return false;
+}

@@ -1,0 +1,51 @@
+#pragma once
+
+#include "practice/clsTransactions.h"
+#include "ui/baseWindow.h"
+
+#include <optional>
+
+class Listbox;
+class MenuItem;
+class xPushButton;
+
+// The payments recorded for one client, newest stored last as the
+// database gives them, with the deletion of one payment and its
+// allocations. The toolbar's Delete acts on it while it is in front.
+class frmTransactions : public baseWindow {
+  Q_OBJECT
+public:
+  frmTransactions(qint64 userId, const QString& userName);
+
+  QString Name() const override { return QStringLiteral("frmTransactions"); }
+
+  // Refills the list; selects the payment with that id when given.
+  void LoadGrid(std::optional<qint64> select = std::nullopt);
+  // Deletes the selected payment with its allocations, after asking; only
+  // for a login that may change client data.
+  void Delete() override;
+  bool CanDelete() override;
+  void EnableControls();
+
+  // The name under which a receipt type is listed; empty for an unknown code.
+  static QString ReceiptTypeName(qint64 receiptType);
+
+  qint64 UserID() const { return mlngUserID; }
+
+  Listbox* grdTransactions = nullptr;
+  xPushButton* cmdDelete = nullptr;
+
+protected:
+  void OnOpen() override;
+  void OnActivate() override;
+  void OnClose() override;
+
+private:
+  void UpdateToolbar();
+  bool grdTransactions_ConstructContextualMenu(MenuItem* base);
+  bool grdTransactions_ContextualMenuAction(MenuItem* hitItem);
+
+  clsTransactions mobjTransactions;
+  qint64 mlngUserID;
+  QString mstrUserName;
+};

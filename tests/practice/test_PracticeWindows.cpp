@@ -1,0 +1,301 @@
+#include "app/gui/basMain_Main.h"
+#include "app/gui/basMain_Windows.h"
+#include "clients/mudtAdminUser.h"
+#include "framework/gui/Listbox.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/TextField.h"
+#include "practice/clsInvoices.h"
+#include "practice/clsServices.h"
+#include "practice/clsTransactions.h"
+#include "practice/gui/frmInvoice.h"
+#include "practice/gui/frmInvoiceItem.h"
+#include "practice/gui/frmInvoices.h"
+#include "practice/gui/frmOutstandingInvoices.h"
+#include "practice/gui/frmTransaction.h"
+#include "practice/gui/frmTransactions.h"
+#include "practice/gui/frmUserServices.h"
+#include "reports/ScriptedProgress.h"
+#include "reports/clsReport.h"
+#include "reports/gui/frmReportPreview.h"
+#include "support/ModalScript.h"
+#include "support/PdfTools.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SqlFixture.h"
+#include "support/TempDatabase.h"
+#include "ui/WindowFixture.h"
+#include "ui/xPushButton.h"
+
+#include <QTemporaryDir>
+
+namespace {
+
+using UserPrompt::Button;
+
+void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
+
+// Picks a row of a popup with the keyboard, from no row chosen.
+void ChooseRow(PopupMenu* popup, int row) {
+  popup->setFocus();
+  for (int i = 0; i <= row; ++i) QTest::keyClick(popup, Qt::Key_Down);
+}
+
+// Fills the open item dialog: the service row, then the number of sessions.
+void FillItem(frmInvoiceItem* dialog, int serviceRow, const QString& sessions) {
+  ChooseRow(dialog->cboService, serviceRow);
+  dialog->txtNumberOfSessions->clear();
+  QTest::keyClicks(dialog->txtNumberOfSessions, sessions);
+  Click(dialog->cmdOK);
+}
+
+// Two clients and two services on a real file; no login is logged in.
+class PracticeWindows : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    RunSql(mDb.Connection(),
+           "INSERT INTO [User] (UserID, FirstName, LastName, Master, Street, City) VALUES "
+           "(1, 'Ann', 'Ames', 0, '1 Elm St', 'Springfield'), (2, 'Ben', 'Bell', 0, '', ''), "
+           "(3, 'Tess', 'Template', 1, '', '')");
+    clsServices services;
+    mMassage = services.AddService("MT", "Massage", Currency::FromDouble(80), false, 1, true);
+    mCoaching = services.AddService("NC", "Nutrition coaching", Currency::FromDouble(45.5), false, 1, true);
+    basMain::mobjAdmin = std::make_shared<mudtAdminUser>();
+  }
+  void TearDown() override {
+    basMain::mobjAdmin = nullptr;
+    WindowFixture::TearDown();
+  }
+
+  frmUserServices* OpenServices() {
+    basMain::OpenfrmUserServices();
+    return basMain::GetfrmUserServices();
+  }
+  qint64 Count(const QString& sql) { return mDb.CommittedValue(sql).toLongLong(); }
+
+  TempDatabase mDb;
+  qint32 mMassage = 0, mCoaching = 0;
+};
+
+TEST_F(PracticeWindows, TheItemDialogFillsTheRateFromTheServiceAndRefusesAnIncompleteItem) {
+  clsInvoices invoice;
+  bool saved = false;
+  qint64 id = 0;
+  ASSERT_TRUE(WithModal<frmInvoiceItem>([&] { saved = (new frmInvoiceItem(&invoice, 0))->ShowModal(&id); },
+                                        [&](frmInvoiceItem* dialog) {
+                                          EXPECT_EQ(dialog->cboService->ListCount(), 2);
+                                          EXPECT_FALSE(dialog->txtRatePerSession->isEnabled());
+                                          Click(dialog->cmdOK);
+                                          EXPECT_EQ(Prompter().mMessages, QStringList{"Please select a service."});
+                                          EXPECT_TRUE(dialog->isVisible());
+
+                                          ChooseRow(dialog->cboService, 1);
+                                          EXPECT_EQ(dialog->cboService->Text(), "NC: Nutrition coaching");
+                                          EXPECT_TRUE(dialog->txtRatePerSession->isEnabled());
+                                          EXPECT_EQ(dialog->txtRatePerSession->Text(), "45.50");
+                                          Click(dialog->cmdOK);  // no sessions yet
+                                          QTest::keyClicks(dialog->txtNumberOfSessions, "0");
+                                          Click(dialog->cmdOK);
+                                          dialog->txtRatePerSession->clear();
+                                          dialog->txtNumberOfSessions->clear();
+                                          QTest::keyClicks(dialog->txtNumberOfSessions, "3");
+                                          Click(dialog->cmdOK);  // no rate
+                                          EXPECT_EQ(Prompter().mMessages.mid(1),
+                                                    QStringList({"Please enter a number of sessions of at least 1.",
+                                                                 "Please enter a number of sessions of at least 1.",
+                                                                 "Please enter a rate per session above 0."}));
+                                          EXPECT_EQ(invoice.Count(), 0);
+                                          QTest::keyClicks(dialog->txtRatePerSession, "45.5");
+                                          Click(dialog->cmdOK);
+                                        }));
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(id, -1);
+  ASSERT_EQ(invoice.Count(), 1);
+  EXPECT_EQ(invoice.Item(qint64(1))->ServiceID, mCoaching);
+  EXPECT_EQ(invoice.Item(qint64(1))->RatePerSession, Currency::FromDouble(45.5));
+  EXPECT_EQ(invoice.Item(qint64(1))->NumberOfSessions, 3);
+}
+
+TEST_F(PracticeWindows, AnInvoiceComposedFromClientServicesIsStoredAndPrintsWhatTheScreenShows) {
+  ScriptedProgress progress;
+  frmUserServices* services = OpenServices();
+  ASSERT_NE(services, nullptr);
+  EXPECT_EQ(services->grdUsers->ListCount(), 2) << "templates are not listed";
+  EXPECT_FALSE(services->cmdNewInvoice->isEnabled());
+  QTest::keyClicks(services->txtUser, "am");
+  EXPECT_EQ(services->UserID(), 1);
+  EXPECT_TRUE(services->cmdNewInvoice->isEnabled());
+
+  Prompter().Answer(Button::Default);  // "Do you wish to print this invoice now?"
+  ASSERT_TRUE(WithModal<frmInvoice>(
+      [&] { Click(services->cmdNewInvoice); },
+      [&](frmInvoice* invoice) {
+        EXPECT_EQ(invoice->Title(), "New Invoice for Ames, Ann");
+        Click(invoice->cmdOK);
+        EXPECT_EQ(Prompter().mMessages.value(0), "Please add at least one invoice item.");
+        EXPECT_TRUE(WithModal<frmInvoiceItem>([&] { Click(invoice->cmdAdd); },
+                                              [&](frmInvoiceItem* item) { FillItem(item, 1, "3"); }));
+        EXPECT_TRUE(WithModal<frmInvoiceItem>([&] { Click(invoice->cmdAdd); },
+                                              [&](frmInvoiceItem* item) { FillItem(item, 0, "1"); }));
+        ASSERT_EQ(invoice->grdInvoiceItems->ListCount(), 2);
+        EXPECT_EQ(invoice->grdInvoiceItems->Cell(0, 3), "$136.50");
+        EXPECT_EQ(invoice->grdInvoiceItems->ListIndex(), 1) << "the new item is selected";
+        EXPECT_TRUE(invoice->cmdEdit->isEnabled());
+        invoice->grab().save("/tmp/i85_frmInvoice.png");
+        Click(invoice->cmdOK);
+      }));
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_TRUE(Prompter().mQuestions[0].mMessage.startsWith("Invoice number 1 has been successfully created."));
+  EXPECT_EQ(Count("select count(*) from InvoiceItem where InvoiceNumber = 1"), 2);
+  EXPECT_EQ(clsInvoices().GetInvoiceTotals(1).at(0).AmountCents, 21650);
+
+  // Yes printed it: the preview of the invoice, saved as a PDF.
+  auto* preview = basMain::GetWindowOfClass<frmReportPreview>();
+  ASSERT_NE(preview, nullptr);
+  QTemporaryDir folder;
+  Prompter().AnswerFile(folder.filePath("invoice.pdf"));
+  Click(preview->cnPdf);
+  const QString text = PdfTools::Text(folder.filePath("invoice.pdf")).simplified();
+  for (const char* expected : {"Invoice Number: 1", "Ann Ames", "1 Elm St", "NC: Nutrition coaching 3 $45.50 $136.50",
+                               "MT: Massage 1 $80.00 $80.00", "Total $216.50"}) {
+    EXPECT_TRUE(text.contains(expected)) << expected << " in " << text.toStdString();
+  }
+  preview->grab().save("/tmp/i85_invoice_preview.png");
+}
+
+TEST_F(PracticeWindows, APaymentAllocatedInItsDialogShowsInTheTransactionsAndInvoiceLists) {
+  clsInvoices older;
+  older.Add(std::make_shared<clsInvoiceItem>(clsInvoiceItem{0, mMassage, "", Currency::FromDouble(100), 1}));
+  older.AddInvoice(1);
+  clsInvoices newer;
+  newer.Add(std::make_shared<clsInvoiceItem>(clsInvoiceItem{0, mCoaching, "", Currency::FromDouble(116.5), 1}));
+  newer.AddInvoice(1);
+  clsInvoices bens;
+  bens.Add(std::make_shared<clsInvoiceItem>(clsInvoiceItem{0, mMassage, "", Currency::FromDouble(80), 1}));
+  bens.AddInvoice(2);
+
+  frmUserServices* services = OpenServices();
+  QTest::keyClicks(services->txtUser, "Ames");
+  Click(services->cmdTransactions);
+  Click(services->cmdInvoices);
+  auto* transactions = basMain::GetfrmTransactions();
+  auto* invoices = basMain::GetfrmInvoices();
+  ASSERT_NE(transactions, nullptr);
+  ASSERT_NE(invoices, nullptr);
+  EXPECT_EQ(transactions->grdTransactions->ListCount(), 0);
+  EXPECT_EQ(invoices->grdInvoices->ListCount(), 2);
+
+  ASSERT_TRUE(WithModal<frmTransaction>(
+      [&] { Click(services->cmdNewTransaction); },
+      [&](frmTransaction* payment) {
+        Click(payment->cmdOK);
+        ChooseRow(payment->cboReceiptType, 0);
+        Click(payment->cmdOK);
+        QTest::keyClicks(payment->txtAmount, "150");
+        QTest::keyClicks(payment->txtMemo, "Ann's cheque");
+        EXPECT_EQ(Prompter().mMessages, QStringList({"Please select a receipt type.", "Please enter a valid amount."}));
+        // Cancelled allocation: nothing stored, the entries stay.
+        EXPECT_TRUE(WithModal<frmOutstandingInvoices>(
+            [&] { Click(payment->cmdOK); }, [&](frmOutstandingInvoices* allocation) { Click(allocation->cmdCancel); }));
+        EXPECT_EQ(Count("select count(*) from Transactions"), 0);
+        EXPECT_EQ(payment->txtAmount->Text(), "150");
+        EXPECT_TRUE(WithModal<frmOutstandingInvoices>(
+            [&] { Click(payment->cmdOK); },
+            [&](frmOutstandingInvoices* allocation) {
+              EXPECT_EQ(allocation->Title(), "Outstanding Invoices for Ames, Ann");
+              EXPECT_EQ(allocation->lblTotalTransactionAmount->Text(), "$150.00");
+              ASSERT_EQ(allocation->grdItems->ListCount(), 2) << "Ben's invoice is not offered";
+              // Typed by hand, more than the oldest item's outstanding amount: refused.
+              allocation->grdItems->SetCell(0, frmOutstandingInvoices::ColAllocate, "120");
+              emit allocation->grdItems->CellAction(0, frmOutstandingInvoices::ColAllocate);
+              EXPECT_EQ(Prompter().mMessages.last(),
+                        "No more than $100.00 can be allocated to invoice 1, MT: Massage.");
+              EXPECT_EQ(allocation->grdItems->Cell(0, frmOutstandingInvoices::ColAllocate), "");
+              Click(allocation->cmdAuto);
+              EXPECT_EQ(allocation->grdItems->Cell(0, frmOutstandingInvoices::ColAllocate), "100.00");
+              EXPECT_EQ(allocation->grdItems->Cell(1, frmOutstandingInvoices::ColAllocate), "50.00");
+              EXPECT_EQ(allocation->lblAmountAllocated->Text(), "$150.00");
+              allocation->grab().save("/tmp/i85_frmOutstandingInvoices.png");
+              Click(allocation->cmdOK);
+            }));
+      }));
+  EXPECT_EQ(ColumnValues(mDb.Connection(), "select Amount from InvoiceReceipt order by InvoiceItemID"),
+            QVariantList({100.0, 50.0}));
+  // The open transactions list reloaded; the invoice list shows what was received once reloaded.
+  ASSERT_EQ(transactions->grdTransactions->ListCount(), 1);
+  EXPECT_EQ(transactions->grdTransactions->Cell(0, 3), "Check");
+  EXPECT_EQ(transactions->grdTransactions->Cell(0, 4), "$150.00");
+  EXPECT_EQ(transactions->grdTransactions->Cell(0, 5), "Ann's cheque");
+  invoices->LoadGrid();
+  EXPECT_EQ(invoices->grdInvoices->Cell(0, 5), "$0.00");
+  EXPECT_EQ(invoices->grdInvoices->Cell(1, 5), "$66.50");
+  transactions->grab().save("/tmp/i85_frmTransactions.png");
+  invoices->grab().save("/tmp/i85_frmInvoices.png");
+
+  // A second request raises the open lists and opens no second one.
+  Click(services->cmdTransactions);
+  EXPECT_EQ(basMain::FormLoadCount("frmTransactions"), 1);
+
+  // Deleting the payment takes its allocations; a login of a lesser level may not.
+  transactions->grdTransactions->SetListIndex(0);
+  basMain::mobjAdmin->UserName = "clerk";
+  basMain::mobjAdmin->AccessLevel = 2;
+  Click(transactions->cmdDelete);
+  EXPECT_EQ(Prompter().mMessages.last(), "You do not have sufficient privileges to perform this action.");
+  EXPECT_EQ(Count("select count(*) from Transactions"), 1);
+  basMain::mobjAdmin->AccessLevel = 1;
+  Prompter().Answer(Button::Default);
+  transactions->grdTransactions->setFocus();
+  QTest::keyClick(transactions->grdTransactions, Qt::Key_Delete);
+  EXPECT_EQ(Count("select count(*) from Transactions"), 0);
+  EXPECT_EQ(Count("select count(*) from InvoiceReceipt"), 0);
+  EXPECT_EQ(transactions->grdTransactions->ListCount(), 0);
+}
+
+TEST_F(PracticeWindows, TheCommandsFollowTheSelectionAndComposingNeedsTheRight) {
+  frmUserServices* services = OpenServices();
+  services->grab().save("/tmp/i85_frmUserServices.png");
+  QTest::keyClicks(services->txtUser, "be");
+  EXPECT_EQ(services->UserID(), 2);
+  EXPECT_TRUE(services->cmdTransactions->isEnabled());
+  // The client list is reloaded after a client was saved elsewhere: nothing is selected any more.
+  basMain::RefreshfrmUserServices();
+  EXPECT_EQ(services->grdUsers->ListIndex(), -1);
+  EXPECT_EQ(services->UserID(), 0);
+  for (xPushButton* command : {services->cmdNewInvoice, services->cmdInvoices, services->cmdNewTransaction,
+                               services->cmdTransactions, services->cmdSessionHistory}) {
+    EXPECT_FALSE(command->isEnabled());
+  }
+  QTest::keyClicks(services->txtUser, "x");  // "bex": no client, the selection stays empty
+  EXPECT_EQ(services->UserID(), 0);
+
+  services->txtUser->clear();
+  QTest::keyClicks(services->txtUser, "Am");
+  basMain::mobjAdmin->UserName = "clerk";
+  basMain::mobjAdmin->AccessLevel = 2;
+  Click(services->cmdNewInvoice);
+  EXPECT_EQ(Prompter().mMessages.last(), "You do not have sufficient privileges to perform this action.");
+  EXPECT_EQ(basMain::FormLoadCount("frmInvoice"), 0);
+}
+
+TEST_F(PracticeWindows, AFailedInvoiceStoreIsShownAndKeepsTheWindowAndItsItems) {
+  RunSql(mDb.Connection(), "CREATE TRIGGER NoMassage BEFORE INSERT ON InvoiceItem WHEN NEW.ServiceID = " +
+                               QString::number(mMassage) + " BEGIN SELECT RAISE(ABORT, 'no massage'); END");
+  bool stored = true;
+  ASSERT_TRUE(WithModal<frmInvoice>([&] { stored = (new frmInvoice(1, "Ames, Ann"))->ShowModal(); },
+                                    [&](frmInvoice* invoice) {
+                                      WithModal<frmInvoiceItem>([&] { Click(invoice->cmdAdd); },
+                                                                [&](frmInvoiceItem* item) { FillItem(item, 1, "2"); });
+                                      WithModal<frmInvoiceItem>([&] { Click(invoice->cmdAdd); },
+                                                                [&](frmInvoiceItem* item) { FillItem(item, 0, "1"); });
+                                      Click(invoice->cmdOK);
+                                      EXPECT_TRUE(Prompter().mMessages.value(0).contains("no massage"));
+                                      EXPECT_TRUE(invoice->isVisible());
+                                      EXPECT_EQ(invoice->grdInvoiceItems->ListCount(), 2);
+                                      Click(invoice->cmdCancel);
+                                    }));
+  EXPECT_FALSE(stored);
+  EXPECT_EQ(Count("select count(*) from Invoice"), 0);
+  EXPECT_EQ(Count("select count(*) from InvoiceItem"), 0);
+}
+
+}  // namespace
