@@ -79,7 +79,7 @@ protected:
   }
   static void ClickRow(Listbox* list, qint64 row, Qt::KeyboardModifiers keys = {}) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, keys,
-                      list->visualRect(list->model()->index(int(row), 1)).center());
+                      list->visualRect(list->model()->index(int(row), int(list->ColumnCount() - 1))).center());
   }
 
   TempDatabase mDb;
