@@ -117,4 +117,15 @@ void WriteMealSuggestions(TransferRecordSink& sink, const RecordSetRef& rows) {
   });
 }
 
+void WriteFoodSections(TransferRecordSink& sink, const std::function<RecordSetRef()>& foods,
+                       const std::function<RecordSetRef()>& foodMeasures,
+                       const std::function<RecordSetRef()>& measures) {
+  sink.WriteMarker(QStringLiteral("FOODS"));
+  WriteFoods(sink, foods());
+  sink.WriteMarker(QStringLiteral("FOODMEASURES"));
+  WriteFoodMeasures(sink, foodMeasures());
+  sink.WriteMarker(QStringLiteral("MEASURES"));
+  WriteMeasures(sink, measures());
+}
+
 }  // namespace TransferSections

@@ -33,6 +33,12 @@ void WriteMealItems(TransferRecordSink& sink, const RecordSetRef& rows);
 // characters.
 void WriteMealSuggestions(TransferRecordSink& sink, const RecordSetRef& rows);
 
+// The FOODS, FOODMEASURES and MEASURES sections, each its marker and its
+// records; each selection runs when its section starts.
+void WriteFoodSections(TransferRecordSink& sink, const std::function<RecordSetRef()>& foods,
+                       const std::function<RecordSetRef()>& foodMeasures,
+                       const std::function<RecordSetRef()>& measures);
+
 // Runs each row of the set through the call, then closes the set.
 void ForEachRow(const RecordSetRef& rows, const std::function<void()>& call);
 

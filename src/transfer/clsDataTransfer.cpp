@@ -112,12 +112,9 @@ void clsDataTransfer::Export(const QString& path, const QList<qint32>& clientIds
   out.WriteMarker(TransferFormat::kClientFileHeader);
   out.WriteMarker(QStringLiteral("USERS"));
   WriteUsers(out, db, users);
-  out.WriteMarker(QStringLiteral("FOODS"));
-  WriteFoods(out, db.FoodsGetForExport(clientIds));
-  out.WriteMarker(QStringLiteral("FOODMEASURES"));
-  WriteFoodMeasures(out, db.FoodMeasuresGetForExport(clientIds));
-  out.WriteMarker(QStringLiteral("MEASURES"));
-  WriteMeasures(out, db.MeasuresGetForExport(clientIds));
+  WriteFoodSections(
+      out, [&] { return db.FoodsGetForExport(clientIds); }, [&] { return db.FoodMeasuresGetForExport(clientIds); },
+      [&] { return db.MeasuresGetForExport(clientIds); });
   out.WriteMarker(QStringLiteral("MEALITEMS"));
   WriteMealItems(out, db.MealItemsGetForExport(clientIds));
   out.WriteMarker(QStringLiteral("USEREXERCISEENERGY"));

@@ -43,12 +43,10 @@ void clsDataTransfer::ExportRecipes(const QString& path, const QList<qint64>& re
 
   TransferFileWriter out(path);
   out.WriteMarker(TransferFormat::kRecipeFileHeader);
-  out.WriteMarker(QStringLiteral("FOODS"));
-  WriteFoods(out, db.FoodsGetForRecipeExport(recipeIds));
-  out.WriteMarker(QStringLiteral("FOODMEASURES"));
-  WriteFoodMeasures(out, db.FoodMeasuresGetForRecipeExport(recipeIds));
-  out.WriteMarker(QStringLiteral("MEASURES"));
-  WriteMeasures(out, db.MeasuresGetForRecipeExport(recipeIds));
+  WriteFoodSections(
+      out, [&] { return db.FoodsGetForRecipeExport(recipeIds); },
+      [&] { return db.FoodMeasuresGetForRecipeExport(recipeIds); },
+      [&] { return db.MeasuresGetForRecipeExport(recipeIds); });
   out.WriteMarker(QStringLiteral("RecipeFoods"));
   ForEachRow(recipes, [&] {
     out.WriteRecord({Base64(recipes, "Allergens"), Base64(recipes, "Manufacturer"), Base64(recipes, "Preparation"),

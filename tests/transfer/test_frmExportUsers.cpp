@@ -3,6 +3,7 @@
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/TextField.h"
+#include "support/ModalScript.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
@@ -15,7 +16,6 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
-#include <QTimer>
 
 namespace {
 
@@ -34,29 +34,13 @@ protected:
                " (2, 'Jane', 'Doe', 0), (3, 'Jo', 'Brown', 0), (4, 'Lose', 'Template', 1), (5, 'Ann', 'A:b/..', 0);"));
   }
 
-  // Runs the step on the modal window of that class as soon as it shows.
-  template <class W>
-  static void WhenModal(std::function<void(W*)> step) {
-    auto* poll = new QTimer;
-    poll->setInterval(5);
-    QObject::connect(poll, &QTimer::timeout, poll, [poll, step] {
-      if (auto* window = qobject_cast<W*>(QApplication::activeModalWidget())) {
-        poll->stop();
-        poll->deleteLater();
-        step(window);
-      }
-    });
-    poll->start();
-  }
-
   // Opens Export... as the menu command does and runs the step in it.
   void RunExport(const std::function<void(frmExportUsers*)>& step) {
     Window* window = Features::NewfrmExportUsers();
     ASSERT_NE(window, nullptr);
     window->setAttribute(Qt::WA_DeleteOnClose, false);
     mWindow.reset(window);
-    WhenModal<frmExportUsers>(step);
-    window->ShowModal();
+    EXPECT_TRUE(WithModal<frmExportUsers>([window] { window->ShowModal(); }, step));
   }
 
   static QStringList Names(const Listbox* list) {
@@ -187,18 +171,22 @@ TEST_F(ExportWindows, ExportRecipesPicksOneUserRecipeAndWritesItsFile) {
   const QString path = QDir(folder.path()).filePath(QStringLiteral("granola.ade"));
   Prompter().AnswerFile(path);
   QStringList shown;
-  WhenModal<frmSelectRecipes>([&](frmSelectRecipes* picker) {
-    shown.clear();
-    for (qint64 row = 0; row < picker->cnList->ListCount(); ++row) shown << picker->cnList->Cell(row, 0);
-    EXPECT_FALSE(picker->cnSave->isEnabled());
-    QTest::keyClick(picker->cnList, Qt::Key_Return);  // nothing selected: nothing happens
-    EXPECT_TRUE(picker->isVisible());
-    ClickRow(picker->cnList, 1);
-    EXPECT_TRUE(picker->cnSave->isEnabled());
-    picker->grab().save(QStringLiteral("/tmp/i79_frmSelectRecipes.png"));
-    QTest::mouseClick(picker->cnSave, Qt::LeftButton);
-  });
-  EXPECT_TRUE(Features::UserExportRecipes());
+  bool exported = false;
+  EXPECT_TRUE(WithModal<frmSelectRecipes>([&] { exported = Features::UserExportRecipes(); },
+                                          [&](frmSelectRecipes* picker) {
+                                            shown.clear();
+                                            for (qint64 row = 0; row < picker->cnList->ListCount(); ++row)
+                                              shown << picker->cnList->Cell(row, 0);
+                                            EXPECT_FALSE(picker->cnSave->isEnabled());
+                                            QTest::keyClick(picker->cnList,
+                                                            Qt::Key_Return);  // nothing selected: nothing happens
+                                            EXPECT_TRUE(picker->isVisible());
+                                            ClickRow(picker->cnList, 1);
+                                            EXPECT_TRUE(picker->cnSave->isEnabled());
+                                            picker->grab().save(QStringLiteral("/tmp/i79_frmSelectRecipes.png"));
+                                            QTest::mouseClick(picker->cnSave, Qt::LeftButton);
+                                          }));
+  EXPECT_TRUE(exported);
   EXPECT_EQ(shown, QStringList({"Bread", "Granola"}));
   ASSERT_EQ(Prompter().mSaveFileRequests.size(), 1u);
   EXPECT_EQ(Prompter().mSaveFileRequests.front().mProposedName, QStringLiteral("Granola.ade"));
@@ -208,11 +196,13 @@ TEST_F(ExportWindows, ExportRecipesPicksOneUserRecipeAndWritesItsFile) {
   EXPECT_TRUE(file.contains("\v\r\nRecipeFoods\v\r\n\t\t\t4\tGranola\t2\t-100002\v\r\nRecipeItems\v\r\n"));
 
   // Cancel hands back nothing and shows nothing.
-  WhenModal<frmSelectRecipes>([&](frmSelectRecipes* picker) {
-    ClickRow(picker->cnList, 0);
-    QTest::keyClick(picker, Qt::Key_Escape);
-  });
-  EXPECT_FALSE(Features::UserExportRecipes());
+  exported = true;
+  EXPECT_TRUE(WithModal<frmSelectRecipes>([&] { exported = Features::UserExportRecipes(); },
+                                          [&](frmSelectRecipes* picker) {
+                                            ClickRow(picker->cnList, 0);
+                                            QTest::keyClick(picker, Qt::Key_Escape);
+                                          }));
+  EXPECT_FALSE(exported);
   EXPECT_EQ(Prompter().mMessages.size(), 1);
 }
 

@@ -123,6 +123,12 @@ void frmExportUsers::GetSelected(QList<qint32>& ids, QStringList& names) const {
   }
 }
 
+bool frmExportUsers::GetSelectedOrSay(QList<qint32>& ids, QStringList& names) const {
+  GetSelected(ids, names);
+  if (ids.isEmpty()) MessageStrings::MessageBoxAL(kSelectUsers);
+  return !ids.isEmpty();
+}
+
 void frmExportUsers::EnableControls() { cmdOK->setEnabled(grdUsers->SelCount() > 0); }
 
 void frmExportUsers::FirstSelectedNames(QString& firstName, QString& lastName) const {
@@ -145,11 +151,7 @@ void frmExportUsers::ExportSingleFile() {
   try {
     QList<qint32> ids;
     QStringList names;
-    GetSelected(ids, names);
-    if (ids.isEmpty()) {
-      MessageStrings::MessageBoxAL(kSelectUsers);
-      return;
-    }
+    if (!GetSelectedOrSay(ids, names)) return;
     QString firstName, lastName;
     FirstSelectedNames(firstName, lastName);
     const QString proposed = firstName.isEmpty() && lastName.isEmpty()
@@ -169,11 +171,7 @@ void frmExportUsers::ExportMultipleFiles() {
   try {
     QList<qint32> ids;
     QStringList names;
-    GetSelected(ids, names);
-    if (ids.isEmpty()) {
-      MessageStrings::MessageBoxAL(kSelectUsers);
-      return;
-    }
+    if (!GetSelectedOrSay(ids, names)) return;
     const std::optional<FolderItem> folder = FileDialogs::SelectFolder();
     if (!folder) return;
     const qint64 answer = CommonDialogs::YNCDialog(

@@ -55,6 +55,8 @@ protected:
 
 private:
   void EnableControls();
+  // GetSelected; with no row selected says so and answers false.
+  bool GetSelectedOrSay(QList<qint32>& ids, QStringList& names) const;
   // The first selected row's first and last name for the proposed file name;
   // empty names when it cannot be read.
   void FirstSelectedNames(QString& firstName, QString& lastName) const;
