@@ -19,11 +19,18 @@ TransferFileWriter::~TransferFileWriter() {
 }
 
 void TransferFileWriter::WriteLine(const QString& content) {
-  const QByteArray bytes = (content + TransferFormat::kLineEnd).toUtf8();
-  if (mFile.write(bytes) != bytes.size()) Fail();
+  mPending += content.toUtf8();
+  mPending += "\v\r\n";
+  if (mPending.size() >= kChunk) WritePending();
+}
+
+void TransferFileWriter::WritePending() {
+  if (mFile.write(mPending) != mPending.size()) Fail();
+  mPending.clear();
 }
 
 void TransferFileWriter::Commit() {
+  WritePending();
   if (!mFile.commit()) Fail();
 }
 

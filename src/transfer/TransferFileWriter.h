@@ -34,9 +34,12 @@ protected:
   void WriteLine(const QString& content) override;
 
 private:
+  static constexpr qsizetype kChunk = 1 << 16;
+  void WritePending();
   [[noreturn]] void Fail();
 
   QSaveFile mFile;
+  QByteArray mPending;  // lines not yet handed to the file, written in chunks
 };
 
 // The lines collected as one text, for the web-upload payloads.

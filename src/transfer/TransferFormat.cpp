@@ -1,8 +1,12 @@
 #include "transfer/TransferFormat.h"
 
+#include <algorithm>
+
 namespace TransferFormat {
 
 QString EscapeValue(const QString& value) {
+  const auto plain = [](QChar c) { return c != u'\t' && c != u'\v' && c != u'\\' && c != u'\r' && c != u'\n'; };
+  if (std::all_of(value.begin(), value.end(), plain)) return value;
   QString escaped;
   escaped.reserve(value.size());
   for (const QChar c : value) {
@@ -46,6 +50,7 @@ QString UnescapeValue(const QString& value) {
 
 QString RecordText(const QStringList& values) {
   QString text;
+  text.reserve(256);
   for (qsizetype i = 0; i < values.size(); ++i) {
     if (i > 0) text += kFieldSeparator;
     text += EscapeValue(values.at(i));

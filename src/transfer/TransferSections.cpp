@@ -8,6 +8,7 @@
 #include "transfer/TransferFormat.h"
 #include "transfer/clsDataTransfer.h"
 
+#include <QDate>
 #include <cmath>
 
 namespace TransferSections {
@@ -18,8 +19,36 @@ QString Flag(const RecordSetRef& rows, const char* column) {
   return rows->Field(column).BooleanValue() ? QStringLiteral("-1") : QStringLiteral("0");
 }
 
+namespace {
+
+// MM/DD/YYYY of a text in the SQL form the data layer stores ("2024-03-07"
+// or "2024-03-07 00:00:00"), read without the general date parser, which
+// takes most of an export's time; empty for any other text.
+QString SqlTextAsUsDate(const QString& text) {
+  if (text.size() != 10 && text.size() != 19) return QString();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    const bool separator = i == 4 || i == 7 || i == 10 || i == 13 || i == 16;
+    if (separator ? c != QLatin1Char(i == 10 ? ' ' : (i > 10 ? ':' : '-')) : (c < u'0' || c > u'9')) return QString();
+  }
+  const QDate date(text.mid(0, 4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
+  if (!date.isValid()) return QString();
+  if (text.size() == 19 &&
+      (text.mid(11, 2).toInt() > 23 || text.mid(14, 2).toInt() > 59 || text.mid(17, 2).toInt() > 59)) {
+    return QString();
+  }
+  return text.mid(5, 2) + u'/' + text.mid(8, 2) + u'/' + text.mid(0, 4);
+}
+
+}  // namespace
+
 QString UsDate(const RecordSetRef& rows, const char* column, const QString& missing) {
-  return DateExt::DateValueAsShortDateUS(rows->Field(column).Value(), true, missing);
+  const QVariant value = rows->Field(column).Value();
+  if (value.typeId() == QMetaType::QString) {
+    const QString fast = SqlTextAsUsDate(value.toString());
+    if (!fast.isEmpty()) return fast;
+  }
+  return DateExt::DateValueAsShortDateUS(value, true, missing);
 }
 
 QString WholeGrams(const RecordSetRef& rows, const char* column) {

@@ -4,6 +4,7 @@
 #include "support/TempDatabase.h"
 #include "transfer/ClientExport.h"
 #include "transfer/TransferFormat.h"
+#include "transfer/TransferSections.h"
 #include "transfer/UserDataTypes.h"
 #include "transfer/clsDataTransfer.h"
 
@@ -172,6 +173,31 @@ TEST(TransferFormatTest, ValuesAndFileNamesThatCouldBreakTheFile) {
             ClientExport::DefaultFileName() + QStringLiteral(".ade"));
   EXPECT_EQ(UserDataTypes::All(), QStringLiteral("ADE File;"));
   EXPECT_EQ(UserDataTypes::ADE().ToString(), QStringLiteral("ADE File (*.ade)"));
+}
+
+}  // namespace
+
+namespace {
+
+TEST(TransferDateTest, DatesInEveryStoredFormReadAsMonthDayYear) {
+  const struct {
+    QVariant stored;
+    QString written;
+  } cases[] = {
+      {QStringLiteral("2024-03-07 00:00:00"), QStringLiteral("03/07/2024")},
+      {QStringLiteral("2024-12-31"), QStringLiteral("12/31/2024")},
+      {QStringLiteral("2024-02-30 00:00:00"), QStringLiteral("11/05/1955")},
+      {QStringLiteral("2024-03-07 24:00:00"), QStringLiteral("11/05/1955")},
+      {QStringLiteral("not a date"), QStringLiteral("11/05/1955")},
+      {QVariant(), QStringLiteral("11/05/1955")},
+      {QVariant(qint64(45000)), QStringLiteral("11/05/1955")},
+  };
+  for (const auto& c : cases) {
+    const auto rows =
+        std::make_shared<RecordSet>(QStringList{QStringLiteral("MealDate")}, std::vector<QVariant>{c.stored});
+    EXPECT_EQ(TransferSections::UsDate(rows, "MealDate", TransferFormat::kMissingDate), c.written)
+        << c.stored.toString().toStdString();
+  }
 }
 
 }  // namespace
