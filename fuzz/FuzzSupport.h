@@ -31,6 +31,7 @@ public:
   void ShowScrollingMessage(const UserPrompt::ScrollingMessage&) override { ++mMessages; }
   QString AskOpenFile(const UserPrompt::FileRequest&) override { return QString(); }
   QString AskSaveFile(const UserPrompt::FileRequest&) override { return QString(); }
+  QString AskFolder(const UserPrompt::FileRequest&) override { return QString(); }
   std::optional<QColor> AskColor(const UserPrompt::ColorRequest&) override { return std::nullopt; }
 
   int mMessages = 0;

@@ -29,6 +29,7 @@ public:
   }
   QString AskOpenFile(const FileRequest&) override { return QString(); }
   QString AskSaveFile(const FileRequest&) override { return QString(); }
+  QString AskFolder(const FileRequest&) override { return QString(); }
   std::optional<QColor> AskColor(const ColorRequest&) override { return std::nullopt; }
 };
 

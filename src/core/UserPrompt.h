@@ -96,6 +96,8 @@ public:
   // The chosen file's path; empty when the user cancelled.
   virtual QString AskOpenFile(const FileRequest& request) = 0;
   virtual QString AskSaveFile(const FileRequest& request) = 0;
+  // The chosen folder's path; empty when the user cancelled.
+  virtual QString AskFolder(const FileRequest& request) = 0;
   // Shows the colour picker modally; the chosen colour, none when cancelled.
   virtual std::optional<QColor> AskColor(const ColorRequest& request) = 0;
 };

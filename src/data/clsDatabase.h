@@ -422,6 +422,15 @@ public:
   virtual RecordSetRef FoodsGetForExport(const QList<qint32>& userIds);
   virtual RecordSetRef FoodMeasuresGetForExport(const QList<qint32>& userIds);
   virtual RecordSetRef MeasuresGetForExport(const QList<qint32>& userIds);
+  // The recipe file's selections. The recipes whose summary food is a user
+  // food (Master 0; NULL does not qualify); the summary and ingredient foods
+  // of the recipes, each once, with their measure rows and the measures
+  // those name; the ingredient rows. No order is asked for.
+  virtual RecordSetRef RecipeFoodsGetForExport(const QList<qint64>& recipeIds);
+  virtual RecordSetRef FoodsGetForRecipeExport(const QList<qint64>& recipeIds);
+  virtual RecordSetRef FoodMeasuresGetForRecipeExport(const QList<qint64>& recipeIds);
+  virtual RecordSetRef MeasuresGetForRecipeExport(const QList<qint64>& recipeIds);
+  virtual RecordSetRef RecipeItemsGetForExport(const QList<qint64>& recipeIds);
   // Replace the stored row, in one nested transaction: a supplied food
   // (identifier above 0) keeps its other measures, a user food is left with
   // this one measure only; the measure takes the description.

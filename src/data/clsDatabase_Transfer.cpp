@@ -182,3 +182,54 @@ QString clsDatabase::ImportMeasure_RawSql(qint32 measureId, const QString& descr
   return QStringLiteral("INSERT OR IGNORE INTO Measure (MeasureID, Description) VALUES(") +
          VarTypes::ToStringCode(measureId) + QStringLiteral(", ") + EscString(description) + QStringLiteral("); ");
 }
+
+namespace {
+
+// "4, 17, 23" in the Code form; empty for no identifiers.
+QString RecipeIdList(const QList<qint64>& ids) {
+  QStringList texts;
+  for (const qint64 id : ids) texts.append(VarTypes::ToStringCode(id));
+  return texts.join(QStringLiteral(", "));
+}
+
+// The summary and ingredient foods of the listed recipes.
+QString RecipeFoodIds(const QList<qint64>& ids) {
+  const QString list = RecipeIdList(ids);
+  return QStringLiteral("select SummaryFoodID from RecipeFoods where RecipeID in (") + list +
+         QStringLiteral(")\nUNION\nselect FoodID from RecipeItem where RecipeID in (") + list + u')';
+}
+
+}  // namespace
+
+RecordSetRef clsDatabase::RecipeFoodsGetForExport(const QList<qint64>& recipeIds) {
+  return SelectVerified(QStringLiteral("select RecipeFoods.* from RecipeFoods \ninner join Food on "
+                                       "RecipeFoods.SummaryFoodID = Food.FoodID\nwhere (cast(Food.Master as boolean) "
+                                       "= false)\nand RecipeID in (") +
+                            RecipeIdList(recipeIds) + QStringLiteral(");"),
+                        true);
+}
+
+RecordSetRef clsDatabase::FoodsGetForRecipeExport(const QList<qint64>& recipeIds) {
+  return SelectVerified(
+      QStringLiteral("select * from Food where FoodID in (\n") + RecipeFoodIds(recipeIds) + QStringLiteral("\n); "),
+      true);
+}
+
+RecordSetRef clsDatabase::FoodMeasuresGetForRecipeExport(const QList<qint64>& recipeIds) {
+  return SelectVerified(QStringLiteral("select * from FoodMeasure where FoodID in (\n") + RecipeFoodIds(recipeIds) +
+                            QStringLiteral("\n); "),
+                        true);
+}
+
+RecordSetRef clsDatabase::MeasuresGetForRecipeExport(const QList<qint64>& recipeIds) {
+  return SelectVerified(QStringLiteral("select * from Measure where MeasureID in \n(select MeasureID From "
+                                       "FoodMeasure where FoodID in\n(\n") +
+                            RecipeFoodIds(recipeIds) + QStringLiteral("\n)); "),
+                        true);
+}
+
+RecordSetRef clsDatabase::RecipeItemsGetForExport(const QList<qint64>& recipeIds) {
+  return SelectVerified(
+      QStringLiteral("select * from RecipeItem where RecipeID in (") + RecipeIdList(recipeIds) + QStringLiteral(");"),
+      true);
+}

@@ -31,4 +31,10 @@ std::optional<FolderItem> GetSaveFolderItem(const QList<FileType>& types, const 
   return Chosen(UserPrompt::Current().AskSaveFile(request));
 }
 
+std::optional<FolderItem> SelectFolder(const QString& title) {
+  UserPrompt::FileRequest request;
+  request.mTitle = title;
+  return Chosen(UserPrompt::Current().AskFolder(request));
+}
+
 }  // namespace FileDialogs

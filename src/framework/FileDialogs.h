@@ -20,4 +20,7 @@ std::optional<FolderItem> GetOpenFolderItem(const QList<FileType>& types, const 
 std::optional<FolderItem> GetSaveFolderItem(const QList<FileType>& types, const QString& proposedName,
                                             const QString& title = QString());
 
+// The folder chosen; none when the user cancelled.
+std::optional<FolderItem> SelectFolder(const QString& title = QString());
+
 }  // namespace FileDialogs

@@ -78,6 +78,10 @@ QString QtPrompter::AskSaveFile(const UserPrompt::FileRequest& request) {
                                       request.mFilters.join(QStringLiteral(";;")));
 }
 
+QString QtPrompter::AskFolder(const UserPrompt::FileRequest& request) {
+  return QFileDialog::getExistingDirectory(QApplication::activeWindow(), request.mTitle, request.mFolder);
+}
+
 std::optional<QColor> QtPrompter::AskColor(const UserPrompt::ColorRequest& request) {
   const QColor chosen = QColorDialog::getColor(request.mInitial, QApplication::activeWindow(), request.mPrompt);
   if (!chosen.isValid()) return std::nullopt;

@@ -14,5 +14,6 @@ public:
   void ShowScrollingMessage(const UserPrompt::ScrollingMessage& message) override;
   QString AskOpenFile(const UserPrompt::FileRequest& request) override;
   QString AskSaveFile(const UserPrompt::FileRequest& request) override;
+  QString AskFolder(const UserPrompt::FileRequest& request) override;
   std::optional<QColor> AskColor(const UserPrompt::ColorRequest& request) override;
 };

@@ -3,9 +3,12 @@
 #include "app/gui/MainMenuPro.h"
 #include "app/gui/basMain_Main.h"
 #include "clients/gui/frmSecuritySetup.h"
+#include "framework/gui/Listbox.h"
 #include "reports/clsReports.h"
 #include "support/ModalScript.h"
+#include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
+#include "transfer/gui/frmExportUsers.h"
 #include "ui/xPushButton.h"
 
 #include <QApplication>
@@ -15,8 +18,8 @@ inline bool operator==(const clsRect& a, const clsRect& b) { return a.IsEqual(b)
 
 namespace {
 
-// Exporting recipes stays behind its seam, so the application's handler shows a message and opens no window.
-const QString kExportMissing = "Export Recipes is not available in this version of Alimora yet.";
+// Importing recipes stays behind its seam, so the application's handler shows a message and opens no window.
+const QString kImportMissing = "Import is not available in this version of Alimora yet.";
 
 // A framework window that is no base window, with or without a close box.
 class PlainWindow : public Window {
@@ -34,14 +37,14 @@ using MenuCommands = AppFixture;
 TEST_F(MenuCommands, FrontWindowHandlerComesBeforeTheApplication) {
   MainMenu4800 bar;
   Install(bar);
-  MenuItem* item = Item(bar, "menuExportRecipes");
+  MenuItem* item = Item(bar, "menuImportRecipes");
   QStringList calls;
 
   auto* back = new HandlingWindow("frmBack");
-  back->AddMenuHandler("menuExportRecipes", [&] { return calls << "back", true; });
+  back->AddMenuHandler("menuImportRecipes", [&] { return calls << "back", true; });
   auto* front = new HandlingWindow("frmFront");
   bool handled = true;
-  front->AddMenuHandler("MENUEXPORTRECIPES", [&] { return calls << "front", handled; });
+  front->AddMenuHandler("MENUIMPORTRECIPES", [&] { return calls << "front", handled; });
   back->Show();
   front->Show();
 
@@ -52,13 +55,13 @@ TEST_F(MenuCommands, FrontWindowHandlerComesBeforeTheApplication) {
   handled = false;  // the window leaves the command to the application
   item->Choose();
   EXPECT_EQ(calls, QStringList({"front", "front"})) << "a window behind the front one is never asked";
-  EXPECT_EQ(Prompter().mMessages, QStringList({kExportMissing}));
+  EXPECT_EQ(Prompter().mMessages, QStringList({kImportMissing}));
 }
 
 TEST_F(MenuCommands, DisabledItemDoesNothing) {
   MainMenu4800 bar;
   Install(bar);
-  MenuItem* item = Item(bar, "menuExportRecipes");
+  MenuItem* item = Item(bar, "menuImportRecipes");
   item->SetEnabled(false);
   item->Choose();
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
@@ -213,4 +216,26 @@ TEST_F(MenuCommands, PrePrintedFormQuestionCancelledPrintsNothingAndOkPreviewsTh
   ASSERT_EQ(open.size(), 1);
   EXPECT_EQ(dynamic_cast<baseWindow*>(open[0])->Name(), "frmReportPreview");
   basMain::SetReportList(nullptr);
+}
+
+TEST_F(MenuCommands, ExportOpensTheExportWindowAndTheMenusWorkAfterIt) {
+  TempDatabase database;
+  RunSql(database.Connection(),
+         "INSERT INTO [User] (UserID, FirstName, LastName, Master) VALUES (1, 'Jo', 'Smith', 0)");
+  MainMenuPro bar;
+  Install(bar);
+  QString title;
+  qint64 rows = -1;
+  app().RefreshMenus();  // no start window is open: Export is enabled
+  EXPECT_TRUE(WithModal<frmExportUsers>([&] { Item(bar, "menuExport")->Choose(); },
+                                        [&](frmExportUsers* window) {
+                                          title = window->windowTitle();
+                                          rows = window->grdUsers->ListCount();
+                                          QTest::mouseClick(window->cmdCancel, Qt::LeftButton);
+                                        }));
+  EXPECT_EQ(title, "Export Users");
+  EXPECT_EQ(rows, 1);
+  // The bar still answers: Import Recipes reaches its handler.
+  Item(bar, "menuImportRecipes")->Choose();
+  EXPECT_EQ(Prompter().mMessages, QStringList({kImportMissing}));
 }

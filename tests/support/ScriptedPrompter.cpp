@@ -101,6 +101,11 @@ QString ScriptedPrompter::AskSaveFile(const UserPrompt::FileRequest& request) {
   return NextFile(request);
 }
 
+QString ScriptedPrompter::AskFolder(const UserPrompt::FileRequest& request) {
+  mFolderRequests.push_back(request);
+  return NextFile(request);
+}
+
 QString ScriptedPrompter::NextFile(const UserPrompt::FileRequest& request) {
   if (mFileAnswers.empty()) {
     ADD_FAILURE() << "unexpected file dialog: " << request.mTitle.toStdString();

@@ -21,6 +21,8 @@ public:
   void ShowScrollingMessage(const UserPrompt::ScrollingMessage& message) override;
   QString AskOpenFile(const UserPrompt::FileRequest& request) override;
   QString AskSaveFile(const UserPrompt::FileRequest& request) override;
+  // Takes its answer from the file answers too.
+  QString AskFolder(const UserPrompt::FileRequest& request) override;
   std::optional<QColor> AskColor(const UserPrompt::ColorRequest& request) override;
 
   // Queues the answer to the next question.
@@ -30,7 +32,7 @@ public:
   // Queues the next input box's answer: the text with "OK", or Cancel.
   void AnswerInput(const QString& text) { mInputAnswers.push_back({true, text}); }
   void CancelInput() { mInputAnswers.push_back({false, QString()}); }
-  // Queues the file chosen in the next open or save dialog; empty cancels.
+  // Queues the file chosen in the next open, save or folder dialog; empty cancels.
   void AnswerFile(const QString& path) { mFileAnswers.push_back(path); }
   // Queues the colour chosen in the next colour picker, or its Cancel.
   void AnswerColor(const QColor& color) { mColorAnswers.push_back(color); }
@@ -45,6 +47,7 @@ public:
   std::vector<UserPrompt::ScrollingMessage> mScrollingMessages;
   std::vector<UserPrompt::FileRequest> mOpenFileRequests;
   std::vector<UserPrompt::FileRequest> mSaveFileRequests;
+  std::vector<UserPrompt::FileRequest> mFolderRequests;
   std::vector<UserPrompt::ColorRequest> mColorRequests;
   std::deque<UserPrompt::Button> mAnswers;
   std::deque<QString> mCaptions;

@@ -1,5 +1,7 @@
 // Transfer file import and export.
 #include "app/gui/Features.h"
+#include "transfer/gui/frmExportUsers.h"
+#include "transfer/gui/frmSelectRecipes.h"
 
 namespace Features {
 
@@ -8,14 +10,8 @@ Window* NewfrmImport(qint64 /*importMode*/) {
   return nullptr;
 }
 
-Window* NewfrmExportUsers() {
-  NotAvailable(QStringLiteral("Export"));
-  return nullptr;
-}
+Window* NewfrmExportUsers() { return new frmExportUsers(); }
 
-bool UserExportRecipes() {
-  NotAvailable(QStringLiteral("Export Recipes"));
-  return false;
-}
+bool UserExportRecipes() { return RecipeExportCommand::UserExportRecipes(); }
 
 }  // namespace Features

@@ -1,0 +1,49 @@
+#include "transfer/ClientExport.h"
+
+#include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
+#include "core/Universals.h"
+#include "transfer/TransferFormat.h"
+#include "transfer/clsDataTransfer.h"
+
+#include <QDir>
+#include <QFileInfo>
+
+namespace ClientExport {
+
+QString DefaultFileName() { return MessageStrings::PrepareUiString(QStringLiteral("Alimora Profiles")); }
+
+QString SingleFileName(const QString& firstName, const QString& lastName) {
+  QString name = TransferFormat::CleanFileName(firstName + u' ' + lastName);
+  if (name.isEmpty()) name = DefaultFileName();
+  return name + QStringLiteral(".ade");
+}
+
+qint64 ExportSeparateFiles(const QString& folder, const QList<Row>& rows, bool overwrite, QStringList& errors) {
+  qint64 written = 0;
+  for (const Row& row : rows) {
+    try {
+      const QString name = TransferFormat::CleanFileName(row.Name);
+      if (name.isEmpty()) {
+        Universals::ThrowError(
+            -1, QStringLiteral(
+                    "Could not create a valid, unique file name. Export as a single file so you can edit the name."));
+      }
+      const QFileInfo file(QDir(folder).filePath(name + QStringLiteral(".ade")));
+      if (file.isDir()) Universals::ThrowError(-1, QStringLiteral("Cannot overwrite a folder with the same name."));
+      if (!overwrite && file.exists()) {
+        Universals::ThrowError(
+            -1,
+            QStringLiteral("File already exists and you selected no overwrites or the file could not be overwritten."));
+      }
+      clsDataTransfer().Export(file.filePath(), {row.UserID});
+      ++written;
+    } catch (const RuntimeException& failure) {
+      errors.append(QStringLiteral("Could not export user '") + row.Name + QStringLiteral("' due to an error: ") +
+                    failure.Message);
+    }
+  }
+  return written;
+}
+
+}  // namespace ClientExport

@@ -1,0 +1,49 @@
+#pragma once
+
+#include <QString>
+#include <QStringList>
+
+// The frame of client and recipe transfer files, shared with the readers.
+//
+// A file is UTF-8 text without a byte-order mark. Every line, markers and
+// records alike, is its content followed by VT (0x0B) and CR LF. A record's
+// content is its values joined by TAB, with no TAB after the last value.
+//
+// Values are escaped so that none can split a record: a TAB inside a value
+// becomes a blank, a VT is dropped, a backslash is written "\\", a CR "\r"
+// and an LF "\n" (two characters each). UnescapeValue turns them back. A
+// reader that does not know the escapes sees them as text.
+namespace TransferFormat {
+
+inline constexpr char16_t kFieldSeparator = u'\t';
+inline constexpr char16_t kRecordEnd = u'\v';
+inline const QString kLineEnd = QStringLiteral("\v\r\n");
+
+inline const QString kClientFileHeader = QStringLiteral("ALIMORAVERSION5X+");
+inline const QString kRecipeFileHeader = QStringLiteral("AlimoraRecipeExport");
+inline const QString kEndOfFile = QStringLiteral("ENDOFFILE");
+inline const QString kEndOfFile2 = QStringLiteral("ENDOFFILE2");
+inline const QString kVersionInformation = QStringLiteral("VERSION_INFORMATION");
+// The format version both writers put in the version line.
+inline constexpr qint64 kFormatVersion = 7;
+
+// The written forms of values that no column holds.
+inline const QString kMissingDate = QStringLiteral("11/05/1955");
+inline const QString kMissingTime = QStringLiteral("12:00:00 AM");
+
+QString EscapeValue(const QString& value);
+// The value as it was before EscapeValue (save the TABs and VTs it replaced);
+// a backslash before any other character, or alone at the end, stays as it is.
+QString UnescapeValue(const QString& value);
+// A record's line content: the escaped values joined by TAB.
+QString RecordText(const QStringList& values);
+// The values of a line's content (without its VT and CR LF), unescaped.
+QStringList SplitRecord(const QString& content);
+
+// A file name made from a client's or recipe's name: "/", "\", ":" and the
+// control characters removed, then leading dots and blanks. Empty when
+// nothing usable is left or the result is longer than kMaxFileNameLength.
+inline constexpr qsizetype kMaxFileNameLength = 200;
+QString CleanFileName(const QString& name);
+
+}  // namespace TransferFormat

@@ -1,0 +1,160 @@
+#include "transfer/TransferSections.h"
+
+#include "app/basMain.h"
+#include "core/DateExt.h"
+#include "core/RuntimeException.h"
+#include "data/clsDatabase.h"
+#include "transfer/TransferFileWriter.h"
+#include "transfer/TransferFormat.h"
+#include "transfer/clsDataTransfer.h"
+
+#include <QDate>
+#include <cmath>
+
+namespace TransferSections {
+
+QString Text(const RecordSetRef& rows, const char* column) { return rows->Field(column).StringValue(); }
+
+QString Flag(const RecordSetRef& rows, const char* column) {
+  return rows->Field(column).BooleanValue() ? QStringLiteral("-1") : QStringLiteral("0");
+}
+
+namespace {
+
+// MM/DD/YYYY of a text in the SQL form the data layer stores ("2024-03-07"
+// or "2024-03-07 00:00:00"), read without the general date parser, which
+// takes most of an export's time; empty for any other text.
+QString SqlTextAsUsDate(const QString& text) {
+  if (text.size() != 10 && text.size() != 19) return QString();
+  for (qsizetype i = 0; i < text.size(); ++i) {
+    const QChar c = text.at(i);
+    const bool separator = i == 4 || i == 7 || i == 10 || i == 13 || i == 16;
+    if (separator ? c != QLatin1Char(i == 10 ? ' ' : (i > 10 ? ':' : '-')) : (c < u'0' || c > u'9')) return QString();
+  }
+  const QDate date(text.mid(0, 4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
+  if (!date.isValid()) return QString();
+  if (text.size() == 19 &&
+      (text.mid(11, 2).toInt() > 23 || text.mid(14, 2).toInt() > 59 || text.mid(17, 2).toInt() > 59)) {
+    return QString();
+  }
+  return text.mid(5, 2) + u'/' + text.mid(8, 2) + u'/' + text.mid(0, 4);
+}
+
+}  // namespace
+
+QString UsDate(const RecordSetRef& rows, const char* column, const QString& missing) {
+  const QVariant value = rows->Field(column).Value();
+  if (value.typeId() == QMetaType::QString) {
+    const QString fast = SqlTextAsUsDate(value.toString());
+    if (!fast.isEmpty()) return fast;
+  }
+  return DateExt::DateValueAsShortDateUS(value, true, missing);
+}
+
+QString WholeGrams(const RecordSetRef& rows, const char* column) {
+  const double grams = rows->Field(column).DoubleValue();
+  return QString::number(std::isfinite(grams) ? qint64(std::llround(grams)) : 0);
+}
+
+void ForEachRow(const RecordSetRef& rows, const std::function<void()>& call) {
+  if (!rows) return;
+  while (!rows->Eof()) {
+    call();
+    rows->MoveNext();
+  }
+  rows->Close();
+}
+
+void WriteFoods(TransferRecordSink& sink, const RecordSetRef& rows) {
+  static const char* const kValueColumns[] = {"FoodID",
+                                              "CategoryID",
+                                              "Name",
+                                              "Calories",
+                                              "Fat",
+                                              "Sodium",
+                                              "Carbohydrates",
+                                              "SaturatedFat",
+                                              "Cholesterol",
+                                              "Protein",
+                                              "Fiber",
+                                              "Sugars",
+                                              "Pot",
+                                              "A",
+                                              "Thi",
+                                              "Rib",
+                                              "Nia",
+                                              "B6",
+                                              "B12",
+                                              "Fol",
+                                              "C",
+                                              "Calc",
+                                              "Iron",
+                                              "Mag",
+                                              "Zn",
+                                              "Phosphorus",
+                                              "Folate",
+                                              "MonoFat",
+                                              "PolyFat",
+                                              "MaxIntakeMale",
+                                              "MaxIntakeFemale",
+                                              "ServingSize"};
+  clsDatabase& db = *NotNil(basMain::ALDB());
+  QStringList values;
+  ForEachRow(rows, [&] {
+    QString transferId = Text(rows, "TransferID");
+    if (transferId.isEmpty()) {
+      if (rows->Field("Master").IntegerValue() == 0) {
+        transferId = clsDataTransfer::RandomID();
+        db.FoodSetTransferID(qint32(rows->Field("FoodID").IntegerValue()), transferId);
+      } else {
+        transferId = QStringLiteral("0");
+      }
+    }
+    values.clear();
+    for (const char* column : kValueColumns) values.append(Text(rows, column));
+    values << Flag(rows, "Master") << transferId;
+    sink.WriteRecord(values);
+  });
+}
+
+void WriteFoodMeasures(TransferRecordSink& sink, const RecordSetRef& rows) {
+  ForEachRow(rows, [&] {
+    sink.WriteRecord({Text(rows, "FoodID"), Text(rows, "MeasureID"), WholeGrams(rows, "GramWeight")});
+  });
+}
+
+void WriteMeasures(TransferRecordSink& sink, const RecordSetRef& rows) {
+  ForEachRow(rows, [&] { sink.WriteRecord({Text(rows, "MeasureID"), Text(rows, "Description")}); });
+}
+
+void WriteMealItems(TransferRecordSink& sink, const RecordSetRef& rows) {
+  ForEachRow(rows, [&] {
+    sink.WriteRecord({Text(rows, "UserID"), UsDate(rows, "MealDate", TransferFormat::kMissingDate),
+                      Text(rows, "MealCode"), Text(rows, "FoodID"), Text(rows, "GramWeight"), Text(rows, "Measure"),
+                      Text(rows, "NumberOfServings"), Text(rows, "MeasureID")});
+  });
+}
+
+void WriteMealSuggestions(TransferRecordSink& sink, const RecordSetRef& rows) {
+  ForEachRow(rows, [&] {
+    QString note = Text(rows, "Suggestion");
+    note.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+    note.replace(u'\r', u' ');
+    note.replace(u'\n', u' ');
+    sink.WriteRecord({Text(rows, "UserID"), UsDate(rows, "MealDate", TransferFormat::kMissingDate),
+                      Text(rows, "MealCode"), note.left(50)});
+  });
+}
+
+void WriteFoodSections(TransferRecordSink& sink, const std::function<RecordSetRef()>& foods,
+                       const std::function<RecordSetRef()>& foodMeasures,
+                       const std::function<RecordSetRef()>& measures) {
+  sink.WriteMarker(QStringLiteral("FOODS"));
+  WriteFoods(sink, foods());
+  sink.WriteMarker(QStringLiteral("FOODMEASURES"));
+  WriteFoodMeasures(sink, foodMeasures());
+  sink.WriteMarker(QStringLiteral("MEASURES"));
+  WriteMeasures(sink, measures());
+}
+
+}  // namespace TransferSections
