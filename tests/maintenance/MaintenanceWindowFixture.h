@@ -37,9 +37,11 @@ protected:
   bool WithWindow(Window* (*open)(), const std::function<void(T*)>& script) {
     return WithModal<T>([&] { open()->ShowModal(); }, script);
   }
-  QByteArray PreferencesOnDisk() const {
-    QFile file(mPreferences.filePath(QStringLiteral("Alimora Preferences")));
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  // The preference as the preferences file on disk holds it.
+  static QVariant OnDisk(const QString& name) {
+    clsRegistry reread;
+    reread.LoadPreferences();
+    return reread.GetPreference(name, QStringLiteral("<absent>"));
   }
 
   QTemporaryDir mPreferences;

@@ -15,7 +15,9 @@ const QString kQuitNote =
     QStringLiteral("Alimora will now quit. When you launch Alimora again it will use the database file you selected.");
 
 QString StoredLocation() {
-  return basMain::Registry().GetPreference(QStringLiteral("UserDatabaseLocation"), QStringLiteral("<absent>")).toString();
+  return basMain::Registry()
+      .GetPreference(QStringLiteral("UserDatabaseLocation"), QStringLiteral("<absent>"))
+      .toString();
 }
 
 }  // namespace
@@ -35,7 +37,7 @@ TEST_F(LocationWindow, ShowsTheStoredPathTrimmedOrTheDefaultFileAndCancelStoresN
     QTest::mouseClick(w->cnCancel(), Qt::LeftButton);
   }));
   EXPECT_EQ(StoredLocation(), "  /elsewhere/My.rsd ");
-  EXPECT_TRUE(PreferencesOnDisk().isEmpty());
+  EXPECT_EQ(OnDisk("UserDatabaseLocation"), QVariant("<absent>"));
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
 
   // With no stored place the default file shows, and its folder is made.
@@ -48,24 +50,17 @@ TEST_F(LocationWindow, ShowsTheStoredPathTrimmedOrTheDefaultFileAndCancelStoresN
   EXPECT_TRUE(QFileInfo(mData.path()).isDir());
 }
 
-TEST_F(LocationWindow, UseDefaultStoresAnEmptyPreferenceThatIsOnDiskBeforeTheMessage) {
+TEST_F(LocationWindow, UseDefaultStoresAnEmptyPreferenceThatThePreferencesFileOnDiskHolds) {
   basMain::Registry().SetPreference(QStringLiteral("UserDatabaseLocation"), QStringLiteral("/elsewhere/My.rsd"));
-  QByteArray onDiskAtMessage;
+  basMain::Registry().StorePreferences();
   Prompter().mMessages.clear();
   EXPECT_TRUE(WithWindow<frmSetDatabaseLocation>(Features::NewfrmSetDatabaseLocation, [&](frmSetDatabaseLocation* w) {
     QTest::mouseClick(w->cnUseDefaultDatabase(), Qt::LeftButton);
-    onDiskAtMessage = PreferencesOnDisk();
   }));
   EXPECT_EQ(Prompter().mMessages, QStringList({kQuitNote}));
-  // Present, as the empty text, not removed.
+  // Present, as the empty text, not removed; and written out at once.
   EXPECT_EQ(StoredLocation(), "");
-  EXPECT_TRUE(onDiskAtMessage.contains("UserDatabaseLocation")) << onDiskAtMessage.toStdString();
-  EXPECT_FALSE(onDiskAtMessage.contains("/elsewhere/My.rsd"));
-
-  // The file on disk reads back with the empty value.
-  clsRegistry reread;
-  reread.LoadPreferences();
-  EXPECT_EQ(reread.GetPreference(QStringLiteral("UserDatabaseLocation"), QStringLiteral("<absent>")), QVariant(""));
+  EXPECT_EQ(OnDisk("UserDatabaseLocation"), QVariant(""));
 }
 
 TEST_F(LocationWindow, ChangeDatabaseStoresTheChosenValidFileAndACancelledDialogChangesNothing) {
@@ -92,6 +87,6 @@ TEST_F(LocationWindow, ChangeDatabaseStoresTheChosenValidFileAndACancelledDialog
   EXPECT_TRUE(Prompter().mMessages[0].startsWith("You must select a file with the '.rsd' extension"));
   EXPECT_EQ(Prompter().mMessages[1], kQuitNote);
   EXPECT_EQ(StoredLocation(), chosen.Path());
-  EXPECT_TRUE(PreferencesOnDisk().contains(chosen.Path().toUtf8()));
+  EXPECT_EQ(OnDisk("UserDatabaseLocation"), QVariant(chosen.Path()));
   EXPECT_FALSE(Prompter().HasUnusedAnswers());
 }

@@ -8,9 +8,9 @@
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/StringExt.h"
-#include "framework/SystemShell.h"
 #include "data/clsDatabase.h"
 #include "framework/FileDialogs.h"
+#include "framework/SystemShell.h"
 #include "framework/gui/Label.h"
 #include "maintenance/DatabaseRestore.h"
 #include "maintenance/DatabaseTypes.h"
@@ -28,8 +28,8 @@ const QString kWillNotQuitNote = QStringLiteral(
 // none on cancel.
 std::optional<FolderItem> ChooseBackup() {
   for (;;) {
-    const std::optional<FolderItem> file = clsAppManager::UserOpenDatabaseFile(
-        [] { return FileDialogs::GetOpenFolderItem(DatabaseTypes::Types()); });
+    const std::optional<FolderItem> file =
+        clsAppManager::UserOpenDatabaseFile([] { return FileDialogs::GetOpenFolderItem(DatabaseTypes::Types()); });
     if (!file) return std::nullopt;
     if (DatabaseRestore::IsProgramDatabase(*file)) return file;
     MessageStrings::MessageBoxAL(QStringLiteral(
@@ -118,8 +118,7 @@ void frmRestoreDatabase::RestoreBackup() {
       return;
     }
 
-    const DatabaseRestore::Outcome outcome =
-        DatabaseRestore::Replace(*current, *backup, QDateTime::currentDateTime());
+    const DatabaseRestore::Outcome outcome = DatabaseRestore::Replace(*current, *backup, QDateTime::currentDateTime());
     switch (outcome.result) {
       case DatabaseRestore::Outcome::Restored:
         MessageStrings::MessageBoxAL(QStringLiteral(

@@ -55,8 +55,8 @@ void frmSetDatabaseLocation::Event_Open() {
 }
 
 void frmSetDatabaseLocation::cnChangeDatabase_Action() {
-  const std::optional<FolderItem> file = clsAppManager::UserOpenDatabaseFile(
-      [] { return FileDialogs::GetOpenFolderItem(DatabaseTypes::Types()); });
+  const std::optional<FolderItem> file =
+      clsAppManager::UserOpenDatabaseFile([] { return FileDialogs::GetOpenFolderItem(DatabaseTypes::Types()); });
   if (!file) return;
   StoreAndClose(file);
 }
