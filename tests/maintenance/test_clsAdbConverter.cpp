@@ -1,3 +1,4 @@
+#include "LegacyDatabase.h"
 #include "app/EnvironmentScope.h"
 #include "data/BuiltInSchema.h"
 #include "framework/SQLiteDatabase.h"
@@ -10,70 +11,21 @@
 
 namespace {
 
-const QStringList kRequired = {"BodyComposition",
-                               "BodyMeasurement",
-                               "CustomDietaryValues",
-                               "Exercise",
-                               "ExerciseEnergyNeeds",
-                               "Favorite",
-                               "FBodyFat",
-                               "Food",
-                               "FoodCategory",
-                               "FoodMeasure",
-                               "MBodyFat",
-                               "MealFavoriteItem",
-                               "MealItem",
-                               "Measure",
-                               "RDAValues",
-                               "Recipe",
-                               "RecipeFoods",
-                               "RecipeItem",
-                               "ReportHeader",
-                               "User",
-                               "UserExercise",
-                               "UserExerciseEnergyNeeds"};
-
 // A legacy-shaped database in a SQLite file, read through SQLite's ODBC
 // driver serving the Access driver's name from a private driver list; the
 // clean template is a file of the built-in schema.
 class Conversion : public ::testing::Test {
 protected:
   void SetUp() override {
-    QFile list(mFolder.filePath("odbcinst.ini"));
-    ASSERT_TRUE(list.open(QIODevice::WriteOnly));
-    list.write("[Microsoft Access Driver (*.mdb)]\nDriver=/usr/lib/x86_64-linux-gnu/odbc/libsqlite3odbc.so\n");
-    list.close();
-    SQLiteDatabase clean{FolderItem(mFolder.filePath("AL_Clean.rsd"))};
-    ASSERT_TRUE(clean.CreateDatabaseFile());
-    BuiltInSchema::CreateTables(clean);
-    clean.Commit();
-    clean.Close();
+    LegacyDatabase::WriteDriverList(mFolder.path());
+    LegacyDatabase::MakeCleanTemplate(mFolder.filePath("AL_Clean.rsd"));
     mTask.SourceFile = FolderItem(mFolder.filePath("Old Data.adb"));
     mTask.DestFile = FolderItem(mFolder.filePath("AL.rsd"));
     mTask.TemplateFile = FolderItem(mFolder.filePath("AL_Clean.rsd"));
     mTask.VersionText = "12.0.1";
   }
   void MakeLegacy(const QStringList& leaveOut = {}) {
-    SQLiteDatabase db{FolderItem(mFolder.filePath("Old Data.adb"))};
-    ASSERT_TRUE(db.CreateDatabaseFile());
-    const QMap<QString, QString> shaped = {
-        {"Food", "FoodID integer, Name varchar(80), VitE double, VitD double, Master bit, Legacy varchar(10)"},
-        {"User", "UserID integer, FirstName varchar(50), UseOverride bit, BirthDate timestamp"},
-        {"UserExercise", "UserID integer, \"Set\" integer"},
-        {"BodyComposition", "BodyCompositionID integer, SiteMethod integer"},
-        {"Measure", "MeasureID integer, Description varchar(50)"}};
-    for (const QString& table : kRequired) {
-      if (leaveOut.contains(table)) continue;
-      db.SQLExecute("create table \"" + table + "\" (" + shaped.value(table, "Unused varchar(5)") + ")");
-    }
-    db.SQLExecute("create table OnlyLegacy (Anything integer)");
-    db.SQLExecute("insert into OnlyLegacy values (1)");
-    db.SQLExecute("insert into Food values (1, 'Crème brûlée', 2.5, 4.25, 1, 'x'), (-2, 'Mine', NULL, 1.5, 0, NULL)");
-    db.SQLExecute("insert into User values (7, 'Zoë', 1, '1980-05-06 00:00:00'), (8, NULL, 0, NULL)");
-    db.SQLExecute("insert into UserExercise values (7, 3)");
-    db.SQLExecute("insert into BodyComposition values (1, 0), (2, 1), (3, 2), (4, 3), (5, 4), (6, 1000)");
-    db.Commit();
-    db.Close();
+    LegacyDatabase::Make(mFolder.filePath("Old Data.adb"), leaveOut);
   }
   QStringList Rows(const QString& sql) {
     SQLiteDatabase db{FolderItem(mFolder.filePath("AL.rsd"))};

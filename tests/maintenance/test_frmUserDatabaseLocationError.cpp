@@ -3,6 +3,7 @@
 #include "framework/gui/Label.h"
 #include "framework/gui/TextArea.h"
 #include "maintenance/gui/MaintenanceWindows.h"
+#include "maintenance/gui/frmAdbImportNotice.h"
 #include "maintenance/gui/frmUserDatabaseLocationError.h"
 #include "ui/xPushButton.h"
 
@@ -40,18 +41,17 @@ protected:
 
 }  // namespace
 
-TEST_F(MissingDatabase, ShowsTheStoredPathWithQuitInPlaceOfTheHiddenConversion) {
+TEST_F(MissingDatabase, ShowsTheStoredPathAndEveryAnswerWithTheConversionOfAnOldDatabase) {
   std::optional<FolderItem> file;
   EXPECT_FALSE(Locate(file, [&](frmUserDatabaseLocationError* w) {
     EXPECT_EQ(w->Title(), "Alimora");
     EXPECT_EQ(w->Width(), 700);
-    EXPECT_EQ(w->Height(), 341);
+    EXPECT_EQ(w->Height(), 397);
     EXPECT_FALSE(w->HasCloseButton());
     EXPECT_EQ(w->cnPath()->toPlainText(), mMissing);
-    EXPECT_FALSE(w->cnConvertOld()->isVisible());
-    EXPECT_FALSE(w->cnConvertOldNote()->isVisible());
-    EXPECT_EQ(w->cnQuit()->y(), w->cnConvertOld()->y());
-    EXPECT_EQ(w->cnQuitNote()->y(), 271);
+    EXPECT_TRUE(w->cnConvertOld()->isVisible());
+    EXPECT_TRUE(w->cnConvertOldNote()->isVisible());
+    EXPECT_LE(w->cnQuitNote()->heightForWidth(w->cnQuitNote()->width()), w->cnQuitNote()->height());
     w->grab().save("/tmp/i84-frmUserDatabaseLocationError.png");
     QTest::mouseClick(w->cnQuit(), Qt::LeftButton);
   }));
@@ -98,5 +98,40 @@ TEST_F(MissingDatabase, EachAnswerLeadsStartUpOnAndStoresOnlyWhatItShould) {
   ASSERT_TRUE(shown.has_value());
   EXPECT_EQ(shown->NativePath(), mMissing);
   EXPECT_FALSE(toConvert.has_value());
+  EXPECT_EQ(Stored(), mMissing);
+}
+
+TEST_F(MissingDatabase, ConvertOldDatabaseAsksForTheOldFileAndAnswersItForTheShownPlace) {
+  const QString old = mData.filePath("Old.adb");
+  {
+    QFile file(old);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write("legacy");
+  }
+  std::optional<FolderItem> shown = FolderItem(mMissing);
+  std::optional<FolderItem> toConvert;
+  qint64 answer = 99;
+  EXPECT_TRUE(WithModal<frmUserDatabaseLocationError>(
+      [&] { answer = MaintenanceServices::Current().UserDatabaseLocationError_ShowModal(shown, toConvert); },
+      [&](frmUserDatabaseLocationError* w) {
+        // The notice: no file found, so Convert waits for one to be chosen.
+        EXPECT_TRUE(WithModal<frmAdbImportNotice>(
+            [&] { QTest::mouseClick(w->cnConvertOld(), Qt::LeftButton); },
+            [&](frmAdbImportNotice* notice) {
+              EXPECT_EQ(notice->cnPath()->toPlainText(), "No database selected.");
+              EXPECT_FALSE(notice->cnConvert()->isEnabled());
+              EXPECT_TRUE(notice->cnMessage()->Text().contains("Your old database file cannot be located."));
+              Prompter().AnswerFile(old);
+              QTest::mouseClick(notice->cnFind(), Qt::LeftButton);
+              EXPECT_EQ(notice->cnPath()->toPlainText(), old);
+              EXPECT_TRUE(notice->cnConvert()->isEnabled());
+              notice->grab().save("/tmp/i84-frmAdbImportNotice.png");
+              QTest::mouseClick(notice->cnConvert(), Qt::LeftButton);
+            }));
+      }));
+  EXPECT_EQ(answer, 3);
+  ASSERT_TRUE(toConvert.has_value());
+  EXPECT_EQ(toConvert->NativePath(), old);
+  EXPECT_EQ(shown->NativePath(), mMissing);
   EXPECT_EQ(Stored(), mMissing);
 }

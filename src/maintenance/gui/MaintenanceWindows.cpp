@@ -1,5 +1,7 @@
 #include "maintenance/gui/MaintenanceWindows.h"
 
+#include "maintenance/gui/frmAdbConverter.h"
+#include "maintenance/gui/frmAdbImportNotice.h"
 #include "maintenance/gui/frmUserDatabaseLocationError.h"
 
 MaintenanceWindows::MaintenanceWindows(std::shared_ptr<iMaintenanceServices> others) : mOthers(std::move(others)) {}
@@ -25,11 +27,17 @@ qint64 MaintenanceWindows::UserDatabaseLocationError_ShowModal(std::optional<Fol
 }
 
 bool MaintenanceWindows::AdbConverter_ShowModal(const FolderItem& source, const FolderItem& target) {
-  return Others().AdbConverter_ShowModal(source, target);
+  auto* window = new frmAdbConverter;
+  return window->ShowModal(source, target);
 }
+
 qint64 MaintenanceWindows::AdbImportNotice_ShowModal(const std::optional<FolderItem>& file,
                                                      std::optional<FolderItem>& sourceDataFile) {
-  return Others().AdbImportNotice_ShowModal(file, sourceDataFile);
+  auto* window = new frmAdbImportNotice;
+  const std::shared_ptr<frmAdbImportNotice::State> answer = window->Answer();
+  window->ShowModal(file);
+  sourceDataFile = answer->sourceDataFile;
+  return answer->userChoice;
 }
 
 void MaintenanceWindows::Install() {

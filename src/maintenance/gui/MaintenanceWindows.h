@@ -5,7 +5,7 @@
 #include <memory>
 
 // The maintenance services that are windows of their own: the question on a
-// missing database. Every other service goes to the services installed
+// missing database, the legacy notice and the conversion window. Every other service goes to the services installed
 // before these (the absent ones when there were none).
 class MaintenanceWindows : public iMaintenanceServices {
 public:

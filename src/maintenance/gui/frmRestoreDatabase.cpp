@@ -51,11 +51,11 @@ frmRestoreDatabase::frmRestoreDatabase() : Window(FrameMovableModal) {
   mcnMessage = NewControl<Label>(this, QStringLiteral("cnMessage"), 20, 14, 560, 172);
   mcnMessage->setWordWrap(true);
   mcnMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  mcnMessage->SetText(StringExt::ForceCrLineBreaks(QStringLiteral(
+  mcnMessage->SetText(QStringLiteral(
       "Click \"Restore From Backup\" below to select the database file you would like to restore. After you have "
-      "selected the file Alimora will:\r\r* Close all windows. \r* Rename your current database file. It will not "
-      "be deleted.\r* Copy the backup file to your current database location.\r* Quit.\r\rRelaunch Alimora after "
-      "it quits to complete the restore.")));
+      "selected the file Alimora will:\n\n* Close all windows. \n* Rename your current database file. It will not "
+      "be deleted.\n* Copy the backup file to your current database location.\n* Quit.\n\nRelaunch Alimora after "
+      "it quits to complete the restore."));
   mcnCancel = NewControl<xPushButton>(this, QStringLiteral("cnCancel"), 208, 198, 180, 24);
   mcnCancel->SetCaption(QStringLiteral("Cancel"));
   mcnRestore = NewControl<xPushButton>(this, QStringLiteral("cnRestore"), 400, 198, 180, 24);
@@ -140,11 +140,11 @@ void frmRestoreDatabase::RestoreBackup() {
             kWillNotQuitNote + Code(outcome.errorCode));
         if (outcome.result == DatabaseRestore::Outcome::RenameBackFailed) {
           MessageStrings::MessageBoxAL(StringExt::MergeData(
-              StringExt::ForceCrLineBreaks(QStringLiteral(
+              QStringLiteral(
                   "The current database file could not be renamed in response to the error which canceled this "
                   "restore. You will need to manually rename the file before relaunching Alimora. Alimora will open "
                   "the folder with the database file before quitting. \r\rYour file is named: ^0\rIt must be "
-                  "renamed to: ^1")),
+                  "renamed to: ^1"),
               outcome.archiveName, outcome.currentName));
           if (const std::optional<FolderItem> folder = current->Parent()) SystemShell::OpenFile(folder->NativePath());
         }

@@ -21,11 +21,11 @@ frmSetDatabaseLocation::frmSetDatabaseLocation() : Window(FrameMovableModal) {
   mcnNote = NewControl<Label>(this, QStringLiteral("cnNote"), 20, 14, 564, 124);
   mcnNote->setWordWrap(true);
   mcnNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  mcnNote->SetText(StringExt::ForceCrLineBreaks(QStringLiteral(
-      "The path to your current database is displayed below.\r\rYou can select a different database by clicking "
+  mcnNote->SetText(QStringLiteral(
+      "The path to your current database is displayed below.\n\nYou can select a different database by clicking "
       "\"Change Database\". If you wish to use the default database location, click \"Use Default Database\". "
-      "Click \"Cancel\" to close this window without making any changes.\r\rPlease note that you must restart after "
-      "a database change.")));
+      "Click \"Cancel\" to close this window without making any changes.\n\nPlease note that you must restart after "
+      "a database change."));
   mcnDatabasePath = NewControl<TextArea>(this, QStringLiteral("cnDatabasePath"), 20, 150, 564, 60);
   mcnDatabasePath->SetReadOnly(true);
   mcnDatabasePath->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);

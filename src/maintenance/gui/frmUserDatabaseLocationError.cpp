@@ -8,6 +8,7 @@
 #include "framework/gui/Label.h"
 #include "framework/gui/TextArea.h"
 #include "maintenance/DatabaseTypes.h"
+#include "maintenance/MaintenanceServices.h"
 #include "ui/xPushButton.h"
 
 namespace {
@@ -78,12 +79,7 @@ frmUserDatabaseLocationError::~frmUserDatabaseLocationError() = default;
 
 void frmUserDatabaseLocationError::Event_Open() {
   SetTitle(MessageStrings::PrepareUiString(Title()));
-  // No legacy conversion is offered here yet: Quit takes the place of the
-  // hidden pair and the window shrinks to fit.
-  mcnConvertOld->setVisible(false);
-  mcnConvertOldNote->setVisible(false);
-  mcnQuit->move(mcnQuit->x(), mcnConvertOld->y());
-  mcnQuitNote->move(mcnQuitNote->x(), mcnConvertOldNote->y());
+  // The conversion of an old database is offered here, the one way to reach it.
   SetBounds(Left(), Top(), Width(), mcnQuitNote->y() + mcnQuitNote->height() + 10);
   CenterOverFrontWindow();
 }
@@ -136,8 +132,18 @@ void frmUserDatabaseLocationError::cnUseDefault_Action() {
 }
 
 void frmUserDatabaseLocationError::cnConvertOld_Action() {
-  MessageStrings::MessageBoxAL(
-      QStringLiteral("Converting an old database is not available yet. Click 'Choose New Location' instead."));
+  std::optional<FolderItem> source;
+  const qint64 choice = MaintenanceServices::Current().AdbImportNotice_ShowModal(
+      basMain::AppManager() ? basMain::AppManager()->LocateOldWindowsVersion() : std::nullopt, source);
+  if (choice == -1) {
+    cnQuit_Action();
+    return;
+  }
+  // Start A New Database leaves the choice to this window's buttons.
+  if (choice != 0 || !source) return;
+  mState->dataFileToConvert = source;
+  mState->response = 3;
+  Close();
 }
 
 void frmUserDatabaseLocationError::cnQuit_Action() {

@@ -22,7 +22,7 @@ public:
   // Shows the window for the file (none when its path does not resolve);
   // hands back the file to use and the legacy file to convert, and answers
   // -1 Quit, 0 Create New Database, 1 Choose New Location, 2 Use Default
-  // Location.
+  // Location, 3 convert the legacy file handed back into the shown place.
   qint64 ShowModal(std::optional<FolderItem>& file, std::optional<FolderItem>& fileToConvert);
 
   std::optional<FolderItem> DataFile() const { return mState->dataFile; }
