@@ -52,8 +52,9 @@ frmAdbImportNotice::frmAdbImportNotice() : Window(FrameMovableModal) {
   mcnMessage = NewControl<Label>(this, QStringLiteral("cnMessage"), 20, 14, 760, 190);
   mcnMessage->setWordWrap(true);
   mcnMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  // Text size 12 in the window's points, which are pixels here.
   QFont font = mcnMessage->font();
-  font.setPointSize(12);
+  font.setPixelSize(12);
   mcnMessage->setFont(font);
   mcnMessage->SetText(FoundMessage());
   mcnPath = NewControl<TextArea>(this, QStringLiteral("cnPath"), 20, 216, 548, 140);
