@@ -1,25 +1,10 @@
 #include "maintenance/DatabaseTypes.h"
 
-namespace {
-
-FileType MakeType(const QString& name, const QString& extensions, const QString& macType) {
-  FileType type;
-  type.Name = name;
-  type.Extensions = extensions;
-  type.MacType = macType;
-  type.MacCreator = QStringLiteral("????");
-  type.MimeType = QString();
-  type.Imported = true;
-  type.ConformsTo = QString();
-  return type;
-}
-
-}  // namespace
-
 namespace DatabaseTypes {
 
 const FileType& AlimoraRsd() {
-  static const FileType type = MakeType(QStringLiteral("AlimoraRsd"), QStringLiteral("rsd"), QStringLiteral("rsd "));
+  static const FileType type =
+      FileType::ImportedType(QStringLiteral("AlimoraRsd"), QStringLiteral("rsd"), QStringLiteral("rsd "));
   return type;
 }
 
@@ -32,7 +17,8 @@ QList<FileType> Types() { return {AlimoraRsd()}; }
 namespace ConvertibleDatabases {
 
 const FileType& AlimoraADB() {
-  static const FileType type = MakeType(QStringLiteral("AlimoraADB"), QStringLiteral("adb"), QStringLiteral("TEXT"));
+  static const FileType type =
+      FileType::ImportedType(QStringLiteral("AlimoraADB"), QStringLiteral("adb"), QStringLiteral("TEXT"));
   return type;
 }
 
