@@ -10,7 +10,10 @@ packages=(
   libssl-dev
   libhpdf-dev
   libcurl4-openssl-dev
-  unixodbc-dev odbc-mdbtools
+  # ODBC: the driver manager, the Access driver that reads a legacy database
+  # (read-only, which the conversion needs), and SQLite's driver, through
+  # which the tests read a legacy-shaped database.
+  unixodbc unixodbc-dev odbc-mdbtools libsqliteodbc
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils python3
   fonts-dejavu-core fonts-urw-base35
@@ -29,11 +32,21 @@ for p in "${packages[@]}"; do
   [[ "$installed" == *" $p "* ]] || missing+=("$p")
 done
 
-[[ ${#missing[@]} -eq 0 ]] && exit 0
-
-echo "Installing: ${missing[*]}"
 sudo=""
 if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
+
+# The legacy conversion connects with the driver name of the older edition's
+# connection string; mdbtools' driver answers to it.
+access_driver="Microsoft Access Driver (*.mdb)"
+if ! odbcinst -q -d -n "$access_driver" >/dev/null 2>&1; then
+  mdb_library=$(dpkg -L odbc-mdbtools | grep -m1 '/libmdbodbc\.so$')
+  printf '[%s]\nDescription=MDB Tools Access driver\nDriver=%s\nSetup=%s\nFileUsage=1\n' \
+    "$access_driver" "$mdb_library" "$mdb_library" | $sudo odbcinst -i -d -r >/dev/null
+fi

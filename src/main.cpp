@@ -6,6 +6,7 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/PdfPages.h"
 #include "framework/gui/QtPrinter.h"
+#include "maintenance/gui/MaintenanceWindows.h"
 #include "meals/MealPlanningDialogs.h"
 #include "meals/gui/MealPlanningWindows.h"
 #include "reports/PrintProgress.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
   PrintProgress::Install(&frmPrintProgressDialog::Open);
   Universals::InstallPdfPrintService(&PdfPages::Print);
   MealPlanningDialogs::Install(std::make_shared<MealPlanningWindows>());
+  MaintenanceWindows::Install();
   int exitCode = 0;
   try {
     try {

@@ -9,3 +9,13 @@ QString FileType::ToString() const {
   }
   return Name + QStringLiteral(" (") + patterns.join(u' ') + u')';
 }
+
+FileType FileType::ImportedType(const QString& name, const QString& extensions, const QString& macType) {
+  FileType type;
+  type.Name = name;
+  type.Extensions = extensions;
+  type.MacType = macType;
+  type.MacCreator = QStringLiteral("????");
+  type.Imported = true;
+  return type;
+}

@@ -15,4 +15,8 @@ struct FileType {
 
   // The dialog filter of the type: "text/plain (*.text *.txt)".
   QString ToString() const;
+
+  // A type the program opens but does not own: any creator ("????"), no
+  // MIME type of its own.
+  static FileType ImportedType(const QString& name, const QString& extensions, const QString& macType);
 };

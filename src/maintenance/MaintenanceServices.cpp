@@ -42,10 +42,12 @@ std::shared_ptr<iMaintenanceServices>& Slot() {
 
 namespace MaintenanceServices {
 
-iMaintenanceServices& Current() {
+iMaintenanceServices& Absent() {
   static AbsentMaintenanceServices absent;
-  return Slot() ? *Slot() : absent;
+  return absent;
 }
+
+iMaintenanceServices& Current() { return Slot() ? *Slot() : Absent(); }
 
 std::shared_ptr<iMaintenanceServices> Install(std::shared_ptr<iMaintenanceServices> services) {
   std::swap(Slot(), services);

@@ -68,6 +68,9 @@ namespace MaintenanceServices {
 
 // The installed services; the absent ones until maintenance installs its own.
 iMaintenanceServices& Current();
+// The services while none are installed, for an installed set that fills
+// only some of them.
+iMaintenanceServices& Absent();
 // Installs the services; returns the ones they replace. None goes back to
 // the absent ones.
 std::shared_ptr<iMaintenanceServices> Install(std::shared_ptr<iMaintenanceServices> services);

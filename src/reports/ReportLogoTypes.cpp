@@ -2,30 +2,21 @@
 
 namespace ReportLogoTypes {
 
-namespace {
-FileType Make(const QString& name, const QString& extensions, const QString& macType) {
-  FileType type;
-  type.Name = name;
-  type.Extensions = extensions;
-  type.MacType = macType;
-  type.MacCreator = QStringLiteral("????");
-  type.Imported = true;
-  return type;
-}
-}  // namespace
-
 const FileType& Bmp() {
-  static const FileType type = Make(QStringLiteral("image/bmp"), QStringLiteral("bmp"), QStringLiteral("bmp "));
+  static const FileType type =
+      FileType::ImportedType(QStringLiteral("image/bmp"), QStringLiteral("bmp"), QStringLiteral("bmp "));
   return type;
 }
 
 const FileType& ImageJpeg() {
-  static const FileType type = Make(QStringLiteral("image/jpeg"), QStringLiteral("jpg;jpeg"), QStringLiteral("jpeg"));
+  static const FileType type =
+      FileType::ImportedType(QStringLiteral("image/jpeg"), QStringLiteral("jpg;jpeg"), QStringLiteral("jpeg"));
   return type;
 }
 
 const FileType& ImagePng() {
-  static const FileType type = Make(QStringLiteral("image/png"), QStringLiteral("png"), QStringLiteral("png "));
+  static const FileType type =
+      FileType::ImportedType(QStringLiteral("image/png"), QStringLiteral("png"), QStringLiteral("png "));
   return type;
 }
 

@@ -1,16 +1,12 @@
 // Database location and restore.
 #include "app/gui/Features.h"
+#include "maintenance/gui/frmRestoreDatabase.h"
+#include "maintenance/gui/frmSetDatabaseLocation.h"
 
 namespace Features {
 
-Window* NewfrmSetDatabaseLocation() {
-  NotAvailable(QStringLiteral("Set Database Location"));
-  return nullptr;
-}
+Window* NewfrmSetDatabaseLocation() { return new frmSetDatabaseLocation(); }
 
-Window* NewfrmRestoreDatabase() {
-  NotAvailable(QStringLiteral("Restore Database"));
-  return nullptr;
-}
+Window* NewfrmRestoreDatabase() { return new frmRestoreDatabase(); }
 
 }  // namespace Features

@@ -1,0 +1,49 @@
+#pragma once
+
+#include "framework/FolderItem.h"
+
+#include <QDateTime>
+#include <QString>
+
+class clsDatabase;
+
+// Puts a backup in place of the database file in use. The file in use is
+// never deleted: it is renamed in place to a dated archive name, and the
+// backup is copied under its old name.
+namespace DatabaseRestore {
+
+// "AL Restore Archive 2021-03-04 09-05-07.rsd" for that moment.
+QString ArchiveName(const QDateTime& when);
+
+// Whether the file holds this program's tables: its DataInfo table has the
+// "DatabaseVersion" row. Any SQLite file opens; only such a file restores.
+bool IsProgramDatabase(const FolderItem& file);
+
+// Writes the connection's log into its file and closes it, so that no
+// "-wal" or "-journal" file stays beside the file once it is renamed.
+void CloseCleanly(clsDatabase& database);
+// Whether a "-wal" or "-journal" file lies beside the database file.
+bool HasJournalBeside(const FolderItem& file);
+
+struct Outcome {
+  enum Result {
+    Restored,
+    // The file in use kept its name; nothing else changed.
+    ArchiveFailed,
+    // The backup could not be copied; the archive took its old name back.
+    CopyFailed,
+    // The backup could not be copied and the archive kept its archive name.
+    RenameBackFailed,
+  };
+  Result result = Restored;
+  qint64 errorCode = 0;
+  QString archiveName;
+  QString currentName;
+};
+
+// Renames the closed database file to the archive name of the moment and
+// copies the backup under its old name; a failed copy renames the archive
+// back. An archive of the same name already there is never replaced.
+Outcome Replace(const FolderItem& current, const FolderItem& backup, const QDateTime& when);
+
+}  // namespace DatabaseRestore

@@ -1,0 +1,46 @@
+#include "maintenance/gui/MaintenanceWindows.h"
+
+#include "maintenance/gui/frmAdbConverter.h"
+#include "maintenance/gui/frmAdbImportNotice.h"
+#include "maintenance/gui/frmUserDatabaseLocationError.h"
+
+MaintenanceWindows::MaintenanceWindows(std::shared_ptr<iMaintenanceServices> others) : mOthers(std::move(others)) {}
+
+void MaintenanceWindows::Patch_PrimaryKeys(clsDatabase& database, const Dictionary& tables) {
+  Others().Patch_PrimaryKeys(database, tables);
+}
+qint64 MaintenanceWindows::DuplicateCountEstimate() { return Others().DuplicateCountEstimate(); }
+bool MaintenanceWindows::UserDatabaseDedupe_DisplayModal() { return Others().UserDatabaseDedupe_DisplayModal(); }
+std::optional<RuntimeException> MaintenanceWindows::DatabaseDeduplicator_ShowModal() {
+  return Others().DatabaseDeduplicator_ShowModal();
+}
+bool MaintenanceWindows::UserDatabaseUpdate_DisplayModal() { return Others().UserDatabaseUpdate_DisplayModal(); }
+std::optional<RuntimeException> MaintenanceWindows::DatabaseUpdater_ShowModal() {
+  return Others().DatabaseUpdater_ShowModal();
+}
+void MaintenanceWindows::HealthCheckRunning_ShowModal() { Others().HealthCheckRunning_ShowModal(); }
+
+qint64 MaintenanceWindows::UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file,
+                                                               std::optional<FolderItem>& source) {
+  auto* window = new frmUserDatabaseLocationError;
+  return window->ShowModal(file, source);
+}
+
+bool MaintenanceWindows::AdbConverter_ShowModal(const FolderItem& source, const FolderItem& target) {
+  auto* window = new frmAdbConverter;
+  return window->ShowModal(source, target);
+}
+
+qint64 MaintenanceWindows::AdbImportNotice_ShowModal(const std::optional<FolderItem>& file,
+                                                     std::optional<FolderItem>& sourceDataFile) {
+  auto* window = new frmAdbImportNotice;
+  const std::shared_ptr<frmAdbImportNotice::State> answer = window->Answer();
+  window->ShowModal(file);
+  sourceDataFile = answer->sourceDataFile;
+  return answer->userChoice;
+}
+
+void MaintenanceWindows::Install() {
+  std::shared_ptr<iMaintenanceServices> others = MaintenanceServices::Install(nullptr);
+  MaintenanceServices::Install(std::make_shared<MaintenanceWindows>(std::move(others)));
+}

@@ -1,0 +1,34 @@
+#pragma once
+
+#include "maintenance/MaintenanceServices.h"
+
+#include <memory>
+
+// The maintenance services that are windows of their own: the question on a
+// missing database, the legacy notice and the conversion window. Every other service goes to the services installed
+// before these (the absent ones when there were none).
+class MaintenanceWindows : public iMaintenanceServices {
+public:
+  explicit MaintenanceWindows(std::shared_ptr<iMaintenanceServices> others);
+
+  void Patch_PrimaryKeys(clsDatabase& database, const Dictionary& tables) override;
+  qint64 DuplicateCountEstimate() override;
+  bool UserDatabaseDedupe_DisplayModal() override;
+  std::optional<RuntimeException> DatabaseDeduplicator_ShowModal() override;
+  bool UserDatabaseUpdate_DisplayModal() override;
+  std::optional<RuntimeException> DatabaseUpdater_ShowModal() override;
+  void HealthCheckRunning_ShowModal() override;
+  qint64 UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file,
+                                             std::optional<FolderItem>& source) override;
+  bool AdbConverter_ShowModal(const FolderItem& source, const FolderItem& target) override;
+  qint64 AdbImportNotice_ShowModal(const std::optional<FolderItem>& file,
+                                   std::optional<FolderItem>& sourceDataFile) override;
+
+  // Installs the windows over whatever services are installed now.
+  static void Install();
+
+private:
+  iMaintenanceServices& Others() { return mOthers ? *mOthers : MaintenanceServices::Absent(); }
+
+  std::shared_ptr<iMaintenanceServices> mOthers;
+};

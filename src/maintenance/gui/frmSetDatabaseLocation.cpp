@@ -1,0 +1,77 @@
+#include "maintenance/gui/frmSetDatabaseLocation.h"
+
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "app/clsRegistry.h"
+#include "app/gui/App.h"
+#include "core/MessageStrings.h"
+#include "core/StringExt.h"
+#include "framework/FileDialogs.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/TextArea.h"
+#include "maintenance/DatabaseTypes.h"
+#include "ui/xPushButton.h"
+
+frmSetDatabaseLocation::frmSetDatabaseLocation() : Window(FrameMovableModal) {
+  SetTitle(QStringLiteral("Alimora"));
+  SetHasCloseButton(false);
+  SetResizeable(false);
+  SetBounds(Left(), Top(), 604, 272);
+
+  mcnNote = NewControl<Label>(this, QStringLiteral("cnNote"), 20, 14, 564, 124);
+  mcnNote->setWordWrap(true);
+  mcnNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  mcnNote->SetText(QStringLiteral(
+      "The path to your current database is displayed below.\n\nYou can select a different database by clicking "
+      "\"Change Database\". If you wish to use the default database location, click \"Use Default Database\". "
+      "Click \"Cancel\" to close this window without making any changes.\n\nPlease note that you must restart after "
+      "a database change."));
+  mcnDatabasePath = NewControl<TextArea>(this, QStringLiteral("cnDatabasePath"), 20, 150, 564, 60);
+  mcnDatabasePath->SetReadOnly(true);
+  mcnDatabasePath->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
+  mcnCancel = NewControl<xPushButton>(this, QStringLiteral("cnCancel"), 20, 230, 180, 24);
+  mcnCancel->SetCaption(QStringLiteral("Cancel"));
+  mcnUseDefaultDatabase = NewControl<xPushButton>(this, QStringLiteral("cnUseDefaultDatabase"), 212, 230, 180, 24);
+  mcnUseDefaultDatabase->SetCaption(QStringLiteral("Use Default Database"));
+  mcnChangeDatabase = NewControl<xPushButton>(this, QStringLiteral("cnChangeDatabase"), 404, 230, 180, 24);
+  mcnChangeDatabase->SetCaption(QStringLiteral("Change Database"));
+
+  setTabOrder(mcnDatabasePath, mcnChangeDatabase);
+  setTabOrder(mcnChangeDatabase, mcnUseDefaultDatabase);
+  setTabOrder(mcnUseDefaultDatabase, mcnCancel);
+
+  connect(mcnCancel, &QPushButton::clicked, this, [this] { cnCancel_Action(); });
+  connect(mcnUseDefaultDatabase, &QPushButton::clicked, this, [this] { cnUseDefaultDatabase_Action(); });
+  connect(mcnChangeDatabase, &QPushButton::clicked, this, [this] { cnChangeDatabase_Action(); });
+}
+
+frmSetDatabaseLocation::~frmSetDatabaseLocation() = default;
+
+void frmSetDatabaseLocation::Event_Open() {
+  CenterOverFrontWindow();
+  clsAppManager* manager = basMain::AppManager();
+  const std::optional<FolderItem> file = manager ? manager->GetDatabaseLocation(false) : std::nullopt;
+  if (file) mcnDatabasePath->SetText(file->NativePath());
+}
+
+void frmSetDatabaseLocation::cnChangeDatabase_Action() {
+  const std::optional<FolderItem> file =
+      clsAppManager::UserOpenDatabaseFile([] { return FileDialogs::GetOpenFolderItem(DatabaseTypes::Types()); });
+  if (!file) return;
+  StoreAndClose(file);
+}
+
+void frmSetDatabaseLocation::cnUseDefaultDatabase_Action() { StoreAndClose(std::nullopt); }
+
+void frmSetDatabaseLocation::cnCancel_Action() { Close(); }
+
+void frmSetDatabaseLocation::StoreAndClose(const std::optional<FolderItem>& file) {
+  clsRegistry& registry = basMain::Registry();
+  registry.SetPreference(QStringLiteral("UserDatabaseLocation"), file ? file->NativePath() : QStringLiteral(""));
+  registry.StorePreferences();
+  Close();
+  MessageStrings::MessageBoxAL(
+      QStringLiteral("Alimora will now quit. When you launch Alimora again it will use the database file you "
+                     "selected."));
+  if (App* app = App::Instance()) app->DelayedQuit(1);
+}

@@ -1,0 +1,130 @@
+#include "data/clsDatabase.h"
+#include "framework/SQLiteDatabase.h"
+#include "maintenance/DatabaseRestore.h"
+#include "support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+namespace {
+
+// A database of the program with its version row, as a backup would be.
+void MarkVersion(SQLiteDatabase& connection, const QString& version) {
+  connection.SQLExecute("INSERT INTO DataInfo (Name, Value) VALUES ('DatabaseVersion', '" + version + "')");
+  connection.Commit();
+}
+
+QString ReadVersion(const QString& path) {
+  SQLiteDatabase db{FolderItem(path)};
+  if (!db.Connect()) return QStringLiteral("<no database>");
+  RecordSetRef rows = db.SQLSelect("select Value from DataInfo where Name = 'DatabaseVersion'");
+  const QString value = rows && !rows->Eof() ? rows->IdxField(1).StringValue() : QStringLiteral("<none>");
+  db.Close();
+  return value;
+}
+
+void WriteFile(const QString& path, const QByteArray& content) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+  file.write(content);
+}
+
+QStringList Entries(const QString& folder) { return QDir(folder).entryList(QDir::Files, QDir::Name); }
+
+const QDateTime kWhen(QDate(2021, 3, 4), QTime(9, 5, 7));
+const QString kArchive = QStringLiteral("AL Restore Archive 2021-03-04 09-05-07.rsd");
+
+}  // namespace
+
+TEST(DatabaseRestore, ArchiveNamesCarryTheLocalMomentWithDashesForColons) {
+  EXPECT_EQ(DatabaseRestore::ArchiveName(kWhen), kArchive);
+  EXPECT_EQ(DatabaseRestore::ArchiveName(QDateTime(QDate(1999, 12, 31), QTime(23, 59, 0))),
+            "AL Restore Archive 1999-12-31 23-59-00.rsd");
+}
+
+TEST(DatabaseRestore, OnlyAFileWithTheProgramsTablesCountsAsABackup) {
+  TempDatabase program;
+  MarkVersion(program.Connection(), "15");
+  QTemporaryDir folder;
+  const QString plain = folder.filePath("plain.rsd");
+  {
+    SQLiteDatabase other{FolderItem(plain)};
+    ASSERT_TRUE(other.CreateDatabaseFile());
+    other.SQLExecute("create table DataInfo (Name text, Value text)");
+    other.Close();
+  }
+  const QString text = folder.filePath("notes.rsd");
+  WriteFile(text, "not a database at all");
+
+  EXPECT_TRUE(DatabaseRestore::IsProgramDatabase(FolderItem(program.Path())));
+  // An SQLite file with a look-alike table but no version row, a text file,
+  // a folder and a missing file are all refused.
+  EXPECT_FALSE(DatabaseRestore::IsProgramDatabase(FolderItem(plain)));
+  EXPECT_FALSE(DatabaseRestore::IsProgramDatabase(FolderItem(text)));
+  EXPECT_FALSE(DatabaseRestore::IsProgramDatabase(FolderItem(folder.path())));
+  EXPECT_FALSE(DatabaseRestore::IsProgramDatabase(FolderItem(folder.filePath("gone.rsd"))));
+  // Looking leaves the text file as it was.
+  QFile check(text);
+  ASSERT_TRUE(check.open(QIODevice::ReadOnly));
+  EXPECT_EQ(check.readAll(), "not a database at all");
+}
+
+TEST(DatabaseRestore, TheFileInUseIsArchivedAndTheBackupTakesItsPlace) {
+  TempDatabase current;
+  MarkVersion(current.Connection(), "current");
+  current.Connection().SQLExecute("PRAGMA journal_mode=WAL");
+  current.Connection().SQLExecute("INSERT INTO DataInfo (Name, Value) VALUES ('OnlyInWal', 'x')");
+  current.Connection().Commit();
+  TempDatabase backup;
+  MarkVersion(backup.Connection(), "backup");
+  backup.Db().Close();
+
+  // The write-ahead log is folded into the file before it is renamed.
+  DatabaseRestore::CloseCleanly(current.Db());
+  EXPECT_FALSE(DatabaseRestore::HasJournalBeside(FolderItem(current.Path())));
+
+  const DatabaseRestore::Outcome outcome =
+      DatabaseRestore::Replace(FolderItem(current.Path()), FolderItem(backup.Path()), kWhen);
+  EXPECT_EQ(outcome.result, DatabaseRestore::Outcome::Restored);
+  EXPECT_EQ(Entries(current.Folder()), QStringList({"AL Restore Archive 2021-03-04 09-05-07.rsd", "AL.rsd"}));
+  EXPECT_EQ(ReadVersion(current.Path()), "backup");
+  EXPECT_EQ(ReadVersion(current.Folder() + "/" + kArchive), "current");
+  SQLiteDatabase archive{FolderItem(current.Folder() + "/" + kArchive)};
+  ASSERT_TRUE(archive.Connect());
+  EXPECT_EQ(archive.SQLSelect("select Value from DataInfo where Name = 'OnlyInWal'")->IdxField(1).StringValue(), "x");
+  archive.Close();
+  // The backup itself is untouched.
+  EXPECT_EQ(ReadVersion(backup.Path()), "backup");
+}
+
+TEST(DatabaseRestore, AFailedCopyPutsTheFileInUseBackAndAnEarlierArchiveIsNeverReplaced) {
+  TempDatabase current;
+  MarkVersion(current.Connection(), "current");
+  current.Db().Close();
+  QTemporaryDir elsewhere;
+
+  // The backup vanished after it was chosen: the archive takes its name back.
+  DatabaseRestore::Outcome outcome =
+      DatabaseRestore::Replace(FolderItem(current.Path()), FolderItem(elsewhere.filePath("gone.rsd")), kWhen);
+  EXPECT_EQ(outcome.result, DatabaseRestore::Outcome::CopyFailed);
+  EXPECT_NE(outcome.errorCode, 0);
+  EXPECT_EQ(outcome.archiveName, kArchive);
+  EXPECT_EQ(outcome.currentName, "AL.rsd");
+  EXPECT_EQ(Entries(current.Folder()), QStringList({"AL.rsd"}));
+  EXPECT_EQ(ReadVersion(current.Path()), "current");
+
+  // An archive of the same second is there already: nothing is renamed.
+  WriteFile(current.Folder() + "/" + kArchive, "earlier archive");
+  TempDatabase backup;
+  MarkVersion(backup.Connection(), "backup");
+  backup.Db().Close();
+  outcome = DatabaseRestore::Replace(FolderItem(current.Path()), FolderItem(backup.Path()), kWhen);
+  EXPECT_EQ(outcome.result, DatabaseRestore::Outcome::ArchiveFailed);
+  EXPECT_EQ(outcome.errorCode, EEXIST);
+  EXPECT_EQ(ReadVersion(current.Path()), "current");
+  QFile earlier(current.Folder() + "/" + kArchive);
+  ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
+  EXPECT_EQ(earlier.readAll(), "earlier archive");
+}
