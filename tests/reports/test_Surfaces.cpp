@@ -396,8 +396,12 @@ QStringList ContentLines(const QString& path) {
   if (!file.open(QIODevice::ReadOnly)) return {};
   const QByteArray pdf = file.readAll();
   QStringList lines;
-  for (qsizetype at = pdf.indexOf("stream\n"); at >= 0; at = pdf.indexOf("stream\n", at)) {
-    at += 7;
+  for (qsizetype at = pdf.indexOf(">>\nstream"); at >= 0; at = pdf.indexOf(">>\nstream", at)) {
+    at += 9;
+    if (pdf.mid(at, 2) == "\r\n")
+      at += 2;
+    else if (pdf.mid(at, 1) == "\n")
+      at += 1;
     const qsizetype end = pdf.indexOf("endstream", at);
     if (end < 0) break;
     // qUncompress wants the expected size first; it grows past a small guess.
