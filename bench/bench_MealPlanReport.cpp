@@ -4,7 +4,8 @@
 // same text and rules straight through libharu: the prepared document's
 // drawing calls recorded once, then replayed per iteration as raw libharu
 // calls with the same embedded TrueType fonts, the same UTF-8 text and the
-// same compression. The second benchmark prints both times and their ratio.
+// same compression, setting colours and fonts only when they change. The
+// second benchmark prints both times and their ratio.
 #include "BenchApplication.h"
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
@@ -24,6 +25,7 @@
 #include <QTemporaryDir>
 #include <chrono>
 #include <map>
+#include <optional>
 
 namespace {
 
@@ -254,16 +256,44 @@ const Recording& TheRecording() {
 
 HPDF_REAL Channel(int value) { return HPDF_REAL(value / 255.0); }
 
+// What a page has been told last: a fair writer sets colours, line width
+// and font only when they change, as the program's PDF surface does.
+struct PageState {
+  std::optional<QRgb> fill, stroke;
+  std::optional<double> lineWidth;
+  HPDF_Font font = nullptr;
+  double size = 0;
+};
+
+void UseFill(HPDF_Page page, PageState& state, const QColor& color) {
+  if (state.fill == color.rgb()) return;
+  HPDF_Page_SetRGBFill(page, Channel(color.red()), Channel(color.green()), Channel(color.blue()));
+  state.fill = color.rgb();
+}
+
+void UseStroke(HPDF_Page page, PageState& state, const QColor& color, double width) {
+  if (state.stroke != color.rgb()) {
+    HPDF_Page_SetRGBStroke(page, Channel(color.red()), Channel(color.green()), Channel(color.blue()));
+    state.stroke = color.rgb();
+  }
+  if (state.lineWidth != width) {
+    HPDF_Page_SetLineWidth(page, HPDF_REAL(width));
+    state.lineWidth = width;
+  }
+}
+
 void Replay(const Recording& r, const char* path) {
   HPDF_Doc pdf = HPDF_New(nullptr, nullptr);
   HPDF_SetCompressionMode(pdf, HPDF_COMP_ALL);
   HPDF_UseUTFEncodings(pdf);
   // By font file, as the report loads them.
   std::map<QByteArray, HPDF_Font> fonts;
+  PageState state;
   const auto newPage = [&] {
     HPDF_Page page = HPDF_AddPage(pdf);
     HPDF_Page_SetHeight(page, HPDF_REAL(r.mHeight));
     HPDF_Page_SetWidth(page, HPDF_REAL(r.mWidth));
+    state = PageState{};
     return page;
   };
   HPDF_Page page = newPage();
@@ -276,15 +306,18 @@ void Replay(const Recording& r, const char* path) {
         if (font == nullptr)
           font = HPDF_GetFont(pdf, HPDF_LoadTTFontFromFile(pdf, op.font.constData(), HPDF_TRUE), "UTF-8");
         HPDF_Page_BeginText(page);
-        HPDF_Page_SetRGBFill(page, Channel(op.color.red()), Channel(op.color.green()), Channel(op.color.blue()));
-        HPDF_Page_SetFontAndSize(page, font, HPDF_REAL(op.size));
+        UseFill(page, state, op.color);
+        if (state.font != font || state.size != op.size) {
+          HPDF_Page_SetFontAndSize(page, font, HPDF_REAL(op.size));
+          state.font = font;
+          state.size = op.size;
+        }
         HPDF_Page_TextOut(page, HPDF_REAL(op.x), HPDF_REAL(top - op.y), op.text.constData());
         HPDF_Page_EndText(page);
         break;
       }
       case Op::Line:
-        HPDF_Page_SetRGBStroke(page, Channel(op.color.red()), Channel(op.color.green()), Channel(op.color.blue()));
-        HPDF_Page_SetLineWidth(page, HPDF_REAL(op.lineWidth));
+        UseStroke(page, state, op.color, op.lineWidth);
         HPDF_Page_MoveTo(page, HPDF_REAL(op.x), HPDF_REAL(top - op.y));
         HPDF_Page_LineTo(page, HPDF_REAL(op.w), HPDF_REAL(top - op.h));
         HPDF_Page_Stroke(page);
@@ -292,9 +325,9 @@ void Replay(const Recording& r, const char* path) {
       case Op::Fill:
       case Op::Stroke:
         if (op.kind == Op::Fill) {
-          HPDF_Page_SetRGBFill(page, Channel(op.color.red()), Channel(op.color.green()), Channel(op.color.blue()));
+          UseFill(page, state, op.color);
         } else {
-          HPDF_Page_SetRGBStroke(page, Channel(op.color.red()), Channel(op.color.green()), Channel(op.color.blue()));
+          UseStroke(page, state, op.color, op.lineWidth);
         }
         HPDF_Page_Rectangle(page, HPDF_REAL(op.x), HPDF_REAL(top - op.y - op.h), HPDF_REAL(op.w), HPDF_REAL(op.h));
         op.kind == Op::Fill ? HPDF_Page_Fill(page) : HPDF_Page_Stroke(page);

@@ -7,6 +7,7 @@
 #include "core/StringExt.h"
 
 #include <QDir>
+#include <QImageReader>
 #include <algorithm>
 #include <numeric>
 
@@ -23,17 +24,15 @@ void cImageServer::LoadAppImages(const FolderItem& folder) {
 void cImageServer::LoadImages(const std::optional<FolderItem>& folder) {
   if (!folder || !folder->Directory()) return;
   QStringList keys;
-  std::vector<PictureRef> pictures;
   std::vector<FolderItem> files;
   const QDir dir(folder->NativePath());
   const QStringList entries =
       dir.entryList(QDir::Files | QDir::Dirs | QDir::Hidden | QDir::System | QDir::NoDotAndDotDot, QDir::Unsorted);
   for (const QString& entry : entries) {
     const FolderItem item(dir.filePath(entry));
-    PictureRef picture = Picture::Open(item.NativePath());
-    if (!picture) continue;
+    // Only the header is read here; the pixels wait for the first request.
+    if (!QImageReader(item.NativePath()).canRead()) continue;
     keys.append(StringExt::LeftCutLast(item.Name(), QStringLiteral("."), 1, false));
-    pictures.push_back(std::move(picture));
     files.push_back(item);
   }
   std::vector<size_t> order(keys.size());
@@ -41,23 +40,22 @@ void cImageServer::LoadImages(const std::optional<FolderItem>& folder) {
   std::stable_sort(order.begin(), order.end(),
                    [&](size_t a, size_t b) { return keys[a].compare(keys[b], Qt::CaseInsensitive) < 0; });
   QStringList sortedKeys;
-  std::vector<PictureRef> sortedPictures;
   std::vector<FolderItem> sortedFiles;
   for (size_t i : order) {
     sortedKeys.append(keys[i]);
-    sortedPictures.push_back(pictures[i]);
     sortedFiles.push_back(files[i]);
   }
   Names = std::move(sortedKeys);
   Files = std::move(sortedFiles);
-  Images = std::move(sortedPictures);
+  Images.assign(Files.size(), nullptr);
 }
 
 PictureRef cImageServer::GetImage(const QString& name, bool reload) {
   try {
     qint64 index = 0;
     if (!ArrayExt::BinarySearch(Names, name, index)) return nullptr;
-    return reload ? ReloadImage(index) : Images.at(size_t(index));
+    const PictureRef& stored = Images.at(size_t(index));
+    return reload || !stored ? ReloadImage(index) : stored;
   } catch (...) {
     return nullptr;
   }

@@ -7,8 +7,10 @@
 #include <optional>
 #include <vector>
 
-// The program's pictures, read once from a folder and kept in memory under
+// The program's pictures, listed once from a folder and kept in memory under
 // their file names without the last extension, found ignoring letter case.
+// A picture's pixels are read from its file when it is first asked for, so
+// a start pays only for the pictures it shows.
 // A picture whose key is another's followed by "_mask" is that picture's
 // mask, and an ordinary picture of its own too.
 class cImageServer {
@@ -44,6 +46,7 @@ protected:
   PictureRef ReloadImage(qint64 index);
 
   QStringList Names;
+  // Parallel to Names; none until the picture is first asked for.
   std::vector<PictureRef> Images;
   std::vector<FolderItem> Files;
 

@@ -10,6 +10,10 @@ class Timer : public QObject {
   Q_OBJECT
 public:
   enum Mode : qint64 { ModeOff = 0, ModeSingle = 1, ModeMultiple = 2 };
+  // The period of a search list's single-shot timer, reset at every
+  // keystroke: the list fills once typing pauses this long, and a first
+  // letter is answered at once to the eye.
+  static constexpr qint64 kTypingPause = 50;
 
   explicit Timer(QObject* parent = nullptr);
   ~Timer() override;

@@ -21,9 +21,10 @@ clsReportRow::clsReportRow(const clsReportFontRef& font, const QColor& backColor
 
 void clsReportRow::Draw(clsReport& report, qint64) {
   qint64 x = report.PrintLeft;
+  // Measured once: the band and every cell share the row's width and height.
   const qint64 availableWidth = GetAvailableWidth(report);
-  const qint64 rowHeight = GetReportHeight(report);
-  DrawBackground(report);
+  const qint64 rowHeight = HeightAt(report, availableWidth);
+  FillBand(report, rowHeight);
   for (const clsReportRowCellRef& cell : Cells) {
     clsReportRowCell& c = *NotNil(cell.get());
     if (!c.HasFont()) UseFont(report, true);
@@ -33,8 +34,9 @@ void clsReportRow::Draw(clsReport& report, qint64) {
   report.CurrentTop += rowHeight;
 }
 
-qint64 clsReportRow::GetReportHeight(clsReport& report) {
-  const qint64 availableWidth = GetAvailableWidth(report);
+qint64 clsReportRow::GetReportHeight(clsReport& report) { return HeightAt(report, GetAvailableWidth(report)); }
+
+qint64 clsReportRow::HeightAt(clsReport& report, qint64 availableWidth) {
   qint64 height = 0;
   // Cells without a font of their own measure in the row's; only a cell
   // with its own font puts another on the page.
@@ -56,12 +58,16 @@ bool clsReportRow::SameTypeStyle() {
 void clsReportRow::AppendCell(const clsReportRowCellRef& cell) { Cells.push_back(cell); }
 
 void clsReportRow::DrawBackground(clsReport& report) {
+  if (!clsReportRowCell::IsWhite(RowBackColor) || DoDrawWhiteBackground) FillBand(report, GetReportHeight(report));
+}
+
+void clsReportRow::FillBand(clsReport& report, qint64 height) {
   AbstractGraphics& page = *NotNil(report.Page.get());
   if (!clsReportRowCell::IsWhite(RowBackColor)) {
     page.SetForeColor(RowBackColor);
-    page.FillRect(report.PrintLeft, report.CurrentTop, report.CapRowWidth(), GetReportHeight(report));
+    page.FillRect(report.PrintLeft, report.CurrentTop, report.CapRowWidth(), height);
   } else if (DoDrawWhiteBackground) {
-    page.ClearRect(report.PrintLeft, report.CurrentTop, report.CapRowWidth(), GetReportHeight(report));
+    page.ClearRect(report.PrintLeft, report.CurrentTop, report.CapRowWidth(), height);
   }
 }
 

@@ -92,6 +92,12 @@ public:
   // SetFont on one cell; an index outside the cells raises the
   // out-of-bounds error.
   virtual void SetCellFont(qint64 index, const clsReportFontRef& font);
+
+private:
+  // The tallest cell at a known available width.
+  qint64 HeightAt(clsReport& report, qint64 availableWidth);
+  // The band of DrawBackground at a known row height.
+  void FillBand(clsReport& report, qint64 height);
 };
 
 using clsReportRowRef = std::shared_ptr<clsReportRow>;

@@ -171,10 +171,12 @@ TEST_F(MealsLayout, WindowSettingsAndEveryControlInPlace) {
       EXPECT_EQ(TextOf(shown), QString::fromUtf8(designed.mText)) << designed.mName;
     }
   }
-  for (Timer* timer : {window->cnLoadFoodGrid(), window->cnLoadMealFavorites()}) {
+  // The food search fills once typing pauses; the favourites keep their pause.
+  for (const auto& [timer, period] : {std::pair{window->cnLoadFoodGrid(), Timer::kTypingPause},
+                                      std::pair{window->cnLoadMealFavorites(), qint64(200)}}) {
     ASSERT_NE(timer, nullptr);
     EXPECT_EQ(timer->Mode(), Timer::ModeSingle);
-    EXPECT_EQ(timer->Period(), 200);
+    EXPECT_EQ(timer->Period(), period);
   }
 
   // Containers: the bands in the totals frame, the page of each library control.

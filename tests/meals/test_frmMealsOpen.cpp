@@ -51,7 +51,7 @@ TEST_F(MealsOpen, OpensOnTodayForTheCurrentClientWithTheCategoriesInOrder) {
   EXPECT_TRUE(window->cmdExchange()->isEnabled());
   EXPECT_TRUE(window->cmdCopyTo()->isEnabled());
 
-  // Both timers fire once, 200 ms after the window was built.
+  // Both timers fire once, soon after the window was built.
   EXPECT_TRUE(
       WaitFor([&] { return !window->cnLoadFoodGrid()->IsArmed() && !window->cnLoadMealFavorites()->IsArmed(); }));
 }

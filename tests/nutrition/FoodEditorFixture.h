@@ -73,7 +73,7 @@ protected:
     return window;
   }
 
-  // The list filled at once, as the timer does 200 ms after the last change.
+  // The list filled at once, as the timer does a pause after the last change.
   static void Fill(frmFoodDetails* window) { window->cnLoadFoodGrid_Action(window->cnLoadFoodGrid); }
 
   static QStringList Names(const frmFoodDetails* window) {

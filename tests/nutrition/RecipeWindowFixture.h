@@ -85,7 +85,7 @@ protected:
     return window;
   }
 
-  // The timers fired at once, as they fire 200 ms after the last request.
+  // The timers fired at once, as they fire a pause after the last request.
   static void FillFoods(frmRecipes* window) { window->cnLoadFoodGrid_Action(window->cnLoadFoodGrid); }
   static void Totals(frmRecipes* window) { window->cnDisplayTotals_Action(window->cnDisplayTotals); }
 

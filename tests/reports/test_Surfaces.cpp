@@ -6,6 +6,7 @@
 
 #include <gtest/gtest.h>
 #include <QFile>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -387,6 +388,59 @@ TEST(PdfSurface, APictureIsEmbeddedOnceHoweverOftenItIsDrawn) {
   ASSERT_TRUE(pdf.SavePDF(path));
   EXPECT_EQ(PdfTools::PageCount(path), 3);
   EXPECT_EQ(PdfTools::ImageCount(path), 2);
+}
+
+// The operators of every compressed stream of a saved PDF, one per line.
+QStringList ContentLines(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  const QByteArray pdf = file.readAll();
+  QStringList lines;
+  for (qsizetype at = pdf.indexOf(">>\nstream"); at >= 0; at = pdf.indexOf(">>\nstream", at)) {
+    at += 9;
+    if (pdf.mid(at, 2) == "\r\n")
+      at += 2;
+    else if (pdf.mid(at, 1) == "\n")
+      at += 1;
+    const qsizetype end = pdf.indexOf("endstream", at);
+    if (end < 0) break;
+    // qUncompress wants the expected size first; it grows past a small guess.
+    const QByteArray packed = QByteArray("\0\0\0\1", 4) + pdf.mid(at, end - at);
+    lines += QString::fromLatin1(qUncompress(packed)).split('\n');
+    at = end + 9;
+  }
+  return lines;
+}
+
+qsizetype Ending(const QStringList& lines, const QString& op) {
+  return std::count_if(lines.begin(), lines.end(), [&](const QString& line) { return line.endsWith(op); });
+}
+
+// Settings reach the page only when they change: a colour, the font and
+// the pen are written once however often they are used, again when they
+// change, and again on a new page.
+TEST(PdfSurface, ASettingIsWrittenOnlyWhenItChanges) {
+  PdfTarget target(300, 300);
+  PDFGraphics& pdf = target.Pdf();
+  UseHelvetica(pdf, 10);
+  pdf.SetPenWidth(2);
+  for (qint64 i = 0; i < 5; ++i) {
+    pdf.DrawString(QStringLiteral("line"), 10, 20 + 12 * i, 0, false);
+    pdf.DrawLine(10, 22 + 12 * i, 100, 22 + 12 * i);
+    pdf.FillRect(150, 12 * i, 10, 10);
+  }
+  pdf.SetForeColor(Qt::red);
+  pdf.DrawString(QStringLiteral("red"), 10, 200, 0, false);
+  pdf.NextPage();
+  pdf.DrawString(QStringLiteral("next"), 10, 20, 0, false);
+  const QString path = target.Folder() + QStringLiteral("/settings.pdf");
+  ASSERT_TRUE(pdf.SavePDF(path));
+  const QStringList lines = ContentLines(path);
+  ASSERT_EQ(Ending(lines, QStringLiteral(" Tj")), 7) << "every text is there";
+  EXPECT_EQ(Ending(lines, QStringLiteral(" rg")), 3) << "black, red, red on the new page";
+  EXPECT_EQ(Ending(lines, QStringLiteral(" RG")), 1);
+  EXPECT_EQ(Ending(lines, QStringLiteral(" w")), 1);
+  EXPECT_EQ(Ending(lines, QStringLiteral(" Tf")), 2) << "once per page";
 }
 
 TEST(PdfSurface, SavingReplacesAFileAndRefusesAFolder) {

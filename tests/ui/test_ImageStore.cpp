@@ -119,6 +119,26 @@ TEST_F(ImageFolder, ReloadReadsTheFileAgainAndKeepsWhatItHadWhenTheFileIsGone) {
   EXPECT_NE(atStart, replaced);
 }
 
+// The store lists the folder at start and reads a picture's pixels at its
+// first request: what the file holds then is what the caller gets.
+TEST_F(ImageFolder, APictureIsReadAtItsFirstRequestNotWhenTheFolderIsListed) {
+  cImageServer store;
+  store.LoadImages(Folder());
+  Save("Button.png", Filled(12, 12, Qt::red, false));
+  const PictureRef button = store.GetImage("Button", false);
+  ASSERT_TRUE(button);
+  EXPECT_EQ(button->Width(), 12);
+  ASSERT_TRUE(QFile::remove(Path("Button.png")));
+  EXPECT_EQ(store.GetImage("Button", false), button) << "read once, then kept";
+
+  QFile broken(Path("Star.png"));
+  ASSERT_TRUE(broken.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  broken.write("not a picture any more");
+  broken.close();
+  EXPECT_FALSE(store.GetImage("Star", false)) << "a file spoilt after listing gives no picture";
+  EXPECT_FALSE(store.GetImageClone("Star", true, 0, false));
+}
+
 TEST_F(ImageFolder, TheApplicationsImagesFolderOrOneMessageWhenItIsMissing) {
   const QByteArray previous = qgetenv("ALIMORA_LIBRARY_DIR");
   qputenv("ALIMORA_LIBRARY_DIR", mDir.path().toUtf8());

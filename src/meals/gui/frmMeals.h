@@ -479,7 +479,7 @@ private:
   // A control on a page of the library, placed in window coordinates.
   template <class C>
   C* NewOnPage(qint64 page, const QString& name, int left, int top, int width, int height, Locks locks);
-  Timer* NewTimer(const QString& name);
+  Timer* NewTimer(const QString& name, qint64 period);
 
   // A failure as message lines: its number, then its message.
   static void ShowFailure(const std::exception& failure);

@@ -145,11 +145,11 @@ Rectangle* frmMeals::NewBand(const QString& name, int left, int top, int width, 
   return band;
 }
 
-Timer* frmMeals::NewTimer(const QString& name) {
-  // Single shot and armed: each fires once 200 ms after the window is built.
+Timer* frmMeals::NewTimer(const QString& name, qint64 period) {
+  // Single shot and armed: each fires once, a period after the window is built.
   auto* timer = new Timer(this);
   timer->setObjectName(name);
-  timer->SetPeriod(200);
+  timer->SetPeriod(period);
   timer->SetMode(Timer::ModeSingle);
   return timer;
 }
@@ -262,8 +262,8 @@ void frmMeals::BuildCommands() {
   mdtMealDate = NewControl<DateControl>(this, QStringLiteral("dtMealDate"), 92, 22, 140, 23, kNone);
   mbtnClose = NewButton(QStringLiteral("btnClose"), QStringLiteral("Close"), 774, 556);
 
-  mcnLoadFoodGrid = NewTimer(QStringLiteral("cnLoadFoodGrid"));
-  mcnLoadMealFavorites = NewTimer(QStringLiteral("cnLoadMealFavorites"));
+  mcnLoadFoodGrid = NewTimer(QStringLiteral("cnLoadFoodGrid"), Timer::kTypingPause);
+  mcnLoadMealFavorites = NewTimer(QStringLiteral("cnLoadMealFavorites"), 200);
 }
 
 void frmMeals::BuildLibrary() {

@@ -379,7 +379,7 @@ void frmFoodDetails::CreateBottom() {
 
   cnLoadFoodGrid = new Timer(this);
   cnLoadFoodGrid->setObjectName(QStringLiteral("cnLoadFoodGrid"));
-  cnLoadFoodGrid->SetPeriod(200);
+  cnLoadFoodGrid->SetPeriod(Timer::kTypingPause);
   cnLoadFoodGrid->SetMode(Timer::ModeSingle);
   connect(cnLoadFoodGrid, &Timer::Action, this, [this](Timer* timer) { cnLoadFoodGrid_Action(timer); });
 
