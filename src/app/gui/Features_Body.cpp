@@ -4,6 +4,7 @@
 #include "app/basMain.h"
 #include "body/gui/frmBodyComposition.h"
 #include "fitness/gui/frmExercise.h"
+#include "fitness/gui/frmExerciseLog.h"
 
 namespace Features {
 
@@ -21,10 +22,7 @@ baseWindow* NewfrmGoals() {
 
 baseWindow* NewfrmExercise() { return new frmExercise; }
 
-baseWindow* NewfrmExerciseLog() {
-  NotAvailable(QStringLiteral("The exercise log"));
-  return nullptr;
-}
+baseWindow* NewfrmExerciseLog() { return new frmExerciseLog; }
 
 baseWindow* NewfrmFAM() {
   NotAvailable(QStringLiteral("Fitness Assessment"));
