@@ -278,7 +278,7 @@ double frmExerciseLog::Weight() {
 }
 
 void frmExerciseLog::ShowWeightNotice(double weight) {
-  mlblNoWeight->SetText(weight > 0 ? QString() : QStringLiteral("No weight recorded: energy cannot be worked out."));
+  mlblNoWeight->SetText(weight > 0 ? QString() : QStringLiteral("No weight recorded for this client."));
 }
 
 void frmExerciseLog::UpdateCaloriesBurned(qint64 row, double weight) {
