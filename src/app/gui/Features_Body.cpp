@@ -5,6 +5,7 @@
 #include "body/gui/frmBodyComposition.h"
 #include "fitness/gui/frmExercise.h"
 #include "fitness/gui/frmExerciseLog.h"
+#include "fitness/gui/frmFAM.h"
 
 namespace Features {
 
@@ -24,10 +25,7 @@ baseWindow* NewfrmExercise() { return new frmExercise; }
 
 baseWindow* NewfrmExerciseLog() { return new frmExerciseLog; }
 
-baseWindow* NewfrmFAM() {
-  NotAvailable(QStringLiteral("Fitness Assessment"));
-  return nullptr;
-}
+baseWindow* NewfrmFAM() { return new frmFAM; }
 
 baseWindow* NewfrmContestUser() {
   NotAvailable(QStringLiteral("Contests"));
