@@ -84,6 +84,10 @@ void frmFAM::BuildControls() {
   moptFitTest = option(mfraCardio, "optFitTest", "Bike Test", 144, 24, 102);
   mtxtCardio = field(mfraCardio, "txtCardio", 13, 55, 41);
   mlblCardio = label(mfraCardio, "lblCardio", "number of beats in one minute", 66, 56, 180, Locks());
+  // A point smaller, so that the caption fits the box at this platform's font.
+  QFont small = mlblCardio->font();
+  small.setPointSizeF(small.pointSizeF() - 1);
+  mlblCardio->setFont(small);
   mfraFlexibility = NewControl<GroupBox>(this, QStringLiteral("fraFlexibility"), 268, 189, 252, 88, top);
   mfraFlexibility->SetCaption(QStringLiteral("Flexibility - Sit && Reach Test"));
   mtxtFlexibilityReach = field(mfraFlexibility, "txtFlexibilityReach", 16, 38, 41);
