@@ -1,3 +1,4 @@
+#include "OpenForClient.h"
 #include "app/basMain.h"
 #include "app/gui/basMain_Windows.h"
 #include "clients/clsUser.h"
@@ -40,20 +41,7 @@ protected:
     )sql");
   }
 
-  frmExerciseLog* Open(qint32 userId = 1) {
-    auto client = std::make_shared<clsUser>();
-    client->GetUser(userId);
-    basMain::SetUser(client);
-    basMain::OpenfrmExerciseLog();
-    frmExerciseLog* window = nullptr;
-    for (Window* open : Windows::FrontToBack()) {
-      if (auto* found = qobject_cast<frmExerciseLog*>(open)) window = found;
-    }
-    if (window == nullptr) return nullptr;
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    return window;
-  }
+  frmExerciseLog* Open(qint32 userId = 1) { return OpenForClient<frmExerciseLog>(userId, basMain::OpenfrmExerciseLog); }
 
   // Name|Cal/Min|Duration|Cal Burned|Steps of each row of the day.
   static QStringList Rows(const Listbox* grid) {

@@ -1,3 +1,4 @@
+#include "OpenForClient.h"
 #include "app/basMain.h"
 #include "app/gui/basMain_Windows.h"
 #include "clients/clsUser.h"
@@ -39,20 +40,7 @@ protected:
     )sql");
   }
 
-  frmFAM* Open() {
-    auto client = std::make_shared<clsUser>();
-    client->GetUser(1);
-    basMain::SetUser(client);
-    basMain::OpenfrmFAM();
-    frmFAM* window = nullptr;
-    for (Window* open : Windows::FrontToBack()) {
-      if (auto* found = qobject_cast<frmFAM*>(open)) window = found;
-    }
-    if (window == nullptr) return nullptr;
-    window->activateWindow();
-    EXPECT_TRUE(QTest::qWaitForWindowActive(window));
-    return window;
-  }
+  frmFAM* Open() { return OpenForClient<frmFAM>(1, basMain::OpenfrmFAM); }
 
   static void Retype(TextField* field, const QString& text) {
     field->setFocus();
