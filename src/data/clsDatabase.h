@@ -192,6 +192,14 @@ public:
                          qint64 beatsPerMinute, qint64 fitTest, double flexibilityReach,
                          basMain::MuscularEnduranceTypeEnum muscularEnduranceType, qint64 sitUpsPerMinute,
                          qint64 pushUpsPerMinute);
+  // Rows of the client's day, whatever their time of day.
+  virtual qint64 FAMCountDay(qint64 userId, const NullableDate& date);
+  // Rewrites the client's assessment of the day in one nested transaction;
+  // false when the day has none. A database failure raises.
+  virtual bool FAMUpdate(const NullableDate& date, qint64 userId, basMain::CardioTypeEnum cardioType,
+                         qint64 beatsPerMinute, qint64 fitTest, double flexibilityReach,
+                         basMain::MuscularEnduranceTypeEnum muscularEnduranceType, qint64 sitUpsPerMinute,
+                         qint64 pushUpsPerMinute);
   virtual void FAMDelete(const NullableDate& date, qint32 userId);
   virtual RecordSetRef ReportGetFAMHistory(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
   // Entries in the range other than weight-only ones, oldest first.

@@ -1,5 +1,7 @@
 #include "data/clsDatabase.h"
 
+#include "data/SqlDayRange.h"
+
 #include "core/Universals.h"
 #include "framework/Dictionary.h"
 
@@ -11,12 +13,8 @@ namespace {
 
 QString Day(const NullableDate& date) { return Universals::TrimTime(date).SQLDateTime(); }
 
-// A day is matched as the half-open range of its date texts, so a row stored
-// with a time of day (or as a bare date) still belongs to its day.
-QString DayStart(const NullableDate& date) { return Universals::TrimTime(date).SQLDate(); }
-QString DayEnd(const NullableDate& date) {
-  return Universals::TrimTime(date).Value().addDays(1).date().toString(Qt::ISODate);
-}
+QString DayStart(const NullableDate& date) { return SqlDayRange::Start(date); }
+QString DayEnd(const NullableDate& date) { return SqlDayRange::End(date); }
 
 const QString kDayRange = QStringLiteral(" AND ExerciseDate >= ? AND ExerciseDate < ?");
 

@@ -2,6 +2,7 @@
 
 #include "core/Universals.h"
 #include "data/BuiltInSchema.h"
+#include "data/SqlDayRange.h"
 
 // Fitness assessments (table FAM), one per client and day, and the
 // body-composition entries the fitness reports show beside them.
@@ -19,9 +20,37 @@ RecordSetRef clsDatabase::FAMGetDates(qint32 userId) {
 }
 
 RecordSetRef clsDatabase::FAMGet(const NullableDate& date, qint64 userId) {
-  return SelectVerified(QStringLiteral("SELECT * FROM FAM WHERE FAMDate = '") + Day(date) +
-                        QStringLiteral("' and UserID = ") + VarTypes::ToStringCode(userId) +
-                        QStringLiteral(" ORDER BY FamDate;"));
+  return SelectBound(QStringLiteral("SELECT * FROM FAM WHERE UserID = ? AND FAMDate >= ? AND FAMDate < ? "
+                                    "ORDER BY FamDate;"),
+                     {userId, SqlDayRange::Start(date), SqlDayRange::End(date)});
+}
+
+qint64 clsDatabase::FAMCountDay(qint64 userId, const NullableDate& date) {
+  const RecordSetRef rows =
+      SelectBound(QStringLiteral("SELECT count(*) AS Assessments FROM FAM WHERE UserID = ? AND FAMDate >= ? AND "
+                                 "FAMDate < ?;"),
+                  {userId, SqlDayRange::Start(date), SqlDayRange::End(date)}, true);
+  const qint64 count = rows->Eof() ? 0 : rows->Field("Assessments").IntegerValue();
+  rows->Close();
+  return count;
+}
+
+bool clsDatabase::FAMUpdate(const NullableDate& date, qint64 userId, basMain::CardioTypeEnum cardioType,
+                            qint64 beatsPerMinute, qint64 fitTest, double flexibilityReach,
+                            basMain::MuscularEnduranceTypeEnum muscularEnduranceType, qint64 sitUpsPerMinute,
+                            qint64 pushUpsPerMinute) {
+  bool updated = false;
+  InTransaction([&] {
+    updated = FAMCountDay(userId, date) > 0;
+    if (!updated) return;
+    ExecuteBoundCommitted(
+        QStringLiteral("UPDATE FAM SET CardioType = ?, BeatsPerMinute = ?, FitTest = ?, FlexibilityReach = ?, "
+                       "MuscularEnduranceType = ?, SitUpsPerMinute = ?, PushUpsPerMinute = ? "
+                       "WHERE UserID = ? AND FAMDate >= ? AND FAMDate < ?;"),
+        {qint64(cardioType), beatsPerMinute, fitTest, flexibilityReach, qint64(muscularEnduranceType), sitUpsPerMinute,
+         pushUpsPerMinute, userId, SqlDayRange::Start(date), SqlDayRange::End(date)});
+  });
+  return updated;
 }
 
 void clsDatabase::FAMInsert(qint64 userId, const NullableDate& date, basMain::CardioTypeEnum cardioType,
@@ -38,8 +67,8 @@ void clsDatabase::FAMInsert(qint64 userId, const NullableDate& date, basMain::Ca
 }
 
 void clsDatabase::FAMDelete(const NullableDate& date, qint32 userId) {
-  ExecuteCommitted(QStringLiteral("delete  FROM FAM WHERE UserID=") + VarTypes::ToStringCode(userId) +
-                   QStringLiteral(" AND FAMDate = '") + Day(date) + QStringLiteral("';"));
+  ExecuteBoundCommitted(QStringLiteral("DELETE FROM FAM WHERE UserID = ? AND FAMDate >= ? AND FAMDate < ?;"),
+                        {userId, SqlDayRange::Start(date), SqlDayRange::End(date)});
 }
 
 RecordSetRef clsDatabase::ReportGetFAMHistory(qint32 userId, const NullableDate& startDate,

@@ -244,16 +244,8 @@ TEST_F(Toolbar, ClicksReachTheOpenFunctionsOrTheFrontWindow) {
   toolbar->HandleButtonClick(&teleconference);
   EXPECT_EQ(basMain::FormLoadCount("frmTeleconferencingLink"), 1);
 
-  // Exercise: the exercise energy log outside edition 1 (which still tells
-  // the user it is not there yet); the workout log window's own tests open
-  // it in edition 1.
-  clsToolButton exercise;
-  exercise.setObjectName("Exercise");
-  VersionControl::SetEdition(2, 1);
-  basMain::SetEditionFromTier();
-  Prompter().mMessages.clear();
-  toolbar->HandleButtonClick(&exercise);
-  EXPECT_EQ(Prompter().mMessages.value(0).section(" is not", 0, 0), "The exercise log");
+  // The Exercise button of the other editions opens the exercise energy
+  // log, which needs a client; its own tests click it.
 }
 
 TEST_F(Toolbar, ButtonClicksOnceAfterTheReleaseInsideIt) {

@@ -7,6 +7,8 @@
 #include "body/gui/frmGoals.h"
 #include "contests/gui/frmContestUser.h"
 #include "fitness/gui/frmExercise.h"
+#include "fitness/gui/frmExerciseLog.h"
+#include "fitness/gui/frmFAM.h"
 #include "scale/gui/frmScaleSelector.h"
 
 namespace Features {
@@ -19,15 +21,9 @@ baseWindow* NewfrmGoals() { return new frmGoals(basMain::User()); }
 
 baseWindow* NewfrmExercise() { return new frmExercise; }
 
-baseWindow* NewfrmExerciseLog() {
-  NotAvailable(QStringLiteral("The exercise log"));
-  return nullptr;
-}
+baseWindow* NewfrmExerciseLog() { return new frmExerciseLog; }
 
-baseWindow* NewfrmFAM() {
-  NotAvailable(QStringLiteral("Fitness Assessment"));
-  return nullptr;
-}
+baseWindow* NewfrmFAM() { return new frmFAM; }
 
 baseWindow* NewfrmContestUser() { return new frmContestUser; }
 

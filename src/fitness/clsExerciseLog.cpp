@@ -1,0 +1,58 @@
+#include "fitness/clsExerciseLog.h"
+
+#include "app/basMain.h"
+#include "data/clsDatabase.h"
+#include "fitness/WorkoutChecks.h"
+
+#include <cmath>
+
+clsExerciseLog::~clsExerciseLog() = default;
+
+RecordSetRef clsExerciseLog::GetExercises() { return basMain::ALDB()->ExerciseLogsGet(); }
+
+RecordSetRef clsExerciseLog::GetUserExerciseDates(qint32 userId) {
+  return basMain::ALDB()->UserExerciseLogGetDates(userId);
+}
+
+RecordSetRef clsExerciseLog::GetUserExercises(qint32 userId, const NullableDate& date) {
+  return basMain::ALDB()->UserExerciseLogsGet(userId, date);
+}
+
+void clsExerciseLog::UserExercisesDeleteByDate(qint32 userId, const NullableDate& date) {
+  basMain::ALDB()->UserExerciseLogDeleteByDate(userId, date);
+}
+
+void clsExerciseLog::UserExerciseAdd(qint32 userId, qint32 exerciseId, const NullableDate& date, qint32 duration,
+                                     qint32 steps) {
+  basMain::ALDB()->UserExerciseLogAdd(userId, exerciseId, date, duration, steps);
+}
+
+void clsExerciseLog::SaveDay(qint32 userId, const NullableDate& date, const QList<udtUserExerciseLogItem>& items) {
+  basMain::ALDB()->UserExerciseLogSaveDay(userId, date, items);
+}
+
+bool clsExerciseLog::IsStepsExercise(const QString& name) { return name.contains(u'*'); }
+
+double clsExerciseLog::CaloriesPerMinute(double weightLb, double caloriesPerHour) {
+  return caloriesPerHour / 60.0 * weightLb;
+}
+
+qint64 clsExerciseLog::CaloriesBurned(double weightLb, double caloriesPerHour, qint64 minutes) {
+  return qint64(std::llround(CaloriesPerMinute(weightLb, caloriesPerHour) * double(minutes)));
+}
+
+std::optional<double> clsExerciseLog::RateFromCatalogue(const QString& codeText) {
+  bool ok = false;
+  const double rate = codeText.trimmed().toDouble(&ok);
+  if (!ok || !std::isfinite(rate)) return std::nullopt;
+  return rate;
+}
+
+bool clsExerciseLog::IsDurationValid(const QString& text) {
+  const std::optional<double> minutes = WorkoutChecks::CellNumber(text);
+  return minutes && *minutes == std::floor(*minutes) && *minutes >= 1 && *minutes <= 999;
+}
+
+QString clsExerciseLog::DurationMessage() {
+  return QStringLiteral("Please enter a whole number between 1 and 999 for the exercise duration in minutes.");
+}

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "data/udtUserExerciseLogItem.h"
+#include "framework/Database.h"
+#include "framework/NullableDate.h"
+
+#include <QList>
+#include <QString>
+#include <optional>
+
+// The exercise energy log's reads and writes: the catalogue of activities
+// with their energy rate, the days a client logged activities, and a day's
+// activities. Stateless; every call goes to the program's database.
+class clsExerciseLog {
+public:
+  virtual ~clsExerciseLog();
+
+  // Every catalogue activity, by name.
+  virtual RecordSetRef GetExercises();
+  // The distinct days of the client's rows, oldest first.
+  virtual RecordSetRef GetUserExerciseDates(qint32 userId);
+  // The client's rows of the day with the catalogue's name and rate, by name.
+  virtual RecordSetRef GetUserExercises(qint32 userId, const NullableDate& date);
+  virtual void UserExercisesDeleteByDate(qint32 userId, const NullableDate& date);
+  virtual void UserExerciseAdd(qint32 userId, qint32 exerciseId, const NullableDate& date, qint32 duration,
+                               qint32 steps);
+  // Replaces the client's day with the items in one transaction: a failure
+  // leaves the stored day as it was.
+  virtual void SaveDay(qint32 userId, const NullableDate& date, const QList<udtUserExerciseLogItem>& items);
+
+  // ---- the energy arithmetic and checks of the log ----
+
+  // Activities whose name holds "*" are logged by step count, not minutes.
+  static bool IsStepsExercise(const QString& name);
+  // kcal per minute: the rate is kcal per hour per pound of body weight.
+  static double CaloriesPerMinute(double weightLb, double caloriesPerHour);
+  static qint64 CaloriesBurned(double weightLb, double caloriesPerHour, qint64 minutes);
+  // The catalogue keeps the rate as the database's text, which is the
+  // invariant form whatever the user's locale; none when it is no number.
+  static std::optional<double> RateFromCatalogue(const QString& codeText);
+  // Minutes typed in the user's locale: a whole number from 1 to 999.
+  static bool IsDurationValid(const QString& text);
+  static QString DurationMessage();
+};

@@ -1,0 +1,78 @@
+#include "fitness/clsFAMs.h"
+
+#include "app/basMain.h"
+#include "data/clsDatabase.h"
+#include "fitness/WorkoutChecks.h"
+
+RecordSetRef clsFAMs::GetFAMDates(qint32 userId) { return basMain::ALDB()->FAMGetDates(userId); }
+
+RecordSetRef clsFAMs::GetFAM(const NullableDate& date, qint32 userId) { return basMain::ALDB()->FAMGet(date, userId); }
+
+std::optional<udtFitnessAssessment> clsFAMs::ReadFAM(const NullableDate& date, qint32 userId) {
+  const RecordSetRef rows = GetFAM(date, userId);
+  if (!rows) return std::nullopt;
+  std::optional<udtFitnessAssessment> found;
+  if (!rows->Eof()) {
+    udtFitnessAssessment values;
+    values.CardioType = basMain::CardioTypeEnum(rows->Field("CardioType").IntegerValue());
+    values.BeatsPerMinute = rows->Field("BeatsPerMinute").IntegerValue();
+    values.FitTest = rows->Field("FitTest").IntegerValue();
+    values.FlexibilityReach = rows->Field("FlexibilityReach").DoubleValue();
+    values.MuscularEnduranceType =
+        basMain::MuscularEnduranceTypeEnum(rows->Field("MuscularEnduranceType").IntegerValue());
+    values.SitUpsPerMinute = rows->Field("SitUpsPerMinute").IntegerValue();
+    values.PushUpsPerMinute = rows->Field("PushUpsPerMinute").IntegerValue();
+    found = values;
+  }
+  rows->Close();
+  return found;
+}
+
+bool clsFAMs::DataExists(qint32 userId, const NullableDate& date) {
+  return basMain::ALDB()->FAMCountDay(userId, date) > 0;
+}
+
+void clsFAMs::InsertFAM(qint32 userId, const NullableDate& date, const udtFitnessAssessment& values) {
+  basMain::ALDB()->FAMInsert(userId, date, values.CardioType, values.BeatsPerMinute, values.FitTest,
+                             values.FlexibilityReach, values.MuscularEnduranceType, values.SitUpsPerMinute,
+                             values.PushUpsPerMinute);
+}
+
+bool clsFAMs::UpdateFAM(const NullableDate& date, qint32 userId, const udtFitnessAssessment& values) {
+  return basMain::ALDB()->FAMUpdate(date, userId, values.CardioType, values.BeatsPerMinute, values.FitTest,
+                                    values.FlexibilityReach, values.MuscularEnduranceType, values.SitUpsPerMinute,
+                                    values.PushUpsPerMinute);
+}
+
+void clsFAMs::DeleteFAM(const NullableDate& date, qint32 userId) { basMain::ALDB()->FAMDelete(date, userId); }
+
+namespace FitnessChecks {
+
+namespace {
+
+bool Passes(const QString& text, double low, double high) {
+  if (text.trimmed().isEmpty()) return true;
+  const std::optional<double> value = WorkoutChecks::CellNumber(text);
+  return value && *value >= low && *value <= high;
+}
+
+}  // namespace
+
+QString CardioProblem(const QString& text) {
+  return Passes(text, 30, 200) ? QString()
+                               : QStringLiteral("Please enter a valid number of beats per minute between 30 and 200.");
+}
+
+QString ReachProblem(const QString& text) {
+  // Greater than 0: a reach of 0 reads as no test taken.
+  return Passes(text, 1e-9, 1e6) ? QString()
+                                 : QStringLiteral("Please enter a valid flexibility reach in inches, greater than 0.");
+}
+
+QString EnduranceProblem(const QString& text) {
+  return Passes(text, 1, 1e6)
+             ? QString()
+             : QStringLiteral("Please enter a valid number of sit ups or push ups per minute, 1 or more.");
+}
+
+}  // namespace FitnessChecks

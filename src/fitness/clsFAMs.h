@@ -1,0 +1,47 @@
+#pragma once
+
+#include "app/basMain_Enums.h"
+#include "framework/Database.h"
+#include "framework/NullableDate.h"
+
+#include <QString>
+#include <optional>
+
+// One fitness assessment: the three test results of a client's day. A
+// result of 0 means the test was not taken.
+struct udtFitnessAssessment {
+  basMain::CardioTypeEnum CardioType = basMain::CardioTypeEnum(0);
+  qint64 BeatsPerMinute = 0;
+  qint64 FitTest = 0;
+  double FlexibilityReach = 0;
+  basMain::MuscularEnduranceTypeEnum MuscularEnduranceType = basMain::MuscularEnduranceTypeEnum(0);
+  qint64 SitUpsPerMinute = 0;
+  qint64 PushUpsPerMinute = 0;
+};
+
+// The fitness assessments of a client, one per calendar day, matched by the
+// day whatever time of day a row was stored with. Stateless; every call goes
+// to the program's database and a database failure raises.
+class clsFAMs {
+public:
+  // The client's assessment days, oldest first.
+  RecordSetRef GetFAMDates(qint32 userId);
+  RecordSetRef GetFAM(const NullableDate& date, qint32 userId);
+  // The first assessment of the client's day, or none.
+  std::optional<udtFitnessAssessment> ReadFAM(const NullableDate& date, qint32 userId);
+  bool DataExists(qint32 userId, const NullableDate& date);
+  // Raises the database's key violation when the day already has one.
+  void InsertFAM(qint32 userId, const NullableDate& date, const udtFitnessAssessment& values);
+  // Inside the data layer's nested transaction; false when the day has none.
+  bool UpdateFAM(const NullableDate& date, qint32 userId, const udtFitnessAssessment& values);
+  void DeleteFAM(const NullableDate& date, qint32 userId);
+};
+
+// The checks of the assessment window's number fields, read in the user's
+// locale. Empty fields pass (the test was not taken); each returns the
+// field's message, or an empty text when the entry passes.
+namespace FitnessChecks {
+QString CardioProblem(const QString& text);
+QString ReachProblem(const QString& text);
+QString EnduranceProblem(const QString& text);
+}  // namespace FitnessChecks

@@ -1,0 +1,188 @@
+#include "OpenForClient.h"
+#include "app/basMain.h"
+#include "app/gui/basMain_Windows.h"
+#include "clients/clsUser.h"
+#include "fitness/gui/frmFAM.h"
+#include "framework/Clock.h"
+#include "framework/gui/DateControl.h"
+#include "framework/gui/Listbox.h"
+#include "framework/gui/RadioButton.h"
+#include "framework/gui/TextField.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SqlFixture.h"
+#include "support/TempDatabase.h"
+#include "ui/WindowFixture.h"
+#include "ui/xPushButton.h"
+
+#include <QApplication>
+#include <QImage>
+#include <QTest>
+
+namespace {
+
+// The fitness assessment window over a real database file on Friday 15
+// March 2024: client 1 Ann Lee has an assessment stored at 09:30 that day
+// (step test 80, reach 10.5, 30 sit-ups) and one on 10 March (bike test 95,
+// 20 push-ups).
+class FitnessWindow : public WindowFixture {
+protected:
+  FitnessWindow() : mToday(QDateTime(QDate(2024, 3, 15), QTime(10, 0))) {}
+
+  void SetUp() override {
+    WindowFixture::SetUp();
+    RunSql(mDb.Connection(), R"sql(
+      INSERT INTO [User] (UserID, FirstName, LastName, Gender, BirthDate, Weight, BodyFatPctGoal, Master)
+        VALUES (1, 'Ann', 'Lee', 1, '1980-02-01 00:00:00', 150, 0, 0);
+      INSERT INTO FAM (FamDate, UserID, CardioType, BeatsPerMinute, FitTest, FlexibilityReach,
+                       MuscularEnduranceType, SitUpsPerMinute, PushUpsPerMinute)
+        VALUES ('2024-03-15 09:30:00', 1, 1, 80, 0, 10.5, 1, 30, 0),
+               ('2024-03-10 00:00:00', 1, 2, 0, 95, 0, 2, 0, 20);
+    )sql");
+  }
+
+  frmFAM* Open() { return OpenForClient<frmFAM>(1, basMain::OpenfrmFAM); }
+
+  static void Retype(TextField* field, const QString& text) {
+    field->setFocus();
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Backspace);
+    QTest::keyClicks(field, text);
+  }
+
+  // Moves the date picker a day back with the keyboard.
+  static void PickerDayBack(frmFAM* window) {
+    DateControl* picker = window->dtFamDate();
+    picker->setFocus();
+    picker->setCurrentSection(QDateTimeEdit::DaySection);
+    QTest::keyClick(picker, Qt::Key_Down);
+  }
+
+  QVariantList Stored() {
+    return ColumnValues(mDb.Connection(),
+                        "select substr(FamDate, 1, 10) || ':' || CardioType || '/' || "
+                        "BeatsPerMinute || '/' || FitTest || '/' || FlexibilityReach || '/' || "
+                        "MuscularEnduranceType || '/' || SitUpsPerMinute || '/' || "
+                        "PushUpsPerMinute from FAM where UserID = 1 order by FamDate");
+  }
+
+  TempDatabase mDb;
+  Clock::FixedNow mToday;
+};
+
+TEST_F(FitnessWindow, APickerChangeWithEditsAsksAndSaveStoresUnderTheShownDay) {
+  frmFAM* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->txtCardio()->Text(), QStringLiteral("80"));
+  EXPECT_EQ(window->txtFlexibilityReach()->Text(), QLocale().toString(10.5));
+  EXPECT_EQ(window->txtSitUpsPerMinute()->Text(), QStringLiteral("30"));
+  EXPECT_TRUE(window->optStepTest()->Value());
+  EXPECT_EQ(window->grdDate()->ListCount(), 2);
+  EXPECT_TRUE(window->CanDelete());
+  EXPECT_FALSE(window->CanSave());
+
+  Retype(window->txtCardio(), QStringLiteral("90"));
+  ASSERT_TRUE(window->CanSave());
+
+  // Cancel keeps the day, the edit and the picker.
+  Prompter().Answer(UserPrompt::Button::Cancel);
+  PickerDayBack(window);
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_EQ(Prompter().mQuestions[0].mMessage,
+            QStringLiteral("Do you wish to save changes to the Fitness Assessment?"));
+  EXPECT_EQ(window->SelectedDate(), NullableDate(QDate(2024, 3, 15)));
+  EXPECT_EQ(window->dtFamDate()->Value().Value().date(), QDate(2024, 3, 15));
+  EXPECT_EQ(window->txtCardio()->Text(), QStringLiteral("90"));
+  EXPECT_TRUE(window->CanSave());
+
+  // Yes saves the shown day, 15 March, and then shows 14 March.
+  Prompter().Answer(UserPrompt::Button::Default);
+  PickerDayBack(window);
+  EXPECT_EQ(Stored(), (QVariantList{"2024-03-10:2/0/95/0.0/2/0/20", "2024-03-15:1/90/0/10.5/1/30/0"}));
+  EXPECT_EQ(window->SelectedDate(), NullableDate(QDate(2024, 3, 14)));
+  EXPECT_TRUE(window->txtCardio()->Text().isEmpty());
+  EXPECT_FALSE(window->CanSave());
+  window->grab().toImage().save(QStringLiteral("/tmp/frmFAM.png"));
+}
+
+TEST_F(FitnessWindow, DeleteRemovesTheShownDayOnly) {
+  frmFAM* window = Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(window->ChangeDate(NullableDate(QDate(2024, 3, 10))));
+  EXPECT_TRUE(window->optFitTest()->Value());
+  EXPECT_EQ(window->txtCardio()->Text(), QStringLiteral("95"));
+  EXPECT_TRUE(window->optPushUps()->Value());
+
+  Prompter().Answer(UserPrompt::Button::Cancel);
+  window->Delete();
+  EXPECT_EQ(Stored().size(), 2);
+
+  Prompter().Answer(UserPrompt::Button::Default);
+  window->Delete();
+  EXPECT_EQ(Stored(), QVariantList{"2024-03-15:1/80/0/10.5/1/30/0"});
+  EXPECT_EQ(window->grdDate()->ListCount(), 1);
+  EXPECT_TRUE(window->txtCardio()->Text().isEmpty());
+  EXPECT_EQ(window->SelectedDate(), NullableDate(QDate(2024, 3, 10)));
+  EXPECT_FALSE(window->CanSave());
+}
+
+TEST_F(FitnessWindow, BadEntriesAreRefusedWithTheirMessageAndNothingIsStored) {
+  frmFAM* window = Open();
+  ASSERT_NE(window, nullptr);
+  struct Case {
+    TextField* field;
+    const char* text;
+    const char* message;
+  };
+  for (const Case& c :
+       {Case{window->txtFlexibilityReach(), "1x", "Please enter a valid flexibility reach in inches, greater than 0."},
+        Case{window->txtCardio(), "250", "Please enter a valid number of beats per minute between 30 and 200."},
+        Case{window->txtSitUpsPerMinute(), "0",
+             "Please enter a valid number of sit ups or push ups per minute, 1 or more."}}) {
+    window->Undo();
+    Prompter().mMessages.clear();
+    Retype(c.field, QString::fromLatin1(c.text));
+    window->Save();
+    EXPECT_EQ(Prompter().mMessages, QStringList{QString::fromLatin1(c.message)}) << c.text;
+    EXPECT_EQ(QApplication::focusWidget(), c.field) << c.text;
+    EXPECT_TRUE(window->CanSave()) << c.text;
+    EXPECT_EQ(Stored().value(1), QStringLiteral("2024-03-15:1/80/0/10.5/1/30/0")) << c.text;
+  }
+}
+
+TEST_F(FitnessWindow, ATestChangeIsAnEditUndoReloadsAndDecimalCommasRoundTrip) {
+  const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+  frmFAM* window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->txtFlexibilityReach()->Text(), QStringLiteral("10,5"));
+  QTest::mouseClick(window->optFitTest(), Qt::LeftButton, {}, QPoint(8, 10));
+  EXPECT_TRUE(window->CanSave());
+  window->Undo();
+  EXPECT_TRUE(window->optStepTest()->Value());
+  EXPECT_FALSE(window->CanSave());
+
+  Retype(window->txtFlexibilityReach(), QStringLiteral("12,5"));
+  QTest::mouseClick(window->optPushUps(), Qt::LeftButton, {}, QPoint(8, 10));
+  window->Save();
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('\n').toStdString();
+  EXPECT_EQ(Stored().value(1), QStringLiteral("2024-03-15:1/80/0/12.5/2/0/30"));
+  window->Undo();
+  EXPECT_EQ(window->txtFlexibilityReach()->Text(), QStringLiteral("12,5"));
+}
+
+TEST_F(FitnessWindow, AFailedUpdateIsShownAndKeepsTheWindowAndItsEdits) {
+  RunSql(mDb.Connection(), R"sql(
+    CREATE TRIGGER Locked BEFORE UPDATE ON FAM BEGIN SELECT RAISE(ABORT, 'assessments are locked'); END;
+  )sql");
+  frmFAM* window = Open();
+  ASSERT_NE(window, nullptr);
+  Retype(window->txtCardio(), QStringLiteral("99"));
+  window->Save();
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].contains(QStringLiteral("assessments are locked")));
+  EXPECT_TRUE(window->isVisible());
+  EXPECT_TRUE(window->CanSave());
+  EXPECT_EQ(window->txtCardio()->Text(), QStringLiteral("99"));
+  EXPECT_EQ(Stored().value(1), QStringLiteral("2024-03-15:1/80/0/10.5/1/30/0"));
+}
+
+}  // namespace
