@@ -839,6 +839,8 @@ void ScaleResultForm(QPainter& p) {
        "Weight in the display unit of the program; fat and lean mass in pounds. BMI categories for adults aged 20 "
        "years and older (World Health Organization).",
        20, false, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
+}
+
 // ---- pictures of the progress windows ----
 
 // A chart point marker of series index: a shape per index, filled in the
