@@ -59,12 +59,12 @@ void frmContest::chkRptBodyComp_Action() {
 }
 
 void frmContest::chkTeam_Action(int row) {
-  const TeamRow& team = TeamRows()[size_t(row - 1)];
+  const TeamRow team = TeamRows()[size_t(row - 1)];
   team.Name->SetText(team.Check->Value() ? QStringLiteral("Team %1").arg(row) : QString());
 }
 
 void frmContest::chkGroup_Action(int row) {
-  const AgeRow& group = AgeRows()[size_t(row - 1)];
+  const AgeRow group = AgeRows()[size_t(row - 1)];
   if (group.Check->Value()) {
     group.Name->SetText(QStringLiteral("Age Group %1").arg(row));
     return;
@@ -207,7 +207,7 @@ void frmContest::MapToForm(const clsContest* contest) {
     opAge->SetValue(true);
     for (size_t i = 0; i < 3; ++i) {
       if (groups[i].isEmpty()) continue;
-      const AgeRow& row = AgeRows()[i];
+      const AgeRow row = AgeRows()[i];
       row.Check->SetValue(true);
       row.Name->SetText(groups[i]);
       row.From->SetText(VarTypes::ToStringLocale(froms[i]));
@@ -378,7 +378,7 @@ QString frmContest::SettingsProblem(bool forReport) const {
   if (opAge->Value() && !anyTicked(AgeRows())) return QStringLiteral("You must choose at least 1 age group.");
   if (opTeam->Value() && !anyTicked(TeamRows())) return QStringLiteral("You must choose at least 1 Team.");
   for (int i = 0; i < 3; ++i) {
-    const AgeRow& row = AgeRows()[size_t(i)];
+    const AgeRow row = AgeRows()[size_t(i)];
     if (!row.Check->Value()) continue;
     // An empty age would pass as 0 and rank a band nobody is in.
     if (row.From->Text().trimmed().isEmpty() || row.To->Text().trimmed().isEmpty()) {
@@ -450,7 +450,7 @@ void frmContest::MakeReports(bool print) {
       if (!ticked) continue;
       if (count > 0) report->MakePage();
       if (byAge) {
-        const AgeRow& row = AgeRows()[size_t(i)];
+        const AgeRow row = AgeRows()[size_t(i)];
         (builder.get()->*ranking)(*report, Age(row.From), Age(row.To), gender, row.Name->Text(), grouping, 0,
                                   sortOption, hideNames, start, end);
       } else {
