@@ -5,8 +5,10 @@ set -euo pipefail
 
 packages=(
   build-essential cmake ninja-build ccache pkg-config clang-format
-  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-pdf-dev libgl-dev
-  libsqlite3-dev sqlite3
+  qt6-base-dev qt6-base-dev-tools qt6-serialport-dev qt6-pdf-dev qt6-httpserver-dev qt6-websockets-dev libgl-dev
+  # npm fetches the SQLite amalgamation below; the sqlite3 shell reads
+  # unkeyed databases in tests and by hand.
+  npm sqlite3
   libssl-dev
   libhpdf-dev
   libcurl4-openssl-dev
@@ -29,11 +31,17 @@ for p in "${packages[@]}"; do
   [[ "$installed" == *" $p "* ]] || missing+=("$p")
 done
 
-[[ ${#missing[@]} -eq 0 ]] && exit 0
+if [[ ${#missing[@]} -gt 0 ]]; then
+  echo "Installing: ${missing[*]}"
+  sudo=""
+  if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
+  export DEBIAN_FRONTEND=noninteractive
+  $sudo apt-get update -qq
+  $sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+fi
 
-echo "Installing: ${missing[*]}"
-sudo=""
-if [[ $(id -u) -ne 0 ]]; then sudo="sudo"; fi
-export DEBIAN_FRONTEND=noninteractive
-$sudo apt-get update -qq
-$sudo apt-get install -y -qq --no-install-recommends "${missing[@]}"
+# The one SQLite of every target: the SQLite3 Multiple Ciphers amalgamation
+# (SQLite 3.53.4 with sqlite3mc 2.4, which adds the database key), taken
+# from a pinned npm package and checked byte for byte. CMake checks the same
+# sums (ALIMORA_SQLITE3MC_DIR there must name the same folder).
+"$(dirname "$0")/fetch-sqlite3mc.sh"
