@@ -3,8 +3,12 @@
 #include "core/RuntimeException.h"
 
 #include <openssl/evp.h>
+#include <openssl/pem.h>
+#include <openssl/x509v3.h>
 #include <openssl/rand.h>
 #include <openssl/x509.h>
+#include <QHostAddress>
+#include <functional>
 #include <memory>
 
 namespace Crypto {
@@ -127,6 +131,57 @@ KeyPair GenerateRsaKeyPair() {
   pair.PublicKeyHex = HexOf(der, size);
   OPENSSL_free(der);
   return pair;
+}
+
+Certificate MakeSelfSignedCertificate(const QStringList& hosts) {
+  if (hosts.isEmpty()) Fail("A certificate needs a host name.");
+  KeyPtr key(EVP_RSA_gen(2048), &EVP_PKEY_free);
+  std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), &X509_free);
+  if (!key || !certificate) Fail("No certificate could be made.");
+  X509* cert = certificate.get();
+  X509_set_version(cert, 2);
+  const QByteArray serial = GenerateRandomBytes(8);
+  std::unique_ptr<BIGNUM, decltype(&BN_free)> number(
+      BN_bin2bn(reinterpret_cast<const unsigned char*>(serial.constData()), int(serial.size()), nullptr), &BN_free);
+  BN_to_ASN1_INTEGER(number.get(), X509_get_serialNumber(cert));
+  X509_gmtime_adj(X509_getm_notBefore(cert), -60);
+  X509_gmtime_adj(X509_getm_notAfter(cert), 10L * 365 * 24 * 60 * 60);
+  X509_set_pubkey(cert, key.get());
+  X509_NAME* name = X509_get_subject_name(cert);
+  const QByteArray commonName = hosts.first().toUtf8();
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, Bytes(commonName), -1, -1, 0);
+  X509_set_issuer_name(cert, name);
+  QStringList names;
+  for (const QString& host : hosts) {
+    names << (QHostAddress(host).isNull() ? QStringLiteral("DNS:") : QStringLiteral("IP:")) + host;
+  }
+  const QByteArray alternatives = names.join(u',').toUtf8();
+  X509V3_CTX context;
+  X509V3_set_ctx_nodb(&context);
+  X509V3_set_ctx(&context, cert, cert, nullptr, nullptr, 0);
+  for (const auto& [id, value] : {std::pair{NID_subject_alt_name, alternatives.constData()},
+                                  std::pair{NID_basic_constraints, "critical,CA:TRUE"},
+                                  std::pair{NID_key_usage, "critical,digitalSignature,keyEncipherment,keyCertSign"}}) {
+    X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, id, value);
+    if (extension == nullptr) Fail("No certificate could be made.");
+    X509_add_ext(cert, extension, -1);
+    X509_EXTENSION_free(extension);
+  }
+  if (X509_sign(cert, key.get(), EVP_sha256()) <= 0) Fail("The certificate could not be signed.");
+
+  const auto toPem = [](const std::function<int(BIO*)>& write) {
+    std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new(BIO_s_mem()), &BIO_free);
+    if (!bio || write(bio.get()) != 1) Fail("The certificate could not be written.");
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio.get(), &data);
+    return QByteArray(data, qsizetype(size));
+  };
+  Certificate result;
+  result.CertificatePem = toPem([cert](BIO* bio) { return PEM_write_bio_X509(bio, cert); });
+  result.PrivateKeyPem = toPem([&key](BIO* bio) {
+    return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
+  });
+  return result;
 }
 
 }  // namespace Crypto

@@ -2,6 +2,7 @@
 
 #include <QByteArray>
 #include <QString>
+#include <QStringList>
 
 // Random bytes, RSA signatures and AES over OpenSSL. Keys of the RSA
 // routines are hexadecimal text of their DER form: a private key as PKCS#8,
@@ -30,5 +31,14 @@ struct KeyPair {
   QString PublicKeyHex;
 };
 KeyPair GenerateRsaKeyPair();
+
+// A new self-signed TLS certificate and its private key, both as PEM text,
+// valid for ten years for the host names and IP addresses given (the first
+// is also the common name).
+struct Certificate {
+  QByteArray CertificatePem;
+  QByteArray PrivateKeyPem;
+};
+Certificate MakeSelfSignedCertificate(const QStringList& hosts);
 
 }  // namespace Crypto

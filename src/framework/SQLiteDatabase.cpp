@@ -206,6 +206,19 @@ int SQLiteDatabase::ApplyKey(sqlite3* connection) const {
   return code;
 }
 
+bool SQLiteDatabase::ChangeEncryptionKey(const QByteArray& key) {
+  if (!CheckConnected()) return false;
+  ReadOpenRecordSets();
+  const int code = sqlite3_rekey(mDb, key.constData(), int(key.size()));
+  if (code != SQLITE_OK) {
+    SetEngineError(code);
+    return false;
+  }
+  mKey = key;
+  ClearError();
+  return true;
+}
+
 int SQLiteDatabase::CommitHook(void* self) {
   auto* database = static_cast<SQLiteDatabase*>(self);
   // The commit can still fail and leave the transaction open (a busy

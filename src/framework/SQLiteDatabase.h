@@ -42,6 +42,10 @@ public:
   // fails and says that the file is not a database.
   QByteArray EncryptionKey() const { return mKey; }
   void SetEncryptionKey(const QByteArray& key) { mKey = key; }
+  // Re-encrypts the open database under a new key (empty makes it plain)
+  // and keeps that key for later connections; false, with the error set,
+  // when the engine refuses.
+  bool ChangeEncryptionKey(const QByteArray& key);
   // Opens the existing database file.
   bool Connect();
   // Opens the database file, creating an empty one when it does not exist.
