@@ -3,6 +3,7 @@
 #include "core/PrintPrompt.h"
 #include "core/Universals_Files.h"
 #include "core/UserPrompt.h"
+#include "enterprise/gui/EnterpriseWindows.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/PdfPages.h"
 #include "framework/gui/QtPrinter.h"
@@ -21,6 +22,7 @@ int main(int argc, char* argv[]) {
   PrintProgress::Install(&frmPrintProgressDialog::Open);
   Universals::InstallPdfPrintService(&PdfPages::Print);
   MealPlanningDialogs::Install(std::make_shared<MealPlanningWindows>());
+  EnterpriseWindows::Install();
   int exitCode = 0;
   try {
     try {

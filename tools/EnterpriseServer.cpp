@@ -197,24 +197,24 @@ int main(int argc, char* argv[]) {
     const ServerSettings settings = LoadSettings(arguments[at + 1]);
     SessionServer sessions(settings);
     QHttpServer server;
-    server.route(QStringLiteral("/api/v1/connect"), QHttpServerRequest::Method::Post,
-                 [&sessions](const QHttpServerRequest& request) {
-                   return Guarded([&] { return sessions.Connect(request); });
-                 });
-    server.route(QStringLiteral("/api/v1/ping"), QHttpServerRequest::Method::Get,
-                 [&sessions](const QHttpServerRequest& request) {
-                   return Guarded([&] { return sessions.Ping(request); });
-                 });
+    server.route(
+        QStringLiteral("/api/v1/connect"), QHttpServerRequest::Method::Post,
+        [&sessions](const QHttpServerRequest& request) { return Guarded([&] { return sessions.Connect(request); }); });
+    server.route(
+        QStringLiteral("/api/v1/ping"), QHttpServerRequest::Method::Get,
+        [&sessions](const QHttpServerRequest& request) { return Guarded([&] { return sessions.Ping(request); }); });
     server.route(QStringLiteral("/api/v1/disconnect"), QHttpServerRequest::Method::Get,
                  [&sessions](const QHttpServerRequest& request) {
                    return Guarded([&] { return sessions.Disconnect(request); });
                  });
     const QSslCertificate certificate(ReadFile(settings.Certificate), QSsl::Pem);
     const QSslKey key(ReadFile(settings.CertificateKey), QSsl::Rsa, QSsl::Pem);
-    if (certificate.isNull() || key.isNull()) throw RuntimeException(-1, QStringLiteral("The certificate or its key cannot be read."));
+    if (certificate.isNull() || key.isNull())
+      throw RuntimeException(-1, QStringLiteral("The certificate or its key cannot be read."));
     server.sslSetup(certificate, key);
     const quint16 port = server.listen(QHostAddress(settings.Address), settings.Port);
-    if (port == 0) throw RuntimeException(-1, QStringLiteral("Cannot listen on %1:%2.").arg(settings.Address).arg(settings.Port));
+    if (port == 0)
+      throw RuntimeException(-1, QStringLiteral("Cannot listen on %1:%2.").arg(settings.Address).arg(settings.Port));
     QTimer tidy;
     QObject::connect(&tidy, &QTimer::timeout, [&sessions] {
       try {

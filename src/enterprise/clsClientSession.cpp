@@ -19,9 +19,9 @@ namespace {
 const QString kDateFormat = QStringLiteral("yyyy-MM-dd HH:mm:ss");
 constexpr qint64 kBase64Line = 76;
 // The columns of the session table, in the order they are read and written.
-const char* const kColumns[] = {"ClientId",      "Connected",   "Disconnected",   "LastPing",
+const char* const kColumns[] = {"ClientId",      "Connected",      "Disconnected",    "LastPing",
                                 "MacAddress",    "MachineAddress", "MachineUsername", "PlatformId",
-                                "RemoteAddress", "RemotePort",  "SessionId"};
+                                "RemoteAddress", "RemotePort",     "SessionId"};
 
 void SetIfPresent(QJsonObject& item, const char* key, const QString& value) {
   if (!value.isEmpty()) item.insert(QLatin1String(key), value);
@@ -35,18 +35,14 @@ QString MemberText(const QJsonObject& item, const char* key, const QString& curr
   const QJsonValue value = *found;
   switch (value.type()) {
     case QJsonValue::Null:
-    case QJsonValue::Undefined:
-      return QString();
-    case QJsonValue::String:
-      return value.toString();
-    case QJsonValue::Bool:
-      return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
-    case QJsonValue::Double:
-      return QString::number(value.toDouble(), 'g', 17);
+    case QJsonValue::Undefined: return QString();
+    case QJsonValue::String: return value.toString();
+    case QJsonValue::Bool: return value.toBool() ? QStringLiteral("true") : QStringLiteral("false");
+    case QJsonValue::Double: return QString::number(value.toDouble(), 'g', 17);
     default:
-      return QString::fromUtf8(QJsonDocument(value.isArray() ? QJsonDocument(value.toArray())
-                                                              : QJsonDocument(value.toObject()))
-                                   .toJson(QJsonDocument::Compact));
+      return QString::fromUtf8(
+          QJsonDocument(value.isArray() ? QJsonDocument(value.toArray()) : QJsonDocument(value.toObject()))
+              .toJson(QJsonDocument::Compact));
   }
 }
 
@@ -191,8 +187,9 @@ void clsClientSession::BindRow(QVariantList& values) const {
   const auto date = [](const std::optional<QDateTime>& value) {
     return value ? QVariant(DateText(value)) : QVariant();
   };
-  values = {ClientId,   date(Connected), date(Disconnected), date(LastPing),          MacAddress, MachineAddress,
-            MachineUsername, PlatformId, RemoteAddress,     QVariant(qlonglong(RemotePort)), SessionId};
+  values = {ClientId,       date(Connected), date(Disconnected), date(LastPing), MacAddress,
+            MachineAddress, MachineUsername, PlatformId,         RemoteAddress,  QVariant(qlonglong(RemotePort)),
+            SessionId};
 }
 
 void clsClientSession::dbCreate() {
@@ -210,9 +207,10 @@ void clsClientSession::dbCreate() {
     db->Commit();
     DatabaseExt::ThrowErrorKX(db);
   } catch (const RuntimeException& failure) {
-    Universals::ThrowErrorKX({"A session record could not be created. This may cause a problem if the server "
-                              "application has to relaunch.",
-                              TableName(), failure});
+    Universals::ThrowErrorKX(
+        {"A session record could not be created. This may cause a problem if the server "
+         "application has to relaunch.",
+         TableName(), failure});
   }
 }
 
@@ -334,9 +332,10 @@ void clsClientSession::CloseOldSessions(SQLiteDatabase* db) {
     db->Commit();
     DatabaseExt::ThrowErrorKX(db);
   } catch (const RuntimeException& failure) {
-    Universals::ThrowErrorKX({"Old sessions in the database could not be closed. This should be investigated if it "
-                              "is an ongoing problem.",
-                              failure});
+    Universals::ThrowErrorKX(
+        {"Old sessions in the database could not be closed. This should be investigated if it "
+         "is an ongoing problem.",
+         failure});
   }
 }
 
@@ -350,9 +349,10 @@ void clsClientSession::DeleteOldSessions(SQLiteDatabase* db) {
     db->Commit();
     DatabaseExt::ThrowErrorKX(db);
   } catch (const RuntimeException& failure) {
-    Universals::ThrowErrorKX({"Old sessions could not be deleted from the database. This should be investigated if "
-                              "it is an ongoing problem.",
-                              failure});
+    Universals::ThrowErrorKX(
+        {"Old sessions could not be deleted from the database. This should be investigated if "
+         "it is an ongoing problem.",
+         failure});
   }
 }
 

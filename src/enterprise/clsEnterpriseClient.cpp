@@ -3,8 +3,8 @@
 #include "app/basMain.h"
 #include "app/clsRegistry.h"
 #include "core/RuntimeException.h"
-#include "core/UserPrompt.h"
 #include "core/Universals.h"
+#include "core/UserPrompt.h"
 #include "core/VarTypes.h"
 #include "framework/NetworkInterfaces.h"
 #include "framework/Timer.h"
@@ -106,24 +106,24 @@ void clsEnterpriseClient::Connect() {
   request.PlatformId = QStringLiteral("linux");
   const QString body = request.NetworkEncode(mSettings->MessageKey, mSettings->ClientPrivateKey);
 
-  const HttpResponse reply = MakeHttp().Post(PathStart() + QStringLiteral("v1/connect"), body.toUtf8(),
-                                             QStringLiteral("text"));
+  const HttpResponse reply =
+      MakeHttp().Post(PathStart() + QStringLiteral("v1/connect"), body.toUtf8(), QStringLiteral("text"));
   const qint64 status = reply.Success ? reply.StatusCode : 0;
   switch (status) {
-    case 200:
-      ConnectParseData(reply.Body, request.Nonce());
-      return;
+    case 200: ConnectParseData(reply.Body, request.Nonce()); return;
     case 401:
-      Universals::ThrowErrorKX({"The server will not allow a connection from this client. This could be due to a "
-                                "version mismatch, or this system may have been blocked."});
+      Universals::ThrowErrorKX(
+          {"The server will not allow a connection from this client. This could be due to a "
+           "version mismatch, or this system may have been blocked."});
     case 429:
-      Universals::ThrowErrorKX({"The server is already serving as many clients as it allows. Please try connecting "
-                                "again later."});
+      Universals::ThrowErrorKX(
+          {"The server is already serving as many clients as it allows. Please try connecting "
+           "again later."});
     case 503:
-      Universals::ThrowErrorKX({"The server is not allowing connections from any clients at this time. Please try "
-                                "connecting again later."});
-    default:
-      Universals::ThrowErrorKX({UnreachableText()});
+      Universals::ThrowErrorKX(
+          {"The server is not allowing connections from any clients at this time. Please try "
+           "connecting again later."});
+    default: Universals::ThrowErrorKX({UnreachableText()});
   }
 }
 

@@ -4,9 +4,9 @@
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
-#include <openssl/x509v3.h>
 #include <openssl/rand.h>
 #include <openssl/x509.h>
+#include <openssl/x509v3.h>
 #include <QHostAddress>
 #include <functional>
 #include <memory>
@@ -50,7 +50,8 @@ QByteArray RunCipher(bool encrypt, const QByteArray& key, const QByteArray& iv, 
   if (key.size() != 32) Fail("The AES key must be 32 bytes.");
   if (iv.size() != 16) Fail("The AES initialisation vector must be 16 bytes.");
   CipherPtr context(EVP_CIPHER_CTX_new(), &EVP_CIPHER_CTX_free);
-  if (!context || EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, Bytes(key), Bytes(iv), encrypt ? 1 : 0) != 1) {
+  if (!context ||
+      EVP_CipherInit_ex(context.get(), EVP_aes_256_cbc(), nullptr, Bytes(key), Bytes(iv), encrypt ? 1 : 0) != 1) {
     Fail("The cipher could not be set up.");
   }
   QByteArray output(input.size() + 32, Qt::Uninitialized);
@@ -120,7 +121,7 @@ KeyPair GenerateRsaKeyPair() {
   KeyPair pair;
   unsigned char* der = nullptr;
   std::unique_ptr<PKCS8_PRIV_KEY_INFO, decltype(&PKCS8_PRIV_KEY_INFO_free)> info(EVP_PKEY2PKCS8(key.get()),
-                                                                                &PKCS8_PRIV_KEY_INFO_free);
+                                                                                 &PKCS8_PRIV_KEY_INFO_free);
   int size = info ? i2d_PKCS8_PRIV_KEY_INFO(info.get(), &der) : -1;
   if (size <= 0) Fail("The private key could not be written.");
   pair.PrivateKeyHex = HexOf(der, size);
@@ -159,9 +160,9 @@ Certificate MakeSelfSignedCertificate(const QStringList& hosts) {
   X509V3_CTX context;
   X509V3_set_ctx_nodb(&context);
   X509V3_set_ctx(&context, cert, cert, nullptr, nullptr, 0);
-  for (const auto& [id, value] : {std::pair{NID_subject_alt_name, alternatives.constData()},
-                                  std::pair{NID_basic_constraints, "critical,CA:TRUE"},
-                                  std::pair{NID_key_usage, "critical,digitalSignature,keyEncipherment,keyCertSign"}}) {
+  for (const auto& [id, value] :
+       {std::pair{NID_subject_alt_name, alternatives.constData()}, std::pair{NID_basic_constraints, "critical,CA:TRUE"},
+        std::pair{NID_key_usage, "critical,digitalSignature,keyEncipherment,keyCertSign"}}) {
     X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, id, value);
     if (extension == nullptr) Fail("No certificate could be made.");
     X509_add_ext(cert, extension, -1);
@@ -178,9 +179,8 @@ Certificate MakeSelfSignedCertificate(const QStringList& hosts) {
   };
   Certificate result;
   result.CertificatePem = toPem([cert](BIO* bio) { return PEM_write_bio_X509(bio, cert); });
-  result.PrivateKeyPem = toPem([&key](BIO* bio) {
-    return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr);
-  });
+  result.PrivateKeyPem = toPem(
+      [&key](BIO* bio) { return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
   return result;
 }
 

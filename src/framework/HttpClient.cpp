@@ -1,6 +1,5 @@
 #include "framework/HttpClient.h"
 
-
 #include <curl/curl.h>
 #include <QFile>
 #include <QUrl>

@@ -8,12 +8,12 @@
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
+#include <QSslCertificate>
+#include <QSslKey>
 #include <QTemporaryDir>
 #include <QThread>
 #include <QtHttpServer/QHttpServer>
 #include <QtHttpServer/QHttpServerResponse>
-#include <QSslCertificate>
-#include <QSslKey>
 #include <memory>
 
 // Everything an enterprise installation needs, made anew for each test in a
@@ -82,7 +82,8 @@ public:
     QByteArray out;
     while (!out.contains('\n') && mServer->waitForReadyRead(10000)) out += mServer->readAllStandardOutput();
     const QByteArray line = out.trimmed();
-    EXPECT_TRUE(line.startsWith("Listening on port ")) << line.constData() << mServer->readAllStandardError().constData();
+    EXPECT_TRUE(line.startsWith("Listening on port "))
+        << line.constData() << mServer->readAllStandardError().constData();
     mPort = quint16(line.mid(18).toUInt());
     return mPort;
   }
@@ -98,7 +99,8 @@ public:
   QVariantMap SessionRow(const QString& sessionId) const {
     SQLiteDatabase sessions{FolderItem(SessionDatabasePath())};
     if (!sessions.Connect()) return {};
-    const RecordSetRef rows = sessions.Prepare("select * from ClientSession where SessionId = ?")->SQLSelectWith(sessionId);
+    const RecordSetRef rows =
+        sessions.Prepare("select * from ClientSession where SessionId = ?")->SQLSelectWith(sessionId);
     QVariantMap row;
     if (!rows || rows->Eof()) return row;
     for (qint64 i = 1; i <= rows->FieldCount(); ++i) row.insert(rows->ColumnName(i), rows->IdxField(i).Value());

@@ -58,8 +58,8 @@ TEST(ClientSessionJson, WritesPresentMembersOnlyAndReadsThemBack) {
 
 TEST(ClientSessionJson, MissingNullAndOddMembers) {
   clsClientSession record = FullRecord();
-  record.JsonDecode(QJsonObject{{"SessionId", QJsonValue::Null}, {"Connected", "not a date"},
-                                {"ClientId", 42}, {"Nonce", "theirs"}});
+  record.JsonDecode(
+      QJsonObject{{"SessionId", QJsonValue::Null}, {"Connected", "not a date"}, {"ClientId", 42}, {"Nonce", "theirs"}});
   EXPECT_TRUE(record.SessionId.isEmpty());
   EXPECT_FALSE(record.Connected);
   EXPECT_EQ(record.ConnectedString(), "");
@@ -136,8 +136,7 @@ TEST(ClientSessionNetwork, AesRoundTripsAndUsesAFreshIvEachTime) {
   EXPECT_THROW(PluginUniversals::DecodeAES(key, QByteArray(20, 'x')), RuntimeException);
 
   // The cipher itself, against the published AES-256-CBC vector (first block).
-  const QByteArray vectorKey =
-      QByteArray::fromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
+  const QByteArray vectorKey = QByteArray::fromHex("603deb1015ca71be2b73aef0857d77811f352c073b6108d72d9810a30914dff4");
   const QByteArray iv = QByteArray::fromHex("000102030405060708090a0b0c0d0e0f");
   const QByteArray plain = QByteArray::fromHex("6bc1bee22e409f96e93d7e117393172a");
   const QByteArray cipher = Crypto::AesCbcEncrypt(vectorKey, iv, plain);
@@ -205,7 +204,8 @@ TEST_F(SessionTableTest, StoreInsertsOrRewritesByIdentifierAndDropsTheSecrets) {
     loaded.dbLoad("missing");
     ADD_FAILURE() << "loaded a session that does not exist";
   } catch (const RuntimeException& failure) {
-    EXPECT_TRUE(failure.Message.startsWith("A client record could not be loaded from the cache. ClientSession missing "));
+    EXPECT_TRUE(
+        failure.Message.startsWith("A client record could not be loaded from the cache. ClientSession missing "));
   }
 }
 

@@ -38,8 +38,7 @@ protected:
   QByteArray RecordedReply(quint16 port) {
     clsClientSession request;
     request.PlatformId = "linux";
-    const QString body =
-        request.NetworkEncode(mInstallation.mMessageKey, mInstallation.mClient.ClientPrivateKey);
+    const QString body = request.NetworkEncode(mInstallation.mMessageKey, mInstallation.mClient.ClientPrivateKey);
     HttpClient http;
     http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
     const HttpResponse reply =
@@ -149,5 +148,6 @@ TEST_F(EnterpriseClientTest, IncompleteSettingsAreNamedBeforeAnyRequest) {
   EnterpriseSettings missing = mInstallation.mClient;
   missing.ServerPublicKey.clear();
   mClient.SetSettings(missing);
-  EXPECT_TRUE(OpenFailure(LocalHttpServer::ClosedPort()).startsWith("The enterprise keys of this computer are missing"));
+  EXPECT_TRUE(
+      OpenFailure(LocalHttpServer::ClosedPort()).startsWith("The enterprise keys of this computer are missing"));
 }
