@@ -14,14 +14,16 @@
 
 namespace {
 
-Label* NewLabel(QWidget* window, const QString& name, const QString& text, int top, int height, int points = 0) {
+// A heading, or a note in the small type of notes (11 points where the
+// system font has 13).
+Label* NewLabel(QWidget* window, const QString& name, const QString& text, int top, int height, bool note = false) {
   auto* label = NewControl<Label>(window, name, 20, top, 400, height);
   label->SetText(text);
-  label->setWordWrap(height > 20);
+  label->setWordWrap(note);
   label->setAlignment(Qt::AlignLeft | Qt::AlignTop);
-  if (points > 0) {
+  if (note) {
     QFont font = label->font();
-    font.setPointSize(points);
+    font.setPointSizeF(font.pointSizeF() * 11.0 / 13.0);
     label->setFont(font);
   }
   return label;
@@ -39,13 +41,13 @@ frmEnterpriseSetup::frmEnterpriseSetup() : Window(FrameMovableModal) {
   mcnAddressNote = NewLabel(this, QStringLiteral("cnAddressNote"),
                             QStringLiteral("Enter a domain name or IP address. Do not include any prefixes or port "
                                            "numbers."),
-                            44, 32, 11);
+                            44, 32, true);
   mcnAddress = NewControl<TextField>(this, QStringLiteral("cnAddress"), 20, 80, 400, 22);
   mcnAddress->SetText(EnterpriseServerInfo::DefaultAddress());
   mLabel2 = NewLabel(this, QStringLiteral("Label2"), QStringLiteral("Port Number"), 118, 20);
   mcnAddressNote1 =
       NewLabel(this, QStringLiteral("cnAddressNote1"),
-               QStringLiteral("This will normally be port 8082, but can be changed if necessary."), 142, 20, 11);
+               QStringLiteral("This will normally be port 8082, but can be changed if necessary."), 142, 20, true);
   mcnPort = NewControl<TextField>(this, QStringLiteral("cnPort"), 20, 166, 400, 22);
   mcnPort->SetText(VarTypes::ToStringCode(EnterpriseServerInfo::DefaultPort()));
   mSeparator1 = NewControl<Separator>(this, QStringLiteral("Separator1"), 0, 212, 440, 12);
