@@ -23,8 +23,8 @@ void CrashNiceTimerKX::Run(qint64 milliseconds) { Universals::Run(this, millisec
 void CrashNiceTimerKX::Cancel() { Universals::Clear(this); }
 
 void CrashNiceTimerKX::Event_Action() {
-  // A transaction still open may be a write under way: it gets a little
-  // more time to finish before the end rolls it back.
+  // A transaction still open may be a write under way (one that lets events
+  // run): it gets a few seconds to finish before the end rolls it back.
   try {
     const auto sqlite = std::dynamic_pointer_cast<SQLiteDatabase>(basMain::ALDB()->Connection());
     if (sqlite && sqlite->InTransaction() && mTransactionWaits < kTransactionWaits) {

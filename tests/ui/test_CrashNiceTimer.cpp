@@ -55,6 +55,56 @@ TEST(CrashNiceTimerKXChild, DISABLED_EndsTheProcess) {
   std::exit(3);
 }
 
+// Run by the test below: a write under way when the timer fires commits a
+// moment later; the end waits for it.
+TEST(CrashNiceTimerKXChild, DISABLED_WaitsForTheWriteUnderWay) {
+  const QString path = qEnvironmentVariable(kDatabaseVariable);
+  ASSERT_FALSE(path.isEmpty());
+  auto connection = std::make_shared<SQLiteDatabase>(FolderItem(path));
+  ASSERT_TRUE(connection->Connect());
+  clsDatabase database;
+  database.SetConnection(connection);
+  basMain::SetALDB(&database);
+  connection->SQLExecute(QStringLiteral("INSERT INTO Notes (Body) VALUES ('finished')"));
+  ASSERT_FALSE(connection->Error());
+  CrashNiceTimerKX::Singleton()->Run(200);
+  QTest::qWait(1500);
+  connection->Commit();
+  QTest::qWait(10000);
+  std::exit(3);
+}
+
+namespace {
+
+// The database of a child run: one committed note.
+QString NotesDatabase(const QTemporaryDir& folder) {
+  const QString path = folder.filePath(QStringLiteral("AL.rsd"));
+  SQLiteDatabase setup{FolderItem(path)};
+  EXPECT_TRUE(setup.CreateDatabaseFile());
+  setup.SQLExecute(QStringLiteral("CREATE TABLE Notes (Body TEXT)"));
+  setup.SQLExecute(QStringLiteral("INSERT INTO Notes (Body) VALUES ('committed')"));
+  setup.Commit();
+  EXPECT_FALSE(setup.Error());
+  return path;
+}
+
+}  // namespace
+
+TEST(CrashNiceTimerKX, TheEndWaitsForAWriteUnderWayToCommit) {
+  QTemporaryDir folder;
+  const QString path = NotesDatabase(folder);
+  QProcess child;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kDatabaseVariable), path);
+  child.setProcessEnvironment(environment);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_also_run_disabled_tests"),
+               QStringLiteral("--gtest_filter=CrashNiceTimerKXChild.DISABLED_WaitsForTheWriteUnderWay")});
+  ASSERT_TRUE(child.waitForFinished(60000));
+  EXPECT_EQ(child.exitCode(), 0) << child.readAllStandardOutput().constData();
+  EXPECT_EQ(ValueInFile(path, QStringLiteral("SELECT COUNT(*) FROM Notes")).toLongLong(), 2);
+}
+
 TEST(CrashNiceTimerKX, EndsTheProcessOnePeriodAfterTheLastRunWithTheDatabaseClosed) {
   QTemporaryDir folder;
   const QString path = folder.filePath(QStringLiteral("AL.rsd"));
