@@ -46,6 +46,14 @@ QString MemberText(const QJsonObject& item, const char* key, const QString& curr
   }
 }
 
+// Runs one statement with its values and commits it; a failure raises.
+void ExecuteCommitted(SQLiteDatabase* db, const QString& sql, const QVariantList& values) {
+  DatabaseExt::PrepareKX(db, sql, values)->SQLExecute(values);
+  DatabaseExt::ThrowErrorKX(db);
+  db->Commit();
+  DatabaseExt::ThrowErrorKX(db);
+}
+
 QString SqlNow(qint64 secondsBack) {
   return clsClientSession::DateText(QDateTime::currentDateTimeUtc().addSecs(-secondsBack));
 }
@@ -202,10 +210,7 @@ void clsClientSession::dbCreate() {
                         QStringLiteral(")");
     QVariantList values;
     BindRow(values);
-    DatabaseExt::PrepareKX(db, sql, values)->SQLExecute(values);
-    DatabaseExt::ThrowErrorKX(db);
-    db->Commit();
-    DatabaseExt::ThrowErrorKX(db);
+    ExecuteCommitted(db, sql, values);
   } catch (const RuntimeException& failure) {
     Universals::ThrowErrorKX(
         {"A session record could not be created. This may cause a problem if the server "
@@ -233,10 +238,7 @@ void clsClientSession::dbStore() {
     QVariantList values;
     BindRow(values);
     values << SessionId;
-    DatabaseExt::PrepareKX(db, sql, values)->SQLExecute(values);
-    DatabaseExt::ThrowErrorKX(db);
-    db->Commit();
-    DatabaseExt::ThrowErrorKX(db);
+    ExecuteCommitted(db, sql, values);
   } catch (const RuntimeException& failure) {
     Universals::ThrowErrorKX({"A database record could not be updated.", TableName(), SessionId, failure});
   }
@@ -322,15 +324,10 @@ void clsClientSession::LoadOpenSessions(SQLiteDatabase* db, List& sessions) {
 void clsClientSession::CloseOldSessions(SQLiteDatabase* db) {
   if (db == nullptr) return;
   try {
-    const QVariantList values{SqlNow(0), SqlNow(3 * 60)};
-    DatabaseExt::PrepareKX(db,
-                           QStringLiteral("UPDATE ClientSession SET Disconnected = ? WHERE Disconnected IS NULL AND "
-                                          "LastPing < ?"),
-                           values)
-        ->SQLExecute(values);
-    DatabaseExt::ThrowErrorKX(db);
-    db->Commit();
-    DatabaseExt::ThrowErrorKX(db);
+    ExecuteCommitted(db,
+                     QStringLiteral("UPDATE ClientSession SET Disconnected = ? WHERE Disconnected IS NULL AND "
+                                    "LastPing < ?"),
+                     {SqlNow(0), SqlNow(3 * 60)});
   } catch (const RuntimeException& failure) {
     Universals::ThrowErrorKX(
         {"Old sessions in the database could not be closed. This should be investigated if it "
@@ -342,12 +339,7 @@ void clsClientSession::CloseOldSessions(SQLiteDatabase* db) {
 void clsClientSession::DeleteOldSessions(SQLiteDatabase* db) {
   if (db == nullptr) return;
   try {
-    const QVariantList values{SqlNow(365 * 24 * 60 * 60)};
-    DatabaseExt::PrepareKX(db, QStringLiteral("DELETE FROM ClientSession WHERE LastPing < ?"), values)
-        ->SQLExecute(values);
-    DatabaseExt::ThrowErrorKX(db);
-    db->Commit();
-    DatabaseExt::ThrowErrorKX(db);
+    ExecuteCommitted(db, QStringLiteral("DELETE FROM ClientSession WHERE LastPing < ?"), {SqlNow(365 * 24 * 60 * 60)});
   } catch (const RuntimeException& failure) {
     Universals::ThrowErrorKX(
         {"Old sessions could not be deleted from the database. This should be investigated if "
