@@ -1,7 +1,9 @@
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
 #include "app/clsRegistry.h"
+#include "core/RuntimeException.h"
 #include "enterprise/EnterpriseServerInfo.h"
+#include "enterprise/EnterpriseSettings.h"
 #include "enterprise/clsEnterpriseClient.h"
 
 #include <gtest/gtest.h>
@@ -108,4 +110,34 @@ TEST_F(ServerDefaultsTest, StoredSettingsStayAndMissingOnesGetTheBuiltInDefaults
 
   basMain::Registry().SetPreference("EnterpriseServerPort", "not a port");
   EXPECT_FALSE(clsEnterpriseClient::HasValidServerInfo());
+}
+
+TEST(EnterpriseSettingsFile, KeysLiveInAFileOnlyItsOwnerMayReadAndTurnEnterpriseModeOn) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("enterprise.ini");
+  EXPECT_FALSE(EnterpriseSettings::Load(path).Mode);  // no file: nothing set
+
+  EnterpriseSettings settings;
+  settings.Mode = true;
+  settings.MessageKey = "0123456789abcdefghijklmnopqrstuv";
+  settings.ClientPrivateKey = "AB01";
+  settings.ServerPublicKey = "CD02";
+  settings.ServerCertificate = folder.filePath("missing.pem");
+  settings.Save(path);
+  EXPECT_EQ(QFile::permissions(path) &
+                ~(QFileDevice::ReadOwner | QFileDevice::WriteOwner | QFileDevice::ReadUser | QFileDevice::WriteUser),
+            QFileDevice::Permissions());
+  const EnterpriseSettings read = EnterpriseSettings::Load(path);
+  EXPECT_TRUE(read.Mode);
+  EXPECT_EQ(read.MessageKey, settings.MessageKey);
+  EXPECT_EQ(read.ServerPublicKey, "CD02");
+  EXPECT_TRUE(read.Problem().contains("certificate")) << read.Problem().toStdString();
+
+  const QByteArray previous = qgetenv("ALIMORA_ENTERPRISE_SETTINGS");
+  qputenv("ALIMORA_ENTERPRISE_SETTINGS", path.toUtf8());
+  EXPECT_TRUE(clsAppManager::EnterpriseModeOn());
+  QFile::setPermissions(path, QFile::permissions(path) | QFileDevice::ReadOther);
+  EXPECT_THROW(EnterpriseSettings::Load(path), RuntimeException);
+  EXPECT_THROW(clsAppManager::EnterpriseModeOn(), RuntimeException);
+  qputenv("ALIMORA_ENTERPRISE_SETTINGS", previous);
 }

@@ -143,3 +143,24 @@ TEST_F(EnterpriseWindowsTest, StartUpOpensTheServersEncryptedDatabaseOrSaysWhyNo
   EXPECT_EQ(client->Field("FirstName").StringValue(), "Ines");
   EXPECT_NE(clsEnterpriseClient::Singleton()->ClientSession(), nullptr);
 }
+
+TEST_F(EnterpriseWindowsTest, AServerFileThatCannotBeOpenedIsNamedAndTheSessionClosed) {
+  QSettings ini(mInstallation.ServerSettingsPath(), QSettings::IniFormat);
+  ini.setValue("Server/DatabasePath", mInstallation.mFolder.path());  // a folder
+  ini.sync();
+  SetServer("127.0.0.1", qlonglong(mInstallation.StartServer()));
+  clsAppManager manager;
+  SQLiteDatabase db;
+  bool opened = true;
+  ASSERT_TRUE(WithModal<frmEnterpriseError>(
+      [&] { opened = manager.DatabaseOpen_Server(db); },
+      [&](frmEnterpriseError* dialog) {
+        const QString text = dialog->cnMessage()->Text();
+        EXPECT_TRUE(text.startsWith("The data file specified by the server could not be accessed."));
+        EXPECT_TRUE(text.endsWith("\n\n" + mInstallation.mFolder.path())) << text.toStdString();
+        EXPECT_EQ(clsEnterpriseClient::Singleton()->ClientSession(), nullptr);
+        Click(dialog->cnQuit());
+      },
+      10000));
+  EXPECT_FALSE(opened);
+}
