@@ -4,6 +4,13 @@
 // kept in a table of the server's own SQLite file. Only HTTPS is served.
 //
 //   alimora-enterprise-server --settings FILE
+//   alimora-enterprise-server --make-installation FOLDER [HOST]
+//
+// The second form writes a new installation into FOLDER: fresh keys, a
+// self-signed certificate for HOST (default 127.0.0.1), the server's
+// settings (server.ini) and the programs' settings (enterprise.ini), both of
+// mode 0600. Fill in DatabasePath and copy enterprise.ini and the
+// certificate to each consultant's machine.
 //
 // FILE is an INI file, readable only by its owner (mode 0600):
 //
@@ -26,9 +33,11 @@
 #include "core/UUID.h"
 #include "enterprise/EnterpriseSettings.h"
 #include "enterprise/clsClientSession.h"
+#include "framework/Crypto.h"
 #include "framework/SQLiteDatabase.h"
 
 #include <QCoreApplication>
+#include <QDir>
 #include <QFile>
 #include <QHostAddress>
 #include <QHttpServer>
@@ -183,11 +192,74 @@ QHttpServerResponse Guarded(Handler handler) {
   }
 }
 
+void WritePrivate(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || file.write(bytes) != bytes.size()) {
+    throw RuntimeException(-1, QStringLiteral("Cannot write \"%1\".").arg(path));
+  }
+}
+
+void MakeInstallation(const QString& folder, const QString& host) {
+  const QDir dir(folder);
+  if (!dir.exists() && !QDir().mkpath(folder)) {
+    throw RuntimeException(-1, QStringLiteral("Cannot make \"%1\".").arg(folder));
+  }
+  const Crypto::KeyPair client = Crypto::GenerateRsaKeyPair();
+  const Crypto::KeyPair server = Crypto::GenerateRsaKeyPair();
+  const QByteArray messageKey = Crypto::GenerateRandomBytes(24).toBase64();
+  const Crypto::Certificate certificate = Crypto::MakeSelfSignedCertificate({host});
+  const QString certificatePath = dir.absoluteFilePath(QStringLiteral("server-cert.pem"));
+  WritePrivate(certificatePath, certificate.CertificatePem);
+  WritePrivate(dir.absoluteFilePath(QStringLiteral("server-key.pem")), certificate.PrivateKeyPem);
+
+  const QString serverPath = dir.absoluteFilePath(QStringLiteral("server.ini"));
+  WritePrivate(serverPath, {});
+  {
+    QSettings ini(serverPath, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Server"));
+    ini.setValue(QStringLiteral("Address"), QStringLiteral("0.0.0.0"));
+    ini.setValue(QStringLiteral("Port"), 8082);
+    ini.setValue(QStringLiteral("Certificate"), certificatePath);
+    ini.setValue(QStringLiteral("CertificateKey"), dir.absoluteFilePath(QStringLiteral("server-key.pem")));
+    ini.setValue(QStringLiteral("MessageKey"), QString::fromLatin1(messageKey));
+    ini.setValue(QStringLiteral("ServerPrivateKey"), server.PrivateKeyHex);
+    ini.setValue(QStringLiteral("ClientPublicKey"), client.PublicKeyHex);
+    ini.setValue(QStringLiteral("DatabasePath"), QString());
+    ini.setValue(QStringLiteral("DatabaseKey"), QString::fromLatin1(Crypto::GenerateRandomBytes(24).toBase64()));
+    ini.setValue(QStringLiteral("SessionDatabase"), dir.absoluteFilePath(QStringLiteral("sessions.sqlite")));
+    ini.setValue(QStringLiteral("MaxClients"), 0);
+    ini.endGroup();
+    ini.sync();
+  }
+  EnterpriseSettings programs;
+  programs.Mode = true;
+  programs.MessageKey = messageKey;
+  programs.ClientPrivateKey = client.PrivateKeyHex;
+  programs.ServerPublicKey = server.PublicKeyHex;
+  programs.ServerCertificate = certificatePath;
+  programs.Save(dir.absoluteFilePath(QStringLiteral("enterprise.ini")));
+  std::printf("Wrote %s and enterprise.ini: set DatabasePath in server.ini.\n", qPrintable(serverPath));
+}
+
 }  // namespace
 
 int main(int argc, char* argv[]) {
   QCoreApplication app(argc, argv);
   const QStringList arguments = app.arguments();
+  if (const qsizetype make = arguments.indexOf(QStringLiteral("--make-installation")); make > 0) {
+    if (make + 1 >= arguments.size()) {
+      std::fprintf(stderr, "Usage: alimora-enterprise-server --make-installation FOLDER [HOST]\n");
+      return 2;
+    }
+    try {
+      MakeInstallation(arguments[make + 1], arguments.value(make + 2, QStringLiteral("127.0.0.1")));
+      return 0;
+    } catch (const RuntimeException& failure) {
+      std::fprintf(stderr, "%s\n", qPrintable(failure.Message));
+      return 1;
+    }
+  }
   const qsizetype at = arguments.indexOf(QStringLiteral("--settings"));
   if (at < 0 || at + 1 >= arguments.size()) {
     std::fprintf(stderr, "Usage: alimora-enterprise-server --settings FILE\n");

@@ -151,3 +151,33 @@ TEST_F(EnterpriseClientTest, IncompleteSettingsAreNamedBeforeAnyRequest) {
   EXPECT_TRUE(
       OpenFailure(LocalHttpServer::ClosedPort()).startsWith("The enterprise keys of this computer are missing"));
 }
+
+TEST_F(EnterpriseClientTest, AnInstallationTheServerMakesConnects) {
+  const QString folder = mInstallation.Path("made");
+  QProcess make;
+  make.start(QStringLiteral(ALIMORA_ENTERPRISE_SERVER), {"--make-installation", folder});
+  ASSERT_TRUE(make.waitForFinished(30000));
+  ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().constData();
+  for (const char* name : {"server.ini", "server-key.pem", "enterprise.ini"}) {
+    EXPECT_EQ(QFile::permissions(folder + "/" + name) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions())
+        << name;
+  }
+  {
+    QSettings ini(folder + "/server.ini", QSettings::IniFormat);
+    ini.setValue("Server/Address", "127.0.0.1");
+    ini.setValue("Server/Port", 0);
+    ini.setValue("Server/DatabasePath", mInstallation.DatabasePath());
+  }
+  QProcess server;
+  server.start(QStringLiteral(ALIMORA_ENTERPRISE_SERVER), {"--settings", folder + "/server.ini"});
+  ASSERT_TRUE(server.waitForReadyRead(10000)) << server.readAllStandardError().constData();
+  const quint16 port = quint16(server.readAllStandardOutput().trimmed().mid(18).toUInt());
+  mClient.SetSettings(EnterpriseSettings::Load(folder + "/enterprise.ini"));
+  mClient.Open("127.0.0.1", port);
+  ASSERT_NE(mClient.ClientSession(), nullptr);
+  EXPECT_EQ(mClient.ClientSession()->PlatformPath, mInstallation.DatabasePath());
+  mClient.Close();
+  server.kill();
+  server.waitForFinished(5000);
+}
