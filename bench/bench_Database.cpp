@@ -2,7 +2,8 @@
 // inserted through clsDatabase inside one nested transaction (one statement
 // text and one commit check per row, as every data-layer write does), then
 // all of them selected and read, beside the same statements run through
-// the C API directly.
+// the C API directly. Each runs on a plain database (argument 0) and on one
+// encrypted with a key (argument 1), which shows what the encryption costs.
 #include "core/Universals.h"
 #include "data/BuiltInSchema.h"
 #include "data/clsDatabase.h"
@@ -19,8 +20,9 @@ namespace {
 constexpr int kRows = 10000;
 
 struct BenchDatabase {
-  BenchDatabase() {
+  explicit BenchDatabase(bool keyed) {
     mConnection = std::make_shared<SQLiteDatabase>(FolderItem(mFolder.filePath("bench.rsd")));
+    if (keyed) mConnection->SetEncryptionKey("bench key");
     mConnection->CreateDatabaseFile();
     BuiltInSchema::CreateTables(*mConnection);
     mDatabase.SetConnection(mConnection);
@@ -39,7 +41,7 @@ double Grams(int i) { return 28.35 + i % 97; }
 double Servings(int i) { return 0.5 + i % 4; }
 
 void ThroughClsDatabase(benchmark::State& state) {
-  BenchDatabase bench;
+  BenchDatabase bench(state.range(0) != 0);
   clsDatabase& db = bench.mDatabase;
   SQLiteDatabase& connection = *bench.mConnection;
   const QDateTime day(QDate(2024, 3, 7), QTime(0, 0));
@@ -74,7 +76,7 @@ void ThroughClsDatabase(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(ThroughClsDatabase)->Unit(benchmark::kMillisecond);
+BENCHMARK(ThroughClsDatabase)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 void Run(sqlite3* db, const char* sql) {
   sqlite3_stmt* statement = nullptr;
@@ -93,7 +95,7 @@ std::string Quoted(const char* text) {
 }
 
 void ThroughTheCApi(benchmark::State& state) {
-  BenchDatabase bench;
+  BenchDatabase bench(state.range(0) != 0);
   sqlite3* db = bench.mConnection->Handle();
   char sql[512];
   for (auto _ : state) {
@@ -130,6 +132,6 @@ void ThroughTheCApi(benchmark::State& state) {
     state.ResumeTiming();
   }
 }
-BENCHMARK(ThroughTheCApi)->Unit(benchmark::kMillisecond);
+BENCHMARK(ThroughTheCApi)->Arg(0)->Arg(1)->Unit(benchmark::kMillisecond);
 
 }  // namespace

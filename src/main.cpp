@@ -3,6 +3,7 @@
 #include "core/PrintPrompt.h"
 #include "core/Universals_Files.h"
 #include "core/UserPrompt.h"
+#include "enterprise/gui/EnterpriseWindows.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/PdfPages.h"
 #include "framework/gui/QtPrinter.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
   Universals::InstallPdfPrintService(&PdfPages::Print);
   MealPlanningDialogs::Install(std::make_shared<MealPlanningWindows>());
   MaintenanceWindows::Install();
+  EnterpriseWindows::Install();
   int exitCode = 0;
   try {
     try {

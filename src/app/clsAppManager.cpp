@@ -5,6 +5,7 @@
 #include "app/clsRegistry.h"
 #include "core/MessageStrings.h"
 #include "core/VarTypes.h"
+#include "enterprise/clsEnterpriseClient.h"
 #include "framework/SQLiteDatabase.h"
 
 namespace {
@@ -45,7 +46,7 @@ bool clsAppManager::Open() {
 bool clsAppManager::DatabaseOpen() {
   try {
     auto db = std::make_shared<SQLiteDatabase>();
-    if (!DatabaseOpen_Local(*db)) return false;
+    if (!(EnterpriseModeOn() ? DatabaseOpen_Server(*db) : DatabaseOpen_Local(*db))) return false;
     if (!ConnectDatabaseFile(*db)) {
       MessageStrings::MessageBoxLinesAL(OpenFailedText(), db->ErrorCode(), db->ErrorMessage());
       RequestQuit();
@@ -84,7 +85,11 @@ bool clsAppManager::DatabaseOpen_Local(SQLiteDatabase& db) {
   return false;
 }
 
-void clsAppManager::Close() { DatabaseClose(); }
+void clsAppManager::Close() {
+  DatabaseClose();
+  // The enterprise session (if any) ends once its database is closed.
+  clsEnterpriseClient::Singleton()->Close();
+}
 
 void clsAppManager::DatabaseClose() {
   if (ALDB) ALDB->Close();

@@ -52,6 +52,20 @@ public:
   virtual void Close();
   virtual void DatabaseClose();
 
+  // ---- enterprise mode (clsAppManager_Enterprise.cpp) ----
+
+  // On with the command-line flag "--enterprise" or when the installation's
+  // enterprise settings say so. Settings that others may read raise.
+  static bool EnterpriseModeOn();
+  // Asks the enterprise server for the shared database and makes it, with
+  // its key, the file of db; shows why not, with Try Again, Edit Server...
+  // and Quit, until it succeeds or the user quits (false).
+  virtual bool DatabaseOpen_Server(SQLiteDatabase& db);
+  // Stores the server address and port when the preferences hold none
+  // usable: those of "default_server.txt" in the library folder, or
+  // 127.0.0.1 and 8082.
+  virtual void DatabaseOpen_ServerDefaults();
+
   // ---- display settings (clsAppManager.cpp) ----
 
   // Each setting reads and changes at once in memory; nothing is stored and

@@ -1,6 +1,7 @@
 #include "framework/HttpClient.h"
 
 #include <curl/curl.h>
+#include <QFile>
 #include <QUrl>
 #include <memory>
 #include <mutex>
@@ -96,7 +97,9 @@ HttpResponse HttpClient::Perform(const QString& url, const QByteArray* postBody,
   curl_easy_setopt(curl, CURLOPT_URL, urlBytes.constData());
   curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
   curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, "http,https");
+  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, mSecureOnly ? "https" : "http,https");
+  const QByteArray trusted = QFile::encodeName(mTrustedCertificates);
+  if (!trusted.isEmpty()) curl_easy_setopt(curl, CURLOPT_CAINFO, trusted.constData());
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);

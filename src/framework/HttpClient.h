@@ -43,6 +43,14 @@ public:
   qint64 MaxReplyBytes() const { return mMaxReplyBytes; }
   void SetMaxReplyBytes(qint64 bytes) { mMaxReplyBytes = bytes; }
 
+  // A PEM file of the certificates that HTTPS peers must chain to (a
+  // server's own self-signed certificate will do), in place of the system's
+  // authorities; empty uses the system's.
+  void SetTrustedCertificateFile(const QString& path) { mTrustedCertificates = path; }
+  // When on, only https addresses are reached; an http address fails
+  // without a connection.
+  void SetSecureOnly(bool secureOnly) { mSecureOnly = secureOnly; }
+
   // A header sent with every request ("Name", "value"); an empty value
   // removes it.
   void SetRequestHeader(const QString& name, const QString& value);
@@ -63,4 +71,6 @@ private:
   qint64 mTimeoutMs = 30000;
   qint64 mMaxReplyBytes = 16 * 1024 * 1024;
   QList<QPair<QString, QString>> mHeaders;
+  QString mTrustedCertificates;
+  bool mSecureOnly = false;
 };

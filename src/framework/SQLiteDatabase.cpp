@@ -183,9 +183,38 @@ bool SQLiteDatabase::Open(int flags) {
     mDb = nullptr;
     return false;
   }
+  if (const int keyed = ApplyKey(mDb); keyed != SQLITE_OK) {
+    SetError(keyed & 0xff, EngineMessage(mDb, keyed));
+    sqlite3_close(mDb);
+    mDb = nullptr;
+    return false;
+  }
   sqlite3_busy_timeout(mDb, 5000);
   sqlite3_commit_hook(mDb, &SQLiteDatabase::CommitHook, this);
   sqlite3_rollback_hook(mDb, &SQLiteDatabase::RollbackHook, this);
+  ClearError();
+  return true;
+}
+
+int SQLiteDatabase::ApplyKey(sqlite3* connection) const {
+  if (mKey.isEmpty()) return SQLITE_OK;
+  int code = sqlite3_key(connection, mKey.constData(), int(mKey.size()));
+  if (code != SQLITE_OK) return code;
+  // The engine reads the file only when it first needs a page: reading the
+  // schema here makes a wrong key (or a plain file) fail at once.
+  code = sqlite3_exec(connection, "SELECT count(*) FROM sqlite_master", nullptr, nullptr, nullptr);
+  return code;
+}
+
+bool SQLiteDatabase::ChangeEncryptionKey(const QByteArray& key) {
+  if (!CheckConnected()) return false;
+  ReadOpenRecordSets();
+  const int code = sqlite3_rekey(mDb, key.constData(), int(key.size()));
+  if (code != SQLITE_OK) {
+    SetEngineError(code);
+    return false;
+  }
+  mKey = key;
   ClearError();
   return true;
 }
@@ -539,7 +568,8 @@ SQLiteDatabase::BackupOutcome SQLiteDatabase::BackupTo(const FolderItem& target)
   sqlite3* reader = nullptr;
   if (sqlite3_get_autocommit(mDb) == 0) {
     const QByteArray path = QFile::encodeName(mPath);
-    const int code = sqlite3_open_v2(path.constData(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    int code = sqlite3_open_v2(path.constData(), &reader, SQLITE_OPEN_READONLY, nullptr);
+    if (code == SQLITE_OK) code = ApplyKey(reader);
     if (code != SQLITE_OK) {
       sqlite3_close(reader);
       return {code, QString::fromUtf8(sqlite3_errstr(code))};
@@ -549,7 +579,9 @@ SQLiteDatabase::BackupOutcome SQLiteDatabase::BackupTo(const FolderItem& target)
 
   sqlite3* copy = nullptr;
   const QByteArray partPath = QFile::encodeName(part.fileName());
+  // The copy of an encrypted database is encrypted with the same key.
   int code = sqlite3_open_v2(partPath.constData(), &copy, SQLITE_OPEN_READWRITE, nullptr);
+  if (code == SQLITE_OK) code = ApplyKey(copy);
   QString message;
   if (code == SQLITE_OK) {
     sqlite3_backup* backup = sqlite3_backup_init(copy, "main", source, "main");

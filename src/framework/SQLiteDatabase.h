@@ -36,6 +36,16 @@ public:
 
   std::optional<FolderItem> DatabaseFile() const;
   void SetDatabaseFile(const FolderItem& file);
+  // The key of an encrypted database file, applied when the connection
+  // opens; empty (the default) opens and creates plain files. A file made
+  // with a key opens only with that key; with another key, or none, Connect
+  // fails and says that the file is not a database.
+  QByteArray EncryptionKey() const { return mKey; }
+  void SetEncryptionKey(const QByteArray& key) { mKey = key; }
+  // Re-encrypts the open database under a new key (empty makes it plain)
+  // and keeps that key for later connections; false, with the error set,
+  // when the engine refuses.
+  bool ChangeEncryptionKey(const QByteArray& key);
   // Opens the existing database file.
   bool Connect();
   // Opens the database file, creating an empty one when it does not exist.
@@ -85,6 +95,8 @@ private:
   friend class SQLiteRowSource;
 
   bool Open(int flags);
+  // Applies the key to a connection just opened; an engine result code.
+  int ApplyKey(sqlite3* connection) const;
   void SetEngineError(int code);
   bool CheckConnected();
   // False, with the error set, for a text holding a NUL character.
@@ -112,6 +124,7 @@ private:
   std::vector<std::function<void()>> mRollbackActions;
   std::vector<std::function<void()>> mCommittingActions;
   QString mPath;
+  QByteArray mKey;
   std::set<SQLitePreparedStatement*> mStatements;
   mutable std::set<SQLiteRowSource*> mOpenRows;
 };

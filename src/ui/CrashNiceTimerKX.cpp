@@ -4,6 +4,7 @@
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
 #include "framework/Process.h"
+#include "framework/SQLiteDatabase.h"
 
 CrashNiceTimerKX* CrashNiceTimerKX::mSingleton = nullptr;
 
@@ -22,6 +23,18 @@ void CrashNiceTimerKX::Run(qint64 milliseconds) { Universals::Run(this, millisec
 void CrashNiceTimerKX::Cancel() { Universals::Clear(this); }
 
 void CrashNiceTimerKX::Event_Action() {
+  // A transaction still open may be a write under way (one that lets events
+  // run): it gets a few seconds to finish before the end rolls it back.
+  try {
+    const auto sqlite = std::dynamic_pointer_cast<SQLiteDatabase>(basMain::ALDB()->Connection());
+    if (sqlite && sqlite->InTransaction() && mTransactionWaits < kTransactionWaits) {
+      ++mTransactionWaits;
+      Universals::Run(this, 1000);
+      return;
+    }
+  } catch (...) {
+    // No database open: nothing to wait for.
+  }
   // Whatever else is interrupted, the database file is left whole: an open
   // transaction rolls back and the connection closes.
   try {

@@ -4,7 +4,8 @@
 
 // A process-wide one-shot timer that ends the process when it fires: the
 // backstop of a forced quit, which still ends the program if the normal quit
-// is interrupted. The open database is closed cleanly first.
+// is interrupted. The open database is closed cleanly first, once a
+// transaction still open has had up to 5 seconds more to finish.
 class CrashNiceTimerKX : public Timer {
   Q_OBJECT
 public:
@@ -23,4 +24,7 @@ protected:
 
 private:
   static CrashNiceTimerKX* mSingleton;
+  // Seconds already waited for an open transaction to finish, and the most.
+  static constexpr int kTransactionWaits = 5;
+  int mTransactionWaits = 0;
 };

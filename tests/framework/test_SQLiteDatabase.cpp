@@ -424,3 +424,83 @@ TEST_F(SQLiteDatabaseTest, BackupNeverWritesOverTheDatabaseItself) {
 }
 
 }  // namespace
+
+namespace {
+
+qint64 RowsIn(SQLiteDatabase& db) {
+  const RecordSetRef rows = db.SQLSelect("select count(*) from Secret");
+  return rows ? rows->IdxField(1).IntegerValue() : -1;
+}
+
+}  // namespace
+
+TEST(SQLiteEncryption, AKeyedFileOpensOnlyWithItsKeyAndHoldsNoTextInTheClear) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("keyed.rsd");
+  {
+    SQLiteDatabase db{FolderItem(path)};
+    db.SetEncryptionKey("k1");
+    ASSERT_TRUE(db.CreateDatabaseFile());
+    db.SQLExecute("create table Secret (ID Integer primary key, Name Text)");
+    db.SQLExecute("insert into Secret (Name) values ('Marguerite Okonkwo')");
+    db.Commit();
+    ASSERT_FALSE(db.Error()) << db.ErrorMessage().toStdString();
+  }
+
+  SQLiteDatabase right{FolderItem(path)};
+  right.SetEncryptionKey("k1");
+  ASSERT_TRUE(right.Connect()) << right.ErrorMessage().toStdString();
+  EXPECT_EQ(RowsIn(right), 1);
+
+  SQLiteDatabase wrong{FolderItem(path)};
+  wrong.SetEncryptionKey("k2");
+  EXPECT_FALSE(wrong.Connect());
+  EXPECT_EQ(wrong.ErrorCode(), 26);  // not a database
+  EXPECT_EQ(RowsIn(wrong), -1);
+  // Without a key the file opens as any file does, and is not readable.
+  SQLiteDatabase none{FolderItem(path)};
+  none.Connect();
+  EXPECT_EQ(RowsIn(none), -1);
+  EXPECT_EQ(none.ErrorCode(), 26);
+
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  const QByteArray bytes = file.readAll();
+  EXPECT_GT(bytes.size(), 0);
+  EXPECT_FALSE(bytes.contains("Secret"));
+  EXPECT_FALSE(bytes.contains("Okonkwo"));
+  EXPECT_FALSE(bytes.startsWith("SQLite format 3"));
+
+  // The backup of a keyed database is keyed too.
+  const QString copyPath = folder.filePath("copy.rsd");
+  right.SQLExecute("insert into Secret (Name) values ('pending')");
+  ASSERT_EQ(right.BackupTo(FolderItem(copyPath)).mCode, 0);
+  QFile copied(copyPath);
+  ASSERT_TRUE(copied.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(copied.readAll().contains("Okonkwo"));
+  SQLiteDatabase copy{FolderItem(copyPath)};
+  copy.SetEncryptionKey("k1");
+  ASSERT_TRUE(copy.Connect());
+  EXPECT_EQ(RowsIn(copy), 1);
+}
+
+TEST(SQLiteEncryption, APlainFileRefusesAKeyAndOpensAsBeforeWithout) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("plain.rsd");
+  {
+    SQLiteDatabase db{FolderItem(path)};
+    ASSERT_TRUE(db.CreateDatabaseFile());
+    db.SQLExecute("create table Secret (ID Integer primary key)");
+    db.Commit();
+  }
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_TRUE(file.readAll().startsWith("SQLite format 3"));
+
+  SQLiteDatabase keyed{FolderItem(path)};
+  keyed.SetEncryptionKey("k1");
+  EXPECT_FALSE(keyed.Connect());
+  SQLiteDatabase plain{FolderItem(path)};
+  ASSERT_TRUE(plain.Connect());
+  EXPECT_EQ(RowsIn(plain), 0);
+}

@@ -30,16 +30,34 @@ TEST(CrashNiceTimerKX, ACancelledRunLeavesTheProcessRunning) {
   EXPECT_FALSE(timer->IsArmed());
 }
 
+// The database named by the parent, as the program's database of a child run.
+std::shared_ptr<SQLiteDatabase> ConnectChild(clsDatabase& database) {
+  const QString path = qEnvironmentVariable(kDatabaseVariable);
+  if (path.isEmpty()) return nullptr;
+  auto connection = std::make_shared<SQLiteDatabase>(FolderItem(path));
+  if (!connection->Connect()) return nullptr;
+  database.SetConnection(connection);
+  basMain::SetALDB(&database);
+  return connection;
+}
+
+// Runs one child test in a process of its own on the database; its output.
+QString RunChild(const QString& test, const QString& path, QProcess& child) {
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert(QString::fromLatin1(kDatabaseVariable), path);
+  child.setProcessEnvironment(environment);
+  child.start(QCoreApplication::applicationFilePath(),
+              {QStringLiteral("--gtest_also_run_disabled_tests"), QStringLiteral("--gtest_filter=") + test});
+  EXPECT_TRUE(child.waitForFinished(60000));
+  return QString::fromLocal8Bit(child.readAllStandardOutput());
+}
+
 // Run by the test below in a process of its own: holds an uncommitted write
 // on the database, arms the timer, arms it again before it fires and waits.
 TEST(CrashNiceTimerKXChild, DISABLED_EndsTheProcess) {
-  const QString path = qEnvironmentVariable(kDatabaseVariable);
-  ASSERT_FALSE(path.isEmpty());
-  auto connection = std::make_shared<SQLiteDatabase>(FolderItem(path));
-  ASSERT_TRUE(connection->Connect());
   clsDatabase database;
-  database.SetConnection(connection);
-  basMain::SetALDB(&database);
+  const std::shared_ptr<SQLiteDatabase> connection = ConnectChild(database);
+  ASSERT_TRUE(connection);
   connection->SQLExecute(QStringLiteral("INSERT INTO Notes (Body) VALUES ('uncommitted')"));
   ASSERT_FALSE(connection->Error());
 
@@ -55,27 +73,52 @@ TEST(CrashNiceTimerKXChild, DISABLED_EndsTheProcess) {
   std::exit(3);
 }
 
+// Run by the test below: a write under way when the timer fires commits a
+// moment later; the end waits for it.
+TEST(CrashNiceTimerKXChild, DISABLED_WaitsForTheWriteUnderWay) {
+  clsDatabase database;
+  const std::shared_ptr<SQLiteDatabase> connection = ConnectChild(database);
+  ASSERT_TRUE(connection);
+  connection->SQLExecute(QStringLiteral("INSERT INTO Notes (Body) VALUES ('finished')"));
+  ASSERT_FALSE(connection->Error());
+  CrashNiceTimerKX::Singleton()->Run(200);
+  QTest::qWait(1500);
+  connection->Commit();
+  QTest::qWait(10000);
+  std::exit(3);
+}
+
+namespace {
+
+// The database of a child run: one committed note.
+QString NotesDatabase(const QTemporaryDir& folder) {
+  const QString path = folder.filePath(QStringLiteral("AL.rsd"));
+  SQLiteDatabase setup{FolderItem(path)};
+  EXPECT_TRUE(setup.CreateDatabaseFile());
+  setup.SQLExecute(QStringLiteral("CREATE TABLE Notes (Body TEXT)"));
+  setup.SQLExecute(QStringLiteral("INSERT INTO Notes (Body) VALUES ('committed')"));
+  setup.Commit();
+  EXPECT_FALSE(setup.Error());
+  return path;
+}
+
+}  // namespace
+
+TEST(CrashNiceTimerKX, TheEndWaitsForAWriteUnderWayToCommit) {
+  QTemporaryDir folder;
+  const QString path = NotesDatabase(folder);
+  QProcess child;
+  const QString output =
+      RunChild(QStringLiteral("CrashNiceTimerKXChild.DISABLED_WaitsForTheWriteUnderWay"), path, child);
+  EXPECT_EQ(child.exitCode(), 0) << output.toStdString();
+  EXPECT_EQ(ValueInFile(path, QStringLiteral("SELECT COUNT(*) FROM Notes")).toLongLong(), 2);
+}
+
 TEST(CrashNiceTimerKX, EndsTheProcessOnePeriodAfterTheLastRunWithTheDatabaseClosed) {
   QTemporaryDir folder;
-  const QString path = folder.filePath(QStringLiteral("AL.rsd"));
-  {
-    SQLiteDatabase setup{FolderItem(path)};
-    ASSERT_TRUE(setup.CreateDatabaseFile());
-    setup.SQLExecute(QStringLiteral("CREATE TABLE Notes (Body TEXT)"));
-    setup.SQLExecute(QStringLiteral("INSERT INTO Notes (Body) VALUES ('committed')"));
-    setup.Commit();
-    ASSERT_FALSE(setup.Error());
-  }
-
+  const QString path = NotesDatabase(folder);
   QProcess child;
-  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
-  environment.insert(QString::fromLatin1(kDatabaseVariable), path);
-  child.setProcessEnvironment(environment);
-  child.start(QCoreApplication::applicationFilePath(),
-              {QStringLiteral("--gtest_also_run_disabled_tests"),
-               QStringLiteral("--gtest_filter=CrashNiceTimerKXChild.DISABLED_EndsTheProcess")});
-  ASSERT_TRUE(child.waitForFinished(60000));
-  const QString output = QString::fromLocal8Bit(child.readAllStandardOutput());
+  const QString output = RunChild(QStringLiteral("CrashNiceTimerKXChild.DISABLED_EndsTheProcess"), path, child);
 
   EXPECT_EQ(child.exitStatus(), QProcess::NormalExit);
   EXPECT_EQ(child.exitCode(), 0) << output.toStdString();

@@ -1,0 +1,235 @@
+#include "enterprise/clsEnterpriseClient.h"
+
+#include "app/basMain.h"
+#include "app/clsRegistry.h"
+#include "core/RuntimeException.h"
+#include "core/Universals.h"
+#include "core/UserPrompt.h"
+#include "core/VarTypes.h"
+#include "framework/NetworkInterfaces.h"
+#include "framework/Timer.h"
+
+#include <QMetaObject>
+#include <QUrl>
+
+namespace {
+
+QString UnreachableText() {
+  return QStringLiteral(
+      "The server could not be reached. You may want to check your computer's network connection. If this problem "
+      "persists please contact your organization's technical support team.");
+}
+
+QString MachineUserName() {
+  QString name = qEnvironmentVariable("USER");
+  if (name.isEmpty()) name = qEnvironmentVariable("LOGNAME");
+  return name;
+}
+
+}  // namespace
+
+QString clsEnterpriseClient::LostAnnouncement() {
+  return QStringLiteral(
+      "This application will have to disconnect from the database and quit in 1 minute. If you are still able to, "
+      "please save any unsaved work now.");
+}
+
+QString clsEnterpriseClient::QuitNowMessage() {
+  return QStringLiteral(
+      "This application has to quit now due to a disconnect from the server. If you interrupt the quit a force quit "
+      "will be initiated in 60 seconds.");
+}
+
+clsEnterpriseClient::clsEnterpriseClient() = default;
+
+clsEnterpriseClient::~clsEnterpriseClient() {
+  PingTimerClose();
+  JoinPing();
+}
+
+clsEnterpriseClient* clsEnterpriseClient::Singleton() {
+  static clsEnterpriseClient* instance = new clsEnterpriseClient();
+  return instance;
+}
+
+bool clsEnterpriseClient::HasValidServerInfo() {
+  const clsRegistry& store = basMain::Registry();
+  const QVariant address = store.GetPreference(QStringLiteral("EnterpriseServerAddress"));
+  const QVariant port = store.GetPreference(QStringLiteral("EnterpriseServerPort"));
+  return VarTypes::IsStringKX(address) && VarTypes::IsNumericKX(port);
+}
+
+void clsEnterpriseClient::SetSettings(const EnterpriseSettings& settings) { mSettings = settings; }
+
+HttpClient clsEnterpriseClient::MakeHttp() const {
+  HttpClient http;
+  http.SetTimeoutMs(mRequestTimeoutMs);
+  http.SetSecureOnly(true);
+  http.SetTrustedCertificateFile(mSettings ? mSettings->ServerCertificate : QString());
+  return http;
+}
+
+QString clsEnterpriseClient::PathStart() const {
+  return QStringLiteral("https://") + mServerAddress + u':' + VarTypes::ToStringCode(mServerPort) +
+         QStringLiteral("/api/");
+}
+
+void clsEnterpriseClient::Open(const QString& address, qint64 port) {
+  // A session still open is ended first: the server would otherwise keep it
+  // until its pings stop.
+  if (mClientSession) Close();
+  mForceQuit = false;
+  mFailedPings = 0;
+  mServerAddress = address;
+  mServerPort = port;
+  if (!mSettings) mSettings = EnterpriseSettings::LoadInstalled();
+  if (const QString problem = mSettings->Problem(); !problem.isEmpty()) Universals::ThrowErrorKX({problem});
+  Connect();
+  try {
+    PingTimerOpen();
+  } catch (const RuntimeException&) {
+    Disconnect();
+    mClientSession.reset();
+    throw;
+  }
+}
+
+void clsEnterpriseClient::Connect() {
+  clsClientSession request;
+  const QVariant clientId = basMain::Registry().GetPreference(QStringLiteral("ClientId"));
+  request.ClientId = clientId.isValid() ? clientId.toString() : QString();
+  request.MachineUsername = MachineUserName();
+  if (NetworkInterfaces::Count() > 0) {
+    request.MacAddress = NetworkInterfaces::HardwareAddress(0);
+    request.MachineAddress = NetworkInterfaces::IpAddress(0);
+  }
+  request.PlatformId = QStringLiteral("linux");
+  const QString body = request.NetworkEncode(mSettings->MessageKey, mSettings->ClientPrivateKey);
+
+  const HttpResponse reply =
+      MakeHttp().Post(PathStart() + QStringLiteral("v1/connect"), body.toUtf8(), QStringLiteral("text"));
+  const qint64 status = reply.Success ? reply.StatusCode : 0;
+  switch (status) {
+    case 200: ConnectParseData(reply.Body, request.Nonce()); return;
+    case 401:
+      Universals::ThrowErrorKX(
+          {"The server will not allow a connection from this client. This could be due to a "
+           "version mismatch, or this system may have been blocked."});
+    case 429:
+      Universals::ThrowErrorKX(
+          {"The server is already serving as many clients as it allows. Please try connecting "
+           "again later."});
+    case 503:
+      Universals::ThrowErrorKX(
+          {"The server is not allowing connections from any clients at this time. Please try "
+           "connecting again later."});
+    default: Universals::ThrowErrorKX({UnreachableText()});
+  }
+}
+
+void clsEnterpriseClient::ConnectParseData(const QByteArray& reply, const QString& nonce) {
+  auto session = std::make_unique<clsClientSession>();
+  session->NetworkDecode(mSettings->MessageKey, mSettings->ServerPublicKey, QString::fromUtf8(reply));
+  // The reply must answer this request: a reply recorded earlier carries the
+  // nonce of its own request.
+  if (session->ReceivedNonce() != nonce) Universals::ThrowErrorKX({"Invalid data signature."});
+  mClientSession = std::move(session);
+  ++mGeneration;
+}
+
+void clsEnterpriseClient::Disconnect() {
+  const QString url = PathStart() + QStringLiteral("v1/disconnect?session-id=") +
+                      QString::fromLatin1(QUrl::toPercentEncoding(mClientSession->SessionId));
+  const HttpResponse reply = MakeHttp().Get(url);
+  if (!reply.Success || reply.StatusCode != 200) {
+    UserPrompt::Current().ShowMessage(
+        QStringLiteral("The client did not disconnect from the Enterprise server in a clean fashion."));
+  }
+}
+
+void clsEnterpriseClient::Close() {
+  if (!mClientSession) return;
+  PingTimerClose();
+  JoinPing();
+  try {
+    Disconnect();
+  } catch (const RuntimeException& failure) {
+    UserPrompt::Current().ShowMessage(failure.Message);
+  }
+  mClientSession.reset();
+  ++mGeneration;
+}
+
+// ---- keep-alive ----
+
+void clsEnterpriseClient::PingTimerOpen() {
+  if (mPingTimer) return;
+  mPingTimer = std::make_unique<Timer>();
+  connect(mPingTimer.get(), &Timer::Action, this, [this] { PingTimerAction(); });
+  mPingTimer->SetPeriod(mPingPeriodMs);
+  mPingTimer->SetMode(Timer::ModeMultiple);
+}
+
+void clsEnterpriseClient::PingTimerClose() {
+  if (!mPingTimer) return;
+  mPingTimer->SetMode(Timer::ModeOff);
+  mPingTimer->disconnect(this);
+  mPingTimer.reset();
+}
+
+void clsEnterpriseClient::PingTimerAction() {
+  try {
+    PingStart();
+  } catch (const RuntimeException& failure) {
+    mForceQuit = true;
+    Universals::MsgBoxLines(LostAnnouncement(), failure.Message);
+  }
+}
+
+void clsEnterpriseClient::PingStart() {
+  if (mForceQuit) {
+    if (mPingTimer) mPingTimer->SetMode(Timer::ModeOff);
+    UserPrompt::Current().ShowMessage(QuitNowMessage());
+    if (mQuitActions.RequestQuit) mQuitActions.RequestQuit();
+    if (mQuitActions.ArmForcedQuit) mQuitActions.ArmForcedQuit(60000);
+    return;
+  }
+  if (mPingRunning.load() || !mClientSession) return;
+  JoinPing();
+  const QString url = PathStart() + QStringLiteral("v1/ping?session-id=") +
+                      QString::fromLatin1(QUrl::toPercentEncoding(mClientSession->SessionId));
+  mPingRunning = true;
+  mPingTask = std::thread([this, url, http = MakeHttp(), generation = mGeneration] {
+    const HttpResponse reply = http.Get(url);
+    const PingResult result{reply.Success, reply.StatusCode};
+    mPingRunning = false;
+    QMetaObject::invokeMethod(
+        this, [this, generation, result] { PingFinish(generation, result); }, Qt::QueuedConnection);
+  });
+}
+
+void clsEnterpriseClient::PingFinish(quint64 generation, PingResult result) {
+  if (generation != mGeneration || !mClientSession || mForceQuit) return;
+  if (result.Replied && result.Status == 200) {
+    mClientSession->LastPing = QDateTime::currentDateTimeUtc();
+    mFailedPings = 0;
+    return;
+  }
+  if (result.Replied && result.Status == 401) {
+    // The server has asked this client to disconnect.
+    SessionLost();
+    return;
+  }
+  // A single lost ping (a busy network, a server restarting) is no lost
+  // session: only several in a row are.
+  if (++mFailedPings >= kFailedPingsToQuit) SessionLost();
+}
+
+void clsEnterpriseClient::SessionLost() {
+  mForceQuit = true;
+  UserPrompt::Current().ShowMessage(LostAnnouncement());
+}
+
+void clsEnterpriseClient::JoinPing() {
+  if (mPingTask.joinable()) mPingTask.join();
+}

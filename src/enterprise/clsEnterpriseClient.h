@@ -1,0 +1,107 @@
+#pragma once
+
+#include "enterprise/EnterpriseSettings.h"
+#include "enterprise/clsClientSession.h"
+#include "framework/HttpClient.h"
+
+#include <QObject>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <memory>
+#include <thread>
+
+class Timer;
+
+// The program's one client of the enterprise server. Open asks the server
+// for a session over HTTPS (the server's certificate checked against the
+// installation's), keeps the server's record (the shared database's path
+// and key) and pings the server every minute from a worker thread; Close
+// says goodbye. When pings keep failing, or the server ends the session,
+// the user is told and the program quits at the next tick.
+class clsEnterpriseClient : public QObject {
+  Q_OBJECT
+public:
+  // How the program ends after a lost session: the quit request of the
+  // application, then the forced end that follows if the quit is refused.
+  // The program installs both; without them nothing quits.
+  struct QuitActions {
+    std::function<void()> RequestQuit;
+    std::function<void(qint64 milliseconds)> ArmForcedQuit;
+  };
+
+  // The announcement made once the session is lost.
+  static QString LostAnnouncement();
+  // What the program says at the tick that quits it.
+  static QString QuitNowMessage();
+  // Failed pings in a row that count as a lost session.
+  static constexpr int kFailedPingsToQuit = 3;
+
+  clsEnterpriseClient();
+  ~clsEnterpriseClient() override;
+
+  static clsEnterpriseClient* Singleton();
+  // Whether the stored preferences hold a server address (text, maybe
+  // empty) and a port (a number or numeric text).
+  static bool HasValidServerInfo();
+
+  // Opens a session with the server and starts the keep-alive; a session
+  // open before is closed first. A failure raises (number -1) a message for
+  // the user and leaves no session.
+  void Open(const QString& address, qint64 port);
+  // Ends the session; never raises. Nothing is sent without a session.
+  void Close();
+
+  // The server's record of the open session; none when not connected.
+  const clsClientSession* ClientSession() const { return mClientSession.get(); }
+
+  // The protocol keys and certificate; read from the installation's
+  // settings file by Open unless given here.
+  void SetSettings(const EnterpriseSettings& settings);
+  void SetQuitActions(QuitActions actions) { mQuitActions = std::move(actions); }
+  // The keep-alive period (60000 ms) and the wait of each request (3000 ms).
+  void SetPingPeriodMs(qint64 milliseconds) { mPingPeriodMs = milliseconds; }
+  void SetRequestTimeoutMs(qint64 milliseconds) { mRequestTimeoutMs = milliseconds; }
+
+  bool ForceQuit() const { return mForceQuit; }
+  int FailedPings() const { return mFailedPings; }
+  bool IsPinging() const { return mPingRunning.load(); }
+
+private:
+  struct PingResult {
+    bool Replied = false;
+    qint64 Status = 0;
+  };
+
+  HttpClient MakeHttp() const;
+  QString PathStart() const;
+  void Connect();
+  void ConnectParseData(const QByteArray& reply, const QString& nonce);
+  void Disconnect();
+  void PingTimerOpen();
+  void PingTimerClose();
+  void PingTimerAction();
+  void PingStart();
+  void PingFinish(quint64 generation, PingResult result);
+  // Waits for a ping under way to end.
+  void JoinPing();
+  void SessionLost();
+
+  std::unique_ptr<clsClientSession> mClientSession;
+  QString mServerAddress;
+  qint64 mServerPort = 443;
+  std::unique_ptr<Timer> mPingTimer;
+  // The worker owns its request: it is given the address and a copy of the
+  // client's settings, and hands its outcome back to the main thread.
+  std::thread mPingTask;
+  std::atomic<bool> mPingRunning{false};
+  // Counts sessions, so that the outcome of a ping of an older session is
+  // dropped.
+  quint64 mGeneration = 0;
+  bool mForceQuit = false;
+  int mFailedPings = 0;
+  std::optional<EnterpriseSettings> mSettings;
+  QuitActions mQuitActions;
+  qint64 mPingPeriodMs = 60000;
+  qint64 mRequestTimeoutMs = 3000;
+};

@@ -1,0 +1,164 @@
+#pragma once
+
+#include "enterprise/EnterpriseSettings.h"
+#include "framework/Crypto.h"
+#include "framework/SQLiteDatabase.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+#include <QProcess>
+#include <QSettings>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QTemporaryDir>
+#include <QThread>
+#include <QtHttpServer/QHttpServer>
+#include <QtHttpServer/QHttpServerResponse>
+#include <memory>
+
+// Everything an enterprise installation needs, made anew for each test in a
+// folder of its own: the three protocol keys, a self-signed certificate for
+// 127.0.0.1, the server's settings, the client's settings and a shared
+// database encrypted with its key that holds one client. The real server is
+// started and stopped as a separate process.
+class EnterpriseInstallation {
+public:
+  EnterpriseInstallation() {
+    const Crypto::KeyPair client = Crypto::GenerateRsaKeyPair();
+    const Crypto::KeyPair server = Crypto::GenerateRsaKeyPair();
+    mMessageKey = Crypto::GenerateRandomBytes(24).toBase64();  // 32 printable characters
+    const Crypto::Certificate certificate = Crypto::MakeSelfSignedCertificate({"127.0.0.1", "localhost"});
+    mCertificatePem = certificate.CertificatePem;
+    mCertificateKeyPem = certificate.PrivateKeyPem;
+    WritePrivate(Path("server-cert.pem"), certificate.CertificatePem);
+    WritePrivate(Path("server-key.pem"), certificate.PrivateKeyPem);
+
+    mDatabaseKey = "practice-" + Crypto::GenerateRandomBytes(8).toHex();
+    SQLiteDatabase shared{FolderItem(DatabasePath())};
+    shared.SetEncryptionKey(mDatabaseKey);
+    EXPECT_TRUE(shared.CreateDatabaseFile());
+    shared.SQLExecute("create table User (UserID Integer primary key, FirstName Text, LastName Text)");
+    shared.SQLExecute("insert into User (FirstName, LastName) values ('Ines', 'Abara')");
+    shared.Commit();
+    EXPECT_FALSE(shared.Error()) << shared.ErrorMessage().toStdString();
+
+    WritePrivate(ServerSettingsPath(), {});
+    QSettings ini(ServerSettingsPath(), QSettings::IniFormat);
+    ini.beginGroup("Server");
+    ini.setValue("Address", "127.0.0.1");
+    ini.setValue("Port", 0);
+    ini.setValue("Certificate", Path("server-cert.pem"));
+    ini.setValue("CertificateKey", Path("server-key.pem"));
+    ini.setValue("MessageKey", QString::fromLatin1(mMessageKey));
+    ini.setValue("ServerPrivateKey", server.PrivateKeyHex);
+    ini.setValue("ClientPublicKey", client.PublicKeyHex);
+    ini.setValue("DatabasePath", DatabasePath());
+    ini.setValue("DatabaseKey", QString::fromLatin1(mDatabaseKey));
+    ini.setValue("SessionDatabase", SessionDatabasePath());
+    ini.endGroup();
+    ini.sync();
+
+    mClient.Mode = true;
+    mClient.MessageKey = mMessageKey;
+    mClient.ClientPrivateKey = client.PrivateKeyHex;
+    mClient.ServerPublicKey = server.PublicKeyHex;
+    mClient.ServerCertificate = Path("server-cert.pem");
+    mServerPrivateKey = server.PrivateKeyHex;
+    mClientPublicKey = client.PublicKeyHex;
+  }
+
+  ~EnterpriseInstallation() { StopServer(); }
+
+  QString Path(const QString& name) const { return mFolder.filePath(name); }
+  QString DatabasePath() const { return Path("practice.rsd"); }
+  QString SessionDatabasePath() const { return Path("sessions.sqlite"); }
+  QString ServerSettingsPath() const { return Path("server.ini"); }
+
+  // Starts the server and waits until it listens; its port.
+  quint16 StartServer() {
+    mServer = std::make_unique<QProcess>();
+    mServer->setProcessChannelMode(QProcess::SeparateChannels);
+    mServer->start(QStringLiteral(ALIMORA_ENTERPRISE_SERVER), {"--settings", ServerSettingsPath()});
+    QByteArray out;
+    while (!out.contains('\n') && mServer->waitForReadyRead(10000)) out += mServer->readAllStandardOutput();
+    const QByteArray line = out.trimmed();
+    EXPECT_TRUE(line.startsWith("Listening on port "))
+        << line.constData() << mServer->readAllStandardError().constData();
+    mPort = quint16(line.mid(18).toUInt());
+    return mPort;
+  }
+
+  void StopServer() {
+    if (!mServer) return;
+    mServer->kill();
+    mServer->waitForFinished(5000);
+    mServer.reset();
+  }
+
+  // A row of the server's session table; empty when there is none.
+  QVariantMap SessionRow(const QString& sessionId) const {
+    SQLiteDatabase sessions{FolderItem(SessionDatabasePath())};
+    if (!sessions.Connect()) return {};
+    const RecordSetRef rows =
+        sessions.Prepare("select * from ClientSession where SessionId = ?")->SQLSelectWith(sessionId);
+    QVariantMap row;
+    if (!rows || rows->Eof()) return row;
+    for (qint64 i = 1; i <= rows->FieldCount(); ++i) row.insert(rows->ColumnName(i), rows->IdxField(i).Value());
+    return row;
+  }
+
+  static void WritePrivate(const QString& path, const QByteArray& bytes) {
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+    file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner);
+    file.write(bytes);
+  }
+
+  QTemporaryDir mFolder;
+  QByteArray mMessageKey;
+  QByteArray mDatabaseKey;
+  QByteArray mCertificatePem;
+  QByteArray mCertificateKeyPem;
+  QString mServerPrivateKey;
+  QString mClientPublicKey;
+  EnterpriseSettings mClient;
+  std::unique_ptr<QProcess> mServer;
+  quint16 mPort = 0;
+};
+
+// An HTTPS server on 127.0.0.1, on a thread of its own, that answers every
+// connect with the body it is given: a recorded or altered reply, which the
+// real server would never send.
+class CannedHttpsServer : public QThread {
+public:
+  CannedHttpsServer(QByteArray certificatePem, QByteArray keyPem, QByteArray body)
+      : mCertificate(std::move(certificatePem)), mKey(std::move(keyPem)), mBody(std::move(body)) {
+    std::atomic<bool> ready{false};
+    mReady = &ready;
+    start();
+    while (!ready.load()) QThread::msleep(5);
+    mReady = nullptr;
+  }
+  ~CannedHttpsServer() override {
+    quit();
+    wait();
+  }
+  quint16 Port() const { return mPort; }
+
+protected:
+  void run() override {
+    QHttpServer server;
+    server.route("/api/v1/connect", [this] { return QHttpServerResponse(QByteArray("text"), mBody); });
+    server.sslSetup(QSslCertificate(mCertificate, QSsl::Pem), QSslKey(mKey, QSsl::Rsa, QSsl::Pem));
+    mPort = server.listen(QHostAddress::LocalHost, 0);
+    mReady->store(true);
+    exec();
+  }
+
+private:
+  QByteArray mCertificate;
+  QByteArray mKey;
+  QByteArray mBody;
+  std::atomic<bool>* mReady = nullptr;
+  std::atomic<quint16> mPort{0};
+};

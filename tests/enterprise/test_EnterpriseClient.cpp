@@ -1,0 +1,183 @@
+#include "EnterpriseFixture.h"
+
+#include "core/RuntimeException.h"
+#include "enterprise/clsEnterpriseClient.h"
+#include "framework/HttpClient.h"
+#include "support/LocalHttpServer.h"
+#include "support/ScriptedPrompter.h"
+
+#include <QTest>
+
+namespace {
+
+class EnterpriseClientTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    mPreviousPrompter = UserPrompt::Install(mPrompter);
+    mClient.SetSettings(mInstallation.mClient);
+    mClient.SetPingPeriodMs(150);
+    mClient.SetRequestTimeoutMs(1500);
+    mClient.SetQuitActions({[this] { ++mQuitRequests; }, [this](qint64 ms) { mForcedQuitMs = ms; }});
+  }
+  void TearDown() override {
+    mClient.Close();
+    UserPrompt::Install(mPreviousPrompter);
+  }
+
+  QString OpenFailure(quint16 port) {
+    try {
+      mClient.Open("127.0.0.1", port);
+    } catch (const RuntimeException& failure) {
+      EXPECT_EQ(failure.ErrorNumber, -1);
+      return failure.Message;
+    }
+    return "opened";
+  }
+
+  // The body the real server answers to a connect request of our own.
+  QByteArray RecordedReply(quint16 port) {
+    clsClientSession request;
+    request.PlatformId = "linux";
+    const QString body = request.NetworkEncode(mInstallation.mMessageKey, mInstallation.mClient.ClientPrivateKey);
+    HttpClient http;
+    http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
+    const HttpResponse reply =
+        http.Post(QStringLiteral("https://127.0.0.1:%1/api/v1/connect").arg(port), body.toUtf8(), "text");
+    EXPECT_EQ(reply.StatusCode, 200) << reply.ErrorMessage.toStdString();
+    return reply.Body;
+  }
+
+  EnterpriseInstallation mInstallation;
+  std::shared_ptr<ScriptedPrompter> mPrompter = std::make_shared<ScriptedPrompter>();
+  std::shared_ptr<UserPrompt::iPrompter> mPreviousPrompter;
+  clsEnterpriseClient mClient;
+  int mQuitRequests = 0;
+  qint64 mForcedQuitMs = 0;
+};
+
+}  // namespace
+
+TEST_F(EnterpriseClientTest, ConnectsPingsOpensTheSharedDatabaseAndDisconnects) {
+  const quint16 port = mInstallation.StartServer();
+  mClient.Open("127.0.0.1", port);
+  const clsClientSession* session = mClient.ClientSession();
+  ASSERT_NE(session, nullptr);
+  const QString id = session->SessionId;
+  EXPECT_FALSE(id.isEmpty());
+  EXPECT_EQ(session->PlatformPath, mInstallation.DatabasePath());
+  EXPECT_EQ(session->ClientDatabasePassword.toLatin1(), mInstallation.mDatabaseKey);
+
+  SQLiteDatabase shared{FolderItem(session->PlatformPath)};
+  shared.SetEncryptionKey(session->ClientDatabasePassword.toUtf8());
+  ASSERT_TRUE(shared.Connect()) << shared.ErrorMessage().toStdString();
+  const RecordSetRef client = shared.SQLSelect("select FirstName, LastName from User");
+  ASSERT_TRUE(client && !client->Eof());
+  EXPECT_EQ(client->Field("LastName").StringValue(), "Abara");
+
+  EXPECT_TRUE(QTest::qWaitFor([&] { return mClient.ClientSession()->LastPing.has_value(); }, 5000));
+  QVariantMap row = mInstallation.SessionRow(id);
+  EXPECT_EQ(row.value("PlatformId"), "linux");
+  EXPECT_FALSE(row.value("LastPing").isNull());
+  EXPECT_TRUE(row.value("Disconnected").isNull());
+  EXPECT_FALSE(row.contains("ClientDatabasePassword"));
+
+  // Opening again ends the first session before the second begins.
+  mClient.Open("127.0.0.1", port);
+  EXPECT_NE(mClient.ClientSession()->SessionId, id);
+  EXPECT_FALSE(mInstallation.SessionRow(id).value("Disconnected").isNull());
+
+  const QString second = mClient.ClientSession()->SessionId;
+  mClient.Close();
+  EXPECT_EQ(mClient.ClientSession(), nullptr);
+  EXPECT_FALSE(mInstallation.SessionRow(second).value("Disconnected").isNull());
+  EXPECT_TRUE(mPrompter->mMessages.isEmpty()) << mPrompter->mMessages.join('\n').toStdString();
+  mClient.Close();  // no session: nothing sent, nothing shown
+  EXPECT_TRUE(mPrompter->mMessages.isEmpty());
+}
+
+TEST_F(EnterpriseClientTest, ALostServerIsAnnouncedAfterThreeFailedPingsThenTheProgramQuits) {
+  mClient.Open("127.0.0.1", mInstallation.StartServer());
+  mInstallation.StopServer();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mClient.ForceQuit(); }, 10000));
+  EXPECT_EQ(mClient.FailedPings(), clsEnterpriseClient::kFailedPingsToQuit);
+  EXPECT_EQ(mPrompter->mMessages, QStringList{clsEnterpriseClient::LostAnnouncement()});
+  EXPECT_EQ(mQuitRequests, 0);
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mQuitRequests > 0; }, 5000));
+  EXPECT_EQ(mPrompter->mMessages.last(), clsEnterpriseClient::QuitNowMessage());
+  EXPECT_EQ(mForcedQuitMs, 60000);
+  QTest::qWait(500);  // the timer is off: nothing more happens
+  EXPECT_EQ(mQuitRequests, 1);
+  EXPECT_EQ(mPrompter->mMessages.size(), 2);
+}
+
+TEST_F(EnterpriseClientTest, RefusesPlainHttpAnUntrustedCertificateTamperedAndReplayedReplies) {
+  const quint16 port = mInstallation.StartServer();
+  const QString unreachable = OpenFailure(LocalHttpServer::ClosedPort());
+  EXPECT_TRUE(unreachable.startsWith("The server could not be reached.")) << unreachable.toStdString();
+
+  // A server certificate the installation does not name.
+  EnterpriseSettings untrusted = mInstallation.mClient;
+  const QString otherCertificate = mInstallation.Path("other.pem");
+  EnterpriseInstallation::WritePrivate(otherCertificate,
+                                       Crypto::MakeSelfSignedCertificate({"127.0.0.1"}).CertificatePem);
+  untrusted.ServerCertificate = otherCertificate;
+  mClient.SetSettings(untrusted);
+  EXPECT_TRUE(OpenFailure(port).startsWith("The server could not be reached."));
+  EXPECT_EQ(mClient.ClientSession(), nullptr);
+  mClient.SetSettings(mInstallation.mClient);
+
+  // A reply the server really sent, to a request that was not this one.
+  const QByteArray recorded = RecordedReply(port);
+  QByteArray tampered = recorded;
+  tampered[20] = tampered[20] == 'A' ? 'B' : 'A';
+  for (const QByteArray& body : {recorded, tampered}) {
+    CannedHttpsServer canned(mInstallation.mCertificatePem, mInstallation.mCertificateKeyPem, body);
+    EXPECT_EQ(OpenFailure(canned.Port()), "Invalid data signature.");
+    EXPECT_EQ(mClient.ClientSession(), nullptr);
+  }
+
+  // Plain HTTP is never used, whatever the server offers.
+  LocalHttpServer plain;
+  plain.SetReply(200, recorded);
+  EXPECT_TRUE(OpenFailure(plain.Port()).startsWith("The server could not be reached."));
+  EXPECT_TRUE(plain.Requests().isEmpty() || !plain.Requests().first().startsWith("POST"));
+}
+
+TEST_F(EnterpriseClientTest, IncompleteSettingsAreNamedBeforeAnyRequest) {
+  EnterpriseSettings missing = mInstallation.mClient;
+  missing.ServerPublicKey.clear();
+  mClient.SetSettings(missing);
+  EXPECT_TRUE(
+      OpenFailure(LocalHttpServer::ClosedPort()).startsWith("The enterprise keys of this computer are missing"));
+}
+
+TEST_F(EnterpriseClientTest, AnInstallationTheServerMakesConnects) {
+  const QString folder = mInstallation.Path("made");
+  QProcess make;
+  make.start(QStringLiteral(ALIMORA_ENTERPRISE_SERVER), {"--make-installation", folder});
+  ASSERT_TRUE(make.waitForFinished(30000));
+  ASSERT_EQ(make.exitCode(), 0) << make.readAllStandardError().constData();
+  for (const char* name : {"server.ini", "server-key.pem", "enterprise.ini"}) {
+    EXPECT_EQ(QFile::permissions(folder + "/" + name) & (QFileDevice::ReadOther | QFileDevice::ReadGroup),
+              QFileDevice::Permissions())
+        << name;
+  }
+  {
+    QSettings ini(folder + "/server.ini", QSettings::IniFormat);
+    ini.setValue("Server/Address", "127.0.0.1");
+    ini.setValue("Server/Port", 0);
+    ini.setValue("Server/DatabasePath", mInstallation.DatabasePath());
+  }
+  QProcess server;
+  server.start(QStringLiteral(ALIMORA_ENTERPRISE_SERVER), {"--settings", folder + "/server.ini"});
+  ASSERT_TRUE(server.waitForReadyRead(10000)) << server.readAllStandardError().constData();
+  const quint16 port = quint16(server.readAllStandardOutput().trimmed().mid(18).toUInt());
+  mClient.SetSettings(EnterpriseSettings::Load(folder + "/enterprise.ini"));
+  mClient.Open("127.0.0.1", port);
+  ASSERT_NE(mClient.ClientSession(), nullptr);
+  EXPECT_EQ(mClient.ClientSession()->PlatformPath, mInstallation.DatabasePath());
+  mClient.Close();
+  server.kill();
+  server.waitForFinished(5000);
+}

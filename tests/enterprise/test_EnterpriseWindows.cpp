@@ -1,0 +1,166 @@
+#include "EnterpriseFixture.h"
+
+#include "app/clsAppManager.h"
+#include "enterprise/clsEnterpriseClient.h"
+#include "enterprise/gui/EnterpriseWindows.h"
+#include "enterprise/gui/frmEnterpriseError.h"
+#include "enterprise/gui/frmEnterpriseSetup.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/TextField.h"
+#include "support/LocalHttpServer.h"
+#include "support/ModalScript.h"
+#include "support/ScriptedPrompter.h"
+#include "ui/WindowFixture.h"
+
+#include <QApplication>
+
+namespace {
+
+class EnterpriseWindowsTest : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    EnterpriseWindows::Install();
+    clsEnterpriseClient::Singleton()->SetSettings(mInstallation.mClient);
+  }
+  void TearDown() override {
+    clsEnterpriseClient::Singleton()->Close();
+    WindowFixture::TearDown();
+  }
+  static void Type(TextField* field, const QString& text) {
+    field->setFocus(Qt::OtherFocusReason);
+    field->selectAll();
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+  }
+  static void Click(QPushButton* button) { QTest::mouseClick(button, Qt::LeftButton); }
+  static void SetServer(const QVariant& address, const QVariant& port) {
+    basMain::Registry().SetPreference("EnterpriseServerAddress", address);
+    basMain::Registry().SetPreference("EnterpriseServerPort", port);
+  }
+
+  EnterpriseInstallation mInstallation;
+};
+
+}  // namespace
+
+TEST_F(EnterpriseWindowsTest, TheSetupDialogSavesOnlyAValidServer) {
+  SetServer(42, "port");  // neither usable: the defaults show
+  bool saved = true;
+  ASSERT_TRUE(WithModal<frmEnterpriseSetup>([&] { saved = (new frmEnterpriseSetup())->ShowModal(); },
+                                            [&](frmEnterpriseSetup* dialog) {
+                                              EXPECT_EQ(dialog->Title(), "Enterprise Server Setup");
+                                              EXPECT_EQ(dialog->cnAddress()->Text(), "127.0.0.1");
+                                              EXPECT_EQ(dialog->cnPort()->Text(), "8082");
+                                              EXPECT_TRUE(dialog->cnSave()->isEnabled());
+                                              Type(dialog->cnPort(), "65536");
+                                              EXPECT_FALSE(dialog->cnSave()->isEnabled());
+                                              Type(dialog->cnPort(), "9443");
+                                              Type(dialog->cnAddress(), "server.local:9443");
+                                              EXPECT_FALSE(dialog->cnSave()->isEnabled());
+                                              Type(dialog->cnAddress(), "  https://server.local/ ");
+                                              EXPECT_TRUE(dialog->cnSave()->isEnabled());
+                                              dialog->grab().save("/tmp/i86-frmEnterpriseSetup.png");
+                                              Click(dialog->cnSave());
+                                            }));
+  EXPECT_TRUE(saved);
+  EXPECT_EQ(basMain::Registry().GetPreference("EnterpriseServerAddress"), "server.local");
+  EXPECT_EQ(basMain::Registry().GetPreference("EnterpriseServerPort").toLongLong(), 9443);
+
+  // Cancel stores nothing.
+  ASSERT_TRUE(WithModal<frmEnterpriseSetup>([&] { saved = (new frmEnterpriseSetup())->ShowModal(); },
+                                            [&](frmEnterpriseSetup* dialog) {
+                                              EXPECT_EQ(dialog->cnAddress()->Text(), "server.local");
+                                              Type(dialog->cnAddress(), "elsewhere");
+                                              QTest::keyClick(dialog->windowHandle(), Qt::Key_Escape);
+                                            }));
+  EXPECT_FALSE(saved);
+  EXPECT_EQ(basMain::Registry().GetPreference("EnterpriseServerAddress"), "server.local");
+}
+
+TEST_F(EnterpriseWindowsTest, TryAgainWaitsForServerSettingsThatEditServerSaves) {
+  bool tryAgain = false;
+  ASSERT_TRUE(WithModal<frmEnterpriseError>(
+      [&] { tryAgain = (new frmEnterpriseError())->ShowModal("First line.\n\n/some/path"); },
+      [&](frmEnterpriseError* dialog) {
+        EXPECT_EQ(dialog->Title(), "Enterprise Server Connection Error");
+        EXPECT_EQ(dialog->cnMessage()->Text(), "First line.\n\n/some/path");
+        EXPECT_FALSE(dialog->cnTryAgain()->isEnabled());
+        dialog->grab().save("/tmp/i86-frmEnterpriseError.png");
+        // Edit Server..., then Cancel: nothing changes.
+        EXPECT_TRUE(WithModal<frmEnterpriseSetup>([&] { Click(dialog->cnEditServer()); },
+                                                  [&](frmEnterpriseSetup* setup) { Click(setup->cnCancel()); }));
+        EXPECT_FALSE(dialog->cnTryAgain()->isEnabled());
+        // Edit Server..., then Save: Try Again comes alive, the dialog stays.
+        EXPECT_TRUE(WithModal<frmEnterpriseSetup>([&] { Click(dialog->cnEditServer()); },
+                                                  [&](frmEnterpriseSetup* setup) { Click(setup->cnSave()); }));
+        EXPECT_TRUE(dialog->isVisible());
+        EXPECT_TRUE(dialog->cnTryAgain()->isEnabled());
+        Click(dialog->cnTryAgain());
+      }));
+  EXPECT_TRUE(tryAgain);
+
+  ASSERT_TRUE(WithModal<frmEnterpriseError>([&] { tryAgain = (new frmEnterpriseError())->ShowModal("Why"); },
+                                            [&](frmEnterpriseError* dialog) {
+                                              EXPECT_TRUE(dialog->cnTryAgain()->isEnabled());
+                                              Click(dialog->cnQuit());
+                                            }));
+  EXPECT_FALSE(tryAgain);
+}
+
+TEST_F(EnterpriseWindowsTest, StartUpOpensTheServersEncryptedDatabaseOrSaysWhyNot) {
+  // Nothing listens: the reason is shown; Quit gives up.
+  SetServer("127.0.0.1", qlonglong(LocalHttpServer::ClosedPort()));
+  clsAppManager manager;
+  SQLiteDatabase failed;
+  bool opened = true;
+  ASSERT_TRUE(WithModal<frmEnterpriseError>(
+      [&] { opened = manager.DatabaseOpen_Server(failed); },
+      [&](frmEnterpriseError* dialog) {
+        EXPECT_TRUE(dialog->cnMessage()->Text().startsWith("The server could not be reached."));
+        Click(dialog->cnQuit());
+      },
+      10000));
+  EXPECT_FALSE(opened);
+  EXPECT_FALSE(failed.DatabaseFile());
+
+  // With the server running, Try Again reaches it.
+  const quint16 port = mInstallation.StartServer();
+  SQLiteDatabase db;
+  ASSERT_TRUE(WithModal<frmEnterpriseError>([&] { opened = manager.DatabaseOpen_Server(db); },
+                                            [&](frmEnterpriseError* dialog) {
+                                              SetServer("127.0.0.1", qlonglong(port));
+                                              Click(dialog->cnTryAgain());
+                                            },
+                                            10000));
+  ASSERT_TRUE(opened);
+  ASSERT_TRUE(db.DatabaseFile());
+  EXPECT_EQ(db.DatabaseFile()->NativePath(), mInstallation.DatabasePath());
+  ASSERT_TRUE(db.Connect()) << db.ErrorMessage().toStdString();
+  const RecordSetRef client = db.SQLSelect("select FirstName from User");
+  ASSERT_TRUE(client && !client->Eof());
+  EXPECT_EQ(client->Field("FirstName").StringValue(), "Ines");
+  EXPECT_NE(clsEnterpriseClient::Singleton()->ClientSession(), nullptr);
+}
+
+TEST_F(EnterpriseWindowsTest, AServerFileThatCannotBeOpenedIsNamedAndTheSessionClosed) {
+  QSettings ini(mInstallation.ServerSettingsPath(), QSettings::IniFormat);
+  ini.setValue("Server/DatabasePath", mInstallation.mFolder.path());  // a folder
+  ini.sync();
+  SetServer("127.0.0.1", qlonglong(mInstallation.StartServer()));
+  clsAppManager manager;
+  SQLiteDatabase db;
+  bool opened = true;
+  ASSERT_TRUE(WithModal<frmEnterpriseError>(
+      [&] { opened = manager.DatabaseOpen_Server(db); },
+      [&](frmEnterpriseError* dialog) {
+        const QString text = dialog->cnMessage()->Text();
+        EXPECT_TRUE(text.startsWith("The data file specified by the server could not be accessed."));
+        EXPECT_TRUE(text.endsWith("\n\n" + mInstallation.mFolder.path())) << text.toStdString();
+        EXPECT_EQ(clsEnterpriseClient::Singleton()->ClientSession(), nullptr);
+        Click(dialog->cnQuit());
+      },
+      10000));
+  EXPECT_FALSE(opened);
+}

@@ -1,0 +1,306 @@
+// alimora-enterprise-server: hands the programs of a practice their shared,
+// encrypted database. Each program asks for a session (v1/connect), pings
+// every minute (v1/ping) and says goodbye (v1/disconnect); the sessions are
+// kept in a table of the server's own SQLite file. Only HTTPS is served.
+//
+//   alimora-enterprise-server --settings FILE
+//   alimora-enterprise-server --make-installation FOLDER [HOST]
+//
+// The second form writes a new installation into FOLDER: fresh keys, a
+// self-signed certificate for HOST (default 127.0.0.1), the server's
+// settings (server.ini) and the programs' settings (enterprise.ini), both of
+// mode 0600. Fill in DatabasePath and copy enterprise.ini and the
+// certificate to each consultant's machine.
+//
+// FILE is an INI file, readable only by its owner (mode 0600):
+//
+//   [Server]
+//   Address=0.0.0.0            ; where to listen (default 127.0.0.1)
+//   Port=8082                  ; 0 picks a free port
+//   Certificate=/path/cert.pem ; the TLS certificate the programs trust
+//   CertificateKey=/path/key.pem (mode 0600)
+//   MessageKey=<32 characters>, as the programs' MessageKey
+//   ServerPrivateKey=<hex PKCS#8 DER>: signs the replies
+//   ClientPublicKey=<hex SubjectPublicKeyInfo DER>: checks the requests
+//   DatabasePath=/shared/practice.rsd ; handed to the programs
+//   DatabaseKey=<the shared database's key> ; handed to the programs
+//   SessionDatabase=/var/lib/alimora/sessions.sqlite
+//   MaxClients=0               ; 0 for no limit
+//
+// Once listening it prints "Listening on port N" on its standard output.
+
+#include "core/RuntimeException.h"
+#include "core/UUID.h"
+#include "enterprise/EnterpriseSettings.h"
+#include "enterprise/clsClientSession.h"
+#include "framework/Crypto.h"
+#include "framework/SQLiteDatabase.h"
+
+#include <QCoreApplication>
+#include <QDir>
+#include <QFile>
+#include <QHostAddress>
+#include <QHttpServer>
+#include <QHttpServerRequest>
+#include <QHttpServerResponse>
+#include <QSettings>
+#include <QSslCertificate>
+#include <QSslKey>
+#include <QTimer>
+#include <cstdio>
+
+namespace {
+
+struct ServerSettings {
+  QString Address;
+  quint16 Port = 8082;
+  QString Certificate;
+  QString CertificateKey;
+  QByteArray MessageKey;
+  QString ServerPrivateKey;
+  QString ClientPublicKey;
+  QString DatabasePath;
+  QString DatabaseKey;
+  QString SessionDatabase;
+  qint64 MaxClients = 0;
+};
+
+ServerSettings LoadSettings(const QString& path) {
+  if (!QFile::exists(path)) throw RuntimeException(-1, QStringLiteral("No settings file \"%1\".").arg(path));
+  RequireOwnerOnly(path);
+  QSettings file(path, QSettings::IniFormat);
+  file.beginGroup(QStringLiteral("Server"));
+  ServerSettings settings;
+  settings.Address = file.value(QStringLiteral("Address"), QStringLiteral("127.0.0.1")).toString();
+  settings.Port = quint16(file.value(QStringLiteral("Port"), 8082).toUInt());
+  settings.Certificate = file.value(QStringLiteral("Certificate")).toString();
+  settings.CertificateKey = file.value(QStringLiteral("CertificateKey")).toString();
+  settings.MessageKey = file.value(QStringLiteral("MessageKey")).toString().toUtf8();
+  settings.ServerPrivateKey = file.value(QStringLiteral("ServerPrivateKey")).toString().trimmed();
+  settings.ClientPublicKey = file.value(QStringLiteral("ClientPublicKey")).toString().trimmed();
+  settings.DatabasePath = file.value(QStringLiteral("DatabasePath")).toString();
+  settings.DatabaseKey = file.value(QStringLiteral("DatabaseKey")).toString();
+  settings.SessionDatabase = file.value(QStringLiteral("SessionDatabase")).toString();
+  settings.MaxClients = file.value(QStringLiteral("MaxClients"), 0).toLongLong();
+  if (settings.MessageKey.size() != 32 || settings.ServerPrivateKey.isEmpty() || settings.ClientPublicKey.isEmpty() ||
+      settings.Certificate.isEmpty() || settings.CertificateKey.isEmpty() || settings.SessionDatabase.isEmpty()) {
+    throw RuntimeException(-1, QStringLiteral("The settings file \"%1\" is incomplete.").arg(path));
+  }
+  RequireOwnerOnly(settings.CertificateKey);
+  return settings;
+}
+
+QByteArray ReadFile(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) throw RuntimeException(-1, QStringLiteral("Cannot read \"%1\".").arg(path));
+  return file.readAll();
+}
+
+using Status = QHttpServerResponder::StatusCode;
+
+QHttpServerResponse Plain(Status status) { return QHttpServerResponse(QByteArray("text/plain"), QByteArray(), status); }
+
+class SessionServer {
+public:
+  explicit SessionServer(ServerSettings settings) : mSettings(std::move(settings)) {
+    mSessions.SetDatabaseFile(FolderItem(mSettings.SessionDatabase));
+    if (!mSessions.CreateDatabaseFile()) {
+      throw RuntimeException(-1, QStringLiteral("The session database cannot be opened: ") + mSessions.ErrorMessage());
+    }
+    clsClientSession::CreateTable(mSessions);
+  }
+
+  QHttpServerResponse Connect(const QHttpServerRequest& request) {
+    clsClientSession asked;
+    try {
+      asked.NetworkDecode(mSettings.MessageKey, mSettings.ClientPublicKey, QString::fromUtf8(request.body()));
+    } catch (const RuntimeException&) {
+      return Plain(Status::Unauthorized);
+    }
+    if (asked.ReceivedNonce().isEmpty()) return Plain(Status::Unauthorized);
+    clsClientSession::CloseOldSessions(&mSessions);
+    if (mSettings.MaxClients > 0) {
+      clsClientSession::List open;
+      clsClientSession::LoadOpenSessions(&mSessions, open);
+      if (qint64(open.size()) >= mSettings.MaxClients) return Plain(Status::TooManyRequests);
+    }
+
+    clsClientSession session;
+    session.SetDataSource(&mSessions);
+    session.ClientId = asked.ClientId;
+    session.MacAddress = asked.MacAddress;
+    session.MachineAddress = asked.MachineAddress;
+    session.MachineUsername = asked.MachineUsername;
+    session.PlatformId = asked.PlatformId;
+    session.RemoteAddress = request.remoteAddress().toString();
+    session.Connected = QDateTime::currentDateTimeUtc();
+    session.LastPing = session.Connected;
+    session.dbStore();
+
+    // The path and key go in the reply only, never in the session table.
+    session.PlatformPath = mSettings.DatabasePath;
+    session.ClientDatabasePassword = mSettings.DatabaseKey;
+    const QString reply =
+        session.NetworkEncode(mSettings.MessageKey, mSettings.ServerPrivateKey, asked.ReceivedNonce());
+    return QHttpServerResponse(QByteArray("text"), reply.toUtf8(), Status::Ok);
+  }
+
+  QHttpServerResponse Ping(const QHttpServerRequest& request) {
+    std::unique_ptr<clsClientSession> session = Find(request);
+    if (!session || session->Disconnected) return Plain(Status::Unauthorized);
+    session->LastPing = QDateTime::currentDateTimeUtc();
+    session->dbStore();
+    return Plain(Status::Ok);
+  }
+
+  QHttpServerResponse Disconnect(const QHttpServerRequest& request) {
+    std::unique_ptr<clsClientSession> session = Find(request);
+    if (!session) return Plain(Status::NotFound);
+    if (!session->Disconnected) {
+      session->Disconnected = QDateTime::currentDateTimeUtc();
+      session->dbStore();
+    }
+    return Plain(Status::Ok);
+  }
+
+  void Tidy() {
+    clsClientSession::CloseOldSessions(&mSessions);
+    clsClientSession::DeleteOldSessions(&mSessions);
+  }
+
+private:
+  std::unique_ptr<clsClientSession> Find(const QHttpServerRequest& request) {
+    const QString id = request.query().queryItemValue(QStringLiteral("session-id"), QUrl::FullyDecoded);
+    if (id.isEmpty()) return nullptr;
+    std::unique_ptr<clsClientSession> session = clsClientSession::FindBySessionId(mSessions, id);
+    if (session) session->SetDataSource(&mSessions);
+    return session;
+  }
+
+  ServerSettings mSettings;
+  SQLiteDatabase mSessions;
+};
+
+// Runs a request's handler; a failure answers 500 and is logged.
+template <typename Handler>
+QHttpServerResponse Guarded(Handler handler) {
+  try {
+    return handler();
+  } catch (const RuntimeException& failure) {
+    std::fprintf(stderr, "%s\n", qPrintable(failure.Message));
+    return Plain(Status::InternalServerError);
+  }
+}
+
+void WritePrivate(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  if (!file.open(QIODevice::WriteOnly | QIODevice::Truncate) ||
+      !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || file.write(bytes) != bytes.size()) {
+    throw RuntimeException(-1, QStringLiteral("Cannot write \"%1\".").arg(path));
+  }
+}
+
+void MakeInstallation(const QString& folder, const QString& host) {
+  const QDir dir(folder);
+  if (!dir.exists() && !QDir().mkpath(folder)) {
+    throw RuntimeException(-1, QStringLiteral("Cannot make \"%1\".").arg(folder));
+  }
+  const Crypto::KeyPair client = Crypto::GenerateRsaKeyPair();
+  const Crypto::KeyPair server = Crypto::GenerateRsaKeyPair();
+  const QByteArray messageKey = Crypto::GenerateRandomBytes(24).toBase64();
+  const Crypto::Certificate certificate = Crypto::MakeSelfSignedCertificate({host});
+  const QString certificatePath = dir.absoluteFilePath(QStringLiteral("server-cert.pem"));
+  WritePrivate(certificatePath, certificate.CertificatePem);
+  WritePrivate(dir.absoluteFilePath(QStringLiteral("server-key.pem")), certificate.PrivateKeyPem);
+
+  const QString serverPath = dir.absoluteFilePath(QStringLiteral("server.ini"));
+  WritePrivate(serverPath, {});
+  {
+    QSettings ini(serverPath, QSettings::IniFormat);
+    ini.beginGroup(QStringLiteral("Server"));
+    ini.setValue(QStringLiteral("Address"), QStringLiteral("0.0.0.0"));
+    ini.setValue(QStringLiteral("Port"), 8082);
+    ini.setValue(QStringLiteral("Certificate"), certificatePath);
+    ini.setValue(QStringLiteral("CertificateKey"), dir.absoluteFilePath(QStringLiteral("server-key.pem")));
+    ini.setValue(QStringLiteral("MessageKey"), QString::fromLatin1(messageKey));
+    ini.setValue(QStringLiteral("ServerPrivateKey"), server.PrivateKeyHex);
+    ini.setValue(QStringLiteral("ClientPublicKey"), client.PublicKeyHex);
+    ini.setValue(QStringLiteral("DatabasePath"), QString());
+    ini.setValue(QStringLiteral("DatabaseKey"), QString::fromLatin1(Crypto::GenerateRandomBytes(24).toBase64()));
+    ini.setValue(QStringLiteral("SessionDatabase"), dir.absoluteFilePath(QStringLiteral("sessions.sqlite")));
+    ini.setValue(QStringLiteral("MaxClients"), 0);
+    ini.endGroup();
+    ini.sync();
+  }
+  EnterpriseSettings programs;
+  programs.Mode = true;
+  programs.MessageKey = messageKey;
+  programs.ClientPrivateKey = client.PrivateKeyHex;
+  programs.ServerPublicKey = server.PublicKeyHex;
+  programs.ServerCertificate = certificatePath;
+  programs.Save(dir.absoluteFilePath(QStringLiteral("enterprise.ini")));
+  std::printf("Wrote %s and enterprise.ini: set DatabasePath in server.ini.\n", qPrintable(serverPath));
+}
+
+}  // namespace
+
+int main(int argc, char* argv[]) {
+  QCoreApplication app(argc, argv);
+  const QStringList arguments = app.arguments();
+  if (const qsizetype make = arguments.indexOf(QStringLiteral("--make-installation")); make > 0) {
+    if (make + 1 >= arguments.size()) {
+      std::fprintf(stderr, "Usage: alimora-enterprise-server --make-installation FOLDER [HOST]\n");
+      return 2;
+    }
+    try {
+      MakeInstallation(arguments[make + 1], arguments.value(make + 2, QStringLiteral("127.0.0.1")));
+      return 0;
+    } catch (const RuntimeException& failure) {
+      std::fprintf(stderr, "%s\n", qPrintable(failure.Message));
+      return 1;
+    }
+  }
+  const qsizetype at = arguments.indexOf(QStringLiteral("--settings"));
+  if (at < 0 || at + 1 >= arguments.size()) {
+    std::fprintf(stderr, "Usage: alimora-enterprise-server --settings FILE\n");
+    return 2;
+  }
+  try {
+    const ServerSettings settings = LoadSettings(arguments[at + 1]);
+    SessionServer sessions(settings);
+    QHttpServer server;
+    server.route(
+        QStringLiteral("/api/v1/connect"), QHttpServerRequest::Method::Post,
+        [&sessions](const QHttpServerRequest& request) { return Guarded([&] { return sessions.Connect(request); }); });
+    server.route(
+        QStringLiteral("/api/v1/ping"), QHttpServerRequest::Method::Get,
+        [&sessions](const QHttpServerRequest& request) { return Guarded([&] { return sessions.Ping(request); }); });
+    server.route(QStringLiteral("/api/v1/disconnect"), QHttpServerRequest::Method::Get,
+                 [&sessions](const QHttpServerRequest& request) {
+                   return Guarded([&] { return sessions.Disconnect(request); });
+                 });
+    const QSslCertificate certificate(ReadFile(settings.Certificate), QSsl::Pem);
+    const QSslKey key(ReadFile(settings.CertificateKey), QSsl::Rsa, QSsl::Pem);
+    if (certificate.isNull() || key.isNull())
+      throw RuntimeException(-1, QStringLiteral("The certificate or its key cannot be read."));
+    server.sslSetup(certificate, key);
+    const quint16 port = server.listen(QHostAddress(settings.Address), settings.Port);
+    if (port == 0)
+      throw RuntimeException(-1, QStringLiteral("Cannot listen on %1:%2.").arg(settings.Address).arg(settings.Port));
+    QTimer tidy;
+    QObject::connect(&tidy, &QTimer::timeout, [&sessions] {
+      try {
+        sessions.Tidy();
+      } catch (const RuntimeException& failure) {
+        std::fprintf(stderr, "%s\n", qPrintable(failure.Message));
+      }
+    });
+    tidy.start(60000);
+    std::printf("Listening on port %u\n", unsigned(port));
+    std::fflush(stdout);
+    return app.exec();
+  } catch (const RuntimeException& failure) {
+    std::fprintf(stderr, "%s\n", qPrintable(failure.Message));
+    return 1;
+  }
+}
