@@ -80,7 +80,17 @@ std::shared_ptr<SQLitePreparedStatement> PrepareKX(SQLiteDatabase* connection, c
                                                    const QVariantList& values) {
   using Kind = SQLitePreparedStatement::BindKind;
   std::shared_ptr<SQLitePreparedStatement> statement = NotNil(connection)->Prepare(sql);
-  if (!statement) return statement;
+  // Raised here, with the engine's reason, rather than at the first binding
+  // of a statement that has no placeholders to bind.
+  if (!statement->Prepared()) {
+    throw RuntimeException(statement->PrepareCode(),
+                           QStringLiteral("The statement could not be prepared: ") + statement->PrepareMessage());
+  }
+  if (values.size() > qsizetype(statement->ParameterCount())) {
+    throw RuntimeException(-1, QStringLiteral("The statement has %1 placeholders for %2 values.")
+                                   .arg(statement->ParameterCount())
+                                   .arg(values.size()));
+  }
   for (qsizetype i = 0; i < values.size(); ++i) {
     switch (Variant::Kind(values[i])) {
       case VariantKind::Boolean: statement->BindType(i, Kind::Boolean); break;

@@ -57,7 +57,8 @@ void ThrowErrorKX(const Database* connection, const QString& first, const Parts&
 // the value at its position: booleans as booleans, doubles and currency as
 // doubles, dates and texts as text, 32-bit and 64-bit integers as such,
 // Nil as NULL; any other kind is left unset. The values are not bound: the
-// caller runs the statement with the same values.
+// caller runs the statement with the same values. A text that does not
+// prepare, or more values than placeholders, raises.
 std::shared_ptr<SQLitePreparedStatement> PrepareKX(SQLiteDatabase* connection, const QString& sql,
                                                    const QVariantList& values);
 template <typename... Values>

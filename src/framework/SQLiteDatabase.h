@@ -146,6 +146,12 @@ public:
   void Bind(qint64 index, const QVariant& value);
   void Bind(qint64 index, const QVariant& value, BindKind kind);
 
+  // Whether the text was prepared; when not, the engine's code and message.
+  bool Prepared() const { return mStatement != nullptr; }
+  int PrepareCode() const { return mPrepareCode; }
+  const QString& PrepareMessage() const { return mPrepareMessage; }
+  qint64 ParameterCount() const { return qint64(mKinds.size()); }
+
   RecordSetRef SQLSelect(const QVariantList& values = {});
   void SQLExecute(const QVariantList& values = {});
   template <typename... Values>

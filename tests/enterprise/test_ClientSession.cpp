@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <functional>
 
 namespace {
 
@@ -250,4 +251,59 @@ TEST(SessionTable, SortsByAddressAsText) {
   EXPECT_EQ(&sorted, &sessions);
   EXPECT_EQ(sessions[0]->RemoteAddress, "10.0.0.1");
   EXPECT_EQ(sessions[2]->RemoteAddress, "9.0.0.1");
+}
+
+// A session table of another layout (here without its time columns) makes
+// every statement fail to prepare: each operation raises its own message
+// with the engine's reason, and nothing is written.
+TEST(SessionTable, AStatementThatDoesNotPrepareRaisesTheEnginesReason) {
+  QTemporaryDir folder;
+  SQLiteDatabase db{FolderItem(folder.filePath("sessions.sqlite"))};
+  ASSERT_TRUE(db.CreateDatabaseFile());
+  db.SQLExecute("create table ClientSession (SessionId TEXT PRIMARY KEY, ClientId TEXT)");
+  db.SQLExecute("insert into ClientSession values ('s-1', 'client-7')");
+  db.Commit();
+  clsClientSession::CreateTable(db);  // an existing table is kept as it is
+
+  clsClientSession session = FullRecord();
+  session.SetDataSource(&db);
+  clsClientSession::List open;
+  const std::pair<const char*, std::function<void()>> operations[] = {
+      {"A session record could not be created.", [&] { session.dbCreate(); }},
+      {"A database record could not be updated.",
+       [&] {
+         session.SessionId = "s-1";
+         session.dbStore();
+       }},
+      {"The list of open sessions could not be recovered", [&] { clsClientSession::LoadOpenSessions(&db, open); }},
+      {"Old sessions in the database could not be closed.", [&] { clsClientSession::CloseOldSessions(&db); }},
+      {"Old sessions could not be deleted", [&] { clsClientSession::DeleteOldSessions(&db); }},
+  };
+  for (const auto& [message, operation] : operations) {
+    try {
+      operation();
+      ADD_FAILURE() << message << ": no error raised";
+    } catch (const RuntimeException& failure) {
+      EXPECT_TRUE(failure.Message.startsWith(message)) << failure.Message.toStdString();
+      EXPECT_TRUE(failure.Message.contains("The statement could not be prepared: ")) << failure.Message.toStdString();
+      EXPECT_TRUE(failure.Message.contains(" column")) << failure.Message.toStdString();
+    }
+  }
+  EXPECT_TRUE(open.empty());
+  const RecordSetRef rows = db.SQLSelect("select count(*), max(ClientId) from ClientSession");
+  ASSERT_TRUE(rows);
+  EXPECT_EQ(rows->IdxField(1).IntegerValue(), 1);
+  EXPECT_EQ(rows->IdxField(2).StringValue(), "client-7");
+
+  // No table at all: the finders raise too.
+  db.SQLExecute("drop table ClientSession");
+  db.Commit();
+  try {
+    clsClientSession::FindBySessionId(db, "s-1");
+    ADD_FAILURE() << "found a session in a missing table";
+  } catch (const RuntimeException& failure) {
+    EXPECT_TRUE(failure.Message.startsWith("There was an error querying a record. ClientSession s-1 "))
+        << failure.Message.toStdString();
+    EXPECT_TRUE(failure.Message.contains("no such table: ClientSession")) << failure.Message.toStdString();
+  }
 }
