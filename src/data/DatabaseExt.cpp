@@ -87,7 +87,7 @@ std::shared_ptr<SQLitePreparedStatement> PrepareKX(SQLiteDatabase* connection, c
                            QStringLiteral("The statement could not be prepared: ") + statement->PrepareMessage());
   }
   if (values.size() > qsizetype(statement->ParameterCount())) {
-    throw RuntimeException(-1, QStringLiteral("The statement has %1 placeholders for %2 values.")
+    throw RuntimeException(-1, QStringLiteral("The statement has fewer placeholders (%1) than values (%2).")
                                    .arg(statement->ParameterCount())
                                    .arg(values.size()));
   }

@@ -141,6 +141,21 @@ TEST_F(DatabaseExtTest, AValueOfNoBindingKindIsBoundByWhatTheStatementIsGiven) {
   EXPECT_EQ(plain->SQLSelect()->IdxField(1).IntegerValue(), 1);
 }
 
+TEST_F(DatabaseExtTest, AStatementThatCannotTakeItsValuesRaisesWhenPrepared) {
+  const std::pair<const char*, QString> cases[] = {
+      {"insert into missing values (?)", "The statement could not be prepared: no such table: missing"},
+      {"insert into kinds (id) values (?)", "The statement has fewer placeholders (1) than values (2)."},
+  };
+  for (const auto& [sql, message] : cases) {
+    try {
+      DatabaseExt::PrepareKX(&Db(), sql, qint32(1), qint32(2));
+      ADD_FAILURE() << sql;
+    } catch (const RuntimeException& failure) {
+      EXPECT_EQ(failure.Message, message) << sql;
+    }
+  }
+}
+
 TEST_F(DatabaseExtTest, PrimaryKeyIsTheFirstKeyColumnInDeclaredOrder) {
   Db().SQLExecute("create table nokey (a, b); create table pair (x text, b text, a text, primary key (a, b))");
   EXPECT_EQ(DatabaseExt::PrimaryKeyColumnNameKX(&Db(), "kinds"), "id");
