@@ -3,6 +3,7 @@
 #include "core/UserPrompt.h"
 
 #include <QLocale>
+#include <charconv>
 #include <cmath>
 
 namespace Universals {
@@ -92,37 +93,102 @@ void ThrowErrorKX(std::initializer_list<ErrorPart> parts) { throw RuntimeExcepti
 
 // ---- SQL value text ----
 
-QString SqlPiece(const QVariant& value) {
+namespace {
+
+// "yyyy-MM-dd hh:mm:ss" written digit by digit: a format string is parsed
+// anew at every call, and statements write dates by the thousand. Years
+// outside four digits keep the format's own form.
+void AppendDateTimeText(QString& text, const QDate& date, const QTime& time) {
+  int year = 0;
+  int month = 0;
+  int day = 0;
+  date.getDate(&year, &month, &day);
+  if (year < 1 || year > 9999) {
+    text += date.toString(QStringLiteral("yyyy-MM-dd")) + u' ' + time.toString(QStringLiteral("hh:mm:ss"));
+    return;
+  }
+  char16_t digits[19];
+  const auto put = [&digits](int at, int value, int width) {
+    for (int i = width - 1; i >= 0; --i) {
+      digits[at + i] = char16_t(u'0' + value % 10);
+      value /= 10;
+    }
+  };
+  put(0, year, 4);
+  digits[4] = u'-';
+  put(5, month, 2);
+  digits[7] = u'-';
+  put(8, day, 2);
+  digits[10] = u' ';
+  put(11, time.hour(), 2);
+  digits[13] = u':';
+  put(14, time.minute(), 2);
+  digits[16] = u':';
+  put(17, time.second(), 2);
+  text.append(QStringView(digits, 19));
+}
+
+void AppendDatePiece(QString& text, const QVariant& value) {
+  if (value.typeId() == QMetaType::QDate) {
+    const QDate date = value.toDate();
+    if (!date.isValid()) throw NilObjectException();
+    AppendDateTimeText(text, date, QTime(0, 0));
+  } else {
+    const QDateTime dateTime = value.toDateTime();
+    if (!dateTime.isValid()) throw NilObjectException();
+    AppendDateTimeText(text, dateTime.date(), dateTime.time());
+  }
+}
+
+void AppendInteger(QString& text, qint64 value) {
+  char digits[24];
+  const auto written = std::to_chars(digits, digits + sizeof digits, value);
+  text.append(QLatin1StringView(digits, written.ptr - digits));
+}
+
+// SqlPiece's text appended in place: statements are built of many pieces,
+// and each piece made as a text of its own costs an allocation.
+void AppendSqlPiece(QString& text, const QVariant& value) {
+  switch (Variant::Kind(value)) {
+    case VariantKind::Int32: AppendInteger(text, value.toInt()); return;
+    case VariantKind::Int64: AppendInteger(text, value.toLongLong()); return;
+    case VariantKind::Date: AppendDatePiece(text, value); return;
+    case VariantKind::String: {
+      const QString piece = value.toString();
+      if (piece.contains(QChar(u'\0'))) {
+        text += QString(piece).remove(QChar(u'\0'));
+      } else {
+        text += piece;
+      }
+      return;
+    }
+    default: break;
+  }
   QString piece;
   switch (Variant::Kind(value)) {
-    case VariantKind::Int32: piece = VarTypes::ToStringCode(qint32(value.toInt())); break;
-    case VariantKind::Int64: piece = VarTypes::ToStringCode(qint64(value.toLongLong())); break;
     case VariantKind::Single: piece = VarTypes::ToStringCode(value.toFloat()); break;
     case VariantKind::Double: piece = VarTypes::ToStringCode(value.toDouble()); break;
     case VariantKind::Currency: piece = VarTypes::ToStringCode(value.value<Currency>().ToDouble()); break;
-    case VariantKind::Date: {
-      if (value.typeId() == QMetaType::QDate) {
-        const QDate date = value.toDate();
-        if (!date.isValid()) throw NilObjectException();
-        piece = date.toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00");
-      } else {
-        const QDateTime dateTime = value.toDateTime();
-        if (!dateTime.isValid()) throw NilObjectException();
-        piece = dateTime.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
-      }
-      break;
-    }
-    case VariantKind::String: piece = value.toString(); break;
     case VariantKind::Boolean: piece = VarTypes::ToString(value.toBool()); break;
     default: piece = Variant::AsString(value); break;
   }
   piece.remove(QChar(u'\0'));
+  text += piece;
+}
+
+}  // namespace
+
+QString SqlPiece(const QVariant& value) {
+  QString piece;
+  AppendSqlPiece(piece, value);
   return piece;
 }
 
 QString JoinToString(std::initializer_list<QVariant> values) {
   QString result;
-  for (const QVariant& value : values) result += SqlPiece(value);
+  // Most pieces are short: one allocation for the usual statement.
+  result.reserve(qsizetype(values.size()) * 16);
+  for (const QVariant& value : values) AppendSqlPiece(result, value);
   return result;
 }
 

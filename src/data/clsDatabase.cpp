@@ -92,9 +92,19 @@ QString clsDatabase::EscString(const QString& text) const { return EscStringPara
 
 QString clsDatabase::EscStringParam(const QString& text) {
   RefuseNul(text);
-  QString quoted = text;
-  quoted.replace(u'\'', QStringLiteral("''"));
-  return u'\'' + quoted + u'\'';
+  // Built in one text: statements quote a value or more for every row.
+  QString quoted;
+  quoted.reserve(text.size() + 2);
+  quoted += u'\'';
+  qsizetype from = 0;
+  for (qsizetype at = text.indexOf(u'\''); at >= 0; at = text.indexOf(u'\'', from)) {
+    quoted += QStringView(text).sliced(from, at + 1 - from);
+    quoted += u'\'';
+    from = at + 1;
+  }
+  quoted += QStringView(text).sliced(from);
+  quoted += u'\'';
+  return quoted;
 }
 
 QString clsDatabase::GetLastErrorMessage() const { return mconAL ? mconAL->ErrorMessage() : QString(); }

@@ -3,6 +3,7 @@
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 
+#include <algorithm>
 #include <cmath>
 #include <iterator>
 #include <type_traits>
@@ -177,10 +178,29 @@ constexpr qsizetype kIndexedWidth = 16;
 qsizetype RecordSet::ExactPosition(QAnyStringView name) const {
   const qsizetype count = mColumns.size();
   if (count <= kIndexedWidth) {
-    for (qsizetype i = 0; i < count; ++i) {
-      if (QAnyStringView::equal(mColumns[i], name)) return i;
-    }
-    return -1;
+    // Names of another length are passed over at once. Names are mostly
+    // ASCII literals, read as UTF-8: compared as Latin-1, which is many
+    // times faster than decoding them at every comparison.
+    const auto scan = [this, count](auto view) -> qsizetype {
+      for (qsizetype i = 0; i < count; ++i) {
+        if (mColumns[i].size() == view.size() && QStringView(mColumns[i]) == view) return i;
+      }
+      return -1;
+    };
+    return name.visit([&](auto view) -> qsizetype {
+      if constexpr (std::is_same_v<decltype(view), QUtf8StringView>) {
+        const char* bytes = view.data();
+        if (std::all_of(bytes, bytes + view.size(), [](char c) { return uchar(c) < 0x80; })) {
+          return scan(QLatin1StringView(bytes, view.size()));
+        }
+        for (qsizetype i = 0; i < count; ++i) {
+          if (QAnyStringView::equal(mColumns[i], view)) return i;
+        }
+        return -1;
+      } else {
+        return scan(view);
+      }
+    });
   }
   if (mPositions.isEmpty()) {
     mPositions.reserve(count);

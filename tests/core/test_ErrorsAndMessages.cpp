@@ -95,6 +95,23 @@ TEST(SqlText, JoinToString) {
   EXPECT_THROW(Universals::JoinToString(QDateTime()), NilObjectException);
 }
 
+// Dates are written digit by digit; the text must be the format's own, on
+// either path (a plain value or a variant), for dates and date-times.
+TEST(SqlText, DatesAreWrittenAsTheirFormatWritesThem) {
+  const QDateTime moments[] = {
+      QDateTime(QDate(2024, 3, 7), QTime(0, 0)),     QDateTime(QDate(1999, 12, 31), QTime(23, 59, 59, 999)),
+      QDateTime(QDate(5, 1, 2), QTime(9, 8, 7)),     QDateTime(QDate(9999, 12, 31), QTime(12, 0, 1)),
+      QDateTime(QDate(10000, 1, 1), QTime(1, 2, 3)), QDateTime(QDate(-44, 3, 15), QTime(10, 30))};
+  for (const QDateTime& moment : moments) {
+    const QString expected = moment.toString(QStringLiteral("yyyy-MM-dd hh:mm:ss"));
+    EXPECT_EQ(Universals::JoinToString("'", moment, "'"), "'" + expected + "'");
+    EXPECT_EQ(Universals::JoinToString({QVariant(moment)}), expected);
+    EXPECT_EQ(Universals::JoinToString(moment.date()),
+              moment.date().toString(QStringLiteral("yyyy-MM-dd")) + QStringLiteral(" 00:00:00"));
+  }
+  EXPECT_THROW(Universals::JoinToString(QDate()), NilObjectException);
+}
+
 class Edition : public ::testing::Test {
 protected:
   void TearDown() override {
