@@ -127,12 +127,13 @@ public:
 };
 
 // An HTTPS server on 127.0.0.1, on a thread of its own, that answers every
-// connect with the body it is given: a recorded or altered reply, which the
-// real server would never send.
+// connect with the body and status it is given: a recorded or altered reply,
+// or a status the real server would never send.
 class CannedHttpsServer : public QThread {
 public:
-  CannedHttpsServer(QByteArray certificatePem, QByteArray keyPem, QByteArray body)
-      : mCertificate(std::move(certificatePem)), mKey(std::move(keyPem)), mBody(std::move(body)) {
+  CannedHttpsServer(QByteArray certificatePem, QByteArray keyPem, QByteArray body,
+                    QHttpServerResponder::StatusCode status = QHttpServerResponder::StatusCode::Ok)
+      : mCertificate(std::move(certificatePem)), mKey(std::move(keyPem)), mBody(std::move(body)), mStatus(status) {
     std::atomic<bool> ready{false};
     mReady = &ready;
     start();
@@ -148,7 +149,7 @@ public:
 protected:
   void run() override {
     QHttpServer server;
-    server.route("/api/v1/connect", [this] { return QHttpServerResponse(QByteArray("text"), mBody); });
+    server.route("/api/v1/connect", [this] { return QHttpServerResponse(QByteArray("text"), mBody, mStatus); });
     server.sslSetup(QSslCertificate(mCertificate, QSsl::Pem), QSslKey(mKey, QSsl::Rsa, QSsl::Pem));
     mPort = server.listen(QHostAddress::LocalHost, 0);
     mReady->store(true);
@@ -159,6 +160,7 @@ private:
   QByteArray mCertificate;
   QByteArray mKey;
   QByteArray mBody;
+  QHttpServerResponder::StatusCode mStatus;
   std::atomic<bool>* mReady = nullptr;
   std::atomic<quint16> mPort{0};
 };

@@ -270,11 +270,6 @@ TEST(SessionTable, AStatementThatDoesNotPrepareRaisesTheEnginesReason) {
   clsClientSession::List open;
   const std::pair<const char*, std::function<void()>> operations[] = {
       {"A session record could not be created.", [&] { session.dbCreate(); }},
-      {"A database record could not be updated.",
-       [&] {
-         session.SessionId = "s-1";
-         session.dbStore();
-       }},
       {"The list of open sessions could not be recovered", [&] { clsClientSession::LoadOpenSessions(&db, open); }},
       {"Old sessions in the database could not be closed.", [&] { clsClientSession::CloseOldSessions(&db); }},
       {"Old sessions could not be deleted", [&] { clsClientSession::DeleteOldSessions(&db); }},

@@ -144,6 +144,89 @@ TEST_F(EnterpriseClientTest, RefusesPlainHttpAnUntrustedCertificateTamperedAndRe
   EXPECT_TRUE(plain.Requests().isEmpty() || !plain.Requests().first().startsWith("POST"));
 }
 
+TEST_F(EnterpriseClientTest, TheServersRefusalsOnConnectAreNamed) {
+  QSettings(mInstallation.ServerSettingsPath(), QSettings::IniFormat).setValue("Server/MaxClients", 1);
+  const quint16 port = mInstallation.StartServer();
+
+  // Signed with a key the server does not know: 401.
+  EnterpriseSettings stranger = mInstallation.mClient;
+  stranger.ClientPrivateKey = Crypto::GenerateRsaKeyPair().PrivateKeyHex;
+  mClient.SetSettings(stranger);
+  EXPECT_TRUE(OpenFailure(port).startsWith("The server will not allow a connection from this client."));
+  EXPECT_EQ(mClient.ClientSession(), nullptr);
+
+  // The one client the server allows is connected: 429 for the next.
+  mClient.SetSettings(mInstallation.mClient);
+  mClient.Open("127.0.0.1", port);
+  ASSERT_NE(mClient.ClientSession(), nullptr);
+  clsEnterpriseClient second;
+  second.SetSettings(mInstallation.mClient);
+  try {
+    second.Open("127.0.0.1", port);
+    ADD_FAILURE() << "a second client was let in";
+  } catch (const RuntimeException& failure) {
+    EXPECT_TRUE(failure.Message.startsWith("The server is already serving as many clients as it allows."))
+        << failure.Message.toStdString();
+  }
+  EXPECT_EQ(second.ClientSession(), nullptr);
+  // Once the first has left, the second gets in.
+  mClient.Close();
+  second.Open("127.0.0.1", port);
+  EXPECT_NE(second.ClientSession(), nullptr);
+  second.Close();
+
+  // 503 comes from a server that takes no clients at all.
+  CannedHttpsServer closed(mInstallation.mCertificatePem, mInstallation.mCertificateKeyPem, {},
+                           QHttpServerResponder::StatusCode::ServiceUnavailable);
+  EXPECT_TRUE(
+      OpenFailure(closed.Port()).startsWith("The server is not allowing connections from any clients at this time."));
+  EXPECT_TRUE(mPrompter->mMessages.isEmpty()) << mPrompter->mMessages.join('\n').toStdString();
+}
+
+TEST_F(EnterpriseClientTest, APingTheServerRefusesEndsTheSessionAtOnce) {
+  mClient.Open("127.0.0.1", mInstallation.StartServer());
+  const QString id = mClient.ClientSession()->SessionId;
+  // The server closes the session on its side: its next ping answers 401.
+  SQLiteDatabase sessions{FolderItem(mInstallation.SessionDatabasePath())};
+  ASSERT_TRUE(sessions.Connect());
+  sessions.Prepare("update ClientSession set Disconnected = '2020-01-01 00:00:00' where SessionId = ?")
+      ->SQLExecuteWith(id);
+  sessions.Commit();
+  ASSERT_FALSE(sessions.Error()) << sessions.ErrorMessage().toStdString();
+  sessions.Close();
+
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mClient.ForceQuit(); }, 5000));
+  EXPECT_EQ(mClient.FailedPings(), 0) << "a refusal is no lost ping: it ends the session on the first";
+  EXPECT_EQ(mPrompter->mMessages, QStringList{clsEnterpriseClient::LostAnnouncement()});
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mQuitRequests > 0; }, 5000));
+  EXPECT_EQ(mForcedQuitMs, 60000);
+}
+
+TEST_F(EnterpriseClientTest, AServerWhoseSessionTableDoesNotPrepareAnswersAnErrorAndKeepsServing) {
+  {
+    // A session table left by another layout, without its time columns.
+    SQLiteDatabase sessions{FolderItem(mInstallation.SessionDatabasePath())};
+    ASSERT_TRUE(sessions.CreateDatabaseFile());
+    sessions.SQLExecute("create table ClientSession (SessionId TEXT PRIMARY KEY, ClientId TEXT)");
+    sessions.Commit();
+  }
+  const quint16 port = mInstallation.StartServer();
+  for (int attempt = 0; attempt < 2; ++attempt) {
+    EXPECT_TRUE(OpenFailure(port).startsWith("The server could not be reached."));
+    EXPECT_EQ(mClient.ClientSession(), nullptr);
+  }
+  ASSERT_EQ(mInstallation.mServer->state(), QProcess::Running) << "the server ended";
+  QByteArray logged;
+  QTest::qWaitFor(
+      [&] {
+        logged += mInstallation.mServer->readAllStandardError();
+        return logged.contains("could not be prepared");
+      },
+      5000);
+  EXPECT_TRUE(logged.contains("Old sessions in the database could not be closed.")) << logged.constData();
+  EXPECT_TRUE(logged.contains("The statement could not be prepared: no such column")) << logged.constData();
+}
+
 TEST_F(EnterpriseClientTest, IncompleteSettingsAreNamedBeforeAnyRequest) {
   EnterpriseSettings missing = mInstallation.mClient;
   missing.ServerPublicKey.clear();

@@ -144,6 +144,35 @@ TEST_F(EnterpriseWindowsTest, StartUpOpensTheServersEncryptedDatabaseOrSaysWhyNo
   EXPECT_NE(clsEnterpriseClient::Singleton()->ClientSession(), nullptr);
 }
 
+TEST_F(EnterpriseWindowsTest, ControlHeldAtStartOffersTheServerSettingsBeforeConnecting) {
+  const quint16 port = mInstallation.StartServer();
+  SetServer("127.0.0.1", qlonglong(port));
+  QWidget front;
+  front.show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(&front));
+  QTest::keyPress(front.windowHandle(), Qt::Key_Control, Qt::ControlModifier);
+  ASSERT_TRUE(QGuiApplication::queryKeyboardModifiers().testFlag(Qt::ControlModifier));
+
+  clsAppManager manager;
+  SQLiteDatabase db;
+  bool opened = false;
+  ASSERT_TRUE(WithModal<frmEnterpriseError>(
+      [&] { opened = manager.DatabaseOpen_Server(db); },
+      [&](frmEnterpriseError* dialog) {
+        EXPECT_TRUE(dialog->cnMessage()->Text().startsWith("You held down the control key during launch."))
+            << dialog->cnMessage()->Text().toStdString();
+        EXPECT_EQ(clsEnterpriseClient::Singleton()->ClientSession(), nullptr) << "connected before the settings";
+        QTest::keyRelease(dialog->windowHandle(), Qt::Key_Control);
+        EXPECT_TRUE(WithModal<frmEnterpriseSetup>([&] { Click(dialog->cnEditServer()); },
+                                                  [&](frmEnterpriseSetup* setup) { Click(setup->cnSave()); }));
+        Click(dialog->cnTryAgain());
+      },
+      10000));
+  EXPECT_TRUE(opened);
+  EXPECT_NE(clsEnterpriseClient::Singleton()->ClientSession(), nullptr);
+  EXPECT_EQ(db.DatabaseFile()->NativePath(), mInstallation.DatabasePath());
+}
+
 TEST_F(EnterpriseWindowsTest, AServerFileThatCannotBeOpenedIsNamedAndTheSessionClosed) {
   QSettings ini(mInstallation.ServerSettingsPath(), QSettings::IniFormat);
   ini.setValue("Server/DatabasePath", mInstallation.mFolder.path());  // a folder
