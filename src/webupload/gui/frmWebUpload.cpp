@@ -52,6 +52,9 @@ QString KeepAllowed(const QString& text) {
 
 void SetRowPicture(Listbox* list, qint64 row, const QString& name) {
   QTableWidgetItem* cell = list->item(int(row), 0);
+  // The narrow first column shows the picture; its identifier text is for
+  // the code only.
+  if (cell != nullptr) cell->setForeground(Qt::transparent);
   auto server = AppImageServer::Get();
   if (cell == nullptr || !server) return;
   const PictureRef picture = server->GetImageClone(name, false, 0, false);
@@ -77,7 +80,7 @@ frmWebUpload::frmWebUpload() : baseWindow(FrameDocument) {
       QStringLiteral("Upload profile, body compositions, meal plans, and grocery lists to web and mobile "
                      "platforms using the options below."));
   StaticText3->setWordWrap(true);
-  StaticText3->setStyleSheet(QStringLiteral("color: rgb(173, 63, 82); font-family: Arial; font-size: 18pt;"));
+  StaticText3->setStyleSheet(QStringLiteral("color: rgb(173, 63, 82); font-family: Arial; font-size: 18px;"));
   StaticText4 = NewControl<Label>(this, QStringLiteral("StaticText4"), 20, 366, 374, 22);
   StaticText4->SetText(QStringLiteral("Please provide your company console login below."));
   const QString link = QStringLiteral("color: rgb(0, 0, 255); text-decoration: underline;");
@@ -105,6 +108,7 @@ frmWebUpload::frmWebUpload() : baseWindow(FrameDocument) {
   grdUsers->SetScrollBarVertical(true);
   grdUsers->setShowGrid(false);
   grdUsers->verticalHeader()->setDefaultSectionSize(18);
+  grdUsers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   cnOptions = NewControl<TabPanel>(this, QStringLiteral("cnOptions"), 388, 68, 350, 284);
   cnOptions->AppendTab(QStringLiteral("Select Options"));
