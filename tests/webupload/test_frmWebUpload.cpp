@@ -3,6 +3,9 @@
 #include "app/basMain.h"
 #include "app/clsRegistry.h"
 #include "app/gui/Features.h"
+#include "app/gui/basMain_Windows.h"
+#include "body/gui/clsBodyCompField.h"
+#include "body/gui/frmBodyComposition.h"
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/TextField.h"
@@ -10,6 +13,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
+#include "ui/AppManagerScope.h"
 #include "ui/WindowFixture.h"
 #include "webupload/WebServiceSettings.h"
 #include "webupload/gui/frmWebUpload.h"
@@ -23,11 +27,13 @@ protected:
   void SetUp() override {
     WindowFixture::SetUp();
     RunSql(mDb.Connection(),
-           QStringLiteral("INSERT INTO [User] (UserID, FirstName, LastName, BirthDate, Email1, Master, WebUpload)"
-                          " VALUES (1, 'Anne', 'Smith', '1970-03-07 00:00:00', 'anne@example.info', 0, 0),"
-                          " (2, 'Lose', 'Template', NULL, '', 1, 0);"
-                          "INSERT INTO BodyComposition (BodyCompositionID, UserID, CompositionDate, Weight, BodyFatPct)"
-                          " VALUES (1, 1, '2024-01-01 00:00:00', 150.0, 30.0);"));
+           QStringLiteral(
+               "INSERT INTO [User] (UserID, FirstName, LastName, Gender, BirthDate, Height, Weight, Email1, Master,"
+               " WebUpload) VALUES (1, 'Anne', 'Smith', 1, '1970-03-07 00:00:00', 5.5, 150, 'anne@example.info', 0, 0),"
+               " (2, 'Lose', 'Template', 0, NULL, 6, 150, '', 1, 0);"
+               "INSERT INTO BodyComposition (BodyCompositionID, UserID, CompositionDate, SiteMethod, Weight, Tricep,"
+               " Chest, Abdomen, Supraillium, Thigh, IliacCrest, Subscapula, Kidney, Bicep, MedialCalf, BodyFatPct)"
+               " VALUES (1, 1, '2024-01-31 00:00:00', 4, 150, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 22);"));
     basMain::Registry().SetPreference(WebServiceSettings::HostSetting(), QStringLiteral("web.alimora.test"));
     basMain::Registry().SetPreference(WebServiceSettings::DomainSetting(), QStringLiteral("alimora.test"));
     mServer.SetReplyFor(QStringLiteral("/company/GetHostHash.asp"), 200, "up.alimora.test,H,1");
@@ -81,4 +87,39 @@ TEST_F(WebUploadWindow, UploadMarksTheClientAndKeepsTheLoginOutOfThePreferences)
   frmWebUpload* again = Open();
   EXPECT_EQ(again->txtUsername->Text(), "acme");
   EXPECT_EQ(again->txtPassword->Text(), "secret");
+}
+
+TEST_F(WebUploadWindow, UnsavedEditsOfTheClientAreAskedAboutFirst) {
+  AppManagerScope manager;
+  baseWindow* profile = Features::NewfrmUserOf(1);
+  ASSERT_NE(profile, nullptr);
+  profile->Show();
+  basMain::OpenfrmBodyComposition();
+  frmBodyComposition* body = basMain::GetfrmBodyComposition();
+  ASSERT_NE(body, nullptr);
+  auto* fat = body->Field("cnBodyFat_BodyFat");
+  fat->setFocus(Qt::OtherFocusReason);
+  fat->selectAll();
+  QTest::keyClick(fat, Qt::Key_Delete);
+  QTest::keyClicks(fat, QStringLiteral("25"));
+  // A fresh day: its weight is needed for the edits to be valid.
+  auto* weight = body->Field("cnBodyFat_Weight");
+  ASSERT_NE(weight, nullptr);
+  weight->setFocus(Qt::OtherFocusReason);
+  weight->selectAll();
+  QTest::keyClick(weight, Qt::Key_Delete);
+  QTest::keyClicks(weight, QStringLiteral("150"));
+  ASSERT_TRUE(body->IsFormChanged());
+
+  frmWebUpload* w = Open();
+  ClickRow(w->grdUsers, 0);
+  QTest::keyClicks(w->txtUsername, QStringLiteral("acme"));
+  QTest::keyClicks(w->txtPassword, QStringLiteral("secret"));
+  ASSERT_TRUE(WaitFor([&] { return w->cmdUpload->isEnabled(); }));
+  Prompter().AnswerCaption(QStringLiteral("Cancel"));
+  QTest::mouseClick(w->cmdUpload, Qt::LeftButton);
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u) << Prompter().mMessages.join(u'|').toStdString();
+  EXPECT_TRUE(Prompter().mQuestions.front().mMessage.startsWith(QStringLiteral("There are forms with unsaved data.")));
+  EXPECT_TRUE(mServer.Requests().isEmpty());
+  EXPECT_TRUE(body->IsFormChanged());
 }
