@@ -12,6 +12,7 @@
 
 #include <QCryptographicHash>
 #include <QRegularExpression>
+#include <QUrl>
 
 namespace WebUploadProtocol {
 
@@ -38,6 +39,11 @@ QString ReplyProblem(const HttpResponse& response) {
 }
 
 Result Failure(const QString& message) { return Result{Outcome::Failed, message}; }
+
+QString FirstLine(const QString& text) {
+  const qsizetype lineEnd = text.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
+  return lineEnd < 0 ? text : text.left(lineEnd);
+}
 
 }  // namespace
 
@@ -193,8 +199,27 @@ Result Send(const Request& request, const QString& companyUser, const QString& c
   if (const QString problem = ReplyProblem(uploadReply); !problem.isEmpty()) return Failure(problem);
   const QString reply = QString::fromUtf8(uploadReply.Body);
   if (reply.left(2).compare(QStringLiteral("OK"), Qt::CaseInsensitive) == 0) return Result{Outcome::Uploaded, "OK"};
-  const qsizetype lineEnd = reply.indexOf(QRegularExpression(QStringLiteral("[\r\n]")));
-  return Result{Outcome::Refused, lineEnd < 0 ? reply : reply.left(lineEnd)};
+  return Result{Outcome::Refused, FirstLine(reply)};
+}
+
+qint64 SendEmail(const QString& userName, const QString& password, const QString& hostName, const QString& email,
+                 const QString& email1, const WebServiceSettings& settings, const HttpClient& client,
+                 const Timeouts& timeouts) {
+  const QUrl page(settings.EmailPageUrl, QUrl::StrictMode);
+  if (!page.isValid() || page.scheme() != QStringLiteral("https") || !page.userInfo().isEmpty() ||
+      !IsHostInDomain(page.host(), settings.ServiceDomain)) {
+    return 0;
+  }
+  HttpClient mail = client;
+  mail.SetTimeoutMs(timeouts.EmailMs);
+  const HttpResponse reply = mail.PostForm(page.toString(), {{QStringLiteral("Username"), userName},
+                                                             {QStringLiteral("Password"), password},
+                                                             {QStringLiteral("Hostname"), hostName},
+                                                             {QStringLiteral("Email"), email},
+                                                             {QStringLiteral("Email1"), email1}});
+  if (!reply.IsOk()) return 0;
+  return FirstLine(QString::fromUtf8(reply.Body)).compare(QStringLiteral("Mail Sent"), Qt::CaseInsensitive) == 0 ? 1
+                                                                                                                 : 0;
 }
 
 }  // namespace WebUploadProtocol

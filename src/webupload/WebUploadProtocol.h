@@ -43,6 +43,7 @@ struct Result {
 struct Timeouts {
   qint64 HostHashMs = 10000;
   qint64 UploadMs = 45000;
+  qint64 EmailMs = 45000;
 };
 
 // The profile user name the service expects: first and last name, then the
@@ -72,6 +73,14 @@ Request Prepare(const clsUser& user, bool includeBodyCompositions, bool includeM
 // Runs both requests with the client's certificate settings. Never raises.
 Result Send(const Request& request, const QString& companyUser, const QString& companyPassword,
             const WebServiceSettings& settings, const HttpClient& client, const Timeouts& timeouts = Timeouts());
+
+// Posts the five fields to the service's pass-through e-mail page; 1 when the
+// first line of the answer is "Mail Sent" (any letter case), else 0. The
+// login goes only over https to a page inside the service domain: another
+// address sends nothing and gives 0. Never raises.
+qint64 SendEmail(const QString& userName, const QString& password, const QString& hostName, const QString& email,
+                 const QString& email1, const WebServiceSettings& settings, const HttpClient& client,
+                 const Timeouts& timeouts = Timeouts());
 
 // The form of a request once the host hash is known, sign-in fields first.
 HttpClient::FormFields CompleteForm(const Request& request, const QString& hostHash);

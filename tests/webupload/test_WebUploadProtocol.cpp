@@ -100,8 +100,6 @@ protected:
   clsUser mUser;
 };
 
-}  // namespace
-
 TEST_F(WebUploadPeer, FullUploadSendsTheProfileMealPlanAndBodyCompositions) {
   const Result result = Send(MealPlanRequest(), QStringLiteral("acme co"), QStringLiteral("p&\u00e9"), mSettings,
                              mClient, Timeouts{5000, 5000});
@@ -215,7 +213,9 @@ TEST_F(WebUploadPeer, AnswersAndFailuresOfThePeer) {
         Send(request, QStringLiteral("u"), QStringLiteral("p"), mSettings, client, Timeouts{3000, 500});
     EXPECT_EQ(result.Kind, c.kind) << result.Message.toStdString();
     EXPECT_TRUE(result.Message.startsWith(QString::fromUtf8(c.message))) << result.Message.toStdString();
-    if (c.kind == Outcome::Refused) EXPECT_EQ(result.Message, QString::fromUtf8(c.message));
+    if (c.kind == Outcome::Refused) {
+      EXPECT_EQ(result.Message, QString::fromUtf8(c.message));
+    }
     EXPECT_EQ(!server.LastBodyFor(kUploadPath).isEmpty(), c.uploadSent);
   }
 }
@@ -225,6 +225,59 @@ TEST_F(WebUploadPeer, TheLoginGoesOnlyToAServiceHostInsideItsDomain) {
   const Result result = Send(MealPlanRequest(), QStringLiteral("u"), QStringLiteral("p"), mSettings, mClient);
   EXPECT_EQ(result.Kind, Outcome::Failed);
   EXPECT_TRUE(mServer.Requests().isEmpty());
+}
+
+TEST_F(WebUploadPeer, PassThroughEmailCountsOnlyMailSentAsSent) {
+  const QString path = QStringLiteral("/passthrusendemail.aspx");
+  struct Case {
+    const char* name;
+    std::function<void(LocalHttpServer&, WebServiceSettings&)> arrange;
+    qint64 sent;
+    bool posted;
+  } cases[] = {
+      {"first line in small letters",
+       [&](LocalHttpServer& s, WebServiceSettings&) { s.SetReplyFor(path, 200, "mail sent\r\nqueued as 7"); }, 1, true},
+      {"followed by a full stop",
+       [&](LocalHttpServer& s, WebServiceSettings&) { s.SetReplyFor(path, 200, "Mail Sent."); }, 0, true},
+      {"status 500", [&](LocalHttpServer& s, WebServiceSettings&) { s.SetReplyFor(path, 500, "Mail Sent"); }, 0, true},
+      {"time-out", [&](LocalHttpServer& s, WebServiceSettings&) { s.SetSilentFor(path); }, 0, true},
+      {"page over plain http",
+       [&](LocalHttpServer& s, WebServiceSettings& settings) {
+         s.SetReplyFor(path, 200, "Mail Sent");
+         settings.EmailPageUrl = QStringLiteral("http://web.alimora.test/passthrusendemail.aspx");
+       },
+       0, false},
+      {"page outside the domain",
+       [&](LocalHttpServer& s, WebServiceSettings& settings) {
+         s.SetReplyFor(path, 200, "Mail Sent");
+         settings.EmailPageUrl = QStringLiteral("https://evil.example.net/passthrusendemail.aspx");
+       },
+       0, false},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    LocalHttpServer server(LocalHttpServer::Tls::On,
+                           {QStringLiteral("web.alimora.test"), QStringLiteral("evil.example.net")});
+    HttpClient client;
+    client.SetCaFile(server.CaFile());
+    client.SetConnectTo({QStringLiteral("web.alimora.test:443:127.0.0.1:%1").arg(server.Port()),
+                         QStringLiteral("evil.example.net:443:127.0.0.1:%1").arg(server.Port())});
+    WebServiceSettings settings = mSettings;
+    settings.EmailPageUrl = QStringLiteral("https://web.alimora.test/passthrusendemail.aspx");
+    c.arrange(server, settings);
+    Timeouts timeouts;
+    timeouts.EmailMs = 500;
+    EXPECT_EQ(SendEmail(QStringLiteral("acme"), QStringLiteral("p&1"), QStringLiteral("h"), QStringLiteral("a+b@c.de"),
+                        QString(), settings, client, timeouts),
+              c.sent);
+    const QByteArray body = server.LastBodyFor(path);
+    EXPECT_EQ(!body.isEmpty(), c.posted);
+    if (c.posted) {
+      const QList<QPair<QString, QString>> expected = {
+          {"Username", "acme"}, {"Password", "p&1"}, {"Hostname", "h"}, {"Email", "a+b@c.de"}, {"Email1", ""}};
+      EXPECT_EQ(ParseForm(body), expected);
+    }
+  }
 }
 
 TEST(WebUploadValues, ProfileNamesAndEncodings) {
@@ -276,3 +329,5 @@ TEST(WebUploadValues, UploadHostMustBeAPlainNameInTheDomain) {
   }
   EXPECT_FALSE(IsHostInDomain(QStringLiteral("up.alimora.test"), QString()));
 }
+
+}  // namespace

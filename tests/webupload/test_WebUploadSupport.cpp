@@ -31,8 +31,6 @@ protected:
   QByteArray mOld;
 };
 
-}  // namespace
-
 TEST(EmailAddressCheck, CommonFormsPassOthersFail) {
   const std::pair<const char*, bool> cases[] = {
       {"x@y.info", true},     {"a+b@c.de", true},        {"ab.cd@ef-gh.ij", true}, {"AB_cd@EF.GHI", true},
@@ -90,7 +88,9 @@ TEST_F(LoginStoreTest, StoredOwnerOnlyAndReadBackNeverInThePreferences) {
 
   basMain::Registry().StorePreferences();
   QFile preferences(clsRegistry::PreferencesFile()->NativePath());
-  if (preferences.open(QIODevice::ReadOnly)) EXPECT_FALSE(preferences.readAll().contains("cker"));
+  if (preferences.open(QIODevice::ReadOnly)) {
+    EXPECT_FALSE(preferences.readAll().contains("cker"));
+  }
 
   // Empty fields replace what was stored.
   ASSERT_TRUE(WebUploadCredentials::Store({}));
@@ -128,3 +128,5 @@ TEST_F(LoginStoreTest, AnOldScrambledLoginIsMovedOutOfThePreferences) {
   EXPECT_EQ(WebUploadCredentials::Load(registry).UserName, "acme");
   EXPECT_FALSE(registry.GetPreference(WebUploadCredentials::UserNamePreference()).isValid());
 }
+
+}  // namespace

@@ -6,19 +6,28 @@
 #include "app/gui/basMain_Windows.h"
 #include "body/gui/clsBodyCompField.h"
 #include "body/gui/frmBodyComposition.h"
+#include "core/VersionControl.h"
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/Listbox.h"
+#include "framework/gui/MenuItem.h"
+#include "framework/gui/MouseLabel.h"
+#include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
 #include "support/LocalHttpServer.h"
+#include "support/ModalScript.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
 #include "ui/AppManagerScope.h"
 #include "ui/WindowFixture.h"
+#include "ui/cIsCanvas.h"
+#include "ui/xPushButton.h"
 #include "webupload/WebServiceSettings.h"
+#include "webupload/gui/frmUserEmail.h"
 #include "webupload/gui/frmWebUpload.h"
 
 #include <QPushButton>
+#include <QUrl>
 
 namespace {
 
@@ -49,6 +58,18 @@ protected:
     return window;
   }
 
+  // Client 1 selected and the company login typed in, ready to upload.
+  frmWebUpload* OpenReady() {
+    frmWebUpload* w = Open();
+    ClickRow(w->grdUsers, 0);
+    QTest::keyClicks(w->txtUsername, QStringLiteral("acme"));
+    QTest::keyClicks(w->txtPassword, QStringLiteral("secret"));
+    EXPECT_TRUE(WaitFor([&] { return w->cmdUpload->isEnabled(); }));
+    return w;
+  }
+
+  QVariant Committed(const QString& sql) { return mDb.CommittedValue(sql); }
+
   static void ClickRow(Listbox* list, qint64 row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {},
                       list->visualRect(list->model()->index(int(row), 1)).center());
@@ -58,8 +79,6 @@ protected:
   LocalHttpServer mServer{LocalHttpServer::Tls::On,
                           {QStringLiteral("web.alimora.test"), QStringLiteral("up.alimora.test")}};
 };
-
-}  // namespace
 
 TEST_F(WebUploadWindow, UploadWithoutASelectionAsksForOne) {
   frmWebUpload* w = Open();
@@ -123,3 +142,121 @@ TEST_F(WebUploadWindow, UnsavedEditsOfTheClientAreAskedAboutFirst) {
   EXPECT_TRUE(mServer.Requests().isEmpty());
   EXPECT_TRUE(body->IsFormChanged());
 }
+
+TEST_F(WebUploadWindow, OpeningHidesTheTemplateListShowsTheIconAndHidesTheLinksOfTheSecondBrand) {
+  for (const qint64 brand : {1, 2}) {
+    SCOPED_TRACE(brand);
+    VersionControl::SetEdition(VersionControl::BuildProductTier(), brand);
+    frmWebUpload* w = Open();
+    EXPECT_TRUE(w->grdTemplates->isHidden());
+    EXPECT_FALSE(w->grdTemplates->isEnabled());
+    EXPECT_EQ(w->cnHeaderIcon->ImageNameKX(), "web_upload");
+    for (MouseLabel* link : {w->lblSignUp, w->lblWebUploadVideo}) {
+      EXPECT_EQ(link->isHidden(), brand == 2);
+      EXPECT_EQ(link->isEnabled(), brand == 1);
+    }
+    w->Close();
+  }
+  VersionControl::SetEdition(VersionControl::BuildProductTier(), VersionControl::BuildProductBrand());
+}
+
+TEST_F(WebUploadWindow, ContextMenuOffersEditAndDeleteOnlyForASelectedRow) {
+  frmWebUpload* w = Open();
+  MenuItem none;
+  EXPECT_FALSE(w->grdUsers->ConstructContextualMenu(&none, 5, 5));
+  EXPECT_EQ(none.Count(), 0);
+  ClickRow(w->grdUsers, 0);
+  MenuItem base;
+  EXPECT_FALSE(w->grdUsers->ConstructContextualMenu(&base, 5, 5));
+  ASSERT_EQ(base.Count(), 2);
+  EXPECT_EQ(base.Item(0)->Text(), "Edit");
+  EXPECT_EQ(base.Item(1)->Text(), "Delete");
+  EXPECT_EQ(base.Item(1)->Tag().toString(), "Delete");
+}
+
+TEST_F(WebUploadWindow, AClientWithoutEmailIsAskedForOneBeforeTheUpload) {
+  RunSql(mDb.Connection(), QStringLiteral("UPDATE [User] SET Email1 = '' WHERE UserID = 1;"));
+  frmWebUpload* w = OpenReady();
+
+  // Cancel: the upload stops with its own message and the row is untouched.
+  ASSERT_TRUE(WithModal<frmUserEmail>([&] { QTest::mouseClick(w->cmdUpload, Qt::LeftButton); },
+                                      [](frmUserEmail* dialog) {
+                                        EXPECT_FALSE(dialog->cmdOK->isEnabled());
+                                        QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+                                      }));
+  EXPECT_EQ(Prompter().mMessages, QStringList{QStringLiteral("A valid email address is required to upload the data.")});
+  EXPECT_TRUE(mServer.Requests().isEmpty());
+  EXPECT_EQ(Committed(QStringLiteral("SELECT Email1 FROM [User] WHERE UserID = 1")).toString(), "");
+
+  // OK only for an address of the accepted form; it is stored as typed and sent.
+  Prompter().mMessages.clear();
+  ASSERT_TRUE(WithModal<frmUserEmail>([&] { QTest::mouseClick(w->cmdUpload, Qt::LeftButton); },
+                                      [](frmUserEmail* dialog) {
+                                        QTest::keyClicks(dialog->txtEmail, QStringLiteral("Anne S@Example.info"));
+                                        EXPECT_FALSE(dialog->cmdOK->isEnabled());
+                                        dialog->txtEmail->selectAll();
+                                        QTest::keyClicks(dialog->txtEmail, QStringLiteral("Anne.S+web@Example.info"));
+                                        EXPECT_TRUE(dialog->cmdOK->isEnabled());
+                                        QTest::keyClick(dialog->txtEmail, Qt::Key_Return);
+                                      },
+                                      10000));
+  ASSERT_TRUE(WaitFor([&] { return !Prompter().mMessages.isEmpty(); }, 10000));
+  EXPECT_EQ(Prompter().mMessages, QStringList{QStringLiteral("User has been successfully uploaded.")});
+  EXPECT_EQ(Committed(QStringLiteral("SELECT Email1 FROM [User] WHERE UserID = 1")).toString(),
+            "Anne.S+web@Example.info");
+  const QByteArray sent =
+      "Email=" + QUrl::toPercentEncoding(QStringLiteral("Anne.S+web@Example.info").toUtf8().toBase64());
+  EXPECT_TRUE(mServer.LastBodyFor(QStringLiteral("/company/profileupload.ashx")).contains(sent));
+}
+
+TEST_F(WebUploadWindow, AnUploadedClientIsUploadedAgainOnlyAfterYes) {
+  RunSql(mDb.Connection(), QStringLiteral("UPDATE [User] SET WebUpload = 1 WHERE UserID = 1;"));
+  frmWebUpload* w = OpenReady();
+  Prompter().AnswerCaption(QStringLiteral("No"));
+  QTest::mouseClick(w->cmdUpload, Qt::LeftButton);
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_EQ(Prompter().mQuestions.front().mMessage,
+            "User has already been uploaded. Click YES to overwrite current profile.");
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+  EXPECT_TRUE(mServer.Requests().isEmpty());
+
+  Prompter().AnswerCaption(QStringLiteral("Yes"));
+  QTest::mouseClick(w->cmdUpload, Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return !Prompter().mMessages.isEmpty(); }, 10000));
+  EXPECT_EQ(Prompter().mMessages, QStringList{QStringLiteral("User has been successfully uploaded.")});
+  EXPECT_FALSE(mServer.LastBodyFor(QStringLiteral("/company/profileupload.ashx")).isEmpty());
+}
+
+TEST_F(WebUploadWindow, ATakenTemplateNameIsExplainedAndTheClientStaysUnmarked) {
+  const QString today = QDate::currentDate().toString(QStringLiteral("yyyy-MM-dd"));
+  RunSql(
+      mDb.Connection(),
+      QStringLiteral("INSERT INTO Food (FoodID, CategoryID, Name, Calories, Master) VALUES (10, 2, 'Apple', 47.5, 1);"
+                     "INSERT INTO FoodMeasure VALUES (10, 7, 28.35);"
+                     "INSERT INTO MealItem VALUES (1, '%1 08:00:00', 1, 10, 28.35, '1 oz', 1.0, 7);")
+          .arg(today));
+  mServer.SetReplyFor(QStringLiteral("/company/profileupload.ashx"), 200, "TEMPLATE name EXISTS\r\n");
+  frmWebUpload* w = OpenReady();
+  QTest::mouseClick(w->cnIncludeMealPlan, Qt::LeftButton, {}, QPoint(8, w->cnIncludeMealPlan->height() / 2));
+  ASSERT_TRUE(WaitFor([&] { return w->cnTemplateName->isVisible(); }));
+  EXPECT_EQ(w->cnTemplateName->Text(), "Anne Smith Meals");
+  QTest::mouseClick(w->cmdUpload, Qt::LeftButton);
+  ASSERT_TRUE(WaitFor([&] { return !Prompter().mMessages.isEmpty(); }, 10000));
+  EXPECT_EQ(
+      Prompter().mMessages,
+      QStringList{QStringLiteral("A template with the input name already exists. Please choose a different name.")});
+  EXPECT_EQ(Committed(QStringLiteral("SELECT WebUpload FROM [User] WHERE UserID = 1")).toInt(), 0);
+}
+
+TEST_F(WebUploadWindow, PassThroughEmailReportsMailSent) {
+  basMain::Registry().SetPreference(WebServiceSettings::EmailPageSetting(),
+                                    QStringLiteral("https://web.alimora.test/passthrusendemail.aspx"));
+  mServer.SetReplyFor(QStringLiteral("/passthrusendemail.aspx"), 200, "Mail Sent\r\n");
+  frmWebUpload* w = Open();
+  EXPECT_EQ(w->SendEmail(QStringLiteral("acme"), QStringLiteral("secret"), QStringLiteral("h"),
+                         QStringLiteral("anne@example.info"), QString()),
+            1);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+}
+
+}  // namespace

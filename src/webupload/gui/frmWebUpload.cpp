@@ -10,6 +10,7 @@
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
+#include "core/VersionControl.h"
 #include "core/iImageServer.h"
 #include "data/clsDatabase.h"
 #include "framework/Picture.h"
@@ -20,12 +21,15 @@
 #include "framework/gui/DateControl.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Listbox.h"
+#include "framework/gui/MenuItem.h"
 #include "framework/gui/MouseLabel.h"
 #include "framework/gui/TabPanel.h"
 #include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
 #include "meals/gui/frmMeals.h"
 #include "ui/ListBoxExt.h"
+#include "ui/Universals_Menus.h"
+#include "ui/cIsCanvas.h"
 #include "webupload/WebUploadCredentials.h"
 #include "webupload/gui/frmUserEmail.h"
 #include "webupload/gui/frmWebUploadProgress.h"
@@ -68,6 +72,10 @@ frmWebUpload::frmWebUpload() : baseWindow(FrameDocument) {
   SetBounds(0, 0, 758, 534);
   SetResizeable(false);
 
+  // Never shown: it lies off the window's left edge and is hidden on opening.
+  grdTemplates = NewControl<Listbox>(this, QStringLiteral("grdTemplates"), -26, 6, 11, 20);
+  ListBoxExt::SetUpClientList(grdTemplates);
+  grdTemplates->verticalHeader()->resetDefaultSectionSize();
   cmdCancel = NewControl<QPushButton>(this, QStringLiteral("cmdCancel"), 493, 453, 140, 40);
   cmdCancel->setText(QStringLiteral("Cancel"));
   cmdUpload = NewControl<QPushButton>(this, QStringLiteral("cmdUpload"), 493, 390, 140, 40);
@@ -93,6 +101,8 @@ frmWebUpload::frmWebUpload() : baseWindow(FrameDocument) {
   txtUsername = NewControl<TextField>(this, QStringLiteral("txtUsername"), 103, 400, 150, 22);
   txtPassword = NewControl<TextField>(this, QStringLiteral("txtPassword"), 103, 432, 150, 22);
   txtPassword->setEchoMode(QLineEdit::Password);
+  cnHeaderIcon = NewControl<cIsCanvas>(this, QStringLiteral("cnHeaderIcon"), 685, 18, 32, 32);
+  cnHeaderIcon->setFocusPolicy(Qt::NoFocus);
 
   cnUsers = NewControl<TabPanel>(this, QStringLiteral("cnUsers"), 20, 68, 350, 284);
   cnUsers->AppendTab(QStringLiteral("Select User"));
@@ -102,12 +112,7 @@ frmWebUpload::frmWebUpload() : baseWindow(FrameDocument) {
       ->SetText(QStringLiteral("User Search"));
   txtUser = NewControl<TextField>(users, QStringLiteral("txtUser"), 38 - usersAt.x(), 130 - usersAt.y(), 314, 22);
   grdUsers = NewControl<Listbox>(users, QStringLiteral("grdUsers"), 38 - usersAt.x(), 162 - usersAt.y(), 314, 168);
-  grdUsers->SetColumnCount(2);
-  grdUsers->SetColumnWidths(QStringLiteral("0%,100%"));
-  grdUsers->SetHasHeading(false);
-  grdUsers->SetScrollBarVertical(true);
-  grdUsers->setShowGrid(false);
-  grdUsers->verticalHeader()->setDefaultSectionSize(18);
+  ListBoxExt::SetUpClientList(grdUsers);
   grdUsers->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
 
   cnOptions = NewControl<TabPanel>(this, QStringLiteral("cnOptions"), 388, 68, 350, 284);
@@ -156,6 +161,10 @@ frmWebUpload::frmWebUpload() : baseWindow(FrameDocument) {
   connect(cnTemplateName, &TextArea::textChanged, this, [this] { EnableControls(); });
   connect(cnIncludeMealPlan, &CheckBox::toggled, this, [this] { EnableControls(); });
   connect(grdUsers, &Listbox::Change, this, [this] { grdUsers_Change(); });
+  grdUsers->ConstructContextualMenu = [this](MenuItem* base, qint64 x, qint64 y) {
+    return grdUsers_ConstructContextualMenu(base, x, y);
+  };
+  grdUsers->ContextualMenuAction = [](MenuItem*) { return false; };
   connect(txtUser, &TextField::textChanged, this, [this] { txtUser_TextChange(); });
   connect(cnControlEnabler, &Timer::Action, this, [this] { cnControlEnabler_Action(); });
   lblSignUp->MouseDown = [this](int, int) {
@@ -175,6 +184,15 @@ frmWebUpload::frmWebUpload() : baseWindow(FrameDocument) {
 void frmWebUpload::OnOpen() {
   SetTitle(MessageStrings::PrepareUiString(windowTitle()));
   mSettings = WebServiceSettings::Load();
+  if (VersionControl::ProductBrand() == 2) {
+    for (MouseLabel* link : {lblSignUp, lblWebUploadVideo}) {
+      link->setVisible(false);
+      link->setEnabled(false);
+    }
+  }
+  grdTemplates->setEnabled(false);
+  grdTemplates->setVisible(false);
+  cnHeaderIcon->SetImage(QStringLiteral("web_upload"), 0, 0);
   LoadUsers();
   LoadCredentials();
   InitializeMealDates();
@@ -187,6 +205,7 @@ void frmWebUpload::LoadUsers() {
   mobjUserList = clsUserList();
   mobjUserList.GetUserList(false, true);
   grdUsers->DeleteAllRows();
+  grdTemplates->DeleteAllRows();
   grdUsers->SetColumnWidths(QStringLiteral("20, 1*"));
   for (qint64 i = 1; i <= mobjUserList.Count(); ++i) {
     const mudtUser user = mobjUserList.Item(i);
@@ -224,6 +243,14 @@ void frmWebUpload::txtUser_TextChange() {
 void frmWebUpload::grdUsers_Change() {
   EnableControls();
   AutoFillTemplateName();
+}
+
+bool frmWebUpload::grdUsers_ConstructContextualMenu(MenuItem* base, qint64, qint64) {
+  if (grdUsers->ListIndex() >= 0) {
+    base->Append(Universals::NewMenuItem(QStringLiteral("Edit"), true, false));
+    base->Append(Universals::NewMenuItem(QStringLiteral("Delete"), true, false));
+  }
+  return false;
 }
 
 void frmWebUpload::AutoFillTemplateName() {
@@ -382,15 +409,11 @@ void frmWebUpload::UploadUser(qint64 userId, bool includeBodyCompositions, bool 
     progress->Show();
 
     WebUploadProtocol::Result result;
-    QEventLoop waiting;
     const QString companyUser = txtUsername->Text();
     const QString companyPassword = txtPassword->Text();
-    std::thread worker([&] {
+    RunOffThread([&] {
       result = WebUploadProtocol::Send(request, companyUser, companyPassword, mSettings, mClient, mTimeouts);
-      QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
     });
-    waiting.exec();
-    worker.join();
     notBusy();
 
     switch (result.Kind) {
@@ -425,3 +448,29 @@ void frmWebUpload::LoadCredentials() {
 }
 
 void frmWebUpload::StoreCredentials() { WebUploadCredentials::Store({txtUsername->Text(), txtPassword->Text()}); }
+
+qint64 frmWebUpload::SendEmail(const QString& userName, const QString& password, const QString& hostName,
+                               const QString& email, const QString& email1) {
+  try {
+    const WebServiceSettings settings = WebServiceSettings::Load();
+    qint64 sent = 0;
+    RunOffThread([&] {
+      sent = WebUploadProtocol::SendEmail(userName, password, hostName, email, email1, settings, mClient, mTimeouts);
+    });
+    return sent;
+  } catch (const RuntimeException&) {
+    MessageStrings::MessageBoxAL(
+        QStringLiteral("There was an System Error. Please check your email connection and try again"));
+    return 0;
+  }
+}
+
+void frmWebUpload::RunOffThread(const std::function<void()>& work) {
+  QEventLoop waiting;
+  std::thread worker([&] {
+    work();
+    QMetaObject::invokeMethod(&waiting, &QEventLoop::quit, Qt::QueuedConnection);
+  });
+  waiting.exec();
+  worker.join();
+}

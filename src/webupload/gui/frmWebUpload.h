@@ -7,10 +7,14 @@
 #include "webupload/WebServiceSettings.h"
 #include "webupload/WebUploadProtocol.h"
 
+#include <functional>
+
 class CheckBox;
+class cIsCanvas;
 class DateControl;
 class Label;
 class Listbox;
+class MenuItem;
 class MouseLabel;
 class TabPanel;
 class TextArea;
@@ -38,6 +42,9 @@ public:
   void cnControlEnabler_Action();
   void txtUser_TextChange();
   void grdUsers_Change();
+  // "Edit" and "Delete" while a row is selected; they carry no action, and
+  // the answer False keeps the menu from showing.
+  bool grdUsers_ConstructContextualMenu(MenuItem* base, qint64 x, qint64 y);
   void AutoFillTemplateName();
   void cmdUpload_Action();
   // False when the upload must stop; any message has been shown.
@@ -51,6 +58,12 @@ public:
   NullableDate GetMealEndDate() const;
   void LoadCredentials();
   void StoreCredentials();
+  // The service's pass-through e-mail page: 1 sent, 0 not sent. Nothing in
+  // the program calls it yet.
+  qint64 SendEmail(const QString& userName, const QString& password, const QString& hostName, const QString& email,
+                   const QString& email1);
+
+  Listbox* grdTemplates = nullptr;
 
   QPushButton* cmdCancel = nullptr;
   QPushButton* cmdUpload = nullptr;
@@ -60,6 +73,7 @@ public:
   MouseLabel* lblWebUploadVideo = nullptr;
   TextField* txtUsername = nullptr;
   TextField* txtPassword = nullptr;
+  cIsCanvas* cnHeaderIcon = nullptr;
   TabPanel* cnUsers = nullptr;
   Listbox* grdUsers = nullptr;
   TextField* txtUser = nullptr;
@@ -79,6 +93,9 @@ protected:
   void OnClose() override;
 
 private:
+  // Runs the work on a worker thread; the window keeps painting meanwhile.
+  void RunOffThread(const std::function<void()>& work);
+
   clsUserList mobjUserList;
   HttpClient mClient;
   WebUploadProtocol::Timeouts mTimeouts;
