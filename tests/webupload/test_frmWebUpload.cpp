@@ -1,5 +1,6 @@
 // The web upload window as the program opens it, driven by keys and clicks,
 // uploading to a real HTTPS peer on 127.0.0.1.
+#include "app/AppImages.h"
 #include "app/basMain.h"
 #include "app/clsRegistry.h"
 #include "app/gui/Features.h"
@@ -144,6 +145,10 @@ TEST_F(WebUploadWindow, UnsavedEditsOfTheClientAreAskedAboutFirst) {
 }
 
 TEST_F(WebUploadWindow, OpeningHidesTheTemplateListShowsTheIconAndHidesTheLinksOfTheSecondBrand) {
+  // The library's pictures, served by name as the program serves them.
+  auto images = std::make_shared<AppImages>();
+  images->LoadAppImages();
+  const std::shared_ptr<iImageServer> previous = AppImageServer::Install(images);
   for (const qint64 brand : {1, 2}) {
     SCOPED_TRACE(brand);
     VersionControl::SetEdition(VersionControl::BuildProductTier(), brand);
@@ -151,6 +156,7 @@ TEST_F(WebUploadWindow, OpeningHidesTheTemplateListShowsTheIconAndHidesTheLinksO
     EXPECT_TRUE(w->grdTemplates->isHidden());
     EXPECT_FALSE(w->grdTemplates->isEnabled());
     EXPECT_EQ(w->cnHeaderIcon->ImageNameKX(), "web_upload");
+    EXPECT_TRUE(w->cnHeaderIcon->ImageKX());
     for (MouseLabel* link : {w->lblSignUp, w->lblWebUploadVideo}) {
       EXPECT_EQ(link->isHidden(), brand == 2);
       EXPECT_EQ(link->isEnabled(), brand == 1);
@@ -158,6 +164,7 @@ TEST_F(WebUploadWindow, OpeningHidesTheTemplateListShowsTheIconAndHidesTheLinksO
     w->Close();
   }
   VersionControl::SetEdition(VersionControl::BuildProductTier(), VersionControl::BuildProductBrand());
+  AppImageServer::Install(previous);
 }
 
 TEST_F(WebUploadWindow, ContextMenuOffersEditAndDeleteOnlyForASelectedRow) {
