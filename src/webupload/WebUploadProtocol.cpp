@@ -171,6 +171,7 @@ Result Send(const Request& request, const QString& companyUser, const QString& c
     return Failure(QStringLiteral("The web service is not set up correctly (its host lies outside its domain)."));
   }
   HttpClient signIn = client;
+  signIn.SetSecureOnly(true);
   signIn.SetTimeoutMs(timeouts.HostHashMs);
   const QString body =
       QStringLiteral("UserName=") + UrlEncode(companyUser) + QStringLiteral("&Password=") + UrlEncode(companyPassword);
@@ -192,6 +193,7 @@ Result Send(const Request& request, const QString& companyUser, const QString& c
   }
 
   HttpClient upload = client;
+  upload.SetSecureOnly(true);
   upload.SetTimeoutMs(timeouts.UploadMs);
   const HttpResponse uploadReply =
       upload.PostForm(QStringLiteral("https://") + uploadHost + QStringLiteral("/company/profileupload.ashx"),
@@ -211,6 +213,7 @@ qint64 SendEmail(const QString& userName, const QString& password, const QString
     return 0;
   }
   HttpClient mail = client;
+  mail.SetSecureOnly(true);
   mail.SetTimeoutMs(timeouts.EmailMs);
   const HttpResponse reply = mail.PostForm(page.toString(), {{QStringLiteral("Username"), userName},
                                                              {QStringLiteral("Password"), password},

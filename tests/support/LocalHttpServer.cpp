@@ -1,5 +1,7 @@
 #include "support/LocalHttpServer.h"
 
+#include "framework/Crypto.h"
+
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
@@ -7,12 +9,9 @@
 #include <unistd.h>
 
 #include <openssl/err.h>
-#include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/ssl.h>
-#include <openssl/x509v3.h>
 
-#include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -53,43 +52,24 @@ const char* ReasonOf(int status) {
   }
 }
 
-void AddExtension(X509* cert, int nid, const QByteArray& value) {
-  X509V3_CTX context;
-  X509V3_set_ctx_nodb(&context);
-  X509V3_set_ctx(&context, cert, cert, nullptr, nullptr, 0);
-  X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, nid, value.constData());
-  if (extension == nullptr) throw std::runtime_error("certificate extension failed");
-  X509_add_ext(cert, extension, -1);
-  X509_EXTENSION_free(extension);
-}
-
 // A self-signed certificate and its key for the names, loaded into a new
 // server context; the certificate's PEM goes to pemPath.
 SSL_CTX* MakeServerContext(const QStringList& hostNames, const QString& pemPath) {
-  EVP_PKEY* key = EVP_EC_gen("P-256");
-  X509* cert = X509_new();
-  if (key == nullptr || cert == nullptr) throw std::runtime_error("key generation failed");
-  X509_set_version(cert, 2);
-  ASN1_INTEGER_set(X509_get_serialNumber(cert), long(QDateTime::currentMSecsSinceEpoch() % 1000000000));
-  X509_gmtime_adj(X509_getm_notBefore(cert), -3600);
-  X509_gmtime_adj(X509_getm_notAfter(cert), 24 * 3600);
-  X509_set_pubkey(cert, key);
-  X509_NAME* name = X509_get_subject_name(cert);
-  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_ASC, reinterpret_cast<const unsigned char*>("localhost"), -1, -1, 0);
-  X509_set_issuer_name(cert, name);
-  QByteArray alternatives = "IP:127.0.0.1,DNS:localhost";
-  for (const QString& host : hostNames) alternatives += ",DNS:" + host.toLatin1();
-  AddExtension(cert, NID_subject_alt_name, alternatives);
-  AddExtension(cert, NID_basic_constraints, "critical,CA:TRUE");
-  AddExtension(cert, NID_key_usage, "critical,digitalSignature,keyCertSign");
-  AddExtension(cert, NID_subject_key_identifier, "hash");
-  if (X509_sign(cert, key, EVP_sha256()) == 0) throw std::runtime_error("certificate signing failed");
+  const Crypto::Certificate made = Crypto::MakeSelfSignedCertificate(
+      QStringList{QStringLiteral("localhost"), QStringLiteral("127.0.0.1")} + hostNames);
+  QFile pem(pemPath);
+  if (!pem.open(QIODevice::WriteOnly) || pem.write(made.CertificatePem) != made.CertificatePem.size()) {
+    throw std::runtime_error("certificate file failed");
+  }
+  pem.close();
 
-  FILE* pem = std::fopen(QFile::encodeName(pemPath).constData(), "wb");
-  if (pem == nullptr) throw std::runtime_error("certificate file failed");
-  PEM_write_X509(pem, cert);
-  std::fclose(pem);
-
+  BIO* certBio = BIO_new_mem_buf(made.CertificatePem.constData(), int(made.CertificatePem.size()));
+  X509* cert = PEM_read_bio_X509(certBio, nullptr, nullptr, nullptr);
+  BIO_free(certBio);
+  BIO* keyBio = BIO_new_mem_buf(made.PrivateKeyPem.constData(), int(made.PrivateKeyPem.size()));
+  EVP_PKEY* key = PEM_read_bio_PrivateKey(keyBio, nullptr, nullptr, nullptr);
+  BIO_free(keyBio);
+  if (cert == nullptr || key == nullptr) throw std::runtime_error("certificate reading failed");
   SSL_CTX* context = SSL_CTX_new(TLS_server_method());
   SSL_CTX_use_certificate(context, cert);
   SSL_CTX_use_PrivateKey(context, key);

@@ -187,8 +187,9 @@ TEST_F(WebUploadPeer, AnswersAndFailuresOfThePeer) {
        Outcome::Failed, "The web service sent an empty answer.", false},
       {"upload time-out", [](LocalHttpServer& s, HttpClient&) { s.SetSilentFor(kUploadPath); }, Outcome::Failed,
        "The web service did not answer in time.", true},
-      {"certificate not trusted", [](LocalHttpServer&, HttpClient& c) { c.SetTrustedCertificateFile(QString()); }, Outcome::Failed,
-       "An error has occurred. Please make sure you are connected to the internet and try again. ", false},
+      {"certificate not trusted", [](LocalHttpServer&, HttpClient& c) { c.SetTrustedCertificateFile(QString()); },
+       Outcome::Failed, "An error has occurred. Please make sure you are connected to the internet and try again. ",
+       false},
       {"template name taken",
        [](LocalHttpServer& s, HttpClient&) { s.SetReplyFor(kUploadPath, 200, "Template Name Exists\r\nid 4"); },
        Outcome::Refused, "Template Name Exists", true},
@@ -259,7 +260,7 @@ TEST_F(WebUploadPeer, PassThroughEmailCountsOnlyMailSentAsSent) {
     LocalHttpServer server(LocalHttpServer::Tls::On,
                            {QStringLiteral("web.alimora.test"), QStringLiteral("evil.example.net")});
     HttpClient client;
-    client.SetCaFile(server.CaFile());
+    client.SetTrustedCertificateFile(server.CaFile());
     client.SetConnectTo({QStringLiteral("web.alimora.test:443:127.0.0.1:%1").arg(server.Port()),
                          QStringLiteral("evil.example.net:443:127.0.0.1:%1").arg(server.Port())});
     WebServiceSettings settings = mSettings;

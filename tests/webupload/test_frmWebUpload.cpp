@@ -52,7 +52,7 @@ protected:
 
   frmWebUpload* Open() {
     auto* window = static_cast<frmWebUpload*>(Features::NewfrmWebUpload());
-    window->Client().SetCaFile(mServer.CaFile());
+    window->Client().SetTrustedCertificateFile(mServer.CaFile());
     window->Client().SetConnectTo({QStringLiteral("web.alimora.test:443:127.0.0.1:%1").arg(mServer.Port()),
                                    QStringLiteral("up.alimora.test:443:127.0.0.1:%1").arg(mServer.Port())});
     window->Show();
