@@ -148,7 +148,8 @@ public:
   virtual void BodyCompositionDelete(qint32 bodyCompositionID);
   // Stores 0, the form of a missing date, as the client's goal start date.
   virtual void BodyCompositionResetUserGoalStartDate(qint32 userID);
-  // The client's number of entries; 0 also when the count cannot be read.
+  // The client's number of entries. A failed count raises the database's
+  // error rather than reading as none.
   virtual qint64 BodyCompositionRecordCount(qint64 userID);
   // The three-site skinfold tables: the percentage of the row that covers
   // the sum (mm) and the age (years), 0 when no row does.

@@ -92,11 +92,12 @@ void clsDatabase::BodyCompositionResetUserGoalStartDate(qint32 userID) {
 }
 
 qint64 clsDatabase::BodyCompositionRecordCount(qint64 userID) {
-  Database& db = Db();
-  const RecordSetRef records = db.SQLSelect(QStringLiteral("select count(*) from BodyComposition where UserID = ") +
-                                            VarTypes::ToStringCode(userID) + QStringLiteral("; "));
-  if (db.Error() || !records || records->Eof()) return 0;
-  return records->IdxField(1).IntegerValue();
+  const RecordSetRef records = SelectVerified(QStringLiteral("select count(*) from BodyComposition where UserID = ") +
+                                                  VarTypes::ToStringCode(userID) + QStringLiteral("; "),
+                                              true);
+  const qint64 count = records->Eof() ? 0 : records->IdxField(1).IntegerValue();
+  records->Close();
+  return count;
 }
 
 namespace {

@@ -103,6 +103,11 @@ HttpResponse HttpClient::Perform(const QString& url, const QByteArray* postBody,
   curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
   curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  std::unique_ptr<curl_slist, SlistDeleter> connectTo;
+  for (const QString& entry : mConnectTo) {
+    connectTo.reset(curl_slist_append(connectTo.release(), entry.toUtf8().constData()));
+  }
+  if (connectTo) curl_easy_setopt(curl, CURLOPT_CONNECT_TO, connectTo.get());
   curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(mTimeoutMs));
   curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(mTimeoutMs));
   curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);

@@ -4,6 +4,7 @@
 #include <QList>
 #include <QPair>
 #include <QString>
+#include <QStringList>
 
 // What one request brought back. Success means a complete reply arrived; the
 // status code is the server's own and is not judged here.
@@ -50,6 +51,10 @@ public:
   // When on, only https addresses are reached; an http address fails
   // without a connection.
   void SetSecureOnly(bool secureOnly) { mSecureOnly = secureOnly; }
+  // Connects "host:port" requests to "address:port" instead, as the
+  // transfer library's connect-to list ("host:port:address:port"); the
+  // certificate is still checked against the requested host.
+  void SetConnectTo(const QStringList& entries) { mConnectTo = entries; }
 
   // A header sent with every request ("Name", "value"); an empty value
   // removes it.
@@ -73,4 +78,5 @@ private:
   QList<QPair<QString, QString>> mHeaders;
   QString mTrustedCertificates;
   bool mSecureOnly = false;
+  QStringList mConnectTo;
 };

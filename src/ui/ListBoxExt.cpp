@@ -3,6 +3,8 @@
 #include "core/RuntimeException.h"
 #include "framework/gui/Listbox.h"
 
+#include <QHeaderView>
+
 namespace ListBoxExt {
 
 QStringList GetSelected(const Listbox* list) {
@@ -46,5 +48,14 @@ void RowBold(Listbox* list, qint64 row, bool bold) {
 }
 
 QString SelCell(const Listbox* list, qint64 column) { return NotNil(list)->Cell(list->ListIndex(), column); }
+
+void SetUpClientList(Listbox* list) {
+  NotNil(list)->SetColumnCount(2);
+  list->SetColumnWidths(QStringLiteral("0%,100%"));
+  list->SetHasHeading(false);
+  list->SetScrollBarVertical(true);
+  list->setShowGrid(false);
+  list->verticalHeader()->setDefaultSectionSize(18);
+}
 
 }  // namespace ListBoxExt

@@ -27,5 +27,9 @@ void SelectRowBeginning(Listbox* list, const QString& text, qint64 column);
 void RowBold(Listbox* list, qint64 row, bool bold);
 // The cell of the column in the selected row.
 QString SelCell(const Listbox* list, qint64 column);
+// Lays a list out as the windows' client list: the client's identifier in a
+// column of no width, the name in the rest ("0%,100%"), no heading, no grid,
+// rows 18 pixels high and a vertical scroll bar always shown.
+void SetUpClientList(Listbox* list);
 
 }  // namespace ListBoxExt

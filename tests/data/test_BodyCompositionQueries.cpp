@@ -192,7 +192,7 @@ TEST_F(BodyCompositionQueries, BodyProfileRowsOldestFirst) {
   EXPECT_TRUE(db.Db().BodyProfilesGet(2)->Eof());
 }
 
-TEST_F(BodyCompositionQueries, DatabaseErrorsRaiseExceptTheCount) {
+TEST_F(BodyCompositionQueries, DatabaseErrorsRaise) {
   AddWeight(1, Day(3, 9), 180);
   db.Connection().SQLExecute("DROP TABLE BodyComposition");
   db.Connection().Commit();
@@ -200,12 +200,13 @@ TEST_F(BodyCompositionQueries, DatabaseErrorsRaiseExceptTheCount) {
            [&] { db.Db().BodyCompositionGet(1, false); }, [&] { db.Db().BodyCompositionGetLatest(1); },
            [&] { db.Db().BodyProfileGetEarliest(1); }, [&] { db.Db().BodyProfileGetLatest(1); },
            [&] { db.Db().BodyProfileGetCurrentWeight(1); }, [&] { AddWeight(1, Day(3, 9), 180); },
-           [&] { db.Db().BodyCompositionDelete(1); }}) {
+           [&] { db.Db().BodyCompositionDelete(1); },
+           // A failed count is an error, not "no entries".
+           [&] { db.Db().BodyCompositionRecordCount(1); }}) {
     const RuntimeException error = Raised(call);
     EXPECT_EQ(error.ErrorNumber, 1);  // SQLITE_ERROR
     EXPECT_TRUE(error.Message.contains("no such table")) << error.Message.toStdString();
   }
-  EXPECT_EQ(db.Db().BodyCompositionRecordCount(1), 0);
   // A missing date fails before anything is written.
   EXPECT_THROW(db.Db().BodyCompositionAdd_RawSql(1, NullableDate(), SiteMethodEnum::WeightOnly, 0, 0, 0, 0, 0, 0, 0, 0,
                                                  0, 0, 0, 1),

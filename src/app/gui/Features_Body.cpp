@@ -10,6 +10,7 @@
 #include "fitness/gui/frmExerciseLog.h"
 #include "fitness/gui/frmFAM.h"
 #include "scale/gui/frmScaleSelector.h"
+#include "webupload/gui/frmWebUpload.h"
 
 namespace Features {
 
@@ -27,10 +28,7 @@ baseWindow* NewfrmFAM() { return new frmFAM; }
 
 baseWindow* NewfrmContestUser() { return new frmContestUser; }
 
-baseWindow* NewfrmWebUpload() {
-  NotAvailable(QStringLiteral("Web upload"));
-  return nullptr;
-}
+baseWindow* NewfrmWebUpload() { return new frmWebUpload; }
 
 Window* NewfrmScaleSelector() { return new frmScaleSelector(); }
 

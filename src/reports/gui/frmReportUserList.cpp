@@ -17,7 +17,6 @@
 #include "ui/xPushButton.h"
 
 #include <QApplication>
-#include <QHeaderView>
 
 namespace {
 // What the window loses without the dates, and without the client list.
@@ -37,12 +36,7 @@ frmReportUserList::frmReportUserList(bool allowAll, bool hideUsers, bool showDat
   lblUser->SetText(QStringLiteral("User Search"));
   txtUser = NewControl<TextField>(this, QStringLiteral("txtUser"), 16, 40, 318, 22);
   grdUsers = NewControl<Listbox>(this, QStringLiteral("grdUsers"), 16, 74, 318, 294);
-  grdUsers->SetColumnCount(2);
-  grdUsers->SetColumnWidths(QStringLiteral("0%,100%"));
-  grdUsers->SetHasHeading(false);
-  grdUsers->SetScrollBarVertical(true);
-  grdUsers->setShowGrid(false);
-  grdUsers->verticalHeader()->setDefaultSectionSize(18);
+  ListBoxExt::SetUpClientList(grdUsers);
   cmdOK = NewControl<xPushButton>(this, QStringLiteral("cmdOK"), 16, 470, 80, 24);
   cmdOK->SetCaption(QStringLiteral("OK"));
   cmdOK->SetMacBounds(254, 472, 80, 20);

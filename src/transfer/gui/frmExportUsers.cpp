@@ -20,10 +20,10 @@
 #include "transfer/UserDataTypes.h"
 #include "transfer/clsDataTransfer.h"
 #include "ui/DoubleClick.h"
+#include "ui/ListBoxExt.h"
 #include "ui/xPushButton.h"
 
 #include <QApplication>
-#include <QHeaderView>
 
 namespace {
 const QString kSelectUsers = QStringLiteral("You must select one or more users to export.");
@@ -52,13 +52,8 @@ frmExportUsers::frmExportUsers() : baseWindow(FrameDocument) {
   lblTitle->setAlignment(Qt::AlignCenter);
   txtUser = NewControl<TextField>(this, QStringLiteral("txtUser"), 16, 60, 268, 22, leftTopRight);
   grdUsers = NewControl<Listbox>(this, QStringLiteral("grdUsers"), 16, 94, 268, 210, Anchors::All);
-  grdUsers->SetColumnCount(2);
-  grdUsers->SetColumnWidths(QStringLiteral("0%,100%"));
-  grdUsers->SetHasHeading(false);
-  grdUsers->SetScrollBarVertical(true);
+  ListBoxExt::SetUpClientList(grdUsers);
   grdUsers->SetSelectionType(Listbox::SelectionMultiple);
-  grdUsers->setShowGrid(false);
-  grdUsers->verticalHeader()->setDefaultSectionSize(18);
   cnSeparateFiles = NewControl<CheckBox>(this, QStringLiteral("cnSeparateFiles"), 20, 316, 264, 20, leftRightBottom);
   cnSeparateFiles->SetCaption(QStringLiteral("Export as separate files?"));
   Separator1 = NewControl<Separator>(this, QStringLiteral("Separator1"), 0, 348, 300, 4, leftRightBottom);
