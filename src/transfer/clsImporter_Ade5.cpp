@@ -341,6 +341,16 @@ void clsImporter_Ade5::RunBatch() {
 void clsImporter_Ade5::ImportRecipes() {
   Preflight();
   LoadFile(TransferFormat::kRecipeFileHeader);
-  // Not built yet: say so rather than pretend the recipes arrived.
-  Universals::ThrowError(-8, QStringLiteral("Importing recipe files is not available in this version of Alimora yet."));
+  DetectVersion();
+  DetectDateFormat();
+  Import_Foods();
+  Import_FoodMeasures();
+  Import_Measures();
+  Import_RecipeFoods();
+  Import_RecipeItems();
+  if (!mBlockedRecipes.isEmpty()) {
+    Universals::ThrowError(-10, QStringLiteral("Duplicate recipe names: ") +
+                                    RecipesBlockedNameList().join(QStringLiteral(", ")));
+  }
+  RunBatch();
 }

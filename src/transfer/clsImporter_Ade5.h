@@ -1,6 +1,7 @@
 #pragma once
 
 #include <QHash>
+#include <QMap>
 #include <QSet>
 #include <QString>
 #include <QStringList>
@@ -43,8 +44,6 @@ public:
   QHash<QString, qint64> TranslatedFoodIds;
   QHash<QString, qint64> TranslatedExerciseIds;
   QHash<QString, qint64> TranslatedRecipeFoodIds;
-  // Recipe files: the recipe names that already exist here.
-  QStringList RecipesBlockedNames;
 
   // Called as each step starts ("Reading", a section name, "Writing") and
   // after each record or statement with the count done and the step's total.
@@ -53,8 +52,12 @@ public:
   // then raises and leaves the database as it was.
   std::function<bool()> StopRequested;
 
-  // Runs the pipeline of ImportMode; any other mode does nothing.
+  // Runs the pipeline of ImportMode; any other mode does nothing. A recipe
+  // file with a recipe whose name is taken (here or earlier in the file)
+  // raises "Duplicate recipe names: ..." and writes nothing.
   void Import();
+  // The names of the recipes that blocked a recipe file.
+  QStringList RecipesBlockedNameList() const { return mBlockedRecipes.values(); }
 
   // Whether the file begins with the header (letter case ignored); any
   // failure gives false.
@@ -107,6 +110,8 @@ private:
   void Import_Exercises();
   void Import_UserExercises();
   void Import_MealSuggestions();
+  void Import_RecipeFoods();
+  void Import_RecipeItems();
 
   // The local client of a record's client field, or -1.
   qint64 LocalClient(const QString& field) const;
@@ -123,4 +128,7 @@ private:
   SQLiteDatabase& mConnection;
   QHash<QString, QStringList> mSections;
   QList<Statement> mStatements;
+  // Recipe files: the file's recipe identifiers of blocked recipes, with
+  // their names.
+  QMap<qint64, QString> mBlockedRecipes;
 };

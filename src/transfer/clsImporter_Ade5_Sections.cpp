@@ -1,6 +1,7 @@
 // The sections of a client transfer file: each record becomes statements
 // with bound values, queued for the file's one transaction.
 #include "core/RuntimeException.h"
+#include "core/StringExt.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "framework/NullableDate.h"
@@ -441,5 +442,70 @@ void clsImporter_Ade5::Import_MealSuggestions() {
     AddSql(InsertSql(QStringLiteral("MealSuggestion"), {QStringLiteral("UserID"), QStringLiteral("MealDate"),
                                                         QStringLiteral("MealCode"), QStringLiteral("Suggestion")}),
            {clientId, date, Integer(fields.at(2)), fields.at(3)});
+  });
+}
+
+// ---- recipes ----
+
+void clsImporter_Ade5::Import_RecipeFoods() {
+  // Names compare without regard to letter case.
+  QSet<QString> taken;
+  const auto names = mConnection.Prepare(QStringLiteral("SELECT DISTINCT \"RecipeName\" FROM \"RecipeFoods\""));
+  const RecordSetRef rows = names->SQLSelect();
+  if (mConnection.Error() || !rows) {
+    Universals::ThrowError(-5, QStringLiteral("The import failed due to a database error. ") +
+                                   mConnection.ErrorMessage());
+  }
+  for (; !rows->Eof(); rows->MoveNext()) taken.insert(rows->IdxField(1).StringValue().toCaseFolded());
+  const QVariant largest = SelectValue(QStringLiteral("SELECT max(\"RecipeID\") FROM \"RecipeFoods\""), {});
+  qint64 nextRecipeId = std::max<qint64>(1, largest.toLongLong() + 1);
+  ForEachRecord(QStringLiteral("RecipeFoods"), 7, [&](QStringList& fields) {
+    const qint64 recipeId = nextRecipeId++;
+    const qint64 fileId = Integer(fields.at(3));
+    const QString& name = fields.at(4);
+    if (taken.contains(name.toCaseFolded())) {
+      mBlockedRecipes.insert(fileId, name);
+      RejectRecord(QStringLiteral("Duplicate recipe record"), fields);
+      return;
+    }
+    // A summary food the file does not carry would name an unrelated row here.
+    if (!TranslatedFoodIds.contains(VarTypes::ToStringCode(Integer(fields.at(6))))) {
+      RejectRecord(kInvalidRecord, fields);
+      return;
+    }
+    taken.insert(name.toCaseFolded());
+    TranslatedRecipeFoodIds.insert(VarTypes::ToStringCode(fileId), recipeId);
+    AddSql(InsertSql(QStringLiteral("RecipeFoods"),
+                     {QStringLiteral("RecipeID"), QStringLiteral("SummaryFoodID"), QStringLiteral("RecipeName"),
+                      QStringLiteral("RecipeServings"), QStringLiteral("Preparation"), QStringLiteral("Allergens"),
+                      QStringLiteral("Manufacturer")}),
+           {recipeId, TranslatedFoodIds.value(VarTypes::ToStringCode(Integer(fields.at(6)))), name,
+            Integer(fields.at(5)), StringExt::DecodeBase64KX(fields.at(2)), StringExt::DecodeBase64KX(fields.at(0)),
+            StringExt::DecodeBase64KX(fields.at(1))});
+  });
+}
+
+void clsImporter_Ade5::Import_RecipeItems() {
+  const QVariant largest = SelectValue(QStringLiteral("SELECT max(\"RecipeItemID\") FROM \"RecipeItem\""), {});
+  qint64 nextItemId = std::max<qint64>(1, largest.toLongLong() + 1);
+  ForEachRecord(QStringLiteral("RecipeItems"), 6, [&](QStringList& fields) {
+    const qint64 itemId = nextItemId++;
+    const qint64 fileRecipe = Integer(fields.at(1));
+    if (mBlockedRecipes.contains(fileRecipe)) {
+      RejectRecord(QStringLiteral("Duplicate recipe record"), fields);
+      return;
+    }
+    // An ingredient is never attached to a recipe or food the file did not bring.
+    const QString recipeKey = VarTypes::ToStringCode(fileRecipe);
+    const QString foodKey = VarTypes::ToStringCode(Integer(fields.at(2)));
+    if (!TranslatedRecipeFoodIds.contains(recipeKey) || !TranslatedFoodIds.contains(foodKey)) {
+      RejectRecord(kInvalidRecord, fields);
+      return;
+    }
+    AddSql(InsertSql(QStringLiteral("RecipeItem"),
+                     {QStringLiteral("RecipeItemID"), QStringLiteral("RecipeID"), QStringLiteral("FoodID"),
+                      QStringLiteral("GramWeight"), QStringLiteral("Measure"), QStringLiteral("NumberOfServings")}),
+           {itemId, TranslatedRecipeFoodIds.value(recipeKey), TranslatedFoodIds.value(foodKey), Real(fields.at(3)),
+            fields.at(4), Real(fields.at(5))});
   });
 }

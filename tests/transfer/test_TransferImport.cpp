@@ -305,6 +305,72 @@ TEST_F(TransferImportTest, ADayFirstFileOfAnOlderWriterReadsItsDatesDayFirst) {
   EXPECT_EQ(Carried(*mTarget), Carried(mSource.Connection()));
 }
 
+// ---- recipe files ----
+
+class RecipeImportTest : public TransferImportTest {
+protected:
+  void SetUp() override {
+    TransferImportTest::SetUp();
+    RunSql(mSource.Connection(),
+           QStringLiteral("INSERT INTO Food (FoodID, CategoryID, Name, Calories, Master) VALUES"
+                          " (-100002, 9, 'Granola', 400.0, 0), (-100003, 9, 'Flapjack', 300.0, 0);"
+                          "INSERT INTO RecipeFoods VALUES (4, -100002, 'Granola', 2, 'Mix' || char(10) || 'bake',"
+                          " 'Nüsse, milk', 'Küche & Co'), (6, -100003, 'Flapjack', 3, '', '', '');"
+                          "INSERT INTO RecipeItem VALUES (40, 4, 10, 28.35, '1 oz', 2.0),"
+                          " (41, 4, -100001, 50.0, '100 g', 0.5), (60, 6, -100001, 80.0, '100 g', 0.8);"));
+    mRecipes = QDir(mFolder.path()).filePath(QStringLiteral("recipes.ade"));
+    clsDataTransfer().ExportRecipes(mRecipes, {4, 6});
+  }
+
+  static constexpr const char* kRecipeRows =
+      "SELECT r.RecipeName, f.Name, r.RecipeServings, r.Preparation, r.Allergens, r.Manufacturer, i.Name,"
+      " ri.GramWeight, ri.Measure, ri.NumberOfServings FROM RecipeFoods r JOIN Food f ON f.FoodID = r.SummaryFoodID"
+      " JOIN RecipeItem ri USING (RecipeID) JOIN Food i ON i.FoodID = ri.FoodID ORDER BY 1, 7";
+
+  QString mRecipes;
+};
+
+TEST_F(RecipeImportTest, RecipesArriveWithTheirIngredientsAndTexts) {
+  RunSql(*mTarget, QStringLiteral("INSERT INTO RecipeFoods VALUES (40, 10, 'Apple pie', 1, '', '', '');"));
+  clsImporter_Ade5 importer = Importer(mRecipes);
+  importer.ImportMode = 2;
+  importer.Import();
+  EXPECT_TRUE(importer.RejectedRecords.isEmpty()) << importer.RejectedRecords.join(u'\n').toStdString();
+  const QString rows = QString::fromLatin1(kRecipeRows);
+  EXPECT_EQ(Rows(*mTarget, rows), Rows(mSource.Connection(), rows));
+  EXPECT_TRUE(Rows(*mTarget, rows).join(u'\n').contains(QStringLiteral("Mix\nbake | Nüsse, milk | Küche & Co")));
+  // New recipes count on from the largest here.
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT RecipeID FROM RecipeFoods ORDER BY 1")),
+            QStringList({QStringLiteral("40"), QStringLiteral("41"), QStringLiteral("42")}));
+}
+
+TEST_F(RecipeImportTest, ANameClashBlocksTheWholeFile) {
+  RunSql(*mTarget, QStringLiteral("INSERT INTO RecipeFoods VALUES (1, 10, 'FLAPJACK', 1, '', '', '');"));
+  const QByteArray before = Dump();
+  const QStringList recipesBefore = Rows(*mTarget, QStringLiteral("SELECT * FROM RecipeFoods"));
+  clsImporter_Ade5 importer = Importer(mRecipes);
+  importer.ImportMode = 2;
+  EXPECT_EQ(Raised([&] { importer.Import(); }).Message, QStringLiteral("Duplicate recipe names: Flapjack"));
+  EXPECT_EQ(importer.RecipesBlockedNameList(), QStringList{QStringLiteral("Flapjack")});
+  EXPECT_EQ(Dump(), before);
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT * FROM RecipeFoods")), recipesBefore);
+  EXPECT_TRUE(Rows(*mTarget, QStringLiteral("SELECT * FROM RecipeItem")).isEmpty());
+}
+
+TEST_F(RecipeImportTest, AnIngredientOfARefusedRecipeIsNeverAttachedElsewhere) {
+  // The first recipe's summary food is missing from the file.
+  QString text = QString::fromUtf8(FileBytes(mRecipes));
+  text.replace(QStringLiteral("\t4\tGranola\t2\t-100002"), QStringLiteral("\t4\tGranola\t2\t-777"));
+  WriteBytes(mRecipes, text.toUtf8());
+  RunSql(*mTarget, QStringLiteral("INSERT INTO RecipeFoods VALUES (4, 10, 'Local', 1, '', '', '');"));
+  clsImporter_Ade5 importer = Importer(mRecipes);
+  importer.ImportMode = 2;
+  importer.Import();
+  EXPECT_EQ(importer.RejectedRecords.size(), 3);
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT RecipeID, count(*) FROM RecipeItem GROUP BY 1")),
+            QStringList{QStringLiteral("6 | 1")});
+}
+
 // ---- loading, without a writer ----
 
 class TransferLoadTest : public ::testing::Test {
