@@ -1,0 +1,74 @@
+#pragma once
+
+#include "ui/baseWindow.h"
+
+#include <QStringList>
+#include <memory>
+
+class Label;
+class Listbox;
+class QProgressBar;
+class Timer;
+class TransferImportRun;
+class xPushButton;
+
+// Import Users / Import Recipes: the consultant lists transfer files (Add
+// File, dropped files or folders) and imports them. The import runs on a
+// worker thread with its own database connection, one transaction per file;
+// the window follows it every 250 ms. Afterwards the list shows one row per
+// refused file with its reason and the records each file refused (the first
+// 20, then their count).
+class frmImport : public baseWindow {
+  Q_OBJECT
+public:
+  // 1 client files, 2 recipe files.
+  explicit frmImport(qint64 importMode);
+  ~frmImport() override;
+
+  QString Name() const override { return QStringLiteral("frmImport"); }
+  bool DoStorePosition() override { return false; }
+
+  // Lists the file when it is a transfer file of the window's kind, not a
+  // folder, not hidden and not listed yet; says nothing either way.
+  void AddFile(const QString& path);
+  // Offers each entry directly inside the folder to AddFile.
+  void AddFolder(const QString& path);
+  // A dropped or chosen item: a folder or a file.
+  void AddItem(const QString& path);
+  qint64 FindFile(const QString& path) const;
+  QStringList GetFiles() const;
+  bool IsImporting() const;
+
+  void pb_AddFile_Action();
+  void pb_Remove_Action();
+  void pb_Import_Action();
+  void cnImportTracker_Action();
+
+  Label* Label1 = nullptr;
+  xPushButton* pb_AddFile = nullptr;
+  xPushButton* pb_Remove = nullptr;
+  xPushButton* pb_Import = nullptr;
+  xPushButton* pb_Close = nullptr;
+  QProgressBar* bar_Imported = nullptr;
+  Label* lbl_Activity = nullptr;
+  Listbox* lb_Files = nullptr;
+  Timer* cnImportTracker = nullptr;
+  Timer* cnEnabler = nullptr;
+
+  qint64 ImportMode = 1;
+  bool ErrorMode = false;
+
+protected:
+  void OnOpen() override;
+  bool Event_CancelClose(bool appQuitting) override;
+  void dragEnterEvent(QDragEnterEvent* event) override;
+  void dropEvent(QDropEvent* event) override;
+
+private:
+  void ImportStart();
+  void ImportFinish();
+  void EnableControls(bool immediately);
+  void EnableControls_Core();
+
+  std::unique_ptr<TransferImportRun> mRun;
+};
