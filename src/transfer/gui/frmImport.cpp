@@ -39,6 +39,17 @@ QString Record(const QString& rejection) {
   return record;
 }
 
+// Whether the name ends in an extension of the transfer-file types.
+bool IsTransferFileName(const QFileInfo& info) {
+  for (const FileType& type : UserDataTypes::Types()) {
+    for (QString extension : type.Extensions.split(u';', Qt::SkipEmptyParts)) {
+      while (extension.startsWith(u'.')) extension.remove(0, 1);
+      if (info.suffix().compare(extension, Qt::CaseInsensitive) == 0) return true;
+    }
+  }
+  return false;
+}
+
 }  // namespace
 
 frmImport::frmImport(qint64 importMode) : baseWindow(FrameMovableModal), ImportMode(importMode) {
@@ -106,17 +117,25 @@ frmImport::~frmImport() = default;
 
 void frmImport::OnOpen() { EnableControls(true); }
 
-void frmImport::AddFile(const QString& path) {
+QString frmImport::AddFile(const QString& path) {
   const QFileInfo info(path);
-  if (path.isEmpty() || !info.exists() || info.isDir() || info.fileName().startsWith(u'.')) return;
-  if (!UserDataTypes::ADE().Extensions.split(u';').contains(u'.' + info.suffix(), Qt::CaseInsensitive)) return;
+  if (path.isEmpty() || !info.exists()) return QStringLiteral("The file does not exist.");
+  if (info.isDir()) return QStringLiteral("A folder is not a transfer file.");
+  if (info.fileName().startsWith(u'.')) return QStringLiteral("Hidden files are not imported.");
+  if (!IsTransferFileName(info)) {
+    return QStringLiteral("Only transfer files (.ade) can be imported.");
+  }
   const QString header = ImportMode == 2 ? TransferFormat::kRecipeFileHeader : TransferFormat::kClientFileHeader;
-  if (!clsImporter_Ade5::CheckFileHeader(path, header)) return;
+  if (!clsImporter_Ade5::CheckFileHeader(path, header)) {
+    return ImportMode == 2 ? QStringLiteral("The file is not a recipe transfer file.")
+                           : QStringLiteral("The file is not a client transfer file.");
+  }
   const QString native = QDir::toNativeSeparators(info.absoluteFilePath());
-  if (FindFile(native) >= 0) return;
+  if (FindFile(native) >= 0) return QStringLiteral("The file is listed already.");
   lb_Files->AddRow({info.fileName(), native});
   lb_Files->SetRowTag(lb_Files->LastIndex(), native);
   EnableControls(false);
+  return QString();
 }
 
 void frmImport::AddFolder(const QString& path) {
@@ -126,11 +145,18 @@ void frmImport::AddFolder(const QString& path) {
   }
 }
 
-void frmImport::AddItem(const QString& path) {
-  if (QFileInfo(path).isDir()) {
-    AddFolder(path);
-  } else {
-    AddFile(path);
+void frmImport::AddItems(const QStringList& paths) {
+  QStringList refused;
+  for (const QString& path : paths) {
+    if (QFileInfo(path).isDir()) {
+      AddFolder(path);
+      continue;
+    }
+    const QString reason = AddFile(path);
+    if (!reason.isEmpty()) refused << QFileInfo(path).fileName() + QStringLiteral(": ") + reason;
+  }
+  if (!refused.isEmpty()) {
+    MessageStrings::MessageBoxAL(QStringLiteral("These files were not added:\r\n") + refused.join(QStringLiteral("\r\n")));
   }
 }
 
@@ -156,7 +182,7 @@ bool frmImport::IsImporting() const { return mRun != nullptr; }
 void frmImport::pb_AddFile_Action() {
   const std::optional<FolderItem> file =
       FileDialogs::GetOpenFolderItem(UserDataTypes::Types(), QStringLiteral("Import Files"));
-  if (file) AddItem(file->NativePath());
+  if (file) AddItems({file->NativePath()});
 }
 
 void frmImport::pb_Remove_Action() {
@@ -284,8 +310,10 @@ void frmImport::dragEnterEvent(QDragEnterEvent* event) {
 
 void frmImport::dropEvent(QDropEvent* event) {
   if (IsImporting() || ErrorMode) return;
+  QStringList paths;
   for (const QUrl& url : event->mimeData()->urls()) {
-    if (url.isLocalFile()) AddItem(url.toLocalFile());
+    if (url.isLocalFile()) paths << url.toLocalFile();
   }
   event->acceptProposedAction();
+  AddItems(paths);
 }

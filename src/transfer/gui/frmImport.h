@@ -29,12 +29,13 @@ public:
   bool DoStorePosition() override { return false; }
 
   // Lists the file when it is a transfer file of the window's kind, not a
-  // folder, not hidden and not listed yet; says nothing either way.
-  void AddFile(const QString& path);
-  // Offers each entry directly inside the folder to AddFile.
+  // folder, not hidden and not listed yet; otherwise answers why not.
+  QString AddFile(const QString& path);
+  // Offers each entry directly inside the folder to AddFile, silently.
   void AddFolder(const QString& path);
-  // A dropped or chosen item: a folder or a file.
-  void AddItem(const QString& path);
+  // Dropped or chosen items: folders go to AddFolder, files to AddFile; the
+  // files refused are shown in one message with their reasons.
+  void AddItems(const QStringList& paths);
   qint64 FindFile(const QString& path) const;
   QStringList GetFiles() const;
   bool IsImporting() const;
