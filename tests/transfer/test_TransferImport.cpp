@@ -275,6 +275,20 @@ TEST_F(TransferImportTest, ADamagedMealSectionLeavesTheDatabaseAsItWas) {
   }
 }
 
+TEST_F(TransferImportTest, AStopBetweenSectionsLeavesTheDatabaseAsItWas) {
+  const QByteArray before = Dump();
+  clsImporter_Ade5 importer = Importer(mFile);
+  QStringList steps;
+  importer.Progress = [&](const QString& step, qint64, qint64) {
+    if (steps.isEmpty() || steps.constLast() != step) steps << step;
+  };
+  importer.StopRequested = [&] { return steps.contains(QStringLiteral("MEALITEMS")); };
+  EXPECT_EQ(Raised([&] { importer.Import(); }).Message,
+            QStringLiteral("The import was stopped; nothing of this file was imported."));
+  EXPECT_EQ(steps.constLast(), QStringLiteral("MEALITEMS"));
+  EXPECT_EQ(Dump(), before);
+}
+
 TEST_F(TransferImportTest, RecordsThatNameNothingAreRefusedAndTheRestArrives) {
   const QString path = Damaged([](QString& text) {
     // A meal item of a food the file does not carry, and one of an unknown client.

@@ -21,6 +21,7 @@
 #include <QFileInfo>
 #include <QMimeData>
 #include <QProgressBar>
+#include <QTableWidgetItem>
 #include <QThread>
 #include <QUrl>
 
@@ -251,15 +252,15 @@ void frmImport::ImportFinish() {
       ++imported;
     } else {
       failed = true;
-      lb_Files->AddRow({name, outcome.Error});
+      AddError(name, outcome.Error);
     }
     const qsizetype rejected = outcome.RejectedRecords.size();
     for (qsizetype i = 0; i < std::min(rejected, kListedRejections); ++i) {
       const QString& rejection = outcome.RejectedRecords.at(i);
-      lb_Files->AddRow({name, Reason(rejection) + u' ' + Record(rejection)});
+      AddError(name, Reason(rejection) + u' ' + Record(rejection));
     }
     if (rejected > kListedRejections) {
-      lb_Files->AddRow({name, QStringLiteral("%1 more records were refused.").arg(rejected - kListedRejections)});
+      AddError(name, QStringLiteral("%1 more records were refused.").arg(rejected - kListedRejections));
     }
   }
   ErrorMode = lb_Files->ListCount() > 0;
@@ -270,6 +271,12 @@ void frmImport::ImportFinish() {
   if (ErrorMode) message += QStringLiteral("Please review the import window for a list of error messages. ");
   MessageStrings::MessageBoxAL(message);
   EnableControls(false);
+}
+
+void frmImport::AddError(const QString& fileName, const QString& message) {
+  lb_Files->AddRow({fileName, message});
+  // Long messages are cut in the row; the whole text shows on hovering.
+  if (QTableWidgetItem* cell = lb_Files->item(int(lb_Files->LastIndex()), 1)) cell->setToolTip(message);
 }
 
 void frmImport::EnableControls(bool immediately) {

@@ -68,6 +68,8 @@ protected:
 private:
   void ImportStart();
   void ImportFinish();
+  // A row of the list after an import: the file's name and a message.
+  void AddError(const QString& fileName, const QString& message);
   void EnableControls(bool immediately);
   void EnableControls_Core();
 
