@@ -11,9 +11,9 @@
 #include "core/ckxDictionary.h"
 #include "data/BuiltInSchema.h"
 #include "data/clsDatabase.h"
+#include "framework/NullableDate.h"
 #include "framework/SQLiteDatabase.h"
 #include "transfer/clsDataTransfer.h"
-#include "framework/NullableDate.h"
 
 #include <QDir>
 #include <QFile>
@@ -86,7 +86,8 @@ int main(int argc, char** argv) {
   Fuzz::Prompter();
   ckxDictionary::RegisterFactory();
   const QDir corpus(QString::fromLocal8Bit(argv[1]));
-  for (const char* target : {"Preferences", "TypedXml", "DatesAndNumbers", "TransferImport"}) corpus.mkpath(QString::fromLatin1(target));
+  for (const char* target : {"Preferences", "TypedXml", "DatesAndNumbers", "TransferImport"})
+    corpus.mkpath(QString::fromLatin1(target));
 
   const QDateTime moment(QDate(2024, 3, 7), QTime(14, 5, 9));
   auto nested = std::make_shared<ckxDictionary>();

@@ -2,9 +2,9 @@
 // of the built-in schema: a file is imported whole or refused with a message,
 // and a refused file leaves every row as it was and no transaction open.
 #include "FuzzSupport.h"
+#include "core/RuntimeException.h"
 #include "data/BuiltInSchema.h"
 #include "framework/SQLiteDatabase.h"
-#include "core/RuntimeException.h"
 #include "transfer/TransferFormat.h"
 #include "transfer/clsImporter_Ade5.h"
 
@@ -27,9 +27,10 @@ const QString& Template() {
     SQLiteDatabase db{FolderItem(made)};
     if (!db.CreateDatabaseFile()) Fuzz::Fail("cannot create the template", db.ErrorMessage());
     BuiltInSchema::CreateTables(db);
-    db.SQLExecute(QStringLiteral("INSERT INTO Food (FoodID, CategoryID, Name, Master) VALUES (10, 2, 'Apple', 1);"
-                                 "INSERT INTO Measure VALUES (7, '1 oz');"
-                                 "INSERT INTO Exercise VALUES (5, 'Bench press', 1, NULL);"));
+    db.SQLExecute(
+        QStringLiteral("INSERT INTO Food (FoodID, CategoryID, Name, Master) VALUES (10, 2, 'Apple', 1);"
+                       "INSERT INTO Measure VALUES (7, '1 oz');"
+                       "INSERT INTO Exercise VALUES (5, 'Bench press', 1, NULL);"));
     db.Commit();
     db.Close();
     return made;
@@ -41,7 +42,8 @@ QByteArray Rows(SQLiteDatabase& db) {
   QCryptographicHash hash(QCryptographicHash::Sha256);
   const RecordSetRef tables = db.SQLSelect(QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table'"));
   for (; tables && !tables->Eof(); tables->MoveNext()) {
-    const RecordSetRef rows = db.SQLSelect(QStringLiteral("SELECT * FROM \"%1\"").arg(tables->IdxField(1).StringValue()));
+    const RecordSetRef rows =
+        db.SQLSelect(QStringLiteral("SELECT * FROM \"%1\"").arg(tables->IdxField(1).StringValue()));
     for (; rows && !rows->Eof(); rows->MoveNext()) {
       for (qint64 i = 1; i <= rows->FieldCount(); ++i) hash.addData(rows->IdxField(i).StringValue().toUtf8() + '\t');
     }
@@ -67,8 +69,7 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   const QByteArray before = Rows(db);
   clsImporter_Ade5 importer(db);
   importer.File = input;
-  importer.ImportMode =
-      clsImporter_Ade5::CheckFileHeader(input, TransferFormat::kRecipeFileHeader) ? 2 : 1;
+  importer.ImportMode = clsImporter_Ade5::CheckFileHeader(input, TransferFormat::kRecipeFileHeader) ? 2 : 1;
   bool refused = false;
   try {
     importer.Import();

@@ -27,10 +27,10 @@ const QStringList& SectionNames() {
 }
 
 // The characters 0x80 to 0x9F of Windows-1252; the others are Latin-1.
-constexpr char16_t kWindows1252High[32] = {
-    0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021, 0x02C6, 0x2030, 0x0160,
-    0x2039, 0x0152, 0x008D, 0x017D, 0x008F, 0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022,
-    0x2013, 0x2014, 0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+constexpr char16_t kWindows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
+                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
 
 QString TrimmedLine(QString line) {
   // Every line of the format ends in VT, which QString::trimmed keeps.
@@ -110,8 +110,7 @@ void clsImporter_Ade5::LoadFile(const QString& header) {
     }
   } catch (const RuntimeException& error) {
     Universals::ThrowError(-2, QStringLiteral("The file could not be loaded due to a file I/O error. \rCode: ") +
-                                   QString::number(error.ErrorNumber) + QStringLiteral(" \rMessage: ") +
-                                   error.Message);
+                                   QString::number(error.ErrorNumber) + QStringLiteral(" \rMessage: ") + error.Message);
   }
   text.remove(u'\n');
   ParseSections(text);
@@ -246,15 +245,9 @@ QVariant clsImporter_Ade5::FileDate(const QString& text) const {
   }
   if (date.IsNil()) {
     switch (DateFormat) {
-      case 1:
-        date = DateExt::ToDate_MonthDayYear(value);
-        break;
-      case 2:
-        date = DateExt::ToDate_DayMonthYear(value);
-        break;
-      default:
-        date = DateExt::ToDate(value, true);
-        break;
+      case 1: date = DateExt::ToDate_MonthDayYear(value); break;
+      case 2: date = DateExt::ToDate_DayMonthYear(value); break;
+      default: date = DateExt::ToDate(value, true); break;
     }
   }
   if (date.IsNil()) return QVariant();
@@ -265,8 +258,8 @@ QVariant clsImporter_Ade5::SelectValue(const QString& sql, const QVariantList& v
   const auto statement = mConnection.Prepare(sql);
   const RecordSetRef rows = statement->SQLSelect(values);
   if (mConnection.Error() || !rows) {
-    Universals::ThrowError(-5, QStringLiteral("The import failed due to a database error. ") +
-                                   mConnection.ErrorMessage());
+    Universals::ThrowError(-5,
+                           QStringLiteral("The import failed due to a database error. ") + mConnection.ErrorMessage());
   }
   if (rows->Eof()) return QVariant();
   const QVariant value = rows->IdxField(1).Value();
@@ -285,15 +278,23 @@ qint64 clsImporter_Ade5::LowestId(const QString& table, const QString& column, q
   }
 }
 
-void clsImporter_Ade5::ImportUsers() {
+void clsImporter_Ade5::ReadFile(const QString& header) {
   Preflight();
-  LoadFile(TransferFormat::kClientFileHeader);
+  LoadFile(header);
   DetectVersion();
   DetectDateFormat();
-  Import_Users();
+}
+
+void clsImporter_Ade5::ImportFoodSections() {
   Import_Foods();
   Import_FoodMeasures();
   Import_Measures();
+}
+
+void clsImporter_Ade5::ImportUsers() {
+  ReadFile(TransferFormat::kClientFileHeader);
+  Import_Users();
+  ImportFoodSections();
   Import_MealItems();
   Import_UserExerciseEnergies();
   Import_CustomValues();
@@ -321,8 +322,7 @@ void clsImporter_Ade5::RunBatch() {
     if (!runner) runner = mConnection.Prepare(statement.Sql);
     runner->SQLExecute(statement.Values);
     if (mConnection.Error()) {
-      fail(QStringLiteral("The database refused the file; nothing of it was imported. ") +
-           mConnection.ErrorMessage());
+      fail(QStringLiteral("The database refused the file; nothing of it was imported. ") + mConnection.ErrorMessage());
     }
     ++done;
     if (done % 512 == 0) {
@@ -339,18 +339,13 @@ void clsImporter_Ade5::RunBatch() {
 }
 
 void clsImporter_Ade5::ImportRecipes() {
-  Preflight();
-  LoadFile(TransferFormat::kRecipeFileHeader);
-  DetectVersion();
-  DetectDateFormat();
-  Import_Foods();
-  Import_FoodMeasures();
-  Import_Measures();
+  ReadFile(TransferFormat::kRecipeFileHeader);
+  ImportFoodSections();
   Import_RecipeFoods();
   Import_RecipeItems();
   if (!mBlockedRecipes.isEmpty()) {
-    Universals::ThrowError(-10, QStringLiteral("Duplicate recipe names: ") +
-                                    RecipesBlockedNameList().join(QStringLiteral(", ")));
+    Universals::ThrowError(
+        -10, QStringLiteral("Duplicate recipe names: ") + RecipesBlockedNameList().join(QStringLiteral(", ")));
   }
   RunBatch();
 }

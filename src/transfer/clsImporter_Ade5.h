@@ -33,7 +33,7 @@ class clsImporter_Ade5 {
 public:
   explicit clsImporter_Ade5(SQLiteDatabase& connection);
 
-  QString File;        // the file to import
+  QString File;           // the file to import
   qint64 ImportMode = 1;  // 1 client file, 2 recipe file
   qint64 AdeVersion = 5;
   qint64 DateFormat = 0;  // 0 not determined, 1 month/day/year, 2 day/month/year
@@ -85,6 +85,10 @@ private:
   void Preflight();
   void LoadFile(const QString& header);
   void ParseSections(const QString& text);
+  // Preflight, load and split, then the version and date-order detection.
+  void ReadFile(const QString& header);
+  // FOODS, FOODMEASURES and MEASURES, which both kinds of file carry.
+  void ImportFoodSections();
   void ImportUsers();
   void ImportRecipes();
   void RunBatch();
@@ -95,8 +99,7 @@ private:
   // Runs the record call on each record of the section, refusing a record
   // whose call raises with "Invalid record: ". A record of fewer values
   // than the section needs is damage: the file is refused whole.
-  void ForEachRecord(const QString& section, qsizetype minimumValues,
-                     const std::function<void(QStringList&)>& record);
+  void ForEachRecord(const QString& section, qsizetype minimumValues, const std::function<void(QStringList&)>& record);
 
   void Import_Users();
   void Import_User(const QStringList& fields, qint64& nextUserId);

@@ -81,24 +81,45 @@ constexpr FieldColumn kUserFields[] = {
 // FOODS: positions 0 to 31 of a current record; 32 is the supplied flag
 // and 33 the transfer identifier.
 constexpr FieldColumn kFoodFields[] = {
-    {1, "CategoryID", Kind::Integer}, {2, "Name", Kind::Text},          {3, "Calories", Kind::Real},
-    {4, "Fat", Kind::Real},           {5, "Sodium", Kind::Real},        {6, "Carbohydrates", Kind::Real},
-    {7, "SaturatedFat", Kind::Real},  {8, "Cholesterol", Kind::Real},   {9, "Protein", Kind::Real},
-    {10, "Fiber", Kind::Real},        {11, "Sugars", Kind::Real},       {12, "Pot", Kind::Real},
-    {13, "A", Kind::Real},            {14, "Thi", Kind::Real},          {15, "Rib", Kind::Real},
-    {16, "Nia", Kind::Real},          {17, "B6", Kind::Real},           {18, "B12", Kind::Real},
-    {19, "Fol", Kind::Real},          {20, "C", Kind::Real},            {21, "Calc", Kind::Real},
-    {22, "Iron", Kind::Real},         {23, "Mag", Kind::Real},          {24, "Zn", Kind::Real},
-    {25, "Phosphorus", Kind::Real},   {26, "Folate", Kind::Real},       {27, "MonoFat", Kind::Real},
-    {28, "PolyFat", Kind::Real},      {29, "MaxIntakeMale", Kind::Integer}, {30, "MaxIntakeFemale", Kind::Integer},
-    {31, "ServingSize", Kind::Real},  {32, "Master", Kind::Flag},
+    {1, "CategoryID", Kind::Integer},
+    {2, "Name", Kind::Text},
+    {3, "Calories", Kind::Real},
+    {4, "Fat", Kind::Real},
+    {5, "Sodium", Kind::Real},
+    {6, "Carbohydrates", Kind::Real},
+    {7, "SaturatedFat", Kind::Real},
+    {8, "Cholesterol", Kind::Real},
+    {9, "Protein", Kind::Real},
+    {10, "Fiber", Kind::Real},
+    {11, "Sugars", Kind::Real},
+    {12, "Pot", Kind::Real},
+    {13, "A", Kind::Real},
+    {14, "Thi", Kind::Real},
+    {15, "Rib", Kind::Real},
+    {16, "Nia", Kind::Real},
+    {17, "B6", Kind::Real},
+    {18, "B12", Kind::Real},
+    {19, "Fol", Kind::Real},
+    {20, "C", Kind::Real},
+    {21, "Calc", Kind::Real},
+    {22, "Iron", Kind::Real},
+    {23, "Mag", Kind::Real},
+    {24, "Zn", Kind::Real},
+    {25, "Phosphorus", Kind::Real},
+    {26, "Folate", Kind::Real},
+    {27, "MonoFat", Kind::Real},
+    {28, "PolyFat", Kind::Real},
+    {29, "MaxIntakeMale", Kind::Integer},
+    {30, "MaxIntakeFemale", Kind::Integer},
+    {31, "ServingSize", Kind::Real},
+    {32, "Master", Kind::Flag},
 };
 
-constexpr const char* kCustomColumns[] = {"ProteinRatio", "FatRatio",  "CarbohydrateRatio", "TotalCalories",
-                                          "VitaminA",     "VitaminC",  "Thiamin",           "Riboflavin",
-                                          "Niacin",       "VitaminB6", "Folate",            "VitaminB12",
-                                          "Calcium",      "Potassium", "Magnesium",         "Iron",
-                                          "Zinc"};
+constexpr const char* kCustomColumns[] = {
+    "ProteinRatio", "FatRatio",   "CarbohydrateRatio", "TotalCalories", "VitaminA",
+    "VitaminC",     "Thiamin",    "Riboflavin",        "Niacin",        "VitaminB6",
+    "Folate",       "VitaminB12", "Calcium",           "Potassium",     "Magnesium",
+    "Iron",         "Zinc"};
 
 constexpr const char* kUserExerciseColumns[] = {"ExerciseCode", "Sets",     "Reps",  "Weight",   "Goal",
                                                 "Time",         "Distance", "Speed", "HeartRate"};
@@ -144,33 +165,20 @@ void clsImporter_Ade5::Import_User(const QStringList& fields, qint64& nextUserId
     return;
   }
   const QString transferId = fields.at(45);
-  const QVariant local =
-      SelectValue(QStringLiteral("SELECT \"UserID\" FROM \"User\" WHERE \"TransferID\" = ? ORDER BY \"UserID\""),
-                  {transferId});
+  const QVariant local = SelectValue(
+      QStringLiteral("SELECT \"UserID\" FROM \"User\" WHERE \"TransferID\" = ? ORDER BY \"UserID\""), {transferId});
   QStringList columns;
   QVariantList values;
   for (const FieldColumn& field : kUserFields) {
     const QString& text = fields.at(field.mField);
     columns << QString::fromLatin1(field.mColumn);
     switch (field.mKind) {
-      case Kind::Text:
-        values << text;
-        break;
-      case Kind::Integer:
-        values << Integer(text);
-        break;
-      case Kind::Real:
-        values << Real(text);
-        break;
-      case Kind::Weight:
-        values << std::round(Real(text) * 100.0) / 100.0;
-        break;
-      case Kind::Flag:
-        values << FlagValue(text);
-        break;
-      case Kind::Date:
-        values << FileDate(text);
-        break;
+      case Kind::Text: values << text; break;
+      case Kind::Integer: values << Integer(text); break;
+      case Kind::Real: values << Real(text); break;
+      case Kind::Weight: values << std::round(Real(text) * 100.0) / 100.0; break;
+      case Kind::Flag: values << FlagValue(text); break;
+      case Kind::Date: values << FileDate(text); break;
     }
   }
   qint64 clientId = 0;
@@ -193,8 +201,8 @@ void clsImporter_Ade5::Import_User(const QStringList& fields, qint64& nextUserId
                       QStringLiteral("Supraillium"), QStringLiteral("Thigh"), QStringLiteral("IliacCrest"),
                       QStringLiteral("Subscapula"), QStringLiteral("Kidney"), QStringLiteral("Bicep"),
                       QStringLiteral("MedialCalf"), QStringLiteral("BodyFatPct"), QStringLiteral("SiteMethod")}),
-           {clientId, NullableDate::Now().SQLDateTime(), weight, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
-            0.0, qint64(5)});
+           {clientId, NullableDate::Now().SQLDateTime(), weight, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+            qint64(5)});
   }
   TranslatedUserIds.insert(VarTypes::ToStringCode(Integer(fields.at(0))), clientId);
 }
@@ -453,8 +461,8 @@ void clsImporter_Ade5::Import_RecipeFoods() {
   const auto names = mConnection.Prepare(QStringLiteral("SELECT DISTINCT \"RecipeName\" FROM \"RecipeFoods\""));
   const RecordSetRef rows = names->SQLSelect();
   if (mConnection.Error() || !rows) {
-    Universals::ThrowError(-5, QStringLiteral("The import failed due to a database error. ") +
-                                   mConnection.ErrorMessage());
+    Universals::ThrowError(-5,
+                           QStringLiteral("The import failed due to a database error. ") + mConnection.ErrorMessage());
   }
   for (; !rows->Eof(); rows->MoveNext()) taken.insert(rows->IdxField(1).StringValue().toCaseFolded());
   const QVariant largest = SelectValue(QStringLiteral("SELECT max(\"RecipeID\") FROM \"RecipeFoods\""), {});

@@ -100,35 +100,34 @@ class TransferImportTest : public ::testing::Test {
 protected:
   void SetUp() override {
     RunSql(mSource.Connection(), kSuppliedRows);
-    RunSql(
-        mSource.Connection(),
-        QStringLiteral(
-            "INSERT INTO [User] (UserID, FirstName, LastName, Street, City, State, PostalCode, Country, BirthDate,"
-            " Weight, Gender, Height, Phone1Number, Email1, WeightGoals, BodyType, Profession, ProteinRequirements,"
-            " Notes, BaseMetabolicRate, ProteinRatio, CarbohydrateRatio, FatRatio, BodyFatPct, Master,"
-            " BodyFatPctGoal, GoalStartDate, HeartDisease, Diabetes, GoalWeight, GoalDate, UserOverride) VALUES"
-            " (1, 'Zoë', 'O''Brien', '1 Rue Émile', 'Cork', 'CO', 'T12', 'Éire', '1980-03-07 00:00:00', 70.5, 1,"
-            " 5.5, '555-1', 'zoe@example.org', 2, 1, 3, 1, 'Likes tea' || char(13, 10) || 'with lemon \\ honey',"
-            " 1400.5, 20, 50, 30, 22.5, 0, 1500, '2024-01-02 00:00:00', 1, 0, 65.0, '2025-01-31 00:00:00', 1),"
-            " (2, 'John', 'Smith', '', '', '', '', '', NULL, 180, 0, 6, '', '', 0, 0, 0, 0, '', 0, 0, 0, 0, 0, 1,"
-            " 0, NULL, 0, 1, 0, NULL, 0);"
-            "INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Protein, ServingSize, Master) VALUES"
-            " (-100001, 5, 'Oat bar', 52.25, 1.5, 3.0, 40.0, 0);"
-            "INSERT INTO Measure (MeasureID, Description) VALUES (3, '100 g');"
-            "INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (-100001, 3, 100.0);"
-            "INSERT INTO MealItem VALUES (1, '2024-03-13 00:00:00', 1, -100001, 50.0, '100 g', 0.5, 3),"
-            " (1, '2024-03-14 00:00:00', 5, 10, 28.0, '1 oz', 1.0, 7),"
-            " (2, '2024-03-08 00:00:00', 2, 10, 56.0, '1 oz', 2.0, 7);"
-            "INSERT INTO UserExerciseEnergyNeeds VALUES (1, 12, 30.0, 3.0), (1, 14, 45.0, 1.0);"
-            "INSERT INTO CustomDietaryValues (UserID, ProteinRatio, FatRatio, CarbohydrateRatio, TotalCalories,"
-            " VitaminA, VitaminC, Potassium, Magnesium, Zinc) VALUES (1, 20, 30, 50, 1800, 900.0, 75.5, 4700.0,"
-            " 320.0, 8.0);"
-            "INSERT INTO Exercise VALUES (-1, 'Kettlebell swing', 1, NULL);"
-            "INSERT INTO UserExercise (UserID, ExerciseID, ExerciseDate, ExerciseCode, Sets, Reps, Weight, Time,"
-            " HeartRate) VALUES (1, -1, '2024-03-13 00:00:00', 2, 3, 12, 16.0, 20.5, 120),"
-            " (2, 5, '2024-03-08 00:00:00', 1, 5, 5, 80.0, 10.0, 110);"
-            "INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES"
-            " (1, '2024-03-13 00:00:00', 1, 'Drink water');"));
+    RunSql(mSource.Connection(),
+           QStringLiteral(
+               "INSERT INTO [User] (UserID, FirstName, LastName, Street, City, State, PostalCode, Country, BirthDate,"
+               " Weight, Gender, Height, Phone1Number, Email1, WeightGoals, BodyType, Profession, ProteinRequirements,"
+               " Notes, BaseMetabolicRate, ProteinRatio, CarbohydrateRatio, FatRatio, BodyFatPct, Master,"
+               " BodyFatPctGoal, GoalStartDate, HeartDisease, Diabetes, GoalWeight, GoalDate, UserOverride) VALUES"
+               " (1, 'Zoë', 'O''Brien', '1 Rue Émile', 'Cork', 'CO', 'T12', 'Éire', '1980-03-07 00:00:00', 70.5, 1,"
+               " 5.5, '555-1', 'zoe@example.org', 2, 1, 3, 1, 'Likes tea' || char(13, 10) || 'with lemon \\ honey',"
+               " 1400.5, 20, 50, 30, 22.5, 0, 1500, '2024-01-02 00:00:00', 1, 0, 65.0, '2025-01-31 00:00:00', 1),"
+               " (2, 'John', 'Smith', '', '', '', '', '', NULL, 180, 0, 6, '', '', 0, 0, 0, 0, '', 0, 0, 0, 0, 0, 1,"
+               " 0, NULL, 0, 1, 0, NULL, 0);"
+               "INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Protein, ServingSize, Master) VALUES"
+               " (-100001, 5, 'Oat bar', 52.25, 1.5, 3.0, 40.0, 0);"
+               "INSERT INTO Measure (MeasureID, Description) VALUES (3, '100 g');"
+               "INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (-100001, 3, 100.0);"
+               "INSERT INTO MealItem VALUES (1, '2024-03-13 00:00:00', 1, -100001, 50.0, '100 g', 0.5, 3),"
+               " (1, '2024-03-14 00:00:00', 5, 10, 28.0, '1 oz', 1.0, 7),"
+               " (2, '2024-03-08 00:00:00', 2, 10, 56.0, '1 oz', 2.0, 7);"
+               "INSERT INTO UserExerciseEnergyNeeds VALUES (1, 12, 30.0, 3.0), (1, 14, 45.0, 1.0);"
+               "INSERT INTO CustomDietaryValues (UserID, ProteinRatio, FatRatio, CarbohydrateRatio, TotalCalories,"
+               " VitaminA, VitaminC, Potassium, Magnesium, Zinc) VALUES (1, 20, 30, 50, 1800, 900.0, 75.5, 4700.0,"
+               " 320.0, 8.0);"
+               "INSERT INTO Exercise VALUES (-1, 'Kettlebell swing', 1, NULL);"
+               "INSERT INTO UserExercise (UserID, ExerciseID, ExerciseDate, ExerciseCode, Sets, Reps, Weight, Time,"
+               " HeartRate) VALUES (1, -1, '2024-03-13 00:00:00', 2, 3, 12, 16.0, 20.5, 120),"
+               " (2, 5, '2024-03-08 00:00:00', 1, 5, 5, 80.0, 10.0, 110);"
+               "INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES"
+               " (1, '2024-03-13 00:00:00', 1, 'Drink water');"));
     mFile = QDir(mFolder.path()).filePath(QStringLiteral("clients.ade"));
     clsDataTransfer().Export(mFile, {1, 2});
 
@@ -168,9 +167,8 @@ protected:
   QByteArray Dump() {
     QCryptographicHash hash(QCryptographicHash::Sha256);
     for (const QString& table : kTables) {
-      hash.addData(Rows(*mTarget, QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1, 2").arg(table))
-                       .join(u'\n')
-                       .toUtf8());
+      hash.addData(
+          Rows(*mTarget, QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1, 2").arg(table)).join(u'\n').toUtf8());
     }
     return hash.result().toHex();
   }
@@ -223,13 +221,13 @@ TEST_F(TransferImportTest, ImportingTheSameFileTwiceChangesNothing) {
 
 TEST_F(TransferImportTest, AClientsRowsAreReplacedOnlyWhereTheFileBringsSome) {
   // John has no meal suggestions and no activities in the file.
-  RunSql(*mTarget, QStringLiteral("INSERT INTO User (UserID, FirstName, TransferID) VALUES (7, 'Old John', '%1');"
-                                  "INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion)"
-                                  " VALUES (7, '2020-01-01 00:00:00', 1, 'keep me');"
-                                  "INSERT INTO UserExerciseEnergyNeeds VALUES (7, 3, 10.0, 2.0);"
-                                  "INSERT INTO MealItem VALUES (7, '2020-01-01 00:00:00', 1, 10, 1, '', 1, NULL);")
-                       .arg(mSource.CommittedValue(QStringLiteral("SELECT TransferID FROM User WHERE UserID = 2"))
-                                .toString()));
+  RunSql(*mTarget,
+         QStringLiteral("INSERT INTO User (UserID, FirstName, TransferID) VALUES (7, 'Old John', '%1');"
+                        "INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion)"
+                        " VALUES (7, '2020-01-01 00:00:00', 1, 'keep me');"
+                        "INSERT INTO UserExerciseEnergyNeeds VALUES (7, 3, 10.0, 2.0);"
+                        "INSERT INTO MealItem VALUES (7, '2020-01-01 00:00:00', 1, 10, 1, '', 1, NULL);")
+             .arg(mSource.CommittedValue(QStringLiteral("SELECT TransferID FROM User WHERE UserID = 2")).toString()));
   ImportFile(mFile);
   EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT Suggestion FROM MealSuggestion WHERE UserID = 7 AND"
                                           " Suggestion IS NOT NULL")),
@@ -430,8 +428,7 @@ TEST_F(TransferLoadTest, TextIsUtf8OrElseWindows1252AndTheHeaderDecides) {
     importer.File = Write(c.bytes);
     if (c.error == 0) {
       importer.Import();
-      EXPECT_EQ(Rows(mDb, QStringLiteral("SELECT FirstName FROM User")),
-                QStringList{QString::fromUtf8(c.firstName)});
+      EXPECT_EQ(Rows(mDb, QStringLiteral("SELECT FirstName FROM User")), QStringList{QString::fromUtf8(c.firstName)});
     } else {
       EXPECT_EQ(Raised([&] { importer.Import(); }).ErrorNumber, c.error);
     }
@@ -448,8 +445,11 @@ TEST_F(TransferLoadTest, HeaderCheckAndDetection) {
   const QString client = Write(ClientFile("ALIMORAVERSION5X+", "x"));
   EXPECT_TRUE(clsImporter_Ade5::CheckFileHeader(client, TransferFormat::kClientFileHeader));
   EXPECT_FALSE(clsImporter_Ade5::CheckFileHeader(client, TransferFormat::kRecipeFileHeader));
-  EXPECT_TRUE(clsImporter_Ade5::CheckFileHeader(Write("alimoraversion5x+ and more"), TransferFormat::kClientFileHeader));
-  EXPECT_FALSE(clsImporter_Ade5::CheckFileHeader(Write("\xEF\xBB\xBF" "ALIMORAVERSION5X+"), TransferFormat::kClientFileHeader));
+  EXPECT_TRUE(
+      clsImporter_Ade5::CheckFileHeader(Write("alimoraversion5x+ and more"), TransferFormat::kClientFileHeader));
+  EXPECT_FALSE(clsImporter_Ade5::CheckFileHeader(Write("\xEF\xBB\xBF"
+                                                       "ALIMORAVERSION5X+"),
+                                                 TransferFormat::kClientFileHeader));
   EXPECT_FALSE(clsImporter_Ade5::CheckFileHeader(Write("ALIMORA"), TransferFormat::kClientFileHeader));
   EXPECT_FALSE(clsImporter_Ade5::CheckFileHeader(mFolder.filePath("missing"), TransferFormat::kClientFileHeader));
 

@@ -36,11 +36,12 @@ class ImportWindow : public WindowFixture {
 protected:
   void SetUp() override {
     WindowFixture::SetUp();
-    RunSql(mDb.Connection(),
-           QStringLiteral("INSERT INTO [User] (UserID, FirstName, LastName) VALUES (1, 'Ann', 'Good'), (2, 'Bob', 'Bad');"
-                          "INSERT INTO Food (FoodID, CategoryID, Name, Master) VALUES (10, 2, 'Apple', 1);"
-                          "INSERT INTO MealItem VALUES (1, '2024-03-13 00:00:00', 1, 10, 50.0, 'g', 1.0, NULL),"
-                          " (2, '2024-03-14 00:00:00', 2, 10, 60.0, 'g', 1.5, NULL);"));
+    RunSql(
+        mDb.Connection(),
+        QStringLiteral("INSERT INTO [User] (UserID, FirstName, LastName) VALUES (1, 'Ann', 'Good'), (2, 'Bob', 'Bad');"
+                       "INSERT INTO Food (FoodID, CategoryID, Name, Master) VALUES (10, 2, 'Apple', 1);"
+                       "INSERT INTO MealItem VALUES (1, '2024-03-13 00:00:00', 1, 10, 50.0, 'g', 1.0, NULL),"
+                       " (2, '2024-03-14 00:00:00', 2, 10, 60.0, 'g', 1.5, NULL);"));
     mGood = mFolder.filePath(QStringLiteral("good.ade"));
     clsDataTransfer().Export(mGood, {1});
     ASSERT_TRUE(QDir(mFolder.path()).mkdir(QStringLiteral("drop")));

@@ -157,7 +157,8 @@ void frmImport::AddItems(const QStringList& paths) {
     if (!reason.isEmpty()) refused << QFileInfo(path).fileName() + QStringLiteral(": ") + reason;
   }
   if (!refused.isEmpty()) {
-    MessageStrings::MessageBoxAL(QStringLiteral("These files were not added:\r\n") + refused.join(QStringLiteral("\r\n")));
+    MessageStrings::MessageBoxAL(QStringLiteral("These files were not added:\r\n") +
+                                 refused.join(QStringLiteral("\r\n")));
   }
 }
 
