@@ -51,6 +51,11 @@ protected:
     // Bob's meal item loses its last three values.
     Write(bad, Read(bad).replace("\t60.0\tg\t1.5\t\v", "\t60.0\v"));
     Write(QDir(mDrop).filePath(QStringLiteral(".hidden.ade")), Read(mGood));
+    // Ann's file again with 22 meal items of a food it does not carry.
+    QByteArray unknown;
+    for (int i = 0; i < 22; ++i) unknown += "1\t03/13/2024\t1\t-555\t1\tg\t1\t\v\r\n";
+    mOdd = mFolder.filePath(QStringLiteral("odd.ade"));
+    Write(mOdd, Read(mGood).replace("MEALITEMS\v\r\n", "MEALITEMS\v\r\n" + unknown));
     Write(QDir(mDrop).filePath(QStringLiteral("notes.txt")), Read(mGood));
     RunSql(mDb.Connection(), QStringLiteral("DELETE FROM User; DELETE FROM MealItem; DELETE FROM MealSuggestion;"
                                             " DELETE FROM BodyComposition;"));
@@ -74,6 +79,7 @@ protected:
   QTemporaryDir mFolder;
   QString mGood;
   QString mDrop;
+  QString mOdd;
   std::unique_ptr<Window> mWindow;
 };
 
@@ -106,6 +112,9 @@ TEST_F(ImportWindow, RefusedItemsSayWhyAndADamagedFileChangesNothingWhileTheOthe
     QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &drop);
     EXPECT_EQ(Column(w->lb_Files, 0), QStringList({QStringLiteral("good.ade"), QStringLiteral("damaged.ade")}));
+    Prompter().AnswerFile(mOdd);
+    QTest::mouseClick(w->pb_AddFile, Qt::LeftButton);
+    ASSERT_EQ(w->lb_Files->ListCount(), 3);
     EXPECT_TRUE(WaitFor([w] { return w->pb_Import->isEnabled(); }));
     EXPECT_FALSE(w->pb_Remove->isEnabled());
     w->grab().save(QStringLiteral("/tmp/i80_frmImport_listed.png"));
@@ -113,17 +122,21 @@ TEST_F(ImportWindow, RefusedItemsSayWhyAndADamagedFileChangesNothingWhileTheOthe
     QTest::mouseClick(w->pb_Import, Qt::LeftButton);
     EXPECT_TRUE(WaitFor([w] { return w->ErrorMode; }, 10000));
     EXPECT_EQ(w->lb_Files->Heading(1), QStringLiteral("Error"));
-    ASSERT_EQ(w->lb_Files->ListCount(), 1);
+    // The damaged file's reason, then the first 20 records the odd file refused and their rest.
+    ASSERT_EQ(w->lb_Files->ListCount(), 22);
     EXPECT_EQ(w->lb_Files->Cell(0, 0), QStringLiteral("damaged.ade"));
     EXPECT_TRUE(w->lb_Files->Cell(0, 1).contains(QStringLiteral("section MEALITEMS has 5 values where 7 are needed")))
         << w->lb_Files->Cell(0, 1).toStdString();
+    EXPECT_EQ(w->lb_Files->Cell(1, 0), QStringLiteral("odd.ade"));
+    EXPECT_EQ(w->lb_Files->Cell(1, 1), QStringLiteral("Invalid record: 1  03/13/2024  1  -555  1  g  1  "));
+    EXPECT_EQ(w->lb_Files->Cell(21, 1), QStringLiteral("2 more records were refused."));
     EXPECT_TRUE(WaitFor([w] { return !w->pb_AddFile->isEnabled() && w->pb_Close->isEnabled(); }));
     EXPECT_FALSE(w->pb_Import->isEnabled());
     w->grab().save(QStringLiteral("/tmp/i80_frmImport_errors.png"));
     QTest::mouseClick(w->pb_Close, Qt::LeftButton);
   });
   EXPECT_EQ(Prompter().mMessages.size(), 2) << Prompter().mMessages.join(u'|').toStdString();
-  EXPECT_EQ(Prompter().mMessages.value(1), QStringLiteral("Import complete. 1 of 2 files were imported. Some files "
+  EXPECT_EQ(Prompter().mMessages.value(1), QStringLiteral("Import complete. 2 of 3 files were imported. Some files "
                                                           "failed and changed nothing. Please review the import window "
                                                           "for a list of error messages. "));
   EXPECT_EQ(ColumnValues(mDb.Connection(), QStringLiteral("SELECT FirstName FROM User")), QVariantList{"Ann"});
