@@ -273,6 +273,16 @@ TEST_F(TransferImportTest, ADamagedMealSectionLeavesTheDatabaseAsItWas) {
   }
 }
 
+TEST_F(TransferImportTest, ASuppliedFoodThisDatabaseLacksArrivesAsAUserFood) {
+  RunSql(*mTarget, QStringLiteral("DELETE FROM Food WHERE FoodID = 10; DELETE FROM FoodMeasure WHERE FoodID = 10;"));
+  ImportFile(mFile);
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT FoodID, Master FROM Food WHERE Name = 'Apple'")),
+            QStringList{QStringLiteral("-100001 | 0")});
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT count(*) FROM MealItem WHERE FoodID = -100001")),
+            QStringList{QStringLiteral("2")});
+  EXPECT_TRUE(Rows(*mTarget, QStringLiteral("SELECT * FROM Food WHERE FoodID > 0")).isEmpty());
+}
+
 TEST_F(TransferImportTest, AStopBetweenSectionsLeavesTheDatabaseAsItWas) {
   const QByteArray before = Dump();
   clsImporter_Ade5 importer = Importer(mFile);
