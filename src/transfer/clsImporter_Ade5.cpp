@@ -228,6 +228,15 @@ void clsImporter_Ade5::ForEachRecord(const QString& section, qsizetype minimumVa
 }
 
 QVariant clsImporter_Ade5::FileDate(const QString& text) const {
+  // A file holds few distinct dates in many records.
+  const auto known = mDates.constFind(text);
+  if (known != mDates.constEnd()) return known.value();
+  const QVariant date = ReadFileDate(text);
+  mDates.insert(text, date);
+  return date;
+}
+
+QVariant clsImporter_Ade5::ReadFileDate(const QString& text) const {
   const QString value = TrimmedLine(text);
   // The writer's forms of a missing date and time.
   if (value.isEmpty() || value == TransferFormat::kMissingDate ||
@@ -317,9 +326,16 @@ void clsImporter_Ade5::RunBatch() {
     mConnection.Rollback();
     Universals::ThrowError(-7, message);
   };
+  const QChar* lastText = nullptr;
+  SQLitePreparedStatement* runner = nullptr;
   for (const Statement& statement : std::as_const(mStatements)) {
-    std::shared_ptr<SQLitePreparedStatement>& runner = prepared[statement.Sql];
-    if (!runner) runner = mConnection.Prepare(statement.Sql);
+    // Rows of one section share their statement's text.
+    if (statement.Sql.constData() != lastText) {
+      std::shared_ptr<SQLitePreparedStatement>& made = prepared[statement.Sql];
+      if (!made) made = mConnection.Prepare(statement.Sql);
+      runner = made.get();
+      lastText = statement.Sql.constData();
+    }
     runner->SQLExecute(statement.Values);
     if (mConnection.Error()) {
       fail(QStringLiteral("The database refused the file; nothing of it was imported. ") + mConnection.ErrorMessage());

@@ -123,6 +123,7 @@ private:
   void ReplaceClientRows(const QString& table, qint64 clientId, QSet<qint64>& cleared);
   // A date of the file read by its detected order; Nil for none.
   QVariant FileDate(const QString& text) const;
+  QVariant ReadFileDate(const QString& text) const;
 
   // The first value of a select with bound values, or an invalid variant.
   QVariant SelectValue(const QString& sql, const QVariantList& values);
@@ -131,6 +132,7 @@ private:
   SQLiteDatabase& mConnection;
   QHash<QString, QStringList> mSections;
   QList<Statement> mStatements;
+  mutable QHash<QString, QVariant> mDates;  // FileDate's answers by text
   // Recipe files: the file's recipe identifiers of blocked recipes, with
   // their names.
   QMap<qint64, QString> mBlockedRecipes;

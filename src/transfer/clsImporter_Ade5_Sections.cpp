@@ -320,21 +320,21 @@ void clsImporter_Ade5::Import_MealItems() {
     }
     const qint64 measureId = fields.size() >= 8 ? Integer(fields.at(7)) : 0;
     ReplaceClientRows(QStringLiteral("MealItem"), clientId, cleared);
-    AddSql(InsertSql(QStringLiteral("MealItem"),
-                     {QStringLiteral("UserID"), QStringLiteral("MealDate"), QStringLiteral("MealCode"),
-                      QStringLiteral("FoodID"), QStringLiteral("GramWeight"), QStringLiteral("Measure"),
-                      QStringLiteral("NumberOfServings"), QStringLiteral("MeasureID")}),
-           {clientId, date, Integer(fields.at(2)), TranslatedFoodIds.value(fields.at(3)), Real(fields.at(4)),
-            fields.at(5), Real(fields.at(6)), measureId == 0 ? QVariant() : QVariant(measureId)});
+    static const QString insert = InsertSql(
+        QStringLiteral("MealItem"), {QStringLiteral("UserID"), QStringLiteral("MealDate"), QStringLiteral("MealCode"),
+                                     QStringLiteral("FoodID"), QStringLiteral("GramWeight"), QStringLiteral("Measure"),
+                                     QStringLiteral("NumberOfServings"), QStringLiteral("MeasureID")});
+    AddSql(insert, {clientId, date, Integer(fields.at(2)), TranslatedFoodIds.value(fields.at(3)), Real(fields.at(4)),
+                    fields.at(5), Real(fields.at(6)), measureId == 0 ? QVariant() : QVariant(measureId)});
   });
   // Every planned meal has a suggestion row, blank where none exists.
   for (const qint64 clientId : std::as_const(cleared)) {
-    AddSql(QStringLiteral(
-               "INSERT INTO \"MealSuggestion\" (\"UserID\", \"MealDate\", \"MealCode\") SELECT DISTINCT m.\"UserID\", "
-               "m.\"MealDate\", m.\"MealCode\" FROM \"MealItem\" m WHERE m.\"UserID\" = ?1 AND NOT EXISTS (SELECT 1 "
-               "FROM \"MealSuggestion\" s WHERE s.\"UserID\" = m.\"UserID\" AND s.\"MealDate\" = m.\"MealDate\" AND "
-               "s.\"MealCode\" = m.\"MealCode\")"),
-           {clientId});
+    // One pass over the client's suggestions: the table has no index.
+    AddSql(
+        QStringLiteral("INSERT INTO \"MealSuggestion\" (\"UserID\", \"MealDate\", \"MealCode\") SELECT DISTINCT "
+                       "\"UserID\", \"MealDate\", \"MealCode\" FROM \"MealItem\" WHERE \"UserID\" = ?1 EXCEPT "
+                       "SELECT \"UserID\", \"MealDate\", \"MealCode\" FROM \"MealSuggestion\" WHERE \"UserID\" = ?1"),
+        {clientId});
   }
 }
 
