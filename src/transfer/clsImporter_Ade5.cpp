@@ -93,6 +93,7 @@ void clsImporter_Ade5::Preflight() {
   TranslatedFoodIds.clear();
   TranslatedExerciseIds.clear();
   TranslatedRecipeFoodIds.clear();
+  mPlannedClients.clear();
 }
 
 void clsImporter_Ade5::LoadFile(const QString& header) {
@@ -223,7 +224,9 @@ void clsImporter_Ade5::ForEachRecord(const QString& section, qsizetype minimumVa
       if (error.ErrorNumber == -9) throw;
       RejectRecord(kInvalidRecord, fields);
     }
-    if (Progress) Progress(section, ++done, records.size());
+    // Every record would cost the window's worker more than the record.
+    ++done;
+    if (Progress && (done % 256 == 0 || done == records.size())) Progress(section, done, records.size());
   }
 }
 
@@ -310,6 +313,7 @@ void clsImporter_Ade5::ImportUsers() {
   Import_Exercises();
   Import_UserExercises();
   Import_MealSuggestions();
+  AddBlankSuggestions();
   RunBatch();
 }
 

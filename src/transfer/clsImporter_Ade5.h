@@ -24,8 +24,10 @@ class SQLiteDatabase;
 // foods and user-made exercises are matched by transfer identifier (new ones
 // get identifiers of this database and keep the file's transfer identifier,
 // so importing a file twice changes nothing); supplied foods and exercises
-// keep theirs only when this database has them as supplied. Columns the file
-// does not carry keep their local values.
+// keep theirs only when this database has them as supplied; otherwise they
+// become user rows under a transfer identifier made from the supplied one,
+// which the next import finds again. Columns the file does not carry keep
+// their local values.
 //
 // All reads and writes go through the connection given, so a worker thread
 // can import on a connection of its own.
@@ -46,7 +48,8 @@ public:
   QHash<QString, qint64> TranslatedRecipeFoodIds;
 
   // Called as each step starts ("Reading", a section name, "Writing") and
-  // after each record or statement with the count done and the step's total.
+  // every few hundred records or statements, and at a step's end, with the
+  // count done and the step's total.
   std::function<void(const QString& step, qint64 done, qint64 total)> Progress;
   // Asked between steps and during the writes; true stops the file, which
   // then raises and leaves the database as it was.
@@ -113,6 +116,9 @@ private:
   void Import_Exercises();
   void Import_UserExercises();
   void Import_MealSuggestions();
+  // After the suggestions of the file: a blank one for each planned meal of
+  // the clients whose meal items arrived that has none.
+  void AddBlankSuggestions();
   void Import_RecipeFoods();
   void Import_RecipeItems();
 
@@ -132,6 +138,7 @@ private:
   SQLiteDatabase& mConnection;
   QHash<QString, QStringList> mSections;
   QList<Statement> mStatements;
+  QSet<qint64> mPlannedClients;             // clients whose meal items the file replaced
   mutable QHash<QString, QVariant> mDates;  // FileDate's answers by text
   // Recipe files: the file's recipe identifiers of blocked recipes, with
   // their names.

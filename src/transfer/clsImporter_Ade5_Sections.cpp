@@ -9,6 +9,7 @@
 #include "transfer/TransferFormat.h"
 #include "transfer/clsImporter_Ade5.h"
 
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -141,6 +142,12 @@ qint64 Integer(const QString& text) { return VarTypes::ToIntegerCode(text); }
 double Real(const QString& text) { return VarTypes::ToDoubleCode(text); }
 qint64 FlagValue(const QString& text) { return VarTypes::ToBoolean(text) ? 1 : 0; }
 
+// The transfer identifier of the user row that stands in for a supplied row
+// this database lacks, so that the next import finds that row again.
+QString StandInTransferId(const char* kind, qint64 suppliedId) {
+  return QStringLiteral("supplied-%1-%2").arg(QLatin1String(kind)).arg(suppliedId);
+}
+
 }  // namespace
 
 qint64 clsImporter_Ade5::LocalClient(const QString& field) const { return TranslatedUserIds.value(field, -1); }
@@ -244,12 +251,13 @@ void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId) {
     localId = fileId;
   } else {
     // "0" is what the writer puts for a supplied food without an identifier.
-    const bool knownTransfer = !transferId.isEmpty() && transferId != QStringLiteral("0");
+    QString key = transferId == QStringLiteral("0") ? QString() : transferId;
+    if (key.isEmpty() && supplied && fileId > 0) key = StandInTransferId("food", fileId);
     const QVariant local =
-        knownTransfer ? SelectValue(QStringLiteral("SELECT \"FoodID\" FROM \"Food\" WHERE \"TransferID\" = ? AND "
+        key.isEmpty() ? QVariant()
+                      : SelectValue(QStringLiteral("SELECT \"FoodID\" FROM \"Food\" WHERE \"TransferID\" = ? AND "
                                                    "\"FoodID\" < 0 ORDER BY \"FoodID\" DESC"),
-                                    {transferId})
-                      : QVariant();
+                                    {key});
     values[columns.indexOf(QStringLiteral("Master"))] = qint64(0);
     if (local.isValid()) {
       localId = local.toLongLong();
@@ -257,7 +265,7 @@ void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId) {
     } else {
       localId = nextFoodId--;
       columns << QStringLiteral("FoodID") << QStringLiteral("TransferID");
-      values << localId << (knownTransfer ? QVariant(transferId) : QVariant());
+      values << localId << (key.isEmpty() ? QVariant() : QVariant(key));
       AddSql(InsertSql(QStringLiteral("Food"), columns), values);
     }
   }
@@ -327,14 +335,25 @@ void clsImporter_Ade5::Import_MealItems() {
     AddSql(insert, {clientId, date, Integer(fields.at(2)), TranslatedFoodIds.value(fields.at(3)), Real(fields.at(4)),
                     fields.at(5), Real(fields.at(6)), measureId == 0 ? QVariant() : QVariant(measureId)});
   });
-  // Every planned meal has a suggestion row, blank where none exists.
-  for (const qint64 clientId : std::as_const(cleared)) {
-    // One pass over the client's suggestions: the table has no index.
-    AddSql(
-        QStringLiteral("INSERT INTO \"MealSuggestion\" (\"UserID\", \"MealDate\", \"MealCode\") SELECT DISTINCT "
-                       "\"UserID\", \"MealDate\", \"MealCode\" FROM \"MealItem\" WHERE \"UserID\" = ?1 EXCEPT "
-                       "SELECT \"UserID\", \"MealDate\", \"MealCode\" FROM \"MealSuggestion\" WHERE \"UserID\" = ?1"),
-        {clientId});
+  mPlannedClients.unite(cleared);
+}
+
+void clsImporter_Ade5::AddBlankSuggestions() {
+  // Every planned meal has a suggestion row, blank where none exists. The
+  // suggestions have no index, so they are read once for many clients
+  // rather than once per client.
+  QList<qint64> clients = mPlannedClients.values();
+  std::sort(clients.begin(), clients.end());
+  constexpr qsizetype kChunk = 500;
+  for (qsizetype start = 0; start < clients.size(); start += kChunk) {
+    const QList<qint64> chunk = clients.mid(start, kChunk);
+    QVariantList values;
+    for (const qint64 clientId : chunk) values << clientId;
+    AddSql(QStringLiteral("INSERT INTO \"MealSuggestion\" (\"UserID\", \"MealDate\", \"MealCode\") SELECT DISTINCT "
+                          "\"UserID\", \"MealDate\", \"MealCode\" FROM \"MealItem\" WHERE \"UserID\" IN (%1) EXCEPT "
+                          "SELECT \"UserID\", \"MealDate\", \"MealCode\" FROM \"MealSuggestion\"")
+               .arg(QStringList(chunk.size(), QStringLiteral("?")).join(u',')),
+           values);
   }
 }
 
@@ -384,21 +403,24 @@ void clsImporter_Ade5::Import_Exercises() {
     const qint64 fileId = Integer(fields.at(0));
     const QString& name = fields.at(1);
     const qint64 type = Integer(fields.at(2));
-    const QString& transferId = fields.at(3);
+    QString key = fields.at(3);
     QVariant local;
-    if (fileId > 0) {
-      if (SelectValue(QStringLiteral("SELECT 1 FROM \"Exercise\" WHERE \"ExerciseID\" = ?"), {fileId}).isValid()) {
-        local = fileId;
+    if (fileId > 0 &&
+        SelectValue(QStringLiteral("SELECT 1 FROM \"Exercise\" WHERE \"ExerciseID\" = ?"), {fileId}).isValid()) {
+      local = fileId;
+    } else {
+      // A supplied exercise this database lacks becomes a user-made one, once.
+      if (key.isEmpty() && fileId > 0) key = StandInTransferId("exercise", fileId);
+      if (!key.isEmpty()) {
+        local = SelectValue(QStringLiteral("SELECT \"ExerciseID\" FROM \"Exercise\" WHERE \"TransferID\" = ? AND "
+                                           "\"ExerciseID\" < 0 ORDER BY \"ExerciseID\" DESC"),
+                            {key});
       }
-    } else if (!transferId.isEmpty()) {
-      local = SelectValue(QStringLiteral("SELECT \"ExerciseID\" FROM \"Exercise\" WHERE \"TransferID\" = ? AND "
-                                         "\"ExerciseID\" < 0 ORDER BY \"ExerciseID\" DESC"),
-                          {transferId});
     }
     qint64 localId = 0;
     if (local.isValid()) {
       localId = local.toLongLong();
-      if (fileId < 0) {
+      if (localId < 0) {
         AddSql(UpdateSql(QStringLiteral("Exercise"), {QStringLiteral("ExerciseName"), QStringLiteral("ExerciseType")},
                          QStringLiteral("ExerciseID")),
                {name, type, localId});
@@ -407,7 +429,7 @@ void clsImporter_Ade5::Import_Exercises() {
       localId = nextExerciseId--;
       AddSql(InsertSql(QStringLiteral("Exercise"), {QStringLiteral("ExerciseID"), QStringLiteral("ExerciseName"),
                                                     QStringLiteral("ExerciseType"), QStringLiteral("TransferID")}),
-             {localId, name, type, transferId.isEmpty() ? QVariant() : QVariant(transferId)});
+             {localId, name, type, key.isEmpty() ? QVariant() : QVariant(key)});
     }
     TranslatedExerciseIds.insert(VarTypes::ToStringCode(fileId), localId);
   });

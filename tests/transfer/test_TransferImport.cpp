@@ -199,6 +199,13 @@ TEST_F(TransferImportTest, EveryRowArrivesWithTheSameValues) {
             QStringList({QStringLiteral("1 | 70.5 | 5"), QStringLiteral("2 | 180.0 | 5")}));
   EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT FoodID FROM Food WHERE Name = 'Oat bar'")),
             QStringList{QStringLiteral("-100000")});
+  // Each planned meal without a suggestion has a blank one, also for Zoë,
+  // whose suggestions the file replaced.
+  EXPECT_EQ(
+      Rows(*mTarget, QStringLiteral("SELECT u.FirstName, s.MealDate, s.MealCode FROM MealSuggestion s"
+                                    " JOIN User u USING (UserID) WHERE ifnull(s.Suggestion, '') = ''"
+                                    " ORDER BY 1, 2")),
+      QStringList({QStringLiteral("John | 2024-03-08 00:00:00 | 2"), QStringLiteral("Zoë | 2024-03-14 00:00:00 | 5")}));
 }
 
 TEST_F(TransferImportTest, ImportingTheSameFileTwiceChangesNothing) {
@@ -273,14 +280,24 @@ TEST_F(TransferImportTest, ADamagedMealSectionLeavesTheDatabaseAsItWas) {
   }
 }
 
-TEST_F(TransferImportTest, ASuppliedFoodThisDatabaseLacksArrivesAsAUserFood) {
-  RunSql(*mTarget, QStringLiteral("DELETE FROM Food WHERE FoodID = 10; DELETE FROM FoodMeasure WHERE FoodID = 10;"));
+TEST_F(TransferImportTest, ASuppliedRowThisDatabaseLacksArrivesAsAUserRowOnce) {
+  RunSql(*mTarget, QStringLiteral("DELETE FROM Food WHERE FoodID = 10; DELETE FROM FoodMeasure WHERE FoodID = 10;"
+                                  "DELETE FROM Exercise WHERE ExerciseID = 5;"));
   ImportFile(mFile);
   EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT FoodID, Master FROM Food WHERE Name = 'Apple'")),
             QStringList{QStringLiteral("-100001 | 0")});
   EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT count(*) FROM MealItem WHERE FoodID = -100001")),
             QStringList{QStringLiteral("2")});
   EXPECT_TRUE(Rows(*mTarget, QStringLiteral("SELECT * FROM Food WHERE FoodID > 0")).isEmpty());
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT e.ExerciseID, count(*) FROM Exercise e JOIN UserExercise u"
+                                          " USING (ExerciseID) WHERE e.ExerciseName = 'Bench press'")),
+            QStringList{QStringLiteral("-2 | 1")});
+  // The next import finds the stand-ins again.
+  const QStringList counts = Counts();
+  const QStringList carried = Carried(*mTarget);
+  ImportFile(mFile);
+  EXPECT_EQ(Counts(), counts);
+  EXPECT_EQ(Carried(*mTarget), carried);
 }
 
 TEST_F(TransferImportTest, AStopBetweenSectionsLeavesTheDatabaseAsItWas) {

@@ -97,12 +97,7 @@ TEST_F(ImportWindow, RefusedItemsSayWhyAndADamagedFileChangesNothingWhileTheOthe
               QStringLiteral("Only transfer files (.ade) can be imported."));
     EXPECT_EQ(w->lb_Files->ListCount(), 0);
 
-    // Add File, then the same file again.
     QTest::mouseClick(w->pb_AddFile, Qt::LeftButton);
-    Prompter().AnswerFile(mGood);
-    QTest::mouseClick(w->pb_AddFile, Qt::LeftButton);
-    EXPECT_EQ(Prompter().mMessages, QStringList{QStringLiteral("These files were not added:\r\ngood.ade: The file is "
-                                                               "listed already.")});
     // The folder dropped on the window adds its one importable file, silently.
     QMimeData data;
     data.setUrls({QUrl::fromLocalFile(mDrop)});
@@ -112,9 +107,14 @@ TEST_F(ImportWindow, RefusedItemsSayWhyAndADamagedFileChangesNothingWhileTheOthe
     QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
     QApplication::sendEvent(w, &drop);
     EXPECT_EQ(Column(w->lb_Files, 0), QStringList({QStringLiteral("good.ade"), QStringLiteral("damaged.ade")}));
-    Prompter().AnswerFile(mOdd);
+    EXPECT_TRUE(Prompter().mMessages.isEmpty());
+    // Two files chosen together, one of them listed already.
+    Prompter().AnswerFiles({mGood, mOdd});
     QTest::mouseClick(w->pb_AddFile, Qt::LeftButton);
-    ASSERT_EQ(w->lb_Files->ListCount(), 3);
+    EXPECT_EQ(Prompter().mMessages, QStringList{QStringLiteral("These files were not added:\r\ngood.ade: The file is "
+                                                               "listed already.")});
+    ASSERT_EQ(Column(w->lb_Files, 0),
+              QStringList({QStringLiteral("good.ade"), QStringLiteral("damaged.ade"), QStringLiteral("odd.ade")}));
     EXPECT_TRUE(WaitFor([w] { return w->pb_Import->isEnabled(); }));
     EXPECT_FALSE(w->pb_Remove->isEnabled());
     w->grab().save(QStringLiteral("/tmp/i80_frmImport_listed.png"));

@@ -182,9 +182,12 @@ QStringList frmImport::GetFiles() const {
 bool frmImport::IsImporting() const { return mRun != nullptr; }
 
 void frmImport::pb_AddFile_Action() {
-  const std::optional<FolderItem> file =
-      FileDialogs::GetOpenFolderItem(UserDataTypes::Types(), QStringLiteral("Import Files"));
-  if (file) AddItems({file->NativePath()});
+  QStringList paths;
+  for (const FolderItem& file :
+       FileDialogs::GetOpenFolderItems(UserDataTypes::Types(), QStringLiteral("Import Files"))) {
+    paths << file.NativePath();
+  }
+  if (!paths.isEmpty()) AddItems(paths);
 }
 
 void frmImport::pb_Remove_Action() {
@@ -214,6 +217,7 @@ void frmImport::ImportStart() {
   }
   // Whatever the program left pending is committed before the worker writes.
   if (connection->InTransaction()) connection->Commit();
+  DidImport = true;
   mRun = std::make_unique<TransferImportRun>(database->NativePath(), ImportMode, files);
   bar_Imported->setMaximum(int(files.size()));
   bar_Imported->setValue(0);
@@ -311,6 +315,13 @@ bool frmImport::Event_CancelClose(bool appQuitting) {
   mRun.reset();
   return false;
 }
+
+void frmImport::Event_Close() {
+  if (DidImport) ImportsEnded();
+  baseWindow::Event_Close();
+}
+
+void frmImport::ImportsEnded() {}
 
 void frmImport::dragEnterEvent(QDragEnterEvent* event) {
   if (!IsImporting() && !ErrorMode && event->mimeData()->hasUrls()) event->acceptProposedAction();

@@ -58,14 +58,21 @@ public:
 
   qint64 ImportMode = 1;
   bool ErrorMode = false;
+  // Import All was pressed in this window, whether or not a file arrived.
+  bool DidImport = false;
 
 protected:
   void OnOpen() override;
   bool Event_CancelClose(bool appQuitting) override;
+  void Event_Close() override;
   void dragEnterEvent(QDragEnterEvent* event) override;
   void dropEvent(QDropEvent* event) override;
 
 private:
+  // The one place where this window's imports end: it runs as the window
+  // closes when Import All was pressed in it. The database checks after an
+  // import are not built yet; they are called from here.
+  void ImportsEnded();
   void ImportStart();
   void ImportFinish();
   // A row of the list after an import: the file's name and a message.
