@@ -3,12 +3,17 @@
 // writes for dates and numbers. Run it after a change of those formats:
 //   alimora_fuzz_seeds <fuzz/corpus folder>
 #include "FuzzSupport.h"
+#include "app/basMain.h"
 #include "app/clsRegistry.h"
 #include "core/DateExt.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "core/ckxDictionary.h"
+#include "data/BuiltInSchema.h"
+#include "data/clsDatabase.h"
 #include "framework/NullableDate.h"
+#include "framework/SQLiteDatabase.h"
+#include "transfer/clsDataTransfer.h"
 
 #include <QDir>
 #include <QFile>
@@ -36,6 +41,41 @@ QByteArray PreferencesFile(const QList<std::pair<QString, QVariant>>& values) {
   return file.readAll();
 }
 
+// A client file and a recipe file, written by the writer from a small database.
+void WriteTransferFiles(const QDir& corpus) {
+  QTemporaryDir folder;
+  auto connection = std::make_shared<SQLiteDatabase>(FolderItem(folder.filePath(QStringLiteral("seed.rsd"))));
+  if (!connection->CreateDatabaseFile()) Fuzz::Fail("cannot create a database");
+  BuiltInSchema::CreateTables(*connection);
+  connection->SQLExecute(QStringLiteral(
+      "INSERT INTO User (UserID, FirstName, LastName, BirthDate, Weight, Notes) VALUES"
+      " (1, 'Zoë', 'O''Brien', '1980-03-07 00:00:00', 70.5, 'two' || char(13, 10) || 'lines'), (2, 'Jo', 'Smith',"
+      " NULL, 80, '');"
+      "INSERT INTO Food (FoodID, CategoryID, Name, Calories, Master) VALUES (10, 2, 'Apple', 47.5, 1),"
+      " (-100001, 5, 'Oat bar', 52.0, 0);"
+      "INSERT INTO Measure VALUES (3, '100 g'), (7, '1 oz');"
+      "INSERT INTO FoodMeasure VALUES (-100001, 3, 100.0), (10, 7, 28.35);"
+      "INSERT INTO MealItem VALUES (1, '2024-03-13 00:00:00', 1, -100001, 50.0, '100 g', 0.5, 3),"
+      " (2, '2024-03-14 00:00:00', 2, 10, 28.0, '1 oz', 1.0, 7);"
+      "INSERT INTO UserExerciseEnergyNeeds VALUES (1, 12, 30.0, 3.0);"
+      "INSERT INTO CustomDietaryValues (UserID, ProteinRatio, FatRatio, CarbohydrateRatio, TotalCalories)"
+      " VALUES (1, 20, 30, 50, 1800);"
+      "INSERT INTO Exercise VALUES (-1, 'Kettlebell swing', 1, NULL), (5, 'Bench press', 1, NULL);"
+      "INSERT INTO UserExercise (UserID, ExerciseID, ExerciseDate, ExerciseCode, Sets) VALUES"
+      " (1, -1, '2024-03-13 00:00:00', 2, 3), (2, 5, '2024-03-14 00:00:00', 1, 5);"
+      "INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES"
+      " (1, '2024-03-13 00:00:00', 1, 'Drink water');"
+      "INSERT INTO RecipeFoods VALUES (4, -100001, 'Oat bars', 2, 'Mix', 'Nüsse', 'Küche');"
+      "INSERT INTO RecipeItem VALUES (40, 4, 10, 28.35, '1 oz', 2.0);"));
+  connection->Commit();
+  clsDatabase database;
+  database.SetConnection(connection);
+  basMain::SetALDB(&database);
+  clsDataTransfer().Export(corpus.filePath(QStringLiteral("TransferImport/clients.ade")), {1, 2});
+  clsDataTransfer().ExportRecipes(corpus.filePath(QStringLiteral("TransferImport/recipes.ade")), {4});
+  basMain::SetALDB(nullptr);
+}
+
 }  // namespace
 
 int main(int argc, char** argv) {
@@ -46,7 +86,8 @@ int main(int argc, char** argv) {
   Fuzz::Prompter();
   ckxDictionary::RegisterFactory();
   const QDir corpus(QString::fromLocal8Bit(argv[1]));
-  for (const char* target : {"Preferences", "TypedXml", "DatesAndNumbers"}) corpus.mkpath(QString::fromLatin1(target));
+  for (const char* target : {"Preferences", "TypedXml", "DatesAndNumbers", "TransferImport"})
+    corpus.mkpath(QString::fromLatin1(target));
 
   const QDateTime moment(QDate(2024, 3, 7), QTime(14, 5, 9));
   auto nested = std::make_shared<ckxDictionary>();
@@ -101,5 +142,6 @@ int main(int argc, char** argv) {
   for (qsizetype i = 0; i < texts.size(); ++i) {
     Write(corpus.filePath(QStringLiteral("DatesAndNumbers/%1.txt").arg(i)), texts[i].toUtf8());
   }
+  WriteTransferFiles(corpus);
   return 0;
 }

@@ -7,6 +7,11 @@ namespace UserPrompt {
 iPrompter::~iPrompter() = default;
 iInputDialog::~iInputDialog() = default;
 
+QStringList iPrompter::AskOpenFiles(const FileRequest& request) {
+  const QString path = AskOpenFile(request);
+  return path.isEmpty() ? QStringList() : QStringList{path};
+}
+
 namespace {
 
 class ConsolePrompter : public iPrompter {

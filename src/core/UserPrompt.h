@@ -95,6 +95,9 @@ public:
   virtual void ShowScrollingMessage(const ScrollingMessage& message) = 0;
   // The chosen file's path; empty when the user cancelled.
   virtual QString AskOpenFile(const FileRequest& request) = 0;
+  // The chosen files' paths; none when the user cancelled. A prompter
+  // without a multiple choice asks for one file.
+  virtual QStringList AskOpenFiles(const FileRequest& request);
   virtual QString AskSaveFile(const FileRequest& request) = 0;
   // The chosen folder's path; empty when the user cancelled.
   virtual QString AskFolder(const FileRequest& request) = 0;

@@ -24,6 +24,12 @@ std::optional<FolderItem> GetOpenFolderItem(const QList<FileType>& types, const 
   return Chosen(UserPrompt::Current().AskOpenFile(Request(types, title)));
 }
 
+QList<FolderItem> GetOpenFolderItems(const QList<FileType>& types, const QString& title) {
+  QList<FolderItem> items;
+  for (const QString& path : UserPrompt::Current().AskOpenFiles(Request(types, title))) items.append(FolderItem(path));
+  return items;
+}
+
 std::optional<FolderItem> GetSaveFolderItem(const QList<FileType>& types, const QString& proposedName,
                                             const QString& title) {
   UserPrompt::FileRequest request = Request(types, title);

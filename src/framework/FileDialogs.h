@@ -15,6 +15,10 @@ namespace FileDialogs {
 // the user cancelled.
 std::optional<FolderItem> GetOpenFolderItem(const QList<FileType>& types, const QString& title = QString());
 
+// The files chosen together among the types given; none when the user
+// cancelled.
+QList<FolderItem> GetOpenFolderItems(const QList<FileType>& types, const QString& title = QString());
+
 // The place chosen to save to, the proposed name filled in; none when the
 // user cancelled.
 std::optional<FolderItem> GetSaveFolderItem(const QList<FileType>& types, const QString& proposedName,

@@ -505,8 +505,10 @@ RecordSetRef SQLiteDatabase::SelectBound(const QString& sql, const QVariantList&
 
 bool SQLiteDatabase::BindValue(sqlite3_stmt* statement, int index, const QVariant& value, int kind) {
   using Kind = SQLitePreparedStatement::BindKind;
+  // Read once: a value's kind costs a look-up per call.
+  const VariantKind valueKind = Variant::Kind(value);
   if (kind == Kind::Unset) {
-    switch (Variant::Kind(value)) {
+    switch (valueKind) {
       case VariantKind::Nil: kind = Kind::Null; break;
       case VariantKind::Int32:
       case VariantKind::Int64: kind = Kind::Int64; break;
@@ -518,17 +520,18 @@ bool SQLiteDatabase::BindValue(sqlite3_stmt* statement, int index, const QVarian
     }
   }
   int code = SQLITE_OK;
-  const bool nil = Variant::IsNil(value) || (IsDateValue(value) && NullableDate::FromVariant(value).IsNil());
-  const bool integral = Variant::Kind(value) == VariantKind::Int32 || Variant::Kind(value) == VariantKind::Int64;
-  const qint64 whole = integral ? value.toLongLong() : qint64(Variant::AsDouble(value));
+  const bool nil = valueKind == VariantKind::Nil || (IsDateValue(value) && NullableDate::FromVariant(value).IsNil());
+  const bool integral = valueKind == VariantKind::Int32 || valueKind == VariantKind::Int64;
+  // Only a whole-number column reads the value as a number (a text would be parsed).
+  const auto whole = [&] { return integral ? value.toLongLong() : qint64(Variant::AsDouble(value)); };
   if (kind == Kind::Null || (nil && kind != Kind::Boolean)) {
     code = sqlite3_bind_null(statement, index);
   } else {
     switch (kind) {
       case Kind::Boolean: code = sqlite3_bind_int(statement, index, value.toBool() ? 1 : 0); break;
       case Kind::Double: code = sqlite3_bind_double(statement, index, Variant::AsDouble(value)); break;
-      case Kind::Integer: code = sqlite3_bind_int(statement, index, int(whole)); break;
-      case Kind::Int64: code = sqlite3_bind_int64(statement, index, whole); break;
+      case Kind::Integer: code = sqlite3_bind_int(statement, index, int(whole())); break;
+      case Kind::Int64: code = sqlite3_bind_int64(statement, index, whole()); break;
       case Kind::Blob: {
         const QByteArray bytes =
             value.typeId() == QMetaType::QByteArray ? value.toByteArray() : Variant::AsString(value).toUtf8();

@@ -71,6 +71,11 @@ QString QtPrompter::AskOpenFile(const UserPrompt::FileRequest& request) {
                                       request.mFilters.join(QStringLiteral(";;")));
 }
 
+QStringList QtPrompter::AskOpenFiles(const UserPrompt::FileRequest& request) {
+  return QFileDialog::getOpenFileNames(QApplication::activeWindow(), request.mTitle, request.mFolder,
+                                       request.mFilters.join(QStringLiteral(";;")));
+}
+
 QString QtPrompter::AskSaveFile(const UserPrompt::FileRequest& request) {
   const QString proposed =
       request.mFolder.isEmpty() ? request.mProposedName : QDir(request.mFolder).filePath(request.mProposedName);

@@ -13,6 +13,7 @@ public:
   void ShowInputDialog(UserPrompt::iInputDialog& dialog) override;
   void ShowScrollingMessage(const UserPrompt::ScrollingMessage& message) override;
   QString AskOpenFile(const UserPrompt::FileRequest& request) override;
+  QStringList AskOpenFiles(const UserPrompt::FileRequest& request) override;
   QString AskSaveFile(const UserPrompt::FileRequest& request) override;
   QString AskFolder(const UserPrompt::FileRequest& request) override;
   std::optional<QColor> AskColor(const UserPrompt::ColorRequest& request) override;

@@ -9,6 +9,7 @@
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
 #include "transfer/gui/frmExportUsers.h"
+#include "transfer/gui/frmImport.h"
 #include "ui/xPushButton.h"
 
 #include <QApplication>
@@ -18,8 +19,17 @@ inline bool operator==(const clsRect& a, const clsRect& b) { return a.IsEqual(b)
 
 namespace {
 
-// Importing recipes stays behind its seam, so the application's handler shows a message and opens no window.
-const QString kImportMissing = "Import is not available in this version of Alimora yet.";
+// The title of the window the application's Import Recipes handler opens,
+// closed again; empty when no window opened.
+QString ImportRecipesWindow(MenuItem* item) {
+  QString title;
+  WithModal<frmImport>([item] { item->Choose(); },
+                       [&](frmImport* window) {
+                         title = window->windowTitle();
+                         QTest::mouseClick(window->pb_Close, Qt::LeftButton);
+                       });
+  return title;
+}
 
 // A framework window that is no base window, with or without a close box.
 class PlainWindow : public Window {
@@ -53,9 +63,8 @@ TEST_F(MenuCommands, FrontWindowHandlerComesBeforeTheApplication) {
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << "the application's handler did not run";
 
   handled = false;  // the window leaves the command to the application
-  item->Choose();
+  EXPECT_EQ(ImportRecipesWindow(item), "Import Recipes");
   EXPECT_EQ(calls, QStringList({"front", "front"})) << "a window behind the front one is never asked";
-  EXPECT_EQ(Prompter().mMessages, QStringList({kImportMissing}));
 }
 
 TEST_F(MenuCommands, DisabledItemDoesNothing) {
@@ -63,7 +72,7 @@ TEST_F(MenuCommands, DisabledItemDoesNothing) {
   Install(bar);
   MenuItem* item = Item(bar, "menuImportRecipes");
   item->SetEnabled(false);
-  item->Choose();
+  EXPECT_EQ(ImportRecipesWindow(item), "") << "no window opened";
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
 }
 
@@ -236,6 +245,5 @@ TEST_F(MenuCommands, ExportOpensTheExportWindowAndTheMenusWorkAfterIt) {
   EXPECT_EQ(title, "Export Users");
   EXPECT_EQ(rows, 1);
   // The bar still answers: Import Recipes reaches its handler.
-  Item(bar, "menuImportRecipes")->Choose();
-  EXPECT_EQ(Prompter().mMessages, QStringList({kImportMissing}));
+  EXPECT_EQ(ImportRecipesWindow(Item(bar, "menuImportRecipes")), "Import Recipes");
 }

@@ -96,6 +96,11 @@ QString ScriptedPrompter::AskOpenFile(const UserPrompt::FileRequest& request) {
   return NextFile(request);
 }
 
+QStringList ScriptedPrompter::AskOpenFiles(const UserPrompt::FileRequest& request) {
+  mOpenFileRequests.push_back(request);
+  return NextFile(request).split(u'\n', Qt::SkipEmptyParts);
+}
+
 QString ScriptedPrompter::AskSaveFile(const UserPrompt::FileRequest& request) {
   mSaveFileRequests.push_back(request);
   return NextFile(request);

@@ -20,6 +20,8 @@ public:
   void ShowInputDialog(UserPrompt::iInputDialog& dialog) override;
   void ShowScrollingMessage(const UserPrompt::ScrollingMessage& message) override;
   QString AskOpenFile(const UserPrompt::FileRequest& request) override;
+  // Takes the next file answer, which may name several files.
+  QStringList AskOpenFiles(const UserPrompt::FileRequest& request) override;
   QString AskSaveFile(const UserPrompt::FileRequest& request) override;
   // Takes its answer from the file answers too.
   QString AskFolder(const UserPrompt::FileRequest& request) override;
@@ -34,6 +36,8 @@ public:
   void CancelInput() { mInputAnswers.push_back({false, QString()}); }
   // Queues the file chosen in the next open, save or folder dialog; empty cancels.
   void AnswerFile(const QString& path) { mFileAnswers.push_back(path); }
+  // Queues the files chosen together in the next open dialog of several files.
+  void AnswerFiles(const QStringList& paths) { mFileAnswers.push_back(paths.join(u'\n')); }
   // Queues the colour chosen in the next colour picker, or its Cancel.
   void AnswerColor(const QColor& color) { mColorAnswers.push_back(color); }
   void CancelColor() { mColorAnswers.push_back(std::nullopt); }

@@ -1,0 +1,131 @@
+// The client transfer file of 100 clients, each with 90 days of 6 meals,
+// imported by clsImporter_Ade5 into a fresh database, beside the same rows
+// inserted with prepared statements through the SQLite C API in one
+// transaction. Goal: the import under 2 s and within twice the plain inserts.
+#include "BenchProgram.h"
+#include "TransferBenchData.h"
+#include "transfer/clsDataTransfer.h"
+#include "transfer/clsImporter_Ade5.h"
+
+#include <benchmark/benchmark.h>
+#include <sqlite3.h>
+#include <QFile>
+
+namespace {
+
+using namespace TransferBenchData;
+
+// A fresh database of the built-in schema, removed when done.
+struct Target {
+  explicit Target(const QString& path) : mPath(path) {
+    QFile::remove(mPath);
+    mConnection = std::make_shared<SQLiteDatabase>(FolderItem(mPath));
+    mConnection->CreateDatabaseFile();
+    BuiltInSchema::CreateTables(*mConnection);
+  }
+  ~Target() {
+    mConnection->Close();
+    QFile::remove(mPath);
+  }
+  QString mPath;
+  std::shared_ptr<SQLiteDatabase> mConnection;
+};
+
+void ImportClients(benchmark::State& state) {
+  BenchProgram program;
+  Fill(*program.mConnection);
+  const QString file = program.mFolder.filePath("clients.ade");
+  QList<qint32> ids;
+  for (int client = 1; client <= kClients; ++client) ids.append(client);
+  clsDataTransfer().Export(file, ids);
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      Target target(program.mFolder.filePath("target.rsd"));
+      state.ResumeTiming();
+      clsImporter_Ade5 importer(*target.mConnection);
+      importer.File = file;
+      importer.Import();
+      state.PauseTiming();
+      if (!importer.RejectedRecords.isEmpty()) state.SkipWithError("records were refused");
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(ImportClients)->Unit(benchmark::kMillisecond);
+
+void Run(sqlite3_stmt* statement) {
+  if (sqlite3_step(statement) != SQLITE_DONE) std::abort();
+  sqlite3_reset(statement);
+}
+
+// The same rows: clients, foods, food measures, a measure and meal items.
+void PlainCInserts(benchmark::State& state) {
+  BenchProgram program;
+  for (auto _ : state) {
+    state.PauseTiming();
+    {
+      Target target(program.mFolder.filePath("plain.rsd"));
+      sqlite3* db = target.mConnection->Handle();
+      state.ResumeTiming();
+      sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+      sqlite3_stmt* user = nullptr;
+      sqlite3_stmt* food = nullptr;
+      sqlite3_stmt* measure = nullptr;
+      sqlite3_stmt* item = nullptr;
+      sqlite3_prepare_v2(db,
+                         "INSERT INTO User (UserID, FirstName, LastName, BirthDate, Weight, Height, Notes, TransferID)"
+                         " VALUES (?, ?, ?, '1970-01-01 00:00:00', 70.5, 170.0, 'A note', ?)",
+                         -1, &user, nullptr);
+      sqlite3_prepare_v2(db,
+                         "INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Protein, Master, TransferID)"
+                         " VALUES (?, 3, ?, ?, 1.5, 4.25, ?, ?)",
+                         -1, &food, nullptr);
+      sqlite3_prepare_v2(db, "INSERT INTO FoodMeasure VALUES (?, 3, 100)", -1, &measure, nullptr);
+      sqlite3_prepare_v2(db, "INSERT INTO MealItem VALUES (?, ?, ?, ?, 150.5, '100 g', 1.5, 3)", -1, &item, nullptr);
+      for (int f = 1; f <= kFoods; ++f) {
+        const int id = f % 2 ? f : -100000 - f;
+        const std::string name = "Food " + std::to_string(f);
+        const std::string transfer = "F" + std::to_string(f);
+        sqlite3_bind_int(food, 1, id);
+        sqlite3_bind_text(food, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_double(food, 3, 40.0 + f);
+        sqlite3_bind_int(food, 4, f % 2);
+        sqlite3_bind_text(food, 5, transfer.c_str(), -1, SQLITE_TRANSIENT);
+        Run(food);
+        sqlite3_bind_int(measure, 1, id);
+        Run(measure);
+      }
+      sqlite3_exec(db, "INSERT INTO Measure VALUES (3, '100 g')", nullptr, nullptr, nullptr);
+      for (int client = 1; client <= kClients; ++client) {
+        const std::string first = "First" + std::to_string(client);
+        const std::string last = "Last" + std::to_string(client);
+        const std::string transfer = "T" + std::to_string(client);
+        sqlite3_bind_int(user, 1, client);
+        sqlite3_bind_text(user, 2, first.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(user, 3, last.c_str(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_text(user, 4, transfer.c_str(), -1, SQLITE_TRANSIENT);
+        Run(user);
+        for (int day = 0; day < kDays; ++day) {
+          const QByteArray date =
+              (QDate(2024, 1, 1).addDays(day).toString(Qt::ISODate) + QStringLiteral(" 00:00:00")).toUtf8();
+          for (int meal = 1; meal <= kMeals; ++meal) {
+            const int f = 1 + (client + day + meal) % kFoods;
+            sqlite3_bind_int(item, 1, client);
+            sqlite3_bind_text(item, 2, date.constData(), -1, SQLITE_TRANSIENT);
+            sqlite3_bind_int(item, 3, meal);
+            sqlite3_bind_int(item, 4, f % 2 ? f : -100000 - f);
+            Run(item);
+          }
+        }
+      }
+      for (sqlite3_stmt* statement : {user, food, measure, item}) sqlite3_finalize(statement);
+      sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+      state.PauseTiming();
+    }
+    state.ResumeTiming();
+  }
+}
+BENCHMARK(PlainCInserts)->Unit(benchmark::kMillisecond);
+
+}  // namespace

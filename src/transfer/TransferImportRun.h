@@ -1,0 +1,58 @@
+#pragma once
+
+#include <QList>
+#include <QMutex>
+#include <QString>
+#include <QStringList>
+#include <atomic>
+#include <memory>
+#include <thread>
+
+// Imports a list of transfer files on a worker thread with a database
+// connection of its own, each file in its own transaction. A file that
+// fails gets its reason and the others go on. A stop asked for ends the
+// file being imported (rolled back whole) and leaves the later ones.
+class TransferImportRun {
+public:
+  // The outcome of one file: the error that refused it (empty when it was
+  // imported) and the reasons of the records it refused.
+  struct FileOutcome {
+    QString File;
+    QString Error;
+    QStringList RejectedRecords;
+  };
+
+  TransferImportRun(QString databasePath, qint64 importMode, QStringList files);
+  ~TransferImportRun();  // stops and waits
+  TransferImportRun(const TransferImportRun&) = delete;
+  TransferImportRun& operator=(const TransferImportRun&) = delete;
+
+  void Start();
+  void RequestStop() { mStop = true; }
+  bool StopRequested() const { return mStop; }
+  bool IsRunning() const { return !mFinished; }
+  // Waits for the worker to end.
+  void Wait();
+
+  qint64 FileCount() const { return mFiles.size(); }
+  // Files finished so far.
+  qint64 FilesDone() const { return mFilesDone; }
+  // What the worker is doing now: "File 2 of 3: MEALITEMS 120 of 540".
+  QString Activity() const;
+  // Complete once IsRunning answers false.
+  QList<FileOutcome> Outcomes() const;
+
+private:
+  void Run();
+
+  const QString mDatabasePath;
+  const qint64 mImportMode;
+  const QStringList mFiles;
+  std::atomic<bool> mStop{false};
+  std::atomic<bool> mFinished{true};
+  std::atomic<qint64> mFilesDone{0};
+  mutable QMutex mMutex;  // guards mActivity and mOutcomes
+  QString mActivity;
+  QList<FileOutcome> mOutcomes;
+  std::thread mWorker;
+};

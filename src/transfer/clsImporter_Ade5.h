@@ -1,0 +1,146 @@
+#pragma once
+
+#include <QHash>
+#include <QMap>
+#include <QSet>
+#include <QString>
+#include <QStringList>
+#include <QVariantList>
+#include <functional>
+
+class SQLiteDatabase;
+
+// Reads one client or recipe transfer file (frame in TransferFormat) into a
+// database, whole or not at all. One object serves one file.
+//
+// The sections are read first and every row the file brings is queued as a
+// statement with bound values; nothing is written until all of them run in
+// one transaction at the end. A statement the database refuses rolls the
+// file back and raises the database's own message; a stop requested between
+// sections (or during the writes) does the same. A record that cannot be
+// read is refused on its own (RejectedRecords) and the others go on.
+//
+// Identifiers of the file are never written as they stand: clients, user
+// foods and user-made exercises are matched by transfer identifier (new ones
+// get identifiers of this database and keep the file's transfer identifier,
+// so importing a file twice changes nothing); supplied foods and exercises
+// keep theirs only when this database has them as supplied; otherwise they
+// become user rows under a transfer identifier made from the supplied one,
+// which the next import finds again. Columns the file does not carry keep
+// their local values.
+//
+// All reads and writes go through the connection given, so a worker thread
+// can import on a connection of its own.
+class clsImporter_Ade5 {
+public:
+  explicit clsImporter_Ade5(SQLiteDatabase& connection);
+
+  QString File;           // the file to import
+  qint64 ImportMode = 1;  // 1 client file, 2 recipe file
+  qint64 AdeVersion = 5;
+  qint64 DateFormat = 0;  // 0 not determined, 1 month/day/year, 2 day/month/year
+  // One entry per refused record: the reason, CR LF, the values joined by TAB.
+  QStringList RejectedRecords;
+  // The file's identifiers (plain integer text) to this database's.
+  QHash<QString, qint64> TranslatedUserIds;
+  QHash<QString, qint64> TranslatedFoodIds;
+  QHash<QString, qint64> TranslatedExerciseIds;
+  QHash<QString, qint64> TranslatedRecipeFoodIds;
+
+  // Called as each step starts ("Reading", a section name, "Writing") and
+  // every few hundred records or statements, and at a step's end, with the
+  // count done and the step's total.
+  std::function<void(const QString& step, qint64 done, qint64 total)> Progress;
+  // Asked between steps and during the writes; true stops the file, which
+  // then raises and leaves the database as it was.
+  std::function<bool()> StopRequested;
+
+  // Runs the pipeline of ImportMode; any other mode does nothing. A recipe
+  // file with a recipe whose name is taken (here or earlier in the file)
+  // raises "Duplicate recipe names: ..." and writes nothing.
+  void Import();
+  // The names of the recipes that blocked a recipe file.
+  QStringList RecipesBlockedNameList() const { return mBlockedRecipes.values(); }
+
+  // Whether the file begins with the header (letter case ignored); any
+  // failure gives false.
+  static bool CheckFileHeader(const QString& path, const QString& header);
+  // A quoted SQL text literal, quotes doubled.
+  static QString EscString(const QString& text);
+
+  // The records (line contents, escapes not undone) of a section of the
+  // loaded file, in file order.
+  QStringList GetSectionLines(const QString& name) const;
+  void DetectVersion();
+  void DetectDateFormat();
+  bool DetectDateFormat_Scan(const QStringList& records, qsizetype fieldIndex);
+
+  // The text of the file: UTF-8, or Windows-1252 when it is not valid UTF-8.
+  static QString DecodeFileText(const QByteArray& bytes);
+
+  struct Statement {
+    QString Sql;
+    QVariantList Values;
+  };
+  const QList<Statement>& Statements() const { return mStatements; }
+
+private:
+  void Preflight();
+  void LoadFile(const QString& header);
+  void ParseSections(const QString& text);
+  // Preflight, load and split, then the version and date-order detection.
+  void ReadFile(const QString& header);
+  // FOODS, FOODMEASURES and MEASURES, which both kinds of file carry.
+  void ImportFoodSections();
+  void ImportUsers();
+  void ImportRecipes();
+  void RunBatch();
+  void CheckStop();
+
+  void AddSql(const QString& sql, const QVariantList& values);
+  void RejectRecord(const QString& reason, const QStringList& fields);
+  // Runs the record call on each record of the section, refusing a record
+  // whose call raises with "Invalid record: ". A record of fewer values
+  // than the section needs is damage: the file is refused whole.
+  void ForEachRecord(const QString& section, qsizetype minimumValues, const std::function<void(QStringList&)>& record);
+
+  void Import_Users();
+  void Import_User(const QStringList& fields, qint64& nextUserId);
+  void Import_Foods();
+  void Import_Food(QStringList fields, qint64& nextFoodId);
+  void Import_FoodMeasures();
+  void Import_Measures();
+  void Import_MealItems();
+  void Import_UserExerciseEnergies();
+  void Import_CustomValues();
+  void Import_Exercises();
+  void Import_UserExercises();
+  void Import_MealSuggestions();
+  // After the suggestions of the file: a blank one for each planned meal of
+  // the clients whose meal items arrived that has none.
+  void AddBlankSuggestions();
+  void Import_RecipeFoods();
+  void Import_RecipeItems();
+
+  // The local client of a record's client field, or -1.
+  qint64 LocalClient(const QString& field) const;
+  // Queues the delete of the client's rows of the table once per section:
+  // a client's rows are replaced only when the file brings some.
+  void ReplaceClientRows(const QString& table, qint64 clientId, QSet<qint64>& cleared);
+  // A date of the file read by its detected order; Nil for none.
+  QVariant FileDate(const QString& text) const;
+  QVariant ReadFileDate(const QString& text) const;
+
+  // The first value of a select with bound values, or an invalid variant.
+  QVariant SelectValue(const QString& sql, const QVariantList& values);
+  qint64 LowestId(const QString& table, const QString& column, qint64 ceiling);
+
+  SQLiteDatabase& mConnection;
+  QHash<QString, QStringList> mSections;
+  QList<Statement> mStatements;
+  QSet<qint64> mPlannedClients;             // clients whose meal items the file replaced
+  mutable QHash<QString, QVariant> mDates;  // FileDate's answers by text
+  // Recipe files: the file's recipe identifiers of blocked recipes, with
+  // their names.
+  QMap<qint64, QString> mBlockedRecipes;
+};

@@ -1,0 +1,502 @@
+// Client transfer files written by the program's own writer, read back into
+// a second database.
+#include "data/BuiltInSchema.h"
+#include "support/SqlFixture.h"
+#include "support/TempDatabase.h"
+#include "transfer/TransferFormat.h"
+#include "transfer/clsDataTransfer.h"
+#include "transfer/clsImporter_Ade5.h"
+
+#include <gtest/gtest.h>
+#include <QCryptographicHash>
+#include <QDir>
+#include <QFile>
+#include <QTemporaryDir>
+
+// Named: the test files of a folder are compiled as one.
+namespace transfer_import {
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return {};
+  return file.readAll();
+}
+
+void WriteBytes(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
+// Every row of a select as one line of its values.
+QStringList Rows(Database& connection, const QString& sql) {
+  QStringList lines;
+  const RecordSetRef rows = connection.SQLSelect(sql);
+  EXPECT_FALSE(connection.Error()) << connection.ErrorMessage().toStdString() << " in " << sql.toStdString();
+  if (!rows) return lines;
+  while (!rows->Eof()) {
+    QStringList values;
+    for (qint64 i = 1; i <= rows->FieldCount(); ++i) {
+      const DatabaseField field = rows->IdxField(i);
+      values << (field.IsNull() ? QStringLiteral("NULL") : field.StringValue());
+    }
+    lines << values.join(QStringLiteral(" | "));
+    rows->MoveNext();
+  }
+  return lines;
+}
+
+// The rows the file carries, named by transfer identifiers and names
+// rather than by identifiers, which differ between the two databases.
+const QStringList kCarriedRows = {
+    QStringLiteral("SELECT TransferID, FirstName, LastName, Street, City, State, PostalCode, Country, BirthDate,"
+                   " Weight, Gender, Height, Phone1Number, Email1, WeightGoals, BodyType, Profession,"
+                   " ProteinRequirements, Notes, BaseMetabolicRate, ProteinRatio, CarbohydrateRatio, FatRatio,"
+                   " BodyFatPct, Master, BodyFatPctGoal, GoalStartDate, HeartDisease, Diabetes, GoalWeight, GoalDate,"
+                   " UserOverride FROM User ORDER BY TransferID"),
+    QStringLiteral("SELECT u.TransferID, m.MealDate, m.MealCode, f.Name, m.GramWeight, m.Measure,"
+                   " m.NumberOfServings, m.MeasureID FROM MealItem m JOIN User u USING (UserID)"
+                   " JOIN Food f USING (FoodID) ORDER BY 1, 2, 3, 4"),
+    QStringLiteral("SELECT TransferID, CategoryID, Name, Calories, Fat, Protein, ServingSize, Master FROM Food"
+                   " ORDER BY Name"),
+    QStringLiteral("SELECT f.Name, m.MeasureID, m.GramWeight FROM FoodMeasure m JOIN Food f USING (FoodID)"
+                   " ORDER BY 1, 2"),
+    QStringLiteral("SELECT MeasureID, Description FROM Measure ORDER BY 1"),
+    QStringLiteral("SELECT u.TransferID, e.ExerciseEnergyID, e.Duration, e.Frequency FROM UserExerciseEnergyNeeds e"
+                   " JOIN User u USING (UserID) ORDER BY 1, 2"),
+    QStringLiteral("SELECT u.TransferID, c.ProteinRatio, c.FatRatio, c.CarbohydrateRatio, c.TotalCalories,"
+                   " c.VitaminA, c.VitaminC, c.Potassium, c.Magnesium, c.Zinc FROM CustomDietaryValues c"
+                   " JOIN User u USING (UserID) ORDER BY 1"),
+    QStringLiteral("SELECT ExerciseName, ExerciseType, TransferID FROM Exercise ORDER BY 1"),
+    QStringLiteral("SELECT u.TransferID, x.ExerciseName, e.ExerciseDate, e.ExerciseCode, e.Sets, e.Reps, e.Weight,"
+                   " e.Time, e.HeartRate FROM UserExercise e JOIN User u USING (UserID)"
+                   " JOIN Exercise x USING (ExerciseID) ORDER BY 1, 2"),
+    // Blank suggestions stand for planned meals without one.
+    QStringLiteral("SELECT u.TransferID, s.MealDate, s.MealCode, s.Suggestion FROM MealSuggestion s"
+                   " JOIN User u USING (UserID) WHERE ifnull(s.Suggestion, '') <> '' ORDER BY 1, 2, 3"),
+};
+
+const QStringList kTables = {QStringLiteral("User"),
+                             QStringLiteral("BodyComposition"),
+                             QStringLiteral("Food"),
+                             QStringLiteral("FoodMeasure"),
+                             QStringLiteral("Measure"),
+                             QStringLiteral("MealItem"),
+                             QStringLiteral("MealSuggestion"),
+                             QStringLiteral("UserExerciseEnergyNeeds"),
+                             QStringLiteral("CustomDietaryValues"),
+                             QStringLiteral("Exercise"),
+                             QStringLiteral("UserExercise")};
+
+// The supplied rows every database made from the template has.
+const QString kSuppliedRows = QStringLiteral(
+    "INSERT INTO Food (FoodID, CategoryID, Name, Calories, Master) VALUES (10, 2, 'Apple', 47.5, 1);"
+    "INSERT INTO Measure (MeasureID, Description) VALUES (7, '1 oz');"
+    "INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (10, 7, 28.0);"
+    "INSERT INTO Exercise VALUES (5, 'Bench press', 1, NULL);");
+
+// Two clients written by the writer from one database, read into another.
+class TransferImportTest : public ::testing::Test {
+protected:
+  void SetUp() override {
+    RunSql(mSource.Connection(), kSuppliedRows);
+    RunSql(mSource.Connection(),
+           QStringLiteral(
+               "INSERT INTO [User] (UserID, FirstName, LastName, Street, City, State, PostalCode, Country, BirthDate,"
+               " Weight, Gender, Height, Phone1Number, Email1, WeightGoals, BodyType, Profession, ProteinRequirements,"
+               " Notes, BaseMetabolicRate, ProteinRatio, CarbohydrateRatio, FatRatio, BodyFatPct, Master,"
+               " BodyFatPctGoal, GoalStartDate, HeartDisease, Diabetes, GoalWeight, GoalDate, UserOverride) VALUES"
+               " (1, 'Zoë', 'O''Brien', '1 Rue Émile', 'Cork', 'CO', 'T12', 'Éire', '1980-03-07 00:00:00', 70.5, 1,"
+               " 5.5, '555-1', 'zoe@example.org', 2, 1, 3, 1, 'Likes tea' || char(13, 10) || 'with lemon \\ honey',"
+               " 1400.5, 20, 50, 30, 22.5, 0, 1500, '2024-01-02 00:00:00', 1, 0, 65.0, '2025-01-31 00:00:00', 1),"
+               " (2, 'John', 'Smith', '', '', '', '', '', NULL, 180, 0, 6, '', '', 0, 0, 0, 0, '', 0, 0, 0, 0, 0, 1,"
+               " 0, NULL, 0, 1, 0, NULL, 0);"
+               "INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Protein, ServingSize, Master) VALUES"
+               " (-100001, 5, 'Oat bar', 52.25, 1.5, 3.0, 40.0, 0);"
+               "INSERT INTO Measure (MeasureID, Description) VALUES (3, '100 g');"
+               "INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (-100001, 3, 100.0);"
+               "INSERT INTO MealItem VALUES (1, '2024-03-13 00:00:00', 1, -100001, 50.0, '100 g', 0.5, 3),"
+               " (1, '2024-03-14 00:00:00', 5, 10, 28.0, '1 oz', 1.0, 7),"
+               " (2, '2024-03-08 00:00:00', 2, 10, 56.0, '1 oz', 2.0, 7);"
+               "INSERT INTO UserExerciseEnergyNeeds VALUES (1, 12, 30.0, 3.0), (1, 14, 45.0, 1.0);"
+               "INSERT INTO CustomDietaryValues (UserID, ProteinRatio, FatRatio, CarbohydrateRatio, TotalCalories,"
+               " VitaminA, VitaminC, Potassium, Magnesium, Zinc) VALUES (1, 20, 30, 50, 1800, 900.0, 75.5, 4700.0,"
+               " 320.0, 8.0);"
+               "INSERT INTO Exercise VALUES (-1, 'Kettlebell swing', 1, NULL);"
+               "INSERT INTO UserExercise (UserID, ExerciseID, ExerciseDate, ExerciseCode, Sets, Reps, Weight, Time,"
+               " HeartRate) VALUES (1, -1, '2024-03-13 00:00:00', 2, 3, 12, 16.0, 20.5, 120),"
+               " (2, 5, '2024-03-08 00:00:00', 1, 5, 5, 80.0, 10.0, 110);"
+               "INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES"
+               " (1, '2024-03-13 00:00:00', 1, 'Drink water');"));
+    mFile = QDir(mFolder.path()).filePath(QStringLiteral("clients.ade"));
+    clsDataTransfer().Export(mFile, {1, 2});
+
+    mTarget = std::make_shared<SQLiteDatabase>(FolderItem(QDir(mFolder.path()).filePath(QStringLiteral("in.rsd"))));
+    ASSERT_TRUE(mTarget->CreateDatabaseFile());
+    BuiltInSchema::CreateTables(*mTarget);
+    RunSql(*mTarget, kSuppliedRows);
+  }
+
+  clsImporter_Ade5 Importer(const QString& path) {
+    clsImporter_Ade5 importer(*mTarget);
+    importer.File = path;
+    return importer;
+  }
+
+  void ImportFile(const QString& path) {
+    clsImporter_Ade5 importer = Importer(path);
+    importer.Import();
+    EXPECT_TRUE(importer.RejectedRecords.isEmpty()) << importer.RejectedRecords.join(u'\n').toStdString();
+  }
+
+  QStringList Carried(Database& connection) {
+    QStringList all;
+    for (const QString& sql : kCarriedRows) all << Rows(connection, sql) << QStringLiteral("--");
+    return all;
+  }
+
+  QStringList Counts() {
+    QStringList counts;
+    for (const QString& table : kTables) {
+      counts << table + u' ' + Rows(*mTarget, QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table)).join(u',');
+    }
+    return counts;
+  }
+
+  // A checksum of every row of every table of the receiving database.
+  QByteArray Dump() {
+    QCryptographicHash hash(QCryptographicHash::Sha256);
+    for (const QString& table : kTables) {
+      hash.addData(
+          Rows(*mTarget, QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1, 2").arg(table)).join(u'\n').toUtf8());
+    }
+    return hash.result().toHex();
+  }
+
+  QString Damaged(const std::function<void(QString&)>& change) {
+    QString text = QString::fromUtf8(FileBytes(mFile));
+    change(text);
+    const QString path = QDir(mFolder.path()).filePath(QStringLiteral("damaged.ade"));
+    WriteBytes(path, text.toUtf8());
+    return path;
+  }
+
+  TempDatabase mSource;
+  QTemporaryDir mFolder;
+  QString mFile;
+  std::shared_ptr<SQLiteDatabase> mTarget;
+};
+
+TEST_F(TransferImportTest, EveryRowArrivesWithTheSameValues) {
+  ImportFile(mFile);
+  const QStringList expected = Carried(mSource.Connection());
+  EXPECT_EQ(Carried(*mTarget), expected);
+  // The fixture reaches every section, with accents and a two-line note.
+  EXPECT_TRUE(expected.join(u'\n').contains(QStringLiteral("Likes tea\r\nwith lemon \\ honey")));
+  EXPECT_EQ(expected.size(), 2 + 3 + 2 + 2 + 2 + 2 + 1 + 2 + 2 + 1 + kCarriedRows.size());
+  // New clients get identifiers of this database and a weight of today.
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT UserID, Weight, SiteMethod FROM BodyComposition ORDER BY 1")),
+            QStringList({QStringLiteral("1 | 70.5 | 5"), QStringLiteral("2 | 180.0 | 5")}));
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT FoodID FROM Food WHERE Name = 'Oat bar'")),
+            QStringList{QStringLiteral("-100000")});
+  // Each planned meal without a suggestion has a blank one, also for Zoë,
+  // whose suggestions the file replaced.
+  EXPECT_EQ(
+      Rows(*mTarget, QStringLiteral("SELECT u.FirstName, s.MealDate, s.MealCode FROM MealSuggestion s"
+                                    " JOIN User u USING (UserID) WHERE ifnull(s.Suggestion, '') = ''"
+                                    " ORDER BY 1, 2")),
+      QStringList({QStringLiteral("John | 2024-03-08 00:00:00 | 2"), QStringLiteral("Zoë | 2024-03-14 00:00:00 | 5")}));
+}
+
+TEST_F(TransferImportTest, ImportingTheSameFileTwiceChangesNothing) {
+  ImportFile(mFile);
+  // Local values of columns the file does not carry.
+  RunSql(*mTarget, QStringLiteral("UPDATE User SET GoalRate = 2.5, Contest = 1, Team = 3, MealHistory = 'kept'"
+                                  " WHERE FirstName = 'Zoë';"
+                                  "UPDATE Food SET TransFat = 1.5, D = 2.5 WHERE Name = 'Oat bar';"));
+  const QStringList counts = Counts();
+  const QStringList carried = Carried(*mTarget);
+  ImportFile(mFile);
+  EXPECT_EQ(Counts(), counts);
+  EXPECT_EQ(Carried(*mTarget), carried);
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT GoalRate, Contest, Team, MealHistory FROM User"
+                                          " WHERE FirstName = 'Zoë'")),
+            QStringList{QStringLiteral("2.5 | 1 | 3 | kept")});
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT TransFat, D FROM Food WHERE Name = 'Oat bar'")),
+            QStringList{QStringLiteral("1.5 | 2.5")});
+}
+
+TEST_F(TransferImportTest, AClientsRowsAreReplacedOnlyWhereTheFileBringsSome) {
+  // John has no meal suggestions and no activities in the file.
+  RunSql(*mTarget,
+         QStringLiteral("INSERT INTO User (UserID, FirstName, TransferID) VALUES (7, 'Old John', '%1');"
+                        "INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion)"
+                        " VALUES (7, '2020-01-01 00:00:00', 1, 'keep me');"
+                        "INSERT INTO UserExerciseEnergyNeeds VALUES (7, 3, 10.0, 2.0);"
+                        "INSERT INTO MealItem VALUES (7, '2020-01-01 00:00:00', 1, 10, 1, '', 1, NULL);")
+             .arg(mSource.CommittedValue(QStringLiteral("SELECT TransferID FROM User WHERE UserID = 2")).toString()));
+  ImportFile(mFile);
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT Suggestion FROM MealSuggestion WHERE UserID = 7 AND"
+                                          " Suggestion IS NOT NULL")),
+            QStringList{QStringLiteral("keep me")});
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT ExerciseEnergyID FROM UserExerciseEnergyNeeds WHERE UserID = 7")),
+            QStringList{QStringLiteral("3")});
+  // The file brings meal items for John: his old plan is replaced.
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT MealDate FROM MealItem WHERE UserID = 7")),
+            QStringList{QStringLiteral("2024-03-08 00:00:00")});
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT FirstName FROM User WHERE UserID = 7")),
+            QStringList{QStringLiteral("John")});
+}
+
+TEST_F(TransferImportTest, ADamagedMealSectionLeavesTheDatabaseAsItWas) {
+  RunSql(*mTarget, QStringLiteral("INSERT INTO User (UserID, FirstName) VALUES (3, 'Resident');"));
+  struct Case {
+    const char* name;
+    std::function<void(QString&)> damage;
+    std::function<void()> prepare;
+    const char* reason;
+  };
+  const QList<Case> cases = {
+      {"a record short of values",
+       [](QString& text) { text.replace(QStringLiteral("\t0.5\t3\v"), QStringLiteral("\v")); }, [] {},
+       "record 1 of the section MEALITEMS has 6 values where 7 are needed"},
+      {"a row the database refuses", [](QString&) {},
+       [this] {
+         RunSql(*mTarget, QStringLiteral("CREATE TRIGGER no_half BEFORE INSERT ON MealItem WHEN NEW.GramWeight = 50"
+                                         " BEGIN SELECT RAISE(ABORT, 'no half portions'); END;"));
+       },
+       "no half portions"},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    c.prepare();
+    const QString path = Damaged(c.damage);
+    const QByteArray before = Dump();
+    clsImporter_Ade5 importer = Importer(path);
+    const RuntimeException error = Raised([&] { importer.Import(); });
+    EXPECT_TRUE(error.Message.contains(QLatin1String(c.reason))) << error.Message.toStdString();
+    EXPECT_EQ(Dump(), before);
+    EXPECT_FALSE(mTarget->InTransaction());
+  }
+}
+
+TEST_F(TransferImportTest, ASuppliedRowThisDatabaseLacksArrivesAsAUserRowOnce) {
+  RunSql(*mTarget, QStringLiteral("DELETE FROM Food WHERE FoodID = 10; DELETE FROM FoodMeasure WHERE FoodID = 10;"
+                                  "DELETE FROM Exercise WHERE ExerciseID = 5;"));
+  ImportFile(mFile);
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT FoodID, Master FROM Food WHERE Name = 'Apple'")),
+            QStringList{QStringLiteral("-100001 | 0")});
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT count(*) FROM MealItem WHERE FoodID = -100001")),
+            QStringList{QStringLiteral("2")});
+  EXPECT_TRUE(Rows(*mTarget, QStringLiteral("SELECT * FROM Food WHERE FoodID > 0")).isEmpty());
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT e.ExerciseID, count(*) FROM Exercise e JOIN UserExercise u"
+                                          " USING (ExerciseID) WHERE e.ExerciseName = 'Bench press'")),
+            QStringList{QStringLiteral("-2 | 1")});
+  // The next import finds the stand-ins again.
+  const QStringList counts = Counts();
+  const QStringList carried = Carried(*mTarget);
+  ImportFile(mFile);
+  EXPECT_EQ(Counts(), counts);
+  EXPECT_EQ(Carried(*mTarget), carried);
+}
+
+TEST_F(TransferImportTest, AStopBetweenSectionsLeavesTheDatabaseAsItWas) {
+  const QByteArray before = Dump();
+  clsImporter_Ade5 importer = Importer(mFile);
+  QStringList steps;
+  importer.Progress = [&](const QString& step, qint64, qint64) {
+    if (steps.isEmpty() || steps.constLast() != step) steps << step;
+  };
+  importer.StopRequested = [&] { return steps.contains(QStringLiteral("MEALITEMS")); };
+  EXPECT_EQ(Raised([&] { importer.Import(); }).Message,
+            QStringLiteral("The import was stopped; nothing of this file was imported."));
+  EXPECT_EQ(steps.constLast(), QStringLiteral("MEALITEMS"));
+  EXPECT_EQ(Dump(), before);
+}
+
+TEST_F(TransferImportTest, RecordsThatNameNothingAreRefusedAndTheRestArrives) {
+  const QString path = Damaged([](QString& text) {
+    // A meal item of a food the file does not carry, and one of an unknown client.
+    text.replace(QStringLiteral("MEALITEMS\v\r\n"),
+                 QStringLiteral("MEALITEMS\v\r\n1\t03/13/2024\t1\t-555\t1\tg\t1\t0\v\r\n"
+                                "99\t03/13/2024\t1\t10\t1\tg\t1\t0\v\r\n"));
+  });
+  clsImporter_Ade5 importer = Importer(path);
+  importer.Import();
+  EXPECT_EQ(importer.RejectedRecords,
+            QStringList({QStringLiteral("Invalid record: \r\n1\t03/13/2024\t1\t-555\t1\tg\t1\t0"),
+                         QStringLiteral("Invalid user ID in record: \r\n99\t03/13/2024\t1\t10\t1\tg\t1\t0")}));
+  EXPECT_EQ(Carried(*mTarget), Carried(mSource.Connection()));
+}
+
+TEST_F(TransferImportTest, ADayFirstFileOfAnOlderWriterReadsItsDatesDayFirst) {
+  const QString path = Damaged([](QString& text) {
+    text.replace(QStringLiteral("VERSION_INFORMATION\t7\t"), QStringLiteral("VERSION_INFORMATION\t6\t"));
+    text.replace(QStringLiteral("03/13/2024"), QStringLiteral("13/03/2024"));
+    text.replace(QStringLiteral("03/14/2024"), QStringLiteral("14/03/2024"));
+    text.replace(QStringLiteral("03/08/2024"), QStringLiteral("08/03/2024"));
+    text.replace(QStringLiteral("03/07/1980"), QStringLiteral("07/03/1980"));
+  });
+  clsImporter_Ade5 importer = Importer(path);
+  importer.Import();
+  EXPECT_EQ(importer.AdeVersion, 6);
+  EXPECT_EQ(importer.DateFormat, 2);
+  EXPECT_EQ(Carried(*mTarget), Carried(mSource.Connection()));
+}
+
+// ---- recipe files ----
+
+class RecipeImportTest : public TransferImportTest {
+protected:
+  void SetUp() override {
+    TransferImportTest::SetUp();
+    RunSql(mSource.Connection(),
+           QStringLiteral("INSERT INTO Food (FoodID, CategoryID, Name, Calories, Master) VALUES"
+                          " (-100002, 9, 'Granola', 400.0, 0), (-100003, 9, 'Flapjack', 300.0, 0);"
+                          "INSERT INTO RecipeFoods VALUES (4, -100002, 'Granola', 2, 'Mix' || char(10) || 'bake',"
+                          " 'Nüsse, milk', 'Küche & Co'), (6, -100003, 'Flapjack', 3, '', '', '');"
+                          "INSERT INTO RecipeItem VALUES (40, 4, 10, 28.35, '1 oz', 2.0),"
+                          " (41, 4, -100001, 50.0, '100 g', 0.5), (60, 6, -100001, 80.0, '100 g', 0.8);"));
+    mRecipes = QDir(mFolder.path()).filePath(QStringLiteral("recipes.ade"));
+    clsDataTransfer().ExportRecipes(mRecipes, {4, 6});
+  }
+
+  static constexpr const char* kRecipeRows =
+      "SELECT r.RecipeName, f.Name, r.RecipeServings, r.Preparation, r.Allergens, r.Manufacturer, i.Name,"
+      " ri.GramWeight, ri.Measure, ri.NumberOfServings FROM RecipeFoods r JOIN Food f ON f.FoodID = r.SummaryFoodID"
+      " JOIN RecipeItem ri USING (RecipeID) JOIN Food i ON i.FoodID = ri.FoodID ORDER BY 1, 7";
+
+  QString mRecipes;
+};
+
+TEST_F(RecipeImportTest, RecipesArriveWithTheirIngredientsAndTexts) {
+  RunSql(*mTarget, QStringLiteral("INSERT INTO RecipeFoods VALUES (40, 10, 'Apple pie', 1, '', '', '');"));
+  clsImporter_Ade5 importer = Importer(mRecipes);
+  importer.ImportMode = 2;
+  importer.Import();
+  EXPECT_TRUE(importer.RejectedRecords.isEmpty()) << importer.RejectedRecords.join(u'\n').toStdString();
+  const QString rows = QString::fromLatin1(kRecipeRows);
+  EXPECT_EQ(Rows(*mTarget, rows), Rows(mSource.Connection(), rows));
+  EXPECT_TRUE(Rows(*mTarget, rows).join(u'\n').contains(QStringLiteral("Mix\nbake | Nüsse, milk | Küche & Co")));
+  // New recipes count on from the largest here.
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT RecipeID FROM RecipeFoods ORDER BY 1")),
+            QStringList({QStringLiteral("40"), QStringLiteral("41"), QStringLiteral("42")}));
+}
+
+TEST_F(RecipeImportTest, ANameClashBlocksTheWholeFile) {
+  RunSql(*mTarget, QStringLiteral("INSERT INTO RecipeFoods VALUES (1, 10, 'FLAPJACK', 1, '', '', '');"));
+  const QByteArray before = Dump();
+  const QStringList recipesBefore = Rows(*mTarget, QStringLiteral("SELECT * FROM RecipeFoods"));
+  clsImporter_Ade5 importer = Importer(mRecipes);
+  importer.ImportMode = 2;
+  EXPECT_EQ(Raised([&] { importer.Import(); }).Message, QStringLiteral("Duplicate recipe names: Flapjack"));
+  EXPECT_EQ(importer.RecipesBlockedNameList(), QStringList{QStringLiteral("Flapjack")});
+  EXPECT_EQ(Dump(), before);
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT * FROM RecipeFoods")), recipesBefore);
+  EXPECT_TRUE(Rows(*mTarget, QStringLiteral("SELECT * FROM RecipeItem")).isEmpty());
+}
+
+TEST_F(RecipeImportTest, AnIngredientOfARefusedRecipeIsNeverAttachedElsewhere) {
+  // The first recipe's summary food is missing from the file.
+  QString text = QString::fromUtf8(FileBytes(mRecipes));
+  text.replace(QStringLiteral("\t4\tGranola\t2\t-100002"), QStringLiteral("\t4\tGranola\t2\t-777"));
+  WriteBytes(mRecipes, text.toUtf8());
+  RunSql(*mTarget, QStringLiteral("INSERT INTO RecipeFoods VALUES (4, 10, 'Local', 1, '', '', '');"));
+  clsImporter_Ade5 importer = Importer(mRecipes);
+  importer.ImportMode = 2;
+  importer.Import();
+  EXPECT_EQ(importer.RejectedRecords.size(), 3);
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT RecipeID, count(*) FROM RecipeItem GROUP BY 1")),
+            QStringList{QStringLiteral("6 | 1")});
+}
+
+// ---- loading, without a writer ----
+
+class TransferLoadTest : public ::testing::Test {
+protected:
+  QString Write(const QByteArray& bytes) {
+    const QString path = QDir(mFolder.path()).filePath(QStringLiteral("f%1.ade").arg(++mCount));
+    WriteBytes(path, bytes);
+    return path;
+  }
+  QTemporaryDir mFolder;
+  int mCount = 0;
+  SQLiteDatabase mDb;
+};
+
+// One client whose names are given as bytes.
+QByteArray ClientFile(const QByteArray& header, const QByteArray& firstName) {
+  QByteArray record = "1\t" + firstName + "\tLast";
+  for (int i = 3; i < 45; ++i) record += '\t';
+  record += "\tT-1";
+  return header + "\v\r\nUSERS\v\r\n" + record + "\v\r\nENDOFFILE2\v\r\nVERSION_INFORMATION\t7\tMacOS\v\r\n";
+}
+
+TEST_F(TransferLoadTest, TextIsUtf8OrElseWindows1252AndTheHeaderDecides) {
+  ASSERT_TRUE(mDb.ConnectInMemory());
+  BuiltInSchema::CreateTables(mDb);
+  struct Case {
+    const char* name;
+    QByteArray bytes;
+    qint64 error;  // 0: imports
+    const char* firstName;
+  };
+  const QList<Case> cases = {
+      {"UTF-8", ClientFile("ALIMORAVERSION5X+", "Zo\xC3\xAB \xE2\x82\xAC"), 0, "Zoë €"},
+      {"Windows-1252", ClientFile("alimoraversion5x+", "Zo\xEB \x80"), 0, "Zoë €"},
+      {"wrong header", ClientFile("AlimoraRecipeExport", "x"), -2, nullptr},
+      {"no section", "ALIMORAVERSION5X+\v\r\nnothing here\v\r\n", -4, nullptr},
+      {"empty", "", -2, nullptr},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    RunSql(mDb, QStringLiteral("DELETE FROM User;"));
+    clsImporter_Ade5 importer(mDb);
+    importer.File = Write(c.bytes);
+    if (c.error == 0) {
+      importer.Import();
+      EXPECT_EQ(Rows(mDb, QStringLiteral("SELECT FirstName FROM User")), QStringList{QString::fromUtf8(c.firstName)});
+    } else {
+      EXPECT_EQ(Raised([&] { importer.Import(); }).ErrorNumber, c.error);
+    }
+  }
+  clsImporter_Ade5 importer(mDb);
+  importer.File = mFolder.path();
+  EXPECT_EQ(Raised([&] { importer.Import(); }).ErrorNumber, -1);
+  // The wrong header's message names the header check.
+  importer.File = Write(ClientFile("AlimoraRecipeExport", "x"));
+  EXPECT_TRUE(Raised([&] { importer.Import(); }).Message.contains(QStringLiteral("Code: -3")));
+}
+
+TEST_F(TransferLoadTest, HeaderCheckAndDetection) {
+  const QString client = Write(ClientFile("ALIMORAVERSION5X+", "x"));
+  EXPECT_TRUE(clsImporter_Ade5::CheckFileHeader(client, TransferFormat::kClientFileHeader));
+  EXPECT_FALSE(clsImporter_Ade5::CheckFileHeader(client, TransferFormat::kRecipeFileHeader));
+  EXPECT_TRUE(
+      clsImporter_Ade5::CheckFileHeader(Write("alimoraversion5x+ and more"), TransferFormat::kClientFileHeader));
+  EXPECT_FALSE(clsImporter_Ade5::CheckFileHeader(Write("\xEF\xBB\xBF"
+                                                       "ALIMORAVERSION5X+"),
+                                                 TransferFormat::kClientFileHeader));
+  EXPECT_FALSE(clsImporter_Ade5::CheckFileHeader(Write("ALIMORA"), TransferFormat::kClientFileHeader));
+  EXPECT_FALSE(clsImporter_Ade5::CheckFileHeader(mFolder.filePath("missing"), TransferFormat::kClientFileHeader));
+
+  // Exercise dates decide the order of older files; the first that decides wins.
+  clsImporter_Ade5 importer(mDb);
+  struct Case {
+    QStringList records;
+    qint64 order;
+  };
+  const QList<Case> cases = {
+      {{QStringLiteral("1\t2\t25.12.2019")}, 2},
+      {{QStringLiteral("1\t2\t12-25-2019")}, 1},
+      {{QStringLiteral("1\t2\t05/06/2019"), QStringLiteral("1\t2\t05/13/2019"), QStringLiteral("1\t2\t25/12/2019")}, 1},
+      {{QStringLiteral("1\t2\t05/06/19"), QStringLiteral("1\t2\t2019-12-25"), QStringLiteral("1\t2")}, 0},
+  };
+  for (const Case& c : cases) {
+    importer.DateFormat = 0;
+    importer.DetectDateFormat_Scan(c.records, 2);
+    EXPECT_EQ(importer.DateFormat, c.order) << c.records.join(u'|').toStdString();
+  }
+}
+
+}  // namespace transfer_import

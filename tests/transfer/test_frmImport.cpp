@@ -1,0 +1,147 @@
+// The import window as the program opens it, with real files, a real drop
+// and the worker importing into the program's database file.
+#include "app/gui/Features.h"
+#include "framework/gui/Listbox.h"
+#include "support/ModalScript.h"
+#include "support/ScriptedPrompter.h"
+#include "support/SqlFixture.h"
+#include "support/TempDatabase.h"
+#include "transfer/clsDataTransfer.h"
+#include "transfer/gui/frmImport.h"
+#include "ui/WindowFixture.h"
+#include "ui/xPushButton.h"
+
+#include <QApplication>
+#include <QDir>
+#include <QDropEvent>
+#include <QFile>
+#include <QMimeData>
+#include <QTemporaryDir>
+#include <QUrl>
+
+namespace import_window {
+
+void Write(const QString& path, const QByteArray& bytes) {
+  QFile file(path);
+  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
+  file.write(bytes);
+}
+
+QByteArray Read(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+class ImportWindow : public WindowFixture {
+protected:
+  void SetUp() override {
+    WindowFixture::SetUp();
+    RunSql(
+        mDb.Connection(),
+        QStringLiteral("INSERT INTO [User] (UserID, FirstName, LastName) VALUES (1, 'Ann', 'Good'), (2, 'Bob', 'Bad');"
+                       "INSERT INTO Food (FoodID, CategoryID, Name, Master) VALUES (10, 2, 'Apple', 1);"
+                       "INSERT INTO MealItem VALUES (1, '2024-03-13 00:00:00', 1, 10, 50.0, 'g', 1.0, NULL),"
+                       " (2, '2024-03-14 00:00:00', 2, 10, 60.0, 'g', 1.5, NULL);"));
+    mGood = mFolder.filePath(QStringLiteral("good.ade"));
+    clsDataTransfer().Export(mGood, {1});
+    ASSERT_TRUE(QDir(mFolder.path()).mkdir(QStringLiteral("drop")));
+    mDrop = mFolder.filePath(QStringLiteral("drop"));
+    const QString bad = QDir(mDrop).filePath(QStringLiteral("damaged.ade"));
+    clsDataTransfer().Export(bad, {2});
+    // Bob's meal item loses its last three values.
+    Write(bad, Read(bad).replace("\t60.0\tg\t1.5\t\v", "\t60.0\v"));
+    Write(QDir(mDrop).filePath(QStringLiteral(".hidden.ade")), Read(mGood));
+    // Ann's file again with 22 meal items of a food it does not carry.
+    QByteArray unknown;
+    for (int i = 0; i < 22; ++i) unknown += "1\t03/13/2024\t1\t-555\t1\tg\t1\t\v\r\n";
+    mOdd = mFolder.filePath(QStringLiteral("odd.ade"));
+    Write(mOdd, Read(mGood).replace("MEALITEMS\v\r\n", "MEALITEMS\v\r\n" + unknown));
+    Write(QDir(mDrop).filePath(QStringLiteral("notes.txt")), Read(mGood));
+    RunSql(mDb.Connection(), QStringLiteral("DELETE FROM User; DELETE FROM MealItem; DELETE FROM MealSuggestion;"
+                                            " DELETE FROM BodyComposition;"));
+  }
+
+  void RunImport(qint64 mode, const std::function<void(frmImport*)>& step) {
+    Window* window = Features::NewfrmImport(mode);
+    ASSERT_NE(window, nullptr);
+    window->setAttribute(Qt::WA_DeleteOnClose, false);
+    mWindow.reset(window);
+    EXPECT_TRUE(WithModal<frmImport>([window] { window->ShowModal(); }, step, 15000));
+  }
+
+  static QStringList Column(const Listbox* list, qint64 column) {
+    QStringList cells;
+    for (qint64 row = 0; row < list->ListCount(); ++row) cells << list->Cell(row, column);
+    return cells;
+  }
+
+  TempDatabase mDb;
+  QTemporaryDir mFolder;
+  QString mGood;
+  QString mDrop;
+  QString mOdd;
+  std::unique_ptr<Window> mWindow;
+};
+
+TEST_F(ImportWindow, RefusedItemsSayWhyAndADamagedFileChangesNothingWhileTheOtherImports) {
+  Prompter().AnswerFile(mGood);
+  RunImport(1, [&](frmImport* w) {
+    EXPECT_EQ(w->windowTitle(), QStringLiteral("Import Users"));
+    EXPECT_EQ(w->AddFile(mDrop), QStringLiteral("A folder is not a transfer file."));
+    EXPECT_EQ(w->AddFile(QDir(mDrop).filePath(QStringLiteral(".hidden.ade"))),
+              QStringLiteral("Hidden files are not imported."));
+    const QString recipes = mFolder.filePath(QStringLiteral("recipes.ade"));
+    Write(recipes, "AlimoraRecipeExport\v\r\nFOODS\v\r\n");
+    EXPECT_EQ(w->AddFile(recipes), QStringLiteral("The file is not a client transfer file."));
+    EXPECT_EQ(w->AddFile(QDir(mDrop).filePath(QStringLiteral("notes.txt"))),
+              QStringLiteral("Only transfer files (.ade) can be imported."));
+    EXPECT_EQ(w->lb_Files->ListCount(), 0);
+
+    QTest::mouseClick(w->pb_AddFile, Qt::LeftButton);
+    // The folder dropped on the window adds its one importable file, silently.
+    QMimeData data;
+    data.setUrls({QUrl::fromLocalFile(mDrop)});
+    QDragEnterEvent enter(QPoint(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &enter);
+    EXPECT_TRUE(enter.isAccepted());
+    QDropEvent drop(QPointF(300, 300), Qt::CopyAction, &data, Qt::LeftButton, Qt::NoModifier);
+    QApplication::sendEvent(w, &drop);
+    EXPECT_EQ(Column(w->lb_Files, 0), QStringList({QStringLiteral("good.ade"), QStringLiteral("damaged.ade")}));
+    EXPECT_TRUE(Prompter().mMessages.isEmpty());
+    // Two files chosen together, one of them listed already.
+    Prompter().AnswerFiles({mGood, mOdd});
+    QTest::mouseClick(w->pb_AddFile, Qt::LeftButton);
+    EXPECT_EQ(Prompter().mMessages, QStringList{QStringLiteral("These files were not added:\r\ngood.ade: The file is "
+                                                               "listed already.")});
+    ASSERT_EQ(Column(w->lb_Files, 0),
+              QStringList({QStringLiteral("good.ade"), QStringLiteral("damaged.ade"), QStringLiteral("odd.ade")}));
+    EXPECT_TRUE(WaitFor([w] { return w->pb_Import->isEnabled(); }));
+    EXPECT_FALSE(w->pb_Remove->isEnabled());
+    w->grab().save(QStringLiteral("/tmp/i80_frmImport_listed.png"));
+
+    QTest::mouseClick(w->pb_Import, Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([w] { return w->ErrorMode; }, 10000));
+    EXPECT_EQ(w->lb_Files->Heading(1), QStringLiteral("Error"));
+    // The damaged file's reason, then the first 20 records the odd file refused and their rest.
+    ASSERT_EQ(w->lb_Files->ListCount(), 22);
+    EXPECT_EQ(w->lb_Files->Cell(0, 0), QStringLiteral("damaged.ade"));
+    EXPECT_TRUE(w->lb_Files->Cell(0, 1).contains(QStringLiteral("section MEALITEMS has 5 values where 7 are needed")))
+        << w->lb_Files->Cell(0, 1).toStdString();
+    EXPECT_EQ(w->lb_Files->Cell(1, 0), QStringLiteral("odd.ade"));
+    EXPECT_EQ(w->lb_Files->Cell(1, 1), QStringLiteral("Invalid record: 1  03/13/2024  1  -555  1  g  1  "));
+    EXPECT_EQ(w->lb_Files->Cell(21, 1), QStringLiteral("2 more records were refused."));
+    EXPECT_TRUE(WaitFor([w] { return !w->pb_AddFile->isEnabled() && w->pb_Close->isEnabled(); }));
+    EXPECT_FALSE(w->pb_Import->isEnabled());
+    w->grab().save(QStringLiteral("/tmp/i80_frmImport_errors.png"));
+    QTest::mouseClick(w->pb_Close, Qt::LeftButton);
+  });
+  EXPECT_EQ(Prompter().mMessages.size(), 2) << Prompter().mMessages.join(u'|').toStdString();
+  EXPECT_EQ(Prompter().mMessages.value(1), QStringLiteral("Import complete. 2 of 3 files were imported. Some files "
+                                                          "failed and changed nothing. Please review the import window "
+                                                          "for a list of error messages. "));
+  EXPECT_EQ(ColumnValues(mDb.Connection(), QStringLiteral("SELECT FirstName FROM User")), QVariantList{"Ann"});
+  EXPECT_EQ(ColumnValues(mDb.Connection(), QStringLiteral("SELECT GramWeight FROM MealItem")), QVariantList{50.0});
+  EXPECT_TRUE(mWindow->isHidden());
+}
+
+}  // namespace import_window
