@@ -19,7 +19,9 @@ done
 # The layout check costs seconds, so it runs before the build.
 ./scripts/check-format.sh
 build_dir=${ALIMORA_BUILD_DIR:-build}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug
+# The libraries compile in batches here: a first build is most of this
+# script's time.
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug -DALIMORA_UNITY_LIBRARIES=ON
 cmake --build "$build_dir"
 (
   export QT_QPA_PLATFORM=offscreen

@@ -23,6 +23,8 @@ packages=(
   # The checked runs (./test.sh --sanitize --fuzz): Clang with its sanitizer
   # and libFuzzer runtimes, and llvm-symbolizer for readable reports.
   clang libclang-rt-dev llvm
+  # LLVM's linker, much faster on the test programs than the system one.
+  lld
 )
 
 # One query for all: the names of the installed packages.

@@ -47,7 +47,7 @@ export UBSAN_OPTIONS=print_stacktrace=1:halt_on_error=1
 # ./test.sh hands over the library folder its plain build made, which the
 # tests here read instead of building the tools that make it again.
 cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Debug \
-  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DALIMORA_FUZZ=ON \
+  -DCMAKE_C_COMPILER=clang -DCMAKE_CXX_COMPILER=clang++ -DALIMORA_FUZZ=ON -DALIMORA_UNITY_LIBRARIES=ON \
   -DALIMORA_PREBUILT_LIBRARY="${ALIMORA_PREBUILT_LIBRARY:-}" >/dev/null
 
 # The fuzz targets first: they build on the sanitized core alone and take a
