@@ -6,6 +6,9 @@
 #include "app/gui/Features.h"
 #include "clients/clsUser.h"
 #include "core/RuntimeException.h"
+#include "data/clsMealItems.h"
+#include "framework/Screens.h"
+#include "nutrition/gui/frmCopyMeals.h"
 #include "nutrition/gui/frmMealHistory.h"
 
 #include <QAbstractButton>
@@ -14,6 +17,7 @@
 #include <QLabel>
 #include <QRadioButton>
 #include <QStyle>
+#include <QTableWidget>
 #include <iostream>
 
 namespace {
@@ -26,6 +30,9 @@ class WindowPictures : public MainRoadTest {
 protected:
   void SetUp() override {
     MainRoadTest::SetUp();
+    // A desktop screen: the offscreen one is smaller than the biggest
+    // windows, which would be fitted to it rather than shown as designed.
+    Screens::SetLayout(std::vector<Screens::Screen>{{QRect(0, 0, 1920, 1200), QRect(0, 0, 1920, 1160)}});
     const QString today = QDate::currentDate().toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
     QString first = kFirstName, last = kLastName;
     CopyTemplate(DataPath(),
@@ -35,9 +42,10 @@ protected:
                           MealHistory)
         VALUES (901, '%1', '%2', 0, 1, 3, 1, 2, 5.5, 160, 30, 30, 40, 1800, 1, '1980-05-01 00:00:00',
                 '%3');
+      INSERT INTO [User] (UserID, FirstName, LastName, Master) VALUES (902, 'Ann', 'Baker', 0);
       INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings)
         VALUES (901, '%4', 0, 1015, 100, 'gram(s)', 0.5), (901, '%4', 0, 12002, 1, 'gram(s)', 250),
-               (901, '%4', 1, 1015, 100, 'serving(s)', 1), (901, '%4', 2, 1015, 100, 'gram(s)', 1);
+               (901, '%4', 0, 5001, 100, 'serving(s)', 1), (901, '%4', 2, 1015, 100, 'gram(s)', 1);
     )sql")
                      .arg(first.replace(u'\'', QStringLiteral("''")), last.replace(u'\'', QStringLiteral("''")),
                           QStringLiteral("\r\n15 Mar 2024 - Meals Copied from Ann Baker Starting on "
@@ -50,6 +58,11 @@ protected:
     basMain::SetUser(client);
     mFolder = qEnvironmentVariable("ALIMORA_WINDOW_PICTURES", QDir::current().filePath("window-pictures"));
     QDir().mkpath(mFolder);
+  }
+
+  void TearDown() override {
+    MainRoadTest::TearDown();
+    Screens::SetLayout(std::nullopt);
   }
 
   // The labels and captions whose text is wider than the control, each as
@@ -84,6 +97,34 @@ protected:
                    .arg(button->objectName(), button->text())
                    .arg(needed)
                    .arg(button->width());
+      }
+    }
+    // A grid's cells: a long name may end in an ellipsis in the grid's
+    // widest column, where the grid elides; any other cell shows whole.
+    for (QTableWidget* grid : window->findChildren<QTableWidget*>()) {
+      if (!grid->isVisible()) continue;
+      int widest = -1;
+      for (int column = 0; column < grid->columnCount(); ++column) {
+        if (widest < 0 || grid->columnWidth(column) > grid->columnWidth(widest)) widest = column;
+      }
+      const QFontMetrics metrics(grid->font());
+      for (int row = 0; row < grid->rowCount(); ++row) {
+        for (int column = 0; column < grid->columnCount(); ++column) {
+          const QTableWidgetItem* cell = grid->item(row, column);
+          const int width = grid->columnWidth(column);
+          if (cell == nullptr || grid->isColumnHidden(column) || width <= 0) continue;
+          if (column == widest && grid->textElideMode() != Qt::ElideNone) continue;
+          const int needed = metrics.horizontalAdvance(cell->text()) + 6;
+          if (needed > width) {
+            cut << QStringLiteral("%1[%2,%3]: \"%4\" (%5 > %6)")
+                       .arg(grid->objectName())
+                       .arg(row)
+                       .arg(column)
+                       .arg(cell->text())
+                       .arg(needed)
+                       .arg(width);
+          }
+        }
       }
     }
     return cut;
@@ -131,6 +172,7 @@ protected:
 }  // namespace
 
 TEST_F(WindowPictures, EveryWindowShowsItsTextsWholeAtItsDesignedSize) {
+  const clsMealItems items;
   const std::pair<const char*, std::function<Window*()>> windows[] = {
       {"frmMainMenu", [] { return Features::NewfrmMainMenu(); }},
       {"frmMainMenuClient", [] { return Features::NewfrmMainMenuClient(); }},
@@ -172,6 +214,10 @@ TEST_F(WindowPictures, EveryWindowShowsItsTextsWholeAtItsDesignedSize) {
       {"frmAdminLoginList", [] { return Features::NewfrmAdminLoginList(); }},
       {"frmViewLoginTimes", [] { return Features::NewfrmViewLoginTimes(); }},
       {"frmMealHistory", [] { return new frmMealHistory; }},
+      {"frmCopyMeals-to",
+       [&] { return new frmCopyMeals(items, NullableDate::Now(), basMain::MealCopyTypeEnum::CopyTo); }},
+      {"frmCopyMeals-from",
+       [&] { return new frmCopyMeals(items, NullableDate::Now(), basMain::MealCopyTypeEnum::CopyFrom); }},
   };
   for (const auto& [name, make] : windows) {
     Look(QLatin1String(name), make);
