@@ -127,26 +127,29 @@ TEST_F(ClientProfile, LoadShowsTheClientInTheDisplayUnits) {
   EXPECT_EQ(window->lblWeight()->Text(), "Body Weight: 80 Kg");
 }
 
-TEST_F(ClientProfile, ALongNameEndsInAnEllipsisRatherThanBeingCut) {
-  const QString whole = "Maximiliana-Konstantina Wolfeschlegelsteinhausenberger-Ångström";
-  Exec(
-      "update [User] set FirstName = 'Maximiliana-Konstantina', "
-      "LastName = 'Wolfeschlegelsteinhausenberger-Ångström' where UserID = 1");
+TEST_F(ClientProfile, ALongNameLosesItsMiddleAndANormalOneShowsWhole) {
+  const QString longFirst = QStringLiteral("Maximiliana") + QString(140, u'k');
+  const QString longLast = QString(140, u'w') + QStringLiteral("Ångström");
+  Exec(QStringLiteral("update [User] set FirstName = '%1', LastName = '%2' where UserID = 1").arg(longFirst, longLast));
   frmUser* window = OpenProfile(1);
   Label* title = window->lblTitle();
+  const QString whole = longFirst + u' ' + longLast;
   EXPECT_EQ(title->Text(), whole);
   const QString shown = title->ShownText();
-  EXPECT_TRUE(shown.startsWith("Maximiliana-Konstantina")) << shown.toStdString();
-  EXPECT_TRUE(shown.endsWith(QChar(0x2026))) << shown.toStdString();
-  EXPECT_LE(title->fontMetrics().horizontalAdvance(shown), title->contentsRect().width());
+  EXPECT_TRUE(shown.startsWith("Maximiliana")) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+  EXPECT_TRUE(shown.endsWith("Ångström")) << shown.toStdString();
+  EXPECT_LE(QFontMetrics(title->ShownFont()).horizontalAdvance(shown), title->contentsRect().width());
+  EXPECT_EQ(title->toolTip(), whole);
   if (const char* shots = std::getenv("ALIMORA_SCREENSHOTS")) {
     window->grab().save(QString::fromLocal8Bit(shots) + "/frmUser-long-name.png");
   }
 
-  // A name that fits shows whole.
-  Exec("update [User] set FirstName = 'Ann', LastName = 'O''Brien' where UserID = 1");
+  // A name that fits shows whole, without a tooltip.
+  Exec("update [User] set FirstName = 'Mary-Jane \"MJ\"', LastName = 'O''Connor' where UserID = 1");
   window->LoadForm();
-  EXPECT_EQ(title->ShownText(), "Ann O'Brien");
+  EXPECT_EQ(title->ShownText(), "Mary-Jane \"MJ\" O'Connor");
+  EXPECT_TRUE(title->toolTip().isEmpty());
 }
 
 TEST_F(ClientProfile, ContestLabelOnlyInTierOne) {

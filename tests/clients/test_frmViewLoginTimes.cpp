@@ -62,7 +62,7 @@ TEST_F(LoginHistory, AllListsEveryRowByNameAndAPersonOnlyTheirCurrentIdOldestFir
   EXPECT_FALSE(window->cboUserNames()->isVisible());
   EXPECT_EQ(Items(window->cboLogins()), (QStringList{"[ALL]", "Ann Lee", "Bob Young", "Ann Lee"}));
   EXPECT_EQ(Items(window->cboUserNames()), (QStringList{"", "ann", "bob", "cat"}));
-  EXPECT_EQ(window->cboLogins()->ListIndex(), -1);
+  EXPECT_EQ(window->cboLogins()->ListIndex(), 0) << "the popup names whose history is shown";
 
   const QStringList all = Rows(window->grdLogins());
   ASSERT_EQ(all.size(), 5);

@@ -305,3 +305,57 @@ TEST(Controls, ATextAreasLimitHoldsWhatIsTypedOrPastedNotWhatTheProgramSets) {
   EXPECT_EQ(area->Text(), "a longer stored not");
   delete form;
 }
+
+TEST(Controls, ALabelShrinksThenElidesWithTheWholeTextAsItsTooltip) {
+  const QString name = QString(150, u'L') + QStringLiteral(", ") + QString(148, u'F');
+  QWidget host;
+  auto* heading = new Label(&host);
+  heading->setGeometry(0, 0, 300, 36);
+  QFont big = heading->font();
+  big.setPixelSize(24);
+  heading->setFont(big);
+  heading->SetElide(Qt::ElideMiddle);
+  heading->SetShrinkTo(12);
+
+  // A text that fits once the font is smaller shows whole, without a tip.
+  heading->SetText(QStringLiteral("O'Connor, Mary-Jane \"MJ\""));
+  EXPECT_EQ(heading->ShownText(), heading->Text());
+  EXPECT_LE(QFontMetrics(heading->ShownFont()).horizontalAdvance(heading->Text()), 300);
+  EXPECT_GE(heading->ShownFont().pixelSize(), 12);
+  EXPECT_TRUE(heading->toolTip().isEmpty());
+
+  // Too long even at the smallest size: the middle goes, the tip holds all.
+  heading->SetText(name);
+  EXPECT_EQ(heading->ShownFont().pixelSize(), 12);
+  const QString shown = heading->ShownText();
+  EXPECT_TRUE(shown.startsWith(QStringLiteral("LLL")) && shown.endsWith(QStringLiteral("FFF"))) << shown.toStdString();
+  EXPECT_TRUE(shown.contains(QChar(0x2026)));
+  EXPECT_LE(QFontMetrics(heading->ShownFont()).horizontalAdvance(shown), 300);
+  EXPECT_EQ(heading->toolTip(), name);
+
+  // A tooltip the window set itself is kept.
+  auto* tipped = new Label(&host);
+  tipped->setGeometry(0, 40, 50, 20);
+  tipped->setToolTip(QStringLiteral("own tip"));
+  tipped->SetElide(Qt::ElideRight);
+  tipped->SetText(name);
+  EXPECT_EQ(tipped->toolTip(), "own tip");
+
+  // A wrapping label keeps to the lines its height holds.
+  auto* note = new Label(&host);
+  note->setGeometry(0, 70, 356, 40);
+  note->setWordWrap(true);
+  note->setAlignment(Qt::AlignCenter);
+  note->SetElide(Qt::ElideMiddle);
+  note->SetText(QStringLiteral("Meal Planner Report for ") + name.left(20) + u' ' + name.mid(20, 20));
+  EXPECT_EQ(note->ShownText(), note->Text()) << "two lines hold it";
+  note->SetText(QStringLiteral("Meal Planner Report for ") + name);
+  const QString wrapped = note->ShownText();
+  EXPECT_TRUE(wrapped.startsWith(QStringLiteral("Meal Planner Report for LL"))) << wrapped.toStdString();
+  EXPECT_TRUE(wrapped.contains(QChar(0x2026)));
+  const QRect needed =
+      note->fontMetrics().boundingRect(note->contentsRect(), Qt::AlignCenter | Qt::TextWordWrap, wrapped);
+  EXPECT_LE(needed.height(), 40);
+  EXPECT_LE(needed.width(), 356);
+  EXPECT_EQ(note->toolTip(), note->Text());
+}

@@ -233,7 +233,7 @@ TEST_F(CopyMealsTest, CopyFromATemplateFillsTheFreeDaysAndTheHistoryWindowShowsT
   // The history window reads the line afresh, though the client was loaded before the copy.
   EXPECT_TRUE(WithModal<frmMealHistory>([] { MealPlanningDialogs::Current().MealHistory(); },
                                         [&](frmMealHistory* window) {
-                                          EXPECT_EQ(window->MealHistory()->Text(), "\n" + line);
+                                          EXPECT_EQ(window->MealHistory()->Text(), line) << "no blank line first";
                                           QTest::mouseClick(window->cmdClose(), Qt::LeftButton);
                                           EXPECT_TRUE(Closed(window));
                                         }));

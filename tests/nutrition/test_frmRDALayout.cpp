@@ -80,7 +80,7 @@ TEST_F(DietaryNeedsLayout, WindowSettingsAndEveryControlByName) {
       {"lblAUnit", {132, 308, 30, 21}, "IU"},
       {"txtA", {166, 308, 54, 21}, "2331"},
       {"lblAUnit2", {224, 308, 44, 21}, "IU"},
-      {"lblFolatelbl", {12, 458, 83, 21}, "Fol"},
+      {"lblFolatelbl", {12, 458, 83, 21}, "Folate"},
       {"lblFolateUnit2", {224, 458, 44, 21}, "mcg"},
       {"lblB12Unit", {132, 433, 30, 21}, "mcg"},
       {"lblThiamineUnit2", {224, 333, 44, 21}, "mg"},

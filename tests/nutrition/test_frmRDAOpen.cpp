@@ -217,3 +217,39 @@ TEST_F(DietaryNeedsOpening, TheDietaryNeedsCommandShowsItModally) {
   EXPECT_TRUE(sawWindow);
   EXPECT_EQ(Windows::Count(), 0);
 }
+
+TEST_F(DietaryNeedsOpening, TheHeadingShowsANormalNameWholeAndElidesALongOneInTheMiddle) {
+  const QString longLast = QString(150, u'L') + QStringLiteral("end");
+  const QString longFirst = QStringLiteral("start") + QString(142, u'F');
+  const struct {
+    const char* mCase;
+    QString mLast;
+    QString mFirst;
+    bool mElided;
+  } cases[] = {
+      {"a normal name", QStringLiteral("O'Connor"), QStringLiteral("Mary-Jane \"MJ\""), false},
+      {"a 300-character name", longLast, longFirst, true},
+  };
+  for (const auto& c : cases) {
+    QString last = c.mLast, first = c.mFirst;
+    Exec(QStringLiteral("update [User] set LastName = '%1', FirstName = '%2' where UserID = 7")
+             .arg(last.replace(u'\'', QStringLiteral("''")), first.replace(u'\'', QStringLiteral("''"))));
+    MakeCurrent();
+    frmRDA* window = Open();
+    Label* title = window->lblTitle;
+    const QString whole = QStringLiteral("Dietary Needs for ") + c.mLast + QStringLiteral(", ") + c.mFirst;
+    EXPECT_EQ(title->Text(), whole) << c.mCase;
+    const QString shown = title->ShownText();
+    EXPECT_LE(QFontMetrics(title->ShownFont()).horizontalAdvance(shown), title->contentsRect().width()) << c.mCase;
+    if (c.mElided) {
+      EXPECT_TRUE(shown.startsWith(QStringLiteral("Dietary Needs for LLL"))) << shown.toStdString();
+      EXPECT_TRUE(shown.contains(QChar(0x2026))) << shown.toStdString();
+      EXPECT_TRUE(shown.endsWith(QStringLiteral("FFF"))) << shown.toStdString();
+      EXPECT_EQ(title->toolTip(), whole) << "the whole heading is the tooltip";
+    } else {
+      EXPECT_EQ(shown, whole) << "never cut";
+      EXPECT_TRUE(title->toolTip().isEmpty());
+    }
+    window->Close();
+  }
+}

@@ -94,6 +94,40 @@ TEST_F(ReportOptionsDialog, EachKindOpensWithItsNoteChoicesAndTheBuildersPeriod)
   EXPECT_EQ(Windows::Count(), 0);
 }
 
+TEST_F(ReportOptionsDialog, TheNoteShowsANormalNameWholeAndALongOneWithoutItsMiddle) {
+  const struct {
+    QString mLast;
+    QString mFirst;
+    bool mShortened;
+  } cases[] = {
+      {QStringLiteral("O'Connor"), QStringLiteral("Mary-Jane \"MJ\""), false},
+      {QString(150, u'L'), QString(150, u'F'), true},
+  };
+  for (const auto& c : cases) {
+    basMain::User()->LastName = c.mLast;
+    basMain::User()->FirstName = c.mFirst;
+    Ask(2, [&](frmReportInfo* dialog) {
+      const QString whole = QStringLiteral("Meal Planner Report for ") + c.mLast + QStringLiteral(", ") + c.mFirst;
+      Label* note = dialog->lblNote;
+      EXPECT_EQ(note->Text(), whole);
+      const QString shown = note->ShownText();
+      const QRect needed =
+          note->fontMetrics().boundingRect(note->contentsRect(), int(note->alignment()) | Qt::TextWordWrap, shown);
+      EXPECT_LE(needed.height(), note->contentsRect().height()) << shown.toStdString();
+      EXPECT_LE(needed.width(), note->contentsRect().width()) << shown.toStdString();
+      if (c.mShortened) {
+        EXPECT_TRUE(shown.startsWith(QStringLiteral("Meal Planner Report for L"))) << shown.toStdString();
+        EXPECT_TRUE(shown.contains(QChar(0x2026)) && shown.endsWith(u'F')) << shown.toStdString();
+        EXPECT_EQ(note->toolTip(), whole);
+      } else {
+        EXPECT_EQ(shown, whole);
+        EXPECT_TRUE(note->toolTip().isEmpty());
+      }
+      QTest::mouseClick(dialog->cmdCancel, Qt::LeftButton);
+    });
+  }
+}
+
 TEST_F(ReportOptionsDialog, OpensOverTheWindowInFront) {
   auto* front = new TestWindow("frmFront");
   front->Show();

@@ -86,12 +86,12 @@ frmGoals::frmGoals(std::shared_ptr<clsUser> client)
   const int tops[] = {118, 146, 188};
   for (int c = 0; c < 4; ++c) {
     Label* heading = NewLabel(this, QStringLiteral("lbl") + QString::fromLatin1(names[c]),
-                              QString::fromLatin1(headings[c]), lefts[c], 90, 72, lt, true, true);
+                              QString::fromLatin1(headings[c]), lefts[c], 90, 80, lt, true, true);
     if (c == 1) mlblWeight = heading;
     for (int r = 0; r < 3; ++r) {
       mValues[std::size_t(r)][std::size_t(c)] =
           NewLabel(this, QStringLiteral("lbl") + QString::fromLatin1(rows[r]) + QString::fromLatin1(names[c]),
-                   QString(), lefts[c], tops[r], 72, lt);
+                   QString(), lefts[c], tops[r], 80, lt);
     }
   }
   NewLabel(this, QStringLiteral("lblDifference"), QStringLiteral("Difference"), 32, 188, 90, lt, true);

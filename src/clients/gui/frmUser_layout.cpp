@@ -72,9 +72,10 @@ void frmUser::BuildControls() {
   titleFont.setPointSize(18);
   mlblTitle->setFont(titleFont);
   mlblTitle->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  // A name too long for the heading keeps its beginning and ends in an
-  // ellipsis, rather than being cut through a letter at the left edge.
-  mlblTitle->SetElide(Qt::ElideRight);
+  // A name too long for the heading, even in a smaller font, loses its
+  // middle rather than being cut through a letter at the left edge.
+  mlblTitle->SetElide(Qt::ElideMiddle);
+  mlblTitle->SetShrinkTo(12);
   mfrmUserIcon = NewControl<cIsCanvas>(this, QStringLiteral("frmUserIcon"), 672, 16, 32, 32);
 
   // ---- contact fields ----

@@ -58,6 +58,8 @@ void frmViewLoginTimes::OnOpen() {
     mcboLogins->AddRow(login->FirstName.trimmed() + u' ' + login->LastName.trimmed());
     mcboUserNames->AddRow(login->UserName);
   }
+  // The popup names whose history the list shows from the start.
+  mcboLogins->SetListIndex(0);
   LoadLoginTimes();
 }
 

@@ -203,9 +203,9 @@ void frmMeals::BuildTotals() {
 
   mRectangle2 = NewBand(QStringLiteral("Rectangle2"), 368, 396, 528, 44, QColor(0xDF, 0xD7, 0xD0));
   mlblDailyTotals = NewTotalsLabel(mRectangle2, QStringLiteral("lblDailyTotals"),
-                                   QStringLiteral("Actual Totals for Date:"), 370, 396, 146, 20, kLT, false);
+                                   QStringLiteral("Actual Totals for Date:"), 370, 396, 200, 20, kLT, false);
   mlblRecommended = NewTotalsLabel(mRectangle2, QStringLiteral("lblRecommended"), QStringLiteral("Recommended Total:"),
-                                   370, 420, 161, 20, kLT, false);
+                                   370, 420, 200, 20, kLT, false);
   mlblCaloriesForDate =
       NewTotalsLabel(mRectangle2, QStringLiteral("lblCaloriesForDate"), zero, 622, 396, 60, 20, kTR, true);
   mlblCaloriesRecommended =
@@ -257,7 +257,7 @@ void frmMeals::BuildCommands() {
   mlblFoodName->setWordWrap(true);
   mlblFoodName->setAlignment(Qt::AlignRight | Qt::AlignTop);
 
-  mlblMealDate = NewLabel(this, QStringLiteral("lblMealDate"), QStringLiteral("Meal Date:"), 16, 26, 64, 19, kNone);
+  mlblMealDate = NewLabel(this, QStringLiteral("lblMealDate"), QStringLiteral("Meal Date:"), 16, 26, 72, 19, kNone);
   mlblMealDate->setFont(WindowExt::DesignFont(kDesignFamily, 0, false));
   mdtMealDate = NewControl<DateControl>(this, QStringLiteral("dtMealDate"), 92, 22, 140, 23, kNone);
   mbtnClose = NewButton(QStringLiteral("btnClose"), QStringLiteral("Close"), 774, 556);

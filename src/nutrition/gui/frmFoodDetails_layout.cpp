@@ -296,16 +296,16 @@ void frmFoodDetails::CreateNutrientsPage() {
   cboNewCategory = NewPageField<PopupMenu>(0, QStringLiteral("cboNewCategory"), 420, 169, 200);
 
   lblDlblInput1 = NewLabel(page, QStringLiteral("lblDlblInput1"), QStringLiteral("D (I.U.):"), 420, 387, 132, 20);
-  lblElblInput11 = NewLabel(page, QStringLiteral("lblElblInput11"), QStringLiteral("E (I.U.):"), 420, 415, 132, 20);
+  lblElblInput11 = NewLabel(page, QStringLiteral("lblElblInput11"), QStringLiteral("E (I.U.):"), 420, 417, 132, 20);
   txtVitD = NewPageField<clsNutrientField>(1, QStringLiteral("txtVitD"), 552, 387, 50);
   txtVitD->PercentBase = 600;
   Label* percentD = NewLabel(page, QStringLiteral("lblPercent"), QStringLiteral("%"), 610, 387, 16, 20);
   percentD->setProperty("index", 15);
   percentD->setVisible(false);
   mlblPercent[15] = percentD;
-  txtVitE = NewPageField<clsNutrientField>(1, QStringLiteral("txtVitE"), 552, 415, 50);
+  txtVitE = NewPageField<clsNutrientField>(1, QStringLiteral("txtVitE"), 552, 417, 50);
   txtVitE->PercentBase = 22.4;
-  Label* percentE = NewLabel(page, QStringLiteral("lblPercent"), QStringLiteral("%"), 610, 415, 16, 20);
+  Label* percentE = NewLabel(page, QStringLiteral("lblPercent"), QStringLiteral("%"), 610, 417, 16, 20);
   percentE->setProperty("index", 16);
   percentE->setVisible(false);
   mlblPercent[16] = percentE;

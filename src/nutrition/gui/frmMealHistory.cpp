@@ -32,13 +32,18 @@ frmMealHistory::~frmMealHistory() = default;
 void frmMealHistory::ShowHistory() { (new frmMealHistory)->ShowModal(); }
 
 void frmMealHistory::Event_Open() {
+  CenterOverFrontWindow();
   const std::shared_ptr<clsUser> current = basMain::User();
   if (!current) return;
   try {
     // Read afresh: copies made since the client was opened are shown too.
     clsUser user;
     user.GetUser(current->UserID);
-    mMealHistory->SetText(user.MealHistory);
+    // Each copy is stored after a line break, the first one too: the text
+    // starts at the first line that says something.
+    QString history = user.MealHistory;
+    while (history.startsWith(u'\r') || history.startsWith(u'\n')) history.remove(0, 1);
+    mMealHistory->SetText(history);
   } catch (const RuntimeException& failure) {
     MessageStrings::MessageBoxLinesAL(failure.ErrorNumber, failure.Message);
   }

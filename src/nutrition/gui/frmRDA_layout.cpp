@@ -28,6 +28,10 @@ void frmRDA::BuildControls() {
   lblTitle = NewLabel(this, QStringLiteral("lblTitle"), QString(), 6, 6, 518, 36, Qt::AlignRight | Qt::AlignVCenter);
   lblTitle->setWordWrap(false);
   lblTitle->setFont(HeadingFont(24));
+  // The client's name shows whole where the heading's font can shrink to
+  // hold it; a longer one loses its middle.
+  lblTitle->SetElide(Qt::ElideMiddle);
+  lblTitle->SetShrinkTo(14);
   QPalette titleColour = lblTitle->palette();
   titleColour.setColor(QPalette::WindowText, QColor(128, 64, 64));
   lblTitle->setPalette(titleColour);
@@ -128,7 +132,7 @@ void frmRDA::BuildNutrients() {
                  &frmRDA::txtB6_TextChange, lblB6lbl, lblB6, lblB6Unit, txtB6, lblB6Unit2);
   NewNutrientRow(false, 5, QStringLiteral("B12"), QStringLiteral("Vitamin B12"), mcg, QStringLiteral("B12"),
                  &frmRDA::txtB12_TextChange, lblB12lbl, lblB12, lblB12Unit, txtB12, lblB12Unit2);
-  NewNutrientRow(false, 6, QStringLiteral("Folate"), QStringLiteral("Fol"), mcg, QStringLiteral("Folate"),
+  NewNutrientRow(false, 6, QStringLiteral("Folate"), QStringLiteral("Folate"), mcg, QStringLiteral("Folate"),
                  &frmRDA::txtFolate_TextChange, lblFolatelbl, lblFolate, lblFolateUnit, txtFolate, lblFolateUnit2);
   NewNutrientRow(true, 0, QStringLiteral("C"), QStringLiteral("Vitamin C"), mg, QStringLiteral("C"),
                  &frmRDA::txtC_TextChange, lblClbl, lblC, lblCUnit, txtC, lblCUnit2);

@@ -37,6 +37,8 @@ void frmReportInfo::CreateControls() {
   lblNote->setFont(noteFont);
   lblNote->setAlignment(Qt::AlignCenter);
   lblNote->setWordWrap(true);
+  // The note names the client: a name too long for its two lines loses its middle.
+  lblNote->SetElide(Qt::ElideMiddle);
 
   lblStart = NewControl<Label>(this, QStringLiteral("lblStart"), 16, 112, 120, 20);
   lblStart->SetText(QStringLiteral("Report Start Date"));
