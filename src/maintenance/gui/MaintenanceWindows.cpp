@@ -1,7 +1,10 @@
 #include "maintenance/gui/MaintenanceWindows.h"
 
+#include "maintenance/clsPostImportCheck.h"
+#include "maintenance/clsPostLaunchCheck.h"
 #include "maintenance/gui/frmAdbConverter.h"
 #include "maintenance/gui/frmAdbImportNotice.h"
+#include "maintenance/gui/frmHealthCheckRunning.h"
 #include "maintenance/gui/frmUserDatabaseLocationError.h"
 
 MaintenanceWindows::MaintenanceWindows(std::shared_ptr<iMaintenanceServices> others) : mOthers(std::move(others)) {}
@@ -18,7 +21,15 @@ bool MaintenanceWindows::UserDatabaseUpdate_DisplayModal() { return Others().Use
 std::optional<RuntimeException> MaintenanceWindows::DatabaseUpdater_ShowModal() {
   return Others().DatabaseUpdater_ShowModal();
 }
-void MaintenanceWindows::HealthCheckRunning_ShowModal() { Others().HealthCheckRunning_ShowModal(); }
+void MaintenanceWindows::HealthCheckRunning_ShowModal() {
+  auto* window = new frmHealthCheckRunning;
+  window->ShowModal(std::make_shared<clsPostLaunchCheck>());
+}
+
+void MaintenanceWindows::PostImportCheck_ShowModal() {
+  auto* window = new frmHealthCheckRunning;
+  window->ShowModal(std::make_shared<clsPostImportCheck>());
+}
 
 qint64 MaintenanceWindows::UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file,
                                                                std::optional<FolderItem>& source) {

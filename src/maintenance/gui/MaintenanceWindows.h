@@ -5,7 +5,8 @@
 #include <memory>
 
 // The maintenance services that are windows of their own: the question on a
-// missing database, the legacy notice and the conversion window. Every other service goes to the services installed
+// missing database, the legacy notice, the conversion window and the health
+// checks with their progress window. Every other service goes to the services installed
 // before these (the absent ones when there were none).
 class MaintenanceWindows : public iMaintenanceServices {
 public:
@@ -18,6 +19,7 @@ public:
   bool UserDatabaseUpdate_DisplayModal() override;
   std::optional<RuntimeException> DatabaseUpdater_ShowModal() override;
   void HealthCheckRunning_ShowModal() override;
+  void PostImportCheck_ShowModal() override;
   qint64 UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file,
                                              std::optional<FolderItem>& source) override;
   bool AdbConverter_ShowModal(const FolderItem& source, const FolderItem& target) override;
