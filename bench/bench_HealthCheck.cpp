@@ -5,18 +5,12 @@
 // days, is not part of a normal start and is left out (its date is recent).
 // The check runs on its own thread, as behind the progress window, so the
 // start window's thread is free meanwhile.
-#include "app/basMain.h"
-#include "app/clsAppManager.h"
-#include "app/clsRegistry.h"
-#include "data/BuiltInSchema.h"
+#include "BenchProgram.h"
 #include "data/clsDataInfo.h"
-#include "data/clsDatabase.h"
 #include "framework/NullableDate.h"
-#include "framework/SQLiteDatabase.h"
 #include "maintenance/clsPostLaunchCheck.h"
 
 #include <benchmark/benchmark.h>
-#include <QTemporaryDir>
 #include <cstdlib>
 
 namespace {
@@ -28,15 +22,8 @@ constexpr int kFoodsPerMeal = 2;
 constexpr int kFoods = 400;
 constexpr int kRecipes = 50;
 
-struct Practice {
+struct Practice : BenchProgram {
   Practice() {
-    mConnection = std::make_shared<SQLiteDatabase>(FolderItem(mFolder.filePath("bench.rsd")));
-    mConnection->CreateDatabaseFile();
-    BuiltInSchema::CreateTables(*mConnection);
-    mDatabase.SetConnection(mConnection);
-    basMain::SetALDB(&mDatabase);
-    basMain::SetAppManager(&mManager);
-    basMain::SetRegistry(std::make_shared<clsRegistry>());
     Run("BEGIN TRANSACTION");
     Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                        "INSERT INTO Food (FoodID, CategoryID, Name, ServingSize, Master, Calories, Fat, Protein, "
@@ -86,11 +73,6 @@ struct Practice {
     mConnection->SQLExecute(sql);
     if (mConnection->Error()) std::abort();
   }
-
-  QTemporaryDir mFolder;
-  std::shared_ptr<SQLiteDatabase> mConnection;
-  clsDatabase mDatabase;
-  clsAppManager mManager;
 };
 
 void BM_PostLaunchCheck(benchmark::State& state) {

@@ -1,6 +1,20 @@
 #include "maintenance/clsPostImportCheck.h"
 #include "maintenance/clsPostLaunchCheck.h"
 
+namespace {
+
+// The checks of foods and meals that both lists run, in this order.
+void FoodAndMealChecks(clsDatabaseCheck& check) {
+  check.Check_FixNegativeValueNutrients();
+  check.Check_FixTypos();
+  check.Check_FixFoodNames();
+  check.Check_AddGramsUsdaFoods();
+  check.Check_FixMissingFoodMeasures();
+  check.Check_DedupeMealItems();
+}
+
+}  // namespace
+
 clsPostLaunchCheck::~clsPostLaunchCheck() { Wait(); }
 
 void clsPostLaunchCheck::RunCheck() {
@@ -17,12 +31,7 @@ void clsPostLaunchCheck::RunCheck() {
   Patch_FamPrimaryKey();
   Check_RestaurantFoodCategoryId();
   Check_CoerceMasterFieldToInteger();
-  Check_FixNegativeValueNutrients();
-  Check_FixTypos();
-  Check_FixFoodNames();
-  Check_AddGramsUsdaFoods();
-  Check_FixMissingFoodMeasures();
-  Check_DedupeMealItems();
+  FoodAndMealChecks(*this);
   Check_RecalculateIncorrectMacronutrientRatios();
   Check_VerifyRecipeSummaries();
   Check_DedupeHandoutTable();
@@ -45,11 +54,6 @@ clsPostImportCheck::~clsPostImportCheck() { Wait(); }
 void clsPostImportCheck::RunCheck() {
   clsDatabaseCheck::RunCheck();
   Check_RestaurantFoodCategoryId();
-  Check_FixNegativeValueNutrients();
-  Check_FixTypos();
-  Check_FixFoodNames();
-  Check_AddGramsUsdaFoods();
-  Check_FixMissingFoodMeasures();
-  Check_DedupeMealItems();
+  FoodAndMealChecks(*this);
   Check_VerifyRecipeSummaries();
 }
