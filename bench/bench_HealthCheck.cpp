@@ -83,7 +83,7 @@ void BM_PostLaunchCheck(benchmark::State& state) {
     check.Run();
     check.Wait();
     if (!check.GetErrors().isEmpty()) {
-      state.SkipWithError(check.GetErrors().first().Message.toStdString());
+      state.SkipWithError(check.GetErrors().first().Message.toStdString().c_str());
       break;
     }
   }
