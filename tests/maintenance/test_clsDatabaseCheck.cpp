@@ -4,6 +4,7 @@
 #include "data/clsDataInfo.h"
 #include "maintenance/clsPostImportCheck.h"
 #include "maintenance/clsPostLaunchCheck.h"
+#include "support/SeedData.h"
 
 #include <QDateTime>
 
@@ -227,4 +228,26 @@ TEST_F(CheckRun, TheRestaurantCategoryTakesNumber69) {
   ASSERT_EQ(again.GetErrors().size(), 1);
   EXPECT_TRUE(again.GetErrors().first().Message.endsWith("Check_RestaurantFoodCategoryId"));
   EXPECT_EQ(Column("select CategoryID from Food order by FoodID"), QVariantList({68, 68}));
+}
+
+TEST(CheckOnTemplate, TheShippedTemplatePassesEveryCheckAndASecondRunChangesNothing) {
+  TempDatabase db(TempDatabase::CopyOf{TemplateDatabasePath()});
+  clsAppManager manager;
+  basMain::SetAppManager(&manager);
+  const QString contents = QStringLiteral(
+      "select (select count(*) || '/' || total(Calories) || '/' || group_concat(Name, '') from Food) || "
+      "(select count(*) || '/' || total(GramWeight) from FoodMeasure) || (select count(*) from Measure) || "
+      "(select count(*) from FoodCategory)");
+  for (int run = 1; run <= 2; ++run) {
+    const QVariant before = db.CommittedValue(contents);
+    clsPostLaunchCheck check;
+    check.Connect(FolderItem(db.Path()));
+    check.Run();
+    check.Wait();
+    QStringList errors;
+    for (const RuntimeException& error : check.GetErrors()) errors << error.Message;
+    EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
+    if (run == 2) EXPECT_EQ(db.CommittedValue(contents), before);
+  }
+  basMain::SetAppManager(nullptr);
 }
