@@ -7,11 +7,53 @@
 
 #include <QThread>
 
-const QString kContentUpdateColumns = QStringLiteral(
+namespace ContentUpdateSql {
+
+const QString Columns = QStringLiteral(
     "CategoryID, Name, Calories, Fat, Sodium, Carbohydrates, SaturatedFat, Cholesterol, Protein, Fiber, Sugars, Pot, "
     "A, Thi, Rib, Nia, B6, B12, Fol, C, Calc, Iron, Mag, Zn, MonoFat, PolyFat, Folate, Phosphorus, TransFat, E, D, "
     "MaxIntakeMale, MaxIntakeFemale, ServingSize, Master, TransferID, K, Chromium, Copper, Iodine, Selenium, Alcohol, "
     "Caffeine");
+const QString MissingCategories = QStringLiteral(
+    "INSERT INTO FoodCategory (CategoryID, CategoryOrder, ExchangeGroup, Name)\n"
+    "SELECT CategoryID, CategoryOrder, ExchangeGroup, Name FROM dbSource.FoodCategory\n"
+    "WHERE CategoryID NOT IN (SELECT CategoryID FROM FoodCategory WHERE CategoryID IS NOT NULL)");
+const QString OwnSuppliedFoods =
+    QStringLiteral("select cast(FoodID as integer) as FoodID from Food where cast(FoodID As integer) > 0");
+const QString SourceSuppliedFoods = QStringLiteral(
+    "select cast(dbSource.Food.FoodID as integer) As FoodID from dbSource.Food where "
+    "cast(dbSource.Food.FoodID As integer) > 0");
+const QString OverwriteFood = QStringLiteral("UPDATE Food\nSET (") + Columns + QStringLiteral(")\n = \n(\nSELECT ") +
+                              Columns +
+                              QStringLiteral(
+                                  " \nFROM dbSource.Food WHERE cast(dbSource.Food.FoodID as integer) = ?1\n)\nWHERE "
+                                  "FoodID = ?1;");
+const QString AddFood = QStringLiteral("insert into Food (FoodID, ") + Columns + QStringLiteral(")\nSELECT FoodID, ") +
+                        Columns +
+                        QStringLiteral(" \nFROM dbSource.Food WHERE cast(dbSource.Food.FoodID as integer) = ?1; ");
+const QString MissingMeasures = QStringLiteral(
+    "INSERT INTO Measure (Description)\n"
+    "SELECT Description FROM dbSource.Measure WHERE dbSource.Measure.Description NOT IN (SELECT Description FROM "
+    "Measure)");
+const QString SourceFoodMeasures = QStringLiteral(
+    "DROP TABLE IF EXISTS temp.tFoodMeasure;\n\n"
+    "CREATE TEMPORARY TABLE tFoodMeasure AS \n"
+    "SELECT sFoodMeasure.FoodID As FoodID, sFoodMeasure.GramWeight As GramWeight, sMeasure.Description As "
+    "Description, Measure.MeasureID as MeasureID\n"
+    "FROM dbSource.FoodMeasure AS sFoodMeasure\n"
+    "INNER JOIN dbSource.Measure AS sMeasure ON cast(sMeasure.MeasureID as integer) = cast(sFoodMeasure.MeasureID "
+    "as integer)\n"
+    "left join main.Measure AS Measure on sMeasure.Description = Measure.Description\n"
+    "where cast(sFoodMeasure.FoodID as integer) in (\n"
+    "select cast(dbSource.Food.FoodID as integer) from dbSource.Food where cast(dbSource.Food.FoodID As integer) > 0\n"
+    "); ");
+const QString ReadFoodMeasures = QStringLiteral("select FoodID, MeasureID, GramWeight from temp.tFoodMeasure;");
+const QString WriteFoodMeasure = QStringLiteral(
+    "INSERT INTO main.FoodMeasure (FoodID, MeasureID, GramWeight)\nVALUES(?1, ?2, ?3) \nON CONFLICT(FoodID, "
+    "MeasureID)\nDO UPDATE SET GramWeight = excluded.GramWeight;");
+const QString DropFoodMeasures = QStringLiteral("DROP TABLE IF EXISTS temp.tFoodMeasure;");
+
+}  // namespace ContentUpdateSql
 
 FoodContentUpdate::FoodContentUpdate(clsDatabase& program, FolderItem source)
     : UpkeepTask(program), mSource(std::move(source)) {}
@@ -43,16 +85,10 @@ void FoodContentUpdate::Release() {
 void FoodContentUpdate::Run() {
   SQLiteDatabase& db = WorkConnection();
   // A supplied food may name a category the database has not got yet.
-  db.SQLExecute(
-      QStringLiteral("INSERT INTO FoodCategory (CategoryID, CategoryOrder, ExchangeGroup, Name)\n"
-                     "SELECT CategoryID, CategoryOrder, ExchangeGroup, Name FROM dbSource.FoodCategory\n"
-                     "WHERE CategoryID NOT IN (SELECT CategoryID FROM FoodCategory WHERE CategoryID IS NOT NULL)"));
+  db.SQLExecute(ContentUpdateSql::MissingCategories);
   DatabaseExt::ThrowErrorKX(&db, QStringLiteral("Error updating food categories."));
   TaskRun_UpdateFoods();
-  db.SQLExecute(QStringLiteral(
-      "INSERT INTO Measure (Description)\n"
-      "SELECT Description FROM dbSource.Measure WHERE dbSource.Measure.Description NOT IN (SELECT Description FROM "
-      "Measure)"));
+  db.SQLExecute(ContentUpdateSql::MissingMeasures);
   Work().VerifySqlExecute(false, false);
   NextStep();
   TaskRun_UpdateFoodMeasures();
@@ -61,25 +97,15 @@ void FoodContentUpdate::Run() {
 void FoodContentUpdate::TaskRun_UpdateFoods() {
   SQLiteDatabase& db = WorkConnection();
   QSet<qint64> local;
-  const RecordSetRef own = db.SQLSelect(
-      QStringLiteral("select cast(FoodID as integer) as FoodID from Food where cast(FoodID As integer) > 0"));
+  const RecordSetRef own = db.SQLSelect(ContentUpdateSql::OwnSuppliedFoods);
   DatabaseExt::ThrowErrorKX(&db);
   for (; own && !own->Eof(); own->MoveNext()) local.insert(own->IdxField(1).IntegerValue());
 
-  const auto overwrite = db.Prepare(
-      QStringLiteral("UPDATE Food\nSET (") + kContentUpdateColumns + QStringLiteral(")\n = \n(\nSELECT ") +
-      kContentUpdateColumns +
-      QStringLiteral(" \nFROM dbSource.Food WHERE cast(dbSource.Food.FoodID as integer) = ?1\n)\nWHERE FoodID = ?1;"));
+  const auto overwrite = db.Prepare(ContentUpdateSql::OverwriteFood);
   DatabaseExt::ThrowErrorKX(&db, QStringLiteral("Error updating food."));
-  const auto add =
-      db.Prepare(QStringLiteral("insert into Food (FoodID, ") + kContentUpdateColumns +
-                 QStringLiteral(")\nSELECT FoodID, ") + kContentUpdateColumns +
-                 QStringLiteral(" \nFROM dbSource.Food WHERE cast(dbSource.Food.FoodID as integer) = ?1; "));
+  const auto add = db.Prepare(ContentUpdateSql::AddFood);
   DatabaseExt::ThrowErrorKX(&db, QStringLiteral("Error updating food."));
-
-  const RecordSetRef source =
-      db.SQLSelect(QStringLiteral("select cast(dbSource.Food.FoodID as integer) As FoodID from dbSource.Food where "
-                                  "cast(dbSource.Food.FoodID As integer) > 0"));
+  const RecordSetRef source = db.SQLSelect(ContentUpdateSql::SourceSuppliedFoods);
   DatabaseExt::ThrowErrorKX(&db);
   for (; source && !source->Eof(); source->MoveNext()) {
     const qint64 id = source->IdxField(1).IntegerValue();
@@ -91,37 +117,23 @@ void FoodContentUpdate::TaskRun_UpdateFoods() {
 
 void FoodContentUpdate::TaskRun_UpdateFoodMeasures() {
   SQLiteDatabase& db = WorkConnection();
-  db.SQLExecute(QStringLiteral(
-      "DROP TABLE IF EXISTS temp.tFoodMeasure;\n\n"
-      "CREATE TEMPORARY TABLE tFoodMeasure AS \n"
-      "SELECT sFoodMeasure.FoodID As FoodID, sFoodMeasure.GramWeight As GramWeight, sMeasure.Description As "
-      "Description, Measure.MeasureID as MeasureID\n"
-      "FROM dbSource.FoodMeasure AS sFoodMeasure\n"
-      "INNER JOIN dbSource.Measure AS sMeasure ON cast(sMeasure.MeasureID as integer) = cast(sFoodMeasure.MeasureID "
-      "as integer)\n"
-      "left join main.Measure AS Measure on sMeasure.Description = Measure.Description\n"
-      "where cast(sFoodMeasure.FoodID as integer) in (\n"
-      "select cast(dbSource.Food.FoodID as integer) from dbSource.Food where cast(dbSource.Food.FoodID As integer) > "
-      "0\n"
-      "); "));
-  DatabaseExt::ThrowErrorKX(&db, QStringLiteral("Error updating FoodMeasure."));
-  const auto upsert = db.Prepare(QStringLiteral(
-      "INSERT INTO main.FoodMeasure (FoodID, MeasureID, GramWeight)\nVALUES(?1, ?2, ?3) \nON CONFLICT(FoodID, "
-      "MeasureID)\nDO UPDATE SET GramWeight = excluded.GramWeight;"));
-  DatabaseExt::ThrowErrorKX(&db, QStringLiteral("Error updating FoodMeasure."));
-  const RecordSetRef rows =
-      db.SQLSelect(QStringLiteral("select FoodID, MeasureID, GramWeight from temp.tFoodMeasure;"));
-  DatabaseExt::ThrowErrorKX(&db, QStringLiteral("Error updating FoodMeasure."));
+  const QString failed = QStringLiteral("Error updating FoodMeasure.");
+  db.SQLExecute(ContentUpdateSql::SourceFoodMeasures);
+  DatabaseExt::ThrowErrorKX(&db, failed);
+  const auto upsert = db.Prepare(ContentUpdateSql::WriteFoodMeasure);
+  DatabaseExt::ThrowErrorKX(&db, failed);
+  const RecordSetRef rows = db.SQLSelect(ContentUpdateSql::ReadFoodMeasures);
+  DatabaseExt::ThrowErrorKX(&db, failed);
   for (; rows && !rows->Eof(); rows->MoveNext()) {
     // A description no measure of the database carries (a NULL one) has no
     // identifier to file the weight under.
     if (!rows->IdxField(2).IsNull()) {
       upsert->SQLExecuteWith(rows->IdxField(1).IntegerValue(), rows->IdxField(2).IntegerValue(),
                              rows->IdxField(3).DoubleValue());
-      DatabaseExt::ThrowErrorKX(&db, QStringLiteral("Error updating FoodMeasure."));
+      DatabaseExt::ThrowErrorKX(&db, failed);
     }
     NextStep();
     QThread::yieldCurrentThread();
   }
-  db.SQLExecute(QStringLiteral("DROP TABLE IF EXISTS temp.tFoodMeasure;"));
+  db.SQLExecute(ContentUpdateSql::DropFoodMeasures);
 }

@@ -31,5 +31,18 @@ private:
   bool mAttached = false;
 };
 
+// The statements of the update, with "?1" .. "?3" for the values of a row.
+namespace ContentUpdateSql {
 // The 43 columns of Food the update copies: all but FoodID.
-extern const QString kContentUpdateColumns;
+extern const QString Columns;
+extern const QString MissingCategories;
+extern const QString OwnSuppliedFoods;
+extern const QString SourceSuppliedFoods;
+extern const QString OverwriteFood;  // ?1 the FoodID
+extern const QString AddFood;        // ?1 the FoodID
+extern const QString MissingMeasures;
+extern const QString SourceFoodMeasures;  // makes temp.tFoodMeasure
+extern const QString ReadFoodMeasures;
+extern const QString WriteFoodMeasure;  // ?1 FoodID, ?2 MeasureID, ?3 GramWeight
+extern const QString DropFoodMeasures;
+}  // namespace ContentUpdateSql
