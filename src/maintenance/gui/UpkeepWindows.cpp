@@ -21,8 +21,6 @@ std::optional<RuntimeException> RunModal(UpkeepProgressWindow* window) {
 
 }  // namespace
 
-UpkeepWindows::UpkeepWindows(std::shared_ptr<iMaintenanceServices> others) : mOthers(std::move(others)) {}
-
 void UpkeepWindows::Patch_PrimaryKeys(clsDatabase& database, const Dictionary& tables) {
   DatabaseRepairs::Patch_PrimaryKeys(database, tables);
 }
@@ -43,22 +41,6 @@ bool UpkeepWindows::UserDatabaseUpdate_DisplayModal() { return frmUserDatabaseUp
 
 std::optional<RuntimeException> UpkeepWindows::DatabaseUpdater_ShowModal() {
   return RunModal(new frmDatabaseUpdater(basMain::AppManager()->DataTemplateFile()));
-}
-
-void UpkeepWindows::HealthCheckRunning_ShowModal() { Others().HealthCheckRunning_ShowModal(); }
-
-qint64 UpkeepWindows::UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file,
-                                                          std::optional<FolderItem>& source) {
-  return Others().UserDatabaseLocationError_ShowModal(file, source);
-}
-
-bool UpkeepWindows::AdbConverter_ShowModal(const FolderItem& source, const FolderItem& target) {
-  return Others().AdbConverter_ShowModal(source, target);
-}
-
-qint64 UpkeepWindows::AdbImportNotice_ShowModal(const std::optional<FolderItem>& file,
-                                                std::optional<FolderItem>& sourceDataFile) {
-  return Others().AdbImportNotice_ShowModal(file, sourceDataFile);
 }
 
 void UpkeepWindows::Install() {
