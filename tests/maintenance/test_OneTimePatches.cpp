@@ -175,3 +175,22 @@ TEST(OneTimePatchesTest, AnOldMainFoodGivesWayToItsCurrentCounterpart) {
   EXPECT_EQ(db.CommittedValue("select FoodID from Favorite").toInt(), 20);
   EXPECT_EQ(db.CommittedValue("select FoodID from RecipeItem").toInt(), 20);
 }
+
+TEST(OneTimePatchesTest, AMeasureThatAlreadyCarriesItsDescriptionOrAnIncompleteLineChangesNothing) {
+  TempDatabase db;
+  RunSql(db.Connection(), "insert into Measure (MeasureID, Description) values (11773, '1 BAR (75 ML)')");
+  struct Line {
+    qint64 oldId;
+    const char* description;
+    qint64 newId;
+  };
+  for (const Line& line : {Line{0, "1 cup", 70001}, Line{10299, "", 70001}, Line{10299, "1 cup", 0},
+                           Line{11773, "1 bar (75 ml)", 70005}}) {
+    EXPECT_FALSE(DatabaseRepairs::VerifyOrMoveMeasure(db.Db(), line.oldId, line.description, line.newId))
+        << line.oldId << " " << line.description;
+  }
+  EXPECT_EQ(db.CommittedValue("select count(*) from Measure").toInt(), 1);
+  // An absent identifier is created with the description.
+  EXPECT_TRUE(DatabaseRepairs::VerifyOrMoveMeasure(db.Db(), 10299, "1 cup, unthawed", 70001));
+  EXPECT_EQ(db.CommittedValue("select Description from Measure where MeasureID = 10299").toString(), "1 cup, unthawed");
+}
