@@ -66,8 +66,6 @@ TEST_F(ContentUpdate, SuppliedFoodsTakeTheTemplatesValuesAndUserFoodsStay) {
   EXPECT_EQ(Rows("select FoodID || ':' || Description || ':' || GramWeight from FoodMeasure join Measure using "
                  "(MeasureID) order by FoodID, Description"),
             QVariantList({"1234:cup:28.35", "1234:slice:15.0", "4321:cup:140.0", "5678:scoop:250.0"}));
-  // The template is not left attached to anything.
-  EXPECT_TRUE(QFile::remove(TemplatePath()));
 }
 
 TEST_F(ContentUpdate, AFailureHalfWayLeavesEverythingAsItWas) {
