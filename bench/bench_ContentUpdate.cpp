@@ -45,13 +45,14 @@ void Fill(SQLiteDatabase& db, int foods, int foodMeasures, double version) {
 
 struct UpdateFiles {
   UpdateFiles() {
-    SQLiteDatabase own(FolderItem(Own()));
+    SQLiteDatabase own{FolderItem(Own())};
     own.CreateDatabaseFile();
     BuiltInSchema::CreateTables(own);
     Fill(own, kOwnFoods, 20000, 1);
     own.SQLExecute(QStringLiteral("CREATE UNIQUE INDEX FoodMeasureKey ON FoodMeasure (FoodID, MeasureID)"));
+    own.Commit();
     own.Close();
-    SQLiteDatabase source(FolderItem(Source()));
+    SQLiteDatabase source{FolderItem(Source())};
     source.CreateDatabaseFile();
     BuiltInSchema::CreateTables(source);
     Fill(source, kSourceFoods, 22400, 1.1);

@@ -101,9 +101,11 @@ void FoodContentUpdate::TaskRun_UpdateFoods() {
   DatabaseExt::ThrowErrorKX(&db);
   for (; own && !own->Eof(); own->MoveNext()) local.insert(own->IdxField(1).IntegerValue());
 
-  const auto overwrite = DatabaseExt::PrepareKX(&db, ContentUpdateSql::OverwriteFood, qint64(0));
+  // Prepared and checked before any value is bound: a statement the
+  // database rejects reports the database's own reason.
+  const auto overwrite = db.Prepare(ContentUpdateSql::OverwriteFood);
   DatabaseExt::ThrowErrorKX(&db, QStringLiteral("Error updating food."));
-  const auto add = DatabaseExt::PrepareKX(&db, ContentUpdateSql::AddFood, qint64(0));
+  const auto add = db.Prepare(ContentUpdateSql::AddFood);
   DatabaseExt::ThrowErrorKX(&db, QStringLiteral("Error updating food."));
   const RecordSetRef source = db.SQLSelect(ContentUpdateSql::SourceSuppliedFoods);
   DatabaseExt::ThrowErrorKX(&db);
@@ -120,7 +122,8 @@ void FoodContentUpdate::TaskRun_UpdateFoodMeasures() {
   const QString failed = QStringLiteral("Error updating FoodMeasure.");
   db.SQLExecute(ContentUpdateSql::SourceFoodMeasures);
   DatabaseExt::ThrowErrorKX(&db, failed);
-  const auto upsert = DatabaseExt::PrepareKX(&db, ContentUpdateSql::WriteFoodMeasure, qint64(0), qint64(0), 0.0);
+  // Rejected here when FoodMeasure has no key on the pair.
+  const auto upsert = db.Prepare(ContentUpdateSql::WriteFoodMeasure);
   DatabaseExt::ThrowErrorKX(&db, failed);
   const RecordSetRef rows = db.SQLSelect(ContentUpdateSql::ReadFoodMeasures);
   DatabaseExt::ThrowErrorKX(&db, failed);

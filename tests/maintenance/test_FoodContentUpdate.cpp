@@ -91,3 +91,17 @@ TEST_F(ContentUpdate, ATemplateThatCannotBeAttachedFailsTheStartOfTheRun) {
       << task.TaskError->Message.toStdString();
   EXPECT_EQ(db.CommittedValue("select Name from Food where FoodID = 1234").toString(), "Apple");
 }
+
+TEST_F(ContentUpdate, AFoodMeasureTableWithoutItsKeyFailsTheRunWithTheDatabasesReason) {
+  RunSql(db.Connection(),
+         "drop table FoodMeasure; create table FoodMeasure (FoodID Integer, MeasureID Integer, "
+         "GramWeight Double); insert into FoodMeasure values (1234, 5, 30)");
+  const QByteArray before = FileBytes();
+  FoodContentUpdate task(db.Db(), FolderItem(TemplatePath()));
+  task.TaskRun();
+  ASSERT_TRUE(task.TaskError);
+  EXPECT_TRUE(task.TaskError->Message.startsWith("Error updating FoodMeasure. ON CONFLICT clause does not match"))
+      << task.TaskError->Message.toStdString();
+  EXPECT_TRUE(task.RollbackSafe);
+  EXPECT_EQ(FileBytes(), before);
+}
