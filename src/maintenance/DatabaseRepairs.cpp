@@ -6,29 +6,20 @@
 #include "data/clsDataInfo.h"
 #include "data/clsDatabase.h"
 #include "framework/Dictionary.h"
+#include "maintenance/UpkeepSql.h"
 #include "maintenance/UpkeepTables.h"
 
 #include <QThread>
 
 namespace {
 
-const QString kPrimaryKeys = QStringLiteral("Patch_PrimaryKeys");
+using UpkeepSql::Execute;
+using UpkeepSql::Open;
 
-Database& Open(clsDatabase& database) {
-  const std::shared_ptr<Database> connection = database.Connection();
-  if (!connection) Universals::ThrowError(-1, QStringLiteral("No database open"));
-  return *connection;
-}
+const QString kPrimaryKeys = QStringLiteral("Patch_PrimaryKeys");
 
 // A name in grave accents, as the table text's own names are safe in.
 QString Quoted(const QString& name) { return u'`' + QString(name).replace(u'`', QStringLiteral("``")) + u'`'; }
-
-// Runs one statement of the caller's transaction; a failure rolls it back
-// and is raised.
-void Execute(clsDatabase& database, const QString& sql) {
-  Open(database).SQLExecute(sql);
-  database.SqlErrorCheck(true);
-}
 
 // The columns of a table with their declared types, in table order.
 QList<std::pair<QString, QString>> ColumnsOf(clsDatabase& database, const QString& table) {

@@ -8,6 +8,7 @@
 #include "data/clsDataInfo.h"
 #include "data/clsDatabase.h"
 #include "maintenance/DatabaseRepairs.h"
+#include "maintenance/UpkeepSql.h"
 #include "maintenance/UpkeepTables.h"
 
 #include <QStringList>
@@ -15,25 +16,16 @@
 
 namespace {
 
-const QString kNotNeeded = QStringLiteral("Not Needed");
+using UpkeepSql::Execute;
+using UpkeepSql::Open;
 
-Database& Open(clsDatabase& database) {
-  const std::shared_ptr<Database> connection = database.Connection();
-  if (!connection) Universals::ThrowError(-1, QStringLiteral("No database open"));
-  return *connection;
-}
+const QString kNotNeeded = QStringLiteral("Not Needed");
 
 bool Done(clsDatabase& database, const QString& marker) { return clsDataInfo::HasValue(database, marker); }
 
 // The first column of the first row as an integer, 0 for NULL or no row.
 qint64 Count(clsDatabase& database, const QString& sql) {
   return DatabaseExt::SqlSelectScalar(&Open(database), sql).toLongLong();
-}
-
-// One statement of the caller's transaction; a failure rolls it back and is raised.
-void Execute(clsDatabase& database, const QString& sql) {
-  Open(database).SQLExecute(sql);
-  database.SqlErrorCheck(true);
 }
 
 // Sets a DataInfo row inside the caller's transaction, so it commits or
