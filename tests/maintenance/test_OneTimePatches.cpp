@@ -194,3 +194,39 @@ TEST(OneTimePatchesTest, AMeasureThatAlreadyCarriesItsDescriptionOrAnIncompleteL
   EXPECT_TRUE(DatabaseRepairs::VerifyOrMoveMeasure(db.Db(), 10299, "1 cup, unthawed", 70001));
   EXPECT_EQ(db.CommittedValue("select Description from Measure where MeasureID = 10299").toString(), "1 cup, unthawed");
 }
+
+TEST(OneTimePatchesTest, EachBodyCompositionEntryTakesTheMethodWhoseSitesItHolds) {
+  TempDatabase db;
+  // Sites in the column order Supraillium, Chest, Bicep, Tricep, Subscapula,
+  // Abdomen, Thigh, Kidney, MedialCalf, IliacCrest.
+  struct Entry {
+    int id;
+    int method;
+    const char* sites;
+    int expected;
+  };
+  const Entry entries[] = {
+      {1, 3, "5, 0, 0, 0, 0, 0, 0, 0, 0, 0", 0},  // nine sites stored, one measured
+      {2, 2, "1, 1, 1, 1, 1, 1, 1, 1, 1, 0", 3},  // five sites stored, nine measured
+      {3, 1, "0, 0, 0, 1, 1, 1, 1, 0, 0, 1", 2},  // three stored, five measured
+      {4, 0, "0, 1, 0, 0, 0, 1, 1, 0, 0, 0", 1},  // one stored, three measured
+      {5, 2, "1, 1, 1, 1, 1, 1, 1, 1, 0, 0", 2},  // a nine-site entry lacking a site stays
+  };
+  for (const Entry& entry : entries) {
+    RunSql(db.Connection(), QStringLiteral("insert into BodyComposition (BodyCompositionID, SiteMethod, Supraillium, "
+                                           "Chest, Bicep, Tricep, Subscapula, Abdomen, Thigh, Kidney, MedialCalf, "
+                                           "IliacCrest) values (%1, %2, %3)")
+                                .arg(entry.id)
+                                .arg(entry.method)
+                                .arg(QString::fromLatin1(entry.sites)));
+  }
+  OneTimePatches::Patch_SiteMethod(db.Db());
+  for (const Entry& entry : entries) {
+    EXPECT_EQ(db.CommittedValue(
+                    QStringLiteral("select SiteMethod from BodyComposition where BodyCompositionID = %1").arg(entry.id))
+                  .toInt(),
+              entry.expected)
+        << entry.id;
+  }
+  EXPECT_TRUE(clsDataInfo::HasValue(db.Db(), "Patch_SiteMethod"));
+}
