@@ -5,7 +5,9 @@
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
-#include "maintenance/DatabasePatches.h"
+#include "maintenance/OneTimePatches.h"
+
+#include <algorithm>
 
 clsDatabaseCheck::clsDatabaseCheck() = default;
 
@@ -97,64 +99,37 @@ QList<RuntimeException> clsDatabaseCheck::GetErrors() const { return mErrors; }
 
 // ---- the one-time patches ----
 
-void clsDatabaseCheck::Patch_MeasureId_StartingId() {
-  RunEntry(QStringLiteral("Patch MeasureID Starting ID"),
-           [this] { DatabasePatches::Patch_MeasureId_StartingId(*this); });
-}
-
-void clsDatabaseCheck::Patch_Missing_Measures() {
-  RunEntry(QStringLiteral("Patch Missing Measures"), [this] { DatabasePatches::Patch_Missing_Measures(*this); });
-}
-
-void clsDatabaseCheck::Patch_MeasureId_WebConflict() {
-  RunEntry(QStringLiteral("Patch MeasureID Web Conflict"),
-           [this] { DatabasePatches::Patch_MeasureId_WebConflict(*this); });
-}
-
-void clsDatabaseCheck::Patch_RdaValues() {
-  RunEntry(QStringLiteral("Update RDA Values"), [this] { DatabasePatches::Patch_RdaValues(*this); });
-}
-
-void clsDatabaseCheck::Patch_Qelvora() {
-  RunEntry(QStringLiteral("QVR ID"), [this] { DatabasePatches::Patch_Qelvora(*this); });
-}
-
-void clsDatabaseCheck::Patch_FamPrimaryKey() {
-  // Has no display name of its own: the one before stays.
-  RunEntry(QString(), [this] { DatabasePatches::Patch_FamPrimaryKey(*this); });
-}
-
-void clsDatabaseCheck::Patch_Aus_FoodIDs() {
-  RunEntry(QStringLiteral("Fix Australia Food IDs"), [this] { DatabasePatches::Patch_Aus_FoodIDs(*this); });
-}
-
-void clsDatabaseCheck::Patch_OldMainFoods() {
-  RunEntry(QStringLiteral("Fix Old Main Foods"), [this] { DatabasePatches::Patch_OldMainFoods(*this); });
-}
-
-void clsDatabaseCheck::Patch_Measure_7_9() {
-  RunEntry(QStringLiteral("Patch Measure 7/9"), [this] { DatabasePatches::Patch_Measure_7_9(*this); });
-}
-
-void clsDatabaseCheck::Patch_Handout_12_1_5() {
-  RunEntry(QStringLiteral("Patch Handouts"), [this] { DatabasePatches::Patch_Handout_12_1_5(*this); });
-}
-
-void clsDatabaseCheck::Patch_DropFoodServings() {
-  RunEntry(QStringLiteral("Drop Old Food Servings"), [this] { DatabasePatches::Patch_DropFoodServings(*this); });
-}
-
-void clsDatabaseCheck::Patch_Duplicate_FoodMeasures() {
-  // The data-access repair keeps its own transaction and marker.
+void clsDatabaseCheck::RunPatch(void (*patch)(clsDatabase&), EntryKind kind) {
+  // The name shown is the one the patch list gives it.
+  const std::vector<OneTimePatches::Patch>& patches = OneTimePatches::AfterLaunchPatches();
+  const auto entry =
+      std::find_if(patches.begin(), patches.end(), [&](const OneTimePatches::Patch& p) { return p.Run == patch; });
+  const QString name = entry == patches.end() ? QString() : entry->DisplayName;
   RunEntry(
-      QStringLiteral("Patch Duplicate Food Measures"), [this] { Db().Patch_Duplicate_FoodMeasures(); },
-      EntryKind::OwnTransactions);
+      name, [this, patch] { patch(Db()); }, kind);
 }
 
-void clsDatabaseCheck::Patch_SiteMethod() {
-  RunEntry(QStringLiteral("Fix Site Method"), [this] { DatabasePatches::Patch_SiteMethod(*this); });
+void clsDatabaseCheck::Patch_MeasureId_StartingId() { RunPatch(&OneTimePatches::Patch_MeasureId_StartingId); }
+void clsDatabaseCheck::Patch_Missing_Measures() { RunPatch(&OneTimePatches::Patch_Missing_Measures); }
+void clsDatabaseCheck::Patch_MeasureId_WebConflict() { RunPatch(&OneTimePatches::Patch_MeasureId_WebConflict); }
+void clsDatabaseCheck::Patch_RdaValues() { RunPatch(&OneTimePatches::Patch_RdaValues); }
+// Loads the partner flag on the check's own database object; the progress
+// window reloads the program's afterwards.
+void clsDatabaseCheck::Patch_Qelvora() { RunPatch(&OneTimePatches::Patch_Qelvora); }
+// With the preference saying the key was fixed before, the marker is stored
+// ahead of the rebuild so a failing rebuild is not retried: that marker must
+// not be rolled back with the rebuild.
+void clsDatabaseCheck::Patch_FamPrimaryKey() {
+  RunPatch(&OneTimePatches::Patch_FamPrimaryKey, EntryKind::OwnTransactions);
 }
-
-void clsDatabaseCheck::Patch_Qvr_DeleteFoods() {
-  RunEntry(QStringLiteral("QVR Fix"), [this] { DatabasePatches::Patch_Qvr_DeleteFoods(*this); });
+void clsDatabaseCheck::Patch_Aus_FoodIDs() { RunPatch(&OneTimePatches::Patch_Aus_FoodIDs); }
+void clsDatabaseCheck::Patch_OldMainFoods() { RunPatch(&OneTimePatches::Patch_OldMainFoods); }
+void clsDatabaseCheck::Patch_Measure_7_9() { RunPatch(&OneTimePatches::Patch_Measure_7_9); }
+void clsDatabaseCheck::Patch_Handout_12_1_5() { RunPatch(&OneTimePatches::Patch_Handout_12_1_5); }
+void clsDatabaseCheck::Patch_DropFoodServings() { RunPatch(&OneTimePatches::Patch_DropFoodServings); }
+// The data layer's repair commits its own transaction and stores its marker.
+void clsDatabaseCheck::Patch_Duplicate_FoodMeasures() {
+  RunPatch(&OneTimePatches::Patch_Duplicate_FoodMeasures, EntryKind::OwnTransactions);
 }
+void clsDatabaseCheck::Patch_SiteMethod() { RunPatch(&OneTimePatches::Patch_SiteMethod); }
+void clsDatabaseCheck::Patch_Qvr_DeleteFoods() { RunPatch(&OneTimePatches::Patch_Qvr_DeleteFoods); }

@@ -86,7 +86,7 @@ public:
   void Check_RecalculateIncorrectMacronutrientRatios();
   void Check_VerifyRecipeSummaries();
 
-  // ---- the one-time patches (their work is in DatabasePatches) ----
+  // ---- the one-time patches (their work is in OneTimePatches) ----
   void Patch_MeasureId_StartingId();
   void Patch_Missing_Measures();
   void Patch_MeasureId_WebConflict();
@@ -112,6 +112,9 @@ public:
   // Runs one entry in the frame described above. An empty name keeps the
   // name of the entry before.
   void RunEntry(const QString& name, const std::function<void()>& work, EntryKind kind = EntryKind::Transaction);
+  // Runs one of the one-time patches as an entry under the name the patch
+  // list gives it, on the check's own database.
+  void RunPatch(void (*patch)(clsDatabase&), EntryKind kind = EntryKind::Transaction);
 
 protected:
   void Event_Run() override;

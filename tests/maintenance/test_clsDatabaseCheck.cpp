@@ -48,7 +48,7 @@ TEST_F(CheckRun, AfterLaunchRepairsKnownDamageAndNamesWhatItCannotRepair) {
              (102, 'Flo', 'Flagged', '1970-01-01 00:00:00', 'false', 50, 15, 35),
              (103, 'Ann', 'Nobirth', NULL, 0, 50, 15, 35);
     INSERT INTO Handout (ID, Name, Heading, Handout) VALUES
-      (1, 'Water', 'Drink', 'Eight glasses'), (2, 'Water', 'Drink', 'Eight glasses'), (3, 'Fiber', 'Eat', 'Oats');
+      (41, 'Water', 'Drink', 'Eight glasses'), (42, 'Water', 'Drink', 'Eight glasses'), (43, 'Fiber', 'Eat', 'Oats');
     INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Protein, ServingSize, Master) VALUES
       (100, 1, 'Oats', 50, 1, 10, 100, 1),
       (101, 1, 'Rice', 40, 0, 3, 100, 1),
@@ -80,7 +80,8 @@ TEST_F(CheckRun, AfterLaunchRepairsKnownDamageAndNamesWhatItCannotRepair) {
   EXPECT_TRUE(Value("select BirthDate from User where UserID = 103").isNull());
 
   EXPECT_EQ(Column("select Master from User where UserID in (101, 102) order by UserID"), QVariantList({1, 0}));
-  EXPECT_EQ(Column("select ID from Handout order by ID"), QVariantList({1, 3}));
+  // The consultant's handouts (the supplied ones are 1 to 32, set by a patch).
+  EXPECT_EQ(Column("select ID from Handout where ID > 32 order by ID"), QVariantList({41, 43}));
   // True copies become one; items that differ in servings both stay.
   EXPECT_EQ(Column("select NumberOfServings from MealItem where FoodID = 100"), QVariantList({1.5}));
   EXPECT_EQ(Column("select NumberOfServings from MealItem where FoodID = 101 order by 1"), QVariantList({1.0, 2.0}));
@@ -99,10 +100,15 @@ TEST_F(CheckRun, AfterLaunchRepairsKnownDamageAndNamesWhatItCannotRepair) {
   EXPECT_EQ(ratioSum(drifted), 100);
   EXPECT_EQ(ratioSum(chosen), 90) << "a dietary override keeps its ratios";
 
-  // Patches not yet part of the program leave no marker; the compaction and
-  // the food measure key record theirs.
+  // Every one-time patch ran and recorded it with its work; the partner
+  // programme's food deletion is not for this database.
   EXPECT_EQ(Column("select Name from DataInfo where Name like 'Patch%' or Name like 'Check%' order by Name"),
-            QVariantList({"Check_VacuumAnalyze", "Patch_Duplicate_FoodMeasures"}));
+            QVariantList({"Check_VacuumAnalyze", "Patch_Aus_FoodIDs", "Patch_Drop_FoodServings",
+                          "Patch_Duplicate_FoodMeasures", "Patch_FixOldMainFoods", "Patch_FixedFamPrimaryKey",
+                          "Patch_Handout_12_1_5", "Patch_MeasureId_Starting_Id", "Patch_MeasureId_Web_Conflict",
+                          "Patch_Measure_7_9", "Patch_Missing_Measures", "Patch_Qelvora", "Patch_Rda_Values_2019_01_26",
+                          "Patch_SiteMethod"}));
+  EXPECT_EQ(Value("select Value from DataInfo where Name = 'Qelvora_Database'"), QVariant("false"));
   EXPECT_EQ(check.CurrentCheckName, "Optimize The Database");
 }
 
