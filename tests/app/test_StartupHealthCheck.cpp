@@ -9,34 +9,6 @@
 #include <QPointer>
 #include <functional>
 
-// A real start with the maintenance windows installed: the after-launch
-// check runs behind its window on the file start-up opened.
-TEST_F(StartupTest, AStartRunsTheAfterLaunchCheckOnTheOpenedFile) {
-  CopyTemplate(DataPath(),
-               "insert into Handout (ID, Name, Heading, Handout) values (901, 'Tea', 'Drink', 'Hot'), "
-               "(902, 'Tea', 'Drink', 'Hot')");
-  clsRegistry store;
-  store.SetPreference("FirstRunComplete", true);
-  store.SetPreference("LastRunAppVersion", clsAppManager().RunningVersion());
-  store.StorePreferences();
-  MaintenanceWindows::Install();
-
-  bool started = false;
-  EXPECT_TRUE(WithModal<frmHealthCheckRunning>([&] { started = Start(); },
-                                               [](frmHealthCheckRunning* w) {
-                                                 const QPointer<frmHealthCheckRunning> window = w;
-                                                 EXPECT_TRUE(QTest::qWaitFor(
-                                                     [&] { return window.isNull() || !window->isVisible(); }, 15000));
-                                               },
-                                               20000));
-  EXPECT_TRUE(started);
-  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('\n').toStdString();
-  EXPECT_EQ(InDatabase("select count(*) from Handout where ID in (901, 902)"), QVariant(qlonglong(1)));
-  EXPECT_EQ(InDatabase("select count(*) from DataInfo where Name = 'Check_VacuumAnalyze'"), QVariant(qlonglong(1)));
-  // The steps after the check still come, from the services below the windows.
-  EXPECT_EQ(mMaintenance->mCalls, QStringList({"Patch_PrimaryKeys", "DuplicateCountEstimate"}));
-}
-
 namespace {
 
 // Starts the program and waits for the after-launch check's window to come
@@ -53,7 +25,33 @@ bool StartBehindTheCheck(const std::function<bool()>& start) {
   return started;
 }
 
+// Preferences of an earlier run of this version, so the start goes straight
+// to the database.
+void StoreEarlierRun() {
+  clsRegistry store;
+  store.SetPreference("FirstRunComplete", true);
+  store.SetPreference("LastRunAppVersion", clsAppManager().RunningVersion());
+  store.StorePreferences();
+}
+
 }  // namespace
+
+// A real start with the maintenance windows installed: the after-launch
+// check runs behind its window on the file start-up opened.
+TEST_F(StartupTest, AStartRunsTheAfterLaunchCheckOnTheOpenedFile) {
+  CopyTemplate(DataPath(),
+               "insert into Handout (ID, Name, Heading, Handout) values (901, 'Tea', 'Drink', 'Hot'), "
+               "(902, 'Tea', 'Drink', 'Hot')");
+  StoreEarlierRun();
+  MaintenanceWindows::Install();
+
+  EXPECT_TRUE(StartBehindTheCheck([&] { return Start(); }));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('\n').toStdString();
+  EXPECT_EQ(InDatabase("select count(*) from Handout where ID in (901, 902)"), QVariant(qlonglong(1)));
+  EXPECT_EQ(InDatabase("select count(*) from DataInfo where Name = 'Check_VacuumAnalyze'"), QVariant(qlonglong(1)));
+  // The steps after the check still come, from the services below the windows.
+  EXPECT_EQ(mMaintenance->mCalls, QStringList({"Patch_PrimaryKeys", "DuplicateCountEstimate"}));
+}
 
 // A file an older release left: the start repairs its keys, then the
 // after-launch check runs every one-time patch on its own connection.
@@ -78,10 +76,7 @@ TEST_F(StartupTest, AnOlderFileIsBroughtUpToDateOnceKeepingTheConsultantsRows) {
       "values ('Senior', 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2); "
       "create table FoodServings (FoodID Integer); "
       "delete from DataInfo where Name = 'Patch_Duplicate_FoodMeasures'");
-  clsRegistry store;
-  store.SetPreference("FirstRunComplete", true);
-  store.SetPreference("LastRunAppVersion", clsAppManager().RunningVersion());
-  store.StorePreferences();
+  StoreEarlierRun();
   UpkeepWindows::Install();
   MaintenanceWindows::Install();
 
