@@ -110,7 +110,11 @@ TEST_F(StartupTest, AnOlderFileIsBroughtUpToDateOnceKeepingTheConsultantsRows) {
   EXPECT_EQ(InDatabase("select VitaminA from RDAValues where AgeGroup = 'Senior'").toDouble(), 2);
   EXPECT_EQ(InDatabase("select count(*) from sqlite_master where name = 'FoodServings'").toInt(), 0);
 
-  // A second start changes none of it.
+  // A second start changes none of it. The markers are set back to an
+  // earlier moment first, so a patch that ran again would show.
+  RunOn(DataPath(),
+        "update DataInfo set Value = '2020-01-01 00:00:00' where Name like 'Patch%' and "
+        "Value <> 'Not Needed'");
   const QString contents = QStringLiteral(
       "select (select group_concat(Name || '=' || Value, ';') from DataInfo) || "
       "(select group_concat(ID || Name || Heading || Handout || coalesce(Notes, ''), ';') from Handout) || "
