@@ -8,6 +8,7 @@
 #include "framework/gui/PdfPages.h"
 #include "framework/gui/QtPrinter.h"
 #include "maintenance/gui/MaintenanceWindows.h"
+#include "maintenance/gui/UpkeepWindows.h"
 #include "meals/MealPlanningDialogs.h"
 #include "meals/gui/MealPlanningWindows.h"
 #include "reports/PrintProgress.h"
@@ -23,6 +24,7 @@ int main(int argc, char* argv[]) {
   PrintProgress::Install(&frmPrintProgressDialog::Open);
   Universals::InstallPdfPrintService(&PdfPages::Print);
   MealPlanningDialogs::Install(std::make_shared<MealPlanningWindows>());
+  UpkeepWindows::Install();
   MaintenanceWindows::Install();
   EnterpriseWindows::Install();
   int exitCode = 0;

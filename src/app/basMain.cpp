@@ -1,4 +1,5 @@
 #include "app/basMain.h"
+#include "app/basMain_ThreadDatabase.h"
 
 #include "app/clsAppManager.h"
 #include "app/clsRegistry.h"
@@ -22,6 +23,7 @@ std::shared_ptr<clsReports>& ReportListSlot() {
   return builder;
 }
 clsDatabase* gDatabase = nullptr;
+thread_local clsDatabase* tThreadDatabase = nullptr;
 clsAppManager* gAppManager = nullptr;
 }  // namespace
 
@@ -41,12 +43,15 @@ clsRegistry& Registry() {
 void SetRegistry(std::shared_ptr<clsRegistry> registry) { RegistrySlot() = std::move(registry); }
 
 clsDatabase* ALDB() {
+  if (tThreadDatabase != nullptr) return tThreadDatabase;
   if (gDatabase != nullptr) return gDatabase;
   if (gAppManager == nullptr || !gAppManager->ALDB) throw NilObjectException();
   return gAppManager->ALDB.get();
 }
 
 void SetALDB(clsDatabase* database) { gDatabase = database; }
+
+void SetThreadALDB(clsDatabase* database) { tThreadDatabase = database; }
 
 clsAppManager* AppManager() {
   if (gAppManager == nullptr) throw NilObjectException();

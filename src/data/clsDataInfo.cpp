@@ -13,13 +13,6 @@ Database& OpenConnection(clsDatabase& database) {
   return *connection;
 }
 
-// A fact is committed at once, whatever transaction the caller has open.
-void CommitWrite(Database& db) {
-  if (db.Error()) Universals::ThrowError(&db);
-  db.Commit();
-  if (db.Error()) Universals::ThrowError(&db);
-}
-
 }  // namespace
 
 qint64 clsDataInfo::NextAvailableId() {
@@ -100,7 +93,9 @@ void clsDataInfo::StoreValue(clsDatabase& database, const QString& name, const Q
     row.Column(QStringLiteral("Value"), value);
     db.InsertRecord(QStringLiteral("DataInfo"), row);
   }
-  CommitWrite(db);
+  // Part of the caller's nested transaction when one is open, so a fact
+  // never outlives the work it records.
+  database.CommitSqlExecute();
 }
 
 void clsDataInfo::StoreValue(const QString& name, const NullableDate& value) {
@@ -116,5 +111,5 @@ void clsDataInfo::DeleteValue(const QString& name) { DeleteValue(*basMain::ALDB(
 void clsDataInfo::DeleteValue(clsDatabase& database, const QString& name) {
   Database& db = OpenConnection(database);
   db.SQLExecute(QStringLiteral("delete from DataInfo where Name = ") + clsDatabase::EscStringParam(name));
-  CommitWrite(db);
+  database.CommitSqlExecute();
 }

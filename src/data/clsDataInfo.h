@@ -43,16 +43,16 @@ public:
   static qint64 LoadValueInteger(clsDatabase& database, const QString& name, qint64 defaultValue);
 
   // Sets the Value of the row with that Name, or adds the row with the next
-  // free RecordId, and commits the connection at once, whatever transaction
-  // the caller has open. Raises like LoadRecordByName; a failed write is not
-  // committed.
+  // free RecordId, by the data-access object's rules: committed at once, or
+  // with the caller's nested transaction when one is open. Raises like
+  // LoadRecordByName; a failed write is rolled back and raised.
   static void StoreValue(const QString& name, const QString& value);
   static void StoreValue(clsDatabase& database, const QString& name, const QString& value);
   // The date as SQL date-time text; a Nil date raises the nil-object error.
   static void StoreValue(const QString& name, const NullableDate& value);
   static void StoreValue(clsDatabase& database, const QString& name, const NullableDate& value);
 
-  // Removes the row of that Name, when there is one, and commits at once as
+  // Removes the row of that Name, when there is one, and commits as
   // StoreValue does. Raises like StoreValue.
   static void DeleteValue(const QString& name);
   static void DeleteValue(clsDatabase& database, const QString& name);

@@ -39,10 +39,12 @@ void RaiseOnError(const Database& connection) {
 
 clsFood::clsFood() : Measures(std::make_shared<clsMeasures>()) {}
 
-void clsFood::Load(qint64 id) {
+void clsFood::Load(qint64 id) { Load(*basMain::ALDB(), id); }
+
+void clsFood::Load(clsDatabase& database, qint64 id) {
   RecordSetRef food;
   RecordSetRef measures;
-  basMain::ALDB()->FoodGet(qint32(id), food, measures);
+  database.FoodGet(qint32(id), food, measures);
   if (!food || food->Eof()) {
     // Callers take a load for a stored food; an empty one would pass as a
     // food without a name.

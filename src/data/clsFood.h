@@ -8,6 +8,9 @@
 #include <memory>
 #include <vector>
 
+class SQLiteDatabase;
+class clsDatabase;
+
 // One food in memory: its Food row (44 columns, one property each) and its
 // measures. FoodID is positive for a supplied food, negative for one that a
 // user made, and 0 while the food is not stored. Every nutrient but
@@ -74,6 +77,8 @@ public:
   // Loads the food's row and its measures. An identifier without a row
   // raises 0 "Record not found." and leaves the food as it was.
   void Load(qint64 id);
+  // The same through another data-access object than the program's.
+  void Load(clsDatabase& database, qint64 id);
   // Copies the Food columns of the record set's current row; the record set
   // stays where it is. A missing column raises the nil-object error.
   void Load(const RecordSet& records);
@@ -116,6 +121,8 @@ public:
   // commits nothing: the writes belong to the caller's transaction. Needs an
   // SQLite connection.
   void AssumeMissingFoodMeasures(const clsFood& other);
+  // The same on the given connection.
+  void AssumeMissingFoodMeasures(const clsFood& other, SQLiteDatabase& connection);
   // Whether the Fix Measures tool may work on the food: two measures or more.
   bool AllowFixMeasures() const;
 

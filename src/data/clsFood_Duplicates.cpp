@@ -49,6 +49,11 @@ void clsFood::AssumeMissingFoodMeasures(const clsFood& other) {
   if (sqlite == nullptr) {
     Universals::ThrowError(-1, QStringLiteral("Invalid database type on AssumeMissingFoodMeasures"));
   }
+  AssumeMissingFoodMeasures(other, *sqlite);
+}
+
+void clsFood::AssumeMissingFoodMeasures(const clsFood& other, SQLiteDatabase& connection) {
+  SQLiteDatabase* sqlite = &connection;
   if (!Measures) Measures = std::make_shared<clsMeasures>();
   const QString update = QStringLiteral("update FoodMeasure set FoodID = ? where FoodID = ? and MeasureID = ?");
   const qint64 count = MeasureCount(other.Measures);

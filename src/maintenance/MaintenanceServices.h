@@ -48,6 +48,9 @@ public:
   // frmHealthCheckRunning.ShowModal with a new clsPostLaunchCheck: runs the
   // after-launch checks and one-time patches and returns when they are done.
   virtual void HealthCheckRunning_ShowModal() = 0;
+  // frmHealthCheckRunning.ShowModal with a new clsPostImportCheck: runs the
+  // checks that follow a transfer-file import and returns when they are done.
+  virtual void PostImportCheck_ShowModal() = 0;
 
   // frmUserDatabaseLocationError.ShowModal: the user's choice for a stored
   // database file that cannot be used: -1 Quit, 0 Create New Database, 1

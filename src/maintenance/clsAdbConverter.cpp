@@ -11,6 +11,7 @@
 #include <QDateTime>
 #include <QMutexLocker>
 #include <QSet>
+#include <thread>
 
 #include <sql.h>
 #include <sqlext.h>
@@ -78,20 +79,9 @@ clsAdbConverter::clsAdbConverter() = default;
 
 clsAdbConverter::~clsAdbConverter() { Wait(); }
 
-void clsAdbConverter::Start() {
-  if (mThread.joinable()) return;
-  mThread = std::thread([this] {
-    try {
-      DoTask();
-    } catch (...) {
-      // The task records its own failures; nothing may escape the thread.
-    }
-  });
-}
+void clsAdbConverter::Start() { Run(); }
 
-void clsAdbConverter::Wait() {
-  if (mThread.joinable()) mThread.join();
-}
+void clsAdbConverter::Event_Run() { DoTask(); }
 
 void clsAdbConverter::DoTask() {
   const QString started = SqlNow();

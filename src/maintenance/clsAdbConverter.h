@@ -3,6 +3,7 @@
 #include "core/RuntimeException.h"
 #include "framework/FolderItem.h"
 #include "framework/OdbcDatabase.h"
+#include "framework/Thread.h"
 
 #include <QMap>
 #include <QMutex>
@@ -10,7 +11,6 @@
 #include <atomic>
 #include <memory>
 #include <optional>
-#include <thread>
 
 class DatabaseRecord;
 class SQLiteDatabase;
@@ -26,10 +26,10 @@ public:
 // into a new database file made from the clean template. It runs on a worker
 // thread of its own while a window polls its counters, flags and log; a
 // conversion that fails removes the new file it made.
-class clsAdbConverter {
+class clsAdbConverter : public Thread {
 public:
   clsAdbConverter();
-  ~clsAdbConverter();
+  ~clsAdbConverter() override;
   clsAdbConverter(const clsAdbConverter&) = delete;
   clsAdbConverter& operator=(const clsAdbConverter&) = delete;
 
@@ -52,10 +52,8 @@ public:
   // Written by the window: asks the worker to stop at the next row.
   std::atomic<bool> CancelTask{false};
 
-  // Runs DoTask on the worker thread; once.
+  // Runs DoTask on the worker thread; once. Wait waits for its end.
   void Start();
-  // Waits for the worker thread to end.
-  void Wait();
   // The whole conversion; raises nothing.
   void DoTask();
 
@@ -71,6 +69,9 @@ public:
   static std::optional<QString> ConnectionString(const FolderItem& file);
   // The legacy column's name in the new database.
   QString MapField(const QString& table, const QString& column) const;
+
+protected:
+  void Event_Run() override;
 
 private:
   void AdbOpen();
@@ -101,5 +102,4 @@ private:
   std::unique_ptr<OdbcDatabase> mSourceData;
   std::unique_ptr<SQLiteDatabase> mDestData;
   bool mDestCreated = false;
-  std::thread mThread;
 };

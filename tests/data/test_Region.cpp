@@ -130,11 +130,12 @@ TEST(DataInfo, StoreAndLoadValues) {
   EXPECT_EQ(temp.CommittedValue("select group_concat(RecordId || Name, ',') from DataInfo"),
             QVariant(QStringLiteral("1O'Name,2Other")));
 
-  // The fact is committed even inside a nested transaction.
+  // Inside a nested transaction the fact commits with it.
   temp.Db().SqlTransactionOpen();
   clsDataInfo::StoreValue("Inside", "y");
-  EXPECT_EQ(temp.CommittedValue("select Value from DataInfo where Name = 'Inside'"), QVariant(QStringLiteral("y")));
+  EXPECT_EQ(temp.CommittedValue("select count(*) from DataInfo where Name = 'Inside'"), QVariant(qlonglong(0)));
   temp.Db().SqlTransactionClose();
+  EXPECT_EQ(temp.CommittedValue("select Value from DataInfo where Name = 'Inside'"), QVariant(QStringLiteral("y")));
 
   clsDatabase closed;
   const RuntimeException error = Raised([&] { clsDataInfo::LoadValue(closed, "DatabaseRegion"); });

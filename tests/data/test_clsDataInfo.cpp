@@ -27,13 +27,28 @@ TEST(clsDataInfo, NewNamesTakeTheNextRecordIdAndStoredNamesKeepTheirs) {
   EXPECT_EQ(db.CommittedValue("select count(*) from DataInfo"), QVariant(qlonglong(2)));
 }
 
-TEST(clsDataInfo, StoresAtOnceEvenInsideAnOpenTransaction) {
+TEST(clsDataInfo, StoreTakesPartInTheCallersNestedTransaction) {
   TempDatabase db;
+  // Rolled back with the outer transaction: no value is left.
   db.Db().SqlTransactionOpen();
   clsDataInfo::StoreValue(QStringLiteral("Patch_Example"), NullableDate::FromParts(2019, 1, 26, 14, 5, 9));
+  EXPECT_EQ(db.CommittedValue("select count(*) from DataInfo"), QVariant(qlonglong(0)));
+  db.Db().SqlTransactionRollback(false);
+  EXPECT_FALSE(clsDataInfo::HasValue(QStringLiteral("Patch_Example")));
+  EXPECT_EQ(db.CommittedValue("select count(*) from DataInfo"), QVariant(qlonglong(0)));
+
+  // Committed with it at the outermost close, deletes alike.
+  clsDataInfo::StoreValue(QStringLiteral("Gone"), QStringLiteral("x"));
+  db.Db().SqlTransactionOpen();
+  db.Db().SqlTransactionOpen();
+  clsDataInfo::StoreValue(QStringLiteral("Patch_Example"), NullableDate::FromParts(2019, 1, 26, 14, 5, 9));
+  clsDataInfo::DeleteValue(QStringLiteral("Gone"));
+  db.Db().SqlTransactionClose();
+  EXPECT_EQ(db.CommittedValue("select count(*) from DataInfo where Name = 'Patch_Example'"), QVariant(qlonglong(0)));
+  db.Db().SqlTransactionClose();
   EXPECT_EQ(db.CommittedValue("select Value from DataInfo where Name = 'Patch_Example'"),
             QVariant("2019-01-26 14:05:09"));
-  db.Db().SqlTransactionClose();
+  EXPECT_EQ(db.CommittedValue("select count(*) from DataInfo where Name = 'Gone'"), QVariant(qlonglong(0)));
 }
 
 TEST(clsDataInfo, MissingAndEmptyValuesReadAlikeButOnlyOneExists) {

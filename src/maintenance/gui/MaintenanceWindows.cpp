@@ -1,24 +1,21 @@
 #include "maintenance/gui/MaintenanceWindows.h"
 
+#include "maintenance/clsPostImportCheck.h"
+#include "maintenance/clsPostLaunchCheck.h"
 #include "maintenance/gui/frmAdbConverter.h"
 #include "maintenance/gui/frmAdbImportNotice.h"
+#include "maintenance/gui/frmHealthCheckRunning.h"
 #include "maintenance/gui/frmUserDatabaseLocationError.h"
 
-MaintenanceWindows::MaintenanceWindows(std::shared_ptr<iMaintenanceServices> others) : mOthers(std::move(others)) {}
+void MaintenanceWindows::HealthCheckRunning_ShowModal() {
+  auto* window = new frmHealthCheckRunning;
+  window->ShowModal(std::make_shared<clsPostLaunchCheck>());
+}
 
-void MaintenanceWindows::Patch_PrimaryKeys(clsDatabase& database, const Dictionary& tables) {
-  Others().Patch_PrimaryKeys(database, tables);
+void MaintenanceWindows::PostImportCheck_ShowModal() {
+  auto* window = new frmHealthCheckRunning;
+  window->ShowModal(std::make_shared<clsPostImportCheck>());
 }
-qint64 MaintenanceWindows::DuplicateCountEstimate() { return Others().DuplicateCountEstimate(); }
-bool MaintenanceWindows::UserDatabaseDedupe_DisplayModal() { return Others().UserDatabaseDedupe_DisplayModal(); }
-std::optional<RuntimeException> MaintenanceWindows::DatabaseDeduplicator_ShowModal() {
-  return Others().DatabaseDeduplicator_ShowModal();
-}
-bool MaintenanceWindows::UserDatabaseUpdate_DisplayModal() { return Others().UserDatabaseUpdate_DisplayModal(); }
-std::optional<RuntimeException> MaintenanceWindows::DatabaseUpdater_ShowModal() {
-  return Others().DatabaseUpdater_ShowModal();
-}
-void MaintenanceWindows::HealthCheckRunning_ShowModal() { Others().HealthCheckRunning_ShowModal(); }
 
 qint64 MaintenanceWindows::UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file,
                                                                std::optional<FolderItem>& source) {

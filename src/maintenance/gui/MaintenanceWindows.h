@@ -1,23 +1,17 @@
 #pragma once
 
-#include "maintenance/MaintenanceServices.h"
-
-#include <memory>
+#include "maintenance/ForwardingServices.h"
 
 // The maintenance services that are windows of their own: the question on a
-// missing database, the legacy notice and the conversion window. Every other service goes to the services installed
-// before these (the absent ones when there were none).
-class MaintenanceWindows : public iMaintenanceServices {
+// missing database, the legacy notice, the conversion window and the health
+// checks with their progress window. Every other service goes to the services
+// installed before these (the absent ones when there were none).
+class MaintenanceWindows : public ForwardingServices {
 public:
-  explicit MaintenanceWindows(std::shared_ptr<iMaintenanceServices> others);
+  using ForwardingServices::ForwardingServices;
 
-  void Patch_PrimaryKeys(clsDatabase& database, const Dictionary& tables) override;
-  qint64 DuplicateCountEstimate() override;
-  bool UserDatabaseDedupe_DisplayModal() override;
-  std::optional<RuntimeException> DatabaseDeduplicator_ShowModal() override;
-  bool UserDatabaseUpdate_DisplayModal() override;
-  std::optional<RuntimeException> DatabaseUpdater_ShowModal() override;
   void HealthCheckRunning_ShowModal() override;
+  void PostImportCheck_ShowModal() override;
   qint64 UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file,
                                              std::optional<FolderItem>& source) override;
   bool AdbConverter_ShowModal(const FolderItem& source, const FolderItem& target) override;
@@ -26,9 +20,4 @@ public:
 
   // Installs the windows over whatever services are installed now.
   static void Install();
-
-private:
-  iMaintenanceServices& Others() { return mOthers ? *mOthers : MaintenanceServices::Absent(); }
-
-  std::shared_ptr<iMaintenanceServices> mOthers;
 };

@@ -1,0 +1,93 @@
+// The health check of every start-up on a practice of 1,000 clients with 90
+// days of planned meals each (3 meals of 2 foods a day: 540,000 meal items
+// and 270,000 meal notes), 50 recipes and 20 clients whose ratios no longer
+// add up to 100. Goal: under 2 s (Release). The compaction, due once in 30
+// days, is not part of a normal start and is left out (its date is recent).
+// The check runs on its own thread, as behind the progress window, so the
+// start window's thread is free meanwhile.
+#include "BenchProgram.h"
+#include "data/clsDataInfo.h"
+#include "framework/NullableDate.h"
+#include "maintenance/clsPostLaunchCheck.h"
+
+#include <benchmark/benchmark.h>
+#include <cstdlib>
+
+namespace {
+
+constexpr int kClients = 1000;
+constexpr int kDays = 90;
+constexpr int kMeals = 3;
+constexpr int kFoodsPerMeal = 2;
+constexpr int kFoods = 400;
+constexpr int kRecipes = 50;
+
+struct Practice : BenchProgram {
+  Practice() {
+    Run("BEGIN TRANSACTION");
+    Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO Food (FoodID, CategoryID, Name, ServingSize, Master, Calories, Fat, Protein, "
+                       "Carbohydrates) SELECT i, 1, 'Food ' || i, 100, 1, i % 500, i % 40, i % 50, i % 80 FROM n")
+            .arg(kFoods));
+    Run(QStringLiteral("INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) SELECT FoodID, 9, 1.0 FROM Food"));
+    Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO User (UserID, FirstName, LastName, BirthDate, Weight, Height, Gender, Master, "
+                       "UserOverride, CarbohydrateRatio, FatRatio, ProteinRatio) SELECT i, 'Client', 'No ' || i, "
+                       "'1975-05-05 00:00:00', 170, 68, i % 2, 0, 0, CASE WHEN i % 50 = 0 THEN 30 ELSE 50 END, "
+                       "30, 20 FROM n")
+            .arg(kClients));
+    const int perDay = kMeals * kFoodsPerMeal;
+    Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, "
+                       "NumberOfServings, MeasureID) SELECT i / %2 + 1, datetime('2024-01-01', '+' || (i % %2 / %3) "
+                       "|| ' days'), i % %3 / %4, i * 7 % %5 + 1, 1, 'gram', 100 + i % 4, 9 FROM n")
+            .arg(qint64(kClients) * kDays * perDay - 1)
+            .arg(kDays * perDay)
+            .arg(perDay)
+            .arg(kFoodsPerMeal)
+            .arg(kFoods));
+    Run(
+        QStringLiteral("INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) SELECT DISTINCT UserID, "
+                       "MealDate, MealCode, 'Drink water' FROM MealItem"));
+    Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO Food (FoodID, CategoryID, Name, ServingSize, Master) SELECT -i, 66, 'Recipe ' || "
+                       "i, 1, 0 FROM n; "
+                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
+                       "INSERT INTO RecipeFoods (RecipeID, SummaryFoodID, RecipeName, RecipeServings) SELECT i, -i, "
+                       "'Recipe ' || i, 4 FROM n; "
+                       "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
+                       "INSERT INTO RecipeItem (RecipeID, FoodID, GramWeight, Measure, NumberOfServings) SELECT i / 5 "
+                       "+ 1, i * 13 % %3 + 1, 1, 'gram', 50 FROM n")
+            .arg(kRecipes)
+            .arg(kRecipes * 5 - 1)
+            .arg(kFoods));
+    mConnection->Commit();
+    if (mConnection->Error()) std::abort();
+    clsDataInfo::StoreValue(QStringLiteral("Check_VacuumAnalyze"), NullableDate::Now());
+  }
+  ~Practice() {
+    basMain::SetALDB(nullptr);
+    basMain::SetAppManager(nullptr);
+  }
+  void Run(const QString& sql) {
+    mConnection->SQLExecute(sql);
+    if (mConnection->Error()) std::abort();
+  }
+};
+
+void BM_PostLaunchCheck(benchmark::State& state) {
+  static Practice practice;
+  for (auto _ : state) {
+    clsPostLaunchCheck check;
+    check.Connect(FolderItem(practice.mFolder.filePath("bench.rsd")));
+    check.Run();
+    check.Wait();
+    if (!check.GetErrors().isEmpty()) {
+      state.SkipWithError(check.GetErrors().first().Message.toStdString().c_str());
+      break;
+    }
+  }
+}
+BENCHMARK(BM_PostLaunchCheck)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+}  // namespace

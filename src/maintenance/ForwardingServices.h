@@ -1,0 +1,33 @@
+#pragma once
+
+#include "maintenance/MaintenanceServices.h"
+
+#include <memory>
+
+// Maintenance services that hand every operation to the services installed
+// before them (the absent ones when there were none); a set that fills only
+// some services derives from it and overrides those.
+class ForwardingServices : public iMaintenanceServices {
+public:
+  explicit ForwardingServices(std::shared_ptr<iMaintenanceServices> others) : mOthers(std::move(others)) {}
+
+  void Patch_PrimaryKeys(clsDatabase& database, const Dictionary& tables) override;
+  qint64 DuplicateCountEstimate() override;
+  bool UserDatabaseDedupe_DisplayModal() override;
+  std::optional<RuntimeException> DatabaseDeduplicator_ShowModal() override;
+  bool UserDatabaseUpdate_DisplayModal() override;
+  std::optional<RuntimeException> DatabaseUpdater_ShowModal() override;
+  void HealthCheckRunning_ShowModal() override;
+  void PostImportCheck_ShowModal() override;
+  qint64 UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file,
+                                             std::optional<FolderItem>& source) override;
+  bool AdbConverter_ShowModal(const FolderItem& source, const FolderItem& target) override;
+  qint64 AdbImportNotice_ShowModal(const std::optional<FolderItem>& file,
+                                   std::optional<FolderItem>& sourceDataFile) override;
+
+protected:
+  iMaintenanceServices& Others() { return mOthers ? *mOthers : MaintenanceServices::Absent(); }
+
+private:
+  std::shared_ptr<iMaintenanceServices> mOthers;
+};

@@ -1,0 +1,264 @@
+#include "maintenance/OneTimePatches.h"
+
+#include "app/basMain.h"
+#include "app/clsRegistry.h"
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+#include "data/DatabaseExt.h"
+#include "data/clsDataInfo.h"
+#include "data/clsDatabase.h"
+#include "maintenance/DatabaseRepairs.h"
+#include "maintenance/UpkeepSql.h"
+#include "maintenance/UpkeepTables.h"
+
+#include <QStringList>
+#include <QThread>
+
+namespace {
+
+using UpkeepSql::Execute;
+using UpkeepSql::Open;
+
+const QString kNotNeeded = QStringLiteral("Not Needed");
+
+bool Done(clsDatabase& database, const QString& marker) { return clsDataInfo::HasValue(database, marker); }
+
+// The first column of the first row as an integer, 0 for NULL or no row.
+qint64 Count(clsDatabase& database, const QString& sql) {
+  return DatabaseExt::SqlSelectScalar(&Open(database), sql).toLongLong();
+}
+
+// Sets a DataInfo row inside the caller's transaction, so it commits or
+// rolls back with the work it records.
+void StoreInTransaction(clsDatabase& database, const QString& name, const QString& value) {
+  const QString nameText = database.EscString(name);
+  const QString valueText = database.EscString(value);
+  if (Count(database, QStringLiteral("select count(*) from DataInfo where Name = ") + nameText) > 0) {
+    Execute(database, QStringLiteral("update DataInfo set Value = %1 where Name = %2").arg(valueText, nameText));
+  } else {
+    const qint64 id = Count(database, QStringLiteral("select max(RecordId) from DataInfo")) + 1;
+    Execute(database, QStringLiteral("insert into DataInfo (RecordId, Name, Value) values (%1, %2, %3)")
+                          .arg(VarTypes::ToStringCode(id), nameText, valueText));
+  }
+}
+
+QString Now() { return NullableDate::Now().SQLDateTime(); }
+
+// The work and the marker with the moment, in one transaction.
+void RunAndMark(clsDatabase& database, const QString& marker, const std::function<void()>& work) {
+  database.InTransaction([&] {
+    work();
+    StoreInTransaction(database, marker, Now());
+  });
+}
+
+// Statements and the marker with the moment, in one transaction.
+void RunAndMark(clsDatabase& database, const QString& marker, const QStringList& statements) {
+  RunAndMark(database, marker, [&] {
+    for (const QString& statement : statements) Execute(database, statement);
+  });
+}
+
+void MarkNotNeeded(clsDatabase& database, const QString& marker) {
+  database.InTransaction([&] { StoreInTransaction(database, marker, kNotNeeded); });
+}
+
+}  // namespace
+
+namespace OneTimePatches {
+
+void Patch_MeasureId_StartingId(clsDatabase& database) {
+  const QString marker = QStringLiteral("Patch_MeasureId_Starting_Id");
+  if (Done(database, marker)) return;
+  const qint64 highest = Count(database, QStringLiteral("select max(MeasureID) from Measure;"));
+  RunAndMark(database, marker, [&] {
+    if (highest < 70000) {
+      Execute(database,
+              QStringLiteral("INSERT INTO Measure (MeasureID, Description) VALUES (70000, 'ID AUTOINCREMENT BUMP');"));
+    }
+  });
+}
+
+void Patch_Missing_Measures(clsDatabase& database) {
+  const QString marker = QStringLiteral("Patch_Missing_Measures");
+  if (Done(database, marker)) return;
+  RunAndMark(database, marker, [&] {
+    for (const UpkeepTables::MeasureMove& measure : UpkeepTables::MissingMeasures()) {
+      const QString id = VarTypes::ToStringCode(measure.OldId);
+      if (Count(database, QStringLiteral("select count(*) from Measure where MeasureID = ") + id) > 0) continue;
+      Execute(database, QStringLiteral("insert into Measure (MeasureID, Description) values (%1, %2)")
+                            .arg(id, database.EscString(measure.Description)));
+      QThread::yieldCurrentThread();
+    }
+  });
+}
+
+void Patch_MeasureId_WebConflict(clsDatabase& database) {
+  const QString marker = QStringLiteral("Patch_MeasureId_Web_Conflict");
+  if (Done(database, marker)) return;
+  RunAndMark(database, marker, [&] {
+    for (const UpkeepTables::MeasureMove& move : UpkeepTables::MeasureMoves()) {
+      DatabaseRepairs::VerifyOrMoveMeasure(database, move.OldId, move.Description, move.NewId);
+      QThread::yieldCurrentThread();
+    }
+  });
+}
+
+void Patch_RdaValues(clsDatabase& database) {
+  const QString marker = QStringLiteral("Patch_Rda_Values_2019_01_26");
+  if (Done(database, marker)) return;
+  const QStringList& groups = UpkeepTables::RdaAgeGroups();
+  QStringList columns{QStringLiteral("AgeGroup")};
+  for (const UpkeepTables::RdaColumn& column : UpkeepTables::RdaValues()) columns << column.Column;
+  QStringList statements;
+  for (qsizetype group = 0; group < groups.size(); ++group) {
+    QStringList values{database.EscString(groups[group])};
+    for (const UpkeepTables::RdaColumn& column : UpkeepTables::RdaValues()) {
+      values << VarTypes::ToStringCode(column.Values[size_t(group)]);
+    }
+    // Only the supplied age groups are replaced: a group of the user's own stays.
+    statements << QStringLiteral("delete from RDAValues where AgeGroup = ") + values.first()
+               << QStringLiteral("insert into RDAValues (%1) values (%2)")
+                      .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+  }
+  RunAndMark(database, marker, statements);
+}
+
+void Patch_Qelvora(clsDatabase& database) {
+  const QString marker = QStringLiteral("Patch_Qelvora");
+  if (!Done(database, marker)) {
+    const qint64 found = Count(
+        database,
+        QStringLiteral("SELECT count(*) FROM Food \n"
+                       "WHERE (FoodID = -1001 AND Name LIKE '* Potatoes New (any type ) ( cooked without oil) ')\n"
+                       "OR (FoodID = -1011 AND Name LIKE '* Phd Nutrition Diet Whey Bars Chocolate Cookie Bar')\n"
+                       "OR (FoodID = -1021 AND Name LIKE '* AAA Beans, broad, whole, raw'); "));
+    RunAndMark(database, marker, [&] {
+      StoreInTransaction(database, QStringLiteral("Qelvora_Database"),
+                         found > 0 ? QStringLiteral("true") : QStringLiteral("false"));
+    });
+  }
+  database.QelvoraLoad();
+}
+
+void Patch_FamPrimaryKey(clsDatabase& database) {
+  const QString marker = QStringLiteral("Patch_FixedFamPrimaryKey");
+  if (Done(database, marker)) return;
+  const QVariant fixed = basMain::Registry().GetPreference(QStringLiteral("FixedFamPrimaryKey"));
+  if (fixed.isValid() && fixed.toBool()) clsDataInfo::StoreValue(database, marker, NullableDate::Now());
+  // The rebuild is one transaction of its own; a table that carries the key
+  // already is left as it is.
+  database.FAMKeyUpgrade();
+  clsDataInfo::StoreValue(database, marker, NullableDate::Now());
+}
+
+void Patch_Aus_FoodIDs(clsDatabase& database) {
+  const QString marker = QStringLiteral("Patch_Aus_FoodIDs");
+  if (Done(database, marker)) return;
+  if (database.Region().compare(u"aus", Qt::CaseInsensitive) != 0 ||
+      Count(database, QStringLiteral("SELECT min(FoodID) FROM Food WHERE FoodID > 0;")) > 15999999) {
+    MarkNotNeeded(database, marker);
+    return;
+  }
+  RunAndMark(
+      database, marker,
+      {QStringLiteral("UPDATE Favorite SET FoodID = FoodID + 15998968 WHERE FoodID > 0; "),
+       QStringLiteral("UPDATE Food SET FoodID = FoodID + 15998968 WHERE FoodID > 0; "),
+       QStringLiteral("UPDATE FoodMeasure SET FoodID = FoodID + 15998968 WHERE FoodID > 0; "),
+       QStringLiteral("UPDATE MealFavoriteItem SET FoodID = FoodID + 15998968 WHERE FoodID > 0; "),
+       QStringLiteral("UPDATE MealItem SET FoodID = FoodID + 15998968 WHERE FoodID > 0; "),
+       QStringLiteral("UPDATE RecipeFoods SET SummaryFoodID = SummaryFoodID + 15998968 WHERE SummaryFoodID > 0; "),
+       QStringLiteral("UPDATE RecipeItem SET FoodID = FoodID + 15998968 WHERE FoodID > 0; ")});
+}
+
+void Patch_OldMainFoods(clsDatabase& database) {
+  const QString marker = QStringLiteral("Patch_FixOldMainFoods");
+  if (Done(database, marker)) return;
+  RunAndMark(database, marker, [&] { DatabaseRepairs::FilterOldMainFoods(database); });
+}
+
+void Patch_Measure_7_9(clsDatabase& database) {
+  const QString marker = QStringLiteral("Patch_Measure_7_9");
+  if (Done(database, marker)) return;
+  RunAndMark(database, marker,
+             {QStringLiteral("update Measure set Description = 'tablespoon' where MeasureID = 7; "),
+              QStringLiteral("update Measure set Description = 'gram(s)' where MeasureID = 9;")});
+}
+
+void Patch_Handout_12_1_5(clsDatabase& database) {
+  const QString marker = QStringLiteral("Patch_Handout_12_1_5");
+  if (Done(database, marker)) return;
+  QStringList statements;
+  for (const UpkeepTables::HandoutRow& row : UpkeepTables::Handouts()) {
+    const QString id = VarTypes::ToStringCode(row.ID);
+    // Only the supplied handouts are replaced: one the consultant added stays.
+    statements << QStringLiteral("delete from Handout where ID = ") + id
+               << QStringLiteral("insert into Handout (ID, Name, Heading, Handout) values (%1, %2, %3, %4)")
+                      .arg(id, database.EscString(row.Name), database.EscString(row.Heading),
+                           database.EscString(row.Handout));
+  }
+  RunAndMark(database, marker, statements);
+}
+
+void Patch_DropFoodServings(clsDatabase& database) {
+  const QString marker = QStringLiteral("Patch_Drop_FoodServings");
+  if (Done(database, marker)) return;
+  if (Count(database,
+            QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'table' AND name = 'FoodServings'; ")) <=
+      0) {
+    MarkNotNeeded(database, marker);
+    return;
+  }
+  RunAndMark(database, marker, {QStringLiteral("DROP TABLE FoodServings;")});
+}
+
+void Patch_Duplicate_FoodMeasures(clsDatabase& database) { database.Patch_Duplicate_FoodMeasures(); }
+
+void Patch_SiteMethod(clsDatabase& database) {
+  const QString marker = QStringLiteral("Patch_SiteMethod");
+  if (Done(database, marker)) return;
+  RunAndMark(
+      database, marker,
+      {QStringLiteral(
+           "UPDATE BodyComposition SET SiteMethod = 0 WHERE SiteMethod = 3 AND Supraillium <> 0 AND Thigh = 0; "),
+       QStringLiteral(
+           "UPDATE BodyComposition SET SiteMethod = 3 WHERE SiteMethod = 2 AND Supraillium <> 0 AND Chest <> 0 "
+           "AND Bicep <> 0 AND Tricep <> 0 AND Subscapula <> 0 AND Abdomen <> 0 AND Thigh <> 0 AND Kidney <> 0 "
+           "AND MedialCalf <> 0; "),
+       QStringLiteral(
+           "UPDATE BodyComposition SET SiteMethod = 2 WHERE SiteMethod = 1 AND Subscapula <> 0 AND Tricep <> 0 "
+           "AND Thigh <> 0 AND Abdomen <> 0 AND IliacCrest <> 0; "),
+       QStringLiteral(
+           "UPDATE BodyComposition SET SiteMethod = 1 WHERE SiteMethod = 0 AND ((Chest <> 0 AND Abdomen <> 0 "
+           "AND Thigh <> 0) OR (Tricep <> 0 AND Supraillium <> 0 AND Thigh <> 0)); ")});
+}
+
+void Patch_Qvr_DeleteFoods(clsDatabase& database) {
+  if (!database.Qelvora()) return;
+  const QString marker = QStringLiteral("Patch_Qvr_DeleteFoods");
+  if (Done(database, marker)) return;
+  RunAndMark(database, marker,
+             {QStringLiteral("DELETE FROM Food WHERE FoodID IN (-1216, -1239, -1240, -1241, -1242); ")});
+}
+
+const std::vector<Patch>& AfterLaunchPatches() {
+  static const std::vector<Patch> patches{
+      {QStringLiteral("Patch MeasureID Starting ID"), &Patch_MeasureId_StartingId},
+      {QStringLiteral("Patch Missing Measures"), &Patch_Missing_Measures},
+      {QStringLiteral("Patch MeasureID Web Conflict"), &Patch_MeasureId_WebConflict},
+      {QStringLiteral("Update RDA Values"), &Patch_RdaValues},
+      {QStringLiteral("QVR ID"), &Patch_Qelvora},
+      {QString(), &Patch_FamPrimaryKey},
+      {QStringLiteral("Fix Australia Food IDs"), &Patch_Aus_FoodIDs},
+      {QStringLiteral("Fix Old Main Foods"), &Patch_OldMainFoods},
+      {QStringLiteral("Patch Measure 7/9"), &Patch_Measure_7_9},
+      {QStringLiteral("Patch Handouts"), &Patch_Handout_12_1_5},
+      {QStringLiteral("Drop Old Food Servings"), &Patch_DropFoodServings},
+      {QStringLiteral("Patch Duplicate Food Measures"), &Patch_Duplicate_FoodMeasures},
+      {QStringLiteral("Fix Site Method"), &Patch_SiteMethod},
+      {QStringLiteral("QVR Fix"), &Patch_Qvr_DeleteFoods},
+  };
+  return patches;
+}
+
+}  // namespace OneTimePatches

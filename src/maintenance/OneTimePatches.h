@@ -1,0 +1,63 @@
+#pragma once
+
+#include <QString>
+#include <vector>
+
+class clsDatabase;
+
+// The one-time patches that bring a database made or filled by an older
+// release up to what this release expects. Each works once per database: a
+// DataInfo row named by its marker records that it ran (its value the
+// moment, or "Not Needed"). A patch's work and its marker are one
+// transaction: a failure rolls both back and is raised, so the patch runs
+// again at the next start. The markers' names are those every release has
+// used, so a database patched elsewhere is recognised.
+namespace OneTimePatches {
+
+// Measure 70000 "ID AUTOINCREMENT BUMP" when no measure reaches 70000, so a
+// measure added without an identifier gets one above it.
+void Patch_MeasureId_StartingId(clsDatabase& database);
+// Measures 36 "packet", 37 "bottle" and 38 "ml" where missing; a present one
+// keeps its description.
+void Patch_Missing_Measures(clsDatabase& database);
+// The 83 measure identifiers of the web food list verified, a different
+// measure standing there moved out of the way (VerifyOrMoveMeasure).
+void Patch_MeasureId_WebConflict(clsDatabase& database);
+// The five supplied age groups of RDAValues set to the reference values;
+// other rows stay.
+void Patch_RdaValues(clsDatabase& database);
+// Detects once whether this is the partner programme's food database
+// ("Qelvora_Database"); loads the database's flag at every call.
+void Patch_Qelvora(clsDatabase& database);
+// FAM keyed by date and client. With the preference "FixedFamPrimaryKey"
+// true the marker is stored first, so a failing rebuild is not retried.
+void Patch_FamPrimaryKey(clsDatabase& database);
+// In an Australian database whose supplied foods still carry their old
+// identifiers, every supplied identifier and each reference to it rises by
+// 15998968.
+void Patch_Aus_FoodIDs(clsDatabase& database);
+// The superseded supplied recipe foods replaced (FilterOldMainFoods).
+void Patch_OldMainFoods(clsDatabase& database);
+// The descriptions of measures 7 and 9.
+void Patch_Measure_7_9(clsDatabase& database);
+// The 32 supplied handouts set; handouts of other identifiers stay.
+void Patch_Handout_12_1_5(clsDatabase& database);
+// Drops the obsolete table FoodServings.
+void Patch_DropFoodServings(clsDatabase& database);
+// FoodMeasure keyed by food and measure (clsDatabase, its own marker).
+void Patch_Duplicate_FoodMeasures(clsDatabase& database);
+// Body-composition entries given the method whose skinfold sites they hold.
+void Patch_SiteMethod(clsDatabase& database);
+// In the partner database only: deletes five of its foods.
+void Patch_Qvr_DeleteFoods(clsDatabase& database);
+
+struct Patch {
+  // The name a health check shows while the patch runs; empty for the one
+  // patch that shows none (the check before it stays shown).
+  QString DisplayName;
+  void (*Run)(clsDatabase&) = nullptr;
+};
+// Every patch in the order the after-launch check runs them.
+const std::vector<Patch>& AfterLaunchPatches();
+
+}  // namespace OneTimePatches

@@ -1,0 +1,64 @@
+#include "maintenance/RecipeSummaries.h"
+
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+#include "data/clsDatabase.h"
+#include "nutrition/clsRecipeSummary.h"
+
+#include <thread>
+
+namespace RecipeSummaries {
+
+QStringList VerifyRecipeFoodSummaries(clsDatabase& database) {
+  QStringList failures;
+  const std::shared_ptr<Database> data = database.Connection();
+  if (!data) return failures;
+  const RecordSetRef recipes = data->SQLSelect(QStringLiteral("select * from RecipeFoods"));
+  if (data->Error()) Universals::ThrowError(data.get());
+  if (!recipes) return failures;
+  // The writes below must not disturb the rows still to be read.
+  recipes->ReadAll();
+  for (; !recipes->Eof(); recipes->MoveNext()) {
+    const QString failure = VerifyRecipeFoodSummary(database, *recipes);
+    if (!failure.isEmpty()) failures << failure;
+    std::this_thread::yield();
+  }
+  return failures;
+}
+
+QString VerifyRecipeFoodSummary(clsDatabase& database, const RecordSet& recipe) {
+  if (recipe.Eof()) return QString();
+  QString name;
+  try {
+    name = recipe.Field(u"RecipeName").StringValue();
+    const std::shared_ptr<Database> data = database.Connection();
+    if (!data) return QString();
+    const QString recipeId = VarTypes::ToStringCode(recipe.Field(u"RecipeID").IntegerValue());
+    const RecordSetRef items = data->SQLSelect(
+        QStringLiteral(
+            "SELECT * FROM RecipeItem INNER JOIN food ON recipeitem.foodid = food.foodid WHERE recipeid = ") +
+        recipeId);
+    if (data->Error() || !items) Universals::ThrowError(data.get());
+    if (items->Eof()) return QString();
+    // A recipe stored without servings is one serving.
+    double servings = recipe.Field(u"RecipeServings").DoubleValue();
+    if (servings <= 0) servings = 1;
+    clsRecipeSummary summary;
+    for (; !items->Eof(); items->MoveNext()) {
+      summary.AddIngredient(*items, servings);
+      std::this_thread::yield();
+    }
+    items->Close();
+    if (!summary.UpdateSummaryFood(database, recipe.Field(u"SummaryFoodID").StringValue())) {
+      return QStringLiteral("The recipe \"%1\" could not be totalled: its summary food could not be written.")
+          .arg(name);
+    }
+    return QString();
+  } catch (const RuntimeException& failure) {
+    return QStringLiteral("The recipe \"%1\" could not be totalled: %2").arg(name, failure.Message);
+  } catch (const std::exception& failure) {
+    return QStringLiteral("The recipe \"%1\" could not be totalled: %2").arg(name, QString::fromUtf8(failure.what()));
+  }
+}
+
+}  // namespace RecipeSummaries

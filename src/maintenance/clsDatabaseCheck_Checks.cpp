@@ -1,0 +1,417 @@
+// The integrity checks of the health check: each looks for one known kind
+// of damage and repairs it in place, as one nested transaction.
+#include "maintenance/clsDatabaseCheck.h"
+
+#include "core/StringExt.h"
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+#include "data/clsDataInfo.h"
+#include "data/clsDatabase.h"
+#include "framework/NullableDate.h"
+
+#include <QStringList>
+#include <thread>
+
+namespace {
+
+// The least time between two compactions of the file.
+constexpr qint64 kVacuumIntervalSeconds = 2592000;
+
+// Supplied foods that older versions stored with user identifiers, each
+// with the name it must still have to get its supplied flag back.
+struct MasterFood {
+  qint64 mFoodID;
+  const char* mName;
+};
+const MasterFood kMasterFoods[] = {
+    {-1023, "Main 80 - Crab Croquettes"},
+    {-1022, "Main 79 - Chicken Scallion Rice Bowl"},
+    {-1021, "Main 78 - Asian Chicken "},
+    {-1020, "Main 77 - Yoggie Chicken"},
+    {-1019, "Main 76 - Spinach Stuffed Chicken Breasts"},
+    {-1018, "Main 75 - Eggplant Parmesan"},
+    {-1017, "Main 74 - Mushroom Pizza"},
+    {-1016, "Main 73 - Mexican Strata"},
+    {-1015, "Main 72 - Chicken Salad"},
+    {-1014, "Main 71 - Turkey Lunch Rolls"},
+    {-1013, "Main 70 - Hawaiian Shrimp and Fruit Salad"},
+    {-1012, "Main 69 - Chicken and Rice Salad"},
+    {-1011, "Main 68 - Cranberry Turkey"},
+    {-1010, "Main 62 - Mustard and Honey Chicken"},
+    {-1009, "Main 61 - Lime Sauced Fish and Cucumbers"},
+    {-1008, "Main 53 - Glazed Turkey Steaks"},
+    {-1007, "Main 52 - Lemony Shrimp and Asparagus"},
+    {-1006, "Main 51 - Lentil Stew"},
+    {-1005, "Main 49 - Linguine with Scallops"},
+    {-1004, "Main 48 - Tasty Shrimp Creole"},
+    {-1003, "Main 45 - Honey Roasted Cornish Hens"},
+    {-1002, "Main 44 - Oriental Beef and Broccoli"},
+    {-1001, "Main 43 - Chinese Chicken and Tortillas"},
+    {-1000, "Main 42 - Peppered Beef and Vegetables"},
+    {-999, "Main 41 - Hawaiian Beef"},
+    {-998, "Main 40 - Hawaiin Chicken & Rice"},
+    {-997, "Main 39 - Tangy Shrimp and Peppers"},
+    {-996, "Main 33 - Mountain Turkey Sausage"},
+    {-995, "Main 32 - Boulder Granola"},
+    {-994, "Main 30 - Quick Tuna Pita"},
+    {-993, "Main 29 - Fish and Crab Enchiladas"},
+    {-992, "Main 28 - Italian Spinach Rolls"},
+    {-991, "Main 27 - Spicy Garlic Shrimp"},
+    {-990, "Main 25 - Chili Beef and Bean Burgers"},
+    {-989, "Main 23 - Southwestern Beans and Dumplings"},
+    {-988, "Main 22 - Beef and Onions"},
+    {-987, "Main 20 - Coated Corn Bread Fish"},
+    {-986, "Main 19 - Mustard Turkey Breast"},
+    {-985, "Main 18 - Miami Shrimp and Scallops"},
+    {-984, "Main 17 - Asian Burritos"},
+    {-983, "Main 16 - Grapes Vineyard Chicken"},
+    {-982, "Main 15 - Chicken Marsala"},
+    {-981, "Main 14 - Chicken Fajitas"},
+    {-979, "Main 13 - Sweet Pepper Chicken Stir-Fry"},
+    {-978, "Main 12-Stuffed Apple and Cheese Chicken"},
+    {-977, "Main 10-Big Haus Burritos"},
+    {-976, "Main 08-Beef Barley Stew"},
+    {-975, "Main 07 - Beef and Brew"},
+    {-974, "Main- 06 Orange Beef Stir Frye"},
+    {-973, "Main 05- Curried Chicken and Rice"},
+    {-972, "Main 04 - Barbecue Turkey"},
+    {-971, "Main 03 - Green Chili"},
+    {-970, "Main 02 - Southwestern Chicken"},
+    {-969, "Main 01 - Fish with Cucumber Sauce"},
+    {-968, "DES65 - Rum Bananas"},
+    {-967, "DES64-Pumpkin Raisin Drops"},
+    {-966, "DES63 - Maple Fruit Compote"},
+    {-965, "DES35 - Low Fat Carrot Cake"},
+    {-964, "DES31 - Peanut Oatmeal Cookies"},
+    {-963, "BR9 - Breakfast Blintzes"},
+    {-962, "BR50 - Cornmeal Pancakes with Applesauce"},
+    {-961, "BR57 - Feathery Pancakes"},
+    {-960, "BR54 - Fruity Oatmeal"},
+    {-959, "BR46 - Quick and Easy French Toast"},
+    {-958, "BR38 - Yummy Omelet Squares"},
+    {-957, "BR36 - Lite Eggs Benedict"},
+    {-956, "BR34 - Mexican Egg Cups"},
+    {-950, "Yogurt, no fat, sugar-free, plain"},
+    {-922, "Eggs, Organic Valley large brown egg, hard boiled"},
+    {-914, "Cottage Cheese, Horizon Organic Low Fat "},
+    {-853, "KRAFT 2% Cheddar Cheese, Reduced Fat"},
+    {-791, "Sour Cream, Reduced Fat"},
+    {-776, "Olive Oil, Extra Virgin"},
+    {-774, "Turkey, ground, extra lean"},
+    {-761, "LA CHOY Snow Pea Pods, Frozen"},
+    {-754, "Bok Choy, boiled, drained"},
+    {-752, "Chicken breast, organic"},
+    {-741, "Turkey Breast slices, Organic Prairie "},
+    {-737, "Cheese, Organic Valley Mild Shredded Cheddar"},
+    {-714, "Mustard, Maille Multigrain"},
+    {-700, "Graham Crackers"},
+    {-699, "Kraft American Cheese 2% Milk"},
+    {-698, "Peanut Butte, Jif Reduced Fat"},
+    {-697, "tomato, diced"},
+};
+
+const char* const kNegativeNutrients =
+    "Fat\rSodium\rCarbohydrates\rSaturatedFat\rCholesterol\rProtein\rFiber\rSugars\rPot\rA\rThi\rRib\rNia\rB6\rB12\r"
+    "Fol\rC\rCalc\rIron\rMag\rZn\rMonoFat\rPolyFat\rFolate\rPhosphorus\rTransFat\rE\rD";
+
+// Measure descriptions the supplied data now words differently: old, new.
+const std::pair<const char*, const char*> kRenamedMeasures[] = {
+    {"1/2 cup pieces", "0.5 cup pieces"},
+    {"1/2 cup, chopped", "0.5 cup, chopped"},
+    {"1 carrot, (7-1/2\")", "1 carrot (7-1/2\")"},
+    {"1 medium slice (1/4\" thick)", "1 slice, medium (1/4\" thick)"},
+    {"1 cup (6 fl oz)", "6 fl oz"},
+    {"1/2 cup slices", "0.5 cup slices"},
+    {"1 fruit, 2-1/4 in high x 2-1/2 in dia", "1 fruit 2-1/4\" high x 2-1/2\" dia"},
+};
+
+QString Quoted(const QString& text) { return clsDatabase::EscStringParam(text); }
+
+bool IsRestaurant(const QString& name) { return name.compare(u"Restaurant Foods", Qt::CaseInsensitive) == 0; }
+
+}  // namespace
+
+void clsDatabaseCheck::Check_CoerceMasterFieldToInteger() {
+  RunEntry(QStringLiteral("Coerce Master Field To Integer"), [this] {
+    SqlExecute(
+        QStringLiteral("update [User] set Master = 0 where Master = 'false'; "
+                       "update [User] set Master = 1 where Master = 'true';"));
+  });
+}
+
+void clsDatabaseCheck::Check_DedupeHandoutTable() {
+  RunEntry(QStringLiteral("Deduplicate Handout Table"), [this] {
+    // Handouts are told apart by their content: every row has its own ID,
+    // so two copies of one handout never differ as whole rows.
+    const qint64 total = SqlGetCount(QStringLiteral("select count(*) from Handout"));
+    const qint64 distinct =
+        SqlGetCount(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT Name, Heading, Handout FROM Handout);"));
+    if (total == distinct) return;
+    // The first copy keeps its ID, which reports and lists may hold.
+    SqlExecute(QStringLiteral(
+        "DELETE FROM Handout WHERE ID NOT IN (SELECT MIN(ID) FROM Handout GROUP BY Name, Heading, Handout);"));
+  });
+}
+
+void clsDatabaseCheck::Check_DedupeMealItems() {
+  RunEntry(QStringLiteral("Deduplicate Meal Items"), [this] {
+    const qint64 total = SqlGetCount(QStringLiteral("select count(*) from MealItem;"));
+    const qint64 distinct = SqlGetCount(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT * FROM MealItem);"));
+    if (total == distinct) return;
+    // Only rows equal in every column are copies; items that differ in
+    // anything, servings included, are the consultant's own and stay.
+    SqlExecute(
+        QStringLiteral("CREATE TEMP TABLE tMealItem AS SELECT DISTINCT * FROM MealItem; "
+                       "DELETE FROM MealItem; "
+                       "INSERT INTO MealItem SELECT * FROM tMealItem; "
+                       "DROP TABLE tMealItem;"));
+  });
+}
+
+void clsDatabaseCheck::Check_FixMissingBirthDate() {
+  RunEntry(QStringLiteral("Fix Missing Birth Date"), [this] {
+    // A made-up birth date would feed the age-based targets; the consultant
+    // is told whose date to enter instead.
+    Database& data = *NotNil(Data().get());
+    const RecordSetRef rows = data.SQLSelect(
+        QStringLiteral("SELECT FirstName, LastName FROM [User] WHERE BirthDate IS NULL AND coalesce(Master, 0) = 0 "
+                       "ORDER BY LastName, FirstName;"));
+    if (data.Error() || !rows) Universals::ThrowError(&data);
+    QStringList names;
+    for (; !rows->Eof(); rows->MoveNext()) {
+      names << (rows->Field(u"FirstName").StringValue().trimmed() + u' ' +
+                rows->Field(u"LastName").StringValue().trimmed())
+                   .trimmed();
+    }
+    rows->Close();
+    if (names.isEmpty()) return;
+    Universals::ThrowError(
+        -1, QStringLiteral("These clients have no birth date. Please enter it in their client profiles: ") +
+                names.join(QStringLiteral("; ")));
+  });
+}
+
+void clsDatabaseCheck::Check_FixMissingFoodMeasures() {
+  RunEntry(QStringLiteral("Fix Missing Food Measures"), [this] {
+    SqlExecute(
+        QStringLiteral("INSERT OR IGNORE INTO FoodMeasure (FoodID, MeasureID, GramWeight) SELECT FoodID, 3, "
+                       "100.0 FROM Food WHERE FoodID NOT IN (SELECT FoodID FROM FoodMeasure);"));
+  });
+}
+
+void clsDatabaseCheck::Check_FixNegativeValueNutrients() {
+  RunEntry(QStringLiteral("Fix Negative Value Nutrients"), [this] {
+    QString text;
+    for (const QString& column :
+         StringExt::ForceCrLineBreaks(QString::fromLatin1(kNegativeNutrients)).split(u'\r', Qt::SkipEmptyParts)) {
+      text += QStringLiteral("update \"Food\" set \"%1\" = 0 where \"%1\" < 0; ").arg(column);
+      std::this_thread::yield();
+    }
+    SqlExecute(text);
+  });
+}
+
+void clsDatabaseCheck::Check_FixReportFooter_3() {
+  RunEntry(QStringLiteral("Fix Report Footer"), [this] {
+    SqlExecute(QStringLiteral(
+        "UPDATE ReportHeader SET Footer3 = '* Any suggested nutritional supplements are not intended to replace the "
+        "nutritional equivalence of real food items and are not necessarily recommended by any designing Registered "
+        "Dietitian, software publisher and/or any related parties.' WHERE Footer3 LIKE '* Any suggested nutritional "
+        "supplements are not intended to replace the nutritional equivalence of real food items and are not ';"));
+  });
+}
+
+void clsDatabaseCheck::Check_FixTypos() {
+  RunEntry(QStringLiteral("Fix Typos"), [this] {
+    SqlExecute(QStringLiteral(
+        "UPDATE Food SET Name = 'Peanut Butter, Jif Reduced Fat' WHERE Name = 'Peanut Butte, Jif Reduced Fat'; "
+        "update Measure set Description = 'tablespoon' where Description = 'table spoon'; "
+        "update MealItem set Measure = 'tablespoon' where Measure = 'table spoon'; "
+        "update Favorite set Measure = 'tablespoon' where Measure = 'table spoon'; "
+        "update MealFavoriteItem set Measure = 'tablespoon' where Measure = 'table spoon'; "
+        "update RecipeItem set Measure = 'tablespoon' where Measure = 'table spoon';"));
+  });
+}
+
+void clsDatabaseCheck::Check_FixFoodNames() {
+  RunEntry(QStringLiteral("Fix Food Names"), [this] {
+    SqlExecute(QStringLiteral(
+        "update Food set Name = replace(Name, 'Beverages, ', '') where FoodID > 0 And Name like 'Beverages, %'; "
+        "update Food set Name = replace(Name, 'Cereals ready-to-eat, ', 'Cereal - ') where FoodID > 0 And Name like "
+        "'Cereals ready-to-eat, %'; "
+        "update Food set Name = replace(Name, 'USDA Commodity ', '') where FoodID > 0 And Name like 'USDA Commodity "
+        "%'; "
+        "update Food set Name = replace(Name, 'USDA Commodity, ', '') where FoodID > 0 And Name like 'USDA "
+        "Commodity, %'; "
+        "update Food set Name = replace(Name, 'USDA Commodity Food ', '') where FoodID > 0 And Name like 'USDA "
+        "Commodity Food %'; "
+        "update Food Set Name = replace(Name, 'USDA Commodity ', '') where FoodID > 0 And Name like '%- USDA "
+        "Commodity %'; "
+        "update Food Set Name = replace(Name, ', USDA Commodity', '') where FoodID > 0 And Name like '%, USDA "
+        "Commodity'; "
+        "update Food Set Name = replace(Name, '(Includes foods for USDA''s Food Distribution Program)', '') where "
+        "FoodID > 0 And Name like '%(Includes foods for USDA''s Food Distribution Program)';"));
+  });
+}
+
+void clsDatabaseCheck::Check_MealItemMeasureAssignment() {
+  RunEntry(QStringLiteral("Meal Item Measure Assignment"), [this] {
+    if (SqlGetCount(QStringLiteral("select count(*) from MealItem where MeasureID is null or MeasureID = 0; ")) < 1) {
+      return;
+    }
+    // Only a missing measure identifier is filled in: the grams of a planned
+    // item are the consultant's and stay as planned.
+    SqlExecute(QStringLiteral(
+        "update MealItem set Measure = 'tablespoon' where Measure = 'table spoon'; "
+        "Update Favorite set Measure = 'tablespoon' where Measure = 'table spoon'; "
+        "Update MealFavoriteItem set Measure = 'tablespoon' where Measure = 'table spoon'; "
+        "Update RecipeItem set Measure = 'tablespoon' where Measure = 'table spoon'; "
+        "UPDATE MealItem SET MeasureID = ( SELECT Measure.MeasureID FROM Measure inner join FoodMeasure on "
+        "MealItem.FoodID = FoodMeasure.FoodID and MealItem.GramWeight = FoodMeasure.GramWeight and Measure.MeasureID "
+        "= FoodMeasure.MeasureID WHERE Measure.Description = MealItem.Measure ) where (MealItem.MeasureID is null or "
+        "MealItem.MeasureID = 0); "
+        "UPDATE MealItem SET MeasureID = ( SELECT Measure.MeasureID FROM Measure inner join FoodMeasure on "
+        "MealItem.FoodID = FoodMeasure.FoodID and Measure.MeasureID = FoodMeasure.MeasureID WHERE "
+        "Measure.Description = MealItem.Measure ) where MealItem.FoodID > 0 and (MealItem.MeasureID is null or "
+        "MealItem.MeasureID = 0); "
+        "UPDATE MealItem SET MeasureID = ( SELECT Measure.MeasureID FROM Measure WHERE Measure.Description = "
+        "MealItem.Measure ) where MealItem.FoodID < 0 and (MealItem.MeasureID is null or MealItem.MeasureID = 0);"));
+  });
+}
+
+void clsDatabaseCheck::Check_MealSuggestionDeleteOrphaned() {
+  RunEntry(QStringLiteral("Meal Suggestion Delete Orphaned"), [this] {
+    // A note and its meal's items match by calendar day: the same day may be
+    // stored with a time, or as a date alone. A day that cannot be read
+    // keeps its note.
+    SqlExecute(QStringLiteral(
+        "DELETE FROM MealSuggestion WHERE date(MealDate) IS NOT NULL AND CAST(UserID AS text) || '_' || "
+        "date(MealDate) || '_' || CAST(MealCode AS text) NOT IN (SELECT CAST(UserID AS text) || '_' || "
+        "date(MealDate) || '_' || CAST(MealCode AS text) FROM MealItem WHERE date(MealDate) IS NOT NULL AND UserID "
+        "IS NOT NULL AND MealCode IS NOT NULL);"));
+  });
+}
+
+void clsDatabaseCheck::Check_Measure_10205() {
+  RunEntry(QStringLiteral("Fix Measure 10205"), [this] {
+    Database& data = *NotNil(Data().get());
+    const RecordSetRef rows =
+        data.SQLSelect(QStringLiteral("select Description from Measure where MeasureID = 10328;"));
+    if (data.Error() || !rows) Universals::ThrowError(&data);
+    if (rows->Eof()) {
+      rows->Close();
+      data.SQLExecute(QStringLiteral("insert into measure (MeasureID, Description) values (10328, '1 cup');"));
+      if (data.Error()) Universals::ThrowError(-1, QStringLiteral("Cannot insert required measure."));
+    } else {
+      const QString description = rows->IdxField(1).StringValue();
+      rows->Close();
+      if (description.compare(u"1 cup", Qt::CaseInsensitive) != 0) {
+        Universals::ThrowError(-1, QStringLiteral("Target record mismatch"));
+      }
+    }
+    SqlExecute(
+        QStringLiteral("update or ignore FoodMeasure set MeasureID = 10328 where MeasureID = 10205; "
+                       "update MealItem set MeasureID = 10328 where MeasureID = 10205; "
+                       "update MealFavoriteItem set MeasureID = 10328 where MeasureID = 10205; "
+                       "delete from FoodMeasure WHERE MeasureID = 10205; "
+                       "delete from Measure WHERE MeasureID = 10205;"));
+  });
+}
+
+void clsDatabaseCheck::Check_MasterFoodsMarkedAsNormal() {
+  RunEntry(QStringLiteral("Fix Master Foods Marked As Normal"), [this] {
+    QString text;
+    for (const MasterFood& food : kMasterFoods) {
+      text += QStringLiteral("UPDATE Food SET Master = 1 WHERE FoodID = %1 AND Name Like %2; ")
+                  .arg(VarTypes::ToStringCode(food.mFoodID), Quoted(QString::fromUtf8(food.mName)));
+    }
+    SqlExecute(text);
+  });
+}
+
+void clsDatabaseCheck::Check_AddGramsUsdaFoods() {
+  RunEntry(QStringLiteral("Add Grams To USDA Foods"), [this] {
+    SqlExecute(
+        QStringLiteral("insert into FoodMeasure (FoodID, MeasureID, GramWeight) select FoodID, 9, 1.0 from "
+                       "Food where FoodID > 0 and FoodID not in (Select FoodID from FoodMeasure where "
+                       "MeasureID = 9);"));
+  });
+}
+
+void clsDatabaseCheck::Check_RestaurantFoodCategoryId() {
+  // A name of its own, so its errors are not put down to the check before.
+  RunEntry(QStringLiteral("Restaurant Food Category"), [this] {
+    Database& data = *NotNil(Data().get());
+    const RecordSetRef rows =
+        data.SQLSelect(QStringLiteral("SELECT CategoryID, Name FROM FoodCategory ORDER BY CategoryOrder"));
+    if (data.Error() || !rows) Universals::ThrowError(&data);
+    // A snapshot of the categories serves every step below.
+    std::optional<QString> name69, name68;
+    std::optional<qint64> restaurant;
+    for (; !rows->Eof(); rows->MoveNext()) {
+      const qint64 id = rows->Field(u"CategoryID").IntegerValue();
+      const QString name = rows->Field(u"Name").StringValue();
+      if (id == 69) name69 = name;
+      if (id == 68) name68 = name;
+      if (!restaurant && IsRestaurant(name)) restaurant = id;
+    }
+    rows->Close();
+    if (name69 && !IsRestaurant(*name69)) {
+      Universals::ThrowError(-1, QStringLiteral("An important patch could not be applied to your database. Please "
+                                                "contact tech support with this info: Check_RestaurantFoodCategoryId"));
+    }
+    if (!restaurant) {
+      SqlExecute(
+          QStringLiteral("INSERT INTO FoodCategory (CategoryID, CategoryOrder, ExchangeGroup, Name) VALUES "
+                         "(69, 42, 0, 'Restaurant Foods');"));
+    } else if (*restaurant != 69) {
+      SqlExecute(StringExt::MergeData(
+          QStringLiteral("INSERT OR IGNORE INTO FoodCategory (CategoryID, CategoryOrder, ExchangeGroup, Name) VALUES "
+                         "(69, 42, 0, 'Restaurant Foods'); update Food set CategoryID = 69 where CategoryID = ^0; "
+                         "delete from FoodCategory where CategoryID = ^0;"),
+          {VarTypes::ToStringCode(*restaurant)}));
+    }
+    if (!name68 || IsRestaurant(*name68)) {
+      SqlExecute(QStringLiteral("update Food set CategoryID = 69 where CategoryID = 68;"));
+    }
+  });
+}
+
+void clsDatabaseCheck::Check_VacuumAnalyze() {
+  // The compaction cannot run inside a transaction.
+  RunEntry(
+      QStringLiteral("Optimize The Database"),
+      [this] {
+        clsDatabase& database = Db();
+        const QString marker = QStringLiteral("Check_VacuumAnalyze");
+        if (clsDataInfo::HasValue(database, marker)) {
+          // A stored value that is no date counts as due.
+          NullableDate last;
+          try {
+            last = NullableDate::FromSQLDateTime(clsDataInfo::LoadValue(database, marker));
+          } catch (const RuntimeException&) {
+          }
+          if (!last.IsNil() && NullableDate::Now().TotalSeconds() - last.TotalSeconds() < kVacuumIntervalSeconds) {
+            return;
+          }
+        }
+        Database& data = *NotNil(Data().get());
+        data.SQLExecute(QStringLiteral("vacuum; analyze;"));
+        // A compaction that failed leaves the date alone, so the next start
+        // tries again.
+        if (data.Error()) Universals::ThrowError(&data);
+        clsDataInfo::StoreValue(database, marker, NullableDate::Now());
+      },
+      EntryKind::OwnTransactions);
+}
+
+void clsDatabaseCheck::Check_RenamedMeasures() {
+  RunEntry(QStringLiteral("Fix Renamed Measures"), [this] {
+    QString text;
+    for (const auto& [before, after] : kRenamedMeasures) {
+      text += QStringLiteral("update Measure set description = %1 where description = %2; ")
+                  .arg(Quoted(QString::fromUtf8(after)), Quoted(QString::fromUtf8(before)));
+    }
+    SqlExecute(text);
+  });
+}

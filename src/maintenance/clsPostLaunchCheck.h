@@ -1,0 +1,11 @@
+#pragma once
+
+#include "maintenance/clsDatabaseCheck.h"
+
+// The health check of every start-up: 33 checks and one-time patches in a
+// fixed order (a patch may read what one before it stored).
+class clsPostLaunchCheck : public clsDatabaseCheck {
+public:
+  ~clsPostLaunchCheck() override;
+  void RunCheck() override;
+};

@@ -1,0 +1,44 @@
+#pragma once
+
+#include "framework/gui/Window.h"
+
+#include <memory>
+
+class Label;
+class QProgressBar;
+class Timer;
+class clsDatabaseCheck;
+
+// Runs one health check: connects it to the open database file, starts its
+// thread and shows a fixed message with a busy bar while it runs, polling
+// it every 500 ms; when it has ended, the recorded errors go to the error
+// window. The user can neither close it nor stop the check.
+class frmHealthCheckRunning : public Window {
+  Q_OBJECT
+public:
+  frmHealthCheckRunning();
+  ~frmHealthCheckRunning() override;
+
+  // Runs the check and returns when the window (and the error window, when
+  // one was shown) has closed. Without an open database the user is told,
+  // and the check does not run.
+  void ShowModal(std::shared_ptr<clsDatabaseCheck> check);
+
+  void cnTaskWatcher_Action();
+  void Task_Open();
+  void Task_Close();
+
+  clsDatabaseCheck* Task() const { return mTask.get(); }
+  Label* cnMessage() const { return mcnMessage; }
+  QProgressBar* cnProgress() const { return mcnProgress; }
+  Timer* cnTaskWatcher() const { return mcnTaskWatcher; }
+
+protected:
+  void Event_Open() override;
+
+private:
+  std::shared_ptr<clsDatabaseCheck> mTask;
+  Label* mcnMessage = nullptr;
+  QProgressBar* mcnProgress = nullptr;
+  Timer* mcnTaskWatcher = nullptr;
+};

@@ -1,0 +1,232 @@
+#include "app/clsAppManager.h"
+#include "data/DatabaseExt.h"
+#include "data/clsDataInfo.h"
+#include "maintenance/DatabaseRepairs.h"
+#include "maintenance/OneTimePatches.h"
+#include "maintenance/UpkeepTables.h"
+#include "support/SqlFixture.h"
+#include "support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+#include <QFile>
+
+namespace {
+
+// A database as an older release left it.
+class OldDatabase : public ::testing::Test {
+protected:
+  void SetUp() override {
+    RunSql(db.Connection(), "insert into DataInfo (RecordId, Name, Value) values (1, 'DatabaseRegion', 'us')");
+    // Handout lost its key and holds its columns in another order, with a
+    // column of its own; 3 is a supplied handout, 40 the consultant's.
+    RunSql(db.Connection(),
+           "drop table Handout; create table Handout (Heading Text, Handout Text, Notes Text, Name Text, ID Integer); "
+           "insert into Handout (ID, Name, Heading, Handout, Notes) values "
+           "(3, 'Old fruit', 'Old heading', 'old.pdf', 'kept'), (40, 'My Handout', 'Mine', 'mine.pdf', 'own')");
+    // A measure standing where the web food list needs another one, in use.
+    RunSql(db.Connection(),
+           "insert into Measure (MeasureID, Description) values (11773, 'Snack bar'), (7, 'tbsp'); "
+           "insert into Food (FoodID, Name, Master) values (500, 'Granola bar', 1); "
+           "insert into FoodMeasure (FoodID, MeasureID, GramWeight) values (500, 11773, 40); "
+           "insert into MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, "
+           "MeasureID) values (1, '2024-05-01 00:00:00', 1, 500, 40, 'Snack bar', 1, 11773)");
+    RunSql(db.Connection(),
+           "insert into RDAValues (AgeGroup, VitaminA, VitaminD, VitaminE, VitaminC, Thiamin, Riboflavin, Niacin, "
+           "VitaminB6, Folate, VitaminB12, Calcium, Phosphorus, Magnesium, Iron, Zinc, Iodine, Selenium, Potassium) "
+           "values ('AdultMale', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1), "
+           "('Senior', 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2); "
+           "create table FoodServings (FoodID Integer)");
+  }
+
+  // What every start does to the file before the user sees it: the key
+  // repair, then the patches of the after-launch check in their order.
+  void StartUp() {
+    DatabaseRepairs::Patch_PrimaryKeys(db.Db(), *clsAppManager().BuildTableDictionary());
+    for (const OneTimePatches::Patch& patch : OneTimePatches::AfterLaunchPatches()) patch.Run(db.Db());
+  }
+  QVariant Value(const QString& sql) { return db.CommittedValue(sql); }
+  QByteArray FileBytes() {
+    QFile file(db.Path());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }
+
+  TempDatabase db;
+};
+
+}  // namespace
+
+TEST_F(OldDatabase, AStartBringsItUpToDateKeepingTheConsultantsRowsAndASecondStartDoesNothing) {
+  StartUp();
+
+  for (const UpkeepTables::TableKey& key : UpkeepTables::PrimaryKeys()) {
+    EXPECT_EQ(DatabaseExt::PrimaryKeyColumnNameKX(&db.Connection(), key.Table).toLower(), key.Column.toLower())
+        << key.Table.toStdString();
+  }
+  // Rows copied by column name: every value in its own column; the supplied
+  // handout is replaced, the consultant's kept with its own column.
+  EXPECT_EQ(ColumnValues(db.Connection(),
+                         "select Name || '|' || Heading || '|' || Handout || '|' || "
+                         "coalesce(Notes, '') from Handout where ID in (3, 40) order by ID"),
+            QVariantList({"Fruits and Weight Loss|Fruits and Weight Loss|fruit and weight loss.pdf|",
+                          "My Handout|Mine|mine.pdf|own"}));
+  EXPECT_EQ(Value("select count(*) from Handout").toInt(), 33);
+
+  // The measure in use moved out of the way with its food measure and meal item.
+  EXPECT_EQ(Value("select Description from Measure where MeasureID = 11773").toString(), "1 bar (75 ml)");
+  EXPECT_EQ(Value("select Description from Measure where MeasureID = 70005").toString(), "Snack bar");
+  EXPECT_EQ(Value("select MeasureID from MealItem where FoodID = 500").toInt(), 70005);
+  EXPECT_EQ(Value("select MeasureID from FoodMeasure where FoodID = 500").toInt(), 70005);
+  EXPECT_EQ(Value("select count(*) from Measure where MeasureID in (36, 37, 38, 70000, 10299, 11890)").toInt(), 6);
+  EXPECT_EQ(Value("select Description from Measure where MeasureID = 7").toString(), "tablespoon");
+
+  EXPECT_EQ(Value("select VitaminA from RDAValues where AgeGroup = 'AdultMale'").toDouble(), 3000);
+  EXPECT_EQ(Value("select VitaminE from RDAValues where AgeGroup = 'Lactating'").toDouble(), 28.35820896);
+  EXPECT_EQ(Value("select VitaminA from RDAValues where AgeGroup = 'Senior'").toDouble(), 2);
+  EXPECT_EQ(Value("select count(*) from sqlite_master where name = 'FoodServings'").toInt(), 0);
+
+  EXPECT_EQ(Value("select Value from DataInfo where Name = 'Qelvora_Database'").toString(), "false");
+  EXPECT_EQ(Value("select Value from DataInfo where Name = 'Patch_Aus_FoodIDs'").toString(), "Not Needed");
+  for (const char* marker :
+       {"Patch_PrimaryKeys", "Patch_MeasureId_Starting_Id", "Patch_Missing_Measures", "Patch_MeasureId_Web_Conflict",
+        "Patch_Rda_Values_2019_01_26", "Patch_Qelvora", "Patch_FixedFamPrimaryKey", "Patch_FixOldMainFoods",
+        "Patch_Measure_7_9", "Patch_Handout_12_1_5", "Patch_Drop_FoodServings", "Patch_Duplicate_FoodMeasures",
+        "Patch_SiteMethod"}) {
+    EXPECT_TRUE(clsDataInfo::HasValue(db.Db(), marker)) << marker;
+  }
+  EXPECT_FALSE(clsDataInfo::HasValue(db.Db(), "Patch_Qvr_DeleteFoods"));
+
+  const QByteArray before = FileBytes();
+  StartUp();
+  EXPECT_EQ(FileBytes(), before);
+}
+
+TEST_F(OldDatabase, AMeasureMoveThatFailsTakesBackEveryLineOfItsPatch) {
+  RunSql(db.Connection(),
+         "insert into Measure (MeasureID, Description) values (10299, 'cup, frozen'), (70005, 'taken')");
+  const RuntimeException failure = Raised([&] { OneTimePatches::Patch_MeasureId_WebConflict(db.Db()); });
+  EXPECT_TRUE(failure.Message.contains("UNIQUE")) << failure.Message.toStdString();
+  // The first line had moved 10299; it is rolled back with the rest.
+  EXPECT_EQ(Value("select Description from Measure where MeasureID = 10299").toString(), "cup, frozen");
+  EXPECT_EQ(Value("select count(*) from Measure where MeasureID = 70001").toInt(), 0);
+  EXPECT_EQ(Value("select MeasureID from MealItem").toInt(), 11773);
+  EXPECT_FALSE(clsDataInfo::HasValue(db.Db(), "Patch_MeasureId_Web_Conflict"));
+  EXPECT_EQ(db.Db().SqlTransactionCount, 0);
+}
+
+TEST_F(OldDatabase, AKeyRepairThatBreaksTheKeyLeavesThatTableAsItWasAndStoresNoMarker) {
+  RunSql(db.Connection(),
+         "drop table Measure; create table Measure (Description Text, MeasureID Integer); "
+         "insert into Measure values ('cup', 5), ('mug', 5)");
+  const RuntimeException failure =
+      Raised([&] { DatabaseRepairs::Patch_PrimaryKeys(db.Db(), *clsAppManager().BuildTableDictionary()); });
+  EXPECT_TRUE(failure.Message.contains("UNIQUE")) << failure.Message.toStdString();
+  EXPECT_EQ(Value("select count(*) from Measure where MeasureID = 5").toInt(), 2);
+  EXPECT_EQ(DatabaseExt::PrimaryKeyColumnNameKX(&db.Connection(), "Measure"), "");
+  // Handout comes before Measure in the list: it stays repaired.
+  EXPECT_EQ(DatabaseExt::PrimaryKeyColumnNameKX(&db.Connection(), "Handout"), "ID");
+  EXPECT_FALSE(clsDataInfo::HasValue(db.Db(), "Patch_PrimaryKeys"));
+}
+
+TEST(OneTimePatchesTest, APartnerDatabaseIsRecognisedAndLosesItsFiveFoodsOnce) {
+  TempDatabase db;
+  RunSql(db.Connection(),
+         "insert into DataInfo (RecordId, Name, Value) values (1, 'DatabaseRegion', 'us'); "
+         "insert into Food (FoodID, Name) values (-1011, '* Phd Nutrition Diet Whey Bars Chocolate Cookie Bar'), "
+         "(-1216, 'a'), (-1242, 'b'), (-1300, 'c')");
+  OneTimePatches::Patch_Qelvora(db.Db());
+  EXPECT_TRUE(db.Db().Qelvora());
+  OneTimePatches::Patch_Qvr_DeleteFoods(db.Db());
+  EXPECT_EQ(ColumnValues(db.Connection(), "select FoodID from Food order by FoodID"), QVariantList({-1300, -1011}));
+  EXPECT_TRUE(clsDataInfo::HasValue(db.Db(), "Patch_Qvr_DeleteFoods"));
+  EXPECT_EQ(db.CommittedValue("select Value from DataInfo where Name = 'Qelvora_Database'").toString(), "true");
+}
+
+TEST(OneTimePatchesTest, AnAustralianDatabaseShiftsEverySuppliedIdentifierAndItsReferences) {
+  TempDatabase db;
+  RunSql(db.Connection(),
+         "insert into DataInfo (RecordId, Name, Value) values (1, 'DatabaseRegion', 'aus'); "
+         "insert into Food (FoodID, Name) values (15999999, 'Apple'), (-5, 'Mine'); "
+         "insert into Favorite (UserId, FoodID) values (1, 15999999), (1, -5); "
+         "insert into RecipeFoods (RecipeID, SummaryFoodID, RecipeServings) values (1, -5, 1)");
+  OneTimePatches::Patch_Aus_FoodIDs(db.Db());
+  EXPECT_EQ(ColumnValues(db.Connection(), "select FoodID from Food order by FoodID"),
+            QVariantList({-5, 15999999 + 15998968}));
+  EXPECT_EQ(ColumnValues(db.Connection(), "select FoodID from Favorite order by FoodID"),
+            QVariantList({-5, 15999999 + 15998968}));
+  EXPECT_EQ(db.CommittedValue("select SummaryFoodID from RecipeFoods").toInt(), -5);
+  // Once marked, a later start leaves the identifiers alone.
+  OneTimePatches::Patch_Aus_FoodIDs(db.Db());
+  EXPECT_EQ(db.CommittedValue("select max(FoodID) from Food").toLongLong(), 15999999 + 15998968);
+}
+
+TEST(OneTimePatchesTest, AnOldMainFoodGivesWayToItsCurrentCounterpart) {
+  TempDatabase db;
+  RunSql(
+      db.Connection(),
+      "insert into Food (FoodID, Name) values (10, 'MAIN14 - Chicken Fajitas'), (20, 'Main 14 - Chicken Fajitas'), "
+      "(30, 'MAIN15 - Chicken Marsala'); "
+      "insert into FoodMeasure (FoodID, MeasureID, GramWeight) values (10, 3, 100); "
+      "insert into Favorite (UserId, FoodID) values (1, 10); "
+      "insert into RecipeItem (RecipeItemID, RecipeID, FoodID, GramWeight, NumberOfServings) values (1, 1, 10, 1, 1)");
+  OneTimePatches::Patch_OldMainFoods(db.Db());
+  // Only the pair whose new food exists changes.
+  EXPECT_EQ(ColumnValues(db.Connection(), "select FoodID from Food order by FoodID"), QVariantList({20, 30}));
+  EXPECT_EQ(db.CommittedValue("select count(*) from FoodMeasure where FoodID = 10").toInt(), 0);
+  EXPECT_EQ(db.CommittedValue("select FoodID from Favorite").toInt(), 20);
+  EXPECT_EQ(db.CommittedValue("select FoodID from RecipeItem").toInt(), 20);
+}
+
+TEST(OneTimePatchesTest, AMeasureThatAlreadyCarriesItsDescriptionOrAnIncompleteLineChangesNothing) {
+  TempDatabase db;
+  RunSql(db.Connection(), "insert into Measure (MeasureID, Description) values (11773, '1 BAR (75 ML)')");
+  struct Line {
+    qint64 oldId;
+    const char* description;
+    qint64 newId;
+  };
+  for (const Line& line : {Line{0, "1 cup", 70001}, Line{10299, "", 70001}, Line{10299, "1 cup", 0},
+                           Line{11773, "1 bar (75 ml)", 70005}}) {
+    EXPECT_FALSE(DatabaseRepairs::VerifyOrMoveMeasure(db.Db(), line.oldId, line.description, line.newId))
+        << line.oldId << " " << line.description;
+  }
+  EXPECT_EQ(db.CommittedValue("select count(*) from Measure").toInt(), 1);
+  // An absent identifier is created with the description.
+  EXPECT_TRUE(DatabaseRepairs::VerifyOrMoveMeasure(db.Db(), 10299, "1 cup, unthawed", 70001));
+  EXPECT_EQ(db.CommittedValue("select Description from Measure where MeasureID = 10299").toString(), "1 cup, unthawed");
+}
+
+TEST(OneTimePatchesTest, EachBodyCompositionEntryTakesTheMethodWhoseSitesItHolds) {
+  TempDatabase db;
+  // Sites in the column order Supraillium, Chest, Bicep, Tricep, Subscapula,
+  // Abdomen, Thigh, Kidney, MedialCalf, IliacCrest.
+  struct Entry {
+    int id;
+    int method;
+    const char* sites;
+    int expected;
+  };
+  const Entry entries[] = {
+      {1, 3, "5, 0, 0, 0, 0, 0, 0, 0, 0, 0", 0},  // nine sites stored, one measured
+      {2, 2, "1, 1, 1, 1, 1, 1, 1, 1, 1, 0", 3},  // five sites stored, nine measured
+      {3, 1, "0, 0, 0, 1, 1, 1, 1, 0, 0, 1", 2},  // three stored, five measured
+      {4, 0, "0, 1, 0, 0, 0, 1, 1, 0, 0, 0", 1},  // one stored, three measured
+      {5, 2, "1, 1, 1, 1, 1, 1, 1, 1, 0, 0", 2},  // a nine-site entry lacking a site stays
+  };
+  for (const Entry& entry : entries) {
+    RunSql(db.Connection(), QStringLiteral("insert into BodyComposition (BodyCompositionID, SiteMethod, Supraillium, "
+                                           "Chest, Bicep, Tricep, Subscapula, Abdomen, Thigh, Kidney, MedialCalf, "
+                                           "IliacCrest) values (%1, %2, %3)")
+                                .arg(entry.id)
+                                .arg(entry.method)
+                                .arg(QString::fromLatin1(entry.sites)));
+  }
+  OneTimePatches::Patch_SiteMethod(db.Db());
+  for (const Entry& entry : entries) {
+    EXPECT_EQ(db.CommittedValue(
+                    QStringLiteral("select SiteMethod from BodyComposition where BodyCompositionID = %1").arg(entry.id))
+                  .toInt(),
+              entry.expected)
+        << entry.id;
+  }
+  EXPECT_TRUE(clsDataInfo::HasValue(db.Db(), "Patch_SiteMethod"));
+}

@@ -1,0 +1,143 @@
+#include "MaintenanceWindowFixture.h"
+
+#include "core/TextTypes.h"
+#include "framework/Timer.h"
+#include "framework/gui/Label.h"
+#include "framework/gui/TextArea.h"
+#include "maintenance/gui/MaintenanceWindows.h"
+#include "maintenance/gui/frmHealthCheckErrors.h"
+#include "maintenance/gui/frmHealthCheckRunning.h"
+#include "support/SqlFixture.h"
+#include "ui/xPushButton.h"
+
+#include <QClipboard>
+#include <QGuiApplication>
+#include <QProgressBar>
+#include <cstdlib>
+
+namespace {
+
+// The health-check windows as start-up and the import open them, through
+// the installed maintenance services.
+class HealthCheckWindows : public MaintenanceWindowFixture {
+protected:
+  void SetUp() override {
+    MaintenanceWindowFixture::SetUp();
+    mPrevious = MaintenanceServices::Install(nullptr);
+    MaintenanceWindows::Install();
+  }
+  void TearDown() override {
+    MaintenanceServices::Install(mPrevious);
+    MaintenanceWindowFixture::TearDown();
+  }
+  static void Picture(QWidget* window, const QString& name) {
+    if (const char* shots = std::getenv("ALIMORA_SCREENSHOTS")) {
+      window->grab().save(QString::fromLocal8Bit(shots) + u'/' + name + QStringLiteral(".png"));
+    }
+  }
+
+  std::shared_ptr<iMaintenanceServices> mPrevious;
+};
+
+const QString kLostPie = QStringLiteral(R"sql(
+  INSERT INTO Food (FoodID, CategoryID, Name, Calories, Master) VALUES (100, 1, 'Oats', 50, 1);
+  INSERT INTO RecipeFoods (RecipeID, SummaryFoodID, RecipeName, RecipeServings) VALUES (2, -11, 'Lost Pie', 2);
+  INSERT INTO RecipeItem (RecipeItemID, RecipeID, FoodID, GramWeight, Measure, NumberOfServings)
+    VALUES (2, 2, 100, 100, 'gram', 1);
+)sql");
+
+}  // namespace
+
+TEST_F(HealthCheckWindows, WithoutADatabaseTheUserIsToldAndNoCheckRuns) {
+  clsDatabase unconnected;
+  basMain::SetALDB(&unconnected);
+  MaintenanceServices::Current().HealthCheckRunning_ShowModal();
+  basMain::SetALDB(nullptr);
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList({"There was a problem connecting to your database for the database health check. Please "
+                         "contact technical support."}));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(HealthCheckWindows, TheProgressWindowShowsWhileTheCheckRunsAndClosesByItself) {
+  TempDatabase db;
+  EXPECT_TRUE(WithModal<frmHealthCheckRunning>(
+      [] { MaintenanceServices::Current().HealthCheckRunning_ShowModal(); },
+      [&](frmHealthCheckRunning* w) {
+        EXPECT_EQ(w->Title(), "Database Health Check");
+        EXPECT_EQ(w->Width(), 600);
+        EXPECT_EQ(w->Height(), 132);
+        EXPECT_FALSE(w->Resizeable());
+        EXPECT_FALSE(w->HasCloseButton());
+        EXPECT_EQ(w->cnMessage()->Text(),
+                  "Please be patient while this application checks your database for any issues.");
+        EXPECT_EQ(w->cnProgress()->maximum(), 0);
+        EXPECT_EQ(w->cnTaskWatcher()->Period(), 500);
+        Picture(w, QStringLiteral("frmHealthCheckRunning"));
+        // No error: it goes away at the first tick after the check ends.
+        const QPointer<frmHealthCheckRunning> window = w;
+        EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull() || !window->isVisible(); }, 15000));
+      },
+      20000));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+  EXPECT_EQ(db.CommittedValue("select count(*) from DataInfo where Name = 'Check_VacuumAnalyze'"),
+            QVariant(qlonglong(1)));
+}
+
+TEST_F(HealthCheckWindows, ErrorsAreListedAndSaveWritesWhatCopyPutsOnTheClipboard) {
+  TempDatabase db;
+  RunSql(db.Connection(), kLostPie + "INSERT INTO User (UserID, FirstName, LastName) VALUES (7, 'Ann', 'Nobirth');");
+  const QString saved = mData.filePath(QStringLiteral("errors.txt"));
+  EXPECT_TRUE(WithModal<frmHealthCheckErrors>(
+      [] { MaintenanceServices::Current().HealthCheckRunning_ShowModal(); },
+      [&](frmHealthCheckErrors* w) {
+        EXPECT_EQ(w->Title(), "Database Health Check Errors");
+        EXPECT_TRUE(w->cnErrors()->ReadOnly());
+        EXPECT_EQ(w->Errors.size(), 2);
+        const QString expected =
+            "Verify Recipe Summaries: The recipe \"Lost Pie\" could not be totalled: its summary food could not be "
+            "written.\r\n\r\nFix Missing Birth Date: These clients have no birth date. Please enter it in their "
+            "client profiles: Ann Nobirth";
+        EXPECT_EQ(w->cnErrors()->Text(), QString(expected).replace("\r\n", "\n"));
+        Picture(w, QStringLiteral("frmHealthCheckErrors"));
+
+        Prompter().AnswerFile(saved);
+        QTest::mouseClick(w->cnSave(), Qt::LeftButton);
+        ASSERT_FALSE(Prompter().mSaveFileRequests.empty());
+        EXPECT_EQ(Prompter().mSaveFileRequests.back().mProposedName,
+                  NullableDate::Now().SQLDate() + " Database Health Check Errors.txt");
+
+        QTest::mouseClick(w->cnCopy(), Qt::LeftButton);
+        EXPECT_EQ(Prompter().mMessages.last(), "The errors have been copied to your clipboard.");
+        EXPECT_EQ(QGuiApplication::clipboard()->text(), expected);
+        QFile file(saved);
+        ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+        EXPECT_EQ(file.readAll(), expected.toUtf8());
+        QTest::mouseClick(w->cnClose(), Qt::LeftButton);
+      },
+      20000));
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+TEST_F(HealthCheckWindows, TheListLeavesOutBlankMessages) {
+  const QList<RuntimeException> errors = {RuntimeException(1, " one "), RuntimeException(2, " \r\n "),
+                                          RuntimeException(3, "two\r\nlines")};
+  EXPECT_EQ(frmHealthCheckErrors::ListText(errors), " one \r\n\r\ntwo\r\nlines");
+  EXPECT_EQ(frmHealthCheckErrors::ListText({RuntimeException(1, "  ")}), "");
+  EXPECT_EQ(frmHealthCheckErrors::ProposedFileName(NullableDate::FromParts(2024, 3, 5, 14, 0, 0)),
+            "2024-03-05 Database Health Check Errors.txt");
+}
+
+TEST_F(HealthCheckWindows, TheImportCheckRunsInTheSameWindow) {
+  TempDatabase db;
+  RunSql(db.Connection(), kLostPie);
+  EXPECT_TRUE(WithModal<frmHealthCheckErrors>([] { MaintenanceServices::Current().PostImportCheck_ShowModal(); },
+                                              [&](frmHealthCheckErrors* w) {
+                                                ASSERT_EQ(w->Errors.size(), 1);
+                                                EXPECT_TRUE(w->Errors[0].Message.contains("Lost Pie"));
+                                              },
+                                              20000));
+  // The import list holds no compaction.
+  EXPECT_EQ(db.CommittedValue("select count(*) from DataInfo where Name = 'Check_VacuumAnalyze'"),
+            QVariant(qlonglong(0)));
+}
