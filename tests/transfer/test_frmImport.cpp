@@ -2,6 +2,7 @@
 // and the worker importing into the program's database file.
 #include "app/gui/Features.h"
 #include "framework/gui/Listbox.h"
+#include "maintenance/ForwardingServices.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SqlFixture.h"
@@ -20,6 +21,14 @@
 #include <QUrl>
 
 namespace import_window {
+
+// Counts the checks asked for after an import; the check itself has its own tests.
+class PostImportChecks : public ForwardingServices {
+public:
+  PostImportChecks() : ForwardingServices(nullptr) {}
+  void PostImportCheck_ShowModal() override { ++mCount; }
+  int mCount = 0;
+};
 
 void Write(const QString& path, const QByteArray& bytes) {
   QFile file(path);
@@ -84,6 +93,8 @@ protected:
 };
 
 TEST_F(ImportWindow, RefusedItemsSayWhyAndADamagedFileChangesNothingWhileTheOtherImports) {
+  const auto checks = std::make_shared<PostImportChecks>();
+  const auto before = MaintenanceServices::Install(checks);
   Prompter().AnswerFile(mGood);
   RunImport(1, [&](frmImport* w) {
     EXPECT_EQ(w->windowTitle(), QStringLiteral("Import Users"));
@@ -133,8 +144,12 @@ TEST_F(ImportWindow, RefusedItemsSayWhyAndADamagedFileChangesNothingWhileTheOthe
     EXPECT_TRUE(WaitFor([w] { return !w->pb_AddFile->isEnabled() && w->pb_Close->isEnabled(); }));
     EXPECT_FALSE(w->pb_Import->isEnabled());
     w->grab().save(QStringLiteral("/tmp/i80_frmImport_errors.png"));
+    EXPECT_EQ(checks->mCount, 0);
     QTest::mouseClick(w->pb_Close, Qt::LeftButton);
   });
+  // The imported rows are checked once, when the window closes.
+  EXPECT_EQ(checks->mCount, 1);
+  MaintenanceServices::Install(before);
   EXPECT_EQ(Prompter().mMessages.size(), 2) << Prompter().mMessages.join(u'|').toStdString();
   EXPECT_EQ(Prompter().mMessages.value(1), QStringLiteral("Import complete. 2 of 3 files were imported. Some files "
                                                           "failed and changed nothing. Please review the import window "

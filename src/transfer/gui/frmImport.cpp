@@ -9,6 +9,7 @@
 #include "framework/gui/Control.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Listbox.h"
+#include "maintenance/MaintenanceServices.h"
 #include "transfer/TransferFormat.h"
 #include "transfer/TransferImportRun.h"
 #include "transfer/UserDataTypes.h"
@@ -321,7 +322,9 @@ void frmImport::Event_Close() {
   baseWindow::Event_Close();
 }
 
-void frmImport::ImportsEnded() {}
+// The imported rows are checked the way a start checks the database, now that
+// no import writes any more.
+void frmImport::ImportsEnded() { MaintenanceServices::Current().PostImportCheck_ShowModal(); }
 
 void frmImport::dragEnterEvent(QDragEnterEvent* event) {
   if (!IsImporting() && !ErrorMode && event->mimeData()->hasUrls()) event->acceptProposedAction();
