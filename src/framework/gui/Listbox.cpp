@@ -659,11 +659,12 @@ void Listbox::Sort() {
   const qint64 direction = mSortDirections[column] == SortDescending ? -1 : 1;
   std::vector<int> order(rowCount());
   std::iota(order.begin(), order.end(), 0);
+  // The texts read once, not twice per comparison.
+  std::vector<QString> texts(order.size());
+  for (int row = 0; row < int(texts.size()); ++row) texts[row] = Cell(row, column);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
     qint64 result = 0;
-    if (!Event_CompareRows(a, b, column, result)) {
-      result = QString::compare(Cell(a, column), Cell(b, column), Qt::CaseInsensitive);
-    }
+    if (!Event_CompareRows(a, b, column, result)) result = QString::compare(texts[a], texts[b], Qt::CaseInsensitive);
     return direction * result < 0;
   });
   horizontalHeader()->setSortIndicator(int(column), direction < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);
