@@ -17,6 +17,8 @@
 #include "meals/gui/frmMeals.h"
 #include "ui/ListBoxKX.h"
 
+#include "BenchTiming.h"
+
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <QByteArray>
@@ -224,18 +226,6 @@ qint64 SearchThroughTheCApi(sqlite3* db, qint64 categoryId, const QByteArray& te
   sqlite3_finalize(statement);
   benchmark::DoNotOptimize(sum);
   return rows;
-}
-
-template <typename Run>
-double Milliseconds(Run run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 // Arguments: the foods listed (542 or 10,542) and the letters typed.

@@ -14,6 +14,8 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/Window.h"
 
+#include "BenchTiming.h"
+
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDate>
@@ -181,11 +183,6 @@ struct StartFolders {
   QTemporaryDir mRoot;
   QProcessEnvironment mEnvironment = QProcessEnvironment::systemEnvironment();
 };
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
-}
 
 // Iterations are starts; each is timed by the started program itself.
 void BM_StartToTheStartWindow(benchmark::State& state) {
