@@ -315,12 +315,12 @@ TEST(Listbox, ABatchOfRowsIsFilledAsRowByRowAndPaintsTheSame) {
   // other with one batch after its first row.
   ListForm byRow;
   ListForm batch;
-  const std::vector<QStringList> rows = {{"", "pear", "3"}, {"", "Apple"}, {"", "banana", "2", "dropped"}};
+  const std::vector<QStringList> rows = {{"pear", "", "3"}, {"Apple"}, {"banana", "", "2", "dropped"}};
   for (Listbox* list : {static_cast<Listbox*>(byRow.list), static_cast<Listbox*>(batch.list)}) {
     list->SetColumnCount(3);
-    list->SetColumnType(0, Listbox::TypeCheckbox);
+    list->SetColumnType(1, Listbox::TypeCheckbox);
     list->SetColumnType(2, Listbox::TypeEditable);
-    list->AddRow({"", "first", "1"});
+    list->AddRow({"first", "", "1"});
     list->SetListIndex(0);
   }
   for (const QStringList& row : rows) byRow.list->AddRow(row);
@@ -342,19 +342,23 @@ TEST(Listbox, ABatchOfRowsIsFilledAsRowByRowAndPaintsTheSame) {
     }
   }
   EXPECT_TRUE(batch.list->updatesEnabled());
-  QApplication::processEvents();
-  EXPECT_EQ(batch.list->viewport()->grab().toImage(), byRow.list->viewport()->grab().toImage())
-      << "the new rows are painted";
+  // Each list as the active window shows it.
+  const auto picture = [](ListForm& form) {
+    form.window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.window));
+    return form.list->viewport()->grab().toImage();
+  };
+  EXPECT_EQ(picture(batch), picture(byRow)) << "the new rows are painted";
 
   // The batch's cells behave as any: the user's toggle is reported, and
   // sorting moves them.
-  batch.list->item(2, 0)->setCheckState(Qt::Checked);
+  batch.list->item(2, 1)->setCheckState(Qt::Checked);
   ASSERT_EQ(actions.count(), 1);
   EXPECT_EQ(actions[0][0].toLongLong(), 2);
-  batch.list->SetSortedColumn(1);
+  batch.list->SetSortedColumn(0);
   batch.list->Sort();
-  EXPECT_EQ(Column(*batch.list, 1), QStringList({"Apple", "banana", "first", "pear"}));
-  EXPECT_TRUE(batch.list->CellCheck(0, 0));
+  EXPECT_EQ(Column(*batch.list, 0), QStringList({"Apple", "banana", "first", "pear"}));
+  EXPECT_TRUE(batch.list->CellCheck(0, 1));
 }
 
 TEST(Listbox, SelectionOfOneOrSeveralRows) {
