@@ -76,10 +76,16 @@ protected:
             widget->close();
           }
         });
-      } else if (widget->isModal() && qobject_cast<Window*>(widget) != nullptr) {
+      } else if (widget->isModal()) {
         mOther = true;
         std::fprintf(stderr, "another window first: %s\n", widget->metaObject()->className());
-        QTimer::singleShot(0, widget, [widget] { static_cast<Window*>(widget)->Close(); });
+        QTimer::singleShot(0, widget, [widget] {
+          if (auto* closing = qobject_cast<Window*>(widget)) {
+            closing->Close();
+          } else {
+            widget->close();
+          }
+        });
       }
     }
     return false;
@@ -119,8 +125,8 @@ struct StartFolders {
       const QByteArray variable = QByteArray("ALIMORA_") + QByteArray(name).toUpper() + "_DIR";
       mEnvironment.insert(QString::fromLatin1(variable), mRoot.filePath(QString::fromLatin1(name)));
     }
-    // The pictures and documents the program ships with.
-    mEnvironment.insert(QStringLiteral("ALIMORA_LIBRARY_DIR"), QStringLiteral(ALIMORA_SOURCE_DIR "/library"));
+    // The pictures, documents and template database the program ships with.
+    mEnvironment.insert(QStringLiteral("ALIMORA_LIBRARY_DIR"), QStringLiteral(ALIMORA_LIBRARY_DIR));
     mEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     // The first start makes the database; the rows then go in.
     double unused = 0;
