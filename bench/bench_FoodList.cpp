@@ -1,6 +1,6 @@
 // The food editor's list as the user types: 8,000 foods of a category held
 // in memory, filtered by a two-word search and put in name order (and in
-// the partner-programme order), as one fill after the 200 ms pause does;
+// the partner-programme order), as one fill after the typing pause does;
 // and the same keystroke in the offscreen food editor, its list widget
 // filled with the rows found. The goal: a keystroke's search and fill in
 // under 16 ms, one frame. Built into alimora_bench_gui; run from a Release
@@ -8,10 +8,13 @@
 #include "BenchProgram.h"
 #include "app/basMain.h"
 #include "app/gui/basMain_Windows.h"
+#include "core/VarTypes.h"
 #include "data/clsFoods.h"
 #include "framework/gui/PopupMenu.h"
+#include "framework/gui/TextField.h"
 #include "nutrition/FoodBrowser.h"
 #include "nutrition/gui/frmFoodDetails.h"
+#include "ui/ListBoxExt.h"
 #include "ui/ListBoxKX.h"
 
 #include <benchmark/benchmark.h>
@@ -130,6 +133,40 @@ void BM_FoodListFillWindow(benchmark::State& state) {
   if (window->grdFoods->ListCount() == 0) state.SkipWithError("the search found nothing");
 }
 BENCHMARK(BM_FoodListFillWindow)->Unit(benchmark::kMillisecond);
+
+// The peer of the two above: the same search, and the list filled as it
+// was before the batch fill, one AddRow at a time (each row inserted,
+// then its cells made, flagged and set, each a notice to the view).
+void FillRowByRow(frmFoodDetails* window) {
+  ListBoxKX* list = window->grdFoods;
+  list->DeleteAllRows();
+  std::vector<mudtFoodRef> listed = FoodBrowser::ListedFoods(Foods(), window->txtFoodSearch->Text());
+  FoodBrowser::SortByName(listed);
+  list->LoadRowsStartKX();
+  for (const mudtFoodRef& food : listed) list->AddRow({VarTypes::ToStringCode(food->FoodID), food->Name});
+  list->SetSortedColumn(1);
+  list->SetColumnSortDirection(1, Listbox::SortAscending);
+  list->Sort();
+  list->LoadRowsFinishKX();
+  // The row that begins with the text is selected, as the window does.
+  const QString text = window->txtFoodSearch->Text();
+  if (FoodBrowser::SearchWords(text).isEmpty()) return;
+  const qint64 row = ListBoxExt::FindRowBeginning(list, text, 1);
+  if (row >= 0) list->SetListIndex(row);
+}
+
+void BM_FoodListFillWindowRowByRow(benchmark::State& state) {
+  frmFoodDetails* window = Editor().mWindow;
+  const bool all = state.range(0) != 0;
+  if (all) window->SetSearchText(QString(), false);
+  for (auto _ : state) {
+    FillRowByRow(window);
+    benchmark::DoNotOptimize(window->grdFoods->ListCount());
+  }
+  state.counters["rows"] = double(window->grdFoods->ListCount());
+  if (all) window->SetSearchText(QStringLiteral("milk  SKIM"), false);
+}
+BENCHMARK(BM_FoodListFillWindowRowByRow)->Arg(0)->Arg(1)->ArgName("all")->Unit(benchmark::kMillisecond);
 
 // The same keystroke clearing the search: every one of the 8,000 rows.
 void BM_FoodListFillWindowAll(benchmark::State& state) {

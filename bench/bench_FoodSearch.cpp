@@ -1,19 +1,37 @@
-// The food search as the user types: 10,000 foods with names built like
-// those of a food database, one search per keystroke (a three-letter text),
-// every row read, through clsDatabase::FoodSearch beside the same LIKE
-// statement prepared, bound and stepped through the SQLite C API.
-#include "data/BuiltInSchema.h"
-#include "data/clsDatabase.h"
-#include "framework/SQLiteDatabase.h"
+// The meal planner's food search as the user types, on the window's own
+// path: the text set in the open planner's search field, then what its list
+// timer does (the category's foods filtered in memory, the list filled, the
+// row that begins with the text selected and its measures read). One to
+// four letters over a category of 542 foods and over all 10,542. The peer,
+// timed in turns with it in the same run: the same LIKE over the same foods,
+// prepared, bound and stepped through the SQLite C API, every row's ID and
+// name read. The goal: any text under 16 ms, within 2x of the peer. Built
+// into alimora_bench_gui; run from a Release build.
+#include "BenchProgram.h"
+#include "app/basMain.h"
+#include "app/gui/basMain_Windows.h"
+#include "clients/clsUser.h"
+#include "framework/Timer.h"
+#include "framework/gui/PopupMenu.h"
+#include "framework/gui/TextField.h"
+#include "meals/gui/frmMeals.h"
+#include "ui/ListBoxKX.h"
+
+#include "BenchTiming.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
-#include <QStringList>
-#include <QTemporaryDir>
+#include <QByteArray>
+#include <QString>
+#include <algorithm>
+#include <chrono>
+#include <cstdlib>
+#include <vector>
 
 namespace {
 
-constexpr int kFoods = 10000;
+constexpr int kSmallCategory = 542;
+constexpr int kFoods = 10542;
 
 const char* const kBases[] = {"Apple",
                               "Apricot",
@@ -118,18 +136,28 @@ const char* const kBases[] = {"Apple",
 const char* const kStyles[] = {"raw",     "boiled",  "baked",   "fried",  "grilled",    "steamed", "roasted",
                                "canned",  "frozen",  "dried",   "smoked", "stewed",     "mashed",  "pickled",
                                "braised", "poached", "sauteed", "cooked", "microwaved", "toasted"};
-const char* const kExtras[] = {"", ", with salt", ", without salt", ", low fat", ", home recipe"};
+const char* const kExtras[] = {"", ", with salt", ", without salt", ", low fat", ", home recipe", ", fresh"};
 
-struct BenchFoods {
-  BenchFoods() {
-    mConnection = std::make_shared<SQLiteDatabase>(FolderItem(mFolder.filePath("bench.rsd")));
-    mConnection->CreateDatabaseFile();
-    BuiltInSchema::CreateTables(*mConnection);
-    mDatabase.SetConnection(mConnection);
-    const auto insert = mConnection->Prepare(
-        "insert into Food (FoodID, CategoryID, Name, Calories, ServingSize, Master) "
-        "values (?, ?, ?, ?, 100, 1)");
-    int id = 0;
+// The words typed; a benchmark types the first one to four letters of each.
+const char* const kWords[] = {"pota", "chic", "rice", "bean", "sala", "appl", "oran", "toma"};
+
+// The planner open on a database of 10,542 foods: the first 542 in
+// category 1, the others in category 2. The window lives as long as the
+// process.
+struct BenchPlanner : BenchProgram {
+  BenchPlanner() {
+    mConnection->SQLExecute(
+        "insert into FoodCategory (CategoryID, CategoryOrder, ExchangeGroup, Name) "
+        "values (1, 1, 0, 'Starter'), (2, 2, 0, 'Everything else')");
+    mConnection->SQLExecute(
+        "insert into [User] (UserID, FirstName, LastName, Gender, BirthDate, Weight, BodyFatPctGoal, Master) "
+        "values (1, 'Ann', 'Smith', 1, '1980-02-01 00:00:00', 150, 0, 0)");
+    mConnection->SQLExecute("insert into Measure (MeasureID, Description) values (1, 'cup')");
+    const auto food = mConnection->Prepare(
+        "insert into Food (FoodID, CategoryID, Name, Calories, ServingSize, Master) values (?, ?, ?, 100, 100, 1)");
+    const auto measure =
+        mConnection->Prepare("insert into FoodMeasure (FoodID, MeasureID, GramWeight) values (?, 1, 100)");
+    qint64 id = 0;
     for (const char* extra : kExtras) {
       for (const char* style : kStyles) {
         for (const char* base : kBases) {
@@ -137,77 +165,114 @@ struct BenchFoods {
           ++id;
           const QString name =
               QString::fromUtf8(base) + QStringLiteral(", ") + QString::fromUtf8(style) + QString::fromUtf8(extra);
-          insert->SQLExecute({qint64(id), qint64(id % 25 + 1), name, 20.0 + id % 300});
+          food->SQLExecute({id, qint64(id <= kSmallCategory ? 1 : 2), name});
+          measure->SQLExecute({id});
         }
       }
     }
     mConnection->Commit();
     if (id != kFoods || mConnection->Error()) std::abort();
+
+    auto client = std::make_shared<clsUser>();
+    client->GetUser(1);
+    basMain::SetUser(client);
+    basMain::OpenfrmMeals();
+    mWindow = basMain::GetfrmMeals();
+    if (mWindow == nullptr) std::abort();
   }
 
-  QTemporaryDir mFolder;
-  std::shared_ptr<SQLiteDatabase> mConnection;
-  clsDatabase mDatabase;
+  // Shows the category (0 for every food) as the user picks it.
+  void ShowCategory(qint64 categoryId) {
+    PopupMenu* categories = mWindow->cboFoodCategories();
+    for (qint64 row = 0; row < categories->ListCount(); ++row) {
+      if (categories->RowTag(row).toLongLong() == categoryId) categories->SetListIndex(row);
+    }
+    mWindow->cnLoadFoodGrid_Action(mWindow->cnLoadFoodGrid());
+  }
+
+  // One keystroke's search and fill, as the list timer runs it.
+  qint64 Search(const QString& text) {
+    mWindow->txtFoodSearch()->SetText(text);
+    mWindow->cnLoadFoodGrid_Action(mWindow->cnLoadFoodGrid());
+    return mWindow->grdFood()->ListCount();
+  }
+
+  frmMeals* mWindow = nullptr;
 };
 
-// Three letters typed, one search per keystroke; an iteration runs them all.
-const char* const kTexts[] = {"pot", "chi", "ric", "bea", "sal", "app", "ora", "o'b", "tom", "ste"};
-
-// Time per search (seconds, shown in ms by the unit) and rows read per search.
-void Report(benchmark::State& state, qint64 rows) {
-  const double searches = double(std::size(kTexts)) * double(state.iterations());
-  state.counters["per_search"] = benchmark::Counter(
-      double(std::size(kTexts)), benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
-  state.counters["rows/search"] = benchmark::Counter(double(rows) / searches);
+BenchPlanner& Planner() {
+  static BenchPlanner* planner = new BenchPlanner();
+  return *planner;
 }
 
-void FoodSearch_ThroughClsDatabase(benchmark::State& state) {
-  BenchFoods bench;
-  qint64 rows = 0;
-  for (auto _ : state) {
-    for (const char* typed : kTexts) {
-      const RecordSetRef found = bench.mDatabase.FoodSearch(QString::fromUtf8(typed), 0);
-      qint64 sum = 0;
-      for (; !found->Eof(); found->MoveNext()) {
-        sum += found->Field(u"FoodID").IntegerValue() + found->Field(u"Name").StringValue().size() +
-               found->Field(u"OrderBy").StringValue().size();
-        ++rows;
-      }
-      found->Close();
-      benchmark::DoNotOptimize(sum);
-    }
-  }
-  Report(state, rows);
-}
-BENCHMARK(FoodSearch_ThroughClsDatabase)->Unit(benchmark::kMillisecond);
-
-void FoodSearch_ThroughTheCApi(benchmark::State& state) {
-  BenchFoods bench;
-  sqlite3* db = bench.mConnection->Handle();
+// The same search through the C API: the LIKE over the category's foods (0:
+// all), every row's ID and name read.
+qint64 SearchThroughTheCApi(sqlite3* db, qint64 categoryId, const QByteArray& text) {
   const char* const sql =
-      "SELECT FoodID, Name, '2' AS OrderBy FROM Food WHERE Name Like '%' || ? || '%' AND Name NOT LIKE ? || '%'  "
-      "UNION SELECT FoodID, Name, '1' AS OrderBy FROM Food WHERE Name Like ? || '%' ORDER BY orderby,Name";
+      "SELECT FoodID, Name FROM Food WHERE (?1 = 0 OR CategoryID = ?1) AND Name LIKE '%' || ?2 || '%' "
+      "ORDER BY Name";
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) std::abort();
+  sqlite3_bind_int64(statement, 1, categoryId);
+  sqlite3_bind_text(statement, 2, text.constData(), int(text.size()), SQLITE_TRANSIENT);
+  qint64 rows = 0;
+  qint64 sum = 0;
+  while (sqlite3_step(statement) == SQLITE_ROW) {
+    sum += sqlite3_column_int64(statement, 0);
+    sqlite3_column_text(statement, 1);
+    sum += sqlite3_column_bytes(statement, 1);
+    ++rows;
+  }
+  sqlite3_finalize(statement);
+  benchmark::DoNotOptimize(sum);
+  return rows;
+}
+
+// Arguments: the foods listed (542 or 10,542) and the letters typed.
+void BM_FoodSearchWindow(benchmark::State& state) {
+  BenchPlanner& planner = Planner();
+  const qint64 categoryId = state.range(0) == kSmallCategory ? 1 : 0;
+  const int letters = int(state.range(1));
+  std::vector<QString> texts;
+  for (const char* word : kWords) texts.push_back(QString::fromLatin1(word, letters));
+  planner.ShowCategory(categoryId);
+
   qint64 rows = 0;
   for (auto _ : state) {
-    for (const char* typed : kTexts) {
-      sqlite3_stmt* statement = nullptr;
-      if (sqlite3_prepare_v2(db, sql, -1, &statement, nullptr) != SQLITE_OK) std::abort();
-      for (int i = 1; i <= 3; ++i) sqlite3_bind_text(statement, i, typed, -1, SQLITE_TRANSIENT);
-      qint64 sum = 0;
-      while (sqlite3_step(statement) == SQLITE_ROW) {
-        sum += sqlite3_column_int64(statement, 0);
-        sqlite3_column_text(statement, 1);
-        sum += sqlite3_column_bytes(statement, 1);
-        sqlite3_column_text(statement, 2);
-        sum += sqlite3_column_bytes(statement, 2);
-        ++rows;
-      }
-      sqlite3_finalize(statement);
-      benchmark::DoNotOptimize(sum);
+    for (const QString& text : texts) rows += planner.Search(text);
+  }
+  const double searches = double(texts.size());
+  state.counters["per_search"] =
+      benchmark::Counter(searches, benchmark::Counter::kIsIterationInvariantRate | benchmark::Counter::kInvert);
+  state.counters["rows/search"] = benchmark::Counter(double(rows) / searches / double(state.iterations()));
+
+  // The window and the peer timed in turns, so that a busy machine slows
+  // both alike; the medians per search and their ratio.
+  sqlite3* db = planner.mConnection->Handle();
+  std::vector<double> windowMs, peerMs;
+  for (int turn = 0; turn < 11; ++turn) {
+    qint64 listed = 0;
+    qint64 found = 0;
+    windowMs.push_back(Milliseconds([&] {
+                         for (const QString& text : texts) listed += planner.Search(text);
+                       }) /
+                       searches);
+    peerMs.push_back(Milliseconds([&] {
+                       for (const QString& text : texts) found += SearchThroughTheCApi(db, categoryId, text.toUtf8());
+                     }) /
+                     searches);
+    if (listed != found) {
+      state.SkipWithError("the window and the peer listed different rows");
+      return;
     }
   }
-  Report(state, rows);
+  state.counters["window_ms"] = Median(windowMs);
+  state.counters["capi_ms"] = Median(peerMs);
+  state.counters["ratio"] = Median(windowMs) / Median(peerMs);
 }
-BENCHMARK(FoodSearch_ThroughTheCApi)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_FoodSearchWindow)
+    ->ArgsProduct({{kSmallCategory, kFoods}, {1, 2, 3, 4}})
+    ->ArgNames({"foods", "letters"})
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace

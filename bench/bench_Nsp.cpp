@@ -11,6 +11,8 @@
 #include "framework/SQLiteDatabase.h"
 #include "reports/clsNspDesc.h"
 
+#include "BenchTiming.h"
+
 #include <benchmark/benchmark.h>
 #include <QTemporaryDir>
 #include <algorithm>
@@ -94,18 +96,6 @@ double SingleColumnSum(YearOfMeals& year) {
   const double calories = rows->Field("Calories").DoubleValue();
   rows->Close();
   return calories;
-}
-
-template <typename Run>
-double Milliseconds(Run run) {
-  const auto start = std::chrono::steady_clock::now();
-  run();
-  return std::chrono::duration<double, std::milli>(std::chrono::steady_clock::now() - start).count();
-}
-
-double Median(std::vector<double> values) {
-  std::sort(values.begin(), values.end());
-  return values[values.size() / 2];
 }
 
 void BM_SingleColumnSum(benchmark::State& state) {

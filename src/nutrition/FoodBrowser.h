@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/VarTypes.h"
 #include "data/FoodAmounts.h"
 #include "data/mudtFood.h"
 #include "data/mudtMeasure.h"
@@ -34,6 +35,22 @@ std::vector<mudtFoodRef> ListedFoods(const clsFoods& foods, const QString& searc
 // leading "*" made to sort first (mudtFood::NameAsQvrSortKey).
 void SortByName(std::vector<mudtFoodRef>& foods);
 void SortByQvrKey(std::vector<mudtFoodRef>& foods);
+
+// The rows a food list shows, one per food: its FoodID as text, then its
+// name. Takes foods or pointers to them.
+template <class Foods>
+std::vector<QStringList> ListRows(const Foods& foods) {
+  std::vector<QStringList> rows;
+  rows.reserve(foods.size());
+  for (const auto& food : foods) {
+    if constexpr (requires { food->Name; }) {
+      rows.push_back({VarTypes::ToStringCode(qint64(food->FoodID)), food->Name});
+    } else {
+      rows.push_back({VarTypes::ToStringCode(qint64(food.FoodID)), food.Name});
+    }
+  }
+  return rows;
+}
 
 // The program's food measure display (0 the U.S. household measures, as
 // while no application is set up), as MeasureCaption takes it.

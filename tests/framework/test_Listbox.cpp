@@ -310,6 +310,57 @@ TEST(Listbox, CheckboxCellsFollowTheirTypeAndReportTheUsersToggle) {
   EXPECT_EQ(actions[0][0].toLongLong(), 0);
 }
 
+TEST(Listbox, ABatchOfRowsIsFilledAsRowByRowAndPaintsTheSame) {
+  // Two shown lists of the same columns: one filled a row at a time, the
+  // other with one batch after its first row.
+  ListForm byRow;
+  ListForm batch;
+  const std::vector<QStringList> rows = {{"pear", "", "3"}, {"Apple"}, {"banana", "", "2", "dropped"}};
+  for (Listbox* list : {static_cast<Listbox*>(byRow.list), static_cast<Listbox*>(batch.list)}) {
+    list->SetColumnCount(3);
+    list->SetColumnType(1, Listbox::TypeCheckbox);
+    list->SetColumnType(2, Listbox::TypeEditable);
+    list->AddRow({"first", "", "1"});
+    list->SetListIndex(0);
+  }
+  for (const QStringList& row : rows) byRow.list->AddRow(row);
+  QSignalSpy changes(batch.list, &Listbox::Change);
+  QSignalSpy actions(batch.list, &Listbox::CellAction);
+  batch.list->AddRows(rows);
+  batch.list->AddRows({});
+
+  EXPECT_EQ(changes.count(), 0);
+  EXPECT_EQ(actions.count(), 0);
+  ASSERT_EQ(batch.list->ListCount(), 4);
+  EXPECT_EQ(batch.list->ListIndex(), 0) << "the selection stays";
+  for (qint64 column = 0; column < 3; ++column) EXPECT_EQ(Column(*batch.list, column), Column(*byRow.list, column));
+  for (int row = 0; row < 4; ++row) {
+    for (int column = 0; column < 3; ++column) {
+      EXPECT_EQ(batch.list->item(row, column)->flags(), byRow.list->item(row, column)->flags()) << row << column;
+      EXPECT_EQ(batch.list->item(row, column)->data(Qt::CheckStateRole),
+                byRow.list->item(row, column)->data(Qt::CheckStateRole));
+    }
+  }
+  EXPECT_TRUE(batch.list->updatesEnabled());
+  // Each list as the active window shows it.
+  const auto picture = [](ListForm& form) {
+    form.window->activateWindow();
+    EXPECT_TRUE(QTest::qWaitForWindowActive(form.window));
+    return form.list->viewport()->grab().toImage();
+  };
+  EXPECT_EQ(picture(batch), picture(byRow)) << "the new rows are painted";
+
+  // The batch's cells behave as any: the user's toggle is reported, and
+  // sorting moves them.
+  batch.list->item(2, 1)->setCheckState(Qt::Checked);
+  ASSERT_EQ(actions.count(), 1);
+  EXPECT_EQ(actions[0][0].toLongLong(), 2);
+  batch.list->SetSortedColumn(0);
+  batch.list->Sort();
+  EXPECT_EQ(Column(*batch.list, 0), QStringList({"Apple", "banana", "first", "pear"}));
+  EXPECT_TRUE(batch.list->CellCheck(0, 1));
+}
+
 TEST(Listbox, SelectionOfOneOrSeveralRows) {
   Listbox list;
   for (const char* text : {"a", "b", "c"}) list.AddRow({text});

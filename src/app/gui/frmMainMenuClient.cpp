@@ -109,11 +109,13 @@ void frmMainMenuClient::OnClose() { basMain::OpenfrmToolbar(); }
 void frmMainMenuClient::LoadUsers() {
   clsUserList list;
   list.GetUserList(false, false);
+  std::vector<QStringList> rows;
+  rows.reserve(size_t(list.Count()));
   for (qint64 i = 1; i <= list.Count(); ++i) {
     const mudtUser user = list.Item(i);
-    mUsers->AddRow({VarTypes::ToStringCode(qint64(user.UserID))});
-    mUsers->SetCell(mUsers->LastIndex(), 1, user.Username);
+    rows.push_back({VarTypes::ToStringCode(qint64(user.UserID)), user.Username});
   }
+  mUsers->AddRows(rows);
 }
 
 void frmMainMenuClient::EnableControls() {

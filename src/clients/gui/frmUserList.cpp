@@ -152,15 +152,19 @@ void frmUserList::LoadUsers() {
   mobjUserList->GetUserList(true, false);
   mgrdUsers->DeleteAllRows();
   mgrdTemplates->DeleteAllRows();
+  std::vector<QStringList> users;
+  std::vector<QStringList> templates;
   for (qint64 position = 1; position <= mobjUserList->Count(); ++position) {
     const mudtUser entry = mobjUserList->Item(position);
     const QString id = VarTypes::ToStringCode(entry.UserID);
     if (entry.Master) {
-      mgrdTemplates->AddRow({id, u'[' + entry.Username + u']'});
+      templates.push_back({id, u'[' + entry.Username + u']'});
     } else {
-      mgrdUsers->AddRow({id, entry.Username});
+      users.push_back({id, entry.Username});
     }
   }
+  mgrdUsers->AddRows(users);
+  mgrdTemplates->AddRows(templates);
   mcmdOK->setEnabled(mgrdUsers->ListCount() + mgrdTemplates->ListCount() > 0);
 }
 

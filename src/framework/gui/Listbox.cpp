@@ -20,6 +20,7 @@
 #include <QPlainTextEdit>
 #include <QPointer>
 #include <QScrollBar>
+#include <QSignalBlocker>
 #include <QStyledItemDelegate>
 #include <algorithm>
 #include <numeric>
@@ -429,6 +430,30 @@ void Listbox::InsertRow(qint64 row, const QStringList& cells) {
   for (int column = 0; column < cells.size() && column < columnCount(); ++column) SetCell(row, column, cells[column]);
 }
 
+void Listbox::AddRows(const std::vector<QStringList>& rows) {
+  if (rows.empty()) return;
+  Quiet quiet(mQuiet);
+  const bool painting = updatesEnabled();
+  setUpdatesEnabled(false);
+  const int first = rowCount();
+  const int columns = columnCount();
+  setRowCount(first + int(rows.size()));
+  {
+    // The items are whole before the model holds them; the view repaints
+    // the new rows once painting is back on.
+    const QSignalBlocker silent(model());
+    for (int row = 0; row < int(rows.size()); ++row) {
+      const QStringList& cells = rows[row];
+      for (int column = 0; column < columns; ++column) {
+        auto* cell = new QTableWidgetItem(column < cells.size() ? cells[column] : QString());
+        PrepareItem(cell, column);
+        setItem(first + row, column, cell);
+      }
+    }
+  }
+  setUpdatesEnabled(painting);
+}
+
 void Listbox::RemoveRow(qint64 row) {
   CheckCell(row, 0);
   removeRow(int(row));
@@ -475,7 +500,11 @@ void Listbox::PrepareCell(qint64 row, qint64 column) {
     cell = new QTableWidgetItem;
     setItem(int(row), int(column), cell);
   }
-  const qint64 type = EffectiveType(row, column);
+  PrepareItem(cell, column);
+}
+
+void Listbox::PrepareItem(QTableWidgetItem* cell, qint64 column) const {
+  const qint64 type = TypeOf(cell, column);
   Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
   if (type == TypeEditable || type == TypeEditableTextArea) flags |= Qt::ItemIsEditable;
   if (type == TypeCheckbox) {
@@ -487,8 +516,9 @@ void Listbox::PrepareCell(qint64 row, qint64 column) {
   cell->setFlags(flags);
 }
 
-qint64 Listbox::EffectiveType(qint64 row, qint64 column) const {
-  const QTableWidgetItem* cell = item(int(row), int(column));
+qint64 Listbox::EffectiveType(qint64 row, qint64 column) const { return TypeOf(item(int(row), int(column)), column); }
+
+qint64 Listbox::TypeOf(const QTableWidgetItem* cell, qint64 column) const {
   const qint64 own = cell != nullptr ? cell->data(kCellTypeRole).toLongLong() : TypeDefault;
   if (own != TypeDefault) return own;
   return column < qint64(mColumnTypes.size()) && mColumnTypes[column] != TypeDefault ? mColumnTypes[column]
@@ -629,11 +659,12 @@ void Listbox::Sort() {
   const qint64 direction = mSortDirections[column] == SortDescending ? -1 : 1;
   std::vector<int> order(rowCount());
   std::iota(order.begin(), order.end(), 0);
+  // The texts read once, not twice per comparison.
+  std::vector<QString> texts(order.size());
+  for (int row = 0; row < int(texts.size()); ++row) texts[row] = Cell(row, column);
   std::stable_sort(order.begin(), order.end(), [&](int a, int b) {
     qint64 result = 0;
-    if (!Event_CompareRows(a, b, column, result)) {
-      result = QString::compare(Cell(a, column), Cell(b, column), Qt::CaseInsensitive);
-    }
+    if (!Event_CompareRows(a, b, column, result)) result = QString::compare(texts[a], texts[b], Qt::CaseInsensitive);
     return direction * result < 0;
   });
   horizontalHeader()->setSortIndicator(int(column), direction < 0 ? Qt::DescendingOrder : Qt::AscendingOrder);

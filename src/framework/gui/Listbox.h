@@ -73,6 +73,10 @@ public:
   qint64 LastIndex() const { return rowCount() - 1; }
   // Adds a row at the end whose first cells hold the texts.
   void AddRow(const QStringList& cells = {});
+  // Adds the rows at the end in one batch, each as AddRow would: painting
+  // and the model's per-cell notices are off during the fill, so a long
+  // list costs one insertion instead of one per row and a notice per cell.
+  void AddRows(const std::vector<QStringList>& rows);
   void InsertRow(qint64 row, const QStringList& cells = {});
   void RemoveRow(qint64 row);
   void DeleteAllRows();
@@ -245,8 +249,11 @@ private:
   void CheckColumn(qint64 column) const;
   QTableWidgetItem* ItemAt(qint64 row, qint64 column);
   qint64 EffectiveType(qint64 row, qint64 column) const;
+  // A cell's type: its own, else its column's, else normal.
+  qint64 TypeOf(const QTableWidgetItem* cell, qint64 column) const;
   // Sets a cell's flags and check state by its type.
   void PrepareCell(qint64 row, qint64 column);
+  void PrepareItem(QTableWidgetItem* cell, qint64 column) const;
   void PrepareRow(qint64 row);
   void ApplyColumnWidths();
   void OnHeaderClicked(int column);

@@ -22,6 +22,7 @@
 #include "framework/gui/TextField.h"
 #include "meals/FoodLibrary.h"
 #include "meals/gui/MeasurePopupView.h"
+#include "nutrition/FoodBrowser.h"
 #include "ui/EditFieldExt.h"
 #include "ui/ListBoxKX.h"
 #include "ui/Universals_Menus.h"
@@ -78,7 +79,7 @@ void frmMeals::LoadFoodGrid_Normal() {
   const QString text = mtxtFoodSearch->Text();
   const std::vector<mudtFood> listed = FoodLibrary::Listed(FoodList, text, false);
   mgrdFood->LoadRowsStartKX();
-  for (const mudtFood& food : listed) mgrdFood->AddRow({VarTypes::ToStringCode(food.FoodID), food.Name});
+  mgrdFood->AddRows(FoodBrowser::ListRows(listed));
   mgrdFood->LoadRowsFinishKX();
   // The measures follow the selected row through the list's change.
   const qint64 row = FoodLibrary::SelectedRow(listed, text, false);
@@ -89,7 +90,7 @@ void frmMeals::LoadFoodGrid_Qvr() {
   ClearFoodGrid();
   const std::vector<mudtFood> listed = FoodLibrary::Listed(FoodList, mtxtFoodSearch->Text(), true);
   mgrdFood->LoadRowsStartKX();
-  for (const mudtFood& food : listed) mgrdFood->AddRow({VarTypes::ToStringCode(food.FoodID), food.Name});
+  mgrdFood->AddRows(FoodBrowser::ListRows(listed));
   mgrdFood->LoadRowsFinishKX();
 }
 

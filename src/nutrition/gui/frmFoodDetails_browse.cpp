@@ -116,9 +116,7 @@ void frmFoodDetails::LoadGrid_Normal() {
   // Added in name order, the list's own sort then has nothing to move.
   FoodBrowser::SortByName(listed);
   grdFoods->LoadRowsStartKX();
-  for (const mudtFoodRef& food : listed) {
-    grdFoods->AddRow({VarTypes::ToStringCode(food->FoodID), food->Name});
-  }
+  grdFoods->AddRows(FoodBrowser::ListRows(listed));
   grdFoods->SetSortedColumn(1);
   grdFoods->SetColumnSortDirection(1, Listbox::SortAscending);
   grdFoods->Sort();
@@ -138,9 +136,7 @@ void frmFoodDetails::LoadGrid_Qvr() {
   std::vector<mudtFoodRef> listed = FoodBrowser::ListedFoods(*mobjFoods, txtFoodSearch->Text());
   FoodBrowser::SortByQvrKey(listed);
   grdFoods->LoadRowsStartKX();
-  for (const mudtFoodRef& food : listed) {
-    grdFoods->AddRow({VarTypes::ToStringCode(food->FoodID), food->Name});
-  }
+  grdFoods->AddRows(FoodBrowser::ListRows(listed));
   grdFoods->LoadRowsFinishKX();
 }
 

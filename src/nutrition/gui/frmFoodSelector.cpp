@@ -11,6 +11,7 @@
 #include "framework/gui/TextField.h"
 #include "meals/FoodLibrary.h"
 #include "meals/gui/MeasurePopupView.h"
+#include "nutrition/FoodBrowser.h"
 #include "ui/EditFieldExt.h"
 #include "ui/ListBoxKX.h"
 #include "ui/PopupMenuExt.h"
@@ -116,7 +117,7 @@ void frmFoodSelector::cnLoadFoodGrid_Action() {
   const QString typed = txtFoodSearch->Text();
   const std::vector<mudtFood> listed = FoodLibrary::Listed(FoodList, typed, false);
   grdFood->LoadRowsStartKX();
-  for (const mudtFood& food : listed) grdFood->AddRow({VarTypes::ToStringCode(food.FoodID), food.Name});
+  grdFood->AddRows(FoodBrowser::ListRows(listed));
   grdFood->LoadRowsFinishKX();
   const qint64 row = FoodLibrary::SelectedRow(listed, typed, false);
   if (row >= 0) grdFood->SetListIndex(row);

@@ -36,7 +36,7 @@ std::vector<std::shared_ptr<clsFood>> Passing(const std::vector<std::shared_ptr<
 
 void AddFoodRows(ListBoxKX* list, const std::vector<std::shared_ptr<clsFood>>& foods) {
   list->LoadRowsStartKX();
-  for (const auto& food : foods) list->AddRow({VarTypes::ToStringCode(qint64(food->FoodID)), food->Name});
+  list->AddRows(FoodBrowser::ListRows(foods));
   list->LoadRowsFinishKX();
 }
 

@@ -1,0 +1,235 @@
+// The program's start on a big practice database: from entering main to the
+// start window shown (offscreen), against a bare Qt window shown by the same
+// program. A database of 1,000 clients, 10,000 foods and a year of meals (6
+// meals of 8 foods a day) for one client is made once, in folders of the
+// benchmark's own. Each start runs in a fresh process of this program, which
+// times itself from main to the window's first exposure and prints the time;
+// the bare window is timed the same way. The two are run in turns, so that a
+// busy machine slows both alike. Goals: the start under 0.2 s and within 2x
+// of the bare window. Run from a Release build.
+#include "app/gui/App.h"
+#include "app/gui/ProgramServices.h"
+#include "app/gui/frmMainMenuClient.h"
+#include "framework/SQLiteDatabase.h"
+#include "framework/gui/Application.h"
+#include "framework/gui/Window.h"
+
+#include "BenchTiming.h"
+
+#include <benchmark/benchmark.h>
+#include <QApplication>
+#include <QDate>
+#include <QProcess>
+#include <QTemporaryDir>
+#include <QTimer>
+#include <QWidget>
+#include <QWindow>
+#include <algorithm>
+#include <chrono>
+#include <cstdio>
+#include <cstdlib>
+#include <cstring>
+#include <functional>
+#include <vector>
+
+namespace {
+
+using Clock = std::chrono::steady_clock;
+
+constexpr int kClients = 1000;
+constexpr int kFoods = 10000;
+constexpr int kMeals = 6;
+constexpr int kItemsPerMeal = 8;
+
+double MillisecondsSince(Clock::time_point start) {
+  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+}
+
+// Prints the time from entering main to the first exposure of the first
+// window that the test accepts, then closes that window. Any other modal
+// window that shows first is reported and closed: such a start does not
+// count.
+class ShownWatch : public QObject {
+public:
+  ShownWatch(Clock::time_point entered, std::function<bool(QWidget*)> accepts)
+      : mEntered(entered), mAccepts(std::move(accepts)) {
+    qApp->installEventFilter(this);
+  }
+  bool mShown = false;
+  bool mOther = false;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (mShown || event->type() != QEvent::Expose) return false;
+    auto* window = qobject_cast<QWindow*>(watched);
+    if (window == nullptr || !window->isExposed()) return false;
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      if (widget->windowHandle() != window) continue;
+      if (mAccepts(widget)) {
+        mShown = true;
+        std::printf("shown %.3f\n", MillisecondsSince(mEntered));
+        std::fflush(stdout);
+        QTimer::singleShot(0, widget, [widget] {
+          if (auto* closing = qobject_cast<Window*>(widget)) {
+            closing->Close();
+          } else {
+            widget->close();
+          }
+        });
+      } else if (widget->isModal()) {
+        mOther = true;
+        std::fprintf(stderr, "another window first: %s\n", widget->metaObject()->className());
+        QTimer::singleShot(0, widget, [widget] {
+          if (auto* closing = qobject_cast<Window*>(widget)) {
+            closing->Close();
+          } else {
+            widget->close();
+          }
+        });
+      }
+    }
+    return false;
+  }
+
+private:
+  Clock::time_point mEntered;
+  std::function<bool(QWidget*)> mAccepts;
+};
+
+// The program's own start, up to the start window and its closing.
+int RunStart(int argc, char** argv, Clock::time_point entered) {
+  App application(argc, argv);
+  InstallProgramServices();
+  ShownWatch watch(entered, [](QWidget* widget) { return dynamic_cast<frmMainMenuClient*>(widget) != nullptr; });
+  application.Event_Open();
+  application.Event_Close();
+  return watch.mShown && !watch.mOther ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+// A bare Qt window of the same size, in the same program.
+int RunBare(int argc, char** argv, Clock::time_point entered) {
+  QApplication application(argc, argv);
+  QWidget window;
+  window.resize(640, 480);
+  ShownWatch watch(entered, [&](QWidget* widget) { return widget == &window; });
+  QTimer::singleShot(0, [&] { window.show(); });
+  QObject::connect(&application, &QApplication::lastWindowClosed, &application, &QApplication::quit);
+  application.exec();
+  return watch.mShown ? EXIT_SUCCESS : EXIT_FAILURE;
+}
+
+// The folders of the benchmark's program and its big database.
+struct StartFolders {
+  StartFolders() {
+    for (const char* name : {"data", "preferences", "documents", "program"}) {
+      const QByteArray variable = QByteArray("ALIMORA_") + QByteArray(name).toUpper() + "_DIR";
+      mEnvironment.insert(QString::fromLatin1(variable), mRoot.filePath(QString::fromLatin1(name)));
+    }
+    // The pictures, documents and template database the program ships with.
+    mEnvironment.insert(QStringLiteral("ALIMORA_LIBRARY_DIR"), QStringLiteral(ALIMORA_LIBRARY_DIR));
+    mEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    // The first start makes the database; the rows then go in.
+    double unused = 0;
+    if (!Run("--start", unused, unused)) std::abort();
+    Fill(mRoot.filePath(QStringLiteral("data/AL.rsd")));
+  }
+
+  static void Fill(const QString& path) {
+    SQLiteDatabase db{FolderItem(path)};
+    if (!db.Connect()) std::abort();
+    const auto client = db.Prepare(
+        "insert into [User] (UserID, FirstName, LastName, Gender, BirthDate, Weight, BodyFatPctGoal, Master) "
+        "values (?, ?, ?, ?, '1980-02-01 00:00:00', 150, 0, 0)");
+    for (qint64 id = 1; id <= kClients; ++id) {
+      client->SQLExecute({id, QStringLiteral("Client"), QStringLiteral("Number %1").arg(id), id % 2});
+    }
+    db.SQLExecute(
+        "insert into FoodCategory (CategoryID, CategoryOrder, ExchangeGroup, Name) "
+        "values (901, 901, 0, 'Bench foods')");
+    const auto food = db.Prepare(
+        "insert into Food (FoodID, CategoryID, Name, Calories, ServingSize, Master) values (?, 901, ?, 100, 100, 1)");
+    for (qint64 id = 1; id <= kFoods; ++id) food->SQLExecute({100000 + id, QStringLiteral("Bench food %1").arg(id)});
+    const auto item = db.Prepare(
+        "insert into MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID) "
+        "values (1, ?, ?, ?, 100, 'gram', 1, NULL)");
+    const QDate first(2025, 1, 1);
+    for (int day = 0; day < 365; ++day) {
+      const QString date = first.addDays(day).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
+      for (qint64 meal = 0; meal < kMeals; ++meal) {
+        for (qint64 food = 0; food < kItemsPerMeal; ++food) {
+          item->SQLExecute({date, meal, 100001 + (day * 48 + meal * 8 + food) % kFoods});
+        }
+      }
+    }
+    db.Commit();
+    if (db.Error()) std::abort();
+  }
+
+  // Runs the program in a mode; the time it printed and the time from
+  // starting the process to that line, in ms.
+  bool Run(const char* mode, double& inProcess, double& wholeProcess) const {
+    QProcess program;
+    program.setProcessEnvironment(mEnvironment);
+    program.setProgram(QCoreApplication::applicationFilePath());
+    program.setArguments({QString::fromLatin1(mode)});
+    const Clock::time_point started = Clock::now();
+    program.start();
+    QByteArray line;
+    while (!line.contains('\n') && program.waitForReadyRead(30000)) line += program.readAllStandardOutput();
+    wholeProcess = MillisecondsSince(started);
+    program.waitForFinished(30000);
+    if (!line.startsWith("shown ") || program.exitCode() != EXIT_SUCCESS) {
+      std::fprintf(stderr, "%s: %s\n", mode, program.readAllStandardError().constData());
+      return false;
+    }
+    inProcess = line.mid(6).trimmed().toDouble();
+    return true;
+  }
+
+  QTemporaryDir mRoot;
+  QProcessEnvironment mEnvironment = QProcessEnvironment::systemEnvironment();
+};
+
+// Iterations are starts; each is timed by the started program itself.
+void BM_StartToTheStartWindow(benchmark::State& state) {
+  static StartFolders folders;
+  std::vector<double> start, startProcess, bare, bareProcess;
+  for (auto _ : state) {
+    double inProcess = 0;
+    double whole = 0;
+    if (!folders.Run("--start", inProcess, whole)) {
+      state.SkipWithError("the start did not reach the start window alone");
+      return;
+    }
+    state.SetIterationTime(inProcess / 1000);
+    start.push_back(inProcess);
+    startProcess.push_back(whole);
+    if (!folders.Run("--bare", inProcess, whole)) {
+      state.SkipWithError("the bare window was not shown");
+      return;
+    }
+    bare.push_back(inProcess);
+    bareProcess.push_back(whole);
+  }
+  state.counters["start_ms"] = Median(start);
+  state.counters["start_min_ms"] = *std::min_element(start.begin(), start.end());
+  state.counters["bare_ms"] = Median(bare);
+  state.counters["ratio"] = Median(start) / Median(bare);
+  // From starting the process: loading the libraries included.
+  state.counters["start_process_ms"] = Median(startProcess);
+  state.counters["bare_process_ms"] = Median(bareProcess);
+}
+BENCHMARK(BM_StartToTheStartWindow)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const Clock::time_point entered = Clock::now();
+  if (argc > 1 && std::strcmp(argv[1], "--start") == 0) return RunStart(argc, argv, entered);
+  if (argc > 1 && std::strcmp(argv[1], "--bare") == 0) return RunBare(argc, argv, entered);
+  QCoreApplication application(argc, argv);
+  benchmark::Initialize(&argc, argv);
+  benchmark::RunSpecifiedBenchmarks();
+  benchmark::Shutdown();
+  return 0;
+}
