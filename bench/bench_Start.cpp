@@ -13,6 +13,7 @@
 #include "framework/SQLiteDatabase.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/Window.h"
+#include "maintenance/gui/frmHealthCheckRunning.h"
 
 #include "BenchTiming.h"
 
@@ -46,9 +47,10 @@ double MillisecondsSince(Clock::time_point start) {
 }
 
 // Prints the time from entering main to the first exposure of the first
-// window that the test accepts, then closes that window. Any other modal
-// window that shows first is reported and closed: such a start does not
-// count.
+// window that the test accepts, then closes that window. The database check
+// every start runs is part of the start and is left to finish; any other
+// modal window that shows first is reported and closed: such a start does
+// not count.
 class ShownWatch : public QObject {
 public:
   ShownWatch(Clock::time_point entered, std::function<bool(QWidget*)> accepts)
@@ -76,7 +78,7 @@ protected:
             widget->close();
           }
         });
-      } else if (widget->isModal()) {
+      } else if (widget->isModal() && dynamic_cast<frmHealthCheckRunning*>(widget) == nullptr) {
         mOther = true;
         std::fprintf(stderr, "another window first: %s\n", widget->metaObject()->className());
         QTimer::singleShot(0, widget, [widget] {
