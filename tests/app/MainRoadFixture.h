@@ -90,6 +90,48 @@ protected:
     return !HasFatalFailure();
   }
 
+  // Starts the program, clicks New User on the start window and hands the
+  // wizard that opens to walk; beforeNewUser runs on the start window first.
+  void StartWithNewUser(const std::function<void(frmDietWizard*)>& walk,
+                        const std::function<void()>& beforeNewUser = nullptr) {
+    bool started = false;
+    bool wizardRan = false;
+    const bool startWindowRan =
+        WithModal<frmMainMenuClient>([&] { started = basMain::Main(); },
+                                     [&](frmMainMenuClient* start) {
+                                       RunStep("the start window offers New User", [&] {
+                                         Shot(start, QStringLiteral("start-window"));
+                                         ASSERT_TRUE(start->cnNewUser()->isEnabled());
+                                       });
+                                       if (beforeNewUser) beforeNewUser();
+                                       wizardRan = WithModal<frmDietWizard>(
+                                           [&] { QTest::mouseClick(start->cnNewUser(), Qt::LeftButton); }, walk, 20000);
+                                     },
+                                     30000);
+    ASSERT_TRUE(startWindowRan) << "the start window never came";
+    ASSERT_TRUE(started) << "start-up failed";
+    ASSERT_TRUE(wizardRan) << "New User opened no wizard";
+  }
+
+  // The wizard's later steps answered as the user arrives at each: a
+  // moderately active life, a weight loss to goalWeight, the first protein
+  // level and the second body type.
+  static void AnswerLaterSteps(frmDietWizard* w, const QString& goalWeight) {
+    const std::function<RadioButton*()> answers[] = {[w] { return w->optProfession(1); },
+                                                     [w] { return w->optGoals(0); }, [w] { return w->optProtein(0); },
+                                                     [w] { return w->optBodyType(1); }};
+    for (const auto& answer : answers) {
+      RadioButton* option = answer();
+      if (!option->isVisible()) {
+        QTest::mouseClick(w->cmdNext(), Qt::LeftButton);
+        ASSERT_TRUE(option->isVisible()) << option->objectName().toStdString();
+      }
+      QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+      ASSERT_TRUE(option->isChecked()) << option->objectName().toStdString();
+      if (option == w->optGoals(0)) Type(w->txtGoalWeight(), goalWeight);
+    }
+  }
+
   // The printer of the print dialog writes to this file from now on.
   void PrintTo(const QString& path) { mPrinter->Path = path; }
 

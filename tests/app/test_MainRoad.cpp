@@ -40,22 +40,7 @@ protected:
   // exercise, Finish. atFinished runs on the Finished step; then Record
   // Meals opens the planner. Times Finish and Record Meals.
   void StartAndCreateClient(const std::function<void(frmDietWizard*)>& atFinished) {
-    bool started = false;
-    bool wizardRan = false;
-    const bool startWindowRan = WithModal<frmMainMenuClient>(
-        [&] { started = basMain::Main(); },
-        [&](frmMainMenuClient* start) {
-          RunStep("the start window offers New User", [&] {
-            Shot(start, QStringLiteral("start-window"));
-            ASSERT_TRUE(start->cnNewUser()->isEnabled());
-          });
-          wizardRan = WithModal<frmDietWizard>([&] { QTest::mouseClick(start->cnNewUser(), Qt::LeftButton); },
-                                               [&](frmDietWizard* wizard) { WalkWizard(wizard, atFinished); }, 20000);
-        },
-        30000);
-    ASSERT_TRUE(startWindowRan) << "the start window never came";
-    ASSERT_TRUE(started) << "start-up failed";
-    ASSERT_TRUE(wizardRan) << "New User opened no wizard";
+    StartWithNewUser([&](frmDietWizard* wizard) { WalkWizard(wizard, atFinished); });
   }
 
   void WalkWizard(frmDietWizard* w, const std::function<void(frmDietWizard*)>& atFinished) {
