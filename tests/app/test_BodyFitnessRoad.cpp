@@ -8,9 +8,11 @@
 #include "app/gui/basMain_Windows.h"
 #include "body/gui/clsBodyCompField.h"
 #include "body/gui/frmBodyComposition.h"
+#include "body/gui/frmBodyMeasurement.h"
 #include "body/gui/frmGoals.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
+#include "fitness/gui/frmFAM.h"
 #include "framework/SerialPort.h"
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/MenuItem.h"
@@ -223,6 +225,24 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
                                       Entry(mToday, 4, "200.0", "25.0")}));
   }));
 
+  ASSERT_TRUE(RunStep("today's tape measurements", [&] {
+    ChooseMenu(QStringLiteral("menuMeasurements"));
+    auto* tape = basMain::GetWindowOfClass<frmBodyMeasurement>();
+    ASSERT_NE(tape, nullptr) << "no measurements window";
+    EXPECT_EQ(tape->SelectedDate().Value().date(), mToday);
+    Type(tape->Field(frmBodyMeasurement::Waist), QStringLiteral("34.5"));
+    Type(tape->Field(frmBodyMeasurement::Hips), QStringLiteral("39"));
+    Type(tape->Field(frmBodyMeasurement::Chest), QStringLiteral("41.25"));
+    ClickToolbar(QStringLiteral("Save"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !tape->UnsavedData(); }, 3000)) << "the measurements were not saved";
+    EXPECT_EQ(InDatabase(QStringLiteral("select substr(MeasurementDate, 1, 10) || ' ' || Waist || ' ' || Hips || ' ' "
+                                        "|| Chest from BodyMeasurement where UserID = %1")
+                             .arg(mUserID))
+                  .toString(),
+              mToday.toString(Qt::ISODate) + QStringLiteral(" 34.5 39.0 41.25"));
+    Shot(tape, QStringLiteral("body-measurements"));
+  }));
+
   frmGoals* goals = nullptr;
   ASSERT_TRUE(RunStep("Goals and Tracking from the first day", [&] {
     ChooseMenu(QStringLiteral("menuTrackingAndGoals"));
@@ -276,6 +296,28 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
     preview->Close();
   }));
 
+  ASSERT_TRUE(RunStep("today's fitness assessment", [&] {
+    ChooseMenu(QStringLiteral("menuFAM"));
+    auto* fam = basMain::GetWindowOfClass<frmFAM>();
+    ASSERT_NE(fam, nullptr) << "no fitness assessment window";
+    EXPECT_EQ(fam->SelectedDate().Value().date(), mToday);
+    ClickBox(fam->optStepTest());
+    Type(fam->txtCardio(), QStringLiteral("90"));
+    Type(fam->txtFlexibilityReach(), QStringLiteral("12"));
+    ClickBox(fam->optSitUps());
+    Type(fam->txtSitUpsPerMinute(), QStringLiteral("35"));
+    ClickToolbar(QStringLiteral("Save"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !fam->UnsavedData(); }, 3000)) << "the assessment was not saved";
+    // The step test (1) at 90 beats a minute, a reach of 12 in and sit-ups (1) at 35 a minute.
+    EXPECT_EQ(InDatabase(QStringLiteral("select substr(FamDate, 1, 10) || ':' || CardioType || '/' || BeatsPerMinute "
+                                        "|| '/' || FlexibilityReach || '/' || MuscularEnduranceType || '/' || "
+                                        "SitUpsPerMinute from FAM where UserID = %1")
+                             .arg(mUserID))
+                  .toString(),
+              mToday.toString(Qt::ISODate) + QStringLiteral(":1/90/12.0/1/35"));
+    Shot(fam, QStringLiteral("fitness-assessment"));
+  }));
+
   ASSERT_TRUE(RunStep("the body composition report lists the three days with their figures", [&] {
     const QString text =
         PrintUserReport(&frmUserReports::ckbBodyComp, mOut.filePath(QStringLiteral("body-composition.pdf")));
@@ -292,6 +334,27 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
       EXPECT_TRUE(text.contains(row)) << row.toStdString() << " in: " << text.toStdString();
     EXPECT_TRUE(text.contains(DateExt::ShortDate(NullableDate(mSecondDay)) + QStringLiteral(" 190.00")))
         << text.toStdString();
+  }));
+  ASSERT_TRUE(RunStep("the fitness assessment history lists today's results and body fat", [&] {
+    const QString text =
+        PrintUserReport(&frmUserReports::ckbFAMHistory, mOut.filePath(QStringLiteral("fitness-history.pdf")));
+    EXPECT_TRUE(text.contains(QStringLiteral("Fitness Assessment History Report For: Tester, Body")))
+        << text.toStdString();
+    // The latest body fat is the scale's 25 %.
+    const QString row = DateExt::ShortDate(NullableDate(mToday)) + QStringLiteral(" 90 12 35 25");
+    EXPECT_TRUE(text.contains(row)) << row.toStdString() << " in: " << text.toStdString();
+  }));
+  ASSERT_TRUE(RunStep("the fitness evaluation rates the client's results", [&] {
+    const QString path = mOut.filePath(QStringLiteral("fitness-evaluation.pdf"));
+    const QString text = PrintUserReport(&frmUserReports::ckbFAMComparison, path);
+    for (const QString& expected :
+         {QStringLiteral("Fitness Assessment Evaluation"), QStringLiteral("Body Tester"),
+          QStringLiteral("Cardiovascular Endurance"), QStringLiteral("Flexibility - Sit & Reach"),
+          QStringLiteral("Muscular Endurance"), QStringLiteral("Body Composition - Percent Body Fat"),
+          QStringLiteral("Overall Assessment Evaluation")})
+      EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in: " << text.toStdString();
+    EXPECT_FALSE(text.contains(QStringLiteral("No Data"))) << text.toStdString();
+    Shot(PdfTools::Render(path, 1, 96), QStringLiteral("fitness-evaluation"));
   }));
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
 }
