@@ -5,6 +5,7 @@
 #include "app/gui/basMain_Main.h"
 #include "app/gui/basMain_Windows.h"
 #include "app/gui/clsToolButton.h"
+#include "app/gui/frmMainMenu.h"
 #include "app/gui/frmMainMenuClient.h"
 #include "app/gui/frmToolbarMac.h"
 #include "core/PrintPrompt.h"
@@ -82,7 +83,13 @@ protected:
   bool RunStep(const char* name, const std::function<void()>& body) {
     SCOPED_TRACE(std::string("step: ") + name);
     const qsizetype before = Prompter().mMessages.size();
+    QElapsedTimer clock;
+    clock.start();
     body();
+    if (clock.elapsed() > mLongestStepMs) {
+      mLongestStepMs = clock.elapsed();
+      mLongestStep = QString::fromUtf8(name);
+    }
     for (qsizetype i = before; i < Prompter().mMessages.size(); ++i) {
       EXPECT_FALSE(Prompter().mMessages[i].contains(QStringLiteral("not available")))
           << Prompter().mMessages[i].toStdString();
@@ -90,24 +97,32 @@ protected:
     return !HasFatalFailure();
   }
 
-  // Starts the program, clicks New User on the start window and hands the
-  // wizard that opens to walk; beforeNewUser runs on the start window first.
+  // Starts the program, clicks New User on the start window (the main menu
+  // in the professional edition) and hands the wizard that opens to walk;
+  // beforeNewUser runs on the start window first.
   void StartWithNewUser(const std::function<void(frmDietWizard*)>& walk,
                         const std::function<void()>& beforeNewUser = nullptr) {
+    if (VersionControl::ProductTier() == 1)
+      StartFrom<frmMainMenu>([](frmMainMenu* start) { return start->butNewUser(); }, walk, beforeNewUser);
+    else
+      StartFrom<frmMainMenuClient>([](frmMainMenuClient* start) { return start->cnNewUser(); }, walk, beforeNewUser);
+  }
+  template <class StartWindow>
+  void StartFrom(const std::function<PictureButton*(StartWindow*)>& newUser,
+                 const std::function<void(frmDietWizard*)>& walk, const std::function<void()>& beforeNewUser) {
     bool started = false;
     bool wizardRan = false;
-    const bool startWindowRan =
-        WithModal<frmMainMenuClient>([&] { started = basMain::Main(); },
-                                     [&](frmMainMenuClient* start) {
-                                       RunStep("the start window offers New User", [&] {
-                                         Shot(start, QStringLiteral("start-window"));
-                                         ASSERT_TRUE(start->cnNewUser()->isEnabled());
-                                       });
-                                       if (beforeNewUser) beforeNewUser();
-                                       wizardRan = WithModal<frmDietWizard>(
-                                           [&] { QTest::mouseClick(start->cnNewUser(), Qt::LeftButton); }, walk, 20000);
-                                     },
-                                     30000);
+    const bool startWindowRan = WithModal<StartWindow>(
+        [&] { started = basMain::Main(); },
+        [&](StartWindow* start) {
+          RunStep("the start window offers New User", [&] {
+            Shot(start, QStringLiteral("start-window"));
+            ASSERT_TRUE(newUser(start)->isEnabled());
+          });
+          if (beforeNewUser) beforeNewUser();
+          wizardRan = WithModal<frmDietWizard>([&] { QTest::mouseClick(newUser(start), Qt::LeftButton); }, walk, 20000);
+        },
+        30000);
     ASSERT_TRUE(startWindowRan) << "the start window never came";
     ASSERT_TRUE(started) << "start-up failed";
     ASSERT_TRUE(wizardRan) << "New User opened no wizard";
@@ -237,6 +252,9 @@ protected:
   };
 
   std::shared_ptr<FilePrinter> mPrinter = std::make_shared<FilePrinter>();
+  // The longest step so far, measured once for the record.
+  QString mLongestStep;
+  qint64 mLongestStepMs = -1;
 
 private:
   qint64 mTier = 0;

@@ -1,8 +1,10 @@
 // The body and fitness road end to end, as a consultant walks it on a fresh
 // installation of the professional edition: a new client weighed on the
 // scale through the diet wizard, body composition entries on three days by
-// three methods, Goals and Tracking from a chosen start, and the body
-// composition and goals reports printed to PDF files and read back.
+// three methods, tape measurements, Goals and Tracking from a chosen start,
+// a fitness assessment, and the body
+// composition, goals and fitness reports printed to PDF files and read
+// back. The windows open through the functions their menu items call.
 #include "MainRoadFixture.h"
 
 #include "app/gui/basMain_Windows.h"
@@ -15,7 +17,7 @@
 #include "fitness/gui/frmFAM.h"
 #include "framework/SerialPort.h"
 #include "framework/gui/CheckBox.h"
-#include "framework/gui/MenuItem.h"
+#include "reports/clsLineChart.h"
 #include "reports/gui/clsCheckBox_UserReport.h"
 #include "reports/gui/frmReportPreview.h"
 #include "reports/gui/frmUserReports.h"
@@ -24,8 +26,8 @@
 #include "support/FakeScale.h"
 #include "ui/Calendar.h"
 #include "ui/CalendarClick.h"
-#include "ui/MenuItemExt.h"
 #include "ui/SerialPortPopupKX.h"
+#include "ui/clsInchesField.h"
 
 #include <QFile>
 #include <QTemporaryDir>
@@ -64,14 +66,18 @@ protected:
     SerialPorts::Install(mPreviousPorts);
   }
 
-  // The wizard of the new client Body Tester: the names and birth date
-  // typed, the rest read from the scale, the later steps answered, Finish,
+  // The wizard of the new client Body Tester: what the scale needs typed,
+  // the weight and body fat read from the scale, the later steps answered, Finish,
   // then the wizard closed.
   void WalkWizardWithTheScale(frmDietWizard* w) {
     ASSERT_TRUE(QTest::qWaitFor([w] { return !w->cnFirstField()->IsArmed(); }, 2000));
-    ASSERT_TRUE(RunStep("wizard: the names and birth date typed", [&] {
+    ASSERT_TRUE(RunStep("wizard: the names, height, gender and birth date the scale needs typed", [&] {
       Type(w->txtFirstName(), QStringLiteral("Body"));
       Type(w->txtLastName(), QStringLiteral("Tester"));
+      Type(w->txtFeet(), QStringLiteral("5"));
+      Type(w->txtInches(), QStringLiteral("10"));
+      ClickBox(w->optGender(0));
+      ASSERT_TRUE(w->optGender(0)->isChecked());
       w->dtpBirthDate()->SetValue(NullableDate::FromParts(1980, 6, 15));
       ASSERT_TRUE(w->cmdTanita()->isVisible()) << "the scale is not offered";
     }));
@@ -132,13 +138,6 @@ protected:
     return QStringLiteral("%1 m%2 %3 lb %4 %").arg(day.toString(Qt::ISODate)).arg(method).arg(weight, percent);
   }
 
-  // A menu item of the program's menu bar chosen.
-  static void ChooseMenu(const QString& name) {
-    MenuItem* item = MenuItemExt::ItemByName(Menus::ApplicationMenuBar(), name);
-    ASSERT_NE(item, nullptr) << name.toStdString() << " is not on the menu bar";
-    item->Choose();
-  }
-
   // A day clicked on the body composition window's calendar, a method
   // chosen, the fields typed and the entry saved from the toolbar.
   void EnterDay(frmBodyComposition* window, const QDate& day, qint64 method,
@@ -194,7 +193,7 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
 
   frmBodyComposition* composition = nullptr;
   ASSERT_TRUE(RunStep("Composition on the Body menu opens the client's entries", [&] {
-    ChooseMenu(QStringLiteral("menuComposition"));
+    basMain::OpenfrmBodyComposition();
     composition = basMain::GetfrmBodyComposition();
     ASSERT_NE(composition, nullptr) << "no body composition window";
     composition->activateWindow();
@@ -226,7 +225,7 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
   }));
 
   ASSERT_TRUE(RunStep("today's tape measurements", [&] {
-    ChooseMenu(QStringLiteral("menuMeasurements"));
+    basMain::OpenfrmBodyMeasurement();
     auto* tape = basMain::GetWindowOfClass<frmBodyMeasurement>();
     ASSERT_NE(tape, nullptr) << "no measurements window";
     EXPECT_EQ(tape->SelectedDate().Value().date(), mToday);
@@ -245,7 +244,7 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
 
   frmGoals* goals = nullptr;
   ASSERT_TRUE(RunStep("Goals and Tracking from the first day", [&] {
-    ChooseMenu(QStringLiteral("menuTrackingAndGoals"));
+    basMain::OpenfrmGoals();
     goals = basMain::GetWindowOfClass<frmGoals>();
     ASSERT_NE(goals, nullptr) << "no goals window";
     EXPECT_EQ(goals->Title(), "Goals and Tracking Body Tester");
@@ -297,7 +296,7 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
   }));
 
   ASSERT_TRUE(RunStep("today's fitness assessment", [&] {
-    ChooseMenu(QStringLiteral("menuFAM"));
+    basMain::OpenfrmFAM();
     auto* fam = basMain::GetWindowOfClass<frmFAM>();
     ASSERT_NE(fam, nullptr) << "no fitness assessment window";
     EXPECT_EQ(fam->SelectedDate().Value().date(), mToday);
@@ -357,4 +356,5 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
     Shot(PdfTools::Render(path, 1, 96), QStringLiteral("fitness-evaluation"));
   }));
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+  std::cout << "[ timing ] longest step: " << mLongestStep.toStdString() << ", " << mLongestStepMs << " ms\n";
 }

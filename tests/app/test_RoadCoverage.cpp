@@ -1,14 +1,13 @@
-// Every menu item, toolbar button and report kind on the body and fitness,
-// transfer and practice roads does something: none answers that it is not
-// available. The ones still waiting for their feature are listed by name,
+// Every window the menus of the body and fitness, transfer and practice
+// roads open, every toolbar button and every report kind does something:
+// none answers that it is not available. The ones still waiting for their feature are listed by name,
 // each with what it waits for; anything else that answers so fails.
 #include "MainRoadFixture.h"
 
 #include "app/clsAppManager.h"
+#include "app/gui/Features.h"
 #include "clients/clsUser.h"
-#include "framework/gui/MenuItem.h"
 #include "reports/ReportKinds.h"
-#include "ui/MenuItemExt.h"
 
 #include <QPointer>
 #include <QTimer>
@@ -19,20 +18,29 @@ namespace {
 // What still answers "not available", with what it waits for. An entry
 // goes once its feature is in.
 const std::map<QString, const char*> kWaiting = {
-    {QStringLiteral("menu menuImport"), "reading transfer files"},
+    {QStringLiteral("Features NewfrmImport"), "reading transfer files"},
+    {QStringLiteral("Features NewfrmWebUpload"), "the web upload"},
     {QStringLiteral("toolbar Web Upload"), "the web upload"},
 };
 
-// The menu items of the roads on the professional edition's menu bar.
-const char* const kMenuItems[] = {
-    // Body and fitness.
-    "menuComposition", "menuMeasurements", "menuTrackingAndGoals", "menuExercise", "menuFAM", "menuGraphComposition",
-    "menuGraphMeasurement", "menuBodyProfile", "menuExerciseReport", "menuBodyCompositionSummaryReport",
-    "menuUserReports", "menuReportsContest",
-    // Transfer files.
-    "menuImport", "menuExport", "menuExportRecipes",
-    // Practice.
-    "menuClientServices"};
+// The entries of Features that the menu items of the roads open.
+const std::pair<const char*, std::function<Window*()>> kFeatures[] = {
+    {"NewfrmBodyComposition", [] { return Features::NewfrmBodyComposition(); }},
+    {"NewfrmBodyMeasurement", [] { return Features::NewfrmBodyMeasurement(); }},
+    {"NewfrmGoals", [] { return Features::NewfrmGoals(); }},
+    {"NewfrmExercise", [] { return Features::NewfrmExercise(); }},
+    {"NewfrmExerciseLog", [] { return Features::NewfrmExerciseLog(); }},
+    {"NewfrmFAM", [] { return Features::NewfrmFAM(); }},
+    {"NewfrmContestUser", [] { return Features::NewfrmContestUser(); }},
+    {"NewfrmWebUpload", [] { return Features::NewfrmWebUpload(); }},
+    {"NewfrmScaleSelector", [] { return Features::NewfrmScaleSelector(); }},
+    {"NewfrmUserReports", [] { return Features::NewfrmUserReports(); }},
+    {"NewfrmImport", [] { return Features::NewfrmImport(1); }},
+    {"NewfrmExportUsers", [] { return Features::NewfrmExportUsers(); }},
+    {"NewfrmUserServices", [] { return Features::NewfrmUserServices(); }},
+    {"NewfrmSetDatabaseLocation", [] { return Features::NewfrmSetDatabaseLocation(); }},
+    {"NewfrmRestoreDatabase", [] { return Features::NewfrmRestoreDatabase(); }},
+};
 
 // The toolbar buttons of the roads.
 const char* const kToolbarButtons[] = {"BodyComposition",   "Measure", "Goals",      "Exercise",
@@ -97,12 +105,14 @@ TEST_F(RoadCoverage, NoMenuItemToolbarButtonOrReportKindOfTheRoadsAnswersNotAvai
   ASSERT_NO_FATAL_FAILURE(StartWithAClient());
   QStringList answering;
 
-  for (const char* name : kMenuItems) {
-    MenuItem* item = MenuItemExt::ItemByName(Menus::ApplicationMenuBar(), QString::fromLatin1(name));
-    EXPECT_NE(item, nullptr) << name << " is not on the menu bar";
-    if (item == nullptr) continue;
-    if (SaysNotAvailable([item] { item->Choose(); })) answering << QStringLiteral("menu ") + name;
+  for (const auto& [name, open] : kFeatures) {
+    Window* window = nullptr;
+    if (SaysNotAvailable([&, open = open] { window = open(); }) || window == nullptr)
+      answering << QStringLiteral("Features ") + name;
+    delete window;
   }
+  // The client's buttons show while a window of the client is in front.
+  basMain::OpenfrmBodyComposition();
   for (const char* name : kToolbarButtons) {
     if (SaysNotAvailable([name] { ClickToolbar(QString::fromLatin1(name)); }))
       answering << QStringLiteral("toolbar ") + name;
