@@ -199,12 +199,10 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
     composition->activateWindow();
     ASSERT_TRUE(QTest::qWaitForWindowActive(composition));
     EXPECT_EQ(composition->grdDate()->ListCount(), 1) << "the scale's day is listed";
-    // Two earlier days the calendar shows as it opens: its first cell and
-    // the day halfway to today.
+    // Two earlier days: the calendar's first cell as it opens, and the day
+    // after, which the calendar shows once it has moved to the first.
     mFirstDay = composition->calDate()->CellDate(0);
-    ASSERT_LT(mFirstDay, mToday) << "the calendar shows no earlier day";
-    mSecondDay = mFirstDay.addDays(mFirstDay.daysTo(mToday) / 2);
-    ASSERT_LT(mFirstDay, mSecondDay);
+    mSecondDay = mFirstDay.addDays(1);
     ASSERT_LT(mSecondDay, mToday);
   }));
   ASSERT_TRUE(RunStep("the first day measured at nine sites", [&] {
@@ -287,10 +285,13 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
     ASSERT_TRUE(QTest::qWaitFor([&] { return mPrinter->Asked == asked + 1 && QFile::exists(goalsPdf); }, 10000))
         << "no PDF written";
     const QString text = Squeezed(PdfTools::Text(goalsPdf));
-    for (const QString& expected : {QStringLiteral("Goals and Tracking"), QStringLiteral("Tester, Body"),
-                                    QStringLiteral("Start: ") + DateExt::ShortDate(NullableDate(mFirstDay)),
-                                    QStringLiteral("Recent: ") + DateExt::ShortDate(NullableDate(mToday)),
-                                    QStringLiteral("180 lbs."), QStringLiteral("200 lbs."), QStringLiteral("20 lbs.")})
+    // Weights to one decimal; the difference row is the latest less the start.
+    for (const QString& expected : {QStringLiteral("Goals and Tracking Tester, Body Goal Weight: 185 lbs."),
+                                    QStringLiteral("Start: ") + DateExt::ShortDate(NullableDate(mFirstDay)) +
+                                        QStringLiteral(" 12.6 % 180.0 lbs. 22.7 lbs. 157.3 lbs."),
+                                    QStringLiteral("Recent: ") + DateExt::ShortDate(NullableDate(mToday)) +
+                                        QStringLiteral(" 25.0 % 200.0 lbs. 50.0 lbs. 150.0 lbs."),
+                                    QStringLiteral("Difference 12.4 % 20.0 lbs. 27.3 lbs. -7.3 lbs.")})
       EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in: " << text.toStdString();
     preview->Close();
   }));
@@ -321,18 +322,17 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
     const QString text =
         PrintUserReport(&frmUserReports::ckbBodyComp, mOut.filePath(QStringLiteral("body-composition.pdf")));
     EXPECT_TRUE(text.contains(QStringLiteral("Body Composition Report For: Tester, Body"))) << text.toStdString();
-    // Each day's row: the date, the weight, the ten sites, lean and fat mass
-    // and the percentage.
-    const QString zeros = QStringLiteral("0.00 ").repeated(10);
+    // Each day's row: the date, the weight, the sites measured (none is
+    // printed blank), lean and fat mass and the percentage; the day weighed
+    // alone has no figure, so all its weight is lean.
     const QString rows[] = {
         DateExt::ShortDate(NullableDate(mFirstDay)) +
-            QStringLiteral(" 180.00 10.00 10.00 10.00 10.00 10.00 10.00 10.00 10.00 0.00 4.00 157.32 22.68 12.60"),
-        DateExt::ShortDate(NullableDate(mToday)) + QStringLiteral(" 200.00 ") + zeros +
-            QStringLiteral("150.00 50.00 25.00")};
+            QStringLiteral(" 180.00 10.00 10.00 10.00 10.00 10.00 10.00 10.00 10.00 4.00 157.32 22.68 12.60"),
+        DateExt::ShortDate(NullableDate(mSecondDay)) + QStringLiteral(" 190.00 190.00 ") +
+            DateExt::ShortDate(NullableDate(mToday)),
+        DateExt::ShortDate(NullableDate(mToday)) + QStringLiteral(" 200.00 150.00 50.00 25.00")};
     for (const QString& row : rows)
       EXPECT_TRUE(text.contains(row)) << row.toStdString() << " in: " << text.toStdString();
-    EXPECT_TRUE(text.contains(DateExt::ShortDate(NullableDate(mSecondDay)) + QStringLiteral(" 190.00")))
-        << text.toStdString();
   }));
   ASSERT_TRUE(RunStep("the fitness assessment history lists today's results and body fat", [&] {
     const QString text =
@@ -340,7 +340,7 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
     EXPECT_TRUE(text.contains(QStringLiteral("Fitness Assessment History Report For: Tester, Body")))
         << text.toStdString();
     // The latest body fat is the scale's 25 %.
-    const QString row = DateExt::ShortDate(NullableDate(mToday)) + QStringLiteral(" 90 12 35 25");
+    const QString row = DateExt::ShortDate(NullableDate(mToday)) + QStringLiteral(" Step Test: 90 12 Sit Ups: 35 25");
     EXPECT_TRUE(text.contains(row)) << row.toStdString() << " in: " << text.toStdString();
   }));
   ASSERT_TRUE(RunStep("the fitness evaluation rates the client's results", [&] {
