@@ -78,7 +78,8 @@ protected:
       Type(w->txtInches(), QStringLiteral("10"));
       ClickBox(w->optGender(0));
       ASSERT_TRUE(w->optGender(0)->isChecked());
-      w->dtpBirthDate()->SetValue(NullableDate::FromParts(1980, 6, 15));
+      // 46 years old whenever the road runs.
+      w->dtpBirthDate()->SetValue(NullableDate(mToday.addYears(-46).addDays(-10)));
       ASSERT_TRUE(w->cmdTanita()->isVisible()) << "the scale is not offered";
     }));
     ASSERT_TRUE(RunStep("wizard: the scale weighs the client", [&] {
@@ -353,6 +354,11 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
           QStringLiteral("Overall Assessment Evaluation")})
       EXPECT_TRUE(text.contains(expected)) << expected.toStdString() << " in: " << text.toStdString();
     EXPECT_FALSE(text.contains(QStringLiteral("No Data"))) << text.toStdString();
+    // The norms of a man of 46, worst category first.
+    for (const QString& norms :
+         {QStringLiteral("> 122 122 - 117 116 - 106 105 - 87 < 87"), QStringLiteral("< 12.1 12.1 - 14.3 14.4 - 18.4"),
+          QStringLiteral("6 - 14 15 - 24 25 - 39 > 39"), QStringLiteral("> 26.0 26.0 - 22.5 22.4 - 19.6")})
+      EXPECT_TRUE(text.contains(norms)) << norms.toStdString() << " in: " << text.toStdString();
     Shot(PdfTools::Render(path, 1, 96), QStringLiteral("fitness-evaluation"));
   }));
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
