@@ -86,25 +86,10 @@ protected:
       ASSERT_EQ(w->tabDietWizard()->Value(), 2);
     }));
     ASSERT_TRUE(RunStep("wizard: lifestyle, a weight loss, protein and body type answered", [&] {
-      // Each choice is answered on its own step as the user arrives there.
-      const std::function<RadioButton*()> answers[] = {[w] { return w->optProfession(1); },
-                                                       [w] { return w->optGoals(0); }, [w] { return w->optProtein(0); },
-                                                       [w] { return w->optBodyType(1); }};
-      for (const auto& answer : answers) {
-        RadioButton* option = answer();
-        if (!option->isVisible()) {
-          QTest::mouseClick(w->cmdNext(), Qt::LeftButton);
-          ASSERT_TRUE(option->isVisible()) << option->objectName().toStdString();
-        }
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-        ASSERT_TRUE(option->isChecked()) << option->objectName().toStdString();
-        if (option == w->optGoals(0)) {
-          // 10 lb to lose at the weekly 1 lb: ten weeks from today.
-          Type(w->txtGoalWeight(), QStringLiteral("150"));
-          ASSERT_FALSE(w->GoalDate().IsNil());
-          EXPECT_EQ(w->GoalDate().Value().date(), QDate::currentDate().addDays(70));
-        }
-      }
+      AnswerLaterSteps(w, QStringLiteral("150"));
+      // 10 lb to lose at the weekly 1 lb: ten weeks from today.
+      ASSERT_FALSE(w->GoalDate().IsNil());
+      EXPECT_EQ(w->GoalDate().Value().date(), QDate::currentDate().addDays(70));
     }));
     ASSERT_TRUE(RunStep("wizard: Finish saves the client", [&] {
       QElapsedTimer clock;
