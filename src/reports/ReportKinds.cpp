@@ -60,6 +60,12 @@ ReportKinds ReportKinds::Program() {
   return kinds;
 }
 
+QList<qint64> ReportKinds::Numbers() const {
+  QList<qint64> numbers;
+  for (const auto& [number, kind] : mKinds) numbers << number;
+  return numbers;
+}
+
 const ReportKinds::Kind* ReportKinds::Find(qint64 number) const {
   const auto found = mKinds.find(number);
   return found == mKinds.end() ? nullptr : &found->second;

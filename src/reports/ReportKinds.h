@@ -42,6 +42,8 @@ public:
   // Every named kind with the builders of every report family.
   static ReportKinds Program();
 
+  // The numbers of every named kind, in order.
+  QList<qint64> Numbers() const;
   // The kind of that number; nullptr for a number that names none.
   const Kind* Find(qint64 number) const;
   // Attaches the builder of a named kind, replacing any it had; the

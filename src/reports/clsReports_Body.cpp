@@ -108,8 +108,9 @@ bool clsReports::PlausibleBodyFat(double percent) { return percent >= 0 && perce
 
 namespace {
 
+// The date column holds a short date whole ("30 Nov 2026").
 const QString kCompositionColumns =
-    QStringLiteral("<.075|>.06|>.06|>.06|>.07|>.06|>.085|>.06|>.085|>.06|>.065|>.065|>.065|>.065|>.065");
+    QStringLiteral("<.095|>.06|>.06|>.06|>.07|>.06|>.085|>.06|>.085|>.06|>.065|>.065|>.065|>.065|>.065");
 
 bool InPeriod(const clsReports& builder, const NullableDate& day) {
   return Universals::InDateRange(day, builder.StartDate(), builder.EndDate(), false);

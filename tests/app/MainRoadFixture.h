@@ -5,6 +5,7 @@
 #include "app/gui/basMain_Main.h"
 #include "app/gui/basMain_Windows.h"
 #include "app/gui/clsToolButton.h"
+#include "app/gui/frmMainMenu.h"
 #include "app/gui/frmMainMenuClient.h"
 #include "app/gui/frmToolbarMac.h"
 #include "core/PrintPrompt.h"
@@ -82,12 +83,68 @@ protected:
   bool RunStep(const char* name, const std::function<void()>& body) {
     SCOPED_TRACE(std::string("step: ") + name);
     const qsizetype before = Prompter().mMessages.size();
+    QElapsedTimer clock;
+    clock.start();
     body();
+    if (clock.elapsed() > mLongestStepMs) {
+      mLongestStepMs = clock.elapsed();
+      mLongestStep = QString::fromUtf8(name);
+    }
     for (qsizetype i = before; i < Prompter().mMessages.size(); ++i) {
       EXPECT_FALSE(Prompter().mMessages[i].contains(QStringLiteral("not available")))
           << Prompter().mMessages[i].toStdString();
     }
     return !HasFatalFailure();
+  }
+
+  // Starts the program, clicks New User on the start window (the main menu
+  // in the professional edition) and hands the wizard that opens to walk;
+  // beforeNewUser runs on the start window first.
+  void StartWithNewUser(const std::function<void(frmDietWizard*)>& walk,
+                        const std::function<void()>& beforeNewUser = nullptr) {
+    if (VersionControl::ProductTier() == 1)
+      StartFrom<frmMainMenu>([](frmMainMenu* start) { return start->butNewUser(); }, walk, beforeNewUser);
+    else
+      StartFrom<frmMainMenuClient>([](frmMainMenuClient* start) { return start->cnNewUser(); }, walk, beforeNewUser);
+  }
+  template <class StartWindow>
+  void StartFrom(const std::function<PictureButton*(StartWindow*)>& newUser,
+                 const std::function<void(frmDietWizard*)>& walk, const std::function<void()>& beforeNewUser) {
+    bool started = false;
+    bool wizardRan = false;
+    const bool startWindowRan = WithModal<StartWindow>(
+        [&] { started = basMain::Main(); },
+        [&](StartWindow* start) {
+          RunStep("the start window offers New User", [&] {
+            Shot(start, QStringLiteral("start-window"));
+            ASSERT_TRUE(newUser(start)->isEnabled());
+          });
+          if (beforeNewUser) beforeNewUser();
+          wizardRan = WithModal<frmDietWizard>([&] { QTest::mouseClick(newUser(start), Qt::LeftButton); }, walk, 20000);
+        },
+        30000);
+    ASSERT_TRUE(startWindowRan) << "the start window never came";
+    ASSERT_TRUE(started) << "start-up failed";
+    ASSERT_TRUE(wizardRan) << "New User opened no wizard";
+  }
+
+  // The wizard's later steps answered as the user arrives at each: a
+  // moderately active life, a weight loss to goalWeight, the first protein
+  // level and the second body type.
+  static void AnswerLaterSteps(frmDietWizard* w, const QString& goalWeight) {
+    const std::function<RadioButton*()> answers[] = {[w] { return w->optProfession(1); },
+                                                     [w] { return w->optGoals(0); }, [w] { return w->optProtein(0); },
+                                                     [w] { return w->optBodyType(1); }};
+    for (const auto& answer : answers) {
+      RadioButton* option = answer();
+      if (!option->isVisible()) {
+        QTest::mouseClick(w->cmdNext(), Qt::LeftButton);
+        ASSERT_TRUE(option->isVisible()) << option->objectName().toStdString();
+      }
+      QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
+      ASSERT_TRUE(option->isChecked()) << option->objectName().toStdString();
+      if (option == w->optGoals(0)) Type(w->txtGoalWeight(), goalWeight);
+    }
   }
 
   // The printer of the print dialog writes to this file from now on.
@@ -195,6 +252,9 @@ protected:
   };
 
   std::shared_ptr<FilePrinter> mPrinter = std::make_shared<FilePrinter>();
+  // The longest step so far, measured once for the record.
+  QString mLongestStep;
+  qint64 mLongestStepMs = -1;
 
 private:
   qint64 mTier = 0;

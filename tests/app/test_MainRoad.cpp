@@ -40,22 +40,7 @@ protected:
   // exercise, Finish. atFinished runs on the Finished step; then Record
   // Meals opens the planner. Times Finish and Record Meals.
   void StartAndCreateClient(const std::function<void(frmDietWizard*)>& atFinished) {
-    bool started = false;
-    bool wizardRan = false;
-    const bool startWindowRan = WithModal<frmMainMenuClient>(
-        [&] { started = basMain::Main(); },
-        [&](frmMainMenuClient* start) {
-          RunStep("the start window offers New User", [&] {
-            Shot(start, QStringLiteral("start-window"));
-            ASSERT_TRUE(start->cnNewUser()->isEnabled());
-          });
-          wizardRan = WithModal<frmDietWizard>([&] { QTest::mouseClick(start->cnNewUser(), Qt::LeftButton); },
-                                               [&](frmDietWizard* wizard) { WalkWizard(wizard, atFinished); }, 20000);
-        },
-        30000);
-    ASSERT_TRUE(startWindowRan) << "the start window never came";
-    ASSERT_TRUE(started) << "start-up failed";
-    ASSERT_TRUE(wizardRan) << "New User opened no wizard";
+    StartWithNewUser([&](frmDietWizard* wizard) { WalkWizard(wizard, atFinished); });
   }
 
   void WalkWizard(frmDietWizard* w, const std::function<void(frmDietWizard*)>& atFinished) {
@@ -101,25 +86,10 @@ protected:
       ASSERT_EQ(w->tabDietWizard()->Value(), 2);
     }));
     ASSERT_TRUE(RunStep("wizard: lifestyle, a weight loss, protein and body type answered", [&] {
-      // Each choice is answered on its own step as the user arrives there.
-      const std::function<RadioButton*()> answers[] = {[w] { return w->optProfession(1); },
-                                                       [w] { return w->optGoals(0); }, [w] { return w->optProtein(0); },
-                                                       [w] { return w->optBodyType(1); }};
-      for (const auto& answer : answers) {
-        RadioButton* option = answer();
-        if (!option->isVisible()) {
-          QTest::mouseClick(w->cmdNext(), Qt::LeftButton);
-          ASSERT_TRUE(option->isVisible()) << option->objectName().toStdString();
-        }
-        QTest::mouseClick(option, Qt::LeftButton, {}, QPoint(6, option->height() / 2));
-        ASSERT_TRUE(option->isChecked()) << option->objectName().toStdString();
-        if (option == w->optGoals(0)) {
-          // 10 lb to lose at the weekly 1 lb: ten weeks from today.
-          Type(w->txtGoalWeight(), QStringLiteral("150"));
-          ASSERT_FALSE(w->GoalDate().IsNil());
-          EXPECT_EQ(w->GoalDate().Value().date(), QDate::currentDate().addDays(70));
-        }
-      }
+      AnswerLaterSteps(w, QStringLiteral("150"));
+      // 10 lb to lose at the weekly 1 lb: ten weeks from today.
+      ASSERT_FALSE(w->GoalDate().IsNil());
+      EXPECT_EQ(w->GoalDate().Value().date(), QDate::currentDate().addDays(70));
     }));
     ASSERT_TRUE(RunStep("wizard: Finish saves the client", [&] {
       QElapsedTimer clock;
