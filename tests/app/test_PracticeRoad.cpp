@@ -30,6 +30,7 @@
 #include <QTemporaryDir>
 #include <QUrl>
 #include <QUrlQuery>
+#include <iostream>
 
 namespace {
 
@@ -43,10 +44,34 @@ const char* const kPracticeClient =
     "Thigh, IliacCrest, Subscapula, Kidney, Bicep, MedialCalf, BodyFatPct) select UserID, '2024-01-31 00:00:00', 4, "
     "150, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 22 from User where LastName = 'Ames'";
 
-class PracticeRoad : public MainRoadTest {
+// Steps timed; the longest is printed at the end, measured once for the
+// record (the feature benchmarks hold the targets).
+class TimedRoad : public MainRoadTest {
+protected:
+  bool Step(const char* name, const std::function<void()>& body) {
+    QElapsedTimer clock;
+    clock.start();
+    const bool passed = RunStep(name, body);
+    if (clock.elapsed() > mLongestMs) {
+      mLongestMs = clock.elapsed();
+      mLongest = name;
+    }
+    return passed;
+  }
+  void TearDown() override {
+    std::cout << "[ timing ] longest step: " << mLongest << ": " << mLongestMs << " ms\n";
+    MainRoadTest::TearDown();
+  }
+
+private:
+  std::string mLongest;
+  qint64 mLongestMs = -1;
+};
+
+class PracticeRoad : public TimedRoad {
 protected:
   void SetUp() override {
-    MainRoadTest::SetUp();
+    TimedRoad::SetUp();
     // The professional edition: the one with program logins and billing.
     VersionControl::SetEdition(1, 1);
   }
@@ -94,11 +119,11 @@ TEST_F(PracticeRoad, AConsultantLogsInBillsAClientTakesAPaymentAndUploadsTheClie
   const bool firstStart = WithModal<frmMainMenu>(
       [&] { started = basMain::Main(); },
       [&](frmMainMenu* start) {
-        RunStep("first start: no logins, the practice's start window", [&] {
+        Step("first start: no logins, the practice's start window", [&] {
           EXPECT_EQ(basMain::mobjAdmin->UserName, "");
           Shot(start, QStringLiteral("practice-start-window"));
         });
-        RunStep("logins on: the admin login set up, then the consultant's", [&] {
+        Step("logins on: the admin login set up, then the consultant's", [&] {
           ASSERT_NO_FATAL_FAILURE(AddLogin(basMain::mobjAdmin.get(), 0, QStringLiteral("admin"),
                                            QStringLiteral("Front desk 1"), QStringLiteral("Pat"),
                                            QStringLiteral("Office")));
@@ -108,7 +133,7 @@ TEST_F(PracticeRoad, AConsultantLogsInBillsAClientTakesAPaymentAndUploadsTheClie
           EXPECT_NE(InDatabase("select PW from Admin where UserName = 'cara'").toString(), "Cara's pass 2")
               << "a password stored in the clear";
         });
-        RunStep("the practice's services (no window of their own yet)", [&] {
+        Step("the practice's services (no window of their own yet)", [&] {
           clsServices services;
           services.AddService("MT", "Massage", Currency::FromDouble(80), false, 1, true);
           services.AddService("NC", "Nutrition coaching", Currency::FromDouble(45.5), false, 1, true);
@@ -121,7 +146,7 @@ TEST_F(PracticeRoad, AConsultantLogsInBillsAClientTakesAPaymentAndUploadsTheClie
   Quit();
   Prompter().mMessages.clear();
 
-  ASSERT_TRUE(RunStep("second start: the login window refuses a wrong password and lets the consultant in", [&] {
+  ASSERT_TRUE(Step("second start: the login window refuses a wrong password and lets the consultant in", [&] {
     const bool ran = WithModal<frmLogin>([&] { started = basMain::Main(); },
                                          [&](frmLogin* login) {
                                            Type(login->txtUserName(), QStringLiteral("cara"));
@@ -144,7 +169,7 @@ TEST_F(PracticeRoad, AConsultantLogsInBillsAClientTakesAPaymentAndUploadsTheClie
   }));
 
   frmUserServices* services = nullptr;
-  ASSERT_TRUE(RunStep("Client Services lists the client", [&] {
+  ASSERT_TRUE(Step("Client Services lists the client", [&] {
     basMain::OpenfrmUserServices();  // what the Client Services menu item does
     services = basMain::GetfrmUserServices();
     ASSERT_NE(services, nullptr);
@@ -153,7 +178,7 @@ TEST_F(PracticeRoad, AConsultantLogsInBillsAClientTakesAPaymentAndUploadsTheClie
   }));
 
   const QString invoicePdf = mOut.filePath(QStringLiteral("invoice.pdf"));
-  ASSERT_TRUE(RunStep("an invoice of two coaching sessions and a massage, printed when stored", [&] {
+  ASSERT_TRUE(Step("an invoice of two coaching sessions and a massage, printed when stored", [&] {
     Prompter().Answer(UserPrompt::Button::Default);  // print it now
     const bool ran = WithModal<frmInvoice>(
         [&] { QTest::mouseClick(services->cmdNewInvoice, Qt::LeftButton); },
@@ -185,7 +210,7 @@ TEST_F(PracticeRoad, AConsultantLogsInBillsAClientTakesAPaymentAndUploadsTheClie
     QTest::mouseClick(preview->cnPdf, Qt::LeftButton);
     ASSERT_TRUE(QFile::exists(invoicePdf));
   }));
-  ASSERT_TRUE(RunStep("the invoice PDF reads back with the client, the items and the total", [&] {
+  ASSERT_TRUE(Step("the invoice PDF reads back with the client, the items and the total", [&] {
     const QString text = Squeezed(PdfTools::Text(invoicePdf));
     for (const char* expected : {"Invoice Number: 1", "Ann Ames", "1 Elm St", "NC: Nutrition coaching 2 $45.50 $91.00",
                                  "MT: Massage 1 $80.00 $80.00", "Total $171.00"}) {
@@ -194,7 +219,7 @@ TEST_F(PracticeRoad, AConsultantLogsInBillsAClientTakesAPaymentAndUploadsTheClie
     Shot(PdfTools::Render(invoicePdf, 1, 96), QStringLiteral("invoice"));
   }));
 
-  ASSERT_TRUE(RunStep("a cheque of $100 recorded and allocated oldest item first", [&] {
+  ASSERT_TRUE(Step("a cheque of $100 recorded and allocated oldest item first", [&] {
     const bool ran = WithModal<frmTransaction>(
         [&] { QTest::mouseClick(services->cmdNewTransaction, Qt::LeftButton); },
         [&](frmTransaction* payment) {
@@ -218,7 +243,7 @@ TEST_F(PracticeRoad, AConsultantLogsInBillsAClientTakesAPaymentAndUploadsTheClie
               "91.0 9.0");
     EXPECT_EQ(InDatabase("select Description from Transactions").toString(), "cheque 204");
   }));
-  ASSERT_TRUE(RunStep("the client's invoice list shows what is still owed", [&] {
+  ASSERT_TRUE(Step("the client's invoice list shows what is still owed", [&] {
     QTest::mouseClick(services->cmdInvoices, Qt::LeftButton);
     auto* invoices = basMain::GetfrmInvoices();
     ASSERT_NE(invoices, nullptr);
@@ -230,7 +255,7 @@ TEST_F(PracticeRoad, AConsultantLogsInBillsAClientTakesAPaymentAndUploadsTheClie
                        {QStringLiteral("web.alimora.test"), QStringLiteral("up.alimora.test")}};
   peer.SetReplyFor(QStringLiteral("/company/GetHostHash.asp"), 200, "up.alimora.test,H,1");
   peer.SetReplyFor(QStringLiteral("/company/profileupload.ashx"), 200, "OK");
-  ASSERT_TRUE(RunStep("the web upload sends the client to the HTTPS peer", [&] {
+  ASSERT_TRUE(Step("the web upload sends the client to the HTTPS peer", [&] {
     basMain::Registry().SetPreference(WebServiceSettings::HostSetting(), QStringLiteral("web.alimora.test"));
     basMain::Registry().SetPreference(WebServiceSettings::DomainSetting(), QStringLiteral("alimora.test"));
     basMain::OpenfrmWebUpload();
@@ -267,14 +292,14 @@ TEST_F(PracticeRoad, AConsultantLogsInBillsAClientTakesAPaymentAndUploadsTheClie
 
 namespace {
 
-class PracticeRoadEnterprise : public MainRoadTest {
+class PracticeRoadEnterprise : public TimedRoad {
 protected:
   void SetUp() override {
-    MainRoadTest::SetUp();
+    TimedRoad::SetUp();
     EnterpriseWindows::Install();
   }
   void TearDown() override {
-    MainRoadTest::TearDown();
+    TimedRoad::TearDown();
     clsEnterpriseClient::Singleton()->Close();
   }
 
@@ -285,14 +310,14 @@ protected:
 }  // namespace
 
 TEST_F(PracticeRoadEnterprise, ThePracticeComputerOpensTheSharedEncryptedDatabaseFromTheServer) {
-  ASSERT_TRUE(RunStep("the practice's database on the server, encrypted with the server's key", [&] {
+  ASSERT_TRUE(Step("the practice's database on the server, encrypted with the server's key", [&] {
     QFile::remove(mInstallation.DatabasePath());
     CopyTemplate(mInstallation.DatabasePath(), kPracticeClient);
     SQLiteDatabase shared{FolderItem(mInstallation.DatabasePath())};
     ASSERT_TRUE(shared.Connect());
     ASSERT_TRUE(shared.ChangeEncryptionKey(mInstallation.mDatabaseKey)) << shared.ErrorMessage().toStdString();
   }));
-  ASSERT_TRUE(RunStep("this computer set up for enterprise mode, the server started", [&] {
+  ASSERT_TRUE(Step("this computer set up for enterprise mode, the server started", [&] {
     // The mode comes from the installed settings, as the setup leaves them.
     mInstallation.mClient.Save(mInstallation.Path("enterprise.ini"));
     const quint16 port = mInstallation.StartServer();
@@ -305,7 +330,7 @@ TEST_F(PracticeRoadEnterprise, ThePracticeComputerOpensTheSharedEncryptedDatabas
   }));
 
   QString sessionId;
-  ASSERT_TRUE(RunStep("start-up opens the shared database and lists its client", [&] {
+  ASSERT_TRUE(Step("start-up opens the shared database and lists its client", [&] {
     bool started = false;
     const bool ran = WithModal<frmMainMenuClient>(
         [&] { started = basMain::Main(); },
@@ -329,7 +354,7 @@ TEST_F(PracticeRoadEnterprise, ThePracticeComputerOpensTheSharedEncryptedDatabas
     EXPECT_TRUE(started);
     EXPECT_FALSE(QFile::exists(DataPath())) << "a local database was made";
   }));
-  ASSERT_TRUE(RunStep("closing ends the session and leaves the shared file encrypted", [&] {
+  ASSERT_TRUE(Step("closing ends the session and leaves the shared file encrypted", [&] {
     basMain::mobjAppManager->Close();
     EXPECT_FALSE(mInstallation.SessionRow(sessionId).value("Disconnected").isNull());
     SQLiteDatabase unkeyed{FolderItem(mInstallation.DatabasePath())};
