@@ -122,6 +122,7 @@ protected:
     EXPECT_TRUE(QTest::qWaitFor([&] { return mPrinter->Asked == asked + 1 && QFile::exists(path); }, 10000))
         << "no PDF written";
     QTest::mouseClick(reports->cmdCancel, Qt::LeftButton);
+    Shot(PdfTools::Render(path, 1, 96), QFileInfo(path).completeBaseName());
     return Squeezed(PdfTools::Text(path));
   }
 
@@ -177,11 +178,25 @@ protected:
         .toString();
   }
 
+  // RunStep, timed; the longest step is kept for the record.
+  bool Step(const char* name, const std::function<void()>& body) {
+    QElapsedTimer clock;
+    clock.start();
+    const bool ok = RunStep(name, body);
+    if (clock.elapsed() > mLongestMs) {
+      mLongestMs = clock.elapsed();
+      mLongest = name;
+    }
+    return ok;
+  }
+
   // A value of the running installation's database file, on its own connection.
   QVariant InProgram(const QString& sql) const { return ValueInFile(mDatabase, sql); }
 
   QTemporaryDir mOut;
   QString mDatabase = DataPath();
+  qint64 mLongestMs = -1;
+  QString mLongest;
 };
 
 }  // namespace
@@ -191,13 +206,13 @@ TEST_F(TransferRoundTrip, TwoClientsExportedAndImportedPrintTheSameReportsAndASe
   QStringList sourceReports;
   QString sourceMeals;
 
-  ASSERT_TRUE(RunStep("source: the program started and Test Person opened from the start window", [&] {
+  ASSERT_TRUE(Step("source: the program started and Test Person opened from the start window", [&] {
     PrepareInstallation(SourceClients());
     sourceMeals = MealRows();
     ASSERT_FALSE(sourceMeals.isEmpty());
     StartAndOpen(QStringLiteral("Person, Test"));
   }));
-  ASSERT_TRUE(RunStep("source: the meal planner and body composition reports printed", [&] {
+  ASSERT_TRUE(Step("source: the meal planner and body composition reports printed", [&] {
     sourceReports = PrintBothReports(QStringLiteral("source"));
     const QString& plan = sourceReports.value(0);
     for (const QString& expected :
@@ -207,7 +222,7 @@ TEST_F(TransferRoundTrip, TwoClientsExportedAndImportedPrintTheSameReportsAndASe
     for (const QString& expected : {QStringLiteral("Person, Test"), QStringLiteral("162"), QStringLiteral("25.5")})
       EXPECT_TRUE(body.contains(expected)) << expected.toStdString() << " in: " << body.toStdString();
   }));
-  ASSERT_TRUE(RunStep("source: both clients exported to one file through the Export window", [&] {
+  ASSERT_TRUE(Step("source: both clients exported to one file through the Export window", [&] {
     Prompter().AnswerFile(transferFile);
     const bool ran = WithModal<frmExportUsers>(
         [&] { OpenModal(Features::NewfrmExportUsers()); },
@@ -259,13 +274,13 @@ TEST_F(TransferRoundTrip, TwoClientsExportedAndImportedPrintTheSameReportsAndASe
 
   QMap<QString, QString> beforeImport;
   QMap<QString, QString> afterFirst;
-  ASSERT_TRUE(RunStep("fresh installation: started, the start window closed", [&] {
+  ASSERT_TRUE(Step("fresh installation: started, the start window closed", [&] {
     ASSERT_FALSE(QFile::exists(mDatabase)) << "not a fresh installation";
     StartAndOpen(QString());
     EXPECT_EQ(InProgram("select count(*) from [User] where Master = 0").toLongLong(), 0);
     beforeImport = Tables();
   }));
-  ASSERT_TRUE(RunStep("fresh installation: the file imported through the Import window", [&] {
+  ASSERT_TRUE(Step("fresh installation: the file imported through the Import window", [&] {
     importOnce();
     EXPECT_EQ(MealRows(), sourceMeals);
     // A client file carries no body compositions: a new client starts with a
@@ -277,7 +292,7 @@ TEST_F(TransferRoundTrip, TwoClientsExportedAndImportedPrintTheSameReportsAndASe
     for (const char* table : {"User", "MealItem", "BodyComposition", "MealSuggestion"})
       EXPECT_NE(afterFirst.value(table), beforeImport.value(table)) << table;
   }));
-  ASSERT_TRUE(RunStep("fresh installation: the file imported again changes no table", [&] {
+  ASSERT_TRUE(Step("fresh installation: the file imported again changes no table", [&] {
     importOnce();
     const QMap<QString, QString> afterSecond = Tables();
     for (auto table = afterFirst.cbegin(); table != afterFirst.cend(); ++table)
@@ -285,9 +300,9 @@ TEST_F(TransferRoundTrip, TwoClientsExportedAndImportedPrintTheSameReportsAndASe
     EXPECT_EQ(afterSecond.keys(), afterFirst.keys());
     Quit();
   }));
-  ASSERT_TRUE(RunStep("fresh installation: restarted, Test Person opened from the start window",
-                      [&] { StartAndOpen(QStringLiteral("Person, Test")); }));
-  ASSERT_TRUE(RunStep("fresh installation: the same meal planner text; the body composition of the import's day", [&] {
+  ASSERT_TRUE(Step("fresh installation: restarted, Test Person opened from the start window",
+                   [&] { StartAndOpen(QStringLiteral("Person, Test")); }));
+  ASSERT_TRUE(Step("fresh installation: the same meal planner text; the body composition of the import's day", [&] {
     const QStringList reports = PrintBothReports(QStringLiteral("imported"));
     ASSERT_EQ(reports.size(), 2);
     EXPECT_EQ(reports[0], sourceReports.value(0)) << "meal planner";
@@ -301,4 +316,6 @@ TEST_F(TransferRoundTrip, TwoClientsExportedAndImportedPrintTheSameReportsAndASe
     for (const QString& source : {QStringLiteral("162.00"), QStringLiteral("27.00"), QStringLiteral("25.50")})
       EXPECT_FALSE(body.contains(source)) << source.toStdString() << " in: " << body.toStdString();
   }));
+  // Measured once, for the record.
+  std::cout << "[ timing ] longest step: " << mLongest.toStdString() << ": " << mLongestMs << " ms\n";
 }
