@@ -17,11 +17,7 @@ namespace {
 
 // What still answers "not available", with what it waits for. An entry
 // goes once its feature is in.
-const std::map<QString, const char*> kWaiting = {
-    {QStringLiteral("Features NewfrmImport"), "reading transfer files"},
-    {QStringLiteral("Features NewfrmWebUpload"), "the web upload"},
-    {QStringLiteral("toolbar Web Upload"), "the web upload"},
-};
+const std::map<QString, const char*> kWaiting = {};
 
 // The entries of Features that the menu items of the roads open.
 const std::pair<const char*, std::function<Window*()>> kFeatures[] = {
