@@ -16,10 +16,12 @@ using basMain::UnitTypeEnum;
 
 void clsBodyComposition::CalcFat() { CalcFat(basMain::User().get(), basMain::AppManager()->UnitType()); }
 
+bool clsBodyComposition::MeasuresBodyFat() const {
+  return SiteMethod >= SiteMethodEnum::OneSite && SiteMethod <= SiteMethodEnum::PercentEntered;
+}
+
 double clsBodyComposition::BodyFatPercentFor(const clsUser* client, clsDatabase* db) const {
-  // Methods 0 to 4 measure the body fat of the client; the others have no figure.
-  const bool measured = SiteMethod >= SiteMethodEnum::OneSite && SiteMethod <= SiteMethodEnum::PercentEntered;
-  if (!measured) return 0;
+  if (!MeasuresBodyFat()) return 0;
   if (client == nullptr) throw NilObjectException();
   // What the method passes to the formula: weight, height, entered percentage, skinfold value.
   double weight = 0, height = 0, entered = 0, value = 0;

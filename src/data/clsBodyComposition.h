@@ -56,6 +56,9 @@ public:
   // method reads the skinfold tables of db, or of basMain::ALDB when db is
   // null. Changes nothing.
   double BodyFatPercentFor(const clsUser* client, clsDatabase* db = nullptr) const;
+  // Whether the entry's method gives a body fat figure (methods 0 to 4); a
+  // day weighed alone has none, so it has no fat mass either.
+  bool MeasuresBodyFat() const;
   const NullableDate& DateTaken() const { return CompositionDate; }
   // Copies the current row of a BodyComposition select, then runs CalcFat.
   void LoadRecord(const RecordSet& rs);
@@ -78,7 +81,8 @@ public:
   // The point of one weight series on the entry's date, after CalcFat for
   // the current client and the unit set at this moment: 0 body weight, 1
   // fat mass, 2 lean mass, 3 the current client's goal weight on that date.
-  // None for another selector, and for the goal without a current client.
+  // None for another selector, for the fat mass of an entry without a body
+  // fat figure, and for the goal without a current client.
   std::optional<clsGraphPoint> GetChartData(qint64 selector);
   static QList<qint64> GetChartSelectors();
   static QStringList GetChartSelectorNames();

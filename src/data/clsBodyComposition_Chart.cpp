@@ -30,7 +30,11 @@ std::optional<clsGraphPoint> clsBodyComposition::GetChartData(qint64 selector) {
   std::optional<double> value;
   switch (selector) {
     case 0: value = TotalWeight; break;
-    case 1: value = FatWeight; break;
+    // Without a body fat figure the fat mass is unknown, not 0: no point,
+    // so the series does not dip to the axis on such a day.
+    case 1:
+      if (MeasuresBodyFat()) value = FatWeight;
+      break;
     case 2: value = LeanWeight; break;
     case 3:
       value = GoalPounds(CompositionDate);

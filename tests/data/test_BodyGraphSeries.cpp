@@ -146,7 +146,10 @@ TEST_F(BodyGraphSeries, WeightSeriesFollowTheUnitAndTheClientsGoal) {
 
   Unit(UnitTypeEnum::Imperial);
   EXPECT_EQ(Values(entries.graphGetData(0, NullableDate(), NullableDate())), QList<double>({200, 176}));
-  EXPECT_EQ(Values(entries.graphGetData(1, NullableDate(), NullableDate())), QList<double>({40, 0}));
+  // The day weighed alone has no fat mass: no point rather than a dip to 0.
+  const QList<clsGraphPoint> fat = entries.graphGetData(1, NullableDate(), NullableDate());
+  EXPECT_EQ(Values(fat), QList<double>({40}));
+  EXPECT_EQ(Dates(fat), QList<NullableDate>({At(2024, 6, 1)}));
   EXPECT_EQ(Values(entries.graphGetData(2, NullableDate(), NullableDate())), QList<double>({160, 176}));
   Unit(UnitTypeEnum::Metric);
   const QList<double> metric = Values(entries.graphGetData(0, NullableDate(), NullableDate()));
@@ -174,10 +177,10 @@ TEST_F(BodyGraphSeries, WeightSeriesFollowTheUnitAndTheClientsGoal) {
   entries.Add(1, At(2024, 6, 5), SiteMethodEnum::WeightOnly, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 190);
   EXPECT_EQ(Values(entries.graphGetData(3, NullableDate(), NullableDate())), QList<double>({200, 185, 170}));
 
-  // The value range takes in the goal and the zero fat mass of the weight-only entries.
+  // The value range takes in the goal; the weight-only entries add no fat mass of 0.
   double low = -1, high = -1;
   entries.graphGetValueRange(low, high);
-  EXPECT_EQ(low, 0);
+  EXPECT_EQ(low, 40);
   EXPECT_EQ(high, 200);
 }
 
