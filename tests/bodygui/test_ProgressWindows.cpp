@@ -7,13 +7,19 @@
 #include "data/clsBodyCompositions.h"
 #include "data/clsBodyMeasurements.h"
 #include "framework/gui/CheckBox.h"
+#include "framework/gui/PopupMenu.h"
 #include "reports/clsLineChart.h"
+#include "reports/clsLineChartSeries.h"
 #include "reports/clsReport.h"
 #include "reports/clsReports.h"
 #include "support/PdfTools.h"
 #include "ui/clsInchesField.h"
 
+#include <QImage>
+#include <QStyle>
+#include <QStyleOptionComboBox>
 #include <QTemporaryDir>
+#include <cmath>
 
 namespace {
 
@@ -184,6 +190,107 @@ TEST_F(ProgressWindows, GoalsCompareTheChosenStartWithTheLatestEntryAndSaveTheSt
   EXPECT_FALSE(window->UnsavedData());
   EXPECT_EQ(window->cboStartDate()->Text(), Row(2023, 12, 1));
   EXPECT_EQ(window->Value(0, 1)->Text(), QStringLiteral("165.50"));
+}
+
+// The points of a chart series as (x, value) pairs.
+QList<QPair<double, double>> Points(const clsLineChartSeries& series) {
+  QList<QPair<double, double>> points;
+  double x = 0, y = 0;
+  for (qint64 i = 0; i <= series.GetPointCount(); ++i) {
+    if (series.GetPoint(i, x, y)) points.append({x, y});
+  }
+  return points;
+}
+
+TEST_F(ProgressWindows, TheGoalLineFollowsTheGoalPathAndIsDrawnAtItsHeightOnTheAxis) {
+  // Losing from 200 lb on 1 December to 185 lb on 1 June (183 days); a day
+  // weighed alone on 20 January.
+  Exec(R"sql(
+    UPDATE [User] SET Weight = 200, GoalWeight = 185, GoalStartDate = '2023-12-01 00:00:00' WHERE UserID = 1;
+    INSERT INTO BodyComposition (BodyCompositionID, UserID, CompositionDate, SiteMethod, Weight)
+      VALUES (5, 1, '2024-01-20 00:00:00', 5, 170);
+  )sql");
+  mUnits.SetUnit(UnitTypeEnum::Imperial);
+  frmGoals* window = OpenGoals();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->txtGoal()->Text(), QStringLiteral("185"));
+  ChooseStart(window, Day(2023, 12, 1));
+  const clsLineChart& chart = window->Chart();
+  ASSERT_EQ(chart.Series().size(), 4);
+
+  // The goal weight on each entry's day: 200 on the start, 15 x 45 / 183 lb
+  // less on 15 January, 15 x 50 / 183 less on the 20th and a third of the
+  // way (195) on 31 January. The axis tops at 200.
+  const QList<QPair<double, double>> goal = Points(*chart.Series()[3]);
+  ASSERT_EQ(goal.size(), 4);
+  const double expected[][2] = {{0, 200}, {45, 200 - 15.0 * 45 / 183}, {50, 200 - 15.0 * 50 / 183}, {61, 195}};
+  for (int i = 0; i < 4; ++i) {
+    EXPECT_EQ(goal[i].first, expected[i][0]) << i;
+    EXPECT_NEAR(goal[i].second, expected[i][1], 1e-9) << i;
+  }
+  EXPECT_EQ(chart.yMin, 0);
+  EXPECT_EQ(chart.yMax, 200);
+
+  // The day weighed alone has weight and lean mass but no fat mass point.
+  const QList<QPair<double, double>> fat = Points(*chart.Series()[1]);
+  ASSERT_EQ(fat.size(), 3);
+  for (const auto& point : fat) {
+    EXPECT_NE(point.first, 50);
+    EXPECT_GT(point.second, 0);
+  }
+  EXPECT_EQ(Points(*chart.Series()[0]).size(), 4);
+
+  // Drawn: the red goal line crosses the middle of its last segment at the
+  // height the axis gives its value.
+  auto* canvas = window->findChild<QWidget*>(QStringLiteral("vspGraphCanvas"));
+  ASSERT_NE(canvas, nullptr);
+  const QImage picture = canvas->grab().toImage();
+  ASSERT_GT(chart.GraphHeight(), 0);
+  const auto toX = [&](double x) {
+    return chart.GraphLeft() + qint64(std::trunc((x - chart.xMin) * chart.GraphWidth() / (chart.xMax - chart.xMin)));
+  };
+  const auto toY = [&](double y) {
+    return chart.GraphTop() + chart.GraphHeight() -
+           qint64(std::trunc((y - chart.yMin) * chart.GraphHeight() / (chart.yMax - chart.yMin)));
+  };
+  const int column = int((toX(50) + toX(61)) / 2);
+  const double row = (toY(goal[2].second) + toY(195)) / 2.0;
+  QList<int> red;
+  for (int y = 0; y < picture.height(); ++y) {
+    const QColor c = picture.pixelColor(column, y);
+    if (c.red() > 200 && c.green() < 90 && c.blue() < 90) red.append(y);
+  }
+  ASSERT_FALSE(red.isEmpty()) << "no goal line in column " << column;
+  EXPECT_LE(std::abs(red.first() - row), 2.0) << red.first() << " against " << row;
+  // 185 lb lies lower: the line is not drawn at the goal itself.
+  EXPECT_GT(double(toY(185)) - red.first(), 5.0);
+}
+
+TEST_F(ProgressWindows, EveryStartDateShowsWholeAtTheDesignedSize) {
+  Exec(
+      QStringLiteral("INSERT INTO BodyComposition (BodyCompositionID, UserID, CompositionDate, SiteMethod, Weight) "
+                     "VALUES (5, 1, '2023-11-30 00:00:00', 5, 170)"));
+  frmGoals* window = OpenGoals();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(window->Width(), 750);
+  PopupMenu* popup = window->cboStartDate();
+  ASSERT_EQ(popup->ListCount(), 4);
+  QStyleOptionComboBox option;
+  option.initFrom(popup);
+  option.editable = popup->isEditable();
+  const QRect field = popup->style()->subControlRect(QStyle::CC_ComboBox, &option, QStyle::SC_ComboBoxEditField, popup);
+  for (qint64 i = 0; i < popup->ListCount(); ++i) {
+    popup->SetListIndex(i);
+    EXPECT_LE(popup->fontMetrics().horizontalAdvance(popup->Text()), field.width()) << popup->Text().toStdString();
+  }
+  EXPECT_EQ(popup->Text(), Row(2024, 1, 31));
+  // Nor is any month's date cut.
+  for (int month = 1; month <= 12; ++month) {
+    const QString text = Row(2026, month, 28);
+    EXPECT_LE(popup->fontMetrics().horizontalAdvance(text), field.width()) << text.toStdString();
+  }
+  // It stays clear of the % Fat column beside it.
+  EXPECT_LE(popup->geometry().right(), window->Value(0, 0)->geometry().left());
 }
 
 TEST_F(ProgressWindows, DeletingAMeasurementAsksFirstAndLeavesTheDateEmpty) {

@@ -96,8 +96,10 @@ frmGoals::frmGoals(std::shared_ptr<clsUser> client)
   }
   NewLabel(this, QStringLiteral("lblDifference"), QStringLiteral("Difference"), 32, 188, 90, lt, true);
   NewControl<Separator>(this, QStringLiteral("Separator2"), 21, 176, 544, 4, ltr);
-  // Wide enough for a long date.
-  mcboStartDate = NewControl<PopupMenu>(this, QStringLiteral("cboStartDate"), 132, 118, 100, 20, Locks());
+  // Wide enough for a whole date such as "30 Nov 2026" beside its arrow; it
+  // starts left of the date column so that its text lines up with the
+  // recent date below and ends before the % Fat column.
+  mcboStartDate = NewControl<PopupMenu>(this, QStringLiteral("cboStartDate"), 126, 118, 108, 20, Locks());
 
   auto* goal = NewControl<Rectangle>(this, QStringLiteral("Rectangle1"), 584, 80, 150, 138, tr);
   goal->SetFillColor(Qt::white);
