@@ -114,6 +114,8 @@ protected:
           const int width = grid->columnWidth(column);
           if (cell == nullptr || grid->isColumnHidden(column) || width <= 0) continue;
           if (column == widest && grid->textElideMode() != Qt::ElideNone) continue;
+          // Text drawn in no colour (an identifier under a row picture) is never seen.
+          if (cell->foreground().color().alpha() == 0) continue;
           const int needed = metrics.horizontalAdvance(cell->text()) + 6;
           if (needed > width) {
             cut << QStringLiteral("%1[%2,%3]: \"%4\" (%5 > %6)")
@@ -209,6 +211,8 @@ TEST_F(WindowPictures, EveryWindowShowsItsTextsWholeAtItsDesignedSize) {
       {"frmTechSupport", [] { return Features::NewfrmTechSupport(); }},
       {"frmGlycemic", [] { return Features::NewfrmGlycemic(); }},
       {"frmExportUsers", [] { return Features::NewfrmExportUsers(); }},
+      {"frmImport", [] { return Features::NewfrmImport(1); }},
+      {"frmWebUpload", [] { return Features::NewfrmWebUpload(); }},
       {"frmSetDatabaseLocation", [] { return Features::NewfrmSetDatabaseLocation(); }},
       {"frmRestoreDatabase", [] { return Features::NewfrmRestoreDatabase(); }},
       {"frmAdminLoginList", [] { return Features::NewfrmAdminLoginList(); }},
