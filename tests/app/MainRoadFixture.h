@@ -116,7 +116,7 @@ protected:
         [&] { started = basMain::Main(); },
         [&](StartWindow* start) {
           RunStep("the start window offers New User", [&] {
-            Shot(start, QStringLiteral("start-window"));
+            Shot(start, mStartWindowShot);
             ASSERT_TRUE(newUser(start)->isEnabled());
           });
           if (beforeNewUser) beforeNewUser();
@@ -255,6 +255,9 @@ protected:
   // The longest step so far, measured once for the record.
   QString mLongestStep;
   qint64 mLongestStepMs = -1;
+  // The start window's picture; roads of other editions name theirs, so the
+  // README's picture stays the main road's.
+  QString mStartWindowShot = QStringLiteral("start-window");
 
 private:
   qint64 mTier = 0;

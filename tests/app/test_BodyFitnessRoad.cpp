@@ -2,23 +2,33 @@
 // installation of the professional edition: a new client weighed on the
 // scale through the diet wizard, body composition entries on three days by
 // three methods, tape measurements, Goals and Tracking from a chosen start,
-// a fitness assessment, and the body
+// a progress graph, a fitness assessment, a workout day and an energy-log day, and the body
 // composition, goals and fitness reports printed to PDF files and read
 // back. The windows open through the functions their menu items call.
 #include "MainRoadFixture.h"
 
+#include "app/gui/Features.h"
 #include "app/gui/basMain_Windows.h"
 #include "body/gui/clsBodyCompField.h"
 #include "body/gui/frmBodyComposition.h"
 #include "body/gui/frmBodyMeasurement.h"
 #include "body/gui/frmGoals.h"
+#include "body/gui/frmGraphs.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
+#include "data/clsBodyCompositions.h"
+#include "fitness/gui/frmExercise.h"
+#include "fitness/gui/frmExerciseLog.h"
 #include "fitness/gui/frmFAM.h"
 #include "framework/SerialPort.h"
 #include "framework/gui/CheckBox.h"
+#include "framework/gui/DateControl.h"
+#include "framework/gui/Listbox.h"
+#include "framework/gui/TabPanel.h"
+#include "framework/gui/TextField.h"
 #include "reports/clsLineChart.h"
 #include "reports/gui/clsCheckBox_UserReport.h"
+#include "reports/gui/frmReportInfo.h"
 #include "reports/gui/frmReportPreview.h"
 #include "reports/gui/frmUserReports.h"
 #include "scale/gui/frmScaleData_TanitaBf350.h"
@@ -26,10 +36,13 @@
 #include "support/FakeScale.h"
 #include "ui/Calendar.h"
 #include "ui/CalendarClick.h"
+#include "ui/ListBoxKX.h"
 #include "ui/SerialPortPopupKX.h"
 #include "ui/clsInchesField.h"
 
+#include <QApplication>
 #include <QFile>
+#include <QLineEdit>
 #include <QTemporaryDir>
 #include <iostream>
 
@@ -52,12 +65,15 @@ private:
 // The first day, nine sites: eight of 10 mm and the calf of 4 mm, 84 mm for
 // 180 lb; 27 x 84 / 180 = 12.6 %, 22.68 lb of fat and 157.32 lb lean.
 // The second day, weighed alone: 190 lb.
+// Today's energy log: running at 7 mph, 5.0 kcal an hour a pound, so at
+// today's 200 lb 5.0 / 60 x 200 = 16.67 kcal a minute, 500 kcal in 30 minutes.
 class BodyFitnessRoad : public MainRoadTest {
 protected:
   void SetUp() override {
     MainRoadTest::SetUp();
     // The professional edition, which has the scale.
     VersionControl::SetEdition(1, 1);
+    mStartWindowShot = QStringLiteral("professional-start-window");
     mScale.ResultPieces = {"0,1,70,200.0,512,25.0,37.2,93.2,40.5\r\n"};
     mPreviousPorts = SerialPorts::Install(std::make_shared<OneScalePort>(mScale.SlavePath()));
   }
@@ -154,6 +170,28 @@ protected:
     }
     ClickToolbar(QStringLiteral("Save"));
     ASSERT_TRUE(QTest::qWaitFor([&] { return !window->IsFormChanged(); }, 3000)) << "the day was not saved";
+  }
+
+  // The cell the grid opened for typing, its text replaced.
+  static void TypeInCell(Listbox* grid, const QString& text) {
+    QLineEdit* editor = nullptr;
+    ASSERT_TRUE(QTest::qWaitFor(
+        [&] { return grid->IsEditing() && (editor = qobject_cast<QLineEdit*>(QApplication::focusWidget())); }, 2000))
+        << "no cell open for typing";
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+  }
+
+  // Each series of a chart: its key, then day/value of each point.
+  static QStringList SeriesOf(const clsLineChart& chart) {
+    QStringList lines;
+    for (const clsLineChartSeriesRef& series : chart.Series()) {
+      QString line = series->KeyLabel + u':';
+      double x = 0, y = 0;
+      for (qint64 i = 0; series->GetPoint(i, x, y); ++i) line += QStringLiteral(" %1/%2").arg(x).arg(y, 0, 'f', 2);
+      lines << line;
+    }
+    return lines;
   }
 
   // A report ticked in the User Reports window for the period from the
@@ -297,6 +335,38 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
     preview->Close();
   }));
 
+  ASSERT_TRUE(RunStep("the composition graph of the Graph menu from the first day to today", [&] {
+    // What the menu item does: the client's entries, the period asked, the graph.
+    auto entries = std::make_shared<clsBodyCompositions>();
+    entries->GetBodyCompositions(qint32(mUserID), false);
+    const bool asked =
+        WithModal<frmReportInfo>([&] { Features::ShowBodyGraph(7, entries, QStringLiteral("Tester, Body")); },
+                                 [&](frmReportInfo* info) {
+                                   info->dtpStart->SetValue(NullableDate(mFirstDay));
+                                   info->dtpEnd->SetValue(NullableDate(mToday));
+                                   QTest::mouseClick(info->cmdGraph, Qt::LeftButton);
+                                 });
+    ASSERT_TRUE(asked) << "the period was not asked";
+    auto* graph = basMain::GetWindowOfClass<frmGraphs>();
+    ASSERT_NE(graph, nullptr) << "no graph window";
+    EXPECT_EQ(graph->Title(), "Body Composition Graph");
+    EXPECT_EQ(graph->GraphMinDate().Value().date(), mFirstDay);
+    EXPECT_EQ(graph->GraphMaxDate().Value().date(), mToday);
+    // Days from the first; the day weighed alone has no fat mass and is all lean.
+    const QString last = QString::number(mFirstDay.daysTo(mToday));
+    const QStringList series = SeriesOf(graph->Chart());
+    ASSERT_EQ(series.size(), 4) << series.join('|').toStdString();
+    EXPECT_EQ(series.mid(0, 3),
+              QStringList({"Body Weight: 0/180.00 1/190.00 " + last + "/200.00", "Fat Mass: 0/22.68 " + last + "/50.00",
+                           "Lean Mass: 0/157.32 1/190.00 " + last + "/150.00"}));
+    EXPECT_TRUE(series[3].startsWith(QStringLiteral("Goal Weight: 0/"))) << series[3].toStdString();
+    Shot(graph, QStringLiteral("progress-graph"));
+    // Unticking a box takes its series off the chart.
+    ClickBox(graph->chkOption(1));
+    EXPECT_FALSE(SeriesOf(graph->Chart()).join('|').contains(QStringLiteral("Fat Mass")));
+    QTest::mouseClick(graph->cmdClose(), Qt::LeftButton);
+  }));
+
   ASSERT_TRUE(RunStep("today's fitness assessment", [&] {
     basMain::OpenfrmFAM();
     auto* fam = basMain::GetWindowOfClass<frmFAM>();
@@ -317,6 +387,69 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
                   .toString(),
               mToday.toString(Qt::ISODate) + QStringLiteral(":1/90/12.0/1/35"));
     Shot(fam, QStringLiteral("fitness-assessment"));
+  }));
+
+  ASSERT_TRUE(RunStep("today's workout: half an hour's outdoor run from the library", [&] {
+    basMain::OpenfrmExercise();
+    auto* workout = basMain::GetWindowOfClass<frmExercise>();
+    ASSERT_NE(workout, nullptr) << "no workout log";
+    EXPECT_EQ(workout->SelectedDate().Value().date(), mToday);
+    ClickTab(workout->tabExercise(), 1);
+    ClickTab(workout->tabLibrary(), 1);
+    ListBoxKX* library = workout->grdExerciseList();
+    ASSERT_TRUE(QTest::qWaitFor([&] { return RowNamed(library, QStringLiteral("Outdoor run")) >= 0; }, 3000))
+        << "the library does not list the cardio exercises";
+    const qint64 run = RowNamed(library, QStringLiteral("Outdoor run"));
+    QTest::mouseClick(library->viewport(), Qt::LeftButton, {}, CellCentre(library, run, 1));
+    QTest::mouseClick(workout->cmdAddExercise(), Qt::LeftButton);
+    Listbox* cardio = workout->grdCardio();
+    TypeInCell(cardio, QStringLiteral("30"));
+    // Leaving the minutes of a new row asks for its heart rate first.
+    QTest::keyClick(workout->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(Prompter().mMessages, QStringList{"Please specify a valid Heart Rate between 1 and 999."});
+    Prompter().mMessages.clear();
+    TypeInCell(cardio, QStringLiteral("140"));
+    QTest::keyClick(workout->windowHandle(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !cardio->IsEditing(); }, 2000));
+    ASSERT_EQ(cardio->ListCount(), 1);
+    EXPECT_EQ(QStringList({cardio->Cell(0, 1), cardio->Cell(0, 2), cardio->Cell(0, 5)}),
+              QStringList({"Outdoor run", "30.00", "140"}));
+    ClickToolbar(QStringLiteral("Save"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !workout->CanSave(); }, 3000)) << "the workout was not saved";
+    EXPECT_EQ(InDatabase(QStringLiteral("select substr(e.ExerciseDate, 1, 10) || ' ' || x.ExerciseName || ' ' || "
+                                        "e.Time || ' min ' || e.HeartRate || ' bpm' from UserExercise e join Exercise "
+                                        "x on x.ExerciseID = e.ExerciseID where e.UserID = %1")
+                             .arg(mUserID))
+                  .toString(),
+              mToday.toString(Qt::ISODate) + QStringLiteral(" Outdoor run 30.0 min 140 bpm"));
+    Shot(workout, QStringLiteral("workout-log"));
+  }));
+
+  ASSERT_TRUE(RunStep("today's energy log: 30 minutes running burn 500 kcal at 200 lb", [&] {
+    basMain::OpenfrmExerciseLog();
+    auto* energy = basMain::GetWindowOfClass<frmExerciseLog>();
+    ASSERT_NE(energy, nullptr) << "no exercise energy log";
+    EXPECT_EQ(energy->SelectedDate().Value().date(), mToday);
+    EXPECT_TRUE(energy->lblNoWeight()->Text().isEmpty()) << energy->lblNoWeight()->Text().toStdString();
+    Type(energy->txtFind(), QStringLiteral("Running, 7"));
+    QTest::mouseClick(energy->cmdAdd(), Qt::LeftButton);
+    Listbox* day = energy->grdUserExercise();
+    TypeInCell(day, QStringLiteral("30"));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Return);
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !day->IsEditing(); }, 2000));
+    ASSERT_EQ(day->ListCount(), 1);
+    // Name, kcal a minute, minutes and kcal burned.
+    EXPECT_EQ(QStringList({day->Cell(0, 1), day->Cell(0, 2), day->Cell(0, 3), day->Cell(0, 4)}),
+              QStringList({"Running, 7 mph", "16.67", "30", "500"}));
+    ClickToolbar(QStringLiteral("Save"));
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !energy->UnsavedData(); }, 3000)) << "the energy log was not saved";
+    EXPECT_EQ(InDatabase(QStringLiteral("select substr(e.ExerciseDate, 1, 10) || ' ' || x.ExerciseName || ' ' || "
+                                        "cast(e.Duration as integer) || ' min' from UserExerciseLog e join "
+                                        "ExerciseLog x on x.ExerciseID = e.ExerciseID where e.UserID = %1")
+                             .arg(mUserID))
+                  .toString(),
+              mToday.toString(Qt::ISODate) + QStringLiteral(" Running, 7 mph 30 min"));
+    Shot(energy, QStringLiteral("exercise-energy-log"));
   }));
 
   ASSERT_TRUE(RunStep("the body composition report lists the three days with their figures", [&] {

@@ -47,6 +47,7 @@ protected:
   void SetUp() override {
     MainRoadTest::SetUp();
     VersionControl::SetEdition(1, 1);
+    mStartWindowShot = QStringLiteral("professional-start-window");
   }
 
   // A client made through the wizard, which is then closed.

@@ -260,10 +260,10 @@ TEST_F(TransferRoundTrip, TwoClientsExportedAndImportedPrintTheSameReportsAndASe
           QTest::mouseClick(w->pb_AddFile, Qt::LeftButton);
           ASSERT_EQ(w->lb_Files->ListCount(), 1) << Prompter().mMessages.join('|').toStdString();
           ASSERT_TRUE(QTest::qWaitFor([w] { return w->pb_Import->isEnabled(); }, 2000));
+          Shot(w, QStringLiteral("import-window"));
           QTest::mouseClick(w->pb_Import, Qt::LeftButton);
           ASSERT_TRUE(QTest::qWaitFor([w] { return !w->IsImporting() && w->pb_Close->isEnabled(); }, 20000));
           EXPECT_FALSE(w->ErrorMode) << w->lb_Files->Cell(0, 1).toStdString();
-          Shot(w, QStringLiteral("import-window"));
           QTest::mouseClick(w->pb_Close, Qt::LeftButton);
         },
         30000);
