@@ -52,9 +52,9 @@ TEST_F(DuplicateFoods, TheGreatestIdSurvivesTakesEveryReferenceAndTheSummaryFood
   ASSERT_FALSE(task.TaskError) << task.TaskError->Message.toStdString();
 
   EXPECT_EQ(Ids("Food"), QVariantList({-51, -50, -41, -17, -3, 5}));
-  EXPECT_EQ(Ids("MealItem"), QVariantList({-17}));
-  EXPECT_EQ(Ids("Favorite"), QVariantList({-17}));
-  EXPECT_EQ(Ids("MealFavoriteItem"), QVariantList({-17}));
+  EXPECT_EQ(Ids("MealItem"), QVariantList{-17});
+  EXPECT_EQ(Ids("Favorite"), QVariantList{-17});
+  EXPECT_EQ(Ids("MealFavoriteItem"), QVariantList{-17});
   EXPECT_EQ(Ids("RecipeItem"), QVariantList({-17, -17}));
   EXPECT_EQ(db.CommittedValue("select SummaryFoodID from RecipeFoods").toInt(), -3);
   // The survivor took over the measure only the copy had, with its weight.
@@ -81,5 +81,5 @@ TEST_F(DuplicateFoods, ACancelHalfWayLeavesTheFileByteForByteAsItWas) {
   EXPECT_EQ(task.TaskError->Message, "User canceled the operation.");
   EXPECT_TRUE(task.RollbackSafe);
   EXPECT_EQ(FileBytes(), before);
-  EXPECT_EQ(Ids("MealItem"), QVariantList({-40}));
+  EXPECT_EQ(Ids("MealItem"), QVariantList{-40});
 }

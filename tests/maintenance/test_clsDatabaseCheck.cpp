@@ -83,11 +83,11 @@ TEST_F(CheckRun, AfterLaunchRepairsKnownDamageAndNamesWhatItCannotRepair) {
   // The consultant's handouts (the supplied ones are 1 to 32, set by a patch).
   EXPECT_EQ(Column("select ID from Handout where ID > 32 order by ID"), QVariantList({41, 43}));
   // True copies become one; items that differ in servings both stay.
-  EXPECT_EQ(Column("select NumberOfServings from MealItem where FoodID = 100"), QVariantList({1.5}));
+  EXPECT_EQ(Column("select NumberOfServings from MealItem where FoodID = 100"), QVariantList{1.5});
   EXPECT_EQ(Column("select NumberOfServings from MealItem where FoodID = 101 order by 1"), QVariantList({1.0, 2.0}));
   EXPECT_EQ(Column("select MeasureID || ':' || GramWeight from FoodMeasure where FoodID = -20"),
-            QVariantList({"3:100.0"}));
-  EXPECT_EQ(Column("select Fat || ':' || Calories from Food where FoodID = 102"), QVariantList({"0.0:-5.0"}));
+            QVariantList{"3:100.0"});
+  EXPECT_EQ(Column("select Fat || ':' || Calories from Food where FoodID = 102"), QVariantList{"0.0:-5.0"});
   // 0 servings count as one: 200 g of a 50 kcal / 100 g food.
   EXPECT_EQ(Value("select Calories from Food where FoodID = -10"), QVariant(100.0));
   EXPECT_EQ(Value("select Protein from Food where FoodID = -10"), QVariant(20.0));
@@ -123,7 +123,7 @@ TEST_F(CheckRun, ACheckThatFailsHalfWayLeavesItsTableAndTheNextCheckRuns) {
   const QStringList errors = RunToEnd(check);
 
   EXPECT_EQ(errors, QStringList({"Fix Negative Value Nutrients: sodium is locked"}));
-  EXPECT_EQ(Column("select Fat || ':' || Sodium from Food where FoodID = 102"), QVariantList({"-2.0:-1.0"}));
+  EXPECT_EQ(Column("select Fat || ':' || Sodium from Food where FoodID = 102"), QVariantList{"-2.0:-1.0"});
   EXPECT_EQ(Value("select Name from Food where FoodID = 103"), QVariant("Peanut Butter, Jif Reduced Fat"));
   EXPECT_EQ(check.GetErrors().first().ErrorNumber, 19) << "the database's own code (constraint)";
 }
@@ -223,7 +223,7 @@ TEST_F(CheckRun, TheRestaurantCategoryTakesNumber69) {
   check.Check_RestaurantFoodCategoryId();
   EXPECT_TRUE(check.GetErrors().isEmpty());
   EXPECT_EQ(Column("select CategoryID || ':' || CategoryOrder || ':' || Name from FoodCategory"),
-            QVariantList({"69:42:Restaurant Foods"}));
+            QVariantList{"69:42:Restaurant Foods"});
   EXPECT_EQ(Column("select CategoryID from Food order by FoodID"), QVariantList({69, 69}));
 
   // A category 69 of another name stops it before anything changes.
