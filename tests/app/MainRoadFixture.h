@@ -26,6 +26,7 @@
 #include "meals/gui/frmMeals.h"
 #include "reports/PrintProgress.h"
 #include "reports/gui/frmPrintProgressDialog.h"
+#include "reports/gui/frmUserReports.h"
 #include "support/ModalScript.h"
 #include "support/PdfTools.h"
 #include "ui/ListBoxKX.h"
@@ -149,6 +150,18 @@ protected:
 
   // The printer of the print dialog writes to this file from now on.
   void PrintTo(const QString& path) { mPrinter->Path = path; }
+
+  // Prints the reports ticked in the User Reports window, once it has
+  // settled, to the file.
+  void PressPrint(frmUserReports* reports, const QString& path) {
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !reports->cnEnableControls->IsArmed(); }, 2000));
+    EXPECT_TRUE(reports->cmdPrint->isEnabled());
+    PrintTo(path);
+    const int asked = mPrinter->Asked;
+    QTest::mouseClick(reports->cmdPrint, Qt::LeftButton);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return mPrinter->Asked == asked + 1 && QFile::exists(path); }, 10000))
+        << "no PDF written";
+  }
 
   // ---- the controls, as a user reaches them ----
 

@@ -204,13 +204,7 @@ protected:
     reports->dtpStart1->SetValue(NullableDate(mFirstDay));
     reports->dtpEnd1->SetValue(NullableDate(mToday));
     ClickBox(reports->*box);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !reports->cnEnableControls->IsArmed(); }, 2000));
-    EXPECT_TRUE(reports->cmdPrint->isEnabled());
-    PrintTo(path);
-    const int asked = mPrinter->Asked;
-    QTest::mouseClick(reports->cmdPrint, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return mPrinter->Asked == asked + 1 && QFile::exists(path); }, 10000))
-        << "no PDF written";
+    PressPrint(reports, path);
     ClickBox(reports->*box);
     return Squeezed(PdfTools::Text(path));
   }

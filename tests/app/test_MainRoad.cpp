@@ -145,12 +145,7 @@ protected:
     if (reports == nullptr) return QString();
     EXPECT_EQ(reports->dtpStart1->Value().SQLDate(), QDate::currentDate().toString(Qt::ISODate));
     ClickBox(reports->ckbDietaryAnalysis);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !reports->cnEnableControls->IsArmed(); }, 2000));
-    EXPECT_TRUE(reports->cmdPrint->isEnabled());
-    PrintTo(path);
-    const int asked = mPrinter->Asked;
-    QTest::mouseClick(reports->cmdPrint, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return mPrinter->Asked == asked + 1 && QFile::exists(path); }, 10000));
+    PressPrint(reports, path);
     return Squeezed(PdfTools::Text(path));
   }
 

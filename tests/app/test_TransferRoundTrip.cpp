@@ -114,13 +114,7 @@ protected:
     reports->dtpStart1->SetValue(NullableDate::FromParts(start.year(), start.month(), start.day()));
     reports->dtpEnd1->SetValue(NullableDate::FromParts(today.year(), today.month(), today.day()));
     ClickBox(reports->*box);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !reports->cnEnableControls->IsArmed(); }, 2000));
-    EXPECT_TRUE(reports->cmdPrint->isEnabled());
-    PrintTo(path);
-    const int asked = mPrinter->Asked;
-    QTest::mouseClick(reports->cmdPrint, Qt::LeftButton);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return mPrinter->Asked == asked + 1 && QFile::exists(path); }, 10000))
-        << "no PDF written";
+    PressPrint(reports, path);
     QTest::mouseClick(reports->cmdCancel, Qt::LeftButton);
     Shot(PdfTools::Render(path, 1, 96), QFileInfo(path).completeBaseName());
     return Squeezed(PdfTools::Text(path));
