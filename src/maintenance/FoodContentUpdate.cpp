@@ -82,7 +82,7 @@ void FoodContentUpdate::Release() {
   mAttached = false;
 }
 
-void FoodContentUpdate::Run() {
+void FoodContentUpdate::RunTask() {
   SQLiteDatabase& db = WorkConnection();
   // A supplied food may name a category the database has not got yet.
   db.SQLExecute(ContentUpdateSql::MissingCategories);

@@ -22,7 +22,7 @@ public:
 protected:
   qint64 EstimateSteps() override;
   void Prepare() override;
-  void Run() override;
+  void RunTask() override;
   void Release() override;
   QString CancelMessage() const override { return QStringLiteral("User canceled the update operation."); }
 

@@ -29,6 +29,6 @@ public:
 
 protected:
   qint64 EstimateSteps() override;
-  void Run() override { Task_DedupeFoods(); }
+  void RunTask() override { Task_DedupeFoods(); }
   QString CancelMessage() const override { return QStringLiteral("User canceled the operation."); }
 };

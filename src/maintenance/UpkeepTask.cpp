@@ -29,11 +29,7 @@ void UpkeepTask::Connect() {
 void UpkeepTask::Start() {
   Connect();
   mStarted = true;
-  mThread = std::thread([this] { TaskRun(); });
-}
-
-void UpkeepTask::Wait() {
-  if (mThread.joinable()) mThread.join();
+  Run();
 }
 
 void UpkeepTask::TaskRun() {
@@ -46,7 +42,7 @@ void UpkeepTask::TaskRun() {
     Prepare();
     prepared = true;
     mWork->SqlTransactionOpen();
-    Run();
+    RunTask();
     mWork->SqlTransactionClose();
     if (mConnection->Error()) Universals::ThrowErrorKX({mConnection->ErrorMessage()});
   } catch (const RuntimeException& failure) {

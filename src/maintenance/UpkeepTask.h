@@ -1,13 +1,13 @@
 #pragma once
 
 #include "core/RuntimeException.h"
+#include "framework/Thread.h"
 
 #include <QString>
 #include <atomic>
 #include <functional>
 #include <memory>
 #include <optional>
-#include <thread>
 
 class SQLiteDatabase;
 class clsDatabase;
@@ -17,7 +17,7 @@ class clsDatabase;
 // transaction: it commits whole, or any failure (a cancel included) rolls
 // all of it back. A window polls the counters and the finished state; the
 // error and the rollback outcome are read once the task has finished.
-class UpkeepTask {
+class UpkeepTask : public Thread {
 public:
   // Works on the file the data-access object has open, with its key.
   explicit UpkeepTask(clsDatabase& program);
@@ -29,8 +29,6 @@ public:
   void Start();
   // The whole run on the calling thread: what the worker runs.
   void TaskRun();
-  // Waits for the worker, when one runs.
-  void Wait();
   bool TaskRunning() const { return mStarted && !mFinished; }
   bool Finished() const { return mFinished; }
 
@@ -50,10 +48,12 @@ public:
   std::function<void(UpkeepTask&)> AfterStep;
 
 protected:
+  void Event_Run() override { TaskRun(); }
+
   // The estimate of the steps, read before anything changes.
   virtual qint64 EstimateSteps() = 0;
   // The work, inside the transaction, on Work().
-  virtual void Run() = 0;
+  virtual void RunTask() = 0;
   // Opens and closes what the run needs around the transaction (an attached
   // file, say); the default does nothing.
   virtual void Prepare() {}
@@ -73,7 +73,6 @@ private:
   QByteArray mKey;
   std::shared_ptr<SQLiteDatabase> mConnection;
   std::unique_ptr<clsDatabase> mWork;
-  std::thread mThread;
   std::atomic<bool> mStarted{false};
   std::atomic<bool> mFinished{false};
 };
