@@ -74,7 +74,9 @@ TEST_F(HealthCheckWindows, TheProgressWindowShowsWhileTheCheckRunsAndClosesByIts
         EXPECT_EQ(w->cnProgress()->maximum(), 0);
         EXPECT_EQ(w->cnTaskWatcher()->Period(), 500);
         Picture(w, QStringLiteral("frmHealthCheckRunning"));
-        // No error: it goes away at the first tick after the check ends.
+        // No error: it goes away when the check ends, without waiting for the
+        // watcher's next tick (the watcher is stopped here before its first).
+        w->cnTaskWatcher()->SetMode(Timer::ModeOff);
         const QPointer<frmHealthCheckRunning> window = w;
         EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull() || !window->isVisible(); }, 15000));
       },

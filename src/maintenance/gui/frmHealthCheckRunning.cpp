@@ -11,6 +11,7 @@
 #include "maintenance/clsDatabaseCheck.h"
 #include "maintenance/gui/frmHealthCheckErrors.h"
 
+#include <QMetaObject>
 #include <QProgressBar>
 
 namespace {
@@ -48,7 +49,10 @@ frmHealthCheckRunning::frmHealthCheckRunning() : Window(FrameMovableModal) {
   connect(mcnTaskWatcher, &Timer::Action, this, [this](Timer*) { cnTaskWatcher_Action(); });
 }
 
-frmHealthCheckRunning::~frmHealthCheckRunning() = default;
+frmHealthCheckRunning::~frmHealthCheckRunning() {
+  // The check's end notice is posted to this window: it must not outlive it.
+  if (mTask) mTask->Wait();
+}
 
 void frmHealthCheckRunning::Event_Open() {
   const QRect area = Screens::At(0).mAvailable;
@@ -79,6 +83,18 @@ void frmHealthCheckRunning::ShowModal(std::shared_ptr<clsDatabaseCheck> check) {
 }
 
 void frmHealthCheckRunning::Task_Open() {
+  // The end of the check closes the window at once; the poll is only the
+  // fallback. At start-up its first tick came long after a short check.
+  auto earlier = std::move(mTask->Callback);
+  mTask->Callback = [this, earlier = std::move(earlier)](clsDatabaseCheck& check) {
+    if (earlier) earlier(check);
+    QMetaObject::invokeMethod(
+        this,
+        [this] {
+          if (mTask) Task_Close();
+        },
+        Qt::QueuedConnection);
+  };
   mTask->Run();
   mcnTaskWatcher->SetMode(Timer::ModeMultiple);
   mcnTaskWatcher->Reset();
@@ -91,9 +107,11 @@ void frmHealthCheckRunning::cnTaskWatcher_Action() {
 
 void frmHealthCheckRunning::Task_Close() {
   mcnTaskWatcher->SetMode(Timer::ModeOff);
-  if (mTask) {
-    mTask->Wait();
-    const QList<RuntimeException> errors = mTask->GetErrors();
+  // Taken first: the end notice may still arrive while the error window is open.
+  const std::shared_ptr<clsDatabaseCheck> task = std::move(mTask);
+  if (task) {
+    task->Wait();
+    const QList<RuntimeException> errors = task->GetErrors();
     // The check may have stored facts the program's own connection keeps.
     try {
       basMain::ALDB()->QelvoraLoad();
@@ -104,6 +122,5 @@ void frmHealthCheckRunning::Task_Close() {
       window->ShowModal(errors);
     }
   }
-  mTask.reset();
   Close();
 }

@@ -11,7 +11,7 @@ class clsDatabaseCheck;
 
 // Runs one health check: connects it to the open database file, starts its
 // thread and shows a fixed message with a busy bar while it runs, polling
-// it every 500 ms; when it has ended, the recorded errors go to the error
+// it every 500 ms (the check's end also closes it at once); when it has ended, the recorded errors go to the error
 // window. The user can neither close it nor stop the check.
 class frmHealthCheckRunning : public Window {
   Q_OBJECT
