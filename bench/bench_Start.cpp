@@ -134,6 +134,9 @@ struct StartFolders {
     double unused = 0;
     if (!Run("--start", unused, unused)) std::abort();
     Fill(mRoot.filePath(QStringLiteral("data/AL.rsd")));
+    // The start after new rows does their one-time upkeep (the foods' default
+    // measures); the starts timed are the ones after it.
+    if (!Run("--start", unused, unused)) std::abort();
   }
 
   static void Fill(const QString& path) {
@@ -151,9 +154,10 @@ struct StartFolders {
     const auto food = db.Prepare(
         "insert into Food (FoodID, CategoryID, Name, Calories, ServingSize, Master) values (?, 901, ?, 100, 100, 1)");
     for (qint64 id = 1; id <= kFoods; ++id) food->SQLExecute({100000 + id, QStringLiteral("Bench food %1").arg(id)});
+    // Items as the planner stores them: a measure of the food, with its identifier.
     const auto item = db.Prepare(
         "insert into MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID) "
-        "values (1, ?, ?, ?, 100, 'gram', 1, NULL)");
+        "values (1, ?, ?, ?, 100, '100 gram(s)', 1, 3)");
     const QDate first(2025, 1, 1);
     for (int day = 0; day < 365; ++day) {
       const QString date = first.addDays(day).toString(QStringLiteral("yyyy-MM-dd 00:00:00"));
