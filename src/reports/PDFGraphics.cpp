@@ -53,14 +53,38 @@ const PDFFont& PDFGraphics::CurrentFont() {
 
 double PDFGraphics::FontSize() const { return mFontSize > 0 ? double(mFontSize) : kDefaultFontSize; }
 
-const TextMeasure& PDFGraphics::Measure() {
+PDFGraphics::MeasuredFont::MeasuredFont(const QFont& font, const QPaintDevice* device)
+    : Measure(font, device), Ascent(Measure.Ascent()), LineHeight(Measure.LineHeight()) {}
+
+double PDFGraphics::MeasuredFont::Width(const QString& text) {
+  const auto known = Widths.constFind(text);
+  if (known != Widths.constEnd()) return *known;
+  // A bound on what one font keeps; a report repeats far fewer texts.
+  if (Widths.size() >= 8192) Widths.clear();
+  const double width = Measure.Width(text);
+  Widths.insert(text, width);
+  return width;
+}
+
+PDFGraphics::MeasuredFont& PDFGraphics::Measured() {
+  if (mMeasured) return *mMeasured;
   // The family as the page sets it: a name that maps to no typeface is
   // measured in the one the page draws it in.
-  if (!mMeasure) {
-    const QString family = Typefaces::MappedFamily(mFontName).isEmpty() ? kFallbackFamily : mFontName;
-    mMeasure.emplace(Typefaces::Font(family, FontSize(), mFontBold, mFontItalic, mFontUnderline), &mBuffer);
+  const QString family = Typefaces::MappedFamily(mFontName).isEmpty() ? kFallbackFamily : mFontName;
+  const double size = FontSize();
+  const QString key = QStringLiteral("%1|%2|%3%4%5")
+                          .arg(family)
+                          .arg(size)
+                          .arg(int(mFontBold))
+                          .arg(int(mFontItalic))
+                          .arg(int(mFontUnderline));
+  auto found = mMeasures.find(key);
+  if (found == mMeasures.end()) {
+    found = mMeasures.try_emplace(key, Typefaces::Font(family, size, mFontBold, mFontItalic, mFontUnderline), &mBuffer)
+                .first;
   }
-  return *mMeasure;
+  mMeasured = &found->second;
+  return *mMeasured;
 }
 
 void PDFGraphics::PageUseFill(const QColor& color) {
@@ -100,17 +124,21 @@ void PDFGraphics::PageRefreshStroke() {
 
 // ---- text ----
 
-double PDFGraphics::StringWidth(const QString& text) { return Measure().Width(text); }
+double PDFGraphics::StringWidth(const QString& text) { return Measured().Width(text); }
 
 qint64 PDFGraphics::StringHeight(const QString& text, qint64 wrapWidth) {
   return qint64(Measure().Height(text, double(wrapWidth)));
 }
 
-qint64 PDFGraphics::TextAscent() { return qint64(Measure().Ascent()); }
+qint64 PDFGraphics::TextAscent() { return qint64(Measured().Ascent); }
 
-qint64 PDFGraphics::TextHeight() { return qint64(Measure().LineHeight()); }
+qint64 PDFGraphics::TextHeight() { return qint64(Measured().LineHeight); }
 
-QString PDFGraphics::FittedText(const QString& text, qint64 width) { return Measure().Elided(text, double(width)); }
+QString PDFGraphics::FittedText(const QString& text, qint64 width) {
+  // Most texts fit: their width is known already, and cutting is dearer.
+  if (Measured().Width(text) <= double(width)) return text;
+  return Measure().Elided(text, double(width));
+}
 
 void PDFGraphics::DrawString(const QString& text, qint64 x, qint64 y, qint64 wrapWidth, bool condense) {
   if (text.isEmpty()) return;
@@ -142,7 +170,7 @@ void PDFGraphics::DrawStringLine(const QString& text, qint64 x, qint64 y) {
     const TextMeasure& measure = Measure();
     const double thickness = measure.LineWidth();
     const double top = double(y) + std::ceil(measure.UnderlinePosition()) + 0.5 - thickness / 2;
-    page.Rectangle(double(x), top, measure.Width(text), thickness);
+    page.Rectangle(double(x), top, Measured().Width(text), thickness);
     page.Fill();
   }
 }
@@ -311,7 +339,7 @@ void PDFGraphics::SetTextFont(const QString& name) {
   if (name == mFontName) return;
   mFontName = name;
   mFont.reset();
-  mMeasure.reset();
+  mMeasured = nullptr;
 }
 
 qint64 PDFGraphics::TextSize() { return mFontSize; }
@@ -319,7 +347,7 @@ qint64 PDFGraphics::TextSize() { return mFontSize; }
 void PDFGraphics::SetTextSize(qint64 size) {
   if (size == mFontSize) return;
   mFontSize = size;
-  mMeasure.reset();
+  mMeasured = nullptr;
 }
 
 bool PDFGraphics::Bold() { return mFontBold; }
@@ -328,7 +356,7 @@ void PDFGraphics::SetBold(bool bold) {
   if (bold == mFontBold) return;
   mFontBold = bold;
   mFont.reset();
-  mMeasure.reset();
+  mMeasured = nullptr;
 }
 
 bool PDFGraphics::Italic() { return mFontItalic; }
@@ -337,7 +365,7 @@ void PDFGraphics::SetItalic(bool italic) {
   if (italic == mFontItalic) return;
   mFontItalic = italic;
   mFont.reset();
-  mMeasure.reset();
+  mMeasured = nullptr;
 }
 
 bool PDFGraphics::Underline() { return mFontUnderline; }
@@ -345,7 +373,7 @@ bool PDFGraphics::Underline() { return mFontUnderline; }
 void PDFGraphics::SetUnderline(bool underline) {
   if (underline == mFontUnderline) return;
   mFontUnderline = underline;
-  mMeasure.reset();
+  mMeasured = nullptr;
 }
 
 qint64 PDFGraphics::PenWidth() { return mLineWidth; }

@@ -5,7 +5,9 @@
 #include "framework/TextMeasure.h"
 #include "reports/AbstractGraphics.h"
 
+#include <QHash>
 #include <QImage>
+#include <map>
 #include <memory>
 #include <optional>
 
@@ -95,9 +97,20 @@ private:
   // The font of the family and style, looked up again only once one of
   // them has changed.
   const PDFFont& CurrentFont();
-  // The text measures of the current font state, made again only once it
-  // has changed.
-  const TextMeasure& Measure();
+  // A font state's measures, with what a report asks of them again and
+  // again (the same texts, the line metrics) kept.
+  struct MeasuredFont {
+    MeasuredFont(const QFont& font, const QPaintDevice* device);
+    double Width(const QString& text);
+    TextMeasure Measure;
+    double Ascent;
+    double LineHeight;
+    QHash<QString, double> Widths;
+  };
+  // The measures of the current font state; each state's are made once per
+  // document and looked up again when the state comes back.
+  MeasuredFont& Measured();
+  const TextMeasure& Measure() { return Measured().Measure; }
   // The page's fill colour, its font and size, its stroke settings: each
   // written only when the page holds another.
   void PageUseFill(const QColor& color);
@@ -131,7 +144,8 @@ private:
   std::optional<PDFFont> mFont;
   // The picture text is measured on, as the screen measures it.
   QImage mBuffer{1, 1, QImage::Format_RGB32};
-  std::optional<TextMeasure> mMeasure;
+  std::map<QString, MeasuredFont> mMeasures;
+  MeasuredFont* mMeasured = nullptr;
   qint64 PageHeight = 0;
   qint64 PageWidth = 0;
   bool mFontBold = false;

@@ -265,29 +265,36 @@ TEST(PdfSurface, MeasuresAsTheScreenMeasures) {
     qint64 size;
     bool bold, italic, underline;
   };
-  const Case cases[] = {{"Helvetica", 8, false, false, false},
-                        {"Helvetica", 10, true, false, false},
-                        {"Helvetica", 24, false, true, true},
-                        {"Times", 12, true, true, false},
-                        {"Courier", 9, false, false, false}};
+  const Case cases[] = {{"Helvetica", 8, false, false, false},  {"Helvetica", 10, true, false, false},
+                        {"Helvetica", 10, false, false, false}, {"Helvetica", 24, false, true, true},
+                        {"Times", 12, true, true, false},       {"Courier", 9, false, false, false}};
   const QString text = QStringLiteral("Łucja Dvořák, 250 µg - ½ cup");
   PDFGraphics pdf(612, 792);
   PictureTarget picture(10, 10);
-  for (const Case& c : cases) {
-    SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.size));
-    for (AbstractGraphics* g : {static_cast<AbstractGraphics*>(&pdf), &picture.G()}) {
-      g->SetTextFont(QString::fromLatin1(c.family));
-      g->SetTextSize(c.size);
-      g->SetBold(c.bold);
-      g->SetItalic(c.italic);
-      g->SetUnderline(c.underline);
+  // Twice: the second time every font state comes back to the page.
+  for (int pass = 0; pass < 2; ++pass) {
+    for (const Case& c : cases) {
+      SCOPED_TRACE(std::string(c.family) + " " + std::to_string(c.size) + " pass " + std::to_string(pass));
+      for (AbstractGraphics* g : {static_cast<AbstractGraphics*>(&pdf), &picture.G()}) {
+        g->SetTextFont(QString::fromLatin1(c.family));
+        g->SetTextSize(c.size);
+        g->SetBold(c.bold);
+        g->SetItalic(c.italic);
+        g->SetUnderline(c.underline);
+      }
+      AbstractGraphics& screen = picture.G();
+      EXPECT_DOUBLE_EQ(pdf.StringWidth(text), screen.StringWidth(text));
+      EXPECT_EQ(pdf.TextAscent(), screen.TextAscent());
+      EXPECT_EQ(pdf.TextHeight(), screen.TextHeight());
+      EXPECT_EQ(pdf.StringHeight(text + u' ' + text, 100), screen.StringHeight(text + u' ' + text, 100));
+      EXPECT_EQ(pdf.FittedText(text, 60), screen.FittedText(text, 60));
+      // At the edge of fitting: whole at its own width rounded up, cut below.
+      const double width = screen.StringWidth(text);
+      for (const qint64 room : {qint64(std::ceil(width)), qint64(std::floor(width)) - 1}) {
+        EXPECT_EQ(pdf.FittedText(text, room), screen.FittedText(text, room)) << room;
+      }
+      EXPECT_EQ(pdf.FittedText(text, qint64(std::ceil(width))), text);
     }
-    AbstractGraphics& screen = picture.G();
-    EXPECT_DOUBLE_EQ(pdf.StringWidth(text), screen.StringWidth(text));
-    EXPECT_EQ(pdf.TextAscent(), screen.TextAscent());
-    EXPECT_EQ(pdf.TextHeight(), screen.TextHeight());
-    EXPECT_EQ(pdf.StringHeight(text + u' ' + text, 100), screen.StringHeight(text + u' ' + text, 100));
-    EXPECT_EQ(pdf.FittedText(text, 60), screen.FittedText(text, 60));
   }
   // Helvetica's widths: H 722, e 556, l 222, o 556 thousandths (the screen
   // sums its advances in 64ths of a pixel, a few hundredths less).
