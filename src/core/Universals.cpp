@@ -146,6 +146,8 @@ void AppendInteger(QString& text, qint64 value) {
   text.append(QLatin1StringView(digits, written.ptr - digits));
 }
 
+}  // namespace
+
 // SqlPiece's text appended in place: statements are built of many pieces,
 // and each piece made as a text of its own costs an allocation.
 void AppendSqlPiece(QString& text, const QVariant& value) {
@@ -176,7 +178,34 @@ void AppendSqlPiece(QString& text, const QVariant& value) {
   text += piece;
 }
 
-}  // namespace
+void AppendSqlInteger(QString& text, qint64 value) { AppendInteger(text, value); }
+
+void AppendSqlDouble(QString& text, double value) { text += VarTypes::ToStringCode(value); }
+
+void AppendSqlText(QString& text, const QString& value) {
+  if (value.contains(QChar(u'\0'))) {
+    text += QString(value).remove(QChar(u'\0'));
+  } else {
+    text += value;
+  }
+}
+
+void AppendSqlUtf8(QString& text, const char* value) {
+  const char* end = value;
+  bool ascii = true;
+  for (; *end != 0; ++end) ascii = ascii && static_cast<unsigned char>(*end) < 0x80;
+  // The usual piece is plain ASCII, which needs no decoding of its own.
+  if (ascii) {
+    text.append(QLatin1StringView(value, end - value));
+  } else {
+    text += QString::fromUtf8(value, end - value);
+  }
+}
+
+void AppendSqlDateTime(QString& text, const QDateTime& value) {
+  if (!value.isValid()) throw NilObjectException();
+  AppendDateTimeText(text, value.date(), value.time());
+}
 
 QString SqlPiece(const QVariant& value) {
   QString piece;

@@ -5,10 +5,12 @@
 #include "core/Variant.h"
 
 #include <QColor>
+#include <QDateTime>
 #include <QString>
 #include <QVariant>
 #include <functional>
 #include <initializer_list>
+#include <type_traits>
 
 // Program-wide helpers. The module grows by concern; each concern has its
 // own header, included at the end of this one.
@@ -79,9 +81,40 @@ QString ErrorKXMessage(std::initializer_list<ErrorPart> parts);
 // ---- SQL value text ----
 QString SqlPiece(const QVariant& value);
 QString JoinToString(std::initializer_list<QVariant> values);
+// A value's piece appended to a statement's text as SqlPiece writes it.
+void AppendSqlPiece(QString& text, const QVariant& value);
+void AppendSqlInteger(QString& text, qint64 value);
+void AppendSqlDouble(QString& text, double value);
+void AppendSqlText(QString& text, const QString& value);
+void AppendSqlUtf8(QString& text, const char* value);
+void AppendSqlDateTime(QString& text, const QDateTime& value);
+// The kinds statements are mostly built of go straight into the text; any
+// other goes through its variant.
+template <typename T>
+void AppendSqlValue(QString& text, const T& value) {
+  if constexpr (std::is_same_v<T, int> || std::is_same_v<T, long> || std::is_same_v<T, long long> ||
+                std::is_same_v<T, short> || std::is_same_v<T, unsigned> || std::is_same_v<T, unsigned short>) {
+    AppendSqlInteger(text, qint64(value));
+  } else if constexpr (std::is_same_v<T, double>) {
+    AppendSqlDouble(text, value);
+  } else if constexpr (std::is_same_v<T, QString>) {
+    AppendSqlText(text, value);
+  } else if constexpr ((std::is_array_v<T> && std::is_same_v<std::remove_extent_t<T>, char>) ||
+                       std::is_same_v<T, const char*> || std::is_same_v<T, char*>) {
+    AppendSqlUtf8(text, value);
+  } else if constexpr (std::is_same_v<T, QDateTime>) {
+    AppendSqlDateTime(text, value);
+  } else {
+    AppendSqlPiece(text, Variant::From(value));
+  }
+}
 template <typename... Values>
 QString JoinToString(const Values&... values) {
-  return JoinToString({Variant::From(values)...});
+  QString result;
+  // Most pieces are short: one allocation for the usual statement.
+  result.reserve(qsizetype(sizeof...(Values)) * 16);
+  (AppendSqlValue(result, values), ...);
+  return result;
 }
 
 // ---- control-character texts ----

@@ -93,6 +93,24 @@ TEST(SqlText, JoinToString) {
                                                      QDateTime(QDate(2024, 3, 7), QTime(0, 0)), "'");
   EXPECT_EQ(statement, QStringLiteral("SELECT * FROM MealItem WHERE UserID = 12 AND MealDate = '2024-03-07 00:00:00'"));
   EXPECT_THROW(Universals::JoinToString(QDateTime()), NilObjectException);
+  // Plain values go straight into the text; it is the text their variants give.
+  const char* crème = "Crème brûlée";
+  const auto same = [](const auto& value) {
+    EXPECT_EQ(Universals::JoinToString(value), Universals::JoinToString({Variant::From(value)}));
+  };
+  same(-7);
+  same(long(-1) << 40);
+  same(4000000000U);
+  same(short(-12));
+  same(0.1 + 0.2);
+  same(1e300);
+  same(crème);
+  same("It's");
+  same(QString("x") + QChar(0));
+  same(QDateTime(QDate(2024, 2, 29), QTime(23, 59, 58)));
+  same(float(2.5));
+  same(QDate(2024, 3, 7));
+  EXPECT_EQ(Universals::JoinToString(crème, ' ', 4000000000U), QStringLiteral("Crème brûlée 4000000000"));
 }
 
 // Dates are written digit by digit; the text must be the format's own, on
