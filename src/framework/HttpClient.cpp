@@ -1,16 +1,48 @@
 #include "framework/HttpClient.h"
 
+#include "framework/SharedLibrary.h"
+
 #include <curl/curl.h>
 #include <QFile>
 #include <QUrl>
 #include <memory>
-#include <mutex>
 
 namespace {
 
-void GlobalInitOnce() {
-  static std::once_flag once;
-  std::call_once(once, [] { curl_global_init(CURL_GLOBAL_DEFAULT); });
+// libcurl's functions, resolved and initialised on the first request: most
+// runs of the program make none, and libcurl brings a score of libraries.
+struct CurlFunctions {
+  QString Error;  // why libcurl cannot be used; empty when it can
+  decltype(&curl_easy_init) EasyInit = nullptr;
+  decltype(&curl_easy_setopt) EasySetopt = nullptr;
+  decltype(&curl_easy_perform) EasyPerform = nullptr;
+  decltype(&curl_easy_getinfo) EasyGetinfo = nullptr;
+  decltype(&curl_easy_strerror) EasyStrerror = nullptr;
+  decltype(&curl_easy_cleanup) EasyCleanup = nullptr;
+  decltype(&curl_slist_append) SlistAppend = nullptr;
+  decltype(&curl_slist_free_all) SlistFreeAll = nullptr;
+};
+
+const CurlFunctions& Curl() {
+  static const CurlFunctions functions = [] {
+    static SharedLibrary library("libcurl.so.4");
+    CurlFunctions f;
+    decltype(&curl_global_init) globalInit = nullptr;
+    library.Bind(globalInit, "curl_global_init", f.Error);
+    library.Bind(f.EasyInit, "curl_easy_init", f.Error);
+    library.Bind(f.EasySetopt, "curl_easy_setopt", f.Error);
+    library.Bind(f.EasyPerform, "curl_easy_perform", f.Error);
+    library.Bind(f.EasyGetinfo, "curl_easy_getinfo", f.Error);
+    library.Bind(f.EasyStrerror, "curl_easy_strerror", f.Error);
+    library.Bind(f.EasyCleanup, "curl_easy_cleanup", f.Error);
+    library.Bind(f.SlistAppend, "curl_slist_append", f.Error);
+    library.Bind(f.SlistFreeAll, "curl_slist_free_all", f.Error);
+    if (f.Error.isEmpty() && globalInit(CURL_GLOBAL_DEFAULT) != CURLE_OK) {
+      f.Error = QStringLiteral("The library libcurl.so.4 could not be initialised.");
+    }
+    return f;
+  }();
+  return functions;
 }
 
 struct ReplySink {
@@ -31,15 +63,15 @@ size_t WriteBody(char* data, size_t size, size_t count, void* user) {
 }
 
 struct CurlDeleter {
-  void operator()(CURL* handle) const { curl_easy_cleanup(handle); }
+  void operator()(CURL* handle) const { Curl().EasyCleanup(handle); }
 };
 struct SlistDeleter {
-  void operator()(curl_slist* list) const { curl_slist_free_all(list); }
+  void operator()(curl_slist* list) const { Curl().SlistFreeAll(list); }
 };
 
 }  // namespace
 
-HttpClient::HttpClient() { GlobalInitOnce(); }
+HttpClient::HttpClient() = default;
 
 void HttpClient::SetTimeoutMs(qint64 milliseconds) { mTimeoutMs = qMax<qint64>(1, milliseconds); }
 
@@ -83,7 +115,13 @@ HttpResponse HttpClient::Perform(const QString& url, const QByteArray* postBody,
     return response;
   }
 
-  std::unique_ptr<CURL, CurlDeleter> handle(curl_easy_init());
+  const CurlFunctions& api = Curl();
+  if (!api.Error.isEmpty()) {
+    response.ErrorCode = CURLE_FAILED_INIT;
+    response.ErrorMessage = api.Error;
+    return response;
+  }
+  std::unique_ptr<CURL, CurlDeleter> handle(api.EasyInit());
   if (!handle) {
     response.ErrorCode = CURLE_FAILED_INIT;
     response.ErrorMessage = QStringLiteral("The HTTP client could not be started.");
@@ -94,46 +132,46 @@ HttpResponse HttpClient::Perform(const QString& url, const QByteArray* postBody,
   ReplySink sink{&response.Body, mMaxReplyBytes};
   const QByteArray urlBytes = parsed.toEncoded();
 
-  curl_easy_setopt(curl, CURLOPT_URL, urlBytes.constData());
-  curl_easy_setopt(curl, CURLOPT_ERRORBUFFER, errorText);
-  curl_easy_setopt(curl, CURLOPT_NOSIGNAL, 1L);
-  curl_easy_setopt(curl, CURLOPT_PROTOCOLS_STR, mSecureOnly ? "https" : "http,https");
+  api.EasySetopt(curl, CURLOPT_URL, urlBytes.constData());
+  api.EasySetopt(curl, CURLOPT_ERRORBUFFER, errorText);
+  api.EasySetopt(curl, CURLOPT_NOSIGNAL, 1L);
+  api.EasySetopt(curl, CURLOPT_PROTOCOLS_STR, mSecureOnly ? "https" : "http,https");
   const QByteArray trusted = QFile::encodeName(mTrustedCertificates);
-  if (!trusted.isEmpty()) curl_easy_setopt(curl, CURLOPT_CAINFO, trusted.constData());
-  curl_easy_setopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
-  curl_easy_setopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
+  if (!trusted.isEmpty()) api.EasySetopt(curl, CURLOPT_CAINFO, trusted.constData());
+  api.EasySetopt(curl, CURLOPT_FOLLOWLOCATION, 0L);
+  api.EasySetopt(curl, CURLOPT_SSL_VERIFYPEER, 1L);
+  api.EasySetopt(curl, CURLOPT_SSL_VERIFYHOST, 2L);
   std::unique_ptr<curl_slist, SlistDeleter> connectTo;
   for (const QString& entry : mConnectTo) {
-    connectTo.reset(curl_slist_append(connectTo.release(), entry.toUtf8().constData()));
+    connectTo.reset(api.SlistAppend(connectTo.release(), entry.toUtf8().constData()));
   }
-  if (connectTo) curl_easy_setopt(curl, CURLOPT_CONNECT_TO, connectTo.get());
-  curl_easy_setopt(curl, CURLOPT_TIMEOUT_MS, long(mTimeoutMs));
-  curl_easy_setopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(mTimeoutMs));
-  curl_easy_setopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
-  curl_easy_setopt(curl, CURLOPT_WRITEDATA, &sink);
+  if (connectTo) api.EasySetopt(curl, CURLOPT_CONNECT_TO, connectTo.get());
+  api.EasySetopt(curl, CURLOPT_TIMEOUT_MS, long(mTimeoutMs));
+  api.EasySetopt(curl, CURLOPT_CONNECTTIMEOUT_MS, long(mTimeoutMs));
+  api.EasySetopt(curl, CURLOPT_WRITEFUNCTION, &WriteBody);
+  api.EasySetopt(curl, CURLOPT_WRITEDATA, &sink);
 
   std::unique_ptr<curl_slist, SlistDeleter> headers;
   QList<QByteArray> headerLines;
   for (const auto& [name, value] : mHeaders) headerLines.append((name + QStringLiteral(": ") + value).toUtf8());
   if (postBody != nullptr && !contentType.isEmpty()) headerLines.append("Content-Type: " + contentType.toUtf8());
-  for (const QByteArray& line : headerLines) headers.reset(curl_slist_append(headers.release(), line.constData()));
-  if (headers) curl_easy_setopt(curl, CURLOPT_HTTPHEADER, headers.get());
+  for (const QByteArray& line : headerLines) headers.reset(api.SlistAppend(headers.release(), line.constData()));
+  if (headers) api.EasySetopt(curl, CURLOPT_HTTPHEADER, headers.get());
 
   if (postBody != nullptr) {
-    curl_easy_setopt(curl, CURLOPT_POST, 1L);
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDS, postBody->constData());
-    curl_easy_setopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(postBody->size()));
+    api.EasySetopt(curl, CURLOPT_POST, 1L);
+    api.EasySetopt(curl, CURLOPT_POSTFIELDS, postBody->constData());
+    api.EasySetopt(curl, CURLOPT_POSTFIELDSIZE_LARGE, curl_off_t(postBody->size()));
   } else {
-    curl_easy_setopt(curl, CURLOPT_HTTPGET, 1L);
+    api.EasySetopt(curl, CURLOPT_HTTPGET, 1L);
   }
 
-  const CURLcode result = curl_easy_perform(curl);
+  const CURLcode result = api.EasyPerform(curl);
   long status = 0;
-  curl_easy_getinfo(curl, CURLINFO_RESPONSE_CODE, &status);
+  api.EasyGetinfo(curl, CURLINFO_RESPONSE_CODE, &status);
   response.StatusCode = status;
   char* type = nullptr;
-  if (curl_easy_getinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type != nullptr) {
+  if (api.EasyGetinfo(curl, CURLINFO_CONTENT_TYPE, &type) == CURLE_OK && type != nullptr) {
     response.ContentType = QString::fromLatin1(type);
   }
 
@@ -145,6 +183,6 @@ HttpResponse HttpClient::Perform(const QString& url, const QByteArray* postBody,
   response.ErrorCode = result;
   response.TimedOut = result == CURLE_OPERATION_TIMEDOUT;
   response.ErrorMessage = sink.overflow ? QStringLiteral("The reply is larger than %1 bytes.").arg(mMaxReplyBytes)
-                                        : QString::fromUtf8(errorText[0] != 0 ? errorText : curl_easy_strerror(result));
+                                        : QString::fromUtf8(errorText[0] != 0 ? errorText : api.EasyStrerror(result));
   return response;
 }

@@ -1,6 +1,7 @@
 #include "framework/OdbcDatabase.h"
 
 #include "core/RuntimeException.h"
+#include "framework/SharedLibrary.h"
 
 #include <QDateTime>
 
@@ -8,6 +9,45 @@
 #include <sqlext.h>
 
 namespace {
+
+// The driver manager's functions, resolved on the first connection: most
+// runs of the program never open an ODBC database.
+struct OdbcFunctions {
+  QString Error;  // why the driver manager cannot be used; empty when it can
+  decltype(&SQLAllocHandle) AllocHandle = nullptr;
+  decltype(&SQLSetEnvAttr) SetEnvAttr = nullptr;
+  decltype(&SQLDriverConnect) DriverConnect = nullptr;
+  decltype(&SQLFreeHandle) FreeHandle = nullptr;
+  decltype(&SQLDisconnect) Disconnect = nullptr;
+  decltype(&SQLTables) Tables = nullptr;
+  decltype(&SQLColumns) Columns = nullptr;
+  decltype(&SQLExecDirect) ExecDirect = nullptr;
+  decltype(&SQLGetInfo) GetInfo = nullptr;
+  decltype(&SQLGetDiagRec) GetDiagRec = nullptr;
+  decltype(&SQLGetData) GetData = nullptr;
+  decltype(&SQLFetch) Fetch = nullptr;
+};
+
+const OdbcFunctions& Odbc() {
+  static const OdbcFunctions functions = [] {
+    static SharedLibrary library("libodbc.so.2");
+    OdbcFunctions f;
+    library.Bind(f.AllocHandle, "SQLAllocHandle", f.Error);
+    library.Bind(f.SetEnvAttr, "SQLSetEnvAttr", f.Error);
+    library.Bind(f.DriverConnect, "SQLDriverConnect", f.Error);
+    library.Bind(f.FreeHandle, "SQLFreeHandle", f.Error);
+    library.Bind(f.Disconnect, "SQLDisconnect", f.Error);
+    library.Bind(f.Tables, "SQLTables", f.Error);
+    library.Bind(f.Columns, "SQLColumns", f.Error);
+    library.Bind(f.ExecDirect, "SQLExecDirect", f.Error);
+    library.Bind(f.GetInfo, "SQLGetInfo", f.Error);
+    library.Bind(f.GetDiagRec, "SQLGetDiagRec", f.Error);
+    library.Bind(f.GetData, "SQLGetData", f.Error);
+    library.Bind(f.Fetch, "SQLFetch", f.Error);
+    return f;
+  }();
+  return functions;
+}
 
 bool Succeeded(SQLRETURN result) { return result == SQL_SUCCESS || result == SQL_SUCCESS_WITH_INFO; }
 
@@ -18,7 +58,7 @@ std::pair<qint64, QString> Diagnostic(SQLSMALLINT handleType, SQLHANDLE handle) 
   SQLCHAR text[1024] = {};
   SQLSMALLINT length = 0;
   if (handle == nullptr ||
-      !Succeeded(SQLGetDiagRec(handleType, handle, 1, state, &native, text, sizeof text, &length))) {
+      !Succeeded(Odbc().GetDiagRec(handleType, handle, 1, state, &native, text, sizeof text, &length))) {
     return {-1, QStringLiteral("The ODBC driver reported an error without details.")};
   }
   const QString message = QString::fromUtf8(reinterpret_cast<const char*>(text));
@@ -32,7 +72,7 @@ std::optional<QString> ReadText(SQLHSTMT statement, SQLUSMALLINT column) {
   char buffer[4096];
   for (;;) {
     SQLLEN available = 0;
-    const SQLRETURN result = SQLGetData(statement, column, SQL_C_CHAR, buffer, sizeof buffer, &available);
+    const SQLRETURN result = Odbc().GetData(statement, column, SQL_C_CHAR, buffer, sizeof buffer, &available);
     if (result == SQL_NO_DATA) break;
     if (!Succeeded(result)) return std::nullopt;
     if (available == SQL_NULL_DATA) return QString();
@@ -47,11 +87,11 @@ std::optional<QString> ReadText(SQLHSTMT statement, SQLUSMALLINT column) {
 }  // namespace
 
 OdbcDatabase::Rows::~Rows() {
-  if (mStatement != nullptr) SQLFreeHandle(SQL_HANDLE_STMT, mStatement);
+  if (mStatement != nullptr) Odbc().FreeHandle(SQL_HANDLE_STMT, mStatement);
 }
 
 bool OdbcDatabase::Rows::Next() {
-  const SQLRETURN result = SQLFetch(mStatement);
+  const SQLRETURN result = Odbc().Fetch(mStatement);
   if (Succeeded(result)) return true;
   if (result != SQL_NO_DATA) mError = Diagnostic(SQL_HANDLE_STMT, mStatement).second;
   return false;
@@ -67,7 +107,7 @@ QVariant OdbcDatabase::Rows::Value(qint64 column, qint64 dataType) {
     case SQL_INTEGER:
     case SQL_BIGINT: {
       SQLBIGINT value = 0;
-      if (!Succeeded(SQLGetData(mStatement, index, SQL_C_SBIGINT, &value, 0, &indicator))) break;
+      if (!Succeeded(Odbc().GetData(mStatement, index, SQL_C_SBIGINT, &value, 0, &indicator))) break;
       if (indicator == SQL_NULL_DATA) return QVariant();
       if (dataType == SQL_BIT) return QVariant(value != 0);
       return QVariant(qint64(value));
@@ -78,7 +118,7 @@ QVariant OdbcDatabase::Rows::Value(qint64 column, qint64 dataType) {
     case SQL_DECIMAL:
     case SQL_NUMERIC: {
       SQLDOUBLE value = 0;
-      if (!Succeeded(SQLGetData(mStatement, index, SQL_C_DOUBLE, &value, 0, &indicator))) break;
+      if (!Succeeded(Odbc().GetData(mStatement, index, SQL_C_DOUBLE, &value, 0, &indicator))) break;
       if (indicator == SQL_NULL_DATA) return QVariant();
       return QVariant(double(value));
     }
@@ -87,7 +127,7 @@ QVariant OdbcDatabase::Rows::Value(qint64 column, qint64 dataType) {
     case SQL_DATE:
     case SQL_TIMESTAMP: {
       SQL_TIMESTAMP_STRUCT value = {};
-      if (!Succeeded(SQLGetData(mStatement, index, SQL_C_TYPE_TIMESTAMP, &value, sizeof value, &indicator))) break;
+      if (!Succeeded(Odbc().GetData(mStatement, index, SQL_C_TYPE_TIMESTAMP, &value, sizeof value, &indicator))) break;
       if (indicator == SQL_NULL_DATA) return QVariant();
       return QVariant(
           QDateTime(QDate(value.year, value.month, value.day), QTime(value.hour, value.minute, value.second)));
@@ -109,14 +149,19 @@ OdbcDatabase::~OdbcDatabase() { Close(); }
 
 bool OdbcDatabase::Connect(const QString& connectionString) {
   Close();
-  if (!Succeeded(SQLAllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &mEnvironment))) {
+  if (!Odbc().Error.isEmpty()) {
+    mErrorCode = -1;
+    mErrorMessage = Odbc().Error;
+    return false;
+  }
+  if (!Succeeded(Odbc().AllocHandle(SQL_HANDLE_ENV, SQL_NULL_HANDLE, &mEnvironment))) {
     mEnvironment = nullptr;
     mErrorCode = -1;
     mErrorMessage = QStringLiteral("The ODBC driver manager could not be started.");
     return false;
   }
-  SQLSetEnvAttr(mEnvironment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
-  if (!Succeeded(SQLAllocHandle(SQL_HANDLE_DBC, mEnvironment, &mConnection))) {
+  Odbc().SetEnvAttr(mEnvironment, SQL_ATTR_ODBC_VERSION, reinterpret_cast<SQLPOINTER>(SQL_OV_ODBC3), 0);
+  if (!Succeeded(Odbc().AllocHandle(SQL_HANDLE_DBC, mEnvironment, &mConnection))) {
     TakeError(SQL_HANDLE_ENV, mEnvironment);
     mConnection = nullptr;
     Close();
@@ -125,11 +170,12 @@ bool OdbcDatabase::Connect(const QString& connectionString) {
   QByteArray text = connectionString.toUtf8();
   SQLCHAR out[1024] = {};
   SQLSMALLINT outLength = 0;
-  const SQLRETURN result = SQLDriverConnect(mConnection, nullptr, reinterpret_cast<SQLCHAR*>(text.data()),
-                                            SQLSMALLINT(text.size()), out, sizeof out, &outLength, SQL_DRIVER_NOPROMPT);
+  const SQLRETURN result =
+      Odbc().DriverConnect(mConnection, nullptr, reinterpret_cast<SQLCHAR*>(text.data()), SQLSMALLINT(text.size()), out,
+                           sizeof out, &outLength, SQL_DRIVER_NOPROMPT);
   if (!Succeeded(result)) {
     TakeError(SQL_HANDLE_DBC, mConnection);
-    SQLFreeHandle(SQL_HANDLE_DBC, mConnection);
+    Odbc().FreeHandle(SQL_HANDLE_DBC, mConnection);
     mConnection = nullptr;
     Close();
     return false;
@@ -141,12 +187,12 @@ bool OdbcDatabase::Connect(const QString& connectionString) {
 
 void OdbcDatabase::Close() {
   if (mConnection != nullptr) {
-    SQLDisconnect(mConnection);
-    SQLFreeHandle(SQL_HANDLE_DBC, mConnection);
+    Odbc().Disconnect(mConnection);
+    Odbc().FreeHandle(SQL_HANDLE_DBC, mConnection);
     mConnection = nullptr;
   }
   if (mEnvironment != nullptr) {
-    SQLFreeHandle(SQL_HANDLE_ENV, mEnvironment);
+    Odbc().FreeHandle(SQL_HANDLE_ENV, mEnvironment);
     mEnvironment = nullptr;
   }
 }
@@ -164,7 +210,7 @@ void* OdbcDatabase::NewStatement() {
     mErrorMessage = QStringLiteral("Not connected.");
     return nullptr;
   }
-  if (!Succeeded(SQLAllocHandle(SQL_HANDLE_STMT, mConnection, &statement))) {
+  if (!Succeeded(Odbc().AllocHandle(SQL_HANDLE_STMT, mConnection, &statement))) {
     TakeError(SQL_HANDLE_DBC, mConnection);
     return nullptr;
   }
@@ -177,7 +223,7 @@ QList<QString> OdbcDatabase::Tables() {
   if (statement == nullptr) return names;
   Rows rows(statement);
   SQLCHAR type[] = "TABLE";
-  if (!Succeeded(SQLTables(statement, nullptr, 0, nullptr, 0, nullptr, 0, type, SQL_NTS))) {
+  if (!Succeeded(Odbc().Tables(statement, nullptr, 0, nullptr, 0, nullptr, 0, type, SQL_NTS))) {
     TakeError(SQL_HANDLE_STMT, statement);
     return names;
   }
@@ -191,8 +237,8 @@ QList<OdbcDatabase::Column> OdbcDatabase::Columns(const QString& table) {
   if (statement == nullptr) return columns;
   Rows rows(statement);
   QByteArray name = table.toUtf8();
-  if (!Succeeded(SQLColumns(statement, nullptr, 0, nullptr, 0, reinterpret_cast<SQLCHAR*>(name.data()),
-                            SQLSMALLINT(name.size()), nullptr, 0))) {
+  if (!Succeeded(Odbc().Columns(statement, nullptr, 0, nullptr, 0, reinterpret_cast<SQLCHAR*>(name.data()),
+                                SQLSMALLINT(name.size()), nullptr, 0))) {
     TakeError(SQL_HANDLE_STMT, statement);
     return columns;
   }
@@ -206,7 +252,7 @@ std::unique_ptr<OdbcDatabase::Rows> OdbcDatabase::Select(const QString& sql) {
   if (statement == nullptr) return nullptr;
   std::unique_ptr<Rows> rows(new Rows(statement));
   QByteArray text = sql.toUtf8();
-  if (!Succeeded(SQLExecDirect(statement, reinterpret_cast<SQLCHAR*>(text.data()), SQLINTEGER(text.size())))) {
+  if (!Succeeded(Odbc().ExecDirect(statement, reinterpret_cast<SQLCHAR*>(text.data()), SQLINTEGER(text.size())))) {
     TakeError(SQL_HANDLE_STMT, statement);
     return nullptr;
   }
@@ -218,7 +264,7 @@ QString OdbcDatabase::QuoteName(const QString& name) {
   if (mConnection != nullptr) {
     SQLCHAR text[8] = {};
     SQLSMALLINT length = 0;
-    if (Succeeded(SQLGetInfo(mConnection, SQL_IDENTIFIER_QUOTE_CHAR, text, sizeof text, &length))) {
+    if (Succeeded(Odbc().GetInfo(mConnection, SQL_IDENTIFIER_QUOTE_CHAR, text, sizeof text, &length))) {
       const QString reported = QString::fromLatin1(reinterpret_cast<const char*>(text)).trimmed();
       if (!reported.isEmpty()) quote = reported;
     }
