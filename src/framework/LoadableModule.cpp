@@ -42,7 +42,9 @@ void* Entry(const QString& module, const char* entryPoint, const QString& what) 
   QString reason;
   for (const QString& folder : folders) {
     // Never unloaded: objects the module made may outlive any user of it.
-    QLibrary library(QDir(folder).filePath(module));
+    // The file's whole name: QLibrary would try several spellings first.
+    QLibrary library(
+        QDir(folder).filePath(QStringLiteral(ALIMORA_MODULE_PREFIX) + module + QStringLiteral(ALIMORA_MODULE_SUFFIX)));
     if (!library.load()) {
       if (reason.isEmpty()) reason = library.errorString();
       continue;

@@ -64,8 +64,8 @@ TEST(LoadableModules, AModuleThatCannotBeFoundRaisesAClearMessageAndLoadsWhenFou
     } catch (const RuntimeException& error) {
       const QString start = QStringLiteral("The %1 support could not be loaded: ").arg(QLatin1StringView(c.what));
       EXPECT_TRUE(error.Message.startsWith(start)) << error.Message.toStdString();
-      EXPECT_TRUE(error.Message.contains(QDir(empty.path()).filePath(QLatin1StringView(c.module))))
-          << "the reason names where it was looked for: " << error.Message.toStdString();
+      EXPECT_TRUE(error.Message.contains(empty.path()) && error.Message.contains(QLatin1StringView(c.module)))
+          << "the reason names the module and where it was looked for: " << error.Message.toStdString();
     }
   }
 
