@@ -15,6 +15,12 @@ namespace LoadableModules {
 // loaded: <reason>"; the next call tries again.
 void* Entry(const QString& module, const char* entryPoint, const QString& what);
 
+// The same, as the interface the entry point returns.
+template <typename Interface>
+Interface& Loaded(const QString& module, const char* entryPoint, const QString& what) {
+  return *static_cast<Interface*>(Entry(module, entryPoint, what));
+}
+
 // Where modules are looked for, in order: the folder the build put them in,
 // then the program's own folder.
 QStringList Folders();

@@ -6,8 +6,8 @@
 namespace NetworkModule {
 
 iNetworkModule& Loaded() {
-  return *static_cast<iNetworkModule*>(
-      LoadableModules::Entry(QStringLiteral("alimora_network"), "AlimoraNetworkModule", QStringLiteral("network")));
+  return LoadableModules::Loaded<iNetworkModule>(QStringLiteral("alimora_network"), "AlimoraNetworkModule",
+                                                 QStringLiteral("network"));
 }
 
 }  // namespace NetworkModule

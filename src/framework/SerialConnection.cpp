@@ -6,8 +6,8 @@
 namespace SerialModule {
 
 iSerialModule& Loaded() {
-  return *static_cast<iSerialModule*>(
-      LoadableModules::Entry(QStringLiteral("alimora_serial"), "AlimoraSerialModule", QStringLiteral("serial port")));
+  return LoadableModules::Loaded<iSerialModule>(QStringLiteral("alimora_serial"), "AlimoraSerialModule",
+                                                QStringLiteral("serial port"));
 }
 
 }  // namespace SerialModule

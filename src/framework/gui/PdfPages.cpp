@@ -18,8 +18,7 @@
 namespace PdfModule {
 
 iPdfModule& Loaded() {
-  return *static_cast<iPdfModule*>(
-      LoadableModules::Entry(QStringLiteral("alimora_pdf"), "AlimoraPdfModule", QStringLiteral("PDF")));
+  return LoadableModules::Loaded<iPdfModule>(QStringLiteral("alimora_pdf"), "AlimoraPdfModule", QStringLiteral("PDF"));
 }
 
 }  // namespace PdfModule
