@@ -9,8 +9,8 @@
 #include "core/Variant.h"
 #include "core/VersionControl.h"
 #include "framework/HttpClient.h"
+#include "framework/NetworkModule.h"
 
-#include <QHostAddress>
 #include <QStringList>
 #include <QUrl>
 #include <cmath>
@@ -19,8 +19,7 @@ namespace {
 
 bool IsLoopbackHost(const QString& host) {
   if (host.compare(u"localhost", Qt::CaseInsensitive) == 0) return true;
-  const QHostAddress address(host);
-  return !address.isNull() && address.isLoopback();
+  return NetworkModule::Loaded().IsLoopbackAddress(host);
 }
 
 }  // namespace

@@ -1,13 +1,13 @@
 #include "framework/Crypto.h"
 
 #include "core/RuntimeException.h"
+#include "framework/NetworkModule.h"
 
 #include <openssl/evp.h>
 #include <openssl/pem.h>
 #include <openssl/rand.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
-#include <QHostAddress>
 #include <functional>
 #include <memory>
 
@@ -154,7 +154,7 @@ Certificate MakeSelfSignedCertificate(const QStringList& hosts) {
   X509_set_issuer_name(cert, name);
   QStringList names;
   for (const QString& host : hosts) {
-    names << (QHostAddress(host).isNull() ? QStringLiteral("DNS:") : QStringLiteral("IP:")) + host;
+    names << (!NetworkModule::Loaded().IsIpAddress(host) ? QStringLiteral("DNS:") : QStringLiteral("IP:")) + host;
   }
   const QByteArray alternatives = names.join(u',').toUtf8();
   X509V3_CTX context;

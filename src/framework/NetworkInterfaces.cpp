@@ -1,41 +1,23 @@
 #include "framework/NetworkInterfaces.h"
 
-#include <QNetworkInterface>
+#include "framework/LoadableModule.h"
+#include "framework/NetworkModule.h"
+
+namespace NetworkModule {
+
+iNetworkModule& Loaded() {
+  return LoadableModules::Loaded<iNetworkModule>(QStringLiteral("alimora_network"), "AlimoraNetworkModule",
+                                                 QStringLiteral("network"));
+}
+
+}  // namespace NetworkModule
 
 namespace NetworkInterfaces {
-namespace {
 
-QList<QNetworkInterface> Interfaces() {
-  QList<QNetworkInterface> interfaces;
-  for (const QNetworkInterface& interface : QNetworkInterface::allInterfaces()) {
-    if (interface.flags().testFlag(QNetworkInterface::IsLoopBack)) continue;
-    const QString address = interface.hardwareAddress();
-    QString digits = address;
-    digits.remove(u':');
-    if (digits.isEmpty() || digits.count(u'0') == digits.size()) continue;
-    interfaces.append(interface);
-  }
-  return interfaces;
-}
+qint64 Count() { return NetworkModule::Loaded().InterfaceCount(); }
 
-}  // namespace
+QString HardwareAddress(qint64 index) { return NetworkModule::Loaded().HardwareAddress(index); }
 
-qint64 Count() { return Interfaces().size(); }
-
-QString HardwareAddress(qint64 index) {
-  const QList<QNetworkInterface> interfaces = Interfaces();
-  return index >= 0 && index < interfaces.size() ? interfaces[qsizetype(index)].hardwareAddress() : QString();
-}
-
-QString IpAddress(qint64 index) {
-  const QList<QNetworkInterface> interfaces = Interfaces();
-  if (index < 0 || index >= interfaces.size()) return QString();
-  QString any;
-  for (const QNetworkAddressEntry& entry : interfaces[qsizetype(index)].addressEntries()) {
-    if (entry.ip().protocol() == QAbstractSocket::IPv4Protocol) return entry.ip().toString();
-    if (any.isEmpty()) any = entry.ip().toString();
-  }
-  return any;
-}
+QString IpAddress(qint64 index) { return NetworkModule::Loaded().IpAddress(index); }
 
 }  // namespace NetworkInterfaces

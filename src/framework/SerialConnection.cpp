@@ -1,44 +1,39 @@
 #include "framework/SerialConnection.h"
 
-#include <QSerialPort>
+#include "framework/LoadableModule.h"
+#include "framework/SerialModule.h"
 
-SerialConnection::SerialConnection(QObject* parent) : QObject(parent), mPort(std::make_unique<QSerialPort>()) {
-  mPort->setBaudRate(QSerialPort::Baud4800);
-  mPort->setDataBits(QSerialPort::Data8);
-  mPort->setParity(QSerialPort::NoParity);
-  mPort->setStopBits(QSerialPort::OneStop);
-  mPort->setFlowControl(QSerialPort::NoFlowControl);
-  connect(mPort.get(), &QSerialPort::readyRead, this, &SerialConnection::DataAvailable);
-  connect(mPort.get(), &QSerialPort::errorOccurred, this, [this](QSerialPort::SerialPortError error) {
-    if (error != QSerialPort::NoError && mPort->isOpen()) emit Error(mPort->errorString());
-  });
+namespace SerialModule {
+
+iSerialModule& Loaded() {
+  return LoadableModules::Loaded<iSerialModule>(QStringLiteral("alimora_serial"), "AlimoraSerialModule",
+                                                QStringLiteral("serial port"));
 }
+
+}  // namespace SerialModule
+
+SerialConnection::SerialConnection(QObject* parent) : QObject(parent) {}
 
 SerialConnection::~SerialConnection() { Close(); }
 
 bool SerialConnection::Open(const QString& location) {
   Close();
   if (location.isEmpty()) return false;
-  mPort->setPortName(location);
-  if (!mPort->open(QIODevice::ReadWrite)) return false;
-  // Some devices (a pseudo-terminal among them) have no modem lines; the
-  // line works without, so a refusal here is no failure.
-  mPort->setDataTerminalReady(false);
-  mPort->clearError();
-  return true;
+  if (!mLine) {
+    mLine = SerialModule::Loaded().NewLine([this] { emit DataAvailable(); },
+                                           [this](const QString& message) { emit Error(message); });
+  }
+  return mLine->Open(location);
 }
 
 void SerialConnection::Close() {
-  if (mPort && mPort->isOpen()) mPort->close();
+  if (mLine) mLine->Close();
 }
 
-bool SerialConnection::IsOpen() const { return mPort->isOpen(); }
+bool SerialConnection::IsOpen() const { return mLine && mLine->IsOpen(); }
 
-bool SerialConnection::Write(const QByteArray& bytes) {
-  if (!mPort->isOpen()) return false;
-  return mPort->write(bytes) == bytes.size();
-}
+bool SerialConnection::Write(const QByteArray& bytes) { return mLine && mLine->Write(bytes); }
 
-qint64 SerialConnection::BytesAvailable() const { return mPort->isOpen() ? mPort->bytesAvailable() : 0; }
+qint64 SerialConnection::BytesAvailable() const { return mLine ? mLine->BytesAvailable() : 0; }
 
-QByteArray SerialConnection::ReadAll() { return mPort->isOpen() ? mPort->readAll() : QByteArray(); }
+QByteArray SerialConnection::ReadAll() { return mLine ? mLine->ReadAll() : QByteArray(); }

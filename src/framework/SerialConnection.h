@@ -5,11 +5,12 @@
 #include <QString>
 #include <memory>
 
-class QSerialPort;
+class iSerialLine;
 
 // An open line to a serial device with fixed settings: 4800 baud, 8 data
 // bits, no parity, 1 stop bit, no software or hardware flow control, DTR
-// off. What arrives waits in the connection until it is read.
+// off. What arrives waits in the connection until it is read. The serial
+// module is loaded at the first Open; one that cannot be loaded raises.
 class SerialConnection : public QObject {
   Q_OBJECT
 public:
@@ -33,5 +34,5 @@ signals:
   void Error(const QString& message);
 
 private:
-  std::unique_ptr<QSerialPort> mPort;
+  std::unique_ptr<iSerialLine> mLine;
 };

@@ -1,9 +1,10 @@
 #include "framework/SerialPort.h"
 
 #include "core/RuntimeException.h"
+#include "framework/SerialModule.h"
 
 #include <QList>
-#include <QSerialPortInfo>
+#include <QPair>
 
 iSerialPortList::~iSerialPortList() = default;
 
@@ -12,16 +13,16 @@ namespace {
 class QtSerialPortList : public iSerialPortList {
 public:
   qint64 Count() override {
-    mPorts = QSerialPortInfo::availablePorts();
+    mPorts = SerialModule::Loaded().AvailablePorts();
     return mPorts.size();
   }
   SerialPortRef Port(qint64 index) override {
     if (index < 0 || index >= mPorts.size()) throw OutOfBoundsException();
-    return std::make_shared<SerialPort>(mPorts[index].portName(), mPorts[index].systemLocation());
+    return std::make_shared<SerialPort>(mPorts[index].first, mPorts[index].second);
   }
 
 private:
-  QList<QSerialPortInfo> mPorts;
+  QList<QPair<QString, QString>> mPorts;
 };
 
 std::shared_ptr<iSerialPortList>& Installed() {

@@ -22,7 +22,8 @@ private:
 
 using SerialPortRef = std::shared_ptr<SerialPort>;
 
-// The system's list of serial ports, read afresh by Count.
+// The system's list of serial ports, read afresh by Count (which raises
+// when the serial port support cannot be loaded).
 class iSerialPortList {
 public:
   virtual ~iSerialPortList();

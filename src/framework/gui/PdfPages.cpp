@@ -1,6 +1,8 @@
 #include "framework/gui/PdfPages.h"
 
 #include "core/PrintPrompt.h"
+#include "framework/LoadableModule.h"
+#include "framework/gui/PdfModule.h"
 
 #include <QFileInfo>
 #include <QImage>
@@ -8,11 +10,18 @@
 #include <QPageSize>
 #include <QPagedPaintDevice>
 #include <QPainter>
-#include <QPdfDocument>
 #include <QPrintPreviewDialog>
 #include <QPrinter>
 #include <algorithm>
 #include <memory>
+
+namespace PdfModule {
+
+iPdfModule& Loaded() {
+  return LoadableModules::Loaded<iPdfModule>(QStringLiteral("alimora_pdf"), "AlimoraPdfModule", QStringLiteral("PDF"));
+}
+
+}  // namespace PdfModule
 
 namespace PdfPages {
 
@@ -20,16 +29,12 @@ namespace {
 
 constexpr double kMaxDotsPerInch = 300;
 
-std::unique_ptr<QPdfDocument> Load(const QString& path) {
-  auto document = std::make_unique<QPdfDocument>();
-  if (document->load(path) != QPdfDocument::Error::None || document->pageCount() < 1) return nullptr;
-  return document;
-}
+std::unique_ptr<iPdfFile> Load(const QString& path) { return PdfModule::Loaded().Open(path); }
 
 // Fits the page into the device's page, centred, and draws it from a
 // picture of at most 300 dpi at the size it takes on paper.
-void DrawPage(QPainter& painter, QPdfDocument& document, int page, const QPagedPaintDevice& device) {
-  const QSizeF pagePoints = document.pagePointSize(page);
+void DrawPage(QPainter& painter, iPdfFile& document, int page, const QPagedPaintDevice& device) {
+  const QSizeF pagePoints = document.PagePointSize(page);
   if (pagePoints.isEmpty()) return;
   const double deviceDpi = device.logicalDpiX() > 0 ? device.logicalDpiX() : 72;
   const QSizeF area(device.width(), device.height());
@@ -43,7 +48,7 @@ void DrawPage(QPainter& painter, QPdfDocument& document, int page, const QPagedP
   {
     // The page's own transparency falls on white paper.
     QPainter onWhite(&image);
-    onWhite.drawImage(QPoint(0, 0), document.render(page, pixels));
+    onWhite.drawImage(QPoint(0, 0), document.Render(page, pixels));
   }
   const QRectF where((area.width() - target.width()) / 2, (area.height() - target.height()) / 2, target.width(),
                      target.height());
@@ -53,16 +58,16 @@ void DrawPage(QPainter& painter, QPdfDocument& document, int page, const QPagedP
 }  // namespace
 
 qint64 PageCount(const QString& path) {
-  const std::unique_ptr<QPdfDocument> document = Load(path);
-  return document ? document->pageCount() : -1;
+  const std::unique_ptr<iPdfFile> document = Load(path);
+  return document ? document->PageCount() : -1;
 }
 
 qint64 Render(const QString& path, QPagedPaintDevice* device, qint64 first, qint64 last) {
   if (device == nullptr) return -1;
-  const std::unique_ptr<QPdfDocument> document = Load(path);
+  const std::unique_ptr<iPdfFile> document = Load(path);
   if (!document) return -1;
   first = std::max<qint64>(first, 1);
-  last = std::min<qint64>(last, document->pageCount());
+  last = std::min<qint64>(last, document->PageCount());
   if (first > last) return 0;
   QPainter painter;
   if (!painter.begin(device)) return -1;
@@ -76,10 +81,10 @@ qint64 Render(const QString& path, QPagedPaintDevice* device, qint64 first, qint
 
 qint64 Print(const FolderItem& file, QObject* /*window*/) {
   const QString path = file.NativePath();
-  const std::unique_ptr<QPdfDocument> document = Load(path);
+  const std::unique_ptr<iPdfFile> document = Load(path);
   if (!document) return -1;
   PrinterSetup setup;
-  const QSizeF first = document->pagePointSize(0);
+  const QSizeF first = document->PagePointSize(0);
   setup.Landscape = first.width() > first.height();
   const std::unique_ptr<PrintPrompt::iPrintJob> job = PrintPrompt::Current().OpenPrinter(setup, true);
   if (!job) return 0;
@@ -88,9 +93,9 @@ qint64 Print(const FolderItem& file, QObject* /*window*/) {
 
 bool Preview(const FolderItem& file) {
   const QString path = file.NativePath();
-  const std::unique_ptr<QPdfDocument> document = Load(path);
+  const std::unique_ptr<iPdfFile> document = Load(path);
   if (!document) return false;
-  const QSizeF first = document->pagePointSize(0);
+  const QSizeF first = document->PagePointSize(0);
   auto* preview = new QPrintPreviewDialog;
   preview->setAttribute(Qt::WA_DeleteOnClose);
   preview->setWindowTitle(QFileInfo(path).fileName());

@@ -12,6 +12,8 @@ class QWidget;
 // Ready-made PDF files on paper and in a print preview: each page of the
 // file is rendered as a picture of at most 300 dots per inch and drawn on
 // one page of the device, scaled to fit it with its proportions kept.
+// Qt Pdf is loaded at the first call (the PDF module); each function raises
+// when it cannot be loaded.
 namespace PdfPages {
 
 // The number of pages of the file; -1 when it cannot be read as a PDF.

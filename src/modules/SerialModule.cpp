@@ -1,0 +1,78 @@
+// The serial module: what the program asks of Qt Serial Port, loaded only
+// when first needed.
+#include "framework/SerialModule.h"
+
+#include <QSerialPort>
+#include <QSerialPortInfo>
+
+namespace {
+
+class QtSerialLine final : public iSerialLine {
+public:
+  QtSerialLine(std::function<void()> dataAvailable, std::function<void(const QString&)> error) {
+    mPort.setBaudRate(QSerialPort::Baud4800);
+    mPort.setDataBits(QSerialPort::Data8);
+    mPort.setParity(QSerialPort::NoParity);
+    mPort.setStopBits(QSerialPort::OneStop);
+    mPort.setFlowControl(QSerialPort::NoFlowControl);
+    QObject::connect(&mPort, &QSerialPort::readyRead, &mPort, std::move(dataAvailable));
+    QObject::connect(&mPort, &QSerialPort::errorOccurred, &mPort,
+                     [this, error = std::move(error)](QSerialPort::SerialPortError fault) {
+                       if (fault != QSerialPort::NoError && mPort.isOpen()) error(mPort.errorString());
+                     });
+  }
+  ~QtSerialLine() override { Close(); }
+
+  bool Open(const QString& location) override {
+    Close();
+    if (location.isEmpty()) return false;
+    mPort.setPortName(location);
+    if (!mPort.open(QIODevice::ReadWrite)) return false;
+    // Some devices (a pseudo-terminal among them) have no modem lines; the
+    // line works without, so a refusal here is no failure.
+    mPort.setDataTerminalReady(false);
+    mPort.clearError();
+    return true;
+  }
+
+  void Close() override {
+    if (mPort.isOpen()) mPort.close();
+  }
+
+  bool IsOpen() const override { return mPort.isOpen(); }
+
+  bool Write(const QByteArray& bytes) override {
+    if (!mPort.isOpen()) return false;
+    return mPort.write(bytes) == bytes.size();
+  }
+
+  qint64 BytesAvailable() const override { return mPort.isOpen() ? mPort.bytesAvailable() : 0; }
+
+  QByteArray ReadAll() override { return mPort.isOpen() ? mPort.readAll() : QByteArray(); }
+
+private:
+  QSerialPort mPort;
+};
+
+class QtSerialModule final : public iSerialModule {
+public:
+  std::unique_ptr<iSerialLine> NewLine(std::function<void()> dataAvailable,
+                                       std::function<void(const QString&)> error) override {
+    return std::make_unique<QtSerialLine>(std::move(dataAvailable), std::move(error));
+  }
+
+  QList<QPair<QString, QString>> AvailablePorts() override {
+    QList<QPair<QString, QString>> ports;
+    for (const QSerialPortInfo& port : QSerialPortInfo::availablePorts()) {
+      ports.append({port.portName(), port.systemLocation()});
+    }
+    return ports;
+  }
+};
+
+}  // namespace
+
+extern "C" Q_DECL_EXPORT void* AlimoraSerialModule() {
+  static QtSerialModule module;
+  return static_cast<iSerialModule*>(&module);
+}
