@@ -77,7 +77,7 @@ void frmMeals::ClearFoodGrid() {
 void frmMeals::LoadFoodGrid_Normal() {
   ClearFoodGrid();
   const QString text = mtxtFoodSearch->Text();
-  const std::vector<mudtFood> listed = FoodLibrary::Listed(FoodList, text, false);
+  const std::vector<const mudtFood*> listed = FoodLibrary::Listed(FoodList, text, false);
   mgrdFood->LoadRowsStartKX();
   mgrdFood->AddRows(FoodBrowser::ListRows(listed));
   mgrdFood->LoadRowsFinishKX();
@@ -88,7 +88,7 @@ void frmMeals::LoadFoodGrid_Normal() {
 
 void frmMeals::LoadFoodGrid_Qvr() {
   ClearFoodGrid();
-  const std::vector<mudtFood> listed = FoodLibrary::Listed(FoodList, mtxtFoodSearch->Text(), true);
+  const std::vector<const mudtFood*> listed = FoodLibrary::Listed(FoodList, mtxtFoodSearch->Text(), true);
   mgrdFood->LoadRowsStartKX();
   mgrdFood->AddRows(FoodBrowser::ListRows(listed));
   mgrdFood->LoadRowsFinishKX();
