@@ -196,6 +196,18 @@ public:
   // context click there does.
   void ShowContextualMenu(const QPoint& at);
 
+  // ---- shared with the other lists of the framework ----
+  // The pixel width of each column for a widths text (see above) over a
+  // list this wide; 0 hides a column.
+  static std::vector<int> ColumnPixels(const QString& widths, int columns, double total);
+  // The context menu of a list at a point in its own coordinates, built and
+  // answered by the handlers.
+  static void RunContextualMenu(QWidget* list, const QPoint& at,
+                                const std::function<bool(MenuItem*, qint64, qint64)>& construct,
+                                const std::function<bool(MenuItem*)>& action);
+  // The drag of a row that the handler fills and allows.
+  static void DragOfRow(QWidget* list, const std::function<bool(DragItem&, qint64)>& dragRow, qint64 row);
+
 signals:
   void Change();
   // The user finished editing a cell's text, or toggled its check box.
