@@ -10,17 +10,12 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QMenu>
+#include <QMouseEvent>
 #include <QSignalSpy>
 #include <QTest>
 #include <QTimer>
 
 namespace {
-
-class DraggableTextList : public TextList {
-public:
-  using TextList::startDrag;
-  using TextList::TextList;
-};
 
 // A shown, active window holding one list of two columns, the first hidden
 // as the food lists have it, with 18-pixel rows.
@@ -176,8 +171,8 @@ TEST(TextList, ThePointerOverTheRowsAndLeavingTheListAreReported) {
 }
 
 TEST(TextList, TheContextMenuAndTheDragOfARowGoThroughTheHandlers) {
-  ShownList<DraggableTextList> form;
-  DraggableTextList& list = *form.list;
+  ShownList<TextList> form;
+  TextList& list = *form.list;
   list.AddRows(kFoodRows);
   list.SetListIndex(2);
   QStringList chosen;
@@ -202,15 +197,32 @@ TEST(TextList, TheContextMenuAndTheDragOfARowGoThroughTheHandlers) {
   QApplication::sendEvent(list.viewport(), &click);
   EXPECT_EQ(chosen, QStringList{"Add To Favorites Apple pie"});
 
-  list.SetEnableDrag(true);
-  EXPECT_TRUE(list.EnableDrag());
-  EXPECT_EQ(list.dragDropMode(), QAbstractItemView::DragOnly);
+  // A press on a row and the pointer moved with the button down: a drag
+  // only once the list allows them, and DragRow decides it.
   qint64 asked = -1;
   list.DragRow = [&](DragItem& drag, qint64 row) {
     asked = row;
     drag.Text = QStringLiteral("0");
-    return false;
+    return false;  // refused: no drag starts, nothing blocks
   };
-  list.startDrag(Qt::CopyAction);  // refused: no drag starts, nothing blocks
-  EXPECT_EQ(asked, 2);
+  const auto pressAndMove = [&](qint64 row) {
+    const QPoint at = form.CellCentre(row, 1);
+    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, at);
+    for (int step = 4; step <= 40; step += 4) {
+      const QPointF to(at + QPoint(step, 0));
+      QMouseEvent move(QEvent::MouseMove, to, list.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                       Qt::NoModifier);
+      QApplication::sendEvent(list.viewport(), &move);
+    }
+    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at + QPoint(40, 0));
+  };
+  pressAndMove(1);
+  EXPECT_EQ(asked, -1);
+  EXPECT_FALSE(list.EnableDrag());
+  list.SetEnableDrag(true);
+  EXPECT_TRUE(list.EnableDrag());
+  EXPECT_EQ(list.dragDropMode(), QAbstractItemView::DragOnly);
+  pressAndMove(3);
+  EXPECT_EQ(asked, 3);
+  EXPECT_EQ(list.ListIndex(), 3);
 }

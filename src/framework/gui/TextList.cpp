@@ -21,8 +21,11 @@ QVariant TextRows::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags TextRows::flags(const QModelIndex& index) const {
-  // A Listbox's plain cell: selectable, not editable.
-  return index.isValid() ? Qt::ItemIsSelectable | Qt::ItemIsEnabled : Qt::NoItemFlags;
+  // Selectable, not editable; a view starts a drag by the mouse only from
+  // a cell that says it may be dragged.
+  if (!index.isValid()) return Qt::NoItemFlags;
+  const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  return mDraggable ? flags | Qt::ItemIsDragEnabled : flags;
 }
 
 void TextRows::SetColumns(int columns) {
@@ -139,6 +142,7 @@ void TextList::SetScrollBarVertical(bool visible) {
 }
 
 void TextList::SetEnableDrag(bool enable) {
+  mRows->SetDraggable(enable);
   setDragEnabled(enable);
   setDragDropMode(enable ? DragOnly : NoDragDrop);
 }

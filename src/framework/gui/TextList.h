@@ -21,6 +21,8 @@ public:
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   void SetColumns(int columns);
+  // Whether the view may start a drag from a cell.
+  void SetDraggable(bool draggable) { mDraggable = draggable; }
   const QString& Text(int row, int column) const;
   // Appends the rows in one insertion.
   void Append(std::vector<QStringList> rows);
@@ -29,6 +31,7 @@ public:
 private:
   std::vector<QStringList> mRows;
   int mColumns = 1;
+  bool mDraggable = false;
 };
 
 // A list box for long lists of plain texts (a food library of thousands of
@@ -71,6 +74,8 @@ public:
   bool ScrollBarVertical() const;
   void SetScrollBarVertical(bool visible);
 
+  // Whether the user may drag a row out with the mouse (DragRow decides
+  // each drag).
   bool EnableDrag() const { return dragEnabled(); }
   void SetEnableDrag(bool enable);
 
