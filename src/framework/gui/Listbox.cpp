@@ -249,14 +249,9 @@ void Listbox::ApplyColumnWidths() {
 }
 
 bool Listbox::viewportEvent(QEvent* event) {
+  ReportPointer(this, event);
   switch (event->type()) {
     case QEvent::Resize: ApplyColumnWidths(); break;
-    case QEvent::MouseMove: {
-      const QPoint at = viewport()->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint());
-      emit MouseMove(at.x(), at.y());
-      break;
-    }
-    case QEvent::Leave: emit MouseExit(); break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       auto* mouse = static_cast<QMouseEvent*>(event);

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMouseEvent>
 #include <QPersistentModelIndex>
 #include <QTableWidget>
 #include <QVariant>
@@ -207,6 +208,17 @@ public:
                                 const std::function<bool(MenuItem*)>& action);
   // The drag of a row that the handler fills and allows.
   static void DragOfRow(QWidget* list, const std::function<bool(DragItem&, qint64)>& dragRow, qint64 row);
+  // The pointer moving over a list's viewport, or leaving it, as the list's
+  // MouseMove (in the list's own coordinates) and MouseExit.
+  template <class List>
+  static void ReportPointer(List* list, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+      const QPoint at = list->viewport()->mapTo(list, static_cast<QMouseEvent*>(event)->position().toPoint());
+      emit list->MouseMove(at.x(), at.y());
+    } else if (event->type() == QEvent::Leave) {
+      emit list->MouseExit();
+    }
+  }
 
 signals:
   void Change();

@@ -5,7 +5,6 @@
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
-#include <QMouseEvent>
 #include <iterator>
 
 // ---- the rows ----
@@ -148,16 +147,8 @@ void TextList::SetEnableDrag(bool enable) {
 }
 
 bool TextList::viewportEvent(QEvent* event) {
-  switch (event->type()) {
-    case QEvent::Resize: ApplyColumnWidths(); break;
-    case QEvent::MouseMove: {
-      const QPoint at = viewport()->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint());
-      emit MouseMove(at.x(), at.y());
-      break;
-    }
-    case QEvent::Leave: emit MouseExit(); break;
-    default: break;
-  }
+  if (event->type() == QEvent::Resize) ApplyColumnWidths();
+  Listbox::ReportPointer(this, event);
   return QTableView::viewportEvent(event);
 }
 
