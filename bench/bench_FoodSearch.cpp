@@ -14,8 +14,8 @@
 #include "framework/Timer.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/TextField.h"
+#include "framework/gui/TextList.h"
 #include "meals/gui/frmMeals.h"
-#include "ui/ListBoxKX.h"
 
 #include "BenchTiming.h"
 

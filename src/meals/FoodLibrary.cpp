@@ -25,27 +25,25 @@ void ReadCategory(qint32 categoryId, std::vector<mudtFood>& foods) {
   rows->Close();
 }
 
-std::vector<mudtFood> Listed(const std::vector<mudtFood>& foods, const QString& searchText, bool partnerMode) {
+std::vector<const mudtFood*> Listed(const std::vector<mudtFood>& foods, const QString& searchText, bool partnerMode) {
   const QStringList words = FoodBrowser::SearchWords(searchText);
-  std::vector<mudtFood> listed;
+  std::vector<const mudtFood*> listed;
   for (const mudtFood& food : foods) {
-    if (FoodBrowser::NameMatches(food.Name, words)) listed.push_back(food);
+    if (FoodBrowser::NameMatches(food.Name, words)) listed.push_back(&food);
   }
   if (!partnerMode) return listed;
-  std::vector<std::pair<QByteArray, size_t>> keys;
+  std::vector<std::pair<QByteArray, const mudtFood*>> keys;
   keys.reserve(listed.size());
-  for (size_t i = 0; i < listed.size(); ++i) keys.emplace_back(listed[i].NameAsQvrSortKey().toUtf8(), i);
+  for (const mudtFood* food : listed) keys.emplace_back(food->NameAsQvrSortKey().toUtf8(), food);
   std::stable_sort(keys.begin(), keys.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
-  std::vector<mudtFood> sorted;
-  sorted.reserve(listed.size());
-  for (const auto& key : keys) sorted.push_back(std::move(listed[key.second]));
-  return sorted;
+  for (size_t i = 0; i < keys.size(); ++i) listed[i] = keys[i].second;
+  return listed;
 }
 
-qint64 SelectedRow(const std::vector<mudtFood>& listed, const QString& searchText, bool partnerMode) {
+qint64 SelectedRow(const std::vector<const mudtFood*>& listed, const QString& searchText, bool partnerMode) {
   if (partnerMode || FoodBrowser::SearchWords(searchText).isEmpty()) return -1;
   for (size_t row = 0; row < listed.size(); ++row) {
-    if (listed[row].Name.startsWith(searchText, Qt::CaseInsensitive)) return qint64(row);
+    if (listed[row]->Name.startsWith(searchText, Qt::CaseInsensitive)) return qint64(row);
   }
   return -1;
 }

@@ -24,13 +24,14 @@ void ReadCategory(qint32 categoryId, std::vector<mudtFood>& foods);
 // The foods the typed text lists, in the loaded order; in the partner
 // programme's mode ordered by mudtFood::NameAsQvrSortKey instead, compared
 // byte by byte (UTF-8), equal keys in the loaded order, so that names
-// beginning with "*" come first.
-std::vector<mudtFood> Listed(const std::vector<mudtFood>& foods, const QString& searchText, bool partnerMode);
+// beginning with "*" come first. The foods are the loaded list's own (a
+// one-letter search lists thousands): valid while that list is unchanged.
+std::vector<const mudtFood*> Listed(const std::vector<mudtFood>& foods, const QString& searchText, bool partnerMode);
 
 // The listed row selected after a fill, or -1: with search words and
 // outside the partner mode, the first row whose name begins with the text
 // as typed (leading and trailing blanks kept), letter case ignored.
-qint64 SelectedRow(const std::vector<mudtFood>& listed, const QString& searchText, bool partnerMode);
+qint64 SelectedRow(const std::vector<const mudtFood*>& listed, const QString& searchText, bool partnerMode);
 
 // The measure popup of a food, as every window with one shows it (the
 // meal planner, the exchange dialogs, the food selector, the recipe

@@ -20,6 +20,7 @@
 #include "framework/gui/RadioButton.h"
 #include "framework/gui/TabPanel.h"
 #include "framework/gui/TextField.h"
+#include "framework/gui/TextList.h"
 #include "framework/gui/Window.h"
 #include "meals/MealPlanningDialogs.h"
 #include "meals/gui/MealPlanningWindows.h"
@@ -176,10 +177,12 @@ protected:
     ASSERT_NE(bar, nullptr);
     QTest::mouseClick(bar, Qt::LeftButton, {}, bar->tabRect(index).center());
   }
-  static QPoint CellCentre(const Listbox* list, qint64 row, int column) {
-    return list->visualItemRect(list->item(int(row), column)).center();
+  static QPoint CellCentre(const QTableView* list, qint64 row, int column) {
+    return list->visualRect(list->model()->index(int(row), column)).center();
   }
-  static qint64 RowNamed(const Listbox* list, const QString& name, int column = 1) {
+  // A Listbox or a TextList.
+  template <class List>
+  static qint64 RowNamed(const List* list, const QString& name, int column = 1) {
     for (qint64 row = 0; row < list->ListCount(); ++row) {
       if (list->Cell(row, column) == name) return row;
     }

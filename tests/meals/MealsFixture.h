@@ -17,6 +17,7 @@
 #include "framework/gui/TabPanel.h"
 #include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
+#include "framework/gui/TextList.h"
 #include "meals/MealPlanningDialogs.h"
 #include "meals/gui/frmMeals.h"
 #include "support/QtPrinters.h"
@@ -163,8 +164,8 @@ protected:
   }
 
   // The centre of a cell of a list, in its viewport's coordinates.
-  static QPoint CellCentre(const Listbox* list, qint64 row, qint64 column) {
-    return list->visualItemRect(list->item(int(row), int(column))).center();
+  static QPoint CellCentre(const QTableView* list, qint64 row, qint64 column) {
+    return list->visualRect(list->model()->index(int(row), int(column))).center();
   }
 
   // Clicks the servings cell of a row of the meal grid; the open editor

@@ -18,9 +18,9 @@ std::vector<mudtFood> Foods(const std::vector<std::pair<qint64, const char*>>& r
   return foods;
 }
 
-QStringList Ids(const std::vector<mudtFood>& foods) {
+QStringList Ids(const std::vector<const mudtFood*>& foods) {
   QStringList ids;
-  for (const mudtFood& food : foods) ids << QString::number(food.FoodID);
+  for (const mudtFood* food : foods) ids << QString::number(food->FoodID);
   return ids;
 }
 
@@ -34,8 +34,11 @@ TEST(FoodLibrary, ThePartnerOrderComparesKeysByteByByteAndKeepsTiesInLoadedOrder
   EXPECT_EQ(Ids(FoodLibrary::Listed(loaded, "  AP ", true)), QStringList({"6", "1", "4"}));
   // The partner order never selects; without words nothing is selected.
   EXPECT_EQ(FoodLibrary::SelectedRow(FoodLibrary::Listed(loaded, "apple", true), "apple", true), -1);
-  EXPECT_EQ(FoodLibrary::SelectedRow(loaded, "", false), -1);
-  EXPECT_EQ(FoodLibrary::SelectedRow(loaded, "zUC", false), 1);
+  const std::vector<const mudtFood*> all = FoodLibrary::Listed(loaded, "", false);
+  EXPECT_EQ(FoodLibrary::SelectedRow(all, "", false), -1);
+  EXPECT_EQ(FoodLibrary::SelectedRow(all, "zUC", false), 1);
+  // The listed foods are the loaded list's own, not copies.
+  EXPECT_EQ(all[1], &loaded[1]);
 }
 
 TEST(FoodLibrary, TheAmountOfAnAddedItem) {

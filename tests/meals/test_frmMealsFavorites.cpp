@@ -170,7 +170,7 @@ TEST_F(MealsFavorites, ALibraryFoodBecomesAFavouriteWithTheChosenMeasure) {
   frmMeals* window = Open();
   ASSERT_NE(window, nullptr);
   window->tabLibrary()->SetValue(1);
-  ListBoxKX* food = window->grdFood();
+  TextList* food = window->grdFood();
   ASSERT_TRUE(WaitFor([&] { return !window->cnLoadFoodGrid()->IsArmed() && food->ListCount() == 3; }));
   const auto select = [&](const QString& foodId) {
     for (qint64 row = 0; row < food->ListCount(); ++row) {

@@ -258,8 +258,10 @@ TEST_F(MealsLayout, WindowSettingsAndEveryControlInPlace) {
   EXPECT_EQ(window->grdFavorites()->SelectionType(), Listbox::SelectionMultiple);
   EXPECT_TRUE(window->grdFavorites()->EnableDrag());
   EXPECT_FALSE(window->cnMealFavorites()->EnableDrag());
-  for (Listbox* list : {static_cast<Listbox*>(meals), static_cast<Listbox*>(window->grdFood()), window->grdFavorites(),
-                        static_cast<Listbox*>(window->cnMealFavorites()), window->grdDate()}) {
+  for (QTableView* list :
+       {static_cast<QTableView*>(meals), static_cast<QTableView*>(window->grdFood()),
+        static_cast<QTableView*>(window->grdFavorites()), static_cast<QTableView*>(window->cnMealFavorites()),
+        static_cast<QTableView*>(window->grdDate())}) {
     EXPECT_EQ(list->verticalScrollBarPolicy(), Qt::ScrollBarAlwaysOn) << list->objectName().toStdString();
     EXPECT_FALSE(list->showGrid());
   }

@@ -83,7 +83,7 @@ TEST_F(MealsLibrary, QuickTypingRefillsTheListOnceAndSavedFoodsReachTheOpenPlann
   EXPECT_EQ(SelectedFood(window), "Apple");
 
   // The caption under the grid names the food under the pointer.
-  ListBoxKX* list = window->grdFood();
+  TextList* list = window->grdFood();
   QTest::mouseMove(list->viewport(), CellCentre(list, 1, 1));
   EXPECT_TRUE(WaitFor([&] { return window->lblFoodName()->Text() == "Apple pie | ID: 103"; }));
   QTest::mouseMove(list->viewport(), QPoint(20, list->viewport()->height() - 4));

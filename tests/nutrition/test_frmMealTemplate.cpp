@@ -11,6 +11,7 @@
 #include "framework/gui/PictureButton.h"
 #include "framework/gui/TabPanel.h"
 #include "framework/gui/TextArea.h"
+#include "framework/gui/TextList.h"
 #include "meals/gui/frmMeals.h"
 #include "nutrition/MealTemplate.h"
 #include "nutrition/gui/frmMealTemplate.h"
@@ -337,8 +338,8 @@ TEST_F(MealTemplateDialog, TheMealTemplatesWindowListsTheTemplatesAndReturnChoos
 namespace {
 
 // The centre of a cell of a list, in its viewport's coordinates.
-QPoint CellCentre(const Listbox* list, qint64 row, qint64 column) {
-  return list->visualItemRect(list->item(int(row), int(column))).center();
+QPoint CellCentre(const QTableView* list, qint64 row, qint64 column) {
+  return list->visualRect(list->model()->index(int(row), int(column))).center();
 }
 
 // Finds a food in the planner's food library as the user does (the Foods
@@ -348,7 +349,7 @@ void DoubleClickFood(frmMeals* planner, const QString& name) {
   QTabBar* tabs = planner->tabLibrary()->findChild<QTabBar*>();
   QTest::mouseClick(tabs, Qt::LeftButton, {}, tabs->tabRect(1).center());
   Retype(planner->txtFoodSearch(), name);
-  ListBoxKX* foods = planner->grdFood();
+  TextList* foods = planner->grdFood();
   ASSERT_TRUE(QTest::qWaitFor([&] {
     return !planner->cnLoadFoodGrid()->IsArmed() && foods->ListIndex() >= 0 &&
            foods->Cell(foods->ListIndex(), 1) == name;

@@ -211,10 +211,8 @@ qint64 Listbox::ColumnWidth(qint64 column) const {
   return isColumnHidden(int(column)) ? 0 : columnWidth(int(column));
 }
 
-void Listbox::ApplyColumnWidths() {
-  const int columns = columnCount();
-  const QStringList specs = mColumnWidths.split(u',');
-  const double total = viewport()->width();
+std::vector<int> Listbox::ColumnPixels(const QString& widthsText, int columns, double total) {
+  const QStringList specs = widthsText.split(u',');
   std::vector<double> widths(columns, 0);
   std::vector<double> shares(columns, 0);
   double fixed = 0;
@@ -234,23 +232,26 @@ void Listbox::ApplyColumnWidths() {
     }
   }
   const double left = std::max(0.0, total - fixed);
+  std::vector<int> pixels(columns, 0);
   for (int column = 0; column < columns; ++column) {
     if (allShares > 0 && shares[column] > 0) widths[column] = left * shares[column] / allShares;
-    const int pixels = int(std::floor(widths[column]));
-    setColumnHidden(column, pixels <= 0);
-    if (pixels > 0) setColumnWidth(column, pixels);
+    pixels[column] = std::max(0, int(std::floor(widths[column])));
+  }
+  return pixels;
+}
+
+void Listbox::ApplyColumnWidths() {
+  const std::vector<int> pixels = ColumnPixels(mColumnWidths, columnCount(), viewport()->width());
+  for (int column = 0; column < int(pixels.size()); ++column) {
+    setColumnHidden(column, pixels[column] <= 0);
+    if (pixels[column] > 0) setColumnWidth(column, pixels[column]);
   }
 }
 
 bool Listbox::viewportEvent(QEvent* event) {
+  ReportPointer(this, event);
   switch (event->type()) {
     case QEvent::Resize: ApplyColumnWidths(); break;
-    case QEvent::MouseMove: {
-      const QPoint at = viewport()->mapTo(this, static_cast<QMouseEvent*>(event)->position().toPoint());
-      emit MouseMove(at.x(), at.y());
-      break;
-    }
-    case QEvent::Leave: emit MouseExit(); break;
     case QEvent::MouseButtonPress:
     case QEvent::MouseButtonDblClick: {
       auto* mouse = static_cast<QMouseEvent*>(event);
@@ -305,18 +306,26 @@ void Listbox::contextMenuEvent(QContextMenuEvent* event) {
 }
 
 void Listbox::ShowContextualMenu(const QPoint& at) {
-  if (!ConstructContextualMenu) return;
+  RunContextualMenu(this, at, ConstructContextualMenu, ContextualMenuAction);
+}
+
+void Listbox::RunContextualMenu(QWidget* list, const QPoint& at,
+                                const std::function<bool(MenuItem*, qint64, qint64)>& construct,
+                                const std::function<bool(MenuItem*)>& action) {
+  if (!construct) return;
   MenuItem base;
   bool show = false;
-  Unhandled::Guard([&] { show = ConstructContextualMenu(&base, at.x(), at.y()); });
+  Unhandled::Guard([&] { show = construct(&base, at.x(), at.y()); });
   if (!show || base.Count() == 0 || base.QtMenu() == nullptr) return;
-  QPointer<Listbox> self(this);
-  QAction* chosen = base.QtMenu()->exec(mapToGlobal(at));
-  if (self.isNull() || chosen == nullptr || !ContextualMenuAction) return;
+  // The handlers are the list's members: gone with it while the menu shows.
+  QPointer<QWidget> self(list);
+  const auto chosenAction = action;
+  QAction* chosen = base.QtMenu()->exec(list->mapToGlobal(at));
+  if (self.isNull() || chosen == nullptr || !chosenAction) return;
   for (qint64 i = 0; i < base.Count(); ++i) {
     if (base.Item(i)->QtAction() != chosen) continue;
     MenuItem* hit = base.Item(i);
-    Unhandled::Guard([&] { ContextualMenuAction(hit); });
+    Unhandled::Guard([&] { chosenAction(hit); });
     return;
   }
 }
@@ -333,16 +342,17 @@ void Listbox::AcceptTextDrop(bool accept) {
   SetEnableDrag(dragEnabled());
 }
 
-void Listbox::startDrag(Qt::DropActions) {
-  const qint64 row = currentRow();
-  if (!DragRow || row < 0) return;
+void Listbox::startDrag(Qt::DropActions) { DragOfRow(this, DragRow, currentRow()); }
+
+void Listbox::DragOfRow(QWidget* list, const std::function<bool(DragItem&, qint64)>& dragRow, qint64 row) {
+  if (!dragRow || row < 0) return;
   DragItem item;
   bool go = false;
-  Unhandled::Guard([&] { go = DragRow(item, row); });
+  Unhandled::Guard([&] { go = dragRow(item, row); });
   if (!go) return;
   auto* data = new QMimeData;
   data->setText(item.Text);
-  auto* drag = new QDrag(this);
+  auto* drag = new QDrag(list);
   drag->setMimeData(data);
   drag->exec(Qt::CopyAction | Qt::MoveAction, Qt::CopyAction);
 }

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QMouseEvent>
 #include <QPersistentModelIndex>
 #include <QTableWidget>
 #include <QVariant>
@@ -195,6 +196,29 @@ public:
   // Shows the context menu for a point in the list's own coordinates, as a
   // context click there does.
   void ShowContextualMenu(const QPoint& at);
+
+  // ---- shared with the other lists of the framework ----
+  // The pixel width of each column for a widths text (see above) over a
+  // list this wide; 0 hides a column.
+  static std::vector<int> ColumnPixels(const QString& widths, int columns, double total);
+  // The context menu of a list at a point in its own coordinates, built and
+  // answered by the handlers.
+  static void RunContextualMenu(QWidget* list, const QPoint& at,
+                                const std::function<bool(MenuItem*, qint64, qint64)>& construct,
+                                const std::function<bool(MenuItem*)>& action);
+  // The drag of a row that the handler fills and allows.
+  static void DragOfRow(QWidget* list, const std::function<bool(DragItem&, qint64)>& dragRow, qint64 row);
+  // The pointer moving over a list's viewport, or leaving it, as the list's
+  // MouseMove (in the list's own coordinates) and MouseExit.
+  template <class List>
+  static void ReportPointer(List* list, QEvent* event) {
+    if (event->type() == QEvent::MouseMove) {
+      const QPoint at = list->viewport()->mapTo(list, static_cast<QMouseEvent*>(event)->position().toPoint());
+      emit list->MouseMove(at.x(), at.y());
+    } else if (event->type() == QEvent::Leave) {
+      emit list->MouseExit();
+    }
+  }
 
 signals:
   void Change();

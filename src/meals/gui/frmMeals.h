@@ -15,6 +15,7 @@ class DateControl;
 class Label;
 class Listbox;
 class ListBoxKX;
+class TextList;
 class MenuItem;
 class PopupMenu;
 class Rectangle;
@@ -321,13 +322,13 @@ public:
   void tabLibrary_Change(TabPanel* panel);
   void cboFoodCategories_Change(PopupMenu* popup);
   void txtFoodSearch_TextChange(TextField* field);
-  void grdFood_DoubleClick(ListBoxKX* list);
-  void grdFood_Change(ListBoxKX* list);
-  bool grdFood_ConstructContextualMenu(ListBoxKX* list, MenuItem* base, qint64 x, qint64 y);
-  bool grdFood_ContextualMenuAction(ListBoxKX* list, MenuItem* hitItem);
-  void grdFood_MouseMove(ListBoxKX* list, qint64 x, qint64 y);
-  void grdFood_MouseExit(ListBoxKX* list);
-  bool grdFood_DragRow(ListBoxKX* list, DragItem& drag, qint64 row);
+  void grdFood_DoubleClick(TextList* list);
+  void grdFood_Change(TextList* list);
+  bool grdFood_ConstructContextualMenu(TextList* list, MenuItem* base, qint64 x, qint64 y);
+  bool grdFood_ContextualMenuAction(TextList* list, MenuItem* hitItem);
+  void grdFood_MouseMove(TextList* list, qint64 x, qint64 y);
+  void grdFood_MouseExit(TextList* list);
+  bool grdFood_DragRow(TextList* list, DragItem& drag, qint64 row);
   void cmdAdd_Action(xPushButton* button);
 
   // ---- handlers: favourite foods and meal favourites ----
@@ -436,7 +437,7 @@ public:
   xPushButton* cmdDeleteMealFavorites() const { return mcmdDeleteMealFavorites; }
   xPushButton* cmdMealFavorite() const { return mcmdMealFavorite; }
   TextField* txtFoodSearch() const { return mtxtFoodSearch; }
-  ListBoxKX* grdFood() const { return mgrdFood; }
+  TextList* grdFood() const { return mgrdFood; }
   xPushButton* cmdAdd() const { return mcmdAdd; }
   xPushButton* cmdAddToFavorites() const { return mcmdAddToFavorites; }
   PopupMenu* cboMeasures() const { return mcboMeasures; }
@@ -508,6 +509,8 @@ private:
 
   // ---- the food library (frmMeals_library.cpp) ----
   void ClearFoodGrid();
+  // The listed foods into the food list, in one batch.
+  void FillFoodGrid(const std::vector<const mudtFood*>& listed);
   // The measure popup follows the selected food unless it already holds
   // that food's measures.
   void FollowSelectedFood();
@@ -611,7 +614,7 @@ private:
   xPushButton* mcmdDeleteMealFavorites = nullptr;
   xPushButton* mcmdMealFavorite = nullptr;
   TextField* mtxtFoodSearch = nullptr;
-  ListBoxKX* mgrdFood = nullptr;
+  TextList* mgrdFood = nullptr;
   xPushButton* mcmdAdd = nullptr;
   xPushButton* mcmdAddToFavorites = nullptr;
   PopupMenu* mcboMeasures = nullptr;

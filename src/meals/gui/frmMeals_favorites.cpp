@@ -23,6 +23,7 @@
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
+#include "framework/gui/TextList.h"
 #include "meals/FavoriteFoods.h"
 #include "meals/MealFavorites.h"
 #include "meals/MealPlanningDialogs.h"

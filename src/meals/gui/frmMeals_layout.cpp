@@ -18,6 +18,7 @@
 #include "framework/gui/TabPanel.h"
 #include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
+#include "framework/gui/TextList.h"
 #include "ui/Calendar.h"
 #include "ui/ListBoxKX.h"
 #include "ui/WindowExt.h"
@@ -315,7 +316,7 @@ void frmMeals::BuildLibrary() {
   mcmdMealFavorite = NewOnPage<xPushButton>(kFavMealsPage, QStringLiteral("cmdMealFavorite"), 24, 507, 278, 24, kLB);
   mcmdMealFavorite->SetCaption(QStringLiteral("Add To Meal"));
   mtxtFoodSearch = NewOnPage<TextField>(kFoodsPage, QStringLiteral("txtFoodSearch"), 24, 184, 298, 22, kLTR);
-  mgrdFood = NewOnPage<ListBoxKX>(kFoodsPage, QStringLiteral("grdFood"), 24, 218, 298, 256, kAll);
+  mgrdFood = NewOnPage<TextList>(kFoodsPage, QStringLiteral("grdFood"), 24, 218, 298, 256, kAll);
   mcmdAdd = button(kFoodsPage, "cmdAdd", "Add To Meal", 24, 544, 120);
   mcmdAddToFavorites = button(kFoodsPage, "cmdAddToFavorites", "Add To Fav Foods", 156, 544, 146);
   mcboMeasures = NewOnPage<PopupMenu>(kFoodsPage, QStringLiteral("cboMeasures"), 24, 511, 298, 20, kLRB);
@@ -348,10 +349,11 @@ void frmMeals::BuildLibrary() {
 }
 
 void frmMeals::ConfigureLists() {
-  auto common = [](Listbox* list, int columns, const QString& widths, qint64 rowHeight) {
+  // For Listbox and TextList alike.
+  auto common = [](auto* list, int columns, const QString& widths, qint64 rowHeight) {
     list->SetColumnCount(columns);
     list->SetColumnWidths(widths);
-    list->SetHasHeading(false);
+    list->horizontalHeader()->setVisible(false);
     list->setShowGrid(false);
     list->setVerticalScrollBarPolicy(Qt::ScrollBarAlwaysOn);
     list->setHorizontalScrollBarPolicy(Qt::ScrollBarAlwaysOff);
@@ -453,15 +455,15 @@ void frmMeals::ConnectHandlers() {
   connect(mcboFoodCategories, &QComboBox::currentIndexChanged, this,
           [this] { cboFoodCategories_Change(mcboFoodCategories); });
   connect(mtxtFoodSearch, &QLineEdit::textChanged, this, [this] { txtFoodSearch_TextChange(mtxtFoodSearch); });
-  ListBoxKX* food = mgrdFood;
-  connect(food, &Listbox::DoubleClick, this, [this, food] { grdFood_DoubleClick(food); });
-  connect(food, &Listbox::Change, this, [this, food] { grdFood_Change(food); });
+  TextList* food = mgrdFood;
+  connect(food, &TextList::DoubleClick, this, [this, food] { grdFood_DoubleClick(food); });
+  connect(food, &TextList::Change, this, [this, food] { grdFood_Change(food); });
   food->ConstructContextualMenu = [this, food](MenuItem* base, qint64 x, qint64 y) {
     return grdFood_ConstructContextualMenu(food, base, x, y);
   };
   food->ContextualMenuAction = [this, food](MenuItem* hitItem) { return grdFood_ContextualMenuAction(food, hitItem); };
-  connect(food, &Listbox::MouseMove, this, [this, food](qint64 x, qint64 y) { grdFood_MouseMove(food, x, y); });
-  connect(food, &Listbox::MouseExit, this, [this, food] { grdFood_MouseExit(food); });
+  connect(food, &TextList::MouseMove, this, [this, food](qint64 x, qint64 y) { grdFood_MouseMove(food, x, y); });
+  connect(food, &TextList::MouseExit, this, [this, food] { grdFood_MouseExit(food); });
   food->DragRow = [this, food](DragItem& drag, qint64 row) { return grdFood_DragRow(food, drag, row); };
   connect(mcmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Action(mcmdAdd); });
   connect(mcmdAddToFavorites, &QPushButton::clicked, this, [this] { cmdAddToFavorites_Action(mcmdAddToFavorites); });

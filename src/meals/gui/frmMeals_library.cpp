@@ -20,6 +20,7 @@
 #include "framework/gui/TabPanel.h"
 #include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
+#include "framework/gui/TextList.h"
 #include "meals/FoodLibrary.h"
 #include "meals/gui/MeasurePopupView.h"
 #include "nutrition/FoodBrowser.h"
@@ -77,10 +78,8 @@ void frmMeals::ClearFoodGrid() {
 void frmMeals::LoadFoodGrid_Normal() {
   ClearFoodGrid();
   const QString text = mtxtFoodSearch->Text();
-  const std::vector<mudtFood> listed = FoodLibrary::Listed(FoodList, text, false);
-  mgrdFood->LoadRowsStartKX();
-  mgrdFood->AddRows(FoodBrowser::ListRows(listed));
-  mgrdFood->LoadRowsFinishKX();
+  const std::vector<const mudtFood*> listed = FoodLibrary::Listed(FoodList, text, false);
+  FillFoodGrid(listed);
   // The measures follow the selected row through the list's change.
   const qint64 row = FoodLibrary::SelectedRow(listed, text, false);
   if (row >= 0) mgrdFood->SetListIndex(row);
@@ -88,10 +87,14 @@ void frmMeals::LoadFoodGrid_Normal() {
 
 void frmMeals::LoadFoodGrid_Qvr() {
   ClearFoodGrid();
-  const std::vector<mudtFood> listed = FoodLibrary::Listed(FoodList, mtxtFoodSearch->Text(), true);
-  mgrdFood->LoadRowsStartKX();
+  FillFoodGrid(FoodLibrary::Listed(FoodList, mtxtFoodSearch->Text(), true));
+}
+
+void frmMeals::FillFoodGrid(const std::vector<const mudtFood*>& listed) {
+  // The scroll bar is hidden while the rows load.
+  mgrdFood->SetScrollBarVertical(false);
   mgrdFood->AddRows(FoodBrowser::ListRows(listed));
-  mgrdFood->LoadRowsFinishKX();
+  mgrdFood->SetScrollBarVertical(true);
 }
 
 // ---- measures ----
@@ -223,7 +226,7 @@ void frmMeals::cboFoodCategories_Change(PopupMenu*) {
 
 void frmMeals::txtFoodSearch_TextChange(TextField*) { LoadFoodGrid(); }
 
-void frmMeals::grdFood_DoubleClick(ListBoxKX*) { AddSelectedFoodToMeal(); }
+void frmMeals::grdFood_DoubleClick(TextList*) { AddSelectedFoodToMeal(); }
 
 void frmMeals::FollowSelectedFood() {
   const qint64 foodId = SelectedFoodId();
@@ -233,9 +236,9 @@ void frmMeals::FollowSelectedFood() {
   RefreshMeasures();
 }
 
-void frmMeals::grdFood_Change(ListBoxKX*) { FollowSelectedFood(); }
+void frmMeals::grdFood_Change(TextList*) { FollowSelectedFood(); }
 
-bool frmMeals::grdFood_ConstructContextualMenu(ListBoxKX*, MenuItem* base, qint64, qint64) {
+bool frmMeals::grdFood_ConstructContextualMenu(TextList*, MenuItem* base, qint64, qint64) {
   base->Append(Universals::NewMenuItem(kAddToMeal, true, false));
   base->Append(Universals::NewMenuSeparator());
   base->Append(Universals::NewMenuItem(kAddToFavorites, true, false));
@@ -244,7 +247,7 @@ bool frmMeals::grdFood_ConstructContextualMenu(ListBoxKX*, MenuItem* base, qint6
   return true;
 }
 
-bool frmMeals::grdFood_ContextualMenuAction(ListBoxKX* list, MenuItem* hitItem) {
+bool frmMeals::grdFood_ContextualMenuAction(TextList* list, MenuItem* hitItem) {
   if (list->ListIndex() < 0 || hitItem == nullptr) return false;
   const qint64 foodId = VarTypes::ToIntegerCode(list->Cell(list->ListIndex(), 0));
   const QString tag = hitItem->Tag().toString();
@@ -260,7 +263,7 @@ bool frmMeals::grdFood_ContextualMenuAction(ListBoxKX* list, MenuItem* hitItem) 
   return true;
 }
 
-void frmMeals::grdFood_MouseMove(ListBoxKX* list, qint64 x, qint64 y) {
+void frmMeals::grdFood_MouseMove(TextList* list, qint64 x, qint64 y) {
   try {
     const qint64 row = list->RowFromXY(x, y);
     mlblFoodName->SetText(row < 0 ? QString() : list->Cell(row, 1) + QStringLiteral(" | ID: ") + list->Cell(row, 0));
@@ -269,9 +272,9 @@ void frmMeals::grdFood_MouseMove(ListBoxKX* list, qint64 x, qint64 y) {
   }
 }
 
-void frmMeals::grdFood_MouseExit(ListBoxKX*) { mlblFoodName->SetText(QString()); }
+void frmMeals::grdFood_MouseExit(TextList*) { mlblFoodName->SetText(QString()); }
 
-bool frmMeals::grdFood_DragRow(ListBoxKX*, DragItem& drag, qint64) {
+bool frmMeals::grdFood_DragRow(TextList*, DragItem& drag, qint64) {
   // The drop reads the food and its measure from the selections: the
   // measures of the dragged food, the one chosen for it kept.
   FollowSelectedFood();

@@ -115,7 +115,7 @@ void frmFoodSelector::cnLoadFoodGrid_Action() {
   cnLoadFoodGrid->SetMode(Timer::ModeOff);
   grdFood->DeleteAllRows();
   const QString typed = txtFoodSearch->Text();
-  const std::vector<mudtFood> listed = FoodLibrary::Listed(FoodList, typed, false);
+  const std::vector<const mudtFood*> listed = FoodLibrary::Listed(FoodList, typed, false);
   grdFood->LoadRowsStartKX();
   grdFood->AddRows(FoodBrowser::ListRows(listed));
   grdFood->LoadRowsFinishKX();
