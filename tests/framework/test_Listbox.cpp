@@ -560,4 +560,17 @@ TEST(Listbox, ADragOfARowGoesOnlyWhenDragRowFillsAndAllowsIt) {
   list.setCurrentCell(1, 0);
   list.startDrag(Qt::CopyAction);  // refused: no drag starts, nothing blocks
   EXPECT_EQ(asked, 1);
+
+  // By the mouse: a press on a row, then a move with the button held.
+  asked = -1;
+  const QPoint at = list.visualItemRect(list.item(2, 0)).center();
+  QTest::mousePress(list.viewport(), Qt::LeftButton, {}, at);
+  for (int step = 4; step <= 40; step += 4) {
+    const QPointF to(at + QPoint(step, 0));
+    QMouseEvent move(QEvent::MouseMove, to, list.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
+                     Qt::NoModifier);
+    QApplication::sendEvent(list.viewport(), &move);
+  }
+  QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at + QPoint(40, 0));
+  EXPECT_EQ(asked, 2);
 }

@@ -515,7 +515,9 @@ void Listbox::PrepareCell(qint64 row, qint64 column) {
 
 void Listbox::PrepareItem(QTableWidgetItem* cell, qint64 column) const {
   const qint64 type = TypeOf(cell, column);
-  Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
+  // The view starts a drag by the mouse only from a cell that may be
+  // dragged; whether the list allows drags at all is its own setting.
+  Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
   if (type == TypeEditable || type == TypeEditableTextArea) flags |= Qt::ItemIsEditable;
   if (type == TypeCheckbox) {
     flags |= Qt::ItemIsUserCheckable;
