@@ -2,6 +2,7 @@
 #include "framework/gui/Listbox.h"
 #include "framework/gui/MenuItem.h"
 #include "framework/gui/Window.h"
+#include "support/MouseDrag.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
@@ -563,14 +564,6 @@ TEST(Listbox, ADragOfARowGoesOnlyWhenDragRowFillsAndAllowsIt) {
 
   // By the mouse: a press on a row, then a move with the button held.
   asked = -1;
-  const QPoint at = list.visualItemRect(list.item(2, 0)).center();
-  QTest::mousePress(list.viewport(), Qt::LeftButton, {}, at);
-  for (int step = 4; step <= 40; step += 4) {
-    const QPointF to(at + QPoint(step, 0));
-    QMouseEvent move(QEvent::MouseMove, to, list.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                     Qt::NoModifier);
-    QApplication::sendEvent(list.viewport(), &move);
-  }
-  QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at + QPoint(40, 0));
+  PressAndMove(list.viewport(), list.visualItemRect(list.item(2, 0)).center());
   EXPECT_EQ(asked, 2);
 }

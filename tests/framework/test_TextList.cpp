@@ -3,6 +3,7 @@
 #include "framework/gui/MenuItem.h"
 #include "framework/gui/TextList.h"
 #include "framework/gui/Window.h"
+#include "support/MouseDrag.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -205,17 +206,7 @@ TEST(TextList, TheContextMenuAndTheDragOfARowGoThroughTheHandlers) {
     drag.Text = QStringLiteral("0");
     return false;  // refused: no drag starts, nothing blocks
   };
-  const auto pressAndMove = [&](qint64 row) {
-    const QPoint at = form.CellCentre(row, 1);
-    QTest::mousePress(list.viewport(), Qt::LeftButton, {}, at);
-    for (int step = 4; step <= 40; step += 4) {
-      const QPointF to(at + QPoint(step, 0));
-      QMouseEvent move(QEvent::MouseMove, to, list.viewport()->mapToGlobal(to), Qt::NoButton, Qt::LeftButton,
-                       Qt::NoModifier);
-      QApplication::sendEvent(list.viewport(), &move);
-    }
-    QTest::mouseRelease(list.viewport(), Qt::LeftButton, {}, at + QPoint(40, 0));
-  };
+  const auto pressAndMove = [&](qint64 row) { PressAndMove(list.viewport(), form.CellCentre(row, 1)); };
   pressAndMove(1);
   EXPECT_EQ(asked, -1);
   EXPECT_FALSE(list.EnableDrag());
