@@ -14,8 +14,6 @@
 
 namespace {
 
-const QString kInvalidRecord = QStringLiteral("Invalid record: ");
-
 // The section markers, "ENDOFFILE2" before "ENDOFFILE".
 const QStringList& SectionNames() {
   static const QStringList names = QStringLiteral(

@@ -99,6 +99,8 @@ private:
 
   void AddSql(const QString& sql, const QVariantList& values);
   void RejectRecord(const QString& reason, const QStringList& fields);
+  // The reason given for a record that cannot be read.
+  static inline const QString kInvalidRecord = QStringLiteral("Invalid record: ");
   // Runs the record call on each record of the section, refusing a record
   // whose call raises with "Invalid record: ". A record of fewer values
   // than the section needs is damage: the file is refused whole.

@@ -14,7 +14,6 @@
 
 namespace {
 
-const QString kInvalidRecord = QStringLiteral("Invalid record: ");
 const QString kInvalidUser = QStringLiteral("Invalid user ID in record: ");
 const QString kNoNewId = QStringLiteral(
     "The import failed due to a database error. The importer could not obtain a valid ID for a new record.");
