@@ -32,8 +32,8 @@
 #include "reports/gui/frmReportPreview.h"
 #include "reports/gui/frmUserReports.h"
 #include "scale/gui/frmScaleData_TanitaBf350.h"
-#include "scale/gui/frmScaleSelector.h"
 #include "support/FakeScale.h"
+#include "support/ScaleSteps.h"
 #include "ui/Calendar.h"
 #include "ui/CalendarClick.h"
 #include "ui/ListBoxKX.h"
@@ -100,14 +100,7 @@ protected:
     }));
     ASSERT_TRUE(RunStep("wizard: the scale weighs the client", [&] {
       const bool ran = WithModal<frmScaleData_TanitaBf350>(
-          [&] {
-            EXPECT_TRUE(WithModal<frmScaleSelector>([&] { QTest::mouseClick(w->cmdTanita(), Qt::LeftButton); },
-                                                    [](frmScaleSelector* selector) {
-                                                      selector->cnList()->SetListIndex(0);
-                                                      QTest::mouseClick(selector->cnNext(), Qt::LeftButton);
-                                                    }))
-                << "no scale selector";
-          },
+          [&] { EXPECT_TRUE(ChooseFirstScale(w)) << "no scale selector"; },
           [&](frmScaleData_TanitaBf350* capture) {
             capture->cnSelectPort()->setCurrentIndex(0);
             capture->cnStandard()->click();

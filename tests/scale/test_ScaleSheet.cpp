@@ -11,9 +11,9 @@
 #include "reports/gui/frmReportPreview.h"
 #include "scale/clsScaleData.h"
 #include "scale/gui/frmScaleData_TanitaBf350.h"
-#include "scale/gui/frmScaleSelector.h"
 #include "support/ModalScript.h"
 #include "support/PdfTools.h"
+#include "support/ScaleSteps.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/AppManagerScope.h"
 #include "ui/SerialPortPopupKX.h"
@@ -76,13 +76,7 @@ protected:
   // reading, which it then closes.
   void TakeReading(frmDietWizard* w, const std::function<void(frmScaleData_TanitaBf350*)>& whileOpen) {
     const bool ran = WithModal<frmScaleData_TanitaBf350>(
-        [&] {
-          EXPECT_TRUE(WithModal<frmScaleSelector>([&] { QTest::mouseClick(w->cmdTanita(), Qt::LeftButton); },
-                                                  [](frmScaleSelector* selector) {
-                                                    selector->cnList()->SetListIndex(0);
-                                                    QTest::mouseClick(selector->cnNext(), Qt::LeftButton);
-                                                  }));
-        },
+        [&] { EXPECT_TRUE(ChooseFirstScale(w)); },
         [&](frmScaleData_TanitaBf350* capture) {
           capture->cnSelectPort()->setCurrentIndex(0);
           capture->cnStandard()->click();

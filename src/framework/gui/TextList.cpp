@@ -20,11 +20,11 @@ QVariant TextRows::data(const QModelIndex& index, int role) const {
 }
 
 Qt::ItemFlags TextRows::flags(const QModelIndex& index) const {
-  // Selectable, not editable; a view starts a drag by the mouse only from
-  // a cell that says it may be dragged.
+  // Selectable, not editable. The view starts a drag by the mouse only from
+  // a cell that may be dragged; whether the list allows drags is its own
+  // setting, as in a list box.
   if (!index.isValid()) return Qt::NoItemFlags;
-  const Qt::ItemFlags flags = Qt::ItemIsSelectable | Qt::ItemIsEnabled;
-  return mDraggable ? flags | Qt::ItemIsDragEnabled : flags;
+  return Qt::ItemIsSelectable | Qt::ItemIsEnabled | Qt::ItemIsDragEnabled;
 }
 
 void TextRows::SetColumns(int columns) {
@@ -141,7 +141,6 @@ void TextList::SetScrollBarVertical(bool visible) {
 }
 
 void TextList::SetEnableDrag(bool enable) {
-  mRows->SetDraggable(enable);
   setDragEnabled(enable);
   setDragDropMode(enable ? DragOnly : NoDragDrop);
 }

@@ -21,8 +21,6 @@ public:
   Qt::ItemFlags flags(const QModelIndex& index) const override;
 
   void SetColumns(int columns);
-  // Whether the view may start a drag from a cell.
-  void SetDraggable(bool draggable) { mDraggable = draggable; }
   const QString& Text(int row, int column) const;
   // Appends the rows in one insertion.
   void Append(std::vector<QStringList> rows);
@@ -31,7 +29,6 @@ public:
 private:
   std::vector<QStringList> mRows;
   int mColumns = 1;
-  bool mDraggable = false;
 };
 
 // A list box for long lists of plain texts (a food library of thousands of
