@@ -2,6 +2,7 @@
 
 #include "scale/gui/frmScaleSelector.h"
 #include "support/ModalScript.h"
+#include "ui/xPushButton.h"
 #include "wizard/gui/frmDietWizard.h"
 
 #include <QTest>
