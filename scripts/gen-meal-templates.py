@@ -28,6 +28,8 @@ LEVELS = [1200, 1500, 1800, 2000, 2200, 2500]
 PROTEIN_RATIO, FAT_RATIO, CARB_RATIO = 18, 27, 55
 SHARES = {"p": (0.15, 0.20), "f": (0.25, 0.30), "c": (0.50, 0.60)}
 ENERGY_TOLERANCE = 0.03
+# The planner holds a meal's note of at most this many characters.
+NOTE_LIMIT = 50
 FIRST_DAY = "2024-01-01"  # a Monday; the copy keeps only the order of the days
 
 BREAKFAST, SNACK1, LUNCH, SNACK2, DINNER, SNACK3 = range(6)
@@ -359,9 +361,9 @@ def main():
                 lines.append("INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, "
                              "NumberOfServings, MeasureID) VALUES\n  " + ",\n  ".join(values) + ";")
                 if day_index == 0:
-                    note = (f"{level} kcal a day ({kind.lower()}; protein {PROTEIN_RATIO} %, fat {FAT_RATIO} %, "
-                            f"carbohydrate {CARB_RATIO} %). A starting point: adjust the foods and servings "
-                            "to the client.")
+                    note = f"{level} kcal a day ({kind.lower()}): a starting point"
+                    if len(note) > NOTE_LIMIT:
+                        sys.exit(f"{name}: the note is longer than the planner's {NOTE_LIMIT} characters")
                     lines.append("INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES "
                                  f"({user_id}, '{date}', {BREAKFAST}, {sql_text(note)});")
             lines.append("")

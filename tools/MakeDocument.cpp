@@ -1,8 +1,14 @@
-// Builds one ready-made document of the library folder (a handout, a recipe
-// handout, a form) as a PDF from its plain-text source, laid out by the
-// program's own report engine. Usage: alimora_make_document <source.txt> <output.pdf>
+// Builds the ready-made documents of the library folder as PDFs, laid out
+// by the program's own report engine. Two uses:
+//   alimora_make_document <source.txt> <output.pdf>
+//     one handout, recipe handout or form from its plain-text source;
+//   alimora_make_document --meal-plans <template.rsd> <folder>
+//     the meal plan of every template client of the template database,
+//     "MealPlan" + its UserID + ".pdf", as the meal planner report prints
+//     the template's days (numbered, without their dates); the folder keeps
+//     no other meal plan. A report that shows a message fails the build.
 //
-// The source is read line by line:
+// A text source is read line by line:
 //   # Title               the document's title, large and bold
 //   ## Heading            a section heading
 //   - item                an item of a list
@@ -16,13 +22,26 @@
 //
 // Pages: a heading stays on the page of what follows it (its first lines
 // and a table's first rows), and a table that runs onto a further page
-// repeats its heading row there. The file is written beside the output and
-// renamed over it only when complete.
+// repeats its heading row there. Every file is written beside its output
+// and renamed over it only when complete.
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "clients/clsUser.h"
+#include "core/RuntimeException.h"
+#include "core/Universals.h"
+#include "core/UserPrompt.h"
+#include "core/VarTypes.h"
+#include "data/clsDatabase.h"
+#include "framework/SQLiteDatabase.h"
+#include "reports/LibraryDocuments.h"
 #include "reports/PDFGraphics.h"
+#include "reports/PaperSize.h"
 #include "reports/clsReport.h"
 #include "reports/clsReportFont.h"
 #include "reports/clsReportPageBreak.h"
+#include "reports/clsReports.h"
 
+#include <QDir>
 #include <QFile>
 #include <QGuiApplication>
 #include <QHash>
@@ -30,10 +49,13 @@
 #include <QSet>
 #include <QString>
 #include <QStringList>
+#include <QTemporaryDir>
 #include <algorithm>
 #include <cstdio>
 #include <exception>
 #include <memory>
+#include <optional>
+#include <utility>
 #include <vector>
 
 namespace {
@@ -262,16 +284,13 @@ private:
   QSet<const clsReportObject*> mIsRule;
 };
 
-}  // namespace
+// Puts the finished file in the place of the output.
+bool ReplaceWith(const QString& building, const QString& output) {
+  QFile::remove(output);
+  return QFile::rename(building, output);
+}
 
-int main(int argc, char** argv) {
-  if (argc != 3) return Fail(QStringLiteral("usage: alimora_make_document <source.txt> <output.pdf>"));
-  // Text is measured with the typefaces' own files, which needs a GUI
-  // application; one without a screen serves.
-  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
-  QGuiApplication application(argc, argv);
-  const QString sourcePath = QString::fromLocal8Bit(argv[1]);
-  const QString output = QString::fromLocal8Bit(argv[2]);
+int MakeTextDocument(const QString& sourcePath, const QString& output) {
   QFile source(sourcePath);
   if (!source.open(QIODevice::ReadOnly | QIODevice::Text))
     return Fail(sourcePath + QStringLiteral(": ") + source.errorString());
@@ -304,10 +323,127 @@ int main(int argc, char** argv) {
     }
     const QString building = output + QStringLiteral(".building");
     if (!pdf->SavePDF(building)) return Fail(QStringLiteral("cannot write ") + building);
-    QFile::remove(output);
-    if (!QFile::rename(building, output)) return Fail(QStringLiteral("cannot write ") + output);
+    if (!ReplaceWith(building, output)) return Fail(QStringLiteral("cannot write ") + output);
   } catch (const std::exception& failure) {
     return Fail(sourcePath + QStringLiteral(": ") + QString::fromUtf8(failure.what()));
   }
   return 0;
+}
+
+// Keeps what the reports would show the user: in a build, any message is
+// a failure.
+class RecordingPrompter : public UserPrompt::iPrompter {
+public:
+  QStringList Messages;
+  void ShowMessage(const QString& text) override { Messages << text; }
+  UserPrompt::Button ShowDialog(const UserPrompt::DialogRequest& request) override {
+    Messages << request.mMessage;
+    return UserPrompt::Button::Cancel;
+  }
+  UserPrompt::InputAnswer AskInput(const UserPrompt::InputRequest& request) override {
+    Messages << request.mMessage;
+    return {};
+  }
+  void ShowInputDialog(UserPrompt::iInputDialog& dialog) override {
+    Messages << dialog.Request().mMessage;
+    dialog.Answer({});
+  }
+  void ShowScrollingMessage(const UserPrompt::ScrollingMessage& message) override { Messages << message.mText; }
+  QString AskOpenFile(const UserPrompt::FileRequest&) override { return QString(); }
+  QString AskSaveFile(const UserPrompt::FileRequest&) override { return QString(); }
+  QString AskFolder(const UserPrompt::FileRequest&) override { return QString(); }
+  std::optional<QColor> AskColor(const UserPrompt::ColorRequest&) override { return std::nullopt; }
+};
+
+// The first and the last day of a template's meals; Nil for a template
+// without any, which then prints as the report prints no meals.
+std::pair<NullableDate, NullableDate> MealDays(Database& db, qint32 userId) {
+  const RecordSetRef days =
+      db.SQLSelect(QStringLiteral("SELECT min(MealDate) AS FirstDay, max(MealDate) AS LastDay FROM MealItem "
+                                  "WHERE UserID = ") +
+                   VarTypes::ToStringCode(userId));
+  if (db.Error() || !days) Universals::ThrowError(&db);
+  if (days->Eof()) return {};
+  return {days->Field(u"FirstDay").DateValue(), days->Field(u"LastDay").DateValue()};
+}
+
+int MakeMealPlans(const QString& templatePath, const QString& folderPath) {
+  // The built template stays as it is: the reports read a copy of it.
+  QTemporaryDir work;
+  const QString copy = work.filePath(QStringLiteral("AL.rsd"));
+  if (!work.isValid() || !QFile::copy(templatePath, copy)) return Fail(QStringLiteral("cannot copy ") + templatePath);
+  if (!QDir().mkpath(folderPath)) return Fail(QStringLiteral("cannot make ") + folderPath);
+  const auto connection = std::make_shared<SQLiteDatabase>(FolderItem(copy));
+  if (!connection->Connect()) return Fail(templatePath + QStringLiteral(": ") + connection->ErrorMessage());
+  clsDatabase data;
+  data.SetConnection(connection);
+  basMain::SetALDB(&data);
+  clsAppManager manager;
+  basMain::SetAppManager(&manager);
+  const auto prompter = std::make_shared<RecordingPrompter>();
+  UserPrompt::Install(prompter);
+  const auto finish = [&](int result) {
+    basMain::SetUser(nullptr);
+    basMain::SetAppManager(nullptr);
+    basMain::SetALDB(nullptr);
+    UserPrompt::Install(nullptr);
+    data.SetConnection(nullptr);
+    connection->Close();
+    return result;
+  };
+
+  QSet<QString> written;
+  try {
+    clsReports builder;
+    builder.SetHideMealDates(true);
+    const QSize letter = PaperSize::Points(PaperSize::Letter, false);
+    const RecordSetRef templates = clsUser().GetTemplateList();
+    for (; templates && !templates->Eof(); templates->MoveNext()) {
+      auto client = std::make_shared<clsUser>();
+      client->GetUser(templates->Field(u"UserID").IntegerValue());
+      basMain::SetUser(client);
+      const QString name = LibraryDocuments::MealPlanFileName(client->UserID);
+      const auto [first, last] = MealDays(*connection, client->UserID);
+      clsReport document;
+      builder.MakeReport(document, qint64(basMain::ReportTypeEnum::MealPlanner), first, last, QString(), QString(), 0);
+      const QString building = QDir(folderPath).filePath(name + QStringLiteral(".building"));
+      if (prompter->Messages.isEmpty()) document.SavePDF(building, letter.width(), letter.height());
+      if (!prompter->Messages.isEmpty()) {
+        QFile::remove(building);
+        return finish(Fail(name + QStringLiteral(": ") + prompter->Messages.join(u' ')));
+      }
+      if (!ReplaceWith(building, QDir(folderPath).filePath(name))) {
+        return finish(Fail(QStringLiteral("cannot write ") + QDir(folderPath).filePath(name)));
+      }
+      written << name;
+    }
+    if (templates) templates->Close();
+  } catch (const RuntimeException& failure) {
+    return finish(Fail(templatePath + QStringLiteral(": ") + failure.Message));
+  } catch (const std::exception& failure) {
+    return finish(Fail(templatePath + QStringLiteral(": ") + QString::fromUtf8(failure.what())));
+  }
+  // A template that is gone leaves no meal plan behind.
+  const QDir folder(folderPath);
+  for (const QString& stale : folder.entryList({QStringLiteral("MealPlan*.pdf")}, QDir::Files)) {
+    if (!written.contains(stale)) QFile::remove(folder.filePath(stale));
+  }
+  return finish(0);
+}
+
+}  // namespace
+
+int main(int argc, char** argv) {
+  const bool mealPlans = argc == 4 && QString::fromLocal8Bit(argv[1]) == QStringLiteral("--meal-plans");
+  if (argc != 3 && !mealPlans) {
+    return Fail(
+        QStringLiteral("usage: alimora_make_document <source.txt> <output.pdf>\n"
+                       "       alimora_make_document --meal-plans <template.rsd> <folder>"));
+  }
+  // Text is measured with the typefaces' own files, which needs a GUI
+  // application; one without a screen serves.
+  if (qEnvironmentVariableIsEmpty("QT_QPA_PLATFORM")) qputenv("QT_QPA_PLATFORM", "offscreen");
+  QGuiApplication application(argc, argv);
+  if (mealPlans) return MakeMealPlans(QString::fromLocal8Bit(argv[2]), QString::fromLocal8Bit(argv[3]));
+  return MakeTextDocument(QString::fromLocal8Bit(argv[1]), QString::fromLocal8Bit(argv[2]));
 }

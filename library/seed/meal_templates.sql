@@ -33,7 +33,7 @@ INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, N
   (1, '2024-01-01 00:00:00', 4, 3033, 30.4, 'cup', 1, 40),
   (1, '2024-01-01 00:00:00', 4, 20006, 4.6, 'teaspoon', 0.5, 41),
   (1, '2024-01-01 00:00:00', 4, 4075, 123, 'piece', 0.5, 42);
-INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (1, '2024-01-01 00:00:00', 0, '1200 kcal a day (mixed; protein 18 %, fat 27 %, carbohydrate 55 %). A starting point: adjust the foods and servings to the client.');
+INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (1, '2024-01-01 00:00:00', 0, '1200 kcal a day (mixed): a starting point');
 INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID) VALUES
   (1, '2024-01-02 00:00:00', 0, 66005, 160.3, 'cup', 1, 40),
   (1, '2024-01-02 00:00:00', 0, 12901, 248.5, 'cup', 0.5, 40),
@@ -177,7 +177,7 @@ INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, N
   (2, '2024-01-01 00:00:00', 4, 3033, 30.4, 'cup', 1.5, 40),
   (2, '2024-01-01 00:00:00', 4, 20006, 4.6, 'teaspoon', 0.5, 41),
   (2, '2024-01-01 00:00:00', 4, 4075, 123, 'piece', 0.5, 42);
-INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (2, '2024-01-01 00:00:00', 0, '1200 kcal a day (vegetarian; protein 18 %, fat 27 %, carbohydrate 55 %). A starting point: adjust the foods and servings to the client.');
+INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (2, '2024-01-01 00:00:00', 0, '1200 kcal a day (vegetarian): a starting point');
 INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID) VALUES
   (2, '2024-01-02 00:00:00', 0, 66005, 160.3, 'cup', 1, 40),
   (2, '2024-01-02 00:00:00', 0, 12901, 248.5, 'cup', 0.5, 40),
@@ -319,7 +319,7 @@ INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, N
   (3, '2024-01-01 00:00:00', 4, 3033, 30.4, 'cup', 1.5, 40),
   (3, '2024-01-01 00:00:00', 4, 20006, 4.6, 'teaspoon', 1, 41),
   (3, '2024-01-01 00:00:00', 4, 4075, 123, 'piece', 0.5, 42);
-INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (3, '2024-01-01 00:00:00', 0, '1500 kcal a day (mixed; protein 18 %, fat 27 %, carbohydrate 55 %). A starting point: adjust the foods and servings to the client.');
+INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (3, '2024-01-01 00:00:00', 0, '1500 kcal a day (mixed): a starting point');
 INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID) VALUES
   (3, '2024-01-02 00:00:00', 0, 66005, 160.3, 'cup', 0.5, 40),
   (3, '2024-01-02 00:00:00', 0, 12901, 248.5, 'cup', 1, 40),
@@ -463,7 +463,7 @@ INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, N
   (4, '2024-01-01 00:00:00', 4, 3033, 30.4, 'cup', 1, 40),
   (4, '2024-01-01 00:00:00', 4, 20006, 4.6, 'teaspoon', 1, 41),
   (4, '2024-01-01 00:00:00', 4, 4075, 123, 'piece', 0.5, 42);
-INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (4, '2024-01-01 00:00:00', 0, '1500 kcal a day (vegetarian; protein 18 %, fat 27 %, carbohydrate 55 %). A starting point: adjust the foods and servings to the client.');
+INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (4, '2024-01-01 00:00:00', 0, '1500 kcal a day (vegetarian): a starting point');
 INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID) VALUES
   (4, '2024-01-02 00:00:00', 0, 66005, 160.3, 'cup', 1, 40),
   (4, '2024-01-02 00:00:00', 0, 12901, 248.5, 'cup', 0.5, 40),
@@ -606,7 +606,7 @@ INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, N
   (5, '2024-01-01 00:00:00', 4, 20006, 4.6, 'teaspoon', 1, 41),
   (5, '2024-01-01 00:00:00', 4, 4075, 123, 'piece', 0.5, 42),
   (5, '2024-01-01 00:00:00', 5, 12002, 247.5, 'cup', 0.5, 40);
-INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (5, '2024-01-01 00:00:00', 0, '1800 kcal a day (mixed; protein 18 %, fat 27 %, carbohydrate 55 %). A starting point: adjust the foods and servings to the client.');
+INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (5, '2024-01-01 00:00:00', 0, '1800 kcal a day (mixed): a starting point');
 INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID) VALUES
   (5, '2024-01-02 00:00:00', 0, 66005, 160.3, 'cup', 1, 40),
   (5, '2024-01-02 00:00:00', 0, 12901, 248.5, 'cup', 0.5, 40),
@@ -757,7 +757,7 @@ INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, N
   (6, '2024-01-01 00:00:00', 4, 20006, 4.6, 'teaspoon', 0.5, 41),
   (6, '2024-01-01 00:00:00', 4, 4075, 123, 'piece', 1, 42),
   (6, '2024-01-01 00:00:00', 5, 12002, 247.5, 'cup', 0.5, 40);
-INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (6, '2024-01-01 00:00:00', 0, '1800 kcal a day (vegetarian; protein 18 %, fat 27 %, carbohydrate 55 %). A starting point: adjust the foods and servings to the client.');
+INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (6, '2024-01-01 00:00:00', 0, '1800 kcal a day (vegetarian): a starting point');
 INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID) VALUES
   (6, '2024-01-02 00:00:00', 0, 66005, 160.3, 'cup', 1, 40),
   (6, '2024-01-02 00:00:00', 0, 12901, 248.5, 'cup', 0.5, 40),
@@ -906,7 +906,7 @@ INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, N
   (7, '2024-01-01 00:00:00', 4, 20006, 4.6, 'teaspoon', 1, 41),
   (7, '2024-01-01 00:00:00', 4, 4075, 123, 'piece', 0.5, 42),
   (7, '2024-01-01 00:00:00', 5, 12002, 247.5, 'cup', 0.5, 40);
-INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (7, '2024-01-01 00:00:00', 0, '2000 kcal a day (mixed; protein 18 %, fat 27 %, carbohydrate 55 %). A starting point: adjust the foods and servings to the client.');
+INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (7, '2024-01-01 00:00:00', 0, '2000 kcal a day (mixed): a starting point');
 INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID) VALUES
   (7, '2024-01-02 00:00:00', 0, 66005, 160.3, 'cup', 1.5, 40),
   (7, '2024-01-02 00:00:00', 0, 12901, 248.5, 'cup', 0.5, 40),
@@ -1057,7 +1057,7 @@ INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, N
   (8, '2024-01-01 00:00:00', 4, 20006, 4.6, 'teaspoon', 0.5, 41),
   (8, '2024-01-01 00:00:00', 4, 4075, 123, 'piece', 1, 42),
   (8, '2024-01-01 00:00:00', 5, 12002, 247.5, 'cup', 0.5, 40);
-INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (8, '2024-01-01 00:00:00', 0, '2000 kcal a day (vegetarian; protein 18 %, fat 27 %, carbohydrate 55 %). A starting point: adjust the foods and servings to the client.');
+INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (8, '2024-01-01 00:00:00', 0, '2000 kcal a day (vegetarian): a starting point');
 INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID) VALUES
   (8, '2024-01-02 00:00:00', 0, 66005, 160.3, 'cup', 1.5, 40),
   (8, '2024-01-02 00:00:00', 0, 12901, 248.5, 'cup', 0.5, 40),
@@ -1206,7 +1206,7 @@ INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, N
   (9, '2024-01-01 00:00:00', 4, 20006, 4.6, 'teaspoon', 1, 41),
   (9, '2024-01-01 00:00:00', 4, 4075, 123, 'piece', 1, 42),
   (9, '2024-01-01 00:00:00', 5, 12002, 247.5, 'cup', 0.5, 40);
-INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (9, '2024-01-01 00:00:00', 0, '2200 kcal a day (mixed; protein 18 %, fat 27 %, carbohydrate 55 %). A starting point: adjust the foods and servings to the client.');
+INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (9, '2024-01-01 00:00:00', 0, '2200 kcal a day (mixed): a starting point');
 INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID) VALUES
   (9, '2024-01-02 00:00:00', 0, 66005, 160.3, 'cup', 1.5, 40),
   (9, '2024-01-02 00:00:00', 0, 12901, 248.5, 'cup', 1, 40),
@@ -1357,7 +1357,7 @@ INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, N
   (10, '2024-01-01 00:00:00', 4, 20006, 4.6, 'teaspoon', 0.5, 41),
   (10, '2024-01-01 00:00:00', 4, 4075, 123, 'piece', 1, 42),
   (10, '2024-01-01 00:00:00', 5, 12002, 247.5, 'cup', 0.5, 40);
-INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (10, '2024-01-01 00:00:00', 0, '2200 kcal a day (vegetarian; protein 18 %, fat 27 %, carbohydrate 55 %). A starting point: adjust the foods and servings to the client.');
+INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (10, '2024-01-01 00:00:00', 0, '2200 kcal a day (vegetarian): a starting point');
 INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID) VALUES
   (10, '2024-01-02 00:00:00', 0, 66005, 160.3, 'cup', 1.5, 40),
   (10, '2024-01-02 00:00:00', 0, 12901, 248.5, 'cup', 1, 40),
@@ -1506,7 +1506,7 @@ INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, N
   (11, '2024-01-01 00:00:00', 4, 20006, 4.6, 'teaspoon', 1, 41),
   (11, '2024-01-01 00:00:00', 4, 4075, 123, 'piece', 0.5, 42),
   (11, '2024-01-01 00:00:00', 5, 12002, 247.5, 'cup', 0.5, 40);
-INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (11, '2024-01-01 00:00:00', 0, '2500 kcal a day (mixed; protein 18 %, fat 27 %, carbohydrate 55 %). A starting point: adjust the foods and servings to the client.');
+INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (11, '2024-01-01 00:00:00', 0, '2500 kcal a day (mixed): a starting point');
 INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID) VALUES
   (11, '2024-01-02 00:00:00', 0, 66005, 160.3, 'cup', 1.5, 40),
   (11, '2024-01-02 00:00:00', 0, 12901, 248.5, 'cup', 1, 40),
@@ -1657,7 +1657,7 @@ INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, N
   (12, '2024-01-01 00:00:00', 4, 20006, 4.6, 'teaspoon', 1, 41),
   (12, '2024-01-01 00:00:00', 4, 4075, 123, 'piece', 0.5, 42),
   (12, '2024-01-01 00:00:00', 5, 12002, 247.5, 'cup', 0.5, 40);
-INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (12, '2024-01-01 00:00:00', 0, '2500 kcal a day (vegetarian; protein 18 %, fat 27 %, carbohydrate 55 %). A starting point: adjust the foods and servings to the client.');
+INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (12, '2024-01-01 00:00:00', 0, '2500 kcal a day (vegetarian): a starting point');
 INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID) VALUES
   (12, '2024-01-02 00:00:00', 0, 66005, 160.3, 'cup', 1.5, 40),
   (12, '2024-01-02 00:00:00', 0, 12901, 248.5, 'cup', 1, 40),

@@ -812,8 +812,9 @@ public:
   // the order the table holds them: one query for a whole report.
   virtual RecordSetRef ReportGetMealSuggestions(qint32 userId, const NullableDate& startDate,
                                                 const NullableDate& endDate);
-  // Into records: FoodID, Name, CategoryID, Measure, GramWeight and
-  // SumOfNumberOfServings, one row per food, measure text and gram weight
+  // Into records: FoodID, Name, CategoryID, Measure, GramWeight, the
+  // food's ServingSize and SumOfNumberOfServings, one row per food, measure
+  // text and gram weight
   // over the items of all the clients, by CategoryID, Name and Measure.
   virtual void ReportGetGroceryFoodList(const QList<qint32>& userIds, const NullableDate& startDate,
                                         const NullableDate& endDate, RecordSetRef& records);

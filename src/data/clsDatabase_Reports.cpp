@@ -43,11 +43,11 @@ void clsDatabase::ReportGetGroceryFoodList(const QList<qint32>& userIds, const N
   // the statement.
   const QString sql = Universals::JoinToString(
       "SELECT Food.FoodID As FoodID, Food.Name As [Name], Food.CategoryID as CategoryID, MealItem.Measure As Measure, "
-      "MealItem.GramWeight As GramWeight ,",
+      "MealItem.GramWeight As GramWeight, Food.ServingSize As ServingSize, ",
       "Sum(MealItem.NumberOfServings) AS SumOfNumberOfServings ",
       "FROM MealItem INNER JOIN Food ON MealItem.FoodID = Food.FoodID ", "WHERE MealDate>='", FirstMoment(startDate),
       "' And ", "MealDate<='", LastMoment(endDate), "' ", " AND MealItem.UserID IN ", IdList(userIds),
-      "GROUP BY Food.FoodID, Food.Name, Food.CategoryID, MealItem.Measure, ", " GramWeight ",
+      "GROUP BY Food.FoodID, Food.Name, Food.CategoryID, Food.ServingSize, MealItem.Measure, ", " GramWeight ",
       " ORDER BY Food.CategoryID, Food.Name, MealItem.Measure");
   records = Db().SQLSelect(sql);
   records = VerifySqlSelect(records, true);

@@ -1,5 +1,6 @@
 #include "reports/MealItemAmount.h"
 
+#include "framework/Database.h"
 #include "framework/Format.h"
 
 MealItemFactors MealItemFactors::Of(qint64 foodId, double gramWeight, double servings, double servingSize) {
@@ -13,6 +14,12 @@ MealItemFactors MealItemFactors::Of(qint64 foodId, double gramWeight, double ser
   }
   if (factors.Gram == 0) factors.Gram = 100;
   return factors;
+}
+
+double GroceryRecipeServings(const RecordSet& row) {
+  return MealItemFactors::Of(row.Field(u"FoodID").IntegerValue(), row.Field(u"GramWeight").DoubleValue(),
+                             row.Field(u"SumOfNumberOfServings").DoubleValue(), row.Field(u"ServingSize").DoubleValue())
+      .Amount(1.0);
 }
 
 QString ServingsText(double servings) { return Format(servings, QStringLiteral("-##0.00")); }

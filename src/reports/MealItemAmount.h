@@ -5,6 +5,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class RecordSet;
+
 // How much of a food's nutrient one planned meal item holds. Supplied foods
 // keep their values per 100 g, foods that users made per serving of their
 // ServingSize. The two factors are kept at single precision, as the amounts
@@ -21,6 +23,13 @@ struct MealItemFactors {
   // divided from left to right in double precision.
   double Amount(double value) const { return value * double(Gram) * double(Serving) / 100.0; }
 };
+
+// The servings of a recipe that a row of the grocery food list holds (its
+// FoodID, GramWeight, ServingSize and SumOfNumberOfServings), counted as
+// the nutrients of that amount are: a supplied recipe keeps its values per
+// serving of 100 g of the dish, so 150 g of it is 1.5 servings; a user
+// recipe per serving of its ServingSize.
+double GroceryRecipeServings(const RecordSet& row);
 
 // The servings of a meal item as every meal report and export prints them:
 // two decimals ("0.33", "2.00").

@@ -7,6 +7,7 @@
 #include "core/VarTypes.h"
 #include "core/vbFunctions.h"
 #include "framework/Format.h"
+#include "reports/MealItemAmount.h"
 #include "reports/clsReport.h"
 #include "reports/clsReportFont.h"
 #include "reports/clsReports.h"
@@ -145,9 +146,10 @@ void GroceryBuild::RecipeSection(const RecordSet& food, RecordSet& ingredients) 
   mDoc.SetParagraph(false, nullptr, QStringLiteral("Recipe: ") + food.Field(u"Name").StringValue());
   mDoc.SetFontBold(false);
   mDoc.AddRow(mPlain10, mSectionHeader, kColSpec, kColumnHeader, false);
-  // The servings of the recipe planned, times its ingredients per serving
-  // (0 for a recipe of no servings), times the list's factor.
-  const double recipeServings = food.Field(u"SumOfNumberOfServings").DoubleValue() * mMultiplier;
+  // The servings of the recipe that the planned amount holds (a cup or 150
+  // g of the dish is a share of it by weight), times its ingredients per
+  // serving (0 for a recipe of no servings), times the list's factor.
+  const double recipeServings = GroceryRecipeServings(food) * mMultiplier;
   for (; !ingredients.Eof(); ingredients.MoveNext()) {
     const double quantity = ingredients.Field(u"RecipeNumberOfServings").DoubleValue() * recipeServings;
     mDoc.AddRow(mPlain10, kWhite, kColSpec,

@@ -120,10 +120,12 @@ std::shared_ptr<clsTextReport> clsTextReportBuilder::GroceryList(qint32 userId, 
     RecordSetRef ingredients;
     data.GetGroceryRecipeList(foods->Field(u"FoodID").IntegerValue(), ingredients);
     if (ingredients && !ingredients->Eof()) {
+      const double recipeServings = GroceryRecipeServings(*foods);
       for (; !ingredients->Eof(); ingredients->MoveNext()) {
-        report->AppendRow({categoryName, SpreadsheetText(DatabaseExt::GetString(ingredients, QStringLiteral("Name"))),
-                           ToString_IntOrDbl(servings * ingredients->Field(u"RecipeNumberOfServings").DoubleValue()),
-                           SpreadsheetText(GroceryMeasure(ingredients))});
+        report->AppendRow(
+            {categoryName, SpreadsheetText(DatabaseExt::GetString(ingredients, QStringLiteral("Name"))),
+             ToString_IntOrDbl(recipeServings * ingredients->Field(u"RecipeNumberOfServings").DoubleValue()),
+             SpreadsheetText(GroceryMeasure(ingredients))});
       }
     } else {
       report->AppendRow({categoryName, SpreadsheetText(DatabaseExt::GetString(foods, QStringLiteral("Name"))),

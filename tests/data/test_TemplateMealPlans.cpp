@@ -87,11 +87,13 @@ TEST_F(TemplateMealPlans, EveryDayMeetsItsLevelAndSharesByThePlannersTotals) {
         if (!meals.contains(code)) meals << code;
       }
       for (const qint64 code : {0, 1, 2, 3, 4}) EXPECT_TRUE(meals.contains(code)) << "meal " << code;
-      // The first day carries the note for the consultant, with its level.
+      // The first day carries the note for the consultant, with its level,
+      // whole within the 50 characters the planner holds and prints.
       const QString note = items.Note(basMain::MealCodeEnum::Breakfast);
       if (day == 0) {
         EXPECT_TRUE(note.startsWith(QStringLiteral("%1 kcal a day").arg(level))) << note.toStdString();
-        EXPECT_TRUE(note.contains(QStringLiteral("A starting point: adjust"))) << note.toStdString();
+        EXPECT_TRUE(note.endsWith(QStringLiteral("a starting point"))) << note.toStdString();
+        EXPECT_LE(note.size(), 50) << note.toStdString();
       } else {
         EXPECT_TRUE(note.isEmpty());
       }

@@ -28,7 +28,8 @@ inline QByteArray ReadAll(const QString& path) {
 // - 4 March 2024: breakfast at 08:00 of an apple and =1+1 (GramWeight 0),
 //   with a two-line note holding a comma and quotes; lunch at 12:30 of a
 //   third of 28.35 g of chicken and 2 shakes, its note "-no salt";
-// - 5 March 2024: dinner of mystery, broth and 2 stews;
+// - 5 March 2024: dinner of mystery, broth and 2 bowls (250 g) of stew,
+//   5 of its servings of 100 g;
 // - 10 March 2024 and another client's item outside the exports of 4-5 March.
 class TextExport : public ::testing::Test {
 protected:
