@@ -135,6 +135,19 @@ protected:
     return -1;
   }
 
+  // The window on its cardio page, the day holding half an hour's rowing
+  // (3 miles at 6) at the heart rate given.
+  frmExercise* OpenWithRowing(qint32 heartRate) {
+    RunSql(mDb.Connection(),
+           QStringLiteral("INSERT INTO UserExercise (UserID, ExerciseDate, ExerciseCode, ExerciseID, Sets, Reps, "
+                          "Weight, Goal, Time, Distance, Speed, HeartRate) VALUES (1, '2024-03-15 00:00:00', 0, 20, "
+                          "0, 0, 0, 0, 30, 3, 6, %1)")
+               .arg(heartRate));
+    frmExercise* window = Open();
+    if (window != nullptr) window->tabExercise()->SetValue(1);
+    return window;
+  }
+
   static void CloseEditor(Listbox* grid) {
     ASSERT_TRUE(WaitFor([&] { return grid->IsEditing(); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -488,15 +501,10 @@ TEST_F(WorkoutLog, TheGridAndLibraryMenusOfferTheirItemsForTheSelection) {
 }
 
 TEST_F(WorkoutLog, CardioCellsTabRoundTheRowAndANewRowNeedsNoHeartRate) {
-  RunSql(mDb.Connection(), R"sql(
-    INSERT INTO Exercise (ExerciseID, ExerciseName, ExerciseType, TransferID) VALUES (21, 'Cycling', 1, '');
-    INSERT INTO UserExercise (UserID, ExerciseDate, ExerciseCode, ExerciseID, Sets, Reps, Weight, Goal, Time,
-                              Distance, Speed, HeartRate)
-      VALUES (1, '2024-03-15 00:00:00', 0, 20, 0, 0, 0, 0, 30, 3, 6, 120);
-  )sql");
-  frmExercise* window = Open();
+  RunSql(mDb.Connection(),
+         "INSERT INTO Exercise (ExerciseID, ExerciseName, ExerciseType, TransferID) VALUES (21, 'Cycling', 1, '')");
+  frmExercise* window = OpenWithRowing(120);
   ASSERT_NE(window, nullptr);
-  window->tabExercise()->SetValue(1);
   Listbox* grid = window->grdCardio();
   ASSERT_EQ(Rows(grid), QStringList{"Rowing|30.00|3.00|6.00|120"});
 
@@ -545,14 +553,8 @@ TEST_F(WorkoutLog, CardioCellsTabRoundTheRowAndANewRowNeedsNoHeartRate) {
 // An older file's heart rate of 1000 is refused when the row is left; the
 // beats typed into the cell that the refusal opened count at the next Tab.
 TEST_F(WorkoutLog, TheKeysTypedIntoARefusedCellAreKept) {
-  RunSql(mDb.Connection(), R"sql(
-    INSERT INTO UserExercise (UserID, ExerciseDate, ExerciseCode, ExerciseID, Sets, Reps, Weight, Goal, Time,
-                              Distance, Speed, HeartRate)
-      VALUES (1, '2024-03-15 00:00:00', 0, 20, 0, 0, 0, 0, 30, 3, 6, 1000);
-  )sql");
-  frmExercise* window = Open();
+  frmExercise* window = OpenWithRowing(1000);
   ASSERT_NE(window, nullptr);
-  window->tabExercise()->SetValue(1);
   Listbox* grid = window->grdCardio();
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(grid, 0, 3));
   EXPECT_EQ(Prompter().mMessages, QStringList{"Please specify a valid Heart Rate between 1 and 999."});
