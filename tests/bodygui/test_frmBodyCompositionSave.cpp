@@ -304,6 +304,17 @@ TEST_F(BodyCompositionSave, AnUndatedEntryIsListedAndDeletedAndANegativePercentK
   EXPECT_FALSE(window->IsFormChanged());
   ASSERT_TRUE(window->CanDelete());
 
+  // Without a day to save it under, an edit is refused, not put on a day.
+  Type(window->Field("cnBodyFat_BodyFat"), "21");
+  window->HandleMenuCommand("menuSave");
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList{"This entry has no date, so it cannot be saved. Delete it, or enter its measurements on a day "
+                        "of the calendar."});
+  EXPECT_EQ(Stored(1).mid(1), QStringList({kDecember, kJanuary15, kToday}));
+  EXPECT_EQ(mDb.CommittedValue("SELECT BodyFatPct FROM BodyComposition WHERE BodyCompositionID = 7"), QVariant(-5.0));
+  window->Undo();
+  ASSERT_TRUE(window->CanDelete());
+
   Prompter().Answer(UserPrompt::Button::Default);
   window->Delete();
   ASSERT_EQ(Prompter().mQuestions.size(), 1u);

@@ -43,6 +43,14 @@ bool frmBodyComposition::SaveData() {
       MessageStrings::MessageBoxAL(refusal);
       return false;
     }
+    // An entry shown from the list's "No date" row has no day to be saved
+    // under: saving it would overwrite the entry of whatever day was taken.
+    if (SelectedDate().IsNil() && mlngBodyCompositionID > 0) {
+      MessageStrings::MessageBoxAL(
+          QStringLiteral("This entry has no date, so it cannot be saved. Delete it, or enter its measurements on a "
+                         "day of the calendar."));
+      return false;
+    }
     if (SelectedDate().IsNil()) mDates->SetSelectedDate(NullableDate::Now());
     const NullableDate date = SelectedDate();
 
