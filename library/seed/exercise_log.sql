@@ -72,4 +72,5 @@ INSERT INTO ExerciseLog (ExerciseID, ExerciseName, CaloriesPerHour) VALUES
   (61, 'Mowing the lawn, power mower', 2.27),     -- 5.0 MET, code 08120
   (62, 'Raking leaves', 1.73),                    -- 3.8 MET, code 08160
   (63, 'Shoveling snow', 2.73),                   -- 6.0 MET, code 08200
-  (64, 'Playing actively with children', 1.59);   -- 3.5 MET, code 05175
+  (64, 'Playing actively with children', 1.59),   -- 3.5 MET, code 05175
+  (65, 'Walking, by step count *', 1.36);         -- 3.0 MET, code 17170

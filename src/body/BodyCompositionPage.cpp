@@ -120,15 +120,17 @@ FieldRule RuleOf(const QString& fieldName) {
           measurement};
 }
 
+// The patterns keep the minus sign: a stored value below zero must load as
+// such, or saving the page again would turn it positive.
 QString WeightText(double pounds, UnitTypeEnum unit) {
-  if (unit == UnitTypeEnum::Imperial) return Format(pounds, QStringLiteral("000.00"));
-  return Format(basCalculations::ConvPoundsToKg(pounds), QStringLiteral("00.00"));
+  if (unit == UnitTypeEnum::Imperial) return Format(pounds, QStringLiteral("-000.00"));
+  return Format(basCalculations::ConvPoundsToKg(pounds), QStringLiteral("-00.00"));
 }
 
 QString FieldText(Site site, double storedValue, UnitTypeEnum unit) {
   if (site == Site::Weight) return WeightText(storedValue, unit);
   if (IsSkinfold(site)) return VarTypes::ToStringLocale(storedValue);
-  return Format(storedValue, QStringLiteral("00.00"));
+  return Format(storedValue, QStringLiteral("-00.00"));
 }
 
 double WeightPounds(const QString& text, UnitTypeEnum unit) {

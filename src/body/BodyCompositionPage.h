@@ -80,9 +80,9 @@ struct FieldRule {
 FieldRule RuleOf(const QString& fieldName);
 
 // The text a field shows for a stored value: a weight in pounds as
-// "000.00" in pounds, or in kilograms (pounds / 2.2) as "00.00" in any
+// "-000.00" in pounds, or in kilograms (pounds / 2.2) as "-00.00" in any
 // other unit system; a skinfold as the plain locale number; a body-fat
-// percentage as "00.00".
+// percentage as "-00.00". A value below zero keeps its minus sign.
 QString FieldText(Site site, double storedValue, basMain::UnitTypeEnum unit);
 // A typed weight in pounds: as typed in pounds, times 2.2 in kilograms;
 // 0 in a unit system that is neither.

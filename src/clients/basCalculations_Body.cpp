@@ -84,7 +84,7 @@ double SkinFoldSum(double s1, double s2, double s3, double s4, double s5, double
 
 double FatWeight(double weight, double percent) { return weight * (percent / 100); }
 
-// What is not fat is lean, also for an entry without a body-fat figure.
+// What is not fat is lean; an entry without a body-fat figure has neither.
 double LeanWeight(double weight, double percent) { return (1 - percent / 100) * weight; }
 
 // ---- unit conversions ----

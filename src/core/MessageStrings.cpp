@@ -60,4 +60,9 @@ void MessageBoxFailureAL(const std::exception& failure) {
   }
 }
 
+void MessageBoxNotSavedAL(const QString& notSaved, const std::exception& failure) {
+  const auto* error = dynamic_cast<const RuntimeException*>(&failure);
+  MessageBoxLinesAL(notSaved, error != nullptr ? error->Message : QString::fromLocal8Bit(failure.what()));
+}
+
 }  // namespace MessageStrings

@@ -27,5 +27,8 @@ void MessageBoxLinesAL(const Parts&... parts) {
 // The two lines of a failure: its error number (0 for one that carries
 // none) and its message.
 void MessageBoxFailureAL(const std::exception& failure);
+// A write the database refused: first what was not saved (or deleted), then
+// the database's own text, so the user knows what to enter again.
+void MessageBoxNotSavedAL(const QString& notSaved, const std::exception& failure);
 
 }  // namespace MessageStrings

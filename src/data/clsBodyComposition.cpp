@@ -55,17 +55,17 @@ double clsBodyComposition::BodyFatPercentFor(const clsUser* client, clsDatabase*
 
 void clsBodyComposition::CalcFat(const clsUser* client, UnitTypeEnum unit, clsDatabase* db) {
   const double percent = BodyFatPercentFor(client, db);
-  if (Weight > 0 && percent >= 0) {
-    const auto inUnit = [unit](double pounds) {
-      return unit == UnitTypeEnum::Metric ? basCalculations::ConvPoundsToKg(pounds) : pounds;
-    };
-    FatPercent = percent;
-    TotalWeight = inUnit(Weight);
-    FatWeight = inUnit(basCalculations::FatWeight(Weight, percent));
-    LeanWeight = inUnit(basCalculations::LeanWeight(Weight, percent));
-  } else {
-    FatPercent = TotalWeight = FatWeight = LeanWeight = 0;
-  }
+  FatPercent = TotalWeight = FatWeight = LeanWeight = 0;
+  if (!(Weight > 0)) return;
+  const auto inUnit = [unit](double pounds) {
+    return unit == UnitTypeEnum::Metric ? basCalculations::ConvPoundsToKg(pounds) : pounds;
+  };
+  TotalWeight = inUnit(Weight);
+  // Without a body-fat figure, fat and lean mass are unknown: they stay 0.
+  if (!MeasuresBodyFat() || !(percent > 0)) return;
+  FatPercent = percent;
+  FatWeight = inUnit(basCalculations::FatWeight(Weight, percent));
+  LeanWeight = inUnit(basCalculations::LeanWeight(Weight, percent));
 }
 
 void clsBodyComposition::ReadRecord(const RecordSet& rs) {

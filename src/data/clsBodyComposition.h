@@ -59,6 +59,10 @@ public:
   // Whether the entry's method gives a body fat figure (methods 0 to 4); a
   // day weighed alone has none, so it has no fat mass either.
   bool MeasuresBodyFat() const;
+  // After CalcFat: whether FatPercent, FatWeight and LeanWeight are figures
+  // at all. A weighing alone, or a formula that gives no positive
+  // percentage, leaves them 0 and means unknown, never all weight lean.
+  bool HasFatFigures() const { return MeasuresBodyFat() && FatPercent > 0; }
   const NullableDate& DateTaken() const { return CompositionDate; }
   // Copies the current row of a BodyComposition select, then runs CalcFat.
   void LoadRecord(const RecordSet& rs);

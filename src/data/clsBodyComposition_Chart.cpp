@@ -30,12 +30,14 @@ std::optional<clsGraphPoint> clsBodyComposition::GetChartData(qint64 selector) {
   std::optional<double> value;
   switch (selector) {
     case 0: value = TotalWeight; break;
-    // Without a body fat figure the fat mass is unknown, not 0: no point,
-    // so the series does not dip to the axis on such a day.
+    // Without a body fat figure fat and lean mass are unknown, not 0 and
+    // not the whole weight: no point, so neither series jumps on such a day.
     case 1:
-      if (MeasuresBodyFat()) value = FatWeight;
+      if (HasFatFigures()) value = FatWeight;
       break;
-    case 2: value = LeanWeight; break;
+    case 2:
+      if (HasFatFigures()) value = LeanWeight;
+      break;
     case 3:
       value = GoalPounds(CompositionDate);
       if (value && basMain::AppManager()->UnitType() == basMain::UnitTypeEnum::Metric) {

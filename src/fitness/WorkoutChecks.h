@@ -16,8 +16,7 @@ bool IsReps(const QString& text);
 // Weight, goal, minutes, miles, speed or level: a number, 0 or more.
 bool IsMeasure(const QString& text);
 // Beats per minute: a whole number from 1 to 999, as the grid's message
-// says. A new cardio row holds 0, so its heart rate is asked for before the
-// row can be left.
+// says, or empty or 0 for a session whose pulse was not measured.
 bool IsHeartRate(const QString& text);
 
 }  // namespace WorkoutChecks

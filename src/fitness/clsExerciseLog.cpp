@@ -41,6 +41,10 @@ qint64 clsExerciseLog::CaloriesBurned(double weightLb, double caloriesPerHour, q
   return qint64(std::llround(CaloriesPerMinute(weightLb, caloriesPerHour) * double(minutes)));
 }
 
+qint64 clsExerciseLog::CaloriesBurnedBySteps(double weightLb, double caloriesPerHour, qint64 steps) {
+  return qint64(std::llround(CaloriesPerMinute(weightLb, caloriesPerHour) * double(steps) / kStepsPerMinute));
+}
+
 std::optional<double> clsExerciseLog::RateFromCatalogue(const QString& codeText) {
   bool ok = false;
   const double rate = codeText.trimmed().toDouble(&ok);

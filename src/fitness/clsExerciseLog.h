@@ -35,6 +35,11 @@ public:
   // kcal per minute: the rate is kcal per hour per pound of body weight.
   static double CaloriesPerMinute(double weightLb, double caloriesPerHour);
   static qint64 CaloriesBurned(double weightLb, double caloriesPerHour, qint64 minutes);
+  // A step count walked at the steady cadence of kStepsPerMinute: the
+  // activity's rate is that of walking at that pace, so the steps stand for
+  // steps / kStepsPerMinute minutes of it.
+  static constexpr double kStepsPerMinute = 100;
+  static qint64 CaloriesBurnedBySteps(double weightLb, double caloriesPerHour, qint64 steps);
   // The catalogue keeps the rate as the database's text, which is the
   // invariant form whatever the user's locale; none when it is no number.
   static std::optional<double> RateFromCatalogue(const QString& codeText);

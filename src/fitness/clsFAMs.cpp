@@ -58,21 +58,27 @@ bool Passes(const QString& text, double low, double high) {
 
 }  // namespace
 
-QString CardioProblem(const QString& text) {
+QString CardioProblem(const QString& text, basMain::CardioTypeEnum test) {
+  // The bike test gives a fitness score, not a pulse: its norms run from
+  // about 12 to 55.
+  if (test == basMain::CardioTypeEnum::BikeTest) {
+    return Passes(text, 5, 90) ? QString() : QStringLiteral("Please enter a valid bike test score between 5 and 90.");
+  }
   return Passes(text, 30, 200) ? QString()
                                : QStringLiteral("Please enter a valid number of beats per minute between 30 and 200.");
 }
 
 QString ReachProblem(const QString& text) {
   // Greater than 0: a reach of 0 reads as no test taken.
-  return Passes(text, 1e-9, 1e6) ? QString()
-                                 : QStringLiteral("Please enter a valid flexibility reach in inches, greater than 0.");
+  return Passes(text, 1e-9, 40)
+             ? QString()
+             : QStringLiteral("Please enter a valid flexibility reach in inches, greater than 0 and at most 40.");
 }
 
 QString EnduranceProblem(const QString& text) {
-  return Passes(text, 1, 1e6)
+  return Passes(text, 1, 150)
              ? QString()
-             : QStringLiteral("Please enter a valid number of sit ups or push ups per minute, 1 or more.");
+             : QStringLiteral("Please enter a valid number of sit ups or push ups per minute, from 1 to 150.");
 }
 
 }  // namespace FitnessChecks

@@ -39,9 +39,10 @@ public:
 
 // The checks of the assessment window's number fields, read in the user's
 // locale. Empty fields pass (the test was not taken); each returns the
-// field's message, or an empty text when the entry passes.
+// field's message, or an empty text when the entry passes. The cardio field
+// holds beats a minute for the step test and a score for the bike test.
 namespace FitnessChecks {
-QString CardioProblem(const QString& text);
+QString CardioProblem(const QString& text, basMain::CardioTypeEnum test);
 QString ReachProblem(const QString& text);
 QString EnduranceProblem(const QString& text);
 }  // namespace FitnessChecks

@@ -108,9 +108,10 @@ bool clsReports::PlausibleBodyFat(double percent) { return percent >= 0 && perce
 
 namespace {
 
-// The date column holds a short date whole ("30 Nov 2026").
+// The date column holds a short date whole ("30 Nov 2026"); the shares add
+// up to the whole line, so the last column ends at the printable edge.
 const QString kCompositionColumns =
-    QStringLiteral("<.095|>.06|>.06|>.06|>.07|>.06|>.085|>.06|>.085|>.06|>.065|>.065|>.065|>.065|>.065");
+    QStringLiteral("<.095|>.06|>.06|>.06|>.07|>.06|>.085|>.06|>.085|>.06|>.06|>.06|>.06|>.06|>.065");
 
 bool InPeriod(const clsReports& builder, const NullableDate& day) {
   return Universals::InDateRange(day, builder.StartDate(), builder.EndDate(), false);
@@ -127,7 +128,8 @@ void clsReports::MakeBodyCompositionReport(clsReport& document) {
     std::vector<clsBodyCompositionRef> shown;
     for (qint64 i = 1; i <= entries.Count(); ++i) {
       const clsBodyCompositionRef entry = entries.Item(i);
-      if (InPeriod(*this, entry->CompositionDate)) shown.push_back(entry);
+      // An entry stored without a date belongs to no period.
+      if (!entry->CompositionDate.IsNil() && InPeriod(*this, entry->CompositionDate)) shown.push_back(entry);
     }
 
     const clsReportFontRef font = Helvetica(10);
@@ -152,8 +154,12 @@ void clsReports::MakeBodyCompositionReport(clsReport& document) {
                     QStringLiteral(" | | | | | | | | | |Crest|Calf|Mass|Mass|Fat%"), false);
     for (const clsBodyCompositionRef& entry : shown) {
       const double percent = CalcFat(*entry);
-      // Lean and fat mass never go below nothing or above the whole weight.
-      const double share = std::isnan(percent) ? 0 : std::clamp(percent, 0.0, 100.0);
+      // Lean and fat mass only from a body-fat figure: a weighing alone, or
+      // a percentage no body has, says nothing of them.
+      const bool figures = entry->MeasuresBodyFat() && percent > 0 && PlausibleBodyFat(percent);
+      const auto mass = [&](double (*part)(double, double)) {
+        return figures ? FormatWeight(part(entry->Weight, percent)) : QString();
+      };
       const QStringList cells = {
           DateExt::ShortDate(entry->CompositionDate),
           FormatWeight(entry->Weight),
@@ -167,9 +173,11 @@ void clsReports::MakeBodyCompositionReport(clsReport& document) {
           FormatBodyCompValue(entry->Thigh),
           FormatBodyCompValue(entry->IliacCrest),
           FormatBodyCompValue(entry->MedialCalf),
-          FormatWeight(basCalculations::LeanWeight(entry->Weight, share)),
-          FormatWeight(basCalculations::FatWeight(entry->Weight, share)),
-          PlausibleBodyFat(percent) ? FormatBodyCompValue(percent) : QStringLiteral("n/a"),
+          mass(basCalculations::LeanWeight),
+          mass(basCalculations::FatWeight),
+          !entry->MeasuresBodyFat()   ? QString()
+          : PlausibleBodyFat(percent) ? FormatBodyCompValue(percent)
+                                      : QStringLiteral("n/a"),
       };
       document.AddRow(font, kWhite, kCompositionColumns, cells.join(u'|'), false);
     }

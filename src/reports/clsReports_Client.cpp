@@ -54,10 +54,6 @@ bool Imperial() { return basMain::AppManager()->UnitType() == basMain::UnitTypeE
 
 // Whether an entry measured body fat: one that gave only the weight has no
 // fat, lean mass or percentage to show, not 0 of them.
-bool HasBodyFat(const clsBodyComposition& entry) {
-  return entry.SiteMethod != basMain::SiteMethodEnum::WeightOnly && entry.FatPercent > 0;
-}
-
 QString HeightText(double feet) {
   if (Imperial()) {
     const double inches = basCalculations::ConvFloatFeetToInches(feet);
@@ -180,7 +176,7 @@ void clsReports::MakeUserProfileReport(clsReport& document) {
   blank();
 
   const std::shared_ptr<clsBodyComposition> latest = user->GetLatestBodyProfile();
-  const bool bodyFat = latest && HasBodyFat(*latest);
+  const bool bodyFat = latest && latest->HasFatFigures();
   // Empty without an entry, "No data" for an entry that has no body fat.
   const auto fat = [&](const std::function<QString()>& text) {
     return !latest ? QString() : bodyFat ? text() : QStringLiteral("No data");
@@ -298,7 +294,7 @@ void clsReports::MakeClientHealthSummary(clsReport& document) {
     if (!noData) {
       const clsBodyCompositionRef first = compositions.Item(qint64(1));
       first->CalcFat();
-      noBodyFat = !HasBodyFat(*first);
+      noBodyFat = !first->HasFatFigures();
       fatPercent = first->FatPercent;
       fatMass = first->FatWeight;
       leanMass = first->LeanWeight;

@@ -98,9 +98,10 @@ void clsReports::MakeFAMHistoryReport(clsReport& document) {
       NoData(document);
       return;
     }
-    document.AddRow(font, kHeadingGrey, columns,
-                    QStringLiteral("Date|Cardiovascular Endurance|Sit & Reach / inch|Muscular Endurance |Body Fat %"),
+    // Two lines, so that each heading fits its fifth of the line.
+    document.AddRow(font, kHeadingGrey, columns, QStringLiteral("Date|Cardiovascular|Sit & Reach|Muscular|Body Fat %"),
                     false);
+    document.AddRow(font, kHeadingGrey, columns, QStringLiteral(" |Endurance|/ inch|Endurance| "), false);
     document.MakePage();
     document.SetFontSize(10);
     document.SetFontBold(false);

@@ -339,13 +339,13 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
     EXPECT_EQ(graph->Title(), "Body Composition Graph");
     EXPECT_EQ(graph->GraphMinDate().Value().date(), mFirstDay);
     EXPECT_EQ(graph->GraphMaxDate().Value().date(), mToday);
-    // Days from the first; the day weighed alone has no fat mass and is all lean.
+    // Days from the first; the day weighed alone has no fat or lean mass.
     const QString last = QString::number(mFirstDay.daysTo(mToday));
     const QStringList series = SeriesOf(graph->Chart());
     ASSERT_EQ(series.size(), 4) << series.join('|').toStdString();
     EXPECT_EQ(series.mid(0, 3),
               QStringList({"Body Weight: 0/180.00 1/190.00 " + last + "/200.00", "Fat Mass: 0/22.68 " + last + "/50.00",
-                           "Lean Mass: 0/157.32 1/190.00 " + last + "/150.00"}));
+                           "Lean Mass: 0/157.32 " + last + "/150.00"}));
     EXPECT_TRUE(series[3].startsWith(QStringLiteral("Goal Weight: 0/"))) << series[3].toStdString();
     Shot(graph, QStringLiteral("progress-graph"));
     // Unticking a box takes its series off the chart.
@@ -391,10 +391,10 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
     QTest::mouseClick(workout->cmdAddExercise(), Qt::LeftButton);
     Listbox* cardio = workout->grdCardio();
     TypeInCell(cardio, QStringLiteral("30"));
-    // Leaving the minutes of a new row asks for its heart rate first.
-    QTest::keyClick(workout->windowHandle(), Qt::Key_Tab);
-    EXPECT_EQ(Prompter().mMessages, QStringList{"Please specify a valid Heart Rate between 1 and 999."});
-    Prompter().mMessages.clear();
+    // Tab goes round the row's cells, miles and speed left as they are, to
+    // the heart rate, which a session without a reading may leave at 0.
+    for (int cell = 0; cell < 3; ++cell) QTest::keyClick(workout->windowHandle(), Qt::Key_Tab);
+    EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
     TypeInCell(cardio, QStringLiteral("140"));
     QTest::keyClick(workout->windowHandle(), Qt::Key_Return);
     ASSERT_TRUE(QTest::qWaitFor([&] { return !cardio->IsEditing(); }, 2000));
@@ -445,11 +445,11 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
     EXPECT_TRUE(text.contains(QStringLiteral("Body Composition Report For: Tester, Body"))) << text.toStdString();
     // Each day's row: the date, the weight, the sites measured (none is
     // printed blank), lean and fat mass and the percentage; the day weighed
-    // alone has no figure, so all its weight is lean.
+    // alone has no figure, and so no lean or fat mass.
     const QString rows[] = {
         DateExt::ShortDate(NullableDate(mFirstDay)) +
             QStringLiteral(" 180.00 10.00 10.00 10.00 10.00 10.00 10.00 10.00 10.00 4.00 157.32 22.68 12.60"),
-        DateExt::ShortDate(NullableDate(mSecondDay)) + QStringLiteral(" 190.00 190.00 ") +
+        DateExt::ShortDate(NullableDate(mSecondDay)) + QStringLiteral(" 190.00 ") +
             DateExt::ShortDate(NullableDate(mToday)),
         DateExt::ShortDate(NullableDate(mToday)) + QStringLiteral(" 200.00 150.00 50.00 25.00")};
     for (const QString& row : rows)

@@ -451,3 +451,49 @@ TEST_F(ProgressWindows, AGraphWithoutRecordsInItsRangeSaysSo) {
 }
 
 }  // namespace
+
+namespace {
+
+// Ann's latest entry is a weighing alone (148 lb at noon today) and the one
+// before it today's entered 18 % of 150 lb: the weighing has no fat or lean
+// mass, and their changes run to the last entry that measured them.
+TEST_F(ProgressWindows, AWeighingAloneShowsNoFatOrLeanMassAndTheChangesRunToTheLastMeasuredEntry) {
+  Exec(R"sql(
+    UPDATE BodyComposition SET SiteMethod = 4, BodyFatPct = 18 WHERE BodyCompositionID = 3;
+    INSERT INTO BodyComposition (BodyCompositionID, UserID, CompositionDate, SiteMethod, Weight)
+      VALUES (5, 1, '2024-01-31 12:00:00', 5, 148);
+  )sql");
+  frmGoals* window = OpenGoals();
+  ASSERT_NE(window, nullptr);
+  const auto row = [window](int r) {
+    QStringList texts;
+    for (int c = 0; c < 4; ++c) texts << window->Value(r, c)->Text();
+    return texts;
+  };
+  EXPECT_EQ(row(1), QStringList({"", "148.00", "", ""}));
+
+  // From 15 January: 176 lb at 20 %, so 35.20 lb fat and 140.80 lb lean.
+  ChooseStart(window, Day(2024, 1, 15));
+  EXPECT_EQ(row(0), QStringList({"20.00", "176.00", "35.20", "140.80"}));
+  EXPECT_EQ(row(1), QStringList({"", "148.00", "", ""}));
+  // 150 lb at 18 % is 27 lb fat and 123 lb lean; the weight goes to 148.
+  EXPECT_EQ(row(2), QStringList({"-2.00", "-28.00", "-8.20", "-17.80"}));
+
+  // The goals report prints what the window shows: nothing for the weighing's fat.
+  const ProgressReports::GoalsFigures figures = window->Figures();
+  EXPECT_EQ(figures.Recent[3], QString());
+  EXPECT_EQ(figures.Difference[3], QStringLiteral("-17.80"));
+
+  // The chart's fat and lean lines skip the weighing rather than drop to 0
+  // or jump to the whole weight.
+  for (const clsLineChartSeriesRef& series : window->Chart().Series()) {
+    if (series->KeyLabel != QStringLiteral("Lean Mass") && series->KeyLabel != QStringLiteral("Fat Mass")) continue;
+    for (const auto& [x, value] : Points(*series)) {
+      EXPECT_NE(value, 148) << series->KeyLabel.toStdString();
+      EXPECT_GT(value, 0) << series->KeyLabel.toStdString();
+    }
+    EXPECT_EQ(Points(*series).size(), 2) << series->KeyLabel.toStdString();
+  }
+}
+
+}  // namespace

@@ -70,7 +70,7 @@ TEST_F(BodyCompositionPages, OpensOnTodaysEntryOfTheCurrentClientAndOnlyOnce) {
   EXPECT_EQ(window->Field("cnFiveSite_Tricep")->Text(), "12");
   EXPECT_TRUE(window->IsFormChanged());
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
-  window->grab().save("/tmp/i72_bodycomposition_open.png");
+  EXPECT_TRUE(window->grab().save(mDb.Folder() + QStringLiteral("/bodycomposition_open.png")));
 }
 
 TEST_F(BodyCompositionPages, ATypedWeightShowsOnEveryPageAndOnlyTheShownPageCounts) {

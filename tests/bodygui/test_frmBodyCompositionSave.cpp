@@ -24,6 +24,9 @@ TEST_F(BodyCompositionSave, SavingADayThatHasAnEntryEditsItAndStoresItsFigure) {
                                     "3 2024-01-31 m2 w150.0 11.0,0.0,12.0,0.0,14.0,9.0,11.0,0.0,0.0,0.0 bf14.0147"}));
   EXPECT_FALSE(window->IsFormChanged());
   EXPECT_EQ(window->grdDate()->ListCount(), 3);
+  // The saved day keeps its row, so Delete is offered at once.
+  EXPECT_EQ(window->grdDate()->ListIndex(), 2);
+  EXPECT_TRUE(window->CanDelete());
 
   // Weighing alone on the same day keeps its skinfolds and its figure.
   ChooseMethod(window, 5);
@@ -49,7 +52,7 @@ TEST_F(BodyCompositionSave, ANewNineSiteEntryStoresTheBodyFatItShows) {
   Type(window->Field("cnNineSite_MedialCalf"), "4");
   // 84 mm of 180 lb: 12.6 %.
   EXPECT_EQ(Results(window), "12.6% fat 22.68 lb. lean 157.32 lb.");
-  window->grab().save("/tmp/i72_bodycomposition_ninesite.png");
+  EXPECT_TRUE(window->grab().save(mDb.Folder() + QStringLiteral("/bodycomposition_ninesite.png")));
   EXPECT_TRUE(window->HandleMenuCommand("menuSave"));
   EXPECT_EQ(Stored(1),
             QStringList({kDecember, kJanuary15,
@@ -186,7 +189,7 @@ TEST_F(BodyCompositionSave, DeletingTheGoalStartEntryResetsTheGoalStartDate) {
   EXPECT_TRUE(window->HandleMenuCommand("menuDeleteData"));
   ASSERT_EQ(Prompter().mQuestions.size(), 1u);
   EXPECT_EQ(Prompter().mQuestions.back().mMessage,
-            "This Body Compositition data is your start date for the Goals screen. Are you sure you want to delete "
+            "This Body Composition data is your start date for the Goals screen. Are you sure you want to delete "
             "this data?");
   EXPECT_EQ(Stored(1), QStringList({kJanuary15, kToday}));
   EXPECT_EQ(mDb.CommittedValue("SELECT GoalStartDate FROM [User] WHERE UserID = 1").toString(), "0");
@@ -278,3 +281,80 @@ TEST_F(BodyCompositionSave, AFailedDeleteOrGoalStartResetIsShownAndTheWindowStay
   EXPECT_TRUE(window->HandleMenuCommand("menuSave"));
   EXPECT_TRUE(Stored(1).first().startsWith("5 2023-12-01 m4 w166.0 ")) << Stored(1).first().toStdString();
 }
+
+namespace {
+
+// An entry stored without a date (an older file's) is listed so it can be
+// opened and deleted; a stored percentage below zero keeps its sign.
+TEST_F(BodyCompositionSave, AnUndatedEntryIsListedAndDeletedAndANegativePercentKeepsItsSign) {
+  Exec(R"sql(
+    INSERT INTO BodyComposition (BodyCompositionID, UserID, CompositionDate, SiteMethod, Weight, BodyFatPct)
+      VALUES (7, 1, NULL, 4, 160, -5);
+  )sql");
+  frmBodyComposition* window = Open();
+  ASSERT_NE(window, nullptr);
+  Listbox* list = window->grdDate();
+  ASSERT_EQ(list->ListCount(), 4);
+  EXPECT_EQ(list->Cell(0, 0), QStringLiteral("No date"));
+  EXPECT_EQ(list->ListIndex(), 3) << "today's row";
+
+  ClickDateRow(window, 0);
+  EXPECT_EQ(window->BodyCompositionID(), 7);
+  EXPECT_EQ(window->Field("cnBodyFat_BodyFat")->Text(), QStringLiteral("-05.00"));
+  EXPECT_FALSE(window->IsFormChanged());
+  ASSERT_TRUE(window->CanDelete());
+
+  // Without a day to save it under, an edit is refused, not put on a day.
+  Type(window->Field("cnBodyFat_BodyFat"), "21");
+  window->HandleMenuCommand("menuSave");
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList{"This entry has no date, so it cannot be saved. Delete it, or enter its measurements on a day "
+                        "of the calendar."});
+  EXPECT_EQ(Stored(1).mid(1), QStringList({kDecember, kJanuary15, kToday}));
+  EXPECT_EQ(mDb.CommittedValue("SELECT BodyFatPct FROM BodyComposition WHERE BodyCompositionID = 7"), QVariant(-5.0));
+  window->Undo();
+  ASSERT_TRUE(window->CanDelete());
+
+  Prompter().Answer(UserPrompt::Button::Default);
+  window->Delete();
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  // Not the goal-start question: an undated entry starts no one's goals.
+  EXPECT_EQ(Prompter().mQuestions[0].mMessage,
+            QStringLiteral("Are you sure you want to delete this Body Composition data?"));
+  EXPECT_EQ(Stored(1), QStringList({kDecember, kJanuary15, kToday}));
+  EXPECT_EQ(list->ListCount(), 3);
+  EXPECT_EQ(window->SelectedDate(), Day(2024, 1, 31));
+  EXPECT_EQ(mDb.CommittedValue("SELECT substr(GoalStartDate, 1, 10) FROM [User] WHERE UserID = 1").toString(),
+            QStringLiteral("2023-12-01"));
+}
+
+TEST_F(BodyCompositionSave, ARefusedWriteNamesTheDayNotSavedThenTheDatabasesText) {
+  Exec("CREATE TRIGGER Full BEFORE UPDATE ON BodyComposition BEGIN SELECT RAISE(ABORT, 'disk full'); END;");
+  frmBodyComposition* window = Open();
+  ASSERT_NE(window, nullptr);
+  Type(window->Field("cnFiveSite_Tricep"), "11");
+  window->HandleMenuCommand("menuSave");
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_EQ(Prompter().mMessages[0].split(QStringLiteral("\r\n")).mid(0, 2),
+            QStringList({"The body composition of " + Row(2024, 1, 31) + " was not saved.", "disk full"}));
+  EXPECT_TRUE(window->IsFormChanged());
+  EXPECT_EQ(Stored(1).last(), kToday);
+}
+
+// Nine thick skinfolds on a light client give a figure past 100 %: the
+// lean weight shows below zero with its sign, not as a positive weight.
+TEST_F(BodyCompositionSave, ALeanWeightBelowZeroShowsItsMinusSign) {
+  frmBodyComposition* window = Open();
+  ASSERT_NE(window, nullptr);
+  ClickDay(window->calDate(), QDate(2024, 1, 20));
+  ChooseMethod(window, 3);
+  Type(window->Field("cnNineSite_Weight"), "100");
+  for (const char* site :
+       {"Chest", "Tricep", "Abdomen", "Kidney", "Supraillium", "Bicep", "Subscapula", "Thigh", "MedialCalf"}) {
+    Type(window->Field(QStringLiteral("cnNineSite_") + site), "60");
+  }
+  // 540 mm of 100 lb: 145.8 %.
+  EXPECT_EQ(Results(window), "145.8% fat 145.80 lb. lean -45.80 lb.");
+}
+
+}  // namespace

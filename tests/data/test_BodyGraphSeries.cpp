@@ -146,11 +146,12 @@ TEST_F(BodyGraphSeries, WeightSeriesFollowTheUnitAndTheClientsGoal) {
 
   Unit(UnitTypeEnum::Imperial);
   EXPECT_EQ(Values(entries.graphGetData(0, NullableDate(), NullableDate())), QList<double>({200, 176}));
-  // The day weighed alone has no fat mass: no point rather than a dip to 0.
+  // The day weighed alone has no fat or lean mass: no point rather than a
+  // dip to 0 or a jump to the whole weight.
   const QList<clsGraphPoint> fat = entries.graphGetData(1, NullableDate(), NullableDate());
   EXPECT_EQ(Values(fat), QList<double>({40}));
   EXPECT_EQ(Dates(fat), QList<NullableDate>({At(2024, 6, 1)}));
-  EXPECT_EQ(Values(entries.graphGetData(2, NullableDate(), NullableDate())), QList<double>({160, 176}));
+  EXPECT_EQ(Values(entries.graphGetData(2, NullableDate(), NullableDate())), QList<double>({160}));
   Unit(UnitTypeEnum::Metric);
   const QList<double> metric = Values(entries.graphGetData(0, NullableDate(), NullableDate()));
   ASSERT_EQ(metric.size(), 2);

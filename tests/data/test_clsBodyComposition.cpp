@@ -48,20 +48,26 @@ const NullableDate kBorn1990 = QDate(1990, 6, 15);
 
 TEST(clsBodyCompositionCalcFat, WeightOnlyAndEnteredPercent) {
   clsBodyComposition weightOnly = Entry(SiteMethodEnum::WeightOnly, 180);
-  // A weight-only entry needs no client; all of its weight is lean.
+  // A weight-only entry needs no client; it has its weight and no fat or
+  // lean mass at all, never all of its weight lean.
   weightOnly.CalcFat(nullptr, UnitTypeEnum::Imperial);
-  ExpectDerived(weightOnly, {0, 180, 0, 180});
+  ExpectDerived(weightOnly, {0, 180, 0, 0});
+  EXPECT_FALSE(weightOnly.HasFatFigures());
   weightOnly.CalcFat(nullptr, UnitTypeEnum::Metric);
-  ExpectDerived(weightOnly, {0, 180 / 2.2, 0, 180 / 2.2});
+  ExpectDerived(weightOnly, {0, 180 / 2.2, 0, 0});
 
+  // A percentage that is no body fat leaves the same: the weight alone.
   const clsUser man = Client(GenderEnum::Male, kBorn1990);
   clsBodyComposition entered = Entry(SiteMethodEnum::PercentEntered, 150);
-  entered.BodyFatPct = 0;
+  for (double percent : {0.0, -1.0}) {
+    entered.BodyFatPct = percent;
+    entered.CalcFat(&man, UnitTypeEnum::Imperial);
+    ExpectDerived(entered, {0, 150, 0, 0});
+    EXPECT_FALSE(entered.HasFatFigures()) << percent;
+  }
+  entered.BodyFatPct = 20;
   entered.CalcFat(&man, UnitTypeEnum::Imperial);
-  ExpectDerived(entered, {0, 150, 0, 150});
-  entered.BodyFatPct = -1;
-  entered.CalcFat(&man, UnitTypeEnum::Imperial);
-  ExpectDerived(entered, {0, 0, 0, 0});
+  EXPECT_TRUE(entered.HasFatFigures());
 
   // Without a birth date (age 0) the three-site method needs no tables.
   const clsUser youngMan = Client(GenderEnum::Male, NullableDate());
@@ -140,9 +146,10 @@ TEST(clsBodyCompositionCalcFat, MeasuringMethodsNeedAClient) {
     EXPECT_THROW(entry.CalcFat(nullptr, UnitTypeEnum::Imperial), NilObjectException) << method;
     EXPECT_EQ(entry.FatPercent, 7);
   }
+  // A method no one knows measures nothing: the weight alone.
   clsBodyComposition unknown = Entry(SiteMethodEnum{8}, 180);
   unknown.CalcFat(nullptr, UnitTypeEnum::Imperial);
-  ExpectDerived(unknown, {0, 180, 0, 180});
+  ExpectDerived(unknown, {0, 180, 0, 0});
 }
 
 TEST(clsBodyCompositionCalcFat, ThreeSitesBySexFromTheTables) {
@@ -160,10 +167,11 @@ TEST(clsBodyCompositionCalcFat, ThreeSitesBySexFromTheTables) {
   const clsUser woman = Client(GenderEnum::Female, kBorn1990);
   entry.CalcFat(&woman, UnitTypeEnum::Imperial, &db.Db());
   EXPECT_DOUBLE_EQ(entry.FatPercent, db.Db().BodyFatFemale3Site(41, 30));
-  // The same entry for a client of neither sex, or without a birth date, has no figure.
+  // The same entry for a client of neither sex, or without a birth date,
+  // has no figure: its weight, and no fat or lean mass.
   const clsUser other = Client(GenderEnum{2}, kBorn1990);
   entry.CalcFat(&other, UnitTypeEnum::Imperial, &db.Db());
-  ExpectDerived(entry, {0, 180, 0, 180});
+  ExpectDerived(entry, {0, 180, 0, 0});
   const clsUser noBirthDate = Client(GenderEnum::Male, NullableDate());
   entry.CalcFat(&noBirthDate, UnitTypeEnum::Imperial, &db.Db());
   EXPECT_EQ(entry.FatPercent, 0);

@@ -2,6 +2,7 @@
 // of the template database that the build makes from the seed folder.
 #include "app/basMain.h"
 #include "data/clsDatabase.h"
+#include "fitness/clsExerciseLog.h"
 #include "support/SeedData.h"
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
@@ -125,11 +126,29 @@ TEST_F(TemplateExercises, TheLibraryHoldsResistanceAndCardioExercisesUnderPositi
     EXPECT_FALSE(names.contains(name)) << name.toStdString();
     names.insert(name);
   }
-  EXPECT_EQ(count, 64);
+  EXPECT_EQ(count, 65);
 
   // The first exercise a user makes still takes -1.
   EXPECT_EQ(mDb.Db().ExerciseAdd(QStringLiteral("Farmer's walk"), basMain::ExerciseTypeEnum::Weights, QString(), 0),
             -1);
+}
+
+// The energy log's step count is reachable with the supplied catalogue: one
+// walk is logged by its steps, rated as walking at 3 MET.
+TEST_F(TemplateExercises, TheEnergyLogOffersAWalkCountedInSteps) {
+  QStringList byStep;
+  double rate = 0;
+  const RecordSetRef activities = mDb.Db().ExerciseLogsGet();
+  for (; !activities->Eof(); activities->MoveNext()) {
+    const QString name = activities->Field(u"ExerciseName").StringValue();
+    if (!clsExerciseLog::IsStepsExercise(name)) continue;
+    byStep << name;
+    rate = activities->Field(u"CaloriesPerHour").DoubleValue();
+  }
+  EXPECT_EQ(byStep, QStringList{"Walking, by step count *"});
+  EXPECT_EQ(rate, 1.36);
+  // 6000 steps are an hour's walk: 1.36 x 200 lb.
+  EXPECT_EQ(clsExerciseLog::CaloriesBurnedBySteps(200, rate, 6000), 272);
 }
 
 TEST_F(TemplateExercises, TheWeeklyExercisesKeepTheirIdsNamesAndRates) {

@@ -4,7 +4,7 @@
 
 namespace {
 
-TEST(WorkoutChecks, CellsTakeWholeRepsNonNegativeMeasuresAndHeartRatesFrom1To999) {
+TEST(WorkoutChecks, CellsTakeWholeRepsNonNegativeMeasuresAndHeartRatesFrom1To999OrNotMeasured) {
   struct Case {
     const char* text;
     bool reps;
@@ -12,11 +12,12 @@ TEST(WorkoutChecks, CellsTakeWholeRepsNonNegativeMeasuresAndHeartRatesFrom1To999
     bool heart;
   };
   const Case cases[] = {
-      {"0", true, true, false},      {"1", true, true, true},       {"12", true, true, true},
+      // A heart rate of 0, or none, is a session without a pulse reading.
+      {"0", true, true, true},       {"1", true, true, true},       {"12", true, true, true},
       {" 12 ", true, true, true},    {"999", true, true, true},     {"999.5", false, true, false},
       {"1000", true, true, false},   {"3.9", false, true, false},   {"-2", false, false, false},
       {"-0.5", false, false, false}, {"12.25", false, true, false}, {"abc", false, false, false},
-      {"", false, false, false},     {"1e3", true, true, false},    {"inf", false, false, false},
+      {"", false, false, true},      {"1e3", true, true, false},    {"inf", false, false, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WorkoutChecks::IsReps(c.text), c.reps) << "reps " << c.text;

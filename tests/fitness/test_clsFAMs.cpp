@@ -93,6 +93,9 @@ TEST_F(FitnessAssessments, AFailedUpdateRaisesInsteadOfAnsweringFalse) {
   EXPECT_EQ(mDb.CommittedValue("select BeatsPerMinute from FAM where UserID = 2"), QVariant(70));
 }
 
+QString StepTest(const QString& text) { return FitnessChecks::CardioProblem(text, CardioTypeEnum::StepTest); }
+QString BikeTest(const QString& text) { return FitnessChecks::CardioProblem(text, CardioTypeEnum::BikeTest); }
+
 TEST(FitnessChecks, EmptyPassesAndEachFieldHasItsRangeInTheUsersLocale) {
   const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
   struct Case {
@@ -100,17 +103,36 @@ TEST(FitnessChecks, EmptyPassesAndEachFieldHasItsRangeInTheUsersLocale) {
     const char* text;
     bool passes;
   };
-  for (const Case& c :
-       {Case{FitnessChecks::CardioProblem, "", true}, Case{FitnessChecks::CardioProblem, "30", true},
-        Case{FitnessChecks::CardioProblem, "200", true}, Case{FitnessChecks::CardioProblem, "29", false},
-        Case{FitnessChecks::CardioProblem, "201", false}, Case{FitnessChecks::CardioProblem, "abc", false},
-        Case{FitnessChecks::ReachProblem, "12,5", true}, Case{FitnessChecks::ReachProblem, "0", false},
-        Case{FitnessChecks::ReachProblem, "1x", false}, Case{FitnessChecks::EnduranceProblem, "25", true},
-        Case{FitnessChecks::EnduranceProblem, "0", false}, Case{FitnessChecks::EnduranceProblem, "-3", false}}) {
+  // The step test takes a pulse, the bike test a score whose norms run
+  // from about 12 to 55; reach and endurance stop at what a body does.
+  for (const Case& c : {Case{StepTest, "", true},
+                        Case{StepTest, "30", true},
+                        Case{StepTest, "200", true},
+                        Case{StepTest, "29", false},
+                        Case{StepTest, "201", false},
+                        Case{StepTest, "abc", false},
+                        Case{BikeTest, "", true},
+                        Case{BikeTest, "5", true},
+                        Case{BikeTest, "25", true},
+                        Case{BikeTest, "90", true},
+                        Case{BikeTest, "4", false},
+                        Case{BikeTest, "91", false},
+                        Case{FitnessChecks::ReachProblem, "12,5", true},
+                        Case{FitnessChecks::ReachProblem, "40", true},
+                        Case{FitnessChecks::ReachProblem, "40,5", false},
+                        Case{FitnessChecks::ReachProblem, "0", false},
+                        Case{FitnessChecks::ReachProblem, "1x", false},
+                        Case{FitnessChecks::EnduranceProblem, "25", true},
+                        Case{FitnessChecks::EnduranceProblem, "150", true},
+                        Case{FitnessChecks::EnduranceProblem, "151", false},
+                        Case{FitnessChecks::EnduranceProblem, "99999", false},
+                        Case{FitnessChecks::EnduranceProblem, "0", false},
+                        Case{FitnessChecks::EnduranceProblem, "-3", false}}) {
     EXPECT_EQ(c.check(QString::fromLatin1(c.text)).isEmpty(), c.passes) << c.text;
   }
-  EXPECT_EQ(FitnessChecks::CardioProblem(QStringLiteral("12")),
+  EXPECT_EQ(StepTest(QStringLiteral("25")),
             QStringLiteral("Please enter a valid number of beats per minute between 30 and 200."));
+  EXPECT_EQ(BikeTest(QStringLiteral("99")), QStringLiteral("Please enter a valid bike test score between 5 and 90."));
 }
 
 }  // namespace

@@ -88,9 +88,10 @@ TEST_F(BodyReports, BodyCompositionListsTheEntriesOfThePeriodByDayWithTheTitleBl
     INSERT INTO BodyComposition (UserID, CompositionDate, SiteMethod, Weight, BodyFatPct)
       VALUES (1, '2024-02-29 00:00:00', 4, 151, 20), (1, '2024-03-01 00:00:00', 4, 150, 20),
              (1, '2024-03-10 00:00:00', 4, 148, 25), (1, '2024-03-11 00:00:00', 4, 147, 20),
-             (2, '2024-03-05 00:00:00', 4, 200, 30);
+             (2, '2024-03-05 00:00:00', 4, 200, 30), (1, NULL, 4, 149, 20);
   )sql");
-  // The period's times of day do not matter: both ends are whole days.
+  // The period's times of day do not matter: both ends are whole days. An
+  // entry without a date belongs to no period and is left out.
   const auto document = Build(R::BodyComposition, Day(2024, 3, 1, 18), Day(2024, 3, 10, 6));
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
   EXPECT_TRUE(document->Landscape);
@@ -108,6 +109,18 @@ TEST_F(BodyReports, BodyCompositionListsTheEntriesOfThePeriodByDayWithTheTitleBl
                                 "{#c8c8c8}   |   |   |   |   |   |   |   |   |   | Crest | Calf | Mass | Mass | Fat%",
                                 CompositionRow(Short(2024, 3, 1), "150.00", blanks, "120.00", "30.00", "20.00"),
                                 CompositionRow(Short(2024, 3, 10), "148.00", blanks, "111.00", "37.00", "25.00")}));
+
+  // Every text ends inside the printable width: the last column, "Fat%",
+  // too (at 6 points a character, 792 less the two half-inch margins).
+  document->Prepare(std::make_shared<FixedMetricGraphics>(792, 612), 0, 0, 612, 792);
+  auto g = std::make_shared<FixedMetricGraphics>(792, 612);
+  document->DrawPage(g, 1);
+  bool percentDrawn = false;
+  for (const FixedMetricGraphics::Call& call : g->CallsOf("DrawString")) {
+    percentDrawn = percentDrawn || call.Text == u"Fat%";
+    EXPECT_LE(call.Values[0] + qint64(g->StringWidth(call.Text)), 792 - 36) << call.Text.toStdString();
+  }
+  EXPECT_TRUE(percentDrawn);
 }
 
 TEST_F(BodyReports, BodyFatFollowsTheMeasuringMethodAndAnImplausiblePercentageShowsAsNotAvailable) {
@@ -140,18 +153,19 @@ TEST_F(BodyReports, BodyFatFollowsTheMeasuringMethodAndAnImplausiblePercentageSh
   // 0.0133 x² - 6.7361 with x = 10 gives 8.0918; three sites: the table
   // for tricep, supraillium and thigh (30 mm); five sites: 10 mm x (12 x
   // 5.5 x 0.254) / (150 / 2.2) = 2.4587; nine sites: 50 mm / 150 x 27 = 9;
-  // entered 22.5; weight only none. One site at x = 0 gives -2.6343: not a
-  // body fat, so "n/a", and no fat mass; 80 % entered is past any body.
-  EXPECT_EQ(rows(), QStringList({"137.86 / 12.14 / 8.09", "116.25 / 33.75 / 22.50", "146.31 / 3.69 / 2.46",
-                                 "136.50 / 13.50 / 9.00", "116.25 / 33.75 / 22.50", "150.00 /  / ", "150.00 /  / n/a",
-                                 "30.00 / 120.00 / n/a"}));
+  // entered 22.5; weight only none, so no lean mass either. One site at
+  // x = 0 gives -2.6343: not a body fat, so "n/a", and no fat or lean mass;
+  // 80 % entered is past any body and says nothing of them either.
+  EXPECT_EQ(rows(),
+            QStringList({"137.86 / 12.14 / 8.09", "116.25 / 33.75 / 22.50", "146.31 / 3.69 / 2.46",
+                         "136.50 / 13.50 / 9.00", "116.25 / 33.75 / 22.50", " /  / ", " /  / n/a", " /  / n/a"}));
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
 
   // A gender that is neither: the one-site and three-site formulas give 0.
   mClient->Gender = basMain::GenderEnum(2);
   const QStringList neither = rows();
-  EXPECT_EQ(neither.value(0), "150.00 /  / ");
-  EXPECT_EQ(neither.value(1), "150.00 /  / ");
+  EXPECT_EQ(neither.value(0), " /  / ");
+  EXPECT_EQ(neither.value(1), " /  / ");
   EXPECT_EQ(neither.value(3), "136.50 / 13.50 / 9.00");
 }
 
@@ -252,7 +266,7 @@ TEST_F(BodyReports, BodyProfileRepeatsItsHeadingsOnItsOwnPagesOnlyWhenAnotherRep
       EXPECT_EQ(texts.count("UpperArm"), 1) << "each page of the table opens with its headings";
     } else {
       EXPECT_FALSE(texts.contains("UpperArm")) << "the next report's page has no profile headings";
-      EXPECT_TRUE(texts.contains("Cardiovascular Endurance"));
+      EXPECT_TRUE(texts.contains("Cardiovascular"));
     }
   }
   EXPECT_EQ(profilePages, qint64(pages.size()) - 1);

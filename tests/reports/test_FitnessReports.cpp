@@ -41,8 +41,8 @@ TEST_F(BodyReports, TheHistoryHasARowForEveryDayWithAnAssessmentOrAMeasurementAn
             QStringList({"Fitness Assessment History Report For: Doe, Jane",
                          "For the Date Range: " + Short(2024, 3, 1) + " to " + Short(2024, 3, 31),
                          "Measurements are in Pounds & Inches", " ",
-                         "{#c8c8c8} Date | Cardiovascular Endurance | Sit & Reach / inch | Muscular Endurance  | Body "
-                         "Fat %",
+                         "{#c8c8c8} Date | Cardiovascular | Sit & Reach | Muscular | Body Fat %",
+                         "{#c8c8c8}   | Endurance | / inch | Endurance |  ",
                          RowDump::Cells({Short(2024, 3, 2), "Step Test: 100", "12.5", "Sit Ups: 30", "23"}),
                          RowDump::Cells({Short(2024, 3, 4), " ", "", " ", "21"}),
                          RowDump::Cells({Short(2024, 3, 5), " ", "", " ", ""}),
@@ -53,6 +53,21 @@ TEST_F(BodyReports, TheHistoryHasARowForEveryDayWithAnAssessmentOrAMeasurementAn
       << RowDump::Text(*document).toStdString();
   // The builder keeps its period.
   EXPECT_EQ(mBuilder->StartDate(), Day(2024, 3, 1));
+
+  // Each heading fits its fifth of the portrait line (540 points less the
+  // margins, at 6 points a character).
+  document->Prepare(std::make_shared<FixedMetricGraphics>(612, 792), 0, 0, 792, 612);
+  auto g = std::make_shared<FixedMetricGraphics>(612, 792);
+  document->DrawPage(g, 1);
+  const QStringList headings = {"Date",   "Cardiovascular", "Endurance", "Sit & Reach",
+                                "/ inch", "Muscular",       "Body Fat %"};
+  qint64 drawn = 0;
+  for (const FixedMetricGraphics::Call& call : g->CallsOf("DrawString")) {
+    if (!headings.contains(call.Text)) continue;
+    ++drawn;
+    EXPECT_LE(g->StringWidth(call.Text), (612 - 72) / 5) << call.Text.toStdString();
+  }
+  EXPECT_GE(drawn, headings.size());
 }
 
 TEST_F(BodyReports, TheHistoryTakesThePeriodByWholeDaysAndSaysWhenItIsEmpty) {
@@ -60,7 +75,7 @@ TEST_F(BodyReports, TheHistoryTakesThePeriodByWholeDaysAndSaysWhenItIsEmpty) {
          "INSERT INTO FAM (FamDate, UserID, CardioType, BeatsPerMinute) VALUES ('2024-03-02 00:00:00', 1, 1, 95)");
   // A start later in the day than the end still shows that day's row.
   const QStringList day = From(*Build(R::FAMHistory, Day(2024, 3, 2, 18), Day(2024, 3, 2, 6)), "{#c8c8c8}");
-  EXPECT_EQ(day.value(1), RowDump::Cells({Short(2024, 3, 2), "Step Test: 95", "", " ", ""}));
+  EXPECT_EQ(day.value(2), RowDump::Cells({Short(2024, 3, 2), "Step Test: 95", "", " ", ""}));
 
   mManager.SetUnit(basMain::UnitTypeEnum::Metric);
   EXPECT_EQ(From(*Build(R::FAMHistory, Day(2024, 4, 1), Day(2024, 4, 30)), "Measurements are"),

@@ -135,6 +135,19 @@ protected:
     return -1;
   }
 
+  // The window on its cardio page, the day holding half an hour's rowing
+  // (3 miles at 6) at the heart rate given.
+  frmExercise* OpenWithRowing(qint32 heartRate) {
+    RunSql(mDb.Connection(),
+           QStringLiteral("INSERT INTO UserExercise (UserID, ExerciseDate, ExerciseCode, ExerciseID, Sets, Reps, "
+                          "Weight, Goal, Time, Distance, Speed, HeartRate) VALUES (1, '2024-03-15 00:00:00', 0, 20, "
+                          "0, 0, 0, 0, 30, 3, 6, %1)")
+               .arg(heartRate));
+    frmExercise* window = Open();
+    if (window != nullptr) window->tabExercise()->SetValue(1);
+    return window;
+  }
+
   static void CloseEditor(Listbox* grid) {
     ASSERT_TRUE(WaitFor([&] { return grid->IsEditing(); }));
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Escape);
@@ -180,7 +193,7 @@ TEST_F(WorkoutLog, TypedRepsAndWeightAreSaved) {
   EXPECT_FALSE(window->CanSave());
 
   QImage picture = window->grab().toImage();
-  picture.save(QStringLiteral("/tmp/frmExercise.png"));
+  EXPECT_TRUE(picture.save(mDb.Folder() + QStringLiteral("/frmExercise.png")));
 }
 
 TEST_F(WorkoutLog, InsertSetAddsTheNextSetOfTheSelectedExerciseLast) {
@@ -210,8 +223,11 @@ TEST_F(WorkoutLog, TheFirstBadCellIsReportedAndOpened) {
     const char* message;  // empty: the cell passes
   };
   const Case cases[] = {
-      {true, 5, "0", "Please specify a valid Heart Rate between 1 and 999."},
+      // No pulse taken: empty or 0.
+      {true, 5, "0", ""},
+      {true, 5, "", ""},
       {true, 5, "120", ""},
+      {true, 5, "-1", "Please specify a valid Heart Rate between 1 and 999."},
       {true, 5, "999.5", "Please specify a valid Heart Rate between 1 and 999."},
       {true, 5, "1000", "Please specify a valid Heart Rate between 1 and 999."},
       {false, 3, "-2", "Please specify a valid Reps Value."},
@@ -331,7 +347,7 @@ TEST_F(WorkoutLog, TheLibraryListsTheShownKindAndAddsItsSelectedExerciseOnce) {
   EXPECT_EQ(Prompter().mMessages.size(), 2);
 
   window->tabLibrary()->SetValue(1);
-  window->grab().toImage().save(QStringLiteral("/tmp/frmExercise_library.png"));
+  EXPECT_TRUE(window->grab().save(mDb.Folder() + QStringLiteral("/frmExercise_library.png")));
 }
 
 TEST_F(WorkoutLog, RemoveRenumbersTheSetsAndDeleteTakesTheStoredDay) {
@@ -372,7 +388,9 @@ TEST_F(WorkoutLog, DatabaseFailuresAreShownAndASaveThatFailsKeepsTheEdits) {
   Prompter().mMessages.clear();
   window->Save();
   EXPECT_EQ(Prompter().mMessages.size(), 1);
-  EXPECT_TRUE(Prompter().mMessages.value(0).contains(QStringLiteral("refused")));
+  EXPECT_EQ(Prompter().mMessages.value(0).split(QStringLiteral("\r\n")).mid(0, 2),
+            QStringList({"The workout of " + DateExt::ShortDate(NullableDate(QDate(2024, 3, 15))) + " was not saved.",
+                         "refused"}));
   EXPECT_TRUE(window->CanSave());
   EXPECT_EQ(window->grdWeights()->ListCount(), 4);
   EXPECT_EQ(Stored().size(), 3);
@@ -482,16 +500,11 @@ TEST_F(WorkoutLog, TheGridAndLibraryMenusOfferTheirItemsForTheSelection) {
   EXPECT_EQ(window->grdCardio()->ListCount(), 0);
 }
 
-TEST_F(WorkoutLog, CardioCellsTabRoundTheRowAndANewRowAsksForItsHeartRate) {
-  RunSql(mDb.Connection(), R"sql(
-    INSERT INTO Exercise (ExerciseID, ExerciseName, ExerciseType, TransferID) VALUES (21, 'Cycling', 1, '');
-    INSERT INTO UserExercise (UserID, ExerciseDate, ExerciseCode, ExerciseID, Sets, Reps, Weight, Goal, Time,
-                              Distance, Speed, HeartRate)
-      VALUES (1, '2024-03-15 00:00:00', 0, 20, 0, 0, 0, 0, 30, 3, 6, 120);
-  )sql");
-  frmExercise* window = Open();
+TEST_F(WorkoutLog, CardioCellsTabRoundTheRowAndANewRowNeedsNoHeartRate) {
+  RunSql(mDb.Connection(),
+         "INSERT INTO Exercise (ExerciseID, ExerciseName, ExerciseType, TransferID) VALUES (21, 'Cycling', 1, '')");
+  frmExercise* window = OpenWithRowing(120);
   ASSERT_NE(window, nullptr);
-  window->tabExercise()->SetValue(1);
   Listbox* grid = window->grdCardio();
   ASSERT_EQ(Rows(grid), QStringList{"Rowing|30.00|3.00|6.00|120"});
 
@@ -512,7 +525,8 @@ TEST_F(WorkoutLog, CardioCellsTabRoundTheRowAndANewRowAsksForItsHeartRate) {
   QTest::keyClick(editor, Qt::Key_Escape);
   ASSERT_TRUE(WaitFor([&] { return !grid->IsEditing(); }));
 
-  // A new row opens its Min. cell; leaving it asks for the heart rate first.
+  // A new row opens its Min. cell; a session without a pulse reading
+  // leaves it for the next cell without a word and is saved with none.
   ListBoxKX* library = ShowLibrary(window, 2);
   library->SetListIndex(RowNamed(library, "Cycling"));
   QTest::mouseClick(window->cmdAddExercise(), Qt::LeftButton);
@@ -522,22 +536,44 @@ TEST_F(WorkoutLog, CardioCellsTabRoundTheRowAndANewRowAsksForItsHeartRate) {
   QTest::keyClicks(editor, "20");
   Prompter().mMessages.clear();
   QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
-  EXPECT_EQ(Prompter().mMessages, QStringList{"Please specify a valid Heart Rate between 1 and 999."});
-  ASSERT_TRUE(WaitFor([&] { return grid->IsEditing(&row, &column) && column == 5; }));
+  ASSERT_TRUE(WaitFor([&] { return grid->IsEditing(&row, &column) && column == 3; }));
   EXPECT_EQ(row, 1);
-  editor = OpenEditor(grid);
-  ASSERT_NE(editor, nullptr);
-  editor->selectAll();
-  QTest::keyClicks(editor, "140");
-  QTest::keyClick(window->windowHandle(), Qt::Key_Return);
-  ASSERT_TRUE(WaitFor([&] { return !grid->IsEditing(); }));
-  EXPECT_EQ(Rows(grid).value(1), QStringLiteral("Cycling|20.00|0.00|0.00|140"));
+  CloseEditor(grid);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('\n').toStdString();
+  EXPECT_EQ(Rows(grid).value(1), QStringLiteral("Cycling|20.00|0.00|0.00|0"));
   window->Save();
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('\n').toStdString();
   EXPECT_EQ(
       ColumnValues(mDb.Connection(),
                    "select ExerciseID || ':' || Time || ':' || HeartRate from UserExercise where ExerciseCode = 0 "
                    "order by ExerciseID"),
-      QVariantList({"20:30.0:130", "21:20.0:140"}));
+      QVariantList({"20:30.0:130", "21:20.0:0"}));
+}
+
+// An older file's heart rate of 1000 is refused when the row is left; the
+// beats typed into the cell that the refusal opened count at the next Tab.
+TEST_F(WorkoutLog, TheKeysTypedIntoARefusedCellAreKept) {
+  frmExercise* window = OpenWithRowing(1000);
+  ASSERT_NE(window, nullptr);
+  Listbox* grid = window->grdCardio();
+  QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(grid, 0, 3));
+  EXPECT_EQ(Prompter().mMessages, QStringList{"Please specify a valid Heart Rate between 1 and 999."});
+  qint64 row = -1, column = -1;
+  ASSERT_TRUE(WaitFor([&] { return grid->IsEditing(&row, &column) && column == 5; }));
+  QLineEdit* editor = OpenEditor(grid);
+  ASSERT_NE(editor, nullptr);
+  editor->selectAll();
+  QTest::keyClicks(editor, "140");
+  Prompter().mMessages.clear();
+  QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+  // Checked as typed: no second refusal, and Tab goes on round the row.
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('\n').toStdString();
+  ASSERT_TRUE(WaitFor([&] { return grid->IsEditing(&row, &column) && column == 2; }));
+  CloseEditor(grid);
+  EXPECT_EQ(Rows(grid).value(0), QStringLiteral("Rowing|30.00|3.00|6.00|140"));
+  window->Save();
+  EXPECT_EQ(ColumnValues(mDb.Connection(), "select HeartRate from UserExercise where ExerciseCode = 0"),
+            QVariantList{140});
 }
 
 TEST_F(WorkoutLog, TheLibraryCommandsGoThroughTheEntryDialogAndSettleTheDayFirst) {

@@ -2,6 +2,7 @@
 #include "app/basMain.h"
 #include "app/gui/basMain_Windows.h"
 #include "clients/clsUser.h"
+#include "core/DateExt.h"
 #include "fitness/gui/frmExerciseLog.h"
 #include "framework/Clock.h"
 #include "framework/gui/Label.h"
@@ -120,7 +121,7 @@ TEST_F(EnergyLog, AnAddedActivityShowsItsEnergyFromTheClientsWeightAndIsSaved) {
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('\n').toStdString();
 
   grid->SetListIndex(0);
-  window->grab().toImage().save(QStringLiteral("/tmp/frmExerciseLog.png"));
+  EXPECT_TRUE(window->grab().save(mDb.Folder() + QStringLiteral("/frmExerciseLog.png")));
 }
 
 TEST_F(EnergyLog, DurationsOutside1To999AreRefusedAndNothingIsWritten) {
@@ -176,16 +177,17 @@ TEST_F(EnergyLog, ASaveThatFailsRollsBackAndKeepsTheList) {
   EXPECT_EQ(basMain::ALDB()->SqlTransactionCount, 0);
 }
 
-TEST_F(EnergyLog, StepsRowsStoreTheirStepsAndShowNoEnergyInEitherPath) {
+TEST_F(EnergyLog, StepsRowsStoreTheirStepsAndBurnByThemInEitherPath) {
   frmExerciseLog* window = Open();
   ASSERT_NE(window, nullptr);
   Listbox* grid = window->grdUserExercise();
   AddByName(window, QStringLiteral("walk"));
   Type(grid, QStringLiteral("4200"));
-  EXPECT_EQ(Rows(grid).value(1), QStringLiteral("Walking *|1.25|0|0|4200"));
+  // 4200 steps at 100 a minute are 42 minutes at 1.25 kcal: 52.5, so 53.
+  EXPECT_EQ(Rows(grid).value(1), QStringLiteral("Walking *|1.25|0|53|4200"));
   window->Save();
   EXPECT_EQ(Stored().value(2), QStringLiteral("3:0:4200@2024-03-15"));
-  EXPECT_EQ(Rows(grid).value(1), QStringLiteral("Walking *|1.25|0|0|4200"));
+  EXPECT_EQ(Rows(grid).value(1), QStringLiteral("Walking *|1.25|0|53|4200"));
 }
 
 TEST_F(EnergyLog, DeleteRemovesTheStoredDayFirstAndAFailureKeepsTheList) {
@@ -210,7 +212,10 @@ TEST_F(EnergyLog, DeleteRemovesTheStoredDayFirstAndAFailureKeepsTheList) {
   window->Delete();
   EXPECT_EQ(grid->ListCount(), 1);
   EXPECT_EQ(Stored().size(), 2);
-  EXPECT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_EQ(
+      Prompter().mMessages.value(0).split(QStringLiteral("\r\n")).mid(0, 2),
+      QStringList(
+          {"The exercises of " + DateExt::ShortDate(NullableDate(QDate(2024, 3, 15))) + " were not deleted.", "kept"}));
 
   RunSql(mDb.Connection(), "drop trigger Keep");
   Prompter().Answer(UserPrompt::Button::Default);
@@ -240,7 +245,7 @@ TEST_F(EnergyLog, UndoBringsBackTheStoredDayAndAClientWithoutWeightIsTold) {
   Type(bob->grdUserExercise(), QStringLiteral("30"));
   EXPECT_EQ(Rows(bob->grdUserExercise()), QStringList{"Running|0.00|30|0|"});
   EXPECT_FALSE(bob->lblNoWeight()->Text().isEmpty());
-  bob->grab().toImage().save(QStringLiteral("/tmp/frmExerciseLog_noweight.png"));
+  EXPECT_TRUE(bob->grab().save(mDb.Folder() + QStringLiteral("/frmExerciseLog_noweight.png")));
 }
 
 }  // namespace

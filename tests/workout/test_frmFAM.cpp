@@ -1,13 +1,20 @@
 #include "OpenForClient.h"
 #include "app/basMain.h"
 #include "app/gui/basMain_Windows.h"
+#include "clients/basCalculations.h"
 #include "clients/clsUser.h"
+#include "core/DateExt.h"
 #include "fitness/gui/frmFAM.h"
 #include "framework/Clock.h"
 #include "framework/gui/DateControl.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/RadioButton.h"
 #include "framework/gui/TextField.h"
+#include "reports/clsReport.h"
+#include "reports/clsReportRow.h"
+#include "reports/clsReportRowRect.h"
+#include "reports/clsReports.h"
+#include "support/RowDump.h"
 #include "support/ScriptedPrompter.h"
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
@@ -101,7 +108,7 @@ TEST_F(FitnessWindow, APickerChangeWithEditsAsksAndSaveStoresUnderTheShownDay) {
   EXPECT_EQ(window->SelectedDate(), NullableDate(QDate(2024, 3, 14)));
   EXPECT_TRUE(window->txtCardio()->Text().isEmpty());
   EXPECT_FALSE(window->CanSave());
-  window->grab().toImage().save(QStringLiteral("/tmp/frmFAM.png"));
+  EXPECT_TRUE(window->grab().save(mDb.Folder() + QStringLiteral("/frmFAM.png")));
 }
 
 TEST_F(FitnessWindow, DeleteRemovesTheShownDayOnly) {
@@ -134,10 +141,12 @@ TEST_F(FitnessWindow, BadEntriesAreRefusedWithTheirMessageAndNothingIsStored) {
     const char* message;
   };
   for (const Case& c :
-       {Case{window->txtFlexibilityReach(), "1x", "Please enter a valid flexibility reach in inches, greater than 0."},
+       {Case{window->txtFlexibilityReach(), "1x",
+             "Please enter a valid flexibility reach in inches, greater than 0 and at most 40."},
         Case{window->txtCardio(), "250", "Please enter a valid number of beats per minute between 30 and 200."},
-        Case{window->txtSitUpsPerMinute(), "0",
-             "Please enter a valid number of sit ups or push ups per minute, 1 or more."}}) {
+        Case{window->txtCardio(), "25", "Please enter a valid number of beats per minute between 30 and 200."},
+        Case{window->txtSitUpsPerMinute(), "99999",
+             "Please enter a valid number of sit ups or push ups per minute, from 1 to 150."}}) {
     window->Undo();
     Prompter().mMessages.clear();
     Retype(c.field, QString::fromLatin1(c.text));
@@ -178,11 +187,55 @@ TEST_F(FitnessWindow, AFailedUpdateIsShownAndKeepsTheWindowAndItsEdits) {
   Retype(window->txtCardio(), QStringLiteral("99"));
   window->Save();
   ASSERT_EQ(Prompter().mMessages.size(), 1);
-  EXPECT_TRUE(Prompter().mMessages[0].contains(QStringLiteral("assessments are locked")));
+  // What was not saved first, then the database's own words.
+  EXPECT_EQ(Prompter().mMessages[0].split(QStringLiteral("\r\n")).mid(0, 2),
+            QStringList({"The fitness assessment of " + DateExt::ShortDate(NullableDate(QDate(2024, 3, 15))) +
+                             " was not saved.",
+                         "assessments are locked"}));
   EXPECT_TRUE(window->isVisible());
   EXPECT_TRUE(window->CanSave());
   EXPECT_EQ(window->txtCardio()->Text(), QStringLiteral("99"));
   EXPECT_EQ(Stored().value(1), QStringLiteral("2024-03-15:1/80/0/10.5/1/30/0"));
+}
+
+// The bike test's box holds a score, not a pulse: a woman of 45 scoring 25
+// is stored and rated in the middle of her norms.
+TEST_F(FitnessWindow, ABikeScoreBelowAnyPulseIsSavedAndRatedAverage) {
+  RunSql(mDb.Connection(), "UPDATE [User] SET BirthDate = '1979-01-10 00:00:00' WHERE UserID = 1");
+  frmFAM* window = Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(basCalculations::Age(basMain::User()->BirthDate), 45);
+  QTest::mouseClick(window->optFitTest(), Qt::LeftButton, {}, QPoint(8, 10));
+  Retype(window->txtCardio(), QStringLiteral("25"));
+  window->Save();
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('\n').toStdString();
+  EXPECT_EQ(Stored().value(1), QStringLiteral("2024-03-15:2/0/25/10.5/1/30/0"));
+  EXPECT_FALSE(window->CanSave());
+  // Delete is offered for the day just saved: its row stays selected.
+  EXPECT_EQ(window->grdDate()->ListIndex(), 1);
+  EXPECT_TRUE(window->CanDelete());
+
+  // The evaluation report bars the bike test in the "Average" section
+  // (2 to 3 of the scale's 5, a fifth of the bar each) under her norms.
+  auto builder = std::make_shared<clsReports>();
+  clsReport document;
+  builder->MakeReport(document, qint64(basMain::ReportTypeEnum::FAMComparison), NullableDate(QDate(2024, 3, 1)),
+                      NullableDate(QDate(2024, 3, 31)), QStringLiteral(" "), QStringLiteral(" "), 1);
+  const QStringList lines = RowDump::Lines(document);
+  const qsizetype title = lines.indexOf(QStringLiteral("Cardiovascular Endurance - Bike Test"));
+  ASSERT_GE(title, 0) << lines.join('\n').toStdString();
+  EXPECT_EQ(lines.value(title + 6), QStringLiteral("  | < 17 | 17 - 21 | 22 - 31 | 32 - 42 | >= 43"));
+  const clsReportRowRect* bar = nullptr;
+  for (const auto& item : document.Body) {
+    const auto* row = dynamic_cast<const clsReportRow*>(item.get());
+    for (std::size_t c = 0; row != nullptr && bar == nullptr && c < row->Cells.size(); ++c) {
+      bar = dynamic_cast<const clsReportRowRect*>(row->Cells[c].get());
+    }
+    if (bar != nullptr) break;
+  }
+  ASSERT_NE(bar, nullptr);
+  EXPECT_GT(bar->RectWidth, 0.4);
+  EXPECT_LE(bar->RectWidth, 0.6);
 }
 
 }  // namespace

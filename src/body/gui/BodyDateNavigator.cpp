@@ -3,6 +3,7 @@
 #include "core/DateExt.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
+#include "core/StringExt.h"
 #include "core/Universals.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/PopupMenu.h"
@@ -34,6 +35,11 @@ void BodyDateNavigator::ShowFailure(const std::exception& failure) {
   } else {
     MessageStrings::MessageBoxLinesAL(qint64(0), QString::fromLocal8Bit(failure.what()));
   }
+}
+
+void BodyDateNavigator::ShowRefusedWrite(const QString& text, const NullableDate& day, const std::exception& failure) {
+  const QString dayText = day.IsNil() ? QStringLiteral("(no date)") : DateExt::ShortDate(day);
+  MessageStrings::MessageBoxNotSavedAL(StringExt::MergeData(text, dayText), failure);
 }
 
 // ---- the move to a date ----
@@ -82,17 +88,22 @@ bool BodyDateNavigator::ChangeDate(qint64 year, qint64 month, qint64 day) {
 
 void BodyDateNavigator::SetDates(std::vector<NullableDate> dates) {
   QScopedValueRollback<bool> guard(mbolUpdatingControls, true);
+  const std::size_t before = dates.size();
   std::erase_if(dates, [](const NullableDate& date) { return date.IsNil(); });
+  mUndatedRows = qint64(before - dates.size());
   std::stable_sort(dates.begin(), dates.end(),
                    [](const NullableDate& a, const NullableDate& b) { return a.TotalSeconds() < b.TotalSeconds(); });
   mgrdDate->DeleteAllRows();
   mcalDate->RemoveAllHighlightDates();
+  for (qint64 i = 0; i < mUndatedRows; ++i) mgrdDate->AddRow({QStringLiteral("No date")});
   for (const NullableDate& date : dates) {
     mgrdDate->AddRow({DateExt::ShortDate(date)});
     mgrdDate->SetRowTag(mgrdDate->LastIndex(), date.ToVariant());
     mcalDate->AddHighlightDate(date);
   }
   mcalDate->ForceRedraw();
+  // The day shown keeps its row, so that Delete stays offered after a save.
+  if (!mdteSelectedDate.IsNil()) SyncDateList(mdteSelectedDate);
 }
 
 NullableDate BodyDateNavigator::RowDate(qint64 row) const {
@@ -102,7 +113,7 @@ NullableDate BodyDateNavigator::RowDate(qint64 row) const {
 
 void BodyDateNavigator::SyncDateList(const NullableDate& date) {
   qint64 found = -1;
-  for (qint64 row = 0; row < mgrdDate->ListCount() && found < 0; ++row) {
+  for (qint64 row = mUndatedRows; row < mgrdDate->ListCount() && found < 0; ++row) {
     if (DateExt::SameDate(RowDate(row), date)) found = row;
   }
   QScopedValueRollback<bool> guard(mbolUpdatingControls, true);
@@ -148,9 +159,33 @@ void BodyDateNavigator::calDate_DateChoosen() {
 
 void BodyDateNavigator::grdDate_Change() {
   if (mbolUpdatingControls) return;
-  const NullableDate date = RowDate(mgrdDate->ListIndex());
+  const qint64 row = mgrdDate->ListIndex();
+  if (row >= 0 && row < mUndatedRows) {
+    ShowUndated(row);
+    return;
+  }
+  const NullableDate date = RowDate(row);
   if (date.IsNil()) return;
   if (!ChangeDate(date)) SyncDateList(mdteSelectedDate);
+}
+
+void BodyDateNavigator::ShowUndated(qint64 index) {
+  if (!mHost.MayLeaveDate()) {
+    SyncDateList(mdteSelectedDate);
+    return;
+  }
+  {
+    QScopedValueRollback<bool> guard(mbolUpdatingControls, true);
+    // No day is shown: a save then takes today, a delete removes this entry.
+    mdtePrevDate = mdteSelectedDate;
+    mdteSelectedDate = NullableDate();
+    try {
+      mHost.ShowUndatedEntry(index);
+    } catch (const std::exception& failure) {
+      ShowFailure(failure);
+    }
+  }
+  mHost.DateShown();
 }
 
 void BodyDateNavigator::SetUpDateList(Listbox* list) {

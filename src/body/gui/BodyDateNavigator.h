@@ -27,6 +27,9 @@ public:
   virtual void BeforeListSync() {}
   // The move is done and the guard cleared: the changed flag and the toolbar.
   virtual void DateShown() = 0;
+  // Shows the entry of the list's undated row `index` (from 0), so that an
+  // entry stored without a date can be seen and deleted.
+  virtual void ShowUndatedEntry(qint64 /*index*/) {}
 };
 
 // The date navigation of the body windows: the month and year popups, the
@@ -57,7 +60,8 @@ public:
   bool ChangeDate(qint64 year, qint64 month, qint64 day);
 
   // The list's rows become the dates, earliest first, each in the user's
-  // short date form; the calendar marks their days. No row is selected.
+  // short date form; the calendar marks their days. Nil dates give rows
+  // "No date" at the top. The day shown, when listed, is selected.
   void SetDates(std::vector<NullableDate> dates);
   // Selects the row of the date's day, or no row; not taken for a choice.
   void SyncDateList(const NullableDate& date);
@@ -75,6 +79,9 @@ public:
   static void SetUpDateList(Listbox* list);
   // Shows a failure as the two message lines of the program.
   static void ShowFailure(const std::exception& failure);
+  // A write of a day that the database refused: the text, its "^0" the
+  // day's short date, names what was not saved; the database's text follows.
+  static void ShowRefusedWrite(const QString& text, const NullableDate& day, const std::exception& failure);
 
   // ---- the controls' notifications ----
   void cboMonth_Open();
@@ -89,6 +96,7 @@ private:
   // stands for the selected date's.
   qint64 ChosenYear() const;
   qint64 ChosenMonth() const;
+  void ShowUndated(qint64 index);
 
   iDateNavigatorHost& mHost;
   PopupMenu* mcboMonth;
@@ -98,4 +106,5 @@ private:
   NullableDate mdteSelectedDate;
   NullableDate mdtePrevDate;
   bool mbolUpdatingControls = false;
+  qint64 mUndatedRows = 0;
 };

@@ -143,8 +143,10 @@ void frmBodyComposition::CalcFat() {
     SetResults(QString(), QString(), QString(), QString(), QString());
     return;
   }
-  const QString percent = Format(figures.Percent, QStringLiteral("###.0"));
-  const QString weights = QStringLiteral("#.00");
+  // With the minus sign: a lean weight below zero (a percentage past 100)
+  // must not read as a positive one.
+  const QString percent = Format(figures.Percent, QStringLiteral("-##0.0"));
+  const QString weights = QStringLiteral("-#0.00");
   switch (DisplayUnit()) {
     case UnitTypeEnum::Imperial:
       SetResults(percent, Format(figures.FatPounds, weights), Format(figures.LeanPounds, weights), QStringLiteral("%"),

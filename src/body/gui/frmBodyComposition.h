@@ -182,6 +182,7 @@ private:
   void ShowDateEntry(const NullableDate& date) override;
   void BeforeListSync() override;
   void DateShown() override;
+  void ShowUndatedEntry(qint64 index) override;
 
   // ---- layout (frmBodyComposition_layout.cpp, frmBodyComposition_pages.cpp) ----
   void BuildFrame();

@@ -39,6 +39,17 @@ void frmBodyComposition::ShowDateEntry(const NullableDate& date) {
 
 void frmBodyComposition::BeforeListSync() { SetUpData(); }
 
+void frmBodyComposition::ShowUndatedEntry(qint64 index) {
+  if (!mobjBodyCompositions) throw NilObjectException();
+  for (const clsBodyCompositionRef& entry : mobjBodyCompositions->GetItems()) {
+    if (!entry || !entry->DateTaken().IsNil() || index-- > 0) continue;
+    mlngBodyCompositionID = entry->BodyCompositionID;
+    SetSiteMethod(entry->SiteMethod);
+    LoadData();
+    return;
+  }
+}
+
 void frmBodyComposition::DateShown() {
   // Filling the page marked the window changed.
   mbolFormChanged = false;
@@ -50,7 +61,12 @@ void frmBodyComposition::DateShown() {
 void frmBodyComposition::SetUpData() {
   try {
     if (!mobjBodyCompositions) throw NilObjectException();
-    mDates->SetDates(mobjBodyCompositions->GetDates());
+    // An entry stored without a date is listed too, so that it can be deleted.
+    std::vector<NullableDate> dates;
+    for (const clsBodyCompositionRef& entry : mobjBodyCompositions->GetItems()) {
+      if (entry) dates.push_back(entry->DateTaken());
+    }
+    mDates->SetDates(std::move(dates));
   } catch (const std::exception& failure) {
     BodyDateNavigator::ShowFailure(failure);
   }

@@ -43,6 +43,14 @@ bool frmBodyComposition::SaveData() {
       MessageStrings::MessageBoxAL(refusal);
       return false;
     }
+    // An entry shown from the list's "No date" row has no day to be saved
+    // under: saving it would overwrite the entry of whatever day was taken.
+    if (SelectedDate().IsNil() && mlngBodyCompositionID > 0) {
+      MessageStrings::MessageBoxAL(
+          QStringLiteral("This entry has no date, so it cannot be saved. Delete it, or enter its measurements on a "
+                         "day of the calendar."));
+      return false;
+    }
     if (SelectedDate().IsNil()) mDates->SetSelectedDate(NullableDate::Now());
     const NullableDate date = SelectedDate();
 
@@ -78,7 +86,8 @@ bool frmBodyComposition::SaveData() {
     // The weight as typed now stands for the pounds just stored.
     if (const clsBodyCompField* weight = ShownWeightField()) mShownWeight = {true, weight->Text(), page.Weight};
   } catch (const std::exception& failure) {
-    BodyDateNavigator::ShowFailure(failure);
+    BodyDateNavigator::ShowRefusedWrite(QStringLiteral("The body composition of ^0 was not saved."), SelectedDate(),
+                                        failure);
     return false;
   }
   mbolFormChanged = false;
@@ -91,18 +100,19 @@ void frmBodyComposition::Delete() {
   if (mlngBodyCompositionID <= 0 || !mClient || !mobjBodyCompositions) return;
   // The goal start date may carry its time of day; the entry's day counts.
   const NullableDate selected = SelectedDate();
-  const bool goalStart =
-      selected.IsNil() ? mClient->GoalStartDate.IsNil() : DateExt::SameDate(selected, mClient->GoalStartDate);
-  const QString question =
-      goalStart ? QStringLiteral(
-                      "This Body Compositition data is your start date for the Goals screen. Are you sure "
-                      "you want to delete this data?")
-                : QStringLiteral("Are you sure you want to delete this Body Composition data?");
+  // An entry without a date is no one's start date.
+  const bool goalStart = !selected.IsNil() && DateExt::SameDate(selected, mClient->GoalStartDate);
+  const QString question = goalStart
+                               ? QStringLiteral(
+                                     "This Body Composition data is your start date for the Goals screen. Are you sure "
+                                     "you want to delete this data?")
+                               : QStringLiteral("Are you sure you want to delete this Body Composition data?");
   if (CommonDialogs::OCDialog(QStringLiteral("WARNING"), question, QString(), 0) != 1) return;
   try {
     mobjBodyCompositions->Delete(qint32(mlngBodyCompositionID));
   } catch (const std::exception& failure) {
-    BodyDateNavigator::ShowFailure(failure);
+    BodyDateNavigator::ShowRefusedWrite(QStringLiteral("The body composition of ^0 was not deleted."), selected,
+                                        failure);
     return;
   }
   SetUpData();
@@ -112,8 +122,10 @@ void frmBodyComposition::Delete() {
       mobjBodyCompositions->ResetUserGoalStartDate(mClient->UserID);
       mClient->GoalStartDate = NullableDate();
     } catch (const std::exception& failure) {
-      BodyDateNavigator::ShowFailure(failure);
+      BodyDateNavigator::ShowRefusedWrite(
+          QStringLiteral("The goal start date of ^0 was not cleared from the client's goals."), selected, failure);
     }
   }
-  ChangeDate(selected);
+  // After an undated entry, today's page.
+  ChangeDate(selected.IsNil() ? NullableDate::Now() : selected);
 }

@@ -236,7 +236,8 @@ bool frmBodyMeasurement::SaveData() {
     }
   } catch (const std::exception& failure) {
     // The window and the entries stay, for another try.
-    BodyDateNavigator::ShowFailure(failure);
+    BodyDateNavigator::ShowRefusedWrite(QStringLiteral("The body measurements of ^0 were not saved."), SelectedDate(),
+                                        failure);
     return false;
   }
   return true;
@@ -259,7 +260,8 @@ void frmBodyMeasurement::Delete() {
     if (!mobjBodyMeasurements) throw NilObjectException();
     mobjBodyMeasurements->Delete(qint32(mlngBodyMeasurementID));
   } catch (const std::exception& failure) {
-    BodyDateNavigator::ShowFailure(failure);
+    BodyDateNavigator::ShowRefusedWrite(QStringLiteral("The body measurements of ^0 were not deleted."), SelectedDate(),
+                                        failure);
     return;
   }
   SetUpData();

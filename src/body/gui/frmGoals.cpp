@@ -38,8 +38,17 @@ constexpr qint64 kBoxes = 4;
 
 void ShowFailure(const std::exception& failure) { BodyDateNavigator::ShowFailure(failure); }
 
-// Two decimals, a minus sign for a value below zero.
-QString Figure(double value) { return Format(value, QStringLiteral("-0.00")); }
+// Two decimals, a minus sign for a value below zero; empty for none.
+QString Figure(std::optional<double> value) { return value ? Format(*value, QStringLiteral("-0.00")) : QString(); }
+
+// % fat, weight, fat mass and lean mass of an entry in the unit shown. An
+// entry without a body-fat figure (weighed alone) has only its weight.
+using Row = std::array<std::optional<double>, 4>;
+Row EntryFigures(clsBodyComposition& entry, const clsUser* client, UnitTypeEnum unit) {
+  entry.CalcFat(client, unit);
+  if (!entry.HasFatFigures()) return {std::nullopt, entry.TotalWeight, std::nullopt, std::nullopt};
+  return {entry.FatPercent, entry.TotalWeight, entry.FatWeight, entry.LeanWeight};
+}
 
 UnitTypeEnum DisplayUnit() { return basMain::AppManager()->UnitType(); }
 
@@ -196,12 +205,7 @@ void frmGoals::OnOpen() {
     for (const NullableDate& date : mobjBodyCompositions->GetDates()) {
       mcboStartDate->AddRow(DateExt::ShortDate(date), date.ToVariant());
     }
-    if (const clsBodyCompositionRef latest = mobjBodyCompositions->GetLastByDate(NullableDate())) {
-      latest->CalcFat(mClient.get(), DisplayUnit());
-      mlblMostRecentDate->SetText(DateExt::ShortDate(latest->DateTaken()));
-      const double recent[] = {latest->FatPercent, latest->TotalWeight, latest->FatWeight, latest->LeanWeight};
-      for (int c = 0; c < 4; ++c) mValues[1][std::size_t(c)]->SetText(Figure(recent[c]));
-    }
+    ShowRecentRow();
     const NullableDate now = NullableDate::Now();
     BuildGraph(now, ProgressChart::PeriodEnd(now, QStringLiteral("90 Days")));
   } catch (const std::exception& failure) {
@@ -268,13 +272,7 @@ void frmGoals::AdjustUnits() {
       mlngOldUnitType = DisplayUnit();
       ShowGoalWeight();
       // The latest entry in the new unit, whether or not a start is chosen.
-      if (mobjBodyCompositions) {
-        if (const clsBodyCompositionRef latest = mobjBodyCompositions->GetLastByDate(NullableDate())) {
-          latest->CalcFat(mClient.get(), DisplayUnit());
-          const double recent[] = {latest->FatPercent, latest->TotalWeight, latest->FatWeight, latest->LeanWeight};
-          for (int c = 0; c < 4; ++c) mValues[1][std::size_t(c)]->SetText(Figure(recent[c]));
-        }
-      }
+      ShowRecentRow();
       UpdateToolbar();
     }
     Calc();
@@ -305,16 +303,45 @@ void frmGoals::Calc() {
   const clsBodyCompositionRef first = mobjBodyCompositions->GetFirstByDate(start);
   const clsBodyCompositionRef latest = mobjBodyCompositions->GetLastByDate(NullableDate());
   if (!first || !latest) throw RuntimeException(0, QStringLiteral("Record not found."));
-  first->CalcFat(mClient.get(), DisplayUnit());
-  latest->CalcFat(mClient.get(), DisplayUnit());
-  const double a[] = {first->FatPercent, first->TotalWeight, first->FatWeight, first->LeanWeight};
-  const double b[] = {latest->FatPercent, latest->TotalWeight, latest->FatWeight, latest->LeanWeight};
+  const UnitTypeEnum unit = DisplayUnit();
+  const Row a = EntryFigures(*first, mClient.get(), unit);
+  const Row b = EntryFigures(*latest, mClient.get(), unit);
   mlblMostRecentDate->SetText(DateExt::ShortDate(latest->DateTaken()));
-  for (int c = 0; c < 4; ++c) {
-    mValues[0][std::size_t(c)]->SetText(Figure(a[c]));
-    mValues[1][std::size_t(c)]->SetText(Figure(b[c]));
-    mValues[2][std::size_t(c)]->SetText(Figure(b[c] - a[c]));
+  // The body-fat measures change from the first entry from the start that
+  // measured body fat to the last one that did: a weighing alone on either
+  // end neither blanks the change nor counts as a loss of all fat.
+  std::vector<clsBodyCompositionRef> measured, measuredFromStart;
+  for (const clsBodyCompositionRef& entry : mobjBodyCompositions->GetItems()) {
+    entry->CalcFat(mClient.get(), unit);
+    if (!entry->HasFatFigures() || entry->DateTaken().IsNil()) continue;
+    measured.push_back(entry);
+    if (entry->DateTaken().TotalSeconds() >= start.TotalSeconds()) measuredFromStart.push_back(entry);
   }
+  const clsBodyCompositionRef fromEntry = clsBodyCompositions::GetFirstByDate(measuredFromStart);
+  const clsBodyCompositionRef toEntry = clsBodyCompositions::GetLastByDate(measured);
+  Row from = a, to = b;
+  if (fromEntry && toEntry) {
+    const Row measuredFrom = EntryFigures(*fromEntry, mClient.get(), unit);
+    const Row measuredTo = EntryFigures(*toEntry, mClient.get(), unit);
+    for (std::size_t c : {0u, 2u, 3u}) {
+      from[c] = measuredFrom[c];
+      to[c] = measuredTo[c];
+    }
+  }
+  for (std::size_t c = 0; c < 4; ++c) {
+    mValues[0][c]->SetText(Figure(a[c]));
+    mValues[1][c]->SetText(Figure(b[c]));
+    mValues[2][c]->SetText(from[c] && to[c] ? Figure(*to[c] - *from[c]) : QString());
+  }
+}
+
+void frmGoals::ShowRecentRow() {
+  const clsBodyCompositionRef latest =
+      mobjBodyCompositions ? mobjBodyCompositions->GetLastByDate(NullableDate()) : nullptr;
+  if (!latest) return;
+  mlblMostRecentDate->SetText(DateExt::ShortDate(latest->DateTaken()));
+  const Row recent = EntryFigures(*latest, mClient.get(), DisplayUnit());
+  for (std::size_t c = 0; c < 4; ++c) mValues[1][c]->SetText(Figure(recent[c]));
 }
 
 // ---- the chart ----
@@ -376,7 +403,7 @@ bool frmGoals::SaveData() {
     mClient->UserGoalUpdate(mClient->UserID, start, mClient->GoalWeight, mClient->GoalDate);
   } catch (const std::exception& failure) {
     // Still changed: Save stays offered and closing asks again.
-    ShowFailure(failure);
+    BodyDateNavigator::ShowRefusedWrite(QStringLiteral("The goal start date ^0 was not saved."), start, failure);
     return false;
   }
   UpdateChart();

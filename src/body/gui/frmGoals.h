@@ -92,6 +92,8 @@ private:
   void cboStartDate_Change();
   void chkOption_Action();
   void ClearRow(int row);
+  // The latest entry's date and figures in the unit shown.
+  void ShowRecentRow();
 
   std::shared_ptr<clsUser> mClient;
   std::unique_ptr<clsLineChart> mvspGraph;

@@ -282,10 +282,13 @@ void frmExerciseLog::ShowWeightNotice(double weight) {
 }
 
 void frmExerciseLog::UpdateCaloriesBurned(qint64 row, double weight) {
-  const qint32 minutes = IsStepsRow(mgrdUserExercise, row) ? 0 : CellWhole(mgrdUserExercise->Cell(row, kMinutes));
-  mgrdUserExercise->SetCell(
-      row, kBurned,
-      QLocale().toString(clsExerciseLog::CaloriesBurned(weight, RowRate(mgrdUserExercise, row), minutes)));
+  const double rate = RowRate(mgrdUserExercise, row);
+  // A steps row burns by its steps, in both the edit and the loaded day.
+  const qint64 burned =
+      IsStepsRow(mgrdUserExercise, row)
+          ? clsExerciseLog::CaloriesBurnedBySteps(weight, rate, CellWhole(mgrdUserExercise->Cell(row, kSteps)))
+          : clsExerciseLog::CaloriesBurned(weight, rate, CellWhole(mgrdUserExercise->Cell(row, kMinutes)));
+  mgrdUserExercise->SetCell(row, kBurned, QLocale().toString(burned));
 }
 
 void frmExerciseLog::LoadUserExercises() {
@@ -419,7 +422,7 @@ bool frmExerciseLog::SaveData() {
     // One transaction: a failure leaves the stored day and the list as they were.
     mobjExerciseLog->SaveDay(ClientId(), SelectedDate(), items);
   } catch (const std::exception& failure) {
-    BodyDateNavigator::ShowFailure(failure);
+    BodyDateNavigator::ShowRefusedWrite(QStringLiteral("The exercises of ^0 were not saved."), SelectedDate(), failure);
     return false;
   }
   mbolFormChanged = false;
@@ -447,18 +450,21 @@ void frmExerciseLog::Undo() {
 }
 
 void frmExerciseLog::Delete() {
+  if (SelectedDate().IsNil()) return;
+  const QString message = StringExt::MergeData(
+      QStringLiteral("This will permanently delete the exercises for date ^0. Do you wish to continue?"),
+      QLocale().toString(SelectedDate().Value().date(), QLocale::LongFormat));
+  if (CommonDialogs::OCDialog(QStringLiteral("Delete Exercises"), message, QString(), 0) != 1) return;
   try {
-    const QString message = StringExt::MergeData(
-        QStringLiteral("This will permanently delete the exercises for date ^0. Do you wish to continue?"),
-        QLocale().toString(SelectedDate().Value().date(), QLocale::LongFormat));
-    if (CommonDialogs::OCDialog(QStringLiteral("Delete Exercises"), message, QString(), 0) != 1) return;
     // The stored day goes first; the list is emptied only once it has.
     mobjExerciseLog->UserExercisesDeleteByDate(ClientId(), SelectedDate());
-    mgrdUserExercise->DeleteAllRows();
-    mbolFormChanged = false;
-    LoadExerciseDates();
-    EnableControls();
   } catch (const std::exception& failure) {
-    BodyDateNavigator::ShowFailure(failure);
+    BodyDateNavigator::ShowRefusedWrite(QStringLiteral("The exercises of ^0 were not deleted."), SelectedDate(),
+                                        failure);
+    return;
   }
+  mgrdUserExercise->DeleteAllRows();
+  mbolFormChanged = false;
+  LoadExerciseDates();
+  EnableControls();
 }

@@ -123,6 +123,8 @@ void frmExercise::OpenCell(Listbox* grid, qint64 row, qint64 column) {
 }
 
 bool frmExercise::CellClick(Listbox* grid, qint64 row, qint64 column) {
+  // What is being typed counts: checked as it stands, never dropped.
+  CommitOpenEdit();
   if (!IsTabValid()) return true;
   const qint64 first = grid == mgrdWeights ? 3 : 2;
   if (column >= first && column <= 5) OpenCell(grid, row, column);
@@ -136,11 +138,12 @@ bool frmExercise::grdCardio_CellClick(qint64 row, qint64 column) { return CellCl
 bool frmExercise::CellKeyDown(Listbox* grid, qint64 row, qint64 column, const QString& key) {
   const qint64 first = grid == mgrdWeights ? 3 : 2;
   if (key == QString(QChar(9))) {
+    // The typed text is committed first, so that the check sees it and a
+    // refusal reopens the cell with it; the next cell opens in the grid
+    // that commit has filled again.
+    CommitOpenEdit();
     if (!IsTabValid()) return true;
     if (column >= first && column <= 5) {
-      // The typed text is committed first; the next cell opens in the grid
-      // that commit has filled again.
-      CommitOpenEdit();
       OpenCell(grid, row, NextColumn(column, first));
       return true;
     }

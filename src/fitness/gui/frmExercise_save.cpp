@@ -138,7 +138,7 @@ bool frmExercise::SaveData() {
     UpdateToolbar();
     return true;
   } catch (const std::exception& failure) {
-    ShowFailure(failure);
+    BodyDateNavigator::ShowRefusedWrite(QStringLiteral("The workout of ^0 was not saved."), SelectedDate(), failure);
     return false;
   }
 }
@@ -157,7 +157,7 @@ void frmExercise::Delete() {
     empty.Save(userId, SelectedDate());
     mobjUserExercises->DeleteDay(userId, SelectedDate());
   } catch (const std::exception& failure) {
-    ShowFailure(failure);
+    BodyDateNavigator::ShowRefusedWrite(QStringLiteral("The workout of ^0 was not deleted."), SelectedDate(), failure);
   }
   LoadExerciseDates();
   UpdateExercises();

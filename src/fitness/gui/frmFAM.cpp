@@ -222,7 +222,6 @@ void frmFAM::SetUpData() {
       rows->Close();
     }
     mDates->SetDates(std::move(dates));
-    if (!SelectedDate().IsNil()) mDates->SyncDateList(SelectedDate());
   } catch (const std::exception& failure) {
     BodyDateNavigator::ShowFailure(failure);
   }
@@ -270,7 +269,8 @@ void frmFAM::LoadData() {
 
 bool frmFAM::IsFormValid() {
   const std::pair<TextField*, QString> checks[] = {
-      {mtxtCardio, FitnessChecks::CardioProblem(mtxtCardio->Text())},
+      {mtxtCardio, FitnessChecks::CardioProblem(
+                       mtxtCardio->Text(), moptFitTest->Value() ? CardioTypeEnum::BikeTest : CardioTypeEnum::StepTest)},
       {mtxtFlexibilityReach, FitnessChecks::ReachProblem(mtxtFlexibilityReach->Text())},
       {mtxtSitUpsPerMinute, FitnessChecks::EnduranceProblem(mtxtSitUpsPerMinute->Text())},
   };
@@ -307,7 +307,7 @@ bool frmFAM::SaveData() {
     }
   } catch (const std::exception& failure) {
     // The window stays open with the edits and the changed flag.
-    BodyDateNavigator::ShowFailure(failure);
+    BodyDateNavigator::ShowRefusedWrite(QStringLiteral("The fitness assessment of ^0 was not saved."), day, failure);
     return false;
   }
   mbolFormChanged = false;
@@ -328,17 +328,19 @@ void frmFAM::Undo() {
 }
 
 void frmFAM::Delete() {
-  try {
-    if (CommonDialogs::OCDialog(QStringLiteral("WARNING"),
-                                QStringLiteral("Are you sure you wish to delete this Fitness Assessment data?"),
-                                QString(), 0) != 1) {
-      return;
-    }
-    mobjFAMS->DeleteFAM(SelectedDate(), ClientId());
-    mbolFormChanged = false;
-    SetUpData();
-    ChangeDate(SelectedDate());
-  } catch (const std::exception& failure) {
-    BodyDateNavigator::ShowFailure(failure);
+  if (CommonDialogs::OCDialog(QStringLiteral("WARNING"),
+                              QStringLiteral("Are you sure you wish to delete this Fitness Assessment data?"),
+                              QString(), 0) != 1) {
+    return;
   }
+  try {
+    mobjFAMS->DeleteFAM(SelectedDate(), ClientId());
+  } catch (const std::exception& failure) {
+    BodyDateNavigator::ShowRefusedWrite(QStringLiteral("The fitness assessment of ^0 was not deleted."), SelectedDate(),
+                                        failure);
+    return;
+  }
+  mbolFormChanged = false;
+  SetUpData();
+  ChangeDate(SelectedDate());
 }
