@@ -149,6 +149,24 @@ protected:
     }
   }
 
+  // The wizard's Profile step typed: the names, the height in feet and
+  // inches, the weight, the birth date and the gender (its option's index).
+  struct Profile {
+    QString First, Last, Feet, Inches, Weight;
+    NullableDate Birth;
+    qint64 Gender = 0;
+  };
+  static void TypeProfile(frmDietWizard* w, const Profile& profile) {
+    Type(w->txtFirstName(), profile.First);
+    Type(w->txtLastName(), profile.Last);
+    Type(w->txtFeet(), profile.Feet);
+    Type(w->txtInches(), profile.Inches);
+    Type(w->txtWeight(), profile.Weight);
+    w->dtpBirthDate()->SetValue(profile.Birth);
+    ClickBox(w->optGender(profile.Gender));
+    ASSERT_TRUE(w->optGender(profile.Gender)->isChecked());
+  }
+
   // Adds the named exercise on the wizard's Exercise step, typing its
   // minutes and times a week into the row's cells.
   static void AddExercise(frmDietWizard* w, const QString& name, const QString& minutes, const QString& times) {

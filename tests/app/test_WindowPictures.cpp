@@ -429,13 +429,7 @@ TEST_F(WindowPictures, EveryWizardStepAndItsMessagesAsTheUserWalksThere) {
       };
       LookAtDialogs([&] { QTest::mouseClick(w->cmdNext(), Qt::LeftButton); }, {{"message-box", clickOK}});
       ASSERT_EQ(w->tabDietWizard()->Value(), 0) << "an empty profile was accepted";
-      Type(w->txtFirstName(), QStringLiteral("Test"));
-      Type(w->txtLastName(), QStringLiteral("Person"));
-      Type(w->txtFeet(), QStringLiteral("5"));
-      Type(w->txtInches(), QStringLiteral("7"));
-      Type(w->txtWeight(), QStringLiteral("160"));
-      w->dtpBirthDate()->SetValue(NullableDate::FromParts(1985, 3, 2));
-      ClickBox(w->optGender(0));
+      TypeProfile(w, {"Test", "Person", "5", "7", "160", NullableDate::FromParts(1985, 3, 2), 0});
     } else if (step == 1) {
       // Back from the message boxes.
       w->activateWindow();
