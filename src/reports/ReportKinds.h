@@ -16,16 +16,15 @@ class clsReports;
 //
 // The kinds and their settings stand in ReportKinds.cpp; each report family
 // attaches the builders of its kinds from its own file, through one adder
-// that Program calls. A named kind without a builder is not available yet;
-// a number that names no kind builds nothing.
+// that Program calls, which gives every named kind its builder; a number
+// that names no kind builds nothing.
 class ReportKinds {
 public:
   using Builder = std::function<void(clsReports& builder, clsReport& document)>;
 
   struct Kind {
     qint64 Number = 0;
-    // "The User Notes report": the subject of the message that it is not
-    // available yet.
+    // What the user calls the report: "The User Notes report".
     QString Title;
     // The options dialog (period, meal-plan options) comes before building.
     bool ShowsOptions = true;
@@ -33,7 +32,7 @@ public:
     // order the colours window lists them; empty for a report without one.
     QString ColorScheme;
     QStringList ColorParts;
-    // Empty until the report's family is built.
+    // Empty until the report's family attaches it.
     Builder Build;
   };
 

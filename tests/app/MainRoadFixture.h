@@ -149,6 +149,42 @@ protected:
     }
   }
 
+  // The wizard's Profile step typed: the names, the height in feet and
+  // inches, the weight, the birth date and the gender (its option's index).
+  struct Profile {
+    QString First, Last, Feet, Inches, Weight;
+    NullableDate Birth;
+    qint64 Gender = 0;
+  };
+  static void TypeProfile(frmDietWizard* w, const Profile& profile) {
+    Type(w->txtFirstName(), profile.First);
+    Type(w->txtLastName(), profile.Last);
+    Type(w->txtFeet(), profile.Feet);
+    Type(w->txtInches(), profile.Inches);
+    Type(w->txtWeight(), profile.Weight);
+    w->dtpBirthDate()->SetValue(profile.Birth);
+    ClickBox(w->optGender(profile.Gender));
+    ASSERT_TRUE(w->optGender(profile.Gender)->isChecked());
+  }
+
+  // Adds the named exercise on the wizard's Exercise step, typing its
+  // minutes and times a week into the row's cells.
+  static void AddExercise(frmDietWizard* w, const QString& name, const QString& minutes, const QString& times) {
+    Listbox* exercises = w->grdExerciseList();
+    const qint64 row = RowNamed(exercises, name);
+    ASSERT_GE(row, 0) << "the supplied exercises are missing " << name.toStdString();
+    QTest::mouseClick(exercises->viewport(), Qt::LeftButton, {}, CellCentre(exercises, row, 1));
+    QTest::mouseClick(w->cmdAdd2(), Qt::LeftButton);
+    auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, minutes);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
+    editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, times);
+    QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+  }
+
   // The printer of the print dialog writes to this file from now on.
   void PrintTo(const QString& path) { mPrinter->Path = path; }
 

@@ -68,19 +68,7 @@ protected:
       EXPECT_FALSE(Prompter().HasUnusedAnswers());
     }));
     ASSERT_TRUE(RunStep("wizard: an exercise chosen", [&] {
-      Listbox* exercises = w->grdExerciseList();
-      const qint64 walking = RowNamed(exercises, kWalking);
-      ASSERT_GE(walking, 0) << "the supplied exercises are missing";
-      QTest::mouseClick(exercises->viewport(), Qt::LeftButton, {}, CellCentre(exercises, walking, 1));
-      QTest::mouseClick(w->cmdAdd2(), Qt::LeftButton);
-      auto* editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-      ASSERT_NE(editor, nullptr);
-      QTest::keyClicks(editor, QStringLiteral("30"));
-      QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
-      editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
-      ASSERT_NE(editor, nullptr);
-      QTest::keyClicks(editor, QStringLiteral("3"));
-      QTest::keyClick(w->windowHandle(), Qt::Key_Return);
+      ASSERT_NO_FATAL_FAILURE(AddExercise(w, kWalking, QStringLiteral("30"), QStringLiteral("3")));
       EXPECT_EQ(w->grdExercise()->ListCount(), 1);
       QTest::mouseClick(w->cmdNext(), Qt::LeftButton);
       ASSERT_EQ(w->tabDietWizard()->Value(), 2);

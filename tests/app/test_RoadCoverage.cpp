@@ -54,13 +54,8 @@ protected:
   void StartWithAClient() {
     StartWithNewUser([&](frmDietWizard* w) {
       ASSERT_TRUE(QTest::qWaitFor([w] { return !w->cnFirstField()->IsArmed(); }, 2000));
-      Type(w->txtFirstName(), QStringLiteral("Road"));
-      Type(w->txtLastName(), QStringLiteral("Walker"));
-      Type(w->txtFeet(), QStringLiteral("5"));
-      Type(w->txtInches(), QStringLiteral("9"));
-      Type(w->txtWeight(), QStringLiteral("170"));
-      w->dtpBirthDate()->SetValue(NullableDate::FromParts(1975, 1, 20));
-      ClickBox(w->optGender(0));
+      ASSERT_NO_FATAL_FAILURE(
+          TypeProfile(w, {"Road", "Walker", "5", "9", "170", NullableDate::FromParts(1975, 1, 20), 0}));
       QTest::mouseClick(w->cmdNext(), Qt::LeftButton);
       QTest::mouseClick(w->cmdNext(), Qt::LeftButton);
       ASSERT_EQ(w->tabDietWizard()->Value(), 2) << Prompter().mMessages.join('|').toStdString();

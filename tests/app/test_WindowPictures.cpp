@@ -1,23 +1,36 @@
 // Every window the program opens, looked at as the user sees it: opened the
 // way the program opens it for a client with long names and a day of meals,
 // at its designed size, grabbed into a picture for a person to look at, and
-// checked that no label's text runs past the label's edges.
+// checked that no label's text runs past the label's edges. The wizard is
+// walked step by step and every dialog is grabbed while it is open; no two
+// pictures are alike and none is a blank.
 #include "MainRoadFixture.h"
 #include "app/gui/Features.h"
 #include "clients/clsUser.h"
 #include "core/RuntimeException.h"
-#include "data/clsMealItems.h"
 #include "framework/Screens.h"
-#include "nutrition/gui/frmCopyMeals.h"
+#include "framework/gui/CheckBox.h"
+#include "nutrition/clsRecipeFood.h"
+#include "nutrition/gui/frmFoodDetails.h"
+#include "nutrition/gui/frmFoodLabel.h"
 #include "nutrition/gui/frmMealHistory.h"
+#include "nutrition/gui/frmRecipes.h"
+#include "support/RealPrompter.h"
+#include "ui/TextField_NoFocus.h"
+#include "ui/cInputBox.h"
 
 #include <QAbstractButton>
 #include <QCheckBox>
+#include <QDialog>
 #include <QDir>
 #include <QLabel>
+#include <QMessageBox>
+#include <QPointer>
 #include <QRadioButton>
+#include <QSet>
 #include <QStyle>
 #include <QTableWidget>
+#include <QTimer>
 #include <iostream>
 
 namespace {
@@ -25,6 +38,14 @@ namespace {
 // The client: names long enough to overflow any heading that does not elide.
 const QString kFirstName = QStringLiteral("Maximiliana-Konstantina \"Maxi\"");
 const QString kLastName = QStringLiteral("Wolfeschlegelsteinhausenberger-O'Connor");
+
+// A food of the supplied library and the client's recipe of it.
+const QString kRice = QStringLiteral("Rice, raw, milled");
+const QString kRecipe = QStringLiteral("Rice pudding");
+
+// Grid columns other than the widest that end a long name in an ellipsis
+// by design: the wizard's chosen exercises give the name a quarter of the grid.
+const QSet<std::pair<QString, int>> kElidingColumns = {{QStringLiteral("grdExercise"), 1}};
 
 class WindowPictures : public MainRoadTest {
 protected:
@@ -46,6 +67,13 @@ protected:
       INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings)
         VALUES (901, '%4', 0, 1015, 100, 'gram(s)', 0.5), (901, '%4', 0, 12002, 1, 'gram(s)', 250),
                (901, '%4', 0, 5001, 100, 'serving(s)', 1), (901, '%4', 2, 1015, 100, 'gram(s)', 1);
+      INSERT INTO Food (FoodID, CategoryID, Name, Calories, Protein, ServingSize, Master)
+        VALUES (-30, 66, 'Rice pudding', 260, 7, 1, 0);
+      INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (-30, 3, 100);
+      INSERT INTO RecipeFoods (RecipeID, SummaryFoodID, RecipeName, RecipeServings, Preparation)
+        VALUES (70001, -30, 'Rice pudding', 4, 'Simmer the rice in the milk.');
+      INSERT INTO RecipeItem (RecipeItemID, RecipeID, FoodID, GramWeight, Measure, NumberOfServings)
+        VALUES (901, 70001, 1015, 1, 'gram(s)', 200), (902, 70001, 12002, 1, 'gram(s)', 750);
     )sql")
                      .arg(first.replace(u'\'', QStringLiteral("''")), last.replace(u'\'', QStringLiteral("''")),
                           QStringLiteral("\r\n15 Mar 2024 - Meals Copied from Ann Baker Starting on "
@@ -113,7 +141,8 @@ protected:
           const QTableWidgetItem* cell = grid->item(row, column);
           const int width = grid->columnWidth(column);
           if (cell == nullptr || grid->isColumnHidden(column) || width <= 0) continue;
-          if (column == widest && grid->textElideMode() != Qt::ElideNone) continue;
+          const bool eliding = column == widest || kElidingColumns.contains({grid->objectName(), column});
+          if (eliding && grid->textElideMode() != Qt::ElideNone) continue;
           // Text drawn in no colour (an identifier under a row picture) is never seen.
           if (cell->foreground().color().alpha() == 0) continue;
           const int needed = metrics.horizontalAdvance(cell->text()) + 6;
@@ -132,8 +161,69 @@ protected:
     return cut;
   }
 
-  // Grabs the window at its designed size into the folder and checks its
-  // texts, on each page of its first tab panel in turn.
+  // The food editor showing the food, found by typing its name and clicked
+  // in the list.
+  static Window* FoodEditorOn(const QString& food) {
+    auto* editor = qobject_cast<frmFoodDetails*>(Features::NewfrmFoodDetails());
+    if (editor == nullptr) return nullptr;
+    editor->Show();
+    Type(editor->txtFoodSearch, food);
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] { return !editor->cnLoadFoodGrid->IsArmed() && RowNamed(editor->grdFoods, food) >= 0; }, 3000))
+        << food.toStdString();
+    const qint64 row = RowNamed(editor->grdFoods, food);
+    if (row >= 0) {
+      QTest::mouseClick(editor->grdFoods->viewport(), Qt::LeftButton, {}, CellCentre(editor->grdFoods, row, 1));
+    }
+    EXPECT_EQ(editor->txtFoodName->Text(), food);
+    return editor;
+  }
+
+  // The recipe window with the recipe chosen in its list.
+  static frmRecipes* RecipeWindowOn(const QString& recipe) {
+    auto* window = qobject_cast<frmRecipes*>(Features::NewfrmRecipes());
+    if (window == nullptr) return nullptr;
+    window->Show();
+    PopupMenu* recipes = window->cboRecipes;
+    for (qint64 row = 0; row < recipes->ListCount(); ++row) {
+      if (recipes->List(row) == recipe) recipes->SetListIndex(row);
+    }
+    EXPECT_EQ(recipes->Text(), recipe);
+    EXPECT_GT(window->grdIngredients->ListCount(), 0) << recipe.toStdString() << " shows no ingredients";
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !window->cnDisplayTotals->IsArmed(); }, 3000)) << "no totals";
+    return window;
+  }
+
+  // The food label of the recipe, opened as the recipe window opens it
+  // (its button is hidden in the delivered editions).
+  static Window* LabelOf(const QString& recipe) {
+    frmRecipes* recipes = RecipeWindowOn(recipe);
+    if (recipes == nullptr) return nullptr;
+    auto chosen = std::make_shared<clsRecipeFood>();
+    chosen->RecipeId = recipes->cboRecipes->RowTag(recipes->cboRecipes->ListIndex()).toLongLong();
+    recipes->Close();
+    chosen->Load(true);
+    frmFoodLabel* label = frmFoodLabel::OpenWindow(chosen);
+    if (label == nullptr) return nullptr;
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !label->cnPreviewRedrawTimer->IsArmed(); }, 3000)) << "no label drawn";
+    return label;
+  }
+
+  // Grabs the window or dialog as it is shown into the folder, checks its
+  // texts and keeps the picture for the comparison at the end.
+  void Picture(const QString& name, QWidget* shown) {
+    QCoreApplication::processEvents();
+    const QImage picture = shown->grab().toImage();
+    EXPECT_TRUE(picture.save(mFolder + u'/' + name + QStringLiteral(".png"))) << name.toStdString();
+    const QStringList cut = CutTexts(shown);
+    EXPECT_TRUE(cut.isEmpty()) << name.toStdString() << ":\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
+    EXPECT_FALSE(mPictures.contains(name)) << name.toStdString() << " pictured twice";
+    mPictures.insert(name, picture);
+    mLooked << name;
+  }
+
+  // Grabs the window at its designed size, on each page of its first tab
+  // panel in turn.
   void Look(const QString& name, const std::function<Window*()>& make) {
     Window* window = nullptr;
     try {
@@ -148,33 +238,129 @@ protected:
     auto* tabs = window->findChild<TabPanel*>();
     const qint64 pages = tabs == nullptr || !tabs->isVisible() ? 1 : tabs->PanelCount();
     for (qint64 page = 0; page < pages; ++page) {
-      const QString picture = pages == 1 ? name : name + QStringLiteral("-page%1").arg(page + 1);
       if (pages > 1) tabs->SetValue(page);
-      QCoreApplication::processEvents();
-      EXPECT_TRUE(window->grab().save(mFolder + u'/' + picture + QStringLiteral(".png"))) << picture.toStdString();
-      const QStringList cut = CutTexts(window);
-      EXPECT_TRUE(cut.isEmpty()) << picture.toStdString() << ":\n  " << cut.join(QStringLiteral("\n  ")).toStdString();
+      Picture(pages == 1 ? name : name + QStringLiteral("-page%1").arg(page + 1), window);
     }
-    // The wizard checks each step as its page changes; any other window
-    // opens and turns its pages without a word.
-    if (!name.startsWith(QStringLiteral("frmDietWizard"))) {
-      EXPECT_TRUE(Prompter().mMessages.isEmpty())
-          << name.toStdString() << ": " << Prompter().mMessages.join('|').toStdString();
-    }
+    // Any window opens and turns its pages without a word.
+    EXPECT_TRUE(Prompter().mMessages.isEmpty())
+        << name.toStdString() << ": " << Prompter().mMessages.join('|').toStdString();
     Prompter().mMessages.clear();
-    mLooked << name;
     window->Close();
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
 
+  // A modal dialog the trigger opens: grabbed while it is open, then
+  // answered by its script, or closed as its close box does.
+  struct Dialog {
+    QString Name;
+    std::function<void(QWidget*)> Answer;
+  };
+  // Runs the trigger and pictures each dialog it opens, in the order given.
+  void LookAtDialogs(const std::function<void()>& trigger, const std::vector<Dialog>& dialogs) {
+    const QPointer<QWidget> opener = QApplication::activeModalWidget();
+    QPointer<QWidget> last;
+    size_t seen = 0;
+    bool answering = false;
+    QTimer poll;
+    QObject::connect(&poll, &QTimer::timeout, [&] {
+      QWidget* modal = QApplication::activeModalWidget();
+      if (answering || modal == nullptr || modal == opener || modal == last || seen == dialogs.size()) return;
+      answering = true;
+      last = modal;
+      const Dialog& dialog = dialogs[seen++];
+      EXPECT_TRUE(QTest::qWaitForWindowExposed(modal)) << dialog.Name.toStdString();
+      Picture(dialog.Name, modal);
+      if (dialog.Answer) {
+        dialog.Answer(modal);
+      } else if (auto* window = qobject_cast<Window*>(modal)) {
+        window->Close();
+      } else {
+        modal->close();
+      }
+      answering = false;
+    });
+    poll.start(10);
+    trigger();
+    const bool came = QTest::qWaitFor(
+        [&] { return seen == dialogs.size() && !answering && QApplication::activeModalWidget() == opener; }, 10000);
+    poll.stop();
+    EXPECT_TRUE(came) << (seen < dialogs.size() ? dialogs[seen].Name.toStdString() + " never opened"
+                                                : std::string("a dialog stayed open"));
+  }
+
+  // Every two pictures differ and each shows more than one colour.
+  void ExpectDistinctAndDrawn() const {
+    for (auto one = mPictures.cbegin(); one != mPictures.cend(); ++one) {
+      EXPECT_FALSE(one->isNull()) << one.key().toStdString();
+      bool drawn = false;
+      const QRgb first = one->pixel(0, 0);
+      for (int y = 0; y < one->height() && !drawn; ++y) {
+        for (int x = 0; x < one->width() && !drawn; ++x) drawn = one->pixel(x, y) != first;
+      }
+      EXPECT_TRUE(drawn) << one.key().toStdString() << " is blank";
+      for (auto other = std::next(one); other != mPictures.cend(); ++other) {
+        EXPECT_NE(*one, *other) << one.key().toStdString() << " and " << other.key().toStdString() << " are alike";
+      }
+    }
+  }
+
+  void PrintLooked() const {
+    std::cout << "[ pictures ] " << mLooked.size() << " in " << mFolder.toStdString() << ": "
+              << mLooked.join(QStringLiteral(", ")).toStdString() << '\n';
+  }
+
+  // The wizard's steps, in order, as the pictures name them.
+  static inline const QStringList kSteps = {"Profile", "Exercise", "Lifestyle", "Goals",
+                                            "Protein", "BodyType", "Health",    "Finished"};
+
+  // Walks the wizard from its first step to Finished, as the user clicks
+  // through it: each step is answered, pictured, then left with Next (or
+  // as leave does it).
+  void WalkWizard(const QString& name, frmDietWizard* w, const std::function<void(qint64 step)>& answer,
+                  const std::function<void(qint64 step)>& leave = nullptr) {
+    ASSERT_TRUE(QTest::qWaitFor([w] { return !w->cnFirstField()->IsArmed(); }, 2000));
+    for (qint64 step = 0; step < kSteps.size(); ++step) {
+      ASSERT_EQ(w->tabDietWizard()->Value(), step) << Prompter().mMessages.join('|').toStdString();
+      ASSERT_NO_FATAL_FAILURE(answer(step));
+      Picture(QStringLiteral("%1-%2-%3").arg(name).arg(step + 1).arg(kSteps[step]), w);
+      if (step + 1 == kSteps.size()) break;
+      if (leave)
+        ASSERT_NO_FATAL_FAILURE(leave(step));
+      else
+        QTest::mouseClick(w->cmdNext(), Qt::LeftButton);
+    }
+  }
+
+  // The later steps' answers, by the index of each option chosen.
+  struct LaterAnswers {
+    qint64 Lifestyle;
+    qint64 Goal;
+    QString GoalWeight;
+    qint64 Protein;
+    qint64 BodyType;
+  };
+  static void AnswerLaterStep(frmDietWizard* w, qint64 step, const LaterAnswers& answers) {
+    RadioButton* option = nullptr;
+    switch (step) {
+      case 2: option = w->optProfession(answers.Lifestyle); break;
+      case 3: option = w->optGoals(answers.Goal); break;
+      case 4: option = w->optProtein(answers.Protein); break;
+      case 5: option = w->optBodyType(answers.BodyType); break;
+      default: return;
+    }
+    ClickBox(option);
+    ASSERT_TRUE(option->isChecked()) << option->objectName().toStdString();
+    if (step == 3) Type(w->txtGoalWeight(), answers.GoalWeight);
+  }
+
   QString mFolder;
   QStringList mLooked;
+  QMap<QString, QImage> mPictures;
 };
 
 }  // namespace
 
 TEST_F(WindowPictures, EveryWindowShowsItsTextsWholeAtItsDesignedSize) {
-  const clsMealItems items;
   const std::pair<const char*, std::function<Window*()>> windows[] = {
       {"frmMainMenu", [] { return Features::NewfrmMainMenu(); }},
       {"frmMainMenuClient", [] { return Features::NewfrmMainMenuClient(); }},
@@ -183,11 +369,10 @@ TEST_F(WindowPictures, EveryWindowShowsItsTextsWholeAtItsDesignedSize) {
       {"frmDisplayOptions", [] { return Features::NewfrmDisplayOptions(); }},
       {"frmUserList", [] { return Features::NewfrmUserList(); }},
       {"frmUser", [] { return Features::NewfrmUser(); }},
-      {"frmDietWizard-new", [] { return Features::NewfrmDietWizard(true, false); }},
-      {"frmDietWizard-rework", [] { return Features::NewfrmDietWizard(false, false); }},
       {"frmMeals", [] { return Features::NewfrmMeals(); }},
-      {"frmFoodDetails", [] { return Features::NewfrmFoodDetails(); }},
-      {"frmRecipes", [] { return Features::NewfrmRecipes(); }},
+      {"frmFoodDetails", [] { return FoodEditorOn(kRice); }},
+      {"frmRecipes", [] { return RecipeWindowOn(kRecipe); }},
+      {"frmFoodLabel", [] { return LabelOf(kRecipe); }},
       {"frmRDA", [] { return Features::NewfrmRDA(); }},
       {"frmMealFavorites", [] { return Features::NewfrmMealFavorites(); }},
       {"frmHandouts", [] { return Features::NewfrmHandouts(false); }},
@@ -218,14 +403,110 @@ TEST_F(WindowPictures, EveryWindowShowsItsTextsWholeAtItsDesignedSize) {
       {"frmAdminLoginList", [] { return Features::NewfrmAdminLoginList(); }},
       {"frmViewLoginTimes", [] { return Features::NewfrmViewLoginTimes(); }},
       {"frmMealHistory", [] { return new frmMealHistory; }},
-      {"frmCopyMeals-to",
-       [&] { return new frmCopyMeals(items, NullableDate::Now(), basMain::MealCopyTypeEnum::CopyTo); }},
-      {"frmCopyMeals-from",
-       [&] { return new frmCopyMeals(items, NullableDate::Now(), basMain::MealCopyTypeEnum::CopyFrom); }},
   };
   for (const auto& [name, make] : windows) {
     Look(QLatin1String(name), make);
   }
-  std::cout << "[ pictures ] " << mLooked.size() << " windows in " << mFolder.toStdString() << ": "
-            << mLooked.join(QStringLiteral(", ")).toStdString() << '\n';
+  ExpectDistinctAndDrawn();
+  PrintLooked();
+}
+
+TEST_F(WindowPictures, EveryWizardStepAndItsMessagesAsTheUserWalksThere) {
+  // A new client: the Profile step refuses Next while empty, then confirms
+  // the typed birth date, gender and height; an exercise is added. Under the
+  // program's own message boxes, each grabbed while it is open.
+  auto* w = qobject_cast<frmDietWizard*>(Features::NewfrmDietWizard(true, false));
+  ASSERT_NE(w, nullptr);
+  w->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+  const auto answer = [&](qint64 step) {
+    if (step == 0) {
+      const RealPrompter boxes;
+      const auto clickOK = [](QWidget* box) {
+        auto* message = qobject_cast<QMessageBox*>(box);
+        ASSERT_NE(message, nullptr);
+        QTest::mouseClick(message->button(QMessageBox::Ok), Qt::LeftButton);
+      };
+      LookAtDialogs([&] { QTest::mouseClick(w->cmdNext(), Qt::LeftButton); }, {{"message-box", clickOK}});
+      ASSERT_EQ(w->tabDietWizard()->Value(), 0) << "an empty profile was accepted";
+      TypeProfile(w, {"Test", "Person", "5", "7", "160", NullableDate::FromParts(1985, 3, 2), 0});
+    } else if (step == 1) {
+      // Back from the message boxes.
+      w->activateWindow();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(w));
+      AddExercise(w, QStringLiteral("Walking, 3 mph"), QStringLiteral("30"), QStringLiteral("3"));
+      EXPECT_EQ(w->grdExercise()->ListCount(), 1);
+    } else {
+      // A moderately active life, a gain to 170 lb, an exercising adult, the first body type.
+      AnswerLaterStep(w, step, {1, 2, QStringLiteral("170"), 1, 0});
+    }
+  };
+  // Leaving the Profile step confirms the birth date, gender and height.
+  const auto leave = [&](qint64 step) {
+    if (step != 0) {
+      QTest::mouseClick(w->cmdNext(), Qt::LeftButton);
+      return;
+    }
+    const RealPrompter boxes;
+    const auto typeYes = [](QWidget* box) {
+      auto* input = qobject_cast<cInputBox*>(box);
+      ASSERT_NE(input, nullptr);
+      Type(input->ef_Input(), QStringLiteral("YES"));
+      QTest::mouseClick(input->pb_OK(), Qt::LeftButton);
+    };
+    const auto clickYes = [](QWidget* box) {
+      auto* question = qobject_cast<QMessageBox*>(box);
+      ASSERT_NE(question, nullptr);
+      QAbstractButton* yes = nullptr;
+      for (QAbstractButton* button : question->buttons()) {
+        if (button->text() == QStringLiteral("Yes")) yes = button;
+      }
+      ASSERT_NE(yes, nullptr);
+      QTest::mouseClick(yes, Qt::LeftButton);
+    };
+    LookAtDialogs([&] { QTest::mouseClick(w->cmdNext(), Qt::LeftButton); },
+                  {{"input-box", typeYes}, {"question-box", clickYes}});
+  };
+  WalkWizard(QStringLiteral("frmDietWizard-new"), w, answer, leave);
+  EXPECT_GT(w->User()->UserID, 0) << "arriving at Finished saved no client";
+  w->ForceClose();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  // The current client reworked: her answers shown on every step.
+  auto client = std::make_shared<clsUser>();
+  client->GetUser(901);
+  basMain::SetUser(client);
+  w = qobject_cast<frmDietWizard*>(Features::NewfrmDietWizard(false, false));
+  ASSERT_NE(w, nullptr);
+  w->Show();
+  WalkWizard(QStringLiteral("frmDietWizard-rework"), w,
+             // Her own answers kept, with a loss to 150 lb for a goal.
+             [&](qint64 step) {
+               AnswerLaterStep(w, step, {3, 0, QStringLiteral("150"), 0, 1});
+             });
+  w->ForceClose();
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+  ExpectDistinctAndDrawn();
+  PrintLooked();
+}
+
+TEST_F(WindowPictures, EveryDialogWhileItIsOpen) {
+  // The planner's dialogs, from its buttons, on today's breakfast.
+  auto* planner = qobject_cast<frmMeals*>(Features::NewfrmMeals());
+  ASSERT_NE(planner, nullptr);
+  planner->Show();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return planner->grdMeals()->ListCount() > 0; }, 3000)) << "no meals shown";
+  ASSERT_TRUE(planner->cmdExchange()->isEnabled());
+  LookAtDialogs([&] { QTest::mouseClick(planner->cmdExchange(), Qt::LeftButton); }, {{"frmExchange", nullptr}});
+  LookAtDialogs([&] { QTest::mouseClick(planner->cmdCopyTo(), Qt::LeftButton); }, {{"frmCopyMeals-to", nullptr}});
+  LookAtDialogs([&] { QTest::mouseClick(planner->cmdCopyFrom(), Qt::LeftButton); }, {{"frmCopyMeals-from", nullptr}});
+  planner->Close();
+  // The report options, as a report's menu item asks for them.
+  LookAtDialogs([] { Features::BuildReport(qint64(basMain::ReportTypeEnum::MealPlanner)); },
+                {{"frmReportInfo", nullptr}});
+  // A new program login, as the login list's menu items open it.
+  LookAtDialogs([] { Features::SecuritySetupShowModal(nullptr, 1); }, {{"frmSecuritySetup", nullptr}});
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+  ExpectDistinctAndDrawn();
+  PrintLooked();
 }

@@ -16,16 +16,15 @@ struct mudtAdminUser;
 
 // Where the menus, the start-up and the open functions reach windows and
 // services that live in other parts of the program. Each entry is one
-// function, so a feature plugs in by filling its own. Until a feature is
-// there its entry tells the user so and opens nothing.
+// function, so a feature plugs in by filling its own.
 class iGraphDataServer;
 
 namespace Features {
 
-// Tells the user that the named feature is not available in this build.
+// Tells the user that the named feature is not available.
 void NotAvailable(const QString& feature);
 
-// ---- new windows (nullptr when the feature is not there) ----
+// ---- new windows (nullptr for a client's window without a current client) ----
 // Start-up and shell (Features_Shell.cpp).
 Window* NewfrmMainMenu();
 Window* NewfrmMainMenuClient();
@@ -99,7 +98,8 @@ qint64 LoadProgramLogins();
 // Reports (Features_Reports.cpp).
 // One report of the current client from a menu or a button: the options
 // when the kind asks for them, the build on the program's report builder,
-// the preview. A kind whose report is not built yet says so at once.
+// the preview. A kind without a builder says it is not available, before
+// any dialog.
 void BuildReport(qint64 reportType);
 // What the report options dialog answers: the action chosen (0 cancelled,
 // 1 print, 2 preview, 3 graph) and the period (Nil dates keep the builder's).

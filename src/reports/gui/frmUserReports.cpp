@@ -187,7 +187,7 @@ void frmUserReports::OnOpen() {
   const bool edition2 = basMain::VersionAL() == basMain::VersionEnum::Tier2;
   ckbCalorieTracking->setVisible(edition2);
   ckbExerciseReport->setVisible(!edition2);
-  // A report the program cannot build yet is offered disabled.
+  // A box whose kind has no builder is offered disabled.
   const ReportKinds kinds = ReportKinds::Program();
   for (const auto& [box, type] : ReportBoxes()) {
     const ReportKinds::Kind* kind = kinds.Find(type);

@@ -18,9 +18,8 @@ class xPushButton;
 
 // "User Reports": several reports of the current client for one period,
 // built together into a portrait and a landscape document and printed or
-// previewed. The period is remembered between runs. A report box whose
-// report is not built into the program yet is disabled. The grocery list
-// can take family members or a quantity factor ("Add Family").
+// previewed. The period is remembered between runs. The grocery list can
+// take family members or a quantity factor ("Add Family").
 class frmUserReports : public baseWindow {
   Q_OBJECT
 public:

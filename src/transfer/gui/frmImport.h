@@ -70,8 +70,8 @@ protected:
 
 private:
   // The one place where this window's imports end: it runs as the window
-  // closes when Import All was pressed in it. The database checks after an
-  // import are not built yet; they are called from here.
+  // closes when Import All was pressed in it, and checks the database after
+  // the import.
   void ImportsEnded();
   void ImportStart();
   void ImportFinish();
