@@ -173,6 +173,26 @@ QVariantList ReadColumns(const clsImporter_Ade5& importer, const QStringList& fi
   return values;
 }
 
+// The text a replaced row is matched by: its day, then each value as a
+// number or text, "-" for none.
+QString MatchKey(const QVariantList& values) {
+  QStringList parts{values.constFirst().toString().left(10)};
+  for (qsizetype i = 1; i < values.size(); ++i) {
+    const QVariant& value = values.at(i);
+    parts << (value.isNull()                         ? QStringLiteral("-")
+              : value.typeId() == QMetaType::QString ? value.toString()
+                                                     : QString::number(value.toDouble(), 'g', 17));
+  }
+  return parts.join(u'\t');
+}
+
+// A row's values as the record set holds them, NULL as none.
+QVariantList RowValues(const RecordSetRef& row, qint64 count) {
+  QVariantList values;
+  for (qint64 i = 1; i <= count; ++i) values << (row->IdxField(i).IsNull() ? QVariant() : row->IdxField(i).Value());
+  return values;
+}
+
 // The transfer identifier of the user row that stands in for a supplied row
 // this database lacks, so that the next import finds that row again.
 QString StandInTransferId(const char* kind, qint64 suppliedId) {
@@ -497,6 +517,11 @@ void clsImporter_Ade5::Import_Exercises() {
 
 void clsImporter_Ade5::Import_UserExercises() {
   QSet<qint64> cleared;
+  // A client's workouts here by what the file carries of them: one the file
+  // brings again keeps its identifier; new ones count on from the largest.
+  QMultiHash<QString, QVariant> local;
+  const QVariant largest = SelectValue(QStringLiteral("SELECT max(\"UserExerciseID\") FROM \"UserExercise\""), {});
+  qint64 nextId = std::max<qint64>(1, largest.toLongLong() + 1);
   ForEachRecord(QStringLiteral("USEREXERCISES"), 12, [&](QStringList& fields) {
     const qint64 clientId = LocalClient(fields.at(0));
     if (clientId < 0) {
@@ -510,8 +535,8 @@ void clsImporter_Ade5::Import_UserExercises() {
           fields);
       return;
     }
-    QStringList columns{QStringLiteral("UserID"), QStringLiteral("ExerciseID"), QStringLiteral("ExerciseDate")};
-    QVariantList values{clientId, TranslatedExerciseIds.value(fields.at(1)), FileDate(fields.at(2))};
+    QStringList columns{QStringLiteral("ExerciseDate"), QStringLiteral("ExerciseID")};
+    QVariantList values{FileDate(fields.at(2)), TranslatedExerciseIds.value(fields.at(1))};
     for (int i = 0; i < 9; ++i) {
       const char* column = kUserExerciseColumns[i];
       columns << QString::fromLatin1(column);
@@ -522,7 +547,25 @@ void clsImporter_Ade5::Import_UserExercises() {
                  : whole                 ? QVariant(Whole(fields, at, column, 0, i == 0 ? 6 : kAny))
                                          : QVariant(Number(fields, at, column, 0, kAny)));
     }
+    if (!cleared.contains(clientId)) {
+      local.clear();
+      SelectRows(QStringLiteral("SELECT %1, \"UserExerciseID\" FROM \"UserExercise\" WHERE \"UserID\" = ?")
+                     .arg(u'"' + columns.join(QStringLiteral("\", \"")) + u'"'),
+                 {clientId}, [&](const RecordSetRef& row) {
+                   local.insert(MatchKey(RowValues(row, columns.size())), row->IdxField(columns.size() + 1).Value());
+                 });
+    }
+    const auto found = local.find(MatchKey(values));
+    qint64 rowId = 0;
+    if (found != local.end()) {
+      rowId = found.value().toLongLong();
+      local.erase(found);
+    } else {
+      rowId = nextId++;
+    }
     ReplaceClientRows(QStringLiteral("UserExercise"), clientId, cleared);
+    columns << QStringLiteral("UserID") << QStringLiteral("UserExerciseID");
+    values << clientId << rowId;
     AddSql(InsertSql(QStringLiteral("UserExercise"), columns), values);
   });
 }
@@ -531,15 +574,8 @@ void clsImporter_Ade5::Import_MealSuggestions() {
   QSet<qint64> cleared;
   // A client's suggestions here by date, meal and the text the file carries
   // of them: the writer cuts a text to one line of 50 characters, so one
-  // that reads the same keeps its whole text.
-  struct Local {
-    QVariant Text;
-    QVariant Id;
-  };
-  QMultiHash<QString, Local> local;
-  const auto key = [](const QString& date, qint64 meal, const QString& text) {
-    return date.left(10) + u'\t' + QString::number(meal) + u'\t' + text;
-  };
+  // that reads the same keeps its whole text and its identifier.
+  QMultiHash<QString, QVariantList> local;
   ForEachRecord(TransferFormat::kEndOfFile, 3, [&](QStringList& fields) {
     if (fields.size() == 3) fields.append(QString());
     const qint64 clientId = LocalClient(fields.at(0));
@@ -558,24 +594,22 @@ void clsImporter_Ade5::Import_MealSuggestions() {
                                 "\"MealSuggestion\" WHERE \"UserID\" = ? AND \"Suggestion\" IS NOT NULL"),
                  {clientId}, [&](const RecordSetRef& row) {
                    const QString stored = row->IdxField(3).StringValue();
-                   local.insert(key(row->IdxField(1).StringValue(), row->IdxField(2).IntegerValue(),
-                                    TransferFormat::SuggestionText(stored)),
+                   local.insert(MatchKey({row->IdxField(1).StringValue(), row->IdxField(2).IntegerValue(),
+                                          TransferFormat::SuggestionText(stored)}),
                                 {stored, row->IdxField(4).Value()});
                  });
     }
-    QVariant kept = text;
-    QVariant id;
-    const auto found = local.find(key(date.toString(), meal, text));
+    QVariantList kept{text, QVariant()};
+    const auto found = local.find(MatchKey({date, meal, text}));
     if (found != local.end()) {
-      kept = found.value().Text;
-      id = found.value().Id;
+      kept = found.value();
       local.erase(found);
     }
     ReplaceClientRows(QStringLiteral("MealSuggestion"), clientId, cleared);
     AddSql(InsertSql(QStringLiteral("MealSuggestion"),
                      {QStringLiteral("UserID"), QStringLiteral("MealDate"), QStringLiteral("MealCode"),
                       QStringLiteral("Suggestion"), QStringLiteral("MealSuggestionID")}),
-           {clientId, date, meal, kept, id});
+           {clientId, date, meal, kept.at(0), kept.at(1)});
   });
 }
 

@@ -377,18 +377,17 @@ TEST_F(TransferImportTest, AReimportKeepsTheLocalValuesTheFileDoesNotCarry) {
   RunSql(*mTarget, QStringLiteral("UPDATE CustomDietaryValues SET VitaminD = 15.5, VitaminE = 12.25;"
                                   "UPDATE FoodMeasure SET GramWeight = 100.4 WHERE FoodID < 0;"
                                   "UPDATE MealSuggestion SET Suggestion = 'Drink' || char(13, 10) || 'water',"
-                                  " MealSuggestionID = 77 WHERE Suggestion = 'Drink water';"));
-  const QStringList local =
-      Rows(*mTarget, QStringLiteral("SELECT c.VitaminD, c.VitaminE, c.TotalCalories, m.GramWeight, s.Suggestion,"
-                                    " s.MealSuggestionID FROM CustomDietaryValues c, FoodMeasure m, MealSuggestion s"
-                                    " WHERE m.FoodID < 0 AND s.Suggestion <> ''"));
-  ASSERT_EQ(local, QStringList{QStringLiteral("15.5 | 12.25 | 1800 | 100.4 | Drink\r\nwater | 77")});
+                                  " MealSuggestionID = 77 WHERE Suggestion = 'Drink water';"
+                                  // A workout's own identifier travels in no file either.
+                                  "UPDATE UserExercise SET UserExerciseID = 500 WHERE Sets = 3;"));
+  const QString kept = QStringLiteral(
+      "SELECT c.VitaminD, c.VitaminE, c.TotalCalories, m.GramWeight, s.Suggestion, s.MealSuggestionID,"
+      " (SELECT group_concat(UserExerciseID) FROM UserExercise WHERE Sets = 3) FROM CustomDietaryValues c,"
+      " FoodMeasure m, MealSuggestion s WHERE m.FoodID < 0 AND s.Suggestion <> ''");
+  const QStringList local = Rows(*mTarget, kept);
+  ASSERT_EQ(local, QStringList{QStringLiteral("15.5 | 12.25 | 1800 | 100.4 | Drink\r\nwater | 77 | 500")});
   ImportFile(mFile);
-  EXPECT_EQ(
-      Rows(*mTarget, QStringLiteral("SELECT c.VitaminD, c.VitaminE, c.TotalCalories, m.GramWeight,"
-                                    " s.Suggestion, s.MealSuggestionID FROM CustomDietaryValues c,"
-                                    " FoodMeasure m, MealSuggestion s WHERE m.FoodID < 0 AND s.Suggestion <> ''")),
-      local);
+  EXPECT_EQ(Rows(*mTarget, kept), local);
 
   // Where the file's value differs, the file's value is taken.
   RunSql(mSource.Connection(), QStringLiteral("UPDATE CustomDietaryValues SET TotalCalories = 2100;"
