@@ -9,6 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -395,6 +396,18 @@ void clsImporter_Ade5::SelectRows(const QString& sql, const QVariantList& values
   }
   for (; !rows->Eof(); rows->MoveNext()) row(rows);
   rows->Close();
+}
+
+void clsImporter_Ade5::SelectClientRows(const QString& sql, const std::function<void(const RecordSetRef&)>& row) {
+  QList<qint64> clients = QSet<qint64>(TranslatedUserIds.cbegin(), TranslatedUserIds.cend()).values();
+  std::sort(clients.begin(), clients.end());
+  constexpr qsizetype kChunk = 500;
+  for (qsizetype start = 0; start < clients.size(); start += kChunk) {
+    const QList<qint64> chunk = clients.mid(start, kChunk);
+    QVariantList values;
+    for (const qint64 clientId : chunk) values << clientId;
+    SelectRows(sql.arg(QStringList(chunk.size(), QStringLiteral("?")).join(u',')), values, row);
+  }
 }
 
 QVariant clsImporter_Ade5::SelectValue(const QString& sql, const QVariantList& values) {

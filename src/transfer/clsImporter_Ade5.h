@@ -167,6 +167,10 @@ private:
 
   // Runs the select with bound values and the call on each row.
   void SelectRows(const QString& sql, const QVariantList& values, const std::function<void(const RecordSetRef&)>& row);
+  // The same over the rows of every client of the file: the select's %1
+  // stands for the list of their local ids, read in a few statements (the
+  // per-client tables have no index on their client).
+  void SelectClientRows(const QString& sql, const std::function<void(const RecordSetRef&)>& row);
 
   SQLiteDatabase& mConnection;
   QHash<QString, QStringList> mSections;

@@ -317,9 +317,11 @@ void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId) {
 
 void clsImporter_Ade5::Import_FoodMeasures() {
   QSet<qint64> cleared;
-  // The gram weights a user food has here, by measure: the file carries
-  // whole grams, so a weight that reads the same keeps its own precision.
-  QHash<qint64, double> localGrams;
+  // The gram weights of the user foods here, by food and measure, read once:
+  // the file carries whole grams, so a weight that reads the same keeps its
+  // own precision.
+  QHash<QPair<qint64, qint64>, double> localGrams;
+  bool loaded = false;
   ForEachRecord(QStringLiteral("FOODMEASURES"), 3, [&](QStringList& fields) {
     if (!TranslatedFoodIds.contains(fields.at(0))) {
       RejectRecord(kInvalidRecord + QStringLiteral("value 1 (food %1) names no food of the file").arg(fields.at(0)),
@@ -333,16 +335,20 @@ void clsImporter_Ade5::Import_FoodMeasures() {
     const qint64 gramWeight = qint64(std::trunc(Number(fields, 2, "GramWeight", 0, 1e9)));
     if (foodId <= 0) {
       // A user food's measures are those of the file.
+      if (!loaded) {
+        loaded = true;
+        SelectRows(QStringLiteral("SELECT \"FoodID\", \"MeasureID\", \"GramWeight\" FROM \"FoodMeasure\" WHERE "
+                                  "\"FoodID\" <= 0"),
+                   {}, [&](const RecordSetRef& row) {
+                     localGrams.insert({row->IdxField(1).IntegerValue(), row->IdxField(2).IntegerValue()},
+                                       row->IdxField(3).DoubleValue());
+                   });
+      }
       if (!cleared.contains(foodId)) {
         cleared.insert(foodId);
-        localGrams.clear();
-        SelectRows(QStringLiteral("SELECT \"MeasureID\", \"GramWeight\" FROM \"FoodMeasure\" WHERE \"FoodID\" = ?"),
-                   {foodId}, [&](const RecordSetRef& row) {
-                     localGrams.insert(row->IdxField(1).IntegerValue(), row->IdxField(2).DoubleValue());
-                   });
         AddSql(QStringLiteral("DELETE FROM \"FoodMeasure\" WHERE \"FoodID\" = ?"), {foodId});
       }
-      const auto local = localGrams.constFind(measureId);
+      const auto local = localGrams.constFind({foodId, measureId});
       const QVariant grams = local != localGrams.constEnd() && TransferFormat::WholeGrams(local.value()) == gramWeight
                                  ? QVariant(local.value())
                                  : QVariant(gramWeight);
@@ -520,6 +526,7 @@ void clsImporter_Ade5::Import_UserExercises() {
   // A client's workouts here by what the file carries of them: one the file
   // brings again keeps its identifier; new ones count on from the largest.
   QMultiHash<QString, QVariant> local;
+  bool loaded = false;
   const QVariant largest = SelectValue(QStringLiteral("SELECT max(\"UserExerciseID\") FROM \"UserExercise\""), {});
   qint64 nextId = std::max<qint64>(1, largest.toLongLong() + 1);
   ForEachRecord(QStringLiteral("USEREXERCISES"), 12, [&](QStringList& fields) {
@@ -547,15 +554,17 @@ void clsImporter_Ade5::Import_UserExercises() {
                  : whole                 ? QVariant(Whole(fields, at, column, 0, i == 0 ? 6 : kAny))
                                          : QVariant(Number(fields, at, column, 0, kAny)));
     }
-    if (!cleared.contains(clientId)) {
-      local.clear();
-      SelectRows(QStringLiteral("SELECT %1, \"UserExerciseID\" FROM \"UserExercise\" WHERE \"UserID\" = ?")
-                     .arg(u'"' + columns.join(QStringLiteral("\", \"")) + u'"'),
-                 {clientId}, [&](const RecordSetRef& row) {
-                   local.insert(MatchKey(RowValues(row, columns.size())), row->IdxField(columns.size() + 1).Value());
-                 });
+    if (!loaded) {
+      loaded = true;
+      SelectClientRows(QStringLiteral("SELECT \"UserID\", \"") + columns.join(QStringLiteral("\", \"")) +
+                           QStringLiteral("\", \"UserExerciseID\" FROM \"UserExercise\" WHERE \"UserID\" IN (%1)"),
+                       [&](const RecordSetRef& row) {
+                         QVariantList stored = RowValues(row, columns.size() + 1);
+                         const QString owner = stored.takeFirst().toString();
+                         local.insert(owner + u'\t' + MatchKey(stored), row->IdxField(columns.size() + 2).Value());
+                       });
     }
-    const auto found = local.find(MatchKey(values));
+    const auto found = local.find(QString::number(clientId) + u'\t' + MatchKey(values));
     qint64 rowId = 0;
     if (found != local.end()) {
       rowId = found.value().toLongLong();
@@ -576,6 +585,7 @@ void clsImporter_Ade5::Import_MealSuggestions() {
   // of them: the writer cuts a text to one line of 50 characters, so one
   // that reads the same keeps its whole text and its identifier.
   QMultiHash<QString, QVariantList> local;
+  bool loaded = false;
   ForEachRecord(TransferFormat::kEndOfFile, 3, [&](QStringList& fields) {
     if (fields.size() == 3) fields.append(QString());
     const qint64 clientId = LocalClient(fields.at(0));
@@ -588,19 +598,21 @@ void clsImporter_Ade5::Import_MealSuggestions() {
     if (!date.isValid()) return;
     const qint64 meal = Whole(fields, 2, "MealCode", 0, 5);
     const QString& text = Text(fields, 3, "Suggestion", kNoteTextLimit);
-    if (!cleared.contains(clientId)) {
-      local.clear();
-      SelectRows(QStringLiteral("SELECT \"MealDate\", \"MealCode\", \"Suggestion\", \"MealSuggestionID\" FROM "
-                                "\"MealSuggestion\" WHERE \"UserID\" = ? AND \"Suggestion\" IS NOT NULL"),
-                 {clientId}, [&](const RecordSetRef& row) {
-                   const QString stored = row->IdxField(3).StringValue();
-                   local.insert(MatchKey({row->IdxField(1).StringValue(), row->IdxField(2).IntegerValue(),
-                                          TransferFormat::SuggestionText(stored)}),
-                                {stored, row->IdxField(4).Value()});
-                 });
+    if (!loaded) {
+      loaded = true;
+      SelectClientRows(
+          QStringLiteral("SELECT \"UserID\", \"MealDate\", \"MealCode\", \"Suggestion\", \"MealSuggestionID\" "
+                         "FROM \"MealSuggestion\" WHERE \"UserID\" IN (%1) AND \"Suggestion\" IS NOT NULL"),
+          [&](const RecordSetRef& row) {
+            const QString stored = row->IdxField(4).StringValue();
+            local.insert(row->IdxField(1).StringValue() + u'\t' +
+                             MatchKey({row->IdxField(2).StringValue(), row->IdxField(3).IntegerValue(),
+                                       TransferFormat::SuggestionText(stored)}),
+                         {stored, row->IdxField(5).Value()});
+          });
     }
     QVariantList kept{text, QVariant()};
-    const auto found = local.find(MatchKey({date, meal, text}));
+    const auto found = local.find(QString::number(clientId) + u'\t' + MatchKey({date, meal, text}));
     if (found != local.end()) {
       kept = found.value();
       local.erase(found);
