@@ -386,37 +386,44 @@ QVariant clsImporter_Ade5::ReadFileDate(const QString& text) const {
   return DateExt::StartOfDay(date).SQLDateTime();
 }
 
-void clsImporter_Ade5::SelectRows(const QString& sql, const QVariantList& values,
-                                  const std::function<void(const RecordSetRef&)>& row) {
+RecordSetRef clsImporter_Ade5::Select(const QString& sql, const QVariantList& values) {
   const auto statement = mConnection.Prepare(sql);
   const RecordSetRef rows = statement->SQLSelect(values);
   if (mConnection.Error() || !rows) {
     Universals::ThrowError(-5,
                            QStringLiteral("The import failed due to a database error. ") + mConnection.ErrorMessage());
   }
+  return rows;
+}
+
+void clsImporter_Ade5::SelectRows(const QString& sql, const QVariantList& values,
+                                  const std::function<void(const RecordSetRef&)>& row) {
+  const RecordSetRef rows = Select(sql, values);
   for (; !rows->Eof(); rows->MoveNext()) row(rows);
   rows->Close();
 }
 
-void clsImporter_Ade5::SelectClientRows(const QString& sql, const std::function<void(const RecordSetRef&)>& row) {
-  QList<qint64> clients = QSet<qint64>(TranslatedUserIds.cbegin(), TranslatedUserIds.cend()).values();
-  std::sort(clients.begin(), clients.end());
+void clsImporter_Ade5::ForEachClientChunk(const QSet<qint64>& clients,
+                                          const std::function<void(const QString&, const QVariantList&)>& call) {
+  QList<qint64> sorted = clients.values();
+  std::sort(sorted.begin(), sorted.end());
   constexpr qsizetype kChunk = 500;
-  for (qsizetype start = 0; start < clients.size(); start += kChunk) {
-    const QList<qint64> chunk = clients.mid(start, kChunk);
+  for (qsizetype start = 0; start < sorted.size(); start += kChunk) {
+    const QList<qint64> chunk = sorted.mid(start, kChunk);
     QVariantList values;
     for (const qint64 clientId : chunk) values << clientId;
-    SelectRows(sql.arg(QStringList(chunk.size(), QStringLiteral("?")).join(u',')), values, row);
+    call(QStringList(chunk.size(), QStringLiteral("?")).join(u','), values);
   }
 }
 
+void clsImporter_Ade5::SelectClientRows(const QString& sql, const std::function<void(const RecordSetRef&)>& row) {
+  ForEachClientChunk(
+      QSet<qint64>(TranslatedUserIds.cbegin(), TranslatedUserIds.cend()),
+      [&](const QString& marks, const QVariantList& values) { SelectRows(sql.arg(marks), values, row); });
+}
+
 QVariant clsImporter_Ade5::SelectValue(const QString& sql, const QVariantList& values) {
-  const auto statement = mConnection.Prepare(sql);
-  const RecordSetRef rows = statement->SQLSelect(values);
-  if (mConnection.Error() || !rows) {
-    Universals::ThrowError(-5,
-                           QStringLiteral("The import failed due to a database error. ") + mConnection.ErrorMessage());
-  }
+  const RecordSetRef rows = Select(sql, values);
   if (rows->Eof()) return QVariant();
   const QVariant value = rows->IdxField(1).Value();
   rows->Close();

@@ -165,12 +165,17 @@ private:
   QVariant SelectValue(const QString& sql, const QVariantList& values);
   qint64 LowestId(const QString& table, const QString& column, qint64 ceiling);
 
+  // The rows of a select with bound values; a failing select raises -5.
+  RecordSetRef Select(const QString& sql, const QVariantList& values);
   // Runs the select with bound values and the call on each row.
   void SelectRows(const QString& sql, const QVariantList& values, const std::function<void(const RecordSetRef&)>& row);
   // The same over the rows of every client of the file: the select's %1
   // stands for the list of their local ids, read in a few statements (the
   // per-client tables have no index on their client).
   void SelectClientRows(const QString& sql, const std::function<void(const RecordSetRef&)>& row);
+  // The clients in sorted chunks of 500: their "?" marks and values.
+  static void ForEachClientChunk(const QSet<qint64>& clients,
+                                 const std::function<void(const QString& marks, const QVariantList& values)>& call);
 
   SQLiteDatabase& mConnection;
   QHash<QString, QStringList> mSections;

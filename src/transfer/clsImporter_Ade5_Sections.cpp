@@ -415,19 +415,13 @@ void clsImporter_Ade5::AddBlankSuggestions() {
   // Every planned meal has a suggestion row, blank where none exists. The
   // suggestions have no index, so they are read once for many clients
   // rather than once per client.
-  QList<qint64> clients = mPlannedClients.values();
-  std::sort(clients.begin(), clients.end());
-  constexpr qsizetype kChunk = 500;
-  for (qsizetype start = 0; start < clients.size(); start += kChunk) {
-    const QList<qint64> chunk = clients.mid(start, kChunk);
-    QVariantList values;
-    for (const qint64 clientId : chunk) values << clientId;
+  ForEachClientChunk(mPlannedClients, [this](const QString& marks, const QVariantList& values) {
     AddSql(QStringLiteral("INSERT INTO \"MealSuggestion\" (\"UserID\", \"MealDate\", \"MealCode\") SELECT DISTINCT "
                           "\"UserID\", \"MealDate\", \"MealCode\" FROM \"MealItem\" WHERE \"UserID\" IN (%1) EXCEPT "
                           "SELECT \"UserID\", \"MealDate\", \"MealCode\" FROM \"MealSuggestion\"")
-               .arg(QStringList(chunk.size(), QStringLiteral("?")).join(u',')),
+               .arg(marks),
            values);
-  }
+  });
 }
 
 void clsImporter_Ade5::Import_UserExerciseEnergies() {
@@ -630,13 +624,8 @@ void clsImporter_Ade5::Import_MealSuggestions() {
 void clsImporter_Ade5::Import_RecipeFoods() {
   // Names compare without regard to letter case.
   QSet<QString> taken;
-  const auto names = mConnection.Prepare(QStringLiteral("SELECT DISTINCT \"RecipeName\" FROM \"RecipeFoods\""));
-  const RecordSetRef rows = names->SQLSelect();
-  if (mConnection.Error() || !rows) {
-    Universals::ThrowError(-5,
-                           QStringLiteral("The import failed due to a database error. ") + mConnection.ErrorMessage());
-  }
-  for (; !rows->Eof(); rows->MoveNext()) taken.insert(rows->IdxField(1).StringValue().toCaseFolded());
+  SelectRows(QStringLiteral("SELECT DISTINCT \"RecipeName\" FROM \"RecipeFoods\""), {},
+             [&](const RecordSetRef& row) { taken.insert(row->IdxField(1).StringValue().toCaseFolded()); });
   const QVariant largest = SelectValue(QStringLiteral("SELECT max(\"RecipeID\") FROM \"RecipeFoods\""), {});
   qint64 nextRecipeId = std::max<qint64>(1, largest.toLongLong() + 1);
   QHash<QString, qint64> fileIds;
