@@ -28,7 +28,7 @@ inline void Fill(SQLiteDatabase& db) {
   db.SQLExecute("INSERT INTO Measure VALUES (3, '100 g')");
   for (int client = 1; client <= kClients; ++client) {
     db.SQLExecute(QStringLiteral("INSERT INTO [User] (UserID, FirstName, LastName, BirthDate, Weight, Height, Notes, "
-                                 "TransferID) VALUES (%1, 'First%1', 'Last%1', '1970-01-01 00:00:00', 70.5, 170.0, "
+                                 "TransferID) VALUES (%1, 'First%1', 'Last%1', '1970-01-01 00:00:00', 70.5, 5.6, "
                                  "'A note', 'T%1')")
                       .arg(client));
     for (int day = 0; day < kDays; ++day) {
@@ -38,7 +38,7 @@ inline void Fill(SQLiteDatabase& db) {
         db.SQLExecute(QStringLiteral("INSERT INTO MealItem VALUES (%1, '%2', %3, %4, 150.5, '100 g', 1.5, 3)")
                           .arg(client)
                           .arg(date)
-                          .arg(meal)
+                          .arg(meal - 1)  // meal codes run 0 to 5
                           .arg(food % 2 ? food : -100000 - food));
       }
     }

@@ -113,7 +113,7 @@ void PlainCInserts(benchmark::State& state) {
             const int f = 1 + (client + day + meal) % kFoods;
             sqlite3_bind_int(item, 1, client);
             sqlite3_bind_text(item, 2, date.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(item, 3, meal);
+            sqlite3_bind_int(item, 3, meal - 1);
             sqlite3_bind_int(item, 4, f % 2 ? f : -100000 - f);
             Run(item);
           }

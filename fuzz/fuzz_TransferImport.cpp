@@ -1,6 +1,8 @@
 // The transfer-file importer over any file, into a fresh copy of a database
 // of the built-in schema: a file is imported whole or refused with a message,
-// and a refused file leaves every row as it was and no transaction open.
+// a refused file leaves every row as it was and no transaction open, and an
+// imported one never leaves two clients on one transfer identifier nor a
+// meal item of a client or food that is not there.
 #include "FuzzSupport.h"
 #include "core/RuntimeException.h"
 #include "data/BuiltInSchema.h"
@@ -12,6 +14,7 @@
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
+#include <optional>
 
 namespace {
 
@@ -51,6 +54,16 @@ QByteArray Rows(SQLiteDatabase& db) {
   return hash.result();
 }
 
+// The first value of a select, or nothing when it has no row.
+std::optional<QString> First(SQLiteDatabase& db, const char* sql) {
+  const RecordSetRef rows = db.SQLSelect(QString::fromLatin1(sql));
+  if (db.Error() || !rows) Fuzz::Fail("cannot read the database", db.ErrorMessage());
+  std::optional<QString> value;
+  if (!rows->Eof()) value = rows->IdxField(1).StringValue();
+  rows->Close();
+  return value;
+}
+
 }  // namespace
 
 extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
@@ -79,6 +92,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
   }
   if (db.InTransaction()) Fuzz::Fail("the import left a transaction open");
   if (refused && Rows(db) != before) Fuzz::Fail("a refused file changed the database");
+  if (!refused) {
+    const std::optional<QString> twice =
+        First(db,
+              "SELECT TransferID FROM User WHERE TransferID IS NOT NULL GROUP BY TransferID "
+              "HAVING count(*) > 1");
+    if (twice) Fuzz::Fail("two clients share the transfer identifier", *twice);
+    const std::optional<QString> stray =
+        First(db,
+              "SELECT UserID || ' ' || FoodID FROM MealItem WHERE UserID NOT IN (SELECT UserID FROM "
+              "User) OR FoodID NOT IN (SELECT FoodID FROM Food)");
+    if (stray) Fuzz::Fail("a meal item names a client or food that is not there", *stray);
+  }
   db.Close();
   return 0;
 }

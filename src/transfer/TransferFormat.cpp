@@ -1,6 +1,7 @@
 #include "transfer/TransferFormat.h"
 
 #include <algorithm>
+#include <cmath>
 
 namespace TransferFormat {
 
@@ -62,6 +63,16 @@ QStringList SplitRecord(const QString& content) {
   QStringList values = content.split(kFieldSeparator);
   for (QString& value : values) value = UnescapeValue(value);
   return values;
+}
+
+qint64 WholeGrams(double grams) { return std::isfinite(grams) ? qint64(std::llround(grams)) : 0; }
+
+QString SuggestionText(const QString& suggestion) {
+  QString line = suggestion;
+  line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  line.replace(u'\r', u' ');
+  line.replace(u'\n', u' ');
+  return line.left(50);
 }
 
 QString CleanFileName(const QString& name) {

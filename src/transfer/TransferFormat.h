@@ -40,6 +40,11 @@ QString RecordText(const QStringList& values);
 // The values of a line's content (without its VT and CR LF), unescaped.
 QStringList SplitRecord(const QString& content);
 
+// The whole grams a gram weight is written as.
+qint64 WholeGrams(double grams);
+// A meal suggestion as it is written: on one line, at most 50 characters.
+QString SuggestionText(const QString& suggestion);
+
 // A file name made from a client's or recipe's name: "/", "\", ":" and the
 // control characters removed, then leading dots and blanks. Empty when
 // nothing usable is left or the result is longer than kMaxFileNameLength.

@@ -7,8 +7,11 @@
 
 #include <QMutexLocker>
 
-TransferImportRun::TransferImportRun(QString databasePath, qint64 importMode, QStringList files)
-    : mDatabasePath(std::move(databasePath)), mImportMode(importMode), mFiles(std::move(files)) {}
+TransferImportRun::TransferImportRun(const SQLiteDatabase& program, qint64 importMode, QStringList files)
+    : mDatabasePath(program.DatabaseFile() ? program.DatabaseFile()->NativePath() : QString()),
+      mKey(program.EncryptionKey()),
+      mImportMode(importMode),
+      mFiles(std::move(files)) {}
 
 TransferImportRun::~TransferImportRun() {
   RequestStop();
@@ -37,7 +40,8 @@ QList<TransferImportRun::FileOutcome> TransferImportRun::Outcomes() const {
 
 void TransferImportRun::Run() {
   SQLiteDatabase connection{FolderItem(mDatabasePath)};
-  const bool connected = connection.Connect();
+  connection.SetEncryptionKey(mKey);
+  const bool connected = !mDatabasePath.isEmpty() && connection.Connect();
   for (qsizetype i = 0; i < mFiles.size() && !mStop; ++i) {
     FileOutcome outcome{mFiles.at(i), QString(), QStringList()};
     const QString prefix = QStringLiteral("File %1 of %2: ").arg(i + 1).arg(mFiles.size());

@@ -1,5 +1,6 @@
 #pragma once
 
+#include <QByteArray>
 #include <QList>
 #include <QMutex>
 #include <QString>
@@ -8,8 +9,11 @@
 #include <memory>
 #include <thread>
 
+class SQLiteDatabase;
+
 // Imports a list of transfer files on a worker thread with a database
-// connection of its own, each file in its own transaction. A file that
+// connection of its own (the program's file, opened with the program's key,
+// so an encrypted database imports too), each file in its own transaction. A file that
 // fails gets its reason and the others go on. A stop asked for ends the
 // file being imported (rolled back whole) and leaves the later ones.
 class TransferImportRun {
@@ -22,7 +26,8 @@ public:
     QStringList RejectedRecords;
   };
 
-  TransferImportRun(QString databasePath, qint64 importMode, QStringList files);
+  // The worker opens the file of the program's connection with its key.
+  TransferImportRun(const SQLiteDatabase& program, qint64 importMode, QStringList files);
   ~TransferImportRun();  // stops and waits
   TransferImportRun(const TransferImportRun&) = delete;
   TransferImportRun& operator=(const TransferImportRun&) = delete;
@@ -46,6 +51,7 @@ private:
   void Run();
 
   const QString mDatabasePath;
+  const QByteArray mKey;
   const qint64 mImportMode;
   const QStringList mFiles;
   std::atomic<bool> mStop{false};

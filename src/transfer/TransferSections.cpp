@@ -52,8 +52,7 @@ QString UsDate(const RecordSetRef& rows, const char* column, const QString& miss
 }
 
 QString WholeGrams(const RecordSetRef& rows, const char* column) {
-  const double grams = rows->Field(column).DoubleValue();
-  return QString::number(std::isfinite(grams) ? qint64(std::llround(grams)) : 0);
+  return QString::number(TransferFormat::WholeGrams(rows->Field(column).DoubleValue()));
 }
 
 void ForEachRow(const RecordSetRef& rows, const std::function<void()>& call) {
@@ -137,12 +136,8 @@ void WriteMealItems(TransferRecordSink& sink, const RecordSetRef& rows) {
 
 void WriteMealSuggestions(TransferRecordSink& sink, const RecordSetRef& rows) {
   ForEachRow(rows, [&] {
-    QString note = Text(rows, "Suggestion");
-    note.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
-    note.replace(u'\r', u' ');
-    note.replace(u'\n', u' ');
     sink.WriteRecord({Text(rows, "UserID"), UsDate(rows, "MealDate", TransferFormat::kMissingDate),
-                      Text(rows, "MealCode"), note.left(50)});
+                      Text(rows, "MealCode"), TransferFormat::SuggestionText(Text(rows, "Suggestion"))});
   });
 }
 

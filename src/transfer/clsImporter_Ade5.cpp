@@ -9,7 +9,7 @@
 
 #include <QFile>
 #include <QFileInfo>
-#include <QStringDecoder>
+#include <algorithm>
 #include <cmath>
 
 namespace {
@@ -24,11 +24,44 @@ const QStringList& SectionNames() {
   return names;
 }
 
-// The characters 0x80 to 0x9F of Windows-1252; the others are Latin-1.
-constexpr char16_t kWindows1252High[32] = {0x20AC, 0x0081, 0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
-                                           0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x008D, 0x017D, 0x008F,
-                                           0x0090, 0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
-                                           0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x009D, 0x017E, 0x0178};
+// The offset of the first byte that is not part of well-formed UTF-8
+// (overlong forms, surrogates and code points above U+10FFFF included), or
+// -1 when every byte is.
+qsizetype FirstNonUtf8Byte(const QByteArray& bytes) {
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype size = bytes.size();
+  qsizetype i = 0;
+  while (i < size) {
+    const unsigned char lead = data[i];
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    qsizetype length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return i;
+    }
+    if (i + length > size) return i;
+    for (qsizetype k = 1; k < length; ++k) {
+      const unsigned char next = data[i + k];
+      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return i;
+    }
+    i += length;
+  }
+  return -1;
+}
 
 QString TrimmedLine(QString line) {
   // Every line of the format ends in VT, which QString::trimmed keeps.
@@ -67,26 +100,13 @@ QString clsImporter_Ade5::EscString(const QString& text) {
   return u'\'' + quoted + u'\'';
 }
 
-QString clsImporter_Ade5::DecodeFileText(const QByteArray& bytes) {
-  QStringDecoder utf8(QStringDecoder::Utf8, QStringDecoder::Flag::Stateless);
-  QString text = utf8.decode(bytes);
-  if (!utf8.hasError()) return text;
-  // Older files were written in Windows-1252.
-  text.clear();
-  text.reserve(bytes.size());
-  for (const char byte : bytes) {
-    const auto code = static_cast<unsigned char>(byte);
-    text.append(code >= 0x80 && code < 0xA0 ? QChar(kWindows1252High[code - 0x80]) : QChar(code));
-  }
-  return text;
-}
-
 void clsImporter_Ade5::Preflight() {
   const QFileInfo info(File);
   if (File.isEmpty() || !info.exists() || info.isDir()) {
     Universals::ThrowError(-1, QStringLiteral("The input file does not exist."));
   }
   mSections.clear();
+  mSectionOrder.clear();
   TranslatedUserIds.clear();
   TranslatedFoodIds.clear();
   TranslatedExerciseIds.clear();
@@ -97,12 +117,17 @@ void clsImporter_Ade5::Preflight() {
 void clsImporter_Ade5::LoadFile(const QString& header) {
   if (Progress) Progress(QStringLiteral("Reading"), 0, 1);
   QString text;
+  qsizetype badLine = -1;
   try {
     QFile file(File);
     if (!file.open(QIODevice::ReadOnly)) Universals::ThrowError(file.error(), file.errorString());
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) Universals::ThrowError(file.error(), file.errorString());
-    text = DecodeFileText(bytes);
+    // The file is UTF-8; a byte that is not refuses it below, where its
+    // section and record are known.
+    const qsizetype bad = FirstNonUtf8Byte(bytes);
+    if (bad >= 0) badLine = bytes.left(bad).count('\r');
+    text = QString::fromUtf8(bytes);
     const qsizetype end = text.indexOf(u'\r');
     if (TrimmedLine(end < 0 ? text : text.left(end)).compare(header, Qt::CaseInsensitive) != 0) {
       Universals::ThrowError(-3, QStringLiteral("The file is not in a valid ADE version format."));
@@ -112,28 +137,73 @@ void clsImporter_Ade5::LoadFile(const QString& header) {
                                    QString::number(error.ErrorNumber) + QStringLiteral(" \rMessage: ") + error.Message);
   }
   text.remove(u'\n');
-  ParseSections(text);
+  ParseSections(text, badLine);
 }
 
-void clsImporter_Ade5::ParseSections(const QString& text) {
+void clsImporter_Ade5::ParseSections(const QString& text, qsizetype badLine) {
   QStringList lines = text.split(u'\r');
   // The last line end leaves an empty piece.
   if (!lines.isEmpty() && lines.constLast().isEmpty()) lines.removeLast();
+  mLastLineComplete = lines.isEmpty() || lines.constLast().endsWith(TransferFormat::kRecordEnd);
   QStringList* current = nullptr;
-  bool anySection = false;
   for (qsizetype i = 1; i < lines.size(); ++i) {
     QString line = lines.at(i);
     if (line.endsWith(TransferFormat::kRecordEnd)) line.chop(1);
     if (SectionNames().contains(line)) {
-      // A later section of the same name replaces the earlier one.
+      if (mSections.contains(line)) {
+        Universals::ThrowError(
+            -9, QStringLiteral("The file is damaged: the section %1 occurs twice (line %2).").arg(line).arg(i + 1));
+      }
       current = &mSections[line];
-      current->clear();
-      anySection = true;
+      mSectionOrder.append(line);
     } else if (current != nullptr) {
       current->append(line);
     }
+    if (i == badLine) {
+      const QString where =
+          current == nullptr || mSectionOrder.constLast() == line
+              ? QStringLiteral("line %1").arg(i + 1)
+              : QStringLiteral("record %1 of the section %2").arg(current->size()).arg(mSectionOrder.constLast());
+      Universals::ThrowError(-9, QStringLiteral("The file is not UTF-8 text: %1 holds a byte that is not UTF-8. "
+                                                "Save the file as UTF-8 and import it again.")
+                                     .arg(where));
+    }
   }
-  if (!anySection) Universals::ThrowError(-4, QStringLiteral("The file was either empty or not in the proper format."));
+  if (badLine >= lines.size() || badLine == 0) {
+    Universals::ThrowError(-9, QStringLiteral("The file is not UTF-8 text: line %1 holds a byte that is not UTF-8. "
+                                              "Save the file as UTF-8 and import it again.")
+                                   .arg(badLine + 1));
+  }
+  if (mSectionOrder.isEmpty()) {
+    Universals::ThrowError(-4, QStringLiteral("The file was either empty or not in the proper format."));
+  }
+}
+
+void clsImporter_Ade5::CheckFileEnd() const {
+  // Every writer ends its file with the ENDOFFILE marker and its records;
+  // newer ones add ENDOFFILE2 and the version line after it.
+  const QString& last = mSectionOrder.constLast();
+  const auto cut = [&](const QString& why) {
+    const qsizetype records = mSections.value(last).size();
+    Universals::ThrowError(
+        -9, QStringLiteral("The file is damaged: it ends after %1 of the section %2, %3; nothing of it was imported.")
+                .arg(records == 0 ? QStringLiteral("the marker") : QStringLiteral("record %1").arg(records))
+                .arg(last)
+                .arg(why));
+  };
+  if (!mSections.contains(TransferFormat::kEndOfFile)) cut(QStringLiteral("before its end markers"));
+  if (!mLastLineComplete) cut(QStringLiteral("in the middle of a line"));
+  if (mSections.contains(TransferFormat::kEndOfFile2)) {
+    const qsizetype end = mSectionOrder.indexOf(TransferFormat::kEndOfFile2);
+    if (end + 1 < mSectionOrder.size() || mSectionOrder.indexOf(TransferFormat::kEndOfFile) > end) {
+      const QString& misplaced =
+          end + 1 < mSectionOrder.size() ? mSectionOrder.at(end + 1) : TransferFormat::kEndOfFile;
+      Universals::ThrowError(
+          -9,
+          QStringLiteral("The file is damaged: the section %1 stands after its end marker ENDOFFILE2.").arg(misplaced));
+    }
+    if (mSections.value(TransferFormat::kEndOfFile2).isEmpty()) cut(QStringLiteral("before its version line"));
+  }
 }
 
 QStringList clsImporter_Ade5::GetSectionLines(const QString& name) const { return mSections.value(name); }
@@ -200,27 +270,79 @@ void clsImporter_Ade5::RejectRecord(const QString& reason, const QStringList& fi
   RejectedRecords.append(reason + QStringLiteral("\r\n") + fields.join(TransferFormat::kFieldSeparator));
 }
 
+void clsImporter_Ade5::Damaged(const QString& what) const {
+  Universals::ThrowError(
+      -9, QStringLiteral("The file is damaged: record %1 of the section %2 %3").arg(mRecord).arg(mSection, what));
+}
+
+double clsImporter_Ade5::Number(const QStringList& fields, qsizetype index, const char* name, double low,
+                                double high) const {
+  const QString& text = fields.at(index);
+  bool inRange = true;
+  const double value = VarTypes::ToDoubleCode(text, &inRange);
+  if (!inRange || !std::isfinite(value) || value < low || value > high) {
+    const QString shown = text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
+    if (!inRange || !std::isfinite(value)) {
+      Damaged(QStringLiteral("has %1 as value %2 (%3), which is no finite number.")
+                  .arg(shown)
+                  .arg(index + 1)
+                  .arg(QLatin1String(name)));
+    }
+    Damaged(QStringLiteral("has %1 as value %2 (%3), where %4 to %5 is accepted.")
+                .arg(shown)
+                .arg(index + 1)
+                .arg(QLatin1String(name), VarTypes::ToStringCode(low), VarTypes::ToStringCode(high)));
+  }
+  return value;
+}
+
+qint64 clsImporter_Ade5::Whole(const QStringList& fields, qsizetype index, const char* name, double low,
+                               double high) const {
+  Number(fields, index, name, low, high);
+  return VarTypes::ToIntegerCode(fields.at(index));
+}
+
+const QString& clsImporter_Ade5::Text(const QStringList& fields, qsizetype index, const char* name,
+                                      qsizetype limit) const {
+  const QString& text = fields.at(index);
+  if (text.size() > limit) {
+    Damaged(QStringLiteral("has %1 characters as value %2 (%3), where at most %4 are taken.")
+                .arg(text.size())
+                .arg(index + 1)
+                .arg(QLatin1String(name))
+                .arg(limit));
+  }
+  return text;
+}
+
+void clsImporter_Ade5::CheckUnique(QHash<QString, qint64>& seen, const QString& key, const char* name) const {
+  const auto earlier = seen.constFind(key);
+  if (earlier != seen.constEnd()) {
+    Damaged(QStringLiteral("carries the %1 %2 of record %3 again; nothing of the file was imported.")
+                .arg(QLatin1String(name), key)
+                .arg(earlier.value()));
+  }
+  seen.insert(key, mRecord);
+}
+
 void clsImporter_Ade5::ForEachRecord(const QString& section, qsizetype minimumValues,
                                      const std::function<void(QStringList&)>& record) {
   CheckStop();
   const QStringList records = GetSectionLines(section);
   if (Progress) Progress(section, 0, records.size());
+  mSection = section;
   qint64 done = 0;
   for (const QString& line : records) {
+    mRecord = done + 1;
     QStringList fields = TransferFormat::SplitRecord(line);
     if (fields.size() < minimumValues) {
-      Universals::ThrowError(-9, QStringLiteral("The file is damaged: record %1 of the section %2 has %3 values where "
-                                                "%4 are needed.")
-                                     .arg(done + 1)
-                                     .arg(section)
-                                     .arg(fields.size())
-                                     .arg(minimumValues));
+      Damaged(QStringLiteral("has %1 values where %2 are needed.").arg(fields.size()).arg(minimumValues));
     }
     try {
       record(fields);
     } catch (const RuntimeException& error) {
       if (error.ErrorNumber == -9) throw;
-      RejectRecord(kInvalidRecord, fields);
+      RejectRecord(kInvalidRecord + error.Message, fields);
     }
     // Every record would cost the window's worker more than the record.
     ++done;
@@ -264,13 +386,44 @@ QVariant clsImporter_Ade5::ReadFileDate(const QString& text) const {
   return DateExt::StartOfDay(date).SQLDateTime();
 }
 
-QVariant clsImporter_Ade5::SelectValue(const QString& sql, const QVariantList& values) {
+RecordSetRef clsImporter_Ade5::Select(const QString& sql, const QVariantList& values) {
   const auto statement = mConnection.Prepare(sql);
   const RecordSetRef rows = statement->SQLSelect(values);
   if (mConnection.Error() || !rows) {
     Universals::ThrowError(-5,
                            QStringLiteral("The import failed due to a database error. ") + mConnection.ErrorMessage());
   }
+  return rows;
+}
+
+void clsImporter_Ade5::SelectRows(const QString& sql, const QVariantList& values,
+                                  const std::function<void(const RecordSetRef&)>& row) {
+  const RecordSetRef rows = Select(sql, values);
+  for (; !rows->Eof(); rows->MoveNext()) row(rows);
+  rows->Close();
+}
+
+void clsImporter_Ade5::ForEachClientChunk(const QSet<qint64>& clients,
+                                          const std::function<void(const QString&, const QVariantList&)>& call) {
+  QList<qint64> sorted = clients.values();
+  std::sort(sorted.begin(), sorted.end());
+  constexpr qsizetype kChunk = 500;
+  for (qsizetype start = 0; start < sorted.size(); start += kChunk) {
+    const QList<qint64> chunk = sorted.mid(start, kChunk);
+    QVariantList values;
+    for (const qint64 clientId : chunk) values << clientId;
+    call(QStringList(chunk.size(), QStringLiteral("?")).join(u','), values);
+  }
+}
+
+void clsImporter_Ade5::SelectClientRows(const QString& sql, const std::function<void(const RecordSetRef&)>& row) {
+  ForEachClientChunk(
+      QSet<qint64>(TranslatedUserIds.cbegin(), TranslatedUserIds.cend()),
+      [&](const QString& marks, const QVariantList& values) { SelectRows(sql.arg(marks), values, row); });
+}
+
+QVariant clsImporter_Ade5::SelectValue(const QString& sql, const QVariantList& values) {
+  const RecordSetRef rows = Select(sql, values);
   if (rows->Eof()) return QVariant();
   const QVariant value = rows->IdxField(1).Value();
   rows->Close();
@@ -291,6 +444,7 @@ qint64 clsImporter_Ade5::LowestId(const QString& table, const QString& column, q
 void clsImporter_Ade5::ReadFile(const QString& header) {
   Preflight();
   LoadFile(header);
+  CheckFileEnd();
   DetectVersion();
   DetectDateFormat();
 }

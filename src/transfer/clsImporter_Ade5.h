@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/Database.h"
+
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -28,6 +30,13 @@ class SQLiteDatabase;
 // become user rows under a transfer identifier made from the supplied one,
 // which the next import finds again. Columns the file does not carry keep
 // their local values.
+//
+// A file that is damaged or contradicts itself is refused whole, naming the
+// section and record: one cut before its end markers, a section marker that
+// repeats, two clients of one file identifier or transfer identifier, two
+// foods or exercises of one file identifier, bytes that are not UTF-8, a
+// number that is not finite or lies outside what the windows accept, a text
+// longer than its field takes.
 //
 // All reads and writes go through the connection given, so a worker thread
 // can import on a connection of its own.
@@ -75,8 +84,19 @@ public:
   void DetectDateFormat();
   bool DetectDateFormat_Scan(const QStringList& records, qsizetype fieldIndex);
 
-  // The text of the file: UTF-8, or Windows-1252 when it is not valid UTF-8.
-  static QString DecodeFileText(const QByteArray& bytes);
+  // The longest text the file may give a one-line field and a note.
+  static constexpr qsizetype kLineTextLimit = 32767;
+  static constexpr qsizetype kNoteTextLimit = 1000000;
+  // A bound that lets every finite number pass.
+  static constexpr double kNoBound = 1.7e308;
+
+  // A value of the record being read, with its bounds read with its bounds (both ends allowed; only a finite
+  // number when none are given); a value outside them refuses the file,
+  // naming the record.
+  // Positions count from 0; messages count values from 1.
+  double Number(const QStringList& fields, qsizetype index, const char* name, double low, double high) const;
+  qint64 Whole(const QStringList& fields, qsizetype index, const char* name, double low, double high) const;
+  const QString& Text(const QStringList& fields, qsizetype index, const char* name, qsizetype limit) const;
 
   struct Statement {
     QString Sql;
@@ -87,7 +107,11 @@ public:
 private:
   void Preflight();
   void LoadFile(const QString& header);
-  void ParseSections(const QString& text);
+  // Cuts the text into sections; badLine is the line holding the first byte
+  // that is not UTF-8, or -1.
+  void ParseSections(const QString& text, qsizetype badLine);
+  // Refuses a file that ends before the end markers its writer puts.
+  void CheckFileEnd() const;
   // Preflight, load and split, then the version and date-order detection.
   void ReadFile(const QString& header);
   // FOODS, FOODMEASURES and MEASURES, which both kinds of file carry.
@@ -99,6 +123,10 @@ private:
 
   void AddSql(const QString& sql, const QVariantList& values);
   void RejectRecord(const QString& reason, const QStringList& fields);
+  // Refuses the file: the record being read is damaged.
+  [[noreturn]] void Damaged(const QString& what) const;
+  // Refuses a second record of the section with the key.
+  void CheckUnique(QHash<QString, qint64>& seen, const QString& key, const char* name) const;
   // The reason given for a record that cannot be read.
   static inline const QString kInvalidRecord = QStringLiteral("Invalid record: ");
   // Runs the record call on each record of the section, refusing a record
@@ -137,8 +165,25 @@ private:
   QVariant SelectValue(const QString& sql, const QVariantList& values);
   qint64 LowestId(const QString& table, const QString& column, qint64 ceiling);
 
+  // The rows of a select with bound values; a failing select raises -5.
+  RecordSetRef Select(const QString& sql, const QVariantList& values);
+  // Runs the select with bound values and the call on each row.
+  void SelectRows(const QString& sql, const QVariantList& values, const std::function<void(const RecordSetRef&)>& row);
+  // The same over the rows of every client of the file: the select's %1
+  // stands for the list of their local ids, read in a few statements (the
+  // per-client tables have no index on their client).
+  void SelectClientRows(const QString& sql, const std::function<void(const RecordSetRef&)>& row);
+  // The clients in sorted chunks of 500: their "?" marks and values.
+  static void ForEachClientChunk(const QSet<qint64>& clients,
+                                 const std::function<void(const QString& marks, const QVariantList& values)>& call);
+
   SQLiteDatabase& mConnection;
   QHash<QString, QStringList> mSections;
+  QStringList mSectionOrder;  // as the markers stand in the file
+  bool mLastLineComplete = true;
+  // The record ForEachRecord reads: its section and number from 1.
+  QString mSection;
+  qint64 mRecord = 0;
   QList<Statement> mStatements;
   QSet<qint64> mPlannedClients;             // clients whose meal items the file replaced
   mutable QHash<QString, QVariant> mDates;  // FileDate's answers by text

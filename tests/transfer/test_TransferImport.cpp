@@ -174,11 +174,23 @@ protected:
   }
 
   QString Damaged(const std::function<void(QString&)>& change) {
-    QString text = QString::fromUtf8(FileBytes(mFile));
-    change(text);
+    return DamagedBytes([&](QByteArray& bytes) {
+      QString text = QString::fromUtf8(bytes);
+      change(text);
+      bytes = text.toUtf8();
+    });
+  }
+  QString DamagedBytes(const std::function<void(QByteArray&)>& change) {
+    QByteArray bytes = FileBytes(mFile);
+    change(bytes);
     const QString path = QDir(mFolder.path()).filePath(QStringLiteral("damaged.ade"));
-    WriteBytes(path, text.toUtf8());
+    WriteBytes(path, bytes);
     return path;
+  }
+  // The receiving database file's bytes, as a checksum.
+  QByteArray FileSha256() {
+    return QCryptographicHash::hash(FileBytes(mTarget->DatabaseFile()->NativePath()), QCryptographicHash::Sha256)
+        .toHex();
   }
 
   TempDatabase mSource;
@@ -280,6 +292,115 @@ TEST_F(TransferImportTest, ADamagedMealSectionLeavesTheDatabaseAsItWas) {
   }
 }
 
+TEST_F(TransferImportTest, ADamagedOrContradictoryFileIsRefusedWholeAndTheDatabaseStaysAsItWas) {
+  ImportFile(mFile);
+  // A local change the refused files must not undo.
+  RunSql(*mTarget, QStringLiteral("UPDATE User SET LastName = 'Local' WHERE FirstName = 'John';"));
+  const QString zoe = mSource.CommittedValue(QStringLiteral("SELECT TransferID FROM User WHERE UserID = 1")).toString();
+  const QString john =
+      mSource.CommittedValue(QStringLiteral("SELECT TransferID FROM User WHERE UserID = 2")).toString();
+  const auto cutAfter = [](const char* line) {
+    return [line](QByteArray& bytes) { bytes.truncate(bytes.indexOf(line) + qsizetype(strlen(line))); };
+  };
+  const auto replace = [](const QString& from, const QString& to) {
+    return [from, to](QByteArray& bytes) {
+      ASSERT_TRUE(bytes.contains(from.toUtf8())) << from.toStdString();
+      bytes.replace(from.toUtf8(), to.toUtf8());
+    };
+  };
+  struct Case {
+    const char* name;
+    std::function<void(QByteArray&)> damage;
+    QString reason;
+  };
+  const QList<Case> cases = {
+      {"cut at a line end inside MEALITEMS", cutAfter("\t0.5\t3\v\r\n"),
+       QStringLiteral("it ends after record 1 of the section MEALITEMS, before its end markers")},
+      {"cut at a line end after MEALITEMS", cutAfter("USEREXERCISEENERGY\v\r\n"),
+       QStringLiteral("it ends after the marker of the section USEREXERCISEENERGY, before its end markers")},
+      {"cut before the version line", cutAfter("ENDOFFILE2\v\r\n"),
+       QStringLiteral("it ends after the marker of the section ENDOFFILE2, before its version line")},
+      {"cut inside the last line", [](QByteArray& bytes) { bytes.chop(6); }, QStringLiteral("in the middle of a line")},
+      {"two clients on one identity", replace(u'\t' + john + u'\v', u'\t' + zoe + u'\v'),
+       QStringLiteral("record 2 of the section USERS carries the transfer identifier %1 of record 1 again").arg(zoe)},
+      {"two clients on one file id", replace(QStringLiteral("\n2\tJohn\t"), QStringLiteral("\n1\tJohn\t")),
+       QStringLiteral("record 2 of the section USERS carries the client identifier 1 of record 1 again")},
+      {"two foods on one file id", replace(QStringLiteral("\n-100001\t5\tOat bar"), QStringLiteral("\n10\t5\tOat bar")),
+       QStringLiteral("record 2 of the section FOODS carries the food identifier 10 of record 1 again")},
+      {"a repeated section",
+       replace(QStringLiteral("MEALITEMS\v\r\n"), QStringLiteral("MEASURES\v\r\nMEALITEMS\v\r\n")),
+       QStringLiteral("the section MEASURES occurs twice")},
+      {"a weight of 1e308", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t1e308\t1\t5.5\t")),
+       QStringLiteral("record 1 of the section USERS has 1e308 as value 10 (Weight), where 0 to 992.1 is accepted")},
+      {"a weight beyond every number", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t1e999\t1\t5.5\t")),
+       QStringLiteral("has 1e999 as value 10 (Weight), which is no finite number")},
+      {"gender 7", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t70.5\t7\t5.5\t")),
+       QStringLiteral("has 7 as value 11 (Gender), where 0 to 1 is accepted")},
+      {"a negative height", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t70.5\t1\t-5.5\t")),
+       QStringLiteral("has -5.5 as value 12 (Height), where 0 to 10 is accepted")},
+      {"a 20 MB first name",
+       replace(QStringLiteral("\n1\tZoë\t"), QStringLiteral("\n1\t") + QString(20 << 20, u'x') + u'\t'),
+       QStringLiteral("record 1 of the section USERS has 20971520 characters as value 2 (FirstName), where at most "
+                      "32767 are taken")},
+      {"one byte that is not UTF-8", [](QByteArray& bytes) { bytes.replace("O'Brien", "O'Bri\xE9n"); },
+       QStringLiteral("The file is not UTF-8 text: record 1 of the section USERS holds a byte that is not UTF-8")},
+  };
+  const QByteArray rows = Dump();
+  const QByteArray file = FileSha256();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    clsImporter_Ade5 importer = Importer(DamagedBytes(c.damage));
+    const RuntimeException error = Raised([&] { importer.Import(); });
+    EXPECT_EQ(error.ErrorNumber, -9);
+    EXPECT_TRUE(error.Message.contains(c.reason)) << error.Message.left(300).toStdString();
+    EXPECT_EQ(Dump(), rows);
+    EXPECT_EQ(FileSha256(), file);
+    EXPECT_FALSE(mTarget->InTransaction());
+  }
+
+  // The good file still imports, and so does one of the older frame that
+  // ends with the meal suggestions, without ENDOFFILE2 and its version line.
+  ImportFile(mFile);
+  EXPECT_EQ(Carried(*mTarget), Carried(mSource.Connection()));
+  RunSql(*mTarget, QStringLiteral("UPDATE User SET LastName = 'Local' WHERE FirstName = 'John';"));
+  clsImporter_Ade5 older =
+      Importer(DamagedBytes([](QByteArray& bytes) { bytes.truncate(bytes.indexOf("ENDOFFILE2")); }));
+  older.Import();
+  EXPECT_EQ(older.AdeVersion, 5);
+  EXPECT_EQ(Carried(*mTarget), Carried(mSource.Connection()));
+}
+
+TEST_F(TransferImportTest, AReimportKeepsTheLocalValuesTheFileDoesNotCarry) {
+  ImportFile(mFile);
+  // Vitamins D and E travel in no file; a gram weight travels in whole grams
+  // and a suggestion on one line of 50 characters.
+  RunSql(*mTarget, QStringLiteral("UPDATE CustomDietaryValues SET VitaminD = 15.5, VitaminE = 12.25;"
+                                  "UPDATE FoodMeasure SET GramWeight = 100.4 WHERE FoodID < 0;"
+                                  "UPDATE MealSuggestion SET Suggestion = 'Drink' || char(13, 10) || 'water',"
+                                  " MealSuggestionID = 77 WHERE Suggestion = 'Drink water';"
+                                  // A workout's own identifier travels in no file either.
+                                  "UPDATE UserExercise SET UserExerciseID = 500 WHERE Sets = 3;"));
+  const QString kept = QStringLiteral(
+      "SELECT c.VitaminD, c.VitaminE, c.TotalCalories, m.GramWeight, s.Suggestion, s.MealSuggestionID,"
+      " (SELECT group_concat(UserExerciseID) FROM UserExercise WHERE Sets = 3) FROM CustomDietaryValues c,"
+      " FoodMeasure m, MealSuggestion s WHERE m.FoodID < 0 AND s.Suggestion <> ''");
+  const QStringList local = Rows(*mTarget, kept);
+  ASSERT_EQ(local, QStringList{QStringLiteral("15.5 | 12.25 | 1800 | 100.4 | Drink\r\nwater | 77 | 500")});
+  ImportFile(mFile);
+  EXPECT_EQ(Rows(*mTarget, kept), local);
+
+  // Where the file's value differs, the file's value is taken.
+  RunSql(mSource.Connection(), QStringLiteral("UPDATE CustomDietaryValues SET TotalCalories = 2100;"
+                                              "UPDATE FoodMeasure SET GramWeight = 90 WHERE FoodID < 0;"
+                                              "UPDATE MealSuggestion SET Suggestion = 'Tea';"));
+  clsDataTransfer().Export(mFile, {1, 2});
+  ImportFile(mFile);
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT c.VitaminD, c.TotalCalories, m.GramWeight, s.Suggestion FROM"
+                                          " CustomDietaryValues c, FoodMeasure m, MealSuggestion s WHERE"
+                                          " m.FoodID < 0 AND s.Suggestion <> ''")),
+            QStringList{QStringLiteral("15.5 | 2100 | 90.0 | Tea")});
+}
+
 TEST_F(TransferImportTest, ASuppliedRowThisDatabaseLacksArrivesAsAUserRowOnce) {
   RunSql(*mTarget, QStringLiteral("DELETE FROM Food WHERE FoodID = 10; DELETE FROM FoodMeasure WHERE FoodID = 10;"
                                   "DELETE FROM Exercise WHERE ExerciseID = 5;"));
@@ -324,7 +445,8 @@ TEST_F(TransferImportTest, RecordsThatNameNothingAreRefusedAndTheRestArrives) {
   clsImporter_Ade5 importer = Importer(path);
   importer.Import();
   EXPECT_EQ(importer.RejectedRecords,
-            QStringList({QStringLiteral("Invalid record: \r\n1\t03/13/2024\t1\t-555\t1\tg\t1\t0"),
+            QStringList({QStringLiteral("Invalid record: value 4 (food -555) names no food of the file\r\n"
+                                        "1\t03/13/2024\t1\t-555\t1\tg\t1\t0"),
                          QStringLiteral("Invalid user ID in record: \r\n99\t03/13/2024\t1\t10\t1\tg\t1\t0")}));
   EXPECT_EQ(Carried(*mTarget), Carried(mSource.Connection()));
 }
@@ -429,10 +551,11 @@ QByteArray ClientFile(const QByteArray& header, const QByteArray& firstName) {
   QByteArray record = "1\t" + firstName + "\tLast";
   for (int i = 3; i < 45; ++i) record += '\t';
   record += "\tT-1";
-  return header + "\v\r\nUSERS\v\r\n" + record + "\v\r\nENDOFFILE2\v\r\nVERSION_INFORMATION\t7\tMacOS\v\r\n";
+  return header + "\v\r\nUSERS\v\r\n" + record +
+         "\v\r\nENDOFFILE\v\r\nENDOFFILE2\v\r\nVERSION_INFORMATION\t7\tMacOS\v\r\n";
 }
 
-TEST_F(TransferLoadTest, TextIsUtf8OrElseWindows1252AndTheHeaderDecides) {
+TEST_F(TransferLoadTest, TextIsUtf8AndTheHeaderDecides) {
   ASSERT_TRUE(mDb.ConnectInMemory());
   BuiltInSchema::CreateTables(mDb);
   struct Case {
@@ -443,7 +566,13 @@ TEST_F(TransferLoadTest, TextIsUtf8OrElseWindows1252AndTheHeaderDecides) {
   };
   const QList<Case> cases = {
       {"UTF-8", ClientFile("ALIMORAVERSION5X+", "Zo\xC3\xAB \xE2\x82\xAC"), 0, "Zoë €"},
-      {"Windows-1252", ClientFile("alimoraversion5x+", "Zo\xEB \x80"), 0, "Zoë €"},
+      {"lower-case header", ClientFile("alimoraversion5x+", "Zo\xC3\xAB"), 0, "Zoë"},
+      // One text of Windows-1252 never turns the file's UTF-8 into other letters.
+      {"Windows-1252", ClientFile("ALIMORAVERSION5X+", "Zo\xEB \x80"), -9, nullptr},
+      {"a cut UTF-8 letter", ClientFile("ALIMORAVERSION5X+", "Zo\xC3"), -9, nullptr},
+      {"an overlong form", ClientFile("ALIMORAVERSION5X+", "Zo\xC0\xAF"), -9, nullptr},
+      {"a surrogate", ClientFile("ALIMORAVERSION5X+", "Zo\xED\xA0\x80"), -9, nullptr},
+      {"four bytes", ClientFile("ALIMORAVERSION5X+", "Zo\xF0\x9F\x8D\x8E"), 0, "Zo🍎"},
       {"wrong header", ClientFile("AlimoraRecipeExport", "x"), -2, nullptr},
       {"no section", "ALIMORAVERSION5X+\v\r\nnothing here\v\r\n", -4, nullptr},
       {"empty", "", -2, nullptr},

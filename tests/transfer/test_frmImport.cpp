@@ -139,7 +139,8 @@ TEST_F(ImportWindow, RefusedItemsSayWhyAndADamagedFileChangesNothingWhileTheOthe
     EXPECT_TRUE(w->lb_Files->Cell(0, 1).contains(QStringLiteral("section MEALITEMS has 5 values where 7 are needed")))
         << w->lb_Files->Cell(0, 1).toStdString();
     EXPECT_EQ(w->lb_Files->Cell(1, 0), QStringLiteral("odd.ade"));
-    EXPECT_EQ(w->lb_Files->Cell(1, 1), QStringLiteral("Invalid record: 1  03/13/2024  1  -555  1  g  1  "));
+    EXPECT_EQ(w->lb_Files->Cell(1, 1), QStringLiteral("Invalid record: value 4 (food -555) names no food of the file: "
+                                                      "1  03/13/2024  1  -555  1  g  1  "));
     EXPECT_EQ(w->lb_Files->Cell(21, 1), QStringLiteral("2 more records were refused."));
     EXPECT_TRUE(WaitFor([w] { return !w->pb_AddFile->isEnabled() && w->pb_Close->isEnabled(); }));
     EXPECT_FALSE(w->pb_Import->isEnabled());

@@ -219,7 +219,7 @@ void frmImport::ImportStart() {
   // Whatever the program left pending is committed before the worker writes.
   if (connection->InTransaction()) connection->Commit();
   DidImport = true;
-  mRun = std::make_unique<TransferImportRun>(database->NativePath(), ImportMode, files);
+  mRun = std::make_unique<TransferImportRun>(*connection, ImportMode, files);
   bar_Imported->setMaximum(int(files.size()));
   bar_Imported->setValue(0);
   bar_Imported->show();
@@ -263,7 +263,8 @@ void frmImport::ImportFinish() {
     const qsizetype rejected = outcome.RejectedRecords.size();
     for (qsizetype i = 0; i < std::min(rejected, kListedRejections); ++i) {
       const QString& rejection = outcome.RejectedRecords.at(i);
-      AddError(name, Reason(rejection) + u' ' + Record(rejection));
+      const QString reason = Reason(rejection);
+      AddError(name, reason + (reason.endsWith(u':') ? QStringLiteral(" ") : QStringLiteral(": ")) + Record(rejection));
     }
     if (rejected > kListedRejections) {
       AddError(name, QStringLiteral("%1 more records were refused.").arg(rejected - kListedRejections));

@@ -1,0 +1,85 @@
+// A client transfer file imported into the practice's shared database, which
+// the program opens through the enterprise server with the server's key: the
+// import worker opens its own connection and must use that key too.
+#include "EnterpriseFixture.h"
+
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "app/clsRegistry.h"
+#include "data/BuiltInSchema.h"
+#include "enterprise/clsEnterpriseClient.h"
+#include "transfer/TransferImportRun.h"
+
+namespace {
+
+// One client, written as the program writes a client transfer file.
+QByteArray OneClientFile() {
+  QByteArray record = "1\tZo\xC3\xAB\tM\xC3\xBCller-\xC3\x98st";
+  for (int i = 3; i < 45; ++i) record += '\t';
+  record += "\tT-ZOE";
+  return "ALIMORAVERSION5X+\v\r\nUSERS\v\r\n" + record +
+         "\v\r\nENDOFFILE\v\r\nENDOFFILE2\v\r\nVERSION_INFORMATION\t7\tMacOS\v\r\n";
+}
+
+class EnterpriseImport : public ::testing::Test {
+protected:
+  void SetUp() override {
+    basMain::SetRegistry(std::make_shared<clsRegistry>());
+    clsEnterpriseClient::Singleton()->SetSettings(mInstallation.mClient);
+    // The practice's database with the program's tables, encrypted.
+    QFile::remove(mInstallation.DatabasePath());
+    SQLiteDatabase shared{FolderItem(mInstallation.DatabasePath())};
+    shared.SetEncryptionKey(mInstallation.mDatabaseKey);
+    ASSERT_TRUE(shared.CreateDatabaseFile());
+    BuiltInSchema::CreateTables(shared);
+    shared.Commit();
+    shared.Close();
+  }
+  void TearDown() override {
+    clsEnterpriseClient::Singleton()->Close();
+    basMain::SetRegistry(std::make_shared<clsRegistry>());
+  }
+
+  static QList<TransferImportRun::FileOutcome> Run(const SQLiteDatabase& program, const QString& file) {
+    TransferImportRun run(program, 1, {file});
+    run.Start();
+    run.Wait();
+    return run.Outcomes();
+  }
+
+  EnterpriseInstallation mInstallation;
+};
+
+}  // namespace
+
+TEST_F(EnterpriseImport, TheWorkerImportsIntoTheServersEncryptedDatabase) {
+  basMain::Registry().SetPreference("EnterpriseServerAddress", "127.0.0.1");
+  basMain::Registry().SetPreference("EnterpriseServerPort", qlonglong(mInstallation.StartServer()));
+  clsAppManager manager;
+  SQLiteDatabase program;
+  ASSERT_TRUE(manager.DatabaseOpen_Server(program));
+  ASSERT_TRUE(program.Connect()) << program.ErrorMessage().toStdString();
+  const QString file = mInstallation.Path("clients.ade");
+  {
+    QFile out(file);
+    ASSERT_TRUE(out.open(QIODevice::WriteOnly));
+    out.write(OneClientFile());
+  }
+
+  // Opened by its path alone, the worker cannot read the file at all.
+  SQLiteDatabase unkeyed{FolderItem(mInstallation.DatabasePath())};
+  const QList<TransferImportRun::FileOutcome> refused = Run(unkeyed, file);
+  ASSERT_EQ(refused.size(), 1);
+  EXPECT_TRUE(refused.constFirst().Error.contains("not a database")) << refused.constFirst().Error.toStdString();
+
+  const QList<TransferImportRun::FileOutcome> outcomes = Run(program, file);
+  ASSERT_EQ(outcomes.size(), 1);
+  EXPECT_EQ(outcomes.constFirst().Error, QString());
+  // The program's own connection sees the client the worker wrote.
+  const RecordSetRef rows = program.SQLSelect("select FirstName, LastName from User where TransferID = 'T-ZOE'");
+  ASSERT_TRUE(rows && !rows->Eof()) << program.ErrorMessage().toStdString();
+  EXPECT_EQ(rows->Field("FirstName").StringValue(), QStringLiteral("Zoë"));
+  EXPECT_EQ(rows->Field("LastName").StringValue(), QStringLiteral("Müller-Øst"));
+  rows->Close();
+  program.Close();
+}
