@@ -182,6 +182,10 @@ HttpResponse HttpClient::Perform(const QString& url, const QByteArray* postBody,
   response.Body.clear();
   response.ErrorCode = result;
   response.TimedOut = result == CURLE_OPERATION_TIMEDOUT;
+  // 51 is the number older libraries gave a certificate of another host.
+  response.CertificateRefused = result == CURLE_PEER_FAILED_VERIFICATION || result == 51 ||
+                                result == CURLE_SSL_ISSUER_ERROR || result == CURLE_SSL_PINNEDPUBKEYNOTMATCH ||
+                                result == CURLE_SSL_INVALIDCERTSTATUS;
   response.ErrorMessage = sink.overflow ? QStringLiteral("The reply is larger than %1 bytes.").arg(mMaxReplyBytes)
                                         : QString::fromUtf8(errorText[0] != 0 ? errorText : api.EasyStrerror(result));
   return response;

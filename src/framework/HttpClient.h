@@ -19,6 +19,9 @@ struct HttpResponse {
   // The transfer library's result code (0 after success).
   qint64 ErrorCode = 0;
   bool TimedOut = false;
+  // The peer's certificate was refused: not trusted, made for another host,
+  // or failing a further check (issuer, pinned key, status).
+  bool CertificateRefused = false;
 
   // A complete reply with a status of 200 to 299.
   bool IsOk() const { return Success && StatusCode >= 200 && StatusCode <= 299; }

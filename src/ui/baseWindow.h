@@ -51,6 +51,10 @@ public:
   // Whether the window shows or edits the current client's data, so that it
   // closes with the client's profile.
   virtual bool ShowsCurrentClient() const { return false; }
+  // Whether the window works on whichever client is current: each that
+  // shows the client's data, and one that outlives the profile (the
+  // client's reports).
+  virtual bool WorksOnCurrentClient() const { return ShowsCurrentClient(); }
   // Whether this is the floating toolbar window, which the window order
   // passes over when it looks for the front document.
   virtual bool IsToolbar() const { return false; }

@@ -29,6 +29,12 @@ const QString kConnectionError =
 // reply is usable.
 QString ReplyProblem(const HttpResponse& response) {
   if (response.TimedOut) return QStringLiteral("The web service did not answer in time. Please try again later.");
+  // A refused certificate is no want of a connection: it is named, with the
+  // library's reason, so that the user does not look for the fault in her line.
+  if (!response.Success && response.CertificateRefused) {
+    return QStringLiteral("The web service's certificate was refused, so nothing was sent: %1 (error %2).")
+        .arg(response.ErrorMessage.trimmed(), VarTypes::ToStringCode(response.ErrorCode));
+  }
   if (!response.Success) return kConnectionError + VarTypes::ToStringCode(response.ErrorCode);
   if (!response.IsOk()) {
     return QStringLiteral("The web service reported an error (HTTP status %1). Please try again later.")
@@ -179,7 +185,8 @@ Result Send(const Request& request, const QString& companyUser, const QString& c
       signIn.Post(QStringLiteral("https://") + settings.ServiceHost + QStringLiteral("/company/GetHostHash.asp"),
                   body.toLatin1(), QStringLiteral("application/x-www-form-urlencoded"));
   if (const QString problem = ReplyProblem(hashReply); !problem.isEmpty()) return Failure(problem);
-  const QString answer = EncodingServer::DecodeReply(hashReply.Body, hashReply.ContentType);
+  // Blanks and a line end around the answer are the server's layout, not part of it.
+  const QString answer = EncodingServer::DecodeReply(hashReply.Body, hashReply.ContentType).trimmed();
   if (answer.compare(QStringLiteral("Not Found"), Qt::CaseInsensitive) == 0) {
     return Result{Outcome::BadLogin, QStringLiteral("Invalid Username/Password")};
   }

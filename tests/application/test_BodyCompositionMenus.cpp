@@ -130,9 +130,10 @@ TEST_F(BodyCompositionMenus, OpeningAnotherClientClosesTheWindowAfterItsQuestion
   ASSERT_NE(window, nullptr);
   Type(window->Field("cnBodyFat_BodyFat"), "24");
 
-  // Cancel keeps the window, its edits and Ann's profile.
+  // Cancel keeps the window, its edits and Ann's profile, and no client
+  // list comes; the command returns with the answer, so nothing is waited for.
   Prompter().AnswerCaption("Cancel");
-  EXPECT_TRUE(WithModal<Window>([&] { Item(bar, "menuOpenUser")->Choose(); }, [](Window*) {}));
+  EXPECT_FALSE(WithModal<Window>([&] { Item(bar, "menuOpenUser")->Choose(); }, [](Window*) {}, 0));
   ASSERT_FALSE(window.isNull());
   EXPECT_FALSE(window->IsClosing());
   EXPECT_EQ(window->Field("cnBodyFat_BodyFat")->Text(), "24");

@@ -2,7 +2,9 @@
 #include "app/gui/MainMenu4800.h"
 #include "app/gui/MainMenuPro.h"
 
+#include <QMenu>
 #include <QSet>
+#include <QTest>
 
 namespace {
 
@@ -251,4 +253,31 @@ TEST_F(MenuBars, ShortcutsAndAutoEnableFlags) {
     EXPECT_EQ(item->AutoEnable(), c.mAutoEnable) << c.mName;
     EXPECT_TRUE(item->Visible()) << c.mName;
   }
+}
+
+// Shown, a menu draws its separators as bare lines: no "-" beside them, no
+// row of a text's height.
+TEST_F(MenuBars, SeparatorsShowAsBareLines) {
+  MainMenu4800 delivered;
+  MainMenuPro pro;
+  for (const MenuItem* bar : {static_cast<const MenuItem*>(&delivered), static_cast<const MenuItem*>(&pro)}) {
+    int separators = 0;
+    for (qint64 i = 0; i < bar->Count(); ++i) {
+      const QMenu* menu = bar->Item(i)->QtAction()->menu();
+      if (menu == nullptr) continue;
+      for (const QAction* action : menu->actions()) {
+        if (action->isSeparator()) ++separators;
+        EXPECT_TRUE(action->isSeparator() ? action->text().isEmpty() : action->text() != "-")
+            << bar->Item(i)->Name().toStdString() << ": \"" << action->text().toStdString() << '"';
+      }
+    }
+    EXPECT_GT(separators, 5);
+  }
+  QMenu* edit = Item(delivered, "EditMenu")->QtAction()->menu();
+  edit->popup(QPoint(10, 10));
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(edit));
+  QAction* line = Item(delivered, "UntitledMenu1")->QtAction();
+  QAction* cut = Item(delivered, "EditCut")->QtAction();
+  EXPECT_LT(edit->actionGeometry(line).height(), edit->actionGeometry(cut).height() / 2);
+  edit->hide();
 }

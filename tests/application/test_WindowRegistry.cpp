@@ -31,7 +31,7 @@ TEST_F(WindowRegistry, FindsBaseWindowsByNameIgnoringCase) {
   EXPECT_EQ(Windows::At(0), front) << "only the front-most of the name";
   EXPECT_EQ(Windows::At(1), unnamed);
 
-  basMain::CloseFormType("frmMeals");
+  EXPECT_TRUE(basMain::CloseFormType("frmMeals"));
   EXPECT_EQ(basMain::GetBaseWindows(), QList<baseWindow*>({unnamed, other}));
 }
 
@@ -41,7 +41,7 @@ TEST_F(WindowRegistry, CloseFormTypeGoesOnPastAWindowThatRefuses) {
   auto* second = new HandlingWindow("frmUser");
   refusing->Show();
   second->Show();
-  basMain::CloseFormType("frmUser");
+  EXPECT_FALSE(basMain::CloseFormType("frmUser")) << "one stays open";
   EXPECT_EQ(basMain::GetBaseWindows(), QList<baseWindow*>({refusing}));
 }
 
@@ -114,7 +114,7 @@ TEST_F(WindowRegistry, ClientCommandsRespectTheWizardAndTheMealPlanner) {
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << "the open wizard comes first, silently";
 }
 
-TEST_F(WindowRegistry, OpenUserStillShowsTheListWhenTheClientWindowRefusesToClose) {
+TEST_F(WindowRegistry, OpenUserShowsNoListWhileTheClientWindowRefusesToClose) {
   auto* client = new HandlingWindow("frmUser");
   client->mRefuseClose = true;
   client->Show();
@@ -136,8 +136,17 @@ TEST_F(WindowRegistry, OpenUserStillShowsTheListWhenTheClientWindowRefusesToClos
   // and leaves the list open.
   takeList();
   EXPECT_TRUE(basMain::IsFormLoaded("frmUser"));
-  EXPECT_EQ(shown, "frmUserList");
+  EXPECT_EQ(shown, "") << "the user stays on her client";
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
+
+  // Once it lets go the list comes.
+  client->mRefuseClose = false;
+  closer.start(10);
+  basMain::cmdOpenUser();
+  closer.stop();
+  takeList();
+  EXPECT_FALSE(basMain::IsFormLoaded("frmUser"));
+  EXPECT_EQ(shown, "frmUserList");
 }
 
 TEST_F(WindowRegistry, ToolbarOpensOnceAtTheFreeLeftEdge) {

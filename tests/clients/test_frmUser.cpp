@@ -227,16 +227,10 @@ TEST_F(ClientProfile, EditAndSaveStoresAndReopensTheChange) {
 }
 
 TEST_F(ClientProfile, TwoProfilesOpenAtOnceEachSaveTheirOwnClient) {
-  // The client list opens the second client; Cancel on the first profile's
-  // save question keeps it open beside the second, with its edit.
+  // A second profile opens beside the first, which keeps its edit.
   frmUser* first = OpenProfile(1);
   Replace(first->txtCity(), "Cork");
-  auto* list = new frmUserList;
-  list->Show();
-  QTest::keyClicks(list->txtUser(), "ngstr");
-  Prompter().Answer(UserPrompt::Button::Cancel);
-  QTest::mouseClick(list->cmdOK(), Qt::LeftButton);
-  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  OpenProfile(2);
   QList<frmUser*> profiles;
   for (baseWindow* window : basMain::GetBaseWindows()) {
     if (auto* profile = dynamic_cast<frmUser*>(window)) profiles << profile;

@@ -246,3 +246,41 @@ TEST_F(ClientList, ToolbarButtonsOpenTheListAndTheCurrentClientsProfile) {
   EXPECT_EQ(profile->UserID, 2);
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
 }
+
+TEST_F(ClientList, CancelAtTheSaveQuestionKeepsTheProfileAndOpensNoOtherClient) {
+  frmUser* profile = OpenProfile(1);
+  QPointer<frmUser> profileAlive(profile);
+  TextField* email = profile->txtEmail1();
+  email->setFocus();
+  email->selectAll();
+  QTest::keyClicks(email, "ann@unsaved.example");
+  ASSERT_TRUE(profile->IsFormChanged());
+
+  frmUserList* list = OpenList();
+  QPointer<frmUserList> listAlive(list);
+  QTest::keyClicks(list->txtUser(), "zo");
+  Prompter().Answer(UserPrompt::Button::Cancel);
+  QTest::mouseClick(list->cmdOK(), Qt::LeftButton);
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_EQ(Prompter().mQuestions[0].mMessage, "Do you wish to save changes to the User?");
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_TRUE(profileAlive);
+  EXPECT_EQ(basMain::GetWindowOfClass<frmUser>(), profile) << "no other client opened";
+  EXPECT_EQ(profile->UserID, 1);
+  EXPECT_EQ(profile->txtEmail1()->Text(), "ann@unsaved.example");
+  EXPECT_TRUE(profile->IsFormChanged());
+  EXPECT_EQ(basMain::User()->UserID, 1);
+  EXPECT_EQ(UserColumn(1, "Email1").toString(), "ann@example.org");
+  // The list stays for another choice, with no close pending.
+  EXPECT_TRUE(listAlive);
+  EXPECT_EQ(list->frmCloser, nullptr);
+
+  // "No" lets the edit go and the chosen client opens.
+  Prompter().Answer(UserPrompt::Button::Alternate);
+  QTest::mouseClick(list->cmdOK(), Qt::LeftButton);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_FALSE(profileAlive);
+  ASSERT_NE(basMain::GetWindowOfClass<frmUser>(), nullptr);
+  EXPECT_EQ(basMain::GetWindowOfClass<frmUser>()->UserID, 2);
+  EXPECT_EQ(UserColumn(1, "Email1").toString(), "ann@example.org");
+}

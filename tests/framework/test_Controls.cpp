@@ -11,6 +11,7 @@
 
 #include <gtest/gtest.h>
 #include <QApplication>
+#include <QCalendarWidget>
 #include <QClipboard>
 #include <QLineEdit>
 #include <QSignalSpy>
@@ -226,6 +227,78 @@ TEST(Controls, ADatePickerStartsEmptyAndReportsEachNewDay) {
   other->setFocus();
   EXPECT_EQ(changes.count(), 2);
   EXPECT_EQ(picker->Value().Year(), 1961);
+  delete form;
+}
+
+// A date typed into the blank picker, keys as the user presses them, then
+// Tab or Return: a whole date is taken, a part of one leaves it empty.
+TEST(Controls, ADateTypedIntoAnEmptyPickerIsTakenWhole) {
+  struct Case {
+    const char* locale;
+    QList<QString> keys;  // texts typed; "<BS>" is Backspace
+    Qt::Key finish;
+    NullableDate expected;
+  };
+  const Case cases[] = {
+      {"C", {"15 Mar 1985"}, Qt::Key_Tab, NullableDate::FromParts(1985, 3, 15)},
+      {"C", {"15 Mar 1985"}, Qt::Key_Return, NullableDate::FromParts(1985, 3, 15)},
+      {"C", {"15 Mar 1986", "<BS>", "5"}, Qt::Key_Tab, NullableDate::FromParts(1985, 3, 15)},
+      {"en_US", {"3/15/1985"}, Qt::Key_Tab, NullableDate::FromParts(1985, 3, 15)},
+      {"C", {"15 Mar"}, Qt::Key_Tab, NullableDate()},
+      {"C", {"31 Feb 1985"}, Qt::Key_Tab, NullableDate()},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.keys.join('|').toStdString() + " in " + c.locale);
+    const QLocale previous;
+    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    auto* form = new Window;
+    form->SetBounds(100, 100, 300, 120);
+    auto* picker = NewControl<DateControl>(form, "dtpDay", 10, 10, 140, 22);
+    auto* other = NewControl<TextField>(form, "txtOther", 10, 50, 140, 22);
+    QSignalSpy changes(picker, &DateControl::ValueChanged);
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QTest::mouseClick(picker->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(20, 10));
+    ASSERT_EQ(QApplication::focusWidget(), picker);
+    for (const QString& keys : c.keys) {
+      if (keys == QStringLiteral("<BS>")) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+      } else {
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+      }
+    }
+    EXPECT_EQ(changes.count(), 0);
+    QTest::keyClick(QApplication::focusWidget(), c.finish);
+    EXPECT_EQ(picker->Value(), c.expected);
+    EXPECT_EQ(changes.count(), c.expected.IsNil() ? 0 : 1);
+    if (c.expected.IsNil()) EXPECT_TRUE(picker->text().trimmed().isEmpty()) << picker->text().toStdString();
+    if (c.finish == Qt::Key_Tab) EXPECT_EQ(QApplication::focusWidget(), other);
+    delete form;
+    QLocale::setDefault(previous);
+  }
+}
+
+// An empty picker's calendar opens on the month of its start day; one
+// holding a date opens on that date.
+TEST(Controls, ADatePickersCalendarOpensOnItsStartDayOrItsDate) {
+  auto* form = new Window;
+  form->SetBounds(100, 100, 300, 120);
+  auto* picker = NewControl<DateControl>(form, "dtpDay", 10, 10, 140, 22);
+  picker->SetStartYearsBack(40);
+  form->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+  picker->setFocus();
+  const auto openCalendar = [&] {
+    QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));
+    EXPECT_TRUE(QTest::qWaitFor([&] { return picker->calendarWidget()->isVisible(); }));
+    const QDate shown(picker->calendarWidget()->yearShown(), picker->calendarWidget()->monthShown(), 1);
+    picker->calendarWidget()->window()->hide();
+    return shown;
+  };
+  const QDate start = QDate::currentDate().addYears(-40);
+  EXPECT_EQ(openCalendar(), QDate(start.year(), start.month(), 1));
+  picker->SetValue(NullableDate::FromParts(2001, 7, 9));
+  EXPECT_EQ(openCalendar(), QDate(2001, 7, 1));
   delete form;
 }
 

@@ -132,16 +132,17 @@ TEST_F(MealsGrid, OnlyDigitsTheDecimalMarkAndEditingKeysGetIntoAServingsCell) {
     const char* mShown;  // the servings cell as written
     const char* mKeys;   // typed after the cell's text was replaced
     const char* mText;   // what the cell took
+    const char* mTaken;  // the cell once the edit ended, as every row shows servings
     const char* mEnergy;
   } cases[] = {
-      {QLocale::c(), "1.00", "1.5", "1.5", "141.96"},
-      {QLocale::c(), "1.00", "a-2 ,\t5", "25", "2366.00"},
+      {QLocale::c(), "1.00", "1.5", "1.5", "1.50", "141.96"},
+      {QLocale::c(), "1.00", "a-2 ,\t5", "25", "25.00", "2366.00"},
       {QLocale::c(), "1.00",
        "3x\x08"
        "2",
-       "2", "189.28"},
-      {QLocale(QLocale::German, QLocale::Germany), "1,00", "1,5", "1,5", "141,96"},
-      {QLocale(QLocale::German, QLocale::Germany), "1,00", "0.5", "05", "473,20"},
+       "2", "2.00", "189.28"},
+      {QLocale(QLocale::German, QLocale::Germany), "1,00", "1,5", "1,5", "1,50", "141,96"},
+      {QLocale(QLocale::German, QLocale::Germany), "1,00", "0.5", "05", "5,00", "473,20"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mKeys);
@@ -162,7 +163,7 @@ TEST_F(MealsGrid, OnlyDigitsTheDecimalMarkAndEditingKeysGetIntoAServingsCell) {
     QTest::keyClick(editor, Qt::Key_Return);
     ASSERT_TRUE(WaitFor([&] { return !window->grdMeals()->IsEditing(); }));
     EXPECT_FALSE(window->IsEditingCell());
-    EXPECT_EQ(window->grdMeals()->Cell(0, 2), c.mText) << "the cell keeps the text as typed";
+    EXPECT_EQ(window->grdMeals()->Cell(0, 2), c.mTaken);
     EXPECT_EQ(window->grdMeals()->Cell(0, 4), c.mEnergy);
     EXPECT_FLOAT_EQ(window->MealItems()->Item(1)->NumberOfServings, float(VarTypes::ToDoubleLocale(c.mText)));
     EXPECT_EQ(window->lblCalories()->Text(), c.mEnergy);
@@ -187,8 +188,8 @@ TEST_F(MealsGrid, KeypadEnterEndsTheEditAndTheEditedRowIsSelected) {
   // close arrives: the view must end its edit quietly all the same.
   EXPECT_EQ(QtWarnings::Messages().join(u'\n').toStdString(), "");
   EXPECT_EQ(window->grdMeals()->ListIndex(), 2);
-  // Banana twice; the other rows as they were.
-  EXPECT_EQ(GridRows(window)[2], "Banana|2|medium|210.04|2.57|53.90|0.78");
+  // Banana twice, her servings written as every row's; the other rows as they were.
+  EXPECT_EQ(GridRows(window)[2], "Banana|2.00|medium|210.04|2.57|53.90|0.78");
   EXPECT_EQ(GridRows(window)[0], "Apple|1.00|medium|94.64|0.47|25.13|0.31");
   // And the next cell opens as the first did.
   ASSERT_NE(ClickServings(window, 1), nullptr);
@@ -361,7 +362,7 @@ TEST_F(MealsGrid, ReturnOrF2OnARowOpensItsServingsAndTheLineUnderTheGridNamesThe
       window->MealItems()->Item(clsMealItems::GetKey(1, Day(2024, 3, 15), basMain::MealCodeEnum::Breakfast, 103));
   ASSERT_TRUE(banana);
   EXPECT_FLOAT_EQ(banana->NumberOfServings, 2);
-  EXPECT_EQ(grid->Cell(2, 2), "2");
+  EXPECT_EQ(grid->Cell(2, 2), "2.00");
   EXPECT_TRUE(window->IsFormChanged());
 
   // F2 opens the selected row's servings too; Return without typing keeps them.

@@ -213,7 +213,7 @@ TEST_F(MealsSave, RefreshingTheDatesKeepsChangesWhenTheQuestionIsCancelled) {
   basMain::RefreshfrmMeals();
   EXPECT_EQ(window->grdDate()->ListCount(), 4);
   EXPECT_TRUE(window->IsFormChanged());
-  EXPECT_EQ(window->grdMeals()->Cell(0, 2), "2");
+  EXPECT_EQ(window->grdMeals()->Cell(0, 2), "2.00");
 
   Prompter().AnswerCaption("No");
   basMain::RefreshfrmMeals();
@@ -253,7 +253,7 @@ TEST_F(MealsSave, TheReportButtonsAskTheReportBuilderAndKeepTheChanges) {
   EXPECT_EQ(builder->ReportTypeCount, 1);
   EXPECT_NE(dynamic_cast<frmReportPreview*>(Windows::At(0)), nullptr);
   EXPECT_TRUE(window->IsFormChanged());
-  EXPECT_EQ(window->grdMeals()->Cell(0, 2), "2");
+  EXPECT_EQ(window->grdMeals()->Cell(0, 2), "2.00");
   EXPECT_EQ(Stored(), stored);
   basMain::SetReportList(nullptr);
 }

@@ -5,8 +5,10 @@
 #include <arpa/inet.h>
 #include <netinet/in.h>
 #include <poll.h>
+#include <pthread.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <csignal>
 
 #include <openssl/err.h>
 #include <openssl/pem.h>
@@ -168,6 +170,13 @@ quint16 LocalHttpServer::ClosedPort() {
 }
 
 void LocalHttpServer::Run() {
+  // A client that hangs up during the handshake (refusing the certificate)
+  // makes the TLS layer write to a closed socket: the write fails instead of
+  // raising SIGPIPE, which is held back for this thread alone.
+  sigset_t pipe;
+  sigemptyset(&pipe);
+  sigaddset(&pipe, SIGPIPE);
+  pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
   while (!mStop) {
     pollfd waiting{mListener, POLLIN, 0};
     if (::poll(&waiting, 1, 20) <= 0) continue;

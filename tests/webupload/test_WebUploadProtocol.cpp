@@ -170,6 +170,15 @@ TEST_F(WebUploadPeer, AnswersAndFailuresOfThePeer) {
   } cases[] = {
       {"unknown login", [](LocalHttpServer& s, HttpClient&) { s.SetReplyFor(kHashPath, 200, "not found"); },
        Outcome::BadLogin, "Invalid Username/Password", false},
+      {"unknown login with a line end",
+       [](LocalHttpServer& s, HttpClient&) { s.SetReplyFor(kHashPath, 200, "Not Found\r\n"); }, Outcome::BadLogin,
+       "Invalid Username/Password", false},
+      {"unknown login between blanks",
+       [](LocalHttpServer& s, HttpClient&) { s.SetReplyFor(kHashPath, 200, "  Not Found \n"); }, Outcome::BadLogin,
+       "Invalid Username/Password", false},
+      {"sign-in answer between blanks and a line end",
+       [](LocalHttpServer& s, HttpClient&) { s.SetReplyFor(kHashPath, 200, " up.alimora.test,H4SH,1\r\n"); },
+       Outcome::Uploaded, "OK", true},
       {"upload host outside the domain",
        [](LocalHttpServer& s, HttpClient&) { s.SetReplyFor(kHashPath, 200, "evil.example.net,H,1"); }, Outcome::Failed,
        "The web service named an upload address outside", false},
@@ -188,6 +197,18 @@ TEST_F(WebUploadPeer, AnswersAndFailuresOfThePeer) {
       {"upload time-out", [](LocalHttpServer& s, HttpClient&) { s.SetSilentFor(kUploadPath); }, Outcome::Failed,
        "The web service did not answer in time.", true},
       {"certificate not trusted", [](LocalHttpServer&, HttpClient& c) { c.SetTrustedCertificateFile(QString()); },
+       Outcome::Failed, "The web service's certificate was refused, so nothing was sent: ", false},
+      {"upload host the certificate is not made for",
+       [](LocalHttpServer& s, HttpClient& c) {
+         s.SetReplyFor(kHashPath, 200, "other.alimora.test,H4SH,1");
+         c.SetConnectTo({QStringLiteral("web.alimora.test:443:127.0.0.1:%1").arg(s.Port()),
+                         QStringLiteral("other.alimora.test:443:127.0.0.1:%1").arg(s.Port())});
+       },
+       Outcome::Failed, "The web service's certificate was refused, so nothing was sent: ", false},
+      {"no server at all",
+       [](LocalHttpServer&, HttpClient& c) {
+         c.SetConnectTo({QStringLiteral("web.alimora.test:443:127.0.0.1:%1").arg(LocalHttpServer::ClosedPort())});
+       },
        Outcome::Failed, "An error has occurred. Please make sure you are connected to the internet and try again. ",
        false},
       {"template name taken",
@@ -214,6 +235,11 @@ TEST_F(WebUploadPeer, AnswersAndFailuresOfThePeer) {
         Send(request, QStringLiteral("u"), QStringLiteral("p"), mSettings, client, Timeouts{3000, 500});
     EXPECT_EQ(result.Kind, c.kind) << result.Message.toStdString();
     EXPECT_TRUE(result.Message.startsWith(QString::fromUtf8(c.message))) << result.Message.toStdString();
+    // A refused certificate says why, in the transfer library's words.
+    if (QString::fromUtf8(c.message).contains("certificate")) {
+      EXPECT_TRUE(result.Message.mid(qsizetype(strlen(c.message))).contains("certificate"))
+          << result.Message.toStdString();
+    }
     if (c.kind == Outcome::Refused) {
       EXPECT_EQ(result.Message, QString::fromUtf8(c.message));
     }

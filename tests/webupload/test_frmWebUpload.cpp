@@ -267,3 +267,31 @@ TEST_F(WebUploadWindow, PassThroughEmailReportsMailSent) {
 }
 
 }  // namespace
+
+TEST_F(WebUploadWindow, ARefusedCertificateOrLoginIsNamedAndTheClientStaysUnmarked) {
+  const struct {
+    const char* mCase;
+    bool mTrusted;
+    const char* mSignIn;  // the sign-in reply
+    const char* mMessage;
+  } cases[] = {
+      {"untrusted certificate", false, "up.alimora.test,H,1",
+       "The web service's certificate was refused, so nothing was sent: SSL certificate problem: "},
+      {"unknown login ending in CR LF", true, "Not Found\r\n", "Invalid Username/Password"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mCase);
+    Prompter().mMessages.clear();
+    mServer.SetReplyFor(QStringLiteral("/company/GetHostHash.asp"), 200, c.mSignIn);
+    frmWebUpload* w = OpenReady();
+    if (!c.mTrusted) w->Client().SetTrustedCertificateFile(QString());
+    QTest::mouseClick(w->cmdUpload, Qt::LeftButton);
+    ASSERT_TRUE(WaitFor([&] { return !Prompter().mMessages.isEmpty(); }, 10000));
+    ASSERT_EQ(Prompter().mMessages.size(), 1);
+    EXPECT_TRUE(Prompter().mMessages[0].startsWith(QString::fromUtf8(c.mMessage)))
+        << Prompter().mMessages[0].toStdString();
+    EXPECT_TRUE(mServer.LastBodyFor(QStringLiteral("/company/profileupload.ashx")).isEmpty());
+    EXPECT_EQ(Committed(QStringLiteral("SELECT WebUpload FROM [User] WHERE UserID = 1")).toInt(), 0);
+    w->Close();
+  }
+}

@@ -135,8 +135,9 @@ TEST_F(DietWizardResults, EditUserShowsTheCurrentClientInEveryStep) {
             QStringList({"5", "6", "168"}));
   EXPECT_DOUBLE_EQ(w->HeightFeet(), 5.5);
   EXPECT_EQ(w->txtWeight()->Text(), "150");
-  EXPECT_EQ(w->txtBodyFat()->Text(), "0.00");
-  EXPECT_EQ(w->txtRMR()->Text(), "0");
+  // Her optional values are missing: the fields are empty, not zero.
+  EXPECT_EQ(w->txtBodyFat()->Text(), "");
+  EXPECT_EQ(w->txtRMR()->Text(), "");
   EXPECT_EQ(w->dtpBirthDate()->Value(), NullableDate::FromParts(1980, 5, 1));
   EXPECT_TRUE(w->optGender(1)->Value());
   EXPECT_TRUE(w->optProfession(1)->Value());

@@ -197,3 +197,33 @@ TEST_F(DietWizardSave, AFailedWriteRollsBackEveryRowAndLeavesTheCurrentClient) {
     basMain::SetUser(mAnn);
   }
 }
+
+TEST_F(DietWizardSave, ABirthDateTypedIntoTheEmptyFieldIsStored) {
+  QLocale::setDefault(QLocale::c());
+  for (const bool isNew : {true, false}) {
+    SCOPED_TRACE(isNew ? "new client" : "reworked client without a birth date");
+    Prompter().mMessages.clear();
+    mAnn->BirthDate = NullableDate();
+    frmDietWizard* w = Open(isNew);
+    if (isNew) {
+      FillProfile(w);
+      AnswerChoices(w);
+      w->dtpBirthDate()->SetValue(NullableDate());
+    }
+    ASSERT_FALSE(w->dtpBirthDate()->HasDate());
+    QTest::mouseClick(w->dtpBirthDate()->findChild<QLineEdit*>(), Qt::LeftButton);
+    ASSERT_EQ(QApplication::focusWidget(), w->dtpBirthDate());
+    QTest::keyClicks(QApplication::focusWidget(), "15 Mar 1985");
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), w->txtBodyFat());
+    EXPECT_EQ(w->dtpBirthDate()->Value(), NullableDate::FromParts(1985, 3, 15));
+    QTest::mouseClick(w->cmdFinish(), Qt::LeftButton);
+    EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+    ASSERT_EQ(Step(w), 7);
+    const qint64 id = w->User()->UserID;
+    EXPECT_EQ(UserColumn(id, "BirthDate").toString(), "1985-03-15 00:00:00");
+    delete w;
+    basMain::SetUser(mAnn);
+  }
+  QLocale::setDefault(QLocale::system());
+}

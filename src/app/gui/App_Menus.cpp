@@ -15,11 +15,13 @@
 #include "ui/MenuItemExt.h"
 #include "ui/Universals_Menus.h"
 #include "ui/Universals_Windows.h"
+#include "ui/baseWindow.h"
 #include "ui/iEnableMenuItemsAfterAppKX.h"
 
 #include <QApplication>
 #include <QKeyEvent>
 #include <QWidget>
+#include <algorithm>
 
 namespace {
 
@@ -30,7 +32,7 @@ const char* const kStartWindowItems[] = {"menuExport",        "menuImport",     
                                          "menuAddNewLogin",   "menuEditLogin",    "menuViewLoginTime",
                                          "menuQuestionnaire", "menuNewReportLogo"};
 
-// Enabled while a client profile window is open.
+// Enabled while a window of the current client is open.
 const char* const kClientItems[] = {"menuUserProfile",
                                     "menuUserNotes",
                                     "menuExercise",
@@ -47,6 +49,16 @@ const char* const kClientItems[] = {"menuUserProfile",
                                     "menuUserReports",
                                     "menuExportUserReport",
                                     "menuFAM"};
+
+// The client's profile, or, once it has closed, any window still working on
+// the current client (its reports left open when the client list was
+// cancelled, say): the client's items follow them as the toolbar does.
+bool ClientWindowOpen() {
+  if (basMain::IsFormLoaded(QStringLiteral("frmUser"))) return true;
+  if (!basMain::User()) return false;
+  const QList<baseWindow*> windows = basMain::GetBaseWindows();
+  return std::any_of(windows.begin(), windows.end(), [](const baseWindow* w) { return w->WorksOnCurrentClient(); });
+}
 
 void ResetToAutoEnable(MenuItem* item) {
   for (qint64 i = 0; i < item->Count(); ++i) {
@@ -143,7 +155,7 @@ void App::Event_EnableMenuItems() {
   const bool startWindowOpen = basMain::IsFormLoaded(QStringLiteral("frmMainMenu"));
   for (const char* name : kStartWindowItems) EnableMenuItem(QString::fromLatin1(name), !startWindowOpen);
 
-  if (basMain::IsFormLoaded(QStringLiteral("frmUser"))) {
+  if (ClientWindowOpen()) {
     for (const char* name : kClientItems) EnableMenuItem(QString::fromLatin1(name), true);
     if (MenuItem* fam = MenuItemExt::ItemByName(Menus::ApplicationMenuBar(), QStringLiteral("menuFAM")))
       fam->SetVisible(true);

@@ -111,11 +111,12 @@ bool FormToFront(const QString& name) {
   return false;
 }
 
-void CloseFormType(const QString& name) {
+bool CloseFormType(const QString& name) {
   for (const QPointer<baseWindow>& window : SnapshotBaseWindows()) {
     // A window closed by an earlier close is gone; a refusal leaves it open.
     if (!window.isNull() && window->Handle() != 0 && NameMatches(window, name)) window->Close();
   }
+  return !IsFormLoaded(name);
 }
 
 QList<baseWindow*> GetBaseWindows() {
@@ -264,13 +265,15 @@ void CopyFromfrmMeals() {
 // ---- client commands ----
 
 void cmdOpenUser() {
-  CloseFormType(QStringLiteral("frmUser"));
+  // A profile that refuses to close (its save question cancelled) keeps the
+  // user on its client.
+  if (!CloseFormType(QStringLiteral("frmUser"))) return;
   ShowModalIfAny(Features::NewfrmUserList());
 }
 
 void cmdNewUser() {
   if (IsFormLoaded(QStringLiteral("frmDietWizard"))) return;
-  CloseFormType(QStringLiteral("frmUser"));
+  if (!CloseFormType(QStringLiteral("frmUser"))) return;
   ShowModalIfAny(Features::NewfrmDietWizard(true, false));
 }
 

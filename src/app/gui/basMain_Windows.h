@@ -33,8 +33,9 @@ bool IsFormLoaded(const QString& name);
 qint64 FormLoadCount(const QString& name);
 // Shows the front-most base window of that name; False when there is none.
 bool FormToFront(const QString& name);
-// Asks every open base window of that name to close; a refusal is not reported.
-void CloseFormType(const QString& name);
+// Asks every open base window of that name to close; false when one of
+// them refused and stays open.
+bool CloseFormType(const QString& name);
 // Every open base window, front-most first.
 QList<baseWindow*> GetBaseWindows();
 // Closes every window, back-most first, except those kept; False as soon as

@@ -227,7 +227,9 @@ void frmUserList::Edit() {
 }
 
 void frmUserList::EditUser(qint64 userID) {
-  if (frmUser* open = basMain::GetWindowOfClass<frmUser>()) open->Close();
+  // A profile that stays open (its save question cancelled, say) keeps
+  // the user on its client: nothing else opens, and the list stays.
+  if (frmUser* open = basMain::GetWindowOfClass<frmUser>(); open != nullptr && !open->Close()) return;
   (new frmUser(userID))->Show();
   frmCloser = std::make_unique<cDelayWindowClose>(this, 250);
 }

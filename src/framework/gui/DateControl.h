@@ -19,13 +19,24 @@ public:
   // Shows the day of the date; Nil empties the control.
   void SetValue(const NullableDate& date);
   bool HasDate() const { return !mEmpty; }
+  // The day an empty control starts from, that many years before today
+  // (today unless set): its calendar opens on that month.
+  void SetStartYearsBack(int years) { mStartYearsBack = years; }
+  QDate StartDay() const;
 
 signals:
   void ValueChanged();
 
+protected:
+  QValidator::State validate(QString& input, int& pos) const override;
+  void fixup(QString& input) const override;
+
 private:
   void OnDateChanged();
+  // Empty, and what is typed is not taken yet.
+  bool TypingIntoBlank() const;
 
   bool mEmpty = true;
   bool mSilent = false;
+  int mStartYearsBack = 0;
 };

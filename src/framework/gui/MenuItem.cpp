@@ -60,8 +60,11 @@ void MenuItem::SetKeyboardShortcut(const QString& shortcut) {
 }
 
 void MenuItem::UpdateAction() {
-  mAction->setText(mText);
-  mAction->setSeparator(mText == QStringLiteral("-"));
+  // A separator keeps no text on its action: styles draw a separator's text
+  // beside its line, which showed as a stray "-".
+  const bool separator = mText == QStringLiteral("-");
+  mAction->setText(separator ? QString() : mText);
+  mAction->setSeparator(separator);
   mAction->setEnabled(mEnabled);
   mAction->setCheckable(mChecked);
   mAction->setChecked(mChecked);

@@ -246,6 +246,8 @@ void frmMeals::UpdateMeal(qint64 row) {
   const clsMealItemRef item =
       mobjMealItems->Item(clsMealItems::GetKey(CurrentUserId(), mdteSelectedDate, mlngMealCode, qint32(foodId)));
   if (!item) throw NilObjectException();
+  // The servings taken show as every other row's do ("2" as "2.00").
+  mgrdMeals->SetCell(row, kServingsColumn, MealFigures::ServingsText(servings));
   mgrdMeals->SetCell(row, kMeasureColumn,
                      MealFigures::MeasureText(FoodDisplay(), foodId, item->GramWeight, item->Measure));
   ShowWholeText(mgrdMeals, row, kMeasureColumn);

@@ -27,6 +27,7 @@ public:
   ~frmUserReports() override;
 
   QString Name() const override { return QStringLiteral("frmUserReports"); }
+  bool WorksOnCurrentClient() const override { return true; }
 
   // Called by every report box before its own Action.
   void ReportSelectionChanged();

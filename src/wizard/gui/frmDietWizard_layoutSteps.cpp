@@ -126,6 +126,8 @@ void frmDietWizard::BuildProfileStep() {
   moptGender = {NewOption(Profile, QStringLiteral("optGender"), 0, QStringLiteral("Male"), 32, 269, 94, 20),
                 NewOption(Profile, QStringLiteral("optGender"), 1, QStringLiteral("Female"), 32, 290, 94, 20)};
   auto* birthDate = OnPage<DateControl>(tabDietWizard(), Profile, QStringLiteral("dtpBirthDate"), 244, 269, 120, 22);
+  // A birth date is sought decades back, not around today.
+  birthDate->SetStartYearsBack(40);
   NewLabel(Profile, QStringLiteral("lblBodyFat"), QStringLiteral("Body Fat Percentage  (Optional):"), 244, 308, 213,
            20);
   TextField* bodyFat = NewField(Profile, QStringLiteral("txtBodyFat"), 469, 306, 70, 22);

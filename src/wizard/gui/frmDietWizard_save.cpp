@@ -89,7 +89,8 @@ void frmDietWizard::LoadUser() {
   mHeightFeet = user.Height;
   txtFirstName()->SetText(user.FirstName);
   txtLastName()->SetText(user.LastName);
-  txtBodyFat()->SetText(Format(user.BodyFatPct, QStringLiteral("#0.00")));
+  // The optional values a client lacks (stored as zero) show as empty fields.
+  txtBodyFat()->SetText(user.BodyFatPct > 0 ? Format(user.BodyFatPct, QStringLiteral("#0.00")) : QString());
   Choose(moptGender, qint64(user.Gender));
   Choose(moptProfession, qint64(user.Profession));
   Choose(moptBodyType, qint64(user.BodyType));
@@ -102,7 +103,7 @@ void frmDietWizard::LoadUser() {
   txtGeneralHealthOther()->SetText(user.HealthOther);
   dtpBirthDate()->SetValue(user.BirthDate);
   lblTotalCalories()->SetText(VarTypes::ToStringLocale(mdblOriginalBMR));
-  txtRMR()->SetText(VarTypes::ToStringLocale(user.RMR));
+  txtRMR()->SetText(user.RMR > 0 ? VarTypes::ToStringLocale(user.RMR) : QString());
   const double storedRate = user.GoalRate;
   try {
     lstGoalRate()->SelectedKX(storedRate);

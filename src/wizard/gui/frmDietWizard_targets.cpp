@@ -23,6 +23,9 @@
 using namespace DietWizardTargets;
 
 bool frmDietWizard::DoCalculations() {
+  // The targets follow from the age: without a birth date (a client stored
+  // without one, reworked) there is nothing to work out until one is typed.
+  if (dtpBirthDate()->Value().IsNil()) return false;
   try {
     const basMain::EnergyTypeEnum energy = basMain::AppManager()->EnergyType();
     Answers answers;
