@@ -1,5 +1,6 @@
 // The scale conversation against a scale on a pseudo-terminal.
 #include "framework/Clock.h"
+#include "framework/SerialConnection.h"
 #include "scale/TanitaBf350Protocol.h"
 #include "scale/clsScaleData.h"
 #include "scale/iScaleCaller.h"
@@ -169,6 +170,7 @@ TEST(ScaleProtocolScenarios, ScenariosOfTheScale) {
        },
        kReceiveError, false},
       {"silent scale", [](FakeScale& s) { s.Silent = true; }, kNotReady, false},
+      {"hang-up before the first echo", [](FakeScale& s) { s.HangUpAtOnce = true; }, kNotReady, false},
       {"no result after the commands", [](FakeScale& s) { s.ResultPieces.clear(); }, kReceiveError, false},
   };
   // The cases run side by side, each with its own scale and engine.
@@ -294,6 +296,29 @@ TEST_F(ScaleProtocol, FailsWithoutDataOrWithoutAPort) {
   mEngine.SendData(std::make_shared<SerialPort>("none", "/dev/no-such-port"), 0);
   EXPECT_EQ(mEngine.TaskStatus(), TanitaBf350Protocol::Failed);
   EXPECT_TRUE(mScale.Received().isEmpty());
+}
+
+TEST(SerialLine, OpensAPseudoTerminalQuietlyAndReportsItsHangUp) {
+  // A pseudo-terminal has no modem lines: the line works without them, and
+  // their absence is no fault. A hang-up is one, and once the line is
+  // closed it is reported no more.
+  FakeScale scale;
+  SerialConnection line;
+  int faults = 0;
+  QObject::connect(&line, &SerialConnection::Error, [&faults] { ++faults; });
+  ASSERT_TRUE(line.Open(scale.SlavePath()));
+  ASSERT_TRUE(line.Write("U1\r\n"));
+  ASSERT_TRUE(QTest::qWaitFor([&line] { return line.BytesAvailable() >= 4; }, kEndMs));
+  EXPECT_EQ(line.ReadAll(), QByteArray("U1\r\n"));
+  EXPECT_EQ(faults, 0);
+  scale.HangUp();
+  ASSERT_TRUE(QTest::qWaitFor([&faults] { return faults > 0; }, kEndMs));
+  line.Close();
+  const int reported = faults;
+  const CpuShare cpu;
+  QTest::qWait(2 * kQuietMs);
+  EXPECT_EQ(faults, reported);
+  EXPECT_LT(cpu.Share(), kIdleShare);
 }
 
 TEST(ScaleCommands, AgeAndHeightForms) {

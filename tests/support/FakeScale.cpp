@@ -56,6 +56,11 @@ void FakeScale::ReadCommands() {
 
 void FakeScale::Answer(const QByteArray& command) {
   if (Silent) return;
+  if (HangUpAtOnce) {
+    // Not inside the notifier's own signal, which the hang-up deletes.
+    QTimer::singleShot(0, this, [this] { HangUp(); });
+    return;
+  }
   if (mCommands.size() == 1 && !FirstReply.isEmpty()) {
     WriteNow(FirstReply);
     return;

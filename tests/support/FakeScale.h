@@ -45,6 +45,8 @@ public:
   QByteArray AfterEcho;
   // Answers nothing at all.
   bool Silent = false;
+  // Hangs up on the first command instead of answering it.
+  bool HangUpAtOnce = false;
   // The result line as the pieces written after the "G1" echo was taken,
   // the first ResultDelayMs after it, each further one PieceGapMs after the
   // one before; none: the scale never sends a result.
@@ -55,6 +57,8 @@ public:
   // the line closes, as when the cable is pulled. Below 0: never.
   int HangUpMs = -1;
 
+  // The scale vanishes now: its end of the line closes.
+  void HangUp();
   // Whether the scale has hung up.
   bool HungUp() const { return mMaster < 0; }
   // Whether the program has read the whole result line.
@@ -66,7 +70,6 @@ private:
   void WriteNow(const QByteArray& bytes);
   // Runs the step once the program has read every byte written to it.
   void WhenTaken(std::function<void()> step);
-  void HangUp();
 
   int mMaster = -1;
   int mSlave = -1;
