@@ -773,21 +773,22 @@ void ScaleResultForm(QPainter& p) {
   Text(p, QRectF(40, 186, 1420, 30), "Client  \u00b7  Gender  \u00b7  Age  \u00b7  Date and time of the measurement",
        20, false);
 
-  const auto row = [&](const char* label, const char* unit, double top) {
+  // The sheet writes each figure's unit right of its box (x 1332), in the
+  // unit the figures are shown in.
+  const auto row = [&](const char* label, double top) {
     Text(p, QRectF(80, top - 4, 900, 48), label, 34, false, Qt::AlignLeft | Qt::AlignVCenter);
     p.setPen(QPen(line, 2));
     p.setBrush(box);
     p.drawRoundedRect(QRectF(1030, top - 10, 290, 58), 8, 8);
-    Text(p, QRectF(1332, top - 4, 160, 48), unit, 28, false, Qt::AlignLeft | Qt::AlignVCenter);
   };
   Text(p, QRectF(80, 236, 1400, 40), "Measured by the scale", 26, true, Qt::AlignLeft | Qt::AlignVCenter);
-  row("Body Weight", "", 290);
+  row("Body Weight", 290);
   p.setPen(QPen(line, 1));
   p.drawLine(QPointF(80, 390), QPointF(1420, 390));
   Text(p, QRectF(80, 404, 1400, 40), "Body composition", 26, true, Qt::AlignLeft | Qt::AlignVCenter);
-  row("Total Body Water (TBW)", "", 460);
-  row("Fat Mass", "lb", 580);
-  row("Lean Mass", "lb", 720);
+  row("Total Body Water (TBW)", 460);
+  row("Fat Mass", 580);
+  row("Lean Mass", 720);
   p.setPen(QPen(line, 1));
   p.drawLine(QPointF(80, 820), QPointF(1420, 820));
 
@@ -836,8 +837,8 @@ void ScaleResultForm(QPainter& p) {
   Text(p, QRectF(872, 1491, 80, 48), "%", 30, false, Qt::AlignLeft | Qt::AlignVCenter);
 
   Text(p, QRectF(80, 1880, 1340, 70),
-       "Weight in the display unit of the program; fat and lean mass in pounds. BMI categories for adults aged 20 "
-       "years and older (World Health Organization).",
+       "Weight, fat and lean mass in the display unit of the program. BMI categories for adults aged 20 years and "
+       "older (World Health Organization).",
        20, false, Qt::AlignLeft | Qt::AlignVCenter | Qt::TextWordWrap);
 }
 

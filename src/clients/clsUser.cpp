@@ -56,6 +56,11 @@ QString clsUser::GenderString() const {
 
 double clsUser::HeightMeters() const { return basCalculations::ConvFloatFeetToCentimeters(Height) / 100; }
 
+std::optional<qint64> clsUser::StoredClientID() const {
+  if (UserID <= 0) return std::nullopt;
+  return UserID;
+}
+
 QString clsUser::ProteinRequirementsAsString() const {
   switch (ProteinRequirements) {
     case ProteinTypeEnum::SedentaryAdult: return QStringLiteral("Sedentary Adult");

@@ -86,6 +86,7 @@ public:
   QString AgeString() const override;
   QString GenderString() const override;
   double HeightMeters() const override;
+  std::optional<qint64> StoredClientID() const override;
   QString ProteinRequirementsAsString() const;
   // The weight as text in the display unit of the application, or in a given one.
   QString WeightAsUserString() const;

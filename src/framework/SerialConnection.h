@@ -30,7 +30,8 @@ public:
 signals:
   // Bytes wait to be read.
   void DataAvailable();
-  // The device reported a fault while the line was open.
+  // A fault broke the open line (the device pulled or hung up, reading or
+  // writing refused): close it, or the fault may come again and again.
   void Error(const QString& message);
 
 private:

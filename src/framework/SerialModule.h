@@ -26,7 +26,9 @@ public:
 class iSerialModule {
 public:
   // A closed line; dataAvailable is called when bytes wait to be read,
-  // error with the device's message when it reports a fault while open.
+  // error with the device's message when a fault breaks the open line (the
+  // device pulled or hung up, reading or writing refused); the line should
+  // then be closed, or the fault may be reported again and again.
   virtual std::unique_ptr<iSerialLine> NewLine(std::function<void()> dataAvailable,
                                                std::function<void(const QString&)> error) = 0;
   // The system's ports: name and system location of each.

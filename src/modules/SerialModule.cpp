@@ -18,7 +18,7 @@ public:
     QObject::connect(&mPort, &QSerialPort::readyRead, &mPort, std::move(dataAvailable));
     QObject::connect(&mPort, &QSerialPort::errorOccurred, &mPort,
                      [this, error = std::move(error)](QSerialPort::SerialPortError fault) {
-                       if (fault != QSerialPort::NoError && mPort.isOpen()) error(mPort.errorString());
+                       if (mOpened && mPort.isOpen() && BreaksTheLine(fault)) error(mPort.errorString());
                      });
   }
   ~QtSerialLine() override { Close(); }
@@ -32,10 +32,12 @@ public:
     // line works without, so a refusal here is no failure.
     mPort.setDataTerminalReady(false);
     mPort.clearError();
+    mOpened = true;
     return true;
   }
 
   void Close() override {
+    mOpened = false;
     if (mPort.isOpen()) mPort.close();
   }
 
@@ -51,7 +53,17 @@ public:
   QByteArray ReadAll() override { return mPort.isOpen() ? mPort.readAll() : QByteArray(); }
 
 private:
+  // A device that was pulled or hung up, or that refuses to be read or
+  // written; not a setting it lacks (no modem lines, say), which the line
+  // works without.
+  static bool BreaksTheLine(QSerialPort::SerialPortError fault) {
+    return fault != QSerialPort::NoError && fault != QSerialPort::UnsupportedOperationError &&
+           fault != QSerialPort::TimeoutError;
+  }
+
   QSerialPort mPort;
+  // Open and past its settings: faults from here on are reported.
+  bool mOpened = false;
 };
 
 class QtSerialModule final : public iSerialModule {

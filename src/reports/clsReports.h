@@ -15,6 +15,7 @@
 #include <optional>
 
 class clsReportFont;
+class iCommonUserInfo;
 
 class RuntimeException;
 class clsBodyComposition;
@@ -228,6 +229,13 @@ public:
   // zero gives an empty cell, and so does a display unit that names none.
   // The unit is read at every call.
   static QString FormatWeight(double pounds);
+  // A weight in pounds in the display unit with its label ("lb", "kg");
+  // none for a display unit that names neither.
+  struct ShownWeight {
+    double Value = 0;
+    QString Unit;
+  };
+  static std::optional<ShownWeight> WeightInDisplayUnit(double pounds);
   static QString FormatLengths(double inches);
   static QString FormatBodyCompValue(double value);
   // The body fat in percent of an entry for the current client by its
@@ -310,21 +318,29 @@ public:
   };
   static RmrRating RateRmr(qint64 measured, qint64 predicted);
   // The one-page result sheet of the body-composition scale (clsReports_Scale.cpp):
-  // the person as typed into an open diet wizard, else the current client;
-  // the reading of an open scale window that holds one, else the client's
-  // latest body composition, with its body fat as its measuring method
-  // gives it. The page is the picture "bcs" with the bar of the body-mass
-  // index drawn on a copy of it, and the figures as text over it. Failures
-  // are shown, not raised.
+  // the person of ScaleSheetPerson; the reading of an open scale window
+  // that holds one, dated now, else the latest body composition of that
+  // person's stored client, with its own date and its body fat as its
+  // measuring method gives it. A person not stored yet has no entry to fall
+  // back on, so the sheet never shows one person's figures under another's
+  // name. The page is the picture "bcs" with the bar of the body-mass index
+  // drawn on a copy of it, and the figures as text over it. Failures are
+  // shown, not raised.
   void MakeTanitaReport(clsReport& document);
-  // The texts and the bar of the sheet. Weight and the masses are in pounds
-  // (the weight shown through FormatWeight); without a TBW value the water
-  // reads "n/a"; a height that is not above 0 gives no BMI ("n/a") and no
-  // bar. The bar is 9.3 pixels per unit of BMI, at most 560.
+  // The person the sheet is for: the client as typed into an open diet
+  // wizard, else the current client; nullptr when there is neither.
+  static const iCommonUserInfo* ScaleSheetPerson();
+  // The texts and the bar of the sheet. Weight and the masses are in the
+  // display unit, with its label (the weight shown through FormatWeight);
+  // the water is the scale's percentage, or "n/a" without a TBW value; a
+  // height that is not above 0 gives no BMI ("n/a") and no bar. The bar is
+  // 9.3 pixels per unit of BMI, at most 560.
   struct ScaleSheet {
     QString Heading;
     QString Weight;
+    QString MassUnit;
     QString Water;
+    QString WaterUnit;
     QString FatMass;
     QString LeanMass;
     QString Bmi;

@@ -59,8 +59,15 @@ std::optional<double> InDisplayUnit(double imperial, double (*toMetric)(double))
 }  // namespace
 
 QString clsReports::FormatWeight(double pounds) {
+  const std::optional<ShownWeight> shown = WeightInDisplayUnit(pounds);
+  return shown ? FormatClean(shown->Value, kTwoDecimals) : QString();
+}
+
+std::optional<clsReports::ShownWeight> clsReports::WeightInDisplayUnit(double pounds) {
   const std::optional<double> shown = InDisplayUnit(pounds, basCalculations::ConvPoundsToKg);
-  return shown ? FormatClean(*shown, kTwoDecimals) : QString();
+  if (!shown) return std::nullopt;
+  const bool metric = basMain::AppManager()->UnitType() == UnitTypeEnum::Metric;
+  return ShownWeight{*shown, metric ? QStringLiteral("kg") : QStringLiteral("lb")};
 }
 
 QString clsReports::FormatLengths(double inches) {

@@ -21,6 +21,7 @@
 #include <QRegularExpression>
 #include <algorithm>
 #include <cmath>
+#include <utility>
 
 namespace {
 
@@ -47,9 +48,18 @@ clsReports::ScaleSheet clsReports::ScaleSheetValues(const QString& heading, doub
   ScaleSheet sheet;
   sheet.Heading = heading;
   sheet.Weight = FormatWeight(pounds);
-  sheet.Water = water ? Format(*water, QStringLiteral("###0.00")) : QStringLiteral("n/a");
-  sheet.FatMass = Format(basCalculations::FatWeight(pounds, fatPercent), QStringLiteral("###0.00"));
-  sheet.LeanMass = Format(basCalculations::LeanWeight(pounds, fatPercent), QStringLiteral("###0.00"));
+  if (water) {
+    sheet.Water = Format(*water, QStringLiteral("###0.00"));
+    sheet.WaterUnit = QStringLiteral("%");
+  } else {
+    sheet.Water = QStringLiteral("n/a");
+  }
+  // The masses follow the weight's unit.
+  if (const std::optional<ShownWeight> shown = WeightInDisplayUnit(pounds)) {
+    sheet.MassUnit = shown->Unit;
+    sheet.FatMass = Format(basCalculations::FatWeight(shown->Value, fatPercent), QStringLiteral("###0.00"));
+    sheet.LeanMass = Format(basCalculations::LeanWeight(shown->Value, fatPercent), QStringLiteral("###0.00"));
+  }
   sheet.FatPercent = Format(fatPercent, QStringLiteral("#0.00"));
   // Without a height there is no index: no figure and no bar.
   if (!(heightMeters > 0)) {
@@ -62,34 +72,45 @@ clsReports::ScaleSheet clsReports::ScaleSheetValues(const QString& heading, doub
   return sheet;
 }
 
+const iCommonUserInfo* clsReports::ScaleSheetPerson() {
+  if (const iCommonUserInfo* person = ScaleSources::OpenPerson()) return person;
+  return basMain::User().get();
+}
+
 void clsReports::MakeTanitaReport(clsReport& document) {
   try {
-    const std::shared_ptr<clsUser> user = basMain::User();
-    const iCommonUserInfo* person = ScaleSources::OpenPerson();
-    if (!person) person = user.get();
+    const iCommonUserInfo* person = ScaleSheetPerson();
     if (!person) {
       Universals::ThrowError(-1, QStringLiteral("There was a problem accessing the user data for the report."));
     }
-    const NullableDate now = NullableDate::Now();
-    const QString stamp = DateExt::ShortDate(now) + u' ' + LongTime(now.Value().time());
-    const QString spaces = QStringLiteral("      ");
-    const QString heading = person->NameFirstLast() + spaces + person->GenderString() + spaces + person->AgeString() +
-                            QStringLiteral(" years old") + spaces + stamp;
     const double height = person->HeightMeters();
 
     std::shared_ptr<clsScaleData> reading;
     if (const iScaleReadingSource* capture = ScaleSources::OpenCapture(); capture && capture->HasSuccessfulRun())
       reading = capture->ScaleData();
+    // Only the person's own stored entry: a client typed into the wizard
+    // and not saved yet has none, whoever the current client is.
     clsBodyCompositionRef latest;
-    if (user) {
+    if (const std::optional<qint64> client = person->StoredClientID()) {
       clsBodyCompositions compositions;
-      compositions.GetLatestBodyComposition(user->UserID, false);
+      compositions.GetLatestBodyComposition(qint32(*client), false);
       if (compositions.Count() >= 1) latest = compositions.Item(qint64(1));
     }
     if (!reading && !latest) {
       Universals::ThrowError(-2, QStringLiteral("You need to have a saved user, or use the DietWizard scale capture "
                                                 "screen, in order to run this report."));
     }
+    // A reading is measured now; a stored entry on the day it was taken.
+    QString stamp;
+    if (reading) {
+      const NullableDate now = NullableDate::Now();
+      stamp = DateExt::ShortDate(now) + u' ' + LongTime(now.Value().time());
+    } else {
+      stamp = DateExt::ShortDate(latest->CompositionDate);
+    }
+    const QString spaces = QStringLiteral("      ");
+    const QString heading = person->NameFirstLast() + spaces + person->GenderString() + spaces + person->AgeString() +
+                            QStringLiteral(" years old") + spaces + stamp;
     // A saved entry's body fat is what its measuring method gives, as the
     // body reports show it, not only a percentage typed in.
     const ScaleSheet sheet = reading
@@ -119,6 +140,7 @@ void clsReports::MakeTanitaReport(clsReport& document) {
     // sharp and a PDF of the sheet can be searched; each stands where the
     // form's pixel coordinates put it once the form is scaled into the page.
     const auto place = [&document, &font](const QString& text, qint64 x, qint64 top, qint64 width, qint64 align) {
+      if (text.isEmpty()) return;
       document.AddFloatingText(text, FormToPage(x), FormToPage(top), qint64(std::floor(double(width) * kFormScale)),
                                align, font);
     };
@@ -129,6 +151,10 @@ void clsReports::MakeTanitaReport(clsReport& document) {
     place(sheet.LeanMass, 1030, 720, 290, 1);
     place(sheet.Bmi, 595, 870, 300, 0);
     place(sheet.FatPercent, 575, 1495, 300, 0);
+    // The units stand in the form's column right of the figures.
+    for (const auto& [unit, top] : {std::pair{sheet.MassUnit, 290}, std::pair{sheet.WaterUnit, 460},
+                                    std::pair{sheet.MassUnit, 580}, std::pair{sheet.MassUnit, 720}})
+      place(unit, 1332, top, 160, 0);
   } catch (const RuntimeException& failure) {
     ShowBuildFailure(failure);
   }

@@ -9,6 +9,8 @@
 #include "scale/iScaleCaller.h"
 
 #include <QRegularExpression>
+#include <cmath>
+#include <optional>
 
 namespace {
 
@@ -26,11 +28,26 @@ QString NotReadyMessage() {
       "have selected the correct Com Port, the scale is set to remote mode, and it is ready to receive data.");
 }
 
-// Whether the field begins with a number (blanks before it allowed).
-bool IsNumber(const QString& field) {
-  static const QRegularExpression number(QStringLiteral("^\\s*[-+]?(\\d+(\\.\\d*)?|\\.\\d+)"));
-  return number.match(field).hasMatch();
+// The number a field holds as a whole: digits with at most one decimal
+// point between digits, blanks around allowed. A garbled or a cut field
+// ("13O.4", "130.") holds none.
+std::optional<double> WholeNumber(const QString& field) {
+  static const QRegularExpression number(QStringLiteral("^\\s*\\d+(\\.\\d+)?\\s*$"));
+  if (!number.match(field).hasMatch()) return std::nullopt;
+  return VarTypes::ToDoubleCode(field.trimmed());
 }
+
+bool Within(const std::optional<double>& value, double low, double high) {
+  return value && *value >= low && *value <= high;
+}
+
+// What the diet wizard accepts, in either display unit, since the reading
+// lands in its fields: 1 to 990 lb and 1 to 450 kg; 1 ft 0 in to 9 ft 11 in
+// and 31 to 300 cm, as whole inches.
+constexpr double kLeastPounds = 2.2046226218;  // 1 kg
+constexpr double kMostPounds = 990;
+constexpr qint64 kLeastInches = 13;
+constexpr qint64 kMostInches = 118;
 
 }  // namespace
 
@@ -42,9 +59,12 @@ TanitaBf350Protocol::TanitaBf350Protocol(Timing timing, QObject* parent)
   mReceiveTimer.setInterval(mTiming.QuietMs);
   mLimitTimer.setSingleShot(true);
   connect(&mReceiveTimer, &QTimer::timeout, this, [this] { Guarded([this] { DataAvailable_Receiving(); }); });
-  connect(&mLimitTimer, &QTimer::timeout, this, [this] { LimitReached(); });
+  connect(&mLimitTimer, &QTimer::timeout, this, [this] { ScaleLost(); });
   connect(mPort.get(), &SerialConnection::DataAvailable, this, [this] { Guarded([this] { DataAvailable(); }); });
-  // Faults the port reports change nothing: the echoes and the limits decide.
+  // A scale pulled or hung up ends the wait at once, as one that stays
+  // silent does at its limit; the line is closed, so it cannot keep
+  // reporting its fault.
+  connect(mPort.get(), &SerialConnection::Error, this, [this] { ScaleLost(); });
 }
 
 TanitaBf350Protocol::~TanitaBf350Protocol() = default;
@@ -70,19 +90,28 @@ QList<QPair<QByteArray, QByteArray>> TanitaBf350Protocol::PrepareSendData(const 
   return table;
 }
 
-bool TanitaBf350Protocol::ReadResult(const QByteArray& line, clsScaleData& data) {
+bool TanitaBf350Protocol::ReadResult(const QByteArray& text, clsScaleData& data) {
+  // One whole line: a line cut short, or two run together, is no reading.
+  if (!text.endsWith(kLineEnd)) return false;
+  const QByteArray line = text.chopped(kLineEnd.size());
+  if (line.contains('\r') || line.contains('\n')) return false;
   const QStringList fields = QString::fromLatin1(line).split(u',');
   if (fields.size() < 9) return false;
-  const qint64 gender = VarTypes::ToIntegerCode(fields[1]);
-  const double weight = VarTypes::ToDoubleCode(fields[3]);
-  const double fat = VarTypes::ToDoubleCode(fields[5]);
-  // A garbled line must not put a weight of 0 or an unknown gender onto the client.
-  if (!IsNumber(fields[3]) || !(weight > 0) || !(fat >= 0 && fat <= 75) || (gender != 1 && gender != 2)) return false;
-  data.Gender = gender;
-  data.HeightAsInches(VarTypes::ToIntegerCode(fields[2]));
-  data.Weight = weight;
-  data.FatPct = fat;
-  data.TBW = VarTypes::ToDoubleCode(fields[8]);
+  // A lost or garbled byte must not put a wrong figure onto the client: each
+  // field read is a whole number in a range a person on the scale can have.
+  const std::optional<double> gender = WholeNumber(fields[1]);
+  const std::optional<double> height = WholeNumber(fields[2]);
+  const std::optional<double> weight = WholeNumber(fields[3]);
+  const std::optional<double> fat = WholeNumber(fields[5]);
+  const std::optional<double> water = WholeNumber(fields[8]);
+  if (!gender || (*gender != 1 && *gender != 2)) return false;
+  if (!height || !Within(std::trunc(*height), double(kLeastInches), double(kMostInches))) return false;
+  if (!Within(weight, kLeastPounds, kMostPounds) || !Within(fat, 0, 100) || !Within(water, 0, 100)) return false;
+  data.Gender = qint64(*gender);
+  data.HeightAsInches(qint64(*height));
+  data.Weight = *weight;
+  data.FatPct = *fat;
+  data.TBW = *water;
   return true;
 }
 
@@ -145,7 +174,8 @@ void TanitaBf350Protocol::SendDataCleanup() {
 
 void TanitaBf350Protocol::WriteNext() {
   mPort->Write(mPending.first().first);
-  mLimitTimer.start(mTiming.EchoLimitMs);
+  // A write may find the line broken, which has ended the transfer.
+  if (mStatus == Sending) mLimitTimer.start(mTiming.EchoLimitMs);
 }
 
 void TanitaBf350Protocol::DataAvailable() {
@@ -192,7 +222,7 @@ void TanitaBf350Protocol::DataAvailable_Receiving() {
   SendDataCleanup();
 }
 
-void TanitaBf350Protocol::LimitReached() {
+void TanitaBf350Protocol::ScaleLost() {
   if (mStatus == Sending) {
     Fail(NotReadyMessage());
   } else if (mStatus == Waiting) {

@@ -25,7 +25,8 @@ public:
   enum Status : qint64 { Failed = -1, Idle = 0, Sending = 1, Waiting = 2 };
 
   // How long the engine waits: the quiet period that ends a result line,
-  // and the limits on one echo and on the first data of the result.
+  // and the limits on one echo and on the first data of the result. A port
+  // fault (the scale pulled or hung up) ends any wait at once.
   struct Timing {
     int QuietMs = 3000;
     int EchoLimitMs = 5000;
@@ -55,10 +56,12 @@ public:
 
   // The commands and their echoes, each followed by CR LF, for the record.
   static QList<QPair<QByteArray, QByteArray>> PrepareSendData(const clsScaleData& data);
-  // The reading of a result line, or a refusal (False, record untouched):
-  // fewer than nine fields, a weight that is not a number above 0, body fat
-  // outside 0 to 75 %, or a gender code other than 1 or 2.
-  static bool ReadResult(const QByteArray& line, clsScaleData& data);
+  // The reading of a result line, or a refusal (False, record untouched).
+  // The text must be one line ending in CR LF with at least nine fields, and
+  // each field read a whole number: gender 1 or 2, height 13 to 118 whole
+  // inches and weight 1 kg to 990 lb (what the diet wizard accepts in
+  // either unit), body fat and water 0 to 100 %.
+  static bool ReadResult(const QByteArray& text, clsScaleData& data);
 
   static QString CancelledMessage();
 
@@ -79,7 +82,8 @@ private:
   void DataAvailable();
   void DataAvailable_Sending();
   void DataAvailable_Receiving();
-  void LimitReached();
+  // The scale stopped answering, or its line failed.
+  void ScaleLost();
   [[noreturn]] static void UnexpectedResponse(const QByteArray& reply);
 
   Timing mTiming;

@@ -99,18 +99,7 @@ protected:
       ASSERT_TRUE(w->cmdTanita()->isVisible()) << "the scale is not offered";
     }));
     ASSERT_TRUE(RunStep("wizard: the scale weighs the client", [&] {
-      const bool ran = WithModal<frmScaleData_TanitaBf350>(
-          [&] { EXPECT_TRUE(ChooseFirstScale(w)) << "no scale selector"; },
-          [&](frmScaleData_TanitaBf350* capture) {
-            capture->cnSelectPort()->setCurrentIndex(0);
-            capture->cnStandard()->click();
-            QTest::mouseClick(capture->cnSend(), Qt::LeftButton);
-            EXPECT_TRUE(QTest::qWaitFor([capture] { return capture->HasSuccessfulRun(); }, 5000))
-                << "the scale sent no reading";
-            QTest::mouseClick(capture->cnClose(), Qt::LeftButton);
-          },
-          10000);
-      ASSERT_TRUE(ran) << "no scale window";
+      ASSERT_TRUE(TakeReading(w)) << "no scale window, or the scale sent no reading";
       EXPECT_EQ(w->txtWeight()->Text(), "200.00");
       EXPECT_EQ(w->txtBodyFat()->Text(), "25.00");
       EXPECT_EQ(w->txtFeet()->Text(), "5");

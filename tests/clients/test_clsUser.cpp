@@ -93,6 +93,12 @@ TEST(clsUserRecord, PersonView) {
   user.Gender = GenderEnum{2};
   EXPECT_EQ(person.GenderString(), "");
   EXPECT_NEAR(person.HeightMeters(), 1.8288, 1e-12);
+  // A record not stored yet (UserID -1 or 0) is no stored client.
+  EXPECT_EQ(person.StoredClientID(), std::nullopt);
+  user.UserID = 0;
+  EXPECT_EQ(person.StoredClientID(), std::nullopt);
+  user.UserID = 7;
+  EXPECT_EQ(person.StoredClientID(), 7);
 }
 
 TEST(clsUserDisplay, ProteinClassNames) {

@@ -3,6 +3,7 @@
 #include "ScaleWindowFixture.h"
 #include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
+#include "core/DateExt.h"
 #include "data/clsBodyCompositions.h"
 #include "framework/Format.h"
 #include "reports/clsReport.h"
@@ -71,24 +72,6 @@ protected:
     return document;
   }
 
-  // Use Scale, the model chosen with Next, then in the scale window the
-  // port, Standard and Send; the script runs while the window holds the
-  // reading, which it then closes.
-  void TakeReading(frmDietWizard* w, const std::function<void(frmScaleData_TanitaBf350*)>& whileOpen) {
-    const bool ran = WithModal<frmScaleData_TanitaBf350>(
-        [&] { EXPECT_TRUE(ChooseFirstScale(w)); },
-        [&](frmScaleData_TanitaBf350* capture) {
-          capture->cnSelectPort()->setCurrentIndex(0);
-          capture->cnStandard()->click();
-          QTest::mouseClick(capture->cnSend(), Qt::LeftButton);
-          ASSERT_TRUE(QTest::qWaitFor([capture] { return capture->HasSuccessfulRun(); }, 5000));
-          whileOpen(capture);
-          QTest::mouseClick(capture->cnClose(), Qt::LeftButton);
-        },
-        10000);
-    EXPECT_TRUE(ran);
-  }
-
   FakeScale mScale;
   std::shared_ptr<iSerialPortList> mPreviousPorts;
   std::shared_ptr<clsReports> mBuilder = std::make_shared<clsReports>();
@@ -116,18 +99,41 @@ TEST(ScaleSheetValues, FiguresAndBar) {
     EXPECT_EQ(sheet.BarHeight, c.bar) << c.pounds << " " << c.height;
     EXPECT_EQ(sheet.Water, "n/a");
   }
-  const auto sheet = clsReports::ScaleSheetValues("h", 200, 25, 40.5, 1.778);
-  EXPECT_EQ(QStringList({sheet.Weight, sheet.Water, sheet.FatMass, sheet.LeanMass, sheet.FatPercent}),
-            (QStringList{"200.00", "40.50", "50.00", "150.00", "25.00"}));
+  // The masses follow the weight's display unit, each with its label; the
+  // water is a percentage.
+  const auto shown = [](const clsReports::ScaleSheet& sheet) {
+    return QStringList{sheet.Weight, sheet.FatMass,   sheet.LeanMass,  sheet.MassUnit,
+                       sheet.Water,  sheet.WaterUnit, sheet.FatPercent};
+  };
+  EXPECT_EQ(shown(clsReports::ScaleSheetValues("h", 200, 25, 40.5, 1.778)),
+            (QStringList{"200.00", "50.00", "150.00", "lb", "40.50", "%", "25.00"}));
   basMain::AppManager()->UnitType(basMain::UnitTypeEnum::Metric);
-  EXPECT_EQ(clsReports::ScaleSheetValues("h", 200, 25, 40.5, 1.778).Weight, "90.91");
+  EXPECT_EQ(shown(clsReports::ScaleSheetValues("h", 200, 25, 40.5, 1.778)),
+            (QStringList{"90.91", "22.73", "68.18", "kg", "40.50", "%", "25.00"}));
+  EXPECT_EQ(shown(clsReports::ScaleSheetValues("h", 200, 25, std::nullopt, 1.778)),
+            (QStringList{"90.91", "22.73", "68.18", "kg", "n/a", "", "25.00"}));
 }
 
 TEST_F(ScaleSheet, AReadingThroughTheWizardFillsTheProfileAndPrintsOnTheSheet) {
   frmDietWizard* w = Open(true);
   FillProfile(w);
   std::shared_ptr<clsReport> document;
-  TakeReading(w, [&](frmScaleData_TanitaBf350*) { document = Sheet(); });
+  ASSERT_TRUE(TakeReading(
+      w,
+      [&](frmScaleData_TanitaBf350* capture) {
+        // A client not stored yet has no entry of its own: before the
+        // reading there is nothing to print, and Ann's entry is not his.
+        EXPECT_FALSE(capture->cnPrintReport()->isEnabled());
+        EXPECT_TRUE(SheetPicture(*Sheet()).isNull());
+        EXPECT_EQ(Prompter().mMessages,
+                  QStringList({"The report could not be built due to an error: -2 You need to have a saved user, or "
+                               "use the DietWizard scale capture screen, in order to run this report."}));
+        Prompter().mMessages.clear();
+      },
+      [&](frmScaleData_TanitaBf350* capture) {
+        EXPECT_TRUE(capture->cnPrintReport()->isEnabled());
+        document = Sheet();
+      }));
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
 
   // The reading in the Profile step and on the wizard's client.
@@ -155,24 +161,29 @@ TEST_F(ScaleSheet, AReadingThroughTheWizardFillsTheProfileAndPrintsOnTheSheet) {
   const QString path = folder.filePath("sheet.pdf");
   document->SavePDF(path);
   const QString text = PdfTools::Text(path).simplified();
-  for (const char* value : {"Test Person Male", "200.00", "40.50", "50.00", "150.00", "28.76", "25.00"})
-    EXPECT_TRUE(text.contains(QString::fromUtf8(value))) << value << "\n" << text.toStdString();
+  EXPECT_TRUE(text.startsWith("Test Person Male ")) << text.toStdString();
+  // Each figure with its unit, in the order of the form's rows.
+  EXPECT_TRUE(text.endsWith("200.00 lb 40.50 % 50.00 lb 150.00 lb 28.76 25.00")) << text.toStdString();
   EXPECT_EQ(PdfTools::PageCount(path), 1);
   w->ForceClose();
 }
 
-TEST_F(ScaleSheet, WithoutAReadingTheLatestEntryIsUsedWithItsComputedBodyFat) {
-  // Ann's entry of today measured at one site, without a wizard or a scale
-  // window: its body fat is the formula's, not the percentage field's 0.
-  Exec(QStringLiteral("UPDATE BodyComposition SET SiteMethod = 0"));
+TEST_F(ScaleSheet, WithoutAReadingTheLatestEntryIsUsedWithItsDateAndComputedBodyFat) {
+  // Ann's entry of 7 March 2025 measured at one site, without a wizard or a
+  // scale window: its body fat is the formula's, not the percentage
+  // field's 0, and the sheet is dated as the entry, not now.
+  Exec(QStringLiteral(
+      "UPDATE BodyComposition SET SiteMethod = 0, CompositionDate = '2025-03-07 00:00:00' WHERE Weight = 151"));
   const auto document = Sheet();
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
   QTemporaryDir folder;
   const QString path = folder.filePath("sheet.pdf");
   document->SavePDF(path);
   const QString text = PdfTools::Text(path).simplified();
-  EXPECT_TRUE(text.contains("Ann O'Brien Female")) << text.toStdString();
-  EXPECT_TRUE(text.contains("n/a")) << text.toStdString();
+  EXPECT_TRUE(text.startsWith("Ann O'Brien Female")) << text.toStdString();
+  const QString entryDate = DateExt::ShortDate(NullableDate::FromParts(2025, 3, 7));
+  EXPECT_TRUE(text.contains("years old " + entryDate + " 151.00 lb n/a ")) << text.toStdString();
+  EXPECT_FALSE(text.contains(DateExt::ShortDate(NullableDate::Now()))) << text.toStdString();
   const double fat = mBuilder->CalcFat(*[&] {
     clsBodyCompositions entries;
     entries.GetLatestBodyComposition(1, false);
@@ -181,6 +192,28 @@ TEST_F(ScaleSheet, WithoutAReadingTheLatestEntryIsUsedWithItsComputedBodyFat) {
   ASSERT_GT(fat, 0);
   EXPECT_TRUE(text.contains(Format(fat, "#0.00"))) << text.toStdString();
   EXPECT_TRUE(text.contains(Format(basCalculations::LeanWeight(151, fat), "###0.00"))) << text.toStdString();
+}
+
+TEST_F(ScaleSheet, AWizardReworkingTheClientFallsBackOnItsEntry) {
+  // The stored client in the wizard has an entry to print before any
+  // reading: Print Report is usable, and the sheet shows the client as
+  // typed over the client's own entry.
+  frmDietWizard* w = Open(false);
+  Type(w->txtFirstName(), QStringLiteral("Annie"));
+  auto* capture = new frmScaleData_TanitaBf350(ScaleTestTiming::kTiming);
+  capture->SetScaleData(std::make_shared<clsScaleData>());
+  capture->Show();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(capture));
+  EXPECT_TRUE(capture->cnPrintReport()->isEnabled());
+  QTemporaryDir folder;
+  const QString path = folder.filePath("sheet.pdf");
+  Sheet()->SavePDF(path);
+  const QString text = PdfTools::Text(path).simplified();
+  EXPECT_TRUE(text.startsWith("Annie O'Brien Female")) << text.toStdString();
+  EXPECT_TRUE(text.contains(" 151.00 lb n/a ")) << text.toStdString();
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
+  delete capture;
+  w->ForceClose();
 }
 
 TEST_F(ScaleSheet, NothingToShowAndNoPersonAreSaid) {
@@ -197,7 +230,7 @@ TEST_F(ScaleSheet, NothingToShowAndNoPersonAreSaid) {
 }
 
 TEST_F(ScaleSheet, PrintReportPreviewsTheSheetAndSaysWhyWhenItCannot) {
-  auto* capture = new frmScaleData_TanitaBf350({100, 400, 500});
+  auto* capture = new frmScaleData_TanitaBf350(ScaleTestTiming::kTiming);
   auto data = std::make_shared<clsScaleData>();
   data->Gender = 1;
   data->BirthDate = NullableDate::FromParts(1980, 1, 1);
@@ -208,7 +241,7 @@ TEST_F(ScaleSheet, PrintReportPreviewsTheSheetAndSaysWhyWhenItCannot) {
   capture->cnSelectPort()->setCurrentIndex(0);
   capture->cnStandard()->click();
   QTest::mouseClick(capture->cnSend(), Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([capture] { return capture->HasSuccessfulRun(); }, 5000));
+  ASSERT_TRUE(QTest::qWaitFor([capture] { return capture->HasSuccessfulRun(); }, ScaleTestTiming::kEndMs));
 
   // The preview comes first, with its Print button. Without a wizard the
   // person is the current client, Ann of 5 ft 6 in: 200 lb make a BMI of

@@ -48,7 +48,7 @@ struct Recorder : iScaleCaller {
 class CaptureWindow : public ScaleWindowFixture {
 protected:
   frmScaleData_TanitaBf350* Open() {
-    auto* window = new frmScaleData_TanitaBf350({100, 400, 500});
+    auto* window = new frmScaleData_TanitaBf350(ScaleTestTiming::kTiming);
     mData->Gender = 1;
     mData->BirthDate = NullableDate::FromParts(1980, 1, 1);
     mData->HeightAsInches(70);
@@ -213,7 +213,7 @@ TEST_F(CaptureWindow, ATransferLeavesOnlyCancelUsableAndAReadingReachesTheCaller
   EXPECT_EQ(w->cnClose()->Caption(), "Cancel");
   EXPECT_TRUE(w->cnProgress()->isVisible());
   Shot(w, QStringLiteral("scale_capture_sending"));
-  ASSERT_TRUE(QTest::qWaitFor([w] { return w->TaskStatus() == 0; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->TaskStatus() == 0; }, ScaleTestTiming::kEndMs));
   Shot(w, QStringLiteral("scale_capture_received"));
   EXPECT_EQ(w->cnMessage()->Text(), "Data successfully received!");
   EXPECT_EQ(Enabled(w), QList<bool>({true, true, true, true, true, true}));
@@ -228,7 +228,7 @@ TEST_F(CaptureWindow, ATransferLeavesOnlyCancelUsableAndAReadingReachesTheCaller
   mScale.ResultPieces = {"garbled\r\n"};
   QTest::mouseClick(w->cnSend(), Qt::LeftButton);
   EXPECT_FALSE(w->HasSuccessfulRun());
-  ASSERT_TRUE(QTest::qWaitFor([w] { return w->TaskStatus() == -1; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->TaskStatus() == -1; }, ScaleTestTiming::kEndMs));
   EXPECT_TRUE(w->cnMessage()->Text().startsWith("Error: There was an error while receiving"));
   EXPECT_TRUE(w->cnMessage()->styleSheet().contains("#FF0000"));
   Shot(w, QStringLiteral("scale_capture_failed"));
@@ -236,7 +236,7 @@ TEST_F(CaptureWindow, ATransferLeavesOnlyCancelUsableAndAReadingReachesTheCaller
 }
 
 TEST_F(CaptureWindow, CancelAndCloseWindowDuringATransferEndIt) {
-  mScale.ResultDelayMs = 150;
+  mScale.ResultDelayMs = ScaleTestTiming::kQuietMs;
   frmScaleData_TanitaBf350* w = Open();
   Choose(w, 1, w->cnStandard());
   QTest::mouseClick(w->cnSend(), Qt::LeftButton);
@@ -248,10 +248,10 @@ TEST_F(CaptureWindow, CancelAndCloseWindowDuringATransferEndIt) {
   // The menu's Close Window while waiting for the result: the transfer is
   // cancelled first, so the scale's late line reaches nobody.
   QTest::mouseClick(w->cnSend(), Qt::LeftButton);
-  ASSERT_TRUE(QTest::qWaitFor([w] { return w->TaskStatus() == 2; }, 3000));
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->TaskStatus() == 2; }, ScaleTestTiming::kEndMs));
   QPointer<frmScaleData_TanitaBf350> alive(w);
   EXPECT_TRUE(w->HandleMenuCommand(QStringLiteral("menuCloseWindow")));
-  QTest::qWait(400);
+  QTest::qWait(3 * ScaleTestTiming::kQuietMs);  // the scale's line and the quiet period have passed
   EXPECT_EQ(mCaller.Calls, 0);
   EXPECT_TRUE(!alive || !alive->isVisible());
 }

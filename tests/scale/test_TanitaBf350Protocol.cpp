@@ -1,5 +1,6 @@
 // The scale conversation against a scale on a pseudo-terminal.
 #include "framework/Clock.h"
+#include "framework/SerialConnection.h"
 #include "scale/TanitaBf350Protocol.h"
 #include "scale/clsScaleData.h"
 #include "scale/iScaleCaller.h"
@@ -7,13 +8,17 @@
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
+#include <QElapsedTimer>
 #include <QTest>
+#include <algorithm>
 #include <functional>
 #include <memory>
+#include <vector>
 
 namespace {
 
-constexpr TanitaBf350Protocol::Timing kFast{100, 400, 500};
+using namespace ScaleTestTiming;
 
 struct CountingCaller : iScaleCaller {
   void ScaleDataReceived(clsScaleData& data) override {
@@ -34,6 +39,34 @@ std::shared_ptr<clsScaleData> Client() {
   return data;
 }
 
+SerialPortRef PortOf(const FakeScale& scale) {
+  return std::make_shared<SerialPort>(QStringLiteral("pty"), scale.SlavePath());
+}
+
+// The CPU time the process has used, user and system, in milliseconds.
+double CpuMs() {
+  rusage usage{};
+  ::getrusage(RUSAGE_SELF, &usage);
+  const auto ms = [](const timeval& t) { return double(t.tv_sec) * 1000 + double(t.tv_usec) / 1000; };
+  return ms(usage.ru_utime) + ms(usage.ru_stime);
+}
+
+// Measures the CPU the process uses from its making to Share: waiting on a
+// quiet line takes next to none, a line that keeps reporting its fault
+// takes a whole core.
+class CpuShare {
+public:
+  CpuShare() : mCpu(CpuMs()) { mWall.start(); }
+  // The part of the time passed that the CPU worked for the process.
+  double Share() const { return (CpuMs() - mCpu) / double(std::max<qint64>(1, mWall.elapsed())); }
+
+private:
+  double mCpu;
+  QElapsedTimer mWall;
+};
+// Far above an idle wait, well below a busy one even on a loaded machine.
+constexpr double kIdleShare = 0.25;
+
 class ScaleProtocol : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -44,15 +77,17 @@ protected:
                      [this](const QString& message, bool) { mMessages << message; });
   }
 
-  SerialPortRef Port() const { return std::make_shared<SerialPort>(QStringLiteral("pty"), mScale.SlavePath()); }
-  void Send(qint64 bodyType = 0) { mEngine.SendData(Port(), bodyType); }
+  void Send(qint64 bodyType = 0) { mEngine.SendData(PortOf(mScale), bodyType); }
   // Waits for the transfer to end, whichever way.
-  bool Ended(int ms = 3000) {
-    return QTest::qWaitFor([this] { return !mEngine.IsBusy(); }, ms);
+  bool Ended() {
+    return QTest::qWaitFor([this] { return !mEngine.IsBusy(); }, kEndMs);
+  }
+  bool Waiting() {
+    return QTest::qWaitFor([this] { return mEngine.TaskStatus() == TanitaBf350Protocol::Waiting; }, kEndMs);
   }
 
   FakeScale mScale;
-  TanitaBf350Protocol mEngine{kFast};
+  TanitaBf350Protocol mEngine{kTiming};
   CountingCaller mCaller;
   std::shared_ptr<clsScaleData> mData;
   QStringList mMessages;
@@ -88,7 +123,7 @@ TEST_F(ScaleProtocol, SendsTheClientAndDeliversTheReading) {
   EXPECT_DOUBLE_EQ(mCaller.Last.Weight, 130.4);
 }
 
-TEST_F(ScaleProtocol, ScenariosOfTheScale) {
+TEST(ScaleProtocolScenarios, ScenariosOfTheScale) {
   struct Case {
     const char* name;
     std::function<void(FakeScale&)> setUp;
@@ -96,80 +131,140 @@ TEST_F(ScaleProtocol, ScenariosOfTheScale) {
     bool delivered;
   };
   const QString received = QStringLiteral("Data successfully received!");
+  const auto line = [](QList<QByteArray> pieces) { return [pieces](FakeScale& s) { s.ResultPieces = pieces; }; };
   const Case cases[] = {
       {"U! reply", [](FakeScale& s) { s.FirstReply = "U!\r\n"; },
        "Error: There was an error in sending the information to the scale. Please try sending again: U!\r\n", false},
       {"wrong echo", [](FakeScale& s) { s.FirstReply = "R0\r\n"; }, kNotReady, false},
       {"echo and one byte more", [](FakeScale& s) { s.AfterEcho = "X"; }, kNotReady, false},
       {"lower-case echo", [](FakeScale& s) { s.LowerCaseEcho = true; }, received, true},
-      {"echo split over two writes", [](FakeScale& s) { s.SplitEcho = true; }, received, true},
-      {"result of 8 fields", [](FakeScale& s) { s.ResultPieces = {"0,2,64,130.4,512,28.5,37.2,93.2\r\n"}; },
-       kReceiveError, false},
-      {"result of 12 fields", [](FakeScale& s) { s.ResultPieces = {"0,2,64,130.4,512,28.5,37.2,93.2,34.2,1,2,3\r\n"}; },
+      {"echo split over two writes",
+       [](FakeScale& s) {
+         s.SplitEcho = true;
+         s.SplitGapMs = kCloseGapMs;
+       },
        received, true},
+      {"result of 8 fields", line({"0,2,64,130.4,512,28.5,37.2,93.2\r\n"}), kReceiveError, false},
+      {"result of 12 fields", line({"0,2,64,130.4,512,28.5,37.2,93.2,34.2,1,2,3\r\n"}), received, true},
       {"result line in two pieces close together",
        [](FakeScale& s) {
          s.ResultPieces = {"0,2,64,130.4,", "512,28.5,37.2,93.2,34.2\r\n"};
-         s.PieceGapMs = 30;
+         s.PieceGapMs = kCloseGapMs;
        },
        received, true},
       {"result line split by a pause longer than the quiet period",
        [](FakeScale& s) {
          s.ResultPieces = {"0,2,64,130.4,", "512,28.5,37.2,93.2,34.2\r\n"};
-         s.PieceGapMs = 250;
+         s.PieceGapMs = kSplittingPauseMs;
        },
        kReceiveError, false},
-      {"weight not a number", [](FakeScale& s) { s.ResultPieces = {"0,2,64,---.-,512,28.5,37.2,93.2,34.2\r\n"}; },
+      {"weight not a number", line({"0,2,64,---.-,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, false},
+      {"garbled digit in the weight", line({"0,2,64,13O.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, false},
+      {"lost byte in the weight", line({"0,2,64,1.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, false},
+      {"lost byte in the height", line({"0,2,6,130.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, false},
+      {"line cut inside its last field", line({"0,2,64,130.4,512,28.5,37.2,93.2,3"}), kReceiveError, false},
+      {"hang-up inside the line",
+       [](FakeScale& s) {
+         s.ResultPieces = {"0,2,64,130.4,512,28.5,37.2,93.2,3"};
+         s.HangUpMs = kCloseGapMs;
+       },
        kReceiveError, false},
       {"silent scale", [](FakeScale& s) { s.Silent = true; }, kNotReady, false},
+      {"hang-up before the first echo", [](FakeScale& s) { s.HangUpAtOnce = true; }, kNotReady, false},
       {"no result after the commands", [](FakeScale& s) { s.ResultPieces.clear(); }, kReceiveError, false},
   };
-  for (const Case& c : cases) {
-    SCOPED_TRACE(c.name);
+  // The cases run side by side, each with its own scale and engine.
+  struct Run {
     FakeScale scale;
-    c.setUp(scale);
-    auto data = Client();
+    std::shared_ptr<clsScaleData> data = Client();
     CountingCaller caller;
-    TanitaBf350Protocol engine(kFast);
-    engine.SetScaleData(data);
-    engine.SetCaller(&caller);
-    engine.SendData(std::make_shared<SerialPort>(QStringLiteral("pty"), scale.SlavePath()), 0);
-    ASSERT_TRUE(QTest::qWaitFor([&engine] { return !engine.IsBusy(); }, 3000));
-    EXPECT_EQ(engine.Message(), c.message);
-    EXPECT_EQ(engine.HasSuccessfulRun(), c.delivered);
-    EXPECT_EQ(caller.Calls, c.delivered ? 1 : 0);
-    EXPECT_EQ(engine.TaskStatus(), c.delivered ? TanitaBf350Protocol::Idle : TanitaBf350Protocol::Failed);
+    TanitaBf350Protocol engine{kTiming};
+  };
+  std::vector<std::unique_ptr<Run>> runs;
+  const CpuShare cpu;
+  for (const Case& c : cases) {
+    auto& run = *runs.emplace_back(std::make_unique<Run>());
+    c.setUp(run.scale);
+    run.engine.SetScaleData(run.data);
+    run.engine.SetCaller(&run.caller);
+    run.engine.SendData(PortOf(run.scale), 0);
+  }
+  const auto allEnded = [&runs] {
+    return std::none_of(runs.begin(), runs.end(), [](const auto& run) { return run->engine.IsBusy(); });
+  };
+  ASSERT_TRUE(QTest::qWaitFor(allEnded, kEndMs));
+  // Nothing further arrives once a transfer has ended.
+  QTest::qWait(2 * kQuietMs);
+  EXPECT_LT(cpu.Share(), kIdleShare);
+  for (std::size_t i = 0; i < runs.size(); ++i) {
+    const Case& c = cases[i];
+    const Run& run = *runs[i];
+    SCOPED_TRACE(c.name);
+    EXPECT_EQ(run.engine.Message(), c.message);
+    EXPECT_EQ(run.engine.HasSuccessfulRun(), c.delivered);
+    EXPECT_EQ(run.caller.Calls, c.delivered ? 1 : 0);
+    EXPECT_EQ(run.engine.TaskStatus(), c.delivered ? TanitaBf350Protocol::Idle : TanitaBf350Protocol::Failed);
     // A refused reading leaves the record as it was sent.
-    EXPECT_DOUBLE_EQ(data->Weight, c.delivered ? 130.4 : 0.0);
-    // Nothing further arrives once the transfer has ended.
-    QTest::qWait(300);
-    EXPECT_EQ(caller.Calls, c.delivered ? 1 : 0);
+    EXPECT_DOUBLE_EQ(run.data->Weight, c.delivered ? 130.4 : 0.0);
+    EXPECT_EQ(run.data->HeightAsInches(), 64);
   }
 }
 
+TEST_F(ScaleProtocol, AScaleThatVanishesEndsTheWaitAtOnceWithTheLineIdle) {
+  // A limit on the first data far beyond the test's patience: only the
+  // hang-up can end the wait in time.
+  TanitaBf350Protocol engine({kQuietMs, kTiming.EchoLimitMs, 3 * kEndMs});
+  engine.SetScaleData(mData);
+  engine.SetCaller(&mCaller);
+  mScale.ResultPieces.clear();
+  mScale.HangUpMs = kQuietMs;
+  engine.SendData(PortOf(mScale), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return engine.TaskStatus() == TanitaBf350Protocol::Waiting; }, kEndMs));
+  const CpuShare cpu;
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !engine.IsBusy(); }, kEndMs));
+  EXPECT_TRUE(mScale.HungUp());
+  EXPECT_EQ(engine.Message(), kReceiveError);
+  QTest::qWait(2 * kQuietMs);
+  EXPECT_LT(cpu.Share(), kIdleShare);
+  EXPECT_EQ(mCaller.Calls, 0);
+  EXPECT_FALSE(engine.HasSuccessfulRun());
+  EXPECT_DOUBLE_EQ(mData->Weight, 0.0);
+  // A new Send after the scale came back starts afresh.
+  FakeScale back;
+  engine.SendData(PortOf(back), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !engine.IsBusy(); }, kEndMs));
+  EXPECT_EQ(mCaller.Calls, 1);
+}
+
 TEST_F(ScaleProtocol, CancelWhileWaitingDeliversNothingLater) {
-  mScale.ResultDelayMs = 150;
+  mScale.ResultDelayMs = kQuietMs;
   Send();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return mEngine.TaskStatus() == TanitaBf350Protocol::Waiting; }, 3000));
+  ASSERT_TRUE(Waiting());
   mEngine.Cancel();
   EXPECT_EQ(mEngine.TaskStatus(), TanitaBf350Protocol::Failed);
   EXPECT_EQ(mEngine.Message(), TanitaBf350Protocol::CancelledMessage());
-  QTest::qWait(400);  // the scale's line and the quiet period have passed
+  QTest::qWait(3 * kQuietMs);  // the scale's line and the quiet period have passed
   EXPECT_EQ(mCaller.Calls, 0);
   EXPECT_FALSE(mEngine.HasSuccessfulRun());
   EXPECT_DOUBLE_EQ(mData->Weight, 0.0);
 }
 
-TEST_F(ScaleProtocol, CancelAfterTheLineArrivedStopsTheQuietTimer) {
-  mScale.ResultDelayMs = 10;
-  Send();
-  ASSERT_TRUE(QTest::qWaitFor([this] { return mScale.Commands().size() == 8; }, 3000));
-  QTest::qWait(50);  // the line is in, the quiet period runs
-  ASSERT_TRUE(mEngine.IsBusy());
-  mEngine.Cancel();
-  QTest::qWait(300);
-  EXPECT_EQ(mCaller.Calls, 0);
-  EXPECT_EQ(mEngine.Message(), TanitaBf350Protocol::CancelledMessage());
+TEST(ScaleProtocolCancel, CancelAfterTheLineArrivedStopsTheQuietTimer) {
+  // A quiet period long enough that the line is surely still in it when
+  // the test has seen it taken.
+  constexpr TanitaBf350Protocol::Timing slow{4 * kQuietMs, 4 * kQuietMs, 4 * kQuietMs};
+  FakeScale scale;
+  CountingCaller caller;
+  TanitaBf350Protocol engine(slow);
+  engine.SetScaleData(Client());
+  engine.SetCaller(&caller);
+  engine.SendData(PortOf(scale), 0);
+  ASSERT_TRUE(QTest::qWaitFor([&] { return scale.ResultTaken(); }, kEndMs));
+  ASSERT_TRUE(engine.IsBusy());
+  engine.Cancel();
+  QTest::qWait(slow.QuietMs + kQuietMs);
+  EXPECT_EQ(caller.Calls, 0);
+  EXPECT_EQ(engine.Message(), TanitaBf350Protocol::CancelledMessage());
 }
 
 TEST_F(ScaleProtocol, ASecondSendDuringATransferIsIgnoredAndASendAfterAFailureStartsAfresh) {
@@ -203,6 +298,29 @@ TEST_F(ScaleProtocol, FailsWithoutDataOrWithoutAPort) {
   EXPECT_TRUE(mScale.Received().isEmpty());
 }
 
+TEST(SerialLine, OpensAPseudoTerminalQuietlyAndReportsItsHangUp) {
+  // A pseudo-terminal has no modem lines: the line works without them, and
+  // their absence is no fault. A hang-up is one, and once the line is
+  // closed it is reported no more.
+  FakeScale scale;
+  SerialConnection line;
+  int faults = 0;
+  QObject::connect(&line, &SerialConnection::Error, [&faults] { ++faults; });
+  ASSERT_TRUE(line.Open(scale.SlavePath()));
+  ASSERT_TRUE(line.Write("U1\r\n"));
+  ASSERT_TRUE(QTest::qWaitFor([&line] { return line.BytesAvailable() >= 4; }, kEndMs));
+  EXPECT_EQ(line.ReadAll(), QByteArray("U1\r\n"));
+  EXPECT_EQ(faults, 0);
+  scale.HangUp();
+  ASSERT_TRUE(QTest::qWaitFor([&faults] { return faults > 0; }, kEndMs));
+  line.Close();
+  const int reported = faults;
+  const CpuShare cpu;
+  QTest::qWait(2 * kQuietMs);
+  EXPECT_EQ(faults, reported);
+  EXPECT_LT(cpu.Share(), kIdleShare);
+}
+
 TEST(ScaleCommands, AgeAndHeightForms) {
   struct Case {
     int ageYears;
@@ -231,33 +349,61 @@ TEST(ScaleCommands, AgeAndHeightForms) {
   }
 }
 
-TEST(ScaleResult, RefusesGarbledReadingsAndKeepsTheRecord) {
+TEST(ScaleResult, TakesOnlyWholePlausibleLines) {
   struct Case {
-    const char* line;
+    const char* text;
     bool accepted;
   };
   const Case cases[] = {
       {"0,1,70,180.2,0,75,0,0,40.1\r\n", true},
-      {"0,2,xx,180.2,0,0,0,0,n/a", true},  // a height or TBW that is no number reads as 0
-      {"0,1,70,abc,0,20,0,0,40", false},
-      {"0,1,70,0,0,20,0,0,40", false},
-      {"0,1,70,-5,0,20,0,0,40", false},
-      {"0,1,70,180,0,75.1,0,0,40", false},
-      {"0,1,70,180,0,-1,0,0,40", false},
-      {"0,0,70,180,0,20,0,0,40", false},
-      {"0,3,70,180,0,20,0,0,40", false},
+      {" 0, 2, 70.0 , 180.2 ,0, 22.5 ,0,0, 55 \r\n", true},  // blanks around the figures
+      {"0,1,13,2.21,0,0,0,0,0\r\n", true},                   // the least of each
+      {"0,2,118,990,0,100,0,0,100\r\n", true},               // the most of each
+      {"0,1,70,180.2,0,20,0,0,40.1,7,8\r\n", true},
+      {"0,1,70,180.2,0,20,0,0,40.1", false},  // no line end: cut
+      {"0,1,70,180.2,0,20,0,0,40.1\n", false},
+      {"0,1,70,180.2,0,20,0,0,40.1\r\n0,1,70,180.2,0,20,0,0,40.1\r\n", false},  // two lines
+      {"0,1,70,180.2,0,20,0,0\r\n", false},                                     // eight fields
+      {"\r\n", false},
       {"", false},
+      {"0,1,70,13O.4,0,20,0,0,40\r\n", false},  // weight garbled
+      {"0,1,70,1.4,0,20,0,0,40\r\n", false},    // weight below 1 kg
+      {"0,1,70,990.1,0,20,0,0,40\r\n", false},
+      {"0,1,70,130.,0,20,0,0,40\r\n", false},
+      {"0,1,70,,0,20,0,0,40\r\n", false},
+      {"0,1,70,-5,0,20,0,0,40\r\n", false},
+      {"0,1,7O,180,0,20,0,0,40\r\n", false},  // height garbled
+      {"0,1,7,180,0,20,0,0,40\r\n", false},   // height below what the wizard takes
+      {"0,1,12,180,0,20,0,0,40\r\n", false},
+      {"0,1,119,180,0,20,0,0,40\r\n", false},
+      {"0,1,70,180,0,100.1,0,0,40\r\n", false},  // body fat
+      {"0,1,70,180,0,-1,0,0,40\r\n", false},
+      {"0,1,70,180,0,2O,0,0,40\r\n", false},
+      {"0,1,70,180,0,20,0,0,n/a\r\n", false},  // water
+      {"0,1,70,180,0,20,0,0,100.5\r\n", false},
+      {"0,0,70,180,0,20,0,0,40\r\n", false},  // gender
+      {"0,3,70,180,0,20,0,0,40\r\n", false},
+      {"0,1.5,70,180,0,20,0,0,40\r\n", false},
   };
   for (const Case& c : cases) {
+    const QByteArray text(c.text);
     clsScaleData data;
     data.Gender = 9;
-    EXPECT_EQ(TanitaBf350Protocol::ReadResult(c.line, data), c.accepted) << c.line;
-    if (!c.accepted) EXPECT_EQ(data.Gender, 9) << c.line;
+    data.HeightAsInches(64);
+    data.Weight = data.FatPct = data.TBW = -1;
+    EXPECT_EQ(TanitaBf350Protocol::ReadResult(text, data), c.accepted) << text.toStdString();
+    if (c.accepted) continue;
+    EXPECT_EQ(data.Gender, 9) << text.toStdString();
+    EXPECT_EQ(data.HeightAsInches(), 64) << text.toStdString();
+    EXPECT_EQ(QList<double>({data.Weight, data.FatPct, data.TBW}), QList<double>({-1, -1, -1})) << text.toStdString();
   }
   clsScaleData data;
-  ASSERT_TRUE(TanitaBf350Protocol::ReadResult("0,2,xx,180.2,0,0,0,0,n/a", data));
-  EXPECT_EQ(data.HeightAsInches(), 0);
-  EXPECT_DOUBLE_EQ(data.TBW, 0.0);
+  ASSERT_TRUE(TanitaBf350Protocol::ReadResult(" 0, 2, 70.9 , 180.2 ,0, 22.5 ,0,0, 55 \r\n", data));
+  EXPECT_EQ(data.Gender, 2);
+  EXPECT_EQ(data.HeightAsInches(), 70);  // whole inches, the fraction cut off
+  EXPECT_DOUBLE_EQ(data.Weight, 180.2);
+  EXPECT_DOUBLE_EQ(data.FatPct, 22.5);
+  EXPECT_DOUBLE_EQ(data.TBW, 55.0);
 }
 
 TEST(ScaleData, HeightAsInches) {

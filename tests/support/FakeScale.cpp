@@ -2,6 +2,7 @@
 
 #include <fcntl.h>
 #include <pty.h>
+#include <sys/ioctl.h>
 #include <termios.h>
 #include <unistd.h>
 #include <QSocketNotifier>
@@ -23,12 +24,18 @@ FakeScale::FakeScale() {
   connect(mNotifier, &QSocketNotifier::activated, this, [this] { ReadCommands(); });
 }
 
-FakeScale::~FakeScale() {
+FakeScale::~FakeScale() { HangUp(); }
+
+void FakeScale::HangUp() {
+  if (mMaster < 0) return;
   delete mNotifier;
+  mNotifier = nullptr;
   // The slave stays open until here, so the master never reads a hang-up
   // while the program closes and opens its side between transfers.
   ::close(mSlave);
   ::close(mMaster);
+  mSlave = -1;
+  mMaster = -1;
 }
 
 void FakeScale::ReadCommands() {
@@ -49,32 +56,63 @@ void FakeScale::ReadCommands() {
 
 void FakeScale::Answer(const QByteArray& command) {
   if (Silent) return;
+  if (HangUpAtOnce) {
+    // Not inside the notifier's own signal, which the hang-up deletes.
+    QTimer::singleShot(0, this, [this] { HangUp(); });
+    return;
+  }
   if (mCommands.size() == 1 && !FirstReply.isEmpty()) {
     WriteNow(FirstReply);
     return;
   }
   QByteArray echo = command.left(2);
   if (LowerCaseEcho) echo = echo.toLower();
+  // The result line follows once the program has taken the whole echo.
+  const auto result = [this] {
+    WhenTaken([this] {
+      int delay = ResultDelayMs;
+      for (qsizetype i = 0; i < ResultPieces.size(); ++i) {
+        const QByteArray piece = ResultPieces[i];
+        const bool lastPiece = i + 1 == ResultPieces.size();
+        QTimer::singleShot(delay, this, [this, piece, lastPiece] {
+          WriteNow(piece);
+          if (lastPiece) WhenTaken([this] { mResultTaken = true; });
+        });
+        delay += PieceGapMs;
+      }
+      if (HangUpMs >= 0) QTimer::singleShot(HangUpMs, this, [this] { HangUp(); });
+    });
+  };
+  const bool last = command == "G1";
   if (SplitEcho) {
     WriteNow(echo);
-    WriteLater(50, "\r\n" + AfterEcho);
+    QTimer::singleShot(SplitGapMs, this, [this, last, result] {
+      WriteNow("\r\n" + AfterEcho);
+      if (last) result();
+    });
   } else {
     WriteNow(echo + "\r\n" + AfterEcho);
-  }
-  if (command != "G1") return;
-  // The result follows the whole echo.
-  int delay = ResultDelayMs + (SplitEcho ? 50 : 0);
-  for (const QByteArray& piece : ResultPieces) {
-    WriteLater(delay, piece);
-    delay += PieceGapMs;
+    if (last) result();
   }
 }
 
-void FakeScale::WriteLater(int delayMs, const QByteArray& bytes) {
-  QTimer::singleShot(delayMs, this, [this, bytes] { WriteNow(bytes); });
+void FakeScale::WhenTaken(std::function<void()> step) {
+  // The bytes written wait in the slave's input queue until the program
+  // reads them.
+  auto* poll = new QTimer(this);
+  poll->setInterval(2);
+  connect(poll, &QTimer::timeout, this, [this, poll, step = std::move(step)] {
+    int waiting = 0;
+    if (mSlave >= 0 && ::ioctl(mSlave, FIONREAD, &waiting) == 0 && waiting > 0) return;
+    poll->deleteLater();
+    poll->stop();
+    if (mMaster >= 0) step();
+  });
+  poll->start();
 }
 
 void FakeScale::WriteNow(const QByteArray& bytes) {
+  if (mMaster < 0) return;
   qsizetype written = 0;
   while (written < bytes.size()) {
     const ssize_t count = ::write(mMaster, bytes.constData() + written, size_t(bytes.size() - written));

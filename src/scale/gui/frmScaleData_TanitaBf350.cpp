@@ -2,12 +2,14 @@
 
 #include "app/basMain.h"
 #include "app/clsRegistry.h"
+#include "clients/iCommonUserInfo.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/RadioButton.h"
 #include "framework/gui/Separator.h"
+#include "reports/clsReports.h"
 #include "reports/gui/ReportCommands.h"
 #include "ui/SerialPortPopupKX.h"
 #include "ui/xPushButton.h"
@@ -144,7 +146,10 @@ void frmScaleData_TanitaBf350::EnableControls() {
   mcnStandard->setEnabled(!busy);
   mcnAthlete->setEnabled(!busy);
   mcnSend->setEnabled(!busy && GetMode() != 0 && mcnSelectPort->ListIndex() >= 0);
-  mcnPrintReport->setEnabled(!busy);
+  // The sheet falls back on a stored client's entry; a client not stored
+  // yet has only this window's reading to print.
+  const iCommonUserInfo* person = clsReports::ScaleSheetPerson();
+  mcnPrintReport->setEnabled(!busy && (HasSuccessfulRun() || (person && person->StoredClientID())));
   mcnClose->setEnabled(true);
   mcnClose->SetCaption(busy ? QStringLiteral("Cancel") : QStringLiteral("Close"));
 }

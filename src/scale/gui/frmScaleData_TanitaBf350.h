@@ -12,8 +12,9 @@ class xPushButton;
 
 // The capture window of the Tanita BF-350: the serial port and the mode
 // (Standard or Athlete), Send, the status of the transfer, Cancel or Close,
-// and Print Report, which previews the scale result sheet. The port and the
-// mode chosen last are kept in the preferences.
+// and Print Report, which previews the scale result sheet once it has
+// something to print: a reading, or a stored client to fall back on. The
+// port and the mode chosen last are kept in the preferences.
 class frmScaleData_TanitaBf350 : public clsScaleDataCapture {
   Q_OBJECT
 public:

@@ -181,6 +181,9 @@ public:
   // "Male" when Male is chosen, otherwise "Female".
   QString GenderString() const override;
   double HeightMeters() const override;
+  // The wizard's client once it is stored: the client reworked, or a new
+  // client after its save; none before.
+  std::optional<qint64> StoredClientID() const override;
 
   // ---- controls ----
   TabPanel* tabDietWizard() const;

@@ -128,3 +128,5 @@ double frmDietWizard::HeightMeters() const {
   }
   return VarTypes::ToDoubleLocale(txtCentimeters()->Text()) / 100;
 }
+
+std::optional<qint64> frmDietWizard::StoredClientID() const { return mUser ? mUser->StoredClientID() : std::nullopt; }
