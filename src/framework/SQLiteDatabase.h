@@ -88,6 +88,11 @@ public:
   };
   BackupOutcome BackupTo(const FolderItem& target) const;
 
+  // The engine's quick check of the open database's pages and indexes:
+  // empty when it finds nothing wrong, else its findings (the first ten)
+  // or the error that stopped it, one a line.
+  QString QuickCheckFindings();
+
   sqlite3* Handle() const { return mDb; }
 
 private:

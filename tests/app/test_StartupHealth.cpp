@@ -7,6 +7,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QRandomGenerator>
 
 namespace {
 
@@ -53,6 +54,62 @@ TEST_F(HealthTest, AFailedBackupAsksAndNoAnswerEndsTheStart) {
             QStringList("You have chosen to quit this application due to a failure to backup the database prior to "
                         "the database health check."));
   EXPECT_TRUE(mMaintenance->mCalls.isEmpty());
+}
+
+TEST_F(HealthTest, ADamagedDatabaseKeepsItsBackupsAndNamesThem) {
+  PrepareDatabase();
+  // Last week's copy of today's weekday, and an event copy.
+  const QDateTime lastWeek = QDateTime::currentDateTime().addDays(-7);
+  const QString eventCopy = DataPath("AL Delete Template Backup 2026-01-02 10-11-12.rsd");
+  for (const QString& path : {TodaysBackupPath(), eventCopy}) {
+    ASSERT_TRUE(QFile::copy(DataPath(), path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(path == eventCopy ? lastWeek.addDays(-1) : lastWeek, QFileDevice::FileModificationTime));
+  }
+  // Random bytes over the first two pages of the food table, as a bad disk leaves them.
+  const qint64 page = InDatabase("pragma page_size").toLongLong();
+  const qint64 root = InDatabase("select rootpage from sqlite_master where name = 'Food'").toLongLong();
+  {
+    QFile file(DataPath());
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.seek((root - 1) * page));
+    QByteArray noise(int(2 * page), 0);
+    for (char& byte : noise) byte = char(QRandomGenerator::global()->generate());
+    ASSERT_EQ(file.write(noise), noise.size());
+  }
+  const QByteArray kept = [&] {
+    QFile file(TodaysBackupPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
+
+  Prompter().AnswerCaption("No");
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  const QString question = Prompter().mQuestions[0].mMessage;
+  EXPECT_TRUE(question.startsWith("The database is damaged")) << question.toStdString();
+  const QString weekdayCopy = QFileInfo(TodaysBackupPath()).fileName();
+  EXPECT_TRUE(question.contains(weekdayCopy + ", " + lastWeek.toString("yyyy-MM-dd HH:mm"))) << question.toStdString();
+  EXPECT_TRUE(question.contains(QFileInfo(eventCopy).fileName() + ", " + lastWeek.addDays(-1).toString("yyyy-MM-dd")));
+  EXPECT_LT(question.indexOf(weekdayCopy), question.indexOf(QFileInfo(eventCopy).fileName())) << "newest first";
+  EXPECT_TRUE(question.contains("File > Restore Database..."));
+  EXPECT_FALSE(Prompter().mQuestions[0].mExplanation.isEmpty()) << "the check's findings";
+  EXPECT_EQ(Prompter().mMessages, QStringList("You have chosen to quit this application because the database is damaged."));
+  QFile backup(TodaysBackupPath());
+  ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+  EXPECT_EQ(backup.readAll(), kept) << "last week's copy was written over";
+  backup.close();
+
+  // Going on is the user's choice; the next start still finds no backup of today and asks again.
+  Prompter().mQuestions.clear();
+  Prompter().mMessages.clear();
+  Prompter().AnswerCaption("Yes");
+  Start();
+  ASSERT_FALSE(Prompter().mQuestions.empty());
+  EXPECT_TRUE(Prompter().mQuestions[0].mMessage.startsWith("The database is damaged"));
+  EXPECT_TRUE(mManager->BackupFailedThisStart);
+  ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+  EXPECT_EQ(backup.readAll(), kept);
 }
 
 TEST_F(HealthTest, AfterAFailedBackupTheStartGoesOnWithoutRebuildingTables) {
