@@ -7,7 +7,6 @@
 
 #include <QDir>
 #include <QFile>
-#include <QRandomGenerator>
 
 namespace {
 
@@ -67,17 +66,8 @@ TEST_F(HealthTest, ADamagedDatabaseKeepsItsBackupsAndNamesThem) {
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
     ASSERT_TRUE(file.setFileTime(path == eventCopy ? lastWeek.addDays(-1) : lastWeek, QFileDevice::FileModificationTime));
   }
-  // Random bytes over the first two pages of the food table, as a bad disk leaves them.
-  const qint64 page = InDatabase("pragma page_size").toLongLong();
-  const qint64 root = InDatabase("select rootpage from sqlite_master where name = 'Food'").toLongLong();
-  {
-    QFile file(DataPath());
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.seek((root - 1) * page));
-    QByteArray noise(int(2 * page), 0);
-    for (char& byte : noise) byte = char(QRandomGenerator::global()->generate());
-    ASSERT_EQ(file.write(noise), noise.size());
-  }
+  // The food table's first pages overwritten, as a bad disk leaves them.
+  ASSERT_TRUE(DamageTablePages(DataPath(), "Food"));
   const QByteArray kept = [&] {
     QFile file(TodaysBackupPath());
     return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
