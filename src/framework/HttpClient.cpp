@@ -182,6 +182,7 @@ HttpResponse HttpClient::Perform(const QString& url, const QByteArray* postBody,
   response.Body.clear();
   response.ErrorCode = result;
   response.TimedOut = result == CURLE_OPERATION_TIMEDOUT;
+  response.PeerNotTrusted = result == CURLE_PEER_FAILED_VERIFICATION;
   response.ErrorMessage = sink.overflow ? QStringLiteral("The reply is larger than %1 bytes.").arg(mMaxReplyBytes)
                                         : QString::fromUtf8(errorText[0] != 0 ? errorText : api.EasyStrerror(result));
   return response;

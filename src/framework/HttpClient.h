@@ -19,6 +19,9 @@ struct HttpResponse {
   // The transfer library's result code (0 after success).
   qint64 ErrorCode = 0;
   bool TimedOut = false;
+  // The peer's certificate was not trusted (its chain or its host name);
+  // ErrorMessage holds the TLS library's reason.
+  bool PeerNotTrusted = false;
 
   // A complete reply with a status of 200 to 299.
   bool IsOk() const { return Success && StatusCode >= 200 && StatusCode <= 299; }
