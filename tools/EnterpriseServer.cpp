@@ -338,7 +338,10 @@ void MakeInstallation(const QString& folder, const QString& host) {
   programs.ServerPublicKey = server.PublicKeyHex;
   programs.ServerCertificate = certificatePath;
   programs.Save(dir.absoluteFilePath(QStringLiteral("enterprise.ini")));
-  std::printf("Wrote %s and enterprise.ini: set DatabasePath in server.ini.\n", qPrintable(serverPath));
+  std::printf(
+      "Wrote %s and enterprise.ini: set DatabasePath in server.ini, then encrypt that database with "
+      "--settings server.ini --encrypt-database.\n",
+      qPrintable(serverPath));
 }
 
 }  // namespace
