@@ -237,12 +237,6 @@ void WritePrivate(const QString& path, const QByteArray& bytes) {
   }
 }
 
-// Whether the file starts with the header of a plain SQLite database.
-bool IsPlainDatabase(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
-}
-
 // Whether the database opens and reads with the key.
 bool OpensWithKey(const QString& path, const QByteArray& key) {
   SQLiteDatabase db{FolderItem(path)};
@@ -258,7 +252,7 @@ void EncryptDatabase(const ServerSettings& settings) {
   if (path.isEmpty()) throw RuntimeException(-1, QStringLiteral("DatabasePath is not set in the settings."));
   if (key.isEmpty()) throw RuntimeException(-1, QStringLiteral("DatabaseKey is not set in the settings."));
   if (!QFileInfo(path).isFile()) throw RuntimeException(-1, QStringLiteral("There is no file \"%1\".").arg(path));
-  if (!IsPlainDatabase(path)) {
+  if (!SQLiteDatabase::IsPlainDatabaseFile(path)) {
     if (OpensWithKey(path, key)) {
       std::printf("%s is already encrypted with the installation's key: nothing to do.\n", qPrintable(path));
       return;
@@ -290,7 +284,7 @@ void EncryptDatabase(const ServerSettings& settings) {
     throw RuntimeException(-1, QStringLiteral("\"%1\" could not be encrypted: %2").arg(path, db.ErrorMessage()));
   }
   db.Close();
-  if (IsPlainDatabase(path) || !OpensWithKey(path, key)) {
+  if (SQLiteDatabase::IsPlainDatabaseFile(path) || !OpensWithKey(path, key)) {
     throw RuntimeException(-1, QStringLiteral("\"%1\" did not open with the key after encrypting it; the plain copy "
                                               "is \"%2\".")
                                    .arg(path, backup));

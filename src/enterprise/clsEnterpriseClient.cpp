@@ -59,7 +59,10 @@ bool clsEnterpriseClient::HasValidServerInfo() {
   return VarTypes::IsStringKX(address) && VarTypes::IsNumericKX(port);
 }
 
-void clsEnterpriseClient::SetSettings(const EnterpriseSettings& settings) { mSettings = settings; }
+void clsEnterpriseClient::SetSettings(const std::optional<EnterpriseSettings>& settings) {
+  mGivenSettings = settings.has_value();
+  mSettings = settings;
+}
 
 HttpClient clsEnterpriseClient::MakeHttp() const {
   HttpClient http;
@@ -82,7 +85,9 @@ void clsEnterpriseClient::Open(const QString& address, qint64 port) {
   mFailedPings = 0;
   mServerAddress = address;
   mServerPort = port;
-  if (!mSettings) mSettings = EnterpriseSettings::LoadInstalled();
+  // Read at each opening, so a settings file put in place while the error
+  // window is open counts at Try Again.
+  if (!mGivenSettings) mSettings = EnterpriseSettings::LoadInstalled();
   if (const QString problem = mSettings->Problem(); !problem.isEmpty()) Universals::ThrowErrorKX({problem});
   Connect();
   try {

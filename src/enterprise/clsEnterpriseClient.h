@@ -58,8 +58,8 @@ public:
   const clsClientSession* ClientSession() const { return mClientSession.get(); }
 
   // The protocol keys and certificate; read from the installation's
-  // settings file by Open unless given here.
-  void SetSettings(const EnterpriseSettings& settings);
+  // settings file by each Open unless given here (none: read them again).
+  void SetSettings(const std::optional<EnterpriseSettings>& settings);
   void SetQuitActions(QuitActions actions) { mQuitActions = std::move(actions); }
   // The keep-alive period (60000 ms), the wait of each request (3000 ms)
   // and the time from the announcement of a lost session to the forced
@@ -108,6 +108,7 @@ private:
   bool mForceQuit = false;
   int mFailedPings = 0;
   std::optional<EnterpriseSettings> mSettings;
+  bool mGivenSettings = false;
   QuitActions mQuitActions;
   qint64 mPingPeriodMs = 60000;
   qint64 mRequestTimeoutMs = 3000;

@@ -220,6 +220,11 @@ bool SQLiteDatabase::ChangeEncryptionKey(const QByteArray& key) {
   return true;
 }
 
+bool SQLiteDatabase::IsPlainDatabaseFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
+}
+
 QString SQLiteDatabase::QuickCheckFindings() {
   const RecordSetRef rows = SQLSelect(QStringLiteral("PRAGMA quick_check(10)"));
   if (Error() || !rows) return ErrorMessage().isEmpty() ? QStringLiteral("The check could not run.") : ErrorMessage();

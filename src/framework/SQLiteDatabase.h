@@ -34,6 +34,10 @@ public:
   SQLiteDatabase(const SQLiteDatabase&) = delete;
   SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
 
+  // Whether the file begins with the header of a plain SQLite database
+  // (one under a key does not).
+  static bool IsPlainDatabaseFile(const QString& path);
+
   std::optional<FolderItem> DatabaseFile() const;
   void SetDatabaseFile(const FolderItem& file);
   // The key of an encrypted database file, applied when the connection

@@ -54,11 +54,6 @@ ToolRun RunServerTool(const QStringList& arguments) {
   return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError())};
 }
 
-bool HasPlainHeader(const QString& path) {
-  QFile file(path);
-  return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
-}
-
 // Stores the server this computer uses, as the setup dialog does.
 void UseServer(quint16 port) {
   clsRegistry preferences;
@@ -86,14 +81,14 @@ TEST_F(EnterpriseStart, TheReadmeStepsEndWithAnEncryptedSharedDatabaseThatThePro
   }
 
   // The shared database encrypted with the installation's key, after a plain copy.
-  ASSERT_TRUE(HasPlainHeader(shared));
+  ASSERT_TRUE(SQLiteDatabase::IsPlainDatabaseFile(shared));
   const ToolRun encrypted = RunServerTool({"--settings", serverIni, "--encrypt-database"});
   ASSERT_EQ(encrypted.exitCode, 0) << encrypted.output.toStdString();
-  EXPECT_FALSE(HasPlainHeader(shared));
+  EXPECT_FALSE(SQLiteDatabase::IsPlainDatabaseFile(shared));
   const QStringList copies = QDir(folder).entryList({"practice Plain Backup *.rsd"}, QDir::Files);
   ASSERT_EQ(copies.size(), 1) << encrypted.output.toStdString();
   const QString copy = folder + "/" + copies[0];
-  EXPECT_TRUE(HasPlainHeader(copy));
+  EXPECT_TRUE(SQLiteDatabase::IsPlainDatabaseFile(copy));
   EXPECT_EQ(QFile::permissions(copy) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
   EXPECT_EQ(ValueInFile(copy, "select LastName from User where FirstName = 'Ines'"), QVariant("Abara"));
   // Asked again, it leaves the file as it is; a database under another key is refused.
@@ -141,7 +136,7 @@ TEST_F(EnterpriseStart, TheReadmeStepsEndWithAnEncryptedSharedDatabaseThatThePro
   ASSERT_TRUE(startWindowRan) << "the start window never came: " << Prompter().mMessages.join('|').toStdString();
   EXPECT_TRUE(started);
   basMain::mobjAppManager->Close();
-  EXPECT_FALSE(HasPlainHeader(shared)) << "the program wrote the shared file plain";
+  EXPECT_FALSE(SQLiteDatabase::IsPlainDatabaseFile(shared)) << "the program wrote the shared file plain";
 }
 
 TEST_F(EnterpriseStart, AProgramNobodyAttendsQuitsAMinuteAfterTheServerIsLost) {
