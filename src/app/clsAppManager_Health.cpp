@@ -76,8 +76,8 @@ void clsAppManager::DatabaseOpen_Health() {
   try {
     ALDB->BackupToday();
   } catch (const DamagedDatabase& damage) {
-    const qint64 answer = CommonDialogs::YNDialog(QString(), DamagedDatabaseQuestion(ALDB->BackupsBeside()),
-                                                  damage.Message, 0);
+    const qint64 answer =
+        CommonDialogs::YNDialog(QString(), DamagedDatabaseQuestion(ALDB->BackupsBeside()), damage.Message, 0);
     if (answer != 1) {
       Universals::ThrowError(
           QStringLiteral("You have chosen to quit this application because the database is damaged."));

@@ -64,7 +64,8 @@ TEST_F(HealthTest, ADamagedDatabaseKeepsItsBackupsAndNamesThem) {
     ASSERT_TRUE(QFile::copy(DataPath(), path));
     QFile file(path);
     ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(file.setFileTime(path == eventCopy ? lastWeek.addDays(-1) : lastWeek, QFileDevice::FileModificationTime));
+    ASSERT_TRUE(
+        file.setFileTime(path == eventCopy ? lastWeek.addDays(-1) : lastWeek, QFileDevice::FileModificationTime));
   }
   // The food table's first pages overwritten, as a bad disk leaves them.
   ASSERT_TRUE(DamageTablePages(DataPath(), "Food"));
@@ -84,7 +85,8 @@ TEST_F(HealthTest, ADamagedDatabaseKeepsItsBackupsAndNamesThem) {
   EXPECT_LT(question.indexOf(weekdayCopy), question.indexOf(QFileInfo(eventCopy).fileName())) << "newest first";
   EXPECT_TRUE(question.contains("File > Restore Database..."));
   EXPECT_FALSE(Prompter().mQuestions[0].mExplanation.isEmpty()) << "the check's findings";
-  EXPECT_EQ(Prompter().mMessages, QStringList("You have chosen to quit this application because the database is damaged."));
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList("You have chosen to quit this application because the database is damaged."));
   QFile backup(TodaysBackupPath());
   ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
   EXPECT_EQ(backup.readAll(), kept) << "last week's copy was written over";

@@ -177,9 +177,9 @@ TEST_F(StartupTest, CreatingADatabaseInAFolderThatIsGoneNamesTheFolder) {
 
   EXPECT_THROW(Start(), QuitRequest);
   ASSERT_EQ(Prompter().mMessages.size(), 1);
-  EXPECT_TRUE(Prompter().mMessages[0].endsWith(
-      "Error: The folder \"" + RootPath("unmounted/practice") + "\" where the database file is supposed to go does not "
-      "exist."))
+  EXPECT_TRUE(Prompter().mMessages[0].endsWith("Error: The folder \"" + RootPath("unmounted/practice") +
+                                               "\" where the database file is supposed to go does not "
+                                               "exist."))
       << Prompter().mMessages[0].toStdString();
   EXPECT_FALSE(QFileInfo::exists(RootPath("unmounted"))) << "the folder is not made";
 }

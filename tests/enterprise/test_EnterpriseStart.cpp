@@ -110,29 +110,30 @@ TEST_F(EnterpriseStart, TheReadmeStepsEndWithAnEncryptedSharedDatabaseThatThePro
   // Steps 2 to 4: the server started, this computer given its enterprise.ini and the server's address.
   mInstallation.mServer = std::make_unique<QProcess>();
   mInstallation.mServer->start(QStringLiteral(ALIMORA_ENTERPRISE_SERVER), {"--settings", serverIni});
-  ASSERT_TRUE(mInstallation.mServer->waitForReadyRead(10000)) << mInstallation.mServer->readAllStandardError().constData();
+  ASSERT_TRUE(mInstallation.mServer->waitForReadyRead(10000))
+      << mInstallation.mServer->readAllStandardError().constData();
   const QByteArray listening = mInstallation.mServer->readAllStandardOutput().trimmed();
   ASSERT_TRUE(listening.startsWith("Listening on port ")) << listening.constData();
   UseServer(quint16(listening.mid(18).toUInt()));
   EnvironmentScope installed("ALIMORA_ENTERPRISE_SETTINGS", folder + "/enterprise.ini");
 
   bool started = false;
-  const bool startWindowRan = WithModal<frmMainMenuClient>(
-      [&] { started = basMain::Main(); },
-      [&](frmMainMenuClient* start) {
-        const auto connection = basMain::ALDB()->Connection();
-        auto* sqlite = dynamic_cast<SQLiteDatabase*>(connection.get());
-        ASSERT_NE(sqlite, nullptr);
-        EXPECT_EQ(sqlite->DatabaseFile()->NativePath(), shared);
-        QStringList shown;
-        for (qint64 row = 0; row < start->grdUsers()->ListCount(); ++row) {
-          for (int column = 0; column < start->grdUsers()->columnCount(); ++column) {
-            shown << start->grdUsers()->Cell(row, column);
-          }
-        }
-        EXPECT_TRUE(shown.join(' ').contains("Abara")) << shown.join('|').toStdString();
-      },
-      30000);
+  const bool startWindowRan =
+      WithModal<frmMainMenuClient>([&] { started = basMain::Main(); },
+                                   [&](frmMainMenuClient* start) {
+                                     const auto connection = basMain::ALDB()->Connection();
+                                     auto* sqlite = dynamic_cast<SQLiteDatabase*>(connection.get());
+                                     ASSERT_NE(sqlite, nullptr);
+                                     EXPECT_EQ(sqlite->DatabaseFile()->NativePath(), shared);
+                                     QStringList shown;
+                                     for (qint64 row = 0; row < start->grdUsers()->ListCount(); ++row) {
+                                       for (int column = 0; column < start->grdUsers()->columnCount(); ++column) {
+                                         shown << start->grdUsers()->Cell(row, column);
+                                       }
+                                     }
+                                     EXPECT_TRUE(shown.join(' ').contains("Abara")) << shown.join('|').toStdString();
+                                   },
+                                   30000);
   ASSERT_TRUE(startWindowRan) << "the start window never came: " << Prompter().mMessages.join('|').toStdString();
   EXPECT_TRUE(started);
   basMain::mobjAppManager->Close();
@@ -198,7 +199,8 @@ TEST_F(EnterpriseStart, AProgramNobodyAttendsQuitsAMinuteAfterTheServerIsLost) {
 
 TEST_F(UnattendedProgram, RunsUntilItQuitsOnItsOwn) {
   const QByteArray port = qgetenv("ALIMORA_TEST_UNATTENDED_PORT");
-  if (port.isEmpty()) GTEST_SKIP() << "started by EnterpriseStart.AProgramNobodyAttendsQuitsAMinuteAfterTheServerIsLost";
+  if (port.isEmpty())
+    GTEST_SKIP() << "started by EnterpriseStart.AProgramNobodyAttendsQuitsAMinuteAfterTheServerIsLost";
   UseServer(quint16(port.toUInt()));
   clsEnterpriseClient* client = clsEnterpriseClient::Singleton();
   client->SetPingPeriodMs(200);

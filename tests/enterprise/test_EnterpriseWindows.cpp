@@ -198,16 +198,15 @@ TEST_F(EnterpriseWindowsTest, AServerFileThatCannotBeOpenedIsNamedAndTheSessionC
     clsAppManager manager;
     SQLiteDatabase db;
     bool opened = true;
-    ASSERT_TRUE(WithModal<frmEnterpriseError>(
-        [&] { opened = manager.DatabaseOpen_Server(db); },
-        [&](frmEnterpriseError* dialog) {
-          const QString text = dialog->cnMessage()->Text();
-          EXPECT_TRUE(text.startsWith(item.start)) << text.toStdString();
-          EXPECT_TRUE(text.endsWith("\n\n" + item.path)) << text.toStdString();
-          EXPECT_EQ(clsEnterpriseClient::Singleton()->ClientSession(), nullptr);
-          Click(dialog->cnQuit());
-        },
-        10000));
+    ASSERT_TRUE(WithModal<frmEnterpriseError>([&] { opened = manager.DatabaseOpen_Server(db); },
+                                              [&](frmEnterpriseError* dialog) {
+                                                const QString text = dialog->cnMessage()->Text();
+                                                EXPECT_TRUE(text.startsWith(item.start)) << text.toStdString();
+                                                EXPECT_TRUE(text.endsWith("\n\n" + item.path)) << text.toStdString();
+                                                EXPECT_EQ(clsEnterpriseClient::Singleton()->ClientSession(), nullptr);
+                                                Click(dialog->cnQuit());
+                                              },
+                                              10000));
     EXPECT_FALSE(opened);
     mInstallation.StopServer();
   }

@@ -98,7 +98,8 @@ TEST_F(RestoreWindow, AFileWithoutTheProgramsTablesOrADamagedOneIsRefusedWithNot
   }));
   ASSERT_EQ(Prompter().mMessages.size(), 2);
   EXPECT_TRUE(Prompter().mMessages[0].startsWith("The file you selected is not an Alimora database"));
-  EXPECT_TRUE(Prompter().mMessages[1].startsWith("The file you selected is damaged")) << Prompter().mMessages[1].toStdString();
+  EXPECT_TRUE(Prompter().mMessages[1].startsWith("The file you selected is damaged"))
+      << Prompter().mMessages[1].toStdString();
   EXPECT_FALSE(Application::QuitRequested());
   EXPECT_EQ(DatabaseFolder(), QStringList({"AL.rsd"}));
   EXPECT_NE(mCurrent.Db().Connection(), nullptr);

@@ -87,17 +87,17 @@ TEST_F(FreshPractice, TheFirstInvoiceIsBilledFromTheStarterServices) {
   clsInvoices invoice;
   bool saved = false;
   qint64 id = 0;
-  ASSERT_TRUE(WithModal<frmInvoiceItem>([&] { saved = (new frmInvoiceItem(&invoice, 0))->ShowModal(&id); },
-                                        [&](frmInvoiceItem* dialog) {
-                                          QStringList offered;
-                                          for (int row = 0; row < dialog->cboService->count(); ++row) {
-                                            offered << dialog->cboService->itemText(row);
-                                          }
-                                          EXPECT_EQ(offered, QStringList({"BCA: Body composition analysis",
-                                                                          "FU: Follow-up consultation",
-                                                                          "IC: Initial consultation"}));
-                                          FillItem(dialog, 2, "1");
-                                        }));
+  ASSERT_TRUE(WithModal<frmInvoiceItem>(
+      [&] { saved = (new frmInvoiceItem(&invoice, 0))->ShowModal(&id); },
+      [&](frmInvoiceItem* dialog) {
+        QStringList offered;
+        for (int row = 0; row < dialog->cboService->count(); ++row) {
+          offered << dialog->cboService->itemText(row);
+        }
+        EXPECT_EQ(offered, QStringList({"BCA: Body composition analysis", "FU: Follow-up consultation",
+                                        "IC: Initial consultation"}));
+        FillItem(dialog, 2, "1");
+      }));
   ASSERT_TRUE(saved) << Prompter().mMessages.join('|').toStdString();
   const qint32 number = invoice.AddInvoice(900);
   const std::vector<clsInvoices::InvoiceTotals> totals = clsInvoices().GetInvoiceTotals(900);
