@@ -4,13 +4,20 @@
 // kept in a table of the server's own SQLite file. Only HTTPS is served.
 //
 //   alimora-enterprise-server --settings FILE
+//   alimora-enterprise-server --settings FILE --encrypt-database
 //   alimora-enterprise-server --make-installation FOLDER [HOST]
 //
-// The second form writes a new installation into FOLDER: fresh keys, a
+// The last form writes a new installation into FOLDER: fresh keys, a
 // self-signed certificate for HOST (default 127.0.0.1), the server's
 // settings (server.ini) and the programs' settings (enterprise.ini), both of
 // mode 0600. Fill in DatabasePath and copy enterprise.ini and the
 // certificate to each consultant's machine.
+//
+// --encrypt-database encrypts the plain database that DatabasePath names
+// with DatabaseKey, after a copy of the plain file beside it
+// ("<name> Plain Backup <date and time>.rsd", mode 0600), and ends. A
+// database already under DatabaseKey is left as it is; one under another
+// key, or no database, is refused. No program may have it open meanwhile.
 //
 // FILE is an INI file, readable only by its owner (mode 0600):
 //
@@ -37,8 +44,10 @@
 #include "framework/SQLiteDatabase.h"
 
 #include <QCoreApplication>
+#include <QDateTime>
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QHostAddress>
 #include <QHttpServer>
 #include <QHttpServerRequest>
@@ -108,6 +117,11 @@ public:
       throw RuntimeException(-1, QStringLiteral("The session database cannot be opened: ") + mSessions.ErrorMessage());
     }
     clsClientSession::CreateTable(mSessions);
+    mSessions.SQLExecute(QStringLiteral("create table if not exists ConnectNonce (Nonce text primary key, Seen text)"));
+    mSessions.Commit();
+    if (mSessions.Error()) {
+      throw RuntimeException(-1, QStringLiteral("The session database cannot be set up: ") + mSessions.ErrorMessage());
+    }
   }
 
   QHttpServerResponse Connect(const QHttpServerRequest& request) {
@@ -117,7 +131,7 @@ public:
     } catch (const RuntimeException&) {
       return Plain(Status::Unauthorized);
     }
-    if (asked.ReceivedNonce().isEmpty()) return Plain(Status::Unauthorized);
+    if (asked.ReceivedNonce().isEmpty() || !FreshRequest(asked)) return Plain(Status::Unauthorized);
     clsClientSession::CloseOldSessions(&mSessions);
     if (mSettings.MaxClients > 0) {
       clsClientSession::List open;
@@ -166,9 +180,32 @@ public:
   void Tidy() {
     clsClientSession::CloseOldSessions(&mSessions);
     clsClientSession::DeleteOldSessions(&mSessions);
+    mSessions.Prepare(QStringLiteral("delete from ConnectNonce where Seen < ?"))
+        ->SQLExecuteWith(clsClientSession::DateText(QDateTime::currentDateTimeUtc().addSecs(-2 * kRequestWindowSecs)));
+    mSessions.Commit();
   }
 
 private:
+  // How far a connect request's time may be from the server's clock.
+  static constexpr qint64 kRequestWindowSecs = 300;
+
+  // A connect request is answered once: its time must be within the window
+  // and its nonce new. A request recorded and sent again is refused, and the
+  // window bounds the nonces kept.
+  bool FreshRequest(const clsClientSession& asked) {
+    const QDateTime now = QDateTime::currentDateTimeUtc();
+    if (!asked.Connected || qAbs(asked.Connected->secsTo(now)) > kRequestWindowSecs) return false;
+    const RecordSetRef seen = mSessions.Prepare(QStringLiteral("select 1 from ConnectNonce where Nonce = ?"))
+                                  ->SQLSelectWith(asked.ReceivedNonce());
+    if (!seen || mSessions.Error()) throw RuntimeException(-1, mSessions.ErrorMessage());
+    if (!seen->Eof()) return false;
+    mSessions.Prepare(QStringLiteral("insert into ConnectNonce (Nonce, Seen) values (?, ?)"))
+        ->SQLExecuteWith(asked.ReceivedNonce(), clsClientSession::DateText(now));
+    mSessions.Commit();
+    if (mSessions.Error()) throw RuntimeException(-1, mSessions.ErrorMessage());
+    return true;
+  }
+
   std::unique_ptr<clsClientSession> Find(const QHttpServerRequest& request) {
     const QString id = request.query().queryItemValue(QStringLiteral("session-id"), QUrl::FullyDecoded);
     if (id.isEmpty()) return nullptr;
@@ -198,6 +235,62 @@ void WritePrivate(const QString& path, const QByteArray& bytes) {
       !file.setPermissions(QFileDevice::ReadOwner | QFileDevice::WriteOwner) || file.write(bytes) != bytes.size()) {
     throw RuntimeException(-1, QStringLiteral("Cannot write \"%1\".").arg(path));
   }
+}
+
+// Whether the database opens and reads with the key.
+bool OpensWithKey(const QString& path, const QByteArray& key) {
+  SQLiteDatabase db{FolderItem(path)};
+  db.SetEncryptionKey(key);
+  if (!db.Connect()) return false;
+  const RecordSetRef rows = db.SQLSelect(QStringLiteral("select count(*) from sqlite_master"));
+  return rows && !db.Error();
+}
+
+void EncryptDatabase(const ServerSettings& settings) {
+  const QString path = settings.DatabasePath;
+  const QByteArray key = settings.DatabaseKey.toUtf8();
+  if (path.isEmpty()) throw RuntimeException(-1, QStringLiteral("DatabasePath is not set in the settings."));
+  if (key.isEmpty()) throw RuntimeException(-1, QStringLiteral("DatabaseKey is not set in the settings."));
+  if (!QFileInfo(path).isFile()) throw RuntimeException(-1, QStringLiteral("There is no file \"%1\".").arg(path));
+  if (!SQLiteDatabase::IsPlainDatabaseFile(path)) {
+    if (OpensWithKey(path, key)) {
+      std::printf("%s is already encrypted with the installation's key: nothing to do.\n", qPrintable(path));
+      return;
+    }
+    throw RuntimeException(-1, QStringLiteral("\"%1\" is encrypted with another key, or is no database: it is left "
+                                              "as it is.")
+                                   .arg(path));
+  }
+
+  SQLiteDatabase db{FolderItem(path)};
+  if (!db.Connect() || !db.SQLSelect(QStringLiteral("select count(*) from sqlite_master")) || db.Error()) {
+    throw RuntimeException(-1, QStringLiteral("\"%1\" cannot be read: %2").arg(path, db.ErrorMessage()));
+  }
+  if (const QString findings = db.QuickCheckFindings(); !findings.isEmpty()) {
+    throw RuntimeException(-1, QStringLiteral("\"%1\" is damaged; it is left as it is:\n%2").arg(path, findings));
+  }
+  // The plain copy holds the practice's data unencrypted: its owner alone
+  // may read it (the copy is made in a file of mode 0600 and renamed).
+  const QFileInfo info(path);
+  const QString backup = info.dir().filePath(
+      info.completeBaseName() + QStringLiteral(" Plain Backup ") +
+      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".rsd"));
+  const SQLiteDatabase::BackupOutcome copied = db.BackupTo(FolderItem(backup));
+  if (copied.mCode != 0 || !QFile::setPermissions(backup, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
+    throw RuntimeException(-1, QStringLiteral("The plain copy \"%1\" could not be written: %2; nothing was encrypted.")
+                                   .arg(backup, copied.mMessage));
+  }
+  if (!db.ChangeEncryptionKey(key)) {
+    throw RuntimeException(-1, QStringLiteral("\"%1\" could not be encrypted: %2").arg(path, db.ErrorMessage()));
+  }
+  db.Close();
+  if (SQLiteDatabase::IsPlainDatabaseFile(path) || !OpensWithKey(path, key)) {
+    throw RuntimeException(-1, QStringLiteral("\"%1\" did not open with the key after encrypting it; the plain copy "
+                                              "is \"%2\".")
+                                   .arg(path, backup));
+  }
+  std::printf("Encrypted %s with the installation's key; the plain copy is %s.\n", qPrintable(path),
+              qPrintable(backup));
 }
 
 void MakeInstallation(const QString& folder, const QString& host) {
@@ -239,7 +332,10 @@ void MakeInstallation(const QString& folder, const QString& host) {
   programs.ServerPublicKey = server.PublicKeyHex;
   programs.ServerCertificate = certificatePath;
   programs.Save(dir.absoluteFilePath(QStringLiteral("enterprise.ini")));
-  std::printf("Wrote %s and enterprise.ini: set DatabasePath in server.ini.\n", qPrintable(serverPath));
+  std::printf(
+      "Wrote %s and enterprise.ini: set DatabasePath in server.ini, then encrypt that database with "
+      "--settings server.ini --encrypt-database.\n",
+      qPrintable(serverPath));
 }
 
 }  // namespace
@@ -262,8 +358,17 @@ int main(int argc, char* argv[]) {
   }
   const qsizetype at = arguments.indexOf(QStringLiteral("--settings"));
   if (at < 0 || at + 1 >= arguments.size()) {
-    std::fprintf(stderr, "Usage: alimora-enterprise-server --settings FILE\n");
+    std::fprintf(stderr, "Usage: alimora-enterprise-server --settings FILE [--encrypt-database]\n");
     return 2;
+  }
+  if (arguments.contains(QStringLiteral("--encrypt-database"))) {
+    try {
+      EncryptDatabase(LoadSettings(arguments[at + 1]));
+      return 0;
+    } catch (const RuntimeException& failure) {
+      std::fprintf(stderr, "%s\n", qPrintable(failure.Message));
+      return 1;
+    }
   }
   try {
     const ServerSettings settings = LoadSettings(arguments[at + 1]);

@@ -88,12 +88,20 @@ bool clsAppManager::DatabaseOpen_Server(SQLiteDatabase& db) {
           client->Open(address, port);
           const QString path = client->ClientSession()->PlatformPath;
           const QFileInfo info(path);
-          if (!path.isEmpty() && info.exists() && !info.isDir()) {
+          const QByteArray key = client->ClientSession()->ClientDatabasePassword.toUtf8();
+          // Opened with the key, a plain file would only say "file is not a database".
+          const bool plain = info.isFile() && !key.isEmpty() && SQLiteDatabase::IsPlainDatabaseFile(path);
+          if (!path.isEmpty() && info.exists() && !info.isDir() && !plain) {
             db.SetDatabaseFile(FolderItem(path));
-            db.SetEncryptionKey(client->ClientSession()->ClientDatabasePassword.toUtf8());
+            db.SetEncryptionKey(key);
             return true;
           }
-          message = DataFileText(path);
+          message = plain ? QStringLiteral(
+                                "The data file specified by the server is not encrypted with the server's key, so it "
+                                "cannot be opened. The practice's administrator encrypts it on the server with "
+                                "\"alimora-enterprise-server --settings server.ini --encrypt-database\".\n\n") +
+                                path
+                          : DataFileText(path);
           client->Close();
         } catch (const QuitRequest&) {
           throw;

@@ -13,6 +13,7 @@
 #include "core/VarTypes.h"
 #include "core/VersionControl.h"
 #include "data/clsDataInfo.h"
+#include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
 #include "maintenance/MaintenanceServices.h"
 
@@ -44,6 +45,26 @@ QVariant TemplateValue(SQLiteDatabase& db, const QString& sql) {
   return rows->IdxField(1).Value();
 }
 
+// What the start says of a database that failed the check: no backup was
+// written over the older ones, which are named with their dates.
+QString DamagedDatabaseQuestion(const std::vector<clsDatabase::BackupFile>& backups) {
+  QString text = QStringLiteral(
+      "The database is damaged: a check of the file found faults in its pages. No backup was made today, so the "
+      "older backups are kept.");
+  if (backups.empty()) {
+    text += QStringLiteral("\n\nThere is no backup beside the database.");
+  } else {
+    text += QStringLiteral("\n\nThe backups beside the database:");
+    for (const clsDatabase::BackupFile& backup : backups) {
+      text += QStringLiteral("\n") + backup.Name + QStringLiteral(", ") +
+              backup.Modified.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+    }
+  }
+  return text + QStringLiteral(
+                    "\n\nFile > Restore Database... brings one back. Do you wish to continue with the damaged "
+                    "database? Click No to quit, or Yes to continue.");
+}
+
 }  // namespace
 
 QString clsAppManager::RunningVersion() const { return AppVersionInfo::VersionString(); }
@@ -54,6 +75,14 @@ void clsAppManager::DatabaseOpen_Health() {
   BackupFailedThisStart = false;
   try {
     ALDB->BackupToday();
+  } catch (const DamagedDatabase& damage) {
+    const qint64 answer =
+        CommonDialogs::YNDialog(QString(), DamagedDatabaseQuestion(ALDB->BackupsBeside()), damage.Message, 0);
+    if (answer != 1) {
+      Universals::ThrowError(
+          QStringLiteral("You have chosen to quit this application because the database is damaged."));
+    }
+    BackupFailedThisStart = true;
   } catch (const RuntimeException& failure) {
     const qint64 answer = CommonDialogs::YNDialog(
         QString(),

@@ -162,6 +162,15 @@ bool clsAppManager::DatabaseCreateNew(const FolderItem& target) {
     RequestQuit();
   }
   if (target.Exists()) return true;
+  // A stored location on a drive not mounted, or in a folder since removed:
+  // the folder is not made here, the user is told which one is missing.
+  const std::optional<FolderItem> folder = target.Parent();
+  if (!folder || !folder->Exists() || !folder->Directory()) {
+    MessageStrings::MessageBoxAL(
+        kCreateFailed + QStringLiteral("The folder \"%1\" where the database file is supposed to go does not exist.")
+                            .arg(folder ? folder->NativePath() : target.NativePath()));
+    RequestQuit();
+  }
   FolderItem templateFile = DataTemplateFile();
   if (!templateFile.CopyFileTo(target)) {
     qint64 code = templateFile.LastErrorCode();

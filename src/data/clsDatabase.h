@@ -2,6 +2,7 @@
 
 #include "app/basMain_Enums.h"
 #include "core/KeyedCollection.h"
+#include "core/RuntimeException.h"
 #include "data/udtRecipeItemRow.h"
 #include "data/udtUserExerciseItem.h"
 #include "data/udtUserExerciseLogItem.h"
@@ -10,6 +11,7 @@
 #include "framework/NullableDate.h"
 #include "practice/PracticeRules.h"
 
+#include <QDateTime>
 #include <QList>
 #include <QString>
 #include <QStringList>
@@ -21,6 +23,13 @@
 #include <vector>
 
 class Dictionary;
+
+// The database file failed the engine's check: its pages or indexes are
+// damaged. The message is the check's findings.
+class DamagedDatabase : public RuntimeException {
+public:
+  explicit DamagedDatabase(const QString& findings) : RuntimeException(11, findings) {}
+};
 class clsFood;
 class clsConsultantService;
 struct clsInvoiceItem;
@@ -107,8 +116,18 @@ public:
   virtual void Backup(const FolderItem& target);
   // An event copy beside the database, named after it, the reason and the moment.
   virtual bool BackupAuto(const QString& reason);
-  // The copy of the day beside the database, one file per weekday.
+  // The copy of the day beside the database, one file per weekday. Before
+  // the day's copy is written (so once a day) the file gets the engine's
+  // quick check: a damaged file raises DamagedDatabase and no copy is
+  // written, so last week's copy of the weekday is kept.
   virtual void BackupToday();
+  // The backups beside the database, newest first: the weekday copies and
+  // the event copies named after the database.
+  struct BackupFile {
+    QString Name;
+    QDateTime Modified;
+  };
+  std::vector<BackupFile> BackupsBeside() const;
 
   // ---- region, food mode and data patches (clsDatabase_Region.cpp) ----
 

@@ -5,6 +5,7 @@
 #include "core/Universals.h"
 #include "framework/SQLiteDatabase.h"
 
+#include <QDir>
 #include <QFileInfo>
 
 namespace {
@@ -74,7 +75,7 @@ bool clsDatabase::BackupAuto(const QString& reason) {
 }
 
 void clsDatabase::BackupToday() {
-  const auto* sqlite = dynamic_cast<const SQLiteDatabase*>(mconAL.get());
+  auto* sqlite = dynamic_cast<SQLiteDatabase*>(mconAL.get());
   if (sqlite == nullptr) Universals::ThrowErrorKX({"No database file loaded."});
   const std::optional<FolderItem> file = sqlite->DatabaseFile();
   if (!file || !file->Exists() || file->Directory()) Universals::ThrowErrorKX({"Invalid database path."});
@@ -90,8 +91,12 @@ void clsDatabase::BackupToday() {
     Universals::ThrowErrorKX({"Invalid backup path."});
   }
 
-  // Today's copy is made once; last week's copy of this weekday is replaced.
+  // Today's copy is made once; last week's copy of this weekday is replaced,
+  // but never by a copy of a damaged file.
   if (DateExt::SameDate(now, target->ModificationDate())) return;
+  if (const QString findings = sqlite->QuickCheckFindings(); !findings.isEmpty()) {
+    throw DamagedDatabase(findings);
+  }
   const SQLiteDatabase::BackupOutcome outcome = sqlite->BackupTo(*target);
   if (outcome.mCode != 0)
     Universals::ThrowErrorKX({QStringLiteral("Copy Error: ") + VarTypes::ToStringCode(outcome.mCode)});
@@ -99,4 +104,23 @@ void clsDatabase::BackupToday() {
   FolderItem copy = *target;
   copy.SetCreationDate(now);  // not kept by this system; the failure is of no matter
   copy.SetModificationDate(now);
+}
+
+std::vector<clsDatabase::BackupFile> clsDatabase::BackupsBeside() const {
+  const auto* sqlite = dynamic_cast<const SQLiteDatabase*>(mconAL.get());
+  const std::optional<FolderItem> file = sqlite ? sqlite->DatabaseFile() : std::nullopt;
+  if (!file) return {};
+  const QFileInfo database(file->NativePath());
+  QString stem = database.fileName();
+  if (const qsizetype extension = stem.indexOf(QStringLiteral(".rsd")); extension >= 0) stem.truncate(extension);
+  std::vector<BackupFile> backups;
+  const QFileInfoList entries = database.dir().entryInfoList({QStringLiteral("*.rsd")}, QDir::Files, QDir::Time);
+  for (const QFileInfo& entry : entries) {
+    const QString name = entry.fileName();
+    if (name == database.fileName()) continue;
+    if (name.startsWith(QStringLiteral("AL Backup For Week Day ")) || name.startsWith(stem + u' ')) {
+      backups.push_back({name, entry.lastModified()});
+    }
+  }
+  return backups;
 }

@@ -44,6 +44,22 @@ qint32 clsDatabase::TransactionAdd(qint32 userId, const NullableDate& receiptDat
 
 void clsDatabase::TransactionDelete(qint32 transactionId) {
   const QString id = VarTypes::ToStringCode(transactionId);
+  // Refused before anything is deleted when a refund rests on this payment.
+  const RecordSetRef owner =
+      SelectVerified(QStringLiteral("SELECT UserID FROM Transactions WHERE TransactionID = ") + id);
+  if (owner && !owner->Eof()) {
+    const qint32 userId = qint32(owner->IdxField(1).IntegerValue());
+    owner->Close();
+    std::map<qint32, Currency> allocated;
+    const RecordSetRef rows =
+        SelectVerified(QStringLiteral("SELECT InvoiceItemID, SUM(Amount) FROM InvoiceReceipt WHERE TransactionID = ") +
+                       id + QStringLiteral(" GROUP BY InvoiceItemID"));
+    for (; rows && !rows->Eof(); rows->MoveNext()) {
+      allocated[qint32(rows->IdxField(1).IntegerValue())] = Currency::FromDouble(rows->IdxField(2).DoubleValue());
+    }
+    if (rows) rows->Close();
+    PracticeRules::CheckReceiptDeletion(allocated, InvoiceItemBalances(userId));
+  }
   InTransaction([&] {
     Database& db = Db();
     db.SQLExecute(QStringLiteral("DELETE FROM Transactions WHERE TransactionID = ") + id);

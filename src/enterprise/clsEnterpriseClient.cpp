@@ -59,7 +59,10 @@ bool clsEnterpriseClient::HasValidServerInfo() {
   return VarTypes::IsStringKX(address) && VarTypes::IsNumericKX(port);
 }
 
-void clsEnterpriseClient::SetSettings(const EnterpriseSettings& settings) { mSettings = settings; }
+void clsEnterpriseClient::SetSettings(const std::optional<EnterpriseSettings>& settings) {
+  mGivenSettings = settings.has_value();
+  mSettings = settings;
+}
 
 HttpClient clsEnterpriseClient::MakeHttp() const {
   HttpClient http;
@@ -82,7 +85,9 @@ void clsEnterpriseClient::Open(const QString& address, qint64 port) {
   mFailedPings = 0;
   mServerAddress = address;
   mServerPort = port;
-  if (!mSettings) mSettings = EnterpriseSettings::LoadInstalled();
+  // Read at each opening, so a settings file put in place while the error
+  // window is open counts at Try Again.
+  if (!mGivenSettings) mSettings = EnterpriseSettings::LoadInstalled();
   if (const QString problem = mSettings->Problem(); !problem.isEmpty()) Universals::ThrowErrorKX({problem});
   Connect();
   try {
@@ -104,10 +109,19 @@ void clsEnterpriseClient::Connect() {
     request.MachineAddress = NetworkInterfaces::IpAddress(0);
   }
   request.PlatformId = QStringLiteral("linux");
+  // The time of the request: the server answers a request once, and only
+  // near that time.
+  request.Connected = QDateTime::currentDateTimeUtc();
   const QString body = request.NetworkEncode(mSettings->MessageKey, mSettings->ClientPrivateKey);
 
   const HttpResponse reply =
       MakeHttp().Post(PathStart() + QStringLiteral("v1/connect"), body.toUtf8(), QStringLiteral("text"));
+  if (reply.CertificateRefused) {
+    Universals::ThrowErrorKX(
+        {QStringLiteral("The server's certificate is not the one this computer trusts (ServerCertificate of its "
+                        "enterprise settings names that one). The reason given: ") +
+         reply.ErrorMessage});
+  }
   const qint64 status = reply.Success ? reply.StatusCode : 0;
   switch (status) {
     case 200: ConnectParseData(reply.Body, request.Nonce()); return;
@@ -181,14 +195,16 @@ void clsEnterpriseClient::PingTimerAction() {
   try {
     PingStart();
   } catch (const RuntimeException& failure) {
-    mForceQuit = true;
-    Universals::MsgBoxLines(LostAnnouncement(), failure.Message);
+    SessionLost(failure.Message);
   }
 }
 
 void clsEnterpriseClient::PingStart() {
   if (mForceQuit) {
     if (mPingTimer) mPingTimer->SetMode(Timer::ModeOff);
+    // Nobody has closed the announcement: the quit armed with it comes, and
+    // no second box is stacked on the first.
+    if (mAnnouncing) return;
     UserPrompt::Current().ShowMessage(QuitNowMessage());
     if (mQuitActions.RequestQuit) mQuitActions.RequestQuit();
     if (mQuitActions.ArmForcedQuit) mQuitActions.ArmForcedQuit(60000);
@@ -225,9 +241,20 @@ void clsEnterpriseClient::PingFinish(quint64 generation, PingResult result) {
   if (++mFailedPings >= kFailedPingsToQuit) SessionLost();
 }
 
-void clsEnterpriseClient::SessionLost() {
+void clsEnterpriseClient::SessionLost(const QString& reason) {
+  if (mForceQuit) return;
   mForceQuit = true;
-  UserPrompt::Current().ShowMessage(LostAnnouncement());
+  // Armed before any message box: a program nobody attends closes the
+  // shared database and quits when the announcement says, whatever boxes
+  // are left open.
+  if (mQuitActions.ArmForcedQuit) mQuitActions.ArmForcedQuit(mQuitDelayMs);
+  mAnnouncing = true;
+  if (reason.isEmpty()) {
+    UserPrompt::Current().ShowMessage(LostAnnouncement());
+  } else {
+    Universals::MsgBoxLines(LostAnnouncement(), reason);
+  }
+  mAnnouncing = false;
 }
 
 void clsEnterpriseClient::JoinPing() {

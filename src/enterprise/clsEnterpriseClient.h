@@ -18,7 +18,9 @@ class Timer;
 // installation's), keeps the server's record (the shared database's path
 // and key) and pings the server every minute from a worker thread; Close
 // says goodbye. When pings keep failing, or the server ends the session,
-// the user is told and the program quits at the next tick.
+// the forced quit is armed, the user is told, and the program quits at the
+// next tick, or by the forced quit a minute after the announcement when
+// nobody answers it.
 class clsEnterpriseClient : public QObject {
   Q_OBJECT
 public:
@@ -56,11 +58,14 @@ public:
   const clsClientSession* ClientSession() const { return mClientSession.get(); }
 
   // The protocol keys and certificate; read from the installation's
-  // settings file by Open unless given here.
-  void SetSettings(const EnterpriseSettings& settings);
+  // settings file by each Open unless given here (none: read them again).
+  void SetSettings(const std::optional<EnterpriseSettings>& settings);
   void SetQuitActions(QuitActions actions) { mQuitActions = std::move(actions); }
-  // The keep-alive period (60000 ms) and the wait of each request (3000 ms).
+  // The keep-alive period (60000 ms), the wait of each request (3000 ms)
+  // and the time from the announcement of a lost session to the forced
+  // quit (60000 ms, the announcement's minute).
   void SetPingPeriodMs(qint64 milliseconds) { mPingPeriodMs = milliseconds; }
+  void SetQuitDelayMs(qint64 milliseconds) { mQuitDelayMs = milliseconds; }
   void SetRequestTimeoutMs(qint64 milliseconds) { mRequestTimeoutMs = milliseconds; }
 
   bool ForceQuit() const { return mForceQuit; }
@@ -85,7 +90,9 @@ private:
   void PingFinish(quint64 generation, PingResult result);
   // Waits for a ping under way to end.
   void JoinPing();
-  void SessionLost();
+  // Arms the forced quit, then announces it; the reason, when given, is
+  // shown under the announcement.
+  void SessionLost(const QString& reason = {});
 
   std::unique_ptr<clsClientSession> mClientSession;
   QString mServerAddress;
@@ -101,7 +108,11 @@ private:
   bool mForceQuit = false;
   int mFailedPings = 0;
   std::optional<EnterpriseSettings> mSettings;
+  bool mGivenSettings = false;
   QuitActions mQuitActions;
   qint64 mPingPeriodMs = 60000;
   qint64 mRequestTimeoutMs = 3000;
+  qint64 mQuitDelayMs = 60000;
+  // The announcement's box is open.
+  bool mAnnouncing = false;
 };

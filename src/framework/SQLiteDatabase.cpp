@@ -6,6 +6,7 @@
 #include <sqlite3.h>
 #include <QFile>
 #include <QFileInfo>
+#include <QStringList>
 #include <QTemporaryFile>
 #include <cerrno>
 #include <cstring>
@@ -217,6 +218,20 @@ bool SQLiteDatabase::ChangeEncryptionKey(const QByteArray& key) {
   mKey = key;
   ClearError();
   return true;
+}
+
+bool SQLiteDatabase::IsPlainDatabaseFile(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
+}
+
+QString SQLiteDatabase::QuickCheckFindings() {
+  const RecordSetRef rows = SQLSelect(QStringLiteral("PRAGMA quick_check(10)"));
+  if (Error() || !rows) return ErrorMessage().isEmpty() ? QStringLiteral("The check could not run.") : ErrorMessage();
+  QStringList findings;
+  for (; !rows->Eof(); rows->MoveNext()) findings.append(rows->IdxField(1).StringValue());
+  if (findings == QStringList{QStringLiteral("ok")}) return {};
+  return findings.join(u'\n');
 }
 
 int SQLiteDatabase::CommitHook(void* self) {

@@ -34,6 +34,10 @@ public:
   SQLiteDatabase(const SQLiteDatabase&) = delete;
   SQLiteDatabase& operator=(const SQLiteDatabase&) = delete;
 
+  // Whether the file begins with the header of a plain SQLite database
+  // (one under a key does not).
+  static bool IsPlainDatabaseFile(const QString& path);
+
   std::optional<FolderItem> DatabaseFile() const;
   void SetDatabaseFile(const FolderItem& file);
   // The key of an encrypted database file, applied when the connection
@@ -87,6 +91,11 @@ public:
     QString mMessage;
   };
   BackupOutcome BackupTo(const FolderItem& target) const;
+
+  // The engine's quick check of the open database's pages and indexes:
+  // empty when it finds nothing wrong, else its findings (the first ten)
+  // or the error that stopped it, one a line.
+  QString QuickCheckFindings();
 
   sqlite3* Handle() const { return mDb; }
 

@@ -14,16 +14,28 @@ QString ArchiveName(const QDateTime& when) {
   return StringExt::MergeData(QStringLiteral("AL Restore Archive ^0.rsd"), {stamp}).replace(u':', u'-');
 }
 
-bool IsProgramDatabase(const FolderItem& file) {
-  if (!file.Exists() || file.Directory()) return false;
+BackupCheck CheckBackup(const FolderItem& file) {
+  BackupCheck check;
+  if (!file.Exists() || file.Directory()) return check;
   SQLiteDatabase db(file);
-  if (!db.Connect()) return false;
-  bool found = false;
+  if (!db.Connect()) return check;
+  // A file that is no SQLite database (or one under a key) fails here; a
+  // damaged first page says so.
+  db.SQLSelect(QStringLiteral("select count(*) from sqlite_master"));
+  if (db.Error()) {
+    if (db.ErrorCode() == 11) check = {BackupCheck::Damaged, db.ErrorMessage()};
+    db.Close();
+    return check;
+  }
+  if (const QString findings = db.QuickCheckFindings(); !findings.isEmpty()) {
+    db.Close();
+    return {BackupCheck::Damaged, findings};
+  }
   if (RecordSetRef rows = db.SQLSelect(QStringLiteral("select Value from DataInfo where Name = 'DatabaseVersion'"))) {
-    found = !rows->Eof();
+    if (!rows->Eof()) check.result = BackupCheck::Usable;
   }
   db.Close();
-  return found;
+  return check;
 }
 
 void CloseCleanly(clsDatabase& database) {

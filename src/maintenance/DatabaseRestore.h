@@ -15,9 +15,16 @@ namespace DatabaseRestore {
 // "AL Restore Archive 2021-03-04 09-05-07.rsd" for that moment.
 QString ArchiveName(const QDateTime& when);
 
-// Whether the file holds this program's tables: its DataInfo table has the
-// "DatabaseVersion" row. Any SQLite file opens; only such a file restores.
-bool IsProgramDatabase(const FolderItem& file);
+// Whether a chosen file may be restored: it holds this program's tables
+// (its DataInfo table has the "DatabaseVersion" row; any SQLite file opens)
+// and passes the engine's quick check, so no damaged copy replaces the file
+// in use. A damaged file comes with the check's findings.
+struct BackupCheck {
+  enum Result { Usable, NotProgramDatabase, Damaged };
+  Result result = NotProgramDatabase;
+  QString findings;
+};
+BackupCheck CheckBackup(const FolderItem& file);
 
 // Writes the connection's log into its file and closes it, so that no
 // "-wal" or "-journal" file stays beside the file once it is renamed.

@@ -43,9 +43,24 @@ void CheckInvoiceItems(const std::vector<std::shared_ptr<clsInvoiceItem>>& items
   }
 }
 
+void CheckReceiptAmount(const Currency& amount) {
+  if (Cents(amount) <= 0) Refuse(QStringLiteral("The amount of a receipt must be above 0.00."));
+}
+
+void CheckReceiptDeletion(const std::map<qint32, Currency>& allocated, const ItemBalances& clientItems) {
+  for (const auto& [itemId, amount] : allocated) {
+    const auto item = clientItems.find(itemId);
+    if (item == clientItems.end()) continue;  // an item of a deleted invoice
+    if (Cents(Currency{item->second.Received.mTenThousandths - amount.mTenThousandths}) >= 0) continue;
+    Refuse(StringExt::MergeData(QStringLiteral("This payment cannot be deleted: a refund allocated to invoice ^0, ^1 "
+                                               "rests on it. Delete the refund first."),
+                                Number(item->second.InvoiceNumber), item->second.Service));
+  }
+}
+
 void CheckReceipt(basMain::ReceiptTypeEnum receiptType, const Currency& amount,
                   const std::vector<std::shared_ptr<clsInvoiceReceipt>>& allocations, const ItemBalances& clientItems) {
-  if (amount.mTenThousandths < 0) Refuse(QStringLiteral("The amount of a receipt cannot be negative."));
+  CheckReceiptAmount(amount);
   std::map<qint32, qint64> allocatedToItem;
   qint64 total = 0;
   for (const std::shared_ptr<clsInvoiceReceipt>& allocation : allocations) {

@@ -42,7 +42,8 @@ void CheckInvoiceItems(const std::vector<std::shared_ptr<clsInvoiceItem>>& items
 // A receipt of the amount as entered (a refund too, which is stored
 // negative with its allocations), allocated to the client's invoice items
 // (clientItems: every item of the client's invoices, by InvoiceItemID):
-// - no negative amount, of the receipt or of an allocation;
+// - an amount of the receipt above 0 (CheckReceiptAmount), no negative
+//   allocation;
 // - every allocation to an item of clientItems: never to an item that does
 //   not exist, to one of a deleted invoice or to another client's;
 // - the allocations together never more than the receipt;
@@ -51,6 +52,15 @@ void CheckInvoiceItems(const std::vector<std::shared_ptr<clsInvoiceItem>>& items
 //   outstanding takes no payment, one with nothing paid no refund.
 void CheckReceipt(basMain::ReceiptTypeEnum receiptType, const Currency& amount,
                   const std::vector<std::shared_ptr<clsInvoiceReceipt>>& allocations, const ItemBalances& clientItems);
+
+// A receipt's amount as entered is above 0: a receipt of nothing is refused.
+void CheckReceiptAmount(const Currency& amount);
+
+// A receipt may be deleted when no item it was allocated to (allocated: its
+// stored allocations by InvoiceItemID, refunds negative) would be left with
+// more refunded than paid: a payment that a refund's allocation rests on
+// goes after that refund.
+void CheckReceiptDeletion(const std::map<qint32, Currency>& allocated, const ItemBalances& clientItems);
 
 // The amount in whole cents, half a cent away from zero.
 qint64 Cents(const Currency& amount);

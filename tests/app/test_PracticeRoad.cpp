@@ -187,7 +187,7 @@ TEST_F(PracticeRoad, AConsultantLogsInBillsAClientTakesAPaymentAndUploadsTheClie
           const struct {
             int service;
             const char* sessions;
-          } items[] = {{1, "2"}, {0, "1"}};  // coaching, then the massage
+          } items[] = {{4, "2"}, {3, "1"}};  // coaching, then the massage, after the three starter services
           for (const auto& item : items) {
             EXPECT_TRUE(WithModal<frmInvoiceItem>([&] { QTest::mouseClick(invoice->cmdAdd, Qt::LeftButton); },
                                                   [&](frmInvoiceItem* dialog) {

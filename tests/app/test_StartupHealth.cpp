@@ -55,6 +55,55 @@ TEST_F(HealthTest, AFailedBackupAsksAndNoAnswerEndsTheStart) {
   EXPECT_TRUE(mMaintenance->mCalls.isEmpty());
 }
 
+TEST_F(HealthTest, ADamagedDatabaseKeepsItsBackupsAndNamesThem) {
+  PrepareDatabase();
+  // Last week's copy of today's weekday, and an event copy.
+  const QDateTime lastWeek = QDateTime::currentDateTime().addDays(-7);
+  const QString eventCopy = DataPath("AL Delete Template Backup 2026-01-02 10-11-12.rsd");
+  for (const QString& path : {TodaysBackupPath(), eventCopy}) {
+    ASSERT_TRUE(QFile::copy(DataPath(), path));
+    QFile file(path);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(
+        file.setFileTime(path == eventCopy ? lastWeek.addDays(-1) : lastWeek, QFileDevice::FileModificationTime));
+  }
+  // The food table's first pages overwritten, as a bad disk leaves them.
+  ASSERT_TRUE(DamageTablePages(DataPath(), "Food"));
+  const QByteArray kept = [&] {
+    QFile file(TodaysBackupPath());
+    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+  }();
+
+  Prompter().AnswerCaption("No");
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  const QString question = Prompter().mQuestions[0].mMessage;
+  EXPECT_TRUE(question.startsWith("The database is damaged")) << question.toStdString();
+  const QString weekdayCopy = QFileInfo(TodaysBackupPath()).fileName();
+  EXPECT_TRUE(question.contains(weekdayCopy + ", " + lastWeek.toString("yyyy-MM-dd HH:mm"))) << question.toStdString();
+  EXPECT_TRUE(question.contains(QFileInfo(eventCopy).fileName() + ", " + lastWeek.addDays(-1).toString("yyyy-MM-dd")));
+  EXPECT_LT(question.indexOf(weekdayCopy), question.indexOf(QFileInfo(eventCopy).fileName())) << "newest first";
+  EXPECT_TRUE(question.contains("File > Restore Database..."));
+  EXPECT_FALSE(Prompter().mQuestions[0].mExplanation.isEmpty()) << "the check's findings";
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList("You have chosen to quit this application because the database is damaged."));
+  QFile backup(TodaysBackupPath());
+  ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+  EXPECT_EQ(backup.readAll(), kept) << "last week's copy was written over";
+  backup.close();
+
+  // Going on is the user's choice; the next start still finds no backup of today and asks again.
+  Prompter().mQuestions.clear();
+  Prompter().mMessages.clear();
+  Prompter().AnswerCaption("Yes");
+  Start();
+  ASSERT_FALSE(Prompter().mQuestions.empty());
+  EXPECT_TRUE(Prompter().mQuestions[0].mMessage.startsWith("The database is damaged"));
+  EXPECT_TRUE(mManager->BackupFailedThisStart);
+  ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
+  EXPECT_EQ(backup.readAll(), kept);
+}
+
 TEST_F(HealthTest, AfterAFailedBackupTheStartGoesOnWithoutRebuildingTables) {
   // An assessment table of an older program, keyed by day alone.
   PrepareDatabase(

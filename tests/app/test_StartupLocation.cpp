@@ -168,6 +168,22 @@ TEST_F(StartupTest, CreatingADatabaseWhereAFolderStandsEndsTheProgram) {
                                        "supposed to go."));
 }
 
+TEST_F(StartupTest, CreatingADatabaseInAFolderThatIsGoneNamesTheFolder) {
+  const QString stored = RootPath("unmounted/practice/AL.rsd");
+  clsRegistry store;
+  store.SetPreference("UserDatabaseLocation", stored);
+  store.StorePreferences();
+  mMaintenance->mLocationAnswer = 0;  // Create New Database
+
+  EXPECT_THROW(Start(), QuitRequest);
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].endsWith("Error: The folder \"" + RootPath("unmounted/practice") +
+                                               "\" where the database file is supposed to go does not "
+                                               "exist."))
+      << Prompter().mMessages[0].toStdString();
+  EXPECT_FALSE(QFileInfo::exists(RootPath("unmounted"))) << "the folder is not made";
+}
+
 TEST_F(StartupTest, ACopyOfTheTemplateCutShortLeavesNoDatabaseAndTheNextStartMakesAGoodOne) {
   ASSERT_GT(QFileInfo(mBuildLibrary + "/AL.rsd").size(), 256 * 1024);
   {

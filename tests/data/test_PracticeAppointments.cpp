@@ -387,7 +387,8 @@ TEST_F(PracticeAppointments, AllocationsGoOnlyToTheClientsOutstandingItemsAndNev
        {Allocation(mAnnMassage, 150.01)},
        QString("Invoice item %1 has 150.00 paid on it: a refund of 150.01 cannot be allocated to it.")
            .arg(mAnnMassage)},
-      {"a negative receipt", ReceiptTypeEnum::Refund, -10, {}, "The amount of a receipt cannot be negative."},
+      {"a negative receipt", ReceiptTypeEnum::Refund, -10, {}, "The amount of a receipt must be above 0.00."},
+      {"a receipt of nothing", ReceiptTypeEnum::Cash, 0.004, {}, "The amount of a receipt must be above 0.00."},
   };
   for (const auto& c : cases) {
     const RuntimeException refused = Raised(

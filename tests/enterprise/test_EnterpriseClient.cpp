@@ -34,15 +34,21 @@ protected:
     return "opened";
   }
 
-  // The body the real server answers to a connect request of our own.
-  QByteArray RecordedReply(quint16 port) {
+  // A connect request of our own, made at the moment given, as the program signs it.
+  QByteArray ConnectRequest(const QDateTime& when = QDateTime::currentDateTimeUtc()) {
     clsClientSession request;
     request.PlatformId = "linux";
-    const QString body = request.NetworkEncode(mInstallation.mMessageKey, mInstallation.mClient.ClientPrivateKey);
+    request.Connected = when;
+    return request.NetworkEncode(mInstallation.mMessageKey, mInstallation.mClient.ClientPrivateKey).toUtf8();
+  }
+  HttpResponse PostConnect(quint16 port, const QByteArray& body) {
     HttpClient http;
     http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
-    const HttpResponse reply =
-        http.Post(QStringLiteral("https://127.0.0.1:%1/api/v1/connect").arg(port), body.toUtf8(), "text");
+    return http.Post(QStringLiteral("https://127.0.0.1:%1/api/v1/connect").arg(port), body, "text");
+  }
+  // The body the real server answers to a connect request of our own.
+  QByteArray RecordedReply(quint16 port) {
+    const HttpResponse reply = PostConnect(port, ConnectRequest());
     EXPECT_EQ(reply.StatusCode, 200) << reply.ErrorMessage.toStdString();
     return reply.Body;
   }
@@ -102,7 +108,9 @@ TEST_F(EnterpriseClientTest, ALostServerIsAnnouncedAfterThreeFailedPingsThenTheP
   EXPECT_EQ(mClient.FailedPings(), clsEnterpriseClient::kFailedPingsToQuit);
   EXPECT_EQ(mPrompter->mMessages, QStringList{clsEnterpriseClient::LostAnnouncement()});
   EXPECT_EQ(mQuitRequests, 0);
+  EXPECT_EQ(mForcedQuitMs, 60000) << "the forced quit is armed with the announcement";
 
+  mForcedQuitMs = 0;
   ASSERT_TRUE(QTest::qWaitFor([&] { return mQuitRequests > 0; }, 5000));
   EXPECT_EQ(mPrompter->mMessages.last(), clsEnterpriseClient::QuitNowMessage());
   EXPECT_EQ(mForcedQuitMs, 60000);
@@ -123,7 +131,10 @@ TEST_F(EnterpriseClientTest, RefusesPlainHttpAnUntrustedCertificateTamperedAndRe
                                        Crypto::MakeSelfSignedCertificate({"127.0.0.1"}).CertificatePem);
   untrusted.ServerCertificate = otherCertificate;
   mClient.SetSettings(untrusted);
-  EXPECT_TRUE(OpenFailure(port).startsWith("The server could not be reached."));
+  const QString distrusted = OpenFailure(port);
+  EXPECT_TRUE(distrusted.startsWith("The server's certificate is not the one this computer trusts"))
+      << distrusted.toStdString();
+  EXPECT_TRUE(distrusted.contains("certificate problem")) << "the TLS library's reason";
   EXPECT_EQ(mClient.ClientSession(), nullptr);
   mClient.SetSettings(mInstallation.mClient);
 
@@ -263,4 +274,23 @@ TEST_F(EnterpriseClientTest, AnInstallationTheServerMakesConnects) {
   mClient.Close();
   server.kill();
   server.waitForFinished(5000);
+}
+
+TEST_F(EnterpriseClientTest, TheServerAnswersAConnectRequestOnceAndOnlyNearItsTime) {
+  const quint16 port = mInstallation.StartServer();
+  const QByteArray request = ConnectRequest();
+  EXPECT_EQ(PostConnect(port, request).StatusCode, 200);
+  // The same request recorded and sent again opens no second session.
+  EXPECT_EQ(PostConnect(port, request).StatusCode, 401);
+  SQLiteDatabase sessions{FolderItem(mInstallation.SessionDatabasePath())};
+  ASSERT_TRUE(sessions.Connect());
+  EXPECT_EQ(sessions.SQLSelect("select count(*) from ClientSession")->IdxField(1).Value().toLongLong(), 1);
+  sessions.Close();
+  // Fresh nonces, but made too long ago or ahead of the server's clock; or with no time at all.
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  for (const QDateTime& when : {now.addSecs(-600), now.addSecs(600), QDateTime()}) {
+    EXPECT_EQ(PostConnect(port, ConnectRequest(when)).StatusCode, 401) << when.toString().toStdString();
+  }
+  // A request of the moment still gets in.
+  EXPECT_EQ(PostConnect(port, ConnectRequest()).StatusCode, 200);
 }

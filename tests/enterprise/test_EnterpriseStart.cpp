@@ -10,6 +10,10 @@
 #include "data/clsDatabase.h"
 #include "enterprise/clsEnterpriseClient.h"
 #include "enterprise/gui/EnterpriseWindows.h"
+#include "support/RealPrompter.h"
+
+#include <QElapsedTimer>
+#include <QMessageBox>
 
 namespace {
 
@@ -28,7 +32,200 @@ protected:
   EnvironmentScope mSettingsFile{"ALIMORA_ENTERPRISE_SETTINGS", mInstallation.Path("enterprise.ini")};
 };
 
+// The program on its own, as a child process of the test that watches it:
+// run only when that test names the server's port.
+class UnattendedProgram : public MainRoadTest {
+protected:
+  void SetUp() override {
+    MainRoadTest::SetUp();
+    EnterpriseWindows::Install();
+  }
+};
+
+// Runs the server tool with the arguments; its exit code, standard output and errors.
+struct ToolRun {
+  int exitCode = -1;
+  QString output;
+};
+ToolRun RunServerTool(const QStringList& arguments) {
+  QProcess tool;
+  tool.start(QStringLiteral(ALIMORA_ENTERPRISE_SERVER), arguments);
+  if (!tool.waitForFinished(60000)) return {};
+  return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError())};
+}
+
+// Stores the server this computer uses, as the setup dialog does.
+void UseServer(quint16 port) {
+  clsRegistry preferences;
+  preferences.LoadPreferences();
+  preferences.SetPreference("EnterpriseServerAddress", "127.0.0.1");
+  preferences.SetPreference("EnterpriseServerPort", qlonglong(port));
+  preferences.StorePreferences();
+}
+
 }  // namespace
+
+TEST_F(EnterpriseStart, TheReadmeStepsEndWithAnEncryptedSharedDatabaseThatTheProgramOpens) {
+  // Step 1: the server tool makes the installation; DatabasePath is set in server.ini.
+  const QString folder = mInstallation.Path("practice");
+  ToolRun made = RunServerTool({"--make-installation", folder});
+  ASSERT_EQ(made.exitCode, 0) << made.output.toStdString();
+  const QString shared = folder + "/practice.rsd";
+  CopyTemplate(shared, "insert into User (FirstName, LastName, Master) values ('Ines', 'Abara', 0)");
+  const QString serverIni = folder + "/server.ini";
+  {
+    QSettings ini(serverIni, QSettings::IniFormat);
+    ini.setValue("Server/Address", "127.0.0.1");
+    ini.setValue("Server/Port", 0);
+    ini.setValue("Server/DatabasePath", shared);
+  }
+
+  // The shared database encrypted with the installation's key, after a plain copy.
+  ASSERT_TRUE(SQLiteDatabase::IsPlainDatabaseFile(shared));
+  const ToolRun encrypted = RunServerTool({"--settings", serverIni, "--encrypt-database"});
+  ASSERT_EQ(encrypted.exitCode, 0) << encrypted.output.toStdString();
+  EXPECT_FALSE(SQLiteDatabase::IsPlainDatabaseFile(shared));
+  const QStringList copies = QDir(folder).entryList({"practice Plain Backup *.rsd"}, QDir::Files);
+  ASSERT_EQ(copies.size(), 1) << encrypted.output.toStdString();
+  const QString copy = folder + "/" + copies[0];
+  EXPECT_TRUE(SQLiteDatabase::IsPlainDatabaseFile(copy));
+  EXPECT_EQ(QFile::permissions(copy) & (QFileDevice::ReadGroup | QFileDevice::ReadOther), QFileDevice::Permissions());
+  EXPECT_EQ(ValueInFile(copy, "select LastName from User where FirstName = 'Ines'"), QVariant("Abara"));
+  // Asked again, it leaves the file as it is; a database under another key is refused.
+  const ToolRun again = RunServerTool({"--settings", serverIni, "--encrypt-database"});
+  EXPECT_EQ(again.exitCode, 0) << again.output.toStdString();
+  EXPECT_TRUE(again.output.contains("already encrypted")) << again.output.toStdString();
+  {
+    QSettings ini(serverIni, QSettings::IniFormat);
+    const QString key = ini.value("Server/DatabaseKey").toString();
+    ini.setValue("Server/DatabaseKey", "another key");
+    ini.sync();
+    const ToolRun other = RunServerTool({"--settings", serverIni, "--encrypt-database"});
+    EXPECT_EQ(other.exitCode, 1);
+    EXPECT_TRUE(other.output.contains("encrypted with another key")) << other.output.toStdString();
+    ini.setValue("Server/DatabaseKey", key);
+  }
+  EXPECT_EQ(QDir(folder).entryList({"practice Plain Backup *.rsd"}, QDir::Files).size(), 1);
+
+  // Steps 2 to 4: the server started, this computer given its enterprise.ini and the server's address.
+  mInstallation.mServer = std::make_unique<QProcess>();
+  mInstallation.mServer->start(QStringLiteral(ALIMORA_ENTERPRISE_SERVER), {"--settings", serverIni});
+  ASSERT_TRUE(mInstallation.mServer->waitForReadyRead(10000))
+      << mInstallation.mServer->readAllStandardError().constData();
+  const QByteArray listening = mInstallation.mServer->readAllStandardOutput().trimmed();
+  ASSERT_TRUE(listening.startsWith("Listening on port ")) << listening.constData();
+  UseServer(quint16(listening.mid(18).toUInt()));
+  EnvironmentScope installed("ALIMORA_ENTERPRISE_SETTINGS", folder + "/enterprise.ini");
+
+  bool started = false;
+  const bool startWindowRan =
+      WithModal<frmMainMenuClient>([&] { started = basMain::Main(); },
+                                   [&](frmMainMenuClient* start) {
+                                     const auto connection = basMain::ALDB()->Connection();
+                                     auto* sqlite = dynamic_cast<SQLiteDatabase*>(connection.get());
+                                     ASSERT_NE(sqlite, nullptr);
+                                     EXPECT_EQ(sqlite->DatabaseFile()->NativePath(), shared);
+                                     QStringList shown;
+                                     for (qint64 row = 0; row < start->grdUsers()->ListCount(); ++row) {
+                                       for (int column = 0; column < start->grdUsers()->columnCount(); ++column) {
+                                         shown << start->grdUsers()->Cell(row, column);
+                                       }
+                                     }
+                                     EXPECT_TRUE(shown.join(' ').contains("Abara")) << shown.join('|').toStdString();
+                                   },
+                                   30000);
+  ASSERT_TRUE(startWindowRan) << "the start window never came: " << Prompter().mMessages.join('|').toStdString();
+  EXPECT_TRUE(started);
+  basMain::mobjAppManager->Close();
+  EXPECT_FALSE(SQLiteDatabase::IsPlainDatabaseFile(shared)) << "the program wrote the shared file plain";
+}
+
+TEST_F(EnterpriseStart, AProgramNobodyAttendsQuitsAMinuteAfterTheServerIsLost) {
+  EnterpriseSettings settings = mInstallation.mClient;
+  settings.Save(mInstallation.Path("enterprise.ini"));  // Mode=true: no flag needed
+  QFile::remove(mInstallation.DatabasePath());
+  CopyTemplate(mInstallation.DatabasePath());
+  {
+    SQLiteDatabase shared{FolderItem(mInstallation.DatabasePath())};
+    ASSERT_TRUE(shared.Connect());
+    ASSERT_TRUE(shared.ChangeEncryptionKey(mInstallation.mDatabaseKey)) << shared.ErrorMessage().toStdString();
+  }
+  const quint16 port = mInstallation.StartServer();
+
+  // The announcement's minute made short for the test; the program's own pings, shortened too.
+  const qint64 quitDelayMs = 3000;
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("ALIMORA_TEST_UNATTENDED_PORT", QString::number(port));
+  environment.insert("ALIMORA_TEST_UNATTENDED_QUIT_MS", QString::number(quitDelayMs));
+  program.setProcessEnvironment(environment);
+  program.setProcessChannelMode(QProcess::MergedChannels);
+  program.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=UnattendedProgram.*"});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  QByteArray output;
+  ASSERT_TRUE(QTest::qWaitFor(
+      [&] {
+        output += program.readAll();
+        return output.contains("start window open") || program.state() == QProcess::NotRunning;
+      },
+      60000))
+      << output.constData();
+  ASSERT_EQ(program.state(), QProcess::Running) << output.constData();
+
+  mInstallation.StopServer();
+  QElapsedTimer sinceLost;
+  sinceLost.start();
+  // Three failed pings, each short, then the minute of the announcement; a wide margin for a loaded machine.
+  const bool quit = program.waitForFinished(int(quitDelayMs + 3 * (200 + 1000) + 30000));
+  output += program.readAll();
+  if (!quit) {
+    program.kill();
+    program.waitForFinished(5000);
+  }
+  ASSERT_TRUE(quit) << "the program did not quit on its own:\n" << output.constData();
+  EXPECT_GE(sinceLost.elapsed(), quitDelayMs) << "it quit before the time it announced";
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_EQ(program.exitCode(), 0) << output.constData();
+  EXPECT_TRUE(output.contains("box open: " + clsEnterpriseClient::LostAnnouncement().toUtf8())) << output.constData();
+  EXPECT_FALSE(output.contains("box open: " + clsEnterpriseClient::QuitNowMessage().toUtf8()))
+      << "a second box was stacked on the first";
+  // The shared database was closed whole: no journal left, and it opens with its key.
+  EXPECT_FALSE(QFile::exists(mInstallation.DatabasePath() + "-journal"));
+  SQLiteDatabase shared{FolderItem(mInstallation.DatabasePath())};
+  shared.SetEncryptionKey(mInstallation.mDatabaseKey);
+  ASSERT_TRUE(shared.Connect());
+  EXPECT_EQ(shared.QuickCheckFindings(), QString());
+}
+
+TEST_F(UnattendedProgram, RunsUntilItQuitsOnItsOwn) {
+  const QByteArray port = qgetenv("ALIMORA_TEST_UNATTENDED_PORT");
+  if (port.isEmpty())
+    GTEST_SKIP() << "started by EnterpriseStart.AProgramNobodyAttendsQuitsAMinuteAfterTheServerIsLost";
+  UseServer(quint16(port.toUInt()));
+  clsEnterpriseClient* client = clsEnterpriseClient::Singleton();
+  client->SetPingPeriodMs(200);
+  client->SetRequestTimeoutMs(1000);
+  client->SetQuitDelayMs(qgetenv("ALIMORA_TEST_UNATTENDED_QUIT_MS").toLongLong());
+  // The program's own message boxes, which nobody answers; the watcher tells the test what is open.
+  RealPrompter boxes;
+  QTimer watcher;
+  QSet<QString> told;
+  QObject::connect(&watcher, &QTimer::timeout, [&] {
+    QString open;
+    if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
+      open = "box open: " + box->text();
+    } else if (qobject_cast<frmMainMenuClient*>(QApplication::activeModalWidget())) {
+      open = "start window open";
+    }
+    if (open.isEmpty() || told.contains(open)) return;
+    told.insert(open);
+    std::printf("%s\n", qPrintable(open));
+    std::fflush(stdout);
+  });
+  watcher.start(20);
+  basMain::Main();
+  ADD_FAILURE() << "the program's start returned: it should have stayed until its forced quit";
+}
 
 TEST_F(EnterpriseStart, TheFlagStartsTheProgramOnTheServersEncryptedDatabase) {
   if (!QCoreApplication::arguments().contains("--enterprise")) {

@@ -26,6 +26,7 @@ protected:
   }
   void TearDown() override {
     clsEnterpriseClient::Singleton()->Close();
+    clsEnterpriseClient::Singleton()->SetSettings(std::nullopt);
     WindowFixture::TearDown();
   }
   static void Type(TextField* field, const QString& text) {
@@ -174,22 +175,39 @@ TEST_F(EnterpriseWindowsTest, ControlHeldAtStartOffersTheServerSettingsBeforeCon
 }
 
 TEST_F(EnterpriseWindowsTest, AServerFileThatCannotBeOpenedIsNamedAndTheSessionClosed) {
-  QSettings ini(mInstallation.ServerSettingsPath(), QSettings::IniFormat);
-  ini.setValue("Server/DatabasePath", mInstallation.mFolder.path());  // a folder
-  ini.sync();
-  SetServer("127.0.0.1", qlonglong(mInstallation.StartServer()));
-  clsAppManager manager;
-  SQLiteDatabase db;
-  bool opened = true;
-  ASSERT_TRUE(WithModal<frmEnterpriseError>(
-      [&] { opened = manager.DatabaseOpen_Server(db); },
-      [&](frmEnterpriseError* dialog) {
-        const QString text = dialog->cnMessage()->Text();
-        EXPECT_TRUE(text.startsWith("The data file specified by the server could not be accessed."));
-        EXPECT_TRUE(text.endsWith("\n\n" + mInstallation.mFolder.path())) << text.toStdString();
-        EXPECT_EQ(clsEnterpriseClient::Singleton()->ClientSession(), nullptr);
-        Click(dialog->cnQuit());
-      },
-      10000));
-  EXPECT_FALSE(opened);
+  // A plain copy of the shared database, never encrypted with the server's key.
+  const QString plain = mInstallation.Path("plain.rsd");
+  {
+    SQLiteDatabase db{FolderItem(plain)};
+    ASSERT_TRUE(db.CreateDatabaseFile());
+    db.SQLExecute("create table User (UserID Integer primary key)");
+    db.Commit();
+  }
+  const struct {
+    QString path;
+    const char* start;
+  } cases[] = {
+      {mInstallation.mFolder.path(), "The data file specified by the server could not be accessed."},  // a folder
+      {plain, "The data file specified by the server is not encrypted with the server's key"},
+  };
+  for (const auto& item : cases) {
+    QSettings ini(mInstallation.ServerSettingsPath(), QSettings::IniFormat);
+    ini.setValue("Server/DatabasePath", item.path);
+    ini.sync();
+    SetServer("127.0.0.1", qlonglong(mInstallation.StartServer()));
+    clsAppManager manager;
+    SQLiteDatabase db;
+    bool opened = true;
+    ASSERT_TRUE(WithModal<frmEnterpriseError>([&] { opened = manager.DatabaseOpen_Server(db); },
+                                              [&](frmEnterpriseError* dialog) {
+                                                const QString text = dialog->cnMessage()->Text();
+                                                EXPECT_TRUE(text.startsWith(item.start)) << text.toStdString();
+                                                EXPECT_TRUE(text.endsWith("\n\n" + item.path)) << text.toStdString();
+                                                EXPECT_EQ(clsEnterpriseClient::Singleton()->ClientSession(), nullptr);
+                                                Click(dialog->cnQuit());
+                                              },
+                                              10000));
+    EXPECT_FALSE(opened);
+    mInstallation.StopServer();
+  }
 }

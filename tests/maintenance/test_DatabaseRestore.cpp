@@ -44,7 +44,7 @@ TEST(DatabaseRestore, ArchiveNamesCarryTheLocalMomentWithDashesForColons) {
             "AL Restore Archive 1999-12-31 23-59-00.rsd");
 }
 
-TEST(DatabaseRestore, OnlyAFileWithTheProgramsTablesCountsAsABackup) {
+TEST(DatabaseRestore, OnlyAWholeFileWithTheProgramsTablesCountsAsABackup) {
   TempDatabase program;
   MarkVersion(program.Connection(), "15");
   QTemporaryDir folder;
@@ -57,14 +57,37 @@ TEST(DatabaseRestore, OnlyAFileWithTheProgramsTablesCountsAsABackup) {
   }
   const QString text = folder.filePath("notes.rsd");
   WriteFile(text, "not a database at all");
+  // A backup of the program whose pages a bad disk overwrote.
+  const QString damaged = folder.filePath("damaged.rsd");
+  {
+    program.Connection().SQLExecute(
+        "create table Notes (Line text); with recursive n(i) as (select 1 union all select i + 1 from n where i < 400) "
+        "insert into Notes select hex(randomblob(100)) from n");
+    program.Connection().Commit();
+    ASSERT_TRUE(QFile::copy(program.Path(), damaged));
+    ASSERT_TRUE(DamageTablePages(damaged, "Notes"));
+  }
 
-  EXPECT_TRUE(DatabaseRestore::IsProgramDatabase(FolderItem(program.Path())));
-  // An SQLite file with a look-alike table but no version row, a text file,
-  // a folder and a missing file are all refused.
-  EXPECT_FALSE(DatabaseRestore::IsProgramDatabase(FolderItem(plain)));
-  EXPECT_FALSE(DatabaseRestore::IsProgramDatabase(FolderItem(text)));
-  EXPECT_FALSE(DatabaseRestore::IsProgramDatabase(FolderItem(folder.path())));
-  EXPECT_FALSE(DatabaseRestore::IsProgramDatabase(FolderItem(folder.filePath("gone.rsd"))));
+  using Check = DatabaseRestore::BackupCheck;
+  const struct {
+    QString path;
+    Check::Result result;
+  } cases[] = {
+      {program.Path(), Check::Usable},
+      // An SQLite file with a look-alike table but no version row, a text
+      // file, a folder and a missing file are no backups of the program.
+      {plain, Check::NotProgramDatabase},
+      {text, Check::NotProgramDatabase},
+      {folder.path(), Check::NotProgramDatabase},
+      {folder.filePath("gone.rsd"), Check::NotProgramDatabase},
+      {damaged, Check::Damaged},
+  };
+  for (const auto& item : cases) {
+    const Check check = DatabaseRestore::CheckBackup(FolderItem(item.path));
+    EXPECT_EQ(check.result, item.result) << item.path.toStdString();
+    EXPECT_EQ(check.findings.isEmpty(), item.result != Check::Damaged) << check.findings.toStdString();
+  }
+  EXPECT_EQ(ReadVersion(damaged), "15") << "the damage is where the version row does not show it";
   // Looking leaves the text file as it was.
   QFile check(text);
   ASSERT_TRUE(check.open(QIODevice::ReadOnly));

@@ -66,7 +66,7 @@ TEST_F(RestoreWindow, ArchivesTheFileInUseCopiesTheBackupInItsPlaceAndQuits) {
   EXPECT_EQ(Version(mCurrent.Folder() + "/" + files[0]), "current");
 }
 
-TEST_F(RestoreWindow, AFileWithoutTheProgramsTablesIsRefusedWithNothingRenamed) {
+TEST_F(RestoreWindow, AFileWithoutTheProgramsTablesOrADamagedOneIsRefusedWithNothingRenamed) {
   const QString foreign = mBackup.Folder() + "/foreign.rsd";
   {
     SQLiteDatabase other{FolderItem(foreign)};
@@ -74,15 +74,32 @@ TEST_F(RestoreWindow, AFileWithoutTheProgramsTablesIsRefusedWithNothingRenamed) 
     other.SQLExecute("create table Notes (Line text)");
     other.Close();
   }
+  // The program's backup, with the pages of one table overwritten.
+  const QString damaged = mBackup.Folder() + "/damaged.rsd";
+  ASSERT_TRUE(QFile::copy(mBackup.Path(), damaged));
+  {
+    SQLiteDatabase copy{FolderItem(damaged)};
+    ASSERT_TRUE(copy.Connect());
+    copy.SQLExecute(
+        "create table Notes (Line text); with recursive n(i) as (select 1 union all select i + 1 from n where i < "
+        "400) insert into Notes select hex(randomblob(100)) from n");
+    copy.Commit();
+    copy.Close();
+  }
+  ASSERT_TRUE(DamageTablePages(damaged, "Notes"));
+
   Prompter().AnswerFile(foreign);
+  Prompter().AnswerFile(damaged);
   Prompter().AnswerFile(QString());  // then cancels the dialog shown again
   EXPECT_TRUE(WithWindow<frmRestoreDatabase>(Features::NewfrmRestoreDatabase, [](frmRestoreDatabase* w) {
     QTest::mouseClick(w->cnRestore(), Qt::LeftButton);
     EXPECT_TRUE(w->isVisible());
     QTest::mouseClick(w->cnCancel(), Qt::LeftButton);
   }));
-  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  ASSERT_EQ(Prompter().mMessages.size(), 2);
   EXPECT_TRUE(Prompter().mMessages[0].startsWith("The file you selected is not an Alimora database"));
+  EXPECT_TRUE(Prompter().mMessages[1].startsWith("The file you selected is damaged"))
+      << Prompter().mMessages[1].toStdString();
   EXPECT_FALSE(Application::QuitRequested());
   EXPECT_EQ(DatabaseFolder(), QStringList({"AL.rsd"}));
   EXPECT_NE(mCurrent.Db().Connection(), nullptr);

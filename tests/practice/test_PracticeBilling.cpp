@@ -218,9 +218,19 @@ TEST_F(PracticeBilling, ARefundRaisesTheOutstandingAmountByItsAllocation) {
   EXPECT_EQ(ColumnValues(Conn(), QString("select Amount from InvoiceReceipt where TransactionID = %1").arg(id)),
             QVariantList{-20.0});
 
-  // Deleting the refund deletes its allocation with it.
+  // The payment the refund rests on stays while the refund does.
+  const qint32 paymentId = qint32(Count("select TransactionID from Transactions where Amount = 100"));
+  EXPECT_EQ(Raised([&] { paid.DeleteTransaction(paymentId); }).Message,
+            "This payment cannot be deleted: a refund allocated to invoice 1, MT: Massage rests on it. Delete the "
+            "refund first.");
+  EXPECT_EQ(Count("select count(*) from Transactions"), 2);
+  EXPECT_EQ(OutstandingCents(1), 2000);
+
+  // Deleting the refund deletes its allocation with it; then the payment may go.
   refunded.DeleteTransaction(id);
   EXPECT_EQ(OutstandingCents(1), 0);
+  paid.DeleteTransaction(paymentId);
+  EXPECT_EQ(OutstandingCents(1), 10000);
 }
 
 TEST_F(PracticeBilling, TypedTextReachesTheDatabaseAsValuesNeverAsStatements) {

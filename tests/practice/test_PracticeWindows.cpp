@@ -76,6 +76,36 @@ protected:
   qint32 mMassage = 0, mCoaching = 0;
 };
 
+// A new database made from the template, before anyone has added a service.
+class FreshPractice : public WindowFixture {
+protected:
+  TempDatabase mDb{TempDatabase::CopyOf{qEnvironmentVariable("ALIMORA_LIBRARY_DIR") + "/AL.rsd"}};
+};
+
+TEST_F(FreshPractice, TheFirstInvoiceIsBilledFromTheStarterServices) {
+  RunSql(mDb.Connection(), "INSERT INTO [User] (UserID, FirstName, LastName, Master) VALUES (900, 'Ann', 'Ames', 0)");
+  clsInvoices invoice;
+  bool saved = false;
+  qint64 id = 0;
+  ASSERT_TRUE(WithModal<frmInvoiceItem>(
+      [&] { saved = (new frmInvoiceItem(&invoice, 0))->ShowModal(&id); },
+      [&](frmInvoiceItem* dialog) {
+        QStringList offered;
+        for (int row = 0; row < dialog->cboService->count(); ++row) {
+          offered << dialog->cboService->itemText(row);
+        }
+        EXPECT_EQ(offered, QStringList({"BCA: Body composition analysis", "FU: Follow-up consultation",
+                                        "IC: Initial consultation"}));
+        FillItem(dialog, 2, "1");
+      }));
+  ASSERT_TRUE(saved) << Prompter().mMessages.join('|').toStdString();
+  const qint32 number = invoice.AddInvoice(900);
+  const std::vector<clsInvoices::InvoiceTotals> totals = clsInvoices().GetInvoiceTotals(900);
+  ASSERT_EQ(totals.size(), 1u);
+  EXPECT_EQ(totals[0].InvoiceNumber, number);
+  EXPECT_EQ(totals[0].AmountCents, 9000);
+}
+
 TEST_F(PracticeWindows, TheItemDialogFillsTheRateFromTheServiceAndRefusesAnIncompleteItem) {
   clsInvoices invoice;
   bool saved = false;
@@ -190,9 +220,12 @@ TEST_F(PracticeWindows, APaymentAllocatedInItsDialogShowsInTheTransactionsAndInv
         Click(payment->cmdOK);
         ChooseRow(payment->cboReceiptType, 0);
         Click(payment->cmdOK);
+        QTest::keyClicks(payment->txtAmount, "0");
+        Click(payment->cmdOK);  // refused, and the amount selected for typing over
         QTest::keyClicks(payment->txtAmount, "150");
         QTest::keyClicks(payment->txtMemo, "Ann's cheque");
-        EXPECT_EQ(Prompter().mMessages, QStringList({"Please select a receipt type.", "Please enter a valid amount."}));
+        EXPECT_EQ(Prompter().mMessages, QStringList({"Please select a receipt type.", "Please enter a valid amount.",
+                                                     "The amount of a receipt must be above 0.00."}));
         // Cancelled allocation: nothing stored, the entries stay.
         EXPECT_TRUE(WithModal<frmOutstandingInvoices>(
             [&] { Click(payment->cmdOK); }, [&](frmOutstandingInvoices* allocation) { Click(allocation->cmdCancel); }));

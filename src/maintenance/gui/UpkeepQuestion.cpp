@@ -66,9 +66,10 @@ void frmUserDatabaseDedupe::cnDontAskAgain_Action() {
 
 frmUserDatabaseUpdate::frmUserDatabaseUpdate()
     : UpkeepQuestion(QStringLiteral("Update Database"),
-                     QStringLiteral("This application shipped with updated USDA Food records. You must update your "
-                                    "database before proceeding. This update could take any where from a few seconds "
-                                    "to a couple of minutes depending on the speed of your computer."),
+                     QStringLiteral("This application shipped with updated records of the Indian Food Composition "
+                                    "Tables 2017. Update brings them into your database now; this could take anywhere "
+                                    "from a few seconds to a couple of minutes depending on the speed of your "
+                                    "computer. Later... asks again at the next start."),
                      QStringLiteral("Update")) {}
 
 bool frmUserDatabaseUpdate::DisplayModal() { return (new frmUserDatabaseUpdate)->ShowModal(); }

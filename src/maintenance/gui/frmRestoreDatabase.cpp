@@ -31,10 +31,20 @@ std::optional<FolderItem> ChooseBackup() {
     const std::optional<FolderItem> file =
         clsAppManager::UserOpenDatabaseFile([] { return FileDialogs::GetOpenFolderItem(DatabaseTypes::Types()); });
     if (!file) return std::nullopt;
-    if (DatabaseRestore::IsProgramDatabase(*file)) return file;
-    MessageStrings::MessageBoxAL(QStringLiteral(
-        "The file you selected is not an Alimora database: it does not hold the program's tables. The open file "
-        "dialog will display again to let you choose a different file."));
+    const DatabaseRestore::BackupCheck check = DatabaseRestore::CheckBackup(*file);
+    if (check.result == DatabaseRestore::BackupCheck::Usable) return file;
+    const QString again =
+        QStringLiteral(" The open file dialog will display again to let you choose a different file.");
+    if (check.result == DatabaseRestore::BackupCheck::Damaged) {
+      MessageStrings::MessageBoxAL(
+          QStringLiteral("The file you selected is damaged: a check of the file found faults in its pages, so it "
+                         "cannot be restored.") +
+          again + QStringLiteral("\n\n") + check.findings);
+    } else {
+      MessageStrings::MessageBoxAL(
+          QStringLiteral("The file you selected is not an Alimora database: it does not hold the program's tables.") +
+          again);
+    }
   }
 }
 

@@ -9,6 +9,7 @@
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/Separator.h"
 #include "framework/gui/TextField.h"
+#include "practice/PracticeRules.h"
 #include "practice/clsTransactions.h"
 #include "practice/gui/PracticeWindows.h"
 #include "practice/gui/frmOutstandingInvoices.h"
@@ -69,6 +70,14 @@ void frmTransaction::cmdOK_Action() {
     return;
   }
   const Currency amount = Currency::FromDouble(typed);
+  try {
+    PracticeRules::CheckReceiptAmount(amount);
+  } catch (const RuntimeException& refused) {
+    MessageStrings::MessageBoxAL(refused.Message);
+    txtAmount->setFocus(Qt::OtherFocusReason);
+    txtAmount->selectAll();
+    return;
+  }
   const auto receiptType = basMain::ReceiptTypeEnum(cboReceiptType->RowTag(cboReceiptType->ListIndex()).toLongLong());
   try {
     clsTransactions transactions;
