@@ -25,8 +25,6 @@ constexpr int kRecipes = 50;
 struct Practice : BenchProgram {
   Practice() {
     Run("BEGIN TRANSACTION");
-    // A practice of a known region, as every shipped database is.
-    Run("INSERT INTO DataInfo (RecordId, Name, Value) VALUES (1, 'DatabaseRegion', 'us')");
     Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                        "INSERT INTO Food (FoodID, CategoryID, Name, ServingSize, Master, Calories, Fat, Protein, "
                        "Carbohydrates) SELECT i, 1, 'Food ' || i, 100, 1, i % 500, i % 40, i % 50, i % 80 FROM n")
