@@ -1,6 +1,6 @@
 // Brings the open file to the built-in schema: missing tables with their
-// indexes, missing columns with their defaults, missing look-up indexes;
-// then the flag texts, the key repair and the health checks.
+// indexes, missing columns with their defaults; then the flag texts, the key
+// repair, the missing look-up indexes and the health checks.
 #include "app/clsAppManager.h"
 
 #include "core/MessageStrings.h"
@@ -48,10 +48,11 @@ void clsAppManager::CheckDatabase(Database& database) {
   if (!existing) Universals::ThrowErrorKX({kTableCheckFailed});
   CheckDatabaseTables(database, *existing);
   CheckDatabaseColumns(database, *existing);
-  BuiltInSchema::CreateLookupIndexes(database);
   ALDB->RepairFlagTexts();
   // Rebuilding tables waits for a start that has a fresh backup to fall back on.
   if (!BackupFailedThisStart) MaintenanceServices::Current().Patch_PrimaryKeys(*ALDB, *dctTables);
+  // After the rebuilt tables, which have only the indexes of the table text.
+  BuiltInSchema::CreateLookupIndexes(database);
   CheckDatabaseIntegrity();
   dctTables.reset();
 }

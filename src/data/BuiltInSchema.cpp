@@ -1062,6 +1062,15 @@ QStringList LookupIndexes() { return QString::fromUtf8(kLookupIndexes).split(u'\
 
 }  // namespace
 
+QString LookupIndexesOf(const QString& table) {
+  const QString on = QStringLiteral(" ON \"%1\"(").arg(table);
+  QStringList statements;
+  for (const QString& statement : LookupIndexes()) {
+    if (statement.contains(on, Qt::CaseInsensitive)) statements << statement;
+  }
+  return statements.join(u' ');
+}
+
 void CreateLookupIndexes(Database& connection) {
   for (const QString& statement : LookupIndexes()) {
     connection.SQLExecute(statement);

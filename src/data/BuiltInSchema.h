@@ -36,4 +36,8 @@ void CreateTables(Database& connection);
 // it cannot index) is left out with a warning: only speed depends on it.
 void CreateLookupIndexes(Database& connection);
 
+// The statements of the look-up indexes of one table, for a repair that
+// makes the table anew; empty when it has none.
+QString LookupIndexesOf(const QString& table);
+
 }  // namespace BuiltInSchema
