@@ -18,6 +18,9 @@ struct BenchProgram {
     mConnection = std::make_shared<SQLiteDatabase>(FolderItem(mFolder.filePath("bench.rsd")));
     mConnection->CreateDatabaseFile();
     BuiltInSchema::CreateTables(*mConnection);
+    // A database of a known region, as every shipped one is.
+    mConnection->SQLExecute("INSERT INTO DataInfo (RecordId, Name, Value) VALUES (1, 'DatabaseRegion', 'us')");
+    mConnection->Commit();
     mDatabase.SetConnection(mConnection);
     basMain::SetALDB(&mDatabase);
     basMain::SetAppManager(&mManager);

@@ -2,17 +2,22 @@
 // supplied foods with 20,000 food measures brought up to a template of
 // 8,300 foods with 22,400 food measures, through FoodContentUpdate (its own
 // connection, one transaction, the statements prepared once) beside the
-// same statements run through the SQLite C API on a copy of the same file.
+// same statements run through the SQLite C API on a copy of the same file,
+// each alone and in turns.
 #include "data/BuiltInSchema.h"
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
 #include "maintenance/FoodContentUpdate.h"
+
+#include "BenchTiming.h"
 
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <QFile>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <functional>
+#include <optional>
 #include <vector>
 
 namespace {
@@ -74,17 +79,28 @@ UpdateFiles& Files() {
   return files;
 }
 
+// The program's update of a fresh copy of the own database; its error, if any.
+std::optional<QString> ProgramUpdate(const std::function<void(const std::function<void()>&)>& timed) {
+  auto connection = std::make_shared<SQLiteDatabase>(FolderItem(Files().Copy()));
+  connection->Connect();
+  clsDatabase program;
+  program.SetConnection(connection);
+  FoodContentUpdate task(program, FolderItem(Files().Source()));
+  timed([&] { task.TaskRun(); });
+  if (task.TaskError) return task.TaskError->Message;
+  return std::nullopt;
+}
+
 void BM_ContentUpdate_FoodContentUpdate(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
-    auto connection = std::make_shared<SQLiteDatabase>(FolderItem(Files().Copy()));
-    connection->Connect();
-    clsDatabase program;
-    program.SetConnection(connection);
-    FoodContentUpdate task(program, FolderItem(Files().Source()));
+    const auto error = ProgramUpdate([&](const std::function<void()>& run) {
+      state.ResumeTiming();
+      run();
+      state.PauseTiming();
+    });
     state.ResumeTiming();
-    task.TaskRun();
-    if (task.TaskError) state.SkipWithError(task.TaskError->Message.toStdString().c_str());
+    if (error) state.SkipWithError(error->toStdString().c_str());
   }
 }
 BENCHMARK(BM_ContentUpdate_FoodContentUpdate)->Unit(benchmark::kMillisecond);
@@ -97,54 +113,75 @@ sqlite3_stmt* Prepare(sqlite3* db, const QString& sql) {
   return statement;
 }
 
+// The same update through the SQLite C API.
+void PeerUpdate(const QByteArray& path) {
+  sqlite3* db = nullptr;
+  sqlite3_open(path.constData(), &db);
+  Exec(db, QStringLiteral("ATTACH DATABASE '%1' AS dbSource").arg(Files().Source()));
+  Exec(db, QStringLiteral("BEGIN TRANSACTION"));
+  Exec(db, ContentUpdateSql::MissingCategories);
+  std::vector<sqlite3_int64> own;
+  sqlite3_stmt* read = Prepare(db, ContentUpdateSql::OwnSuppliedFoods);
+  while (sqlite3_step(read) == SQLITE_ROW) own.push_back(sqlite3_column_int64(read, 0));
+  sqlite3_finalize(read);
+  std::sort(own.begin(), own.end());
+  sqlite3_stmt* overwrite = Prepare(db, ContentUpdateSql::OverwriteFood);
+  sqlite3_stmt* add = Prepare(db, ContentUpdateSql::AddFood);
+  read = Prepare(db, ContentUpdateSql::SourceSuppliedFoods);
+  while (sqlite3_step(read) == SQLITE_ROW) {
+    const sqlite3_int64 id = sqlite3_column_int64(read, 0);
+    sqlite3_stmt* write = std::binary_search(own.begin(), own.end(), id) ? overwrite : add;
+    sqlite3_bind_int64(write, 1, id);
+    sqlite3_step(write);
+    sqlite3_reset(write);
+  }
+  sqlite3_finalize(read);
+  sqlite3_finalize(overwrite);
+  sqlite3_finalize(add);
+  Exec(db, ContentUpdateSql::MissingMeasures);
+  Exec(db, ContentUpdateSql::SourceFoodMeasures);
+  sqlite3_stmt* upsert = Prepare(db, ContentUpdateSql::WriteFoodMeasure);
+  read = Prepare(db, ContentUpdateSql::ReadFoodMeasures);
+  while (sqlite3_step(read) == SQLITE_ROW) {
+    if (sqlite3_column_type(read, 1) == SQLITE_NULL) continue;
+    sqlite3_bind_int64(upsert, 1, sqlite3_column_int64(read, 0));
+    sqlite3_bind_int64(upsert, 2, sqlite3_column_int64(read, 1));
+    sqlite3_bind_double(upsert, 3, sqlite3_column_double(read, 2));
+    sqlite3_step(upsert);
+    sqlite3_reset(upsert);
+  }
+  sqlite3_finalize(read);
+  sqlite3_finalize(upsert);
+  Exec(db, QStringLiteral("COMMIT"));
+  Exec(db, ContentUpdateSql::DropFoodMeasures);
+  Exec(db, QStringLiteral("DETACH DATABASE dbSource"));
+  sqlite3_close(db);
+}
+
 void BM_ContentUpdate_SqliteCApi(benchmark::State& state) {
   for (auto _ : state) {
     state.PauseTiming();
     const QByteArray path = Files().Copy().toUtf8();
     state.ResumeTiming();
-    sqlite3* db = nullptr;
-    sqlite3_open(path.constData(), &db);
-    Exec(db, QStringLiteral("ATTACH DATABASE '%1' AS dbSource").arg(Files().Source()));
-    Exec(db, QStringLiteral("BEGIN TRANSACTION"));
-    Exec(db, ContentUpdateSql::MissingCategories);
-    std::vector<sqlite3_int64> own;
-    sqlite3_stmt* read = Prepare(db, ContentUpdateSql::OwnSuppliedFoods);
-    while (sqlite3_step(read) == SQLITE_ROW) own.push_back(sqlite3_column_int64(read, 0));
-    sqlite3_finalize(read);
-    std::sort(own.begin(), own.end());
-    sqlite3_stmt* overwrite = Prepare(db, ContentUpdateSql::OverwriteFood);
-    sqlite3_stmt* add = Prepare(db, ContentUpdateSql::AddFood);
-    read = Prepare(db, ContentUpdateSql::SourceSuppliedFoods);
-    while (sqlite3_step(read) == SQLITE_ROW) {
-      const sqlite3_int64 id = sqlite3_column_int64(read, 0);
-      sqlite3_stmt* write = std::binary_search(own.begin(), own.end(), id) ? overwrite : add;
-      sqlite3_bind_int64(write, 1, id);
-      sqlite3_step(write);
-      sqlite3_reset(write);
-    }
-    sqlite3_finalize(read);
-    sqlite3_finalize(overwrite);
-    sqlite3_finalize(add);
-    Exec(db, ContentUpdateSql::MissingMeasures);
-    Exec(db, ContentUpdateSql::SourceFoodMeasures);
-    sqlite3_stmt* upsert = Prepare(db, ContentUpdateSql::WriteFoodMeasure);
-    read = Prepare(db, ContentUpdateSql::ReadFoodMeasures);
-    while (sqlite3_step(read) == SQLITE_ROW) {
-      if (sqlite3_column_type(read, 1) == SQLITE_NULL) continue;
-      sqlite3_bind_int64(upsert, 1, sqlite3_column_int64(read, 0));
-      sqlite3_bind_int64(upsert, 2, sqlite3_column_int64(read, 1));
-      sqlite3_bind_double(upsert, 3, sqlite3_column_double(read, 2));
-      sqlite3_step(upsert);
-      sqlite3_reset(upsert);
-    }
-    sqlite3_finalize(read);
-    sqlite3_finalize(upsert);
-    Exec(db, QStringLiteral("COMMIT"));
-    Exec(db, ContentUpdateSql::DropFoodMeasures);
-    Exec(db, QStringLiteral("DETACH DATABASE dbSource"));
-    sqlite3_close(db);
+    PeerUpdate(path);
   }
 }
 BENCHMARK(BM_ContentUpdate_SqliteCApi)->Unit(benchmark::kMillisecond);
+
+// The program's update and the C API's in turns, each on a fresh copy, so
+// that a busy machine slows both alike; the medians and their ratio.
+void BM_ContentUpdate_InTurns(benchmark::State& state) {
+  std::vector<double> program, peer;
+  for (auto _ : state) {
+    const auto error = ProgramUpdate([&](const std::function<void()>& run) { program.push_back(Milliseconds(run)); });
+    if (error) state.SkipWithError(error->toStdString().c_str());
+    const QByteArray path = Files().Copy().toUtf8();
+    peer.push_back(Milliseconds([&] { PeerUpdate(path); }));
+  }
+  state.counters["update_ms"] = Median(program);
+  state.counters["c_api_ms"] = Median(peer);
+  state.counters["ratio"] = Median(program) / Median(peer);
+}
+BENCHMARK(BM_ContentUpdate_InTurns)->Unit(benchmark::kMillisecond)->Iterations(3);
 
 }  // namespace

@@ -1,7 +1,7 @@
-// The health check of every start-up on a practice of 1,000 clients with 90
-// days of planned meals each (3 meals of 2 foods a day: 540,000 meal items
-// and 270,000 meal notes), 50 recipes and 20 clients whose ratios no longer
-// add up to 100. Goal: under 2 s (Release). The compaction, due once in 30
+// The health check of every start-up on a practice of 1,000 clients with 167
+// days of planned meals each (3 meals of 2 foods a day: 1,002,000 meal items,
+// a note on every fourth meal: 125,250 notes), 50 recipes and 20 clients whose
+// ratios no longer add up to 100. Goal: under 150 ms (Release). The compaction, due once in 30
 // days, is not part of a normal start and is left out (its date is recent).
 // The check runs on its own thread, as behind the progress window, so the
 // start window's thread is free meanwhile.
@@ -16,7 +16,7 @@
 namespace {
 
 constexpr int kClients = 1000;
-constexpr int kDays = 90;
+constexpr int kDays = 167;
 constexpr int kMeals = 3;
 constexpr int kFoodsPerMeal = 2;
 constexpr int kFoods = 400;
@@ -46,9 +46,9 @@ struct Practice : BenchProgram {
             .arg(perDay)
             .arg(kFoodsPerMeal)
             .arg(kFoods));
-    Run(
-        QStringLiteral("INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) SELECT DISTINCT UserID, "
-                       "MealDate, MealCode, 'Drink water' FROM MealItem"));
+    Run(QStringLiteral(
+        "INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) SELECT DISTINCT UserID, "
+        "MealDate, MealCode, 'Drink water' FROM MealItem WHERE (UserID + MealCode + julianday(MealDate)) % 4 = 0"));
     Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                        "INSERT INTO Food (FoodID, CategoryID, Name, ServingSize, Master) SELECT -i, 66, 'Recipe ' || "
                        "i, 1, 0 FROM n; "

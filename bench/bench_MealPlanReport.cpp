@@ -7,6 +7,7 @@
 // same compression, setting colours and fonts only when they change. The
 // second benchmark prints both times and their ratio.
 #include "BenchApplication.h"
+#include "BenchTiming.h"
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
 #include "clients/clsUser.h"
@@ -386,5 +387,22 @@ void BM_SameDrawingStraightThroughLibharu(benchmark::State& state) {
   state.counters["ratio"] = gReportSeconds / raw;
 }
 BENCHMARK(BM_SameDrawingStraightThroughLibharu)->Unit(benchmark::kMillisecond);
+
+// The report and its drawing replayed straight through libharu in turns, so
+// that a busy machine slows both alike; the medians and their ratio.
+void BM_ReportAgainstLibharuInTurns(benchmark::State& state) {
+  const Recording& recording = TheRecording();
+  const QString report = TheMonth().mFolder.filePath("report.pdf");
+  const QByteArray raw = TheMonth().mFolder.filePath("raw.pdf").toLocal8Bit();
+  std::vector<double> reports, raws;
+  for (auto _ : state) {
+    reports.push_back(ReportOnce(report) * 1000);
+    raws.push_back(Milliseconds([&] { Replay(recording, raw.constData()); }));
+  }
+  state.counters["report_ms"] = Median(reports);
+  state.counters["raw_ms"] = Median(raws);
+  state.counters["ratio"] = Median(reports) / Median(raws);
+}
+BENCHMARK(BM_ReportAgainstLibharuInTurns)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace

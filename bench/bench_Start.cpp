@@ -5,8 +5,10 @@
 // benchmark's own. Each start runs in a fresh process of this program, which
 // times itself from main to the window's first exposure and prints the time;
 // the bare window is timed the same way. The two are run in turns, so that a
-// busy machine slows both alike. Goals: the start under 0.2 s and within 2x
-// of the bare window. Run from a Release build.
+// busy machine slows both alike. A second database adds a million meal
+// items of the other clients and their notes. Goals: the start within 2.5x
+// of the bare window from the process start, and under 0.3 s on the big
+// database. Run from a Release build.
 #include "app/gui/App.h"
 #include "app/gui/ProgramServices.h"
 #include "app/gui/frmMainMenuClient.h"
@@ -20,7 +22,9 @@
 #include <benchmark/benchmark.h>
 #include <QApplication>
 #include <QDate>
+#include <QFile>
 #include <QProcess>
+#include <QSet>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -46,6 +50,18 @@ double MillisecondsSince(Clock::time_point start) {
   return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
 }
 
+// The shared objects the process has mapped.
+int SharedObjects() {
+  QFile maps(QStringLiteral("/proc/self/maps"));
+  if (!maps.open(QIODevice::ReadOnly)) return 0;
+  QSet<QByteArray> paths;
+  for (const QByteArray& line : maps.readAll().split('\n')) {
+    const qsizetype slash = line.indexOf('/');
+    if (slash >= 0 && line.contains(".so")) paths.insert(line.mid(slash));
+  }
+  return int(paths.size());
+}
+
 // Prints the time from entering main to the first exposure of the first
 // window that the test accepts, then closes that window. The database check
 // every start runs is part of the start and is left to finish; any other
@@ -69,7 +85,7 @@ protected:
       if (widget->windowHandle() != window) continue;
       if (mAccepts(widget)) {
         mShown = true;
-        std::printf("shown %.3f\n", MillisecondsSince(mEntered));
+        std::printf("shown %.3f %d\n", MillisecondsSince(mEntered), SharedObjects());
         std::fflush(stdout);
         QTimer::singleShot(0, widget, [widget] {
           if (auto* closing = qobject_cast<Window*>(widget)) {
@@ -122,7 +138,7 @@ int RunBare(int argc, char** argv, Clock::time_point entered) {
 
 // The folders of the benchmark's program and its big database.
 struct StartFolders {
-  StartFolders() {
+  explicit StartFolders(bool big) {
     for (const char* name : {"data", "preferences", "documents", "program"}) {
       const QByteArray variable = QByteArray("ALIMORA_") + QByteArray(name).toUpper() + "_DIR";
       mEnvironment.insert(QString::fromLatin1(variable), mRoot.filePath(QString::fromLatin1(name)));
@@ -134,6 +150,7 @@ struct StartFolders {
     double unused = 0;
     if (!Run("--start", unused, unused)) std::abort();
     Fill(mRoot.filePath(QStringLiteral("data/AL.rsd")));
+    if (big) FillYears(mRoot.filePath(QStringLiteral("data/AL.rsd")));
     // The start after new rows does their one-time upkeep (the foods' default
     // measures); the starts timed are the ones after it.
     if (!Run("--start", unused, unused)) std::abort();
@@ -171,6 +188,27 @@ struct StartFolders {
     if (db.Error()) std::abort();
   }
 
+  // Years of a practice on top: 999,000 meal items of the other clients
+  // (1,000 meals of one food each) and a note on every eighth of their
+  // meals (124,875 notes).
+  static void FillYears(const QString& path) {
+    SQLiteDatabase db{FolderItem(path)};
+    if (!db.Connect()) std::abort();
+    db.SQLExecute(
+        QStringLiteral(
+            "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 998999) "
+            "INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, "
+            "MeasureID) "
+            "SELECT 2 + i % 999, datetime('2016-01-01', '+' || (i / 999 / 6) || ' days'), i / 999 % 6, "
+            "100001 + i * 7 % %1, 100, '100 gram(s)', 1, 3 FROM n; "
+            "INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) SELECT DISTINCT UserID, MealDate, "
+            "MealCode, 'Drink water' FROM MealItem WHERE UserID > 1 AND (UserID + MealCode + CAST(julianday(MealDate) "
+            "AS INTEGER)) % 8 = 0")
+            .arg(kFoods));
+    db.Commit();
+    if (db.Error()) std::abort();
+  }
+
   // Runs the program in a mode; the time it printed and the time from
   // starting the process to that line, in ms.
   bool Run(const char* mode, double& inProcess, double& wholeProcess) const {
@@ -188,18 +226,34 @@ struct StartFolders {
       std::fprintf(stderr, "%s: %s\n", mode, program.readAllStandardError().constData());
       return false;
     }
-    inProcess = line.mid(6).trimmed().toDouble();
+    const QList<QByteArray> figures = line.mid(6).trimmed().split(' ');
+    inProcess = figures.value(0).toDouble();
+    mLibraries = figures.value(1).toInt();
     return true;
   }
 
+  // The shared objects mapped by the last run when its window was shown.
+  mutable int mLibraries = 0;
   QTemporaryDir mRoot;
   QProcessEnvironment mEnvironment = QProcessEnvironment::systemEnvironment();
 };
 
 // Iterations are starts; each is timed by the started program itself.
+StartFolders& Folders(bool big) {
+  if (big) {
+    static StartFolders years(true);
+    return years;
+  }
+  static StartFolders year(false);
+  return year;
+}
+
+// The argument chooses the database: 0 a year of one client's meals, 1 that
+// and a million meal items more.
 void BM_StartToTheStartWindow(benchmark::State& state) {
-  static StartFolders folders;
+  StartFolders& folders = Folders(state.range(0) == 1);
   std::vector<double> start, startProcess, bare, bareProcess;
+  int startLibraries = 0, bareLibraries = 0;
   for (auto _ : state) {
     double inProcess = 0;
     double whole = 0;
@@ -208,6 +262,7 @@ void BM_StartToTheStartWindow(benchmark::State& state) {
       return;
     }
     state.SetIterationTime(inProcess / 1000);
+    startLibraries = folders.mLibraries;
     start.push_back(inProcess);
     startProcess.push_back(whole);
     if (!folders.Run("--bare", inProcess, whole)) {
@@ -216,6 +271,7 @@ void BM_StartToTheStartWindow(benchmark::State& state) {
     }
     bare.push_back(inProcess);
     bareProcess.push_back(whole);
+    bareLibraries = folders.mLibraries;
   }
   state.counters["start_ms"] = Median(start);
   state.counters["start_min_ms"] = *std::min_element(start.begin(), start.end());
@@ -224,8 +280,11 @@ void BM_StartToTheStartWindow(benchmark::State& state) {
   // From starting the process: loading the libraries included.
   state.counters["start_process_ms"] = Median(startProcess);
   state.counters["bare_process_ms"] = Median(bareProcess);
+  state.counters["process_ratio"] = Median(startProcess) / Median(bareProcess);
+  state.counters["start_libraries"] = startLibraries;
+  state.counters["bare_libraries"] = bareLibraries;
 }
-BENCHMARK(BM_StartToTheStartWindow)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToTheStartWindow)->Arg(0)->Arg(1)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
 
 }  // namespace
 

@@ -1,8 +1,10 @@
 // The client transfer file of 100 clients, each with 90 days of 6 meals,
 // written by clsDataTransfer, beside the same rows read through the SQLite C
-// API and written with fwrite as tab-separated lines. Goal: the export under
-// 1 s and within twice the plain C read and write.
+// API and written with fwrite as tab-separated lines, each alone and in
+// turns. Goal: the export under 1 s and within twice the plain C read and
+// write.
 #include "BenchProgram.h"
+#include "BenchTiming.h"
 #include "TransferBenchData.h"
 #include "transfer/clsDataTransfer.h"
 
@@ -46,30 +48,51 @@ void WriteRows(sqlite3* db, const char* sql, std::FILE* out) {
   sqlite3_finalize(select);
 }
 
-void PlainCReadAndWrite(benchmark::State& state) {
-  BenchProgram program;
-  Fill(*program.mConnection);
-  const QByteArray path = program.mFolder.filePath("plain.ade").toLocal8Bit();
-  const std::string in = "(" + [] {
+// The clients' rows the transfer file holds, read and written plainly.
+void PlainExport(sqlite3* db, const QByteArray& path) {
+  static const std::string in = "(" + [] {
     std::string list;
     for (int client = 1; client <= kClients; ++client) list += (client > 1 ? ", " : "") + std::to_string(client);
     return list;
   }() + ")";
-  sqlite3* db = program.mConnection->Handle();
-  for (auto _ : state) {
-    std::FILE* out = std::fopen(path.constData(), "wb");
-    for (const std::string& sql :
-         {"SELECT * FROM [User] WHERE UserID IN " + in,
-          "SELECT Food.* FROM Food WHERE FoodID IN (SELECT DISTINCT FoodID FROM MealItem WHERE UserID IN " + in + ")",
-          "SELECT FoodMeasure.* FROM FoodMeasure WHERE FoodID IN (SELECT DISTINCT FoodID FROM MealItem WHERE UserID "
-          "IN " +
-              in + ")",
-          "SELECT * FROM MealItem WHERE UserID IN " + in}) {
-      WriteRows(db, sql.c_str(), out);
-    }
-    std::fclose(out);
+  std::FILE* out = std::fopen(path.constData(), "wb");
+  for (const std::string& sql :
+       {"SELECT * FROM [User] WHERE UserID IN " + in,
+        "SELECT Food.* FROM Food WHERE FoodID IN (SELECT DISTINCT FoodID FROM MealItem WHERE UserID IN " + in + ")",
+        "SELECT FoodMeasure.* FROM FoodMeasure WHERE FoodID IN (SELECT DISTINCT FoodID FROM MealItem WHERE UserID "
+        "IN " +
+            in + ")",
+        "SELECT * FROM MealItem WHERE UserID IN " + in}) {
+    WriteRows(db, sql.c_str(), out);
   }
+  std::fclose(out);
+}
+
+void PlainCReadAndWrite(benchmark::State& state) {
+  BenchProgram program;
+  Fill(*program.mConnection);
+  const QByteArray path = program.mFolder.filePath("plain.ade").toLocal8Bit();
+  for (auto _ : state) PlainExport(program.mConnection->Handle(), path);
 }
 BENCHMARK(PlainCReadAndWrite)->Unit(benchmark::kMillisecond);
+
+// The export and the plain read and write in turns on one database, so that
+// a busy machine slows both alike; the medians and their ratio.
+void ExportAgainstPlainC(benchmark::State& state) {
+  BenchProgram program;
+  Fill(*program.mConnection);
+  const QString path = program.mFolder.filePath("clients.ade");
+  const QByteArray plainPath = program.mFolder.filePath("plain.ade").toLocal8Bit();
+  const QList<qint32> ids = AllClients();
+  std::vector<double> exports, plains;
+  for (auto _ : state) {
+    exports.push_back(Milliseconds([&] { clsDataTransfer().Export(path, ids); }));
+    plains.push_back(Milliseconds([&] { PlainExport(program.mConnection->Handle(), plainPath); }));
+  }
+  state.counters["export_ms"] = Median(exports);
+  state.counters["plain_ms"] = Median(plains);
+  state.counters["ratio"] = Median(exports) / Median(plains);
+}
+BENCHMARK(ExportAgainstPlainC)->Unit(benchmark::kMillisecond)->Iterations(9);
 
 }  // namespace

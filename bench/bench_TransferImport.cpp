@@ -3,6 +3,7 @@
 // inserted with prepared statements through the SQLite C API in one
 // transaction. Goal: the import under 2 s and within twice the plain inserts.
 #include "BenchProgram.h"
+#include "BenchTiming.h"
 #include "TransferBenchData.h"
 #include "transfer/clsDataTransfer.h"
 #include "transfer/clsImporter_Ade5.h"
@@ -31,13 +32,19 @@ struct Target {
   std::shared_ptr<SQLiteDatabase> mConnection;
 };
 
-void ImportClients(benchmark::State& state) {
-  BenchProgram program;
+// The transfer file of every client of the filled database.
+QString ExportedFile(BenchProgram& program) {
   Fill(*program.mConnection);
   const QString file = program.mFolder.filePath("clients.ade");
   QList<qint32> ids;
   for (int client = 1; client <= kClients; ++client) ids.append(client);
   clsDataTransfer().Export(file, ids);
+  return file;
+}
+
+void ImportClients(benchmark::State& state) {
+  BenchProgram program;
+  const QString file = ExportedFile(program);
   for (auto _ : state) {
     state.PauseTiming();
     {
@@ -60,6 +67,62 @@ void Run(sqlite3_stmt* statement) {
 }
 
 // The same rows: clients, foods, food measures, a measure and meal items.
+void PlainInserts(sqlite3* db) {
+  sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
+  sqlite3_stmt* user = nullptr;
+  sqlite3_stmt* food = nullptr;
+  sqlite3_stmt* measure = nullptr;
+  sqlite3_stmt* item = nullptr;
+  sqlite3_prepare_v2(db,
+                     "INSERT INTO User (UserID, FirstName, LastName, BirthDate, Weight, Height, Notes, TransferID)"
+                     " VALUES (?, ?, ?, '1970-01-01 00:00:00', 70.5, 5.6, 'A note', ?)",
+                     -1, &user, nullptr);
+  sqlite3_prepare_v2(db,
+                     "INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Protein, Master, TransferID)"
+                     " VALUES (?, 3, ?, ?, 1.5, 4.25, ?, ?)",
+                     -1, &food, nullptr);
+  sqlite3_prepare_v2(db, "INSERT INTO FoodMeasure VALUES (?, 3, 100)", -1, &measure, nullptr);
+  sqlite3_prepare_v2(db, "INSERT INTO MealItem VALUES (?, ?, ?, ?, 150.5, '100 g', 1.5, 3)", -1, &item, nullptr);
+  for (int f = 1; f <= kFoods; ++f) {
+    const int id = f % 2 ? f : -100000 - f;
+    const std::string name = "Food " + std::to_string(f);
+    const std::string transfer = "F" + std::to_string(f);
+    sqlite3_bind_int(food, 1, id);
+    sqlite3_bind_text(food, 2, name.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_double(food, 3, 40.0 + f);
+    sqlite3_bind_int(food, 4, f % 2);
+    sqlite3_bind_text(food, 5, transfer.c_str(), -1, SQLITE_TRANSIENT);
+    Run(food);
+    sqlite3_bind_int(measure, 1, id);
+    Run(measure);
+  }
+  sqlite3_exec(db, "INSERT INTO Measure VALUES (3, '100 g')", nullptr, nullptr, nullptr);
+  for (int client = 1; client <= kClients; ++client) {
+    const std::string first = "First" + std::to_string(client);
+    const std::string last = "Last" + std::to_string(client);
+    const std::string transfer = "T" + std::to_string(client);
+    sqlite3_bind_int(user, 1, client);
+    sqlite3_bind_text(user, 2, first.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(user, 3, last.c_str(), -1, SQLITE_TRANSIENT);
+    sqlite3_bind_text(user, 4, transfer.c_str(), -1, SQLITE_TRANSIENT);
+    Run(user);
+    for (int day = 0; day < kDays; ++day) {
+      const QByteArray date =
+          (QDate(2024, 1, 1).addDays(day).toString(Qt::ISODate) + QStringLiteral(" 00:00:00")).toUtf8();
+      for (int meal = 1; meal <= kMeals; ++meal) {
+        const int f = 1 + (client + day + meal) % kFoods;
+        sqlite3_bind_int(item, 1, client);
+        sqlite3_bind_text(item, 2, date.constData(), -1, SQLITE_TRANSIENT);
+        sqlite3_bind_int(item, 3, meal - 1);
+        sqlite3_bind_int(item, 4, f % 2 ? f : -100000 - f);
+        Run(item);
+      }
+    }
+  }
+  for (sqlite3_stmt* statement : {user, food, measure, item}) sqlite3_finalize(statement);
+  sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+}
+
 void PlainCInserts(benchmark::State& state) {
   BenchProgram program;
   for (auto _ : state) {
@@ -68,64 +131,35 @@ void PlainCInserts(benchmark::State& state) {
       Target target(program.mFolder.filePath("plain.rsd"));
       sqlite3* db = target.mConnection->Handle();
       state.ResumeTiming();
-      sqlite3_exec(db, "BEGIN", nullptr, nullptr, nullptr);
-      sqlite3_stmt* user = nullptr;
-      sqlite3_stmt* food = nullptr;
-      sqlite3_stmt* measure = nullptr;
-      sqlite3_stmt* item = nullptr;
-      sqlite3_prepare_v2(db,
-                         "INSERT INTO User (UserID, FirstName, LastName, BirthDate, Weight, Height, Notes, TransferID)"
-                         " VALUES (?, ?, ?, '1970-01-01 00:00:00', 70.5, 170.0, 'A note', ?)",
-                         -1, &user, nullptr);
-      sqlite3_prepare_v2(db,
-                         "INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Protein, Master, TransferID)"
-                         " VALUES (?, 3, ?, ?, 1.5, 4.25, ?, ?)",
-                         -1, &food, nullptr);
-      sqlite3_prepare_v2(db, "INSERT INTO FoodMeasure VALUES (?, 3, 100)", -1, &measure, nullptr);
-      sqlite3_prepare_v2(db, "INSERT INTO MealItem VALUES (?, ?, ?, ?, 150.5, '100 g', 1.5, 3)", -1, &item, nullptr);
-      for (int f = 1; f <= kFoods; ++f) {
-        const int id = f % 2 ? f : -100000 - f;
-        const std::string name = "Food " + std::to_string(f);
-        const std::string transfer = "F" + std::to_string(f);
-        sqlite3_bind_int(food, 1, id);
-        sqlite3_bind_text(food, 2, name.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_double(food, 3, 40.0 + f);
-        sqlite3_bind_int(food, 4, f % 2);
-        sqlite3_bind_text(food, 5, transfer.c_str(), -1, SQLITE_TRANSIENT);
-        Run(food);
-        sqlite3_bind_int(measure, 1, id);
-        Run(measure);
-      }
-      sqlite3_exec(db, "INSERT INTO Measure VALUES (3, '100 g')", nullptr, nullptr, nullptr);
-      for (int client = 1; client <= kClients; ++client) {
-        const std::string first = "First" + std::to_string(client);
-        const std::string last = "Last" + std::to_string(client);
-        const std::string transfer = "T" + std::to_string(client);
-        sqlite3_bind_int(user, 1, client);
-        sqlite3_bind_text(user, 2, first.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(user, 3, last.c_str(), -1, SQLITE_TRANSIENT);
-        sqlite3_bind_text(user, 4, transfer.c_str(), -1, SQLITE_TRANSIENT);
-        Run(user);
-        for (int day = 0; day < kDays; ++day) {
-          const QByteArray date =
-              (QDate(2024, 1, 1).addDays(day).toString(Qt::ISODate) + QStringLiteral(" 00:00:00")).toUtf8();
-          for (int meal = 1; meal <= kMeals; ++meal) {
-            const int f = 1 + (client + day + meal) % kFoods;
-            sqlite3_bind_int(item, 1, client);
-            sqlite3_bind_text(item, 2, date.constData(), -1, SQLITE_TRANSIENT);
-            sqlite3_bind_int(item, 3, meal - 1);
-            sqlite3_bind_int(item, 4, f % 2 ? f : -100000 - f);
-            Run(item);
-          }
-        }
-      }
-      for (sqlite3_stmt* statement : {user, food, measure, item}) sqlite3_finalize(statement);
-      sqlite3_exec(db, "COMMIT", nullptr, nullptr, nullptr);
+      PlainInserts(db);
       state.PauseTiming();
     }
     state.ResumeTiming();
   }
 }
 BENCHMARK(PlainCInserts)->Unit(benchmark::kMillisecond);
+
+// The import and the plain inserts in turns, each into a fresh database, so
+// that a busy machine slows both alike; the medians and their ratio.
+void ImportAgainstPlainC(benchmark::State& state) {
+  BenchProgram program;
+  const QString file = ExportedFile(program);
+  std::vector<double> imports, plains;
+  for (auto _ : state) {
+    {
+      Target target(program.mFolder.filePath("target.rsd"));
+      clsImporter_Ade5 importer(*target.mConnection);
+      importer.File = file;
+      imports.push_back(Milliseconds([&] { importer.Import(); }));
+      if (!importer.RejectedRecords.isEmpty()) state.SkipWithError("records were refused");
+    }
+    Target target(program.mFolder.filePath("plain.rsd"));
+    plains.push_back(Milliseconds([&] { PlainInserts(target.mConnection->Handle()); }));
+  }
+  state.counters["import_ms"] = Median(imports);
+  state.counters["plain_ms"] = Median(plains);
+  state.counters["ratio"] = Median(imports) / Median(plains);
+}
+BENCHMARK(ImportAgainstPlainC)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 }  // namespace

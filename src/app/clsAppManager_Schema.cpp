@@ -1,6 +1,6 @@
 // Brings the open file to the built-in schema: missing tables with their
 // indexes, missing columns with their defaults; then the flag texts, the key
-// repair and the health checks.
+// repair, the missing look-up indexes and the health checks.
 #include "app/clsAppManager.h"
 
 #include "core/MessageStrings.h"
@@ -51,6 +51,8 @@ void clsAppManager::CheckDatabase(Database& database) {
   ALDB->RepairFlagTexts();
   // Rebuilding tables waits for a start that has a fresh backup to fall back on.
   if (!BackupFailedThisStart) MaintenanceServices::Current().Patch_PrimaryKeys(*ALDB, *dctTables);
+  // After the rebuilt tables, which have only the indexes of the table text.
+  BuiltInSchema::CreateLookupIndexes(database);
   CheckDatabaseIntegrity();
   dctTables.reset();
 }

@@ -63,9 +63,13 @@ QString ToStringCode(double value) { return ApplyLastCharacterRule(FixedCode(val
 
 QString ToStringCode(float value) { return ApplyLastCharacterRule(FixedCode(value, 17)); }
 
-QString ToStringCode(qint32 value) { return QString::number(value); }
+QString ToStringCode(qint32 value) { return ToStringCode(qint64(value)); }
 
-QString ToStringCode(qint64 value) { return QString::number(value); }
+QString ToStringCode(qint64 value) {
+  char buffer[24];
+  const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
+  return QString::fromLatin1(buffer, end - buffer);
+}
 
 QString ToStringLocale(double value) {
   if (value == 0.0) value = 0.0;  // no "-0"

@@ -5,9 +5,9 @@
 #include "core/PictureExt.h"
 #include "core/RuntimeException.h"
 #include "core/StringExt.h"
+#include "framework/Picture.h"
 
 #include <QDir>
-#include <QImageReader>
 #include <algorithm>
 #include <numeric>
 
@@ -31,7 +31,7 @@ void cImageServer::LoadImages(const std::optional<FolderItem>& folder) {
   for (const QString& entry : entries) {
     const FolderItem item(dir.filePath(entry));
     // Only the header is read here; the pixels wait for the first request.
-    if (!QImageReader(item.NativePath()).canRead()) continue;
+    if (!Picture::CanOpen(item.NativePath())) continue;
     keys.append(StringExt::LeftCutLast(item.Name(), QStringLiteral("."), 1, false));
     files.push_back(item);
   }

@@ -1042,18 +1042,51 @@ const std::vector<std::pair<QString, QStringList>>& FlagColumns() {
 
 namespace {
 
-// Beyond the table text: a client's meal items by date, which the meal
-// planner and every report over a period look up, read from the index alone.
+// Beyond the table text, one statement a line:
+// - a client's meal items by date, which the meal planner and every report
+//   over a period look up, read from the index alone;
+// - meal items by measure and the food measures by measure, which the
+//   start-up checks look up for a missing or superseded measure;
+// - every column of a meal item under its client, meal and day: a meal
+//   note's meal is found by one look-up, and copies of an item lie side by
+//   side, so finding them reads the index alone and sorts nothing;
+// - the few meal items still spelt "table spoon".
 const char kLookupIndexes[] =
-    R"SQL(CREATE INDEX "MealItem_UserID_MealDate_idx" ON "MealItem"( "UserID", "MealDate" );)SQL";
+    R"SQL(CREATE INDEX IF NOT EXISTS "MealItem_UserID_MealDate_idx" ON "MealItem"( "UserID", "MealDate" );
+CREATE INDEX IF NOT EXISTS "MealItem_MeasureID_idx" ON "MealItem"( "MeasureID" );
+CREATE INDEX IF NOT EXISTS "FoodMeasure_MeasureID_idx" ON "FoodMeasure"( "MeasureID" );
+CREATE INDEX IF NOT EXISTS "MealItem_Meal_Day_idx" ON "MealItem"( "UserID", "MealCode", date( "MealDate" ), "MealDate", "FoodID", "GramWeight", "Measure", "NumberOfServings", "MeasureID" );
+CREATE INDEX IF NOT EXISTS "MealItem_TableSpoon_idx" ON "MealItem"( "Measure" ) WHERE "Measure" = 'table spoon';)SQL";
+
+QStringList LookupIndexes() { return QString::fromUtf8(kLookupIndexes).split(u'\n'); }
 
 }  // namespace
+
+QString LookupIndexesOf(const QString& table) {
+  const QString on = QStringLiteral(" ON \"%1\"(").arg(table);
+  QStringList statements;
+  for (const QString& statement : LookupIndexes()) {
+    if (statement.contains(on, Qt::CaseInsensitive)) statements << statement;
+  }
+  return statements.join(u' ');
+}
+
+void CreateLookupIndexes(Database& connection) {
+  for (const QString& statement : LookupIndexes()) {
+    connection.SQLExecute(statement);
+    if (!connection.Error()) connection.Commit();
+    if (!connection.Error()) continue;
+    // An index only speeds look-ups up: without it everything still works.
+    qWarning("Index not created: %s", qPrintable(connection.ErrorMessage()));
+    connection.Rollback();
+  }
+}
 
 void CreateTables(Database& connection) {
   connection.SQLExecute(QStringLiteral("BEGIN TRANSACTION"));
   if (connection.Error()) Universals::ThrowError(&connection);
   QStringList blocks = TableText().split(QStringLiteral("\n***\n"));
-  blocks << QString::fromUtf8(kLookupIndexes);
+  blocks << LookupIndexes();
   for (const QString& block : blocks) {
     connection.SQLExecute(block);
     if (connection.Error()) {

@@ -26,9 +26,18 @@ const QString& ColumnText();
 const std::vector<std::pair<QString, QStringList>>& FlagColumns();
 
 // Creates every table and index of the table text in the connection's
-// database, and an index of a client's meal items by date, all in one
-// transaction: on a failure nothing is created and the database's error code
-// and message are raised.
+// database, and the look-up indexes beyond it, all in one transaction: on a
+// failure nothing is created and the database's error code and message are
+// raised.
 void CreateTables(Database& connection);
+
+// Creates the look-up indexes beyond the table text that the file lacks, as
+// an older file does. One that cannot be created (its column holds a value
+// it cannot index) is left out with a warning: only speed depends on it.
+void CreateLookupIndexes(Database& connection);
+
+// The statements of the look-up indexes of one table, for a repair that
+// makes the table anew; empty when it has none.
+QString LookupIndexesOf(const QString& table);
 
 }  // namespace BuiltInSchema

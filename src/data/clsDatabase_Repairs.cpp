@@ -34,7 +34,8 @@ void clsDatabase::Patch_Duplicate_FoodMeasures() {
   VerifySqlExecute(false, true);
   db.SQLExecute(QStringLiteral("DROP TABLE FoodMeasure; "));
   VerifySqlExecute(false, true);
-  db.SQLExecute(KeyedFoodMeasure(QStringLiteral("FoodMeasure"), QStringLiteral("tFoodMeasure")));
+  db.SQLExecute(KeyedFoodMeasure(QStringLiteral("FoodMeasure"), QStringLiteral("tFoodMeasure")) +
+                BuiltInSchema::LookupIndexesOf(QStringLiteral("FoodMeasure")));
   VerifySqlExecute(false, true);
   db.SQLExecute(QStringLiteral("DROP TABLE tFoodMeasure; "));
   VerifySqlExecute(true, true);

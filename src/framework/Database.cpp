@@ -4,8 +4,10 @@
 #include "core/VarTypes.h"
 
 #include <algorithm>
+#include <charconv>
 #include <cmath>
 #include <iterator>
+#include <limits>
 #include <type_traits>
 
 // ---- DatabaseField ----
@@ -26,15 +28,40 @@ bool DatabaseField::IsNull() const { return !Checked().isValid(); }
 
 namespace {
 
+// The value moved off an exact tie at its fifteenth digit to the next double
+// away from zero, as the written form rounds ties (to_chars rounds them to
+// even). A tie has exactly 16 significant digits, the last a 5.
+double AwayFromTie(double value) {
+  char buffer[32];
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::scientific).ptr;
+  char* exponent = std::find(buffer, end, 'e');
+  const auto digits = std::count_if(buffer, exponent, [](char c) { return c >= '0' && c <= '9'; });
+  if (digits != 16 || exponent[-1] != '5') return value;
+  // The shortest text only rounds to the value: the exact one decides.
+  char exact[800];
+  end = std::to_chars(exact, exact + sizeof exact, value, std::chars_format::scientific, 780).ptr;
+  char* tail = std::find(exact, end, '.') + 16;
+  if (!std::all_of(tail, std::find(tail, end, 'e'), [](char c) { return c == '0'; })) return value;
+  return std::nextafter(value, std::copysign(std::numeric_limits<double>::infinity(), value));
+}
+
 // A double as the database itself writes it as text: up to 15 significant
 // digits and always a decimal point ("3.0", "2.5", "1.0e+20").
 QString DoubleText(double value) {
   if (!std::isfinite(value)) return QString::number(value);
-  QString text = QString::number(value, 'g', 15);
-  if (text.contains(u'.')) return text;
-  const qsizetype exponent = text.indexOf(u'e');
-  if (exponent < 0) return text + QStringLiteral(".0");
-  return text.insert(exponent, QStringLiteral(".0"));
+  if (value == 0.0) value = 0.0;  // no "-0.0"
+  value = AwayFromTie(value);
+  // Room for ".0" after the longest general form ("-1.23456789012346e-308").
+  char buffer[40];
+  char* end = std::to_chars(buffer, buffer + sizeof buffer - 2, value, std::chars_format::general, 15).ptr;
+  if (std::find(buffer, end, '.') == end) {
+    char* exponent = std::find(buffer, end, 'e');
+    std::move_backward(exponent, end, end + 2);
+    exponent[0] = '.';
+    exponent[1] = '0';
+    end += 2;
+  }
+  return QString::fromLatin1(buffer, end - buffer);
 }
 
 }  // namespace
@@ -44,7 +71,7 @@ QString DatabaseField::StringValue() const {
   switch (value.typeId()) {
     case QMetaType::UnknownType: return QString();
     case QMetaType::QString: return value.toString();
-    case QMetaType::LongLong: return QString::number(value.toLongLong());
+    case QMetaType::LongLong: return VarTypes::ToStringCode(qint64(value.toLongLong()));
     case QMetaType::Double: return DoubleText(value.toDouble());
     case QMetaType::QByteArray: return QString::fromUtf8(value.toByteArray());
     default: return value.toString();

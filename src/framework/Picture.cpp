@@ -2,6 +2,7 @@
 
 #include "core/RuntimeException.h"
 
+#include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
 #include <QImageWriter>
@@ -63,8 +64,35 @@ Picture::Picture(QImage image) {
 
 Picture::~Picture() = default;
 
+namespace {
+
+// Readies the reader for the file as the format its name says first: every
+// image plugin is asked only about a file that does not read as that, so
+// pictures of the built-in formats load no plugin.
+bool ReadsAs(QImageReader& reader, const QString& path) {
+  const QByteArray suffix = QFileInfo(path).suffix().toLower().toLatin1();
+  if (!suffix.isEmpty()) {
+    reader.setAutoDetectImageFormat(false);
+    reader.setFormat(suffix);
+    reader.setFileName(path);
+    if (reader.canRead()) return true;
+  }
+  reader.setAutoDetectImageFormat(true);
+  reader.setFormat(QByteArray());
+  reader.setFileName(path);
+  return reader.canRead();
+}
+
+}  // namespace
+
+bool Picture::CanOpen(const QString& path) {
+  QImageReader reader;
+  return ReadsAs(reader, path);
+}
+
 PictureRef Picture::Open(const QString& path) {
-  QImageReader reader(path);
+  QImageReader reader;
+  if (!ReadsAs(reader, path)) return nullptr;
   reader.setAutoTransform(false);
   QImage image = reader.read();
   if (image.isNull()) return nullptr;

@@ -37,6 +37,8 @@ public:
 
   // The picture in a file; none when the file is not a picture.
   static PictureRef Open(const QString& path);
+  // Whether the file holds a picture, from its header alone.
+  static bool CanOpen(const QString& path);
   // A multi-resolution picture of the size in points from its bitmaps,
   // densest first. Raises a RuntimeException when a bitmap's size is not a
   // whole multiple of the size in points.

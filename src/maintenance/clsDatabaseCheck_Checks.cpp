@@ -127,6 +127,35 @@ const std::pair<const char*, const char*> kRenamedMeasures[] = {
 
 QString Quoted(const QString& text) { return clsDatabase::EscStringParam(text); }
 
+// The meal item columns, for telling copies apart: those of the index that
+// lines copies up first, in its order (with the day it files them under),
+// then any other column the file has.
+QString MealItemColumns(Database& data) {
+  static const QStringList kIndexed = {QStringLiteral("UserID"),           QStringLiteral("MealCode"),
+                                       QStringLiteral("MealDate"),         QStringLiteral("FoodID"),
+                                       QStringLiteral("GramWeight"),       QStringLiteral("Measure"),
+                                       QStringLiteral("NumberOfServings"), QStringLiteral("MeasureID")};
+  const RecordSetRef rows = data.FieldSchema(QStringLiteral("MealItem"));
+  if (data.Error() || !rows) Universals::ThrowError(&data);
+  QStringList present, others;
+  for (; !rows->Eof(); rows->MoveNext()) {
+    const QString name = rows->Field(u"ColumnName").StringValue();
+    if (kIndexed.contains(name, Qt::CaseInsensitive)) {
+      present << name.toLower();
+    } else {
+      others << u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+    }
+  }
+  rows->Close();
+  QStringList columns;
+  for (const QString& name : kIndexed) {
+    if (!present.contains(name.toLower())) continue;
+    if (name == u"MealDate") columns << QStringLiteral("date(MealDate)");
+    columns << name;
+  }
+  return (columns + others).join(QStringLiteral(", "));
+}
+
 bool IsRestaurant(const QString& name) { return name.compare(u"Restaurant Foods", Qt::CaseInsensitive) == 0; }
 
 }  // namespace
@@ -155,16 +184,16 @@ void clsDatabaseCheck::Check_DedupeHandoutTable() {
 
 void clsDatabaseCheck::Check_DedupeMealItems() {
   RunEntry(QStringLiteral("Deduplicate Meal Items"), [this] {
-    const qint64 total = SqlGetCount(QStringLiteral("select count(*) from MealItem;"));
-    const qint64 distinct = SqlGetCount(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT * FROM MealItem);"));
-    if (total == distinct) return;
     // Only rows equal in every column are copies; items that differ in
     // anything, servings included, are the consultant's own and stay.
-    SqlExecute(
-        QStringLiteral("CREATE TEMP TABLE tMealItem AS SELECT DISTINCT * FROM MealItem; "
-                       "DELETE FROM MealItem; "
-                       "INSERT INTO MealItem SELECT * FROM tMealItem; "
-                       "DROP TABLE tMealItem;"));
+    const QString columns = MealItemColumns(*NotNil(Data().get()));
+    const qint64 total = SqlGetCount(QStringLiteral("select count(*) from MealItem;"));
+    const qint64 distinct =
+        SqlGetCount(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT %1 FROM MealItem);").arg(columns));
+    if (total == distinct) return;
+    // The first copy of each item stays where it is.
+    SqlExecute(QStringLiteral("DELETE FROM MealItem WHERE rowid NOT IN (SELECT min(rowid) FROM MealItem GROUP BY %1);")
+                   .arg(columns));
   });
 }
 
@@ -283,12 +312,14 @@ void clsDatabaseCheck::Check_MealSuggestionDeleteOrphaned() {
   RunEntry(QStringLiteral("Meal Suggestion Delete Orphaned"), [this] {
     // A note and its meal's items match by calendar day: the same day may be
     // stored with a time, or as a date alone. A day that cannot be read
-    // keeps its note.
+    // keeps its note, and so does a note without a client or meal code while
+    // any meal is planned at all.
     SqlExecute(QStringLiteral(
-        "DELETE FROM MealSuggestion WHERE date(MealDate) IS NOT NULL AND CAST(UserID AS text) || '_' || "
-        "date(MealDate) || '_' || CAST(MealCode AS text) NOT IN (SELECT CAST(UserID AS text) || '_' || "
-        "date(MealDate) || '_' || CAST(MealCode AS text) FROM MealItem WHERE date(MealDate) IS NOT NULL AND UserID "
-        "IS NOT NULL AND MealCode IS NOT NULL);"));
+        "DELETE FROM MealSuggestion WHERE date(MealDate) IS NOT NULL AND (UserID IS NOT NULL AND MealCode IS NOT "
+        "NULL OR NOT EXISTS (SELECT 1 FROM MealItem WHERE date(MealDate) IS NOT NULL AND UserID IS NOT NULL AND "
+        "MealCode IS NOT NULL)) AND NOT EXISTS (SELECT 1 FROM MealItem WHERE MealItem.UserID = "
+        "MealSuggestion.UserID AND MealItem.MealCode = MealSuggestion.MealCode AND date(MealItem.MealDate) = "
+        "date(MealSuggestion.MealDate));"));
   });
 }
 

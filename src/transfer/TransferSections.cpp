@@ -26,18 +26,34 @@ namespace {
 // takes most of an export's time; empty for any other text.
 QString SqlTextAsUsDate(const QString& text) {
   if (text.size() != 10 && text.size() != 19) return QString();
+  const QChar* c = text.constData();
+  int digits[14];
+  int n = 0;
   for (qsizetype i = 0; i < text.size(); ++i) {
-    const QChar c = text.at(i);
     const bool separator = i == 4 || i == 7 || i == 10 || i == 13 || i == 16;
-    if (separator ? c != QLatin1Char(i == 10 ? ' ' : (i > 10 ? ':' : '-')) : (c < u'0' || c > u'9')) return QString();
+    if (separator) {
+      if (c[i] != QLatin1Char(i == 10 ? ' ' : (i > 10 ? ':' : '-'))) return QString();
+    } else {
+      if (c[i] < u'0' || c[i] > u'9') return QString();
+      digits[n++] = c[i].unicode() - u'0';
+    }
   }
-  const QDate date(text.mid(0, 4).toInt(), text.mid(5, 2).toInt(), text.mid(8, 2).toInt());
-  if (!date.isValid()) return QString();
-  if (text.size() == 19 &&
-      (text.mid(11, 2).toInt() > 23 || text.mid(14, 2).toInt() > 59 || text.mid(17, 2).toInt() > 59)) {
-    return QString();
-  }
-  return text.mid(5, 2) + u'/' + text.mid(8, 2) + u'/' + text.mid(0, 4);
+  const auto number = [&digits](int from, int count) {
+    int value = 0;
+    for (int i = from; i < from + count; ++i) value = value * 10 + digits[i];
+    return value;
+  };
+  const int year = number(0, 4), month = number(4, 2), day = number(6, 2);
+  const bool leap = (year % 4 == 0 && year % 100 != 0) || year % 400 == 0;
+  const int days[] = {31, leap ? 29 : 28, 31, 30, 31, 30, 31, 31, 30, 31, 30, 31};
+  if (year < 1 || month < 1 || month > 12 || day < 1 || day > days[month - 1]) return QString();
+  if (n == 14 && (number(8, 2) > 23 || number(10, 2) > 59 || number(12, 2) > 59)) return QString();
+  // MM/DD/YYYY straight from the text's own characters.
+  QString us(10, Qt::Uninitialized);
+  QChar* out = us.data();
+  const int order[] = {5, 6, -1, 8, 9, -1, 0, 1, 2, 3};
+  for (int i = 0; i < 10; ++i) out[i] = order[i] < 0 ? QChar(u'/') : c[order[i]];
+  return us;
 }
 
 }  // namespace

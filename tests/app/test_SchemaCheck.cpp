@@ -69,6 +69,30 @@ TEST_F(SchemaCheckTest, MissingTablesAndColumnsAreAddedAndRowsKept) {
   EXPECT_FALSE(mManager->dctTables);
 }
 
+TEST_F(SchemaCheckTest, AnOlderFileGetsTheLookUpIndexesItsValuesAllow) {
+  const QString indexes = QStringLiteral(
+      "select group_concat(name, ',') from (select name from sqlite_master where type = 'index' and name in "
+      "('MealItem_UserID_MealDate_idx', 'MealItem_MeasureID_idx', 'FoodMeasure_MeasureID_idx', "
+      "'MealItem_Meal_Day_idx', 'MealItem_TableSpoon_idx') order by name)");
+  Older(
+      "drop index MealItem_MeasureID_idx; drop index FoodMeasure_MeasureID_idx; drop index MealItem_Meal_Day_idx; "
+      "drop index MealItem_TableSpoon_idx; "
+      "insert into MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, NumberOfServings) "
+      "values (1, '2024-03-05 00:00:00', 1, 100, 1, 1)");
+  mManager->CheckDatabase(File());
+  EXPECT_EQ(ValueInFile(mDb.Path(), indexes),
+            QVariant("FoodMeasure_MeasureID_idx,MealItem_Meal_Day_idx,MealItem_MeasureID_idx,MealItem_TableSpoon_idx,"
+                     "MealItem_UserID_MealDate_idx"));
+
+  // A day no index can hold leaves that index out; the start goes on.
+  Older("drop index MealItem_Meal_Day_idx; drop index MealItem_MeasureID_idx; update MealItem set MealDate = 'now'");
+  mManager->CheckDatabase(File());
+  EXPECT_EQ(ValueInFile(mDb.Path(), indexes),
+            QVariant("FoodMeasure_MeasureID_idx,MealItem_MeasureID_idx,MealItem_TableSpoon_idx,"
+                     "MealItem_UserID_MealDate_idx"));
+  EXPECT_EQ(ValueInFile(mDb.Path(), "select count(*) from MealItem"), QVariant(qlonglong(1)));
+}
+
 TEST_F(SchemaCheckTest, TablesMatchWhateverCaseTheFileSpellsThemIn) {
   Older(
       "drop table User; create table USER (UserID Integer PRIMARY KEY, FirstName Text); "

@@ -38,6 +38,8 @@ TEST_P(CodeForm, NumbersToText) {
   EXPECT_EQ(VarTypes::ToStringCode(qint32(1234567)), QStringLiteral("1234567"));
   EXPECT_EQ(VarTypes::ToStringCode(std::numeric_limits<qint64>::max()), QStringLiteral("9223372036854775807"));
   EXPECT_EQ(VarTypes::ToStringCode(std::numeric_limits<qint64>::min()), QStringLiteral("-9223372036854775808"));
+  EXPECT_EQ(VarTypes::ToStringCode(std::numeric_limits<qint32>::min()), QStringLiteral("-2147483648"));
+  EXPECT_EQ(VarTypes::ToStringCode(qint64(0)), QStringLiteral("0"));
   EXPECT_EQ(VarTypes::ToStringLocale(qint64(1234567)), QStringLiteral("1234567"));
   EXPECT_EQ(VarTypes::ToStringLocale(qint32(-42)), QStringLiteral("-42"));
 }

@@ -146,16 +146,41 @@ TEST(BuiltInSchema, ANewDatabaseHoldsEveryTableColumnAndIndex) {
 
   EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master m, pragma_table_info(m.name) where m.type = 'table'"),
             QVariant(qlonglong(400)));
-  // The table text's 19 and the meal items by client and date, which a
-  // period's meal days are counted from without reading the table.
+  // The table text's 19 and the five look-up indexes beyond it.
   EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master where type = 'index' and sql is not null"),
-            QVariant(qlonglong(20)));
-  QString plan;
-  for (RecordSetRef rows = db.SQLSelect("explain query plan select count(distinct date(MealDate)) from MealItem "
-                                        "where UserID = 1 and MealDate >= '2024-01-01' and MealDate <= '2024-12-31'");
-       rows && !rows->Eof(); rows->MoveNext())
-    plan += rows->Field("detail").StringValue() + u'\n';
-  EXPECT_TRUE(plan.contains(QStringLiteral("COVERING INDEX MealItem_UserID_MealDate_idx"))) << plan.toStdString();
+            QVariant(qlonglong(24)));
+  // Look-ups that would otherwise read every meal item: a period's meal
+  // days, and those of the start-up checks, as they are written there.
+  const struct {
+    const char* query;
+    const char* index;
+  } lookups[] = {
+      {"select count(distinct date(MealDate)) from MealItem where UserID = 1 and MealDate >= '2024-01-01' and "
+       "MealDate <= '2024-12-31'",
+       "COVERING INDEX MealItem_UserID_MealDate_idx"},
+      {"select count(*) from MealItem where MeasureID is null or MeasureID = 0; ",
+       "COVERING INDEX MealItem_MeasureID_idx"},
+      {"update MealItem set MeasureID = 10328 where MeasureID = 10205", "INDEX MealItem_MeasureID_idx"},
+      {"update or ignore FoodMeasure set MeasureID = 10328 where MeasureID = 10205", "INDEX FoodMeasure_MeasureID_idx"},
+      {"update MealItem set Measure = 'tablespoon' where Measure = 'table spoon'", "INDEX MealItem_TableSpoon_idx"},
+      {"SELECT COUNT(*) FROM (SELECT DISTINCT UserID, MealCode, date(MealDate), MealDate, FoodID, GramWeight, "
+       "Measure, NumberOfServings, MeasureID FROM MealItem)",
+       "COVERING INDEX MealItem_Meal_Day_idx"},
+      {"SELECT 1 FROM MealSuggestion WHERE NOT EXISTS (SELECT 1 FROM MealItem WHERE MealItem.UserID = "
+       "MealSuggestion.UserID AND MealItem.MealCode = MealSuggestion.MealCode AND date(MealItem.MealDate) = "
+       "date(MealSuggestion.MealDate))",
+       "COVERING INDEX MealItem_Meal_Day_idx (UserID=? AND MealCode=? AND <expr>=?)"},
+  };
+  for (const auto& lookup : lookups) {
+    QString plan;
+    for (RecordSetRef rows = db.SQLSelect(QStringLiteral("explain query plan ") + lookup.query); rows && !rows->Eof();
+         rows->MoveNext())
+      plan += rows->Field("detail").StringValue() + u'\n';
+    EXPECT_TRUE(plan.contains(QString::fromUtf8(lookup.index))) << lookup.query << "\n" << plan.toStdString();
+    // Copies of an item are found without sorting the table.
+    EXPECT_FALSE(plan.contains(QStringLiteral("TEMP B-TREE FOR DISTINCT"))) << lookup.query << "\n"
+                                                                            << plan.toStdString();
+  }
   EXPECT_EQ(Scalar(db,
                    "select count(distinct m.name) from sqlite_master m, pragma_table_info(m.name) p "
                    "where m.type = 'table' and p.pk > 0"),

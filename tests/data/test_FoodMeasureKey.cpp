@@ -36,6 +36,9 @@ TEST(FoodMeasureKey, TheRepairKeepsTheFirstRowOfEachPairAndAddsTheKeyOnce) {
   EXPECT_EQ(Rows(db.Connection()), (QStringList{"-7/3/150", "-7/9/1", "5/3/10"}));
   EXPECT_EQ(db.CommittedValue(kKeyColumns), QVariant("FoodID,MeasureID"));
   EXPECT_EQ(db.CommittedValue(kMarker), QVariant(qlonglong(1)));
+  // The table made anew keeps its look-up by measure.
+  EXPECT_EQ(db.CommittedValue("select count(*) from sqlite_master where name = 'FoodMeasure_MeasureID_idx'"),
+            QVariant(qlonglong(1)));
   const QVariant stamp = db.CommittedValue("select Value from DataInfo where Name = 'Patch_Duplicate_FoodMeasures'");
 
   // Once done it is not run again.

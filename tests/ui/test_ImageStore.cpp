@@ -58,9 +58,13 @@ public:
 }  // namespace
 
 TEST_F(ImageFolder, PicturesAreFoundByTheirNameBeforeTheLastDotIgnoringCase) {
+  // A picture whose name says another format is still one.
+  Save("Photo.jpg", Filled(4, 4, Qt::green, false));
   Store store;
   store.LoadImages(Folder());
-  EXPECT_EQ(store.Names, QStringList({"Button", "Button_mask", "plain", "report.header", "Star"}));
+  EXPECT_EQ(store.Names, QStringList({"Button", "Button_mask", "Photo", "plain", "report.header", "Star"}));
+  ASSERT_TRUE(store.GetImage("photo", false));
+  EXPECT_EQ(store.GetImage("photo", false)->Width(), 4);
   const PictureRef star = store.GetImage("STAR", false);
   ASSERT_TRUE(star);
   EXPECT_EQ(star->Width(), 16);
@@ -73,7 +77,7 @@ TEST_F(ImageFolder, PicturesAreFoundByTheirNameBeforeTheLastDotIgnoringCase) {
   EXPECT_FALSE(store.GetImage("report", false));
 
   store.LoadImages(FolderItem(Path("Star.png")));
-  EXPECT_EQ(store.Names.size(), 5) << "a file is no folder: nothing changes";
+  EXPECT_EQ(store.Names.size(), 6) << "a file is no folder: nothing changes";
   store.Close();
   EXPECT_FALSE(store.GetImage("Star", false));
 }

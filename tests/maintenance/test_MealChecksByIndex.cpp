@@ -1,0 +1,139 @@
+// The meal checks find their rows through indexes; what they leave behind
+// must be what the earlier whole-table statements left, row for row.
+#include "HealthCheckFixture.h"
+
+#include "data/BuiltInSchema.h"
+#include "framework/SQLiteDatabase.h"
+
+#include <QFile>
+#include <functional>
+
+namespace {
+
+using MealChecksByIndex = HealthCheckFixture;
+
+// The statements the checks ran before they had indexes to go by.
+const char kOrphanedNotesByTextKey[] =
+    "DELETE FROM MealSuggestion WHERE date(MealDate) IS NOT NULL AND CAST(UserID AS text) || '_' || "
+    "date(MealDate) || '_' || CAST(MealCode AS text) NOT IN (SELECT CAST(UserID AS text) || '_' || "
+    "date(MealDate) || '_' || CAST(MealCode AS text) FROM MealItem WHERE date(MealDate) IS NOT NULL AND UserID "
+    "IS NOT NULL AND MealCode IS NOT NULL);";
+// Rebuilding from the distinct rows changes nothing where there are no
+// copies, so it runs without the count that guarded it.
+const char kCopiesByDistinctRows[] =
+    "CREATE TEMP TABLE tMealItem AS SELECT DISTINCT * FROM MealItem; DELETE FROM MealItem; "
+    "INSERT INTO MealItem SELECT * FROM tMealItem; DROP TABLE tMealItem;";
+
+// Every row of every table, each as its quoted values, sorted within its
+// table: meal items have no key, so their order is not part of the result.
+QStringList Dump(Database& connection) {
+  QStringList lines;
+  for (const QVariant& table :
+       ColumnValues(connection, "select name from sqlite_master where type = 'table' order by name")) {
+    const QString name = table.toString();
+    QStringList values;
+    for (const QVariant& column :
+         ColumnValues(connection, QStringLiteral("select name from pragma_table_info('%1') order by cid").arg(name)))
+      values << QStringLiteral("quote(\"%1\")").arg(column.toString().replace(u'"', QStringLiteral("\"\"")));
+    QStringList rows;
+    for (const QVariant& row : ColumnValues(
+             connection, QStringLiteral("select %1 from \"%2\"").arg(values.join(QStringLiteral(" || ',' || ")), name)))
+      rows << name + QStringLiteral(": ") + row.toString();
+    rows.sort();
+    lines << rows;
+  }
+  return lines;
+}
+
+struct FaultCase {
+  const char* name;
+  const char* rows;
+};
+
+const FaultCase kCases[] = {
+    {"notes and copies of a planned practice", R"sql(
+      INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
+      VALUES (1, '2024-03-05 00:00:00', 1, 100, 1, 'gram', 1.5, 9),
+             (1, '2024-03-05 00:00:00', 1, 100, 1, 'gram', 1.5, 9),
+             (1, '2024-03-05 00:00:00', 1, 100, 1, 'gram', 1.5, 9),
+             (1, '2024-03-05 00:00:00', 1, 100, 1, 'gram', 2, 9),
+             (1, '2024-03-05', 1, 100, 1, 'gram', 1.5, 9),
+             (2, '2024-03-05 12:00:00', 2, -5, 0, NULL, 1, NULL),
+             (2, '2024-03-05 12:00:00', 2, -5, 0, NULL, 1, NULL),
+             (2, 2460376.5, 3, 7, 28.35, 'oz', 1, 12),
+             (3, 'some day', 1, 100, 1, 'gram', 1, 9);
+      INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES
+        (1, '2024-03-05', 1, 'same day, stored without a time'),
+        (1, '2024-03-05 08:30:00', 1, 'same day, another time'),
+        (1, '2024-03-05 00:00:00', 2, 'another meal'),
+        (1, '2024-03-06 00:00:00', 1, 'no meal that day'),
+        (2, '2024-03-05', 2, 'a user food meal'),
+        (2, '2024-03-07', 3, 'a day stored as a day number'),
+        (2, '2024-03-08', 3, 'the day after it'),
+        (3, 'some day', 1, 'unreadable day'),
+        (3, '2024-03-05', 1, 'its items have no readable day'),
+        (NULL, '2024-03-05', 1, 'no client'),
+        (1, '2024-03-05', NULL, 'no meal code'),
+        (4, NULL, 1, 'no day');
+    )sql"},
+    {"notes without any planned meal", R"sql(
+      INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
+      VALUES (3, 'some day', 1, 100, 1, 'gram', 1, 9), (3, 'some day', 1, 100, 1, 'gram', 1, 9);
+      INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES
+        (NULL, '2024-03-05', 1, 'no client'), (1, '2024-03-05', NULL, 'no meal code'),
+        (1, '2024-03-05', 1, 'no meal');
+    )sql"},
+    {"an older table with a column of its own", R"sql(
+      DROP TABLE MealItem;
+      CREATE TABLE MealItem (UserID Integer NOT NULL, MealDate DateTime NOT NULL, MealCode Integer NOT NULL,
+                             FoodID Integer NOT NULL, GramWeight Double NOT NULL, Measure Text,
+                             NumberOfServings Double NOT NULL, MeasureID Integer, "Old ""Note""" Text);
+      INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID,
+                            "Old ""Note""")
+      VALUES (1, '2024-03-05 00:00:00', 1, 100, 1, 'gram', 1.5, 9, 'a'),
+             (1, '2024-03-05 00:00:00', 1, 100, 1, 'gram', 1.5, 9, 'b'),
+             (1, '2024-03-05 00:00:00', 1, 100, 1, 'gram', 1.5, 9, 'b'),
+             (1, '2024-03-05 00:00:00', 1, 100, 1, 'gram', 1.5, 9, NULL);
+      INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (1, '2024-03-05', 1, 'kept'),
+        (1, '2024-03-09', 1, 'gone');
+    )sql"},
+};
+
+}  // namespace
+
+TEST_F(MealChecksByIndex, LeaveTheDatabaseAsTheWholeTableStatementsDid) {
+  const struct {
+    const char* name;
+    std::function<void(clsDatabaseCheck&)> run;
+    const char* reference;
+  } checks[] = {
+      {"orphaned notes", [](clsDatabaseCheck& check) { check.Check_MealSuggestionDeleteOrphaned(); },
+       kOrphanedNotesByTextKey},
+      {"copied items", [](clsDatabaseCheck& check) { check.Check_DedupeMealItems(); }, kCopiesByDistinctRows},
+  };
+  for (const FaultCase& fault : kCases) {
+    for (const auto& each : checks) {
+      SCOPED_TRACE(std::string(fault.name) + ", " + each.name);
+      RunSql(mDb.Connection(), "DELETE FROM MealItem; DELETE FROM MealSuggestion;");
+      RunSql(mDb.Connection(), fault.rows);
+      // As the schema check leaves an older file.
+      BuiltInSchema::CreateLookupIndexes(mDb.Connection());
+      const QString referencePath = mDb.Folder() + QStringLiteral("/reference.rsd");
+      QFile::remove(referencePath);
+      RunSql(mDb.Connection(), QStringLiteral("VACUUM INTO '%1'").arg(referencePath));
+      SQLiteDatabase reference{FolderItem(referencePath)};
+      ASSERT_TRUE(reference.Connect());
+      const QStringList before = Dump(reference);
+      RunSql(reference, each.reference);
+
+      clsDatabaseCheck check;
+      check.Connect(FolderItem(mDb.Path()));
+      each.run(check);
+      EXPECT_EQ(Messages(check), QStringList());
+      const QStringList after = Dump(mDb.Connection());
+      EXPECT_EQ(after, Dump(reference));
+      // Each case holds something for each check to do.
+      EXPECT_NE(after, before);
+    }
+  }
+}
