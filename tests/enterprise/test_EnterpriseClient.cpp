@@ -16,7 +16,9 @@ protected:
     mPreviousPrompter = UserPrompt::Install(mPrompter);
     mClient.SetSettings(mInstallation.mClient);
     mClient.SetPingPeriodMs(150);
-    mClient.SetRequestTimeoutMs(1500);
+    // No test here waits for a request to time out (a stopped server refuses
+    // at once), so the limit only has to outlast a slow, loaded machine.
+    mClient.SetRequestTimeoutMs(15000);
     mClient.SetQuitActions({[this] { ++mQuitRequests; }, [this](qint64 ms) { mForcedQuitMs = ms; }});
   }
   void TearDown() override {
@@ -148,7 +150,9 @@ TEST_F(EnterpriseClientTest, RefusesPlainHttpAnUntrustedCertificateTamperedAndRe
     EXPECT_EQ(mClient.ClientSession(), nullptr);
   }
 
-  // Plain HTTP is never used, whatever the server offers.
+  // Plain HTTP is never used, whatever the server offers. That server never
+  // answers the TLS greeting, so only the request limit ends the wait.
+  mClient.SetRequestTimeoutMs(1500);
   LocalHttpServer plain;
   plain.SetReply(200, recorded);
   EXPECT_TRUE(OpenFailure(plain.Port()).startsWith("The server could not be reached."));

@@ -17,6 +17,12 @@
 
 namespace {
 
+// The unattended program's pings: their period, and a request limit that
+// a ping merely waiting on a loaded machine does not reach (a stopped server
+// refuses at once).
+constexpr qint64 kUnattendedPingMs = 200;
+constexpr qint64 kUnattendedRequestLimitMs = 15000;
+
 class EnterpriseStart : public MainRoadTest {
 protected:
   void SetUp() override {
@@ -176,7 +182,8 @@ TEST_F(EnterpriseStart, AProgramNobodyAttendsQuitsAMinuteAfterTheServerIsLost) {
   QElapsedTimer sinceLost;
   sinceLost.start();
   // Three failed pings, each short, then the minute of the announcement; a wide margin for a loaded machine.
-  const bool quit = program.waitForFinished(int(quitDelayMs + 3 * (200 + 1000) + 30000));
+  const bool quit =
+      program.waitForFinished(int(quitDelayMs + 3 * (kUnattendedPingMs + kUnattendedRequestLimitMs) + 30000));
   output += program.readAll();
   if (!quit) {
     program.kill();
@@ -203,8 +210,8 @@ TEST_F(UnattendedProgram, RunsUntilItQuitsOnItsOwn) {
     GTEST_SKIP() << "started by EnterpriseStart.AProgramNobodyAttendsQuitsAMinuteAfterTheServerIsLost";
   UseServer(quint16(port.toUInt()));
   clsEnterpriseClient* client = clsEnterpriseClient::Singleton();
-  client->SetPingPeriodMs(200);
-  client->SetRequestTimeoutMs(1000);
+  client->SetPingPeriodMs(kUnattendedPingMs);
+  client->SetRequestTimeoutMs(kUnattendedRequestLimitMs);
   client->SetQuitDelayMs(qgetenv("ALIMORA_TEST_UNATTENDED_QUIT_MS").toLongLong());
   // The program's own message boxes, which nobody answers; the watcher tells the test what is open.
   RealPrompter boxes;
