@@ -162,7 +162,8 @@ TEST(CodeFormReading, EveryNumberIsTheStandardLibrarysDouble) {
   }
   // Long whole numbers with a fraction, as "-4120512345678901234567.25".
   for (int i = 0; i < 20000; ++i) {
-    std::string text = std::to_string(random() % 1000000) + std::to_string(random() % 1000000000000000 + 1000000000000000);
+    std::string text =
+        std::to_string(random() % 1000000) + std::to_string(random() % 1000000000000000 + 1000000000000000);
     text += i % 2 == 0 ? ".25" : "." + std::to_string(random() % 100000);
     texts.push_back(i % 3 == 0 ? "-" + text : text);
   }
