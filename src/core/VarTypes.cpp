@@ -12,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace VarTypes {
 namespace {
@@ -42,7 +43,12 @@ QString FixedCode(T value, int maxDecimals) {
   if (buffer[0] == '-' && std::all_of(buffer + 1, result.ptr, [](char c) { return c == '0' || c == '.'; })) {
     return QStringLiteral("0");
   }
-  return QString::fromLatin1(buffer, length);
+  // Widened straight into the text's own storage: for so few characters a
+  // call to the Latin-1 conversion costs more than the copy.
+  QString text(length, Qt::Uninitialized);
+  QChar* out = text.data();
+  for (qsizetype i = 0; i < length; ++i) out[i] = QLatin1Char(buffer[i]);
+  return text;
 }
 
 QLocale UserLocale() {
@@ -56,13 +62,15 @@ bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 }  // namespace
 
 QString ApplyLastCharacterRule(QString text) {
-  if (!text.isEmpty() && !IsAsciiDigit(text.back())) text.chop(1);
+  if (!text.isEmpty() && !IsAsciiDigit(std::as_const(text).back())) text.chop(1);
   return text;
 }
 
-QString ToStringCode(double value) { return ApplyLastCharacterRule(FixedCode(value, 20)); }
+// The fixed form always ends in a digit: the last-character rule has
+// nothing to remove from it.
+QString ToStringCode(double value) { return FixedCode(value, 20); }
 
-QString ToStringCode(float value) { return ApplyLastCharacterRule(FixedCode(value, 17)); }
+QString ToStringCode(float value) { return FixedCode(value, 17); }
 
 QString ToStringCode(qint32 value) { return ToStringCode(qint64(value)); }
 
