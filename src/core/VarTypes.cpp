@@ -4,6 +4,7 @@
 #include "core/Variant.h"
 
 #include <QLocale>
+#include <array>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -11,6 +12,7 @@
 #include <cstring>
 #include <limits>
 #include <string>
+#include <utility>
 
 namespace VarTypes {
 namespace {
@@ -41,7 +43,12 @@ QString FixedCode(T value, int maxDecimals) {
   if (buffer[0] == '-' && std::all_of(buffer + 1, result.ptr, [](char c) { return c == '0' || c == '.'; })) {
     return QStringLiteral("0");
   }
-  return QString::fromLatin1(buffer, length);
+  // Widened straight into the text's own storage: for so few characters a
+  // call to the Latin-1 conversion costs more than the copy.
+  QString text(length, Qt::Uninitialized);
+  QChar* out = text.data();
+  for (qsizetype i = 0; i < length; ++i) out[i] = QLatin1Char(buffer[i]);
+  return text;
 }
 
 QLocale UserLocale() {
@@ -55,20 +62,57 @@ bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 }  // namespace
 
 QString ApplyLastCharacterRule(QString text) {
-  if (!text.isEmpty() && !IsAsciiDigit(text.back())) text.chop(1);
+  if (!text.isEmpty() && !IsAsciiDigit(std::as_const(text).back())) text.chop(1);
   return text;
 }
 
-QString ToStringCode(double value) { return ApplyLastCharacterRule(FixedCode(value, 20)); }
+// The fixed form always ends in a digit: the last-character rule has
+// nothing to remove from it.
+QString ToStringCode(double value) { return FixedCode(value, 20); }
 
-QString ToStringCode(float value) { return ApplyLastCharacterRule(FixedCode(value, 17)); }
+QString ToStringCode(float value) { return FixedCode(value, 17); }
 
 QString ToStringCode(qint32 value) { return ToStringCode(qint64(value)); }
 
 QString ToStringCode(qint64 value) {
-  char buffer[24];
-  const char* end = std::to_chars(buffer, buffer + sizeof buffer, value).ptr;
-  return QString::fromLatin1(buffer, end - buffer);
+  // The digits go straight into the text's own storage, two at a time from
+  // the right: a buffer widened by the Latin-1 conversion costs more than
+  // the digits themselves.
+  static constexpr auto kPairs = [] {
+    std::array<char16_t, 200> pairs{};
+    for (int i = 0; i < 100; ++i) {
+      pairs[size_t(2 * i)] = char16_t(u'0' + i / 10);
+      pairs[size_t(2 * i + 1)] = char16_t(u'0' + i % 10);
+    }
+    return pairs;
+  }();
+  static constexpr auto kPowers = [] {
+    std::array<std::uint64_t, 20> powers{};
+    powers[0] = 1;
+    for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
+    return powers;
+  }();
+  std::uint64_t magnitude = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
+  // log10 from the bit count, one too high at most.
+  const int estimate = (std::bit_width(magnitude | 1) * 1233) >> 12;
+  const int digits = estimate + ((magnitude | 1) >= kPowers[size_t(estimate)] ? 1 : 0);
+  const qsizetype length = digits + (value < 0 ? 1 : 0);
+  QString text(length, Qt::Uninitialized);
+  char16_t* out = reinterpret_cast<char16_t*>(text.data()) + length;
+  while (magnitude >= 100) {
+    const size_t pair = size_t(magnitude % 100) * 2;
+    magnitude /= 100;
+    *--out = kPairs[pair + 1];
+    *--out = kPairs[pair];
+  }
+  if (magnitude >= 10) {
+    *--out = kPairs[size_t(magnitude) * 2 + 1];
+    *--out = kPairs[size_t(magnitude) * 2];
+  } else {
+    *--out = char16_t(u'0' + magnitude);
+  }
+  if (value < 0) *--out = u'-';
+  return text;
 }
 
 QString ToStringLocale(double value) {
@@ -191,14 +235,28 @@ double ToDoubleCode(QStringView text, bool* inRange) {
     static constexpr long double kLongPowersOfTen[] = {
         1e0L,  1e1L,  1e2L,  1e3L,  1e4L,  1e5L,  1e6L,  1e7L,  1e8L,  1e9L,  1e10L, 1e11L, 1e12L, 1e13L,
         1e14L, 1e15L, 1e16L, 1e17L, 1e18L, 1e19L, 1e20L, 1e21L, 1e22L, 1e23L, 1e24L, 1e25L, 1e26L, 1e27L};
-    if (significant <= 19 && scale >= -27 && scale <= 27) {
-      const long double exact = scale >= 0 ? static_cast<long double>(mantissa) * kLongPowersOfTen[scale]
-                                           : static_cast<long double>(mantissa) / kLongPowersOfTen[-scale];
+    // The correctly rounded double of digits times ten to the power, false
+    // where the one step cannot tell.
+    const auto oneStep = [](std::uint64_t digits, qint64 power, double& value) {
+      if (power < -27 || power > 27) return false;
+      const long double exact = power >= 0 ? static_cast<long double>(digits) * kLongPowersOfTen[power]
+                                           : static_cast<long double>(digits) / kLongPowersOfTen[-power];
       // The x87 format keeps its 64 mantissa bits in the first eight bytes.
       std::uint64_t bits = 0;
       std::memcpy(&bits, &exact, sizeof bits);
-      if ((bits & 0x7FF) != 0x400) {
-        const double value = static_cast<double>(exact);
+      if ((bits & 0x7FF) == 0x400) return false;
+      value = static_cast<double>(exact);
+      return true;
+    };
+    double value = 0.0;
+    if (significant <= 19 && oneStep(mantissa, scale, value)) return negative ? -value : value;
+    // More digits than the mantissa holds: its 19 put the number at or above
+    // their own value and below the next one up. Where both ends round to the
+    // same double, so does every number between them.
+    if (significant > 19) {
+      const qint64 power = scale + (significant - 19);
+      double above = 0.0;
+      if (oneStep(mantissa, power, value) && oneStep(mantissa + 1, power, above) && value == above) {
         return negative ? -value : value;
       }
     }

@@ -135,10 +135,13 @@ RecordSetRef clsDatabase::FoodMeasuresGetForExport(const QList<qint32>& userIds)
 }
 
 RecordSetRef clsDatabase::MeasuresGetForExport(const QList<qint32>& userIds) {
-  return SelectVerified(QStringLiteral("SELECT Measure.* FROM Measure WHERE Measure.MeasureID IN(") +
-                        QStringLiteral("SELECT DISTINCT FoodMeasure.MeasureID FROM FoodMeasure INNER JOIN MealItem ON "
-                                       "MealItem.FoodID = FoodMeasure.FoodID WHERE MealItem.UserID IN") +
-                        IdList(userIds) + u')');
+  // The clients' foods first, then their measures: joining every meal item
+  // to every measure of its food finds the same few measures many times.
+  return SelectVerified(
+      QStringLiteral("SELECT Measure.* FROM Measure WHERE Measure.MeasureID IN(") +
+      QStringLiteral("SELECT DISTINCT FoodMeasure.MeasureID FROM FoodMeasure WHERE FoodMeasure.FoodID "
+                     "IN(SELECT DISTINCT MealItem.FoodID FROM MealItem WHERE MealItem.UserID IN") +
+      IdList(userIds) + QStringLiteral("))"));
 }
 
 void clsDatabase::ImportFoodMeasure(qint32 foodId, qint32 measureId, qint32 gramWeight) {

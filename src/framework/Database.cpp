@@ -50,10 +50,19 @@ double AwayFromTie(double value) {
 QString DoubleText(double value) {
   if (!std::isfinite(value)) return QString::number(value);
   if (value == 0.0) value = 0.0;  // no "-0.0"
-  value = AwayFromTie(value);
   // Room for ".0" after the longest general form ("-1.23456789012346e-308").
   char buffer[40];
   char* end = std::to_chars(buffer, buffer + sizeof buffer - 2, value, std::chars_format::general, 15).ptr;
+  // Fifteen digits that read back as the value are less than half a unit of
+  // their last digit away from it, so it is no tie: most values end here,
+  // without the dearer shortest form the tie test needs.
+  double back = 0.0;
+  std::from_chars(buffer, end, back);
+  if (back != value) {
+    const double moved = AwayFromTie(value);
+    if (moved != value)
+      end = std::to_chars(buffer, buffer + sizeof buffer - 2, moved, std::chars_format::general, 15).ptr;
+  }
   if (std::find(buffer, end, '.') == end) {
     char* exponent = std::find(buffer, end, 'e');
     std::move_backward(exponent, end, end + 2);
@@ -66,8 +75,9 @@ QString DoubleText(double value) {
 
 }  // namespace
 
-QString DatabaseField::StringValue() const {
-  const QVariant& value = Checked();
+QString DatabaseField::StringValue() const { return Text(Checked()); }
+
+QString DatabaseField::Text(const QVariant& value) {
   switch (value.typeId()) {
     case QMetaType::UnknownType: return QString();
     case QMetaType::QString: return value.toString();
@@ -257,15 +267,26 @@ qsizetype RecordSet::ExactPosition(QAnyStringView name) const {
   });
 }
 
-DatabaseField RecordSet::Field(QAnyStringView name) const {
+qint64 RecordSet::FieldPosition(QAnyStringView name) const {
   // Most callers spell the column as the select does: that is looked up
   // first.
   const qsizetype exact = ExactPosition(name);
-  if (exact >= 0) return IdxField(exact + 1);
+  if (exact >= 0) return exact + 1;
   for (qsizetype i = 0; i < mColumns.size(); ++i) {
-    if (QAnyStringView::compare(mColumns[i], name, Qt::CaseInsensitive) == 0) return IdxField(i + 1);
+    if (QAnyStringView::compare(mColumns[i], name, Qt::CaseInsensitive) == 0) return i + 1;
   }
-  return DatabaseField();
+  return 0;
+}
+
+DatabaseField RecordSet::Field(QAnyStringView name) const {
+  const qint64 position = FieldPosition(name);
+  return position > 0 ? IdxField(position) : DatabaseField();
+}
+
+QString RecordSet::FieldText(qint64 index) const {
+  // An absent field raises on reading, as IdxField's does.
+  if (index < 1 || index > mColumns.size() || Eof()) throw NilObjectException();
+  return DatabaseField::Text(mCells[size_t(mRow * mColumns.size() + index - 1)]);
 }
 
 DatabaseField RecordSet::IdxField(qint64 index) const {

@@ -36,6 +36,8 @@ public:
   bool IsNull() const;
   // NULL reads as empty text, 0, false or an invalid date.
   QString StringValue() const;
+  // StringValue of a stored value.
+  static QString Text(const QVariant& value);
   qint64 IntegerValue() const;
   double DoubleValue() const;
   bool BooleanValue() const;
@@ -91,6 +93,11 @@ public:
   DatabaseField Field(QAnyStringView name) const;
   // The column of the current row by position, the first being 1.
   DatabaseField IdxField(qint64 index) const;
+  // The position Field finds a name at, the first being 1; 0 for none. The
+  // columns never change, so a position found once serves every row.
+  qint64 FieldPosition(QAnyStringView name) const;
+  // IdxField(index).StringValue() without building the field.
+  QString FieldText(qint64 index) const;
   QString ColumnName(qint64 index) const;
   void Close();
   // Reads every remaining row now, so the set no longer needs its source.

@@ -15,6 +15,8 @@ public:
 protected:
   // The content of one line, already escaped; the sink adds VT and CR LF.
   virtual void WriteLine(const QString& content) = 0;
+  // One record's line; by default its escaped values through WriteLine.
+  virtual void WriteValues(const QStringList& values);
 };
 
 // A transfer file being written. The lines go to a temporary file beside the
@@ -32,6 +34,7 @@ public:
 
 protected:
   void WriteLine(const QString& content) override;
+  void WriteValues(const QStringList& values) override;
 
 private:
   static constexpr qsizetype kChunk = 1 << 16;

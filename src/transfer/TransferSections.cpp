@@ -13,7 +13,7 @@
 
 namespace TransferSections {
 
-QString Text(const RecordSetRef& rows, const char* column) { return rows->Field(column).StringValue(); }
+QString Text(const RecordSetRef& rows, const char* column) { return rows->FieldText(rows->FieldPosition(column)); }
 
 QString Flag(const RecordSetRef& rows, const char* column) {
   return rows->Field(column).BooleanValue() ? QStringLiteral("-1") : QStringLiteral("0");
@@ -59,7 +59,10 @@ QString SqlTextAsUsDate(const QString& text) {
 }  // namespace
 
 QString UsDate(const RecordSetRef& rows, const char* column, const QString& missing) {
-  const QVariant value = rows->Field(column).Value();
+  return UsDate(rows->Field(column).Value(), missing);
+}
+
+QString UsDate(const QVariant& value, const QString& missing) {
   if (value.typeId() == QMetaType::QString) {
     const QString fast = SqlTextAsUsDate(value.toString());
     if (!fast.isEmpty()) return fast;
@@ -143,10 +146,19 @@ void WriteMeasures(TransferRecordSink& sink, const RecordSetRef& rows) {
 }
 
 void WriteMealItems(TransferRecordSink& sink, const RecordSetRef& rows) {
+  if (!rows) return;
+  // The section with the most rows by far: its columns are found once.
+  const qint64 user = rows->FieldPosition("UserID"), date = rows->FieldPosition("MealDate"),
+               meal = rows->FieldPosition("MealCode"), food = rows->FieldPosition("FoodID"),
+               grams = rows->FieldPosition("GramWeight"), measure = rows->FieldPosition("Measure"),
+               servings = rows->FieldPosition("NumberOfServings"), measureId = rows->FieldPosition("MeasureID");
+  QStringList values;
   ForEachRow(rows, [&] {
-    sink.WriteRecord({Text(rows, "UserID"), UsDate(rows, "MealDate", TransferFormat::kMissingDate),
-                      Text(rows, "MealCode"), Text(rows, "FoodID"), Text(rows, "GramWeight"), Text(rows, "Measure"),
-                      Text(rows, "NumberOfServings"), Text(rows, "MeasureID")});
+    values.clear();
+    values << rows->FieldText(user) << UsDate(rows->IdxField(date).Value(), TransferFormat::kMissingDate)
+           << rows->FieldText(meal) << rows->FieldText(food) << rows->FieldText(grams) << rows->FieldText(measure)
+           << rows->FieldText(servings) << rows->FieldText(measureId);
+    sink.WriteRecord(values);
   });
 }
 

@@ -17,6 +17,7 @@ namespace TransferSections {
 QString Text(const RecordSetRef& rows, const char* column);  // NULL as empty
 QString Flag(const RecordSetRef& rows, const char* column);  // "-1" or "0"
 QString UsDate(const RecordSetRef& rows, const char* column, const QString& missing);
+QString UsDate(const QVariant& value, const QString& missing);
 QString WholeGrams(const RecordSetRef& rows, const char* column);
 
 // FOODS: 34 values of Food. A user food (Master 0 or NULL) without a

@@ -44,6 +44,23 @@ TEST_P(CodeForm, NumbersToText) {
   EXPECT_EQ(VarTypes::ToStringLocale(qint32(-42)), QStringLiteral("-42"));
 }
 
+// Whole numbers at every change in their count of digits and at random,
+// against the standard library's text.
+TEST(VarTypesTest, WholeNumbersAsTheStandardLibraryWritesThem) {
+  std::vector<qint64> values = {0, std::numeric_limits<qint64>::max(), std::numeric_limits<qint64>::min()};
+  for (qint64 power = 1; power <= std::numeric_limits<qint64>::max() / 10; power *= 10) {
+    for (const qint64 value : {power - 1, power, power + 1, power * 10 - 1}) {
+      values.push_back(value);
+      values.push_back(-value);
+    }
+  }
+  std::mt19937_64 random(11);
+  for (int i = 0; i < 100000; ++i) values.push_back(qint64(random()) >> (random() % 64));
+  for (const qint64 value : values) {
+    EXPECT_EQ(VarTypes::ToStringCode(value).toStdString(), std::to_string(value));
+  }
+}
+
 TEST(VarTypesTest, NonFiniteNumbersRaiseInsteadOfBeingWrittenAsZero) {
   const double inf = std::numeric_limits<double>::infinity();
   for (const double value : {inf, -inf, std::numeric_limits<double>::quiet_NaN()}) {
@@ -132,6 +149,23 @@ TEST(CodeFormReading, EveryNumberIsTheStandardLibrarysDouble) {
     char buffer[64];
     const int length = std::snprintf(buffer, sizeof buffer, "%.*Le", int(random() % 4) + 15, midpoint);
     texts.emplace_back(buffer, size_t(length));
+  }
+  // More than 19 significant digits, half of them next to a midpoint: there
+  // the first 19 digits alone cannot tell which way the number rounds.
+  for (int i = 0; i < 50000; ++i) {
+    const double low = std::ldexp(double((random() >> 11) | (std::uint64_t(1) << 52)), int(random() % 130) - 80);
+    const long double high = std::nextafter(low, HUGE_VAL);
+    const long double near = i % 2 == 0 ? low + (high - low) / 2 : low + (high - low) * (random() % 1000) / 1000;
+    char buffer[64];
+    const int length = std::snprintf(buffer, sizeof buffer, "%.*Le", int(random() % 8) + 19, near);
+    texts.emplace_back(buffer, size_t(length));
+  }
+  // Long whole numbers with a fraction, as "-4120512345678901234567.25".
+  for (int i = 0; i < 20000; ++i) {
+    std::string text =
+        std::to_string(random() % 1000000) + std::to_string(random() % 1000000000000000 + 1000000000000000);
+    text += i % 2 == 0 ? ".25" : "." + std::to_string(random() % 100000);
+    texts.push_back(i % 3 == 0 ? "-" + text : text);
   }
   for (const std::string& text : texts) {
     bool expectedInRange = false, inRange = false;

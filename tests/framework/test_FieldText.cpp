@@ -59,6 +59,13 @@ TEST(FieldText, DoublesKeepTheirDigits) {
   };
   for (const auto& c : cases) EXPECT_EQ(FieldText(c.value), QString::fromLatin1(c.text)) << c.text;
 
+  // Sixteen digits ending in 5 that are no exact tie, and values just off one.
+  for (const double near : {0.1000000000000005, 2.000000000000005, 1000000000000005.0, -2305657140767665.0}) {
+    for (const double each : {near, std::nextafter(near, 0.0), std::nextafter(near, HUGE_VAL)}) {
+      EXPECT_EQ(FieldText(each), GeneralFormText(each)) << each;
+    }
+  }
+
   // Values of every size and precision write as the general form did.
   std::mt19937_64 random(7);
   std::uniform_int_distribution<int> exponent(-40, 40);

@@ -146,6 +146,23 @@ TEST_F(TransferFileTest, ClientFileHasTheExactBytesOfEveryLine) {
   EXPECT_FALSE(bytes.startsWith("\xEF\xBB\xBF"));
 }
 
+// A measure two eaten foods share is written once, in the order of its
+// number; a food nobody ate brings none of its measures.
+TEST_F(TransferFileTest, MeasuresAreTheEatenFoodsOwnEachOnce) {
+  RunSql(mDb.Connection(),
+         QStringLiteral("INSERT INTO Measure (MeasureID, Description) VALUES (9, 'slice'), (1, 'cup');"
+                        "INSERT INTO Food (FoodID, CategoryID, Name, Master) VALUES (11, 2, 'Pear', 1);"
+                        "INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (10, 3, 100.0), (11, 9, 30.0),"
+                        " (10, 1, 125.0), (-100001, 1, 80.0);"));
+  const QString path = Target(QStringLiteral("clients.ade"));
+  clsDataTransfer().Export(path, {1, 2});
+  const QStringList lines = FileLines(path);
+  EXPECT_EQ(Section(lines, QStringLiteral("MEASURES"), {QStringLiteral("MEALITEMS")}),
+            QStringList({"1\tcup", "3\t100 g", "7\t1 oz"}));
+  EXPECT_EQ(Section(lines, QStringLiteral("FOODMEASURES"), {QStringLiteral("MEASURES")}),
+            QStringList({"-100001\t3\t100", "10\t7\t28", "10\t3\t100", "10\t1\t125", "-100001\t1\t80"}));
+}
+
 TEST_F(TransferFileTest, SecondExportRepeatsTheIdentifiersAndANoteRoundTrips) {
   const QString first = Target(QStringLiteral("first.ade"));
   const QString second = Target(QStringLiteral("second.ade"));
