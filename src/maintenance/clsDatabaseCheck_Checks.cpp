@@ -132,15 +132,22 @@ QString Quoted(const QString& text) { return clsDatabase::EscStringParam(text); 
 constexpr int kDaysItemsWrittenTo = 1;
 constexpr int kDaysItemsLeftOrNotesWritten = 2;
 
+// Beyond this many recorded days (after an import, say) one pass over the
+// whole table is quicker than looking at each day.
+constexpr int kMostDaysLookedAt = 2000;
+
 // What a meal check has to look at: every item, as in a file that does not
-// record the days written to (or lost part of the record) and one whose
-// record asks for it, or the recorded days alone.
+// record the days written to (or lost part of the record), one whose record
+// asks for it and one with too many days recorded; or the recorded days
+// alone.
 enum class MealDays { Unrecorded, Whole, Recorded };
 
 MealDays RecordedMealDays(clsDatabaseCheck& check, int kind) {
   if (!BuiltInSchema::HasMealDayRecord(*NotNil(check.Data().get()))) return MealDays::Unrecorded;
-  return check.SqlGetCount(
-             QStringLiteral("select count(*) from MealDayCheck where Kind = %1 and Whole <> 0").arg(kind)) > 0
+  return check.SqlGetCount(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MealDayCheck WHERE Kind = %1 AND Whole <> 0) "
+                                          "OR EXISTS (SELECT 1 FROM MealDayCheck WHERE Kind = %1 LIMIT 1 OFFSET %2)")
+                               .arg(kind)
+                               .arg(kMostDaysLookedAt)) > 0
              ? MealDays::Whole
              : MealDays::Recorded;
 }
