@@ -8,10 +8,9 @@
 
 #include <QFile>
 #include <functional>
+#include <memory>
 
 namespace {
-
-using MealChecksByIndex = HealthCheckFixture;
 
 // The statements the checks ran before they had indexes to go by.
 const char kOrphanedNotesByTextKey[] =
@@ -54,6 +53,28 @@ QStringList Dump(Database& connection) {
   }
   return lines;
 }
+
+class MealChecksByIndex : public HealthCheckFixture {
+protected:
+  // The rows in a file written before it recorded the meal days, as the
+  // schema check leaves it: every day is to be looked at.
+  void LoadAsOlderFile(const char* rows) {
+    RunSql(mDb.Connection(), "DELETE FROM MealItem; DELETE FROM MealSuggestion;");
+    if (BuiltInSchema::HasMealDayRecord(mDb.Connection())) RunSql(mDb.Connection(), kWithoutDayRecord);
+    RunSql(mDb.Connection(), rows);
+    BuiltInSchema::CreateLookupIndexes(mDb.Connection());
+    ASSERT_TRUE(BuiltInSchema::HasMealDayRecord(mDb.Connection()));
+  }
+  // A copy of the file as it is now, for the earlier statements to run on.
+  std::unique_ptr<SQLiteDatabase> Copy() {
+    const QString path = mDb.Folder() + QStringLiteral("/reference.rsd");
+    QFile::remove(path);
+    RunSql(mDb.Connection(), QStringLiteral("VACUUM INTO '%1'").arg(path));
+    auto copy = std::make_unique<SQLiteDatabase>(FolderItem(path));
+    EXPECT_TRUE(copy->Connect());
+    return copy;
+  }
+};
 
 struct FaultCase {
   const char* name;
@@ -124,26 +145,17 @@ TEST_F(MealChecksByIndex, LeaveTheDatabaseAsTheWholeTableStatementsDid) {
   for (const FaultCase& fault : kCases) {
     for (const auto& each : checks) {
       SCOPED_TRACE(std::string(fault.name) + ", " + each.name);
-      RunSql(mDb.Connection(), "DELETE FROM MealItem; DELETE FROM MealSuggestion;");
-      if (BuiltInSchema::HasMealDayRecord(mDb.Connection())) RunSql(mDb.Connection(), kWithoutDayRecord);
-      RunSql(mDb.Connection(), fault.rows);
-      // As the schema check leaves an older file: every day is to be looked at.
-      BuiltInSchema::CreateLookupIndexes(mDb.Connection());
-      ASSERT_TRUE(BuiltInSchema::HasMealDayRecord(mDb.Connection()));
-      const QString referencePath = mDb.Folder() + QStringLiteral("/reference.rsd");
-      QFile::remove(referencePath);
-      RunSql(mDb.Connection(), QStringLiteral("VACUUM INTO '%1'").arg(referencePath));
-      SQLiteDatabase reference{FolderItem(referencePath)};
-      ASSERT_TRUE(reference.Connect());
-      const QStringList before = Dump(reference);
-      RunSql(reference, each.reference);
+      LoadAsOlderFile(fault.rows);
+      const std::unique_ptr<SQLiteDatabase> reference = Copy();
+      const QStringList before = Dump(*reference);
+      RunSql(*reference, each.reference);
 
       clsDatabaseCheck check;
       check.Connect(FolderItem(mDb.Path()));
       each.run(check);
       EXPECT_EQ(Messages(check), QStringList());
       const QStringList after = Dump(mDb.Connection());
-      EXPECT_EQ(after, Dump(reference));
+      EXPECT_EQ(after, Dump(*reference));
       // Each case holds something for each check to do.
       EXPECT_NE(after, before);
     }
@@ -189,27 +201,20 @@ TEST_F(MealChecksByIndex, FindWhatWasWrittenSinceTheyLastRan) {
   };
   for (const auto& later : kLaterWrites) {
     SCOPED_TRACE(later.name);
-    RunSql(mDb.Connection(), "DELETE FROM MealItem; DELETE FROM MealSuggestion;");
-    if (BuiltInSchema::HasMealDayRecord(mDb.Connection())) RunSql(mDb.Connection(), kWithoutDayRecord);
-    RunSql(mDb.Connection(), kCases[later.base].rows);
-    BuiltInSchema::CreateLookupIndexes(mDb.Connection());
+    LoadAsOlderFile(kCases[later.base].rows);
     runBoth();
     // A complete check leaves nothing to look at.
     ASSERT_EQ(Value("select count(*) from MealDayCheck").toInt(), 0);
     RunSql(mDb.Connection(), later.writes);
     ASSERT_EQ(Value("select count(*) from MealDayCheck where Whole <> 0").toInt(), 0);
 
-    const QString referencePath = mDb.Folder() + QStringLiteral("/reference.rsd");
-    QFile::remove(referencePath);
-    RunSql(mDb.Connection(), QStringLiteral("VACUUM INTO '%1'").arg(referencePath));
-    SQLiteDatabase reference{FolderItem(referencePath)};
-    ASSERT_TRUE(reference.Connect());
-    const QStringList before = Dump(reference);
-    RunSql(reference, QString::fromLatin1(kCopiesByDistinctRows) + QString::fromLatin1(kOrphanedNotesByTextKey));
+    const std::unique_ptr<SQLiteDatabase> reference = Copy();
+    const QStringList before = Dump(*reference);
+    RunSql(*reference, QString::fromLatin1(kCopiesByDistinctRows) + QString::fromLatin1(kOrphanedNotesByTextKey));
 
     runBoth();
     const QStringList after = Dump(mDb.Connection());
-    EXPECT_EQ(after, Dump(reference));
+    EXPECT_EQ(after, Dump(*reference));
     EXPECT_NE(after, before);
     EXPECT_EQ(Value("select count(*) from MealDayCheck").toInt(), 0);
   }
