@@ -1074,13 +1074,13 @@ QStringList LookupIndexes() { return QString::fromUtf8(kLookupIndexes).split(u'\
 // indexes over date().
 
 // The statement that notes the meal day of a written row (NEW or OLD)
-// under the kind, unless it is noted already.
+// under the kind. A day written to twice is noted twice: looking for it
+// first would cost every write of a meal item far more than the checks
+// save by it.
 QString NoteDay(int kind, const char* row) {
   return QStringLiteral(
              "INSERT INTO \"MealDayCheck\" (\"Kind\", \"UserID\", \"MealCode\", \"Day\") "
-             "SELECT %1, %2.\"UserID\", %2.\"MealCode\", date(%2.\"MealDate\") WHERE NOT EXISTS "
-             "(SELECT 1 FROM \"MealDayCheck\" WHERE \"Kind\" = %1 AND \"UserID\" IS %2.\"UserID\" AND "
-             "\"MealCode\" IS %2.\"MealCode\" AND \"Day\" IS date(%2.\"MealDate\") AND \"Whole\" = 0);")
+             "VALUES (%1, %2.\"UserID\", %2.\"MealCode\", date(%2.\"MealDate\"));")
       .arg(kind)
       .arg(QLatin1String(row));
 }
@@ -1111,14 +1111,12 @@ bool RunEach(Database& connection, const QStringList& statements) {
   return true;
 }
 
-// The record's table, index and triggers, with every day to check: what
+// The record's table and triggers, with every day to check: what
 // was written before they were there went unrecorded.
 QStringList MealDayRecordStatements() {
   QStringList statements = {
       QStringLiteral("CREATE TABLE IF NOT EXISTS \"MealDayCheck\"( \"Kind\" Integer NOT NULL, \"UserID\" Integer, "
-                     "\"MealCode\" Integer, \"Day\", \"Whole\" Integer NOT NULL DEFAULT 0 );"),
-      QStringLiteral("CREATE INDEX IF NOT EXISTS \"MealDayCheck_idx\" ON \"MealDayCheck\"( \"Kind\", \"UserID\", "
-                     "\"MealCode\", \"Day\" );")};
+                     "\"MealCode\" Integer, \"Day\", \"Whole\" Integer NOT NULL DEFAULT 0 );")};
   for (const MealDayTrigger& trigger : kMealDayTriggers) {
     statements << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1\" %2 BEGIN %3 END;")
                       .arg(QLatin1String(trigger.mName), QLatin1String(trigger.mEvent),

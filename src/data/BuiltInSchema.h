@@ -26,7 +26,8 @@ const QString& ColumnText();
 const std::vector<std::pair<QString, QStringList>>& FlagColumns();
 
 // Creates every table and index of the table text in the connection's
-// database, and the look-up indexes beyond it, all in one transaction: on a
+// database, the look-up indexes beyond it and the record of changed meal
+// days (asking for every day to be checked), all in one transaction: on a
 // failure nothing is created and the database's error code and message are
 // raised.
 void CreateTables(Database& connection);
