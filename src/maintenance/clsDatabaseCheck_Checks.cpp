@@ -132,8 +132,8 @@ QString Quoted(const QString& text) { return clsDatabase::EscStringParam(text); 
 constexpr int kDaysItemsWrittenTo = 1;
 constexpr int kDaysItemsLeftOrNotesWritten = 2;
 
-// Beyond this many recorded days (after an import, say) one pass over the
-// whole table is quicker than looking at each day.
+// Beyond this many recorded writes (after an import, say) one pass over
+// the whole table is quicker than looking at each day written to.
 constexpr int kMostDaysLookedAt = 2000;
 
 // What a meal check has to look at: every item, as in a file that does not
