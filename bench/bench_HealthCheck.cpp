@@ -3,6 +3,9 @@
 // a note on every fourth meal: 125,250 notes), 50 recipes and 20 clients whose
 // ratios no longer add up to 100. Goal: under 150 ms (Release). The compaction, due once in 30
 // days, is not part of a normal start and is left out (its date is recent).
+// The file has been checked once, as at every start but the first; the
+// second benchmark plans, changes and removes a day's meals of 20 clients
+// and writes their notes before each start.
 // The check runs on its own thread, as behind the progress window, so the
 // start window's thread is free meanwhile.
 #include "BenchProgram.h"
@@ -64,6 +67,15 @@ struct Practice : BenchProgram {
     mConnection->Commit();
     if (mConnection->Error()) std::abort();
     clsDataInfo::StoreValue(QStringLiteral("Check_VacuumAnalyze"), NullableDate::Now());
+    Check();
+  }
+  // One start's check; the first error, if any.
+  QString Check() {
+    clsPostLaunchCheck check;
+    check.Connect(FolderItem(mFolder.filePath("bench.rsd")));
+    check.Run();
+    check.Wait();
+    return check.GetErrors().isEmpty() ? QString() : check.GetErrors().first().Message;
   }
   ~Practice() {
     basMain::SetALDB(nullptr);
@@ -78,16 +90,46 @@ struct Practice : BenchProgram {
 void BM_PostLaunchCheck(benchmark::State& state) {
   static Practice practice;
   for (auto _ : state) {
-    clsPostLaunchCheck check;
-    check.Connect(FolderItem(practice.mFolder.filePath("bench.rsd")));
-    check.Run();
-    check.Wait();
-    if (!check.GetErrors().isEmpty()) {
-      state.SkipWithError(check.GetErrors().first().Message.toStdString().c_str());
+    const QString failure = practice.Check();
+    if (!failure.isEmpty()) {
+      state.SkipWithError(failure.toStdString().c_str());
       break;
     }
   }
 }
 BENCHMARK(BM_PostLaunchCheck)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_PostLaunchCheckAfterADay(benchmark::State& state) {
+  static Practice practice;
+  int day = 0;
+  for (auto _ : state) {
+    state.PauseTiming();
+    ++day;
+    practice.Run("BEGIN TRANSACTION");
+    practice.Run(
+        QStringLiteral(
+            "INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, "
+            "MeasureID) "
+            "SELECT UserID, datetime('2024-06-16', '+%1 days'), MealCode, FoodID, GramWeight, Measure, "
+            "NumberOfServings, "
+            "MeasureID FROM MealItem WHERE UserID <= 20 AND MealDate = '2024-01-01 00:00:00'; "
+            "INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) SELECT UserID, datetime('2024-06-16', "
+            "'+%1 days'), 1, 'Walk' FROM User WHERE UserID <= 20; "
+            "UPDATE MealItem SET NumberOfServings = NumberOfServings + 1 WHERE UserID <= 20 AND MealDate = "
+            "datetime('2024-01-01', '+%1 days'); "
+            "DELETE FROM MealItem WHERE UserID <= 20 AND MealDate = datetime('2024-01-01', '+%2 days') AND MealCode = "
+            "2;")
+            .arg(day)
+            .arg(day + 80));
+    practice.mConnection->Commit();
+    state.ResumeTiming();
+    const QString failure = practice.Check();
+    if (!failure.isEmpty()) {
+      state.SkipWithError(failure.toStdString().c_str());
+      break;
+    }
+  }
+}
+BENCHMARK(BM_PostLaunchCheckAfterADay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 }  // namespace

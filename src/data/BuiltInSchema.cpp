@@ -3,6 +3,8 @@
 #include "core/Universals.h"
 #include "framework/Database.h"
 
+#include <iterator>
+
 namespace BuiltInSchema {
 
 namespace {
@@ -1050,15 +1052,80 @@ namespace {
 // - every column of a meal item under its client, meal and day: a meal
 //   note's meal is found by one look-up, and copies of an item lie side by
 //   side, so finding them reads the index alone and sorts nothing;
-// - the few meal items still spelt "table spoon".
+// - the few meal items still spelt "table spoon";
+// - meal notes under their client, meal and day, for the days recorded
+//   below.
 const char kLookupIndexes[] =
     R"SQL(CREATE INDEX IF NOT EXISTS "MealItem_UserID_MealDate_idx" ON "MealItem"( "UserID", "MealDate" );
 CREATE INDEX IF NOT EXISTS "MealItem_MeasureID_idx" ON "MealItem"( "MeasureID" );
 CREATE INDEX IF NOT EXISTS "FoodMeasure_MeasureID_idx" ON "FoodMeasure"( "MeasureID" );
 CREATE INDEX IF NOT EXISTS "MealItem_Meal_Day_idx" ON "MealItem"( "UserID", "MealCode", date( "MealDate" ), "MealDate", "FoodID", "GramWeight", "Measure", "NumberOfServings", "MeasureID" );
-CREATE INDEX IF NOT EXISTS "MealItem_TableSpoon_idx" ON "MealItem"( "Measure" ) WHERE "Measure" = 'table spoon';)SQL";
+CREATE INDEX IF NOT EXISTS "MealItem_TableSpoon_idx" ON "MealItem"( "Measure" ) WHERE "Measure" = 'table spoon';
+CREATE INDEX IF NOT EXISTS "MealSuggestion_Meal_Day_idx" ON "MealSuggestion"( "UserID", "MealCode", date( "MealDate" ) );)SQL";
 
 QStringList LookupIndexes() { return QString::fromUtf8(kLookupIndexes).split(u'\n'); }
+
+// The meal days written to since the start-up checks last looked, kept by
+// triggers in MealDayCheck so that the checks need not read every item.
+// Kind 1 is a day an item was written to (where copies may now be), kind 2
+// a day an item left or a note was written to (where a note may now have
+// no meal). A row with Whole set stands for every day. The day has no type,
+// as the date() it is compared with has none: the look-ups by it use the
+// indexes over date().
+
+// The statement that notes the meal day of a written row (NEW or OLD)
+// under the kind. A day written to twice is noted twice: looking for it
+// first would cost every write of a meal item far more than the checks
+// save by it.
+QString NoteDay(int kind, const char* row) {
+  return QStringLiteral(
+             "INSERT INTO \"MealDayCheck\" (\"Kind\", \"UserID\", \"MealCode\", \"Day\") "
+             "VALUES (%1, %2.\"UserID\", %2.\"MealCode\", date(%2.\"MealDate\"));")
+      .arg(kind)
+      .arg(QLatin1String(row));
+}
+
+// The record's triggers: name, when it fires, the kind and the row noted.
+struct MealDayTrigger {
+  const char* mName;
+  const char* mEvent;
+  int mKind;
+  const char* mRow;
+};
+const MealDayTrigger kMealDayTriggers[] = {
+    {"MealItem_Inserted", "AFTER INSERT ON \"MealItem\"", 1, "NEW"},
+    {"MealItem_Updated", "AFTER UPDATE ON \"MealItem\"", 1, "NEW"},
+    {"MealItem_Moved", "AFTER UPDATE OF \"UserID\", \"MealCode\", \"MealDate\" ON \"MealItem\"", 2, "OLD"},
+    {"MealItem_Deleted", "AFTER DELETE ON \"MealItem\"", 2, "OLD"},
+    {"MealSuggestion_Inserted", "AFTER INSERT ON \"MealSuggestion\"", 2, "NEW"},
+    {"MealSuggestion_Updated", "AFTER UPDATE OF \"UserID\", \"MealCode\", \"MealDate\" ON \"MealSuggestion\"", 2,
+     "NEW"},
+};
+
+// Runs the statements; false with the database's error pending when one fails.
+bool RunEach(Database& connection, const QStringList& statements) {
+  for (const QString& statement : statements) {
+    connection.SQLExecute(statement);
+    if (connection.Error()) return false;
+  }
+  return true;
+}
+
+// The record's table and triggers, with every day to check: what
+// was written before they were there went unrecorded.
+QStringList MealDayRecordStatements() {
+  QStringList statements = {
+      QStringLiteral("CREATE TABLE IF NOT EXISTS \"MealDayCheck\"( \"Kind\" Integer NOT NULL, \"UserID\" Integer, "
+                     "\"MealCode\" Integer, \"Day\", \"Whole\" Integer NOT NULL DEFAULT 0 );")};
+  for (const MealDayTrigger& trigger : kMealDayTriggers) {
+    statements << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1\" %2 BEGIN %3 END;")
+                      .arg(QLatin1String(trigger.mName), QLatin1String(trigger.mEvent),
+                           NoteDay(trigger.mKind, trigger.mRow));
+  }
+  statements << QStringLiteral(
+      "DELETE FROM \"MealDayCheck\"; INSERT INTO \"MealDayCheck\" (\"Kind\", \"Whole\") VALUES (1, 1), (2, 1);");
+  return statements;
+}
 
 }  // namespace
 
@@ -1071,6 +1138,19 @@ QString LookupIndexesOf(const QString& table) {
   return statements.join(u' ');
 }
 
+bool HasMealDayRecord(Database& connection) {
+  QStringList names;
+  for (const MealDayTrigger& trigger : kMealDayTriggers) names << u'\'' + QLatin1String(trigger.mName) + u'\'';
+  const RecordSetRef rows = connection.SQLSelect(
+      QStringLiteral("select count(*) from sqlite_master where type = 'trigger' and name in (%1) and exists "
+                     "(select 1 from sqlite_master where type = 'table' and name = 'MealDayCheck')")
+          .arg(names.join(u',')));
+  if (connection.Error() || !rows || rows->Eof()) return false;
+  const bool complete = rows->IdxField(1).IntegerValue() == qint64(std::size(kMealDayTriggers));
+  rows->Close();
+  return complete;
+}
+
 void CreateLookupIndexes(Database& connection) {
   for (const QString& statement : LookupIndexes()) {
     connection.SQLExecute(statement);
@@ -1080,13 +1160,21 @@ void CreateLookupIndexes(Database& connection) {
     qWarning("Index not created: %s", qPrintable(connection.ErrorMessage()));
     connection.Rollback();
   }
+  if (HasMealDayRecord(connection)) return;
+  // A table rebuilt since, or an older file: the checks look at everything
+  // once.
+  connection.SQLExecute(QStringLiteral("BEGIN TRANSACTION"));
+  if (!connection.Error() && RunEach(connection, MealDayRecordStatements())) connection.Commit();
+  if (!connection.Error()) return;
+  qWarning("Record of changed meal days not created: %s", qPrintable(connection.ErrorMessage()));
+  connection.Rollback();
 }
 
 void CreateTables(Database& connection) {
   connection.SQLExecute(QStringLiteral("BEGIN TRANSACTION"));
   if (connection.Error()) Universals::ThrowError(&connection);
   QStringList blocks = TableText().split(QStringLiteral("\n***\n"));
-  blocks << LookupIndexes();
+  blocks << LookupIndexes() << MealDayRecordStatements();
   for (const QString& block : blocks) {
     connection.SQLExecute(block);
     if (connection.Error()) {

@@ -26,15 +26,22 @@ const QString& ColumnText();
 const std::vector<std::pair<QString, QStringList>>& FlagColumns();
 
 // Creates every table and index of the table text in the connection's
-// database, and the look-up indexes beyond it, all in one transaction: on a
+// database, the look-up indexes beyond it and the record of changed meal
+// days (asking for every day to be checked), all in one transaction: on a
 // failure nothing is created and the database's error code and message are
 // raised.
 void CreateTables(Database& connection);
 
 // Creates the look-up indexes beyond the table text that the file lacks, as
-// an older file does. One that cannot be created (its column holds a value
+// an older file does, and the record of changed meal days. One that cannot be created (its column holds a value
 // it cannot index) is left out with a warning: only speed depends on it.
 void CreateLookupIndexes(Database& connection);
+
+// Whether the file records the meal days written to since the start-up
+// checks last looked (the MealDayCheck table its triggers fill). Created
+// with the tables, and by CreateLookupIndexes for a file without it, with
+// every day to be checked once.
+bool HasMealDayRecord(Database& connection);
 
 // The statements of the look-up indexes of one table, for a repair that
 // makes the table anew; empty when it has none.

@@ -5,6 +5,7 @@
 #include "core/StringExt.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
+#include "data/BuiltInSchema.h"
 #include "data/clsDataInfo.h"
 #include "data/clsDatabase.h"
 #include "framework/NullableDate.h"
@@ -127,6 +128,38 @@ const std::pair<const char*, const char*> kRenamedMeasures[] = {
 
 QString Quoted(const QString& text) { return clsDatabase::EscStringParam(text); }
 
+// The kinds of meal days the file records (see BuiltInSchema).
+constexpr int kDaysItemsWrittenTo = 1;
+constexpr int kDaysItemsLeftOrNotesWritten = 2;
+
+// Beyond this many recorded writes (after an import, say) one pass over
+// the whole table is quicker than looking at each day written to.
+constexpr int kMostDaysLookedAt = 2000;
+
+// What a meal check has to look at: every item, as in a file that does not
+// record the days written to (or lost part of the record), one whose record
+// asks for it and one with too many days recorded; or the recorded days
+// alone.
+enum class MealDays { Unrecorded, Whole, Recorded };
+
+MealDays RecordedMealDays(clsDatabaseCheck& check, int kind) {
+  if (!BuiltInSchema::HasMealDayRecord(*NotNil(check.Data().get()))) return MealDays::Unrecorded;
+  return check.SqlGetCount(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MealDayCheck WHERE Kind = %1 AND Whole <> 0) "
+                                          "OR EXISTS (SELECT 1 FROM MealDayCheck WHERE Kind = %1 LIMIT 1 OFFSET %2)")
+                               .arg(kind)
+                               .arg(kMostDaysLookedAt)) > 0
+             ? MealDays::Whole
+             : MealDays::Recorded;
+}
+
+// The days of the kind are checked, in the check's own transaction. A file
+// without the whole record keeps what it has: its next schema check asks
+// for everything anyway.
+void MealDaysChecked(clsDatabaseCheck& check, MealDays days, int kind) {
+  if (days == MealDays::Unrecorded) return;
+  check.SqlExecute(QStringLiteral("delete from MealDayCheck where Kind = %1;").arg(kind));
+}
+
 // The meal item columns, for telling copies apart: those of the index that
 // lines copies up first, in its order (with the day it files them under),
 // then any other column the file has.
@@ -186,14 +219,29 @@ void clsDatabaseCheck::Check_DedupeMealItems() {
   RunEntry(QStringLiteral("Deduplicate Meal Items"), [this] {
     // Only rows equal in every column are copies; items that differ in
     // anything, servings included, are the consultant's own and stay.
+    const MealDays days = RecordedMealDays(*this, kDaysItemsWrittenTo);
     const QString columns = MealItemColumns(*NotNil(Data().get()));
-    const qint64 total = SqlGetCount(QStringLiteral("select count(*) from MealItem;"));
-    const qint64 distinct =
-        SqlGetCount(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT %1 FROM MealItem);").arg(columns));
-    if (total == distinct) return;
-    // The first copy of each item stays where it is.
-    SqlExecute(QStringLiteral("DELETE FROM MealItem WHERE rowid NOT IN (SELECT min(rowid) FROM MealItem GROUP BY %1);")
-                   .arg(columns));
+    if (days == MealDays::Recorded) {
+      // Copies arise only where an item is written, and every copy of an
+      // item lies under the same client, meal and day.
+      const QString touched = QStringLiteral(
+          "SELECT m.rowid FROM MealDayCheck c CROSS JOIN MealItem m ON m.UserID IS c.UserID AND "
+          "m.MealCode IS c.MealCode AND date(m.MealDate) IS c.Day WHERE c.Kind = 1");
+      SqlExecute(QStringLiteral("DELETE FROM MealItem WHERE rowid IN (%1) AND rowid NOT IN (SELECT min(rowid) FROM "
+                                "MealItem WHERE rowid IN (%1) GROUP BY %2);")
+                     .arg(touched, columns));
+    } else {
+      const qint64 total = SqlGetCount(QStringLiteral("select count(*) from MealItem;"));
+      const qint64 distinct =
+          SqlGetCount(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT %1 FROM MealItem);").arg(columns));
+      // The first copy of each item stays where it is.
+      if (total != distinct) {
+        SqlExecute(
+            QStringLiteral("DELETE FROM MealItem WHERE rowid NOT IN (SELECT min(rowid) FROM MealItem GROUP BY %1);")
+                .arg(columns));
+      }
+    }
+    MealDaysChecked(*this, days, kDaysItemsWrittenTo);
   });
 }
 
@@ -314,12 +362,30 @@ void clsDatabaseCheck::Check_MealSuggestionDeleteOrphaned() {
     // stored with a time, or as a date alone. A day that cannot be read
     // keeps its note, and so does a note without a client or meal code while
     // any meal is planned at all.
-    SqlExecute(QStringLiteral(
+    const QString orphaned = QStringLiteral(
         "DELETE FROM MealSuggestion WHERE date(MealDate) IS NOT NULL AND (UserID IS NOT NULL AND MealCode IS NOT "
         "NULL OR NOT EXISTS (SELECT 1 FROM MealItem WHERE date(MealDate) IS NOT NULL AND UserID IS NOT NULL AND "
         "MealCode IS NOT NULL)) AND NOT EXISTS (SELECT 1 FROM MealItem WHERE MealItem.UserID = "
         "MealSuggestion.UserID AND MealItem.MealCode = MealSuggestion.MealCode AND date(MealItem.MealDate) = "
-        "date(MealSuggestion.MealDate));"));
+        "date(MealSuggestion.MealDate))");
+    const MealDays days = RecordedMealDays(*this, kDaysItemsLeftOrNotesWritten);
+    if (days != MealDays::Recorded) {
+      SqlExecute(orphaned);
+    } else if (SqlGetCount(QStringLiteral("select count(*) from MealDayCheck where Kind = 2")) > 0) {
+      // A note loses its meal only where an item leaves its day or the note
+      // is written; with no readable item left, those without a client or
+      // meal code go too.
+      if (SqlGetCount(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MealItem WHERE date(MealDate) IS NOT NULL AND "
+                                     "UserID IS NOT NULL AND MealCode IS NOT NULL)")) == 0) {
+        SqlExecute(orphaned);
+      } else {
+        SqlExecute(orphaned +
+                   QStringLiteral(" AND rowid IN (SELECT s.rowid FROM MealDayCheck c CROSS JOIN MealSuggestion s ON "
+                                  "s.UserID = c.UserID AND s.MealCode = c.MealCode AND date(s.MealDate) = c.Day "
+                                  "WHERE c.Kind = 2)"));
+      }
+    }
+    MealDaysChecked(*this, days, kDaysItemsLeftOrNotesWritten);
   });
 }
 

@@ -50,7 +50,8 @@ const QStringList kTables = {"Admin",
                              "UserExerciseEnergyNeeds",
                              "UserExerciseLog",
                              "MealFavoriteNote",
-                             "DataInfo"};
+                             "DataInfo",
+                             "MealDayCheck"};
 
 QStringList Blocks(const QString& text) { return text.split(QStringLiteral("\n***\n")); }
 
@@ -145,10 +146,13 @@ TEST(BuiltInSchema, ANewDatabaseHoldsEveryTableColumnAndIndex) {
   EXPECT_EQ(tables, kTables);
 
   EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master m, pragma_table_info(m.name) where m.type = 'table'"),
-            QVariant(qlonglong(400)));
-  // The table text's 19 and the five look-up indexes beyond it.
+            QVariant(qlonglong(405)));
+  // The table text's 19 and the six look-up indexes beyond it; the record
+  // of meal days written to asks for every day at first.
   EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master where type = 'index' and sql is not null"),
-            QVariant(qlonglong(24)));
+            QVariant(qlonglong(25)));
+  EXPECT_TRUE(BuiltInSchema::HasMealDayRecord(db));
+  EXPECT_EQ(Scalar(db, "select group_concat(Kind || ':' || Whole) from MealDayCheck"), QVariant("1:1,2:1"));
   // Look-ups that would otherwise read every meal item: a period's meal
   // days, and those of the start-up checks, as they are written there.
   const struct {
@@ -170,6 +174,12 @@ TEST(BuiltInSchema, ANewDatabaseHoldsEveryTableColumnAndIndex) {
        "MealSuggestion.UserID AND MealItem.MealCode = MealSuggestion.MealCode AND date(MealItem.MealDate) = "
        "date(MealSuggestion.MealDate))",
        "COVERING INDEX MealItem_Meal_Day_idx (UserID=? AND MealCode=? AND <expr>=?)"},
+      {"SELECT m.rowid FROM MealDayCheck c CROSS JOIN MealItem m ON m.UserID IS c.UserID AND m.MealCode IS "
+       "c.MealCode AND date(m.MealDate) IS c.Day WHERE c.Kind = 1",
+       "COVERING INDEX MealItem_Meal_Day_idx (UserID=? AND MealCode=? AND <expr>=?)"},
+      {"SELECT s.rowid FROM MealDayCheck c CROSS JOIN MealSuggestion s ON s.UserID = c.UserID AND s.MealCode = "
+       "c.MealCode AND date(s.MealDate) = c.Day WHERE c.Kind = 2",
+       "INDEX MealSuggestion_Meal_Day_idx (UserID=? AND MealCode=? AND <expr>=?)"},
   };
   for (const auto& lookup : lookups) {
     QString plan;

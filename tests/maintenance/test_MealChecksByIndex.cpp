@@ -1,5 +1,6 @@
-// The meal checks find their rows through indexes; what they leave behind
-// must be what the earlier whole-table statements left, row for row.
+// The meal checks find their rows through indexes, or only on the meal days
+// written to since they last ran; what they leave behind must be what the
+// earlier whole-table statements left, row for row.
 #include "HealthCheckFixture.h"
 
 #include "data/BuiltInSchema.h"
@@ -7,10 +8,9 @@
 
 #include <QFile>
 #include <functional>
+#include <memory>
 
 namespace {
-
-using MealChecksByIndex = HealthCheckFixture;
 
 // The statements the checks ran before they had indexes to go by.
 const char kOrphanedNotesByTextKey[] =
@@ -24,12 +24,21 @@ const char kCopiesByDistinctRows[] =
     "CREATE TEMP TABLE tMealItem AS SELECT DISTINCT * FROM MealItem; DELETE FROM MealItem; "
     "INSERT INTO MealItem SELECT * FROM tMealItem; DROP TABLE tMealItem;";
 
-// Every row of every table, each as its quoted values, sorted within its
+// As a file written before it recorded the meal days written to, or one
+// whose meal tables were rebuilt since.
+const char kWithoutDayRecord[] =
+    "DROP TRIGGER MealItem_Inserted; DROP TRIGGER MealItem_Updated; DROP TRIGGER MealItem_Moved; "
+    "DROP TRIGGER MealItem_Deleted; DROP TRIGGER MealSuggestion_Inserted; DROP TRIGGER MealSuggestion_Updated; "
+    "DROP TABLE MealDayCheck;";
+
+// Every row of every table but the record of meal days (what the checks
+// still have to look at), each as its quoted values, sorted within its
 // table: meal items have no key, so their order is not part of the result.
 QStringList Dump(Database& connection) {
   QStringList lines;
   for (const QVariant& table :
-       ColumnValues(connection, "select name from sqlite_master where type = 'table' order by name")) {
+       ColumnValues(connection,
+                    "select name from sqlite_master where type = 'table' and name <> 'MealDayCheck' order by name")) {
     const QString name = table.toString();
     QStringList values;
     for (const QVariant& column :
@@ -44,6 +53,28 @@ QStringList Dump(Database& connection) {
   }
   return lines;
 }
+
+class MealChecksByIndex : public HealthCheckFixture {
+protected:
+  // The rows in a file written before it recorded the meal days, as the
+  // schema check leaves it: every day is to be looked at.
+  void LoadAsOlderFile(const char* rows) {
+    RunSql(mDb.Connection(), "DELETE FROM MealItem; DELETE FROM MealSuggestion;");
+    if (BuiltInSchema::HasMealDayRecord(mDb.Connection())) RunSql(mDb.Connection(), kWithoutDayRecord);
+    RunSql(mDb.Connection(), rows);
+    BuiltInSchema::CreateLookupIndexes(mDb.Connection());
+    ASSERT_TRUE(BuiltInSchema::HasMealDayRecord(mDb.Connection()));
+  }
+  // A copy of the file as it is now, for the earlier statements to run on.
+  std::unique_ptr<SQLiteDatabase> Copy() {
+    const QString path = mDb.Folder() + QStringLiteral("/reference.rsd");
+    QFile::remove(path);
+    RunSql(mDb.Connection(), QStringLiteral("VACUUM INTO '%1'").arg(path));
+    auto copy = std::make_unique<SQLiteDatabase>(FolderItem(path));
+    EXPECT_TRUE(copy->Connect());
+    return copy;
+  }
+};
 
 struct FaultCase {
   const char* name;
@@ -114,26 +145,77 @@ TEST_F(MealChecksByIndex, LeaveTheDatabaseAsTheWholeTableStatementsDid) {
   for (const FaultCase& fault : kCases) {
     for (const auto& each : checks) {
       SCOPED_TRACE(std::string(fault.name) + ", " + each.name);
-      RunSql(mDb.Connection(), "DELETE FROM MealItem; DELETE FROM MealSuggestion;");
-      RunSql(mDb.Connection(), fault.rows);
-      // As the schema check leaves an older file.
-      BuiltInSchema::CreateLookupIndexes(mDb.Connection());
-      const QString referencePath = mDb.Folder() + QStringLiteral("/reference.rsd");
-      QFile::remove(referencePath);
-      RunSql(mDb.Connection(), QStringLiteral("VACUUM INTO '%1'").arg(referencePath));
-      SQLiteDatabase reference{FolderItem(referencePath)};
-      ASSERT_TRUE(reference.Connect());
-      const QStringList before = Dump(reference);
-      RunSql(reference, each.reference);
+      LoadAsOlderFile(fault.rows);
+      const std::unique_ptr<SQLiteDatabase> reference = Copy();
+      const QStringList before = Dump(*reference);
+      RunSql(*reference, each.reference);
 
       clsDatabaseCheck check;
       check.Connect(FolderItem(mDb.Path()));
       each.run(check);
       EXPECT_EQ(Messages(check), QStringList());
       const QStringList after = Dump(mDb.Connection());
-      EXPECT_EQ(after, Dump(reference));
+      EXPECT_EQ(after, Dump(*reference));
       // Each case holds something for each check to do.
       EXPECT_NE(after, before);
     }
+  }
+}
+
+namespace {
+
+// Writes by plain SQL after a complete check, each on one of the fault
+// cases as the check left it.
+const struct {
+  const char* name;
+  int base;
+  const char* writes;
+} kLaterWrites[] = {
+    {"copies inserted, and one made by changing an item", 0, R"sql(
+      INSERT INTO MealItem SELECT * FROM MealItem WHERE UserID = 2;
+      UPDATE MealItem SET NumberOfServings = 1.5 WHERE NumberOfServings = 2;
+    )sql"},
+    {"meals emptied and moved, notes written and moved", 0, R"sql(
+      DELETE FROM MealItem WHERE UserID = 2 AND MealCode = 2;
+      UPDATE MealItem SET MealDate = '2024-03-09' WHERE UserID = 2 AND MealCode = 3;
+      INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (1, '2024-04-01', 1, 'new, no meal'),
+        (1, '2024-03-05 10:00:00', 1, 'new, its meal planned'), (NULL, '2024-04-01', 1, 'new, no client');
+      UPDATE MealSuggestion SET MealDate = '2024-03-11' WHERE Suggestion = 'same day, another time';
+    )sql"},
+    {"no readable meal left", 0, "DELETE FROM MealItem WHERE date(MealDate) IS NOT NULL;"},
+    {"a copy made in a column of the older table", 2, R"sql(
+      UPDATE MealItem SET "Old ""Note""" = 'a' WHERE "Old ""Note""" IS NULL;
+      DELETE FROM MealItem WHERE "Old ""Note""" = 'b';
+    )sql"},
+};
+
+}  // namespace
+
+TEST_F(MealChecksByIndex, FindWhatWasWrittenSinceTheyLastRan) {
+  const auto runBoth = [&] {
+    clsDatabaseCheck check;
+    check.Connect(FolderItem(mDb.Path()));
+    check.Check_DedupeMealItems();
+    check.Check_MealSuggestionDeleteOrphaned();
+    EXPECT_EQ(Messages(check), QStringList());
+  };
+  for (const auto& later : kLaterWrites) {
+    SCOPED_TRACE(later.name);
+    LoadAsOlderFile(kCases[later.base].rows);
+    runBoth();
+    // A complete check leaves nothing to look at.
+    ASSERT_EQ(Value("select count(*) from MealDayCheck").toInt(), 0);
+    RunSql(mDb.Connection(), later.writes);
+    ASSERT_EQ(Value("select count(*) from MealDayCheck where Whole <> 0").toInt(), 0);
+
+    const std::unique_ptr<SQLiteDatabase> reference = Copy();
+    const QStringList before = Dump(*reference);
+    RunSql(*reference, QString::fromLatin1(kCopiesByDistinctRows) + QString::fromLatin1(kOrphanedNotesByTextKey));
+
+    runBoth();
+    const QStringList after = Dump(mDb.Connection());
+    EXPECT_EQ(after, Dump(*reference));
+    EXPECT_NE(after, before);
+    EXPECT_EQ(Value("select count(*) from MealDayCheck").toInt(), 0);
   }
 }
