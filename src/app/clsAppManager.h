@@ -128,7 +128,10 @@ public:
   virtual DictionaryRef BuildTableDictionary();
   virtual void CheckDatabaseColumns(Database& database, const Dictionary& existingTables);
   virtual DictionaryRef BuildColumnDictionary();
-  virtual bool CheckTableColumns(Database& database, const Dictionary& columns, const QString& table);
+  // existingColumns: the table's columns when already read; otherwise they
+  // are read here.
+  virtual bool CheckTableColumns(Database& database, const Dictionary& columns, const QString& table,
+                                 const Dictionary* existingColumns = nullptr);
   virtual DictionaryRef GetTableColumnDictionary(const Dictionary& columns, const QString& table);
   virtual void CheckDatabaseIntegrity();
   virtual void UpdateDatabaseStructure();

@@ -83,9 +83,21 @@ DictionaryRef clsAppManager::BuildTableDictionary() {
 
 void clsAppManager::CheckDatabaseColumns(Database& database, const Dictionary& existingTables) {
   const DictionaryRef columns = BuildColumnDictionary();
+  // Every table's columns in one read: a read per table parses the schema
+  // again each time.
+  QHash<QString, Dictionary> existingColumns;
+  if (const RecordSetRef rows = database.ColumnSchema(); rows && !database.Error()) {
+    for (; !rows->Eof(); rows->MoveNext()) {
+      existingColumns[rows->FieldText(1)].SetValue(rows->FieldText(2), QVariant());
+    }
+    rows->Close();
+  }
   bool allRight = true;
   for (const QVariant& table : existingTables.Keys()) {
-    allRight = CheckTableColumns(database, *columns, table.toString()) && allRight;
+    const auto found = existingColumns.constFind(table.toString());
+    allRight =
+        CheckTableColumns(database, *columns, table.toString(), found == existingColumns.cend() ? nullptr : &*found) &&
+        allRight;
   }
   if (!allRight) Universals::ThrowErrorKX({kColumnCheckFailed});
 }
@@ -100,11 +112,17 @@ DictionaryRef clsAppManager::BuildColumnDictionary() {
   return columns;
 }
 
-bool clsAppManager::CheckTableColumns(Database& database, const Dictionary& columns, const QString& table) {
+bool clsAppManager::CheckTableColumns(Database& database, const Dictionary& columns, const QString& table,
+                                      const Dictionary* existingColumns) {
   const DictionaryRef wanted = GetTableColumnDictionary(columns, table);
   if (!wanted) return true;
-  const DictionaryRef existing = NamesOf(database, database.FieldSchema(table), QStringLiteral("ColumnName"));
-  if (!existing) return false;
+  DictionaryRef read;
+  if (existingColumns == nullptr) {
+    read = NamesOf(database, database.FieldSchema(table), QStringLiteral("ColumnName"));
+    if (!read) return false;
+    existingColumns = read.get();
+  }
+  const Dictionary* existing = existingColumns;
   QStringList statements;
   for (const QVariant& column : wanted->Keys()) {
     if (existing->HasKey(column)) continue;

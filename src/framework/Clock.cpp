@@ -1,5 +1,7 @@
 #include "framework/Clock.h"
 
+#include <unistd.h>
+#include <cstdlib>
 #include <ctime>
 
 namespace Clock {
@@ -40,6 +42,19 @@ MicrosecondSource SetMicrosecondSource(MicrosecondSource source) {
   MicrosecondSource previous = std::move(CurrentMicrosecondSource());
   CurrentMicrosecondSource() = std::move(source);
   return previous;
+}
+
+void ReadTimeZoneOnce() {
+#if defined(__GLIBC__)
+  // Without TZ glibc stats /etc/localtime at every conversion; with TZ
+  // naming that file it reads it once. Qt takes a TZ of ":/etc/localtime"
+  // for the system zone as well.
+  static constexpr char kZoneFile[] = "/etc/localtime";
+  if (std::getenv("TZ") == nullptr && access(kZoneFile, R_OK) == 0) {
+    setenv("TZ", ":/etc/localtime", 0);
+    tzset();
+  }
+#endif
 }
 
 FixedNow::FixedNow(const QDateTime& moment) : mPrevious(SetSource([moment] { return moment; })) {}

@@ -25,6 +25,13 @@ double MicrosecondsSinceStart();
 using MicrosecondSource = std::function<double()>;
 MicrosecondSource SetMicrosecondSource(MicrosecondSource source);
 
+// Has the C library read the local time zone once instead of looking at
+// /etc/localtime again for every local time it converts: sets TZ to that
+// file when TZ is unset and the file exists. The zone is the same; a change
+// of the system's zone is seen at the next start. Call before any thread
+// starts.
+void ReadTimeZoneOnce();
+
 // Holds Now at a fixed moment for its lifetime, then restores the previous source.
 class FixedNow {
 public:

@@ -180,6 +180,9 @@ public:
   // The columns of a table in declared order: ColumnName, FieldType (the
   // declared type), IsPrimary, NotNull.
   virtual RecordSetRef FieldSchema(const QString& table) = 0;
+  // The columns of every table, in one read: TableName, ColumnName, in
+  // declared order within each table.
+  virtual RecordSetRef ColumnSchema() = 0;
   virtual void InsertRecord(const QString& table, const DatabaseRecord& record) = 0;
   virtual void Close() = 0;
 

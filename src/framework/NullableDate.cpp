@@ -3,7 +3,6 @@
 #include "core/RuntimeException.h"
 #include "framework/Clock.h"
 
-#include <QRegularExpression>
 #include <limits>
 
 namespace {
@@ -26,17 +25,68 @@ bool FitsInt(qint64 value) {
   throw RuntimeException(-1, QStringLiteral("Not a valid date: \"%1\"").arg(text));
 }
 
-// Year, month, day and an optional time; the year has four digits so that
-// a two-digit day-first text is never taken for one.
+// Reads "yyyy-m-d" with an optional " h:m" or " h:m:s" ("T" may stand for
+// the blank), blanks around it allowed; the year has four digits so that a
+// two-digit day-first text is never taken for one. Read by hand: a pattern
+// match costs more than the rest of reading a row of dates.
+class SqlDateReader {
+public:
+  explicit SqlDateReader(const QString& text)
+      : mAt(reinterpret_cast<const char16_t*>(text.constData())), mEnd(mAt + text.size()) {}
+
+  bool Read(int fields[6]) {
+    SkipBlanks();
+    if (!Digits(4, 4, fields[0]) || !Take(u'-') || !Digits(1, 2, fields[1]) || !Take(u'-') ||
+        !Digits(1, 2, fields[2])) {
+      return false;
+    }
+    // The time is optional: a part that does not read leaves the text as it
+    // was after the day, or after the minutes.
+    if (const char16_t* beforeTime = mAt; Take(u' ') || Take(u'T')) {
+      if (Digits(1, 2, fields[3]) && Take(u':') && Digits(1, 2, fields[4])) {
+        if (const char16_t* beforeSeconds = mAt; Take(u':') && !Digits(1, 2, fields[5])) {
+          mAt = beforeSeconds;
+          fields[5] = 0;
+        }
+      } else {
+        mAt = beforeTime;
+        fields[3] = fields[4] = 0;
+      }
+    }
+    SkipBlanks();
+    return mAt == mEnd;
+  }
+
+private:
+  static bool IsBlank(char16_t c) { return c == u' ' || (c >= u'\t' && c <= u'\r'); }
+  static bool IsDigit(char16_t c) { return c >= u'0' && c <= u'9'; }
+
+  void SkipBlanks() {
+    while (mAt < mEnd && IsBlank(*mAt)) ++mAt;
+  }
+  bool Take(char16_t c) {
+    if (mAt == mEnd || *mAt != c) return false;
+    ++mAt;
+    return true;
+  }
+  // At least least and at most most digits, and no digit right after them.
+  bool Digits(int least, int most, int& value) {
+    const char16_t* start = mAt;
+    value = 0;
+    while (mAt < mEnd && IsDigit(*mAt) && mAt - start < most) value = value * 10 + (*mAt++ - u'0');
+    return mAt - start >= least && (mAt == mEnd || !IsDigit(*mAt));
+  }
+
+  const char16_t* mAt;
+  const char16_t* const mEnd;
+};
+
 NullableDate ParseSql(const QString& text, bool keepTime) {
-  static const QRegularExpression pattern(
-      QStringLiteral(R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?\s*$)"));
-  const QRegularExpressionMatch match = pattern.match(text);
-  if (!match.hasMatch()) NotADate(text);
-  auto field = [&](int n) { return qint64(match.captured(n).toInt()); };
+  int fields[6] = {};
+  if (!SqlDateReader(text).Read(fields)) NotADate(text);
   try {
-    if (!keepTime) return NullableDate::FromParts(field(1), field(2), field(3));
-    return NullableDate::FromParts(field(1), field(2), field(3), field(4), field(5), field(6));
+    if (!keepTime) return NullableDate::FromParts(fields[0], fields[1], fields[2]);
+    return NullableDate::FromParts(fields[0], fields[1], fields[2], fields[3], fields[4], fields[5]);
   } catch (const RuntimeException&) {
     NotADate(text);
   }

@@ -454,6 +454,12 @@ RecordSetRef SQLiteDatabase::FieldSchema(const QString& table) {
                      {table});
 }
 
+RecordSetRef SQLiteDatabase::ColumnSchema() {
+  return SQLSelect(QStringLiteral(
+      "select m.name as TableName, p.name as ColumnName from sqlite_master m join pragma_table_info(m.name) p "
+      "where m.type = 'table' and m.name not like 'sqlite\\_%' escape '\\' order by m.name, p.cid"));
+}
+
 void SQLiteDatabase::InsertRecord(const QString& table, const DatabaseRecord& record) {
   QString sql = QStringLiteral("insert into ") + QuotedName(table);
   QVariantList values;

@@ -65,6 +65,7 @@ public:
   void Rollback() override;
   RecordSetRef TableSchema() override;
   RecordSetRef FieldSchema(const QString& table) override;
+  RecordSetRef ColumnSchema() override;
   void InsertRecord(const QString& table, const DatabaseRecord& record) override;
   void Close() override;
 

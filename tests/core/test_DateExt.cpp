@@ -6,6 +6,8 @@
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
+#include <QRegularExpression>
+#include <random>
 
 namespace {
 
@@ -100,6 +102,88 @@ TEST_F(DateExtTest, SqlDateTimeText) {
   }
   // The SQL date form takes only the day.
   EXPECT_EQ(NullableDate::FromSQLDate("2024-03-07 14:05:09").ToDateTime(), At(2024, 3, 7));
+}
+
+// The reader against the pattern the SQL dates were read with before, on
+// the texts where a hand-written reader goes wrong (a part that does not
+// read and must be given back, blanks of every kind, digits too many) and
+// on many generated ones.
+TEST_F(DateExtTest, SqlDatesReadAsThePatternReadThem) {
+  const QRegularExpression pattern(
+      QStringLiteral(R"(^\s*(\d{4})-(\d{1,2})-(\d{1,2})(?:[ T](\d{1,2}):(\d{1,2})(?::(\d{1,2}))?)?\s*$)"));
+  const auto expected = [&](const QString& text) -> QDateTime {
+    const QRegularExpressionMatch match = pattern.match(text);
+    if (!match.hasMatch()) return {};
+    const auto field = [&](int n) { return match.captured(n).toInt(); };
+    const QDate day(field(1), field(2), field(3));
+    const QTime time(field(4), field(5), field(6));
+    if (!day.isValid() || !time.isValid()) return {};
+    return QDateTime(day, time);
+  };
+  const auto read = [](const QString& text) -> QDateTime {
+    try {
+      return NullableDate::FromSQLDateTime(text).ToDateTime();
+    } catch (const RuntimeException&) {
+      return {};
+    }
+  };
+  QStringList texts = {"2024-03-07 ",
+                       "2024-03-07 12",
+                       "2024-03-07 12:",
+                       "2024-03-07 12:3",
+                       "2024-03-07 12:30:",
+                       "2024-03-07 12:30:5",
+                       "2024-03-07T12:30",
+                       "2024-03-07T",
+                       "2024-03-07  12:30",
+                       " \t2024-03-07\r\n",
+                       "2024-03-07\v",
+                       "2024-03-07\f",
+                       "\u00a02024-03-07",
+                       "2024-03-07\u0085",
+                       "2024-03-07\u2003",
+                       "2024-03-007",
+                       "2024-003-07",
+                       "20245-03-07",
+                       "2024-03-07 123:30",
+                       "2024-03-07 12:300",
+                       "2024-03-07 12:30:000",
+                       "2024-03-07 1:2:3",
+                       "2024-1-1",
+                       "0000-01-01",
+                       "9999-12-31 23:59:59",
+                       "2024-03-07 12:30 ",
+                       "2024-03-07 12:30:59x",
+                       "\u0662\u0660\u0662\u0664-03-07",
+                       "2024-03-07 12:30:60",
+                       "2024-02-30",
+                       "2024-00-10",
+                       "-2024-03-07"};
+  // Generated from the characters the reader looks at, so that nearly every
+  // way through it is taken.
+  const QString alphabet = QStringLiteral("0123456789--::  T\t\n\u00a0x");
+  std::mt19937 random(11);
+  for (int i = 0; i < 20000; ++i) {
+    QString text = QStringLiteral("2024-03-07");
+    const int cut = int(random() % 11);
+    text.truncate(cut);
+    const int extra = int(random() % 10);
+    for (int k = 0; k < extra; ++k) text += alphabet[qsizetype(random() % alphabet.size())];
+    texts.append(text);
+    QString timed = QStringLiteral("2024-3-7 %1:%2:%3").arg(random() % 30).arg(random() % 70).arg(random() % 70);
+    timed.insert(qsizetype(random() % (timed.size() + 1)), alphabet[qsizetype(random() % alphabet.size())]);
+    texts.append(timed);
+  }
+  int matched = 0;
+  for (const QString& text : std::as_const(texts)) {
+    SCOPED_TRACE(text.toStdString());
+    const QDateTime want = expected(text);
+    if (want.isValid()) ++matched;
+    ASSERT_EQ(read(text), want);
+  }
+  // Both kinds are among them in number.
+  EXPECT_GT(matched, 1000);
+  EXPECT_GT(texts.size() - matched, 1000);
 }
 
 TEST_F(DateExtTest, ClockTimes) {

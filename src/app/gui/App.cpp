@@ -15,6 +15,7 @@
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "core/ckxDictionary.h"
+#include "framework/Clock.h"
 #include "framework/SystemLog.h"
 #include "framework/Timer.h"
 #include "framework/Unhandled.h"
@@ -71,7 +72,8 @@ FailureFacts FactsOf(std::exception_ptr failure) {
 
 }  // namespace
 
-App::App(int& argc, char** argv) : QApplication(argc, argv) {
+// The time zone is fixed before Qt or any thread reads it.
+App::App(int& argc, char** argv) : QApplication((Clock::ReadTimeZoneOnce(), argc), argv) {
   Universals::OpenStringConstants();
   // The delivered bar is the bar of a new application object.
   InstallMenuBar(MainMenu4800::Instance());
