@@ -21,6 +21,7 @@
 #include "framework/Unhandled.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/MenuItem.h"
+#include "framework/gui/ProgramStyle.h"
 #include "framework/gui/Window.h"
 #include "ui/DoubleClick.h"
 
@@ -74,6 +75,7 @@ FailureFacts FactsOf(std::exception_ptr failure) {
 
 // The time zone is fixed before Qt or any thread reads it.
 App::App(int& argc, char** argv) : QApplication((Clock::ReadTimeZoneOnce(), argc), argv) {
+  QApplication::setStyle(new ProgramStyle);
   Universals::OpenStringConstants();
   // The delivered bar is the bar of a new application object.
   InstallMenuBar(MainMenu4800::Instance());
