@@ -2,6 +2,7 @@
 
 #include "core/RuntimeException.h"
 
+#include <QFile>
 #include <QFileInfo>
 #include <QFontMetricsF>
 #include <QImageReader>
@@ -9,6 +10,7 @@
 #include <QPaintDevice>
 #include <QPainter>
 #include <cmath>
+#include <cstring>
 
 namespace {
 
@@ -86,6 +88,17 @@ bool ReadsAs(QImageReader& reader, const QString& path) {
 }  // namespace
 
 bool Picture::CanOpen(const QString& path) {
+  // A PNG file is known by its first eight bytes, as the PNG reader knows
+  // it: the library's pictures are listed at every start, and a reader
+  // costs more than the file's header.
+  static constexpr char kPngSignature[] = "\x89PNG\r\n\x1a\n";
+  if (path.endsWith(QLatin1String(".png"), Qt::CaseInsensitive)) {
+    QFile file(path);
+    char header[8];
+    if (file.open(QIODevice::ReadOnly) && file.read(header, 8) == 8 && std::memcmp(header, kPngSignature, 8) == 0) {
+      return true;
+    }
+  }
   QImageReader reader;
   return ReadsAs(reader, path);
 }

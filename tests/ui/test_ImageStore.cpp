@@ -82,6 +82,26 @@ TEST_F(ImageFolder, PicturesAreFoundByTheirNameBeforeTheLastDotIgnoringCase) {
   EXPECT_FALSE(store.GetImage("Star", false));
 }
 
+// A name ending ".png" is listed by the file's header: a PNG whatever the
+// letter case of its name, a picture of another format under that name too,
+// and neither text nor an empty file.
+TEST_F(ImageFolder, AFileNamedAsAPngIsListedByWhatItHolds) {
+  Save("Upper.PNG", Filled(4, 4, Qt::green, false));
+  ASSERT_TRUE(Filled(4, 4, Qt::green, false)->Image().save(Path("Photo.png"), "JPEG"));
+  for (const auto& [name, bytes] :
+       {std::pair{"text.png", QByteArray("\x89PNG but text")}, std::pair{"empty.png", QByteArray()}}) {
+    QFile file(Path(name));
+    ASSERT_TRUE(file.open(QIODevice::WriteOnly));
+    file.write(bytes);
+  }
+  Store store;
+  store.LoadImages(Folder());
+  EXPECT_EQ(store.Names, QStringList({"Button", "Button_mask", "Photo", "plain", "report.header", "Star", "Upper"}));
+  ASSERT_TRUE(store.GetImage("photo", false));
+  EXPECT_EQ(store.GetImage("photo", false)->Width(), 4);
+  ASSERT_TRUE(store.GetImage("upper", false));
+}
+
 TEST_F(ImageFolder, CopiesAreTheCallersOwnAndMaskedByTheirCompanion) {
   cImageServer store;
   store.LoadImages(Folder());
