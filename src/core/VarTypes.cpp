@@ -57,6 +57,17 @@ QLocale UserLocale() {
   return locale;
 }
 
+// A text of length characters for the caller to fill. Allocated here
+// directly rather than through QString(length, Qt::Uninitialized): that
+// constructor is out of line and data() then checks for sharing that a fresh
+// block cannot have, and for a few characters both show next to the digits.
+QString Uninitialized(qsizetype length) {
+  QString::DataPointer block(QTypedArrayData<char16_t>::allocate(length), length);
+  Q_CHECK_PTR(block.data());
+  block.data()[length] = u'\0';
+  return QString(std::move(block));
+}
+
 bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
 
 }  // namespace
@@ -97,8 +108,8 @@ QString ToStringCode(qint64 value) {
   const int estimate = (std::bit_width(magnitude | 1) * 1233) >> 12;
   const int digits = estimate + ((magnitude | 1) >= kPowers[size_t(estimate)] ? 1 : 0);
   const qsizetype length = digits + (value < 0 ? 1 : 0);
-  QString text(length, Qt::Uninitialized);
-  char16_t* out = reinterpret_cast<char16_t*>(text.data()) + length;
+  QString text = Uninitialized(length);
+  char16_t* out = text.data_ptr().data() + length;
   while (magnitude >= 100) {
     const size_t pair = size_t(magnitude % 100) * 2;
     magnitude /= 100;
