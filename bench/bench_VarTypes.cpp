@@ -4,7 +4,9 @@
 
 #include <benchmark/benchmark.h>
 #include <QString>
+#include <algorithm>
 #include <charconv>
+#include <chrono>
 #include <cmath>
 #include <random>
 #include <string>
@@ -24,36 +26,69 @@ const std::vector<double>& Values() {
   return values;
 }
 
+// Each kind times the Code form and its standard-library peer in turns, a
+// slice of values each, over the same values: load on the machine falls on
+// both alike and one run gives the ratio. Which side goes first alternates,
+// so neither always finds the slice in the cache.
+constexpr size_t kSlice = 4096;
+
+// Times code(i) and peer(i) for every i below count.
+template <typename Code, typename Std>
+void Paired(benchmark::State& state, size_t count, Code code, Std peer) {
+  using Clock = std::chrono::steady_clock;
+  Clock::duration codeTime{};
+  Clock::duration stdTime{};
+  bool codeFirst = true;
+  for (auto _ : state) {
+    for (size_t begin = 0; begin < count; begin += kSlice) {
+      const size_t end = std::min(begin + kSlice, count);
+      for (int side = 0; side < 2; ++side) {
+        const bool runCode = (side == 0) == codeFirst;
+        const auto start = Clock::now();
+        if (runCode) {
+          for (size_t i = begin; i != end; ++i) code(i);
+        } else {
+          for (size_t i = begin; i != end; ++i) peer(i);
+        }
+        (runCode ? codeTime : stdTime) += Clock::now() - start;
+      }
+      codeFirst = !codeFirst;
+    }
+  }
+  const double calls = double(state.iterations()) * double(count);
+  const auto nanoseconds = [](Clock::duration d) { return double(std::chrono::nanoseconds(d).count()); };
+  state.counters["code_ns"] = nanoseconds(codeTime) / calls;
+  state.counters["std_ns"] = nanoseconds(stdTime) / calls;
+  state.counters["ratio"] = nanoseconds(codeTime) / nanoseconds(stdTime);
+}
+
 // The numbers written in the Code form, and by to_chars (doubles in fixed
 // notation) into a string.
 template <typename T>
-void WriteCode(benchmark::State& state, const std::vector<T>& values) {
-  for (auto _ : state) {
-    for (T x : values) benchmark::DoNotOptimize(VarTypes::ToStringCode(x));
-  }
+void WriteCode(T x) {
+  benchmark::DoNotOptimize(VarTypes::ToStringCode(x));
 }
 
 template <typename T>
-void WriteStd(benchmark::State& state, const std::vector<T>& values) {
-  for (auto _ : state) {
-    char buffer[64];
-    for (T x : values) {
-      std::to_chars_result result;
-      if constexpr (std::is_floating_point_v<T>) {
-        result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
-      } else {
-        result = std::to_chars(buffer, buffer + sizeof buffer, x);
-      }
-      benchmark::DoNotOptimize(std::string(buffer, result.ptr));
-    }
+void WriteStd(T x) {
+  char buffer[64];
+  std::to_chars_result result;
+  if constexpr (std::is_floating_point_v<T>) {
+    result = std::to_chars(buffer, buffer + sizeof buffer, x, std::chars_format::fixed);
+  } else {
+    result = std::to_chars(buffer, buffer + sizeof buffer, x);
   }
+  benchmark::DoNotOptimize(std::string(buffer, result.ptr));
 }
 
-void ToStringCode(benchmark::State& state) { WriteCode(state, Values()); }
-BENCHMARK(ToStringCode)->Unit(benchmark::kMillisecond);
+template <typename T>
+void Write(benchmark::State& state, const std::vector<T>& values) {
+  Paired(
+      state, values.size(), [&](size_t i) { WriteCode(values[i]); }, [&](size_t i) { WriteStd(values[i]); });
+}
 
-void StdToChars(benchmark::State& state) { WriteStd(state, Values()); }
-BENCHMARK(StdToChars)->Unit(benchmark::kMillisecond);
+void ToStringCode_vs_StdToChars(benchmark::State& state) { Write(state, Values()); }
+BENCHMARK(ToStringCode_vs_StdToChars)->Unit(benchmark::kMillisecond);
 
 const std::vector<QString>& Texts() {
   static const std::vector<QString> texts = [] {
@@ -89,36 +124,27 @@ const std::vector<QString>& FullPrecisionTexts() {
   return texts;
 }
 
-void ReadCode(benchmark::State& state, const std::vector<QString>& texts) {
-  for (auto _ : state) {
-    for (const QString& text : texts) benchmark::DoNotOptimize(VarTypes::ToDoubleCode(text));
-  }
+// Read back from the Code form, and by from_chars from the same text in a
+// string.
+void Read(benchmark::State& state, const std::vector<QString>& texts, const std::vector<std::string>& copies) {
+  Paired(
+      state, texts.size(), [&](size_t i) { benchmark::DoNotOptimize(VarTypes::ToDoubleCode(texts[i])); },
+      [&](size_t i) {
+        const std::string& text = copies[i];
+        double value = 0;
+        std::from_chars(text.data(), text.data() + text.size(), value);
+        benchmark::DoNotOptimize(value);
+      });
 }
 
-void ReadStd(benchmark::State& state, const std::vector<std::string>& texts) {
-  for (auto _ : state) {
-    for (const std::string& text : texts) {
-      double value = 0;
-      std::from_chars(text.data(), text.data() + text.size(), value);
-      benchmark::DoNotOptimize(value);
-    }
-  }
+void ToDoubleCode_vs_StdFromChars(benchmark::State& state) { Read(state, Texts(), StdTexts()); }
+BENCHMARK(ToDoubleCode_vs_StdFromChars)->Unit(benchmark::kMillisecond);
+
+void ToDoubleCode_vs_StdFromChars_FullPrecision(benchmark::State& state) {
+  static const std::vector<std::string> copies = StdCopies(FullPrecisionTexts());
+  Read(state, FullPrecisionTexts(), copies);
 }
-
-void ToDoubleCode(benchmark::State& state) { ReadCode(state, Texts()); }
-BENCHMARK(ToDoubleCode)->Unit(benchmark::kMillisecond);
-
-void StdFromChars(benchmark::State& state) { ReadStd(state, StdTexts()); }
-BENCHMARK(StdFromChars)->Unit(benchmark::kMillisecond);
-
-void ToDoubleCode_FullPrecision(benchmark::State& state) { ReadCode(state, FullPrecisionTexts()); }
-BENCHMARK(ToDoubleCode_FullPrecision)->Unit(benchmark::kMillisecond);
-
-void StdFromChars_FullPrecision(benchmark::State& state) {
-  static const std::vector<std::string> texts = StdCopies(FullPrecisionTexts());
-  ReadStd(state, texts);
-}
-BENCHMARK(StdFromChars_FullPrecision)->Unit(benchmark::kMillisecond);
+BENCHMARK(ToDoubleCode_vs_StdFromChars_FullPrecision)->Unit(benchmark::kMillisecond);
 
 // Writing at full precision: 17 significant digits, as a third is written.
 const std::vector<double>& Thirds() {
@@ -131,11 +157,8 @@ const std::vector<double>& Thirds() {
   return values;
 }
 
-void ToStringCode_FullPrecision(benchmark::State& state) { WriteCode(state, Thirds()); }
-BENCHMARK(ToStringCode_FullPrecision)->Unit(benchmark::kMillisecond);
-
-void StdToChars_FullPrecision(benchmark::State& state) { WriteStd(state, Thirds()); }
-BENCHMARK(StdToChars_FullPrecision)->Unit(benchmark::kMillisecond);
+void ToStringCode_vs_StdToChars_FullPrecision(benchmark::State& state) { Write(state, Thirds()); }
+BENCHMARK(ToStringCode_vs_StdToChars_FullPrecision)->Unit(benchmark::kMillisecond);
 
 // Identifiers and counts: whole numbers of up to 12 digits.
 const std::vector<qint64>& Integers() {
@@ -149,11 +172,8 @@ const std::vector<qint64>& Integers() {
   return values;
 }
 
-void ToStringCode_Integers(benchmark::State& state) { WriteCode(state, Integers()); }
-BENCHMARK(ToStringCode_Integers)->Unit(benchmark::kMillisecond);
-
-void StdToChars_Integers(benchmark::State& state) { WriteStd(state, Integers()); }
-BENCHMARK(StdToChars_Integers)->Unit(benchmark::kMillisecond);
+void ToStringCode_vs_StdToChars_Integers(benchmark::State& state) { Write(state, Integers()); }
+BENCHMARK(ToStringCode_vs_StdToChars_Integers)->Unit(benchmark::kMillisecond);
 
 // Reading texts with an exponent ("-1.2345e+21") and texts of more than 19
 // significant digits ("12345678901234567890.25"), beyond the exact one-step
@@ -178,22 +198,16 @@ const std::vector<QString>& LongTexts() {
   return texts;
 }
 
-void ToDoubleCode_Exponents(benchmark::State& state) { ReadCode(state, ExponentTexts()); }
-BENCHMARK(ToDoubleCode_Exponents)->Unit(benchmark::kMillisecond);
-
-void StdFromChars_Exponents(benchmark::State& state) {
-  static const std::vector<std::string> texts = StdCopies(ExponentTexts());
-  ReadStd(state, texts);
+void ToDoubleCode_vs_StdFromChars_Exponents(benchmark::State& state) {
+  static const std::vector<std::string> copies = StdCopies(ExponentTexts());
+  Read(state, ExponentTexts(), copies);
 }
-BENCHMARK(StdFromChars_Exponents)->Unit(benchmark::kMillisecond);
+BENCHMARK(ToDoubleCode_vs_StdFromChars_Exponents)->Unit(benchmark::kMillisecond);
 
-void ToDoubleCode_Over19Digits(benchmark::State& state) { ReadCode(state, LongTexts()); }
-BENCHMARK(ToDoubleCode_Over19Digits)->Unit(benchmark::kMillisecond);
-
-void StdFromChars_Over19Digits(benchmark::State& state) {
-  static const std::vector<std::string> texts = StdCopies(LongTexts());
-  ReadStd(state, texts);
+void ToDoubleCode_vs_StdFromChars_Over19Digits(benchmark::State& state) {
+  static const std::vector<std::string> copies = StdCopies(LongTexts());
+  Read(state, LongTexts(), copies);
 }
-BENCHMARK(StdFromChars_Over19Digits)->Unit(benchmark::kMillisecond);
+BENCHMARK(ToDoubleCode_vs_StdFromChars_Over19Digits)->Unit(benchmark::kMillisecond);
 
 }  // namespace

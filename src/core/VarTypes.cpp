@@ -17,6 +17,47 @@
 namespace VarTypes {
 namespace {
 
+QLocale UserLocale() {
+  QLocale locale;
+  locale.setNumberOptions(QLocale::OmitGroupSeparator);
+  return locale;
+}
+
+// A text of length characters for the caller to fill. Allocated here
+// directly rather than through QString(length, Qt::Uninitialized): that
+// constructor is out of line and data() then checks for sharing that a fresh
+// block cannot have, and for a few characters both show next to the digits.
+QString Uninitialized(qsizetype length) {
+  QString::DataPointer block(QTypedArrayData<char16_t>::allocate(length), length);
+  Q_CHECK_PTR(block.data());
+  block.data()[length] = u'\0';
+  return QString(std::move(block));
+}
+
+// "00" to "99", two characters each.
+constexpr auto kPairs = [] {
+  std::array<char16_t, 200> pairs{};
+  for (int i = 0; i < 100; ++i) {
+    pairs[size_t(2 * i)] = char16_t(u'0' + i / 10);
+    pairs[size_t(2 * i + 1)] = char16_t(u'0' + i % 10);
+  }
+  return pairs;
+}();
+
+void WritePair(std::uint32_t pair, char16_t* out) { std::memcpy(out, &kPairs[size_t(pair) * 2], 2 * sizeof(char16_t)); }
+
+// The four digits of chunk (below 10^4) at out, with leading zeros.
+void WriteFour(std::uint32_t chunk, char16_t* out) {
+  WritePair(chunk / 100, out);
+  WritePair(chunk % 100, out + 2);
+}
+
+// The eight digits of chunk (below 10^8) at out, with leading zeros.
+void WriteEight(std::uint32_t chunk, char16_t* out) {
+  WriteFour(chunk / 10000, out);
+  WriteFour(chunk % 10000, out + 4);
+}
+
 // Writes value in fixed notation with at most maxDecimals decimals, no
 // trailing zeros, no grouping, "-" only for a non-zero negative result.
 template <typename T>
@@ -25,36 +66,34 @@ QString FixedCode(T value, int maxDecimals) {
   if (!std::isfinite(value)) {
     Universals::ThrowError(-1, QStringLiteral("The number is too large to be stored or is not a number."));
   }
+  // No "-0"; the shortest form of any other value has a non-zero digit.
+  if (value == 0) return QStringLiteral("0");
   char buffer[400];
   auto result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed);
   if (result.ec != std::errc()) return QStringLiteral("0");
-  const char* dot = std::find(buffer, result.ptr, '.');
-  if (dot != result.ptr && (result.ptr - dot - 1) > maxDecimals) {
-    // Longer than the pattern allows: round at the last decimal it writes.
-    result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, maxDecimals);
-    if (result.ec != std::errc()) return QStringLiteral("0");
-    char* end = result.ptr;
-    while (end > buffer && end[-1] == '0') --end;
-    if (end > buffer && end[-1] == '.') --end;
-    result.ptr = end;
-  }
-  const qsizetype length = result.ptr - buffer;
-  // A negative value that rounds to zero is written as 0.
-  if (buffer[0] == '-' && std::all_of(buffer + 1, result.ptr, [](char c) { return c == '0' || c == '.'; })) {
-    return QStringLiteral("0");
+  // More decimals than the pattern allows need more characters than that.
+  if (result.ptr - buffer > maxDecimals + 1) {
+    const char* dot = std::find(buffer, result.ptr, '.');
+    if (dot != result.ptr && (result.ptr - dot - 1) > maxDecimals) {
+      // Round at the last decimal the pattern writes.
+      result = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, maxDecimals);
+      if (result.ec != std::errc()) return QStringLiteral("0");
+      char* end = result.ptr;
+      while (end > buffer && end[-1] == '0') --end;
+      if (end > buffer && end[-1] == '.') --end;
+      result.ptr = end;
+      // A negative value that rounds to zero is written as 0: with the
+      // decimals trimmed that is "-0".
+      if (result.ptr - buffer == 2 && buffer[0] == '-' && buffer[1] == '0') return QStringLiteral("0");
+    }
   }
   // Widened straight into the text's own storage: for so few characters a
   // call to the Latin-1 conversion costs more than the copy.
-  QString text(length, Qt::Uninitialized);
-  QChar* out = text.data();
-  for (qsizetype i = 0; i < length; ++i) out[i] = QLatin1Char(buffer[i]);
+  const qsizetype length = result.ptr - buffer;
+  QString text = Uninitialized(length);
+  char16_t* out = text.data_ptr().data();
+  for (qsizetype i = 0; i < length; ++i) out[i] = char16_t(static_cast<unsigned char>(buffer[i]));
   return text;
-}
-
-QLocale UserLocale() {
-  QLocale locale;
-  locale.setNumberOptions(QLocale::OmitGroupSeparator);
-  return locale;
 }
 
 bool IsAsciiDigit(QChar c) { return c >= u'0' && c <= u'9'; }
@@ -75,44 +114,39 @@ QString ToStringCode(float value) { return FixedCode(value, 17); }
 QString ToStringCode(qint32 value) { return ToStringCode(qint64(value)); }
 
 QString ToStringCode(qint64 value) {
-  // The digits go straight into the text's own storage, two at a time from
-  // the right: a buffer widened by the Latin-1 conversion costs more than
-  // the digits themselves.
-  static constexpr auto kPairs = [] {
-    std::array<char16_t, 200> pairs{};
-    for (int i = 0; i < 100; ++i) {
-      pairs[size_t(2 * i)] = char16_t(u'0' + i / 10);
-      pairs[size_t(2 * i + 1)] = char16_t(u'0' + i % 10);
-    }
-    return pairs;
-  }();
   static constexpr auto kPowers = [] {
     std::array<std::uint64_t, 20> powers{};
     powers[0] = 1;
     for (size_t i = 1; i < powers.size(); ++i) powers[i] = powers[i - 1] * 10;
     return powers;
   }();
-  std::uint64_t magnitude = value < 0 ? 0 - std::uint64_t(value) : std::uint64_t(value);
+  const bool negative = value < 0;
+  const std::uint64_t magnitude = negative ? 0 - std::uint64_t(value) : std::uint64_t(value);
   // log10 from the bit count, one too high at most.
   const int estimate = (std::bit_width(magnitude | 1) * 1233) >> 12;
   const int digits = estimate + ((magnitude | 1) >= kPowers[size_t(estimate)] ? 1 : 0);
-  const qsizetype length = digits + (value < 0 ? 1 : 0);
-  QString text(length, Qt::Uninitialized);
-  char16_t* out = reinterpret_cast<char16_t*>(text.data()) + length;
-  while (magnitude >= 100) {
-    const size_t pair = size_t(magnitude % 100) * 2;
-    magnitude /= 100;
-    *--out = kPairs[pair + 1];
-    *--out = kPairs[pair];
+
+  // All twenty digit places with leading zeros, in fixed steps and straight
+  // into the text's block: a loop that stops after as many steps as the
+  // number has digits costs a mispredicted branch for each number in a mixed
+  // run, more than the digits themselves. The text then starts at its first
+  // digit or at the sign before it; a text may start inside its block. At
+  // most 19 digits leave the first place for the sign.
+  constexpr qsizetype kPlaces = 20;
+  auto [header, places] = QTypedArrayData<char16_t>::allocate(kPlaces + 1);
+  Q_CHECK_PTR(places);
+  std::uint64_t rest = magnitude;
+  if (rest >= kPowers[16]) {
+    WriteFour(std::uint32_t(rest / kPowers[16]), places);
+    rest %= kPowers[16];
   }
-  if (magnitude >= 10) {
-    *--out = kPairs[size_t(magnitude) * 2 + 1];
-    *--out = kPairs[size_t(magnitude) * 2];
-  } else {
-    *--out = char16_t(u'0' + magnitude);
-  }
-  if (value < 0) *--out = u'-';
-  return text;
+  WriteEight(std::uint32_t(rest / kPowers[8]), places + 4);
+  WriteEight(std::uint32_t(rest % kPowers[8]), places + 12);
+  places[kPlaces] = u'\0';
+  char16_t* const first = places + kPlaces - digits;
+  first[-1] = u'-';
+  const qsizetype length = digits + (negative ? 1 : 0);
+  return QString(QString::DataPointer(header, first - (negative ? 1 : 0), length));
 }
 
 QString ToStringLocale(double value) {

@@ -5,6 +5,7 @@
 
 #include <gtest/gtest.h>
 #include <QLocale>
+#include <algorithm>
 #include <bit>
 #include <charconv>
 #include <cmath>
@@ -58,6 +59,93 @@ TEST(VarTypesTest, WholeNumbersAsTheStandardLibraryWritesThem) {
   for (int i = 0; i < 100000; ++i) values.push_back(qint64(random()) >> (random() % 64));
   for (const qint64 value : values) {
     EXPECT_EQ(VarTypes::ToStringCode(value).toStdString(), std::to_string(value));
+  }
+}
+
+// The fixed form written the plain way: the standard library's shortest
+// fixed text, rounded at the last allowed decimal where it has more, trailing
+// zeros and point dropped, and a negative that rounds to zero written as 0.
+template <typename T>
+std::string PlainFixed(T value, int maxDecimals) {
+  char buffer[400];
+  char* end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed).ptr;
+  const char* dot = std::find(buffer, end, '.');
+  if (dot != end && end - dot - 1 > maxDecimals) {
+    end = std::to_chars(buffer, buffer + sizeof buffer, value, std::chars_format::fixed, maxDecimals).ptr;
+    while (end[-1] == '0') --end;
+    if (end[-1] == '.') --end;
+  }
+  std::string text(buffer, end);
+  if (text[0] == '-' && text.find_first_not_of("0.", 1) == std::string::npos) return "0";
+  return text;
+}
+
+// Every digit of the fixed form, for awkward values and for doubles and
+// singles from random bits, far beyond the decimals the form keeps.
+TEST(VarTypesTest, FixedFormKeepsEveryDigit) {
+  std::vector<double> doubles = {0.0,
+                                 -0.0,
+                                 -1e-25,
+                                 -4.9e-21,
+                                 -5e-21,
+                                 -5.000000000000001e-21,
+                                 1e-21,
+                                 5e-21,
+                                 1e-20,
+                                 -1e-20,
+                                 0.1 + 0.2,
+                                 1.0 / 3.0,
+                                 -2.0 / 3.0,
+                                 0.12345678901234567890,
+                                 123.45678901234567890123,
+                                 9007199254740993.0,
+                                 1e22,
+                                 1e23,
+                                 -12345.67,
+                                 std::numeric_limits<double>::max(),
+                                 std::numeric_limits<double>::lowest(),
+                                 std::numeric_limits<double>::min(),
+                                 -std::numeric_limits<double>::denorm_min(),
+                                 double(std::numeric_limits<qint64>::max()),
+                                 double(std::numeric_limits<qint64>::min())};
+  for (int power = -25; power <= 25; ++power) {
+    const double ten = std::pow(10.0, power);
+    for (const double value : {ten, -ten, std::nextafter(ten, 0.0), std::nextafter(ten, HUGE_VAL)}) {
+      doubles.push_back(value);
+    }
+  }
+  std::mt19937_64 random(23);
+  for (int i = 0; i < 200000; ++i) {
+    const double bits = std::bit_cast<double>(random());
+    if (std::isfinite(bits)) doubles.push_back(bits);
+    // Near one, with many decimals; and amounts with a few, as they are typed.
+    doubles.push_back(std::ldexp(double(std::int64_t(random())), int(random() % 140) - 133));
+    doubles.push_back(double(std::int64_t(random() % 200000001) - 100000000) / std::pow(10.0, int(random() % 6)));
+  }
+  for (const double value : doubles) {
+    ASSERT_EQ(VarTypes::ToStringCode(value).toStdString(), PlainFixed(value, 20)) << std::hexfloat << value;
+  }
+
+  std::vector<float> singles = {0.0f,
+                                -0.0f,
+                                0.1f,
+                                -0.1f,
+                                1e-18f,
+                                -1e-18f,
+                                5e-18f,
+                                -5e-18f,
+                                1.0f / 3.0f,
+                                std::numeric_limits<float>::max(),
+                                std::numeric_limits<float>::min(),
+                                -std::numeric_limits<float>::denorm_min(),
+                                16777217.0f};
+  for (int i = 0; i < 200000; ++i) {
+    const float bits = std::bit_cast<float>(std::uint32_t(random()));
+    if (std::isfinite(bits)) singles.push_back(bits);
+    singles.push_back(std::ldexp(float(std::int32_t(random())), int(random() % 80) - 90));
+  }
+  for (const float value : singles) {
+    ASSERT_EQ(VarTypes::ToStringCode(value).toStdString(), PlainFixed(value, 17)) << std::hexfloat << value;
   }
 }
 
