@@ -3,6 +3,7 @@
 #include "core/Universals.h"
 #include "framework/Database.h"
 
+#include <cstdlib>
 #include <iterator>
 
 namespace BuiltInSchema {
@@ -1063,7 +1064,39 @@ CREATE INDEX IF NOT EXISTS "MealItem_Meal_Day_idx" ON "MealItem"( "UserID", "Mea
 CREATE INDEX IF NOT EXISTS "MealItem_TableSpoon_idx" ON "MealItem"( "Measure" ) WHERE "Measure" = 'table spoon';
 CREATE INDEX IF NOT EXISTS "MealSuggestion_Meal_Day_idx" ON "MealSuggestion"( "UserID", "MealCode", date( "MealDate" ) );)SQL";
 
-QStringList LookupIndexes() { return QString::fromUtf8(kLookupIndexes).split(u'\n'); }
+// The foods each start-up repair of foods changes, as the condition of a
+// partial index that holds just those foods: none in a sound file, so the
+// check sees at once that it has nothing to do. A food written costs one
+// test of each condition.
+struct FoodRepairRows {
+  FoodRepair mRepair;
+  const char* mIndex;
+  const char* mCondition;
+};
+const FoodRepairRows kFoodRepairRows[] = {
+    {FoodRepair::NegativeNutrients, "Food_NegativeNutrient_idx",
+     R"SQL("Fat" < 0 OR "Sodium" < 0 OR "Carbohydrates" < 0 OR "SaturatedFat" < 0 OR "Cholesterol" < 0 OR "Protein" < 0 OR "Fiber" < 0 OR "Sugars" < 0 OR "Pot" < 0 OR "A" < 0 OR "Thi" < 0 OR "Rib" < 0 OR "Nia" < 0 OR "B6" < 0 OR "B12" < 0 OR "Fol" < 0 OR "C" < 0 OR "Calc" < 0 OR "Iron" < 0 OR "Mag" < 0 OR "Zn" < 0 OR "MonoFat" < 0 OR "PolyFat" < 0 OR "Folate" < 0 OR "Phosphorus" < 0 OR "TransFat" < 0 OR "E" < 0 OR "D" < 0)SQL"},
+    {FoodRepair::LongNames, "Food_LongName_idx",
+     R"SQL("FoodID" > 0 AND ("Name" LIKE 'Beverages, %' OR "Name" LIKE 'Cereals ready-to-eat, %' OR "Name" LIKE 'USDA Commodity %' OR "Name" LIKE 'USDA Commodity, %' OR "Name" LIKE 'USDA Commodity Food %' OR "Name" LIKE '%- USDA Commodity %' OR "Name" LIKE '%, USDA Commodity' OR "Name" LIKE '%(Includes foods for USDA''s Food Distribution Program)'))SQL"},
+    {FoodRepair::Typo, "Food_Typo_idx", R"SQL("Name" = 'Peanut Butte, Jif Reduced Fat')SQL"},
+    {FoodRepair::Category68, "Food_Category68_idx", R"SQL("CategoryID" = 68)SQL"},
+};
+
+const FoodRepairRows& RowsOf(FoodRepair repair) {
+  for (const FoodRepairRows& rows : kFoodRepairRows) {
+    if (rows.mRepair == repair) return rows;
+  }
+  std::abort();
+}
+
+QStringList LookupIndexes() {
+  QStringList statements = QString::fromUtf8(kLookupIndexes).split(u'\n');
+  for (const FoodRepairRows& rows : kFoodRepairRows) {
+    statements << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON \"Food\"( \"FoodID\" ) WHERE %2;")
+                      .arg(QLatin1String(rows.mIndex), QString::fromUtf8(rows.mCondition));
+  }
+  return statements;
+}
 
 // The meal days written to since the start-up checks last looked, kept by
 // triggers in MealDayCheck so that the checks need not read every item.
@@ -1128,6 +1161,12 @@ QStringList MealDayRecordStatements() {
 }
 
 }  // namespace
+
+QString FoodRepairQuery(FoodRepair repair) {
+  const FoodRepairRows& rows = RowsOf(repair);
+  return QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"Food\" INDEXED BY \"%1\" WHERE %2)")
+      .arg(QLatin1String(rows.mIndex), QString::fromUtf8(rows.mCondition));
+}
 
 QString LookupIndexesOf(const QString& table) {
   const QString on = QStringLiteral(" ON \"%1\"(").arg(table);

@@ -43,6 +43,14 @@ void CreateLookupIndexes(Database& connection);
 // every day to be checked once.
 bool HasMealDayRecord(Database& connection);
 
+// The repairs of foods that the start-up checks make, each with a partial
+// look-up index over the foods it would change.
+enum class FoodRepair { NegativeNutrients, LongNames, Typo, Category68 };
+
+// The query whether any food needs the repair, read from its index alone
+// (1 or 0). It does not prepare in a file that lacks the index.
+QString FoodRepairQuery(FoodRepair repair);
+
 // The statements of the look-up indexes of one table, for a repair that
 // makes the table anew; empty when it has none.
 QString LookupIndexesOf(const QString& table);

@@ -189,6 +189,17 @@ QString MealItemColumns(Database& data) {
   return (columns + others).join(QStringLiteral(", "));
 }
 
+// Whether any food may need the repair. Its index answers at once; a file
+// without it (one it could not be made in) has its repair look at every food.
+bool FoodsToRepair(clsDatabaseCheck& check, BuiltInSchema::FoodRepair repair) {
+  Database& data = *NotNil(check.Data().get());
+  const RecordSetRef rows = data.SQLSelect(BuiltInSchema::FoodRepairQuery(repair));
+  if (data.Error() || !rows) return true;
+  const bool found = rows->Eof() || rows->IdxField(1).IntegerValue() != 0;
+  rows->Close();
+  return found;
+}
+
 bool IsRestaurant(const QString& name) { return name.compare(u"Restaurant Foods", Qt::CaseInsensitive) == 0; }
 
 }  // namespace
@@ -270,6 +281,12 @@ void clsDatabaseCheck::Check_FixMissingBirthDate() {
 
 void clsDatabaseCheck::Check_FixMissingFoodMeasures() {
   RunEntry(QStringLiteral("Fix Missing Food Measures"), [this] {
+    // Every food the insert below would give a measure has none to find by
+    // its key; with none such, there is nothing to insert.
+    if (SqlGetCount(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Food WHERE NOT EXISTS (SELECT 1 FROM FoodMeasure "
+                                   "WHERE FoodMeasure.FoodID = Food.FoodID))")) == 0) {
+      return;
+    }
     SqlExecute(
         QStringLiteral("INSERT OR IGNORE INTO FoodMeasure (FoodID, MeasureID, GramWeight) SELECT FoodID, 3, "
                        "100.0 FROM Food WHERE FoodID NOT IN (SELECT FoodID FROM FoodMeasure);"));
@@ -278,6 +295,7 @@ void clsDatabaseCheck::Check_FixMissingFoodMeasures() {
 
 void clsDatabaseCheck::Check_FixNegativeValueNutrients() {
   RunEntry(QStringLiteral("Fix Negative Value Nutrients"), [this] {
+    if (!FoodsToRepair(*this, BuiltInSchema::FoodRepair::NegativeNutrients)) return;
     QString text;
     for (const QString& column :
          StringExt::ForceCrLineBreaks(QString::fromLatin1(kNegativeNutrients)).split(u'\r', Qt::SkipEmptyParts)) {
@@ -300,18 +318,23 @@ void clsDatabaseCheck::Check_FixReportFooter_3() {
 
 void clsDatabaseCheck::Check_FixTypos() {
   RunEntry(QStringLiteral("Fix Typos"), [this] {
-    SqlExecute(QStringLiteral(
-        "UPDATE Food SET Name = 'Peanut Butter, Jif Reduced Fat' WHERE Name = 'Peanut Butte, Jif Reduced Fat'; "
-        "update Measure set Description = 'tablespoon' where Description = 'table spoon'; "
-        "update MealItem set Measure = 'tablespoon' where Measure = 'table spoon'; "
-        "update Favorite set Measure = 'tablespoon' where Measure = 'table spoon'; "
-        "update MealFavoriteItem set Measure = 'tablespoon' where Measure = 'table spoon'; "
-        "update RecipeItem set Measure = 'tablespoon' where Measure = 'table spoon';"));
+    if (FoodsToRepair(*this, BuiltInSchema::FoodRepair::Typo)) {
+      SqlExecute(QStringLiteral(
+          "UPDATE Food SET Name = 'Peanut Butter, Jif Reduced Fat' WHERE Name = 'Peanut Butte, Jif Reduced Fat';"));
+    }
+    SqlExecute(
+        QStringLiteral("update Measure set Description = 'tablespoon' where Description = 'table spoon'; "
+                       "update MealItem set Measure = 'tablespoon' where Measure = 'table spoon'; "
+                       "update Favorite set Measure = 'tablespoon' where Measure = 'table spoon'; "
+                       "update MealFavoriteItem set Measure = 'tablespoon' where Measure = 'table spoon'; "
+                       "update RecipeItem set Measure = 'tablespoon' where Measure = 'table spoon';"));
   });
 }
 
 void clsDatabaseCheck::Check_FixFoodNames() {
   RunEntry(QStringLiteral("Fix Food Names"), [this] {
+    // A name none of the patterns match is left as it is by every statement.
+    if (!FoodsToRepair(*this, BuiltInSchema::FoodRepair::LongNames)) return;
     SqlExecute(QStringLiteral(
         "update Food set Name = replace(Name, 'Beverages, ', '') where FoodID > 0 And Name like 'Beverages, %'; "
         "update Food set Name = replace(Name, 'Cereals ready-to-eat, ', 'Cereal - ') where FoodID > 0 And Name like "
@@ -428,6 +451,12 @@ void clsDatabaseCheck::Check_MasterFoodsMarkedAsNormal() {
 
 void clsDatabaseCheck::Check_AddGramsUsdaFoods() {
   RunEntry(QStringLiteral("Add Grams To USDA Foods"), [this] {
+    // As for the missing measures: a food without the gram measure by its
+    // key is the least the insert needs.
+    if (SqlGetCount(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Food WHERE FoodID > 0 AND NOT EXISTS (SELECT 1 FROM "
+                                   "FoodMeasure WHERE FoodMeasure.FoodID = Food.FoodID AND MeasureID = 9))")) == 0) {
+      return;
+    }
     SqlExecute(
         QStringLiteral("insert into FoodMeasure (FoodID, MeasureID, GramWeight) select FoodID, 9, 1.0 from "
                        "Food where FoodID > 0 and FoodID not in (Select FoodID from FoodMeasure where "
@@ -468,7 +497,7 @@ void clsDatabaseCheck::Check_RestaurantFoodCategoryId() {
                          "delete from FoodCategory where CategoryID = ^0;"),
           {VarTypes::ToStringCode(*restaurant)}));
     }
-    if (!name68 || IsRestaurant(*name68)) {
+    if ((!name68 || IsRestaurant(*name68)) && FoodsToRepair(*this, BuiltInSchema::FoodRepair::Category68)) {
       SqlExecute(QStringLiteral("update Food set CategoryID = 69 where CategoryID = 68;"));
     }
   });

@@ -147,10 +147,10 @@ TEST(BuiltInSchema, ANewDatabaseHoldsEveryTableColumnAndIndex) {
 
   EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master m, pragma_table_info(m.name) where m.type = 'table'"),
             QVariant(qlonglong(405)));
-  // The table text's 19 and the six look-up indexes beyond it; the record
+  // The table text's 19 and the ten look-up indexes beyond it; the record
   // of meal days written to asks for every day at first.
   EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master where type = 'index' and sql is not null"),
-            QVariant(qlonglong(25)));
+            QVariant(qlonglong(29)));
   EXPECT_TRUE(BuiltInSchema::HasMealDayRecord(db));
   EXPECT_EQ(Scalar(db, "select group_concat(Kind || ':' || Whole) from MealDayCheck"), QVariant("1:1,2:1"));
   // Look-ups that would otherwise read every meal item: a period's meal
