@@ -1160,6 +1160,65 @@ QStringList MealDayRecordStatements() {
   return statements;
 }
 
+// The foods whose measures the start-up checks must look at again, kept
+// by triggers in FoodMeasureCheck: kind 1 asks for the gram measure of
+// every supplied food, kind 2 for some measure of every food. A food comes
+// to lack a measure only by a food written or a measure taken away, so
+// those note both kinds, until the checks have looked.
+const char* const kFoodMeasureTriggers[][3] = {
+    {"Food_Inserted", "AFTER INSERT ON \"Food\"", "1"},
+    {"Food_Renumbered", "AFTER UPDATE ON \"Food\"", "NEW.\"FoodID\" IS NOT OLD.\"FoodID\""},
+    {"FoodMeasure_Deleted", "AFTER DELETE ON \"FoodMeasure\"", "1"},
+    {"FoodMeasure_Changed", "AFTER UPDATE ON \"FoodMeasure\"",
+     "NEW.\"FoodID\" IS NOT OLD.\"FoodID\" OR NEW.\"MeasureID\" IS NOT OLD.\"MeasureID\""},
+};
+
+// The statement that makes one of the record's triggers. Once both kinds
+// are noted, a write costs one count of two rows.
+QString FoodMeasureTrigger(const char* const (&trigger)[3]) {
+  const auto& [name, event, condition] = trigger;
+  return QStringLiteral(
+             "CREATE TRIGGER IF NOT EXISTS \"%1\" %2 WHEN (%3) AND (SELECT count(*) FROM "
+             "\"FoodMeasureCheck\") < 2 BEGIN INSERT OR IGNORE INTO \"FoodMeasureCheck\" (\"Kind\") "
+             "VALUES (1), (2); END;")
+      .arg(QLatin1String(name), QLatin1String(event), QLatin1String(condition));
+}
+
+// The record's table and triggers, with every food to check.
+QStringList FoodMeasureRecordStatements() {
+  QStringList statements = {
+      QStringLiteral("CREATE TABLE IF NOT EXISTS \"FoodMeasureCheck\"( \"Kind\" Integer PRIMARY KEY );")};
+  for (const auto& trigger : kFoodMeasureTriggers) statements << FoodMeasureTrigger(trigger);
+  statements << QStringLiteral(
+      "DELETE FROM \"FoodMeasureCheck\"; INSERT INTO \"FoodMeasureCheck\" (\"Kind\") VALUES (1), (2);");
+  return statements;
+}
+
+// Whether the file has the record's table and all of its triggers.
+bool HasRecord(Database& connection, const char* table, const QStringList& triggers) {
+  QStringList names;
+  for (const QString& trigger : triggers) names << u'\'' + trigger + u'\'';
+  const RecordSetRef rows = connection.SQLSelect(
+      QStringLiteral("select count(*) from sqlite_master where type = 'trigger' and name in (%1) and exists "
+                     "(select 1 from sqlite_master where type = 'table' and name = '%2')")
+          .arg(names.join(u','), QLatin1String(table)));
+  if (connection.Error() || !rows || rows->Eof()) return false;
+  const bool complete = rows->IdxField(1).IntegerValue() == triggers.size();
+  rows->Close();
+  return complete;
+}
+
+// Creates the record unless the file has it whole: a table rebuilt since,
+// or an older file, has the checks look at everything once.
+void CreateRecord(Database& connection, bool present, const QStringList& statements, const char* what) {
+  if (present) return;
+  connection.SQLExecute(QStringLiteral("BEGIN TRANSACTION"));
+  if (!connection.Error() && RunEach(connection, statements)) connection.Commit();
+  if (!connection.Error()) return;
+  qWarning("Record of %s not created: %s", what, qPrintable(connection.ErrorMessage()));
+  connection.Rollback();
+}
+
 }  // namespace
 
 QString FoodRepairQuery(FoodRepair repair) {
@@ -1177,17 +1236,31 @@ QString LookupIndexesOf(const QString& table) {
   return statements.join(u' ');
 }
 
+QString RecordTriggersOf(Database& connection, const QString& table) {
+  const RecordSetRef rows = connection.SQLSelect(
+      QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = 'FoodMeasureCheck'"));
+  if (connection.Error() || !rows || rows->Eof()) return QString();
+  const bool present = rows->IdxField(1).IntegerValue() > 0;
+  rows->Close();
+  if (!present) return QString();
+  const QString on = QStringLiteral(" ON \"%1\"").arg(table);
+  QStringList statements;
+  for (const auto& trigger : kFoodMeasureTriggers) {
+    if (QLatin1String(trigger[1]).endsWith(on, Qt::CaseInsensitive)) statements << FoodMeasureTrigger(trigger);
+  }
+  return statements.join(u' ');
+}
+
 bool HasMealDayRecord(Database& connection) {
   QStringList names;
-  for (const MealDayTrigger& trigger : kMealDayTriggers) names << u'\'' + QLatin1String(trigger.mName) + u'\'';
-  const RecordSetRef rows = connection.SQLSelect(
-      QStringLiteral("select count(*) from sqlite_master where type = 'trigger' and name in (%1) and exists "
-                     "(select 1 from sqlite_master where type = 'table' and name = 'MealDayCheck')")
-          .arg(names.join(u',')));
-  if (connection.Error() || !rows || rows->Eof()) return false;
-  const bool complete = rows->IdxField(1).IntegerValue() == qint64(std::size(kMealDayTriggers));
-  rows->Close();
-  return complete;
+  for (const MealDayTrigger& trigger : kMealDayTriggers) names << QLatin1String(trigger.mName);
+  return HasRecord(connection, "MealDayCheck", names);
+}
+
+bool HasFoodMeasureRecord(Database& connection) {
+  QStringList names;
+  for (const auto& trigger : kFoodMeasureTriggers) names << QLatin1String(trigger[0]);
+  return HasRecord(connection, "FoodMeasureCheck", names);
 }
 
 void CreateLookupIndexes(Database& connection) {
@@ -1199,21 +1272,15 @@ void CreateLookupIndexes(Database& connection) {
     qWarning("Index not created: %s", qPrintable(connection.ErrorMessage()));
     connection.Rollback();
   }
-  if (HasMealDayRecord(connection)) return;
-  // A table rebuilt since, or an older file: the checks look at everything
-  // once.
-  connection.SQLExecute(QStringLiteral("BEGIN TRANSACTION"));
-  if (!connection.Error() && RunEach(connection, MealDayRecordStatements())) connection.Commit();
-  if (!connection.Error()) return;
-  qWarning("Record of changed meal days not created: %s", qPrintable(connection.ErrorMessage()));
-  connection.Rollback();
+  CreateRecord(connection, HasMealDayRecord(connection), MealDayRecordStatements(), "changed meal days");
+  CreateRecord(connection, HasFoodMeasureRecord(connection), FoodMeasureRecordStatements(), "changed foods");
 }
 
 void CreateTables(Database& connection) {
   connection.SQLExecute(QStringLiteral("BEGIN TRANSACTION"));
   if (connection.Error()) Universals::ThrowError(&connection);
   QStringList blocks = TableText().split(QStringLiteral("\n***\n"));
-  blocks << LookupIndexes() << MealDayRecordStatements();
+  blocks << LookupIndexes() << MealDayRecordStatements() << FoodMeasureRecordStatements();
   for (const QString& block : blocks) {
     connection.SQLExecute(block);
     if (connection.Error()) {

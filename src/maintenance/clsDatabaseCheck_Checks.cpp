@@ -200,6 +200,25 @@ bool FoodsToRepair(clsDatabaseCheck& check, BuiltInSchema::FoodRepair repair) {
   return found;
 }
 
+// The kinds of foods written to the file records (see BuiltInSchema).
+constexpr int kFoodsForGramMeasures = 1;
+constexpr int kFoodsForAnyMeasure = 2;
+
+// Whether the measure check of the kind must look at the foods: in a file
+// that does not record the foods written to, always.
+bool FoodMeasuresToCheck(clsDatabaseCheck& check, int kind) {
+  if (!BuiltInSchema::HasFoodMeasureRecord(*NotNil(check.Data().get()))) return true;
+  return check.SqlGetCount(
+             QStringLiteral("SELECT EXISTS (SELECT 1 FROM FoodMeasureCheck WHERE Kind = %1)").arg(kind)) != 0;
+}
+
+// The foods are checked, in the check's own transaction: until a food or
+// a measure is written again, the check's statement would add nothing.
+void FoodMeasuresChecked(clsDatabaseCheck& check, int kind) {
+  if (!BuiltInSchema::HasFoodMeasureRecord(*NotNil(check.Data().get()))) return;
+  check.SqlExecute(QStringLiteral("DELETE FROM FoodMeasureCheck WHERE Kind = %1;").arg(kind));
+}
+
 bool IsRestaurant(const QString& name) { return name.compare(u"Restaurant Foods", Qt::CaseInsensitive) == 0; }
 
 }  // namespace
@@ -281,15 +300,11 @@ void clsDatabaseCheck::Check_FixMissingBirthDate() {
 
 void clsDatabaseCheck::Check_FixMissingFoodMeasures() {
   RunEntry(QStringLiteral("Fix Missing Food Measures"), [this] {
-    // Every food the insert below would give a measure has none to find by
-    // its key; with none such, there is nothing to insert.
-    if (SqlGetCount(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Food WHERE NOT EXISTS (SELECT 1 FROM FoodMeasure "
-                                   "WHERE FoodMeasure.FoodID = Food.FoodID))")) == 0) {
-      return;
-    }
+    if (!FoodMeasuresToCheck(*this, kFoodsForAnyMeasure)) return;
     SqlExecute(
         QStringLiteral("INSERT OR IGNORE INTO FoodMeasure (FoodID, MeasureID, GramWeight) SELECT FoodID, 3, "
                        "100.0 FROM Food WHERE FoodID NOT IN (SELECT FoodID FROM FoodMeasure);"));
+    FoodMeasuresChecked(*this, kFoodsForAnyMeasure);
   });
 }
 
@@ -451,16 +466,17 @@ void clsDatabaseCheck::Check_MasterFoodsMarkedAsNormal() {
 
 void clsDatabaseCheck::Check_AddGramsUsdaFoods() {
   RunEntry(QStringLiteral("Add Grams To USDA Foods"), [this] {
-    // As for the missing measures: a food without the gram measure by its
-    // key is the least the insert needs.
+    if (!FoodMeasuresToCheck(*this, kFoodsForGramMeasures)) return;
+    // Every food the insert would give the measure has none to find by its
+    // key, which is quicker to look for than the list of all foods with one.
     if (SqlGetCount(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Food WHERE FoodID > 0 AND NOT EXISTS (SELECT 1 FROM "
-                                   "FoodMeasure WHERE FoodMeasure.FoodID = Food.FoodID AND MeasureID = 9))")) == 0) {
-      return;
+                                   "FoodMeasure WHERE FoodMeasure.FoodID = Food.FoodID AND MeasureID = 9))")) != 0) {
+      SqlExecute(
+          QStringLiteral("insert into FoodMeasure (FoodID, MeasureID, GramWeight) select FoodID, 9, 1.0 from "
+                         "Food where FoodID > 0 and FoodID not in (Select FoodID from FoodMeasure where "
+                         "MeasureID = 9);"));
     }
-    SqlExecute(
-        QStringLiteral("insert into FoodMeasure (FoodID, MeasureID, GramWeight) select FoodID, 9, 1.0 from "
-                       "Food where FoodID > 0 and FoodID not in (Select FoodID from FoodMeasure where "
-                       "MeasureID = 9);"));
+    FoodMeasuresChecked(*this, kFoodsForGramMeasures);
   });
 }
 

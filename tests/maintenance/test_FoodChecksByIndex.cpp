@@ -20,6 +20,20 @@ const char kWithoutRepairIndexes[] =
     "DROP INDEX Food_NegativeNutrient_idx; DROP INDEX Food_LongName_idx; DROP INDEX Food_Typo_idx; "
     "DROP INDEX Food_Category68_idx;";
 
+// The statements of the measure checks over every food.
+const char kMissingMeasures[] =
+    "INSERT OR IGNORE INTO FoodMeasure (FoodID, MeasureID, GramWeight) SELECT FoodID, 3, 100.0 FROM Food WHERE "
+    "FoodID NOT IN (SELECT FoodID FROM FoodMeasure);";
+const char kGramMeasures[] =
+    "insert into FoodMeasure (FoodID, MeasureID, GramWeight) select FoodID, 9, 1.0 from Food where FoodID > 0 and "
+    "FoodID not in (Select FoodID from FoodMeasure where MeasureID = 9);";
+
+// As a file written before it recorded the foods written to, or one whose
+// food tables were rebuilt since.
+const char kWithoutFoodRecord[] =
+    "DROP TRIGGER Food_Inserted; DROP TRIGGER Food_Renumbered; DROP TRIGGER FoodMeasure_Deleted; "
+    "DROP TRIGGER FoodMeasure_Changed; DROP TABLE FoodMeasureCheck;";
+
 // The columns of the negative values repaired, Calories and the later ones
 // not among them.
 const char* const kRepairedNutrients[] = {
@@ -160,14 +174,9 @@ TEST_F(FoodChecksByIndex, LeaveTheDatabaseAsTheirStatementsOverEveryFoodDid) {
       {"typos", [](clsDatabaseCheck& check) { check.Check_FixTypos(); }, kWithoutRepairIndexes, true},
       {"restaurant category", [](clsDatabaseCheck& check) { check.Check_RestaurantFoodCategoryId(); },
        kWithoutRepairIndexes, true},
-      {"missing measures", [](clsDatabaseCheck& check) { check.Check_FixMissingFoodMeasures(); },
-       "INSERT OR IGNORE INTO FoodMeasure (FoodID, MeasureID, GramWeight) SELECT FoodID, 3, 100.0 FROM Food WHERE "
-       "FoodID NOT IN (SELECT FoodID FROM FoodMeasure);",
+      {"missing measures", [](clsDatabaseCheck& check) { check.Check_FixMissingFoodMeasures(); }, kMissingMeasures,
        false},
-      {"gram measures", [](clsDatabaseCheck& check) { check.Check_AddGramsUsdaFoods(); },
-       "insert into FoodMeasure (FoodID, MeasureID, GramWeight) select FoodID, 9, 1.0 from Food where FoodID > 0 "
-       "and FoodID not in (Select FoodID from FoodMeasure where MeasureID = 9);",
-       false},
+      {"gram measures", [](clsDatabaseCheck& check) { check.Check_AddGramsUsdaFoods(); }, kGramMeasures, false},
       {"recipe summaries", [](clsDatabaseCheck& check) { check.Check_VerifyRecipeSummaries(); },
        "UPDATE Food SET Calories = 'not totalled' WHERE FoodID IN (SELECT SummaryFoodID FROM RecipeFoods)", true},
   };
@@ -217,4 +226,66 @@ TEST_F(FoodChecksByIndex, AskTheirIndexesInASoundFileAndChangeNothing) {
   RunSql(mDb.Connection(), kWithoutRepairIndexes);
   BuiltInSchema::CreateLookupIndexes(mDb.Connection());
   EXPECT_EQ(Value(BuiltInSchema::FoodRepairQuery(FoodRepair::LongNames)), QVariant(qlonglong(0)));
+}
+
+namespace {
+
+// Both measure checks, as the check lists run them.
+void RunMeasureChecks(clsDatabaseCheck& check) {
+  check.Check_AddGramsUsdaFoods();
+  check.Check_FixMissingFoodMeasures();
+}
+
+}  // namespace
+
+TEST_F(FoodChecksByIndex, LookAtTheMeasuresOnlyOnceFoodsOrMeasuresWereWritten) {
+  const struct {
+    const char* name;
+    const char* writes;
+    bool noted;
+  } kLaterWrites[] = {
+      {"foods inserted", "INSERT INTO Food (FoodID, Name, Master) VALUES (7, 'Kefir', 1), (-7, 'Mine', 0);", true},
+      {"a food renumbered", "UPDATE Food SET FoodID = 8 WHERE FoodID = 2;", true},
+      {"a measure taken away", "DELETE FROM FoodMeasure WHERE FoodID = 1 AND MeasureID = 9;", true},
+      {"a measure made another", "UPDATE FoodMeasure SET MeasureID = 40 WHERE FoodID = 3 AND MeasureID = 9;", true},
+      {"a measure moved to no food", "UPDATE FoodMeasure SET FoodID = 5 WHERE FoodID = -1;", true},
+      {"nutrients, names and weights", R"sql(
+        UPDATE Food SET Fat = 2, Name = Name || ' (new)';
+        UPDATE FoodMeasure SET GramWeight = 2 WHERE MeasureID = 3;
+        INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (1, 40, 28.35);
+      )sql",
+       false},
+  };
+  const QString records = QStringLiteral("select count(*) from FoodMeasureCheck");
+  for (const auto& later : kLaterWrites) {
+    SCOPED_TRACE(later.name);
+    Load(QString());
+    ASSERT_TRUE(BuiltInSchema::HasFoodMeasureRecord(mDb.Connection()));
+    EXPECT_EQ(Run(RunMeasureChecks, mDb.Path()), QStringList());
+    // A complete check leaves nothing to look at.
+    ASSERT_EQ(Value(records).toInt(), 0);
+    RunSql(mDb.Connection(), later.writes);
+    EXPECT_EQ(Value(records).toInt(), later.noted ? 2 : 0);
+
+    const std::unique_ptr<SQLiteDatabase> reference = Copy();
+    const QStringList before = Dump(*reference);
+    RunSql(*reference, QString::fromLatin1(kGramMeasures) + QString::fromLatin1(kMissingMeasures));
+    EXPECT_EQ(Run(RunMeasureChecks, mDb.Path()), QStringList());
+    const QStringList after = Dump(mDb.Connection());
+    EXPECT_EQ(after, Dump(*reference));
+    EXPECT_EQ(after != before, later.noted);
+    EXPECT_EQ(Value(records).toInt(), 0);
+  }
+
+  // A file without the record has the checks look at every food, and gets
+  // the record from the start-up schema check with both kinds to look at.
+  Load("DELETE FROM FoodMeasure WHERE FoodID = 2;");
+  RunSql(mDb.Connection(), kWithoutFoodRecord);
+  const std::unique_ptr<SQLiteDatabase> reference = Copy();
+  RunSql(*reference, QString::fromLatin1(kGramMeasures) + QString::fromLatin1(kMissingMeasures));
+  EXPECT_EQ(Run(RunMeasureChecks, mDb.Path()), QStringList());
+  EXPECT_EQ(Dump(mDb.Connection()), Dump(*reference));
+  BuiltInSchema::CreateLookupIndexes(mDb.Connection());
+  EXPECT_TRUE(BuiltInSchema::HasFoodMeasureRecord(mDb.Connection()));
+  EXPECT_EQ(Value(records).toInt(), 2);
 }
