@@ -108,8 +108,8 @@ struct Practice : BenchProgram {
   }
 };
 
-void BM_PostLaunchCheck(benchmark::State& state) {
-  static Practice practice;
+// One start's check an iteration, on a practice checked before.
+void CheckEachStart(benchmark::State& state, Practice& practice) {
   for (auto _ : state) {
     const QString failure = practice.Check();
     if (!failure.isEmpty()) {
@@ -117,6 +117,11 @@ void BM_PostLaunchCheck(benchmark::State& state) {
       break;
     }
   }
+}
+
+void BM_PostLaunchCheck(benchmark::State& state) {
+  static Practice practice;
+  CheckEachStart(state, practice);
 }
 BENCHMARK(BM_PostLaunchCheck)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -155,13 +160,7 @@ BENCHMARK(BM_PostLaunchCheckAfterADay)->Unit(benchmark::kMillisecond)->UseRealTi
 
 void BM_PostLaunchCheckFullFoodList(benchmark::State& state) {
   static Practice practice(kFullFoodList);
-  for (auto _ : state) {
-    const QString failure = practice.Check();
-    if (!failure.isEmpty()) {
-      state.SkipWithError(failure.toStdString().c_str());
-      break;
-    }
-  }
+  CheckEachStart(state, practice);
 }
 BENCHMARK(BM_PostLaunchCheckFullFoodList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
