@@ -6,6 +6,7 @@
 
 #include "data/BuiltInSchema.h"
 
+#include <algorithm>
 #include <functional>
 #include <memory>
 #include <vector>
@@ -90,15 +91,20 @@ struct FoodFault {
 
 std::vector<FoodFault> FoodFaults() {
   std::vector<FoodFault> cases;
-  for (const char* column : kRepairedNutrients) {
-    cases.push_back({std::string("negative ") + column,
-                     QStringLiteral("UPDATE Food SET \"%1\" = -0.5 WHERE FoodID = 2;").arg(QLatin1String(column))});
-  }
-  for (const auto& [name, replaced] : kLongNames) {
-    cases.push_back({name,
-                     QStringLiteral("UPDATE Food SET Name = '%1' WHERE FoodID = 3;")
-                         .arg(QString::fromUtf8(name).replace(u'\'', QStringLiteral("''"))),
-                     replaced});
+  QString negatives = QStringLiteral("UPDATE Food SET Fat = -1 WHERE FoodID = -1;");
+  for (const char* column : kRepairedNutrients)
+    negatives += QStringLiteral("UPDATE Food SET \"%1\" = -0.5 WHERE FoodID = 2;").arg(QLatin1String(column));
+  cases.push_back({"a negative value in every repaired column", negatives});
+  // The names three at a time, on the supplied foods.
+  for (size_t first = 0; first < std::size(kLongNames); first += 3) {
+    FoodFault names{"names from " + std::string(kLongNames[first].name), QString(), false};
+    for (size_t k = first; k < std::min(first + 3, std::size(kLongNames)); ++k) {
+      names.rows += QStringLiteral("UPDATE Food SET Name = '%1' WHERE FoodID = %2;")
+                        .arg(QString::fromUtf8(kLongNames[k].name).replace(u'\'', QStringLiteral("''")))
+                        .arg(k - first + 1);
+      names.repaired = names.repaired || kLongNames[k].replaced;
+    }
+    cases.push_back(names);
   }
   cases.push_back({"values no check repairs", QStringLiteral(R"sql(
     UPDATE Food SET Calories = -1, K = -2, Fat = 'unknown', Name = 'Peanut butte, jif reduced fat' WHERE FoodID = 2;
@@ -200,13 +206,41 @@ TEST_F(FoodChecksByIndex, LeaveTheDatabaseAsTheirStatementsOverEveryFoodDid) {
   }
 }
 
-TEST_F(FoodChecksByIndex, AskTheirIndexesInASoundFileAndChangeNothing) {
+TEST_F(FoodChecksByIndex, AskTheirIndexesWhichHoldEveryFoodTheRepairWouldChange) {
   Load(QString());
+  const auto answer = [&](FoodRepair repair) { return Value(BuiltInSchema::FoodRepairQuery(repair)).toInt(); };
   for (const FoodRepair repair :
        {FoodRepair::NegativeNutrients, FoodRepair::LongNames, FoodRepair::Typo, FoodRepair::Category68}) {
     SCOPED_TRACE(int(repair));
-    EXPECT_EQ(Value(BuiltInSchema::FoodRepairQuery(repair)), QVariant(qlonglong(0)));
+    EXPECT_EQ(answer(repair), 0);
   }
+  // One food to repair at a time, supplied or the user's own.
+  for (const char* column : kRepairedNutrients) {
+    SCOPED_TRACE(column);
+    for (const int food : {2, -1}) {
+      RunSql(mDb.Connection(),
+             QStringLiteral("UPDATE Food SET \"%1\" = -0.5 WHERE FoodID = %2;").arg(QLatin1String(column)).arg(food));
+      EXPECT_EQ(answer(FoodRepair::NegativeNutrients), 1);
+      RunSql(mDb.Connection(), QStringLiteral("UPDATE Food SET \"%1\" = 0.5;").arg(QLatin1String(column)));
+    }
+  }
+  for (const auto& [name, replaced] : kLongNames) {
+    SCOPED_TRACE(name);
+    const QString quoted = QString::fromUtf8(name).replace(u'\'', QStringLiteral("''"));
+    // A user food keeps its name.
+    RunSql(mDb.Connection(), QStringLiteral("UPDATE Food SET Name = '%1' WHERE FoodID = -1;").arg(quoted));
+    EXPECT_EQ(answer(FoodRepair::LongNames), 0);
+    RunSql(mDb.Connection(), QStringLiteral("UPDATE Food SET Name = '%1' WHERE FoodID = 3;").arg(quoted));
+    EXPECT_EQ(answer(FoodRepair::LongNames), 1);
+    RunSql(mDb.Connection(), "UPDATE Food SET Name = 'Milk, whole' WHERE FoodID = 3;");
+  }
+  RunSql(mDb.Connection(), "UPDATE Food SET Name = 'Peanut Butte, Jif Reduced Fat' WHERE FoodID = -1;");
+  EXPECT_EQ(answer(FoodRepair::Typo), 1);
+  RunSql(mDb.Connection(), "UPDATE Food SET CategoryID = 68 WHERE FoodID = -1;");
+  EXPECT_EQ(answer(FoodRepair::Category68), 1);
+
+  // In a sound file the checks change nothing.
+  Load(QString());
   const QStringList before = Dump(mDb.Connection());
   EXPECT_EQ(Run(
                 [](clsDatabaseCheck& check) {
@@ -225,7 +259,7 @@ TEST_F(FoodChecksByIndex, AskTheirIndexesInASoundFileAndChangeNothing) {
   // An older file gets the indexes from the start-up schema check.
   RunSql(mDb.Connection(), kWithoutRepairIndexes);
   BuiltInSchema::CreateLookupIndexes(mDb.Connection());
-  EXPECT_EQ(Value(BuiltInSchema::FoodRepairQuery(FoodRepair::LongNames)), QVariant(qlonglong(0)));
+  EXPECT_EQ(answer(FoodRepair::LongNames), 0);
 }
 
 namespace {
