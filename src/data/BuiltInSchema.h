@@ -33,8 +33,9 @@ const std::vector<std::pair<QString, QStringList>>& FlagColumns();
 void CreateTables(Database& connection);
 
 // Creates the look-up indexes beyond the table text that the file lacks, as
-// an older file does, and the records of changed meal days and foods. One that cannot be created (its column holds a
-// value it cannot index) is left out with a warning: only speed depends on it.
+// an older file does, and the records of changed meal days and foods. An
+// index that cannot be created (its column holds a value it cannot index)
+// is left out with a warning: only speed depends on it.
 void CreateLookupIndexes(Database& connection);
 
 // Whether the file records the meal days written to since the start-up

@@ -30,13 +30,12 @@ public:
   // when that is 0 or less. A recipe of 0 servings or less adds nothing and
   // makes UpdateSummaryFood answer false. A missing column raises.
   void AddIngredient(const RecordSet& row, double recipeServings);
-  // Writes the totals, unrounded, into the Food row of that identifier (a
-  // row that holds them already is left alone) by
+  // Writes the totals, unrounded, into the Food row of that identifier by
   // the data-access object's rules (committed unless a nested transaction is
-  // open). False, with nothing written, for an identifier that is not a
-  // number, a food without a row, a recipe without servings, no database or
-  // a failed select; false too for a failed update, which is rolled back.
-  // Raises nothing.
+  // open); a row that holds them already is not written again. False, with
+  // nothing written, for an identifier that is not a number, a food without
+  // a row, a recipe without servings, no database or a failed select; false
+  // too for a failed update, which is rolled back. Raises nothing.
   bool UpdateSummaryFood(clsDatabase& db, const QString& summaryFoodId);
 
 private:
