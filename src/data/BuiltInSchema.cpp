@@ -1194,6 +1194,44 @@ QStringList FoodMeasureRecordStatements() {
   return statements;
 }
 
+// The recipes the start-up check must total again, kept by triggers as
+// one row in RecipeSummaryCheck: a recipe, an ingredient or a food written
+// in what a total reads (or a summary food compares) may change a total.
+// A food's other columns, its name among them, change none.
+const char kTotalledFoodColumns[] =
+    "FoodID ServingSize Calories Fat Sodium Carbohydrates SaturatedFat Cholesterol Protein Fiber Sugars Pot A Thi "
+    "Rib Nia B6 B12 Fol C Calc Iron Mag Zn Phosphorus Folate MonoFat PolyFat";
+const char* const kRecipeSummaryTriggers[][2] = {
+    {"RecipeFoods_Inserted", "AFTER INSERT ON \"RecipeFoods\""},
+    {"RecipeFoods_Updated", "AFTER UPDATE ON \"RecipeFoods\""},
+    {"RecipeItem_Inserted", "AFTER INSERT ON \"RecipeItem\""},
+    {"RecipeItem_Updated", "AFTER UPDATE ON \"RecipeItem\""},
+    {"RecipeItem_Deleted", "AFTER DELETE ON \"RecipeItem\""},
+    {"Food_InsertedForRecipes", "AFTER INSERT ON \"Food\""},
+    {"Food_UpdatedForRecipes", "AFTER UPDATE ON \"Food\""},
+    {"Food_DeletedForRecipes", "AFTER DELETE ON \"Food\""},
+};
+
+QStringList RecipeSummaryRecordStatements() {
+  QStringList changed;
+  for (const QString& column : QString::fromLatin1(kTotalledFoodColumns).split(u' '))
+    changed << QStringLiteral("NEW.\"%1\" IS NOT OLD.\"%1\"").arg(column);
+  QStringList statements = {
+      QStringLiteral("CREATE TABLE IF NOT EXISTS \"RecipeSummaryCheck\"( \"Kind\" Integer PRIMARY KEY );")};
+  for (const auto& [name, event] : kRecipeSummaryTriggers) {
+    const bool foodUpdate = QLatin1String(name) == QLatin1String("Food_UpdatedForRecipes");
+    statements << QStringLiteral(
+                      "CREATE TRIGGER IF NOT EXISTS \"%1\" %2 WHEN (%3) AND NOT EXISTS (SELECT 1 FROM "
+                      "\"RecipeSummaryCheck\") BEGIN INSERT OR IGNORE INTO \"RecipeSummaryCheck\" (\"Kind\") "
+                      "VALUES (1); END;")
+                      .arg(QLatin1String(name), QLatin1String(event),
+                           foodUpdate ? changed.join(QStringLiteral(" OR ")) : QStringLiteral("1"));
+  }
+  statements << QStringLiteral(
+      "DELETE FROM \"RecipeSummaryCheck\"; INSERT INTO \"RecipeSummaryCheck\" (\"Kind\") VALUES (1);");
+  return statements;
+}
+
 // Whether the file has the record's table and all of its triggers.
 bool HasRecord(Database& connection, const char* table, const QStringList& triggers) {
   QStringList names;
@@ -1257,6 +1295,12 @@ bool HasMealDayRecord(Database& connection) {
   return HasRecord(connection, "MealDayCheck", names);
 }
 
+bool HasRecipeSummaryRecord(Database& connection) {
+  QStringList names;
+  for (const auto& trigger : kRecipeSummaryTriggers) names << QLatin1String(trigger[0]);
+  return HasRecord(connection, "RecipeSummaryCheck", names);
+}
+
 bool HasFoodMeasureRecord(Database& connection) {
   QStringList names;
   for (const auto& trigger : kFoodMeasureTriggers) names << QLatin1String(trigger[0]);
@@ -1274,13 +1318,15 @@ void CreateLookupIndexes(Database& connection) {
   }
   CreateRecord(connection, HasMealDayRecord(connection), MealDayRecordStatements(), "changed meal days");
   CreateRecord(connection, HasFoodMeasureRecord(connection), FoodMeasureRecordStatements(), "changed foods");
+  CreateRecord(connection, HasRecipeSummaryRecord(connection), RecipeSummaryRecordStatements(), "changed recipes");
 }
 
 void CreateTables(Database& connection) {
   connection.SQLExecute(QStringLiteral("BEGIN TRANSACTION"));
   if (connection.Error()) Universals::ThrowError(&connection);
   QStringList blocks = TableText().split(QStringLiteral("\n***\n"));
-  blocks << LookupIndexes() << MealDayRecordStatements() << FoodMeasureRecordStatements();
+  blocks << LookupIndexes() << MealDayRecordStatements() << FoodMeasureRecordStatements()
+         << RecipeSummaryRecordStatements();
   for (const QString& block : blocks) {
     connection.SQLExecute(block);
     if (connection.Error()) {

@@ -33,7 +33,8 @@ const std::vector<std::pair<QString, QStringList>>& FlagColumns();
 void CreateTables(Database& connection);
 
 // Creates the look-up indexes beyond the table text that the file lacks, as
-// an older file does, and the records of changed meal days and foods. An
+// an older file does, and the records of changed meal days, foods and
+// recipes. An
 // index that cannot be created (its column holds a value it cannot index)
 // is left out with a warning: only speed depends on it.
 void CreateLookupIndexes(Database& connection);
@@ -49,6 +50,12 @@ bool HasMealDayRecord(Database& connection);
 // triggers fill: kind 1 for the gram measures of supplied foods, kind 2
 // for any measure). Created like the record of meal days, asking for both.
 bool HasFoodMeasureRecord(Database& connection);
+
+// Whether the file records that recipes, their ingredients or foods were
+// written since the start-up check last totalled every recipe and found
+// them all as they were (the one row of RecipeSummaryCheck its triggers
+// write). Created like the record of meal days, asking for a total.
+bool HasRecipeSummaryRecord(Database& connection);
 
 // The repairs of foods that the start-up checks make, each with a partial
 // look-up index over the foods it would change.

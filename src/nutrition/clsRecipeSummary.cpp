@@ -68,6 +68,7 @@ bool clsRecipeSummary::UpdateSummaryFood(clsDatabase& db, const QString& summary
     const bool holds = row->IdxField(1).IntegerValue() != 0;
     row->Close();
     if (holds) return true;
+    mWritten = true;
     RecipeStatements::Write(db, QStringLiteral("update Food set ") + assignments.join(QStringLiteral(", ")) + where,
                             values);
     return true;

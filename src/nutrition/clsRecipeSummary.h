@@ -37,6 +37,8 @@ public:
   // a row, a recipe without servings, no database or a failed select; false
   // too for a failed update, which is rolled back. Raises nothing.
   bool UpdateSummaryFood(clsDatabase& db, const QString& summaryFoodId);
+  // Whether UpdateSummaryFood wrote the row.
+  bool Written() const { return mWritten; }
 
 private:
   QHash<QString, double> dctTotals;
@@ -44,4 +46,5 @@ private:
   QSet<QString> mKnown;
   QStringList strColumns;
   bool mServingsValid = true;
+  bool mWritten = false;
 };

@@ -17,9 +17,10 @@ protected:
   // items have no key, so their order is not part of the result.
   static QStringList Dump(Database& connection) {
     QStringList lines;
-    for (const QVariant& table : ColumnValues(connection,
-                                              "select name from sqlite_master where type = 'table' and name not in "
-                                              "('MealDayCheck', 'FoodMeasureCheck') order by name")) {
+    for (const QVariant& table :
+         ColumnValues(connection,
+                      "select name from sqlite_master where type = 'table' and name not in "
+                      "('MealDayCheck', 'FoodMeasureCheck', 'RecipeSummaryCheck') order by name")) {
       const QString name = table.toString();
       QStringList values;
       for (const QVariant& column :

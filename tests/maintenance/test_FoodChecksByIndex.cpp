@@ -323,3 +323,70 @@ TEST_F(FoodChecksByIndex, LookAtTheMeasuresOnlyOnceFoodsOrMeasuresWereWritten) {
   EXPECT_TRUE(BuiltInSchema::HasFoodMeasureRecord(mDb.Connection()));
   EXPECT_EQ(Value(records).toInt(), 2);
 }
+
+TEST_F(FoodChecksByIndex, TotalTheRecipesOnlyOnceWhatATotalReadsWasWritten) {
+  const auto verify = [](clsDatabaseCheck& check) { check.Check_VerifyRecipeSummaries(); };
+  const QString records = QStringLiteral("select count(*) from RecipeSummaryCheck");
+  // Without the recipe whose summary food is lost, which is named at every
+  // start, and with one recipe using another's summary food.
+  const char kSound[] = R"sql(
+    DELETE FROM RecipeFoods WHERE RecipeID = 3;
+    INSERT INTO RecipeItem (RecipeID, FoodID, GramWeight, Measure, NumberOfServings) VALUES (2, -20, 1, 'serving', 1);
+  )sql";
+  const struct {
+    const char* name;
+    const char* writes;
+    bool noted;
+  } kLaterWrites[] = {
+      {"an ingredient's servings", "UPDATE RecipeItem SET NumberOfServings = 3 WHERE RecipeID = 1 AND FoodID = 1;",
+       true},
+      {"an ingredient added",
+       "INSERT INTO RecipeItem (RecipeID, FoodID, GramWeight, NumberOfServings) "
+       "VALUES (1, 3, 100, 1);",
+       true},
+      {"an ingredient taken away", "DELETE FROM RecipeItem WHERE RecipeID = 1 AND FoodID = -1;", true},
+      {"the recipe's servings", "UPDATE RecipeFoods SET RecipeServings = 5 WHERE RecipeID = 1;", true},
+      {"a nutrient of an ingredient", "UPDATE Food SET Sodium = 700 WHERE FoodID = 1;", true},
+      {"the serving size of a user food", "UPDATE Food SET ServingSize = 100 WHERE FoodID = -1;", true},
+      {"a summary food's own values", "UPDATE Food SET Calories = 1 WHERE FoodID = -21;", true},
+      {"an ingredient food gone", "DELETE FROM Food WHERE FoodID = 3;", true},
+      {"a new recipe", R"sql(
+        INSERT INTO Food (FoodID, CategoryID, Name, ServingSize, Master) VALUES (-30, 66, 'Yoghurt bowl', 1, 0);
+        INSERT INTO RecipeFoods (RecipeID, SummaryFoodID, RecipeName, RecipeServings) VALUES (4, -30, 'Bowl', 1);
+        INSERT INTO RecipeItem (RecipeID, FoodID, GramWeight, NumberOfServings) VALUES (4, 2, 1, 50);
+      )sql",
+       true},
+      {"names, measures and columns no total reads", R"sql(
+        UPDATE Food SET Name = Name || ' (new)', TransFat = 1, K = 2;
+        UPDATE FoodMeasure SET GramWeight = 2 WHERE MeasureID = 3;
+      )sql",
+       false},
+  };
+  for (const auto& later : kLaterWrites) {
+    SCOPED_TRACE(later.name);
+    Load(kSound);
+    ASSERT_TRUE(BuiltInSchema::HasRecipeSummaryRecord(mDb.Connection()));
+    // The nested recipe takes a second start to be found as it was.
+    EXPECT_EQ(Run(verify, mDb.Path()), QStringList());
+    EXPECT_EQ(Run(verify, mDb.Path()), QStringList());
+    ASSERT_EQ(Value(records).toInt(), 0);
+    RunSql(mDb.Connection(), later.writes);
+    EXPECT_EQ(Value(records).toInt(), later.noted ? 1 : 0);
+
+    const std::unique_ptr<SQLiteDatabase> reference = Copy();
+    const QStringList before = Dump(*reference);
+    RunSql(*reference,
+           "UPDATE Food SET Calories = 'not totalled' WHERE FoodID IN (SELECT SummaryFoodID FROM RecipeFoods)");
+    EXPECT_EQ(Run(verify, ReferencePath()), QStringList());
+    EXPECT_EQ(Run(verify, mDb.Path()), QStringList());
+    const QStringList after = Dump(mDb.Connection());
+    EXPECT_EQ(after, Dump(*reference));
+    if (!later.noted) EXPECT_EQ(after, before);
+  }
+
+  // A recipe that cannot be totalled is named at every start.
+  Load(QString());
+  for (int start = 0; start < 3; ++start)
+    EXPECT_EQ(Run(verify, mDb.Path()), QStringList({QString::fromLatin1(kLostSummary)}));
+  EXPECT_EQ(Value(records).toInt(), 1);
+}
