@@ -3,7 +3,7 @@
 // a note on every fourth meal: 125,250 notes), 50 recipes and 20 clients whose
 // ratios no longer add up to 100. Goal: under 150 ms (Release). The compaction, due once in 30
 // days, is not part of a normal start and is left out (its date is recent).
-// The file has been checked once, as at every start but the first; the
+// The file has been checked before, as at every start but the first; the
 // second benchmark plans, changes and removes a day's meals of 20 clients
 // and writes their notes before each start.
 // The third has the supplied foods of a full food list (10,500 foods, each
@@ -88,6 +88,9 @@ struct Practice : BenchProgram {
     mConnection->Commit();
     if (mConnection->Error()) std::abort();
     clsDataInfo::StoreValue(QStringLiteral("Check_VacuumAnalyze"), NullableDate::Now());
+    // The first check writes the recipe summaries; the second finds them as
+    // they were, as every start after it does.
+    Check();
     Check();
   }
   // One start's check; the first error, if any.
