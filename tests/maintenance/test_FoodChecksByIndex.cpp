@@ -148,6 +148,18 @@ protected:
     Run([](clsDatabaseCheck& check) { check.Check_VerifyRecipeSummaries(); }, mDb.Path());
     if (!rows.isEmpty()) RunSql(mDb.Connection(), rows);
   }
+  // Runs the check and expects the file as the reference leaves a copy of
+  // it taken before; whether the check changed the file.
+  bool ExpectAsReference(const std::function<void(clsDatabaseCheck&)>& run,
+                         const std::function<void(SQLiteDatabase&)>& reference) {
+    const std::unique_ptr<SQLiteDatabase> copy = Copy();
+    const QStringList before = Dump(*copy);
+    reference(*copy);
+    EXPECT_EQ(Run(run, mDb.Path()), QStringList());
+    const QStringList after = Dump(mDb.Connection());
+    EXPECT_EQ(after, Dump(*copy));
+    return after != before;
+  }
   // The messages of one check run on a file.
   static QStringList Run(const std::function<void(clsDatabaseCheck&)>& run, const QString& path) {
     clsDatabaseCheck check;
@@ -156,6 +168,11 @@ protected:
     return Messages(check);
   }
 };
+
+// Every summary food out of date, so that the check writes every one, as
+// it did before it compared them.
+const char kSummariesOutOfDate[] =
+    "UPDATE Food SET Calories = 'not totalled' WHERE FoodID IN (SELECT SummaryFoodID FROM RecipeFoods)";
 
 const char kLostSummary[] =
     "Verify Recipe Summaries: The recipe \"Summary lost\" could not be totalled: its summary food could not be "
@@ -183,8 +200,8 @@ TEST_F(FoodChecksByIndex, LeaveTheDatabaseAsTheirStatementsOverEveryFoodDid) {
       {"missing measures", [](clsDatabaseCheck& check) { check.Check_FixMissingFoodMeasures(); }, kMissingMeasures,
        false},
       {"gram measures", [](clsDatabaseCheck& check) { check.Check_AddGramsUsdaFoods(); }, kGramMeasures, false},
-      {"recipe summaries", [](clsDatabaseCheck& check) { check.Check_VerifyRecipeSummaries(); },
-       "UPDATE Food SET Calories = 'not totalled' WHERE FoodID IN (SELECT SummaryFoodID FROM RecipeFoods)", true},
+      {"recipe summaries", [](clsDatabaseCheck& check) { check.Check_VerifyRecipeSummaries(); }, kSummariesOutOfDate,
+       true},
   };
   for (const FoodFault& fault : FoodFaults()) {
     bool changed = false;
@@ -264,6 +281,14 @@ TEST_F(FoodChecksByIndex, AskTheirIndexesWhichHoldEveryFoodTheRepairWouldChange)
 
 namespace {
 
+// Writes by plain SQL after a complete check, and whether its record notes
+// them as something to look at.
+struct LaterWrite {
+  const char* name;
+  const char* writes;
+  bool noted;
+};
+
 // Both measure checks, as the check lists run them.
 void RunMeasureChecks(clsDatabaseCheck& check) {
   check.Check_AddGramsUsdaFoods();
@@ -273,11 +298,7 @@ void RunMeasureChecks(clsDatabaseCheck& check) {
 }  // namespace
 
 TEST_F(FoodChecksByIndex, LookAtTheMeasuresOnlyOnceFoodsOrMeasuresWereWritten) {
-  const struct {
-    const char* name;
-    const char* writes;
-    bool noted;
-  } kLaterWrites[] = {
+  const LaterWrite kLaterWrites[] = {
       {"foods inserted", "INSERT INTO Food (FoodID, Name, Master) VALUES (7, 'Kefir', 1), (-7, 'Mine', 0);", true},
       {"a food renumbered", "UPDATE Food SET FoodID = 8 WHERE FoodID = 2;", true},
       {"a measure taken away", "DELETE FROM FoodMeasure WHERE FoodID = 1 AND MeasureID = 9;", true},
@@ -301,13 +322,12 @@ TEST_F(FoodChecksByIndex, LookAtTheMeasuresOnlyOnceFoodsOrMeasuresWereWritten) {
     RunSql(mDb.Connection(), later.writes);
     EXPECT_EQ(Value(records).toInt(), later.noted ? 2 : 0);
 
-    const std::unique_ptr<SQLiteDatabase> reference = Copy();
-    const QStringList before = Dump(*reference);
-    RunSql(*reference, QString::fromLatin1(kGramMeasures) + QString::fromLatin1(kMissingMeasures));
-    EXPECT_EQ(Run(RunMeasureChecks, mDb.Path()), QStringList());
-    const QStringList after = Dump(mDb.Connection());
-    EXPECT_EQ(after, Dump(*reference));
-    EXPECT_EQ(after != before, later.noted);
+    EXPECT_EQ(ExpectAsReference(RunMeasureChecks,
+                                [](SQLiteDatabase& copy) {
+                                  RunSql(copy,
+                                         QString::fromLatin1(kGramMeasures) + QString::fromLatin1(kMissingMeasures));
+                                }),
+              later.noted);
     EXPECT_EQ(Value(records).toInt(), 0);
   }
 
@@ -333,11 +353,7 @@ TEST_F(FoodChecksByIndex, TotalTheRecipesOnlyOnceWhatATotalReadsWasWritten) {
     DELETE FROM RecipeFoods WHERE RecipeID = 3;
     INSERT INTO RecipeItem (RecipeID, FoodID, GramWeight, Measure, NumberOfServings) VALUES (2, -20, 1, 'serving', 1);
   )sql";
-  const struct {
-    const char* name;
-    const char* writes;
-    bool noted;
-  } kLaterWrites[] = {
+  const LaterWrite kLaterWrites[] = {
       {"an ingredient's servings", "UPDATE RecipeItem SET NumberOfServings = 3 WHERE RecipeID = 1 AND FoodID = 1;",
        true},
       {"an ingredient added",
@@ -373,15 +389,11 @@ TEST_F(FoodChecksByIndex, TotalTheRecipesOnlyOnceWhatATotalReadsWasWritten) {
     RunSql(mDb.Connection(), later.writes);
     EXPECT_EQ(Value(records).toInt(), later.noted ? 1 : 0);
 
-    const std::unique_ptr<SQLiteDatabase> reference = Copy();
-    const QStringList before = Dump(*reference);
-    RunSql(*reference,
-           "UPDATE Food SET Calories = 'not totalled' WHERE FoodID IN (SELECT SummaryFoodID FROM RecipeFoods)");
-    EXPECT_EQ(Run(verify, ReferencePath()), QStringList());
-    EXPECT_EQ(Run(verify, mDb.Path()), QStringList());
-    const QStringList after = Dump(mDb.Connection());
-    EXPECT_EQ(after, Dump(*reference));
-    if (!later.noted) EXPECT_EQ(after, before);
+    const bool changed = ExpectAsReference(verify, [&](SQLiteDatabase& copy) {
+      RunSql(copy, kSummariesOutOfDate);
+      EXPECT_EQ(Run(verify, ReferencePath()), QStringList());
+    });
+    if (!later.noted) EXPECT_FALSE(changed);
   }
 
   // A recipe that cannot be totalled is named at every start.
