@@ -3,9 +3,12 @@
 // a note on every fourth meal: 125,250 notes), 50 recipes and 20 clients whose
 // ratios no longer add up to 100. Goal: under 150 ms (Release). The compaction, due once in 30
 // days, is not part of a normal start and is left out (its date is recent).
-// The file has been checked once, as at every start but the first; the
+// The file has been checked before, as at every start but the first; the
 // second benchmark plans, changes and removes a day's meals of 20 clients
 // and writes their notes before each start.
+// The third has the supplied foods of a full food list (10,500 foods, each
+// with its gram and 100 g measures and all nutrients), where nothing needs
+// repair: the food checks must cost next to nothing then.
 // The check runs on its own thread, as behind the progress window, so the
 // start window's thread is free meanwhile.
 #include "BenchProgram.h"
@@ -23,15 +26,33 @@ constexpr int kDays = 167;
 constexpr int kMeals = 3;
 constexpr int kFoodsPerMeal = 2;
 constexpr int kFoods = 400;
+constexpr int kFullFoodList = 10500;
 constexpr int kRecipes = 50;
 
+// The nutrient columns given values in the full food list.
+const char kNutrients[] =
+    "Fat, Sodium, Carbohydrates, SaturatedFat, Cholesterol, Protein, Fiber, Sugars, Pot, A, Thi, Rib, Nia, B6, B12, "
+    "Fol, C, Calc, Iron, Mag, Zn, MonoFat, PolyFat, Folate, Phosphorus, TransFat, E, D";
+
 struct Practice : BenchProgram {
-  Practice() {
+  // The meals use the first 400 foods.
+  explicit Practice(int foods = kFoods) {
     Run("BEGIN TRANSACTION");
     Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                        "INSERT INTO Food (FoodID, CategoryID, Name, ServingSize, Master, Calories, Fat, Protein, "
                        "Carbohydrates) SELECT i, 1, 'Food ' || i, 100, 1, i % 500, i % 40, i % 50, i % 80 FROM n")
-            .arg(kFoods));
+            .arg(foods));
+    if (foods > kFoods) {
+      const QStringList nutrients = QString::fromLatin1(kNutrients).split(QStringLiteral(", "));
+      QStringList values;
+      for (qsizetype k = 0; k < nutrients.size(); ++k) values << QStringLiteral("(FoodID + %1) % 13 * 0.25").arg(k);
+      Run(QStringLiteral("UPDATE Food SET CategoryID = FoodID % 40 + 1, Name = 'Cheese, cheddar, sharp, sliced ' || "
+                         "FoodID, (%1) = (SELECT %2); "
+                         "INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) SELECT FoodID, 3, 100.0 FROM Food; "
+                         "INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) SELECT FoodID, 40, 28.35 FROM Food "
+                         "WHERE FoodID % 3 = 0")
+              .arg(nutrients.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
+    }
     Run(QStringLiteral("INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) SELECT FoodID, 9, 1.0 FROM Food"));
     Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                        "INSERT INTO User (UserID, FirstName, LastName, BirthDate, Weight, Height, Gender, Master, "
@@ -67,6 +88,9 @@ struct Practice : BenchProgram {
     mConnection->Commit();
     if (mConnection->Error()) std::abort();
     clsDataInfo::StoreValue(QStringLiteral("Check_VacuumAnalyze"), NullableDate::Now());
+    // The first check writes the recipe summaries; the second finds them as
+    // they were, as every start after it does.
+    Check();
     Check();
   }
   // One start's check; the first error, if any.
@@ -87,8 +111,8 @@ struct Practice : BenchProgram {
   }
 };
 
-void BM_PostLaunchCheck(benchmark::State& state) {
-  static Practice practice;
+// One start's check an iteration, on a practice checked before.
+void CheckEachStart(benchmark::State& state, Practice& practice) {
   for (auto _ : state) {
     const QString failure = practice.Check();
     if (!failure.isEmpty()) {
@@ -96,6 +120,11 @@ void BM_PostLaunchCheck(benchmark::State& state) {
       break;
     }
   }
+}
+
+void BM_PostLaunchCheck(benchmark::State& state) {
+  static Practice practice;
+  CheckEachStart(state, practice);
 }
 BENCHMARK(BM_PostLaunchCheck)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
@@ -131,5 +160,11 @@ void BM_PostLaunchCheckAfterADay(benchmark::State& state) {
   }
 }
 BENCHMARK(BM_PostLaunchCheckAfterADay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
+
+void BM_PostLaunchCheckFullFoodList(benchmark::State& state) {
+  static Practice practice(kFullFoodList);
+  CheckEachStart(state, practice);
+}
+BENCHMARK(BM_PostLaunchCheckFullFoodList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
 
 }  // namespace

@@ -3,6 +3,7 @@
 #include "core/Universals.h"
 #include "framework/Database.h"
 
+#include <cstdlib>
 #include <iterator>
 
 namespace BuiltInSchema {
@@ -1063,7 +1064,39 @@ CREATE INDEX IF NOT EXISTS "MealItem_Meal_Day_idx" ON "MealItem"( "UserID", "Mea
 CREATE INDEX IF NOT EXISTS "MealItem_TableSpoon_idx" ON "MealItem"( "Measure" ) WHERE "Measure" = 'table spoon';
 CREATE INDEX IF NOT EXISTS "MealSuggestion_Meal_Day_idx" ON "MealSuggestion"( "UserID", "MealCode", date( "MealDate" ) );)SQL";
 
-QStringList LookupIndexes() { return QString::fromUtf8(kLookupIndexes).split(u'\n'); }
+// The foods each start-up repair of foods changes, as the condition of a
+// partial index that holds just those foods: none in a sound file, so the
+// check sees at once that it has nothing to do. A food written costs one
+// test of each condition.
+struct FoodRepairRows {
+  FoodRepair mRepair;
+  const char* mIndex;
+  const char* mCondition;
+};
+const FoodRepairRows kFoodRepairRows[] = {
+    {FoodRepair::NegativeNutrients, "Food_NegativeNutrient_idx",
+     R"SQL("Fat" < 0 OR "Sodium" < 0 OR "Carbohydrates" < 0 OR "SaturatedFat" < 0 OR "Cholesterol" < 0 OR "Protein" < 0 OR "Fiber" < 0 OR "Sugars" < 0 OR "Pot" < 0 OR "A" < 0 OR "Thi" < 0 OR "Rib" < 0 OR "Nia" < 0 OR "B6" < 0 OR "B12" < 0 OR "Fol" < 0 OR "C" < 0 OR "Calc" < 0 OR "Iron" < 0 OR "Mag" < 0 OR "Zn" < 0 OR "MonoFat" < 0 OR "PolyFat" < 0 OR "Folate" < 0 OR "Phosphorus" < 0 OR "TransFat" < 0 OR "E" < 0 OR "D" < 0)SQL"},
+    {FoodRepair::LongNames, "Food_LongName_idx",
+     R"SQL("FoodID" > 0 AND ("Name" LIKE 'Beverages, %' OR "Name" LIKE 'Cereals ready-to-eat, %' OR "Name" LIKE 'USDA Commodity %' OR "Name" LIKE 'USDA Commodity, %' OR "Name" LIKE 'USDA Commodity Food %' OR "Name" LIKE '%- USDA Commodity %' OR "Name" LIKE '%, USDA Commodity' OR "Name" LIKE '%(Includes foods for USDA''s Food Distribution Program)'))SQL"},
+    {FoodRepair::Typo, "Food_Typo_idx", R"SQL("Name" = 'Peanut Butte, Jif Reduced Fat')SQL"},
+    {FoodRepair::Category68, "Food_Category68_idx", R"SQL("CategoryID" = 68)SQL"},
+};
+
+const FoodRepairRows& RowsOf(FoodRepair repair) {
+  for (const FoodRepairRows& rows : kFoodRepairRows) {
+    if (rows.mRepair == repair) return rows;
+  }
+  std::abort();
+}
+
+QStringList LookupIndexes() {
+  QStringList statements = QString::fromUtf8(kLookupIndexes).split(u'\n');
+  for (const FoodRepairRows& rows : kFoodRepairRows) {
+    statements << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON \"Food\"( \"FoodID\" ) WHERE %2;")
+                      .arg(QLatin1String(rows.mIndex), QString::fromUtf8(rows.mCondition));
+  }
+  return statements;
+}
 
 // The meal days written to since the start-up checks last looked, kept by
 // triggers in MealDayCheck so that the checks need not read every item.
@@ -1127,7 +1160,110 @@ QStringList MealDayRecordStatements() {
   return statements;
 }
 
+// The foods whose measures the start-up checks must look at again, kept
+// by triggers in FoodMeasureCheck: kind 1 asks for the gram measure of
+// every supplied food, kind 2 for some measure of every food. A food comes
+// to lack a measure only by a food written or a measure taken away, so
+// those note both kinds, until the checks have looked.
+const char* const kFoodMeasureTriggers[][3] = {
+    {"Food_Inserted", "AFTER INSERT ON \"Food\"", "1"},
+    {"Food_Renumbered", "AFTER UPDATE ON \"Food\"", "NEW.\"FoodID\" IS NOT OLD.\"FoodID\""},
+    {"FoodMeasure_Deleted", "AFTER DELETE ON \"FoodMeasure\"", "1"},
+    {"FoodMeasure_Changed", "AFTER UPDATE ON \"FoodMeasure\"",
+     "NEW.\"FoodID\" IS NOT OLD.\"FoodID\" OR NEW.\"MeasureID\" IS NOT OLD.\"MeasureID\""},
+};
+
+// The statement that makes one of the record's triggers. Once both kinds
+// are noted, a write costs one count of two rows.
+QString FoodMeasureTrigger(const char* const (&trigger)[3]) {
+  const auto& [name, event, condition] = trigger;
+  return QStringLiteral(
+             "CREATE TRIGGER IF NOT EXISTS \"%1\" %2 WHEN (%3) AND (SELECT count(*) FROM "
+             "\"FoodMeasureCheck\") < 2 BEGIN INSERT OR IGNORE INTO \"FoodMeasureCheck\" (\"Kind\") "
+             "VALUES (1), (2); END;")
+      .arg(QLatin1String(name), QLatin1String(event), QLatin1String(condition));
+}
+
+// The record's table and triggers, with every food to check.
+QStringList FoodMeasureRecordStatements() {
+  QStringList statements = {
+      QStringLiteral("CREATE TABLE IF NOT EXISTS \"FoodMeasureCheck\"( \"Kind\" Integer PRIMARY KEY );")};
+  for (const auto& trigger : kFoodMeasureTriggers) statements << FoodMeasureTrigger(trigger);
+  statements << QStringLiteral(
+      "DELETE FROM \"FoodMeasureCheck\"; INSERT INTO \"FoodMeasureCheck\" (\"Kind\") VALUES (1), (2);");
+  return statements;
+}
+
+// The recipes the start-up check must total again, kept by triggers as
+// one row in RecipeSummaryCheck: a recipe, an ingredient or a food written
+// in what a total reads (or a summary food compares) may change a total.
+// A food's other columns, its name among them, change none.
+const char kTotalledFoodColumns[] =
+    "FoodID ServingSize Calories Fat Sodium Carbohydrates SaturatedFat Cholesterol Protein Fiber Sugars Pot A Thi "
+    "Rib Nia B6 B12 Fol C Calc Iron Mag Zn Phosphorus Folate MonoFat PolyFat";
+const char* const kRecipeSummaryTriggers[][2] = {
+    {"RecipeFoods_Inserted", "AFTER INSERT ON \"RecipeFoods\""},
+    {"RecipeFoods_Updated", "AFTER UPDATE ON \"RecipeFoods\""},
+    {"RecipeItem_Inserted", "AFTER INSERT ON \"RecipeItem\""},
+    {"RecipeItem_Updated", "AFTER UPDATE ON \"RecipeItem\""},
+    {"RecipeItem_Deleted", "AFTER DELETE ON \"RecipeItem\""},
+    {"Food_InsertedForRecipes", "AFTER INSERT ON \"Food\""},
+    {"Food_UpdatedForRecipes", "AFTER UPDATE ON \"Food\""},
+    {"Food_DeletedForRecipes", "AFTER DELETE ON \"Food\""},
+};
+
+QStringList RecipeSummaryRecordStatements() {
+  QStringList changed;
+  for (const QString& column : QString::fromLatin1(kTotalledFoodColumns).split(u' '))
+    changed << QStringLiteral("NEW.\"%1\" IS NOT OLD.\"%1\"").arg(column);
+  QStringList statements = {
+      QStringLiteral("CREATE TABLE IF NOT EXISTS \"RecipeSummaryCheck\"( \"Kind\" Integer PRIMARY KEY );")};
+  for (const auto& [name, event] : kRecipeSummaryTriggers) {
+    const bool foodUpdate = QLatin1String(name) == QLatin1String("Food_UpdatedForRecipes");
+    statements << QStringLiteral(
+                      "CREATE TRIGGER IF NOT EXISTS \"%1\" %2 WHEN (%3) AND NOT EXISTS (SELECT 1 FROM "
+                      "\"RecipeSummaryCheck\") BEGIN INSERT OR IGNORE INTO \"RecipeSummaryCheck\" (\"Kind\") "
+                      "VALUES (1); END;")
+                      .arg(QLatin1String(name), QLatin1String(event),
+                           foodUpdate ? changed.join(QStringLiteral(" OR ")) : QStringLiteral("1"));
+  }
+  statements << QStringLiteral(
+      "DELETE FROM \"RecipeSummaryCheck\"; INSERT INTO \"RecipeSummaryCheck\" (\"Kind\") VALUES (1);");
+  return statements;
+}
+
+// Whether the file has the record's table and all of its triggers.
+bool HasRecord(Database& connection, const char* table, const QStringList& triggers) {
+  QStringList names;
+  for (const QString& trigger : triggers) names << u'\'' + trigger + u'\'';
+  const RecordSetRef rows = connection.SQLSelect(
+      QStringLiteral("select count(*) from sqlite_master where type = 'trigger' and name in (%1) and exists "
+                     "(select 1 from sqlite_master where type = 'table' and name = '%2')")
+          .arg(names.join(u','), QLatin1String(table)));
+  if (connection.Error() || !rows || rows->Eof()) return false;
+  const bool complete = rows->IdxField(1).IntegerValue() == triggers.size();
+  rows->Close();
+  return complete;
+}
+
+// Creates the record unless the file has it whole: a table rebuilt since,
+// or an older file, has the checks look at everything once.
+void CreateRecord(Database& connection, bool present, const QStringList& statements, const char* what) {
+  if (present) return;
+  connection.SQLExecute(QStringLiteral("BEGIN TRANSACTION"));
+  if (!connection.Error() && RunEach(connection, statements)) connection.Commit();
+  if (!connection.Error()) return;
+  qWarning("Record of %s not created: %s", what, qPrintable(connection.ErrorMessage()));
+  connection.Rollback();
+}
+
 }  // namespace
+
+QString FoodRepairQuery(FoodRepair repair) {
+  const FoodRepairRows& rows = RowsOf(repair);
+  return QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"Food\" INDEXED BY \"%1\" WHERE %2)")
+      .arg(QLatin1String(rows.mIndex), QString::fromUtf8(rows.mCondition));
+}
 
 QString LookupIndexesOf(const QString& table) {
   const QString on = QStringLiteral(" ON \"%1\"(").arg(table);
@@ -1138,17 +1274,37 @@ QString LookupIndexesOf(const QString& table) {
   return statements.join(u' ');
 }
 
+QString RecordTriggersOf(Database& connection, const QString& table) {
+  const RecordSetRef rows = connection.SQLSelect(
+      QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = 'FoodMeasureCheck'"));
+  if (connection.Error() || !rows || rows->Eof()) return QString();
+  const bool present = rows->IdxField(1).IntegerValue() > 0;
+  rows->Close();
+  if (!present) return QString();
+  const QString on = QStringLiteral(" ON \"%1\"").arg(table);
+  QStringList statements;
+  for (const auto& trigger : kFoodMeasureTriggers) {
+    if (QLatin1String(trigger[1]).endsWith(on, Qt::CaseInsensitive)) statements << FoodMeasureTrigger(trigger);
+  }
+  return statements.join(u' ');
+}
+
 bool HasMealDayRecord(Database& connection) {
   QStringList names;
-  for (const MealDayTrigger& trigger : kMealDayTriggers) names << u'\'' + QLatin1String(trigger.mName) + u'\'';
-  const RecordSetRef rows = connection.SQLSelect(
-      QStringLiteral("select count(*) from sqlite_master where type = 'trigger' and name in (%1) and exists "
-                     "(select 1 from sqlite_master where type = 'table' and name = 'MealDayCheck')")
-          .arg(names.join(u',')));
-  if (connection.Error() || !rows || rows->Eof()) return false;
-  const bool complete = rows->IdxField(1).IntegerValue() == qint64(std::size(kMealDayTriggers));
-  rows->Close();
-  return complete;
+  for (const MealDayTrigger& trigger : kMealDayTriggers) names << QLatin1String(trigger.mName);
+  return HasRecord(connection, "MealDayCheck", names);
+}
+
+bool HasRecipeSummaryRecord(Database& connection) {
+  QStringList names;
+  for (const auto& trigger : kRecipeSummaryTriggers) names << QLatin1String(trigger[0]);
+  return HasRecord(connection, "RecipeSummaryCheck", names);
+}
+
+bool HasFoodMeasureRecord(Database& connection) {
+  QStringList names;
+  for (const auto& trigger : kFoodMeasureTriggers) names << QLatin1String(trigger[0]);
+  return HasRecord(connection, "FoodMeasureCheck", names);
 }
 
 void CreateLookupIndexes(Database& connection) {
@@ -1160,21 +1316,17 @@ void CreateLookupIndexes(Database& connection) {
     qWarning("Index not created: %s", qPrintable(connection.ErrorMessage()));
     connection.Rollback();
   }
-  if (HasMealDayRecord(connection)) return;
-  // A table rebuilt since, or an older file: the checks look at everything
-  // once.
-  connection.SQLExecute(QStringLiteral("BEGIN TRANSACTION"));
-  if (!connection.Error() && RunEach(connection, MealDayRecordStatements())) connection.Commit();
-  if (!connection.Error()) return;
-  qWarning("Record of changed meal days not created: %s", qPrintable(connection.ErrorMessage()));
-  connection.Rollback();
+  CreateRecord(connection, HasMealDayRecord(connection), MealDayRecordStatements(), "changed meal days");
+  CreateRecord(connection, HasFoodMeasureRecord(connection), FoodMeasureRecordStatements(), "changed foods");
+  CreateRecord(connection, HasRecipeSummaryRecord(connection), RecipeSummaryRecordStatements(), "changed recipes");
 }
 
 void CreateTables(Database& connection) {
   connection.SQLExecute(QStringLiteral("BEGIN TRANSACTION"));
   if (connection.Error()) Universals::ThrowError(&connection);
   QStringList blocks = TableText().split(QStringLiteral("\n***\n"));
-  blocks << LookupIndexes() << MealDayRecordStatements();
+  blocks << LookupIndexes() << MealDayRecordStatements() << FoodMeasureRecordStatements()
+         << RecipeSummaryRecordStatements();
   for (const QString& block : blocks) {
     connection.SQLExecute(block);
     if (connection.Error()) {

@@ -33,8 +33,10 @@ const std::vector<std::pair<QString, QStringList>>& FlagColumns();
 void CreateTables(Database& connection);
 
 // Creates the look-up indexes beyond the table text that the file lacks, as
-// an older file does, and the record of changed meal days. One that cannot be created (its column holds a value
-// it cannot index) is left out with a warning: only speed depends on it.
+// an older file does, and the records of changed meal days, foods and
+// recipes. An
+// index that cannot be created (its column holds a value it cannot index)
+// is left out with a warning: only speed depends on it.
 void CreateLookupIndexes(Database& connection);
 
 // Whether the file records the meal days written to since the start-up
@@ -43,8 +45,33 @@ void CreateLookupIndexes(Database& connection);
 // every day to be checked once.
 bool HasMealDayRecord(Database& connection);
 
+// Whether the file records that foods or food measures were written since
+// the start-up measure checks last looked (the FoodMeasureCheck table its
+// triggers fill: kind 1 for the gram measures of supplied foods, kind 2
+// for any measure). Created like the record of meal days, asking for both.
+bool HasFoodMeasureRecord(Database& connection);
+
+// Whether the file records that recipes, their ingredients or foods were
+// written since the start-up check last totalled every recipe and found
+// them all as they were (the one row of RecipeSummaryCheck its triggers
+// write). Created like the record of meal days, asking for a total.
+bool HasRecipeSummaryRecord(Database& connection);
+
+// The repairs of foods that the start-up checks make, each with a partial
+// look-up index over the foods it would change.
+enum class FoodRepair { NegativeNutrients, LongNames, Typo, Category68 };
+
+// The query whether any food needs the repair, read from its index alone
+// (1 or 0). It does not prepare in a file that lacks the index.
+QString FoodRepairQuery(FoodRepair repair);
+
 // The statements of the look-up indexes of one table, for a repair that
 // makes the table anew; empty when it has none.
 QString LookupIndexesOf(const QString& table);
+
+// The triggers of the record of foods written to that sit on one table,
+// for a repair that makes the table anew with the same rows, so the record
+// stays whole; empty when the file has no such record.
+QString RecordTriggersOf(Database& connection, const QString& table);
 
 }  // namespace BuiltInSchema

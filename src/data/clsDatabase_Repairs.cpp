@@ -34,8 +34,9 @@ void clsDatabase::Patch_Duplicate_FoodMeasures() {
   VerifySqlExecute(false, true);
   db.SQLExecute(QStringLiteral("DROP TABLE FoodMeasure; "));
   VerifySqlExecute(false, true);
+  const QString triggers = BuiltInSchema::RecordTriggersOf(db, QStringLiteral("FoodMeasure"));
   db.SQLExecute(KeyedFoodMeasure(QStringLiteral("FoodMeasure"), QStringLiteral("tFoodMeasure")) +
-                BuiltInSchema::LookupIndexesOf(QStringLiteral("FoodMeasure")));
+                BuiltInSchema::LookupIndexesOf(QStringLiteral("FoodMeasure")) + triggers);
   VerifySqlExecute(false, true);
   db.SQLExecute(QStringLiteral("DROP TABLE tFoodMeasure; "));
   VerifySqlExecute(true, true);

@@ -9,7 +9,7 @@
 
 namespace RecipeSummaries {
 
-QStringList VerifyRecipeFoodSummaries(clsDatabase& database) {
+QStringList VerifyRecipeFoodSummaries(clsDatabase& database, bool* written) {
   QStringList failures;
   const std::shared_ptr<Database> data = database.Connection();
   if (!data) return failures;
@@ -19,14 +19,14 @@ QStringList VerifyRecipeFoodSummaries(clsDatabase& database) {
   // The writes below must not disturb the rows still to be read.
   recipes->ReadAll();
   for (; !recipes->Eof(); recipes->MoveNext()) {
-    const QString failure = VerifyRecipeFoodSummary(database, *recipes);
+    const QString failure = VerifyRecipeFoodSummary(database, *recipes, written);
     if (!failure.isEmpty()) failures << failure;
     std::this_thread::yield();
   }
   return failures;
 }
 
-QString VerifyRecipeFoodSummary(clsDatabase& database, const RecordSet& recipe) {
+QString VerifyRecipeFoodSummary(clsDatabase& database, const RecordSet& recipe, bool* written) {
   if (recipe.Eof()) return QString();
   QString name;
   try {
@@ -49,7 +49,9 @@ QString VerifyRecipeFoodSummary(clsDatabase& database, const RecordSet& recipe) 
       std::this_thread::yield();
     }
     items->Close();
-    if (!summary.UpdateSummaryFood(database, recipe.Field(u"SummaryFoodID").StringValue())) {
+    const bool updated = summary.UpdateSummaryFood(database, recipe.Field(u"SummaryFoodID").StringValue());
+    if (written != nullptr && summary.Written()) *written = true;
+    if (!updated) {
       return QStringLiteral("The recipe \"%1\" could not be totalled: its summary food could not be written.")
           .arg(name);
     }

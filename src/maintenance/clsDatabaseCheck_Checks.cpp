@@ -189,6 +189,36 @@ QString MealItemColumns(Database& data) {
   return (columns + others).join(QStringLiteral(", "));
 }
 
+// Whether any food may need the repair. Its index answers at once; a file
+// without it (one it could not be made in) has its repair look at every food.
+bool FoodsToRepair(clsDatabaseCheck& check, BuiltInSchema::FoodRepair repair) {
+  Database& data = *NotNil(check.Data().get());
+  const RecordSetRef rows = data.SQLSelect(BuiltInSchema::FoodRepairQuery(repair));
+  if (data.Error() || !rows) return true;
+  const bool found = rows->Eof() || rows->IdxField(1).IntegerValue() != 0;
+  rows->Close();
+  return found;
+}
+
+// The kinds of foods written to the file records (see BuiltInSchema).
+constexpr int kFoodsForGramMeasures = 1;
+constexpr int kFoodsForAnyMeasure = 2;
+
+// Whether the measure check of the kind must look at the foods: in a file
+// that does not record the foods written to, always.
+bool FoodMeasuresToCheck(clsDatabaseCheck& check, int kind) {
+  if (!BuiltInSchema::HasFoodMeasureRecord(*NotNil(check.Data().get()))) return true;
+  return check.SqlGetCount(
+             QStringLiteral("SELECT EXISTS (SELECT 1 FROM FoodMeasureCheck WHERE Kind = %1)").arg(kind)) != 0;
+}
+
+// The foods are checked, in the check's own transaction: until a food or
+// a measure is written again, the check's statement would add nothing.
+void FoodMeasuresChecked(clsDatabaseCheck& check, int kind) {
+  if (!BuiltInSchema::HasFoodMeasureRecord(*NotNil(check.Data().get()))) return;
+  check.SqlExecute(QStringLiteral("DELETE FROM FoodMeasureCheck WHERE Kind = %1;").arg(kind));
+}
+
 bool IsRestaurant(const QString& name) { return name.compare(u"Restaurant Foods", Qt::CaseInsensitive) == 0; }
 
 }  // namespace
@@ -270,14 +300,17 @@ void clsDatabaseCheck::Check_FixMissingBirthDate() {
 
 void clsDatabaseCheck::Check_FixMissingFoodMeasures() {
   RunEntry(QStringLiteral("Fix Missing Food Measures"), [this] {
+    if (!FoodMeasuresToCheck(*this, kFoodsForAnyMeasure)) return;
     SqlExecute(
         QStringLiteral("INSERT OR IGNORE INTO FoodMeasure (FoodID, MeasureID, GramWeight) SELECT FoodID, 3, "
                        "100.0 FROM Food WHERE FoodID NOT IN (SELECT FoodID FROM FoodMeasure);"));
+    FoodMeasuresChecked(*this, kFoodsForAnyMeasure);
   });
 }
 
 void clsDatabaseCheck::Check_FixNegativeValueNutrients() {
   RunEntry(QStringLiteral("Fix Negative Value Nutrients"), [this] {
+    if (!FoodsToRepair(*this, BuiltInSchema::FoodRepair::NegativeNutrients)) return;
     QString text;
     for (const QString& column :
          StringExt::ForceCrLineBreaks(QString::fromLatin1(kNegativeNutrients)).split(u'\r', Qt::SkipEmptyParts)) {
@@ -300,18 +333,23 @@ void clsDatabaseCheck::Check_FixReportFooter_3() {
 
 void clsDatabaseCheck::Check_FixTypos() {
   RunEntry(QStringLiteral("Fix Typos"), [this] {
-    SqlExecute(QStringLiteral(
-        "UPDATE Food SET Name = 'Peanut Butter, Jif Reduced Fat' WHERE Name = 'Peanut Butte, Jif Reduced Fat'; "
-        "update Measure set Description = 'tablespoon' where Description = 'table spoon'; "
-        "update MealItem set Measure = 'tablespoon' where Measure = 'table spoon'; "
-        "update Favorite set Measure = 'tablespoon' where Measure = 'table spoon'; "
-        "update MealFavoriteItem set Measure = 'tablespoon' where Measure = 'table spoon'; "
-        "update RecipeItem set Measure = 'tablespoon' where Measure = 'table spoon';"));
+    if (FoodsToRepair(*this, BuiltInSchema::FoodRepair::Typo)) {
+      SqlExecute(QStringLiteral(
+          "UPDATE Food SET Name = 'Peanut Butter, Jif Reduced Fat' WHERE Name = 'Peanut Butte, Jif Reduced Fat';"));
+    }
+    SqlExecute(
+        QStringLiteral("update Measure set Description = 'tablespoon' where Description = 'table spoon'; "
+                       "update MealItem set Measure = 'tablespoon' where Measure = 'table spoon'; "
+                       "update Favorite set Measure = 'tablespoon' where Measure = 'table spoon'; "
+                       "update MealFavoriteItem set Measure = 'tablespoon' where Measure = 'table spoon'; "
+                       "update RecipeItem set Measure = 'tablespoon' where Measure = 'table spoon';"));
   });
 }
 
 void clsDatabaseCheck::Check_FixFoodNames() {
   RunEntry(QStringLiteral("Fix Food Names"), [this] {
+    // A name none of the patterns match is left as it is by every statement.
+    if (!FoodsToRepair(*this, BuiltInSchema::FoodRepair::LongNames)) return;
     SqlExecute(QStringLiteral(
         "update Food set Name = replace(Name, 'Beverages, ', '') where FoodID > 0 And Name like 'Beverages, %'; "
         "update Food set Name = replace(Name, 'Cereals ready-to-eat, ', 'Cereal - ') where FoodID > 0 And Name like "
@@ -428,10 +466,17 @@ void clsDatabaseCheck::Check_MasterFoodsMarkedAsNormal() {
 
 void clsDatabaseCheck::Check_AddGramsUsdaFoods() {
   RunEntry(QStringLiteral("Add Grams To USDA Foods"), [this] {
-    SqlExecute(
-        QStringLiteral("insert into FoodMeasure (FoodID, MeasureID, GramWeight) select FoodID, 9, 1.0 from "
-                       "Food where FoodID > 0 and FoodID not in (Select FoodID from FoodMeasure where "
-                       "MeasureID = 9);"));
+    if (!FoodMeasuresToCheck(*this, kFoodsForGramMeasures)) return;
+    // Every food the insert would give the measure has none to find by its
+    // key, which is quicker to look for than the list of all foods with one.
+    if (SqlGetCount(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Food WHERE FoodID > 0 AND NOT EXISTS (SELECT 1 FROM "
+                                   "FoodMeasure WHERE FoodMeasure.FoodID = Food.FoodID AND MeasureID = 9))")) != 0) {
+      SqlExecute(
+          QStringLiteral("insert into FoodMeasure (FoodID, MeasureID, GramWeight) select FoodID, 9, 1.0 from "
+                         "Food where FoodID > 0 and FoodID not in (Select FoodID from FoodMeasure where "
+                         "MeasureID = 9);"));
+    }
+    FoodMeasuresChecked(*this, kFoodsForGramMeasures);
   });
 }
 
@@ -468,7 +513,7 @@ void clsDatabaseCheck::Check_RestaurantFoodCategoryId() {
                          "delete from FoodCategory where CategoryID = ^0;"),
           {VarTypes::ToStringCode(*restaurant)}));
     }
-    if (!name68 || IsRestaurant(*name68)) {
+    if ((!name68 || IsRestaurant(*name68)) && FoodsToRepair(*this, BuiltInSchema::FoodRepair::Category68)) {
       SqlExecute(QStringLiteral("update Food set CategoryID = 69 where CategoryID = 68;"));
     }
   });

@@ -4,6 +4,7 @@
 
 #include "clients/clsUser.h"
 #include "core/Universals.h"
+#include "data/BuiltInSchema.h"
 #include "data/clsDatabase.h"
 #include "maintenance/RecipeSummaries.h"
 
@@ -16,9 +17,18 @@ void clsDatabaseCheck::Check_VerifyRecipeSummaries() {
   RunEntry(
       QStringLiteral("Verify Recipe Summaries"),
       [this] {
-        for (const QString& failure : RecipeSummaries::VerifyRecipeFoodSummaries(Db())) {
-          ErrorRecord(RuntimeException(-1, failure));
-        }
+        // Nothing a total reads was written since every recipe was found as
+        // it was: each would be found so again. A file without the whole
+        // record totals them all.
+        Database& data = *NotNil(Data().get());
+        const bool recorded = BuiltInSchema::HasRecipeSummaryRecord(data);
+        if (recorded && SqlGetCount(QStringLiteral("SELECT EXISTS (SELECT 1 FROM RecipeSummaryCheck)")) == 0) return;
+        bool written = false;
+        const QStringList failures = RecipeSummaries::VerifyRecipeFoodSummaries(Db(), &written);
+        for (const QString& failure : failures) ErrorRecord(RuntimeException(-1, failure));
+        // A recipe not totalled is named again at the next start, and one
+        // written may change another that uses its summary food.
+        if (recorded && failures.isEmpty() && !written) SqlExecute(QStringLiteral("DELETE FROM RecipeSummaryCheck;"));
       },
       EntryKind::OwnTransactions);
 }

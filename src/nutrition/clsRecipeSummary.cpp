@@ -2,6 +2,7 @@
 
 #include "core/VarTypes.h"
 #include "data/clsDatabase.h"
+#include "framework/SQLiteDatabase.h"
 #include "nutrition/RecipeStatements.h"
 
 #include <QVariantList>
@@ -44,20 +45,30 @@ bool clsRecipeSummary::UpdateSummaryFood(clsDatabase& db, const QString& summary
   try {
     const std::shared_ptr<Database> connection = db.Connection();
     if (!connection) return false;
+    auto* sqlite = dynamic_cast<SQLiteDatabase*>(connection.get());
+    if (sqlite == nullptr) return false;
     // The text has passed the numeric test, so it goes in as it is.
     const QString where = QStringLiteral(" where FoodID = ") + summaryFoodId;
-    const RecordSetRef row = connection->SQLSelect(QStringLiteral("select * from Food") + where);
-    if (!row || connection->Error() || row->Eof()) return false;
-    row->Close();
-
-    QStringList assignments;
+    QStringList assignments, held;
     QVariantList values;
     for (const QString& column : strColumns) {
       if (!dctTotals.contains(column)) continue;
       assignments << column + QStringLiteral(" = ?");
+      held << column + QStringLiteral(" IS ?");
       // Unknown in every ingredient stays unknown rather than becoming 0.
       values << (mKnown.contains(column) ? QVariant(dctTotals.value(column)) : QVariant());
     }
+    // The health check totals every recipe at every start: a summary food
+    // that already holds the totals, as nearly all do, is not written again.
+    const RecordSetRef row = sqlite
+                                 ->Prepare(QStringLiteral("select ") + held.join(QStringLiteral(" and ")) +
+                                           QStringLiteral(" from Food") + where)
+                                 ->SQLSelect(values);
+    if (!row || connection->Error() || row->Eof()) return false;
+    const bool holds = row->IdxField(1).IntegerValue() != 0;
+    row->Close();
+    if (holds) return true;
+    mWritten = true;
     RecipeStatements::Write(db, QStringLiteral("update Food set ") + assignments.join(QStringLiteral(", ")) + where,
                             values);
     return true;

@@ -32,11 +32,13 @@ public:
   void AddIngredient(const RecordSet& row, double recipeServings);
   // Writes the totals, unrounded, into the Food row of that identifier by
   // the data-access object's rules (committed unless a nested transaction is
-  // open). False, with nothing written, for an identifier that is not a
-  // number, a food without a row, a recipe without servings, no database or
-  // a failed select; false too for a failed update, which is rolled back.
-  // Raises nothing.
+  // open); a row that holds them already is not written again. False, with
+  // nothing written, for an identifier that is not a number, a food without
+  // a row, a recipe without servings, no database or a failed select; false
+  // too for a failed update, which is rolled back. Raises nothing.
   bool UpdateSummaryFood(clsDatabase& db, const QString& summaryFoodId);
+  // Whether UpdateSummaryFood wrote the row.
+  bool Written() const { return mWritten; }
 
 private:
   QHash<QString, double> dctTotals;
@@ -44,4 +46,5 @@ private:
   QSet<QString> mKnown;
   QStringList strColumns;
   bool mServingsValid = true;
+  bool mWritten = false;
 };

@@ -126,15 +126,16 @@ protected:
             PrintReport(&frmUserReports::ckbBodyComp, mOut.filePath(prefix + "-body-composition.pdf"))};
   }
 
-  // Every table of the database file but the record of meal days written
-  // to (what the next check is to look at): its row count and a digest of
+  // Every table of the database file but the records of meal days, foods
+  // and recipes written to (what the next check is to look at): its row count and a digest of
   // its rows in a fixed order, whatever order they were written in.
   QMap<QString, QString> Tables() const {
     QMap<QString, QString> tables;
     const QStringList names =
         InProgram(
             "select group_concat(name, '|') from (select name from sqlite_master where type = 'table' and "
-            "name not like 'sqlite_%' and name <> 'MealDayCheck' order by name)")
+            "name not like 'sqlite_%' and name not in ('MealDayCheck', 'FoodMeasureCheck', 'RecipeSummaryCheck') order "
+            "by name)")
             .toString()
             .split(u'|');
     for (const QString& table : names) {

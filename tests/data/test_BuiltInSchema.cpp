@@ -51,7 +51,9 @@ const QStringList kTables = {"Admin",
                              "UserExerciseLog",
                              "MealFavoriteNote",
                              "DataInfo",
-                             "MealDayCheck"};
+                             "MealDayCheck",
+                             "FoodMeasureCheck",
+                             "RecipeSummaryCheck"};
 
 QStringList Blocks(const QString& text) { return text.split(QStringLiteral("\n***\n")); }
 
@@ -146,13 +148,17 @@ TEST(BuiltInSchema, ANewDatabaseHoldsEveryTableColumnAndIndex) {
   EXPECT_EQ(tables, kTables);
 
   EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master m, pragma_table_info(m.name) where m.type = 'table'"),
-            QVariant(qlonglong(405)));
-  // The table text's 19 and the six look-up indexes beyond it; the record
-  // of meal days written to asks for every day at first.
+            QVariant(qlonglong(407)));
+  // The table text's 19 and the ten look-up indexes beyond it; the records
+  // of meal days and foods written to ask for everything at first.
   EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master where type = 'index' and sql is not null"),
-            QVariant(qlonglong(25)));
+            QVariant(qlonglong(29)));
   EXPECT_TRUE(BuiltInSchema::HasMealDayRecord(db));
   EXPECT_EQ(Scalar(db, "select group_concat(Kind || ':' || Whole) from MealDayCheck"), QVariant("1:1,2:1"));
+  EXPECT_TRUE(BuiltInSchema::HasFoodMeasureRecord(db));
+  EXPECT_EQ(Scalar(db, "select group_concat(Kind) from FoodMeasureCheck"), QVariant("1,2"));
+  EXPECT_TRUE(BuiltInSchema::HasRecipeSummaryRecord(db));
+  EXPECT_EQ(Scalar(db, "select count(*) from RecipeSummaryCheck"), QVariant(qlonglong(1)));
   // Look-ups that would otherwise read every meal item: a period's meal
   // days, and those of the start-up checks, as they are written there.
   const struct {
@@ -194,7 +200,7 @@ TEST(BuiltInSchema, ANewDatabaseHoldsEveryTableColumnAndIndex) {
   EXPECT_EQ(Scalar(db,
                    "select count(distinct m.name) from sqlite_master m, pragma_table_info(m.name) p "
                    "where m.type = 'table' and p.pk > 0"),
-            QVariant(qlonglong(30)));
+            QVariant(qlonglong(32)));
   EXPECT_EQ(Columns(db, "MealItem"),
             QStringList({"UserID integer", "MealDate datetime", "MealCode integer", "FoodID integer",
                          "GramWeight double", "Measure text", "NumberOfServings double", "MeasureID integer"}));

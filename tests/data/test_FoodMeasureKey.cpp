@@ -1,3 +1,4 @@
+#include "data/BuiltInSchema.h"
 #include "data/clsDatabase.h"
 #include "data/clsMeasures.h"
 #include "support/SqlFixture.h"
@@ -36,9 +37,14 @@ TEST(FoodMeasureKey, TheRepairKeepsTheFirstRowOfEachPairAndAddsTheKeyOnce) {
   EXPECT_EQ(Rows(db.Connection()), (QStringList{"-7/3/150", "-7/9/1", "5/3/10"}));
   EXPECT_EQ(db.CommittedValue(kKeyColumns), QVariant("FoodID,MeasureID"));
   EXPECT_EQ(db.CommittedValue(kMarker), QVariant(qlonglong(1)));
-  // The table made anew keeps its look-up by measure.
+  // The table made anew keeps its look-up by measure, and the triggers that
+  // note a measure taken away, with what they noted before.
   EXPECT_EQ(db.CommittedValue("select count(*) from sqlite_master where name = 'FoodMeasure_MeasureID_idx'"),
             QVariant(qlonglong(1)));
+  EXPECT_TRUE(BuiltInSchema::HasFoodMeasureRecord(db.Connection()));
+  EXPECT_EQ(db.CommittedValue("select count(*) from FoodMeasureCheck"), QVariant(qlonglong(2)));
+  RunSql(db.Connection(), QStringLiteral("delete from FoodMeasureCheck; delete from FoodMeasure where FoodID = 5"));
+  EXPECT_EQ(db.CommittedValue("select count(*) from FoodMeasureCheck"), QVariant(qlonglong(2)));
   const QVariant stamp = db.CommittedValue("select Value from DataInfo where Name = 'Patch_Duplicate_FoodMeasures'");
 
   // Once done it is not run again.

@@ -1,12 +1,10 @@
 // The meal checks find their rows through indexes, or only on the meal days
 // written to since they last ran; what they leave behind must be what the
 // earlier whole-table statements left, row for row.
-#include "HealthCheckFixture.h"
+#include "ReferenceFixture.h"
 
 #include "data/BuiltInSchema.h"
-#include "framework/SQLiteDatabase.h"
 
-#include <QFile>
 #include <functional>
 #include <memory>
 
@@ -31,30 +29,7 @@ const char kWithoutDayRecord[] =
     "DROP TRIGGER MealItem_Deleted; DROP TRIGGER MealSuggestion_Inserted; DROP TRIGGER MealSuggestion_Updated; "
     "DROP TABLE MealDayCheck;";
 
-// Every row of every table but the record of meal days (what the checks
-// still have to look at), each as its quoted values, sorted within its
-// table: meal items have no key, so their order is not part of the result.
-QStringList Dump(Database& connection) {
-  QStringList lines;
-  for (const QVariant& table :
-       ColumnValues(connection,
-                    "select name from sqlite_master where type = 'table' and name <> 'MealDayCheck' order by name")) {
-    const QString name = table.toString();
-    QStringList values;
-    for (const QVariant& column :
-         ColumnValues(connection, QStringLiteral("select name from pragma_table_info('%1') order by cid").arg(name)))
-      values << QStringLiteral("quote(\"%1\")").arg(column.toString().replace(u'"', QStringLiteral("\"\"")));
-    QStringList rows;
-    for (const QVariant& row : ColumnValues(
-             connection, QStringLiteral("select %1 from \"%2\"").arg(values.join(QStringLiteral(" || ',' || ")), name)))
-      rows << name + QStringLiteral(": ") + row.toString();
-    rows.sort();
-    lines << rows;
-  }
-  return lines;
-}
-
-class MealChecksByIndex : public HealthCheckFixture {
+class MealChecksByIndex : public ReferenceFixture {
 protected:
   // The rows in a file written before it recorded the meal days, as the
   // schema check leaves it: every day is to be looked at.
@@ -64,15 +39,6 @@ protected:
     RunSql(mDb.Connection(), rows);
     BuiltInSchema::CreateLookupIndexes(mDb.Connection());
     ASSERT_TRUE(BuiltInSchema::HasMealDayRecord(mDb.Connection()));
-  }
-  // A copy of the file as it is now, for the earlier statements to run on.
-  std::unique_ptr<SQLiteDatabase> Copy() {
-    const QString path = mDb.Folder() + QStringLiteral("/reference.rsd");
-    QFile::remove(path);
-    RunSql(mDb.Connection(), QStringLiteral("VACUUM INTO '%1'").arg(path));
-    auto copy = std::make_unique<SQLiteDatabase>(FolderItem(path));
-    EXPECT_TRUE(copy->Connect());
-    return copy;
   }
 };
 
