@@ -455,12 +455,14 @@ void clsDatabaseCheck::Check_Measure_10205() {
 
 void clsDatabaseCheck::Check_MasterFoodsMarkedAsNormal() {
   RunEntry(QStringLiteral("Fix Master Foods Marked As Normal"), [this] {
-    QString text;
+    // One statement for every food: the food table's triggers are made
+    // ready for each update statement, once here instead of once a food.
+    QStringList foods;
     for (const MasterFood& food : kMasterFoods) {
-      text += QStringLiteral("UPDATE Food SET Master = 1 WHERE FoodID = %1 AND Name Like %2; ")
-                  .arg(VarTypes::ToStringCode(food.mFoodID), Quoted(QString::fromUtf8(food.mName)));
+      foods << QStringLiteral("(FoodID = %1 AND Name Like %2)")
+                   .arg(VarTypes::ToStringCode(food.mFoodID), Quoted(QString::fromUtf8(food.mName)));
     }
-    SqlExecute(text);
+    SqlExecute(QStringLiteral("UPDATE Food SET Master = 1 WHERE ") + foods.join(QStringLiteral(" OR ")) + u';');
   });
 }
 

@@ -402,3 +402,20 @@ TEST_F(FoodChecksByIndex, TotalTheRecipesOnlyOnceWhatATotalReadsWasWritten) {
     EXPECT_EQ(Run(verify, mDb.Path()), QStringList({QString::fromLatin1(kLostSummary)}));
   EXPECT_EQ(Value(records).toInt(), 1);
 }
+
+// The supplied foods stored with user identifiers get their flag back where
+// identifier and name (in any letter case, as LIKE compares) both match,
+// and no other food does.
+TEST_F(FoodChecksByIndex, MasterFoodsAreMarkedWhereIdentifierAndNameMatch) {
+  Load(QStringLiteral(R"sql(
+    INSERT INTO Food (FoodID, CategoryID, Name, ServingSize, Master) VALUES
+      (-1023, 1, 'Main 80 - Crab Croquettes', 1, 0), (-1022, 1, 'MAIN 79 - chicken scallion rice bowl', 1, 0),
+      (-1021, 1, 'Main 78 - Asian Chicken', 1, 0), (-1020, 1, 'Main 76 - Spinach Stuffed Chicken Breasts', 1, 0),
+      (-1019, 1, 'Main 76 - Spinach Stuffed Chicken Breasts', 1, 1), (-2000, 1, 'Main 80 - Crab Croquettes', 1, 0);
+  )sql"));
+  EXPECT_EQ(Run([](clsDatabaseCheck& check) { check.Check_MasterFoodsMarkedAsNormal(); }, mDb.Path()), QStringList());
+  EXPECT_EQ(Column("SELECT FoodID || ':' || Master FROM Food WHERE FoodID <= -1019 ORDER BY FoodID"),
+            QVariantList({"-2000:0", "-1023:1", "-1022:1", "-1021:0", "-1020:0", "-1019:1"}));
+  EXPECT_EQ(Value("SELECT count(*) FROM Food WHERE FoodID > -1019 AND Master = 0").toInt(), 3)
+      << "the foods of the sound file keep their flags";
+}
