@@ -457,12 +457,15 @@ void clsDatabaseCheck::Check_MasterFoodsMarkedAsNormal() {
   RunEntry(QStringLiteral("Fix Master Foods Marked As Normal"), [this] {
     // One statement for every food: the food table's triggers are made
     // ready for each update statement, once here instead of once a food.
-    QStringList foods;
+    // The foods are found by their keys, then matched against the list.
+    QStringList keys, foods;
     for (const MasterFood& food : kMasterFoods) {
-      foods << QStringLiteral("(FoodID = %1 AND Name Like %2)")
-                   .arg(VarTypes::ToStringCode(food.mFoodID), Quoted(QString::fromUtf8(food.mName)));
+      keys << VarTypes::ToStringCode(food.mFoodID);
+      foods << QStringLiteral("(%1, %2)").arg(keys.back(), Quoted(QString::fromUtf8(food.mName)));
     }
-    SqlExecute(QStringLiteral("UPDATE Food SET Master = 1 WHERE ") + foods.join(QStringLiteral(" OR ")) + u';');
+    SqlExecute(QStringLiteral("UPDATE Food SET Master = 1 WHERE FoodID IN (%1) AND EXISTS (SELECT 1 FROM (VALUES %2) "
+                              "WHERE column1 = Food.FoodID AND Food.Name LIKE column2);")
+                   .arg(keys.join(u','), foods.join(u',')));
   });
 }
 
