@@ -1198,9 +1198,6 @@ QStringList FoodMeasureRecordStatements() {
 // one row in RecipeSummaryCheck: a recipe, an ingredient or a food written
 // in what a total reads (or a summary food compares) may change a total.
 // A food's other columns, its name among them, change none.
-const char kTotalledFoodColumns[] =
-    "FoodID ServingSize Calories Fat Sodium Carbohydrates SaturatedFat Cholesterol Protein Fiber Sugars Pot A Thi "
-    "Rib Nia B6 B12 Fol C Calc Iron Mag Zn Phosphorus Folate MonoFat PolyFat";
 const char* const kRecipeSummaryTriggers[][2] = {
     {"RecipeFoods_Inserted", "AFTER INSERT ON \"RecipeFoods\""},
     {"RecipeFoods_Updated", "AFTER UPDATE ON \"RecipeFoods\""},
@@ -1214,7 +1211,8 @@ const char* const kRecipeSummaryTriggers[][2] = {
 
 QStringList RecipeSummaryRecordStatements() {
   QStringList changed;
-  for (const QString& column : QString::fromLatin1(kTotalledFoodColumns).split(u' '))
+  for (const QString& column :
+       QStringList{QStringLiteral("FoodID"), QStringLiteral("ServingSize")} + RecipeTotalColumns())
     changed << QStringLiteral("NEW.\"%1\" IS NOT OLD.\"%1\"").arg(column);
   QStringList statements = {
       QStringLiteral("CREATE TABLE IF NOT EXISTS \"RecipeSummaryCheck\"( \"Kind\" Integer PRIMARY KEY );")};
@@ -1293,6 +1291,13 @@ bool HasMealDayRecord(Database& connection) {
   QStringList names;
   for (const MealDayTrigger& trigger : kMealDayTriggers) names << QLatin1String(trigger.mName);
   return HasRecord(connection, "MealDayCheck", names);
+}
+
+QStringList RecipeTotalColumns() {
+  return QStringLiteral(
+             "Calories Fat Sodium Carbohydrates SaturatedFat Cholesterol Protein Fiber Sugars Pot A Thi Rib Nia B6 B12 "
+             "Fol C Calc Iron Mag Zn Phosphorus Folate MonoFat PolyFat")
+      .split(u' ');
 }
 
 bool HasRecipeSummaryRecord(Database& connection) {

@@ -56,6 +56,9 @@ bool HasFoodMeasureRecord(Database& connection);
 // them all as they were (the one row of RecipeSummaryCheck its triggers
 // write). Created like the record of meal days, asking for a total.
 bool HasRecipeSummaryRecord(Database& connection);
+// The food columns a recipe's summary food totals; with FoodID and
+// ServingSize they are what the recipe record watches.
+QStringList RecipeTotalColumns();
 
 // The repairs of foods that the start-up checks make, each with a partial
 // look-up index over the foods it would change.

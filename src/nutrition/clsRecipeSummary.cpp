@@ -1,6 +1,7 @@
 #include "nutrition/clsRecipeSummary.h"
 
 #include "core/VarTypes.h"
+#include "data/BuiltInSchema.h"
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
 #include "nutrition/RecipeStatements.h"
@@ -8,10 +9,8 @@
 #include <QVariantList>
 
 clsRecipeSummary::clsRecipeSummary() {
-  strColumns = QStringLiteral(
-                   "Calories Fat Sodium Carbohydrates SaturatedFat Cholesterol Protein Fiber Sugars Pot A Thi Rib Nia "
-                   "B6 B12 Fol C Calc Iron Mag Zn Phosphorus Folate MonoFat PolyFat")
-                   .split(u' ');
+  // The start-up check's record of recipes to total watches these columns.
+  strColumns = BuiltInSchema::RecipeTotalColumns();
   for (const QString& column : strColumns) dctTotals.insert(column, 0.0);
 }
 
