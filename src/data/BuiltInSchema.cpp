@@ -1071,11 +1071,11 @@ CREATE INDEX IF NOT EXISTS "MealSuggestion_Meal_Day_idx" ON "MealSuggestion"( "U
 struct FoodRepairRows {
   FoodRepair mRepair;
   const char* mIndex;
+  // Null for the negative nutrients, whose condition is made from their list.
   const char* mCondition;
 };
 const FoodRepairRows kFoodRepairRows[] = {
-    {FoodRepair::NegativeNutrients, "Food_NegativeNutrient_idx",
-     R"SQL("Fat" < 0 OR "Sodium" < 0 OR "Carbohydrates" < 0 OR "SaturatedFat" < 0 OR "Cholesterol" < 0 OR "Protein" < 0 OR "Fiber" < 0 OR "Sugars" < 0 OR "Pot" < 0 OR "A" < 0 OR "Thi" < 0 OR "Rib" < 0 OR "Nia" < 0 OR "B6" < 0 OR "B12" < 0 OR "Fol" < 0 OR "C" < 0 OR "Calc" < 0 OR "Iron" < 0 OR "Mag" < 0 OR "Zn" < 0 OR "MonoFat" < 0 OR "PolyFat" < 0 OR "Folate" < 0 OR "Phosphorus" < 0 OR "TransFat" < 0 OR "E" < 0 OR "D" < 0)SQL"},
+    {FoodRepair::NegativeNutrients, "Food_NegativeNutrient_idx", nullptr},
     {FoodRepair::LongNames, "Food_LongName_idx",
      R"SQL("FoodID" > 0 AND ("Name" LIKE 'Beverages, %' OR "Name" LIKE 'Cereals ready-to-eat, %' OR "Name" LIKE 'USDA Commodity %' OR "Name" LIKE 'USDA Commodity, %' OR "Name" LIKE 'USDA Commodity Food %' OR "Name" LIKE '%- USDA Commodity %' OR "Name" LIKE '%, USDA Commodity' OR "Name" LIKE '%(Includes foods for USDA''s Food Distribution Program)'))SQL"},
     {FoodRepair::Typo, "Food_Typo_idx", R"SQL("Name" = 'Peanut Butte, Jif Reduced Fat')SQL"},
@@ -1089,11 +1089,18 @@ const FoodRepairRows& RowsOf(FoodRepair repair) {
   std::abort();
 }
 
+QString ConditionOf(const FoodRepairRows& rows) {
+  if (rows.mCondition != nullptr) return QString::fromUtf8(rows.mCondition);
+  QStringList below;
+  for (const QString& column : RepairedNegativeNutrients()) below << QStringLiteral("\"%1\" < 0").arg(column);
+  return below.join(QStringLiteral(" OR "));
+}
+
 QStringList LookupIndexes() {
   QStringList statements = QString::fromUtf8(kLookupIndexes).split(u'\n');
   for (const FoodRepairRows& rows : kFoodRepairRows) {
     statements << QStringLiteral("CREATE INDEX IF NOT EXISTS \"%1\" ON \"Food\"( \"FoodID\" ) WHERE %2;")
-                      .arg(QLatin1String(rows.mIndex), QString::fromUtf8(rows.mCondition));
+                      .arg(QLatin1String(rows.mIndex), ConditionOf(rows));
   }
   return statements;
 }
@@ -1260,7 +1267,7 @@ void CreateRecord(Database& connection, bool present, const QStringList& stateme
 QString FoodRepairQuery(FoodRepair repair) {
   const FoodRepairRows& rows = RowsOf(repair);
   return QStringLiteral("SELECT EXISTS (SELECT 1 FROM \"Food\" INDEXED BY \"%1\" WHERE %2)")
-      .arg(QLatin1String(rows.mIndex), QString::fromUtf8(rows.mCondition));
+      .arg(QLatin1String(rows.mIndex), ConditionOf(rows));
 }
 
 QString LookupIndexesOf(const QString& table) {
@@ -1291,6 +1298,13 @@ bool HasMealDayRecord(Database& connection) {
   QStringList names;
   for (const MealDayTrigger& trigger : kMealDayTriggers) names << QLatin1String(trigger.mName);
   return HasRecord(connection, "MealDayCheck", names);
+}
+
+QStringList RepairedNegativeNutrients() {
+  return QStringLiteral(
+             "Fat Sodium Carbohydrates SaturatedFat Cholesterol Protein Fiber Sugars Pot A Thi Rib Nia B6 B12 Fol C "
+             "Calc Iron Mag Zn MonoFat PolyFat Folate Phosphorus TransFat E D")
+      .split(u' ');
 }
 
 QStringList RecipeTotalColumns() {

@@ -64,6 +64,10 @@ QStringList RecipeTotalColumns();
 // look-up index over the foods it would change.
 enum class FoodRepair { NegativeNutrients, LongNames, Typo, Category68 };
 
+// The nutrient columns whose negative values the start-up check sets to 0;
+// its index holds the foods with any of them below 0.
+QStringList RepairedNegativeNutrients();
+
 // The query whether any food needs the repair, read from its index alone
 // (1 or 0). It does not prepare in a file that lacks the index.
 QString FoodRepairQuery(FoodRepair repair);

@@ -111,10 +111,6 @@ const MasterFood kMasterFoods[] = {
     {-697, "tomato, diced"},
 };
 
-const char* const kNegativeNutrients =
-    "Fat\rSodium\rCarbohydrates\rSaturatedFat\rCholesterol\rProtein\rFiber\rSugars\rPot\rA\rThi\rRib\rNia\rB6\rB12\r"
-    "Fol\rC\rCalc\rIron\rMag\rZn\rMonoFat\rPolyFat\rFolate\rPhosphorus\rTransFat\rE\rD";
-
 // Measure descriptions the supplied data now words differently: old, new.
 const std::pair<const char*, const char*> kRenamedMeasures[] = {
     {"1/2 cup pieces", "0.5 cup pieces"},
@@ -312,8 +308,7 @@ void clsDatabaseCheck::Check_FixNegativeValueNutrients() {
   RunEntry(QStringLiteral("Fix Negative Value Nutrients"), [this] {
     if (!FoodsToRepair(*this, BuiltInSchema::FoodRepair::NegativeNutrients)) return;
     QString text;
-    for (const QString& column :
-         StringExt::ForceCrLineBreaks(QString::fromLatin1(kNegativeNutrients)).split(u'\r', Qt::SkipEmptyParts)) {
+    for (const QString& column : BuiltInSchema::RepairedNegativeNutrients()) {
       text += QStringLiteral("update \"Food\" set \"%1\" = 0 where \"%1\" < 0; ").arg(column);
       std::this_thread::yield();
     }

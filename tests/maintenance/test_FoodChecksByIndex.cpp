@@ -393,7 +393,9 @@ TEST_F(FoodChecksByIndex, TotalTheRecipesOnlyOnceWhatATotalReadsWasWritten) {
       RunSql(copy, kSummariesOutOfDate);
       EXPECT_EQ(Run(verify, ReferencePath()), QStringList());
     });
-    if (!later.noted) EXPECT_FALSE(changed);
+    if (!later.noted) {
+      EXPECT_FALSE(changed);
+    }
   }
 
   // A recipe that cannot be totalled is named at every start.
