@@ -1,14 +1,17 @@
 // The program's start on a big practice database: from entering main to the
-// start window shown (offscreen), against a bare Qt window shown by the same
-// program. A database of 1,000 clients, 10,000 foods and a year of meals (6
-// meals of 8 foods a day) for one client is made once, in folders of the
-// benchmark's own. Each start runs in a fresh process of this program, which
-// times itself from main to the window's first exposure and prints the time;
-// the bare window is timed the same way. The two are run in turns, so that a
+// start window shown, against a bare Qt window shown by the same program. A
+// database of 1,000 clients, 10,000 foods and a year of meals (6 meals of 8
+// foods a day) for one client is made once, in folders of the benchmark's
+// own. Each start runs in a fresh process of this program, which times
+// itself from main to the window's first exposure and prints the time; the
+// bare window is timed the same way. The two are run in turns, so that a
 // busy machine slows both alike. A second database adds a million meal
-// items of the other clients and their notes. Goals: the start within 2.5x
-// of the bare window from the process start, and under 0.3 s on the big
-// database. Run from a Release build.
+// items of the other clients and their notes. Each runs offscreen and under
+// a plain X server (Xvfb, started by the benchmark): offscreen the bare
+// window draws nothing and pays for no font, which every window with text
+// does; under X both pay for their windows as on a desktop. Goals: the start
+// within 2.5x of the bare window from the process start, and under 0.3 s on
+// the big database. Run from a Release build.
 #include "app/gui/App.h"
 #include "app/gui/ProgramServices.h"
 #include "app/gui/frmMainMenuClient.h"
@@ -25,6 +28,7 @@
 #include <QFile>
 #include <QProcess>
 #include <QSet>
+#include <QStandardPaths>
 #include <QTemporaryDir>
 #include <QTimer>
 #include <QWidget>
@@ -35,6 +39,7 @@
 #include <cstdlib>
 #include <cstring>
 #include <functional>
+#include <memory>
 #include <vector>
 
 namespace {
@@ -146,14 +151,15 @@ struct StartFolders {
     // The pictures, documents and template database the program ships with.
     mEnvironment.insert(QStringLiteral("ALIMORA_LIBRARY_DIR"), QStringLiteral(ALIMORA_LIBRARY_DIR));
     mEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
+    mEnvironment.remove(QStringLiteral("DISPLAY"));
     // The first start makes the database; the rows then go in.
     double unused = 0;
-    if (!Run("--start", unused, unused)) std::abort();
+    if (!Run("--start", unused, unused, mEnvironment)) std::abort();
     Fill(mRoot.filePath(QStringLiteral("data/AL.rsd")));
     if (big) FillYears(mRoot.filePath(QStringLiteral("data/AL.rsd")));
     // The start after new rows does their one-time upkeep (the foods' default
     // measures); the starts timed are the ones after it.
-    if (!Run("--start", unused, unused)) std::abort();
+    if (!Run("--start", unused, unused, mEnvironment)) std::abort();
   }
 
   static void Fill(const QString& path) {
@@ -211,9 +217,9 @@ struct StartFolders {
 
   // Runs the program in a mode; the time it printed and the time from
   // starting the process to that line, in ms.
-  bool Run(const char* mode, double& inProcess, double& wholeProcess) const {
+  bool Run(const char* mode, double& inProcess, double& wholeProcess, const QProcessEnvironment& environment) const {
     QProcess program;
-    program.setProcessEnvironment(mEnvironment);
+    program.setProcessEnvironment(environment);
     program.setProgram(QCoreApplication::applicationFilePath());
     program.setArguments({QString::fromLatin1(mode)});
     const Clock::time_point started = Clock::now();
@@ -238,6 +244,41 @@ struct StartFolders {
   QProcessEnvironment mEnvironment = QProcessEnvironment::systemEnvironment();
 };
 
+// A plain X server of the benchmark's own, on the display it picks itself.
+class XServer {
+public:
+  XServer() {
+    const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
+    if (program.isEmpty()) return;
+    mServer.setStandardErrorFile(QProcess::nullDevice());
+    // -displayfd: the server writes the display it took once it accepts clients.
+    mServer.start(program,
+                  {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
+                   QStringLiteral("1920x1080x24"), QStringLiteral("-nolisten"), QStringLiteral("tcp")});
+    QByteArray line;
+    while (!line.contains('\n') && mServer.waitForReadyRead(10000)) line += mServer.readAllStandardOutput();
+    if (line.trimmed().isEmpty()) return;
+    mDisplay = QStringLiteral(":") + QString::fromLatin1(line.trimmed());
+  }
+  ~XServer() {
+    mServer.terminate();
+    mServer.waitForFinished(5000);
+  }
+  // Empty when no X server could be started.
+  QString mDisplay;
+
+private:
+  QProcess mServer;
+};
+
+// Stopped by main while Qt is still there.
+std::unique_ptr<XServer> gXServer;
+
+XServer& TheXServer() {
+  if (!gXServer) gXServer = std::make_unique<XServer>();
+  return *gXServer;
+}
+
 // Iterations are starts; each is timed by the started program itself.
 StartFolders& Folders(bool big) {
   if (big) {
@@ -248,16 +289,26 @@ StartFolders& Folders(bool big) {
   return year;
 }
 
-// The argument chooses the database: 0 a year of one client's meals, 1 that
-// and a million meal items more.
+// The first argument chooses the database: 0 a year of one client's meals,
+// 1 that and a million meal items more; the second the display: 0 offscreen,
+// 1 a plain X server.
 void BM_StartToTheStartWindow(benchmark::State& state) {
   StartFolders& folders = Folders(state.range(0) == 1);
+  QProcessEnvironment environment = folders.mEnvironment;
+  if (state.range(1) == 1) {
+    if (TheXServer().mDisplay.isEmpty()) {
+      state.SkipWithError("no X server: Xvfb is not installed or did not start");
+      return;
+    }
+    environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
+    environment.insert(QStringLiteral("DISPLAY"), TheXServer().mDisplay);
+  }
   std::vector<double> start, startProcess, bare, bareProcess;
   int startLibraries = 0, bareLibraries = 0;
   for (auto _ : state) {
     double inProcess = 0;
     double whole = 0;
-    if (!folders.Run("--start", inProcess, whole)) {
+    if (!folders.Run("--start", inProcess, whole, environment)) {
       state.SkipWithError("the start did not reach the start window alone");
       return;
     }
@@ -265,7 +316,7 @@ void BM_StartToTheStartWindow(benchmark::State& state) {
     startLibraries = folders.mLibraries;
     start.push_back(inProcess);
     startProcess.push_back(whole);
-    if (!folders.Run("--bare", inProcess, whole)) {
+    if (!folders.Run("--bare", inProcess, whole, environment)) {
       state.SkipWithError("the bare window was not shown");
       return;
     }
@@ -284,7 +335,12 @@ void BM_StartToTheStartWindow(benchmark::State& state) {
   state.counters["start_libraries"] = startLibraries;
   state.counters["bare_libraries"] = bareLibraries;
 }
-BENCHMARK(BM_StartToTheStartWindow)->Arg(0)->Arg(1)->UseManualTime()->Iterations(15)->Unit(benchmark::kMillisecond);
+BENCHMARK(BM_StartToTheStartWindow)
+    ->ArgNames({"database", "x"})
+    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->UseManualTime()
+    ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
 
 }  // namespace
 
@@ -296,5 +352,6 @@ int main(int argc, char** argv) {
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();
   benchmark::Shutdown();
+  gXServer.reset();
   return 0;
 }

@@ -17,6 +17,8 @@ packages=(
   unixodbc unixodbc-dev odbc-mdbtools libsqliteodbc
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils python3
+  # A plain X server, under which the start benchmark also times the start.
+  xvfb
   fonts-dejavu-core fonts-urw-base35
   # The one typeface of reports, on screen, on paper and embedded in PDFs.
   fonts-liberation2
