@@ -200,20 +200,31 @@ bool FoodsToRepair(clsDatabaseCheck& check, BuiltInSchema::FoodRepair repair) {
 constexpr int kFoodsForGramMeasures = 1;
 constexpr int kFoodsForAnyMeasure = 2;
 
-// Whether the measure check of the kind must look at the foods: in a file
-// that does not record the foods written to, always.
-bool FoodMeasuresToCheck(clsDatabaseCheck& check, int kind) {
-  if (!BuiltInSchema::HasFoodMeasureRecord(*NotNil(check.Data().get()))) return true;
-  return check.SqlGetCount(
-             QStringLiteral("SELECT EXISTS (SELECT 1 FROM FoodMeasureCheck WHERE Kind = %1)").arg(kind)) != 0;
-}
+// What one measure check of a kind reads and clears of the record of foods
+// written to; a file without the record has the check look at every food.
+class FoodMeasureRecord {
+public:
+  FoodMeasureRecord(clsDatabaseCheck& check, int kind)
+      : mCheck(check), mKind(kind), mRecorded(BuiltInSchema::HasFoodMeasureRecord(*NotNil(check.Data().get()))) {}
 
-// The foods are checked, in the check's own transaction: until a food or
-// a measure is written again, the check's statement would add nothing.
-void FoodMeasuresChecked(clsDatabaseCheck& check, int kind) {
-  if (!BuiltInSchema::HasFoodMeasureRecord(*NotNil(check.Data().get()))) return;
-  check.SqlExecute(QStringLiteral("DELETE FROM FoodMeasureCheck WHERE Kind = %1;").arg(kind));
-}
+  // Whether the check must look at the foods.
+  bool ToCheck() const {
+    return !mRecorded ||
+           mCheck.SqlGetCount(
+               QStringLiteral("SELECT EXISTS (SELECT 1 FROM FoodMeasureCheck WHERE Kind = %1)").arg(mKind)) != 0;
+  }
+
+  // The foods are checked, in the check's own transaction: until a food or
+  // a measure is written again, the check's statement would add nothing.
+  void Checked() const {
+    if (mRecorded) mCheck.SqlExecute(QStringLiteral("DELETE FROM FoodMeasureCheck WHERE Kind = %1;").arg(mKind));
+  }
+
+private:
+  clsDatabaseCheck& mCheck;
+  const int mKind;
+  const bool mRecorded;
+};
 
 bool IsRestaurant(const QString& name) { return name.compare(u"Restaurant Foods", Qt::CaseInsensitive) == 0; }
 
@@ -296,11 +307,12 @@ void clsDatabaseCheck::Check_FixMissingBirthDate() {
 
 void clsDatabaseCheck::Check_FixMissingFoodMeasures() {
   RunEntry(QStringLiteral("Fix Missing Food Measures"), [this] {
-    if (!FoodMeasuresToCheck(*this, kFoodsForAnyMeasure)) return;
+    const FoodMeasureRecord record(*this, kFoodsForAnyMeasure);
+    if (!record.ToCheck()) return;
     SqlExecute(
         QStringLiteral("INSERT OR IGNORE INTO FoodMeasure (FoodID, MeasureID, GramWeight) SELECT FoodID, 3, "
                        "100.0 FROM Food WHERE FoodID NOT IN (SELECT FoodID FROM FoodMeasure);"));
-    FoodMeasuresChecked(*this, kFoodsForAnyMeasure);
+    record.Checked();
   });
 }
 
@@ -466,7 +478,8 @@ void clsDatabaseCheck::Check_MasterFoodsMarkedAsNormal() {
 
 void clsDatabaseCheck::Check_AddGramsUsdaFoods() {
   RunEntry(QStringLiteral("Add Grams To USDA Foods"), [this] {
-    if (!FoodMeasuresToCheck(*this, kFoodsForGramMeasures)) return;
+    const FoodMeasureRecord record(*this, kFoodsForGramMeasures);
+    if (!record.ToCheck()) return;
     // Every food the insert would give the measure has none to find by its
     // key, which is quicker to look for than the list of all foods with one.
     if (SqlGetCount(QStringLiteral("SELECT EXISTS (SELECT 1 FROM Food WHERE FoodID > 0 AND NOT EXISTS (SELECT 1 FROM "
@@ -476,7 +489,7 @@ void clsDatabaseCheck::Check_AddGramsUsdaFoods() {
                          "Food where FoodID > 0 and FoodID not in (Select FoodID from FoodMeasure where "
                          "MeasureID = 9);"));
     }
-    FoodMeasuresChecked(*this, kFoodsForGramMeasures);
+    record.Checked();
   });
 }
 
