@@ -143,7 +143,9 @@ TEST_F(ProgressWindows, MetricGirthsAreStoredInInchesAndAnInvalidOneIsRefused) {
   Type(window->Field(Site::Waist), QStringLiteral("0"));
   Prompter().mMessages.clear();
   window->Save();
-  EXPECT_EQ(Prompter().mMessages, QStringList{QStringLiteral("Please enter a valid Waist Measurement.")});
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList{QStringLiteral("Please enter a valid Waist Measurement, a number greater than 0, or leave it "
+                                       "empty.")});
   EXPECT_EQ(Stored(QStringLiteral("SELECT count(*) FROM BodyMeasurement")), QStringLiteral("2"));
   Type(window->Field(Site::Chest), QString());
   Type(window->Field(Site::Waist), QString());
