@@ -88,11 +88,11 @@ TEST_F(ContestReports, WeightRankingByPercentageFillsThePrintableWidthAndShowsEv
 }
 
 TEST_F(ContestReports, AnEndWeighedAloneShowsNoFatPercentageAndNoChangeToIt) {
-  // Jane's last entry of the period weighed her only: no 0 %, and no loss
-  // of all her 30 % of fat.
+  // Jane's last entry of the period weighed her only, its row keeping the
+  // 25 % typed before: no figure of that day, no 0 %, and no loss of all
+  // her 30 % of fat.
   RunSql(mDatabase.Connection(),
-         "UPDATE BodyComposition SET SiteMethod = 5, BodyFatPct = 0 WHERE UserID = 1 AND "
-         "CompositionDate = '2024-03-31 00:00:00'");
+         "UPDATE BodyComposition SET SiteMethod = 5 WHERE UserID = 1 AND CompositionDate = '2024-03-31 00:00:00'");
   const QStringList lines = From(*Weight(1, false), "Contest Report");
   EXPECT_EQ(lines.value(12), RowDump::Cells({"1", "1", "Jane", "Doe", "200", "180", "20.00", "10.000", "30", "", ""}));
 }
