@@ -62,17 +62,6 @@ protected:
     return Find<frmGoals>();
   }
 
-  // Chooses the start-date row of the day as the user does.
-  static void ChooseStart(frmGoals* window, const NullableDate& day) {
-    for (qint64 i = 0; i < window->cboStartDate()->ListCount(); ++i) {
-      if (DateExt::SameDate(NullableDate::FromVariant(window->cboStartDate()->RowTag(i)), day)) {
-        window->cboStartDate()->SetListIndex(i);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no row for " << day.SQLDate().toStdString();
-  }
-
   static void ClickRow(Listbox* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 0)).center());
   }

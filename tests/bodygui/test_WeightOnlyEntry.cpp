@@ -40,17 +40,6 @@ protected:
     return nullptr;
   }
 
-  // Chooses the start-date row of the day as the user does.
-  static void ChooseStart(frmGoals* window, const NullableDate& day) {
-    for (qint64 i = 0; i < window->cboStartDate()->ListCount(); ++i) {
-      if (DateExt::SameDate(NullableDate::FromVariant(window->cboStartDate()->RowTag(i)), day)) {
-        window->cboStartDate()->SetListIndex(i);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no row for " << day.SQLDate().toStdString();
-  }
-
   // A report of the builder for December and January.
   std::shared_ptr<clsReport> Report(ReportTypeEnum kind) {
     auto document = std::make_shared<clsReport>();

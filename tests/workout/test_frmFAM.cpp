@@ -64,15 +64,32 @@ protected:
     QTest::keyClick(picker, Qt::Key_Down);
   }
 
-  // The first bar of a report: the cardio test's, the first block.
-  static const clsReportRowRect* FirstBar(const clsReport& document) {
+  // The bike test in the evaluation report of March: the range row under
+  // its title and the width of its bar, the report's first (empty and 0
+  // without them).
+  struct BikeRating {
+    QString Ranges;
+    double BarWidth = 0;
+  };
+  static BikeRating RateBikeTest() {
+    clsReports builder;
+    clsReport document;
+    builder.MakeReport(document, qint64(basMain::ReportTypeEnum::FAMComparison), NullableDate(QDate(2024, 3, 1)),
+                       NullableDate(QDate(2024, 3, 31)), QStringLiteral(" "), QStringLiteral(" "), 1);
+    BikeRating rating;
+    const QStringList lines = RowDump::Lines(document);
+    const qsizetype title = lines.indexOf(QStringLiteral("Cardiovascular Endurance - Bike Test"));
+    if (title >= 0) rating.Ranges = lines.value(title + 6);
     for (const auto& item : document.Body) {
       const auto* row = dynamic_cast<const clsReportRow*>(item.get());
       for (std::size_t c = 0; row != nullptr && c < row->Cells.size(); ++c) {
-        if (const auto* bar = dynamic_cast<const clsReportRowRect*>(row->Cells[c].get())) return bar;
+        if (const auto* bar = dynamic_cast<const clsReportRowRect*>(row->Cells[c].get())) {
+          rating.BarWidth = bar->RectWidth;
+          return rating;
+        }
       }
     }
-    return nullptr;
+    return rating;
   }
 
   QVariantList Stored() {
@@ -232,17 +249,9 @@ TEST_F(FitnessWindow, ABikeScoreIsStoredAsItsNearestWholeNumberAndEachCaptionNam
 
   // The bar of the bike test reaches the start of the fourth fifth of the
   // scale, where 37 begins (36 would end short of it, at 2 8/9 fifths).
-  auto builder = std::make_shared<clsReports>();
-  clsReport document;
-  builder->MakeReport(document, qint64(basMain::ReportTypeEnum::FAMComparison), NullableDate(QDate(2024, 3, 1)),
-                      NullableDate(QDate(2024, 3, 31)), QStringLiteral(" "), QStringLiteral(" "), 1);
-  const QStringList lines = RowDump::Lines(document);
-  const qsizetype title = lines.indexOf(QStringLiteral("Cardiovascular Endurance - Bike Test"));
-  ASSERT_GE(title, 0) << lines.join('\n').toStdString();
-  EXPECT_EQ(lines.value(title + 6), QStringLiteral("  | < 22 | 22 - 27 | 28 - 36 | 37 - 47 | >= 47"));
-  const clsReportRowRect* bar = FirstBar(document);
-  ASSERT_NE(bar, nullptr);
-  EXPECT_NEAR(bar->RectWidth, 0.2 * 3, 1e-9);
+  const BikeRating rating = RateBikeTest();
+  EXPECT_EQ(rating.Ranges, QStringLiteral("  | < 22 | 22 - 27 | 28 - 36 | 37 - 47 | >= 47"));
+  EXPECT_NEAR(rating.BarWidth, 0.2 * 3, 1e-9);
 
   // A day of the other tests shows their captions again.
   ASSERT_TRUE(window->ChangeDate(NullableDate(QDate(2024, 3, 10))));
@@ -270,18 +279,10 @@ TEST_F(FitnessWindow, ABikeScoreBelowAnyPulseIsSavedAndRatedAverage) {
 
   // The evaluation report bars the bike test in the "Average" section
   // (2 to 3 of the scale's 5, a fifth of the bar each) under her norms.
-  auto builder = std::make_shared<clsReports>();
-  clsReport document;
-  builder->MakeReport(document, qint64(basMain::ReportTypeEnum::FAMComparison), NullableDate(QDate(2024, 3, 1)),
-                      NullableDate(QDate(2024, 3, 31)), QStringLiteral(" "), QStringLiteral(" "), 1);
-  const QStringList lines = RowDump::Lines(document);
-  const qsizetype title = lines.indexOf(QStringLiteral("Cardiovascular Endurance - Bike Test"));
-  ASSERT_GE(title, 0) << lines.join('\n').toStdString();
-  EXPECT_EQ(lines.value(title + 6), QStringLiteral("  | < 17 | 17 - 21 | 22 - 31 | 32 - 42 | >= 43"));
-  const clsReportRowRect* bar = FirstBar(document);
-  ASSERT_NE(bar, nullptr);
-  EXPECT_GT(bar->RectWidth, 0.4);
-  EXPECT_LE(bar->RectWidth, 0.6);
+  const BikeRating rating = RateBikeTest();
+  EXPECT_EQ(rating.Ranges, QStringLiteral("  | < 17 | 17 - 21 | 22 - 31 | 32 - 42 | >= 43"));
+  EXPECT_GT(rating.BarWidth, 0.4);
+  EXPECT_LE(rating.BarWidth, 0.6);
 }
 
 }  // namespace
