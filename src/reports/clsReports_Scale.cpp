@@ -49,16 +49,18 @@ clsReports::ScaleSheet clsReports::ScaleSheetValues(const QString& heading, doub
   sheet.Heading = heading;
   sheet.Weight = FormatWeight(pounds);
   sheet.Water = sheet.FatMass = sheet.LeanMass = sheet.FatPercent = QStringLiteral("n/a");
-  // The masses and the water follow the weight's unit. Without a body-fat
-  // figure (a weighing alone, 0 %) there is no fat or lean mass to show,
-  // and water is part of the weight.
+  // Without a body-fat figure (a weighing alone, 0 %) there is no body fat,
+  // fat or lean mass to show.
+  const bool bodyFat = PlausibleBodyFat(fatPercent);
+  if (bodyFat) sheet.FatPercent = Format(fatPercent, QStringLiteral("#0.00"));
+  // The masses and the water follow the weight's unit; water is part of the
+  // weight.
   if (const std::optional<ShownWeight> shown = WeightInDisplayUnit(pounds)) {
     sheet.MassUnit = shown->Unit;
-    if (fatPercent > 0 && PlausibleBodyFat(fatPercent)) {
+    if (bodyFat) {
       sheet.FatMass = Format(basCalculations::FatWeight(shown->Value, fatPercent), QStringLiteral("###0.00"));
       sheet.LeanMass = Format(basCalculations::LeanWeight(shown->Value, fatPercent), QStringLiteral("###0.00"));
       sheet.FatMassUnit = shown->Unit;
-      sheet.FatPercent = Format(fatPercent, QStringLiteral("#0.00"));
     }
     if (water && *water > 0 && *water < pounds) {
       if (const std::optional<ShownWeight> shownWater = WeightInDisplayUnit(*water)) {
