@@ -54,6 +54,8 @@ double BodyFatPercent(basMain::SiteMethodEnum method, basMain::GenderEnum gender
                       double enteredPercent, double skinfold);
 QString IdealBodyFatPercent(basMain::GenderEnum gender, const NullableDate& birthDate);
 double SkinFoldSum(double s1, double s2, double s3, double s4, double s5, double s6, double s7, double s8, double s9);
+// The fat and the lean part of a weight at a body-fat percentage. Lean
+// weight is 0 for a percentage that is not above 0 (no figure).
 double FatWeight(double weight, double percent);
 double LeanWeight(double weight, double percent);
 

@@ -75,16 +75,26 @@ TEST_F(ContestReports, WeightRankingByPercentageFillsThePrintableWidthAndShowsEv
                    "{#c8c8c8} Rank | UserID | First Name | Last Name | Start Weight | End Weight | Total Weight "
                    "Difference | % Weight Loss | Start Fat % | End Fat % | Total Fat % Difference",
                    RowDump::Cells({"1", "1", "Jane", "Doe", "200", "180", "20.00", "10.000", "30", "25", "-5.000"}),
-                   RowDump::Cells({"2", "6", "Eve", "Kim", "400", "370", "30.00", "7.500", "0", "0", "0.000"}),
-                   RowDump::Cells({"3", "2", "Ann", "Lee", "150", "140", "10.00", "6.667", "0", "0", "0.000"}),
-                   RowDump::Cells({"4", "3", "Bob", "Roe", "180", "180", "0.00", "0.000", "0", "0", "0.000"}),
-                   RowDump::Cells({"5", "5", "Dee", "Fox", "100", "110", "-10.00", "-10.000", "0", "0", "0.000"}),
+                   RowDump::Cells({"2", "6", "Eve", "Kim", "400", "370", "30.00", "7.500", "", "", ""}),
+                   RowDump::Cells({"3", "2", "Ann", "Lee", "150", "140", "10.00", "6.667", "", "", ""}),
+                   RowDump::Cells({"4", "3", "Bob", "Roe", "180", "180", "0.00", "0.000", "", "", ""}),
+                   RowDump::Cells({"5", "5", "Dee", "Fox", "100", "110", "-10.00", "-10.000", "", "", ""}),
                    // No start weight: no percentage, ranked last.
-                   RowDump::Cells({"6", "4", "Cy", "Ray", "0", "170", "-170.00", "0.000", "0", "0", "0.000"})}))
+                   RowDump::Cells({"6", "4", "Cy", "Ray", "0", "170", "-170.00", "0.000", "", "", ""})}))
       << RowDump::Text(*document).toStdString();
   EXPECT_NEAR(HeadingWidth(*document), 1.0, 1e-9);
   EXPECT_TRUE(document->Landscape);
   EXPECT_EQ(RowDump::Lines(*document, clsReport::SectionReportHeader), QStringList({"page break"}));
+}
+
+TEST_F(ContestReports, AnEndWeighedAloneShowsNoFatPercentageAndNoChangeToIt) {
+  // Jane's last entry of the period weighed her only, its row keeping the
+  // 25 % typed before: no figure of that day, no 0 %, and no loss of all
+  // her 30 % of fat.
+  RunSql(mDatabase.Connection(),
+         "UPDATE BodyComposition SET SiteMethod = 5 WHERE UserID = 1 AND CompositionDate = '2024-03-31 00:00:00'");
+  const QStringList lines = From(*Weight(1, false), "Contest Report");
+  EXPECT_EQ(lines.value(12), RowDump::Cells({"1", "1", "Jane", "Doe", "200", "180", "20.00", "10.000", "30", "", ""}));
 }
 
 TEST_F(ContestReports, WeightRankingByPoundsWithHiddenNamesAndOnlyOneGender) {
@@ -95,10 +105,10 @@ TEST_F(ContestReports, WeightRankingByPoundsWithHiddenNamesAndOnlyOneGender) {
             QStringList({"Population - Female Only",
                          "{#c8c8c8} Rank | UserID | Start Weight | End Weight | Total Weight Difference | % Weight "
                          "Loss | Start Fat % | End Fat % | Total Fat % Difference",
-                         RowDump::Cells({"1", "6", "400", "370", "30.00", "7.500", "0", "0", "0.000"}),
+                         RowDump::Cells({"1", "6", "400", "370", "30.00", "7.500", "", "", ""}),
                          RowDump::Cells({"2", "1", "200", "180", "20.00", "10.000", "30", "25", "-5.000"}),
-                         RowDump::Cells({"3", "2", "150", "140", "10.00", "6.667", "0", "0", "0.000"}),
-                         RowDump::Cells({"4", "5", "100", "110", "-10.00", "-10.000", "0", "0", "0.000"})}));
+                         RowDump::Cells({"3", "2", "150", "140", "10.00", "6.667", "", "", ""}),
+                         RowDump::Cells({"4", "5", "100", "110", "-10.00", "-10.000", "", "", ""})}));
   // The other columns keep their widths.
   EXPECT_NEAR(HeadingWidth(*document), 0.84, 1e-9);
 }
@@ -119,7 +129,7 @@ TEST_F(ContestReports, GroupsOfOneDocumentEachStartOnANewPageAndATeamIgnoresAges
                                          "{#c8c8c8} Rank | UserID | First Name | Last Name | Start Weight | End "
                                          "Weight | Total Weight Difference | % Weight Loss | Start Fat % | End Fat % | "
                                          "Total Fat % Difference"}));
-  EXPECT_EQ(team.value(4), RowDump::Cells({"1", "7", "Fay", "Orr", "150", "140", "10.00", "6.667", "0", "0", "0.000"}));
+  EXPECT_EQ(team.value(4), RowDump::Cells({"1", "7", "Fay", "Orr", "150", "140", "10.00", "6.667", "", "", ""}));
   // An unnamed team without members: a blank name line, no population line
   // for a gender that names none, and the heading row alone.
   EXPECT_EQ(lines.mid(lines.size() - 3),
