@@ -11,6 +11,7 @@
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QtHttpServer/QHttpServer>
 #include <QtHttpServer/QHttpServerResponse>
@@ -82,10 +83,28 @@ public:
     QByteArray out;
     while (!out.contains('\n') && mServer->waitForReadyRead(10000)) out += mServer->readAllStandardOutput();
     const QByteArray line = out.trimmed();
-    EXPECT_TRUE(line.startsWith("Listening on port "))
-        << line.constData() << mServer->readAllStandardError().constData();
+    mLog.clear();
+    EXPECT_TRUE(line.startsWith("Listening on port ")) << line.constData() << ServerLog().constData();
     mPort = quint16(line.mid(18).toUInt());
     return mPort;
+  }
+
+  // What the running server has logged (its standard error) since it
+  // started; with a text, once the log holds it or after 10 s.
+  QByteArray ServerLog(const QByteArray& awaited = {}) {
+    if (!mServer) return mLog;
+    const auto read = [&] {
+      mLog += mServer->readAllStandardError();
+      return !awaited.isEmpty() && mLog.contains(awaited);
+    };
+    if (!read() && !awaited.isEmpty()) (void)QTest::qWaitFor(read, 10000);
+    if (awaited.isEmpty()) {
+      // Lines of requests already answered are written by now.
+      mServer->setReadChannel(QProcess::StandardError);
+      while (mServer->waitForReadyRead(300)) read();
+      mServer->setReadChannel(QProcess::StandardOutput);
+    }
+    return mLog;
   }
 
   void StopServer() {
@@ -124,6 +143,7 @@ public:
   EnterpriseSettings mClient;
   std::unique_ptr<QProcess> mServer;
   quint16 mPort = 0;
+  QByteArray mLog;
 };
 
 // An HTTPS server on 127.0.0.1, on a thread of its own, that answers every

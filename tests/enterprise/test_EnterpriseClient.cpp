@@ -17,7 +17,8 @@ protected:
     mClient.SetSettings(mInstallation.mClient);
     mClient.SetPingPeriodMs(150);
     // No test here waits for a request to time out (a stopped server refuses
-    // at once), so the limit only has to outlast a slow, loaded machine.
+    // at once), so the limits only have to outlast a slow, loaded machine.
+    mClient.SetConnectTimeoutMs(15000);
     mClient.SetRequestTimeoutMs(15000);
     mClient.SetQuitActions({[this] { ++mQuitRequests; }, [this](qint64 ms) { mForcedQuitMs = ms; }});
   }
@@ -152,7 +153,7 @@ TEST_F(EnterpriseClientTest, RefusesPlainHttpAnUntrustedCertificateTamperedAndRe
 
   // Plain HTTP is never used, whatever the server offers. That server never
   // answers the TLS greeting, so only the request limit ends the wait.
-  mClient.SetRequestTimeoutMs(1500);
+  mClient.SetConnectTimeoutMs(1500);
   LocalHttpServer plain;
   plain.SetReply(200, recorded);
   EXPECT_TRUE(OpenFailure(plain.Port()).startsWith("The server could not be reached."));
