@@ -299,3 +299,32 @@ TEST_F(EnterpriseClientTest, TheServerAnswersAConnectRequestOnceAndOnlyNearItsTi
   // A request of the moment still gets in.
   EXPECT_EQ(PostConnect(port, ConnectRequest()).StatusCode, 200);
 }
+
+TEST_F(EnterpriseClientTest, AConnectRefusedForItsTimeNamesTheClockToTheUserAndInTheServersLog) {
+  const quint16 port = mInstallation.StartServer();
+  // Ten minutes early, then ten minutes late.
+  for (const qint64 offset : {-600, 600}) {
+    mClient.SetClock([offset] { return QDateTime::currentDateTimeUtc().addSecs(offset); });
+    const QString refused = OpenFailure(port);
+    EXPECT_TRUE(refused.contains("this computer's clock differs from the server's by 10 minutes: set the clock"))
+        << refused.toStdString();
+    EXPECT_EQ(mClient.ClientSession(), nullptr);
+    const QRegularExpression line(
+        QStringLiteral(
+            "refused 127\\.0\\.0\\.1 port \\d+: POST \"/api/v1/connect\": the request's time differs from the server's "
+            "clock by %1(599|600|601) s")
+            .arg(offset < 0 ? "-" : ""));
+    QString log;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          log = QString::fromUtf8(mInstallation.ServerLog());
+          return line.match(log).hasMatch();
+        },
+        10000))
+        << log.toStdString();
+  }
+  // The clock set right, the program gets in.
+  mClient.SetClock({});
+  mClient.Open("127.0.0.1", port);
+  EXPECT_NE(mClient.ClientSession(), nullptr);
+}
