@@ -5,6 +5,7 @@
 #include "framework/SQLiteDatabase.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
@@ -75,10 +76,17 @@ public:
   QString SessionDatabasePath() const { return Path("sessions.sqlite"); }
   QString ServerSettingsPath() const { return Path("server.ini"); }
 
-  // Starts the server and waits until it listens; its port.
-  quint16 StartServer() {
+  // Starts the server and waits until it listens; its port. With a file
+  // limit, the server may open no more files than that (soft and hard).
+  quint16 StartServer(rlim_t fileLimit = 0) {
     mServer = std::make_unique<QProcess>();
     mServer->setProcessChannelMode(QProcess::SeparateChannels);
+    if (fileLimit > 0) {
+      mServer->setChildProcessModifier([fileLimit] {
+        const rlimit files{fileLimit, fileLimit};
+        setrlimit(RLIMIT_NOFILE, &files);
+      });
+    }
     mServer->start(QStringLiteral(ALIMORA_ENTERPRISE_SERVER), {"--settings", ServerSettingsPath()});
     QByteArray out;
     while (!out.contains('\n') && mServer->waitForReadyRead(10000)) out += mServer->readAllStandardOutput();

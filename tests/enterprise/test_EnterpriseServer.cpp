@@ -198,6 +198,33 @@ TEST_F(EnterpriseServerTest, IdleHalfOpenAndSlowConnectionsAreClosedWithinTheirL
   ProgramIsServed(port);
 }
 
+TEST_F(EnterpriseServerTest, ConnectionsHeldUpToTheFilesItMayOpenNeitherLockOutAProgramNorSpinTheServer) {
+  // A server that may open 256 files, and 250 connections held open by peers
+  // that never send a request.
+  const quint16 port = mInstallation.StartServer(256);
+  std::vector<std::unique_ptr<QSslSocket>> held;
+  for (int connection = 0; connection < 250; ++connection) held.push_back(Tls(port));
+  ProgramIsServed(port);
+  // Room was made by closing the connections open longest, not all of them.
+  const auto stillOpen = std::count_if(
+      held.begin(), held.end(), [](const auto& socket) { return socket->state() == QAbstractSocket::ConnectedState; });
+  EXPECT_GE(stillOpen, 150);
+  EXPECT_EQ(held.back()->state(), QAbstractSocket::ConnectedState);
+  const QByteArray log = mInstallation.ServerLog("makes room");
+  EXPECT_TRUE(log.contains("the server holds its most connections (192): the one open longest makes room"))
+      << log.left(2000).constData();
+  // With the peers still there, the server waits without working.
+  const auto cpuTicks = [pid = mInstallation.mServer->processId()] {
+    QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
+    if (!stat.open(QIODevice::ReadOnly)) return -1LL;
+    const QList<QByteArray> fields = stat.readAll().split(')').last().trimmed().split(' ');
+    return fields.value(11).toLongLong() + fields.value(12).toLongLong();  // utime + stime
+  };
+  const qint64 before = cpuTicks();
+  QTest::qWait(2000);
+  EXPECT_LT(cpuTicks() - before, 50) << "the server worked for " << (cpuTicks() - before) << " ticks of 2 s";
+}
+
 TEST_F(EnterpriseServerTest, ABodyOrHeadAboveItsLimitIsRefusedBeforeItIsRead) {
   const quint16 port = mInstallation.StartServer();
   const qint64 pid = mInstallation.mServer->processId();

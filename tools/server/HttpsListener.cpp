@@ -74,7 +74,12 @@ void HttpsListener::AcceptFailed(QAbstractSocket::SocketError) {
 
 void HttpsListener::Dispatch(const HttpsConnection& connection, HttpRequest request) {
   mPool.start([this, id = connection.Id(), request = std::move(request)] {
-    HttpReply reply = mHandler(request);
+    HttpReply reply;
+    try {
+      reply = mHandler(request);
+    } catch (const std::exception& failure) {
+      reply = HttpReply::Refused(500, QString::fromLocal8Bit(failure.what()));
+    }
     QMetaObject::invokeMethod(
         this,
         [this, id, reply = std::move(reply)] {
