@@ -18,6 +18,7 @@
 #include "framework/SQLiteDatabase.h"
 #include "framework/SystemLog.h"
 #include "maintenance/MaintenanceServices.h"
+#include "nutrition/FoodEditing.h"
 
 namespace {
 
@@ -67,15 +68,17 @@ QString DamagedDatabaseQuestion(const std::vector<clsDatabase::BackupFile>& back
                     "database? Click No to quit, or Yes to continue.");
 }
 
-// No password stays readable in the file: those an earlier version left in
-// plain text are hashed at the first start, not at each login's next use.
-// A failure is no reason to stop the start: each login still hashes its own
-// when it is next used.
+// No password stays readable in the file: the logins' passwords an earlier
+// version left in plain text, and a support password given in plain text,
+// are hashed at the first start, not at a login's next use. A failure is no
+// reason to stop the start: a login still hashes its own when it is next
+// used, and the next start tries again.
 void HashPlainPasswords(Database& database) {
   try {
     clsAdminList::HashPlainPasswords(database);
+    FoodEditing::HashSupportPassword();
   } catch (const RuntimeException& failure) {
-    SystemLog::Write(1003, QStringLiteral("The plain passwords of the logins could not be hashed: ") + failure.Message);
+    SystemLog::Write(1003, QStringLiteral("The plain passwords could not be hashed: ") + failure.Message);
   }
 }
 

@@ -3,6 +3,7 @@
 #include "app/clsRegistry.h"
 #include "clients/clsAdminList.h"
 #include "framework/PasswordHash.h"
+#include "nutrition/FoodEditing.h"
 
 #include <QFile>
 
@@ -20,7 +21,14 @@ QMap<QString, QString> StoredPasswords(const QString& path) {
 
 }  // namespace
 
-TEST_F(StartupTest, PlainPasswordsOfAnEarlierDatabaseAreHashedAtTheFirstStartAndEveryLoginStillVerifies) {
+TEST_F(StartupTest, TheTemplateHoldsTheSupportPasswordAsItsHash) {
+  const QString support =
+      ValueInFile(mBuildLibrary + "/AL.rsd", "select Value from DataInfo where Name = 'TechSupportPassword'")
+          .toString();
+  EXPECT_TRUE(PasswordHash::Verify("418207", support)) << support.toStdString();
+}
+
+TEST_F(StartupTest, PlainPasswordsOfAnEarlierDatabaseAreHashedAtTheFirstStartAndEachStillVerifies) {
   const QString kept = mudtAdminUser::HashPassword("Kept as it was");
   CopyTemplate(DataPath(),
                "insert into Admin (UserName, PW, FirstName, LastName, Comments, AccessLevel) values "
@@ -28,7 +36,9 @@ TEST_F(StartupTest, PlainPasswordsOfAnEarlierDatabaseAreHashedAtTheFirstStartAnd
                "('o''neil', 'it''s mine', 'Sean', 'O''Neil', '', 1), "
                "('zoë', 'Crème Brûlée', 'Zoë', 'Müller', '', 1), "
                "('hashed', '" +
-                   kept + "', 'Hal', 'Hash', '', 1)");
+                   kept +
+                   "', 'Hal', 'Hash', '', 1); "
+                   "update DataInfo set Value = '418207' where Name = 'TechSupportPassword'");
   {
     // An earlier run of this very version: the hashing does not wait for a
     // new version's first start.
@@ -46,11 +56,13 @@ TEST_F(StartupTest, PlainPasswordsOfAnEarlierDatabaseAreHashedAtTheFirstStartAnd
     EXPECT_TRUE(PasswordHash::IsHash(it.value())) << it.key().toStdString();
   }
   EXPECT_EQ(stored.value("hashed"), kept) << "a hash is left as it is";
+  const QString support = InDatabase("select Value from DataInfo where Name = 'TechSupportPassword'").toString();
+  EXPECT_TRUE(PasswordHash::IsHash(support)) << support.toStdString();
   // Not a trace of the plain texts in the file.
   QFile file(DataPath());
   ASSERT_TRUE(file.open(QIODevice::ReadOnly));
   const QByteArray bytes = file.readAll();
-  for (const char* plain : {"Secret One", "it's mine", "Crème Brûlée"}) {
+  for (const char* plain : {"Secret One", "it's mine", "Crème Brûlée", "418207"}) {
     EXPECT_FALSE(bytes.contains(plain)) << plain;
   }
 
@@ -72,6 +84,10 @@ TEST_F(StartupTest, PlainPasswordsOfAnEarlierDatabaseAreHashedAtTheFirstStartAnd
     EXPECT_EQ(logins.VerifyUser(attempt.userName, attempt.password, login), attempt.verifies)
         << attempt.userName << " / " << attempt.password;
   }
+  // The support password, compared whole as before.
+  EXPECT_TRUE(FoodEditing::IsSupportPassword("418207"));
+  EXPECT_FALSE(FoodEditing::IsSupportPassword(" 418207"));
+  EXPECT_FALSE(FoodEditing::IsSupportPassword("418208"));
   Stop();
   EXPECT_EQ(StoredPasswords(DataPath()), stored) << "a later start and the logins rewrite nothing";
 }

@@ -20,7 +20,7 @@ struct ServerLimits {
   // Connections the system may queue before the server takes them: well
   // above a practice's programs starting at once.
   int PendingConnections = 1024;
-  // Connections open at once; the program lowers it to what the files a
+  // Connections open at once; the server lowers it to what the files a
   // process may open allow. At the limit a new connection closes the one
   // open longest that serves no request.
   qsizetype MostConnections = 1000;
