@@ -309,19 +309,22 @@ TEST_F(EnterpriseClientTest, AConnectRefusedForItsTimeNamesTheClockToTheUserAndI
     EXPECT_TRUE(refused.contains("this computer's clock differs from the server's by 10 minutes: set the clock"))
         << refused.toStdString();
     EXPECT_EQ(mClient.ClientSession(), nullptr);
-    const QRegularExpression line(
-        QStringLiteral(
-            "refused 127\\.0\\.0\\.1 port \\d+: POST \"/api/v1/connect\": the request's time differs from the server's "
-            "clock by %1(599|600|601) s")
-            .arg(offset < 0 ? "-" : ""));
-    QString log;
+    // The difference the server saw, less the time the request took to arrive.
+    const QRegularExpression line(QStringLiteral(
+        "refused 127\\.0\\.0\\.1 port \\d+: POST \"/api/v1/connect\": the request's time differs from the server's "
+        "clock by (-?\\d+) s"));
+    QList<qint64> seen;
     EXPECT_TRUE(QTest::qWaitFor(
         [&] {
-          log = QString::fromUtf8(mInstallation.ServerLog());
-          return line.match(log).hasMatch();
+          seen.clear();
+          for (auto match = line.globalMatch(QString::fromUtf8(mInstallation.ServerLog())); match.hasNext();) {
+            seen << match.next().captured(1).toLongLong();
+          }
+          return seen.size() == (offset < 0 ? 1 : 2);
         },
         10000))
-        << log.toStdString();
+        << mInstallation.ServerLog().constData();
+    EXPECT_NEAR(double(seen.value(seen.size() - 1)), double(offset), 60) << mInstallation.ServerLog().constData();
   }
   // The clock set right, the program gets in.
   mClient.SetClock({});

@@ -226,7 +226,12 @@ TEST_F(EnterpriseServerTest, ConnectionsHeldUpToTheFilesItMayOpenNeitherLockOutA
 }
 
 TEST_F(EnterpriseServerTest, ABodyOrHeadAboveItsLimitIsRefusedBeforeItIsRead) {
+  // A checked build keeps what the server frees in a quarantine of its
+  // own: memory the server does not hold, which would count here.
+  const QByteArray checks = qgetenv("ASAN_OPTIONS");
+  if (!checks.isEmpty()) qputenv("ASAN_OPTIONS", checks + ":quarantine_size_mb=0");
   const quint16 port = mInstallation.StartServer();
+  if (!checks.isEmpty()) qputenv("ASAN_OPTIONS", checks);
   const qint64 pid = mInstallation.mServer->processId();
   const qint64 peakBefore = PeakMemoryKb(pid);
   const QByteArray body(20 * 1024 * 1024, 'A');
