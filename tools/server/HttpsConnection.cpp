@@ -26,7 +26,7 @@ QString Seconds(int milliseconds) { return QString::number(milliseconds / 1000.0
 }  // namespace
 
 HttpsConnection::HttpsConnection(quint64 id, QSslSocket* socket, HttpsListener& listener)
-    : mId(id), mSocket(socket), mListener(listener), mReader(listener.Limits().Http) {
+    : QObject(&listener), mId(id), mSocket(socket), mListener(listener), mReader(listener.Limits().Http) {
   mSocket->setParent(this);
   mSocket->setReadBufferSize(kSocketBufferBytes);
   mPeerAddress = PeerAddress(*mSocket);

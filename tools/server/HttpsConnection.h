@@ -17,7 +17,7 @@ class QSslSocket;
 class HttpsConnection : public QObject {
   Q_OBJECT
 public:
-  // Takes the socket, whose descriptor is set.
+  // Takes the socket, whose descriptor is set; the listener owns it.
   HttpsConnection(quint64 id, QSslSocket* socket, HttpsListener& listener);
 
   quint64 Id() const { return mId; }
