@@ -1,13 +1,14 @@
 // The steps every start runs on the opened file: region, weekday backup,
-// structure update, schema and health checks, and the offers of the
-// duplicate-food merge and the food content update; the edition trim of a
-// new file.
+// structure update, schema and health checks, the hashing of plain
+// passwords, and the offers of the duplicate-food merge and the food content
+// update; the edition trim of a new file.
 #include "app/clsAppManager.h"
 
 #include "app/AppPaths.h"
 #include "app/AppVersionInfo.h"
 #include "app/basMain.h"
 #include "app/clsRegistry.h"
+#include "clients/clsAdminList.h"
 #include "core/CommonDialogs.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
@@ -15,7 +16,9 @@
 #include "data/clsDataInfo.h"
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
+#include "framework/SystemLog.h"
 #include "maintenance/MaintenanceServices.h"
+#include "nutrition/FoodEditing.h"
 
 namespace {
 
@@ -65,6 +68,20 @@ QString DamagedDatabaseQuestion(const std::vector<clsDatabase::BackupFile>& back
                     "database? Click No to quit, or Yes to continue.");
 }
 
+// No password stays readable in the file: the logins' passwords an earlier
+// version left in plain text, and a support password given in plain text,
+// are hashed at the first start, not at a login's next use. A failure is no
+// reason to stop the start: a login still hashes its own when it is next
+// used, and the next start tries again.
+void HashPlainPasswords(Database& database) {
+  try {
+    clsAdminList::HashPlainPasswords(database);
+    FoodEditing::HashSupportPassword();
+  } catch (const RuntimeException& failure) {
+    SystemLog::Write(1003, QStringLiteral("The plain passwords could not be hashed: ") + failure.Message);
+  }
+}
+
 }  // namespace
 
 QString clsAppManager::RunningVersion() const { return AppVersionInfo::VersionString(); }
@@ -104,6 +121,7 @@ void clsAppManager::DatabaseOpen_Health() {
   if (lastRun.compare(RunningVersion(), Qt::CaseInsensitive) != 0) UpdateDatabaseStructure();
 
   CheckDatabase(*ALDB->Connection());
+  HashPlainPasswords(*ALDB->Connection());
   // The assessment table's key upgrade rebuilds a table: like the key repair,
   // it waits for a start that has a fresh backup.
   if (!BackupFailedThisStart) ALDB->FAMKeyUpgrade();
