@@ -95,7 +95,9 @@ public:
 
   // The engine's quick check of the open database's pages and indexes:
   // empty when it finds nothing wrong, else its findings (the first ten)
-  // or the error that stopped it, one a line.
+  // and the error that stopped it, one a line. Damage never raises here and
+  // leaves the connection's error state as it was: whatever the engine
+  // reports (rows, a failure after some, a failure at once) is a finding.
   QString QuickCheckFindings();
 
   sqlite3* Handle() const { return mDb; }
