@@ -221,7 +221,7 @@ TEST_F(UnattendedProgram, RunsUntilItQuitsOnItsOwn) {
     QString open;
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       open = "box open: " + box->text();
-    } else if (qobject_cast<frmMainMenuClient*>(QApplication::activeModalWidget())) {
+    } else if (qobject_cast<frmMainMenuClient*>(ActiveModalWindow())) {
       open = "start window open";
     }
     if (open.isEmpty() || told.contains(open)) return;
