@@ -225,6 +225,23 @@ bool SQLiteDatabase::ChangeEncryptionKey(const QByteArray& key) {
   return true;
 }
 
+bool SQLiteDatabase::HasFileToItself() {
+  if (!CheckConnected()) return false;
+  ReadOpenRecordSets();
+  if (sqlite3_get_autocommit(mDb) == 0) {
+    SetError(SQLITE_MISUSE, QStringLiteral("A transaction of this connection is open."));
+    return false;
+  }
+  const int code = sqlite3_exec(mDb, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) {
+    SetEngineError(code);
+    return false;
+  }
+  sqlite3_exec(mDb, "COMMIT", nullptr, nullptr, nullptr);
+  ClearError();
+  return true;
+}
+
 bool SQLiteDatabase::IsPlainDatabaseFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);

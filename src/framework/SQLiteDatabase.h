@@ -50,6 +50,12 @@ public:
   // and keeps that key for later connections; false, with the error set,
   // when the engine refuses.
   bool ChangeEncryptionKey(const QByteArray& key);
+  // Whether this connection alone uses the file now: takes the engine's
+  // exclusive lock (waiting as long as a busy statement would) and gives it
+  // back at once. False, with the engine's error set ("database is locked"),
+  // while another connection reads or writes it, or while this one has a
+  // transaction open.
+  bool HasFileToItself();
   // Opens the existing database file.
   bool Connect();
   // Opens the database file, creating an empty one when it does not exist.
