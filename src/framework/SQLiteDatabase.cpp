@@ -237,7 +237,9 @@ bool SQLiteDatabase::HasFileToItself() {
     SetEngineError(code);
     return false;
   }
-  sqlite3_exec(mDb, "COMMIT", nullptr, nullptr, nullptr);
+  // Nothing was written: a commit that fails still must not leave the lock held.
+  if (sqlite3_exec(mDb, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
   ClearError();
   return true;
 }

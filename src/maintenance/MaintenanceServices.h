@@ -12,8 +12,8 @@ class clsDatabase;
 // What the start-up of the database needs of its maintenance: the primary
 // key repair, the duplicate-food merge, the food content update, the health
 // checks after launch, and the windows that let the user settle a missing,
-// legacy or damaged database. Each operation carries the name of the repair or
-// window that performs it.
+// legacy or damaged database. Each operation carries the name of the repair
+// or window that performs it.
 //
 // Until the maintenance is installed, the services are absent: repairs and
 // checks do nothing, nothing counts as a duplicate, the offers are not made,

@@ -145,6 +145,17 @@ TEST_F(HealthTest, GoingOnWithADamagedDatabaseIsTheUsersChoiceAndTheNextStartAsk
   }
 }
 
+TEST_F(HealthTest, ARestoreWindowLeftWithoutARestoreAsksAgain) {
+  PrepareDatabase();
+  MakeAWeekOfBackups();
+  ASSERT_TRUE(DatabasePages::Damage(DataPath(), {DatabasePages::RowPages(DataPath(), "Food").at(2)}));
+  Prompter().AnswerCaption("Restore...");  // the window is left without a restore
+  Prompter().AnswerCaption("Quit");
+  EXPECT_FALSE(Start());
+  EXPECT_EQ(Prompter().mQuestions.size(), 2u);
+  EXPECT_EQ(mMaintenance->mCalls, QStringList{"RestoreDatabase"});
+}
+
 TEST_F(HealthTest, AfterAFailedBackupTheStartGoesOnWithoutRebuildingTables) {
   // An assessment table of an older program, keyed by day alone.
   PrepareDatabase(

@@ -4,8 +4,9 @@
 
 // The maintenance services that are windows of their own: the question on a
 // missing database, the legacy notice, the conversion window, the restore of
-// a backup and the health checks with their progress window. Every other service goes to the services
-// installed before these (the absent ones when there were none).
+// a backup and the health checks with their progress window. Every other
+// service goes to the services installed before these (the absent ones when
+// there were none).
 class MaintenanceWindows : public ForwardingServices {
 public:
   using ForwardingServices::ForwardingServices;
