@@ -15,9 +15,10 @@
 //
 // --encrypt-database encrypts the plain database that DatabasePath names
 // with DatabaseKey, after a copy of the plain file beside it
-// ("<name> Plain Backup <date and time>.rsd", mode 0600), and ends. A
-// database already under DatabaseKey is left as it is; one under another
-// key, or no database, is refused. No program may have it open meanwhile.
+// ("<name> Plain Backup <date and time>.rsd", mode 0600, a name no earlier
+// copy has), and ends. A database already under DatabaseKey is left as it
+// is; one under another key, a damaged one or no database is refused, and so
+// is one that a program reads or writes meanwhile (before any copy is made).
 //
 // FILE is an INI file, readable only by its owner (mode 0600):
 //
@@ -153,6 +154,26 @@ bool OpensWithKey(const QString& path, const QByteArray& key) {
   return rows && !db.Error();
 }
 
+// The engine's reason a call failed, with what it means for a file that a
+// program of the practice may hold open.
+QString EngineReason(const SQLiteDatabase& db) {
+  const qint64 code = db.ErrorCode();
+  const bool locked = code == 5 || code == 6;  // SQLITE_BUSY, SQLITE_LOCKED
+  return db.ErrorMessage() + (locked ? QStringLiteral(": a program has it open") : QString());
+}
+
+// A name beside the database for its plain copy of this moment, never one
+// that is taken.
+QString PlainCopyName(const QFileInfo& database) {
+  const QString stem = database.completeBaseName() + QStringLiteral(" Plain Backup ") +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+  QString name = database.dir().filePath(stem + QStringLiteral(".rsd"));
+  for (int again = 2; QFileInfo::exists(name); ++again) {
+    name = database.dir().filePath(stem + QStringLiteral(" %1.rsd").arg(again));
+  }
+  return name;
+}
+
 void EncryptDatabase(const ServerSettings& settings) {
   const QString path = settings.DatabasePath;
   const QByteArray key = settings.DatabaseKey.toUtf8();
@@ -176,19 +197,25 @@ void EncryptDatabase(const ServerSettings& settings) {
   if (const QString findings = db.QuickCheckFindings(); !findings.isEmpty()) {
     throw RuntimeException(-1, QStringLiteral("\"%1\" is damaged; it is left as it is:\n%2").arg(path, findings));
   }
+  // Encrypting rewrites every page, which a program that reads the file
+  // prevents: asked first, so that a refused try leaves no plain copy.
+  if (!db.HasFileToItself()) {
+    throw RuntimeException(-1, QStringLiteral("\"%1\" could not be encrypted: %2. Nothing was changed and no copy "
+                                              "was written; try again once no program uses it.")
+                                   .arg(path, EngineReason(db)));
+  }
   // The plain copy holds the practice's data unencrypted: its owner alone
   // may read it (the copy is made in a file of mode 0600 and renamed).
-  const QFileInfo info(path);
-  const QString backup = info.dir().filePath(
-      info.completeBaseName() + QStringLiteral(" Plain Backup ") +
-      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".rsd"));
+  const QString backup = PlainCopyName(QFileInfo(path));
   const SQLiteDatabase::BackupOutcome copied = db.BackupTo(FolderItem(backup));
   if (copied.mCode != 0 || !QFile::setPermissions(backup, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
     throw RuntimeException(-1, QStringLiteral("The plain copy \"%1\" could not be written: %2; nothing was encrypted.")
                                    .arg(backup, copied.mMessage));
   }
   if (!db.ChangeEncryptionKey(key)) {
-    throw RuntimeException(-1, QStringLiteral("\"%1\" could not be encrypted: %2").arg(path, db.ErrorMessage()));
+    throw RuntimeException(-1, QStringLiteral("\"%1\" could not be encrypted: %2. It is left as it was; the plain "
+                                              "copy made before is \"%3\".")
+                                   .arg(path, EngineReason(db), backup));
   }
   db.Close();
   if (SQLiteDatabase::IsPlainDatabaseFile(path) || !OpensWithKey(path, key)) {

@@ -6,11 +6,13 @@
 
 #include "app/AppPaths.h"
 #include "app/AppVersionInfo.h"
+#include "app/QuitRequest.h"
 #include "app/basMain.h"
 #include "app/clsRegistry.h"
 #include "clients/clsAdminList.h"
 #include "core/CommonDialogs.h"
 #include "core/Universals.h"
+#include "core/UserPrompt.h"
 #include "core/VarTypes.h"
 #include "core/VersionControl.h"
 #include "data/clsDataInfo.h"
@@ -50,10 +52,12 @@ QVariant TemplateValue(SQLiteDatabase& db, const QString& sql) {
 
 // What the start says of a database that failed the check: no backup was
 // written over the older ones, which are named with their dates.
-QString DamagedDatabaseQuestion(const std::vector<clsDatabase::BackupFile>& backups) {
-  QString text = QStringLiteral(
-      "The database is damaged: a check of the file found faults in its pages. No backup was made today, so the "
-      "older backups are kept.");
+QString DamagedDatabaseQuestion(const std::vector<clsDatabase::BackupFile>& backups, bool canContinue) {
+  QString text = canContinue ? QStringLiteral("The database is damaged: a check of the file found faults in its pages.")
+                             : QStringLiteral(
+                                   "The database is damaged: its pages cannot be read, so Alimora cannot work with "
+                                   "it.");
+  text += QStringLiteral(" No backup was made today, so the older backups are kept.");
   if (backups.empty()) {
     text += QStringLiteral("\n\nThere is no backup beside the database.");
   } else {
@@ -63,9 +67,11 @@ QString DamagedDatabaseQuestion(const std::vector<clsDatabase::BackupFile>& back
               backup.Modified.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     }
   }
-  return text + QStringLiteral(
-                    "\n\nFile > Restore Database... brings one back. Do you wish to continue with the damaged "
-                    "database? Click No to quit, or Yes to continue.");
+  text += QStringLiteral(
+      "\n\nClick Restore... to put a backup in place of the damaged database (as File > Restore Database... "
+      "does); Alimora quits once it is restored.");
+  return text + (canContinue ? QStringLiteral(" Click Continue to go on with the damaged database, or Quit.")
+                             : QStringLiteral(" Click Quit to leave the database as it is."));
 }
 
 // No password stays readable in the file: the logins' passwords an earlier
@@ -86,19 +92,42 @@ void HashPlainPasswords(Database& database) {
 
 QString clsAppManager::RunningVersion() const { return AppVersionInfo::VersionString(); }
 
+void clsAppManager::DatabaseDamaged(const QString& findings, bool canContinue) {
+  for (;;) {
+    UserPrompt::DialogRequest question;
+    question.mMessage = DamagedDatabaseQuestion(ALDB->BackupsBeside(), canContinue);
+    question.mExplanation = findings;
+    question.mDefaultButton = QStringLiteral("Restore...");
+    if (canContinue) question.mAlternateButton = QStringLiteral("Continue");
+    question.mCancelButton = QStringLiteral("Quit");
+    const UserPrompt::Button answer = UserPrompt::Current().ShowDialog(question);
+    if (answer == UserPrompt::Button::Default) {
+      // A restore closes the database and ends the program; a restore window
+      // left without one asks again.
+      if (MaintenanceServices::Current().RestoreDatabase_ShowModal()) RequestQuit();
+      continue;
+    }
+    if (answer == UserPrompt::Button::Alternate && canContinue) return;
+    Universals::ThrowError(QStringLiteral("You have chosen to quit this application because the database is damaged."));
+  }
+}
+
 void clsAppManager::DatabaseOpen_Health() {
-  ALDB->Region();
+  try {
+    ALDB->Region();
+  } catch (const RuntimeException&) {
+    // A region that cannot be read may be a damaged page; the check tells.
+    const auto sqlite = std::dynamic_pointer_cast<SQLiteDatabase>(ALDB->Connection());
+    const QString findings = sqlite ? sqlite->QuickCheckFindings() : QString();
+    if (findings.isEmpty()) throw;
+    DatabaseDamaged(findings, false);
+  }
 
   BackupFailedThisStart = false;
   try {
     ALDB->BackupToday();
   } catch (const DamagedDatabase& damage) {
-    const qint64 answer =
-        CommonDialogs::YNDialog(QString(), DamagedDatabaseQuestion(ALDB->BackupsBeside()), damage.Message, 0);
-    if (answer != 1) {
-      Universals::ThrowError(
-          QStringLiteral("You have chosen to quit this application because the database is damaged."));
-    }
+    DatabaseDamaged(damage.Message, true);
     BackupFailedThisStart = true;
   } catch (const RuntimeException& failure) {
     const qint64 answer = CommonDialogs::YNDialog(

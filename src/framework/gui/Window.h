@@ -89,6 +89,13 @@ public:
   void Show();
   // Shows the window modally and returns when it has closed.
   void ShowModal();
+  // A modal window that leaves the menu bar of the frame window behind it
+  // usable: ShowModal still waits for it and the program's menus treat it
+  // as modal (only the items it enables work), but the platform blocks no
+  // other window. For a window that nothing but the frame window stands
+  // behind (a start window), so that a command of the menu bar can serve it.
+  void SetLeavesMenuBarUsable(bool leaves);
+  bool LeavesMenuBarUsable() const { return mLeavesMenuBarUsable; }
   void Hide() { hide(); }
   // Asks the window to close; False when it refused. A failure in the close
   // events reaches the caller, and the window is closed all the same.
@@ -164,6 +171,7 @@ private:
   bool mClosed = false;
   bool mQtCloseAllowed = false;
   bool mSilentState = false;
+  bool mLeavesMenuBarUsable = false;
   QList<QPointer<QWidget>> mControls;
   QHash<QString, std::function<bool()>> mMenuHandlers;
 };
