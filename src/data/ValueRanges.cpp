@@ -91,8 +91,8 @@ Column Note(const char* table, const char* name) { return {table, name, Kind::No
 Column Number(const char* table, const char* name, const Range& range, bool required = false) {
   return {table, name, Kind::Number, range, 0, required};
 }
-Column Identifier(const char* table, const char* name, const Range& range = kRowNumber) {
-  return {table, name, Kind::Identifier, range, 0, true};
+Column Identifier(const char* table, const char* name, const Range& range = kRowNumber, bool required = true) {
+  return {table, name, Kind::Identifier, range, 0, required};
 }
 Column Flag(const char* table, const char* name) { return {table, name, Kind::Flag}; }
 Column Date(const char* table, const char* name) { return {table, name, Kind::Date}; }
@@ -124,8 +124,8 @@ QList<Column> MakeImportedColumns() {
   }
 
   // Foods: the food editor's amounts.
-  columns << Identifier("Food", "FoodID", kSignedRowNumber) << Identifier("Food", "CategoryID") << Text("Food", "Name")
-          << Text("Food", "TransferID") << Flag("Food", "Master");
+  columns << Identifier("Food", "FoodID", kSignedRowNumber) << Identifier("Food", "CategoryID", kRowNumber, false)
+          << Text("Food", "Name") << Text("Food", "TransferID") << Flag("Food", "Master");
   for (const char* name :
        {"Calories", "Fat",    "Sodium", "Carbohydrates", "SaturatedFat", "Cholesterol", "Protein",    "Fiber",
         "Sugars",   "Pot",    "A",      "Thi",           "Rib",          "Nia",         "B6",         "B12",

@@ -43,8 +43,9 @@ class SQLiteDatabase;
 // number that is no number or lies outside what the windows take, a date
 // that is no date, a text longer than its field takes. A blank line or
 // Ctrl-Z after the end markers is nothing missing. A food or exercise made
-// by a user that carries no transfer identifier could not be found again,
-// so it is refused on its own, with what names it.
+// by a user that carries no transfer identifier could not be found again by
+// a later import, so it is refused on its own, and so are the records that
+// name it.
 //
 // All reads and writes go through the connection given, so a worker thread
 // can import on a connection of its own.
