@@ -214,14 +214,14 @@ void clsImporter_Ade5::Import_Users() {
 }
 
 void clsImporter_Ade5::Import_User(const QStringList& fields, qint64& nextUserId) {
-  if (fields.at(45).isEmpty()) {
-    RejectRecord(kInvalidRecord + QStringLiteral("value 46 (transfer identifier) is empty"), fields);
-    return;
-  }
   const QString& transferId = Text(fields, 45, Imported("User", "TransferID"));
   QStringList columns;
   QVariantList values = ReadColumns(*this, fields, "User", std::begin(kUserFields), std::end(kUserFields), columns,
                                     [&](qsizetype at, const char* column) { return FileDate(fields, at, column); });
+  if (transferId.isEmpty()) {
+    RejectRecord(kInvalidRecord + QStringLiteral("value 46 (transfer identifier) is empty"), fields);
+    return;
+  }
   // A weight is kept to two decimals, as the client record keeps it.
   QVariant& weight = values[columns.indexOf(QStringLiteral("Weight"))];
   if (weight.isValid()) weight = std::round(weight.toDouble() * 100.0) / 100.0;
@@ -326,16 +326,16 @@ void clsImporter_Ade5::Import_FoodMeasures() {
   QHash<QPair<qint64, qint64>, double> localGrams;
   bool loaded = false;
   ForEachRecord(QStringLiteral("FOODMEASURES"), [&](QStringList& fields) {
+    qint64 measureId = Whole(fields, 1, Imported("FoodMeasure", "MeasureID"));
+    // Measure 10205 is retired in favour of 10328.
+    if (measureId == 10205) measureId = 10328;
+    const qint64 gramWeight = qint64(std::trunc(Number(fields, 2, Imported("FoodMeasure", "GramWeight"))));
     if (!TranslatedFoodIds.contains(fields.at(0))) {
       RejectRecord(kInvalidRecord + QStringLiteral("value 1 (food %1) names no food of the file").arg(fields.at(0)),
                    fields);
       return;
     }
     const qint64 foodId = TranslatedFoodIds.value(fields.at(0));
-    qint64 measureId = Whole(fields, 1, Imported("FoodMeasure", "MeasureID"));
-    // Measure 10205 is retired in favour of 10328.
-    if (measureId == 10205) measureId = 10328;
-    const qint64 gramWeight = qint64(std::trunc(Number(fields, 2, Imported("FoodMeasure", "GramWeight"))));
     if (foodId <= 0) {
       // A user food's measures are those of the file.
       if (!loaded) {
