@@ -150,7 +150,9 @@ private:
   void Import_Users();
   void Import_User(const QStringList& fields, qint64& nextUserId);
   void Import_Foods();
-  void Import_Food(QStringList fields, qint64& nextFoodId);
+  // keys: the transfer identifiers the section's foods were found by so
+  // far, with their records; two foods of one would be one food here.
+  void Import_Food(QStringList fields, qint64& nextFoodId, QHash<QString, qint64>& keys);
   void Import_FoodMeasures();
   void Import_Measures();
   void Import_MealItems();

@@ -260,13 +260,14 @@ void clsImporter_Ade5::Import_Foods() {
   if (nextFoodId >= 0) Universals::ThrowError(-5, kNoNewId);
   // A second food of one identifier would take the first one's meal items.
   QHash<QString, qint64> fileIds;
+  QHash<QString, qint64> keys;
   ForEachRecord(QStringLiteral("FOODS"), [&](QStringList& fields) {
     CheckUnique(fileIds, VarTypes::ToStringCode(Whole(fields, 0, Imported("Food", "FoodID"))), "food identifier");
-    Import_Food(fields, nextFoodId);
+    Import_Food(fields, nextFoodId, keys);
   });
 }
 
-void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId) {
+void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId, QHash<QString, qint64>& keys) {
   const QStringList written = fields;
   // The older layout lacks phosphorus, folate and the two fats.
   if (fields.size() < 34) {
@@ -300,6 +301,7 @@ void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId) {
                    written);
       return;
     }
+    CheckUnique(keys, key, "transfer identifier");
     const QVariant local =
         SelectValue(QStringLiteral("SELECT \"FoodID\" FROM \"Food\" WHERE \"TransferID\" = ? AND \"FoodID\" < 0 "
                                    "ORDER BY \"FoodID\" DESC"),
@@ -485,6 +487,8 @@ void clsImporter_Ade5::Import_Exercises() {
   if (nextExerciseId >= 0) Universals::ThrowError(-5, kNoNewId);
   // A second exercise of one identifier would take the first one's workouts.
   QHash<QString, qint64> fileIds;
+  // Two exercises found by one transfer identifier would be one exercise here.
+  QHash<QString, qint64> keys;
   ForEachRecord(QStringLiteral("EXERCISES"), [&](QStringList& fields) {
     const qint64 fileId = Whole(fields, 0, Imported("Exercise", "ExerciseID"));
     CheckUnique(fileIds, VarTypes::ToStringCode(fileId), "exercise identifier");
@@ -506,6 +510,7 @@ void clsImporter_Ade5::Import_Exercises() {
                      fields);
         return;
       }
+      CheckUnique(keys, key, "transfer identifier");
       local = SelectValue(QStringLiteral("SELECT \"ExerciseID\" FROM \"Exercise\" WHERE \"TransferID\" = ? AND "
                                          "\"ExerciseID\" < 0 ORDER BY \"ExerciseID\" DESC"),
                           {key});

@@ -104,6 +104,10 @@ TEST_F(TransferImportTest, ADamagedOrContradictoryFileIsRefusedWholeAndTheDataba
   const QString zoe = mSource.CommittedValue(QStringLiteral("SELECT TransferID FROM User WHERE UserID = 1")).toString();
   const QString john =
       mSource.CommittedValue(QStringLiteral("SELECT TransferID FROM User WHERE UserID = 2")).toString();
+  const QString oatBar =
+      mSource.CommittedValue(QStringLiteral("SELECT TransferID FROM Food WHERE FoodID = -100001")).toString();
+  const QString kettlebell =
+      mSource.CommittedValue(QStringLiteral("SELECT TransferID FROM Exercise WHERE ExerciseID = -1")).toString();
   const auto cutAfter = [](const char* line) {
     return [line](QByteArray& bytes) { bytes.truncate(bytes.indexOf(line) + qsizetype(strlen(line))); };
   };
@@ -132,6 +136,14 @@ TEST_F(TransferImportTest, ADamagedOrContradictoryFileIsRefusedWholeAndTheDataba
        QStringLiteral("record 2 of the section USERS carries the client identifier 1 of record 1 again")},
       {"two foods on one file id", replace(QStringLiteral("\n-100001\t5\tOat bar"), QStringLiteral("\n10\t5\tOat bar")),
        QStringLiteral("record 2 of the section FOODS carries the food identifier 10 of record 1 again")},
+      {"two foods on one transfer identifier",
+       replace(QStringLiteral("\t-1\t0\v"), QStringLiteral("\t0\t") + oatBar + u'\v'),
+       QStringLiteral("record 2 of the section FOODS carries the transfer identifier %1 of record 1 again")
+           .arg(oatBar)},
+      {"two exercises on one transfer identifier",
+       replace(QStringLiteral("\n5\tBench press\t1\t\v"),
+               QStringLiteral("\n-5\tBench press\t1\t") + kettlebell + u'\v'),
+       QStringLiteral("of the section EXERCISES carries the transfer identifier %1 of record 1 again").arg(kettlebell)},
       {"a repeated section",
        replace(QStringLiteral("MEALITEMS\v\r\n"), QStringLiteral("MEASURES\v\r\nMEALITEMS\v\r\n")),
        QStringLiteral("the section MEASURES occurs twice")},
