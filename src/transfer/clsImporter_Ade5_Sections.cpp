@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -140,15 +141,25 @@ QString UpdateSql(const QString& table, const QStringList& columns, const QStrin
 
 qint64 FlagValue(const QString& text) { return VarTypes::ToBoolean(text) ? 1 : 0; }
 
-// The columns of the table read from the record, each as its entry in the
-// table of ranges says; a date by the call.
-QVariantList ReadColumns(const clsImporter_Ade5& importer, const QStringList& fields, const char* table,
-                         const FieldColumn* begin, const FieldColumn* end, QStringList& columns,
+// The entries of the fields' columns in the table of ranges, looked up once.
+template <size_t N>
+std::vector<const ValueRanges::Column*> EntriesOf(const char* table, const FieldColumn (&fields)[N]) {
+  std::vector<const ValueRanges::Column*> entries;
+  for (const FieldColumn& field : fields) entries.push_back(&Imported(table, field.mColumn));
+  return entries;
+}
+
+// The columns of the table read from the record, each as its entry says; a
+// date by the call.
+template <size_t N>
+QVariantList ReadColumns(const clsImporter_Ade5& importer, const QStringList& fields, const FieldColumn (&read)[N],
+                         const std::vector<const ValueRanges::Column*>& entries, QStringList& columns,
                          const std::function<QVariant(qsizetype at, const char* column)>& date) {
   QVariantList values;
-  for (const FieldColumn* field = begin; field != end; ++field) {
+  for (size_t i = 0; i < N; ++i) {
+    const FieldColumn* field = &read[i];
     columns << QString::fromLatin1(field->mColumn);
-    const ValueRanges::Column& column = Imported(table, field->mColumn);
+    const ValueRanges::Column& column = *entries[i];
     const qsizetype at = field->mField;
     switch (column.Of) {
       case ValueRanges::Kind::Text:
@@ -216,7 +227,8 @@ void clsImporter_Ade5::Import_Users() {
 void clsImporter_Ade5::Import_User(const QStringList& fields, qint64& nextUserId) {
   const QString& transferId = Text(fields, 45, Imported("User", "TransferID"));
   QStringList columns;
-  QVariantList values = ReadColumns(*this, fields, "User", std::begin(kUserFields), std::end(kUserFields), columns,
+  static const std::vector<const ValueRanges::Column*> entries = EntriesOf("User", kUserFields);
+  QVariantList values = ReadColumns(*this, fields, kUserFields, entries, columns,
                                     [&](qsizetype at, const char* column) { return FileDate(fields, at, column); });
   if (transferId.isEmpty()) {
     RejectRecord(kInvalidRecord + QStringLiteral("value 46 (transfer identifier) is empty"), fields);
@@ -277,8 +289,9 @@ void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId, QHash
   const QString& transferId = Text(fields, 33, Imported("Food", "TransferID"));
   const bool supplied = VarTypes::ToBoolean(fields.at(32));
   QStringList columns;
-  QVariantList values = ReadColumns(*this, fields, "Food", std::begin(kFoodFields), std::end(kFoodFields), columns,
-                                    [](qsizetype, const char*) { return QVariant(); });
+  static const std::vector<const ValueRanges::Column*> entries = EntriesOf("Food", kFoodFields);
+  QVariantList values =
+      ReadColumns(*this, fields, kFoodFields, entries, columns, [](qsizetype, const char*) { return QVariant(); });
   qint64 localId = 0;
   // A supplied food is taken as supplied only when this database supplies it.
   if (supplied && fileId > 0 &&
@@ -327,11 +340,13 @@ void clsImporter_Ade5::Import_FoodMeasures() {
   // own precision.
   QHash<QPair<qint64, qint64>, double> localGrams;
   bool loaded = false;
+  const ValueRanges::Column& measureIds = Imported("FoodMeasure", "MeasureID");
+  const ValueRanges::Column& grams = Imported("FoodMeasure", "GramWeight");
   ForEachRecord(QStringLiteral("FOODMEASURES"), [&](QStringList& fields) {
-    qint64 measureId = Whole(fields, 1, Imported("FoodMeasure", "MeasureID"));
+    qint64 measureId = Whole(fields, 1, measureIds);
     // Measure 10205 is retired in favour of 10328.
     if (measureId == 10205) measureId = 10328;
-    const qint64 gramWeight = qint64(std::trunc(Number(fields, 2, Imported("FoodMeasure", "GramWeight"))));
+    const qint64 gramWeight = qint64(std::trunc(Number(fields, 2, grams)));
     if (!TranslatedFoodIds.contains(fields.at(0))) {
       RejectRecord(kInvalidRecord + QStringLiteral("value 1 (food %1) names no food of the file").arg(fields.at(0)),
                    fields);
@@ -381,18 +396,24 @@ void clsImporter_Ade5::Import_Measures() {
 
 void clsImporter_Ade5::Import_MealItems() {
   QSet<qint64> cleared;
+  // The section with the most records by far: its columns are found once.
+  const ValueRanges::Column& mealCode = Imported("MealItem", "MealCode");
+  const ValueRanges::Column& grams = Imported("MealItem", "GramWeight");
+  const ValueRanges::Column& measure = Imported("MealItem", "Measure");
+  const ValueRanges::Column& servings = Imported("MealItem", "NumberOfServings");
+  const ValueRanges::Column& measureIds = Imported("MealItem", "MeasureID");
   ForEachRecord(QStringLiteral("MEALITEMS"), [&](QStringList& fields) {
     // Every value is read before the names are looked up: a damaged value
     // refuses the file even in a record that names nothing.
     const QVariant date = FileDate(fields, 1, "MealDate");
-    const QVariant measureId = fields.size() >= 8 ? Value(fields, 7, Imported("MealItem", "MeasureID")) : QVariant();
+    const QVariant measureId = fields.size() >= 8 ? Value(fields, 7, measureIds) : QVariant();
     QVariantList values{QVariant(),
                         date,
-                        Whole(fields, 2, Imported("MealItem", "MealCode")),
+                        Whole(fields, 2, mealCode),
                         QVariant(),
-                        Number(fields, 4, Imported("MealItem", "GramWeight")),
-                        Text(fields, 5, Imported("MealItem", "Measure")),
-                        Number(fields, 6, Imported("MealItem", "NumberOfServings")),
+                        Number(fields, 4, grams),
+                        Text(fields, 5, measure),
+                        Number(fields, 6, servings),
                         measureId.toLongLong() == 0 ? QVariant() : measureId};
     const qint64 clientId = LocalClient(fields.at(0));
     if (clientId < 0) {
@@ -456,6 +477,8 @@ void clsImporter_Ade5::Import_UserExerciseEnergies() {
 }
 
 void clsImporter_Ade5::Import_CustomValues() {
+  std::vector<const ValueRanges::Column*> entries;
+  for (const char* column : kCustomColumns) entries.push_back(&Imported("CustomDietaryValues", column));
   ForEachRecord(QStringLiteral("CUSTOMDIETARYVALUES"), [&](QStringList& fields) {
     QStringList columns{QStringLiteral("UserID")};
     QStringList updates;
@@ -464,7 +487,7 @@ void clsImporter_Ade5::Import_CustomValues() {
       const char* column = kCustomColumns[i];
       columns << QString::fromLatin1(column);
       updates << QStringLiteral("\"%1\" = excluded.\"%1\"").arg(QLatin1String(column));
-      values << Value(fields, i + 1, Imported("CustomDietaryValues", column));
+      values << Value(fields, i + 1, *entries[size_t(i)]);
     }
     const qint64 clientId = LocalClient(fields.at(0));
     if (clientId < 0) {
@@ -541,13 +564,14 @@ void clsImporter_Ade5::Import_UserExercises() {
   bool loaded = false;
   const QVariant largest = SelectValue(QStringLiteral("SELECT max(\"UserExerciseID\") FROM \"UserExercise\""), {});
   qint64 nextId = std::max<qint64>(1, largest.toLongLong() + 1);
+  std::vector<const ValueRanges::Column*> entries;
+  for (const char* column : kUserExerciseColumns) entries.push_back(&Imported("UserExercise", column));
   ForEachRecord(QStringLiteral("USEREXERCISES"), [&](QStringList& fields) {
     QStringList columns{QStringLiteral("ExerciseDate"), QStringLiteral("ExerciseID")};
     QVariantList values{FileDate(fields, 2, "ExerciseDate"), QVariant()};
     for (int i = 0; i < 9; ++i) {
-      const char* column = kUserExerciseColumns[i];
-      columns << QString::fromLatin1(column);
-      values << Value(fields, i + 3, Imported("UserExercise", column));
+      columns << QString::fromLatin1(kUserExerciseColumns[i]);
+      values << Value(fields, i + 3, *entries[size_t(i)]);
     }
     const qint64 clientId = LocalClient(fields.at(0));
     if (clientId < 0) {
@@ -594,11 +618,13 @@ void clsImporter_Ade5::Import_MealSuggestions() {
   // that reads the same keeps its whole text and its identifier.
   QMultiHash<QString, QVariantList> local;
   bool loaded = false;
+  const ValueRanges::Column& mealCode = Imported("MealSuggestion", "MealCode");
+  const ValueRanges::Column& suggestion = Imported("MealSuggestion", "Suggestion");
   ForEachRecord(TransferFormat::kEndOfFile, [&](QStringList& fields) {
     if (fields.size() == 3) fields.append(QString());
     const QVariant date = FileDate(fields, 1, "MealDate");
-    const qint64 meal = Whole(fields, 2, Imported("MealSuggestion", "MealCode"));
-    const QString& text = Text(fields, 3, Imported("MealSuggestion", "Suggestion"));
+    const qint64 meal = Whole(fields, 2, mealCode);
+    const QString& text = Text(fields, 3, suggestion);
     const qint64 clientId = LocalClient(fields.at(0));
     if (clientId < 0) {
       RejectRecord(kInvalidUser, fields);
