@@ -2,6 +2,7 @@
 
 #include "clients/basCalculations.h"
 #include "core/Universals.h"
+#include "data/ValueRanges.h"
 #include "wizard/DietWizardChecks.h"
 #include "wizard/DietWizardHeight.h"
 
@@ -24,8 +25,6 @@ constexpr MinimumRow kMinimums[] = {
     {5, 8, 126, 140}, {5, 9, 129, 142}, {5, 10, 132, 144}, {5, 11, 135, 146}, {6, 0, 138, 149},
     {6, 1, 0, 152},   {6, 2, 0, 155},   {6, 3, 0, 158},    {6, 4, 0, 162},
 };
-
-bool Outside(double value, double low, double high) { return value < low || value > high; }
 
 GoalFault GoalWeightFault(const char* message, bool minimumWarning = false) {
   return {true, QString::fromLatin1(message), minimumWarning};
@@ -54,7 +53,10 @@ std::optional<double> MinimumGoalWeight(bool female, double heightFeet) {
 std::optional<QString> GoalWeightFieldFault(const QString& text, basMain::UnitTypeEnum unit) {
   if (text.isEmpty()) return std::nullopt;
   const bool metric = unit == basMain::UnitTypeEnum::Metric;
-  if (Outside(DietWizardChecks::TypedWeight(text), 1, metric ? 450 : 990)) {
+  // The profile's weight range, shared with the transfer import.
+  const ValueRanges::Range& range = metric ? ValueRanges::kWeightKilograms : ValueRanges::kWeightPounds;
+  const double weight = DietWizardChecks::TypedWeight(text);
+  if (weight < range.Low || weight > range.High) {
     return QString::fromLatin1(metric ? kGoalKilogramsMessage : kGoalPoundsMessage);
   }
   return std::nullopt;
