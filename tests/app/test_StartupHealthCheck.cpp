@@ -1,6 +1,7 @@
 #include "StartupFixture.h"
 
 #include "app/clsRegistry.h"
+#include "maintenance/UpkeepTables.h"
 #include "maintenance/gui/MaintenanceWindows.h"
 #include "maintenance/gui/UpkeepWindows.h"
 #include "maintenance/gui/frmHealthCheckRunning.h"
@@ -32,6 +33,21 @@ void StoreEarlierRun() {
   store.SetPreference("FirstRunComplete", true);
   store.SetPreference("LastRunAppVersion", clsAppManager().RunningVersion());
   store.StorePreferences();
+}
+
+// The reference rows as the 2019 patch left them: the label's values
+// written over the reference intakes of every supplied age group.
+QString ReferenceRowsOfThe2019Patch() {
+  QStringList statements;
+  const QStringList& groups = UpkeepTables::RdaAgeGroups();
+  for (qsizetype group = 0; group < groups.size(); ++group) {
+    QStringList assignments;
+    for (const UpkeepTables::RdaColumn& column : UpkeepTables::RdaValues()) {
+      assignments << column.Column + " = " + QString::number(column.Values[size_t(group)], 'g', 17);
+    }
+    statements << "update RDAValues set " + assignments.join(", ") + " where AgeGroup = '" + groups[group] + "'";
+  }
+  return statements.join("; ") + "; ";
 }
 
 }  // namespace
@@ -69,13 +85,13 @@ TEST_F(StartupTest, AnOlderFileIsBroughtUpToDateOnceKeepingTheConsultantsRows) {
       "insert into Food (FoodID, Name, Master) values (500, 'Granola bar', 1); "
       "insert into FoodMeasure (FoodID, MeasureID, GramWeight) values (500, 11773, 40); "
       "insert into MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID) "
-      "values (1, '2024-05-01 00:00:00', 1, 500, 40, 'Snack bar', 1, 11773); "
-      "update RDAValues set VitaminA = 1 where AgeGroup = 'AdultMale'; "
-      "insert into RDAValues (AgeGroup, VitaminA, VitaminD, VitaminE, VitaminC, Thiamin, Riboflavin, Niacin, "
-      "VitaminB6, Folate, VitaminB12, Calcium, Phosphorus, Magnesium, Iron, Zinc, Iodine, Selenium, Potassium) "
-      "values ('Senior', 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2); "
-      "create table FoodServings (FoodID Integer); "
-      "delete from DataInfo where Name = 'Patch_Duplicate_FoodMeasures'");
+      "values (1, '2024-05-01 00:00:00', 1, 500, 40, 'Snack bar', 1, 11773); " +
+          ReferenceRowsOfThe2019Patch() +
+          "insert into RDAValues (AgeGroup, VitaminA, VitaminD, VitaminE, VitaminC, Thiamin, Riboflavin, Niacin, "
+          "VitaminB6, Folate, VitaminB12, Calcium, Phosphorus, Magnesium, Iron, Zinc, Iodine, Selenium, Potassium) "
+          "values ('Senior', 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2); "
+          "create table FoodServings (FoodID Integer); "
+          "delete from DataInfo where Name = 'Patch_Duplicate_FoodMeasures'");
   StoreEarlierRun();
   UpkeepWindows::Install();
   MaintenanceWindows::Install();
@@ -91,7 +107,7 @@ TEST_F(StartupTest, AnOlderFileIsBroughtUpToDateOnceKeepingTheConsultantsRows) {
             "Patch_FixedFamPrimaryKey Patch_FlagTexts Patch_Handout_12_1_5 Patch_MeasureId_Starting_Id "
             "Patch_MeasureId_Web_Conflict "
             "Patch_Measure_7_9 Patch_Missing_Measures Patch_PrimaryKeys Patch_Qelvora Patch_Rda_Values_2019_01_26 "
-            "Patch_SiteMethod");
+            "Patch_Reference_Intakes Patch_SiteMethod");
 
   // Keyed again, every value in its own column: the supplied handout is
   // replaced, the consultant's kept with the column only it had.
@@ -106,7 +122,11 @@ TEST_F(StartupTest, AnOlderFileIsBroughtUpToDateOnceKeepingTheConsultantsRows) {
   EXPECT_EQ(InDatabase("select MeasureID from MealItem where FoodID = 500").toInt(), 70005);
   EXPECT_EQ(InDatabase("select MeasureID from FoodMeasure where FoodID = 500 and GramWeight = 40").toInt(), 70005);
   EXPECT_EQ(InDatabase("select Description from Measure where MeasureID = 7").toString(), "tablespoon");
-  EXPECT_EQ(InDatabase("select VitaminA from RDAValues where AgeGroup = 'AdultMale'").toDouble(), 3000);
+  // The clients' reference intakes are back, the label's values apart.
+  EXPECT_EQ(InDatabase("select Iron || '/' || Calcium from RDAValues where AgeGroup = 'AdultMale'").toString(),
+            "8.0/1000.0");
+  EXPECT_EQ(InDatabase("select Folate from RDAValues where AgeGroup = 'Lactating'").toDouble(), 500);
+  EXPECT_EQ(InDatabase("select Amount from LabelDailyValue where Nutrient = 'Calc'").toDouble(), 1300);
   EXPECT_EQ(InDatabase("select VitaminA from RDAValues where AgeGroup = 'Senior'").toDouble(), 2);
   EXPECT_EQ(InDatabase("select count(*) from sqlite_master where name = 'FoodServings'").toInt(), 0);
 
