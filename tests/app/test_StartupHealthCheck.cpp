@@ -1,10 +1,14 @@
 #include "StartupFixture.h"
 
 #include "app/clsRegistry.h"
+#include "clients/basCalculations.h"
+#include "clients/clsUser.h"
+#include "data/clsDataInfo.h"
 #include "maintenance/UpkeepTables.h"
 #include "maintenance/gui/MaintenanceWindows.h"
 #include "maintenance/gui/UpkeepWindows.h"
 #include "maintenance/gui/frmHealthCheckRunning.h"
+#include "reports/clsNspDesc.h"
 #include "support/ModalScript.h"
 
 #include <QPointer>
@@ -148,4 +152,60 @@ TEST_F(StartupTest, AnOlderFileIsBroughtUpToDateOnceKeepingTheConsultantsRows) {
   EXPECT_TRUE(StartBehindTheCheck([&] { return Start(); }));
   Stop();
   EXPECT_EQ(InDatabase(contents).toString(), before);
+}
+
+// A consultant's first day: a new file made from the template, the
+// after-launch check behind its window, then the clients' targets as the
+// profile report reads them: the reference intakes of their age group and
+// sex, their energy by the FAO/WHO/UNU bands, their alcohol and caffeine.
+TEST_F(StartupTest, AFirstStartsClientsGetTheirReferenceIntakesEnergyBandsAndLimits) {
+  MaintenanceWindows::Install();
+  EXPECT_TRUE(StartBehindTheCheck([&] { return Start(); }));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('\n').toStdString();
+  EXPECT_TRUE(clsDataInfo::HasValue(*mManager->ALDB, "Patch_Rda_Values_2019_01_26"));
+  EXPECT_TRUE(clsDataInfo::HasValue(*mManager->ALDB, "Patch_Reference_Intakes"));
+
+  struct Client {
+    const char* Who;
+    int Age;
+    basMain::GenderEnum Gender;
+    bool Lactating;
+    double Kilograms;
+    double Iron, Calcium, Folate;  // mg, mg, mcg
+    double RestingEnergy;          // kcal
+    double Alcohol, Caffeine;      // g, mg
+  };
+  using basMain::GenderEnum;
+  const Client clients[] = {
+      {"man of 52", 52, GenderEnum::Male, false, 80, 8, 1000, 400, 11.6 * 80 + 879, 14, 400},
+      {"woman of 34", 34, GenderEnum::Female, false, 60, 18, 1000, 400, 8.7 * 60 + 829, 14, 400},
+      // From 12 the reference group is her sex's; no alcohol, 2.5 mg of
+      // caffeine a kg.
+      {"girl of 14", 14, GenderEnum::Female, false, 50, 18, 1000, 400, 12.2 * 50 + 746, 0, 125},
+      {"woman of exactly 30", 30, GenderEnum::Female, false, 68, 18, 1000, 400, 8.7 * 68 + 829, 14, 400},
+      {"man of exactly 60", 60, GenderEnum::Male, false, 80, 8, 1000, 400, 13.5 * 80 + 487, 14, 400},
+      {"lactating woman of 28", 28, GenderEnum::Female, true, 65, 9, 1000, 500, 14.7 * 65 + 496, 0, 0},
+  };
+  for (const Client& c : clients) {
+    SCOPED_TRACE(c.Who);
+    clsUser client;
+    client.BirthDate = NullableDate(QDate::currentDate().addYears(-c.Age));
+    client.Gender = c.Gender;
+    client.Lactation = c.Lactating;
+    client.Weight(c.Kilograms * 2.2);
+    client.BaseMetabolicRate = 2000;
+    client.UserOverride = true;
+    clsNspDesc profile;
+    profile.LoadDefaultReport();
+    profile.LoadGoals(client);
+    EXPECT_DOUBLE_EQ(profile.GetGoal("Iron"), c.Iron);
+    EXPECT_DOUBLE_EQ(profile.GetGoal("Calc"), c.Calcium);
+    EXPECT_DOUBLE_EQ(profile.GetGoal("Folate"), c.Folate);
+    EXPECT_NEAR(basCalculations::REE(c.Gender, client.BirthDate, c.Kilograms), c.RestingEnergy, 1e-9);
+    EXPECT_DOUBLE_EQ(profile.GetGoal("Alcohol"), c.Alcohol);
+    EXPECT_DOUBLE_EQ(profile.GetGoal("Caffeine"), c.Caffeine);
+    // The label's values are not the clients'.
+    EXPECT_NE(profile.GetGoal("Calc"), 1300);
+  }
+  Stop();
 }
