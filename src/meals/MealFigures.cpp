@@ -70,8 +70,9 @@ Sums ItemSums(const mudtFood& food, float servings, float gramWeight) {
   return sums;
 }
 
-QString DayFootnote(const Sums& day) {
-  return NutrientText::Footnote({{QStringLiteral("Calories"), day.Energy},
+QString DayFootnote(const Sums& day, basMain::EnergyTypeEnum unit) {
+  const QString energy = unit == basMain::EnergyTypeEnum::Kcal ? QStringLiteral("Calories") : QStringLiteral("KJ");
+  return NutrientText::Footnote({{energy, day.Energy},
                                  {QStringLiteral("Protein"), day.Protein},
                                  {QStringLiteral("Carb"), day.Carbohydrate},
                                  {QStringLiteral("Fat"), day.Fat}});

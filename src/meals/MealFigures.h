@@ -63,9 +63,9 @@ struct DayTotals {
 // Every held item with its food (by the food's key in foods); an item whose
 // food is not held counts nothing.
 DayTotals Sum(const clsMealItems& items, const clsFoods& foods, basMain::MealCodeEnum meal);
-// The footnote of the day's sums (NutrientText::Footnote), empty when every
-// food holds the four values.
-QString DayFootnote(const Sums& day);
+// The footnote of the day's sums (NutrientText::Footnote), energy named as
+// the unit shown; empty when every food holds the four values.
+QString DayFootnote(const Sums& day, basMain::EnergyTypeEnum unit);
 
 // The macronutrients' energy at 4 (protein and carbohydrate) and 9 (fat)
 // kcal a gram, and the share of each in their sum, as the totals panel

@@ -90,7 +90,7 @@ void clsReports::AddNameHeading(clsReport& document, const QString& label, const
   }
 }
 
-void clsReports::AddNutrientFootnote(clsReport& document, const QString& text) {
+void clsReports::AddFootnote(clsReport& document, const QString& text) {
   if (text.isEmpty()) return;
   document.AddRow(std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), 8, QColor(0, 0, 0), false, false, false),
                   QColor(255, 255, 255), QStringLiteral("<1"), text, true);

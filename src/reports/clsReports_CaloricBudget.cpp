@@ -166,13 +166,13 @@ void CaloricBudgetBuild::Run() {
                   Universals::JoinToString("|", goal, "|", average(totalDifference)) + mark,
               false);
   if (skipped > 0) {
-    clsReports::AddNutrientFootnote(
+    clsReports::AddFootnote(
         mDoc, QStringLiteral("Dates without planned meals (or whose foods hold no energy value) show no energy "
                              "eaten and are left out of the totals and averages (") +
                   VarTypes::ToStringLocale(skipped) + QStringLiteral(" of ") +
                   VarTypes::ToStringLocale(skipped + count) + QStringLiteral(" dates)."));
   }
-  clsReports::AddNutrientFootnote(mDoc, NutrientText::Footnote({{QStringLiteral("Calories"), eatenSum}}));
+  clsReports::AddFootnote(mDoc, NutrientText::Footnote({{QStringLiteral("Calories"), eatenSum}}));
 }
 
 }  // namespace

@@ -60,9 +60,13 @@ struct Sums {
     }
     return cells.join(u'|');
   }
+  // The sums by name, energy named as its heading.
   std::vector<std::pair<QString, NutrientSum>> Named() const {
+    const bool kilojoules = basMain::AppManager()->EnergyType() != basMain::EnergyTypeEnum::Kcal;
     std::vector<std::pair<QString, NutrientSum>> named;
-    for (int i = 0; i < NutrientCount; ++i) named.emplace_back(QString::fromLatin1(kNames[i]), Value[i]);
+    for (int i = 0; i < NutrientCount; ++i) {
+      named.emplace_back(i == Energy && kilojoules ? QStringLiteral("KJ") : QString::fromLatin1(kNames[i]), Value[i]);
+    }
     return named;
   }
 };
@@ -200,7 +204,7 @@ void MealDetailsBuild::CloseDay(bool lastDay) {
                     QStringLiteral("%|"),
                 false);
   }
-  clsReports::AddNutrientFootnote(mDoc, NutrientText::Footnote(mDay.Named()));
+  clsReports::AddFootnote(mDoc, NutrientText::Footnote(mDay.Named()));
   mDay = Sums();
   if (!lastDay) mDoc.AddPageBreak();
 }

@@ -354,12 +354,12 @@ void MealPlanBuild::CloseDay(bool lastDay) {
   } else if (macroKcal > 0) {
     mDoc.AddRow(mBold8, kWhite, mColSpec, energyPctText, false);
   }
-  clsReports::AddNutrientFootnote(
+  clsReports::AddFootnote(
       mDoc,
       NutrientText::Footnote({{QStringLiteral("Protein"), day.Protein},
                               {QStringLiteral("Carbohydrate"), day.Carbs},
                               {QStringLiteral("Fat"), day.Fat},
-                              {Kilojoules() ? QStringLiteral("Energy") : QStringLiteral("Calories"), day.Energy}}));
+                              {Kilojoules() ? QStringLiteral("KJ") : QStringLiteral("Calories"), day.Energy}}));
   if (!lastDay) mDoc.AddPageBreak();
 }
 

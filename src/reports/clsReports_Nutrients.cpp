@@ -217,7 +217,7 @@ void clsReports::MakeNutrientAnalysisChartReport_New(clsReport& document) {
       layout.NutrientRow(line->Label, line->GoalString(true), line->ValueString(true), line->ValueAsPercentOfGoal());
       intakes.emplace_back(line->Label, line->Intake());
     }
-    AddNutrientFootnote(document, NutrientText::Footnote(intakes));
+    AddFootnote(document, NutrientText::Footnote(intakes));
   });
 }
 
@@ -341,7 +341,7 @@ void clsReports::MakeRecipeFoodNutrientAnalysisChartReport(clsReport& document, 
       values.emplace_back(fields[1], value);
     }
     perServing->Close();
-    AddNutrientFootnote(document, NutrientText::Footnote(values, QStringLiteral("ingredients")));
+    AddFootnote(document, NutrientText::Footnote(values, QStringLiteral("ingredients")));
   });
 }
 
@@ -437,7 +437,7 @@ public:
     std::vector<std::pair<QString, NutrientSum>> sums;
     for (size_t i = 0; i < mDayTotals.size(); ++i)
       sums.emplace_back(QString::fromLatin1(kVitaminNames[i]), mDayTotals[i]);
-    clsReports::AddNutrientFootnote(mDoc, NutrientText::Footnote(sums));
+    clsReports::AddFootnote(mDoc, NutrientText::Footnote(sums));
     mDayTotals.fill({});
   }
 

@@ -131,7 +131,7 @@ void RecipePreparationBuild::Run(qint32 recipeId) {
   Line(QStringLiteral("Carb: ") + NutrientText::Sum(perServing(carbs), &NutrientText::Amount, QStringLiteral("g")));
   Line(QStringLiteral("Protein: ") +
        NutrientText::Sum(perServing(protein), &NutrientText::Amount, QStringLiteral("g")));
-  clsReports::AddNutrientFootnote(mDoc, NutrientText::Footnote({{QStringLiteral("Calories"), energy},
+  clsReports::AddFootnote(mDoc, NutrientText::Footnote({{QStringLiteral("Calories"), energy},
                                                                 {QStringLiteral("Fat"), fat},
                                                                 {QStringLiteral("Carbohydrate"), carbs},
                                                                 {QStringLiteral("Protein"), protein}},

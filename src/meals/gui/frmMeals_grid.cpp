@@ -275,7 +275,7 @@ void frmMeals::CalcTotals() {
   mlblProteinForDate->SetText(MealFigures::DayGramsText(totals.Day.Protein));
   mlblCarbForDate->SetText(MealFigures::DayGramsText(totals.Day.Carbohydrate));
   mlblFatForDate->SetText(MealFigures::DayGramsText(totals.Day.Fat));
-  const QString note = MealFigures::DayFootnote(totals.Day);
+  const QString note = MealFigures::DayFootnote(totals.Day, unit);
   mlblTotalsNote->SetText(note);
   mlblTotalsNote->setToolTip(note);
 
