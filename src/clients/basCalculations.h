@@ -61,6 +61,8 @@ QString IdealBodyFatPercent(basMain::GenderEnum gender, const NullableDate& birt
 // 45.3 for women; 0 for any other gender.
 double OneSiteFoldLimit(basMain::GenderEnum gender);
 double SkinFoldSum(double s1, double s2, double s3, double s4, double s5, double s6, double s7, double s8, double s9);
+// The fat and the lean part of a weight at a body-fat percentage. Lean
+// weight is 0 for a percentage that is not above 0 (no figure).
 double FatWeight(double weight, double percent);
 double LeanWeight(double weight, double percent);
 

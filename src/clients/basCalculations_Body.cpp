@@ -104,8 +104,10 @@ double SkinFoldSum(double s1, double s2, double s3, double s4, double s5, double
 
 double FatWeight(double weight, double percent) { return weight * (percent / 100); }
 
-// What is not fat is lean; an entry without a body-fat figure has neither.
-double LeanWeight(double weight, double percent) { return (1 - percent / 100) * weight; }
+// What is not fat is lean, but only of a body-fat figure: a weight without
+// one (0 %, none at all) says nothing of the lean mass, so it gives none
+// rather than the whole weight.
+double LeanWeight(double weight, double percent) { return percent > 0 ? (1 - percent / 100) * weight : 0; }
 
 // ---- unit conversions ----
 

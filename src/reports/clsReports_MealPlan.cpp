@@ -355,11 +355,10 @@ void MealPlanBuild::CloseDay(bool lastDay) {
     mDoc.AddRow(mBold8, kWhite, mColSpec, energyPctText, false);
   }
   clsReports::AddFootnote(
-      mDoc,
-      NutrientText::Footnote({{QStringLiteral("Protein"), day.Protein},
-                              {QStringLiteral("Carbohydrate"), day.Carbs},
-                              {QStringLiteral("Fat"), day.Fat},
-                              {Kilojoules() ? QStringLiteral("KJ") : QStringLiteral("Calories"), day.Energy}}));
+      mDoc, NutrientText::Footnote({{QStringLiteral("Protein"), day.Protein},
+                                    {QStringLiteral("Carbohydrate"), day.Carbs},
+                                    {QStringLiteral("Fat"), day.Fat},
+                                    {Kilojoules() ? QStringLiteral("KJ") : QStringLiteral("Calories"), day.Energy}}));
   if (!lastDay) mDoc.AddPageBreak();
 }
 

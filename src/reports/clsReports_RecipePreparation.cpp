@@ -132,10 +132,10 @@ void RecipePreparationBuild::Run(qint32 recipeId) {
   Line(QStringLiteral("Protein: ") +
        NutrientText::Sum(perServing(protein), &NutrientText::Amount, QStringLiteral("g")));
   clsReports::AddFootnote(mDoc, NutrientText::Footnote({{QStringLiteral("Calories"), energy},
-                                                                {QStringLiteral("Fat"), fat},
-                                                                {QStringLiteral("Carbohydrate"), carbs},
-                                                                {QStringLiteral("Protein"), protein}},
-                                                               QStringLiteral("ingredients")));
+                                                        {QStringLiteral("Fat"), fat},
+                                                        {QStringLiteral("Carbohydrate"), carbs},
+                                                        {QStringLiteral("Protein"), protein}},
+                                                       QStringLiteral("ingredients")));
 }
 
 }  // namespace

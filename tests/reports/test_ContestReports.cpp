@@ -76,16 +76,27 @@ TEST_F(ContestReports, WeightRankingByPercentageFillsThePrintableWidthAndShowsEv
            "{#c8c8c8} Rank | UserID | First Name | Last Name | Start Weight | End Weight | Total Weight "
            "Difference | % Weight Loss | Start Fat % | End Fat % | Total Fat % Difference",
            RowDump::Cells({"1", "1", "Jane", "Doe", "200 lb", "180 lb", "20.00 lb", "10.000", "30", "25", "-5.000"}),
-           RowDump::Cells({"2", "6", "Eve", "Kim", "400 lb", "370 lb", "30.00 lb", "7.500", "0", "0", "0.000"}),
-           RowDump::Cells({"3", "2", "Ann", "Lee", "150 lb", "140 lb", "10.00 lb", "6.667", "0", "0", "0.000"}),
-           RowDump::Cells({"4", "3", "Bob", "Roe", "180 lb", "180 lb", "0.00 lb", "0.000", "0", "0", "0.000"}),
-           RowDump::Cells({"5", "5", "Dee", "Fox", "100 lb", "110 lb", "-10.00 lb", "-10.000", "0", "0", "0.000"}),
+           RowDump::Cells({"2", "6", "Eve", "Kim", "400 lb", "370 lb", "30.00 lb", "7.500", "", "", ""}),
+           RowDump::Cells({"3", "2", "Ann", "Lee", "150 lb", "140 lb", "10.00 lb", "6.667", "", "", ""}),
+           RowDump::Cells({"4", "3", "Bob", "Roe", "180 lb", "180 lb", "0.00 lb", "0.000", "", "", ""}),
+           RowDump::Cells({"5", "5", "Dee", "Fox", "100 lb", "110 lb", "-10.00 lb", "-10.000", "", "", ""}),
            // No start weight: no percentage, ranked last.
-           RowDump::Cells({"6", "4", "Cy", "Ray", "0 lb", "170 lb", "-170.00 lb", "0.000", "0", "0", "0.000"})}))
+           RowDump::Cells({"6", "4", "Cy", "Ray", "0 lb", "170 lb", "-170.00 lb", "0.000", "", "", ""})}))
       << RowDump::Text(*document).toStdString();
   EXPECT_NEAR(HeadingWidth(*document), 1.0, 1e-9);
   EXPECT_TRUE(document->Landscape);
   EXPECT_EQ(RowDump::Lines(*document, clsReport::SectionReportHeader), QStringList({"page break"}));
+}
+
+TEST_F(ContestReports, AnEndWeighedAloneShowsNoFatPercentageAndNoChangeToIt) {
+  // Jane's last entry of the period weighed her only, its row keeping the
+  // 25 % typed before: no figure of that day, no 0 %, and no loss of all
+  // her 30 % of fat.
+  RunSql(mDatabase.Connection(),
+         "UPDATE BodyComposition SET SiteMethod = 5 WHERE UserID = 1 AND CompositionDate = '2024-03-31 00:00:00'");
+  const QStringList lines = From(*Weight(1, false), "Contest Report");
+  EXPECT_EQ(lines.value(12),
+            RowDump::Cells({"1", "1", "Jane", "Doe", "200 lb", "180 lb", "20.00 lb", "10.000", "30", "", ""}));
 }
 
 TEST_F(ContestReports, WeightRankingByPoundsWithHiddenNamesAndOnlyOneGender) {
@@ -96,10 +107,10 @@ TEST_F(ContestReports, WeightRankingByPoundsWithHiddenNamesAndOnlyOneGender) {
             QStringList({"Population - Female Only",
                          "{#c8c8c8} Rank | UserID | Start Weight | End Weight | Total Weight Difference | % Weight "
                          "Loss | Start Fat % | End Fat % | Total Fat % Difference",
-                         RowDump::Cells({"1", "6", "400 lb", "370 lb", "30.00 lb", "7.500", "0", "0", "0.000"}),
+                         RowDump::Cells({"1", "6", "400 lb", "370 lb", "30.00 lb", "7.500", "", "", ""}),
                          RowDump::Cells({"2", "1", "200 lb", "180 lb", "20.00 lb", "10.000", "30", "25", "-5.000"}),
-                         RowDump::Cells({"3", "2", "150 lb", "140 lb", "10.00 lb", "6.667", "0", "0", "0.000"}),
-                         RowDump::Cells({"4", "5", "100 lb", "110 lb", "-10.00 lb", "-10.000", "0", "0", "0.000"})}));
+                         RowDump::Cells({"3", "2", "150 lb", "140 lb", "10.00 lb", "6.667", "", "", ""}),
+                         RowDump::Cells({"4", "5", "100 lb", "110 lb", "-10.00 lb", "-10.000", "", "", ""})}));
   // The other columns keep their widths.
   EXPECT_NEAR(HeadingWidth(*document), 0.84, 1e-9);
 }
@@ -109,10 +120,10 @@ TEST_F(ContestReports, UnderTheMetricUnitTheWeightsAreKilogramsWithTheirLabel) {
   const QStringList lines = From(*Weight(2, true, 1), "{#c8c8c8}");
   // 400 lb = 181.82 kg at 2.2 lb a kg; the ranking is that of the pounds.
   EXPECT_EQ(lines.mid(1),
-            QStringList({RowDump::Cells({"1", "6", "181.82 kg", "168.18 kg", "13.64 kg", "7.500", "0", "0", "0.000"}),
+            QStringList({RowDump::Cells({"1", "6", "181.82 kg", "168.18 kg", "13.64 kg", "7.500", "", "", ""}),
                          RowDump::Cells({"2", "1", "90.91 kg", "81.82 kg", "9.09 kg", "10.000", "30", "25", "-5.000"}),
-                         RowDump::Cells({"3", "2", "68.18 kg", "63.64 kg", "4.55 kg", "6.667", "0", "0", "0.000"}),
-                         RowDump::Cells({"4", "5", "45.45 kg", "50 kg", "-4.55 kg", "-10.000", "0", "0", "0.000"})}));
+                         RowDump::Cells({"3", "2", "68.18 kg", "63.64 kg", "4.55 kg", "6.667", "", "", ""}),
+                         RowDump::Cells({"4", "5", "45.45 kg", "50 kg", "-4.55 kg", "-10.000", "", "", ""})}));
 }
 
 TEST_F(ContestReports, GroupsOfOneDocumentEachStartOnANewPageAndATeamIgnoresAges) {
@@ -132,7 +143,7 @@ TEST_F(ContestReports, GroupsOfOneDocumentEachStartOnANewPageAndATeamIgnoresAges
                                          "Weight | Total Weight Difference | % Weight Loss | Start Fat % | End Fat % | "
                                          "Total Fat % Difference"}));
   EXPECT_EQ(team.value(4),
-            RowDump::Cells({"1", "7", "Fay", "Orr", "150 lb", "140 lb", "10.00 lb", "6.667", "0", "0", "0.000"}));
+            RowDump::Cells({"1", "7", "Fay", "Orr", "150 lb", "140 lb", "10.00 lb", "6.667", "", "", ""}));
   // An unnamed team without members: a blank name line, no population line
   // for a gender that names none, and the heading row alone.
   EXPECT_EQ(lines.mid(lines.size() - 3),

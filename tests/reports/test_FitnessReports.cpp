@@ -184,6 +184,13 @@ TEST_F(BodyReports, ATestTheNormsCannotPlaceShowsNoDataAndStaysOutOfTheAverage) 
                                 "Overall Assessment Evaluation", " ", kScale, " ", "[rect]"}));
   EXPECT_EQ(Bars(*document), (QList<QPair<qint64, qint64>>{{136, 125}, {136, 125}}));
 
+  // Nor is a body fat entered as 0 %: no figure, so no "Excellent" for it.
+  RunSql(mDatabase.Connection(), "UPDATE BodyComposition SET SiteMethod = 4, BodyFatPct = 0 WHERE UserID = 1");
+  document = Build(R::FAMComparison, Day(2024, 3, 1), Day(2024, 3, 1));
+  EXPECT_EQ(From(*document, "Body Composition - Percent Body Fat").mid(0, 3),
+            QStringList({"Body Composition - Percent Body Fat", " ", "  | No Data"}));
+  EXPECT_EQ(Bars(*document), (QList<QPair<qint64, qint64>>{{136, 125}, {136, 125}}));
+
   // A gender the norms do not know: nothing is rated, the overall block
   // says so, and no width that is not a number reaches a bar.
   mClient->Gender = basMain::GenderEnum(2);
