@@ -2,6 +2,7 @@
 
 #include "body/BodyCompositionPage.h"
 #include "clients/basCalculations.h"
+#include "core/VarTypes.h"
 #include "data/clsBodyComposition.h"
 
 using basMain::GenderEnum;
@@ -38,9 +39,22 @@ double Percent(const clsBodyComposition& entry, const Client& client, const Null
 Figures CalcFat(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf, clsDatabase* db) {
   const double percent = Percent(entry, client, asOf, db);
   // A percentage that is not a number fails the test as well.
-  if (!(entry.Weight > 0) || !(percent > 0)) return {};
+  if (!(entry.Weight > 0) || !(percent > 0)) {
+    Figures blank;
+    const double limit = basCalculations::OneSiteFoldLimit(client.Gender);
+    blank.FoldOutsideMethod = entry.SiteMethod == SiteMethodEnum::OneSite && limit > 0 &&
+                              BodyCompositionPage::Value(entry, BodyCompositionPage::Site::Supraillium) > limit;
+    return blank;
+  }
   return {false, percent, basCalculations::FatWeight(entry.Weight, percent),
           basCalculations::LeanWeight(entry.Weight, percent)};
+}
+
+QString FoldOutsideMethodText(basMain::GenderEnum gender) {
+  return QStringLiteral(
+             "A suprailiac fold above %1 mm is outside what the one-site method measures: its figure would fall as "
+             "the fold grows. Measure three, five or nine sites instead.")
+      .arg(VarTypes::ToStringLocale(basCalculations::OneSiteFoldLimit(gender), 1));
 }
 
 }  // namespace BodyFatFigures

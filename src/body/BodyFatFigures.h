@@ -27,6 +27,9 @@ struct Figures {
   double Percent = 0;
   double FatPounds = 0;
   double LeanPounds = 0;
+  // Blank because the one-site fold lies past what that method measures
+  // (basCalculations::OneSiteFoldLimit).
+  bool FoldOutsideMethod = false;
 };
 
 // The body fat in percent that the measurement's method gives for the
@@ -46,9 +49,14 @@ double Percent(const clsBodyComposition& entry, const Client& client, const Null
 // method gives no figure (weight only, another value, three sites for a
 // gender other than male or female), when the weight is not above 0 or
 // when the percentage is not above 0 (a percentage that is not a number
-// included). The three-site tables are those of db, or of basMain::ALDB
-// when db is null; a failure reading them reaches the caller.
+// included), and for a one-site fold past the method's limit. The
+// three-site tables are those of db, or of basMain::ALDB when db is null; a
+// failure reading them reaches the caller.
 Figures CalcFat(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf,
                 clsDatabase* db = nullptr);
+
+// What the window says of a one-site fold past the limit of the client's
+// gender: that the method does not measure it, and which to use instead.
+QString FoldOutsideMethodText(basMain::GenderEnum gender);
 
 }  // namespace BodyFatFigures

@@ -111,6 +111,10 @@ public:
   // What a cut of a heading's name keeps: ", First" of "Last, First";
   // nothing for a list of several names ("Doe, Ann; Doe, Bob").
   static QString FirstNameEnd(const QString& name);
+  // A footnote under a table (the one of sums that lack values,
+  // NutrientText::Footnote, say) as a wrapped row in Helvetica 8 on white;
+  // nothing for an empty text.
+  static void AddFootnote(clsReport& document, const QString& text);
 
   // ---- labels in the display's energy unit ----
   QString msgDailyIntakeGoal() const;

@@ -89,3 +89,23 @@ std::optional<GoalFault> CheckGoals(const GoalEntries& entries) {
 }
 
 }  // namespace DietWizardGoals
+
+namespace DietWizardGoals {
+
+std::vector<double> GoalRates(qint64 productBrand) {
+  std::vector<double> rates{0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0};
+  if (productBrand == 2) rates.push_back(3.0);
+  return rates;
+}
+
+QString RateText(double poundsPerWeek) {
+  return VarTypes::ToStringLocale(poundsPerWeek) + QStringLiteral(" lb a week");
+}
+
+QString RateUnitNote(double poundsPerWeek, basMain::UnitTypeEnum unit) {
+  if (unit != basMain::UnitTypeEnum::Metric) return QStringLiteral("Rate of Change/Week");
+  return QStringLiteral("= ") + VarTypes::ToStringLocale(basCalculations::ConvPoundsToKg(poundsPerWeek), 2) +
+         QStringLiteral(" kg a week");
+}
+
+}  // namespace DietWizardGoals

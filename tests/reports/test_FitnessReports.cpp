@@ -297,7 +297,8 @@ protected:
 
 TEST_F(RmrSheet, TheSheetPlacesItsSevenTextsOnTheForm) {
   mClient->RMR = Predicted();
-  ASSERT_NEAR(double(mClient->RMR), 1378, 1);
+  // A woman of 30 takes the equation of 30 to 60 years: 8.7 x 60 kg + 829.
+  ASSERT_NEAR(double(mClient->RMR), 1351, 1);
   // 2.5 kcal an hour per pound for the 150 lb of the client's row, halved.
   RunSql(mDatabase.Connection(), R"sql(
     INSERT INTO ExerciseEnergyNeeds (ExerciseEnergyID, ExerciseName, CaloriesPerHour) VALUES (1, 'Walking', 2.5);
@@ -305,8 +306,9 @@ TEST_F(RmrSheet, TheSheetPlacesItsSevenTextsOnTheForm) {
   )sql");
   const auto document = Build(R::RmrSheet, Day(2020, 1, 1), Day(2020, 1, 1));
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
+  // The activity's 20 % of the resting 1351.
   EXPECT_EQ(Texts(*document), (std::vector<Placed>{{"188", 190, 270, 10},
-                                                   {"275", 190, 306, 10},
+                                                   {"270", 190, 306, 10},
                                                    {QString::number(mClient->RMR), 190, 378, 10},
                                                    {"1440", 351, 324, 24},
                                                    {"Name: Jane Doe Date: " + mToday, 54, 490, 10},
@@ -334,7 +336,8 @@ TEST_F(RmrSheet, ThePreviewComesFirstAndAFailedBuildOpensNothing) {
   }
   ASSERT_EQ(previews.size(), 1);
   EXPECT_EQ(Texts(*previews[0]->Report).size(), 7u);
-  EXPECT_EQ(Texts(*previews[0]->Report)[6].Text, "19% Above Normal");
+  // 1650 against the predicted 1351.
+  EXPECT_EQ(Texts(*previews[0]->Report)[6].Text, "22% Above Normal");
   EXPECT_NE(previews[0]->cnPrint, nullptr);
   delete previews[0];
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -291,6 +291,8 @@ private:
                          int width, int height);
   template <class C>
   C* Named(const char* name) const;
+  // The caption beside the goal rate: its kilograms in metric display.
+  void ShowRateUnitNote();
 
   // ---- navigation (frmDietWizard_navigation.cpp) ----
   void tabDietWizard_Change();
