@@ -948,6 +948,11 @@ public:
   // nutrient that no ingredient's food holds a value of is stored as NULL.
   virtual QString RecipeFoodsSave(qint32 recipeId, const QString& name, qint32 servings, const QString& preparation,
                                   const std::vector<udtRecipeItemRow>& items, const KeyedCollection<clsFood>& foods);
+  // Gives a user recipe's summary food its one measure, "serving", weighing
+  // the recipe's serving (0 when not known), and keeps what the amounts of
+  // it held (FoodBasis::KeepAmounts). Inside the caller's transaction on
+  // db; a database failure is raised.
+  void StoreRecipeServing(Database& db, qint64 recipeId, qint64 summaryFood);
   // Deletes the recipe in one nested transaction and answers "OK", or the
   // text naming the clients whose meals hold it, deleting nothing. The
   // summary food and its measures stay while another recipe names it as

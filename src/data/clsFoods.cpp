@@ -18,6 +18,7 @@ mudtFoodRef ReadSummary(const RecordSet& row) {
   food->Fat = float(row.Field(u"Fat").DoubleValue());
   food->Protein = float(row.Field(u"Protein").DoubleValue());
   food->Carbohydrate = float(row.Field(u"Carbohydrates").DoubleValue());
+  if (const DatabaseField grams = row.Field(u"ServingGrams")) food->ServingGrams = grams.DoubleValue();
   return food;
 }
 
@@ -52,7 +53,7 @@ void clsFoods::GetMealFoods(qint32 userId, const NullableDate& date) {
 
 void clsFoods::AddMealFood(qint32 foodId, qint32 categoryId, const QString& name, float servingSize, float calories,
                            float fat, float protein, float carbohydrate, qint32 maxServingsMale,
-                           qint32 maxServingsFemale) {
+                           qint32 maxServingsFemale, double servingGrams) {
   auto food = std::make_shared<mudtFood>();
   food->FoodID = foodId;
   food->CategoryID = categoryId;
@@ -64,6 +65,7 @@ void clsFoods::AddMealFood(qint32 foodId, qint32 categoryId, const QString& name
   food->Carbohydrate = carbohydrate;
   food->MaxServingsMale = maxServingsMale;
   food->MaxServingsFemale = maxServingsFemale;
+  food->ServingGrams = servingGrams;
   Add(food);
 }
 
@@ -77,6 +79,7 @@ void clsFoods::AddFood(const clsFood& source) {
   food->Fat = source.Fat;
   food->Protein = source.Protein;
   food->Carbohydrate = source.Carbohydrates;
+  food->ServingGrams = source.ServingGrams();
   Add(food);
 }
 

@@ -15,6 +15,9 @@ struct mudtFood {
   float Protein = 0;
   float Carbohydrate = 0;
   float Fat = 0;
+  // The weight of the serving a user food's or a recipe's values are for
+  // (FoodBasis); 0 when not known or not read.
+  double ServingGrams = 0;
   qint64 MaxServingsMale = 0;
   qint64 MaxServingsFemale = 0;
 

@@ -46,6 +46,7 @@ void clsPostLaunchCheck::RunCheck() {
   Patch_Duplicate_FoodMeasures();
   Patch_SiteMethod();
   Patch_Qvr_DeleteFoods();
+  Patch_ServingWeights();
   Check_VacuumAnalyze();
 }
 
@@ -55,5 +56,6 @@ void clsPostImportCheck::RunCheck() {
   clsDatabaseCheck::RunCheck();
   Check_RestaurantFoodCategoryId();
   FoodAndMealChecks(*this);
+  Check_WeighHundredGramServings();
   Check_VerifyRecipeSummaries();
 }

@@ -154,9 +154,7 @@ void MealDetailsBuild::MealHeading(const RecordSet& record) {
 
 void MealDetailsBuild::FoodRow(const RecordSet& record) {
   const double servings = record.Field(u"NumberOfServings").DoubleValue();
-  const MealItemFactors factors =
-      MealItemFactors::Of(record.Field(u"FoodID").IntegerValue(), record.Field(u"GramWeight").DoubleValue(), servings,
-                          record.Field(u"ServingSize").DoubleValue());
+  const MealItemFactors factors = MealItemFactors::Of(record);
   Sums food;
   for (int i = 0; i < NutrientCount; ++i) food.Value[i] = factors.Amount(record.Field(kColumns[i]).DoubleValue());
   // A negative stored fat is one the food does not have.

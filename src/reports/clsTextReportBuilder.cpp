@@ -47,9 +47,7 @@ QString GroceryMeasure(const RecordSetRef& records) {
 struct MealItemRow {
   explicit MealItemRow(const RecordSetRef& records) : mRecords(records) {
     mFoodId = records->Field(u"FoodID").IntegerValue();
-    mFactors = MealItemFactors::Of(mFoodId, records->Field(u"GramWeight").DoubleValue(),
-                                   records->Field(u"NumberOfServings").DoubleValue(),
-                                   records->Field(u"ServingSize").DoubleValue());
+    mFactors = MealItemFactors::Of(*records);
   }
   QString Date() const { return DateExt::ShortDate(mRecords->Field(u"MealDate").DateValue()); }
   qint64 MealCode() const { return mRecords->Field(u"MealCode").IntegerValue(); }

@@ -113,7 +113,7 @@ TEST_F(RecipeComposing, FoodsAddByDoubleClickButtonAndDragWithTheirAmountsAndTot
   PickFood(window, "Granola bar", "1 serving");
   Click(window->cmdAddToRecipe);
   TypeIntoEditor(window, "1");
-  EXPECT_EQ(Ingredients(window), QStringList({"Tomato soup|1|cup|204.00", "Granola bar|1|1 serving|75.00"}));
+  EXPECT_EQ(Ingredients(window), QStringList({"Tomato soup|1.00|cup|204.00", "Granola bar|1.00|1 serving|75.00"}));
   Click(window->cmdAddToRecipe);
   EXPECT_EQ(window->grdIngredients->ListCount(), 2) << "a food is an ingredient once";
 
@@ -124,7 +124,7 @@ TEST_F(RecipeComposing, FoodsAddByDoubleClickButtonAndDragWithTheirAmountsAndTot
   EXPECT_EQ(window->lblProteinPerRecipe->Text(), QStringLiteral("6.80"));
 
   TypeServings(window, 0, "0.5");
-  EXPECT_EQ(Ingredients(window)[0], QStringLiteral("Tomato soup|0.5|cup|102.00"));
+  EXPECT_EQ(Ingredients(window)[0], QStringLiteral("Tomato soup|0.50|cup|102.00"));
   Totals(window);
   EXPECT_EQ(window->lblCaloriesPerRecipe->Text(), QStringLiteral("177.00"));
 
@@ -132,7 +132,7 @@ TEST_F(RecipeComposing, FoodsAddByDoubleClickButtonAndDragWithTheirAmountsAndTot
   window->grdIngredients->setFocus();
   window->grdIngredients->SetListIndex(1);
   QTest::keyClick(window->windowHandle(), Qt::Key_Delete);
-  EXPECT_EQ(Ingredients(window), QStringList{"Tomato soup|0.5|cup|102.00"});
+  EXPECT_EQ(Ingredients(window), QStringList{"Tomato soup|0.50|cup|102.00"});
   PickFood(window, "Granola bar", "1 serving");
   DragItem drag;
   ASSERT_TRUE(window->grdFood->DragRow(drag, window->grdFood->ListIndex()));
@@ -175,14 +175,14 @@ TEST_F(RecipeComposing, TheOpenWindowFollowsASwitchBetweenKcalAndKJ) {
   Click(window->cmdAddToRecipe);
   TypeIntoEditor(window, "2");
   Totals(window);
-  EXPECT_EQ(Ingredients(window), QStringList({"Tomato soup|4.00|cup|3414.14", "Granola bar|2|1 serving|627.60"}));
+  EXPECT_EQ(Ingredients(window), QStringList({"Tomato soup|4.00|cup|3414.14", "Granola bar|2.00|1 serving|627.60"}));
   EXPECT_EQ(window->lblCaloriesPerRecipe->Text(), QStringLiteral("4041.74"));
 
   mManager.EnergyType(basMain::EnergyTypeEnum::Kcal);
   basMain::NotifyAdjustUnits();
   EXPECT_EQ(window->grdIngredients->Heading(4), QStringLiteral("Cals"));
   EXPECT_EQ(window->lblCalories->Text(), QStringLiteral("Cals"));
-  EXPECT_EQ(Ingredients(window), QStringList({"Tomato soup|4.00|cup|816.00", "Granola bar|2|1 serving|150.00"}));
+  EXPECT_EQ(Ingredients(window), QStringList({"Tomato soup|4.00|cup|816.00", "Granola bar|2.00|1 serving|150.00"}));
   EXPECT_EQ(window->lblCaloriesPerRecipe->Text(), QStringLiteral("966.00"));
   EXPECT_EQ(window->lblProteinPerRecipe->Text(), QStringLiteral("23.20")) << "the other columns stay";
 }
@@ -273,7 +273,8 @@ TEST_F(RecipeSaving, ANewRecipeIsStoredWithItsSummaryFoodAndChosen) {
   EXPECT_EQ(Rows("select CategoryID || '|' || Name || '|' || Calories || '|' || ServingSize || '|' || Master from "
                  "Food where FoodID = -32"),
             QStringList{"66|Lunch box|120.75|1.0|0"});
-  EXPECT_EQ(Rows("select MeasureID || '|' || GramWeight from FoodMeasure where FoodID = -32"), QStringList{"3|100.0"});
+  // Planned by the serving; the bar has no grams, so the serving's weight is not known.
+  EXPECT_EQ(Rows("select MeasureID || '|' || GramWeight from FoodMeasure where FoodID = -32"), QStringList{"44|0.0"});
   EXPECT_EQ(Rows("select FoodID || '|' || GramWeight || '|' || Measure || '|' || NumberOfServings from RecipeItem "
                  "where RecipeID = (select RecipeID from RecipeFoods where RecipeName = 'Lunch box') order by FoodID"),
             QStringList({"-2|0.0|1 serving|1.0", "20|240.0|cup|2.0"}));
