@@ -160,10 +160,13 @@ void MealDetailsBuild::FoodRow(const RecordSet& record) {
   // A negative stored fat is one the food does not have.
   food.MonoNA = record.Field(u"MonoFat").DoubleValue() < 0;
   food.PolyNA = record.Field(u"PolyFat").DoubleValue() < 0;
-  mDoc.AddRow(mRowFont, kWhite, kColSpec,
-              ServingsText(servings) + u'|' + record.Field(u"Measure").StringValue() + QStringLiteral("   |") +
-                  record.Field(u"Name").StringValue() + u'|' + food.Cells(),
-              false);
+  mDoc.AddRow(
+      mRowFont, kWhite, kColSpec,
+      ServingsText(servings) + u'|' +
+          FoodBasis::MeasureWithGrams(record.Field(u"FoodID").IntegerValue(), record.Field(u"Measure").StringValue(),
+                                      record.Field(u"GramWeight").DoubleValue()) +
+          QStringLiteral("   |") + record.Field(u"Name").StringValue() + u'|' + food.Cells(),
+      false);
   mMeal.Add(food);
 }
 
@@ -183,10 +186,11 @@ void MealDetailsBuild::CloseDay(bool lastDay) {
   const double carbKcal = basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Carbohydrate, mDay.Value[Carbs]);
   const double macroKcal = proteinKcal + fatKcal + carbKcal;
   if (macroKcal > 0) {
+    const bool kilojoules = basMain::AppManager()->EnergyType() != basMain::EnergyTypeEnum::Kcal;
     mDoc.AddRow(mTotalsFont, kWhite, kColSpec,
-                QStringLiteral("||Total Calories %:|") + F(100 * proteinKcal / macroKcal) + QStringLiteral("%|") +
-                    F(100 * carbKcal / macroKcal) + QStringLiteral("%|") + F(100 * fatKcal / macroKcal) +
-                    QStringLiteral("%|"),
+                (kilojoules ? QStringLiteral("||Total KJ %:|") : QStringLiteral("||Total Calories %:|")) +
+                    F(100 * proteinKcal / macroKcal) + QStringLiteral("%|") + F(100 * carbKcal / macroKcal) +
+                    QStringLiteral("%|") + F(100 * fatKcal / macroKcal) + QStringLiteral("%|"),
                 false);
   }
   mDay = Sums();

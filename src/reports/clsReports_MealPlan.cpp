@@ -311,8 +311,9 @@ void MealPlanBuild::CloseDay(bool lastDay) {
     mDoc.SetParagraph(false, nullptr, QString());
     if (macroKcal > 0) mDoc.AddRow(mBold8, kWhite, mColSpec, energyPctText, false);
     mDoc.AddRow(mBold8, kWhite, mColSpec,
-                QStringLiteral("||||Recommended % of Total Calories: |") + F(rec.ProteinPct) + u'|' + F(rec.CarbPct) +
-                    u'|' + F(rec.FatPct) + u'|',
+                (Kilojoules() ? QStringLiteral("||||Recommended % of Total KJ: |")
+                              : QStringLiteral("||||Recommended % of Total Calories: |")) +
+                    F(rec.ProteinPct) + u'|' + F(rec.CarbPct) + u'|' + F(rec.FatPct) + u'|',
                 false);
     // The row is shaded by the differences it shows.
     const double pctDiffs[3] = {share(proteinKcal) - double(rec.ProteinPct), share(carbKcal) - double(rec.CarbPct),

@@ -4,7 +4,9 @@
 #include "app/clsAppManager.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
+#include "data/FoodBasis.h"
 #include "framework/Format.h"
+#include "nutrition/DietaryNeeds.h"
 #include "reports/clsReport.h"
 #include "reports/clsReportParagraph.h"
 #include "reports/clsReports.h"
@@ -72,22 +74,24 @@ void RecipePreparationBuild::Run(qint32 recipeId) {
     const double amount = rows->Field(u"NumberOfServings").DoubleValue();
     const qint64 foodId = rows->Field(u"FoodID").IntegerValue();
     const QString name = rows->Field(u"Name").StringValue();
-    const QString amountText = AmountText(amount);
-    if (basMain::AppManager()->FoodDisplayType() != basMain::FoodDisplayTypeEnum(0) && foodId < 0) {
-      Line(amountText + QStringLiteral(" gm ") + name);
-    } else {
-      Line(amountText + QStringLiteral("    ") + rows->Field(u"Measure").StringValue() + QStringLiteral("   ") + name);
-    }
-    // The exact amount counts, not the one rounded for the line; an
-    // ingredient without a gram weight counts servings of its food, whose
-    // serving size of 0 counts as 1.
     const double gramWeight = rows->Field(u"GramWeight").DoubleValue();
-    double factor = 0;
-    if (gramWeight == 0) {
-      const double servingSize = rows->Field(u"ServingSize").DoubleValue();
-      factor = amount / (servingSize == 0 ? 1.0 : servingSize);
+    const QString measure = rows->Field(u"Measure").StringValue();
+    if (basMain::AppManager()->FoodDisplayType() != basMain::FoodDisplayTypeEnum(0) && foodId < 0 && gramWeight > 0) {
+      Line(AmountText(amount * gramWeight) + QStringLiteral(" gm ") + name);
     } else {
+      Line(AmountText(amount) + QStringLiteral("    ") + FoodBasis::MeasureWithGrams(foodId, measure, gramWeight) +
+           QStringLiteral("   ") + name);
+    }
+    // The exact amount counts, not the one rounded for the line: a supplied
+    // food its grams (none as a serving of its food), a user food or recipe
+    // its share of its serving, whose serving size of 0 counts as 1.
+    const double servingSize = rows->Field(u"ServingSize").DoubleValue();
+    double factor = 0;
+    if (foodId > 0 && gramWeight != 0) {
       factor = gramWeight * amount / 100;
+    } else {
+      factor = FoodBasis::UserFoodShare(amount, foodId > 0 ? 0 : gramWeight, servingSize,
+                                        rows->Field(u"ServingGrams").DoubleValue());
     }
     energy += rows->Field(u"Calories").DoubleValue() * factor;
     carbs += rows->Field(u"Carbohydrates").DoubleValue() * factor;
@@ -117,7 +121,12 @@ void RecipePreparationBuild::Run(qint32 recipeId) {
   Line(QString());
   // A recipe without ingredient rows has nothing per serving, and shows 0.
   const auto perServing = [servings](double total) { return servings > 0 ? total / double(servings) : 0.0; };
-  Line(QStringLiteral("Calories: ") + Format(perServing(energy), QStringLiteral("0.##")));
+  if (basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules) {
+    Line(QStringLiteral("KJ: ") +
+         Format(perServing(energy) * DietaryNeeds::kKilojoulesPerKcal, QStringLiteral("0.##")));
+  } else {
+    Line(QStringLiteral("Calories: ") + Format(perServing(energy), QStringLiteral("0.##")));
+  }
   Line(QStringLiteral("Fat: ") + Format(perServing(fat), QStringLiteral("0.00")) + u'g');
   Line(QStringLiteral("Carb: ") + Format(perServing(carbs), QStringLiteral("0.00")) + u'g');
   Line(QStringLiteral("Protein: ") + Format(perServing(protein), QStringLiteral("0.00")) + u'g');

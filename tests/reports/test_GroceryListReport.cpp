@@ -34,7 +34,8 @@ TEST_F(MealReports, TheGroceryListGroupsFoodsByCategoryAndListsEachRecipesIngred
       "Fruits",
       "      Apple | 2 |  | medium",
       " ",
-      "Recipe: Gruel",
+      // A user's recipe says how many of its servings the list is for.
+      "Recipe: Gruel - 1 serving(s)",
       kGroceryHeader,
       "Rice | 0 |  | cup",
       // After a recipe the category's heading comes again, so its foods
@@ -47,7 +48,7 @@ TEST_F(MealReports, TheGroceryListGroupsFoodsByCategoryAndListsEachRecipesIngred
       "Meats",
       "      Chicken | 1,000.5 |  | g",
       " ",
-      "Recipe: Stew",
+      "Recipe: Stew - 2 serving(s)",
       kGroceryHeader,
       "Chicken | 1 |  | oz",
       "Rice | 0.5 |  | cup",

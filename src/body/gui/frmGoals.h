@@ -113,6 +113,8 @@ private:
   Label* mtxtGoalDate = nullptr;
   Label* mlblMostRecentDate = nullptr;
   Label* mlblWeight = nullptr;
+  Label* mlblFatWeight = nullptr;
+  Label* mlblLeanWeight = nullptr;
   Label* mlblGoalWeight = nullptr;
   std::array<std::array<Label*, 4>, 3> mValues{};
   PushButton* mcmdPrint = nullptr;
