@@ -148,7 +148,7 @@ TEST_F(MealsLibrary, TheMeasuresOfTheSelectedFood) {
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
 }
 
-TEST_F(MealsLibrary, AUserFoodWithACupOf240GramsAddsTwoPointFourTimesItsValuesPer100Grams) {
+TEST_F(MealsLibrary, AUserFoodsCupIsKeptAsACupOf240GramsAndCountsTwoPointFourTimesItsValuesPer100Grams) {
   // Curd as the food editor keeps a user food with weighed measures: values
   // per serving of 1 x 100 g, which weighs 100 g, one cup weighing 240 g.
   Exec(R"sql(
@@ -197,6 +197,19 @@ TEST_F(MealsLibrary, AUserFoodWithACupOf240GramsAddsTwoPointFourTimesItsValuesPe
   QTest::mouseClick(window->optDinner(), Qt::LeftButton);
   EXPECT_TRUE(
       GridRows(window).filter(QRegularExpression("^Curd\\|")).value(0).startsWith("Curd|1.00|cup (240 g)|144.00"));
+  // Two cups typed count two: 2 x 240 g of 100 g servings of 60 kcal.
+  TypeServings(window, 0, "2");
+  EXPECT_TRUE(GridRows(window)[0].startsWith("Curd|2.00|cup (240 g)|288.00")) << GridRows(window)[0].toStdString();
+  // The day by hand: apple 182 g at 52 kcal per 100 g (94.64), 2 x 173 g of
+  // baked potato at 93 (321.78), curd 100 g, a cup and two cups at 60 per
+  // 100 g (60 + 144 + 288): 908.42.
+  EXPECT_EQ(window->lblCaloriesForDate()->Text(), "908");
+  window->Save();
+  const QStringList stored = Stored();
+  for (const char* line :
+       {"2024-03-15 0 -7 1.0 100.0 100 gram(s)", "2024-03-15 2 -7 1.0 240.0 cup", "2024-03-15 4 -7 2.0 240.0 cup"}) {
+    EXPECT_TRUE(stored.contains(QString::fromLatin1(line))) << line << "\n" << stored.join('\n').toStdString();
+  }
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
 }
 

@@ -500,3 +500,37 @@ TEST_F(RecipeSaving, ASaveTakesTheServingsStillBeingTyped) {
   EXPECT_EQ(Rows("select NumberOfServings from RecipeItem where RecipeID = 1 and FoodID = 20"), QStringList{"3"});
   EXPECT_FALSE(window->CanSave());
 }
+
+TEST_F(RecipeSaving, AWeighedUserFoodsCupIsACupAndTheRecipeIsPlannedByItsServingOfItsWeight) {
+  // Curd as the food editor keeps it: 60 kcal a serving of 100 g, a cup of 240 g.
+  Exec(R"sql(
+    INSERT INTO Measure (MeasureID, Description) VALUES (44, 'serving');
+    INSERT INTO Food (FoodID, CategoryID, Name, Calories, Protein, ServingSize, Master)
+      VALUES (-3, 2, 'Curd', 60, 3.1, 1, 0);
+    INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (-3, 3, 100), (-3, 21, 240), (-3, 44, 100);
+  )sql");
+  frmRecipes* window = Open();
+  ASSERT_NE(window, nullptr);
+  Click(window->cmdNewRecipe);
+  PickFood(window, "Curd", "cup");
+  Click(window->cmdAddToRecipe);
+  TypeIntoEditor(window, "1");
+  PickFood(window, "Tomato soup", "cup");
+  Click(window->cmdAddToRecipe);
+  TypeIntoEditor(window, "1");
+  // A cup of curd is 2.4 of its servings of 100 g: 144 kcal.
+  EXPECT_EQ(Ingredients(window), QStringList({"Curd|1.00|cup (240 g)|144.00", "Tomato soup|1.00|cup|204.00"}));
+  TypeText(window, window->txtRecipeName, "Raita");
+  TypeText(window, window->txtRecipeServings, "2");
+  window->Save();
+  ASSERT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('/').toStdString();
+
+  EXPECT_EQ(Rows("select FoodID || '|' || GramWeight || '|' || Measure || '|' || NumberOfServings from RecipeItem "
+                 "where RecipeID = (select RecipeID from RecipeFoods where RecipeName = 'Raita') order by FoodID"),
+            QStringList({"-3|240.0|cup|1.0", "20|240.0|cup|1.0"}));
+  // A serving is half of 480 g and of 348 kcal; the recipe is planned by it.
+  const QString summary = Rows("select SummaryFoodID from RecipeFoods where RecipeName = 'Raita'").value(0);
+  EXPECT_EQ(Rows("select MeasureID || '|' || GramWeight from FoodMeasure where FoodID = " + summary),
+            QStringList{"44|240.0"});
+  EXPECT_EQ(Rows("select Calories from Food where FoodID = " + summary), QStringList{"174"});
+}
