@@ -651,8 +651,9 @@ public:
   virtual void FoodMeasureDelete(qint32 foodId);
   // Unlinks the measures from the food: its FoodMeasure rows of those
   // measures go, and this food's meal items and meal favourite items that
-  // used them keep their weight and text with no MeasureID. One nested
-  // transaction: all of it or, raised, nothing. No measures: nothing.
+  // used them keep their weight and text with no MeasureID; a user food's
+  // amounts keep what they weigh or count (FoodBasis::KeepAmounts). One
+  // nested transaction: all of it or, raised, nothing. No measures: nothing.
   virtual void FoodMeasuresUnlink(qint32 foodId, const QList<qint64>& measureIds);
   // Only the Food row: its measure rows, meal items and recipe items stay.
   virtual void FoodDelete(qint32 foodId);

@@ -171,9 +171,14 @@ void clsDatabase::FoodMeasuresUnlink(qint32 foodId, const QList<qint64>& measure
   const QString where = QStringLiteral(" where FoodID = ") + Code(foodId) + QStringLiteral(" And MeasureID in (") +
                         CodeList(measureIds) + u')';
   InTransaction([&] {
+    // What a user food's amounts weigh or count stays when its serving's
+    // weight or measure goes.
+    const bool userFood = foodId <= 0;
+    const FoodBasis::Serving before = userFood ? FoodBasis::StoredServing(Db(), foodId) : FoodBasis::Serving();
     ExecuteCommitted(QStringLiteral("delete from FoodMeasure") + where);
     ExecuteCommitted(QStringLiteral("update MealFavoriteItem Set MeasureID = null") + where);
     ExecuteCommitted(QStringLiteral("update MealItem Set MeasureID = null") + where);
+    if (userFood) FoodBasis::KeepAmounts(Db(), foodId, before, FoodBasis::StoredServing(Db(), foodId));
   });
 }
 
