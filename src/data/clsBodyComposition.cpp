@@ -10,6 +10,7 @@
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "framework/Database.h"
+#include "framework/Format.h"
 
 using basMain::SiteMethodEnum;
 using basMain::UnitTypeEnum;
@@ -97,5 +98,5 @@ QString clsBodyComposition::LeanWeightAsUserString(UnitTypeEnum unit) const {
 }
 
 QString clsBodyComposition::BodyFatPctAsUserString() const {
-  return VarTypes::ToStringLocale(qint64(std::floor(BodyFatPct))) + u'%';
+  return Format(FatPercent, QStringLiteral("##0.#")) + u'%';
 }

@@ -31,7 +31,7 @@ bool IsMeasure(const QString& text) {
 bool IsHeartRate(const QString& text) {
   if (text.trimmed().isEmpty()) return true;
   const std::optional<double> value = CellNumber(text);
-  return value && IsWhole(*value) && *value >= 0 && *value <= 999;
+  return value && IsWhole(*value) && *value >= 1 && *value <= 999;
 }
 
 }  // namespace WorkoutChecks

@@ -1,10 +1,14 @@
 #include "wizard/DietWizardChecks.h"
 
+#include "body/BodyRanges.h"
+#include "clients/basCalculations.h"
 #include "core/StringExt.h"
 #include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
 
 #include <QLocale>
+#include <algorithm>
+#include <cmath>
 
 namespace DietWizardChecks {
 
@@ -52,6 +56,15 @@ double TypedWeight(const QString& text) {
 std::optional<Fault> CheckNamesAndSize(const ProfileEntries& entries) {
   if (entries.mFirstName.isEmpty()) return Refuse(Field::FirstName, kFirstNameMessage);
   if (entries.mLastName.isEmpty()) return Refuse(Field::LastName, kLastNameMessage);
+  if (const auto fault = CheckHeight(entries)) return fault;
+  if (entries.mUnit == basMain::UnitTypeEnum::Metric &&
+      (entries.mWeight.isEmpty() || !BodyRanges::Weight(entries.mUnit).Holds(TypedWeight(entries.mWeight)))) {
+    return Fault{Field::Weight, WeightMessage(entries.mUnit)};
+  }
+  return std::nullopt;
+}
+
+std::optional<Fault> CheckHeight(const ProfileEntries& entries) {
   switch (entries.mUnit) {
     case basMain::UnitTypeEnum::Imperial:
       if (entries.mFeet.size() > 1 || VarTypes::ToDoubleLocale(entries.mFeet) < 1) {
@@ -64,9 +77,6 @@ std::optional<Fault> CheckNamesAndSize(const ProfileEntries& entries) {
     case basMain::UnitTypeEnum::Metric:
       if (entries.mCentimeters.isEmpty() || Outside(VarTypes::ToDoubleLocale(entries.mCentimeters), 31, 300)) {
         return Refuse(Field::Centimeters, kCentimetersMessage);
-      }
-      if (entries.mWeight.isEmpty() || Outside(TypedWeight(entries.mWeight), 1, 450)) {
-        return Refuse(Field::Weight, kKilogramsMessage);
       }
       break;
   }
@@ -85,18 +95,56 @@ std::optional<Fault> CheckBirthDateAndGender(const ProfileEntries& entries, cons
 std::optional<Fault> CheckBodyWeight(const ProfileEntries& entries) {
   // Each unit has its own bounds, so 450 kg passes as its message promises
   // although 450 x 2.2 comes out a hair above 990.
-  const bool metric = entries.mUnit == basMain::UnitTypeEnum::Metric;
-  const double weight = TypedWeight(entries.mWeight);
-  if (entries.mWeight.isEmpty() || Outside(weight, 1, metric ? 450 : 990)) {
-    return Refuse(Field::Weight, metric ? kKilogramsMessage : kPoundsMessage);
+  if (entries.mWeight.isEmpty() || !BodyRanges::Weight(entries.mUnit).Holds(TypedWeight(entries.mWeight))) {
+    return Fault{Field::Weight, WeightMessage(entries.mUnit)};
   }
   return std::nullopt;
 }
 
 std::optional<Fault> CheckRmrAndBodyFat(const ProfileEntries& entries) {
   if (OptionalOutside(entries.mRmr, 500, 5000)) return Refuse(Field::Rmr, kRmrMessage);
-  if (OptionalOutside(entries.mBodyFat, 2, 75)) return Refuse(Field::BodyFat, kBodyFatMessage);
+  const BodyRanges::UnitRange bodyFat = BodyRanges::BodyFat();
+  if (OptionalOutside(entries.mBodyFat, bodyFat.Least, bodyFat.Most)) return Fault{Field::BodyFat, BodyFatMessage()};
   return std::nullopt;
+}
+
+std::optional<Fault> CheckWeightForHeight(const ProfileEntries& entries) {
+  const bool metric = entries.mUnit == basMain::UnitTypeEnum::Metric;
+  const double inches = metric
+                            ? VarTypes::ToDoubleLocale(entries.mCentimeters) / 2.54
+                            : VarTypes::ToDoubleLocale(entries.mFeet) * 12 + VarTypes::ToDoubleLocale(entries.mInches);
+  const double typed = TypedWeight(entries.mWeight);
+  const double pounds = metric ? basCalculations::ConvKgToPounds(typed) : typed;
+  const double bodyFat = TypedWeight(entries.mBodyFat);
+  const BodyRanges::WeightFit fit = BodyRanges::FitOfWeight(pounds, inches, bodyFat);
+  if (fit == BodyRanges::WeightFit::Fits) return std::nullopt;
+  const QString height = metric ? entries.mCentimeters.trimmed() + QStringLiteral(" cm")
+                                : QStringLiteral("%1 ft %2 in").arg(entries.mFeet.trimmed(), entries.mInches.trimmed());
+  const BodyRanges::UnitRange field = BodyRanges::Weight(entries.mUnit);
+  if (fit == BodyRanges::WeightFit::TooLittleLean) {
+    return Fault{Field::Weight,
+                 QStringLiteral("Invalid Weight. A weight of %1 %2 with %3 % body fat leaves too little lean mass for "
+                                "a height of %4. Please check the weight and the body fat.")
+                     .arg(QLocale().toString(typed), field.Unit, QLocale().toString(bodyFat), height)};
+  }
+  // The weights the height takes, within the field's own range, rounded
+  // inward to a tenth so that both ends shown pass.
+  const BodyRanges::Pounds forHeight = BodyRanges::WeightsForHeight(inches);
+  const auto shown = [metric](double pounds) { return metric ? basCalculations::ConvPoundsToKg(pounds) : pounds; };
+  const double least = std::max(field.Least, std::ceil(shown(forHeight.Least) * 10) / 10);
+  const double most = std::min(field.Most, std::floor(shown(forHeight.Most) * 10) / 10);
+  return Fault{Field::Weight, QStringLiteral("Invalid Weight. For a height of %1, please enter a number between %2 "
+                                             "and %3 %4.")
+                                  .arg(height, QLocale().toString(least), QLocale().toString(most), field.Unit)};
+}
+
+QString WeightMessage(basMain::UnitTypeEnum unit) {
+  return QStringLiteral("Invalid Weight. Please enter ") + BodyRanges::Weight(unit).Text() + u'.';
+}
+
+QString BodyFatMessage() {
+  return QStringLiteral("Invalid Body Fat Percentage. Please enter ") + BodyRanges::BodyFat().Text() +
+         QStringLiteral(", or leave it empty.");
 }
 
 std::optional<QString> HeightFieldFault(Field field, const QString& text) {

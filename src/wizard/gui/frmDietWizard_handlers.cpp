@@ -3,6 +3,8 @@
 // and override, the scale button, the start-up timer and Cancel.
 #include "wizard/gui/frmDietWizard.h"
 
+#include <QApplication>
+
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
 #include "core/MessageStrings.h"
@@ -18,6 +20,8 @@
 #include "ui/EditFieldExt.h"
 #include "wizard/DietWizardChecks.h"
 #include "wizard/DietWizardHeight.h"
+
+#include <QApplication>
 
 using DietWizardChecks::Field;
 
@@ -44,7 +48,9 @@ void frmDietWizard::FeetInchesLeft(TextField* field) {
   if (mReturningFocus) return;
   const Field which = field == txtFeet() ? Field::Feet : Field::Inches;
   if (const auto message = DietWizardChecks::HeightFieldFault(which, field->Text())) {
-    RefuseHeight(field, *message);
+    // Use Scale checks the height itself: said here too, it would be said
+    // twice.
+    if (QApplication::focusWidget() != cmdTanita()) RefuseHeight(field, *message);
     return;
   }
   const QString feet = txtFeet()->Text();
@@ -76,7 +82,7 @@ void frmDietWizard::txtCentimeters_LostFocus() {
   if (mReturningFocus) return;
   const QString text = txtCentimeters()->Text();
   if (const auto message = DietWizardChecks::HeightFieldFault(Field::Centimeters, text)) {
-    RefuseHeight(txtCentimeters(), *message);
+    if (QApplication::focusWidget() != cmdTanita()) RefuseHeight(txtCentimeters(), *message);
     return;
   }
   if (!text.isEmpty()) {
