@@ -2,6 +2,8 @@
 
 #include "clients/basCalculations.h"
 
+#include <QLocale>
+#include <algorithm>
 #include <cmath>
 
 using basMain::UnitTypeEnum;
@@ -50,6 +52,35 @@ Pounds WeightsForHeight(double inches) {
   const double kilogramsPerIndex = SquareMeters(inches);
   return {basCalculations::ConvKgToPounds(kLeastBmi * kilogramsPerIndex),
           basCalculations::ConvKgToPounds(kMostBmi * kilogramsPerIndex)};
+}
+
+QString HeightText(double inches, UnitTypeEnum unit) {
+  if (unit == UnitTypeEnum::Metric) return QStringLiteral("%1 cm").arg(qint64(std::llround(inches * 2.54)));
+  const qint64 whole = std::llround(inches);
+  return QStringLiteral("%1 ft %2 in").arg(whole / 12).arg(whole % 12);
+}
+
+QString WeightRefusal(double pounds, double inches, double bodyFatPercent, UnitTypeEnum unit) {
+  const WeightFit fit = FitOfWeight(pounds, inches, bodyFatPercent);
+  if (fit == WeightFit::Fits) return QString();
+  const bool metric = unit == UnitTypeEnum::Metric;
+  const auto shown = [metric](double value) { return metric ? basCalculations::ConvPoundsToKg(value) : value; };
+  const UnitRange field = Weight(unit);
+  const QString height = HeightText(inches, unit);
+  if (fit == WeightFit::TooLittleLean) {
+    return QStringLiteral(
+               "Invalid Weight. A weight of %1 %2 with %3 % body fat leaves too little lean mass for a "
+               "height of %4. Please check the weight and the body fat.")
+        .arg(QLocale().toString(std::round(shown(pounds) * 10) / 10), field.Unit,
+             QLocale().toString(std::round(bodyFatPercent * 10) / 10), height);
+  }
+  // The weights the height takes, within the field's own range, rounded
+  // inward to a tenth so that both ends shown pass.
+  const Pounds forHeight = WeightsForHeight(inches);
+  const double least = std::max(field.Least, std::ceil(shown(forHeight.Least) * 10) / 10);
+  const double most = std::min(field.Most, std::floor(shown(forHeight.Most) * 10) / 10);
+  return QStringLiteral("Invalid Weight. For a height of %1, please enter a number between %2 and %3 %4.")
+      .arg(height, QLocale().toString(least), QLocale().toString(most), field.Unit);
 }
 
 }  // namespace BodyRanges

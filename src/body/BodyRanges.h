@@ -55,6 +55,15 @@ struct Pounds {
   double Most = 0;
 };
 Pounds WeightsForHeight(double inches);
+// A height in inches as the display unit shows it: "5 ft 4 in" to the
+// nearest inch, or "163 cm" to the nearest centimetre.
+QString HeightText(double inches, basMain::UnitTypeEnum unit);
+// Why a weight typed in the display unit (its pounds given) is no weight of
+// a person of the height with the body fat (0 for none), or empty text
+// when it fits: the weights the height takes, within the field's range
+// (BodyRanges::Weight), for one too light or too heavy; the body fat to
+// check as well for one that leaves too little lean mass.
+QString WeightRefusal(double pounds, double inches, double bodyFatPercent, basMain::UnitTypeEnum unit);
 
 inline constexpr double kLeastBmi = 10;
 inline constexpr double kMostBmi = 200;

@@ -7,8 +7,6 @@
 #include "core/VarTypes.h"
 
 #include <QLocale>
-#include <algorithm>
-#include <cmath>
 
 namespace DietWizardChecks {
 
@@ -115,27 +113,9 @@ std::optional<Fault> CheckWeightForHeight(const ProfileEntries& entries) {
                             : VarTypes::ToDoubleLocale(entries.mFeet) * 12 + VarTypes::ToDoubleLocale(entries.mInches);
   const double typed = TypedWeight(entries.mWeight);
   const double pounds = metric ? basCalculations::ConvKgToPounds(typed) : typed;
-  const double bodyFat = TypedWeight(entries.mBodyFat);
-  const BodyRanges::WeightFit fit = BodyRanges::FitOfWeight(pounds, inches, bodyFat);
-  if (fit == BodyRanges::WeightFit::Fits) return std::nullopt;
-  const QString height = metric ? entries.mCentimeters.trimmed() + QStringLiteral(" cm")
-                                : QStringLiteral("%1 ft %2 in").arg(entries.mFeet.trimmed(), entries.mInches.trimmed());
-  const BodyRanges::UnitRange field = BodyRanges::Weight(entries.mUnit);
-  if (fit == BodyRanges::WeightFit::TooLittleLean) {
-    return Fault{Field::Weight,
-                 QStringLiteral("Invalid Weight. A weight of %1 %2 with %3 % body fat leaves too little lean mass for "
-                                "a height of %4. Please check the weight and the body fat.")
-                     .arg(QLocale().toString(typed), field.Unit, QLocale().toString(bodyFat), height)};
-  }
-  // The weights the height takes, within the field's own range, rounded
-  // inward to a tenth so that both ends shown pass.
-  const BodyRanges::Pounds forHeight = BodyRanges::WeightsForHeight(inches);
-  const auto shown = [metric](double pounds) { return metric ? basCalculations::ConvPoundsToKg(pounds) : pounds; };
-  const double least = std::max(field.Least, std::ceil(shown(forHeight.Least) * 10) / 10);
-  const double most = std::min(field.Most, std::floor(shown(forHeight.Most) * 10) / 10);
-  return Fault{Field::Weight, QStringLiteral("Invalid Weight. For a height of %1, please enter a number between %2 "
-                                             "and %3 %4.")
-                                  .arg(height, QLocale().toString(least), QLocale().toString(most), field.Unit)};
+  const QString refusal = BodyRanges::WeightRefusal(pounds, inches, TypedWeight(entries.mBodyFat), entries.mUnit);
+  if (refusal.isEmpty()) return std::nullopt;
+  return Fault{Field::Weight, refusal};
 }
 
 QString WeightMessage(basMain::UnitTypeEnum unit) {

@@ -157,7 +157,11 @@ TEST_F(BodyCompositionPages, EachKindOfFieldChecksItsRangeAndTheFirstBadFieldSpe
       {5, "cnWeightOnly_Weight", "", "Please enter a valid Weight, a number between 1 and 990 lb."},
       {5, "cnWeightOnly_Weight", "0.5", weight},
       {5, "cnWeightOnly_Weight", "990.5", weight},
-      {5, "cnWeightOnly_Weight", "1", ""},
+      // In the field's range, but no weight of Ann, 5 ft 6 in tall, as the
+      // wizard and a scale reading would refuse it too.
+      {5, "cnWeightOnly_Weight", "1",
+       "Invalid Weight. For a height of 5 ft 6 in, please enter a number between 61.9 and 990 lb."},
+      {5, "cnWeightOnly_Weight", "61.9", ""},
       {5, "cnWeightOnly_Weight", "990", ""},
       {3, "cnNineSite_Kidney", "",
        "Please enter a valid measurement in the selected field, a number between 3 and 60 mm."},
@@ -173,7 +177,6 @@ TEST_F(BodyCompositionPages, EachKindOfFieldChecksItsRangeAndTheFirstBadFieldSpe
       {4, "cnBodyFat_BodyFat", "75.1", bodyFat},
       {4, "cnBodyFat_BodyFat", "80", bodyFat},
       {4, "cnBodyFat_BodyFat", "2", ""},
-      {4, "cnBodyFat_BodyFat", "75", ""},
       {4, "cnBodyFat_BodyFat", "12.75", ""},
       // A value that cannot be typed but can be stored: refused with the
       // range all the same.
@@ -198,13 +201,28 @@ TEST_F(BodyCompositionPages, EachKindOfFieldChecksItsRangeAndTheFirstBadFieldSpe
     Prompter().mMessages.clear();
     EXPECT_EQ(window->IsFormValid(), c.mMessage.isEmpty());
     if (c.mMessage.isEmpty()) {
-      EXPECT_TRUE(Prompter().mMessages.isEmpty());
+      EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join(' ').toStdString();
       continue;
     }
     EXPECT_EQ(Prompter().mMessages, QStringList{c.mMessage});
     EXPECT_EQ(QApplication::focusWidget(), field);
     EXPECT_EQ(field->selectedText(), field->Text());
   }
+
+  // 75 % is a body fat, but 150 lb at 75 % leaves Ann too little lean mass:
+  // the weight is the field to look at first.
+  ChooseMethod(window, 4);
+  Type(window->Field("cnBodyFat_Weight"), "150");
+  Type(window->Field("cnBodyFat_BodyFat"), "75");
+  Prompter().mMessages.clear();
+  EXPECT_FALSE(window->IsFormValid());
+  EXPECT_EQ(
+      Prompter().mMessages,
+      QStringList{"Invalid Weight. A weight of 150 lb with 75 % body fat leaves too little lean mass for a height "
+                  "of 5 ft 6 in. Please check the weight and the body fat."});
+  EXPECT_EQ(QApplication::focusWidget(), window->Field("cnBodyFat_Weight"));
+  Type(window->Field("cnBodyFat_Weight"), "400");
+  EXPECT_TRUE(window->IsFormValid());
 
   // Of two empty fields on the nine-site page the medial calf, made first,
   // is the one that speaks, and nothing is stored.

@@ -151,7 +151,7 @@ TEST_F(BodyCompositionSave, AThreeSiteSaveWithoutAGenderIsRefusedAndTheRangeNeed
   EXPECT_EQ(Results(window), " fat   lean  ");
   EXPECT_TRUE(window->HandleMenuCommand("menuSave"));
   ASSERT_EQ(Prompter().mMessages.size(), 1);
-  EXPECT_TRUE(Prompter().mMessages.first().contains("gender"));
+  EXPECT_TRUE(Prompter().mMessages.first().contains("gender")) << Prompter().mMessages.first().toStdString();
   EXPECT_TRUE(Stored(3).isEmpty());
   EXPECT_TRUE(window->IsFormChanged());
 
