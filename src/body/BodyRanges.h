@@ -45,7 +45,8 @@ UnitRange Girth(basMain::UnitTypeEnum unit);
 // lean part of the weight has an index (the same over the lean mass) of at
 // least 10: a weight that leaves less lean mass than a person of that
 // height lives on is no weight of hers. A kilogram figure taken as pounds
-// is 2.2 times too light: it fails this wherever a weight in pounds can.
+// is 2.2 times too light, so with its body fat it fails this for most
+// people: all but the most muscular.
 enum class WeightFit { Fits, TooLight, TooHeavy, TooLittleLean };
 WeightFit FitOfWeight(double pounds, double inches, double bodyFatPercent);
 double Bmi(double pounds, double inches);

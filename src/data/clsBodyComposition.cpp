@@ -1,7 +1,5 @@
 #include "data/clsBodyComposition.h"
 
-#include <cmath>
-
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
 #include "body/BodyFatFigures.h"

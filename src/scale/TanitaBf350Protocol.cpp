@@ -53,7 +53,7 @@ QString Figure(double value) { return QString::number(value, 'f', 1); }
 
 QString BodyTypeName(double bodyType) { return bodyType == 2 ? QStringLiteral("Athlete") : QStringLiteral("Standard"); }
 QString Person(double gender) { return gender == 1 ? QStringLiteral("a man") : QStringLiteral("a woman"); }
-QString Height(qint64 inches) { return QStringLiteral("%1 ft %2 in").arg(inches / 12).arg(inches % 12); }
+QString Height(qint64 inches) { return BodyRanges::HeightText(double(inches), basMain::UnitTypeEnum::Imperial); }
 
 // A whole line that contradicts what the scale was sent: it weighed someone
 // else, or was set up by hand for someone else.
@@ -80,8 +80,8 @@ QString TanitaBf350Protocol::WeightRefusal(double weight, qint64 inches, double 
   if (BodyRanges::FitOfWeight(basCalculations::ConvKgToPounds(weight), double(inches), fatPercent) ==
       BodyRanges::WeightFit::Fits) {
     return QStringLiteral(
-               "The scale's weight of %1 does not fit a person of %2 in pounds, but does in kilograms: the scale "
-               "seems to weigh in kilograms. Please set it to pounds and press Send to weigh again.")
+               "The scale's weight of %1 fits a person of %2 only as kilograms, not as pounds: the scale seems to "
+               "weigh in kilograms. Please set it to pounds and press Send to weigh again.")
         .arg(Figure(weight), Height(inches));
   }
   const QString what = fit == BodyRanges::WeightFit::TooLittleLean

@@ -220,8 +220,8 @@ TEST_F(ScaleSheet, ALineThatContradictsThePersonIsRefusedAndTheProfileStaysAsTyp
        "weigh again."},
       // The scale left in kilograms: his 90.9 kg.
       {"kilograms for pounds", "0,1,70,90.9,512,25.0,22.7,68.2,18.4\r\n",
-       "The scale's weight of 90.9 does not fit a person of 5 ft 10 in in pounds, but does in kilograms: the scale "
-       "seems to weigh in kilograms. Please set it to pounds and press Send to weigh again."},
+       "The scale's weight of 90.9 fits a person of 5 ft 10 in only as kilograms, not as pounds: the scale seems to "
+       "weigh in kilograms. Please set it to pounds and press Send to weigh again."},
       // A body fat that the wizard's Next and every report would refuse.
       {"body fat 80 %", "0,1,70,200.0,512,80.0,160.0,40.0,40.5\r\n",
        "The scale's body fat of 80.0 % is no body's: it must be between 2 and 75 %. Please press Send to weigh "

@@ -191,8 +191,8 @@ TEST(ScaleProtocolScenarios, ScenariosOfTheScale) {
       // A scale left in kilograms: her 59.1 kg, a BMI of 10.2 as pounds, with
       // 28.5 % of fat, which would leave her too little lean mass.
       {"her kilograms", line({"0,2,64,59.1,512,28.5,16.8,42.3,15.5\r\n"}),
-       "Error: The scale's weight of 59.1 does not fit a person of 5 ft 4 in in pounds, but does in kilograms: the "
-       "scale seems to weigh in kilograms. Please set it to pounds and press Send to weigh again.",
+       "Error: The scale's weight of 59.1 fits a person of 5 ft 4 in only as kilograms, not as pounds: the scale "
+       "seems to weigh in kilograms. Please set it to pounds and press Send to weigh again.",
        Status::Failed, false},
       // Body fat outside what the wizard and every report take.
       {"body fat 80 %", line({"0,2,64,130.4,512,80.0,104.3,26.1,34.2\r\n"}),

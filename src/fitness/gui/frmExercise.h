@@ -1,7 +1,5 @@
 #pragma once
 
-#include <optional>
-
 #include "app/basMain_Enums.h"
 #include "body/gui/BodyDateNavigator.h"
 #include "framework/NullableDate.h"
@@ -9,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class BevelButton;
 class Calendar;

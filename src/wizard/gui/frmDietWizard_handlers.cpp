@@ -3,8 +3,6 @@
 // and override, the scale button, the start-up timer and Cancel.
 #include "wizard/gui/frmDietWizard.h"
 
-#include <QApplication>
-
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
 #include "core/MessageStrings.h"
