@@ -226,7 +226,10 @@ public:
   virtual RecordSetRef ReportBodyCompositionsGetForFAMHistory(qint32 userId, const NullableDate& startDate,
                                                               const NullableDate& endDate);
   virtual RecordSetRef ReportGetFAMComparison(qint64 userId);
-  // Every entry of the latest day that has an entry other than weight-only.
+  // The client's entries other than weight-only, the latest first (of one
+  // day, the one entered last first): the evaluation rates the first that
+  // gives a body-fat figure, so an entry without one (0 % typed, say)
+  // falls back to the last that has one, as a weighing alone does.
   virtual RecordSetRef ReportBodyCompositionsGetForFAMComparison(qint64 userId);
   // Databases made before assessments were keyed by client and day key them
   // by day alone. Rebuilds such a table with the key of the built-in schema,
