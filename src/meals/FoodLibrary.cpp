@@ -1,6 +1,7 @@
 #include "meals/FoodLibrary.h"
 
 #include "core/RuntimeException.h"
+#include "core/StringExt.h"
 #include "data/DatabaseExt.h"
 #include "data/FoodAmounts.h"
 #include "data/clsFood.h"
@@ -42,8 +43,9 @@ std::vector<const mudtFood*> Listed(const std::vector<mudtFood>& foods, const QS
 
 qint64 SelectedRow(const std::vector<const mudtFood*>& listed, const QString& searchText, bool partnerMode) {
   if (partnerMode || FoodBrowser::SearchWords(searchText).isEmpty()) return -1;
+  const QString searched = StringExt::SearchText(searchText);
   for (size_t row = 0; row < listed.size(); ++row) {
-    if (listed[row]->Name.startsWith(searchText, Qt::CaseInsensitive)) return qint64(row);
+    if (listed[row]->Name.startsWith(searched, Qt::CaseInsensitive)) return qint64(row);
   }
   return -1;
 }

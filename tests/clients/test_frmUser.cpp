@@ -8,6 +8,7 @@
 #include "framework/gui/TextField.h"
 #include "ui/xPushButton.h"
 
+#include <QClipboard>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
@@ -224,6 +225,34 @@ TEST_F(ClientProfile, EditAndSaveStoresAndReopensTheChange) {
   frmUser* again = OpenProfile(1);
   EXPECT_EQ(again->txtEmail1()->Text(), "ann@new.example");
   EXPECT_EQ(again->txtNote()->Text(), "Prefers fish");
+}
+
+// A text pasted with a NUL character is refused with a word naming it; the
+// client's row stays as it was and the edit stays on screen to be mended.
+TEST_F(ClientProfile, ATextHoldingANulIsRefusedAndTheClientStaysAsItWas) {
+  const auto row = [this] {
+    return mDb.CommittedValue("select quote(Email1) || quote(Notes) || quote(LastName) from [User] where UserID = 1")
+        .toString();
+  };
+  const QString before = row();
+  frmUser* window = OpenProfile(1);
+  const QString pasted = QStringLiteral("ann") + QChar(0) + QStringLiteral("@new.example");
+  window->txtEmail1()->setFocus();
+  window->txtEmail1()->selectAll();
+  QApplication::clipboard()->setText(pasted);
+  QTest::keyClick(window->txtEmail1(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(window->txtEmail1()->Text(), pasted);
+  EXPECT_TRUE(window->HandleMenuCommand("menuSave"));
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].contains(QString::fromUtf8(
+      "A text holds a NUL character and cannot be written to the database: \"ann\u2400@new.example\"")))
+      << Prompter().mMessages[0].toStdString();
+  EXPECT_EQ(row(), before);
+  EXPECT_TRUE(window->IsFormChanged());
+  EXPECT_EQ(window->txtEmail1()->Text(), pasted);
+  EXPECT_EQ(Db().SqlTransactionCount, 0);
+  Prompter().Answer(UserPrompt::Button::Alternate);
+  ASSERT_TRUE(window->Close());
 }
 
 TEST_F(ClientProfile, TwoProfilesOpenAtOnceEachSaveTheirOwnClient) {

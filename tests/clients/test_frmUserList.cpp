@@ -11,6 +11,7 @@
 #include "ui/xPushButton.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPointer>
 #include <QTimer>
 
@@ -61,6 +62,11 @@ TEST_F(ClientList, TypingSelectsTheFirstRowHoldingTheText) {
   list->txtUser()->clear();
   QTest::keyClicks(list->txtUser(), "NGSTR");
   EXPECT_EQ(list->grdUsers()->ListIndex(), 1);
+  // Pasted with a NUL character, the text before it is searched for.
+  list->txtUser()->selectAll();
+  QApplication::clipboard()->setText(QStringLiteral("bri") + QChar(0) + QStringLiteral("zzz"));
+  QTest::keyClick(list->txtUser(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(list->grdUsers()->ListIndex(), 0);
 
   // Switching tabs enables OK by the shown list and moves the focus to its search.
   list->tabUsers()->SetValue(1);
