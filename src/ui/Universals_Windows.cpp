@@ -19,7 +19,9 @@ Window* GetFrontNonFloater(bool includeHidden) {
 bool IsModal() {
   Window* front = GetFrontNonFloater(false);
   if (front == nullptr || front->Handle() == 0) return false;
-  return front->Frame() == Window::FrameMovableModal || front->Frame() == Window::FrameModalDialog;
+  // A dialog's frame that blocks nothing (a start window) leaves the menus be.
+  return (front->Frame() == Window::FrameMovableModal || front->Frame() == Window::FrameModalDialog) &&
+         front->windowModality() != Qt::NonModal;
 }
 
 bool IsOnScreenAvailable(qint64 left, qint64 top, qint64 width, qint64 height, qint64 screenIndex) {

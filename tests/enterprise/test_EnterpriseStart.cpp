@@ -5,6 +5,7 @@
 // arguments, so this test runs in a test entry of its own that passes it.
 #include "../app/MainRoadFixture.h"
 #include "EnterpriseFixture.h"
+#include "support/ModalScript.h"
 
 #include "app/clsRegistry.h"
 #include "data/clsDatabase.h"
@@ -221,7 +222,7 @@ TEST_F(UnattendedProgram, RunsUntilItQuitsOnItsOwn) {
     QString open;
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       open = "box open: " + box->text();
-    } else if (qobject_cast<frmMainMenuClient*>(QApplication::activeModalWidget())) {
+    } else if (qobject_cast<frmMainMenuClient*>(HoldingWindow())) {
       open = "start window open";
     }
     if (open.isEmpty() || told.contains(open)) return;

@@ -67,6 +67,12 @@ frmMainMenu::frmMainMenu() : baseWindow(FrameMovableModal) {
     StartWindows::QuitNow();
     return true;
   });
+  // It waits for the user beside the program's menus, which stay usable.
+  setWindowModality(Qt::NonModal);
+}
+
+bool frmMainMenu::HandleMenuCommand(const QString& name) {
+  return baseWindow::HandleMenuCommand(name) || StartWindows::RefusedBesideStartWindow(name);
 }
 
 PictureButton* frmMainMenu::NewPictureButton(const QString& name, const QString& caption, int top,

@@ -227,7 +227,17 @@ void Window::Show() {
 
 void Window::ShowModal() {
   if (windowModality() == Qt::NonModal) setWindowModality(Qt::ApplicationModal);
+  WaitUntilClosed();
+}
+
+void Window::ShowAndWait() {
+  setWindowModality(Qt::NonModal);
+  WaitUntilClosed();
+}
+
+void Window::WaitUntilClosed() {
   QPointer<Window> self(this);
+  mWaitedFor = true;
   Show();
   if (!self || mClosed) return;
   QEventLoop loop;

@@ -89,6 +89,12 @@ public:
   void Show();
   // Shows the window modally and returns when it has closed.
   void ShowModal();
+  // Shows the window and returns when it has closed, as ShowModal does, but
+  // blocks no other window: a window that waits for the user while the
+  // program's menus stay usable in front of it.
+  void ShowAndWait();
+  // Whether the window's caller waits for it to close (ShowModal, ShowAndWait).
+  bool IsWaitedFor() const { return mWaitedFor; }
   void Hide() { hide(); }
   // Asks the window to close; False when it refused. A failure in the close
   // events reaches the caller, and the window is closed all the same.
@@ -151,6 +157,8 @@ private:
   void ApplyFrame();
   void ApplySizeLimits();
   bool RunCloseSteps();
+  // Shows the window and runs a loop until it has closed.
+  void WaitUntilClosed();
 
   qint64 mFrame;
   qint64 mMinWidth = 64;
@@ -159,6 +167,7 @@ private:
   qint64 mMaxHeight = 32000;
   bool mResizeable = true;
   bool mHasCloseButton = true;
+  bool mWaitedFor = false;
   bool mOpened = false;
   bool mClosing = false;
   bool mClosed = false;
