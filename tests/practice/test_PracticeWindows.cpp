@@ -1,6 +1,7 @@
 #include "app/gui/basMain_Main.h"
 #include "app/gui/basMain_Windows.h"
 #include "clients/mudtAdminUser.h"
+#include "framework/gui/Label.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/TextField.h"
@@ -160,12 +161,17 @@ TEST_F(PracticeWindows, AnInvoiceComposedFromClientServicesIsStoredAndPrintsWhat
       [&] { Click(services->cmdNewInvoice); },
       [&](frmInvoice* invoice) {
         EXPECT_EQ(invoice->Title(), "New Invoice for Ames, Ann");
+        // The client and the total in the window itself, the total as items come.
+        EXPECT_EQ(invoice->lblClient->Text(), "Ames, Ann");
+        EXPECT_EQ(invoice->lblTotal->Text(), "Total: $0.00");
         Click(invoice->cmdOK);
         EXPECT_EQ(Prompter().mMessages.value(0), "Please add at least one invoice item.");
         EXPECT_TRUE(WithModal<frmInvoiceItem>([&] { Click(invoice->cmdAdd); },
                                               [&](frmInvoiceItem* item) { FillItem(item, 1, "3"); }));
+        EXPECT_EQ(invoice->lblTotal->Text(), "Total: $136.50");
         EXPECT_TRUE(WithModal<frmInvoiceItem>([&] { Click(invoice->cmdAdd); },
                                               [&](frmInvoiceItem* item) { FillItem(item, 0, "1"); }));
+        EXPECT_EQ(invoice->lblTotal->Text(), "Total: $216.50");
         ASSERT_EQ(invoice->grdInvoiceItems->ListCount(), 2);
         EXPECT_EQ(invoice->grdInvoiceItems->Cell(0, 3), "$136.50");
         EXPECT_EQ(invoice->grdInvoiceItems->ListIndex(), 1) << "the new item is selected";
@@ -184,6 +190,8 @@ TEST_F(PracticeWindows, AnInvoiceComposedFromClientServicesIsStoredAndPrintsWhat
   QTemporaryDir folder;
   Prompter().AnswerFile(folder.filePath("invoice.pdf"));
   Click(preview->cnPdf);
+  ASSERT_EQ(Prompter().mSaveFileRequests.size(), 1u);
+  EXPECT_EQ(Prompter().mSaveFileRequests[0].mProposedName, "Invoice 1 - Ames Ann.pdf");
   const QString text = PdfTools::Text(folder.filePath("invoice.pdf")).simplified();
   for (const char* expected : {"Invoice Number: 1", "Ann Ames", "1 Elm St", "NC: Nutrition coaching 3 $45.50 $136.50",
                                "MT: Massage 1 $80.00 $80.00", "Total $216.50"}) {
