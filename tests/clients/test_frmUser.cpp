@@ -12,6 +12,7 @@
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QTabBar>
 #include <cmath>
 
 namespace {
@@ -84,16 +85,36 @@ TEST_F(ClientProfile, LayoutFollowsTheDesign) {
   EXPECT_EQ(window->keyFatColor()->FillColor(), QColor(255, 255, 0));
   EXPECT_EQ(window->keyFatColor1()->FillColor(), QColor(128, 128, 255));
   EXPECT_EQ(window->keyFatColor11()->FillColor(), QColor(255, 64, 64));
-  // Close comes between the second e-mail address and the CPT codes.
-  auto next = [](QWidget* from) {
-    QWidget* widget = from->nextInFocusChain();
-    while (widget != from && !(widget->focusPolicy() & Qt::TabFocus)) widget = widget->nextInFocusChain();
-    return widget;
-  };
-  EXPECT_EQ(next(window->txtEmail2()), window->btnclose());
-  EXPECT_EQ(next(window->btnclose()), window->txtCptCodes());
   EXPECT_EQ(window->vsIndexTabGeneral()->Value(), 0);
   EXPECT_FALSE(window->txtNote()->isVisibleTo(window));
+}
+
+// Tab goes through the profile's fields once each, in reading order: row by
+// row, left to right (the e-mail addresses beside the telephone rows, the
+// CPT codes before Close), the note of the Notes page right after its tab.
+TEST_F(ClientProfile, TabGoesThroughEveryFieldOnceInReadingOrder) {
+  frmUser* window = OpenProfile(1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  const QStringList rows = {"txtFirstName", "txtLastName", "txtStreet",     "txtCity",     "txtState",  "txtZip",
+                            "txtCountry",   "txtPhone1",   "txtPhoneDesc1", "txtEmail1",   "txtPhone2", "txtPhoneDesc2",
+                            "txtEmail2",    "txtPhone3",   "txtPhoneDesc3", "txtCptCodes", "btnclose"};
+  auto* tabs = window->vsIndexTabGeneral()->findChild<QTabBar*>();
+  ASSERT_NE(tabs, nullptr);
+  const auto stops = [&] {
+    tabs->setFocus(Qt::TabFocusReason);
+    QStringList seen;
+    for (int i = 0; i < 40; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focus = QApplication::focusWidget();
+      if (focus == tabs) break;
+      EXPECT_TRUE(focus->isVisible()) << focus->objectName().toStdString();
+      seen << focus->objectName();
+    }
+    return seen;
+  };
+  EXPECT_EQ(stops(), rows);
+  window->vsIndexTabGeneral()->SetValue(1);
+  EXPECT_EQ(stops(), QStringList{"txtNote"} + rows);
 }
 
 TEST_F(ClientProfile, LoadShowsTheClientInTheDisplayUnits) {
