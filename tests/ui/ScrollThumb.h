@@ -1,24 +1,12 @@
 #pragma once
 
-#include "framework/gui/ProgramStyle.h"
+#include "ui/ProgramStyleScope.h"
 
 #include <QApplication>
 #include <QImage>
 #include <QScrollBar>
 #include <QStyle>
-#include <QStyleFactory>
 #include <QStyleOptionSlider>
-
-// The program's style on the application for the scope, as the program
-// starts with it; the style before it comes back after.
-class ProgramStyleScope {
-public:
-  ProgramStyleScope() : mPrevious(QApplication::style()->name()) { QApplication::setStyle(new ProgramStyle); }
-  ~ProgramStyleScope() { QApplication::setStyle(QStyleFactory::create(mPrevious)); }
-
-private:
-  QString mPrevious;
-};
 
 // A vertical scroll bar's thumb as it is painted: how far down its track it
 // lies (0 at the top, 1 at the bottom) and how much darker than the track
