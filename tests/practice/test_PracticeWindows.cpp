@@ -1,6 +1,7 @@
 #include "app/gui/basMain_Main.h"
 #include "app/gui/basMain_Windows.h"
 #include "clients/mudtAdminUser.h"
+#include "framework/gui/DateControl.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/PopupMenu.h"
@@ -26,6 +27,7 @@
 #include "ui/WindowFixture.h"
 #include "ui/xPushButton.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -201,6 +203,7 @@ TEST_F(PracticeWindows, AnInvoiceComposedFromClientServicesIsStoredAndPrintsWhat
 }
 
 TEST_F(PracticeWindows, APaymentAllocatedInItsDialogShowsInTheTransactionsAndInvoiceLists) {
+  LocaleScope locale{QLocale::c()};
   clsInvoices older;
   older.Add(std::make_shared<clsInvoiceItem>(clsInvoiceItem{0, mMassage, "", Currency::FromDouble(100), 1}));
   older.AddInvoice(1);
@@ -232,6 +235,11 @@ TEST_F(PracticeWindows, APaymentAllocatedInItsDialogShowsInTheTransactionsAndInv
         Click(payment->cmdOK);  // refused, and the amount selected for typing over
         QTest::keyClicks(payment->txtAmount, "150");
         QTest::keyClicks(payment->txtMemo, "Ann's cheque");
+        // The payment's date typed whole over today's.
+        QTest::mouseClick(payment->dtpTransactionDate->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(8, 10));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "3 Feb 2024");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(Prompter().mMessages, QStringList({"Please select a receipt type.", "Please enter a valid amount.",
                                                      "The amount of a receipt must be above 0.00."}));
         // Cancelled allocation: nothing stored, the entries stay.
@@ -261,6 +269,8 @@ TEST_F(PracticeWindows, APaymentAllocatedInItsDialogShowsInTheTransactionsAndInv
       }));
   EXPECT_EQ(ColumnValues(mDb.Connection(), "select Amount from InvoiceReceipt order by InvoiceItemID"),
             QVariantList({100.0, 50.0}));
+  EXPECT_EQ(ColumnValues(mDb.Connection(), "select substr(TransactionDate, 1, 10) from Transactions"),
+            QVariantList{"2024-02-03"});
   // The open transactions list reloaded; the invoice list shows what was received once reloaded.
   ASSERT_EQ(transactions->grdTransactions->ListCount(), 1);
   EXPECT_EQ(transactions->grdTransactions->Cell(0, 3), "Check");

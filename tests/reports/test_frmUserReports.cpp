@@ -471,3 +471,25 @@ TEST_F(UserReports, TheWindowClosesWhenNoClientIsCurrent) {
   EXPECT_TRUE(window.isNull() || !window->isVisible());
   EXPECT_FALSE(basMain::IsFormLoaded("frmUserReports"));
 }
+
+// The period typed over the dates shown, each date whole, is the period the
+// window keeps for its next opening.
+TEST_F(UserReports, APeriodTypedOverTheDatesIsTheOneKept) {
+  LocaleScope locale{QLocale::c()};
+  frmUserReports* window = Open(1, 3);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::mouseClick(window->dtpStart1->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(8, 10));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), "5 Feb 2024");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), window->dtpEnd1);
+  QTest::keyClicks(QApplication::focusWidget(), "2024-02-07");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(window->dtpStart1->Value(), Day(2, 5));
+  EXPECT_EQ(window->dtpEnd1->Value(), Day(2, 7));
+  ASSERT_TRUE(window->Close());
+  EXPECT_EQ(basMain::Registry().GetPreference("LastReportStartDate").toString(), "2024-02-05 00:00:00");
+  EXPECT_EQ(basMain::Registry().GetPreference("LastReportEndDate").toString(), "2024-02-07 23:59:59");
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+}
