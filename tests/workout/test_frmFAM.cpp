@@ -184,7 +184,7 @@ TEST_F(FitnessWindow, AFailedUpdateIsShownAndKeepsTheWindowAndItsEdits) {
   )sql");
   frmFAM* window = Open();
   ASSERT_NE(window, nullptr);
-  Retype(window->txtCardio(), QStringLiteral("88"));
+  Retype(window->txtCardio(), QStringLiteral("99"));
   window->Save();
   ASSERT_EQ(Prompter().mMessages.size(), 1);
   // What was not saved first, then the database's own words.
@@ -238,8 +238,6 @@ TEST_F(FitnessWindow, ABikeScoreBelowAnyPulseIsSavedAndRatedAverage) {
   EXPECT_LE(bar->RectWidth, 0.6);
 }
 
-}  // namespace
-
 // A whole date typed over the assessment's date shows that day's
 // assessment; one typed with edits open asks first, as the picker does.
 TEST_F(FitnessWindow, AWholeDateTypedOverThePickersDateShowsThatDay) {
@@ -266,3 +264,5 @@ TEST_F(FitnessWindow, AWholeDateTypedOverThePickersDateShowsThatDay) {
   EXPECT_EQ(Stored(), (QVariantList{"2024-03-10:2/0/88/0.0/2/0/20", "2024-03-15:1/80/0/10.5/1/30/0"}));
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
 }
+
+}  // namespace
