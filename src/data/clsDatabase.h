@@ -651,8 +651,9 @@ public:
   virtual void FoodMeasureDelete(qint32 foodId);
   // Unlinks the measures from the food: its FoodMeasure rows of those
   // measures go, and this food's meal items and meal favourite items that
-  // used them keep their weight and text with no MeasureID. One nested
-  // transaction: all of it or, raised, nothing. No measures: nothing.
+  // used them keep their weight and text with no MeasureID; a user food's
+  // amounts keep what they weigh or count (FoodBasis::KeepAmounts). One
+  // nested transaction: all of it or, raised, nothing. No measures: nothing.
   virtual void FoodMeasuresUnlink(qint32 foodId, const QList<qint64>& measureIds);
   // Only the Food row: its measure rows, meal items and recipe items stay.
   virtual void FoodDelete(qint32 foodId);
@@ -895,18 +896,23 @@ public:
   // One row, one column per Food column named in columns (aliased by that
   // name): the intake of the items divided by their days. A supplied food
   // counts servings x grams / 100, a user food (negative FoodID) servings /
-  // ServingSize, and nothing when its ServingSize is 0 or empty; a food gone
-  // from Food adds nothing. Columns must be plain column names; any other
-  // text raises the out-of-bounds error before anything runs.
+  // ServingSize (UserFoodServings); a food gone from Food adds nothing. A
+  // food without the value (NULL) adds nothing and is counted in the
+  // column "Lacking_" + the column's name; "Foods" counts the foods eaten
+  // that Food holds. A column no food eaten holds is NULL, not 0. Columns
+  // must be plain column names; any other text raises the out-of-bounds
+  // error before anything runs.
   virtual RecordSetRef ReportNspIntake(const NspMealItems& items, const QStringList& columns);
-  // The reference goals of the recipe nutrient profile: one row of fixed
-  // goals and the "AdultMale" RDAValues row rounded to 2 decimals, by the
-  // line names of that report (Calories .. Sugars); no row when the table
-  // lacks that group.
-  virtual RecordSetRef ReportRecipeNspGoals();
-  // One row: the recipe's nutrients per serving by the same names, each
-  // rounded to 2 decimals; NULL (reads 0) without ingredients or servings.
+  // One row: the recipe's nutrients per serving by the line names of the
+  // recipe nutrient profile (Calories .. Sugars), each the sum of the
+  // ingredients that hold it, rounded to 2 decimals; NULL (reads 0) without
+  // ingredients or servings, NULL too when no ingredient holds it. Beside
+  // each, "Lacking_" + the name counts the ingredients without it, and
+  // "Ingredients" counts them all.
   virtual RecordSetRef ReportRecipeNspPerServing(qint64 recipeId);
+  // The Food column of a line of the recipe nutrient profile ("VitaminA"
+  // gives "A"); empty for another name.
+  static QString RecipeNspColumn(const QString& line);
 
   // ---- repairs of the structure (clsDatabase_Repairs.cpp) ----
 
@@ -948,6 +954,11 @@ public:
   // nutrient that no ingredient's food holds a value of is stored as NULL.
   virtual QString RecipeFoodsSave(qint32 recipeId, const QString& name, qint32 servings, const QString& preparation,
                                   const std::vector<udtRecipeItemRow>& items, const KeyedCollection<clsFood>& foods);
+  // Gives a user recipe's summary food its one measure, "serving", weighing
+  // the recipe's serving (0 when not known), and keeps what the amounts of
+  // it held (FoodBasis::KeepAmounts). Inside the caller's transaction on
+  // db; a database failure is raised.
+  void StoreRecipeServing(Database& db, qint64 recipeId, qint64 summaryFood);
   // Deletes the recipe in one nested transaction and answers "OK", or the
   // text naming the clients whose meals hold it, deleting nothing. The
   // summary food and its measures stay while another recipe names it as

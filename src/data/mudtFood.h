@@ -15,6 +15,14 @@ struct mudtFood {
   float Protein = 0;
   float Carbohydrate = 0;
   float Fat = 0;
+  // The four values the food's row does not hold (NULL); each reads 0 above.
+  bool CaloriesUnknown = false;
+  bool ProteinUnknown = false;
+  bool CarbohydrateUnknown = false;
+  bool FatUnknown = false;
+  // The weight of the serving a user food's or a recipe's values are for
+  // (FoodBasis); 0 when not known or not read.
+  double ServingGrams = 0;
   qint64 MaxServingsMale = 0;
   qint64 MaxServingsFemale = 0;
 

@@ -5,6 +5,7 @@
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
+#include "maintenance/DatabaseRepairs.h"
 #include "maintenance/OneTimePatches.h"
 
 #include <algorithm>
@@ -113,6 +114,7 @@ void clsDatabaseCheck::Patch_MeasureId_StartingId() { RunPatch(&OneTimePatches::
 void clsDatabaseCheck::Patch_Missing_Measures() { RunPatch(&OneTimePatches::Patch_Missing_Measures); }
 void clsDatabaseCheck::Patch_MeasureId_WebConflict() { RunPatch(&OneTimePatches::Patch_MeasureId_WebConflict); }
 void clsDatabaseCheck::Patch_RdaValues() { RunPatch(&OneTimePatches::Patch_RdaValues); }
+void clsDatabaseCheck::Patch_ReferenceIntakes() { RunPatch(&OneTimePatches::Patch_ReferenceIntakes); }
 // Loads the partner flag on the check's own database object; the progress
 // window reloads the program's afterwards.
 void clsDatabaseCheck::Patch_Qelvora() { RunPatch(&OneTimePatches::Patch_Qelvora); }
@@ -133,3 +135,7 @@ void clsDatabaseCheck::Patch_Duplicate_FoodMeasures() {
 }
 void clsDatabaseCheck::Patch_SiteMethod() { RunPatch(&OneTimePatches::Patch_SiteMethod); }
 void clsDatabaseCheck::Patch_Qvr_DeleteFoods() { RunPatch(&OneTimePatches::Patch_Qvr_DeleteFoods); }
+void clsDatabaseCheck::Patch_ServingWeights() { RunPatch(&OneTimePatches::Patch_ServingWeights); }
+void clsDatabaseCheck::Check_WeighHundredGramServings() {
+  RunEntry(QStringLiteral("Weigh Servings"), [this] { DatabaseRepairs::WeighHundredGramServings(Db()); });
+}

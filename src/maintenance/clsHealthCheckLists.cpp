@@ -23,6 +23,7 @@ void clsPostLaunchCheck::RunCheck() {
   Patch_Missing_Measures();
   Patch_MeasureId_WebConflict();
   Patch_RdaValues();
+  Patch_ReferenceIntakes();
   Patch_Qelvora();
   Check_RenamedMeasures();
   Check_Measure_10205();
@@ -46,6 +47,7 @@ void clsPostLaunchCheck::RunCheck() {
   Patch_Duplicate_FoodMeasures();
   Patch_SiteMethod();
   Patch_Qvr_DeleteFoods();
+  Patch_ServingWeights();
   Check_VacuumAnalyze();
 }
 
@@ -55,5 +57,6 @@ void clsPostImportCheck::RunCheck() {
   clsDatabaseCheck::RunCheck();
   Check_RestaurantFoodCategoryId();
   FoodAndMealChecks(*this);
+  Check_WeighHundredGramServings();
   Check_VerifyRecipeSummaries();
 }

@@ -35,24 +35,55 @@ Nutrients& Nutrients::operator+=(const Nutrients& other) {
   return *this;
 }
 
-double ItemValue(qint64 foodId, float servings, float gramWeight, float servingSize, float value) {
+double ItemValue(qint64 foodId, float servings, float gramWeight, float servingSize, float value, double servingGrams) {
   if (foodId > 0) {
     const float product = servings * value * gramWeight;
     return double(product) / 100.0;
   }
   const float product = servings * value;
-  return UserFoodServings(double(product), double(servingSize));
+  return FoodBasis::UserFoodShare(double(product), double(gramWeight), double(servingSize), servingGrams);
 }
 
 Nutrients ItemNutrients(const mudtFood& food, float servings, float gramWeight) {
-  const auto value = [&](float v) { return ItemValue(food.FoodID, servings, gramWeight, food.ServingSize, v); };
+  const auto value = [&](float v) {
+    return ItemValue(food.FoodID, servings, gramWeight, food.ServingSize, v, food.ServingGrams);
+  };
   return {value(food.Calories), value(food.Protein), value(food.Carbohydrate), value(food.Fat)};
+}
+
+Sums& Sums::operator+=(const Sums& other) {
+  Energy += other.Energy;
+  Protein += other.Protein;
+  Carbohydrate += other.Carbohydrate;
+  Fat += other.Fat;
+  return *this;
+}
+
+Nutrients Sums::Known() const { return {Energy.Known, Protein.Known, Carbohydrate.Known, Fat.Known}; }
+
+Sums ItemSums(const mudtFood& food, float servings, float gramWeight) {
+  const Nutrients values = ItemNutrients(food, servings, gramWeight);
+  const auto amount = [](bool unknown, double value) { return unknown ? std::nullopt : std::optional<double>(value); };
+  Sums sums;
+  sums.Energy.Add(amount(food.CaloriesUnknown, values.Energy));
+  sums.Protein.Add(amount(food.ProteinUnknown, values.Protein));
+  sums.Carbohydrate.Add(amount(food.CarbohydrateUnknown, values.Carbohydrate));
+  sums.Fat.Add(amount(food.FatUnknown, values.Fat));
+  return sums;
+}
+
+QString DayFootnote(const Sums& day, basMain::EnergyTypeEnum unit) {
+  const QString energy = unit == basMain::EnergyTypeEnum::Kcal ? QStringLiteral("Calories") : QStringLiteral("KJ");
+  return NutrientText::Footnote({{energy, day.Energy},
+                                 {QStringLiteral("Protein"), day.Protein},
+                                 {QStringLiteral("Carb"), day.Carbohydrate},
+                                 {QStringLiteral("Fat"), day.Fat}});
 }
 
 double ItemKilojoules(const mudtFood& food, float servings, float gramWeight) {
   const double energy = kKilojoulesPerKcal * double(food.Calories) * double(servings);
   if (food.FoodID > 0) return energy * double(gramWeight) / 100.0;
-  return UserFoodServings(energy, double(food.ServingSize));
+  return FoodBasis::UserFoodShare(energy, double(gramWeight), double(food.ServingSize), food.ServingGrams);
 }
 
 double ToKilojoules(double kcal) { return kKilojoulesPerKcal * kcal; }
@@ -63,7 +94,7 @@ DayTotals Sum(const clsMealItems& items, const clsFoods& foods, basMain::MealCod
     const clsMealItemRef item = items.Item(position);
     const mudtFoodRef food = foods.Item(clsFoods::KeyOf(item->FoodID));
     if (!food) continue;
-    const Nutrients values = ItemNutrients(*food, item->NumberOfServings, item->GramWeight);
+    const Sums values = ItemSums(*food, item->NumberOfServings, item->GramWeight);
     if (item->MealCode == meal) totals.Meal += values;
     totals.Day += values;
   }
@@ -88,7 +119,8 @@ QString TwoPlaces(double value) { return Format(value, QStringLiteral("-0.00"));
 QString ServingsText(float servings) { return Format(double(servings), QStringLiteral("-##0.00")); }
 
 QString MeasureText(basMain::FoodDisplayTypeEnum display, qint64 foodId, float gramWeight, const QString& measure) {
-  if (display == basMain::FoodDisplayTypeEnum::USHousehold || gramWeight == 0 || foodId < 0) return measure;
+  if (foodId <= 0) return FoodBasis::MeasureWithGrams(foodId, measure, double(gramWeight));
+  if (display == basMain::FoodDisplayTypeEnum::USHousehold || gramWeight == 0) return measure;
   return TwoPlaces(double(gramWeight)) + QStringLiteral("gm");
 }
 
@@ -100,6 +132,21 @@ QString DayEnergyText(double kcal, basMain::EnergyTypeEnum unit) {
 QString DayGramsText(double grams) {
   return VarTypes::ToStringLocale(Universals::RoundKX(grams, 0)) + QStringLiteral(" gm");
 }
+
+QString TwoPlaces(const NutrientSum& sum) { return NutrientText::Sum(sum, &TwoPlaces); }
+
+QString EnergyText(const NutrientSum& kcal, basMain::EnergyTypeEnum unit) {
+  NutrientSum shown = kcal;
+  if (unit != basMain::EnergyTypeEnum::Kcal) shown.Known = ToKilojoules(kcal.Known);
+  return TwoPlaces(shown);
+}
+
+QString DayEnergyText(const NutrientSum& kcal, basMain::EnergyTypeEnum unit) {
+  if (kcal.Unknown()) return NutrientText::kUnknown;
+  return DayEnergyText(kcal.Known, unit) + (kcal.Incomplete() ? NutrientText::kIncompleteMark : QString());
+}
+
+QString DayGramsText(const NutrientSum& grams) { return NutrientText::Sum(grams, &DayGramsText); }
 
 bool IsServingValid(const QString& text) {
   // A negative number of servings would take food away from the day.

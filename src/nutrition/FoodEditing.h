@@ -16,9 +16,14 @@ namespace FoodEditing {
 // (six digits) of the Fix Measures command.
 QString SupportPasswordSetting();
 
-// Whether the text is the support password, compared whole (blanks count).
-// Without the setting no text is. A database failure is raised.
+// Whether the text is the support password, compared whole (blanks count):
+// with its hash, or with the plain text an installation was given until the
+// next start hashes it. Without the setting no text is. A database failure
+// is raised.
 bool IsSupportPassword(const QString& typed);
+// Replaces a support password stored in plain text by its hash, so that it
+// is not readable in the file; raises when it cannot be stored.
+void HashSupportPassword();
 
 // Why the food cannot be deleted: a client plans it in a meal, a recipe uses
 // it as an ingredient or a meal favourite holds it. The message names them
@@ -30,13 +35,5 @@ QString DeleteRefusal(clsFoods& foods, qint32 foodId);
 // nested transaction of the data-access object: all of them or none. A
 // database failure is raised.
 void StoreMeasures(qint64 foodId, const std::vector<mudtMeasure>& rows);
-
-// A user food that begins to keep its serving in 100 g (its serving of
-// servingSize is now servingSize x factor of 100 g): the amounts already
-// planned, kept as meal favourites or used in recipes are servings of the
-// old serving's measure, so they are written as servings of 100 g, times
-// the factor, and the favourite foods, which add one serving, weigh one.
-// What every amount counts stays as it was. A database failure is raised.
-void AmountsToHundredGrams(qint64 foodId, double factor, double servingSize);
 
 }  // namespace FoodEditing

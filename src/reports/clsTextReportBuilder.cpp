@@ -37,8 +37,12 @@ QString Amount(double value) { return Format(value, QStringLiteral("-0.00")); }
 
 // The measure of a grocery row (a planned food or a recipe's ingredient).
 QString GroceryMeasure(const RecordSetRef& records) {
-  if (!ShowsGrams()) return DatabaseExt::GetString(records, QStringLiteral("Measure"));
-  if (records->Field(u"FoodID").IntegerValue() < 0) return QStringLiteral("gm");
+  const qint64 foodId = records->Field(u"FoodID").IntegerValue();
+  const double grams = records->Field(u"GramWeight").DoubleValue();
+  const QString measure = DatabaseExt::GetString(records, QStringLiteral("Measure"));
+  if (!ShowsGrams()) return FoodBasis::MeasureWithGrams(foodId, measure, grams);
+  // A user food's measure without grams is named, not weighed.
+  if (foodId < 0 && !(grams > 0)) return measure;
   return DatabaseExt::GetString(records, QStringLiteral("GramWeight")) + QStringLiteral(" gm");
 }
 
@@ -47,21 +51,27 @@ QString GroceryMeasure(const RecordSetRef& records) {
 struct MealItemRow {
   explicit MealItemRow(const RecordSetRef& records) : mRecords(records) {
     mFoodId = records->Field(u"FoodID").IntegerValue();
-    mFactors = MealItemFactors::Of(mFoodId, records->Field(u"GramWeight").DoubleValue(),
-                                   records->Field(u"NumberOfServings").DoubleValue(),
-                                   records->Field(u"ServingSize").DoubleValue());
+    mFactors = MealItemFactors::Of(*records);
   }
   QString Date() const { return DateExt::ShortDate(mRecords->Field(u"MealDate").DateValue()); }
   qint64 MealCode() const { return mRecords->Field(u"MealCode").IntegerValue(); }
   QString Meal() const { return basMain::MealCodeToName(MealCode()); }
   QString Servings() const { return ServingsText(mRecords->Field(u"NumberOfServings").DoubleValue()); }
   QString Name() const { return clsTextReportBuilder::SpreadsheetText(mRecords->Field(u"Name").StringValue()); }
-  QString Of(const char16_t* column) const { return Amount(mFactors.Amount(mRecords->Field(column).DoubleValue())); }
-  // A fat the food has no figure for (stored below 0) is "NA".
+  // A value the food does not hold (NULL) is "NA", never 0.
+  QString Of(const char16_t* column) const {
+    const std::optional<double> stored = StoredAmount(*mRecords, column);
+    return stored ? Amount(mFactors.Amount(*stored)) : QStringLiteral("NA");
+  }
+  // So is a fat stored below 0, as an older release kept one it had no
+  // figure for.
   QString OrNA(const char16_t* column) const {
     return mRecords->Field(column).DoubleValue() < 0 ? QStringLiteral("NA") : Of(column);
   }
-  QString Energy() const { return basMain::FormatEnergy(mFactors.Amount(mRecords->Field(u"Calories").DoubleValue())); }
+  QString Energy() const {
+    const std::optional<double> stored = StoredAmount(*mRecords, u"Calories");
+    return stored ? basMain::FormatEnergy(mFactors.Amount(*stored)) : QStringLiteral("NA");
+  }
 
   const RecordSetRef& mRecords;
   qint64 mFoodId = 0;

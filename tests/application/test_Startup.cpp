@@ -44,7 +44,7 @@ class ModalCloser {
 public:
   ModalCloser() {
     QObject::connect(&mTimer, &QTimer::timeout, [this] {
-      auto* window = qobject_cast<Window*>(HoldingWindow());
+      auto* window = qobject_cast<Window*>(ActiveModalWindow());
       if (window == nullptr || window->IsClosing()) return;
       const auto* base = dynamic_cast<baseWindow*>(window);
       mSeen << (base != nullptr ? base->Name() : QString()) + QStringLiteral(" ") +

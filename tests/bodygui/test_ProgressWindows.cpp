@@ -62,17 +62,6 @@ protected:
     return Find<frmGoals>();
   }
 
-  // Chooses the start-date row of the day as the user does.
-  static void ChooseStart(frmGoals* window, const NullableDate& day) {
-    for (qint64 i = 0; i < window->cboStartDate()->ListCount(); ++i) {
-      if (DateExt::SameDate(NullableDate::FromVariant(window->cboStartDate()->RowTag(i)), day)) {
-        window->cboStartDate()->SetListIndex(i);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no row for " << day.SQLDate().toStdString();
-  }
-
   static void ClickRow(Listbox* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 0)).center());
   }
@@ -143,7 +132,9 @@ TEST_F(ProgressWindows, MetricGirthsAreStoredInInchesAndAnInvalidOneIsRefused) {
   Type(window->Field(Site::Waist), QStringLiteral("0"));
   Prompter().mMessages.clear();
   window->Save();
-  EXPECT_EQ(Prompter().mMessages, QStringList{QStringLiteral("Please enter a valid Waist Measurement.")});
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList{QStringLiteral("Please enter a valid Waist Measurement, a number greater than 0, or leave it "
+                                       "empty.")});
   EXPECT_EQ(Stored(QStringLiteral("SELECT count(*) FROM BodyMeasurement")), QStringLiteral("2"));
   Type(window->Field(Site::Chest), QString());
   Type(window->Field(Site::Waist), QString());
@@ -364,10 +355,18 @@ TEST_F(ProgressWindows, GoalWeightKeepsOneDecimalAcrossUnitSwitches) {
   frmGoals* window = OpenGoals();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->lblGoalWeight()->Text(), QStringLiteral("Goal Weight lbs."));
+  const qsizetype series = window->Chart().Series().size();
+  ASSERT_GT(series, 0);
+  const QList<QPair<double, QString>> weeks = window->Chart().LabelsX();
   mUnits.SetUnit(UnitTypeEnum::Metric);
   window->AdjustUnits();
   EXPECT_EQ(window->txtGoal()->Text(), VarTypes::ToStringLocale(68.2));
   EXPECT_EQ(window->lblWeight()->Text(), QStringLiteral("Weight Kg"));
+  EXPECT_EQ(window->lblFatWeight()->Text(), QStringLiteral("Fat Kg"));
+  EXPECT_EQ(window->lblLeanWeight()->Text(), QStringLiteral("Lean Kg"));
+  // The chart of the period shown is drawn again in the new unit, not emptied.
+  EXPECT_EQ(window->Chart().Series().size(), series);
+  EXPECT_EQ(window->Chart().LabelsX(), weeks);
   mUnits.SetUnit(UnitTypeEnum::Imperial);
   window->AdjustUnits();
   EXPECT_EQ(window->txtGoal()->Text(), QStringLiteral("150"));

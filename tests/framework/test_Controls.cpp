@@ -314,7 +314,9 @@ TEST(Controls, ADateTypedIntoAPickerIsTakenWholeOrRefusedWithTheFormsItTakes) {
       EXPECT_EQ(changes.count(), 1);
       EXPECT_EQ(picker->text(), DateExt::ShortDateFullYear(c.expected));
       EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
-      if (c.finish == Qt::Key_Tab) EXPECT_EQ(QApplication::focusWidget(), other);
+      if (c.finish == Qt::Key_Tab) {
+        EXPECT_EQ(QApplication::focusWidget(), other);
+      }
     } else {
       // Refused: said so, the date held is kept, and the text stays in the
       // field, selected, for the user to mend.

@@ -10,26 +10,26 @@
 #include <QTimer>
 #include <functional>
 
-// The window the program waits for now: the active modal window, else the
-// active window its caller waits for beside the others (a start window).
-inline QWidget* HoldingWindow() {
+// The modal window the user works in: Qt's active modal widget, or else the
+// active window that is modal to the program while it leaves the menu bar
+// usable (a start window, Window::SetLeavesMenuBarUsable).
+inline QWidget* ActiveModalWindow() {
   if (QWidget* modal = QApplication::activeModalWidget()) return modal;
   auto* active = qobject_cast<Window*>(QApplication::activeWindow());
-  return active != nullptr && active->IsWaitedFor() && !active->IsClosing() ? active : nullptr;
+  return active != nullptr && active->LeavesMenuBarUsable() ? active : nullptr;
 }
 
 // Runs the script in the next modal window of class T, inside its modal
 // loop, once the trigger has opened it (the trigger may itself wait for the
 // window to close); the window is closed afterwards when the script left it
-// open. True when it came and went. A window waited for without blocking
-// the others (a start window) is taken as it becomes the active window.
+// open. True when it came and went.
 template <class T>
 bool WithModal(const std::function<void()>& trigger, const std::function<void(T*)>& script, int milliseconds = 3000) {
   bool ran = false;
   QPointer<T> seen;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    T* window = qobject_cast<T*>(HoldingWindow());
+    T* window = qobject_cast<T*>(ActiveModalWindow());
     if (window == nullptr || ran) return;
     ran = true;
     poll.stop();

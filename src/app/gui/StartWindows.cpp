@@ -87,4 +87,6 @@ bool RefusedBesideStartWindow(const QString& itemName) {
   return true;
 }
 
+void EnableMenuItems() { MenuItemExt::MenuEnableItemByName(QStringLiteral("menuRestoreDatabase"), true); }
+
 }  // namespace StartWindows

@@ -78,13 +78,9 @@ bool Main() {
     return true;
   }
   const std::shared_ptr<mudtAdminUser> nobody = mobjAdmin;
-  // Nobody gets past the login window; in front of a start window the menus
-  // stay usable, each saying why when it cannot work there.
-  if (logins > 0) {
-    first->ShowModal();
-  } else {
-    first->ShowAndWait();
-  }
+  // A start window leaves the menus usable beside it (each saying why when it
+  // cannot work there); nobody gets past the login window.
+  first->ShowModal();
   // A login window closed without a valid login (Cancel, or closed by the
   // system) leaves nobody logged in: the program does not go on.
   return logins == 0 || mobjAdmin != nobody;

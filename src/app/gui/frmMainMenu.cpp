@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 
 frmMainMenu::frmMainMenu() : baseWindow(FrameMovableModal) {
+  SetLeavesMenuBarUsable(true);
   SetBounds(Left(), Top(), 694, 292);
   SetResizeable(false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -67,8 +68,6 @@ frmMainMenu::frmMainMenu() : baseWindow(FrameMovableModal) {
     StartWindows::QuitNow();
     return true;
   });
-  // It waits for the user beside the program's menus, which stay usable.
-  setWindowModality(Qt::NonModal);
 }
 
 bool frmMainMenu::HandleMenuCommand(const QString& name) {
@@ -128,4 +127,5 @@ void frmMainMenu::EnableMenuItemsAfterAppKX() {
   MenuItemExt::MenuEnableItemByName(QStringLiteral("menuNewUser"), true);
   MenuItemExt::MenuEnableItemByName(QStringLiteral("menuNewMealTemplate"), true);
   MenuItemExt::MenuEnableItemByName(QStringLiteral("FileQuit"), true);
+  StartWindows::EnableMenuItems();
 }

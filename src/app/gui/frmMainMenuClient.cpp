@@ -26,6 +26,7 @@ const char* const kDisclaimer =
 }
 
 frmMainMenuClient::frmMainMenuClient() : baseWindow(FrameMovableModal) {
+  SetLeavesMenuBarUsable(true);
   SetTitle(QStringLiteral("Welcome To Alimora Main Menu"));
   SetBounds(Left(), Top(), 580, 450);
   SetResizeable(false);
@@ -75,8 +76,6 @@ frmMainMenuClient::frmMainMenuClient() : baseWindow(FrameMovableModal) {
   mNote->setStyleSheet(QStringLiteral("color: #000000;"));
   mNote->SetText(QString::fromUtf8(kDisclaimer));
 
-  // It waits for the user beside the program's menus, which stay usable.
-  setWindowModality(Qt::NonModal);
   AddMenuHandler(QStringLiteral("menuNewUser"), [this] {
     NewUser();
     return true;
@@ -251,3 +250,5 @@ bool frmMainMenuClient::eventFilter(QObject* watched, QEvent* event) {
   }
   return baseWindow::eventFilter(watched, event);
 }
+
+void frmMainMenuClient::EnableMenuItemsAfterAppKX() { StartWindows::EnableMenuItems(); }

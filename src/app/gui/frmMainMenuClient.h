@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/baseWindow.h"
+#include "ui/iEnableMenuItemsAfterAppKX.h"
 
 class Label;
 class Listbox;
@@ -12,7 +13,7 @@ class cIsCanvas;
 // logo and the medical disclaimer. Start-up shows it once and waits for it,
 // the program's menus usable beside it (StartWindows); every way of leaving
 // it but quitting closes it, and closing it opens the floating toolbar.
-class frmMainMenuClient : public baseWindow {
+class frmMainMenuClient : public baseWindow, public iEnableMenuItemsAfterAppKX {
   Q_OBJECT
 public:
   frmMainMenuClient();
@@ -33,6 +34,7 @@ public:
   bool KeyDown(const QString& key, Qt::KeyboardModifiers modifiers);
   // Its own commands first, then the menus' rule beside a start window.
   bool HandleMenuCommand(const QString& name) override;
+  void EnableMenuItemsAfterAppKX() override;
 
   Listbox* grdUsers() const { return mUsers; }
   PictureButton* cnOpenUser() const { return mOpenUser; }

@@ -97,6 +97,8 @@ frmGoals::frmGoals(std::shared_ptr<clsUser> client)
     Label* heading = NewLabel(this, QStringLiteral("lbl") + QString::fromLatin1(names[c]),
                               QString::fromLatin1(headings[c]), lefts[c], 90, 80, lt, true, true);
     if (c == 1) mlblWeight = heading;
+    if (c == 2) mlblFatWeight = heading;
+    if (c == 3) mlblLeanWeight = heading;
     for (int r = 0; r < 3; ++r) {
       mValues[std::size_t(r)][std::size_t(c)] =
           NewLabel(this, QStringLiteral("lbl") + QString::fromLatin1(rows[r]) + QString::fromLatin1(names[c]),
@@ -243,10 +245,14 @@ void frmGoals::AdjustUnitLabels() {
   switch (DisplayUnit()) {
     case UnitTypeEnum::Metric:
       mlblWeight->SetText(QStringLiteral("Weight Kg"));
+      mlblFatWeight->SetText(QStringLiteral("Fat Kg"));
+      mlblLeanWeight->SetText(QStringLiteral("Lean Kg"));
       mlblGoalWeight->SetText(QStringLiteral("Goal Weight Kg"));
       break;
     case UnitTypeEnum::Imperial:
       mlblWeight->SetText(QStringLiteral("Weight lbs."));
+      mlblFatWeight->SetText(QStringLiteral("Fat lbs."));
+      mlblLeanWeight->SetText(QStringLiteral("Lean lbs."));
       mlblGoalWeight->SetText(QStringLiteral("Goal Weight lbs."));
       break;
   }
@@ -276,7 +282,8 @@ void frmGoals::AdjustUnits() {
       UpdateToolbar();
     }
     Calc();
-    UpdateChart();
+    // The period shown stays, drawn in the new unit.
+    BuildGraph(mdteGraphMinDate, mdteGraphMaxDate);
   } catch (const std::exception& failure) {
     ShowFailure(failure);
   }

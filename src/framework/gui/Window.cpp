@@ -88,7 +88,7 @@ void Window::ApplyFrame() {
     case FrameModalDialog:
     case FrameSheet:
       flags = Qt::Dialog;
-      setWindowModality(Qt::ApplicationModal);
+      setWindowModality(mLeavesMenuBarUsable ? Qt::NonModal : Qt::ApplicationModal);
       break;
     case FrameFloating: flags = Qt::Tool; break;
     case FrameGlobalFloating: flags = Qt::Tool | Qt::WindowStaysOnTopHint; break;
@@ -225,19 +225,14 @@ void Window::Show() {
   Windows::BringToFront(this);
 }
 
+void Window::SetLeavesMenuBarUsable(bool leaves) {
+  mLeavesMenuBarUsable = leaves;
+  ApplyFrame();
+}
+
 void Window::ShowModal() {
-  if (windowModality() == Qt::NonModal) setWindowModality(Qt::ApplicationModal);
-  WaitUntilClosed();
-}
-
-void Window::ShowAndWait() {
-  setWindowModality(Qt::NonModal);
-  WaitUntilClosed();
-}
-
-void Window::WaitUntilClosed() {
+  if (windowModality() == Qt::NonModal && !mLeavesMenuBarUsable) setWindowModality(Qt::ApplicationModal);
   QPointer<Window> self(this);
-  mWaitedFor = true;
   Show();
   if (!self || mClosed) return;
   QEventLoop loop;

@@ -89,12 +89,14 @@ public:
   void Show();
   // Shows the window modally and returns when it has closed.
   void ShowModal();
-  // Shows the window and returns when it has closed, as ShowModal does, but
-  // blocks no other window: a window that waits for the user while the
-  // program's menus stay usable in front of it.
-  void ShowAndWait();
-  // Whether the window's caller waits for it to close (ShowModal, ShowAndWait).
-  bool IsWaitedFor() const { return mWaitedFor; }
+  // A modal window that leaves the menu bar of the frame window behind it
+  // usable: ShowModal still waits for it, but the platform blocks no other
+  // window and the program's menus are not held as a modal window holds
+  // them; the window serves what it can and refuses the rest
+  // (HandleMenuCommand). For a window that nothing but the frame window
+  // stands behind (a start window).
+  void SetLeavesMenuBarUsable(bool leaves);
+  bool LeavesMenuBarUsable() const { return mLeavesMenuBarUsable; }
   void Hide() { hide(); }
   // Asks the window to close; False when it refused. A failure in the close
   // events reaches the caller, and the window is closed all the same.
@@ -157,8 +159,6 @@ private:
   void ApplyFrame();
   void ApplySizeLimits();
   bool RunCloseSteps();
-  // Shows the window and runs a loop until it has closed.
-  void WaitUntilClosed();
 
   qint64 mFrame;
   qint64 mMinWidth = 64;
@@ -167,12 +167,12 @@ private:
   qint64 mMaxHeight = 32000;
   bool mResizeable = true;
   bool mHasCloseButton = true;
-  bool mWaitedFor = false;
   bool mOpened = false;
   bool mClosing = false;
   bool mClosed = false;
   bool mQtCloseAllowed = false;
   bool mSilentState = false;
+  bool mLeavesMenuBarUsable = false;
   QList<QPointer<QWidget>> mControls;
   QHash<QString, std::function<bool()>> mMenuHandlers;
 };

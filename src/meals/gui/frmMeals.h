@@ -225,6 +225,9 @@ public:
   };
   // The current client's favourites read afresh.
   void LoadFavorites();
+  // Read afresh and shown again, after another window wrote them; a
+  // failure is shown.
+  void ReloadFavoriteFoods();
   // The favourites list rebuilt from the stored favourites: each meal's
   // bold header, then the foods flagged for it, by name; nothing selected.
   void RefreshFavorites();
@@ -329,6 +332,7 @@ public:
   void grdFood_MouseMove(TextList* list, qint64 x, qint64 y);
   void grdFood_MouseExit(TextList* list);
   bool grdFood_DragRow(TextList* list, DragItem& drag, qint64 row);
+  bool grdFood_KeyDown(TextList* list, const QString& key);
   void cmdAdd_Action(xPushButton* button);
 
   // ---- handlers: favourite foods and meal favourites ----
@@ -409,6 +413,9 @@ public:
   Label* lblCarbRecommendedRatio() const { return mlblCarbRecommendedRatio; }
   Label* lblFatRatio() const { return mlblFatRatio; }
   Label* lblFatRecommendedRatio() const { return mlblFatRecommendedRatio; }
+  // How many of the day's foods lack a value its sums leave out; empty when
+  // none does.
+  Label* lblTotalsNote() const { return mlblTotalsNote; }
   xPushButton* cmdRemove() const { return mcmdRemove; }
   xPushButton* cmdExchange() const { return mcmdExchange; }
   xPushButton* cmdBalanceTotals() const { return mcmdBalanceTotals; }
@@ -509,6 +516,10 @@ private:
 
   // ---- the food library (frmMeals_library.cpp) ----
   void ClearFoodGrid();
+  void ClearMeasures();
+  // Whether a food and a measure are chosen in the food library; when not,
+  // the user is told.
+  bool FoodChosenOrSaySo();
   // The listed foods into the food list, in one batch.
   void FillFoodGrid(const std::vector<const mudtFood*>& listed);
   // The measure popup follows the selected food unless it already holds
@@ -531,6 +542,12 @@ private:
   bool mbolLoading = false;
   bool mbolUpdatingControls = false;
   bool mbolEditingCell = false;
+  // Whether the window had unsaved changes when the servings edit began,
+  // which Escape puts back, and whether that edit is of a food just added,
+  // after which the keys go back to the food search.
+  bool mbolChangedBeforeEdit = false;
+  bool mbolEditingNewServing = false;
+  bool mbolReturnedFromCell = false;
   bool mbolChangingFavorites = false;
   NullableDate dteStartDate;
   NullableDate dteEndDate;
@@ -586,6 +603,7 @@ private:
   Label* mlblCarbRecommendedRatio = nullptr;
   Label* mlblFatRatio = nullptr;
   Label* mlblFatRecommendedRatio = nullptr;
+  Label* mlblTotalsNote = nullptr;
   xPushButton* mcmdRemove = nullptr;
   xPushButton* mcmdExchange = nullptr;
   xPushButton* mcmdBalanceTotals = nullptr;

@@ -237,6 +237,16 @@ void frmMeals::BuildTotals() {
   mlblFatRecommendedRatio =
       NewTotalsLabel(mRectangle3, QStringLiteral("lblFatRecommendedRatio"), zero, 839, 475, 47, 20, kTR, true);
 
+  // Beside the headings: how many of the day's foods lack a value the sums
+  // below leave out.
+  mlblTotalsNote =
+      NewTotalsLabel(mfraTotals, QStringLiteral("lblTotalsNote"), QString(), 370, 332, 246, 30, kLT, false);
+  mlblTotalsNote->setWordWrap(true);
+  mlblTotalsNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont small = mlblTotalsNote->font();
+  small.setPointSizeF(small.pointSizeF() * 0.8);
+  mlblTotalsNote->setFont(small);
+
   for (Label* heading : {mlblTotal, mlblDailyTotals, mlblRecommended, mlblRatiosActual, mlblRecommendedRatio}) {
     QFont bold = heading->font();
     bold.setBold(true);
@@ -465,6 +475,7 @@ void frmMeals::ConnectHandlers() {
   connect(food, &TextList::MouseMove, this, [this, food](qint64 x, qint64 y) { grdFood_MouseMove(food, x, y); });
   connect(food, &TextList::MouseExit, this, [this, food] { grdFood_MouseExit(food); });
   food->DragRow = [this, food](DragItem& drag, qint64 row) { return grdFood_DragRow(food, drag, row); };
+  food->KeyDown = [this, food](const QString& key) { return grdFood_KeyDown(food, key); };
   connect(mcmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Action(mcmdAdd); });
   connect(mcmdAddToFavorites, &QPushButton::clicked, this, [this] { cmdAddToFavorites_Action(mcmdAddToFavorites); });
 
@@ -527,9 +538,9 @@ void frmMeals::SetKeyboardOrder() {
                                  mcboFoodCategories,
                                  mtxtFoodSearch,
                                  mgrdFood,
+                                 mcboMeasures,
                                  mcmdAdd,
                                  mcmdAddToFavorites,
-                                 mcboMeasures,
                                  mgrdFavorites,
                                  mcmdAddtoFavorites2,
                                  mcmdAdd2,

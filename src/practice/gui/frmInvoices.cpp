@@ -60,7 +60,7 @@ void frmInvoices::LoadGrid() {
                            Money(invoice.ReceivedCents), Money(invoice.AmountCents - invoice.ReceivedCents)});
     }
   } catch (const RuntimeException& error) {
-    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+    PracticeWindows::ShowFailure(error);
   }
   grdInvoices->SetListIndex(-1);
   EnableControls();
@@ -92,7 +92,7 @@ void frmInvoices::Delete() {
   try {
     answer = clsInvoices().DeleteInvoice(invoice);
   } catch (const RuntimeException& error) {
-    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+    PracticeWindows::ShowFailure(error);
     return;
   }
   if (answer != QStringLiteral("OK")) {
