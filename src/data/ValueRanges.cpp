@@ -41,7 +41,7 @@ QString Words(const Range& range) {
 
 QString DateWords(const Column& column) {
   const QString low = VarTypes::ToStringCode(column.Numbers.Low);
-  if (column.Past) return QStringLiteral("a date from %1 on, before today").arg(low);
+  if (column.Past) return QStringLiteral("a date from %1 on and before today").arg(low);
   return QStringLiteral("a date between %1 and %2").arg(low, VarTypes::ToStringCode(column.Numbers.High));
 }
 

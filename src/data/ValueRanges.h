@@ -102,7 +102,7 @@ struct Column {
 };
 
 // What a date column takes, as a user reads it: "a date between 1900 and
-// 2099", "a date from 1900 on, before today".
+// 2099", "a date from 1900 on and before today".
 QString DateWords(const Column& column);
 
 // The longest text a one-line field (Qt's line edit default; the client
