@@ -709,6 +709,13 @@ bool clsImporter_Ade5::Repeated(QHash<QString, Earlier>& seen, const QString& ke
               .arg(earlier->Record));
 }
 
+bool clsImporter_Ade5::SeenBefore(QSet<QString>& seen) const {
+  if (seen.isEmpty()) seen.reserve(mSectionSize);
+  const qsizetype before = seen.size();
+  seen.insert(mLine->Text);
+  return seen.size() == before;
+}
+
 void clsImporter_Ade5::CheckUnique(QHash<QString, qint64>& seen, const QString& key, const char* name) const {
   const auto earlier = seen.constFind(key);
   if (earlier != seen.constEnd()) {
@@ -725,9 +732,11 @@ void clsImporter_Ade5::ForEachRecord(const QString& section, const std::function
   const QList<Line> lines = mSections.value(section);
   if (Progress) Progress(section, 0, lines.size());
   mSection = section;
+  mSectionSize = lines.size();
   qint64 done = 0;
   for (const Line& line : lines) {
     mRecord = done + 1;
+    mLine = &line;
     const qsizetype values = line.Text.count(TransferFormat::kFieldSeparator) + 1;
     if (!IsWritten(layout, values, line.Text.endsWith(TransferFormat::kFieldSeparator))) {
       // Two lines run together where the first lost its VT.

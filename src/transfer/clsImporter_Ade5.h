@@ -176,6 +176,9 @@ private:
     QString Line;
   };
   bool Repeated(QHash<QString, Earlier>& seen, const QString& key, const QStringList& fields, const char* what) const;
+  // Whether a line of the record being read, as it stands, came earlier in
+  // its section (the set holds those seen so far).
+  bool SeenBefore(QSet<QString>& seen) const;
   // The reason given for a record that cannot be read.
   static inline const QString kInvalidRecord = QStringLiteral("Invalid record: ");
   static inline const QString kInvalidUser = QStringLiteral("Invalid user ID in record: ");
@@ -259,6 +262,8 @@ private:
   // The record ForEachRecord reads: its section and number from 1.
   QString mSection;
   qint64 mRecord = 0;
+  const Line* mLine = nullptr;
+  qsizetype mSectionSize = 0;
   QList<Statement> mStatements;
   QSet<qint64> mPlannedClients;  // clients whose meal items the file replaced
   // The measures this database and the file hold, for the food measures and

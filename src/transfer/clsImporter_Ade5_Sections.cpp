@@ -464,7 +464,7 @@ void clsImporter_Ade5::Import_MealItems() {
   QSet<qint64> cleared;
   // A meal item equal in every value to one before it is that one again:
   // the program keeps no copies of a meal item (its checks remove them).
-  QSet<QStringList> seen;
+  QSet<QString> seen;
   // The section with the most records by far: its columns are found once.
   const ValueRanges::Column& clients = Imported("MealItem", "UserID");
   const ValueRanges::Column& dates = Imported("MealItem", "MealDate");
@@ -500,8 +500,7 @@ void clsImporter_Ade5::Import_MealItems() {
       NamesNothing(fields, 3, QStringLiteral("food"));
       return;
     }
-    if (seen.contains(fields)) return;
-    seen.insert(fields);
+    if (SeenBefore(seen)) return;
     values[0] = clientId;
     values[3] = TranslatedFoodIds.value(foodKey);
     ReplaceClientRows(QStringLiteral("MealItem"), clientId, cleared);
@@ -529,7 +528,7 @@ void clsImporter_Ade5::AddBlankSuggestions() {
 
 void clsImporter_Ade5::Import_UserExerciseEnergies() {
   QSet<qint64> cleared;
-  QSet<QStringList> seen;
+  QSet<QString> seen;
   // The activities of the wizard's list, which every database has alike.
   const QSet<qint64> activities = IdsOf(QStringLiteral("SELECT \"ExerciseEnergyID\" FROM \"ExerciseEnergyNeeds\""));
   const char* const table = "UserExerciseEnergyNeeds";
@@ -546,8 +545,7 @@ void clsImporter_Ade5::Import_UserExerciseEnergies() {
       NamesNothing(fields, 0, QStringLiteral("client"));
       return;
     }
-    if (seen.contains(fields)) return;
-    seen.insert(fields);
+    if (SeenBefore(seen)) return;
     const QVariantList values = QVariantList{clientId} + read;
     ReplaceClientRows(QStringLiteral("UserExerciseEnergyNeeds"), clientId, cleared);
     AddSql(InsertSql(QStringLiteral("UserExerciseEnergyNeeds"),
@@ -854,7 +852,7 @@ void clsImporter_Ade5::Import_RecipeFoods() {
 void clsImporter_Ade5::Import_RecipeItems() {
   const QVariant largest = SelectValue(QStringLiteral("SELECT max(\"RecipeItemID\") FROM \"RecipeItem\""), {});
   qint64 nextItemId = std::max<qint64>(1, largest.toLongLong() + 1);
-  QSet<QStringList> seen;
+  QSet<QString> seen;
   ForEachRecord(QStringLiteral("RecipeItems"), [&](QStringList& fields) {
     const qint64 fileRecipe = Whole(fields, 1, Imported("RecipeItem", "RecipeID"));
     const QString foodKey = Key(Whole(fields, 2, Imported("RecipeItem", "FoodID")));
@@ -875,8 +873,7 @@ void clsImporter_Ade5::Import_RecipeItems() {
       NamesNothing(fields, 2, QStringLiteral("food"));
       return;
     }
-    if (seen.contains(fields)) return;
-    seen.insert(fields);
+    if (SeenBefore(seen)) return;
     const qint64 itemId = nextItemId++;
     AddSql(InsertSql(QStringLiteral("RecipeItem"),
                      {QStringLiteral("RecipeItemID"), QStringLiteral("RecipeID"), QStringLiteral("FoodID"),
