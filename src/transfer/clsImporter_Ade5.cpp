@@ -720,7 +720,7 @@ void clsImporter_Ade5::CheckUnique(QHash<QString, qint64>& seen, const QString& 
   const auto earlier = seen.constFind(key);
   if (earlier != seen.constEnd()) {
     Damaged(QStringLiteral("carries the %1 %2 of record %3 again; nothing of the file was imported.")
-                .arg(QLatin1String(name), key)
+                .arg(QLatin1String(name), TransferFormat::ShownValue(key))
                 .arg(earlier.value()));
   }
   seen.insert(key, mRecord);
