@@ -67,7 +67,11 @@ void MakeGoalsReport(clsReport& report, clsReports& builder, const GoalsFigures&
   report.SetFontBold(false);
   report.SetParagraph(false, nullptr, figures.ClientName);
   report.SetParagraph(false, nullptr, QString());
-  report.SetParagraph(false, nullptr, QStringLiteral("Goal Weight: ") + figures.GoalWeight + u' ' + weightUnit);
+  // A unit without a figure would read as a weight of nothing.
+  report.SetParagraph(
+      false, nullptr,
+      QStringLiteral("Goal Weight: ") +
+          (figures.GoalWeight.trimmed().isEmpty() ? QString() : figures.GoalWeight + u' ' + weightUnit));
   report.SetParagraph(false, nullptr, QStringLiteral("Goal Date: ") + figures.GoalDate);
 
   report.MakePage();

@@ -169,18 +169,20 @@ void clsReports::MakeContestReportBodyComp(clsReport& document, qint64 fromAge, 
   // start weight) reads as 0.
   Ranking(document, rows, LayoutOf(WeightColumns(), hideNames), hideNames, [](const RecordSet& row) {
     const auto value = [&row](const char16_t* column) { return row.Field(column).DoubleValue(); };
-    // An entry stored with 0 % (weighed alone) has no body-fat figure: no
-    // percentage to show, and no change from or to it.
+    // An entry stored with 0 % (weighed alone), or with a percentage no
+    // body has, has no body-fat figure: no percentage to show, and no
+    // change from or to it.
     const double startFat = value(u"StartFat");
     const double endFat = value(u"EndFat");
-    const auto fat = [](double percent) { return percent > 0 ? Plain(percent) : QString(); };
+    const bool start = PlausibleBodyFat(startFat);
+    const bool end = PlausibleBodyFat(endFat);
     return QStringList{Weight(value(u"StartWeight")),
                        Weight(value(u"EndWeight")),
                        Weight(value(u"WeightDiff"), "##0.00"),
                        Signed(value(u"PctDiff") * 100, "##0.000"),
-                       fat(startFat),
-                       fat(endFat),
-                       startFat > 0 && endFat > 0 ? Signed(endFat - startFat, "##0.000") : QString()};
+                       start ? Plain(startFat) : QString(),
+                       end ? Plain(endFat) : QString(),
+                       start && end ? Signed(endFat - startFat, "##0.000") : QString()};
   });
 }
 

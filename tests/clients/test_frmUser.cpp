@@ -115,12 +115,14 @@ TEST_F(ClientProfile, LoadShowsTheClientInTheDisplayUnits) {
   EXPECT_EQ(window->txtEmail1()->Text(), "ann@example.org");
   EXPECT_FALSE(window->IsFormChanged());
 
-  // Energy follows the settings at once; lengths and weights at the next load.
+  // Energy, lengths and weights follow the settings at once.
   mManager.EnergyType(basMain::EnergyTypeEnum::Kilojoules);
   mManager.UnitType(basMain::UnitTypeEnum::Metric);
   basMain::NotifyAdjustUnits();
   EXPECT_EQ(window->lblChartTitle()->Text(), "Recommended KJ:");
-  EXPECT_EQ(window->lblHeight()->Text(), "Height: 5 ft. 6 in.");
+  EXPECT_EQ(window->lblHeight()->Text(), "Height: 168 cm");
+  EXPECT_EQ(window->lblWeight()->Text(), "Body Weight: 80 Kg");
+  EXPECT_FALSE(window->IsFormChanged());
   Exec("update [User] set Height = 6.0, Weight = 175 where UserID = 1");
   window->LoadForm();
   EXPECT_EQ(window->lblHeight()->Text(), "Height: 183 cm");

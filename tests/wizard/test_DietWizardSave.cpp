@@ -110,6 +110,15 @@ TEST_F(DietWizardSave, AReworkedClientKeepsHerContestAndTodaysSkinfoldsWithTheNe
   EXPECT_EQ(UserColumn(1, "Team").toInt(), 2);
   EXPECT_EQ(UserColumn(1, "UserOverride").toInt(), 1);
   EXPECT_EQ(w->lblTotalCalories()->Text(), "2000");
+  EXPECT_EQ(w->findChild<Label*>("lblTotalCaloriesUnit")->Text(), "kcal a day");
+  // The target follows the energy unit, its unit beside it.
+  mManager.EnergyType(basMain::EnergyTypeEnum::Kilojoules);
+  basMain::NotifyAdjustUnits();
+  EXPECT_EQ(w->lblTotalCalories()->Text(), "8368");
+  EXPECT_EQ(w->findChild<Label*>("lblTotalCaloriesUnit")->Text(), "kJ a day");
+  mManager.EnergyType(basMain::EnergyTypeEnum::Kcal);
+  basMain::NotifyAdjustUnits();
+  EXPECT_EQ(w->lblTotalCalories()->Text(), "2000");
   // Today's measurement by three skinfolds keeps its method, sites and
   // percentage; no second entry for the day.
   const char* entry =

@@ -314,7 +314,7 @@ TEST_F(DietWizard, AHealthTabClickedFromProfileChecksOnlyTheProfile) {
   FillProfile(w);
   Type(w->txtWeight(), "991");
   ClickTab(w, 6);
-  EXPECT_EQ(Messages(), QStringList{"Invalid Weight. Please enter a number between 1 and 990."});
+  EXPECT_EQ(Messages(), QStringList{"Invalid Weight. Please enter a number between 1 and 990 lb."});
   EXPECT_EQ(Step(w), 0);
   EXPECT_EQ(w->focusWidget(), w->txtWeight());
   Prompter().mMessages.clear();

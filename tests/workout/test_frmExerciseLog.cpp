@@ -196,6 +196,24 @@ TEST_F(EnergyLog, StepsRowsStoreTheirStepsAndBurnByThemInEitherPath) {
   EXPECT_GT(steps.left(), grid->visualItemRect(grid->item(1, 3)).left());
 }
 
+TEST_F(EnergyLog, AStepsRowWithoutItsStepsIsRefusedAndNothingIsWritten) {
+  frmExerciseLog* window = Open();
+  ASSERT_NE(window, nullptr);
+  Listbox* grid = window->grdUserExercise();
+  for (const char* steps : {"", "0", "200001"}) {
+    SCOPED_TRACE(steps);
+    Prompter().mMessages.clear();
+    window->Undo();
+    AddByName(window, QStringLiteral("walk"));
+    Type(grid, QString::fromLatin1(steps));
+    window->Save();
+    EXPECT_EQ(Prompter().mMessages,
+              QStringList{"Please enter a whole number between 1 and 200000 for the steps taken."});
+    EXPECT_EQ(Stored().size(), 2);
+    EXPECT_TRUE(window->CanSave());
+  }
+}
+
 TEST_F(EnergyLog, DeleteRemovesTheStoredDayFirstAndAFailureKeepsTheList) {
   frmExerciseLog* window = Open();
   ASSERT_NE(window, nullptr);

@@ -13,6 +13,8 @@
 #include "framework/Screens.h"
 #include "framework/SystemShell.h"
 #include "meals/gui/frmMeals.h"
+#include "nutrition/gui/frmFoodDetails.h"
+#include "nutrition/gui/frmMealFavorites.h"
 #include "nutrition/gui/frmRecipes.h"
 #include "practice/gui/frmInvoices.h"
 #include "practice/gui/frmTransactions.h"
@@ -232,11 +234,31 @@ void RefreshfrmMeals() {
   window->RefreshDates();
 }
 
-void RefreshFoodLists() {
-  RefreshfrmMeals();
+void RefreshFoodLists(const QWidget* source) {
   for (baseWindow* window : GetBaseWindows()) {
-    if (!NameMatches(window, QStringLiteral("frmRecipes"))) continue;
-    if (auto* recipes = dynamic_cast<frmRecipes*>(window)) recipes->LoadFoods();
+    if (window == source) continue;
+    if (auto* planner = dynamic_cast<frmMeals*>(window)) {
+      planner->LoadFoods();
+      planner->RefreshDates();
+      // A deleted food's favourites went with it.
+      planner->ReloadFavoriteFoods();
+    } else if (auto* recipes = dynamic_cast<frmRecipes*>(window)) {
+      recipes->LoadFoods();
+      recipes->RefreshRecipeList();
+    } else if (auto* editor = dynamic_cast<frmFoodDetails*>(window)) {
+      editor->RefreshFoods();
+    }
+  }
+}
+
+void RefreshMealFavoriteLists(const QWidget* source) {
+  for (baseWindow* window : GetBaseWindows()) {
+    if (window == source) continue;
+    if (auto* planner = dynamic_cast<frmMeals*>(window)) {
+      planner->LoadMealFavorites();
+    } else if (auto* favorites = dynamic_cast<frmMealFavorites*>(window)) {
+      favorites->LoadNames();
+    }
   }
 }
 
