@@ -253,7 +253,8 @@ void clsImporter_Ade5::Import_User(const QStringList& fields, qint64& nextUserId
                         values[columns.indexOf(QStringLiteral("FatRatio"))].toLongLong();
   if (shares != 0 && std::abs(shares - 100) > 1) {
     Damaged(QStringLiteral("has the shares %1, %2 and %3 (values 27 to 29), which add up to %4 %, where the shares "
-                           "of protein, carbohydrate and fat add up to 100 %.")
+                           "of protein, carbohydrate and fat add up to 100 % (within 1, as the wizard rounds each) or "
+                           "are all 0.")
                 .arg(fields.at(26), fields.at(27), fields.at(28))
                 .arg(shares));
   }

@@ -364,6 +364,19 @@ TEST_F(TransferRefusalTest, ARecordWrittenTwiceIsTakenOnce) {
   EXPECT_EQ(Rows(*mTarget, rows), Rows(mSource.Connection(), rows));
 }
 
+TEST_F(TransferRefusalTest, AClientsSharesMayMissOneHundredByTheWizardsRounding) {
+  // The wizard rounds each of the three shares on its own; John's 0, 0 and
+  // 0 are those of a client without an energy target.
+  QString text = QString::fromUtf8(FileBytes(mFile));
+  text.replace(QStringLiteral("\t1400.5\t20\t50\t30\t"), QStringLiteral("\t1400.5\t25\t30\t44\t"));
+  const QString path = QDir(mFolder.path()).filePath(QStringLiteral("rounded.ade"));
+  WriteBytes(path, text.toUtf8());
+  EXPECT_EQ(RunImport(path).Error, QString());
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT FirstName, ProteinRatio, CarbohydrateRatio, FatRatio FROM User "
+                                          "ORDER BY 1")),
+            QStringList({QStringLiteral("John | 0 | 0 | 0"), QStringLiteral("Zoë | 25 | 30 | 44")}));
+}
+
 TEST_F(TransferRefusalTest, ANewExerciseOfANameTheLibraryHoldsIsThatExercise) {
   // An exercise made here under the name, in other letters, before the file came.
   RunSql(*mTarget, QStringLiteral("INSERT INTO Exercise VALUES (-7, 'KETTLEBELL swing ', 1, NULL);"));
