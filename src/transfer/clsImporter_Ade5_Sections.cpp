@@ -459,8 +459,9 @@ void clsImporter_Ade5::CheckMeasuresKept() {
   // The measures the file takes from user foods here.
   QHash<qint64, QSet<qint64>> dropped;
   for (const qint64 foodId : std::as_const(mReplacedMeasureFoods)) {
-    for (auto local = LocalMeasures().value(foodId).cbegin(); local != LocalMeasures().value(foodId).cend(); ++local) {
-      if (!mFileMeasures.value(foodId).contains(local.key())) dropped[foodId].insert(local.key());
+    const QHash<qint64, double> local = LocalMeasures().value(foodId);
+    for (auto measure = local.cbegin(); measure != local.cend(); ++measure) {
+      if (!mFileMeasures.value(foodId).contains(measure.key())) dropped[foodId].insert(measure.key());
     }
   }
   if (dropped.isEmpty()) return;
@@ -960,8 +961,10 @@ void clsImporter_Ade5::Import_RecipeItems() {
       return;
     }
     if (blocked) return;
-    // The writer numbers the ingredients: one number is one ingredient.
-    if (Repeated(seen, fields.at(0), fields, "ingredient number")) return;
+    // The writer numbers the ingredients: one number is one ingredient (a
+    // record without one is keyed by all its values).
+    const QString number = fields.at(0).isEmpty() ? fields.join(u'\t') : fields.at(0);
+    if (Repeated(seen, number, fields, "ingredient number")) return;
     const qint64 itemId = nextItemId++;
     AddSql(InsertSql(QStringLiteral("RecipeItem"),
                      {QStringLiteral("RecipeItemID"), QStringLiteral("RecipeID"), QStringLiteral("FoodID"),

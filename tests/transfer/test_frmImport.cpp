@@ -113,6 +113,13 @@ TEST_F(ImportWindow, RefusedItemsSayWhyAndADamagedFileChangesNothingWhileTheOthe
     EXPECT_EQ(w->AddFile(recipes), QStringLiteral("The file is not a client transfer file."));
     EXPECT_EQ(w->AddFile(QDir(mDrop).filePath(QStringLiteral("notes.txt"))),
               QStringLiteral("Only transfer files (.ade) can be imported."));
+    // A client file an editor saved as UTF-16 is told as such.
+    const QString wide = mFolder.filePath(QStringLiteral("wide.ade"));
+    const QString text = QString::fromUtf8(Read(mGood));
+    Write(wide, QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+    EXPECT_EQ(w->AddFile(wide),
+              QStringLiteral("The file is saved as UTF-16 text, as an editor may save it, and "
+                             "transfer files are UTF-8: save it as UTF-8 or ask for the file again."));
     EXPECT_EQ(w->lb_Files->ListCount(), 0);
 
     QTest::mouseClick(w->pb_AddFile, Qt::LeftButton);
