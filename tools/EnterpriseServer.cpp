@@ -187,6 +187,16 @@ void EncryptDatabase(const ServerSettings& settings) {
     throw RuntimeException(
         -1, QStringLiteral("\"%1\" is empty (0 bytes): it is no database; it is left as it is.").arg(path));
   }
+  if (!SQLiteDatabase::IsPlainDatabaseFile(path)) {
+    if (OpensWithKey(path, key)) {
+      std::printf("%s is already encrypted with the installation's key: nothing to do.\n", qPrintable(path));
+      return;
+    }
+    throw RuntimeException(-1, QStringLiteral("\"%1\" is encrypted with another key, or is no database: it is left "
+                                              "as it is.")
+                                   .arg(path));
+  }
+
   // Every program of the practice that has the file open holds its in-use
   // lock, idle or not: held alone from here to the end, so that none opens it
   // meanwhile either.
@@ -202,16 +212,6 @@ void EncryptDatabase(const ServerSettings& settings) {
                                                 "cannot be told (%2). Nothing was changed.")
                                      .arg(path, alone.Reason()));
   }
-  if (!SQLiteDatabase::IsPlainDatabaseFile(path)) {
-    if (OpensWithKey(path, key)) {
-      std::printf("%s is already encrypted with the installation's key: nothing to do.\n", qPrintable(path));
-      return;
-    }
-    throw RuntimeException(-1, QStringLiteral("\"%1\" is encrypted with another key, or is no database: it is left "
-                                              "as it is.")
-                                   .arg(path));
-  }
-
   SQLiteDatabase db{FolderItem(path)};
   if (!db.Connect() || !db.SQLSelect(QStringLiteral("select count(*) from sqlite_master")) || db.Error()) {
     throw RuntimeException(-1, QStringLiteral("\"%1\" cannot be read: %2").arg(path, db.ErrorMessage()));

@@ -120,9 +120,15 @@ public:
   // Asks for a database file until a valid one is chosen; none when the
   // user cancels. The chooser is the open-file dialog for the database file
   // types, which the window that asks supplies; it answers none on cancel.
-  static std::optional<FolderItem> UserOpenDatabaseFile(const std::function<std::optional<FolderItem>()>& chooseFile);
-  // Whether a chosen file can serve as the database; says why not.
-  static bool UserOpenDatabaseFile_IsFileValid(const std::optional<FolderItem>& file);
+  // With a key, the file must be a database under that key.
+  static std::optional<FolderItem> UserOpenDatabaseFile(const std::function<std::optional<FolderItem>()>& chooseFile,
+                                                        const QByteArray& key = QByteArray());
+  // Whether a chosen file can serve as the database (opened with the key,
+  // when one is given); says why not.
+  static bool UserOpenDatabaseFile_IsFileValid(const std::optional<FolderItem>& file,
+                                               const QByteArray& key = QByteArray());
+  // Why a plain file cannot take the place of the practice's encrypted database.
+  static QString NotEncryptedText();
 
   // ---- schema check (clsAppManager_Schema.cpp) ----
 

@@ -33,7 +33,7 @@ std::optional<FolderItem> ChooseBackup(const std::optional<FolderItem>& current,
   const QString start = folder ? folder->NativePath() : QString();
   for (;;) {
     const std::optional<FolderItem> file = clsAppManager::UserOpenDatabaseFile(
-        [&] { return FileDialogs::GetOpenFolderItem(DatabaseTypes::Types(), QString(), start); });
+        [&] { return FileDialogs::GetOpenFolderItem(DatabaseTypes::Types(), QString(), start); }, key);
     if (!file) return std::nullopt;
     const DatabaseRestore::BackupCheck check = DatabaseRestore::CheckBackup(*file, current, key);
     const QString again =
@@ -53,11 +53,7 @@ std::optional<FolderItem> ChooseBackup(const std::optional<FolderItem>& current,
             again);
         break;
       case DatabaseRestore::BackupCheck::NotEncrypted:
-        MessageStrings::MessageBoxAL(
-            QStringLiteral("The file you selected is not encrypted with the practice's key, so it cannot take the "
-                           "place of the practice's encrypted database. Choose a backup that Alimora wrote beside "
-                           "it, or have the practice's administrator encrypt the file on the server first.") +
-            again);
+        MessageStrings::MessageBoxAL(clsAppManager::NotEncryptedText() + again);
         break;
       case DatabaseRestore::BackupCheck::NotProgramDatabase:
         MessageStrings::MessageBoxAL(
