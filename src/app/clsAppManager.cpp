@@ -96,10 +96,8 @@ bool clsAppManager::DatabaseOpen() {
         DatabaseDamaged(empty ? QStringLiteral("The database file is empty (0 bytes): it holds none of its pages.")
                               : db->ErrorMessage(),
                         false);
-      } catch (const QuitRequest&) {
-        throw;
-      } catch (const RuntimeException& failure) {
-        MessageStrings::MessageBoxAL(failure.Message);
+      } catch (const QuitForDamage& quit) {
+        MessageStrings::MessageBoxAL(quit.Message);
         return false;
       }
     }
@@ -114,13 +112,16 @@ bool clsAppManager::DatabaseOpen() {
       checked = DatabaseOpen_Health();
     } catch (const QuitRequest&) {
       throw;
+    } catch (const QuitForDamage& quit) {
+      MessageStrings::MessageBoxAL(quit.Message);
+      return false;
     } catch (const RuntimeException& failure) {
       // A step that failed over damaged pages asks the damage question, not
-      // its own.
-      if (const std::optional<QString> findings = DamageReported ? std::nullopt : DamageBehind(failure)) {
+      // its own; without Continue, since the start could not do its work.
+      if (const std::optional<QString> findings = DamageBehind(failure)) {
         try {
           DatabaseDamaged(*findings, false);
-        } catch (const RuntimeException& quit) {
+        } catch (const QuitForDamage& quit) {
           MessageStrings::MessageBoxAL(quit.Message);
           return false;
         }

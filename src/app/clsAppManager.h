@@ -26,6 +26,13 @@ class SQLiteDatabase;
 // clsAppManager_Health.cpp.
 class clsAppManager {
 public:
+  // The Quit of the damage question: its message ends the start-up, or the
+  // program, and no further question is asked.
+  class QuitForDamage : public RuntimeException {
+  public:
+    QuitForDamage();
+  };
+
   clsAppManager();
   virtual ~clsAppManager();
   clsAppManager(const clsAppManager&) = delete;
@@ -156,8 +163,8 @@ public:
   // as the explanation) and which backups lie beside it, in which folder,
   // and asks: Restore... opens the restore window, whose restore ends the
   // program (QuitRequest); Continue, offered only when the program can work
-  // on the file, returns; Quit raises the message that ends the start-up. No
-  // backup is written.
+  // on the file, returns; Quit raises the message that ends the start-up
+  // (QuitForDamage). No backup is written.
   virtual void DatabaseDamaged(const QString& findings, bool canContinue);
   // Whether a failure met on the open database comes from damage: the
   // engine said so, or its quick check of the file now finds faults. The

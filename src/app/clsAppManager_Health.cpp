@@ -61,7 +61,8 @@ QString DamagedDatabaseQuestion(const std::vector<clsDatabase::BackupFile>& back
                              : QStringLiteral(
                                    "The database is damaged: its pages cannot be read, so Alimora cannot work with "
                                    "it.");
-  text += QStringLiteral(" No backup was made today, so the older backups are kept.");
+  // A start later in the day finds today's copy there already, made before the damage.
+  text += QStringLiteral(" No backup is written now: every backup beside it is kept as it was.");
   const QString where = folder.isEmpty() ? QString() : QStringLiteral(", in the folder ") + folder;
   if (backups.empty()) {
     text += QStringLiteral("\n\nThere is no backup beside the database") + where + u'.';
@@ -96,6 +97,10 @@ void HashPlainPasswords(Database& database) {
 
 }  // namespace
 
+clsAppManager::QuitForDamage::QuitForDamage()
+    : RuntimeException(0, QStringLiteral("You have chosen to quit this application because the database is damaged.")) {
+}
+
 QString clsAppManager::RunningVersion() const { return AppVersionInfo::VersionString(); }
 
 void clsAppManager::DatabaseDamaged(const QString& findings, bool canContinue) {
@@ -121,11 +126,13 @@ void clsAppManager::DatabaseDamaged(const QString& findings, bool canContinue) {
       continue;
     }
     if (answer == UserPrompt::Button::Alternate && canContinue) return;
-    Universals::ThrowError(QStringLiteral("You have chosen to quit this application because the database is damaged."));
+    throw QuitForDamage();
   }
 }
 
 std::optional<QString> clsAppManager::DamageBehind(const RuntimeException& failure) {
+  // A check's findings already (the health check after an import, say).
+  if (dynamic_cast<const DamagedDatabase*>(&failure) != nullptr) return failure.Message;
   const auto sqlite = ALDB ? std::dynamic_pointer_cast<SQLiteDatabase>(ALDB->Connection()) : nullptr;
   const QString findings = sqlite && sqlite->IsConnected() ? sqlite->QuickCheckFindings() : QString();
   if (findings.isEmpty() && !DamagedDatabase::IsDamage(failure)) return std::nullopt;
@@ -140,9 +147,7 @@ bool clsAppManager::DamageMet(const RuntimeException& failure) {
   if (!findings) return false;
   try {
     DatabaseDamaged(*findings, false);
-  } catch (const QuitRequest&) {
-    throw;
-  } catch (const RuntimeException& quit) {
+  } catch (const QuitForDamage& quit) {
     MessageStrings::MessageBoxAL(quit.Message);
   }
   RequestQuit();
@@ -152,9 +157,7 @@ void clsAppManager::DamageFoundAfterStart(const QString& findings) {
   if (DamageReported || !ALDB) return;
   try {
     DatabaseDamaged(findings, true);
-  } catch (const QuitRequest&) {
-    throw;
-  } catch (const RuntimeException& quit) {
+  } catch (const QuitForDamage& quit) {
     MessageStrings::MessageBoxAL(quit.Message);
     RequestQuit();
   }

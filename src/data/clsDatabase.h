@@ -30,9 +30,10 @@ class FileInUseLock;
 class DamagedDatabase : public RuntimeException {
 public:
   explicit DamagedDatabase(const QString& findings) : RuntimeException(11, findings) {}
-  // Whether a failure is the engine's word that the file's pages cannot be
-  // read: its number is the engine's code for a malformed file, or for a file
-  // that is no database, and its message the engine's text of it.
+  // Whether a failure is a check's findings of this kind, or the engine's
+  // word that the file's pages cannot be read: its number is the engine's
+  // code for a malformed file, or for a file that is no database, and its
+  // message the engine's text of it.
   static bool IsDamage(const RuntimeException& failure);
 };
 class clsFood;

@@ -76,6 +76,7 @@ bool clsDatabase::BackupAuto(const QString& reason) {
 }
 
 bool DamagedDatabase::IsDamage(const RuntimeException& failure) {
+  if (dynamic_cast<const DamagedDatabase*>(&failure) != nullptr) return true;
   // The number alone could be a system error of the same value.
   switch (failure.ErrorNumber) {
     case 11: return failure.Message.contains(QStringLiteral("malformed"));

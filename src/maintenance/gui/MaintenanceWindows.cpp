@@ -1,7 +1,6 @@
 #include "maintenance/gui/MaintenanceWindows.h"
 
 #include "data/clsDatabase.h"
-
 #include "maintenance/clsPostImportCheck.h"
 #include "maintenance/clsPostLaunchCheck.h"
 #include "maintenance/gui/frmAdbConverter.h"
