@@ -68,7 +68,7 @@ inline constexpr Range kDietaryEntry{0, LargestOfDigits(kDietaryEntryCharacters)
 // measured).
 inline constexpr Range kRepetitions{0, kInt32Max, true};
 inline constexpr Range kWorkoutMeasure{0, kFloatMax};
-inline constexpr Range kHeartRate{0, 999, true};
+inline constexpr Range kHeartRate{1, 999, true, true};
 
 // ---- the columns the transfer import writes
 

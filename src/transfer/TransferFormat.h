@@ -45,10 +45,4 @@ qint64 WholeGrams(double grams);
 // A meal suggestion as it is written: on one line, at most 50 characters.
 QString SuggestionText(const QString& suggestion);
 
-// A file name made from a client's or recipe's name: "/", "\", ":" and the
-// control characters removed, then leading dots and blanks. Empty when
-// nothing usable is left or the result is longer than kMaxFileNameLength.
-inline constexpr qsizetype kMaxFileNameLength = 200;
-QString CleanFileName(const QString& name);
-
 }  // namespace TransferFormat

@@ -1,6 +1,7 @@
 #include "transfer/gui/frmImport.h"
 
 #include "app/basMain.h"
+#include "app/gui/basMain_FoodLists.h"
 #include "core/MessageStrings.h"
 #include "data/clsDatabase.h"
 #include "framework/FileDialogs.h"
@@ -325,7 +326,11 @@ void frmImport::Event_Close() {
 
 // The imported rows are checked the way a start checks the database, now that
 // no import writes any more.
-void frmImport::ImportsEnded() { MaintenanceServices::Current().PostImportCheck_ShowModal(); }
+void frmImport::ImportsEnded() {
+  MaintenanceServices::Current().PostImportCheck_ShowModal();
+  // The imported foods, recipes and meals are in every open list.
+  basMain::RefreshFoodLists(this);
+}
 
 void frmImport::dragEnterEvent(QDragEnterEvent* event) {
   if (!IsImporting() && !ErrorMode && event->mimeData()->hasUrls()) event->acceptProposedAction();
