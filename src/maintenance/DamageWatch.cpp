@@ -15,15 +15,22 @@ DamageWatch::DamageWatch(const FolderItem& file, const QByteArray& key, Found fo
 DamageWatch::~DamageWatch() { Stop(); }
 
 void DamageWatch::Start(int delayMs) {
-  if (QCoreApplication::instance() == nullptr || mConnection) return;
+  if (QCoreApplication::instance() == nullptr || mStarted) return;
+  mStarted = true;
+  // Even the connection is opened only then, on the event loop's thread:
+  // nothing of the check lies on the start's own path.
+  const std::shared_ptr<State> state = mState;
+  QTimer::singleShot(delayMs, QCoreApplication::instance(), [state] {
+    if (!state->stopped) state->watch->Begin();
+  });
+}
+
+void DamageWatch::Begin() {
   mConnection = std::make_unique<SQLiteDatabase>(mFile);
   mConnection->SetEncryptionKey(mKey);
   // A file that does not even open again is left to what reads it next.
   if (!mConnection->Connect()) return;
-  const std::shared_ptr<State> state = mState;
-  QTimer::singleShot(delayMs, QCoreApplication::instance(), [state] {
-    if (!state->stopped) state->watch->Run();
-  });
+  Run();
 }
 
 void DamageWatch::Stop() {

@@ -30,7 +30,8 @@ public:
   DamageWatch(const DamageWatch&) = delete;
   DamageWatch& operator=(const DamageWatch&) = delete;
 
-  // Opens the watch's connection and starts the check after the delay.
+  // Opens the watch's connection and starts the check after the delay, on
+  // the event loop of the thread that made the watch.
   void Start(int delayMs);
   // Interrupts a check that runs, waits for its end and closes the
   // connection; nothing is reported after it.
@@ -40,6 +41,9 @@ protected:
   void Event_Run() override;
 
 private:
+  // The connection opened and the thread started, once the delay is over.
+  void Begin();
+
   // Shared with the calls queued to the event loop, which may come after the
   // watch is gone.
   struct State {
@@ -52,4 +56,5 @@ private:
   QByteArray mKey;
   std::shared_ptr<State> mState;
   std::unique_ptr<SQLiteDatabase> mConnection;
+  bool mStarted = false;
 };
