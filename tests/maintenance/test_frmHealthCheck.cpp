@@ -167,8 +167,8 @@ TEST_F(HealthCheckWindows, ChecksThatFailOverDamagedPagesRaiseTheFindingsInstead
     }
   });
   watch.start(10);
-  for (const auto run : {&iMaintenanceServices::HealthCheckRunning_ShowModal,
-                         &iMaintenanceServices::PostImportCheck_ShowModal}) {
+  for (const auto run :
+       {&iMaintenanceServices::HealthCheckRunning_ShowModal, &iMaintenanceServices::PostImportCheck_ShowModal}) {
     try {
       (MaintenanceServices::Current().*run)();
       ADD_FAILURE() << "no damage raised";
