@@ -154,7 +154,9 @@ bool clsAppManager::DamageMet(const RuntimeException& failure) {
 }
 
 void clsAppManager::DamageFoundAfterStart(const QString& findings) {
-  if (DamageReported || !ALDB) return;
+  // Findings that come after the file was closed (a restore put a backup in
+  // its place meanwhile) are of a file no longer in use.
+  if (DamageReported || !ALDB || !ALDB->Connection()) return;
   try {
     DatabaseDamaged(findings, true);
   } catch (const QuitForDamage& quit) {

@@ -170,6 +170,18 @@ TEST_F(HealthTest, ASameDayStartChecksTheWholeFileAfterTheStartAndGoingOnAsksNoM
   EXPECT_EQ(FolderDigests(), before);
 }
 
+TEST_F(HealthTest, FindingsOfTheCheckAfterTheStartThatComeOnceTheFileIsClosedAskNothing) {
+  // A restore from File > Restore Database... closes the file and puts a
+  // backup in its place while the check of the old one may still run.
+  PrepareDatabase();
+  ASSERT_TRUE(Start());
+  mManager->ALDB->Close();
+  mManager->DamageFoundAfterStart(
+      QStringLiteral("*** in database main ***\nPage 12: btreeInitPage() returns error code 11"));
+  EXPECT_TRUE(Prompter().mQuestions.empty());
+  EXPECT_FALSE(mManager->DamageReported);
+}
+
 TEST_F(HealthTest, ADatabaseAToolHasToItselfIsNotOpenedAndNothingIsRead) {
   PrepareDatabase();
   const QMap<QString, QByteArray> before = FolderDigests();
