@@ -177,7 +177,8 @@ public:
   // failure, and nothing asked.
   virtual bool DamageMet(const RuntimeException& failure);
   // Findings of the check of the file that runs after the start: the damage
-  // question with Continue, unless this run asked it already.
+  // question with Continue, unless this run asked it already or the file is
+  // closed by now.
   virtual void DamageFoundAfterStart(const QString& findings);
   virtual void DatabaseDeduplication();
   virtual void UpdateDatabaseContent();
