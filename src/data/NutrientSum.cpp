@@ -58,6 +58,13 @@ QString Sum(const NutrientSum& sum, QString (*format)(double), const QString& un
   return text;
 }
 
+QString SharesMark(const std::vector<NutrientSum>& sums) {
+  for (const NutrientSum& sum : sums) {
+    if (sum.Incomplete() || sum.Unknown()) return kIncompleteMark;
+  }
+  return QString();
+}
+
 QString Footnote(const std::vector<std::pair<QString, NutrientSum>>& sums, const QString& noun) {
   // Nutrients that lack their values in as many foods share one count, in
   // the order they first come.

@@ -45,6 +45,11 @@ QString Amount(double value);
 // empty, follows the number after a blank ("0.35 mg", "12 g\u2020").
 QString Sum(const NutrientSum& sum, QString (*format)(double) = &Amount, const QString& unit = QString());
 
+// The mark of shares of energy worked out from the macronutrients' sums:
+// kIncompleteMark when any of them lacks values (an unknown one counting as
+// none of the energy), else empty.
+QString SharesMark(const std::vector<NutrientSum>& sums);
+
 // The footnote of a table whose sums lack values: one sentence for the
 // incomplete sums and one for the unknown ones, naming how many of how many
 // foods (or another plural noun: "ingredients") lack each nutrient, the

@@ -107,6 +107,19 @@ Ratios EnergyRatios(const Nutrients& day) {
   return {Percent(protein, whole), Percent(carbohydrate, whole), Percent(fat, whole)};
 }
 
+Ratios EnergyRatios(const Sums& day) {
+  const Nutrients known = day.Known();
+  Ratios ratios = EnergyRatios(known);
+  const QString mark = NutrientText::SharesMark({day.Protein, day.Carbohydrate, day.Fat});
+  const double whole = known.Protein * 4 + known.Fat * 9 + known.Carbohydrate * 4;
+  if (!mark.isEmpty() && whole > 0) {
+    ratios.Protein += mark;
+    ratios.Carbohydrate += mark;
+    ratios.Fat += mark;
+  }
+  return ratios;
+}
+
 QString Percent(double part, double whole) {
   if (!(part > 0 && whole > 0)) return QStringLiteral("0 %");
   return VarTypes::ToStringLocale(VarTypes::ToInteger(100 * part / whole + 0.5)) + QStringLiteral(" %");

@@ -198,10 +198,14 @@ void MealDetailsBuild::CloseDay(bool lastDay) {
       basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Carbohydrate, mDay.Value[Carbs].Known);
   const double macroKcal = proteinKcal + fatKcal + carbKcal;
   if (macroKcal > 0) {
+    const bool kilojoules = basMain::AppManager()->EnergyType() != basMain::EnergyTypeEnum::Kcal;
+    // Shares of sums that lack values are marked as the sums are.
+    const QString percent =
+        QStringLiteral("%") + NutrientText::SharesMark({mDay.Value[Protein], mDay.Value[Carbs], mDay.Value[Fat]});
     mDoc.AddRow(mTotalsFont, kWhite, kColSpec,
-                QStringLiteral("||Total Calories %:|") + F(100 * proteinKcal / macroKcal) + QStringLiteral("%|") +
-                    F(100 * carbKcal / macroKcal) + QStringLiteral("%|") + F(100 * fatKcal / macroKcal) +
-                    QStringLiteral("%|"),
+                (kilojoules ? QStringLiteral("||Total KJ %:|") : QStringLiteral("||Total Calories %:|")) +
+                    F(100 * proteinKcal / macroKcal) + percent + u'|' + F(100 * carbKcal / macroKcal) + percent + u'|' +
+                    F(100 * fatKcal / macroKcal) + percent + u'|',
                 false);
   }
   clsReports::AddFootnote(mDoc, NutrientText::Footnote(mDay.Named()));

@@ -305,15 +305,21 @@ void MealPlanBuild::CloseDay(bool lastDay) {
   const double macroKcal = proteinKcal + fatKcal + carbKcal;
   // A day without macronutrient energy has no shares: they count as 0.
   const auto share = [macroKcal](double kcal) { return macroKcal > 0 ? 100 * kcal / macroKcal : 0.0; };
+  // Shares of sums that lack values are marked as the sums are.
+  const QString mark = NutrientText::SharesMark({day.Protein, day.Carbs, day.Fat});
   const QString energyPctText = (Kilojoules() ? QStringLiteral("||||Actual % of Total KJ:|")
                                               : QStringLiteral("||||Actual % of Total Calories:|")) +
-                                F(share(proteinKcal)) + u'|' + F(share(carbKcal)) + u'|' + F(share(fatKcal)) + u'|';
+                                F(share(proteinKcal)) + mark + u'|' + F(share(carbKcal)) + mark + u'|' +
+                                F(share(fatKcal)) + mark + u'|';
 
   if (mAnalysis) {
     const clsReports::RecommendedInfo rec = mBuilder.RecommendedInfoData(mTargetEnergy);
+    // The target in kJ is the whole number every window shows.
+    const double recommendedShown =
+        Kilojoules() ? double(basCalculations::TargetKilojoules(double(rec.Energy))) : double(rec.Energy);
     mDoc.AddRow(mBold8, kWhite, mColSpec,
                 QStringLiteral("||||Recommended Totals: |") + A(rec.ProteinGrams) + u'|' + A(rec.CarbGrams) + u'|' +
-                    A(rec.FatGrams) + u'|' + A(Shown(double(rec.Energy))) + u'|',
+                    A(rec.FatGrams) + u'|' + A(recommendedShown) + u'|',
                 false);
     // A difference from a sum that lacks values is marked as the sum is.
     const auto difference = [](const NutrientSum& actual, double recommended) {
@@ -324,7 +330,7 @@ void MealPlanBuild::CloseDay(bool lastDay) {
     const NutrientSum diffs[4] = {difference(day.Protein, rec.ProteinGrams), difference(day.Carbs, rec.CarbGrams),
                                   difference(day.Fat, rec.FatGrams), difference(day.Energy, double(rec.Energy))};
     NutrientSum energyGap = diffs[3];
-    energyGap.Known = Shown(energyGap.Known);
+    energyGap.Known = Shown(day.Energy.Known) - recommendedShown;
     if (lastDay) mDoc.AddLine(1, mSectionLine);
     const auto diffRow = mDoc.AddRow(mBold8, kWhite, mColSpec,
                                      QStringLiteral("||||Difference:|") + NutrientText::Sum(diffs[0]) + u'|' +
@@ -337,17 +343,18 @@ void MealPlanBuild::CloseDay(bool lastDay) {
     mDoc.SetParagraph(false, nullptr, QString());
     if (macroKcal > 0) mDoc.AddRow(mBold8, kWhite, mColSpec, energyPctText, false);
     mDoc.AddRow(mBold8, kWhite, mColSpec,
-                QStringLiteral("||||Recommended % of Total Calories: |") + F(rec.ProteinPct) + u'|' + F(rec.CarbPct) +
-                    u'|' + F(rec.FatPct) + u'|',
+                (Kilojoules() ? QStringLiteral("||||Recommended % of Total KJ: |")
+                              : QStringLiteral("||||Recommended % of Total Calories: |")) +
+                    F(rec.ProteinPct) + u'|' + F(rec.CarbPct) + u'|' + F(rec.FatPct) + u'|',
                 false);
     // The row is shaded by the differences it shows.
     const double pctDiffs[3] = {share(proteinKcal) - double(rec.ProteinPct), share(carbKcal) - double(rec.CarbPct),
                                 share(fatKcal) - double(rec.FatPct)};
     if (lastDay) mDoc.AddLine(1, mSectionLine);
-    const auto pctRow = mDoc.AddRow(
-        mBold8, kWhite, mColSpec,
-        QStringLiteral("||||Difference:|") + F(pctDiffs[0]) + u'|' + F(pctDiffs[1]) + u'|' + F(pctDiffs[2]) + u'|',
-        false);
+    const auto pctRow = mDoc.AddRow(mBold8, kWhite, mColSpec,
+                                    QStringLiteral("||||Difference:|") + F(pctDiffs[0]) + mark + u'|' + F(pctDiffs[1]) +
+                                        mark + u'|' + F(pctDiffs[2]) + mark + u'|',
+                                    false);
     for (int i = 0; i < 3; ++i) {
       if (pctDiffs[i] < 0) pctRow->SetCellBackColor(5 + i, mSectionHeader);
     }

@@ -3,6 +3,7 @@
 // client's planned meals.
 #include "app/basMain.h"
 #include "app/basMain_Formats.h"
+#include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
@@ -204,11 +205,16 @@ void clsReports::MakeNutrientAnalysisChartReport_New(clsReport& document) {
       return;
     }
 
+    const bool kilojoules = basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
+    if (kilojoules) profile.ShowEnergyInKilojoules();
     const clsNspLineRef energy = profile.GetLine(QStringLiteral("Calories"));
     NotNil(energy.get());
     layout.Captions(
-        StringExt::MergeData(QStringLiteral("Goal (^0 calories/day)"), energy->GoalString(false)),
-        StringExt::MergeData(QStringLiteral("Actual (^0 average calories/day)"), energy->ValueString(false)));
+        StringExt::MergeData(kilojoules ? QStringLiteral("Goal (^0 KJ/day)") : QStringLiteral("Goal (^0 calories/day)"),
+                             energy->GoalString(false)),
+        StringExt::MergeData(kilojoules ? QStringLiteral("Actual (^0 average KJ/day)")
+                                        : QStringLiteral("Actual (^0 average calories/day)"),
+                             energy->ValueString(false)));
     layout.Charts({user->CarbohydrateRatio / 100.0, user->FatRatio / 100.0, user->ProteinRatio / 100.0},
                   {profile.PercentCarbs(), profile.PercentFat(), profile.PercentProtein()});
     layout.TableHeading(QStringLiteral("Actual"));
