@@ -1,6 +1,8 @@
 #include "data/BuiltInSchema.h"
 
 #include "core/Universals.h"
+#include "data/PartialNutrients.h"
+#include "data/clsFood_Columns.h"
 #include "framework/Database.h"
 
 #include <cstdlib>
@@ -1203,8 +1205,12 @@ QStringList FoodMeasureRecordStatements() {
 
 // The recipes the start-up check must total again, kept by triggers as
 // one row in RecipeSummaryCheck: a recipe, an ingredient or a food written
-// in what a total reads (or a summary food compares) may change a total.
-// A food's other columns, its name among them, change none.
+// in what a total reads (or a summary food compares) may change a total,
+// and so may a food's record of partial values. A food's other columns,
+// its name among them, change none. The trigger of food updates watches
+// every nutrient column; files whose trigger of that name watched fewer
+// get this one, and every recipe totalled once.
+constexpr const char* kFoodUpdatedForRecipes = "Food_UpdatedNutrientsForRecipes";
 const char* const kRecipeSummaryTriggers[][2] = {
     {"RecipeFoods_Inserted", "AFTER INSERT ON \"RecipeFoods\""},
     {"RecipeFoods_Updated", "AFTER UPDATE ON \"RecipeFoods\""},
@@ -1212,8 +1218,10 @@ const char* const kRecipeSummaryTriggers[][2] = {
     {"RecipeItem_Updated", "AFTER UPDATE ON \"RecipeItem\""},
     {"RecipeItem_Deleted", "AFTER DELETE ON \"RecipeItem\""},
     {"Food_InsertedForRecipes", "AFTER INSERT ON \"Food\""},
-    {"Food_UpdatedForRecipes", "AFTER UPDATE ON \"Food\""},
+    {kFoodUpdatedForRecipes, "AFTER UPDATE ON \"Food\""},
     {"Food_DeletedForRecipes", "AFTER DELETE ON \"Food\""},
+    {"PartialNutrient_Inserted", "AFTER INSERT ON \"PartialNutrient\""},
+    {"PartialNutrient_Deleted", "AFTER DELETE ON \"PartialNutrient\""},
 };
 
 QStringList RecipeSummaryRecordStatements() {
@@ -1222,9 +1230,11 @@ QStringList RecipeSummaryRecordStatements() {
        QStringList{QStringLiteral("FoodID"), QStringLiteral("ServingSize")} + RecipeTotalColumns())
     changed << QStringLiteral("NEW.\"%1\" IS NOT OLD.\"%1\"").arg(column);
   QStringList statements = {
-      QStringLiteral("CREATE TABLE IF NOT EXISTS \"RecipeSummaryCheck\"( \"Kind\" Integer PRIMARY KEY );")};
+      QStringLiteral("CREATE TABLE IF NOT EXISTS \"RecipeSummaryCheck\"( \"Kind\" Integer PRIMARY KEY );"),
+      QStringLiteral("DROP TRIGGER IF EXISTS \"Food_UpdatedForRecipes\";")};
+  statements << PartialNutrients::RecordStatements();
   for (const auto& [name, event] : kRecipeSummaryTriggers) {
-    const bool foodUpdate = QLatin1String(name) == QLatin1String("Food_UpdatedForRecipes");
+    const bool foodUpdate = QLatin1String(name) == QLatin1String(kFoodUpdatedForRecipes);
     statements << QStringLiteral(
                       "CREATE TRIGGER IF NOT EXISTS \"%1\" %2 WHEN (%3) AND NOT EXISTS (SELECT 1 FROM "
                       "\"RecipeSummaryCheck\") BEGIN INSERT OR IGNORE INTO \"RecipeSummaryCheck\" (\"Kind\") "
@@ -1308,14 +1318,15 @@ QStringList RepairedNegativeNutrients() {
 }
 
 QStringList RecipeTotalColumns() {
-  return QStringLiteral(
-             "Calories Fat Sodium Carbohydrates SaturatedFat Cholesterol Protein Fiber Sugars Pot A Thi Rib Nia B6 B12 "
-             "Fol C Calc Iron Mag Zn Phosphorus Folate MonoFat PolyFat")
-      .split(u' ');
+  QStringList columns;
+  for (const clsFood_Columns::Column& column : clsFood_Columns::Columns()) {
+    if (clsFood_Columns::IsNutrient(column)) columns << column.mName;
+  }
+  return columns;
 }
 
 bool HasRecipeSummaryRecord(Database& connection) {
-  QStringList names;
+  QStringList names{QLatin1String(PartialNutrients::kTrigger)};
   for (const auto& trigger : kRecipeSummaryTriggers) names << QLatin1String(trigger[0]);
   return HasRecord(connection, "RecipeSummaryCheck", names);
 }

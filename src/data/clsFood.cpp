@@ -5,6 +5,7 @@
 
 #include "app/basMain.h"
 #include "core/Universals.h"
+#include "data/PartialNutrients.h"
 #include "data/clsDatabase.h"
 #include "data/clsFood_Columns.h"
 #include "framework/SQLiteDatabase.h"
@@ -54,6 +55,9 @@ void clsFood::Load(clsDatabase& database, qint64 id) {
     Universals::ThrowError(0, QStringLiteral("Record not found."));
   }
   Load(*food);
+  if (const std::shared_ptr<Database> connection = database.Connection()) {
+    PartialColumns = PartialNutrients::ReadFood(*connection, id);
+  }
   if (!Measures) Measures = std::make_shared<clsMeasures>();
   Measures->LoadMeasures(measures);
   food->Close();
@@ -61,6 +65,7 @@ void clsFood::Load(clsDatabase& database, qint64 id) {
 
 void clsFood::Load(const RecordSet& records) {
   NullColumns.clear();
+  PartialColumns.clear();
   mLoaded.clear();
   for (const auto& column : Columns()) {
     const DatabaseField field = records.Field(column.mName);
@@ -145,6 +150,7 @@ void clsFood::Store(qint64 measureID) {
     values << QVariant(qint64(FoodID));
     sqlite->Prepare(UpdateStatement())->SQLExecute(values);
     RaiseOnError(*sqlite);
+    PartialNutrients::Write(*sqlite, FoodID, PartialColumns - NullColumns);
 
     if (measureID != 0) {
       // FoodMeasure is keyed by (FoodID, MeasureID): the insert adds nothing

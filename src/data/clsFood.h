@@ -82,6 +82,10 @@ public:
   bool Holds(const QString& column) const { return !NullColumns.contains(column); }
   // A nutrient the food holds, or not (the column then joins NullColumns).
   void SetUnknown(const QString& column, bool unknown);
+  // The nutrient columns whose value is the known part only, a recipe's sum
+  // some ingredients lack (PartialNutrients): loaded with the food by its
+  // identifier, written with it.
+  QSet<QString> PartialColumns;
 
   // Loads the food's row and its measures. An identifier without a row
   // raises 0 "Record not found." and leaves the food as it was.

@@ -63,10 +63,10 @@ Sums ItemSums(const mudtFood& food, float servings, float gramWeight) {
   const Nutrients values = ItemNutrients(food, servings, gramWeight);
   const auto amount = [](bool unknown, double value) { return unknown ? std::nullopt : std::optional<double>(value); };
   Sums sums;
-  sums.Energy.Add(amount(food.CaloriesUnknown, values.Energy));
-  sums.Protein.Add(amount(food.ProteinUnknown, values.Protein));
-  sums.Carbohydrate.Add(amount(food.CarbohydrateUnknown, values.Carbohydrate));
-  sums.Fat.Add(amount(food.FatUnknown, values.Fat));
+  sums.Energy.Add(amount(food.CaloriesUnknown, values.Energy), food.CaloriesPartial);
+  sums.Protein.Add(amount(food.ProteinUnknown, values.Protein), food.ProteinPartial);
+  sums.Carbohydrate.Add(amount(food.CarbohydrateUnknown, values.Carbohydrate), food.CarbohydratePartial);
+  sums.Fat.Add(amount(food.FatUnknown, values.Fat), food.FatPartial);
   return sums;
 }
 

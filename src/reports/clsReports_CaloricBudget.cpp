@@ -70,13 +70,15 @@ void CaloricBudgetBuild::Run() {
   exercise->Close();
   const RecordSetRef meals = mBuilder.Header().GetMealsCaloricBudget(user->UserID, start, end);
   NotNil(meals.get());
+  const PartialNutrients partial = ReadPartialNutrients();
   for (; !meals->Eof(); meals->MoveNext()) {
     const MealItemFactors factors = MealItemFactors::Of(
         meals->Field(u"FoodID").IntegerValue(), meals->Field(u"GramWeight").DoubleValue(),
         meals->Field(u"NumberOfServings").DoubleValue(), meals->Field(u"ServingSize").DoubleValue());
     const std::optional<double> stored = StoredAmount(*meals, u"Calories");
     days[meals->Field(u"MealDate").DateValue().Value().date()].Eaten.Add(
-        stored ? std::optional<double>(factors.Amount(*stored)) : std::nullopt);
+        stored ? std::optional<double>(factors.Amount(*stored)) : std::nullopt,
+        partial.Of(meals->Field(u"FoodID").IntegerValue(), QStringLiteral("Calories")));
   }
   meals->Close();
 

@@ -92,6 +92,7 @@ private:
   NullableDate mDayDate;
   Sums mMeal;
   Sums mDay;
+  const PartialNutrients mPartial = ReadPartialNutrients();
 };
 
 void MealDetailsBuild::Run() {
@@ -171,7 +172,8 @@ void MealDetailsBuild::FoodRow(const RecordSet& record) {
     // A negative stored fat is one the food does not have, as an older
     // release kept it.
     if (stored && (i == MonoFat || i == PolyFat) && *stored < 0) stored.reset();
-    food.Value[i].Add(stored ? std::optional<double>(factors.Amount(*stored)) : std::nullopt);
+    food.Value[i].Add(stored ? std::optional<double>(factors.Amount(*stored)) : std::nullopt,
+                      mPartial.Of(record.Field(u"FoodID").IntegerValue(), QString::fromUtf16(kColumns[i])));
   }
   mDoc.AddRow(mRowFont, kWhite, kColSpec,
               ServingsText(servings) + u'|' + record.Field(u"Measure").StringValue() + QStringLiteral("   |") +

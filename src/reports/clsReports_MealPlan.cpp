@@ -133,6 +133,7 @@ private:
   qint64 mDayNumber = 0;
   double mTargetEnergy = 0;
   PlanSums mMeal, mDay;
+  const PartialNutrients mPartial = ReadPartialNutrients();
   // The cells of the four sums, energy in the unit shown.
   QString Cells(const PlanSums& sums) const;
 };
@@ -273,11 +274,12 @@ void MealPlanBuild::FoodRow(const RecordSet& record) {
     const std::optional<double> stored = StoredAmount(record, column);
     return stored ? std::optional<double>(factors.Amount(*stored)) : std::nullopt;
   };
+  const auto partial = [&](const char* column) { return mPartial.Of(foodId, QLatin1String(column)); };
   PlanSums item;
-  item.Protein.Add(amount(u"Protein"));
-  item.Carbs.Add(amount(u"Carbohydrates"));
-  item.Fat.Add(amount(u"Fat"));
-  item.Energy.Add(amount(u"Calories"));
+  item.Protein.Add(amount(u"Protein"), partial("Protein"));
+  item.Carbs.Add(amount(u"Carbohydrates"), partial("Carbohydrates"));
+  item.Fat.Add(amount(u"Fat"), partial("Fat"));
+  item.Energy.Add(amount(u"Calories"), partial("Calories"));
   // Put together in one piece: a month has thousands of these rows.
   const QString texts = exchange % u'|' % ServingsText(servings) % u"||" % measure % u'|' %
                         record.Field(u"Name").StringValue() % u'|' % Cells(item);

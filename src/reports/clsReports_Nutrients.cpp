@@ -337,7 +337,8 @@ void clsReports::MakeRecipeFoodNutrientAnalysisChartReport(clsReport& document, 
       const QStringList fields = line.split(u'\t');
       const double goal = RecipeGoal(fields[0], dailyValues);
       const NutrientSum value{perServing->Field(fields[0]).DoubleValue(), ingredients,
-                              perServing->Field(QStringLiteral("Lacking_") + fields[0]).IntegerValue()};
+                              perServing->Field(QStringLiteral("Lacking_") + fields[0]).IntegerValue(),
+                              perServing->Field(QStringLiteral("Partial_") + fields[0]).IntegerValue()};
       // The blank before the unit also for calories, whose unit is empty.
       const QString shown = value.Unknown() ? NutrientText::kUnknown
                                             : NutrientText::Amount(value.Known) + u' ' + fields[2] +
@@ -417,9 +418,11 @@ public:
         ItemFactor(record.Field(u"FoodID").IntegerValue(), record.Field(u"GramWeight").DoubleValue(),
                    record.Field(u"NumberOfServings").DoubleValue(), record.Field(u"ServingSize").DoubleValue());
     Amounts amounts{};
+    const qint64 foodId = record.Field(u"FoodID").IntegerValue();
     for (size_t i = 0; i < kVitaminColumns.size(); ++i) {
       const std::optional<double> stored = StoredAmount(record, kVitaminColumns[i]);
-      amounts[i].Add(stored ? std::optional<double>(*stored * factor) : std::nullopt);
+      amounts[i].Add(stored ? std::optional<double>(*stored * factor) : std::nullopt,
+                     mPartial.Of(foodId, QLatin1String(kVitaminColumns[i])));
       mMealTotals[i] += amounts[i];
     }
     mDoc.AddRow(mRowFont, kWhite, kSpec,
@@ -457,6 +460,7 @@ private:
   NullableDate mDay;
   Amounts mMealTotals{};
   Amounts mDayTotals{};
+  const PartialNutrients mPartial = ReadPartialNutrients();
 };
 
 }  // namespace

@@ -246,7 +246,8 @@ TEST_F(NutrientReports, EachItemCountsByTheProgramsAmountRule) {
 }
 
 TEST_F(NutrientReports, AFailingIntakeSelectIsRaisedWithTheDatabasesMessage) {
-  RunSql(mDatabase.Connection(), "ALTER TABLE Food DROP COLUMN Caffeine");
+  // The record of recipes to total watches the column: its trigger goes first.
+  RunSql(mDatabase.Connection(), "DROP TRIGGER Food_UpdatedNutrientsForRecipes; ALTER TABLE Food DROP COLUMN Caffeine");
   clsNspDesc profile = Loaded();
   const RuntimeException failure = Raised([&] { profile.LoadValues(*mClient, Day(2, 29), Day(3, 6)); });
   EXPECT_TRUE(failure.Message.contains("Caffeine")) << failure.Message.toStdString();

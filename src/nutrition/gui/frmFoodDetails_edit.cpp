@@ -118,7 +118,11 @@ void frmFoodDetails::CopyFormInto(clsFood& food) const {
   food.ServingSize = float(txtServingSize->Value());
   food.MaxIntakeMale = qint32(std::trunc(txtMaxMale->Value()));
   food.MaxIntakeFemale = qint32(std::trunc(txtMaxFemale->Value()));
-  food.Calories = float(txtCalories->Value());
+  const float calories = float(txtCalories->Value());
+  if (calories != food.Calories || !food.Holds(QStringLiteral("Calories"))) {
+    food.PartialColumns.remove(QStringLiteral("Calories"));
+  }
+  food.Calories = calories;
   food.SetUnknown(QStringLiteral("Calories"), false);
   // An empty field is an amount not known: NULL, not 0. A field nobody
   // changed gives back the amount as it was shown, every digit of it.
@@ -132,7 +136,10 @@ void frmFoodDetails::CopyFormInto(clsFood& food) const {
       food.*amount.Member = 0;
       food.SetUnknown(column, true);
     } else {
-      food.*amount.Member = float(AmountOf(amount.Field));
+      const float typed = float(AmountOf(amount.Field));
+      // A value typed is whole: a copied recipe's partial sum no longer.
+      if (typed != food.*amount.Member || !food.Holds(column)) food.PartialColumns.remove(column);
+      food.*amount.Member = typed;
       food.SetUnknown(column, false);
     }
   }
