@@ -87,6 +87,10 @@ public:
   // identifier, written with it.
   QSet<QString> PartialColumns;
 
+  // The weight of the serving the values of a user food or recipe are for,
+  // from its measures (FoodBasis); 0 when not known.
+  double ServingGrams() const;
+
   // Loads the food's row and its measures. An identifier without a row
   // raises 0 "Record not found." and leaves the food as it was.
   void Load(qint64 id);

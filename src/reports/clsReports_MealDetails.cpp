@@ -163,9 +163,7 @@ void MealDetailsBuild::MealHeading(const RecordSet& record) {
 
 void MealDetailsBuild::FoodRow(const RecordSet& record) {
   const double servings = record.Field(u"NumberOfServings").DoubleValue();
-  const MealItemFactors factors =
-      MealItemFactors::Of(record.Field(u"FoodID").IntegerValue(), record.Field(u"GramWeight").DoubleValue(), servings,
-                          record.Field(u"ServingSize").DoubleValue());
+  const MealItemFactors factors = MealItemFactors::Of(record);
   Sums food;
   for (int i = 0; i < NutrientCount; ++i) {
     std::optional<double> stored = StoredAmount(record, kColumns[i]);
@@ -175,10 +173,13 @@ void MealDetailsBuild::FoodRow(const RecordSet& record) {
     food.Value[i].Add(stored ? std::optional<double>(factors.Amount(*stored)) : std::nullopt,
                       mPartial.Of(record.Field(u"FoodID").IntegerValue(), QString::fromUtf16(kColumns[i])));
   }
-  mDoc.AddRow(mRowFont, kWhite, kColSpec,
-              ServingsText(servings) + u'|' + record.Field(u"Measure").StringValue() + QStringLiteral("   |") +
-                  record.Field(u"Name").StringValue() + u'|' + food.Cells(),
-              false);
+  mDoc.AddRow(
+      mRowFont, kWhite, kColSpec,
+      ServingsText(servings) + u'|' +
+          FoodBasis::MeasureWithGrams(record.Field(u"FoodID").IntegerValue(), record.Field(u"Measure").StringValue(),
+                                      record.Field(u"GramWeight").DoubleValue()) +
+          QStringLiteral("   |") + record.Field(u"Name").StringValue() + u'|' + food.Cells(),
+      false);
   mMeal.Add(food);
 }
 

@@ -261,9 +261,8 @@ void MealPlanBuild::FoodRow(const RecordSet& record) {
   const qint64 foodId = record.Field(u"FoodID").IntegerValue();
   const double gramWeight = record.Field(u"GramWeight").DoubleValue();
   const double servings = record.Field(u"NumberOfServings").DoubleValue();
-  const MealItemFactors factors =
-      MealItemFactors::Of(foodId, gramWeight, servings, record.Field(u"ServingSize").DoubleValue());
-  QString measure = record.Field(u"Measure").StringValue();
+  const MealItemFactors factors = MealItemFactors::Of(record);
+  QString measure = FoodBasis::MeasureWithGrams(foodId, record.Field(u"Measure").StringValue(), gramWeight);
   if (basMain::AppManager()->FoodDisplayType() != basMain::FoodDisplayTypeEnum(0) && foodId >= 0) {
     measure = VarTypes::ToStringLocale(gramWeight) + QStringLiteral("gm");
   }

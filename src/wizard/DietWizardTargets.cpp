@@ -85,6 +85,8 @@ Texts Show(const Targets& t, basMain::EnergyTypeEnum energy) {
   texts.mTotal = energy == basMain::EnergyTypeEnum::Kcal
                      ? VarTypes::ToStringLocale(t.mTotal)
                      : VarTypes::ToStringLocale(basCalculations::TargetKilojoules(t.mTotal));
+  texts.mTotalUnit =
+      energy == basMain::EnergyTypeEnum::Kcal ? QStringLiteral("kcal a day") : QStringLiteral("kJ a day");
   return texts;
 }
 

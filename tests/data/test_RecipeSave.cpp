@@ -65,7 +65,9 @@ TEST_F(RecipeSave, ANewRecipeSumsEachIngredientOnItsOwnBasisPerServing) {
   EXPECT_EQ(Committed("select group_concat(Nutrient, ' ') from (select Nutrient from PartialNutrient where FoodID = "
                       "-23 order by Nutrient)"),
             QVariantList{"K"});
-  EXPECT_EQ(MeasureRows(-23), QStringList{"3:100"});
+  // One measure: its serving, weighing the ingredients over the servings,
+  // (2 x 50 g + 150 g) / 2.
+  EXPECT_EQ(MeasureRows(-23), QStringList{"44:125"});
   EXPECT_EQ(Committed("select SummaryFoodID || ':' || RecipeName || ':' || RecipeServings || ':' || Preparation "
                       "from RecipeFoods where RecipeID = 4"),
             QVariantList{"-23:Supper:2:Mix."});
@@ -111,7 +113,12 @@ TEST_F(RecipeSave, ResavingKeepsTheSummaryFoodAndLeavesExactlyTheNewIngredients)
   EXPECT_EQ(Committed("select Name || ':' || Calories || ':' || CategoryID || ':' || ServingSize || ':' || Master || "
                       "':' || TransferID from Food where FoodID = -20"),
             QVariantList{"Orange bake:47.0:66:1.0:0:bake-1"});
-  EXPECT_EQ(MeasureRows(-20), QStringList{"3:100"});
+  // Its serving weighs 300 g / 3, and the meals that held servings of it
+  // as "100 g" hold as many servings.
+  EXPECT_EQ(MeasureRows(-20), QStringList{"44:100"});
+  EXPECT_EQ(Committed("select NumberOfServings || ' ' || Measure || ' ' || GramWeight || ' #' || MeasureID from "
+                      "MealItem where FoodID = -20 order by UserID, MealDate"),
+            QVariantList({"1.0 serving 100.0 #44", "1.0 serving 100.0 #44", "2.0 serving 100.0 #44"}));
   EXPECT_EQ(Committed("select RecipeServings || ':' || Preparation from RecipeFoods where RecipeID = 1"),
             QVariantList{"3:Bake longer."});
   // The other recipes are untouched.
