@@ -921,8 +921,9 @@ public:
   // counts servings x grams / 100, a user food (negative FoodID) servings /
   // ServingSize (UserFoodServings); a food gone from Food adds nothing. A
   // food without the value (NULL) adds nothing and is counted in the
-  // column "Lacking_" + the column's name; "Foods" counts the foods eaten
-  // that Food holds. A column no food eaten holds is NULL, not 0. Columns
+  // column "Lacking_" + the column's name, one holding only part of it (a
+  // recipe, PartialNutrients) in "Partial_" + the name; "Foods" counts the
+  // foods eaten that Food holds. A column no food eaten holds is NULL, not 0. Columns
   // must be plain column names; any other text raises the out-of-bounds
   // error before anything runs.
   virtual RecordSetRef ReportNspIntake(const NspMealItems& items, const QStringList& columns);
@@ -930,8 +931,9 @@ public:
   // recipe nutrient profile (Calories .. Sugars), each the sum of the
   // ingredients that hold it, rounded to 2 decimals; NULL (reads 0) without
   // ingredients or servings, NULL too when no ingredient holds it. Beside
-  // each, "Lacking_" + the name counts the ingredients without it, and
-  // "Ingredients" counts them all.
+  // each, "Lacking_" + the name counts the ingredients without it,
+  // "Partial_" + the name those holding only part of it (a recipe used as
+  // an ingredient), and "Ingredients" counts them all.
   virtual RecordSetRef ReportRecipeNspPerServing(qint64 recipeId);
   // The Food column of a line of the recipe nutrient profile ("VitaminA"
   // gives "A"); empty for another name.

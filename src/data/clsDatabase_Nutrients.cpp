@@ -4,6 +4,7 @@
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "data/FoodBasis.h"
+#include "data/PartialNutrients.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -66,7 +67,10 @@ RecordSetRef clsDatabase::ReportNspIntake(const NspMealItems& items, const QStri
   // less than the same sums inside the engine.
   std::vector<double> sums(size_t(columns.size()), 0.0);
   std::vector<qint64> lacking(size_t(columns.size()), 0);
+  std::vector<qint64> partial(size_t(columns.size()), 0);
   qint64 foods = 0;
+  // A recipe whose sum lacks some ingredients' values holds part of it.
+  const PartialNutrients parts = PartialNutrients::Read(Db());
   if (!items.Foods.empty()) {
     QStringList ids;
     ids.reserve(qsizetype(items.Foods.size()));
@@ -76,7 +80,7 @@ RecordSetRef clsDatabase::ReportNspIntake(const NspMealItems& items, const QStri
     const int count = int(columns.size());
     SelectNumbersVerified(QStringLiteral("SELECT FoodID, ServingSize, %1 FROM Food WHERE FoodID IN (%2)")
                               .arg(named.join(QStringLiteral(", ")), ids.join(u',')),
-                          [&items, &sums, &lacking, &foods, count](const NumberRow& food) {
+                          [&items, &sums, &lacking, &partial, &foods, &parts, &columns, count](const NumberRow& food) {
                             const qint64 id = qint64(food.Number(1).value_or(0));
                             const auto eaten = items.Foods.find(id);
                             if (eaten == items.Foods.end()) return;
@@ -90,6 +94,7 @@ RecordSetRef clsDatabase::ReportNspIntake(const NspMealItems& items, const QStri
                             for (int i = 0; i < count; ++i) {
                               if (const std::optional<double> amount = food.Number(i + 3)) {
                                 sums[size_t(i)] += *amount * factor;
+                                if (parts.Of(id, columns[i])) ++partial[size_t(i)];
                               } else {
                                 ++lacking[size_t(i)];
                               }
@@ -98,6 +103,7 @@ RecordSetRef clsDatabase::ReportNspIntake(const NspMealItems& items, const QStri
   }
   QStringList names = columns;
   for (const QString& column : columns) names << QStringLiteral("Lacking_") + column;
+  for (const QString& column : columns) names << QStringLiteral("Partial_") + column;
   names << QStringLiteral("Foods");
   std::vector<QVariant> row;
   row.reserve(size_t(names.size()));
@@ -108,6 +114,7 @@ RecordSetRef clsDatabase::ReportNspIntake(const NspMealItems& items, const QStri
     row.push_back(known ? QVariant(sums[i] / double(items.Days)) : QVariant());
   }
   for (const qint64 count : lacking) row.push_back(QVariant(count));
+  for (const qint64 count : partial) row.push_back(QVariant(count));
   row.push_back(QVariant(foods));
   return std::make_shared<RecordSet>(names, std::move(row));
 }
@@ -154,7 +161,10 @@ RecordSetRef clsDatabase::ReportRecipeNspPerServing(qint64 recipeId) {
                 "round(sum(Food.[%2] * CASE WHEN Food.FoodID > 0 THEN RecipeItem.NumberOfServings * "
                 "RecipeItem.GramWeight / 100.0 ELSE RecipeItem.NumberOfServings / Food.ServingSize END) / "
                 "RecipeFoods.RecipeServings, 2) AS %1, "
-                "sum(CASE WHEN Food.[%2] IS NULL THEN 1 ELSE 0 END) AS Lacking_%1")
+                "sum(CASE WHEN Food.[%2] IS NULL THEN 1 ELSE 0 END) AS Lacking_%1, "
+                "sum(CASE WHEN Food.[%2] IS NOT NULL AND EXISTS (SELECT 1 FROM PartialNutrient WHERE "
+                "PartialNutrient.FoodID = Food.FoodID AND PartialNutrient.Nutrient = '%2') THEN 1 ELSE 0 END) AS "
+                "Partial_%1")
                 .arg(QString::fromLatin1(name), QString::fromLatin1(column));
   }
   sums << QStringLiteral("count(*) AS Ingredients");

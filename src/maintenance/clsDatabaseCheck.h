@@ -95,6 +95,7 @@ public:
   void Patch_MeasureId_WebConflict();
   void Patch_RdaValues();
   void Patch_ReferenceIntakes();
+  void Patch_LifeStageIntakes();
   void Patch_Qelvora();
   void Patch_FamPrimaryKey();
   void Patch_Aus_FoodIDs();

@@ -79,6 +79,10 @@ struct Ratios {
   QString Fat;
 };
 Ratios EnergyRatios(const Nutrients& day);
+// The same of the day's sums, each share marked NutrientText::
+// kIncompleteMark when a macronutrient's sum lacks values (and some share
+// is shown).
+Ratios EnergyRatios(const Sums& day);
 // 100 × part / whole rounded half up, as whole-number text and " %"; "0 %"
 // unless both are above 0.
 QString Percent(double part, double whole);

@@ -48,7 +48,14 @@ QStringList IngredientAmounts(clsRecipeItem& item, bool kilojoules) {
                                           double(food->Sugars)};
   QStringList texts;
   for (qint64 i = 0; i < kAmountColumns; ++i) {
-    texts << (food->Holds(AmountColumn(i)) ? FormatDouble(amounts[i] * factor) : NutrientText::kUnknown);
+    const QString column = AmountColumn(i);
+    if (!food->Holds(column)) {
+      texts << NutrientText::kUnknown;
+      continue;
+    }
+    // A recipe used as an ingredient may hold part of the value only.
+    texts << FormatDouble(amounts[i] * factor) +
+                 (food->PartialColumns.contains(column) ? NutrientText::kIncompleteMark : QString());
   }
   return texts;
 }

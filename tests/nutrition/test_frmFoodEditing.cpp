@@ -4,6 +4,7 @@
 #include "app/gui/frmToolbarMac.h"
 #include "data/clsDataInfo.h"
 #include "data/clsFood.h"
+#include "data/clsFood_Columns.h"
 #include "data/clsMeasures.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/MenuItem.h"
@@ -444,6 +445,103 @@ TEST_F(FoodEditing, ADuplicatedFoodKeepsItsMeasures) {
   window->DuplicateFood();
   EXPECT_EQ(window->cboMeasure->currentText(), QStringLiteral("1 serving"));
   EXPECT_EQ(window->lstFoodMeasures->ListCount(), 0);
+}
+
+// Every nutrient column of a Food row, NULL told from 0 and no digit lost.
+QString NutrientRow(TempDatabase& db, const QString& name) {
+  QStringList columns;
+  for (const auto& column : clsFood_Columns::Columns()) {
+    if (clsFood_Columns::IsNutrient(column)) columns << "quote(" + column.mName + ")";
+  }
+  return db.CommittedValue("select " + columns.join(" || ' ' || ") + " from Food where Name = '" + name + "'")
+      .toString();
+}
+
+// Ghee lacks six values; whole milk holds values the editor shows with two
+// decimals and others it does not show at all.
+class FoodEditingKnownValues : public FoodEditing {
+protected:
+  void SetUp() override {
+    FoodEditing::SetUp();
+    RunSql(mDb.Connection(), QStringLiteral(R"sql(
+      INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, SaturatedFat, A, E, D, ServingSize, Master)
+        VALUES (20, 2, 'Ghee', 900, 99.5, 61.9, 3069, 2.8, 0, 100, 1);
+      INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, SaturatedFat, Cholesterol, Protein, Carbohydrates,
+                        Sodium, Fiber, Sugars, Calc, E, Chromium, Copper, Selenium, Iodine, K, TransFat,
+                        ServingSize, Master)
+        VALUES (21, 2, 'Milk, whole, Cow', 61.5, 3.354, 2.707, 10.5, 3.27, 4.6, 43.21, 0, 4.6, 118.7, 0.2086, 4.0,
+                0.03, 0.95, 12.25, 0.3, 0.11, 100, 1);
+    )sql"));
+  }
+};
+
+TEST_F(FoodEditingKnownValues, AValueAFoodLacksShowsEmptyAndStaysUnknownInItsCopy) {
+  frmFoodDetails* window = OpenFilled();
+  Select(window, "Ghee");
+  for (TextField_NoFocus* field : std::initializer_list<TextField_NoFocus*>{
+           window->txtCholesterol, window->txtSodium, window->txtTotalCarbohydrate, window->txtDietaryFiber,
+           window->txtSugars, window->txtProtein, window->txtB12, window->txtIron}) {
+    EXPECT_EQ(field->text(), QString()) << field->objectName().toStdString();
+  }
+  EXPECT_EQ(window->txtTotalFat->text(), "99.5");
+  EXPECT_EQ(window->txtVitD->text(), "0") << "a stored 0 is a value";
+
+  // The copy keeps every value of its source, the unknown ones unknown.
+  Prompter().AnswerCaption(QStringLiteral("Yes"));
+  Click(window->cmdDuplicateFood);
+  ASSERT_TRUE(window->IsAddMode());
+  EXPECT_EQ(window->txtCholesterol->text(), QString());
+  Type(window->txtFoodName, QStringLiteral("Ghee copy"));
+  window->Save();
+  ASSERT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+  EXPECT_EQ(NutrientRow(mDb, "Ghee copy"), NutrientRow(mDb, "Ghee"));
+  EXPECT_TRUE(Stored("select Cholesterol is null and Protein is null from Food where Name = 'Ghee copy'").toBool());
+
+  // A value typed is stored; the field emptied again stores unknown.
+  Type(window->txtCholesterol, QStringLiteral("256"));
+  window->Save();
+  EXPECT_EQ(Stored("select Cholesterol from Food where Name = 'Ghee copy'"), QVariant(256.0));
+  Type(window->txtCholesterol, QString());
+  window->Save();
+  EXPECT_EQ(NutrientRow(mDb, "Ghee copy"), NutrientRow(mDb, "Ghee"));
+}
+
+TEST_F(FoodEditingKnownValues, ACopyAndAnUnchangedSaveKeepEveryColumnAndEveryDigit) {
+  frmFoodDetails* window = OpenFilled();
+  Select(window, "Milk, whole, Cow");
+  EXPECT_EQ(window->txtSaturatedFat->text(), "2.71") << "shown in two decimals";
+  Prompter().AnswerCaption(QStringLiteral("Yes"));
+  Click(window->cmdDuplicateFood);
+  Type(window->txtFoodName, QStringLiteral("Milk copy"));
+  window->Save();
+  // Chromium, copper, selenium, iodine, K and trans fat, which the editor
+  // does not show, and the amounts it shows rounded, all as the source has them.
+  const QString source = NutrientRow(mDb, "Milk, whole, Cow");
+  EXPECT_TRUE(source.contains("2.707") && source.contains("0.2086") && source.contains("0.95")) << source.toStdString();
+  EXPECT_EQ(NutrientRow(mDb, "Milk copy"), source);
+
+  // Saving the copy again without a change writes what it holds; a change
+  // to one field changes that column alone.
+  window->Save();
+  EXPECT_EQ(NutrientRow(mDb, "Milk copy"), source);
+  Type(window->txtTotalFat, QStringLiteral("3.5"));
+  window->Save();
+  QString changed = source;
+  changed.replace(changed.indexOf("3.354"), 5, "3.5");
+  EXPECT_EQ(NutrientRow(mDb, "Milk copy"), changed);
+
+  // A user food of the consultant's, opened and saved unchanged, the same.
+  const QString soup = NutrientRow(mDb, "Lentil soup");
+  Select(window, "Lentil soup");
+  Type(window->txtFoodName, QStringLiteral("Lentil soup"));
+  window->Save();
+  EXPECT_EQ(NutrientRow(mDb, "Lentil soup"), soup);
+  // The percentage view and back changes no digit either.
+  Select(window, "Milk copy");
+  window->optByPercentage(0)->click();
+  window->optByValue(0)->click();
+  window->Save();
+  EXPECT_EQ(NutrientRow(mDb, "Milk copy"), changed);
 }
 
 TEST_F(FoodEditing, AFailedSaveKeepsTheEntriesAndLeavingAsksAgain) {

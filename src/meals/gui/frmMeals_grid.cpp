@@ -284,7 +284,7 @@ void frmMeals::CalcTotals() {
   mlblTotalsNote->SetText(note);
   mlblTotalsNote->setToolTip(note);
 
-  const MealFigures::Ratios ratios = MealFigures::EnergyRatios(totals.Day.Known());
+  const MealFigures::Ratios ratios = MealFigures::EnergyRatios(totals.Day);
   mlblProteinRatio->SetText(ratios.Protein);
   mlblFatRatio->SetText(ratios.Fat);
   mlblCarbRatio->SetText(ratios.Carbohydrate);

@@ -38,6 +38,8 @@ namespace {
 const QString kDesignFamily = QStringLiteral("MS San Sarif");
 
 const Locks kNone;
+// The smallest size, in the font's unit, a totals figure shrinks to.
+constexpr qreal kSmallestFigureSize = 6;
 const Locks kLT = Anchors::LeftTop;
 const Locks kLTR = Locks(Lock::Left) | Lock::Top | Lock::Right;
 const Locks kTR = Locks(Lock::Top) | Lock::Right;
@@ -122,6 +124,8 @@ Label* frmMeals::NewTotalsLabel(QWidget* band, const QString& name, const QStrin
                                 int height, Locks locks, bool rightAligned) {
   Label* label = NewLabel(band, name, text, left, top, width, height, locks, rightAligned);
   label->setAutoFillBackground(false);
+  // A figure is never cut: a long one is drawn smaller to fit its column.
+  if (rightAligned) label->SetShrinkTo(kSmallestFigureSize);
   return label;
 }
 
@@ -197,10 +201,11 @@ void frmMeals::BuildTotals() {
   mRectangle1 = NewBand(QStringLiteral("Rectangle1"), 367, 364, 526, 23, QColor(0xDD, 0xDD, 0xFF));
   mlblTotal = NewTotalsLabel(mRectangle1, QStringLiteral("lblTotal"), QStringLiteral("Totals for Breakfast:"), 370, 364,
                              187, 20, kLT, false);
+  // The meal's figures take their columns' whole widths, as the day's do.
   mlblCalories = NewTotalsLabel(mRectangle1, QStringLiteral("lblCalories"), zero, 613, 367, 69, 20, kTR, true);
-  mlblProtein = NewTotalsLabel(mRectangle1, QStringLiteral("lblProtein"), zero, 701, 367, 49, 20, kTR, true);
-  mlblCarb = NewTotalsLabel(mRectangle1, QStringLiteral("lblCarb"), zero, 773, 367, 45, 20, kTR, true);
-  mlblFat = NewTotalsLabel(mRectangle1, QStringLiteral("lblFat"), zero, 845, 367, 41, 20, kTR, true);
+  mlblProtein = NewTotalsLabel(mRectangle1, QStringLiteral("lblProtein"), zero, 690, 367, 60, 20, kTR, true);
+  mlblCarb = NewTotalsLabel(mRectangle1, QStringLiteral("lblCarb"), zero, 758, 367, 60, 20, kTR, true);
+  mlblFat = NewTotalsLabel(mRectangle1, QStringLiteral("lblFat"), zero, 826, 367, 60, 20, kTR, true);
 
   mRectangle2 = NewBand(QStringLiteral("Rectangle2"), 368, 396, 528, 44, QColor(0xDF, 0xD7, 0xD0));
   mlblDailyTotals = NewTotalsLabel(mRectangle2, QStringLiteral("lblDailyTotals"),
@@ -230,12 +235,12 @@ void frmMeals::BuildTotals() {
   mlblProteinRatio = NewTotalsLabel(mRectangle3, QStringLiteral("lblProteinRatio"), zero, 690, 452, 60, 20, kTR, true);
   mlblProteinRecommendedRatio =
       NewTotalsLabel(mRectangle3, QStringLiteral("lblProteinRecommendedRatio"), zero, 690, 475, 60, 20, kTR, true);
-  mlblCarbRatio = NewTotalsLabel(mRectangle3, QStringLiteral("lblCarbRatio"), zero, 771, 451, 47, 20, kTR, true);
+  mlblCarbRatio = NewTotalsLabel(mRectangle3, QStringLiteral("lblCarbRatio"), zero, 758, 452, 60, 20, kTR, true);
   mlblCarbRecommendedRatio =
-      NewTotalsLabel(mRectangle3, QStringLiteral("lblCarbRecommendedRatio"), zero, 769, 475, 49, 20, kTR, true);
-  mlblFatRatio = NewTotalsLabel(mRectangle3, QStringLiteral("lblFatRatio"), zero, 839, 452, 47, 20, kTR, true);
+      NewTotalsLabel(mRectangle3, QStringLiteral("lblCarbRecommendedRatio"), zero, 758, 475, 60, 20, kTR, true);
+  mlblFatRatio = NewTotalsLabel(mRectangle3, QStringLiteral("lblFatRatio"), zero, 826, 452, 60, 20, kTR, true);
   mlblFatRecommendedRatio =
-      NewTotalsLabel(mRectangle3, QStringLiteral("lblFatRecommendedRatio"), zero, 839, 475, 47, 20, kTR, true);
+      NewTotalsLabel(mRectangle3, QStringLiteral("lblFatRecommendedRatio"), zero, 826, 475, 60, 20, kTR, true);
 
   // Beside the headings: how many of the day's foods lack a value the sums
   // below leave out.
