@@ -45,31 +45,18 @@ const std::vector<const clsFood_Columns::Column*>& SummedColumns() {
 
 const QString kRecordNotFound = QStringLiteral("Record not found.");
 
-// The recipe's nutrients per serving, in the order of SummedNutrients. A
-// supplied food holds its values per 100 g, a user food or another recipe
-// per serving of its ServingSize. Refuses what would divide by zero, so no
-// infinity or NaN is ever stored.
+// The recipe's nutrients per serving, in the order of SummedNutrients, each
+// ingredient counted by its share of its food (FoodBasis::StoredShare), a
+// serving size of 0 as one serving, so no infinity or NaN is ever stored.
 std::vector<double> PerServingTotals(const std::vector<udtRecipeItemRow>& items, const KeyedCollection<clsFood>& foods,
                                      qint32 servings) {
   std::vector<double> totals(size_t(SummedNutrients().size()), 0.0);
   for (const udtRecipeItemRow& item : items) {
     const clsFoodRef food = foods.Item(Code(item.FoodID));
     if (!food) Universals::ThrowError(0, kRecordNotFound);
-    double factor = 0;
-    if (item.FoodID > 0) {
-      factor = item.NumberOfServings * item.GramWeight / 100.0;
-    } else if (item.GramWeight > 0 && food->ServingGrams() > 0) {
-      factor =
-          FoodBasis::UserFoodShare(item.NumberOfServings, item.GramWeight, food->ServingSize, food->ServingGrams());
-    } else {
-      if (food->ServingSize == 0) {
-        Universals::ThrowError(-1, QStringLiteral("The food \"%1\" has a serving size of 0, so the recipe cannot "
-                                                  "count its nutrients. Give the food a serving size first.")
-                                       .arg(food->Name));
-      }
-      factor = item.NumberOfServings / double(food->ServingSize);
-    }
-    factor /= servings;
+    const double factor = FoodBasis::StoredShare(item.FoodID, item.NumberOfServings, item.GramWeight,
+                                                 food->ServingSize, food->ServingGrams()) /
+                          servings;
     const auto& columns = SummedColumns();
     for (size_t i = 0; i < columns.size(); ++i) totals[i] += columns[i]->mGet(*food).toDouble() * factor;
   }

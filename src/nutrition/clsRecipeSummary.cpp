@@ -26,15 +26,9 @@ void clsRecipeSummary::AddIngredient(const RecordSet& row, double recipeServings
     return;
   }
   const DatabaseField servingGrams = row.Field(u"ServingGrams");
-  double factor = 0.0;
-  if (foodId > 0) {
-    factor = servings * gramWeight / 100.0;
-  } else if (gramWeight > 0 && servingGrams && servingGrams.DoubleValue() > 0) {
-    factor = FoodBasis::UserFoodShare(servings, gramWeight, servingSize, servingGrams.DoubleValue());
-  } else if (servingSize > 0) {
-    factor = servings / servingSize;
-  }
-  factor /= recipeServings;
+  const double factor =
+      FoodBasis::StoredShare(foodId, servings, gramWeight, servingSize, servingGrams ? servingGrams.DoubleValue() : 0) /
+      recipeServings;
   for (const QString& column : strColumns) {
     const DatabaseField value = row.Field(column);
     if (value.IsNull()) continue;

@@ -423,7 +423,10 @@ public:
     }
     mDoc.AddRow(mRowFont, kWhite, kSpec,
                 ServingsText(record.Field(u"NumberOfServings").DoubleValue()) + u'|' +
-                    record.Field(u"Measure").StringValue() + QStringLiteral("   |") +
+                    FoodBasis::MeasureWithGrams(record.Field(u"FoodID").IntegerValue(),
+                                                record.Field(u"Measure").StringValue(),
+                                                record.Field(u"GramWeight").DoubleValue()) +
+                    QStringLiteral("   |") +
                     record.Field(u"Name").StringValue() + u'|' + Joined(amounts),
                 false);
   }
