@@ -118,8 +118,7 @@ void clsRecipeItem::LoadFood() {
 
 double clsRecipeItem::GetDisplayMultiplier() const {
   if (!mFood) return 1.0;
-  return FoodBasis::StoredShare(mFood->FoodID, NumberOfServings, GramWeight, mFood->ServingSize,
-                                mFood->ServingGrams());
+  return FoodBasis::StoredShare(mFood->FoodID, NumberOfServings, GramWeight, mFood->ServingSize, mFood->ServingGrams());
 }
 
 bool clsRecipeItem::HasFood(qint64 foodId) const { return mFood && qint64(mFood->FoodID) == foodId; }

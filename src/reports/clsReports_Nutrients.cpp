@@ -421,14 +421,13 @@ public:
       amounts[i].Add(stored ? std::optional<double>(*stored * factor) : std::nullopt);
       mMealTotals[i] += amounts[i];
     }
-    mDoc.AddRow(mRowFont, kWhite, kSpec,
-                ServingsText(record.Field(u"NumberOfServings").DoubleValue()) + u'|' +
-                    FoodBasis::MeasureWithGrams(record.Field(u"FoodID").IntegerValue(),
-                                                record.Field(u"Measure").StringValue(),
-                                                record.Field(u"GramWeight").DoubleValue()) +
-                    QStringLiteral("   |") +
-                    record.Field(u"Name").StringValue() + u'|' + Joined(amounts),
-                false);
+    mDoc.AddRow(
+        mRowFont, kWhite, kSpec,
+        ServingsText(record.Field(u"NumberOfServings").DoubleValue()) + u'|' +
+            FoodBasis::MeasureWithGrams(record.Field(u"FoodID").IntegerValue(), record.Field(u"Measure").StringValue(),
+                                        record.Field(u"GramWeight").DoubleValue()) +
+            QStringLiteral("   |") + record.Field(u"Name").StringValue() + u'|' + Joined(amounts),
+        false);
   }
 
   void CloseMeal() override {

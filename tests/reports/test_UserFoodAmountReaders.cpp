@@ -140,7 +140,8 @@ TEST_F(UserFoodAmounts, EveryMealReaderCountsWhatThePlannerCounts) {
           << lines.join("\n").toStdString();
     }
     const QStringList details = RowDump::Lines(*Build(R::MealDetails, day, day));
-    EXPECT_EQ(CellsOf(LineHolding(details, "Total for " + date)).value(6), dayEnergy) << details.join("\n").toStdString();
+    EXPECT_EQ(CellsOf(LineHolding(details, "Total for " + date)).value(6), dayEnergy)
+        << details.join("\n").toStdString();
     EXPECT_EQ(CellsOf(LineHolding(RowDump::Lines(*Build(R::CaloricBudget, day, day)), date + " | ")).value(1),
               dayEnergy);
 
@@ -148,7 +149,7 @@ TEST_F(UserFoodAmounts, EveryMealReaderCountsWhatThePlannerCounts) {
     const struct {
       const char* Name;
       double Calories, Calcium;
-    } food = c.FoodID == -610 ? decltype(food){"Masala oats", 180, 48}
+    } food = c.FoodID == -610   ? decltype(food){"Masala oats", 180, 48}
              : c.FoodID == -611 ? decltype(food){"Bread loaf", 6000, 600}
                                 : decltype(food){"Idli", 50, 10};
     const QStringList vitamins = RowDump::Lines(*Build(R::VitaminsMinerals, day, day));
@@ -222,10 +223,10 @@ TEST_F(UserFoodAmounts, EveryRecipeReaderCountsAnIngredientAsThePlannerCountsThe
     food->Load(c.FoodID);
     KeyedCollection<clsFood> foods;
     foods.Add(VarTypes::ToStringCode(c.FoodID), food);
-    ASSERT_EQ(mDatabase.Db().RecipeFoodsSave(qint32(recipeId), recipe.RecipeName, 1, recipe.Preparation,
-                                             {{c.FoodID, c.GramWeight, QString::fromLatin1(c.Measure), c.Servings}},
-                                             foods),
-              QStringLiteral("OK"));
+    ASSERT_EQ(
+        mDatabase.Db().RecipeFoodsSave(qint32(recipeId), recipe.RecipeName, 1, recipe.Preparation,
+                                       {{c.FoodID, c.GramWeight, QString::fromLatin1(c.Measure), c.Servings}}, foods),
+        QStringLiteral("OK"));
     EXPECT_NEAR(SummaryCalories(c.Day), energy, 1e-4) << "the recipe window's save";
   }
 }
