@@ -160,17 +160,18 @@ RecordSetRef clsDatabase::ReportRecipeNspPerServing(qint64 recipeId) {
   }
   sums << QStringLiteral("count(*) AS Ingredients");
   // Each ingredient's share of its food, worked out once, as every recipe total counts it.
-  const QString share = FoodBasis::StoredShareSql(
-      QStringLiteral("Food.FoodID"), QStringLiteral("RecipeItem.NumberOfServings"),
-      QStringLiteral("RecipeItem.GramWeight"), QStringLiteral("Food.ServingSize"),
-      FoodBasis::ServingGramsSql(QStringLiteral("Food.FoodID")));
+  const QString share =
+      FoodBasis::StoredShareSql(QStringLiteral("Food.FoodID"), QStringLiteral("RecipeItem.NumberOfServings"),
+                                QStringLiteral("RecipeItem.GramWeight"), QStringLiteral("Food.ServingSize"),
+                                FoodBasis::ServingGramsSql(QStringLiteral("Food.FoodID")));
   const QString recipe = VarTypes::ToStringCode(recipeId);
   const QString sql = QStringLiteral("SELECT ") + sums.join(QStringLiteral(", ")) +
-                      QStringLiteral(" FROM (SELECT RecipeItem.RecipeID, RecipeItem.FoodID, %1 AS Share FROM "
-                                     "RecipeItem INNER JOIN Food ON RecipeItem.FoodID = Food.FoodID WHERE "
-                                     "RecipeItem.RecipeID = %2) AS Items"
-                                     " INNER JOIN Food ON Items.FoodID = Food.FoodID"
-                                     " INNER JOIN RecipeFoods ON Items.RecipeID = RecipeFoods.RecipeID")
+                      QStringLiteral(
+                          " FROM (SELECT RecipeItem.RecipeID, RecipeItem.FoodID, %1 AS Share FROM "
+                          "RecipeItem INNER JOIN Food ON RecipeItem.FoodID = Food.FoodID WHERE "
+                          "RecipeItem.RecipeID = %2) AS Items"
+                          " INNER JOIN Food ON Items.FoodID = Food.FoodID"
+                          " INNER JOIN RecipeFoods ON Items.RecipeID = RecipeFoods.RecipeID")
                           .arg(share, recipe);
   return SelectVerified(sql, true);
 }

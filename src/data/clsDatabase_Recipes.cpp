@@ -54,8 +54,8 @@ std::vector<double> PerServingTotals(const std::vector<udtRecipeItemRow>& items,
   for (const udtRecipeItemRow& item : items) {
     const clsFoodRef food = foods.Item(Code(item.FoodID));
     if (!food) Universals::ThrowError(0, kRecordNotFound);
-    const double factor = FoodBasis::StoredShare(item.FoodID, item.NumberOfServings, item.GramWeight,
-                                                 food->ServingSize, food->ServingGrams()) /
+    const double factor = FoodBasis::StoredShare(item.FoodID, item.NumberOfServings, item.GramWeight, food->ServingSize,
+                                                 food->ServingGrams()) /
                           servings;
     const auto& columns = SummedColumns();
     for (size_t i = 0; i < columns.size(); ++i) totals[i] += columns[i]->mGet(*food).toDouble() * factor;
