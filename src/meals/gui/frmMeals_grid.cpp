@@ -139,7 +139,7 @@ bool frmMeals::IsServingValid(const QString& text) { return MealFigures::IsServi
 bool frmMeals::IsTabValid() {
   for (qint64 row = 0; row < mgrdMeals->ListCount(); ++row) {
     if (IsServingValid(mgrdMeals->Cell(row, kServingsColumn))) continue;
-    MessageStrings::MessageBoxAL(QStringLiteral("Please specify a valid Serving Size."));
+    MessageStrings::MessageBoxAL(MealFigures::ServingsRefusal());
     mgrdMeals->EditCell(row, kServingsColumn);
     return false;
   }
@@ -234,6 +234,7 @@ void frmMeals::UpdateMeals() {
       ShowWholeText(mgrdMeals, row, kMeasureColumn);
     }
   }
+  SetMealGridWidths();
   mgrdMeals->SetListIndex(0);
   ShowSelectedFoodName();
   mMealNotes->SetText(mobjMealItems ? mobjMealItems->Note(meal) : QString());
@@ -258,8 +259,51 @@ void frmMeals::UpdateMeal(qint64 row) {
   mgrdMeals->SetCell(row, kMeasureColumn,
                      MealFigures::MeasureText(FoodDisplay(), foodId, item->GramWeight, item->Measure));
   ShowWholeText(mgrdMeals, row, kMeasureColumn);
+  SetMealGridWidths();
   WriteFigures(mgrdMeals, row, food, servings, item->GramWeight);
   CalcTotals();
+}
+
+void frmMeals::ReloadDayFoods() {
+  if (!mobjMealItems) return;
+  try {
+    auto foods = std::make_unique<clsFoods>();
+    clsFoods reader;
+    for (qint64 position = 1; position <= mobjMealItems->Count(); ++position) {
+      const qint32 foodId = mobjMealItems->Item(position)->FoodID;
+      const QString key = clsFoods::KeyOf(foodId);
+      if (foods->Item(key)) continue;
+      clsFoodRef food;
+      try {
+        food = reader.GetFood(foodId);
+      } catch (const std::exception&) {
+        food.reset();
+      }
+      if (food) {
+        foods->AddMealFood(*food);
+      } else if (const mudtFoodRef held = mobjMealFoods ? mobjMealFoods->Item(key) : nullptr) {
+        foods->AddMealFood(*held);
+      }
+    }
+    mobjMealFoods = std::move(foods);
+    const qint32 userId = CurrentUserId();
+    for (qint64 row = 0; row < mgrdMeals->ListCount(); ++row) {
+      const qint64 foodId = VarTypes::ToIntegerCode(mgrdMeals->Cell(row, kIdColumn));
+      const mudtFood food = FoodOf(mobjMealFoods.get(), foodId);
+      mgrdMeals->SetCell(row, kNameColumn, food.Name);
+      ShowWholeText(mgrdMeals, row, kNameColumn);
+      const clsMealItemRef item =
+          mobjMealItems->Item(clsMealItems::GetKey(userId, mdteSelectedDate, mlngMealCode, qint32(foodId)));
+      const QString servings = mgrdMeals->Cell(row, kServingsColumn);
+      if (item && IsServingValid(servings)) {
+        WriteFigures(mgrdMeals, row, food, MealFigures::ServingsValue(servings), item->GramWeight);
+      }
+    }
+    ShowSelectedFoodName();
+    CalcTotals();
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
 }
 
 // ---- totals ----
@@ -357,8 +401,16 @@ void frmMeals::grdMeals_CellTextChange(ListBoxKX*, qint64, qint64) { FormChanged
 void frmMeals::grdMeals_CellAction(ListBoxKX* list, qint64 row, qint64) {
   const bool returned = mbolReturnedFromCell;
   mbolReturnedFromCell = false;
-  // An invalid text stays in the cell; the next check of the grid reports it.
-  if (!IsServingValid(list->Cell(row, kServingsColumn))) return;
+  // An invalid text stays in the cell; taken with Return it is reported at
+  // once and its cell opened again, else the next check of the grid does.
+  if (!IsServingValid(list->Cell(row, kServingsColumn))) {
+    if (returned) {
+      QTimer::singleShot(0, this, [this] {
+        if (!mgrdMeals->IsEditing()) IsTabValid();
+      });
+    }
+    return;
+  }
   if (SaveTab()) {
     UpdateMeal(row);
     list->SetListIndex(row);

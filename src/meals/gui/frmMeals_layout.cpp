@@ -371,20 +371,8 @@ void frmMeals::ConfigureLists() {
     if (rowHeight > 0) list->verticalHeader()->setDefaultSectionSize(int(rowHeight));
   };
 
-  // The measure fits "serving(s)" and the figures their widest texts; the
-  // food's name takes the rest and a longer name ends in an ellipsis, with
-  // the whole of it in the cell's tip.
-  const QFontMetrics metrics(mgrdMeals->font());
-  const auto fit = [&metrics](std::initializer_list<const char*> texts) {
-    int widest = 0;
-    for (const char* text : texts) widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(text)));
-    return QString::number(widest + 14);
-  };
-  const QString figure = fit({"Protein", "Carbs.", "00000.00"});
-  common(mgrdMeals, 8,
-         QStringList({"0", "*", fit({"Srvgs.", "000.00"}), fit({"serving(s)"}), figure, figure, figure, figure})
-             .join(u','),
-         18);
+  common(mgrdMeals, 8, QString(), 18);
+  SetMealGridWidths();
   mgrdMeals->setTextElideMode(Qt::ElideRight);
   mgrdMeals->SetHasHeading(true);
   SetGridHeadings();
@@ -400,6 +388,29 @@ void frmMeals::ConfigureLists() {
 
   common(mcnMealFavorites, 1, QStringLiteral("100%"), 0);
   common(mgrdDate, 1, QStringLiteral("100%"), 18);
+}
+
+void frmMeals::SetMealGridWidths() {
+  // The figures fit their widest texts and the measure the widest one shown
+  // ("tablespoon (15 g)"), but never more than a third of the grid; the
+  // food's name takes the rest and a longer name or measure ends in an
+  // ellipsis, with the whole of it in the cell's tip.
+  const QFontMetrics metrics(mgrdMeals->font());
+  const auto widest = [&metrics](const QStringList& texts) {
+    int width = 0;
+    for (const QString& text : texts) width = std::max(width, metrics.horizontalAdvance(text));
+    return width + 14;
+  };
+  QStringList measures = {QStringLiteral("serving(s)")};
+  for (qint64 row = 0; row < mgrdMeals->ListCount(); ++row) measures << mgrdMeals->Cell(row, 3);
+  const int third = std::max(544, mgrdMeals->width()) / 3;
+  const int measure = std::min(widest(measures), std::max(widest({QStringLiteral("serving(s)")}), third));
+  const QString figure =
+      QString::number(widest({QStringLiteral("Protein"), QStringLiteral("Carbs."), QStringLiteral("00000.00")}));
+  const QString servings = QString::number(widest({QStringLiteral("Srvgs."), QStringLiteral("000.00")}));
+  mgrdMeals->SetColumnWidths(QStringList({QStringLiteral("0"), QStringLiteral("*"), servings, QString::number(measure),
+                                          figure, figure, figure, figure})
+                                 .join(u','));
 }
 
 void frmMeals::ConnectHandlers() {
