@@ -449,3 +449,25 @@ TEST_F(MealsGrid, ALongNameEndsInAnEllipsisWithTheWholeNameInItsTipAndServingsFi
   const QImage picture = window->grab().toImage();
   picture.save(QDir::temp().filePath(QStringLiteral("frmMeals_longName.png")));
 }
+
+TEST_F(MealsGrid, TheMeasureColumnShowsAUserFoodsMeasureWithItsGramsWhole) {
+  Exec(R"sql(
+    INSERT INTO Food (FoodID, CategoryID, Name, Calories, ServingSize, Master)
+      VALUES (-4, 30, 'Masala oats', 180, 1, 0);
+    INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
+      VALUES (1, '2024-03-15 00:00:00', 0, -4, 15, 'tablespoon', 3, 7),
+             (1, '2024-03-15 00:00:00', 2, -4, 240, 'serving', 1, 44);
+  )sql");
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  ListBoxKX* grid = window->grdMeals();
+  for (const auto meal : {basMain::MealCodeEnum::Breakfast, basMain::MealCodeEnum::Lunch}) {
+    ASSERT_TRUE(window->SetMealTab(meal));
+    for (qint64 row = 0; row < grid->ListCount(); ++row) {
+      const QString text = grid->Cell(row, 3);
+      SCOPED_TRACE(text.toStdString());
+      EXPECT_GE(grid->columnWidth(3), grid->fontMetrics().horizontalAdvance(text) + 8);
+    }
+  }
+  EXPECT_EQ(GridRows(window).filter("Masala oats").value(0).section('|', 2, 2), "serving (240 g)");
+}

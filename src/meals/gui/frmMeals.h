@@ -138,7 +138,11 @@ public:
   // The meal of the first pressed tab button; Breakfast when none is.
   basMain::MealCodeEnum GetMealTab() const;
   // Exactly the meal's tab button pressed; a code outside the six releases all.
+  // Only the pressed one takes the focus, which it keeps when a tab had it.
   void SetMealTabButton(qint64 mealCode);
+  // The meal left (-1) or right (+1) of the pressed tab shown, as the arrow
+  // keys on a tab do; nothing past either end.
+  void MoveMealTab(qint64 step);
   // Shows another meal once the shown one's servings are taken over; false,
   // with the shown meal and its pressed button kept, when they are not.
   bool SetMealTab(basMain::MealCodeEnum mealCode);

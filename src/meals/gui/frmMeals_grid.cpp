@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -108,8 +109,24 @@ basMain::MealCodeEnum frmMeals::GetMealTab() const {
 
 void frmMeals::SetMealTabButton(qint64 mealCode) {
   const std::array<BevelButton*, 6> tabs = {moptBreakfast, moptSnack1, moptLunch, moptSnack2, moptDinner, moptSnack3};
-  for (BevelButton* tab : tabs) tab->SetValue(false);
-  if (mealCode >= 0 && mealCode < qint64(tabs.size())) tabs[size_t(mealCode)]->SetValue(true);
+  const bool focused = std::any_of(tabs.begin(), tabs.end(), [](const BevelButton* tab) { return tab->hasFocus(); });
+  for (BevelButton* tab : tabs) {
+    tab->SetValue(false);
+    // Like a tab bar, the strip is one stop of the Tab key: the pressed tab.
+    tab->setFocusPolicy(Qt::NoFocus);
+  }
+  if (mealCode >= 0 && mealCode < qint64(tabs.size())) {
+    BevelButton* pressed = tabs[size_t(mealCode)];
+    pressed->SetValue(true);
+    pressed->setFocusPolicy(Qt::TabFocus);
+    if (focused) pressed->setFocus(Qt::TabFocusReason);
+  }
+}
+
+void frmMeals::MoveMealTab(qint64 step) {
+  const qint64 code = qint64(GetMealTab()) + step;
+  if (code < 0 || code > qint64(basMain::MealCodeEnum::EveningSnack)) return;
+  SetMealTab(basMain::MealCodeEnum(code));
 }
 
 bool frmMeals::SetMealTab(basMain::MealCodeEnum mealCode) {

@@ -423,6 +423,14 @@ void frmMeals::ConnectHandlers() {
   connect(moptSnack2, &BevelButton::Action, this, [this] { optSnack2_Action(moptSnack2); });
   connect(moptDinner, &BevelButton::Action, this, [this] { optDinner_Action(moptDinner); });
   connect(moptSnack3, &BevelButton::Action, this, [this] { optSnack3_Action(moptSnack3); });
+  // On the focused tab the arrow keys show the meal beside it.
+  for (BevelButton* tab : {moptBreakfast, moptSnack1, moptLunch, moptSnack2, moptDinner, moptSnack3}) {
+    for (const auto& [key, step] : {std::pair{Qt::Key_Left, -1}, std::pair{Qt::Key_Right, 1}}) {
+      auto* shortcut = new QShortcut(QKeySequence(key), tab);
+      shortcut->setContext(Qt::WidgetShortcut);
+      connect(shortcut, &QShortcut::activated, this, [this, step = step] { MoveMealTab(step); });
+    }
+  }
 
   ListBoxKX* meals = mgrdMeals;
   connect(meals, &Listbox::CellGotFocus, this,
@@ -537,8 +545,9 @@ void frmMeals::ConnectHandlers() {
 
 void frmMeals::SetKeyboardOrder() {
   // The window's controls by their tab order, the library's pages in turn
-  // within the panel's place; the meal tabs, labels and the icon take no
-  // focus, and the controls of hidden pages are passed over.
+  // within the panel's place; of the meal tabs only the pressed one takes
+  // the focus, labels and the icon none, and the controls of hidden pages
+  // are passed over.
   const QList<QWidget*> order = {mcmdSaveMealFavorite,
                                  mtabLibrary,
                                  mcboYear,
@@ -561,6 +570,12 @@ void frmMeals::SetKeyboardOrder() {
                                  mcnMealSearch,
                                  mcmdRenameMealFavorite,
                                  mMealNotes,
+                                 moptBreakfast,
+                                 moptSnack1,
+                                 moptLunch,
+                                 moptSnack2,
+                                 moptDinner,
+                                 moptSnack3,
                                  mgrdMeals,
                                  mcmdRemove,
                                  mcmdExchange,
