@@ -17,8 +17,9 @@
 // with DatabaseKey, after a copy of the plain file beside it
 // ("<name> Plain Backup <date and time>.rsd", mode 0600, a name no earlier
 // copy has), and ends. A database already under DatabaseKey is left as it
-// is; one under another key, a damaged one or no database is refused, and so
-// is one that a program reads or writes meanwhile (before any copy is made).
+// is; one under another key, a damaged one, an empty file or no database is
+// refused, and so is one that a program has open, even idle (its in-use
+// lock), or reads or writes meanwhile (before any copy is made).
 //
 // FILE is an INI file, readable only by its owner (mode 0600):
 //
@@ -52,6 +53,7 @@
 #include "core/RuntimeException.h"
 #include "enterprise/EnterpriseSettings.h"
 #include "framework/Crypto.h"
+#include "framework/FileInUseLock.h"
 #include "framework/SQLiteDatabase.h"
 #include "server/HttpsListener.h"
 #include "server/ServerLog.h"
@@ -180,6 +182,11 @@ void EncryptDatabase(const ServerSettings& settings) {
   if (path.isEmpty()) throw RuntimeException(-1, QStringLiteral("DatabasePath is not set in the settings."));
   if (key.isEmpty()) throw RuntimeException(-1, QStringLiteral("DatabaseKey is not set in the settings."));
   if (!QFileInfo(path).isFile()) throw RuntimeException(-1, QStringLiteral("There is no file \"%1\".").arg(path));
+  // The engine takes an empty file for an empty database, under any key.
+  if (QFileInfo(path).size() == 0) {
+    throw RuntimeException(
+        -1, QStringLiteral("\"%1\" is empty (0 bytes): it is no database; it is left as it is.").arg(path));
+  }
   if (!SQLiteDatabase::IsPlainDatabaseFile(path)) {
     if (OpensWithKey(path, key)) {
       std::printf("%s is already encrypted with the installation's key: nothing to do.\n", qPrintable(path));
@@ -190,6 +197,21 @@ void EncryptDatabase(const ServerSettings& settings) {
                                    .arg(path));
   }
 
+  // Every program of the practice that has the file open holds its in-use
+  // lock, idle or not: held alone from here to the end, so that none opens it
+  // meanwhile either.
+  FileInUseLock alone;
+  switch (alone.Exclusive(path)) {
+    case FileInUseLock::Result::Held: break;
+    case FileInUseLock::Result::Conflict:
+      throw RuntimeException(-1, QStringLiteral("\"%1\" could not be encrypted: a program has it open. Nothing was "
+                                                "changed and no copy was written; try again once no program uses it.")
+                                     .arg(path));
+    case FileInUseLock::Result::Failed:
+      throw RuntimeException(-1, QStringLiteral("\"%1\" could not be encrypted: whether a program has it open "
+                                                "cannot be told (%2). Nothing was changed.")
+                                     .arg(path, alone.Reason()));
+  }
   SQLiteDatabase db{FolderItem(path)};
   if (!db.Connect() || !db.SQLSelect(QStringLiteral("select count(*) from sqlite_master")) || db.Error()) {
     throw RuntimeException(-1, QStringLiteral("\"%1\" cannot be read: %2").arg(path, db.ErrorMessage()));

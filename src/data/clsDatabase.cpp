@@ -2,6 +2,7 @@
 
 #include "core/Universals.h"
 #include "data/DatabaseExt.h"
+#include "framework/FileInUseLock.h"
 #include "framework/SQLiteDatabase.h"
 
 #include <limits>
@@ -73,11 +74,10 @@ void clsDatabase::VerifySqlExecute(bool commit, bool rollBack) {
 namespace {
 
 // A NUL character would end the statement text where the engine reads it, so
-// the statement run would not be the one written: such a value is refused.
+// the statement run would not be the one written: such a value is refused,
+// as the framework refuses one bound to a statement.
 void RefuseNul(const QString& text) {
-  if (text.contains(QChar(0))) {
-    Universals::ThrowError(-1, QStringLiteral("A text holds a NUL character and cannot be written to the database."));
-  }
+  if (text.contains(QChar(0))) Universals::ThrowError(-1, Database::NulTextMessage(text));
 }
 
 }  // namespace
@@ -150,9 +150,24 @@ std::optional<FolderItem> clsDatabase::GetOpenDatabaseFile() const {
 }
 
 void clsDatabase::Close() {
-  if (!mconAL) return;
-  mconAL->Close();
+  if (mconAL) mconAL->Close();
   mconAL.reset();
+  // Only now: closing the lock's descriptor drops the engine's locks of the
+  // process on the file.
+  mInUse.reset();
+}
+
+void clsDatabase::KeepInUseLock(std::unique_ptr<FileInUseLock> lock) { mInUse = std::move(lock); }
+
+bool clsDatabase::TakeFileToItself(QString* reason) {
+  if (!mInUse || !mInUse->IsHeld()) return true;
+  if (mInUse->MakeExclusive() == FileInUseLock::Result::Held) return true;
+  if (reason != nullptr) *reason = mInUse->Reason();
+  return false;
+}
+
+void clsDatabase::ShareFileAgain() {
+  if (mInUse && mInUse->IsHeld()) mInUse->MakeShared();
 }
 
 RecordSetRef clsDatabase::SelectVerified(const QString& sql, bool required) {

@@ -24,12 +24,18 @@
 #include <vector>
 
 class Dictionary;
+class FileInUseLock;
 
 // The database file failed the engine's check: its pages or indexes are
 // damaged. The message is the check's findings.
 class DamagedDatabase : public RuntimeException {
 public:
   explicit DamagedDatabase(const QString& findings) : RuntimeException(11, findings) {}
+  // Whether a failure is a check's findings of this kind, or the engine's
+  // word that the file's pages cannot be read: its number is the engine's
+  // code for a malformed file, or for a file that is no database, and its
+  // message the engine's text of it.
+  static bool IsDamage(const RuntimeException& failure);
 };
 class clsFood;
 class clsConsultantService;
@@ -92,7 +98,18 @@ public:
   virtual qint64 GetInsertId() const;
   virtual bool HasTable(const QString& name);
   virtual std::optional<FolderItem> GetOpenDatabaseFile() const;
+  // Closes the connection, then lets go of the file's in-use lock.
   virtual void Close();
+  // The program's advisory lock on its database file (FileInUseLock), held
+  // shared while the file is open so that no tool takes the file from under
+  // it; kept until Close. Connections of the program's checks hold none.
+  void KeepInUseLock(std::unique_ptr<FileInUseLock> lock);
+  // Whether no other program has the file open now: the lock held here made
+  // exclusive (and kept so until Close); why not in *reason. True when no
+  // lock is held here.
+  bool TakeFileToItself(QString* reason = nullptr);
+  // The lock taken by TakeFileToItself shared again with other programs.
+  void ShareFileAgain();
 
   // ---- transactions (clsDatabase_Transactions.cpp) ----
 
@@ -120,10 +137,13 @@ public:
   // The copy of the day beside the database, one file per weekday. Before
   // the day's copy is written (so once a day) the file gets the engine's
   // quick check: a damaged file raises DamagedDatabase and no copy is
-  // written, so last week's copy of the weekday is kept.
-  virtual void BackupToday();
+  // written, so last week's copy of the weekday is kept. True when the file
+  // was checked and copied now, false when today's copy was there already.
+  virtual bool BackupToday();
   // The backups beside the database, newest first: the weekday copies and
-  // the event copies named after the database.
+  // the event copies named after the database, in the form of the database
+  // (plain, or encrypted as a database under a key is). The archives a
+  // restore left (the files it replaced) are no backups.
   struct BackupFile {
     QString Name;
     QDateTime Modified;
@@ -1057,6 +1077,7 @@ protected:
                                 const std::vector<StoredBooking>& stored);
 
   std::shared_ptr<Database> mconAL;
+  std::unique_ptr<FileInUseLock> mInUse;
   QString mRegion;
   bool mQelvora = false;
   bool mQelvoraLoaded = false;

@@ -1,5 +1,6 @@
 #include "data/clsDatabase.h"
 
+#include "core/StringExt.h"
 #include "core/Universals.h"
 #include "data/FoodBasis.h"
 #include "framework/SQLiteDatabase.h"
@@ -29,8 +30,9 @@ QString SearchStatement(const QString& containsColumns, const QString& beginsCol
          QStringLiteral(" ORDER BY orderby,Name");
 }
 
-// The text with the LIKE wildcards and the escape character escaped.
-QString LiteralPattern(QString text) {
+// The search text with the LIKE wildcards and the escape character escaped.
+QString LiteralPattern(const QString& typed) {
+  QString text = StringExt::SearchText(typed);
   text.replace(u'\\', QStringLiteral("\\\\"));
   text.replace(u'%', QStringLiteral("\\%"));
   text.replace(u'_', QStringLiteral("\\_"));

@@ -22,6 +22,10 @@ struct HttpResponse {
   // The peer's certificate was refused: not trusted, made for another host,
   // or failing a further check (issuer, pinned key, status).
   bool CertificateRefused = false;
+  // Refused for its dates at this computer's time: not valid yet, or past
+  // its end (either may be this computer's clock).
+  bool CertificateNotYetValid = false;
+  bool CertificateExpired = false;
 
   // A complete reply with a status of 200 to 299.
   bool IsOk() const { return Success && StatusCode >= 200 && StatusCode <= 299; }

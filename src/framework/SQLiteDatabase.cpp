@@ -249,7 +249,21 @@ bool SQLiteDatabase::IsPlainDatabaseFile(const QString& path) {
   return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
 }
 
-QString SQLiteDatabase::QuickCheckFindings() {
+bool SQLiteDatabase::IsDamageCode(qint64 code) {
+  switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_IOERR:
+    case SQLITE_FORMAT: return true;
+    default: return false;
+  }
+}
+
+void SQLiteDatabase::Interrupt() {
+  if (mDb != nullptr) sqlite3_interrupt(mDb);
+}
+
+QString SQLiteDatabase::QuickCheckFindings(QString* notChecked) {
   if (mDb == nullptr) return QString::fromLatin1(kNotConnectedMessage);
   ReadOpenRecordSets();
   // Stepped here rather than through a record set: over damaged pages the
@@ -258,13 +272,28 @@ QString SQLiteDatabase::QuickCheckFindings() {
   sqlite3_stmt* prepared = nullptr;
   const int code = sqlite3_prepare_v2(mDb, "PRAGMA quick_check(10)", -1, &prepared, nullptr);
   const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
-  if (code != SQLITE_OK || prepared == nullptr) return EngineMessage(mDb, code);
+  // A busy file, an interrupted check or a lack of memory says nothing of
+  // the pages.
+  const auto aboutTheFile = [&](int failure) {
+    switch (failure & 0xff) {
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED:
+      case SQLITE_INTERRUPT:
+      case SQLITE_NOMEM:
+        if (notChecked != nullptr) *notChecked = EngineMessage(mDb, failure);
+        return false;
+      default: return true;
+    }
+  };
+  if (code != SQLITE_OK || prepared == nullptr) return aboutTheFile(code) ? EngineMessage(mDb, code) : QString();
   QStringList findings;
   for (;;) {
     const int step = sqlite3_step(prepared);
     if (step == SQLITE_DONE) break;
     if (step != SQLITE_ROW) {
-      findings.append(EngineMessage(mDb, step));
+      // Rows already given stay findings; a check stopped before any says nothing.
+      if (aboutTheFile(step)) findings.append(EngineMessage(mDb, step));
+      if (findings.isEmpty()) return {};
       break;
     }
     findings.append(ColumnValue(prepared, 0).toString());
@@ -599,9 +628,16 @@ bool SQLiteDatabase::BindValue(sqlite3_stmt* statement, int index, const QVarian
         code = sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
         break;
       }
-      default:
-        code = BindText(statement, index, IsDateValue(value) ? DateText(value) : Variant::AsString(value));
+      default: {
+        const QString text = IsDateValue(value) ? DateText(value) : Variant::AsString(value);
+        // The engine would keep the NUL, and every reader would end the text there.
+        if (text.contains(QChar(0))) {
+          SetError(SQLITE_MISUSE, NulTextMessage(text));
+          return false;
+        }
+        code = BindText(statement, index, text);
         break;
+      }
     }
   }
   if (code == SQLITE_OK) return true;

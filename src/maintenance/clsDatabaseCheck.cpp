@@ -40,8 +40,23 @@ void clsDatabaseCheck::Event_Run() {
     mErrors.append(RuntimeException(-1, QString::fromUtf8(failure.what())));
   }
   basMain::SetThreadALDB(nullptr);
+  // An entry that failed may have met damaged pages: the engine's check
+  // tells, here on the check's own thread and connection.
+  if (!mErrors.isEmpty()) {
+    const auto connection = std::dynamic_pointer_cast<SQLiteDatabase>(Data());
+    mDamage = connection ? connection->QuickCheckFindings() : QString();
+    if (mDamage.isEmpty()) {
+      QStringList met;
+      for (const RuntimeException& error : mErrors) {
+        if (DamagedDatabase::IsDamage(error)) met.append(error.Message);
+      }
+      mDamage = met.join(u'\n');
+    }
+  }
   if (Callback) Callback(*this);
 }
+
+QString clsDatabaseCheck::DamageFindings() const { return mDamage; }
 
 void clsDatabaseCheck::RunEntry(const QString& name, const std::function<void()>& work, EntryKind kind) {
   if (!name.isEmpty()) CurrentCheckName = name;

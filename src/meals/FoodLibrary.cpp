@@ -1,6 +1,7 @@
 #include "meals/FoodLibrary.h"
 
 #include "core/RuntimeException.h"
+#include "core/StringExt.h"
 #include "data/DatabaseExt.h"
 #include "data/clsFood.h"
 #include "data/clsFoods.h"
@@ -44,8 +45,9 @@ qint64 SelectedRow(const std::vector<const mudtFood*>& listed, const QString& se
   // The one food a search finds is the one meant.
   if (listed.size() == 1) return 0;
   if (partnerMode) return -1;
+  const QString searched = StringExt::SearchText(searchText);
   for (size_t row = 0; row < listed.size(); ++row) {
-    if (listed[row]->Name.startsWith(searchText, Qt::CaseInsensitive)) return qint64(row);
+    if (listed[row]->Name.startsWith(searched, Qt::CaseInsensitive)) return qint64(row);
   }
   return -1;
 }

@@ -21,7 +21,7 @@ qint64 CurrentDisplayType() {
 
 QStringList SearchWords(const QString& text) {
   // Only the blank separates words; a tab stays part of its word.
-  QString trimmed = text;
+  QString trimmed = StringExt::SearchText(text);
   qsizetype first = 0;
   while (first < trimmed.size() && trimmed.at(first) == u' ') ++first;
   qsizetype last = trimmed.size();

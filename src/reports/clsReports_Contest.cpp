@@ -159,6 +159,7 @@ void clsReports::MakeContestReportBodyComp(clsReport& document, qint64 fromAge, 
                                            const QString& groupName, const QString& groupKind, qint64 team,
                                            qint64 sortOption, bool hideNames, const NullableDate& startDate,
                                            const NullableDate& endDate) {
+  document.NoteFileReport(QString(), QStringLiteral("Contest Body Weight"), startDate);
   Frame(*this, document, QStringLiteral("Contest Report - Body Weight"),
         sortOption == 1 ? QStringLiteral("Sort by: Percentage of Weight Loss")
                         : QStringLiteral("Sort by: Body Weight Loss"),
@@ -190,6 +191,7 @@ void clsReports::MakeContestReportBodyMeasure(clsReport& document, qint64 fromAg
                                               const QString& groupName, const QString& groupKind, qint64 team,
                                               qint64 sortOption, bool hideNames, const NullableDate& startDate,
                                               const NullableDate& endDate) {
+  document.NoteFileReport(QString(), QStringLiteral("Contest Body Measurement"), startDate);
   Frame(*this, document, QStringLiteral("Contest Report - Body Measurement"), QString(), fromAge, toAge, gender,
         groupName, startDate, endDate);
   // Girths are stored in inches; under the metric unit they are shown in

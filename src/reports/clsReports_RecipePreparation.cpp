@@ -54,7 +54,10 @@ void RecipePreparationBuild::Run(qint32 recipeId) {
   mDoc.SetFontSize(11);
   mDoc.SetFontBold(true);
   const bool hasRows = !rows->Eof();
-  Line(QStringLiteral("Recipe Preparation for: ") + (hasRows ? rows->Field(u"RecipeName").StringValue() : QString()));
+  const QString recipe = hasRows ? rows->Field(u"RecipeName").StringValue() : QString();
+  Line(QStringLiteral("Recipe Preparation for: ") + recipe);
+  mDoc.SetFileTitle(recipe.trimmed().isEmpty() ? QStringLiteral("Recipe Preparation")
+                                               : recipe.trimmed() + QStringLiteral(" - Recipe Preparation"));
   mDoc.SetFontBold(false);
   Line(QString());
   Line(QString());

@@ -1,4 +1,6 @@
 #include "framework/SQLiteDatabase.h"
+
+#include "framework/FileInUseLock.h"
 #include "support/DatabasePages.h"
 #include "support/TempDatabase.h"
 
@@ -123,10 +125,24 @@ TEST_F(SQLiteDatabaseTest, ATextHoldingANulCharacterRunsNothingAndFails) {
     EXPECT_EQ(mDb->ErrorMessage(), "The SQL text holds a NUL character.");
     EXPECT_EQ(Count(), 0);
   }
-  // A bound value may hold one: it is data, not statement text.
-  mDb->Prepare("insert into T (ID, Name) values (1, ?)")->SQLExecuteWith(QString("a" + nul + "b"));
+  // Nor is a bound text stored with one, bound to a statement or inserted
+  // as a record: every reader would end it at the NUL. Bytes may hold any.
+  const QString text = "a" + nul + "b";
+  const QString refusal =
+      QString::fromUtf8("A text holds a NUL character and cannot be written to the database: \"a\u2400b\"");
+  mDb->Prepare("insert into T (ID, Name) values (1, ?)")->SQLExecuteWith(text);
+  EXPECT_TRUE(mDb->Error());
+  EXPECT_EQ(mDb->ErrorMessage(), refusal);
+  DatabaseRecord record;
+  record.IntegerColumn("ID", 2);
+  record.Column("Name", text);
+  mDb->InsertRecord("T", record);
+  EXPECT_TRUE(mDb->Error());
+  EXPECT_EQ(mDb->ErrorMessage(), refusal);
+  EXPECT_EQ(Count(), 0);
+  mDb->Prepare("insert into T (ID, Name) values (3, ?)")->SQLExecuteWith(QByteArray("a\0b", 3));
   EXPECT_FALSE(mDb->Error()) << mDb->ErrorMessage().toStdString();
-  EXPECT_EQ(mDb->SQLSelect("select length(cast(Name as blob)) from T")->IdxField(1).IntegerValue(), 3);
+  EXPECT_EQ(mDb->SQLSelect("select length(Name) from T")->IdxField(1).IntegerValue(), 3);
 }
 
 TEST_F(SQLiteDatabaseTest, ActionsAtRollbackRunOnlyForTheTransactionThatRollsBack) {
@@ -553,4 +569,62 @@ TEST(SQLiteQuickCheck, NamesTheDamageWhereverItLiesAndNeverRaises) {
     EXPECT_FALSE(findings.isEmpty());
     EXPECT_EQ(db.ErrorCode(), before) << "the findings are the answer, not the connection's error";
   }
+}
+
+TEST(SQLiteQuickCheck, AFileAnotherConnectionKeepsLockedIsNoDamage) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("locked.rsd");
+  ASSERT_TRUE(QFile::copy(qEnvironmentVariable("ALIMORA_LIBRARY_DIR") + "/AL.rsd", path));
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+  SQLiteDatabase writer{FolderItem(path)};
+  ASSERT_TRUE(writer.Connect());
+  // A writer in the middle of its commit keeps every reader out past the wait.
+  ASSERT_EQ(sqlite3_exec(writer.Handle(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  SQLiteDatabase checker{FolderItem(path)};
+  ASSERT_TRUE(checker.Connect());
+  sqlite3_busy_timeout(checker.Handle(), 50);  // the outcome of the wait, not its length
+  QString notChecked;
+  EXPECT_EQ(checker.QuickCheckFindings(&notChecked), QString());
+  EXPECT_EQ(notChecked, "database is locked");
+  sqlite3_exec(writer.Handle(), "COMMIT", nullptr, nullptr, nullptr);
+}
+
+TEST(FileInUseLockTest, ProgramsShareItAToolHasItAloneAndOtherDescriptorsDoNotDropIt) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("shared.rsd");
+  {
+    SQLiteDatabase db{FolderItem(path)};
+    ASSERT_TRUE(db.CreateDatabaseFile());
+    db.SQLExecute("create table T (ID integer)");
+    db.Commit();
+  }
+  // Two programs of a practice at once.
+  FileInUseLock first, second, tool;
+  ASSERT_EQ(first.Share(path), FileInUseLock::Result::Held);
+  ASSERT_EQ(second.Share(path), FileInUseLock::Result::Held);
+  EXPECT_EQ(tool.Exclusive(path), FileInUseLock::Result::Conflict);
+  EXPECT_FALSE(tool.IsHeld());
+  // A connection of the engine's opened and closed in the same process (the
+  // checks' own) leaves the lock in place, and the engine's locks work beside it.
+  {
+    SQLiteDatabase other{FolderItem(path)};
+    ASSERT_TRUE(other.Connect());
+    other.SQLExecute("insert into T values (1)");
+    other.Commit();
+    EXPECT_FALSE(other.Error()) << other.ErrorMessage().toStdString();
+    other.Close();
+  }
+  EXPECT_EQ(tool.Exclusive(path), FileInUseLock::Result::Conflict);
+  // One program cannot take it alone while the other has it; it keeps its share.
+  EXPECT_EQ(first.MakeExclusive(), FileInUseLock::Result::Conflict);
+  EXPECT_TRUE(first.IsHeld());
+  second.Release();
+  EXPECT_EQ(first.MakeExclusive(), FileInUseLock::Result::Held);
+  EXPECT_EQ(second.Share(path), FileInUseLock::Result::Conflict) << "no program opens it under a tool";
+  first.MakeShared();
+  EXPECT_EQ(second.Share(path), FileInUseLock::Result::Held);
+  first.Release();
+  second.Release();
+  EXPECT_EQ(tool.Exclusive(path), FileInUseLock::Result::Held);
+  EXPECT_EQ(FileInUseLock().Share(folder.filePath("missing.rsd")), FileInUseLock::Result::Failed);
 }

@@ -3,6 +3,7 @@
 #include "data/clsDataInfo.h"
 #include "data/clsMealItems.h"
 
+#include <QClipboard>
 #include <QRegularExpression>
 #include <QTabBar>
 
@@ -360,6 +361,34 @@ TEST_F(MealsLibrary, ATemplatesDayStaysAsStoredAtOpeningAfterARefillAndAfterADat
   DoubleClickFood(window, FoodRow(window, "Apple"));
   EXPECT_EQ(Prompter().mMessages, QStringList{notice});
   EXPECT_EQ(GridRows(window).size(), 1);
+}
+
+// A search pasted with a NUL character in it finds what the text before the
+// NUL finds, in the planner's list as in the database's search.
+TEST_F(MealsLibrary, ASearchPastedWithANulFindsWhatTheTextBeforeItFinds) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  ShowFoods(window);
+  CountFills(window);
+  const QString nul(QChar(0));
+  for (const auto& [pasted, before] :
+       {std::pair{"apple" + nul + "zzz", QStringLiteral("apple")}, std::pair{"pie" + nul, QStringLiteral("pie")},
+        std::pair{nul + "granola", QString()}}) {
+    SCOPED_TRACE(before.toStdString());
+    Search(window, before);
+    const QStringList found = FoodRows(window);
+    const QString selected = SelectedFood(window);
+    TextField* field = window->txtFoodSearch();
+    field->selectAll();
+    QApplication::clipboard()->setText(pasted);
+    const int fills = mFills;
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(field->text(), pasted);
+    ASSERT_TRUE(WaitFor([&] { return mFills > fills && !window->cnLoadFoodGrid()->IsArmed(); }));
+    EXPECT_EQ(FoodRows(window), found);
+    EXPECT_EQ(SelectedFood(window), selected);
+  }
+  EXPECT_FALSE(FoodRows(window).isEmpty());
 }
 
 // Ghee holds no protein or carbohydrate value: its row says so, and the

@@ -60,8 +60,17 @@ void HttpsConnection::Failed() {
   if (mStage == Stage::Closed) return;
   // A peer that goes away is no refusal; one that speaks no TLS is.
   if (mStage == Stage::Handshake && mSocket->error() == QAbstractSocket::SslHandshakeFailedError) {
-    ServerLog::Write(QStringLiteral("refused ") + mPeer + QStringLiteral(": its TLS handshake failed: ") +
-                     mSocket->errorString());
+    const QString reason = mSocket->errorString();
+    // An alert of the peer's about the certificate is all this end learns of
+    // why: a program whose clock is off refuses it as one that trusts another.
+    const bool certificateAlert = reason.contains(QStringLiteral("alert"), Qt::CaseInsensitive) &&
+                                  (reason.contains(QStringLiteral("certificate"), Qt::CaseInsensitive) ||
+                                   reason.contains(QStringLiteral("unknown ca"), Qt::CaseInsensitive));
+    ServerLog::Write(QStringLiteral("refused ") + mPeer + QStringLiteral(": its TLS handshake failed: ") + reason +
+                     (certificateAlert
+                          ? QStringLiteral(": the peer refused this server's certificate (its clock may be "
+                                           "off, or it trusts another certificate)")
+                          : QString()));
   }
   Close();
 }

@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWindow>
 #include <cstdlib>
 
@@ -106,7 +107,24 @@ void App::Event_Open() {
   MenuVersioning();
   ShowMainFrame();
   // Returns once the login or start window has closed.
-  if (!basMain::Main()) {
+  bool started = false;
+  try {
+    started = basMain::Main();
+  } catch (const RuntimeException& failure) {
+    // The first window's first read (the start window's clients) may meet
+    // damage that the start's own reads missed: the damage question, then
+    // the end the user chose.
+    bool damage = false;
+    try {
+      const std::shared_ptr<clsAppManager> manager = basMain::mobjAppManager;
+      damage = manager && manager->DamageMet(failure);
+    } catch (const QuitRequest&) {
+      Application::Quit(0);
+      throw;
+    }
+    if (!damage) throw;
+  }
+  if (!started) {
     Application::Quit(0);
     return;
   }
@@ -139,6 +157,19 @@ void App::ReportUnhandled(std::exception_ptr failure) {
   } catch (const QuitRequest&) {
     Application::Quit(0);
     return;
+  } catch (const RuntimeException& error) {
+    // A read that met damaged pages, wherever it was: the damage question
+    // with the backups and Restore, then an orderly end.
+    try {
+      if (const std::shared_ptr<clsAppManager> manager = basMain::mobjAppManager;
+          manager && manager->DamageMet(error)) {
+        return;
+      }
+    } catch (const QuitRequest&) {
+      Application::Quit(0);
+      return;
+    } catch (...) {
+    }
   } catch (...) {
   }
   if (!Event_UnhandledException(failure)) TerminatorSlot()(EXIT_FAILURE);
@@ -224,5 +255,15 @@ void App::InstallMenuBar(MenuItem* bar) {
 void App::ShowMainFrame() {
   if (!mMainFrame) mMainFrame = std::make_unique<MainFrameWindow>();
   InstallMenuBar(Menus::ApplicationMenuBar());
+  // Every menu of the bar in sight, whatever becomes of the maximising:
+  // without a window manager the frame would keep the small size it asks for.
+  mMainFrame->setMinimumWidth(mMainFrame->menuBar()->sizeHint().width());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) mMainFrame->setGeometry(screen->availableGeometry());
   mMainFrame->showMaximized();
+}
+
+QRect App::MenuBarArea() const {
+  if (!mMainFrame || !mMainFrame->isVisible()) return {};
+  const QMenuBar* bar = mMainFrame->menuBar();
+  return QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
 }

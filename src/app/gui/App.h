@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QPointer>
+#include <QRect>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -39,7 +40,9 @@ public:
   // Logs and shows a failure nobody caught; False: the program must end.
   bool Event_UnhandledException(std::exception_ptr failure);
   // The unhandled-failure path: the event, then the end of the program. A
-  // quit asked for after a fatal message is no failure: it quits quietly.
+  // quit asked for after a fatal message is no failure: it quits quietly. A
+  // failure that comes from a damaged database asks the damage question
+  // instead (clsAppManager::DamageMet), and the program quits as chosen.
   void ReportUnhandled(std::exception_ptr failure);
   // How the program ends after an unhandled failure (tests replace it).
   using Terminator = std::function<void(int exitCode)>;
@@ -54,6 +57,8 @@ public:
   // The maximised frame window that holds the menu bar.
   QMainWindow* MainFrame() const;
   void ShowMainFrame();
+  // Where the frame's menu bar lies on the screen; empty while it is not shown.
+  QRect MenuBarArea() const;
 
   // ---- menus (App_Menus.cpp) ----
   void ChooseMenu();

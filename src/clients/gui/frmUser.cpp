@@ -3,6 +3,7 @@
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
+#include "app/gui/basMain_Windows.h"
 #include "app/gui/mdiMain.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
@@ -48,7 +49,7 @@ void frmUser::LoadForm() {
     // client that cannot be read leaves the current one as it was.
     auto user = std::make_shared<clsUser>();
     user->GetUser(UserID);
-    basMain::SetUser(user);
+    basMain::MakeCurrentClient(user);
     mUser = user;
     mbolLoaded = true;
 

@@ -183,7 +183,7 @@ bool frmDietWizard::SaveClient() {
 
     DietWizardSave::StoreClient(client, *mobjExerciseEnergyList, start);
     *mUser = client;
-    basMain::SetUser(mUser);
+    basMain::MakeCurrentClient(mUser);
     if (wasStored) RefreshClientWindows();
   } catch (const RuntimeException& failure) {
     Universals::MsgBoxLines(QStringLiteral("The changes could not be saved due to an error."), failure.Message);
