@@ -3,6 +3,7 @@
 #include "app/basMain_Enums.h"
 #include "core/KeyedCollection.h"
 #include "core/RuntimeException.h"
+#include "data/FoodBasis.h"
 #include "data/udtRecipeItemRow.h"
 #include "data/udtUserExerciseItem.h"
 #include "data/udtUserExerciseLogItem.h"
@@ -906,8 +907,8 @@ public:
 
   // A client's meal items of a range, summed per food for the intake.
   struct NspEatenFood {
-    double Servings = 0;  // NumberOfServings summed
-    double Grams = 0;     // servings x GramWeight summed, a GramWeight of 0 as 100 g
+    FoodBasis::AmountSum Amounts;  // the servings and grams, for a user food's share
+    double Grams = 0;              // servings x GramWeight summed, a GramWeight of 0 as 100 g
   };
   struct NspMealItems {
     // How many calendar days of the range hold at least one meal item
@@ -918,8 +919,8 @@ public:
   virtual NspMealItems ReportNspMealItems(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
   // One row, one column per Food column named in columns (aliased by that
   // name): the intake of the items divided by their days. A supplied food
-  // counts servings x grams / 100, a user food (negative FoodID) servings /
-  // ServingSize (UserFoodServings); a food gone from Food adds nothing. A
+  // counts servings x grams / 100, a user food (negative FoodID) its share
+  // of its serving (FoodBasis::AmountSum); a food gone from Food adds nothing. A
   // food without the value (NULL) adds nothing and is counted in the
   // column "Lacking_" + the column's name, one holding only part of it (a
   // recipe, PartialNutrients) in "Partial_" + the name; "Foods" counts the

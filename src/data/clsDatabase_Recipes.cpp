@@ -24,29 +24,17 @@ QString Code(double value) { return VarTypes::ToStringCode(value); }
 
 const QString kRecordNotFound = QStringLiteral("Record not found.");
 
-// The recipe's nutrients per serving. A supplied food holds its values per
-// 100 g, a user food or another recipe per serving of its ServingSize.
-// Refuses what would divide by zero, so no infinity or NaN is ever stored.
+// The recipe's nutrients per serving, each ingredient counted by its share
+// of its food (FoodBasis::StoredShare), a serving size of 0 as one serving,
+// so no infinity or NaN is ever stored.
 RecipeTotals PerServingTotals(const std::vector<udtRecipeItemRow>& items, const KeyedCollection<clsFood>& foods,
                               qint32 servings, const PartialNutrients& partial) {
   RecipeTotals totals;
   for (const udtRecipeItemRow& item : items) {
     const clsFoodRef food = foods.Item(Code(item.FoodID));
     if (!food) Universals::ThrowError(0, kRecordNotFound);
-    double factor = 0;
-    if (item.FoodID > 0) {
-      factor = item.NumberOfServings * item.GramWeight / 100.0;
-    } else if (item.GramWeight > 0 && food->ServingGrams() > 0) {
-      factor =
-          FoodBasis::UserFoodShare(item.NumberOfServings, item.GramWeight, food->ServingSize, food->ServingGrams());
-    } else {
-      if (food->ServingSize == 0) {
-        Universals::ThrowError(-1, QStringLiteral("The food \"%1\" has a serving size of 0, so the recipe cannot "
-                                                  "count its nutrients. Give the food a serving size first.")
-                                       .arg(food->Name));
-      }
-      factor = item.NumberOfServings / double(food->ServingSize);
-    }
+    const double factor = FoodBasis::StoredShare(item.FoodID, item.NumberOfServings, item.GramWeight, food->ServingSize,
+                                                 food->ServingGrams());
     totals.Add(
         [&food](const QString& column) -> std::optional<double> {
           if (!food->Holds(column)) return std::nullopt;

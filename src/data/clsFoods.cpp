@@ -93,6 +93,8 @@ void clsFoods::GetMealFoods(qint32 userId, const NullableDate& date) {
   rows->Close();
 }
 
+void clsFoods::AddMealFood(const mudtFood& food) { Add(std::make_shared<mudtFood>(food)); }
+
 void clsFoods::AddMealFood(qint32 foodId, qint32 categoryId, const QString& name, float servingSize, float calories,
                            float fat, float protein, float carbohydrate, qint32 maxServingsMale,
                            qint32 maxServingsFemale, double servingGrams) {

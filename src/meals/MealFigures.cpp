@@ -169,6 +169,11 @@ bool IsServingValid(const QString& text) {
   return servings >= 0 && FoodAmounts::IsWithinLimit(servings, FoodAmounts::kMaxServings);
 }
 
+QString ServingsRefusal() {
+  return QStringLiteral("Please enter a number of servings from 0 to %1.")
+      .arg(VarTypes::ToStringLocale(FoodAmounts::kMaxServings));
+}
+
 float ServingsValue(const QString& text) { return IsServingValid(text) ? float(VarTypes::ToDoubleLocale(text)) : 0; }
 
 QString MealCodeName(qint64 code) {

@@ -114,6 +114,8 @@ QString DayGramsText(const NutrientSum& grams);
 // A servings text is a number in the user's locale form from 0 to 10,000;
 // empty text, letters, negative and larger numbers are not.
 bool IsServingValid(const QString& text);
+// What the planner says of a servings text that is not valid, its range included.
+QString ServingsRefusal();
 // The servings of a valid text; 0 for any other.
 float ServingsValue(const QString& text);
 

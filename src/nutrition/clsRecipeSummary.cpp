@@ -22,15 +22,9 @@ void clsRecipeSummary::AddIngredient(const RecordSet& row, double recipeServings
     return;
   }
   const DatabaseField servingGrams = row.Field(u"ServingGrams");
-  double factor = 0.0;
-  if (foodId > 0) {
-    factor = servings * gramWeight / 100.0;
-  } else if (gramWeight > 0 && servingGrams && servingGrams.DoubleValue() > 0) {
-    factor = FoodBasis::UserFoodShare(servings, gramWeight, servingSize, servingGrams.DoubleValue());
-  } else if (servingSize > 0) {
-    factor = servings / servingSize;
-  }
-  factor /= recipeServings;
+  const double factor =
+      FoodBasis::StoredShare(foodId, servings, gramWeight, servingSize, servingGrams ? servingGrams.DoubleValue() : 0) /
+      recipeServings;
   // A missing column raises here, before anything is added.
   for (const QString& column : mTotals.Columns()) {
     if (!row.Field(column)) throw NilObjectException();

@@ -25,10 +25,10 @@ public:
 
   // Adds one ingredient's share of a recipe serving to every total. The
   // row is RecipeItem joined with Food: NumberOfServings, GramWeight,
-  // ServingSize, FoodID and the summed columns (NULL adds nothing, and a
-  // column NULL in every row is written as NULL). A supplied food counts its
-  // grams / 100, a per-serving food its servings / ServingSize, or nothing
-  // when that is 0 or less. A recipe of 0 servings or less adds nothing and
+  // ServingSize, ServingGrams, FoodID and the summed columns (NULL adds
+  // nothing, and a column NULL in every row is written as NULL). Each counts
+  // its share of its food (FoodBasis::StoredShare), as the planner and the
+  // recipe window do. A recipe of 0 servings or less adds nothing and
   // makes UpdateSummaryFood answer false. A missing column raises.
   void AddIngredient(const RecordSet& row, double recipeServings);
   // Writes the totals, unrounded, and the record of the partial ones into

@@ -430,11 +430,13 @@ public:
                      mPartial.Of(foodId, QLatin1String(kVitaminColumns[i])));
       mMealTotals[i] += amounts[i];
     }
-    mDoc.AddRow(mRowFont, kWhite, kSpec,
-                ServingsText(record.Field(u"NumberOfServings").DoubleValue()) + u'|' +
-                    record.Field(u"Measure").StringValue() + QStringLiteral("   |") +
-                    record.Field(u"Name").StringValue() + u'|' + Joined(amounts),
-                false);
+    mDoc.AddRow(
+        mRowFont, kWhite, kSpec,
+        ServingsText(record.Field(u"NumberOfServings").DoubleValue()) + u'|' +
+            FoodBasis::MeasureWithGrams(record.Field(u"FoodID").IntegerValue(), record.Field(u"Measure").StringValue(),
+                                        record.Field(u"GramWeight").DoubleValue()) +
+            QStringLiteral("   |") + record.Field(u"Name").StringValue() + u'|' + Joined(amounts),
+        false);
   }
 
   void CloseMeal() override {

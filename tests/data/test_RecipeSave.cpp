@@ -168,7 +168,6 @@ TEST_F(RecipeSave, AnIngredientThatCannotBeCountedFailsTheSaveBeforeAnyRowIsWrit
       {"food missing on a re-save", 1, 1, {{104, 1, "gram(s)", 10}}, Foods({Food(103, 47)}), 0},
       {"no servings", 0, 0, {{103, 1, "gram(s)", 10}}, Foods({Food(103, 47)}), -1},
       {"negative servings", 1, -2, {{103, 1, "gram(s)", 10}}, Foods({Food(103, 47)}), -1},
-      {"user food of no size", 0, 1, {{-7, 150, "serving(s)", 1}}, Foods({Food(-7, 160, 0, "Hash")}), -1},
   };
   const QString before = RecipeTables();
   for (const Case& c : cases) {
@@ -180,10 +179,11 @@ TEST_F(RecipeSave, AnIngredientThatCannotBeCountedFailsTheSaveBeforeAnyRowIsWrit
     EXPECT_EQ(RecipeTables(), before);
     ExpectNoTransaction();
   }
-  EXPECT_TRUE(
-      Raised([&] {
-        Db().RecipeFoodsSave(0, "Supper", 1, {}, {{-7, 150, "serving(s)", 1}}, Foods({Food(-7, 160, 0, "Hash")}));
-      }).Message.contains(QStringLiteral("\"Hash\"")));
+  // A user food of no serving size counts each serving once, as the
+  // planner counts it.
+  EXPECT_EQ(Db().RecipeFoodsSave(0, "Supper", 1, {}, {{-7, 150, "serving(s)", 1}}, Foods({Food(-7, 160, 0, "Hash")})),
+            QStringLiteral("OK"));
+  EXPECT_EQ(Value("select Calories from Food where Name = 'Supper'"), 160.0);
 }
 
 TEST_F(RecipeSave, ARecipeThatIsGoneRaisesAndKeepsEverything) {

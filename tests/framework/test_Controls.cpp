@@ -143,9 +143,15 @@ TEST(Controls, DefaultAndCancelButtonsTakeOnlyTheKeysTheFocusedControlLeaves) {
   EXPECT_EQ(okClicks.count(), 2);
   Press(dialog, Qt::Key_Return, Qt::ControlModifier);
   EXPECT_EQ(okClicks.count(), 2) << "Return with a modifier is not the default button's";
+  // A focused button answers Return and Enter itself, not the default.
+  dialog->cancel->setFocus();
+  Press(dialog, Qt::Key_Return);
+  Press(dialog, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(cancelClicks.count(), 3);
+  EXPECT_EQ(okClicks.count(), 2);
   dialog->cancel->setEnabled(false);
   Press(dialog, Qt::Key_Escape);
-  EXPECT_EQ(cancelClicks.count(), 1) << "a disabled cancel button is not pressed";
+  EXPECT_EQ(cancelClicks.count(), 3) << "a disabled cancel button is not pressed";
   delete dialog;
 }
 

@@ -226,8 +226,8 @@ TEST_F(MealsLayout, WindowSettingsAndEveryControlInPlace) {
   EXPECT_EQ(window->Rectangle3()->FillColor(), QColor(0xFF, 0xD7, 0xAE));
   EXPECT_EQ(window->Rectangle2()->BorderWidth(), 0);
 
-  // The meal tabs: Breakfast sticky, the others toggles, none focused; none
-  // pressed until the window shows its first meal, Breakfast.
+  // The meal tabs: Breakfast sticky, the others toggles; none pressed until
+  // the window shows its first meal, Breakfast, which alone takes the focus.
   EXPECT_EQ(window->optBreakfast()->Type(), BevelButton::TypeSticky);
   for (BevelButton* tab : {window->optBreakfast(), window->optSnack1(), window->optLunch(), window->optSnack2(),
                            window->optDinner(), window->optSnack3()}) {
@@ -236,7 +236,7 @@ TEST_F(MealsLayout, WindowSettingsAndEveryControlInPlace) {
     }
     EXPECT_FALSE(unopened.findChild<BevelButton*>(tab->objectName())->Value());
     EXPECT_EQ(tab->Value(), tab == window->optBreakfast());
-    EXPECT_EQ(tab->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(tab->focusPolicy(), tab == window->optBreakfast() ? Qt::TabFocus : Qt::NoFocus);
   }
   // No default or cancel button: Return and Escape press nothing.
   for (xPushButton* button : window->findChildren<xPushButton*>()) {
@@ -368,7 +368,7 @@ TEST_F(MealsLayout, LooksAsDesigned) {
   }
 }
 
-TEST_F(MealsLayout, TabPassesTheMealTabsLabelsAndIconByAndKeepsToTheShownPage) {
+TEST_F(MealsLayout, TabStopsAtThePressedMealTabPassesLabelsAndIconByAndKeepsToTheShownPage) {
   frmMeals* window = Open();
   ASSERT_NE(window, nullptr);
   window->cmdSaveMealFavorite()->setFocus();
@@ -383,14 +383,15 @@ TEST_F(MealsLayout, TabPassesTheMealTabsLabelsAndIconByAndKeepsToTheShownPage) {
   }
   for (QWidget* focused : reached) {
     ASSERT_NE(focused, nullptr);
-    EXPECT_EQ(qobject_cast<BevelButton*>(focused), nullptr) << focused->objectName().toStdString();
+    // Of the meal tabs only the pressed one, Breakfast.
+    if (qobject_cast<BevelButton*>(focused) != nullptr) EXPECT_EQ(focused, window->optBreakfast());
     EXPECT_EQ(qobject_cast<QLabel*>(focused), nullptr) << focused->objectName().toStdString();
     EXPECT_NE(focused, window->frmMealsIcon());
     EXPECT_NE(focused, window->txtFoodSearch()) << "the Foods page is not shown";
   }
   for (QWidget* expected :
-       std::initializer_list<QWidget*>{window->cboYear(), window->calDate(), window->grdDate(), window->grdMeals(),
-                                       window->dtMealDate(), window->btnClose()}) {
+       std::initializer_list<QWidget*>{window->cboYear(), window->calDate(), window->grdDate(), window->optBreakfast(),
+                                       window->grdMeals(), window->dtMealDate(), window->btnClose()}) {
     EXPECT_TRUE(reached.contains(expected)) << expected->objectName().toStdString();
   }
 }

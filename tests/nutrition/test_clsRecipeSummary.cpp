@@ -38,15 +38,16 @@ TEST_F(RecipeSummary, EachIngredientCountsOnItsOwnBasisPerRecipeServing) {
 
 TEST_F(RecipeSummary, MissingValuesAndFoodsAddNothing) {
   // Recipe 1 holds food 777, which has no row; apple pie's sodium is NULL;
-  // Zucchini has no serving size, so it counts for nothing.
+  // Zucchini has no serving size, so each of its servings counts once, as
+  // the planner counts it: 2 / 2 of its 120 kcal and 20 mg sodium.
   Exec(
       QStringLiteral("update Food set Sodium = NULL where FoodID = 100; update Food set ServingSize = 0 where FoodID "
                      "= -3"));
   EXPECT_TRUE(Rebuild(1, 2, QStringLiteral("-30")));
   // Bread 28.35 x 2 / 100 / 2 = 0.2835; apple pie 50 x 1 / 100 / 2 = 0.25.
   const QStringList values = SummaryFood(-30).split(u'|');
-  EXPECT_NEAR(values[1].toDouble(), 250 * 0.2835 + 250 * 0.25, 1e-9);
-  EXPECT_NEAR(values[3].toDouble(), 500 * 0.2835, 1e-9);
+  EXPECT_NEAR(values[1].toDouble(), 250 * 0.2835 + 250 * 0.25 + 120, 1e-9);
+  EXPECT_NEAR(values[3].toDouble(), 500 * 0.2835 + 20, 1e-9);
   EXPECT_EQ(values.mid(5), (QStringList{"0.125", "0.25", "0.5", "1.0"}));
 }
 

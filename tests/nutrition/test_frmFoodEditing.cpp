@@ -417,6 +417,66 @@ TEST_F(FoodEditing, TheMeasuresPageLooksAsDesigned) {
   }
 }
 
+TEST_F(FoodEditing, AServingInServingGetsItsGramsAndOtherMeasures) {
+  RunSql(mDb.Connection(), "INSERT INTO Measure (MeasureID, Description) VALUES (44, 'serving')");
+  const QString measureRows = QStringLiteral(
+      "select group_concat(MeasureID || '=' || GramWeight, ' ') from (select * from FoodMeasure where FoodID = %1 "
+      "order by MeasureID)");
+  const auto listed = [](frmFoodDetails* window) {
+    QStringList rows;
+    for (qint64 row = 0; row < window->lstFoodMeasures->ListCount(); ++row) {
+      rows << window->lstFoodMeasures->Cell(row, 0) + '=' + window->lstFoodMeasures->Cell(row, 1);
+    }
+    return rows;
+  };
+  const auto addMeasure = [](frmFoodDetails* window, const QString& measure, const QString& grams) {
+    window->cboAddMeasure->setCurrentIndex(window->cboAddMeasure->findText(measure));
+    ASSERT_GE(window->cboAddMeasure->currentIndex(), 0) << measure.toStdString();
+    Type(window->txtMeasureGrams, grams);
+    Click(window->cmdAddMeasure);
+  };
+  frmFoodDetails* window = OpenFilled();
+  // Veg pulao: its values for 1 serving of 300 g, and a cup weighs 240 g.
+  EnterNewFood(window, QStringLiteral("Veg pulao"));
+  Type(window->txtCalories, QStringLiteral("300"));
+  window->cboMeasure->setCurrentIndex(window->cboMeasure->findText("serving"));
+  ASSERT_EQ(window->cboMeasure->currentText(), QStringLiteral("serving"));
+  window->vsIndexTab->SetValue(2);
+  addMeasure(window, "1 cup", "240");
+  // Without the serving's grams the cup cannot be counted against it.
+  window->Save();
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].startsWith("Please give the measure of the serving size its grams"));
+  Prompter().mMessages.clear();
+  addMeasure(window, "serving", "300");
+  window->Save();
+  ASSERT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+  const qint64 id = Stored("select FoodID from Food where Name = 'Veg pulao'").toLongLong();
+  EXPECT_EQ(Stored(measureRows.arg(id)), QVariant("21=240.0 44=300.0"));
+
+  // Shown again as saved; a cup counts 240 / 300 of the serving.
+  Select(window, "Chickpea salad");
+  Select(window, "Veg pulao");
+  EXPECT_EQ(window->cboMeasure->currentText(), QStringLiteral("serving"));
+  EXPECT_EQ(listed(window), QStringList({"1 cup=240", "serving=300"}));
+  clsFood pulao;
+  pulao.Load(qint32(id));
+  const FoodLibrary::AddedAmount cup = FoodLibrary::Amount(pulao, 21, QString(), 0, 1);
+  EXPECT_NEAR(MealItemFactors::Of(pulao.FoodID, cup.GramWeight, cup.Servings, pulao.ServingSize, pulao.ServingGrams())
+                  .Amount(pulao.Calories),
+              240, 1e-4);
+
+  // Saved again unchanged, nothing moves; "serving" weighed for a serving in
+  // cups is refused, as it would be a second weight of the serving.
+  window->Save();
+  EXPECT_EQ(Stored(measureRows.arg(id)), QVariant("21=240.0 44=300.0"));
+  window->cboMeasure->setCurrentIndex(window->cboMeasure->findText("1 cup"));
+  window->Save();
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].startsWith("The measure \"serving\" weighs one serving"));
+  EXPECT_EQ(Stored(measureRows.arg(id)), QVariant("21=240.0 44=300.0"));
+}
+
 TEST_F(FoodEditing, ADuplicatedFoodKeepsItsMeasures) {
   frmFoodDetails* window = OpenFilled();
   Select(window, "Apple");
@@ -756,7 +816,7 @@ TEST_F(FoodEditing, AConfirmedDeleteRemovesTheFoodWithItsRowsAndShowsNoFood) {
   QTest::keyClick(window->grdFoods, Qt::Key_Delete);
   ASSERT_EQ(Prompter().mQuestions.size(), 1u);
   EXPECT_EQ(Prompter().mQuestions[0].mTitle, QStringLiteral("Delete Food"));
-  EXPECT_EQ(Prompter().mQuestions[0].mMessage, QStringLiteral("Are you sure you want to delete the food  - Oat bar?"));
+  EXPECT_EQ(Prompter().mQuestions[0].mMessage, QStringLiteral("Are you sure you want to delete the food \"Oat bar\"?"));
   EXPECT_EQ(Stored("select count(*) from Food where FoodID = -3"), QVariant(1));
 
   Prompter().AnswerCaption(QStringLiteral("OK"));

@@ -209,7 +209,7 @@ TEST_F(NutrientReports, ADayWithMealsCountsOnceFromMidnightToItsLastSecond) {
   EXPECT_EQ(items.Days, 3) << "the item of a food gone from Food counts its day";
   ASSERT_EQ(items.Foods.size(), 2u) << "a damaged food id adds no food";
   ASSERT_EQ(items.Foods.count(100001), 1u);
-  EXPECT_DOUBLE_EQ(items.Foods.at(100001).Servings, 3);
+  EXPECT_DOUBLE_EQ(items.Foods.at(100001).Amounts.Servings, 3);
   EXPECT_DOUBLE_EQ(items.Foods.at(100001).Grams, 300);
   EXPECT_EQ(mDatabase.Db().ReportNspMealItems(3, Day(5, 2), Day(5, 2)).Days, 1);
 }

@@ -265,10 +265,7 @@ void RefreshFoodLists(const QWidget* source) {
   for (baseWindow* window : GetBaseWindows()) {
     if (window == source) continue;
     if (auto* planner = dynamic_cast<frmMeals*>(window)) {
-      planner->LoadFoods();
-      planner->RefreshDates();
-      // A deleted food's favourites went with it.
-      planner->ReloadFavoriteFoods();
+      planner->RefreshFoods();
     } else if (auto* recipes = dynamic_cast<frmRecipes*>(window)) {
       recipes->LoadFoods();
       recipes->RefreshRecipeList();
@@ -276,6 +273,13 @@ void RefreshFoodLists(const QWidget* source) {
       editor->RefreshFoods();
     }
   }
+}
+
+QString UnsavedPlannerUse(qint64 foodId) {
+  const frmMeals* planner = GetfrmMeals();
+  if (planner == nullptr || !planner->HoldsUnsavedFood(foodId)) return QString();
+  return QStringLiteral(
+      "The meal planner's unsaved changes use this food. Please save or undo them in the meal planner first.");
 }
 
 void RefreshMealFavoriteLists(const QWidget* source) {

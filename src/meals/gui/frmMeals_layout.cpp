@@ -376,20 +376,8 @@ void frmMeals::ConfigureLists() {
     if (rowHeight > 0) list->verticalHeader()->setDefaultSectionSize(int(rowHeight));
   };
 
-  // The measure fits "serving(s)" and the figures their widest texts; the
-  // food's name takes the rest and a longer name ends in an ellipsis, with
-  // the whole of it in the cell's tip.
-  const QFontMetrics metrics(mgrdMeals->font());
-  const auto fit = [&metrics](std::initializer_list<const char*> texts) {
-    int widest = 0;
-    for (const char* text : texts) widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(text)));
-    return QString::number(widest + 14);
-  };
-  const QString figure = fit({"Protein", "Carbs.", "00000.00"});
-  common(mgrdMeals, 8,
-         QStringList({"0", "*", fit({"Srvgs.", "000.00"}), fit({"serving(s)"}), figure, figure, figure, figure})
-             .join(u','),
-         18);
+  common(mgrdMeals, 8, QString(), 18);
+  SetMealGridWidths();
   mgrdMeals->setTextElideMode(Qt::ElideRight);
   mgrdMeals->SetHasHeading(true);
   SetGridHeadings();
@@ -407,6 +395,29 @@ void frmMeals::ConfigureLists() {
   common(mgrdDate, 1, QStringLiteral("100%"), 18);
 }
 
+void frmMeals::SetMealGridWidths() {
+  // The figures fit their widest texts and the measure the widest one shown
+  // ("tablespoon (15 g)"), but never more than a third of the grid; the
+  // food's name takes the rest and a longer name or measure ends in an
+  // ellipsis, with the whole of it in the cell's tip.
+  const QFontMetrics metrics(mgrdMeals->font());
+  const auto widest = [&metrics](const QStringList& texts) {
+    int width = 0;
+    for (const QString& text : texts) width = std::max(width, metrics.horizontalAdvance(text));
+    return width + 14;
+  };
+  QStringList measures = {QStringLiteral("serving(s)")};
+  for (qint64 row = 0; row < mgrdMeals->ListCount(); ++row) measures << mgrdMeals->Cell(row, 3);
+  const int third = std::max(544, mgrdMeals->width()) / 3;
+  const int measure = std::min(widest(measures), std::max(widest({QStringLiteral("serving(s)")}), third));
+  const QString figure =
+      QString::number(widest({QStringLiteral("Protein"), QStringLiteral("Carbs."), QStringLiteral("00000.00")}));
+  const QString servings = QString::number(widest({QStringLiteral("Srvgs."), QStringLiteral("000.00")}));
+  mgrdMeals->SetColumnWidths(QStringList({QStringLiteral("0"), QStringLiteral("*"), servings, QString::number(measure),
+                                          figure, figure, figure, figure})
+                                 .join(u','));
+}
+
 void frmMeals::ConnectHandlers() {
   // Meal area.
   connect(mcmdSaveMealFavorite, &QPushButton::clicked, this,
@@ -417,6 +428,14 @@ void frmMeals::ConnectHandlers() {
   connect(moptSnack2, &BevelButton::Action, this, [this] { optSnack2_Action(moptSnack2); });
   connect(moptDinner, &BevelButton::Action, this, [this] { optDinner_Action(moptDinner); });
   connect(moptSnack3, &BevelButton::Action, this, [this] { optSnack3_Action(moptSnack3); });
+  // On the focused tab the arrow keys show the meal beside it.
+  for (BevelButton* tab : {moptBreakfast, moptSnack1, moptLunch, moptSnack2, moptDinner, moptSnack3}) {
+    for (const auto& [key, step] : {std::pair{Qt::Key_Left, -1}, std::pair{Qt::Key_Right, 1}}) {
+      auto* shortcut = new QShortcut(QKeySequence(key), tab);
+      shortcut->setContext(Qt::WidgetShortcut);
+      connect(shortcut, &QShortcut::activated, this, [this, step = step] { MoveMealTab(step); });
+    }
+  }
 
   ListBoxKX* meals = mgrdMeals;
   connect(meals, &Listbox::CellGotFocus, this,
@@ -531,8 +550,9 @@ void frmMeals::ConnectHandlers() {
 
 void frmMeals::SetKeyboardOrder() {
   // The window's controls by their tab order, the library's pages in turn
-  // within the panel's place; the meal tabs, labels and the icon take no
-  // focus, and the controls of hidden pages are passed over.
+  // within the panel's place; of the meal tabs only the pressed one takes
+  // the focus, labels and the icon none, and the controls of hidden pages
+  // are passed over.
   const QList<QWidget*> order = {mcmdSaveMealFavorite,
                                  mtabLibrary,
                                  mcboYear,
@@ -555,6 +575,12 @@ void frmMeals::SetKeyboardOrder() {
                                  mcnMealSearch,
                                  mcmdRenameMealFavorite,
                                  mMealNotes,
+                                 moptBreakfast,
+                                 moptSnack1,
+                                 moptLunch,
+                                 moptSnack2,
+                                 moptDinner,
+                                 moptSnack3,
                                  mgrdMeals,
                                  mcmdRemove,
                                  mcmdExchange,

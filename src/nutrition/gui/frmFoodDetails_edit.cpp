@@ -308,14 +308,15 @@ void frmFoodDetails::Delete() {
   if (!CanDelete()) return;
   try {
     const qint32 foodId = mobjFood->FoodID;
-    const QString refusal = FoodEditing::DeleteRefusal(*mobjFoods, foodId);
+    QString refusal = FoodEditing::DeleteRefusal(*mobjFoods, foodId);
+    if (refusal.isEmpty()) refusal = basMain::UnsavedPlannerUse(foodId);
     if (!refusal.isEmpty()) {
       MessageStrings::MessageBoxAL(refusal);
       return;
     }
     if (CommonDialogs::OCDialog(
             QStringLiteral("Delete Food"),
-            QStringLiteral("Are you sure you want to delete the food  - ") + mobjFood->Name + QStringLiteral("?"),
+            QStringLiteral("Are you sure you want to delete the food \"") + mobjFood->Name + QStringLiteral("\"?"),
             QString(), 0) != 1) {
       return;
     }

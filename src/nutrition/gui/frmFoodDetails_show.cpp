@@ -145,9 +145,8 @@ void frmFoodDetails::FillMeasures() {
   } else {
     for (qint64 position = 1; position <= mobjMeasureSource->Count(); ++position) {
       const mudtMeasureRef measure = mobjMeasureSource->Item(position);
-      // "serving" is the weight of the serving itself, never its measure.
-      if (measure->MeasureID == FoodBasis::kServingMeasure) continue;
-      // The catalogue's measures have no grams to show.
+      // The catalogue's measures have no grams to show; "serving" is one,
+      // as a new food offers it.
       cboMeasure->AddRow(measure->Description, measure->MeasureID);
       if (selected < 0 && measure->MeasureID == mlngMeasureID) selected = cboMeasure->count() - 1;
     }
@@ -175,7 +174,6 @@ void frmFoodDetails::FillAddMeasures(const clsMeasures& catalogue) {
   cboAddMeasure->DeleteAllRows();
   for (qint64 position = 1; position <= catalogue.Count(); ++position) {
     const mudtMeasureRef measure = catalogue.Item(position);
-    if (measure->MeasureID == FoodBasis::kServingMeasure) continue;
     cboAddMeasure->AddRow(measure->Description, measure->MeasureID);
   }
   if (cboAddMeasure->count() > 0) cboAddMeasure->SetListIndex(0);
