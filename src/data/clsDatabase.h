@@ -119,8 +119,10 @@ public:
   // The copy of the day beside the database, one file per weekday. Before
   // the day's copy is written (so once a day) the file gets the engine's
   // quick check: a damaged file raises DamagedDatabase and no copy is
-  // written, so last week's copy of the weekday is kept.
-  virtual void BackupToday();
+  // written, so last week's copy of the weekday is kept. beforeCopy, when
+  // given, runs once the file passed the check and before it is copied:
+  // what the copy must not hold is taken out of the file first.
+  virtual void BackupToday(const std::function<void()>& beforeCopy = {});
   // The backups beside the database, newest first: the weekday copies and
   // the event copies named after the database.
   struct BackupFile {

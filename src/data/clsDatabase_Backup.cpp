@@ -74,7 +74,7 @@ bool clsDatabase::BackupAuto(const QString& reason) {
   return sqlite->BackupTo(*target).mCode == 0;
 }
 
-void clsDatabase::BackupToday() {
+void clsDatabase::BackupToday(const std::function<void()>& beforeCopy) {
   auto* sqlite = dynamic_cast<SQLiteDatabase*>(mconAL.get());
   if (sqlite == nullptr) Universals::ThrowErrorKX({"No database file loaded."});
   const std::optional<FolderItem> file = sqlite->DatabaseFile();
@@ -97,6 +97,7 @@ void clsDatabase::BackupToday() {
   if (const QString findings = sqlite->QuickCheckFindings(); !findings.isEmpty()) {
     throw DamagedDatabase(findings);
   }
+  if (beforeCopy) beforeCopy();
   const SQLiteDatabase::BackupOutcome outcome = sqlite->BackupTo(*target);
   if (outcome.mCode != 0)
     Universals::ThrowErrorKX({QStringLiteral("Copy Error: ") + VarTypes::ToStringCode(outcome.mCode)});
