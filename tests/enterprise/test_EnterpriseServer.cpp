@@ -627,7 +627,7 @@ TEST_F(EnterpriseServerTest, AFloodOfConnectionsNeverLocksOutAPracticeStartingAt
       });
       const auto summaries = std::count_if(lines.begin(), lines.end(),
                                            [&](const QByteArray& line) { return line.startsWith(address + ": "); });
-      EXPECT_LE(whole, 30) << c.what;
+      EXPECT_LE(whole, 30 * (seconds / 60 + 1)) << c.what;
       EXPECT_LE(summaries, seconds) << c.what;
     }
     mInstallation.StopServer();

@@ -63,8 +63,8 @@ void PeerLog::Write(const QString& source, const QString& kind, const QString& l
       lines.Held.clear();
       lines.Second = second;
     }
-    if (lines.Minute != second / 60) {
-      lines.Minute = second / 60;
+    if (second - lines.MinuteBegun >= 60) {
+      lines.MinuteBegun = second;
       lines.Written = 0;
     }
     whole = lines.Written < kWholeLinesPerMinute;
@@ -91,7 +91,7 @@ void PeerLog::Flush() {
         it->Held.clear();
       }
       // A source is forgotten with its minute.
-      if (it->Minute != second / 60 && it->Held.isEmpty()) {
+      if (second - it->MinuteBegun >= 60 && it->Held.isEmpty()) {
         it = mSources.erase(it);
       } else {
         ++it;

@@ -5,6 +5,7 @@
 #include <QMap>
 #include <QString>
 #include <QTimer>
+#include <limits>
 #include <mutex>
 
 // The server's log: one line on the standard error for each refusal and
@@ -23,7 +24,8 @@ QString Quoted(const QByteArray& bytes);
 }  // namespace ServerLog
 
 // The lines about peers, bounded so that a flood cannot fill the disk: a
-// peer's first kWholeLinesPerMinute lines of each minute are written whole;
+// peer's first kWholeLinesPerMinute lines of a minute (from its first line)
+// are written whole;
 // past them its lines are counted by their kind, and each second that had
 // any gets one line once it is over ("127.0.0.2: 1180 more within a second,
 // not written one by one: 1180 closed to make room"). Every refusal is
@@ -44,7 +46,8 @@ public:
 
 private:
   struct Source {
-    qint64 Minute = 0;
+    // The minute of its whole lines begins with its first line.
+    qint64 MinuteBegun = std::numeric_limits<qint64>::min() / 2;
     int Written = 0;
     qint64 Second = 0;
     QMap<QString, qint64> Held;
