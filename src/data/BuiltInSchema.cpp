@@ -1204,34 +1204,47 @@ QStringList FoodMeasureRecordStatements() {
 // The recipes the start-up check must total again, kept by triggers as
 // one row in RecipeSummaryCheck: a recipe, an ingredient or a food written
 // in what a total reads (or a summary food compares) may change a total.
-// A food's other columns, its name among them, change none.
-const char* const kRecipeSummaryTriggers[][2] = {
-    {"RecipeFoods_Inserted", "AFTER INSERT ON \"RecipeFoods\""},
-    {"RecipeFoods_Updated", "AFTER UPDATE ON \"RecipeFoods\""},
-    {"RecipeItem_Inserted", "AFTER INSERT ON \"RecipeItem\""},
-    {"RecipeItem_Updated", "AFTER UPDATE ON \"RecipeItem\""},
-    {"RecipeItem_Deleted", "AFTER DELETE ON \"RecipeItem\""},
-    {"Food_InsertedForRecipes", "AFTER INSERT ON \"Food\""},
-    {"Food_UpdatedForRecipes", "AFTER UPDATE ON \"Food\""},
-    {"Food_DeletedForRecipes", "AFTER DELETE ON \"Food\""},
+// A food's other columns, its name among them, change none; of its
+// measures only the weight of its serving ("serving", 44) counts.
+const char* const kRecipeSummaryTriggers[][3] = {
+    {"RecipeFoods_Inserted", "AFTER INSERT ON \"RecipeFoods\"", "1"},
+    {"RecipeFoods_Updated", "AFTER UPDATE ON \"RecipeFoods\"", "1"},
+    {"RecipeItem_Inserted", "AFTER INSERT ON \"RecipeItem\"", "1"},
+    {"RecipeItem_Updated", "AFTER UPDATE ON \"RecipeItem\"", "1"},
+    {"RecipeItem_Deleted", "AFTER DELETE ON \"RecipeItem\"", "1"},
+    {"Food_InsertedForRecipes", "AFTER INSERT ON \"Food\"", "1"},
+    {"Food_UpdatedForRecipes", "AFTER UPDATE ON \"Food\"", nullptr},
+    {"Food_DeletedForRecipes", "AFTER DELETE ON \"Food\"", "1"},
+    {"FoodMeasure_ServingInserted", "AFTER INSERT ON \"FoodMeasure\"", "NEW.\"MeasureID\" = 44"},
+    {"FoodMeasure_ServingUpdated", "AFTER UPDATE ON \"FoodMeasure\"",
+     "NEW.\"MeasureID\" = 44 OR OLD.\"MeasureID\" = 44"},
+    {"FoodMeasure_ServingDeleted", "AFTER DELETE ON \"FoodMeasure\"", "OLD.\"MeasureID\" = 44"},
 };
 
+// The statement that makes one of the record's triggers.
+QString RecipeSummaryTrigger(const char* const (&trigger)[3]) {
+  const auto& [name, event, condition] = trigger;
+  QString when;
+  if (condition != nullptr) {
+    when = QString::fromLatin1(condition);
+  } else {
+    QStringList changed;
+    for (const QString& column :
+         QStringList{QStringLiteral("FoodID"), QStringLiteral("ServingSize")} + RecipeTotalColumns())
+      changed << QStringLiteral("NEW.\"%1\" IS NOT OLD.\"%1\"").arg(column);
+    when = changed.join(QStringLiteral(" OR "));
+  }
+  return QStringLiteral(
+             "CREATE TRIGGER IF NOT EXISTS \"%1\" %2 WHEN (%3) AND NOT EXISTS (SELECT 1 FROM "
+             "\"RecipeSummaryCheck\") BEGIN INSERT OR IGNORE INTO \"RecipeSummaryCheck\" (\"Kind\") "
+             "VALUES (1); END;")
+      .arg(QLatin1String(name), QLatin1String(event), when);
+}
+
 QStringList RecipeSummaryRecordStatements() {
-  QStringList changed;
-  for (const QString& column :
-       QStringList{QStringLiteral("FoodID"), QStringLiteral("ServingSize")} + RecipeTotalColumns())
-    changed << QStringLiteral("NEW.\"%1\" IS NOT OLD.\"%1\"").arg(column);
   QStringList statements = {
       QStringLiteral("CREATE TABLE IF NOT EXISTS \"RecipeSummaryCheck\"( \"Kind\" Integer PRIMARY KEY );")};
-  for (const auto& [name, event] : kRecipeSummaryTriggers) {
-    const bool foodUpdate = QLatin1String(name) == QLatin1String("Food_UpdatedForRecipes");
-    statements << QStringLiteral(
-                      "CREATE TRIGGER IF NOT EXISTS \"%1\" %2 WHEN (%3) AND NOT EXISTS (SELECT 1 FROM "
-                      "\"RecipeSummaryCheck\") BEGIN INSERT OR IGNORE INTO \"RecipeSummaryCheck\" (\"Kind\") "
-                      "VALUES (1); END;")
-                      .arg(QLatin1String(name), QLatin1String(event),
-                           foodUpdate ? changed.join(QStringLiteral(" OR ")) : QStringLiteral("1"));
-  }
+  for (const auto& trigger : kRecipeSummaryTriggers) statements << RecipeSummaryTrigger(trigger);
   statements << QStringLiteral(
       "DELETE FROM \"RecipeSummaryCheck\"; INSERT INTO \"RecipeSummaryCheck\" (\"Kind\") VALUES (1);");
   return statements;
@@ -1280,16 +1293,26 @@ QString LookupIndexesOf(const QString& table) {
 }
 
 QString RecordTriggersOf(Database& connection, const QString& table) {
-  const RecordSetRef rows = connection.SQLSelect(
-      QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = 'FoodMeasureCheck'"));
-  if (connection.Error() || !rows || rows->Eof()) return QString();
-  const bool present = rows->IdxField(1).IntegerValue() > 0;
-  rows->Close();
-  if (!present) return QString();
+  const auto has = [&connection](const char* record) {
+    const RecordSetRef rows =
+        connection.SQLSelect(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = '%1'")
+                                 .arg(QLatin1String(record)));
+    if (connection.Error() || !rows || rows->Eof()) return false;
+    const bool present = rows->IdxField(1).IntegerValue() > 0;
+    rows->Close();
+    return present;
+  };
   const QString on = QStringLiteral(" ON \"%1\"").arg(table);
   QStringList statements;
-  for (const auto& trigger : kFoodMeasureTriggers) {
-    if (QLatin1String(trigger[1]).endsWith(on, Qt::CaseInsensitive)) statements << FoodMeasureTrigger(trigger);
+  if (has("FoodMeasureCheck")) {
+    for (const auto& trigger : kFoodMeasureTriggers) {
+      if (QLatin1String(trigger[1]).endsWith(on, Qt::CaseInsensitive)) statements << FoodMeasureTrigger(trigger);
+    }
+  }
+  if (has("RecipeSummaryCheck")) {
+    for (const auto& trigger : kRecipeSummaryTriggers) {
+      if (QLatin1String(trigger[1]).endsWith(on, Qt::CaseInsensitive)) statements << RecipeSummaryTrigger(trigger);
+    }
   }
   return statements.join(u' ');
 }

@@ -78,6 +78,8 @@ bool Main() {
     return true;
   }
   const std::shared_ptr<mudtAdminUser> nobody = mobjAdmin;
+  // A start window leaves the menus usable beside it (each saying why when it
+  // cannot work there); nobody gets past the login window.
   first->ShowModal();
   // A login window closed without a valid login (Cancel, or closed by the
   // system) leaves nobody logged in: the program does not go on.
