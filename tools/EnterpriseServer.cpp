@@ -43,12 +43,20 @@
 // TLS handshake, for a request to arrive once begun and for a connection to
 // bring a request; a head of 8 KB and a body of 16 KB, refused (413, 431)
 // before more is read; a thousand connections at once, or fewer where the
-// process may open fewer files. Its standard error has a line for every
-// refusal and every connection closed at a limit, with the peer's address,
-// and nothing for what it serves. A ping without a session identifier
-// (GET /api/v1/ping) is a supervisor's probe: the serving threads answer it
-// 401 at once, after asking the session table, and log nothing; a server
-// that does not answer it is stuck.
+// process may open fewer files. At its most connections a new one makes
+// room: one that serves no request is closed, from the address that holds
+// the most of them, so a flood from a few machines makes room for the
+// practice's programs, never they for it (a program whose connection is
+// closed tries again). A request waits at most three seconds for the
+// session table, which another process may hold locked, and is then
+// answered 503. Its standard error has a line for every refusal and every
+// connection closed at a limit, with the peer's address and port, and
+// nothing for what it serves; past 30 lines a minute about one address,
+// that address's lines are counted and written as one line a second. A ping
+// without a session identifier (GET /api/v1/ping) is a supervisor's probe:
+// the serving threads answer it 401 at once when the session table answers
+// a read and takes a write, and log nothing; 503, with a line, when the
+// table cannot be used; a server that does not answer it is stuck.
 
 #include "core/RuntimeException.h"
 #include "enterprise/EnterpriseSettings.h"
@@ -121,7 +129,7 @@ int Serve(const ServerSettings& settings) {
     throw RuntimeException(-1, QStringLiteral("Cannot listen on %1:%2: %3")
                                    .arg(settings.Address)
                                    .arg(settings.Port)
-                                   .arg(listener.errorString()));
+                                   .arg(listener.ErrorString()));
   }
   QTimer tidy;
   QObject::connect(&tidy, &QTimer::timeout, [&] {
@@ -134,7 +142,7 @@ int Serve(const ServerSettings& settings) {
     });
   });
   tidy.start(60000);
-  std::printf("Listening on port %u\n", unsigned(listener.serverPort()));
+  std::printf("Listening on port %u\n", unsigned(listener.Port()));
   std::fflush(stdout);
   return QCoreApplication::exec();
 }

@@ -82,9 +82,11 @@ QString DamagedDatabaseQuestion(const std::vector<clsDatabase::BackupFile>& back
 
 // No password stays readable in the file: the logins' passwords an earlier
 // version left in plain text, and a support password given in plain text,
-// are hashed at the first start, not at a login's next use. A failure is no
-// reason to stop the start: a login still hashes its own when it is next
-// used, and the next start tries again.
+// are hashed at the first start, not at a login's next use, and before the
+// start writes the day's backup, so that no copy the start makes holds
+// them (backups written before this version are left as they are). A
+// failure is no reason to stop the start: a login still hashes its own
+// when it is next used, and the next start tries again.
 void HashPlainPasswords(Database& database) {
   try {
     clsAdminList::HashPlainPasswords(database);
@@ -179,7 +181,7 @@ bool clsAppManager::DatabaseOpen_Health() {
   BackupFailedThisStart = false;
   bool checked = false;
   try {
-    checked = ALDB->BackupToday();
+    checked = ALDB->BackupToday([this] { HashPlainPasswords(*ALDB->Connection()); });
   } catch (const DamagedDatabase& damage) {
     DatabaseDamaged(damage.Message, true);
     BackupFailedThisStart = true;
@@ -206,6 +208,7 @@ bool clsAppManager::DatabaseOpen_Health() {
   if (lastRun.compare(RunningVersion(), Qt::CaseInsensitive) != 0) UpdateDatabaseStructure();
 
   CheckDatabase(*ALDB->Connection());
+  // Also when the day's backup was made by an earlier start, or not at all.
   HashPlainPasswords(*ALDB->Connection());
   // The assessment table's key upgrade rebuilds a table: like the key repair,
   // it waits for a start that has a fresh backup.

@@ -137,9 +137,12 @@ public:
   // The copy of the day beside the database, one file per weekday. Before
   // the day's copy is written (so once a day) the file gets the engine's
   // quick check: a damaged file raises DamagedDatabase and no copy is
-  // written, so last week's copy of the weekday is kept. True when the file
-  // was checked and copied now, false when today's copy was there already.
-  virtual bool BackupToday();
+  // written, so last week's copy of the weekday is kept. beforeCopy, when
+  // given, runs once the file passed the check and before it is copied:
+  // what the copy must not hold is taken out of the file first. True when
+  // the file was checked and copied now, false when today's copy was there
+  // already.
+  virtual bool BackupToday(const std::function<void()>& beforeCopy = {});
   // The backups beside the database, newest first: the weekday copies and
   // the event copies named after the database, in the form of the database
   // (plain, or encrypted as a database under a key is). The archives a

@@ -85,7 +85,7 @@ bool DamagedDatabase::IsDamage(const RuntimeException& failure) {
   }
 }
 
-bool clsDatabase::BackupToday() {
+bool clsDatabase::BackupToday(const std::function<void()>& beforeCopy) {
   auto* sqlite = dynamic_cast<SQLiteDatabase*>(mconAL.get());
   if (sqlite == nullptr) Universals::ThrowErrorKX({"No database file loaded."});
   const std::optional<FolderItem> file = sqlite->DatabaseFile();
@@ -108,6 +108,7 @@ bool clsDatabase::BackupToday() {
   if (const QString findings = sqlite->QuickCheckFindings(); !findings.isEmpty()) {
     throw DamagedDatabase(findings);
   }
+  if (beforeCopy) beforeCopy();
   const SQLiteDatabase::BackupOutcome outcome = sqlite->BackupTo(*target);
   if (outcome.mCode != 0)
     Universals::ThrowErrorKX({QStringLiteral("Copy Error: ") + VarTypes::ToStringCode(outcome.mCode)});

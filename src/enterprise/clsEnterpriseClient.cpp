@@ -10,12 +10,16 @@
 #include "framework/NetworkInterfaces.h"
 #include "framework/Timer.h"
 
+#include <QElapsedTimer>
 #include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QMetaObject>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QUrl>
+#include <cerrno>
 
 namespace {
 
@@ -23,6 +27,20 @@ QString UnreachableText() {
   return QStringLiteral(
       "The server could not be reached. You may want to check your computer's network connection. If this problem "
       "persists please contact your organization's technical support team.");
+}
+
+// Whether the server reset the connection before it answered: at its most
+// connections it closes some that serve no request to make room, and the
+// request they would have carried was never served.
+bool WasReset(const HttpResponse& reply) {
+  return !reply.Success && !reply.TimedOut && (reply.SystemError == ECONNRESET || reply.SystemError == EPIPE);
+}
+
+// The pause before another try: growing with the tries, and spread, so
+// that programs reset together do not come back together.
+qint64 RetryPauseMs(int tries) {
+  const qint64 pause = qMin<qint64>(25LL << qMin(tries, 4), 400);
+  return pause / 2 + QRandomGenerator::global()->bounded(pause);
 }
 
 QString MachineUserName() {
@@ -162,9 +180,19 @@ QString clsEnterpriseClient::CertificateDatesText(bool notYetValid, const QDateT
 std::unique_ptr<clsClientSession> clsEnterpriseClient::ConnectExchange(const EnterpriseSettings& settings,
                                                                        const QString& baseUrl,
                                                                        clsClientSession& request, qint64 timeoutMs) {
-  const QString body = request.NetworkEncode(settings.MessageKey, settings.ClientPrivateKey);
-  const HttpResponse reply =
-      MakeHttp(settings, timeoutMs).Post(baseUrl + QStringLiteral("v1/connect"), body.toUtf8(), QStringLiteral("text"));
+  QElapsedTimer clock;
+  clock.start();
+  HttpResponse reply;
+  for (int tries = 0;; ++tries) {
+    // Signed anew at each try: a nonce is answered once.
+    const QString body = request.NetworkEncode(settings.MessageKey, settings.ClientPrivateKey);
+    reply = MakeHttp(settings, qMax<qint64>(1, timeoutMs - clock.elapsed()))
+                .Post(baseUrl + QStringLiteral("v1/connect"), body.toUtf8(), QStringLiteral("text"));
+    if (!WasReset(reply)) break;
+    const qint64 pause = RetryPauseMs(tries);
+    if (clock.elapsed() + pause >= timeoutMs) break;
+    QThread::msleep(quint64(pause));
+  }
   if (reply.CertificateRefused && (reply.CertificateNotYetValid || reply.CertificateExpired)) {
     // Checked as strictly as ever; only the message names the clock. The
     // verifier compares with this computer's clock, as this does.

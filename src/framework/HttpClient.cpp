@@ -186,6 +186,8 @@ HttpResponse HttpClient::Perform(const QString& url, const QByteArray* postBody,
   }
   response.Body.clear();
   response.ErrorCode = result;
+  long systemError = 0;
+  if (api.EasyGetinfo(curl, CURLINFO_OS_ERRNO, &systemError) == CURLE_OK) response.SystemError = systemError;
   response.TimedOut = result == CURLE_OPERATION_TIMEDOUT;
   // 51 is the number older libraries gave a certificate of another host.
   response.CertificateRefused = result == CURLE_PEER_FAILED_VERIFICATION || result == 51 ||

@@ -18,6 +18,9 @@ struct HttpResponse {
   QString ErrorMessage;
   // The transfer library's result code (0 after success).
   qint64 ErrorCode = 0;
+  // The system's error number of the failure on the connection (errno:
+  // ECONNRESET or EPIPE for a connection the peer reset); 0 when none.
+  qint64 SystemError = 0;
   bool TimedOut = false;
   // The peer's certificate was refused: not trusted, made for another host,
   // or failing a further check (issuer, pinned key, status).

@@ -6,6 +6,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/ScriptedPrompter.h"
 
+#include <sqlite3.h>
 #include <QTest>
 
 namespace {
@@ -349,6 +350,24 @@ TEST_F(EnterpriseClientTest, TheServerAnswersAConnectRequestOnceAndOnlyNearItsTi
   }
   // A request of the moment still gets in.
   EXPECT_EQ(PostConnect(port, ConnectRequest()).StatusCode, 200);
+
+  // A nonce the store fails to record (its disk full, say) opens no session:
+  // the request, sent again, is no replay that the store would let in.
+  sqlite3* outside = nullptr;
+  ASSERT_EQ(sqlite3_open(qPrintable(mInstallation.SessionDatabasePath()), &outside), SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(outside,
+                   "create trigger NoRoom before insert on ConnectNonce begin select raise(abort, 'no room'); end",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  const QByteArray unrecorded = ConnectRequest();
+  for (int sent = 0; sent < 2; ++sent) EXPECT_EQ(PostConnect(port, unrecorded).StatusCode, 500);
+  EXPECT_TRUE(mInstallation.ServerLog("no room").contains("POST \"/api/v1/connect\": no room"))
+      << mInstallation.ServerLog().constData();
+  sqlite3_exec(outside, "drop trigger NoRoom", nullptr, nullptr, nullptr);
+  sqlite3_close(outside);
+  ASSERT_TRUE(sessions.Connect());
+  EXPECT_EQ(sessions.SQLSelect("select count(*) from ClientSession")->IdxField(1).Value().toLongLong(), 2);
 }
 
 TEST_F(EnterpriseClientTest, AConnectRefusedForItsTimeNamesTheClockToTheUserAndInTheServersLog) {
