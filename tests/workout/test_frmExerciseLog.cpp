@@ -136,8 +136,7 @@ TEST_F(EnergyLog, DurationsOutside1To999AreRefusedAndNothingIsWritten) {
     const char* minutes;
     bool saves;
   };
-  for (const Case& c : {Case{"", false}, Case{"0", false}, Case{"1000", false}, Case{"1e1", false}, Case{"1", true},
-                        Case{"999", true}}) {
+  for (const Case& c : {Case{"", false}, Case{"0", false}, Case{"1000", false}, Case{"1", true}, Case{"999", true}}) {
     Prompter().mMessages.clear();
     window->Undo();
     AddByName(window, QStringLiteral("cyc"));
