@@ -463,6 +463,69 @@ TEST_F(UserReports, AnotherClientOpenedThroughTheClientListIsTheClientOfEveryRep
   EXPECT_FALSE(rebuilt.contains("Jane")) << rebuilt.toStdString();
 }
 
+// Every report of a client of long names, in the portrait and the
+// landscape document: each PDF is proposed under her name and the first
+// day, in a name the file system takes (255 bytes of UTF-8, which her
+// accents count double in); the reports that do not fit are summed up.
+TEST_F(UserReports, EveryReportOfAClientOfLongNamesIsProposedUnderHerNameAndDay) {
+  FileDialogFoldersScope folders;
+  const QString portraitReports = QStringLiteral(
+      "Meal Planner, Grocery List, Nutrient Summary Profile, Dietary Analysis, Calorie Tracking, Fitness Assessment "
+      "History, Fitness Assessment Comparison");
+  const QString landscapeReports =
+      QStringLiteral("Meal Details, Vitamins and Minerals, Body Composition, Body Measurements");
+  const QString ln = QStringLiteral("López y Fernández de Córdoba");
+  const QString fn = QStringLiteral("Maria-Guadalupe de los Ángeles");
+  const struct {
+    QString first;
+    QStringList expected;  // the names proposed, portrait first
+  } clients[] = {
+      {fn,
+       {ln + u' ' + fn + " - " + portraitReports + " 2024-05-01.pdf",
+        ln + u' ' + fn + " - " + landscapeReports + " 2024-05-01.pdf"}},
+      {fn + " Inmaculada Concepción Esperanza",
+       {ln + u' ' + fn +
+            " Inmaculada Concepción Esperanza - Meal Planner, Grocery List, Nutrient Summary Profile, Dietary "
+            "Analysis, Calorie Tracking, Fitness Assessment History and 1 more 2024-05-01.pdf",
+        ln + u' ' + fn + " Inmaculada Concepción Esperanza - " + landscapeReports + " 2024-05-01.pdf"}},
+  };
+  for (const auto& client : clients) {
+    SCOPED_TRACE(client.first.toStdString());
+    mClient->FirstName = client.first;
+    mClient->LastName = ln;
+    frmUserReports* window = Open();
+    for (clsCheckBox_UserReport* box :
+         {window->ckbMealPlanner, window->ckbMealDetail, window->ckbGroceryList, window->ckbDietaryAnalysis,
+          window->ckbCalorieTracking, window->ckbNutrientSummaryProfile, window->ckbVitaminMineralDetail,
+          window->ckbBodyComp, window->ckbBodyMeasurement, window->ckbExerciseReport, window->ckbFAMHistory,
+          window->ckbFAMComparison}) {
+      if (box->isVisible() && box->isEnabled()) Click(box);
+    }
+    ASSERT_TRUE(ButtonsEnabled(window));
+    QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
+    QList<frmReportPreview*> previews = Previews();
+    ASSERT_EQ(previews.size(), 2);
+    if (previews[0]->Report->Landscape) std::swap(previews[0], previews[1]);
+    QStringList proposed;
+    for (frmReportPreview* preview : previews) {
+      // Asked once to learn the name, then saved under it.
+      Prompter().mSaveFileRequests.clear();
+      Prompter().AnswerFile(QString());
+      QTest::mouseClick(preview->cnPdf, Qt::LeftButton);
+      ASSERT_EQ(Prompter().mSaveFileRequests.size(), 1u);
+      const QString name = Prompter().mSaveFileRequests[0].mProposedName;
+      proposed << name;
+      EXPECT_LE(name.toUtf8().size(), 255) << name.toStdString();
+      const QString path = QDir(mFolder.path()).filePath(name);
+      Prompter().AnswerFile(path);
+      QTest::mouseClick(preview->cnPdf, Qt::LeftButton);
+      EXPECT_TRUE(PdfTools::Text(path).contains(ln)) << name.toStdString();
+      preview->Close();
+    }
+    EXPECT_EQ(proposed, client.expected);
+  }
+}
+
 // With no client current any more (hers deleted), the window closes.
 TEST_F(UserReports, TheWindowClosesWhenNoClientIsCurrent) {
   QPointer<frmUserReports> window = Open();
