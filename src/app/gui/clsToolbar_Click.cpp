@@ -5,7 +5,6 @@
 #include "app/gui/basMain_Windows.h"
 #include "app/gui/clsToolButton.h"
 #include "app/gui/frmTeleconferencingLink.h"
-#include "core/MessageStrings.h"
 
 #include <QHash>
 
@@ -16,21 +15,16 @@ namespace {
 const QHash<QString, void (*)()>& OpenCommands() {
   static const QHash<QString, void (*)()> commands = {
       {"NewUser", basMain::cmdNewUser},
+      // Refused while the meal planner or the workout log is open, as the
+      // menu command is.
+      {"OpenUser", basMain::cmdOpenUser},
       {"EditUser", basMain::cmdEditUser},
       {"Measure", basMain::OpenfrmBodyMeasurement},
       {"BodyComposition", basMain::OpenfrmBodyComposition},
       {"Goals", basMain::OpenfrmGoals},
       {"FoodDetails", basMain::OpenfrmFoodDetails},
       {"Meals", basMain::OpenfrmMeals},
-      // The workout log in edition 1, the exercise energy log elsewhere.
-      {"Exercise",
-       [] {
-         if (basMain::VersionAL() == basMain::VersionEnum::Tier1) {
-           basMain::OpenfrmExercise();
-         } else {
-           basMain::OpenfrmExerciseLog();
-         }
-       }},
+      {"Exercise", basMain::OpenClientExercise},
       {"User", basMain::OpenfrmUser},
       {"FitnessAssessment", basMain::OpenfrmFAM},
       {"Contest", basMain::OpenfrmContestUser},
@@ -47,14 +41,6 @@ void clsToolbar::HandleButtonClick(clsToolButton* button) {
   baseWindow* front = basMain::GetFrontBaseWindow(nullptr);
   const QString name = button != nullptr ? button->objectName() : QString();
 
-  if (name == "OpenUser") {
-    if (basMain::IsFormLoaded("frmMeals") || basMain::IsFormLoaded("frmExercise")) {
-      MessageStrings::MessageBoxAL("Please close the Meals and/or Exercise screens to open a new user.");
-      return;
-    }
-    basMain::cmdOpenUser();
-    return;
-  }
   if (auto open = OpenCommands().constFind(name); open != OpenCommands().constEnd()) {
     (*open)();
     return;
