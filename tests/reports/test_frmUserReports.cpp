@@ -5,6 +5,7 @@
 #include "app/gui/basMain_Main.h"
 #include "app/gui/basMain_Windows.h"
 #include "clients/gui/frmUserList.h"
+#include "core/DateExt.h"
 #include "core/VersionControl.h"
 #include "framework/FileDialogs.h"
 #include "framework/Timer.h"
@@ -23,8 +24,10 @@
 #include "support/PdfTools.h"
 #include "ui/xPushButton.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
 #include <QPointer>
 #include <QRegularExpression>
@@ -555,4 +558,56 @@ TEST_F(UserReports, APeriodTypedOverTheDatesIsTheOneKept) {
   EXPECT_EQ(basMain::Registry().GetPreference("LastReportStartDate").toString(), "2024-02-05 00:00:00");
   EXPECT_EQ(basMain::Registry().GetPreference("LastReportEndDate").toString(), "2024-02-07 23:59:59");
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+}
+
+// Typed over the start date as a user does: over a part of it, pasted with
+// the blanks of a web page, by month name in a locale of numbers, or
+// refused and taken back with Escape. The window keeps what was typed, or
+// the date it held, never a mix of the two.
+TEST_F(UserReports, TheStartDateTakesAWholeDateTypedOverAPartAndEscapeTakesBackARefusal) {
+  const struct {
+    const char* locale;
+    QStringList keys;  // "<Home>", "<S-End>", "<S-Left>" and "<Esc>" keys, "<Paste>" the rest
+    NullableDate kept;
+    int messages;
+  } cases[] = {
+      {"C", {"<Home>", "<S-End>", "<S-Left>", "5 Feb 2024"}, Day(2, 5), 0},
+      {"C", {"<Home>", "<S-End>", "<S-Left>", "31 Feb 2024", "<Tab>", "<Esc>"}, Day(5, 1), 1},
+      {"C", {"<Paste>5\u00a0Feb\u00a02024"}, Day(2, 5), 0},
+      {"en_GB", {"5 Feb 2024"}, Day(2, 5), 0},
+      {"en_US", {"<Paste>Feb\u20095, 2024"}, Day(2, 5), 0},
+      {"en_US", {"45 Feb 2024", "<Tab>", "<Esc>"}, Day(5, 1), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.keys.join('|').toStdString());
+    Prompter().mMessages.clear();
+    LocaleScope locale{QLocale(QString::fromLatin1(c.locale))};
+    frmUserReports* window = Open(1, 3);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->dtpStart1->setFocus(Qt::TabFocusReason);
+    const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named = {
+        {"<Home>", {Qt::Key_Home, Qt::NoModifier}},
+        {"<S-End>", {Qt::Key_End, Qt::ShiftModifier}},
+        {"<S-Left>", {Qt::Key_Left, Qt::ShiftModifier}},
+        {"<Tab>", {Qt::Key_Tab, Qt::NoModifier}},
+        {"<Esc>", {Qt::Key_Escape, Qt::NoModifier}}};
+    for (const QString& keys : c.keys) {
+      if (const auto key = named.constFind(keys); key != named.constEnd()) {
+        QTest::keyClick(window->windowHandle(), key->first, key->second);
+      } else if (keys.startsWith("<Paste>")) {
+        QApplication::clipboard()->setText(keys.mid(7));
+        QTest::keyClick(window->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+      } else {
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+      }
+    }
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->dtpEnd1);
+    EXPECT_EQ(window->dtpStart1->Value(), c.kept);
+    EXPECT_EQ(window->dtpStart1->text(), DateExt::ShortDateFullYear(c.kept));
+    EXPECT_EQ(Prompter().mMessages.size(), c.messages) << Prompter().mMessages.join('|').toStdString();
+    ASSERT_TRUE(window->Close());
+    EXPECT_EQ(basMain::Registry().GetPreference("LastReportStartDate").toString(), c.kept.SQLDate() + " 00:00:00");
+  }
 }
