@@ -33,8 +33,8 @@ QString LegalCharacters(const QString& text) {
 qsizetype Bytes(const QString& text) { return text.toUtf8().size(); }
 
 // The text cut to at most that many UTF-8 bytes, at the last blank that
-// leaves something, else between two characters; the marks left dangling
-// at the cut go too.
+// leaves something, else between two characters (never inside one); the
+// blanks, commas and dashes left at its end go too.
 QString CutToBytes(const QString& text, qsizetype bytes) {
   qsizetype end = 0;
   qsizetype used = 0;

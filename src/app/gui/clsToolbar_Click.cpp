@@ -11,26 +11,27 @@
 namespace {
 
 // The buttons that open the feature windows, each through its open function
-// of the main module.
+// of the main module, which the menu command of the same name runs too (Open
+// User's refusal beside the meal planner included).
 const QHash<QString, void (*)()>& OpenCommands() {
-  static const QHash<QString, void (*)()> commands = {{"NewUser", basMain::cmdNewUser},
-                                                      // Refused while the meal planner or the workout log is open, as
-                                                      // the menu command is.
-                                                      {"OpenUser", basMain::cmdOpenUser},
-                                                      {"EditUser", basMain::cmdEditUser},
-                                                      {"Measure", basMain::OpenfrmBodyMeasurement},
-                                                      {"BodyComposition", basMain::OpenfrmBodyComposition},
-                                                      {"Goals", basMain::OpenfrmGoals},
-                                                      {"FoodDetails", basMain::OpenfrmFoodDetails},
-                                                      {"Meals", basMain::OpenfrmMeals},
-                                                      {"Exercise", basMain::OpenClientExercise},
-                                                      {"User", basMain::OpenfrmUser},
-                                                      {"FitnessAssessment", basMain::OpenfrmFAM},
-                                                      {"Contest", basMain::OpenfrmContestUser},
-                                                      {"Web Upload", basMain::OpenfrmWebUpload},
-                                                      {"UserReports", basMain::OpenfrmUserReports},
-                                                      {"Web_Console", basMain::OpenWebConsole},
-                                                      {"Teleconference", frmTeleconferencingLink::OpenForm}};
+  static const QHash<QString, void (*)()> commands = {
+      {"NewUser", basMain::cmdNewUser},
+      {"OpenUser", basMain::cmdOpenUser},
+      {"EditUser", basMain::cmdEditUser},
+      {"Measure", basMain::OpenfrmBodyMeasurement},
+      {"BodyComposition", basMain::OpenfrmBodyComposition},
+      {"Goals", basMain::OpenfrmGoals},
+      {"FoodDetails", basMain::OpenfrmFoodDetails},
+      {"Meals", basMain::OpenfrmMeals},
+      {"Exercise", basMain::OpenClientExercise},
+      {"User", basMain::OpenfrmUser},
+      {"FitnessAssessment", basMain::OpenfrmFAM},
+      {"Contest", basMain::OpenfrmContestUser},
+      {"Web Upload", basMain::OpenfrmWebUpload},
+      {"UserReports", basMain::OpenfrmUserReports},
+      {"Web_Console", basMain::OpenWebConsole},
+      {"Teleconference", frmTeleconferencingLink::OpenForm},
+  };
   return commands;
 }
 
