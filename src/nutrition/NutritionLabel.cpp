@@ -2,6 +2,7 @@
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
+#include "core/FolderItemExt.h"
 #include "core/RuntimeException.h"
 #include "core/StringExt.h"
 #include "core/Universals.h"
@@ -388,10 +389,7 @@ QStringList AllergensToStore(const QStringList& ticked, const QStringList& store
 }
 
 QString SuggestedFileName(const QString& recipeName, const QString& extension) {
-  QString name = recipeName;
-  StringExt::StripIllegalFileNameCharacters(name, true);
-  name.remove(u'\\');
-  return name + QStringLiteral(" Nutrition Label.") + extension;
+  return FolderItemExt::ProposedFileName(recipeName, {}, QStringLiteral(" Nutrition Label"), u'.' + extension);
 }
 
 QString ManufacturerFromLetterhead(const clsReportData& letterhead) {

@@ -100,7 +100,7 @@ QStringList AllergensToStore(const QStringList& ticked, const QStringList& store
 
 // The name an exported image is offered under: the recipe's name without
 // the characters a file name cannot hold, " Nutrition Label." and the
-// extension.
+// extension, shortened to fit a file system.
 QString SuggestedFileName(const QString& recipeName, const QString& extension);
 
 // The letterhead as a manufacturer's text: the organisation, the address,
