@@ -4,14 +4,25 @@
 // TLS connection of its own with the program's connect timeout, as the
 // program opens a session. Prints the median (p50), p95 and longest connect
 // time, the connects that took longer than 3 s and the errors.
+//
+// The same under a flood: threads that each open TCP connections as fast
+// as they can and never start TLS (a port scanner gone wild, a broken
+// machine), from loopback addresses of their own (127.0.0.2, 127.0.0.3 ...:
+// other machines) or from the programs' own, so that the server holds its
+// most connections throughout; and on a server that may open 200 files
+// (136 connections), with more programs at once than it holds. The flood's
+// cases also print the server's log lines a second.
 // ALIMORA_BENCH_ENTERPRISE_SERVER names another server program to measure
 // (an older build, say) in place of this build's.
 #include "core/RuntimeException.h"
 #include "enterprise/EnterpriseSettings.h"
 #include "enterprise/clsEnterpriseClient.h"
 #include "framework/SQLiteDatabase.h"
+#include "support/LoopbackFlood.h"
 
 #include <benchmark/benchmark.h>
+#include <sys/resource.h>
+#include <QFile>
 #include <QMap>
 #include <QProcess>
 #include <QSettings>
@@ -20,6 +31,7 @@
 #include <chrono>
 #include <cstdio>
 #include <latch>
+#include <memory>
 #include <mutex>
 #include <thread>
 #include <vector>
@@ -32,9 +44,10 @@ QString ServerProgram() {
 }
 
 // An installation made by the server itself, with a practice database, and
-// the server listening on a free port of 127.0.0.1.
+// the server listening on a free port of 127.0.0.1; with a file limit, the
+// server may open no more files than that.
 struct RunningServer {
-  RunningServer() {
+  explicit RunningServer(rlim_t fileLimit = 0) {
     const QString folder = mFolder.filePath("installation");
     QProcess make;
     make.start(ServerProgram(), {"--make-installation", folder});
@@ -52,7 +65,13 @@ struct RunningServer {
       ini.setValue("Server/DatabasePath", mFolder.filePath("practice.rsd"));
     }
     mSettings = EnterpriseSettings::Load(folder + "/enterprise.ini");
-    mServer.setProcessChannelMode(QProcess::ForwardedErrorChannel);
+    mServer.setStandardErrorFile(LogPath());
+    if (fileLimit > 0) {
+      mServer.setChildProcessModifier([fileLimit] {
+        const rlimit files{fileLimit, fileLimit};
+        setrlimit(RLIMIT_NOFILE, &files);
+      });
+    }
     mServer.start(ServerProgram(), {"--settings", folder + "/server.ini"});
     QByteArray out;
     while (!out.contains('\n') && mServer.waitForReadyRead(20000)) out += mServer.readAllStandardOutput();
@@ -63,6 +82,12 @@ struct RunningServer {
     mServer.waitForFinished(5000);
   }
   QString BaseUrl() const { return QStringLiteral("https://127.0.0.1:%1/api/").arg(mPort); }
+  QString LogPath() const { return mFolder.filePath("server.log"); }
+  // The lines the server has logged so far.
+  qint64 LogLines() const {
+    QFile log(LogPath());
+    return log.open(QIODevice::ReadOnly) ? log.readAll().count('\n') : 0;
+  }
 
   QTemporaryDir mFolder;
   EnterpriseSettings mSettings;
@@ -76,13 +101,8 @@ double Percentile(std::vector<double> values, double fraction) {
   return values[std::min(values.size() - 1, size_t(fraction * double(values.size() - 1) + 0.5))];
 }
 
-void ConnectTogether(benchmark::State& state) {
-  static RunningServer server;
-  if (server.mPort == 0) {
-    state.SkipWithError("the enterprise server did not start");
-    return;
-  }
-  const int programs = int(state.range(0));
+// The programs' waves of the benchmark, each program's time and failure.
+void ProgramsTogether(benchmark::State& state, const RunningServer& server, int programs) {
   std::vector<double> times;
   QMap<QString, int> errors;
   std::mutex results;
@@ -127,6 +147,15 @@ void ConnectTogether(benchmark::State& state) {
     std::fprintf(stderr, "%d programs: %d x \"%s...\"\n", programs, it.value(), qPrintable(it.key()));
   }
 }
+
+void ConnectTogether(benchmark::State& state) {
+  static RunningServer server;
+  if (server.mPort == 0) {
+    state.SkipWithError("the enterprise server did not start");
+    return;
+  }
+  ProgramsTogether(state, server, int(state.range(0)));
+}
 BENCHMARK(ConnectTogether)
     ->Arg(10)
     ->Arg(50)
@@ -135,5 +164,52 @@ BENCHMARK(ConnectTogether)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// Arguments: the programs, the flooding threads, and whether the flood
+// comes from the programs' own address (1) or from addresses of its own.
+void ConnectUnderFlood(benchmark::State& state) {
+  static RunningServer server;
+  if (server.mPort == 0) {
+    state.SkipWithError("the enterprise server did not start");
+    return;
+  }
+  const int flooders = int(state.range(1));
+  std::vector<quint32> addresses;
+  for (int flooder = 0; flooder < flooders; ++flooder) {
+    addresses.push_back(LoopbackFlood::Loopback(state.range(2) != 0 ? 1 : 2 + quint32(flooder)));
+  }
+  const qint64 linesBefore = server.LogLines();
+  const auto begun = std::chrono::steady_clock::now();
+  // Each flooder holds more than the server may hold.
+  LoopbackFlood flood(quint16(server.mPort), addresses, 2000);
+  // Time for the flood to fill the server's connections.
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  ProgramsTogether(state, server, int(state.range(0)));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+  flood.Stop();
+  state.counters["flood_per_s"] = double(flood.Opened()) / seconds;
+  // The server's log of the flood: lines a second.
+  state.counters["log_per_s"] = double(server.LogLines() - linesBefore) / seconds;
+}
+BENCHMARK(ConnectUnderFlood)
+    ->Args({100, 1, 0})
+    ->Args({200, 1, 0})
+    ->Args({100, 2, 0})
+    ->Args({50, 4, 0})
+    ->Args({200, 4, 0})
+    ->Args({50, 1, 1})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+void ConnectToASmallServer(benchmark::State& state) {
+  static RunningServer server(200);
+  if (server.mPort == 0) {
+    state.SkipWithError("the enterprise server did not start");
+    return;
+  }
+  ProgramsTogether(state, server, int(state.range(0)));
+}
+BENCHMARK(ConnectToASmallServer)->Arg(150)->Arg(200)->Iterations(3)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 }  // namespace

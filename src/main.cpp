@@ -20,7 +20,8 @@ int main(int argc, char* argv[]) {
     application.Event_Close();
   } catch (...) {
     application.ReportUnhandled(std::current_exception());
-    return EXIT_FAILURE;
+    // A damaged database the user chose to leave ends as a quit does.
+    return Application::QuitRequested() ? Application::ExitCode() : EXIT_FAILURE;
   }
   return exitCode;
 }

@@ -17,8 +17,9 @@
 // with DatabaseKey, after a copy of the plain file beside it
 // ("<name> Plain Backup <date and time>.rsd", mode 0600, a name no earlier
 // copy has), and ends. A database already under DatabaseKey is left as it
-// is; one under another key, a damaged one or no database is refused, and so
-// is one that a program reads or writes meanwhile (before any copy is made).
+// is; one under another key, a damaged one, an empty file or no database is
+// refused, and so is one that a program has open, even idle (its in-use
+// lock), or reads or writes meanwhile (before any copy is made).
 //
 // FILE is an INI file, readable only by its owner (mode 0600):
 //
@@ -42,16 +43,25 @@
 // TLS handshake, for a request to arrive once begun and for a connection to
 // bring a request; a head of 8 KB and a body of 16 KB, refused (413, 431)
 // before more is read; a thousand connections at once, or fewer where the
-// process may open fewer files. Its standard error has a line for every
-// refusal and every connection closed at a limit, with the peer's address,
-// and nothing for what it serves. A ping without a session identifier
-// (GET /api/v1/ping) is a supervisor's probe: the serving threads answer it
-// 401 at once, after asking the session table, and log nothing; a server
-// that does not answer it is stuck.
+// process may open fewer files. At its most connections a new one makes
+// room: one that serves no request is closed, from the address that holds
+// the most of them, so a flood from a few machines makes room for the
+// practice's programs, never they for it (a program whose connection is
+// closed tries again). A request waits at most three seconds for the
+// session table, which another process may hold locked, and is then
+// answered 503. Its standard error has a line for every refusal and every
+// connection closed at a limit, with the peer's address and port, and
+// nothing for what it serves; past 30 lines a minute about one address,
+// that address's lines are counted and written as one line a second. A ping
+// without a session identifier (GET /api/v1/ping) is a supervisor's probe:
+// the serving threads answer it 401 at once when the session table answers
+// a read and takes a write, and log nothing; 503, with a line, when the
+// table cannot be used; a server that does not answer it is stuck.
 
 #include "core/RuntimeException.h"
 #include "enterprise/EnterpriseSettings.h"
 #include "framework/Crypto.h"
+#include "framework/FileInUseLock.h"
 #include "framework/SQLiteDatabase.h"
 #include "server/HttpsListener.h"
 #include "server/ServerLog.h"
@@ -119,7 +129,7 @@ int Serve(const ServerSettings& settings) {
     throw RuntimeException(-1, QStringLiteral("Cannot listen on %1:%2: %3")
                                    .arg(settings.Address)
                                    .arg(settings.Port)
-                                   .arg(listener.errorString()));
+                                   .arg(listener.ErrorString()));
   }
   QTimer tidy;
   QObject::connect(&tidy, &QTimer::timeout, [&] {
@@ -132,7 +142,7 @@ int Serve(const ServerSettings& settings) {
     });
   });
   tidy.start(60000);
-  std::printf("Listening on port %u\n", unsigned(listener.serverPort()));
+  std::printf("Listening on port %u\n", unsigned(listener.Port()));
   std::fflush(stdout);
   return QCoreApplication::exec();
 }
@@ -180,6 +190,11 @@ void EncryptDatabase(const ServerSettings& settings) {
   if (path.isEmpty()) throw RuntimeException(-1, QStringLiteral("DatabasePath is not set in the settings."));
   if (key.isEmpty()) throw RuntimeException(-1, QStringLiteral("DatabaseKey is not set in the settings."));
   if (!QFileInfo(path).isFile()) throw RuntimeException(-1, QStringLiteral("There is no file \"%1\".").arg(path));
+  // The engine takes an empty file for an empty database, under any key.
+  if (QFileInfo(path).size() == 0) {
+    throw RuntimeException(
+        -1, QStringLiteral("\"%1\" is empty (0 bytes): it is no database; it is left as it is.").arg(path));
+  }
   if (!SQLiteDatabase::IsPlainDatabaseFile(path)) {
     if (OpensWithKey(path, key)) {
       std::printf("%s is already encrypted with the installation's key: nothing to do.\n", qPrintable(path));
@@ -190,6 +205,21 @@ void EncryptDatabase(const ServerSettings& settings) {
                                    .arg(path));
   }
 
+  // Every program of the practice that has the file open holds its in-use
+  // lock, idle or not: held alone from here to the end, so that none opens it
+  // meanwhile either.
+  FileInUseLock alone;
+  switch (alone.Exclusive(path)) {
+    case FileInUseLock::Result::Held: break;
+    case FileInUseLock::Result::Conflict:
+      throw RuntimeException(-1, QStringLiteral("\"%1\" could not be encrypted: a program has it open. Nothing was "
+                                                "changed and no copy was written; try again once no program uses it.")
+                                     .arg(path));
+    case FileInUseLock::Result::Failed:
+      throw RuntimeException(-1, QStringLiteral("\"%1\" could not be encrypted: whether a program has it open "
+                                                "cannot be told (%2). Nothing was changed.")
+                                     .arg(path, alone.Reason()));
+  }
   SQLiteDatabase db{FolderItem(path)};
   if (!db.Connect() || !db.SQLSelect(QStringLiteral("select count(*) from sqlite_master")) || db.Error()) {
     throw RuntimeException(-1, QStringLiteral("\"%1\" cannot be read: %2").arg(path, db.ErrorMessage()));

@@ -26,7 +26,32 @@ enum class ProteinTypeEnum : qint64 {
   Child = 6
 };
 
-enum class AgeGroupEnum : qint64 { Infant = 0, Child = 1, AdultMale = 2, AdultFemale = 3, Lactating = 4 };
+// The life-stage groups of the Dietary Reference Intakes. The first five keep
+// the numbers and the RDAValues rows of the program's first five groups,
+// which hold the groups named beside them. A "Lactating" group is a woman
+// whose prenatal or postnatal box is ticked: the one box stands for
+// pregnancy and lactation alike.
+enum class AgeGroupEnum : qint64 {
+  Infant = 0,       // 7-12 months
+  Child = 1,        // 4-8 years
+  AdultMale = 2,    // men of 31-50 years
+  AdultFemale = 3,  // women of 31-50 years
+  Lactating = 4,    // pregnant or nursing, 31 years and over
+  Infant0To6Months = 5,
+  Child1To3 = 6,
+  Male9To13 = 7,
+  Male14To18 = 8,
+  Male19To30 = 9,
+  Male51To70 = 10,
+  MaleOver70 = 11,
+  Female9To13 = 12,
+  Female14To18 = 13,
+  Female19To30 = 14,
+  Female51To70 = 15,
+  FemaleOver70 = 16,
+  Lactating14To18 = 17,  // pregnant or nursing, 18 years and under
+  Lactating19To30 = 18,
+};
 
 enum class SiteMethodEnum : qint64 {
   OneSite = 0,

@@ -6,7 +6,10 @@
 #include "core/MessageStrings.h"
 #include "core/VarTypes.h"
 #include "enterprise/clsEnterpriseClient.h"
+#include "framework/FileInUseLock.h"
 #include "framework/SQLiteDatabase.h"
+#include "framework/Unhandled.h"
+#include "maintenance/DamageWatch.h"
 
 namespace {
 
@@ -18,6 +21,10 @@ const char16_t* const kDisplayOptionNames[] = {u"DisplayOptionsGeneral", u"Displ
 // The engine's codes of a file whose pages it cannot make sense of.
 constexpr qint64 kEngineCorrupt = 11;
 constexpr qint64 kEngineNotADatabase = 26;
+
+// The check of the whole file starts this long after the opening: the start
+// window draws first, on a machine of one core too.
+constexpr int kDamageWatchDelayMs = 1000;
 
 }  // namespace
 
@@ -47,36 +54,83 @@ bool clsAppManager::Open() {
   return true;
 }
 
+bool clsAppManager::HoldDatabaseFile(const SQLiteDatabase& db) {
+  const std::optional<FolderItem> file = db.DatabaseFile();
+  if (!file) return true;
+  auto lock = std::make_unique<FileInUseLock>();
+  switch (lock->Share(file->NativePath())) {
+    case FileInUseLock::Result::Held: ALDB->KeepInUseLock(std::move(lock)); return true;
+    case FileInUseLock::Result::Conflict:
+      MessageStrings::MessageBoxAL(
+          QStringLiteral("Alimora cannot open the database now: a maintenance tool has it to itself (the server's "
+                         "\"--encrypt-database\" encrypts it, for one). Start Alimora again once the tool has "
+                         "finished.\n\n") +
+          file->NativePath());
+      return false;
+    case FileInUseLock::Result::Failed:
+      // A file system without record locks: the engine's own locks are all
+      // there is, as before.
+      return true;
+  }
+  return true;
+}
+
 bool clsAppManager::DatabaseOpen() {
   try {
     auto db = std::make_shared<SQLiteDatabase>();
     if (!(EnterpriseModeOn() ? DatabaseOpen_Server(*db) : DatabaseOpen_Local(*db))) return false;
-    if (!ConnectDatabaseFile(*db)) {
-      // Pages the engine cannot read are damage that a backup may mend. (In
-      // enterprise mode "not a database" is a key the file was not made with.)
-      if (db->ErrorCode() == kEngineCorrupt || (db->ErrorCode() == kEngineNotADatabase && !EnterpriseModeOn())) {
-        ALDB->SetConnection(db);
-        try {
-          DatabaseDamaged(db->ErrorMessage(), false);
-        } catch (const QuitRequest&) {
-          throw;
-        } catch (const RuntimeException& failure) {
-          MessageStrings::MessageBoxAL(failure.Message);
-          return false;
-        }
+    // Held before the first read, so that no tool starts to change the file
+    // under this program.
+    if (!HoldDatabaseFile(*db)) return false;
+    const bool connected = ConnectDatabaseFile(*db);
+    // Pages the engine cannot read are damage that a backup may mend. (In
+    // enterprise mode "not a database" is a key the file was not made with.)
+    // An empty file, which the engine opens as a database without tables,
+    // has lost every page.
+    const bool unreadable = !connected && (db->ErrorCode() == kEngineCorrupt ||
+                                           (db->ErrorCode() == kEngineNotADatabase && !EnterpriseModeOn()));
+    const bool empty = connected && db->DatabaseFile() && db->DatabaseFile()->Length() == 0;
+    if (unreadable || empty) {
+      ALDB->SetConnection(db);
+      try {
+        DatabaseDamaged(empty ? QStringLiteral("The database file is empty (0 bytes): it holds none of its pages.")
+                              : db->ErrorMessage(),
+                        false);
+      } catch (const QuitForDamage& quit) {
+        MessageStrings::MessageBoxAL(quit.Message);
+        return false;
       }
+    }
+    if (!connected) {
       MessageStrings::MessageBoxLinesAL(OpenFailedText(), db->ErrorCode(), db->ErrorMessage());
       RequestQuit();
     }
     ALDB->SetConnection(db);
     basMain::Registry().SetPreference(QStringLiteral("FirstRunComplete"), true);
+    bool checked = false;
     try {
-      DatabaseOpen_Health();
+      checked = DatabaseOpen_Health();
+    } catch (const QuitRequest&) {
+      throw;
+    } catch (const QuitForDamage& quit) {
+      MessageStrings::MessageBoxAL(quit.Message);
+      return false;
     } catch (const RuntimeException& failure) {
+      // A step that failed over damaged pages asks the damage question, not
+      // its own; without Continue, since the start could not do its work.
+      if (const std::optional<QString> findings = DamageBehind(failure)) {
+        try {
+          DatabaseDamaged(*findings, false);
+        } catch (const QuitForDamage& quit) {
+          MessageStrings::MessageBoxAL(quit.Message);
+          return false;
+        }
+      }
       MessageStrings::MessageBoxAL(failure.Message);
       return false;
     }
     if (IsNewDatabase) DatabaseAdjustTier();
+    if (!checked && !DamageReported) StartDamageWatch(*db);
     return true;
   } catch (const QuitRequest&) {
     throw;
@@ -84,6 +138,19 @@ bool clsAppManager::DatabaseOpen() {
     ShowOpenFailure(failure);
     return false;
   }
+}
+
+void clsAppManager::StartDamageWatch(const SQLiteDatabase& db) {
+  // The practice's shared file is read whole over the network, and every
+  // other consultant's save waits while it is: it is checked at the first
+  // start of each day, before its backup, and wherever a read meets damage.
+  if (EnterpriseModeOn()) return;
+  const std::optional<FolderItem> file = db.DatabaseFile();
+  if (!file) return;
+  mDamageWatch = std::make_unique<DamageWatch>(*file, db.EncryptionKey(), [this](const QString& findings) {
+    Unhandled::Guard([&] { DamageFoundAfterStart(findings); });
+  });
+  mDamageWatch->Start(kDamageWatchDelayMs);
 }
 
 bool clsAppManager::DatabaseOpen_Local(SQLiteDatabase& db) {
@@ -109,6 +176,8 @@ void clsAppManager::Close() {
 }
 
 void clsAppManager::DatabaseClose() {
+  // The check's own connection goes first; the in-use lock goes with ALDB.
+  if (mDamageWatch) mDamageWatch->Stop();
   if (ALDB) ALDB->Close();
 }
 

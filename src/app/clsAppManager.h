@@ -11,6 +11,7 @@
 #include <memory>
 #include <optional>
 
+class DamageWatch;
 class SQLiteDatabase;
 
 // The application manager: finds, moves or creates the database file,
@@ -25,6 +26,13 @@ class SQLiteDatabase;
 // clsAppManager_Health.cpp.
 class clsAppManager {
 public:
+  // The Quit of the damage question: its message ends the start-up, or the
+  // program, and no further question is asked.
+  class QuitForDamage : public RuntimeException {
+  public:
+    QuitForDamage();
+  };
+
   clsAppManager();
   virtual ~clsAppManager();
   clsAppManager(const clsAppManager&) = delete;
@@ -40,6 +48,9 @@ public:
   // True when this start could not make the weekday backup and the user
   // chose to go on: repairs that rebuild tables must then wait.
   bool BackupFailedThisStart = false;
+  // True once this run has asked the damage question: the later check of
+  // the file does not ask it again.
+  bool DamageReported = false;
 
   // ---- opening and closing (clsAppManager.cpp) ----
 
@@ -116,9 +127,15 @@ public:
   // Asks for a database file until a valid one is chosen; none when the
   // user cancels. The chooser is the open-file dialog for the database file
   // types, which the window that asks supplies; it answers none on cancel.
-  static std::optional<FolderItem> UserOpenDatabaseFile(const std::function<std::optional<FolderItem>()>& chooseFile);
-  // Whether a chosen file can serve as the database; says why not.
-  static bool UserOpenDatabaseFile_IsFileValid(const std::optional<FolderItem>& file);
+  // With a key, the file must be a database under that key.
+  static std::optional<FolderItem> UserOpenDatabaseFile(const std::function<std::optional<FolderItem>()>& chooseFile,
+                                                        const QByteArray& key = QByteArray());
+  // Whether a chosen file can serve as the database (opened with the key,
+  // when one is given); says why not.
+  static bool UserOpenDatabaseFile_IsFileValid(const std::optional<FolderItem>& file,
+                                               const QByteArray& key = QByteArray());
+  // Why a plain file cannot take the place of the practice's encrypted database.
+  static QString NotEncryptedText();
 
   // ---- schema check (clsAppManager_Schema.cpp) ----
 
@@ -139,13 +156,30 @@ public:
 
   // ---- start-up health (clsAppManager_Health.cpp) ----
 
-  virtual void DatabaseOpen_Health();
+  // The steps every start runs on the opened file. True when the engine's
+  // quick check looked at the whole file on the way (before the day's backup).
+  virtual bool DatabaseOpen_Health();
   // Tells the user that the open database is damaged (the check's findings
-  // as the explanation) and which backups lie beside it, and asks: Restore...
-  // opens the restore window, whose restore ends the program (QuitRequest);
-  // Continue, offered only when the program can work on the file, returns;
-  // Quit raises the message that ends the start-up. No backup is written.
+  // as the explanation) and which backups lie beside it, in which folder,
+  // and asks: Restore... opens the restore window, whose restore ends the
+  // program (QuitRequest); Continue, offered only when the program can work
+  // on the file, returns; Quit raises the message that ends the start-up
+  // (QuitForDamage). No backup is written.
   virtual void DatabaseDamaged(const QString& findings, bool canContinue);
+  // Whether a failure met on the open database comes from damage: the
+  // engine said so, or its quick check of the file now finds faults. The
+  // findings (the failure's message first) when it does; none otherwise.
+  virtual std::optional<QString> DamageBehind(const RuntimeException& failure);
+  // A failure met while the program works (a window, a menu command, the
+  // start window's client list) that comes from damage: the damage question
+  // without Continue, after which the program ends as the user chose
+  // (QuitRequest, the quit message shown first). False for any other
+  // failure, and nothing asked.
+  virtual bool DamageMet(const RuntimeException& failure);
+  // Findings of the check of the file that runs after the start: the damage
+  // question with Continue, unless this run asked it already or the file is
+  // closed by now.
+  virtual void DamageFoundAfterStart(const QString& findings);
   virtual void DatabaseDeduplication();
   virtual void UpdateDatabaseContent();
   // The template database's region and content version.
@@ -170,12 +204,22 @@ public:
 protected:
   // Opens the file and reads its schema: opening alone succeeds on any file.
   static bool ConnectDatabaseFile(SQLiteDatabase& db);
+  // Takes the file's in-use lock for the data-access object; false, the
+  // user told why, while a tool has the file to itself.
+  bool HoldDatabaseFile(const SQLiteDatabase& db);
+  // Starts the check of the whole file that runs after a start which did not
+  // check it; stopped by DatabaseClose.
+  virtual void StartDamageWatch(const SQLiteDatabase& db);
 
   // The fields of the five display settings: unit system, date, energy,
   // food measures, scale.
   std::array<qint64*, 5> DisplayFields() {
     return {&mlngUnitType, &mlngDateType, &mlngEnergyType, &mlngFoodDisplayType, &mlngTanitaType};
   }
+
+  std::unique_ptr<DamageWatch> mDamageWatch;
+  // While the damage question is up: a failure it meets asks nothing more.
+  bool mAskingDamage = false;
 
   qint64 mlngUnitType = 0;
   qint64 mlngDateType = 0;

@@ -11,6 +11,7 @@
 #include "app/clsRegistry.h"
 #include "clients/clsAdminList.h"
 #include "core/CommonDialogs.h"
+#include "core/MessageStrings.h"
 #include "core/Universals.h"
 #include "core/UserPrompt.h"
 #include "core/VarTypes.h"
@@ -21,6 +22,8 @@
 #include "framework/SystemLog.h"
 #include "maintenance/MaintenanceServices.h"
 #include "nutrition/FoodEditing.h"
+
+#include <QScopeGuard>
 
 namespace {
 
@@ -51,17 +54,20 @@ QVariant TemplateValue(SQLiteDatabase& db, const QString& sql) {
 }
 
 // What the start says of a database that failed the check: no backup was
-// written over the older ones, which are named with their dates.
-QString DamagedDatabaseQuestion(const std::vector<clsDatabase::BackupFile>& backups, bool canContinue) {
+// written over the older ones, which are named with their dates and folder.
+QString DamagedDatabaseQuestion(const std::vector<clsDatabase::BackupFile>& backups, const QString& folder,
+                                bool canContinue) {
   QString text = canContinue ? QStringLiteral("The database is damaged: a check of the file found faults in its pages.")
                              : QStringLiteral(
                                    "The database is damaged: its pages cannot be read, so Alimora cannot work with "
                                    "it.");
-  text += QStringLiteral(" No backup was made today, so the older backups are kept.");
+  // A start later in the day finds today's copy there already, made before the damage.
+  text += QStringLiteral(" No backup is written now: every backup beside it is kept as it was.");
+  const QString where = folder.isEmpty() ? QString() : QStringLiteral(", in the folder ") + folder;
   if (backups.empty()) {
-    text += QStringLiteral("\n\nThere is no backup beside the database.");
+    text += QStringLiteral("\n\nThere is no backup beside the database") + where + u'.';
   } else {
-    text += QStringLiteral("\n\nThe backups beside the database:");
+    text += QStringLiteral("\n\nThe backups beside the database") + where + u':';
     for (const clsDatabase::BackupFile& backup : backups) {
       text += QStringLiteral("\n") + backup.Name + QStringLiteral(", ") +
               backup.Modified.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
@@ -76,26 +82,40 @@ QString DamagedDatabaseQuestion(const std::vector<clsDatabase::BackupFile>& back
 
 // No password stays readable in the file: the logins' passwords an earlier
 // version left in plain text, and a support password given in plain text,
-// are hashed at the first start, not at a login's next use. A failure is no
-// reason to stop the start: a login still hashes its own when it is next
-// used, and the next start tries again.
+// are hashed at the first start, not at a login's next use, and before the
+// start writes the day's backup, so that no copy the start makes holds
+// them (backups written before this version are left as they are). A
+// failure is no reason to stop the start: a login still hashes its own
+// when it is next used, and the next start tries again.
 void HashPlainPasswords(Database& database) {
   try {
     clsAdminList::HashPlainPasswords(database);
     FoodEditing::HashSupportPassword();
   } catch (const RuntimeException& failure) {
+    if (DamagedDatabase::IsDamage(failure)) throw;
     SystemLog::Write(1003, QStringLiteral("The plain passwords could not be hashed: ") + failure.Message);
   }
 }
 
 }  // namespace
 
+clsAppManager::QuitForDamage::QuitForDamage()
+    : RuntimeException(0, QStringLiteral("You have chosen to quit this application because the database is damaged.")) {
+}
+
 QString clsAppManager::RunningVersion() const { return AppVersionInfo::VersionString(); }
 
 void clsAppManager::DatabaseDamaged(const QString& findings, bool canContinue) {
+  DamageReported = true;
+  const std::optional<FolderItem> file = ALDB ? ALDB->GetOpenDatabaseFile() : std::nullopt;
+  const std::optional<FolderItem> folder = file ? file->Parent() : std::nullopt;
+  mAskingDamage = true;
+  const auto asked = qScopeGuard([this] { mAskingDamage = false; });
   for (;;) {
     UserPrompt::DialogRequest question;
-    question.mMessage = DamagedDatabaseQuestion(ALDB->BackupsBeside(), canContinue);
+    question.mTitle = MessageStrings::msgAppName();
+    question.mMessage = MessageStrings::PrepareUiString(
+        DamagedDatabaseQuestion(ALDB->BackupsBeside(), folder ? folder->NativePath() : QString(), canContinue));
     question.mExplanation = findings;
     question.mDefaultButton = QStringLiteral("Restore...");
     if (canContinue) question.mAlternateButton = QStringLiteral("Continue");
@@ -108,11 +128,46 @@ void clsAppManager::DatabaseDamaged(const QString& findings, bool canContinue) {
       continue;
     }
     if (answer == UserPrompt::Button::Alternate && canContinue) return;
-    Universals::ThrowError(QStringLiteral("You have chosen to quit this application because the database is damaged."));
+    throw QuitForDamage();
   }
 }
 
-void clsAppManager::DatabaseOpen_Health() {
+std::optional<QString> clsAppManager::DamageBehind(const RuntimeException& failure) {
+  // A check's findings already (the health check after an import, say).
+  if (dynamic_cast<const DamagedDatabase*>(&failure) != nullptr) return failure.Message;
+  const auto sqlite = ALDB ? std::dynamic_pointer_cast<SQLiteDatabase>(ALDB->Connection()) : nullptr;
+  const QString findings = sqlite && sqlite->IsConnected() ? sqlite->QuickCheckFindings() : QString();
+  if (findings.isEmpty() && !DamagedDatabase::IsDamage(failure)) return std::nullopt;
+  if (findings.isEmpty() || findings == failure.Message) return failure.Message;
+  return failure.Message + QStringLiteral("\n\n") + findings;
+}
+
+bool clsAppManager::DamageMet(const RuntimeException& failure) {
+  // A failure the question itself meets (a window behind it that reads) asks nothing more.
+  if (mAskingDamage) return true;
+  const std::optional<QString> findings = DamageBehind(failure);
+  if (!findings) return false;
+  try {
+    DatabaseDamaged(*findings, false);
+  } catch (const QuitForDamage& quit) {
+    MessageStrings::MessageBoxAL(quit.Message);
+  }
+  RequestQuit();
+}
+
+void clsAppManager::DamageFoundAfterStart(const QString& findings) {
+  // Findings that come after the file was closed (a restore put a backup in
+  // its place meanwhile) are of a file no longer in use.
+  if (DamageReported || !ALDB || !ALDB->Connection()) return;
+  try {
+    DatabaseDamaged(findings, true);
+  } catch (const QuitForDamage& quit) {
+    MessageStrings::MessageBoxAL(quit.Message);
+    RequestQuit();
+  }
+}
+
+bool clsAppManager::DatabaseOpen_Health() {
   try {
     ALDB->Region();
   } catch (const RuntimeException&) {
@@ -124,12 +179,15 @@ void clsAppManager::DatabaseOpen_Health() {
   }
 
   BackupFailedThisStart = false;
+  bool checked = false;
   try {
-    ALDB->BackupToday();
+    checked = ALDB->BackupToday([this] { HashPlainPasswords(*ALDB->Connection()); });
   } catch (const DamagedDatabase& damage) {
     DatabaseDamaged(damage.Message, true);
     BackupFailedThisStart = true;
+    checked = true;
   } catch (const RuntimeException& failure) {
+    if (DamagedDatabase::IsDamage(failure)) throw;
     const qint64 answer = CommonDialogs::YNDialog(
         QString(),
         QStringLiteral("A database health check needs to be performed. However, the database could not be backed up "
@@ -150,12 +208,14 @@ void clsAppManager::DatabaseOpen_Health() {
   if (lastRun.compare(RunningVersion(), Qt::CaseInsensitive) != 0) UpdateDatabaseStructure();
 
   CheckDatabase(*ALDB->Connection());
+  // Also when the day's backup was made by an earlier start, or not at all.
   HashPlainPasswords(*ALDB->Connection());
   // The assessment table's key upgrade rebuilds a table: like the key repair,
   // it waits for a start that has a fresh backup.
   if (!BackupFailedThisStart) ALDB->FAMKeyUpgrade();
   DatabaseDeduplication();
   UpdateDatabaseContent();
+  return checked;
 }
 
 void clsAppManager::DatabaseDeduplication() {

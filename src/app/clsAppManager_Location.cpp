@@ -242,15 +242,22 @@ FolderItem clsAppManager::DataTemplateFile() {
 }
 
 std::optional<FolderItem> clsAppManager::UserOpenDatabaseFile(
-    const std::function<std::optional<FolderItem>()>& chooseFile) {
+    const std::function<std::optional<FolderItem>()>& chooseFile, const QByteArray& key) {
   for (;;) {
     const std::optional<FolderItem> file = chooseFile();
     if (!file) return std::nullopt;
-    if (UserOpenDatabaseFile_IsFileValid(file)) return file;
+    if (UserOpenDatabaseFile_IsFileValid(file, key)) return file;
   }
 }
 
-bool clsAppManager::UserOpenDatabaseFile_IsFileValid(const std::optional<FolderItem>& file) {
+QString clsAppManager::NotEncryptedText() {
+  return QStringLiteral(
+      "The file you selected is not encrypted with the practice's key, so it cannot take the place of the "
+      "practice's encrypted database. Choose a backup that Alimora wrote beside it, or have the practice's "
+      "administrator encrypt the file on the server first.");
+}
+
+bool clsAppManager::UserOpenDatabaseFile_IsFileValid(const std::optional<FolderItem>& file, const QByteArray& key) {
   const QString again = QStringLiteral(" The open file dialog will display again to let you choose a different file.");
   try {
     if (!file || !file->Exists() || file->Directory()) {
@@ -263,7 +270,12 @@ bool clsAppManager::UserOpenDatabaseFile_IsFileValid(const std::optional<FolderI
           QStringLiteral("You must select a file with the '.rsd' extension at the end of the file name.") + again);
       return false;
     }
+    if (!key.isEmpty() && SQLiteDatabase::IsPlainDatabaseFile(file->NativePath())) {
+      MessageStrings::MessageBoxAL(NotEncryptedText() + again);
+      return false;
+    }
     SQLiteDatabase db(*file);
+    db.SetEncryptionKey(key);
     if (!ConnectDatabaseFile(db)) {
       // The engine's reason follows: a damaged file says what is damaged.
       MessageStrings::MessageBoxAL(

@@ -146,11 +146,16 @@ DictionaryRef clsAppManager::GetTableColumnDictionary(const Dictionary& columns,
 }
 
 void clsAppManager::CheckDatabaseIntegrity() {
+  std::optional<QString> damage;
   try {
     MaintenanceServices::Current().HealthCheckRunning_ShowModal();
+  } catch (const DamagedDatabase& found) {
+    damage = found.Message;
   } catch (const RuntimeException& failure) {
     MessageStrings::MessageBoxAL(failure.Message);
   }
+  // The start's own steps went through: the user may go on with the file.
+  if (damage) DatabaseDamaged(*damage, true);
 }
 
 void clsAppManager::UpdateDatabaseStructure() {
@@ -160,6 +165,7 @@ void clsAppManager::UpdateDatabaseStructure() {
   try {
     UpdateDatabaseStructure_v12(*database);
   } catch (const RuntimeException& failure) {
+    if (DamagedDatabase::IsDamage(failure)) throw;
     MessageStrings::MessageBoxAL(QStringLiteral("The database could not be updated due to an error. ") +
                                  VarTypes::ToStringLocale(failure.ErrorNumber) + u' ' + failure.Message);
   }

@@ -54,6 +54,12 @@ WeightFit FitOfWeight(double pounds, double inches, double bodyFatPercent) {
   return WeightFit::Fits;
 }
 
+bool IsBodyWater(double water, double weight, double bodyFatPercent) {
+  if (!IsBodyFat(bodyFatPercent)) return false;
+  const double lean = weight * (1 - bodyFatPercent / 100);
+  return water < lean && water >= kLeastWaterOfLean * lean;
+}
+
 Pounds WeightsForHeight(double inches) {
   const double kilogramsPerIndex = SquareMeters(inches);
   return {basCalculations::ConvKgToPounds(kLeastBmi * kilogramsPerIndex),

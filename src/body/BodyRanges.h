@@ -66,8 +66,16 @@ QString HeightText(double inches, basMain::UnitTypeEnum unit);
 // check as well for one that leaves too little lean mass.
 QString WeightRefusal(double pounds, double inches, double bodyFatPercent, basMain::UnitTypeEnum unit);
 
+// Whether a body water (a mass, in the unit of the weight) can be a body's
+// of that weight and body fat: water is part of the lean mass, so it is
+// less than the lean mass, and no less than the least share of it measured
+// in a living adult (65 %). Without a body-fat figure there is no lean
+// mass, and so no water figure.
+bool IsBodyWater(double water, double weight, double bodyFatPercent);
+
 inline constexpr double kLeastBmi = 10;
 inline constexpr double kMostBmi = 200;
 inline constexpr double kLeastLeanIndex = 10;
+inline constexpr double kLeastWaterOfLean = 0.65;
 
 }  // namespace BodyRanges

@@ -151,7 +151,15 @@ qint32 AdjustedBmr(GoalsEnum goal, double energyNeed, double weeklyRate) {
 }
 
 qint32 AdjustedBmrAsKilojoules(GoalsEnum goal, double energyNeed, double weeklyRate) {
-  return WholeNumber(AdjustedBmr(goal, energyNeed, weeklyRate) * 4.184);
+  return qint32(TargetKilojoules(AdjustedBmr(goal, energyNeed, weeklyRate)));
+}
+
+qint64 TargetKilojoules(double kcal) {
+  // Nine decimals first, so that 4.184 held in binary never moves a half.
+  const double kilojoules = std::round(kcal * 4.184 * 1e9) / 1e9;
+  if (!std::isfinite(kilojoules))
+    throw RuntimeException(0, QStringLiteral("A data value conversion was out of range."));
+  return qint64(std::llround(kilojoules));
 }
 
 double ProteinRequirementsGrams(ProteinTypeEnum proteinType, double weightKg, const NullableDate& birthDate, double) {

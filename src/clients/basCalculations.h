@@ -34,7 +34,12 @@ double BMR(basMain::GenderEnum gender, basMain::ActivityLevelEnum activityLevel,
            double weightKg, const std::vector<udtWeeklyExercise>& exercises, bool lactation, qint64 measuredRmr,
            double unused = 0);
 qint32 AdjustedBmr(basMain::GoalsEnum goal, double energyNeed, double weeklyRate);
+// The target of AdjustedBmr in kJ, as TargetKilojoules rounds it.
 qint32 AdjustedBmrAsKilojoules(basMain::GoalsEnum goal, double energyNeed, double weeklyRate);
+// An energy target in whole kilojoules: kcal x 4.184 to the nearest kJ,
+// halves away from zero. Every window and report that shows a client's
+// target in kJ shows this number.
+qint64 TargetKilojoules(double kcal);
 double ProteinRequirementsGrams(basMain::ProteinTypeEnum proteinType, double weightKg, const NullableDate& birthDate,
                                 double unused = 0);
 double FatRecommendedCalories(basMain::GoalsEnum goal, qint32 energyTarget, basMain::ProteinTypeEnum proteinType);

@@ -122,29 +122,53 @@ qint64 clsAdminList::HashPlainPasswords(Database& db) {
   // a user name.
   const RecordSetRef rows = db.SQLSelect(QStringLiteral("SELECT rowid, PW FROM [Admin]"));
   if (db.Error() || !rows) Universals::ThrowError(&db);
-  std::vector<std::pair<qint64, QString>> plain;
+  struct Plain {
+    qint64 Row;
+    QString Stored;
+    QString Hash;
+  };
+  std::vector<Plain> plain;
   for (; !rows->Eof(); rows->MoveNext()) {
     const QString stored = rows->IdxField(2).StringValue();
-    if (!PasswordHash::IsHash(stored)) plain.emplace_back(rows->IdxField(1).IntegerValue(), stored);
+    // An empty or missing password has nothing to hide.
+    if (!stored.isEmpty() && !PasswordHash::IsHash(stored)) {
+      plain.push_back({rows->IdxField(1).IntegerValue(), stored, {}});
+    }
   }
   rows->Close();
   if (plain.empty()) return 0;
+  // The hashes take a while each; they are made before the write, so that
+  // programs sharing the file wait for no lock meanwhile. The hash of the
+  // stored text verifies every password the plain value matched: both fold
+  // the letter case and the normal form.
+  for (Plain& login : plain) login.Hash = mudtAdminUser::HashPassword(login.Stored);
+  // Then one short write. A row is replaced only while it still holds the
+  // plain text read: a program that hashed it first, or a password changed
+  // meanwhile, is left as it is.
+  qint64 replaced = 0;
   try {
-    for (const auto& [row, stored] : plain) {
-      // The hash of the stored text verifies every password the plain value
-      // matched: both fold the letter case and the normal form.
-      db.SQLExecute(QStringLiteral("UPDATE [Admin] SET PW = ") +
-                    clsDatabase::EscStringParam(mudtAdminUser::HashPassword(stored)) +
-                    QStringLiteral(" WHERE rowid = ") + QString::number(row));
+    QStringList hashes;
+    for (const Plain& login : plain) {
+      db.SQLExecute(QStringLiteral("UPDATE [Admin] SET PW = ") + clsDatabase::EscStringParam(login.Hash) +
+                    QStringLiteral(" WHERE rowid = ") + QString::number(login.Row) + QStringLiteral(" AND PW = ") +
+                    clsDatabase::EscStringParam(login.Stored));
       if (db.Error()) Universals::ThrowError(&db);
+      hashes << clsDatabase::EscStringParam(login.Hash);
     }
+    // Each hash is new (its salt is random): the rows that hold one are the
+    // rows this call replaced.
+    const RecordSetRef count =
+        db.SQLSelect(QStringLiteral("SELECT count(*) FROM [Admin] WHERE PW IN (") + hashes.join(u',') + u')');
+    if (db.Error() || !count) Universals::ThrowError(&db);
+    replaced = count->IdxField(1).IntegerValue();
+    count->Close();
     db.Commit();
     if (db.Error()) Universals::ThrowError(&db);
   } catch (const RuntimeException&) {
     db.Rollback();
     throw;
   }
-  return qint64(plain.size());
+  return replaced;
 }
 
 bool clsAdminList::MayMakeResetCode(qint64 setupAccessLevel, const mudtAdminUser* loggedIn) {

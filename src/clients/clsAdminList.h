@@ -63,9 +63,13 @@ public:
 
   // Replaces every password the Admin table of the database still holds in
   // plain text (a database written before passwords were hashed, or one
-  // converted from the legacy format) by its hash, in one transaction: each
-  // login verifies as before, and no password stays readable in the file.
-  // The number replaced; a failure raises and leaves the table as it was.
+  // converted from the legacy format) by its hash: each login verifies as
+  // before, and no password stays readable in the file. The hashes are made
+  // before the one short transaction that writes them, which replaces a row
+  // only while it still holds the plain text read, so programs that start at
+  // once on one shared file each succeed and a login is hashed once. The
+  // number this call replaced; a failure raises and leaves the table as it
+  // was.
   static qint64 HashPlainPasswords(Database& db);
 
   // The installation's reset code, which unlocks the password reset of any

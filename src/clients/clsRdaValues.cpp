@@ -6,6 +6,7 @@
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
 
+#include <algorithm>
 #include <array>
 
 using basMain::AgeGroupEnum;
@@ -19,7 +20,7 @@ struct NamedValue {
   float clsRdaValues::*mField;
 };
 
-constexpr std::array<NamedValue, 21> kValues = {{
+constexpr std::array<NamedValue, 23> kValues = {{
     {"VitaminA", "A", "IU", &clsRdaValues::VitaminA},
     {"VitaminD", "D", "IU", &clsRdaValues::VitaminD},
     {"VitaminE", "E", "IU", &clsRdaValues::VitaminE},
@@ -41,6 +42,8 @@ constexpr std::array<NamedValue, 21> kValues = {{
     {"Alcohol", nullptr, "g", &clsRdaValues::Alcohol},
     {"Caffeine", nullptr, "mg", &clsRdaValues::Caffeine},
     {"Chromium", nullptr, "mcg", &clsRdaValues::Chromium},
+    {"VitaminK", "K", "mcg", &clsRdaValues::VitaminK},
+    {"Copper", nullptr, "mg", &clsRdaValues::Copper},
 }};
 
 // The eighteen values of the database row, in the order they are read.
@@ -52,6 +55,59 @@ const NamedValue* Find(const QString& name) {
   for (const NamedValue& value : kValues) {
     if (name.compare(QLatin1String(value.mName), Qt::CaseInsensitive) == 0) return &value;
     if (value.mShort != nullptr && name.compare(QLatin1String(value.mShort), Qt::CaseInsensitive) == 0) return &value;
+  }
+  return nullptr;
+}
+
+// One life-stage group: its RDAValues rows and the goals no row holds.
+// Sources: the summary tables of the Dietary Reference Intakes (Food and
+// Nutrition Board, National Academies; "Recommended Dietary Allowances and
+// Adequate Intakes", Vitamins and Elements, as Appendix J of Dietary
+// Reference Intakes for Sodium and Potassium, 2019, gives them:
+// https://www.ncbi.nlm.nih.gov/books/NBK545442/), the adequate intakes of
+// total fibre of the macronutrient report (2005, 14 g per 1000 kcal; none
+// set for infants), and for alcohol the Dietary Guidelines for Americans
+// 2020-2025: adults of drinking age at most 2 drinks a day for men, 1 for
+// women, a drink being 14 g; none under 19, in pregnancy or while nursing.
+// A pregnant or nursing woman's group takes the higher of the two states'
+// values, the one box telling them apart.
+struct Stage {
+  AgeGroupEnum Group;
+  const char* Row;
+  const char* PregnancyRow;
+  clsRdaValues::LifeStageGoals Goals;  // alcohol, caffeine, chromium, K, copper, fibre, sodium
+};
+
+constexpr float kAdultCaffeine = 400;
+
+const std::array<Stage, 19>& Stages() {
+  static const std::array<Stage, 19> stages = {{
+      {AgeGroupEnum::Infant, "Infant", nullptr, {0, 0, 5.5f, 2.5f, 0.22f, 0, 370}},
+      {AgeGroupEnum::Child, "Child", nullptr, {0, 0, 15, 55, 0.44f, 25, 1000}},
+      {AgeGroupEnum::AdultMale, "AdultMale", nullptr, {28, kAdultCaffeine, 35, 120, 0.9f, 38, 1500}},
+      {AgeGroupEnum::AdultFemale, "AdultFemale", nullptr, {14, kAdultCaffeine, 25, 90, 0.9f, 25, 1500}},
+      {AgeGroupEnum::Lactating, "Lactating", "Pregnant31to50", {0, 0, 45, 90, 1.3f, 29, 1500}},
+      {AgeGroupEnum::Infant0To6Months, "Infant0to6Months", nullptr, {0, 0, 0.2f, 2.0f, 0.2f, 0, 110}},
+      {AgeGroupEnum::Child1To3, "Child1to3", nullptr, {0, 0, 11, 30, 0.34f, 19, 800}},
+      {AgeGroupEnum::Male9To13, "Male9to13", nullptr, {0, 0, 25, 60, 0.7f, 31, 1200}},
+      {AgeGroupEnum::Male14To18, "Male14to18", nullptr, {0, 0, 35, 75, 0.89f, 38, 1500}},
+      {AgeGroupEnum::Male19To30, "Male19to30", nullptr, {28, kAdultCaffeine, 35, 120, 0.9f, 38, 1500}},
+      {AgeGroupEnum::Male51To70, "Male51to70", nullptr, {28, kAdultCaffeine, 30, 120, 0.9f, 30, 1500}},
+      {AgeGroupEnum::MaleOver70, "MaleOver70", nullptr, {28, kAdultCaffeine, 30, 120, 0.9f, 30, 1500}},
+      {AgeGroupEnum::Female9To13, "Female9to13", nullptr, {0, 0, 21, 60, 0.7f, 26, 1200}},
+      {AgeGroupEnum::Female14To18, "Female14to18", nullptr, {0, 0, 24, 75, 0.89f, 26, 1500}},
+      {AgeGroupEnum::Female19To30, "Female19to30", nullptr, {14, kAdultCaffeine, 25, 90, 0.9f, 25, 1500}},
+      {AgeGroupEnum::Female51To70, "Female51to70", nullptr, {14, kAdultCaffeine, 20, 90, 0.9f, 21, 1500}},
+      {AgeGroupEnum::FemaleOver70, "FemaleOver70", nullptr, {14, kAdultCaffeine, 20, 90, 0.9f, 21, 1500}},
+      {AgeGroupEnum::Lactating14To18, "Lactating14to18", "Pregnant14to18", {0, 0, 44, 75, 1.3f, 29, 1500}},
+      {AgeGroupEnum::Lactating19To30, "Lactating19to30", "Pregnant19to30", {0, 0, 45, 90, 1.3f, 29, 1500}},
+  }};
+  return stages;
+}
+
+const Stage* StageOf(AgeGroupEnum group) {
+  for (const Stage& stage : Stages()) {
+    if (stage.Group == group) return &stage;
   }
   return nullptr;
 }
@@ -85,14 +141,27 @@ QString clsRdaValues::UnitOf(const QString& name) {
 }
 
 QString clsRdaValues::AgeGroupString(AgeGroupEnum group) {
-  switch (group) {
-    case AgeGroupEnum::Infant: return QStringLiteral("Infant");
-    case AgeGroupEnum::Child: return QStringLiteral("Child");
-    case AgeGroupEnum::AdultMale: return QStringLiteral("AdultMale");
-    case AgeGroupEnum::AdultFemale: return QStringLiteral("AdultFemale");
-    case AgeGroupEnum::Lactating: return QStringLiteral("Lactating");
+  const Stage* stage = StageOf(group);
+  return stage != nullptr ? QLatin1String(stage->Row) : QString();
+}
+
+QString clsRdaValues::PregnancyRowOf(AgeGroupEnum group) {
+  const Stage* stage = StageOf(group);
+  return stage != nullptr && stage->PregnancyRow != nullptr ? QLatin1String(stage->PregnancyRow) : QString();
+}
+
+QStringList clsRdaValues::AllRows() {
+  QStringList rows;
+  for (const Stage& stage : Stages()) rows << QLatin1String(stage.Row);
+  for (const Stage& stage : Stages()) {
+    if (stage.PregnancyRow != nullptr) rows << QLatin1String(stage.PregnancyRow);
   }
-  return QString();
+  return rows;
+}
+
+clsRdaValues::LifeStageGoals clsRdaValues::GoalsOf(AgeGroupEnum group) {
+  const Stage* stage = StageOf(group);
+  return stage != nullptr ? stage->Goals : LifeStageGoals();
 }
 
 bool clsRdaValues::LoadDietaryOverride(const clsUser* user) {
@@ -127,45 +196,48 @@ float clsRdaValues::GetValueByName(const QString& name) const {
   return this->*(value->mField);
 }
 
-void clsRdaValues::Load(AgeGroupEnum group) {
-  LoadNonDatabaseValues(group);
+namespace {
+
+// The eighteen values of one RDAValues row; raises 0 "Record not found."
+// without it.
+std::array<float, kDatabaseColumns.size()> RowValues(const QString& row) {
   clsDatabase* db = basMain::ALDB();
   const std::shared_ptr<Database> connection = db->Connection();
   if (!connection) throw NilObjectException();
-  // The group text is one of five fixed words, never outside input.
+  // The row text is one of the groups' fixed words, never outside input.
   const RecordSetRef rows =
-      db->VerifySqlSelect(connection->SQLSelect(QStringLiteral("select * from RDAValues where AgeGroup like '") +
-                                                AgeGroupString(group) + QStringLiteral("';")),
+      db->VerifySqlSelect(connection->SQLSelect(QStringLiteral("select * from RDAValues where AgeGroup like '") + row +
+                                                QStringLiteral("';")),
                           true);
   if (rows->Eof()) Universals::ThrowError(0, QStringLiteral("Record not found."));
-  for (const char* column : kDatabaseColumns) {
-    this->*(Find(QLatin1String(column))->mField) = float(rows->Field(column).DoubleValue());
-  }
+  std::array<float, kDatabaseColumns.size()> values{};
+  for (size_t i = 0; i < kDatabaseColumns.size(); ++i)
+    values[i] = float(rows->Field(kDatabaseColumns[i]).DoubleValue());
   rows->Close();
+  return values;
+}
+
+}  // namespace
+
+void clsRdaValues::Load(AgeGroupEnum group) {
+  LoadNonDatabaseValues(group);
+  std::array<float, kDatabaseColumns.size()> values = RowValues(AgeGroupString(group));
+  const QString pregnancy = PregnancyRowOf(group);
+  if (!pregnancy.isEmpty()) {
+    const std::array<float, kDatabaseColumns.size()> pregnant = RowValues(pregnancy);
+    for (size_t i = 0; i < values.size(); ++i) values[i] = std::max(values[i], pregnant[i]);
+  }
+  for (size_t i = 0; i < kDatabaseColumns.size(); ++i) {
+    this->*(Find(QLatin1String(kDatabaseColumns[i]))->mField) = values[i];
+  }
 }
 
 void clsRdaValues::LoadNonDatabaseValues(AgeGroupEnum group) {
-  Caffeine = 400;
-  switch (group) {
-    case AgeGroupEnum::Infant:
-      Alcohol = 0;
-      Chromium = 0.2f;
-      break;
-    case AgeGroupEnum::Child:
-      Alcohol = 0;
-      Chromium = 25;
-      break;
-    case AgeGroupEnum::AdultMale:
-      Alcohol = 14;
-      Chromium = 35;
-      break;
-    case AgeGroupEnum::AdultFemale:
-      Alcohol = 14;
-      Chromium = 25;
-      break;
-    case AgeGroupEnum::Lactating:
-      Alcohol = 0;
-      Chromium = 45;
-      break;
-  }
+  const Stage* stage = StageOf(group);
+  if (stage == nullptr) return;
+  Alcohol = stage->Goals.Alcohol;
+  Caffeine = stage->Goals.Caffeine;
+  Chromium = stage->Goals.Chromium;
+  VitaminK = stage->Goals.VitaminK;
+  Copper = stage->Goals.Copper;
 }

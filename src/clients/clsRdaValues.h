@@ -1,16 +1,20 @@
 #pragma once
 
 #include <QString>
+#include <QStringList>
 
 #include "app/basMain_Enums.h"
 
 class clsUser;
 class clsUserDietaryOverride;
 
-// The reference daily values of one age group: eighteen from the group's
-// RDAValues row, alcohol, caffeine and chromium from constants. For a client
-// with custom targets in force thirteen of them take the client's own.
-// Values are per day in the food database's units (IU, mg, mcg, g).
+// The reference daily values of one life-stage group of the Dietary
+// Reference Intakes: eighteen from the group's RDAValues row (for a woman
+// who is pregnant or nursing, the higher of her age's pregnancy and
+// lactation rows, which meets the needs of both), the others from the
+// group's constants (LifeStageGoals). For a client with custom targets in
+// force thirteen of them take the client's own. Values are per day in the
+// food database's units (IU, mg, mcg, g).
 class clsRdaValues {
 public:
   float VitaminA = 0;
@@ -34,14 +38,37 @@ public:
   float Alcohol = 0;
   float Caffeine = 0;
   float Chromium = 0;
+  float VitaminK = 0;
+  float Copper = 0;
+
+  // What a group's RDAValues row does not hold: the Dietary Reference
+  // Intakes' adequate intakes of chromium, vitamin K, fibre and sodium and
+  // allowance of copper, the Dietary Guidelines' limit of alcohol, and an
+  // adult's limit of caffeine (under 18 it goes by body weight, clsUser).
+  struct LifeStageGoals {
+    float Alcohol = 0;   // g
+    float Caffeine = 0;  // mg
+    float Chromium = 0;  // mcg
+    float VitaminK = 0;  // mcg
+    float Copper = 0;    // mg
+    float Fiber = 0;     // g; none for an infant
+    float Sodium = 0;    // mg
+  };
+  static LifeStageGoals GoalsOf(basMain::AgeGroupEnum group);
 
   static clsRdaValues NewByAgeGroup(basMain::AgeGroupEnum group);
   // The values of the client's group with the client's custom targets laid
   // over them when its UserOverride is set; no client means the current one.
   static clsRdaValues NewByUser(const clsUser* user = nullptr);
-  // "Infant", "Child", "AdultMale", "AdultFemale", "Lactating"; empty for
-  // any other value.
+  // The group's RDAValues row: "Infant", "Child", "AdultMale",
+  // "AdultFemale", "Lactating" for the first five, "Male9to13" and the like
+  // for the others; empty for a value that names no group.
   static QString AgeGroupString(basMain::AgeGroupEnum group);
+  // The pregnancy row whose higher values a pregnant or nursing woman's
+  // group takes ("Pregnant31to50" for "Lactating"); empty for other groups.
+  static QString PregnancyRowOf(basMain::AgeGroupEnum group);
+  // Every row the groups read, each once.
+  static QStringList AllRows();
   // The food database's column of a value named as GetValueByName takes it
   // ("Calcium" or "Calc" gives "Calc"), and its unit ("IU", "mg", "mcg",
   // "g"); empty for other names.
@@ -58,7 +85,8 @@ public:
   // The value by its own name or the food database's column name, letter
   // case ignored; raises -1 "Missing value: " and the name for other names.
   float GetValueByName(const QString& name) const;
-  // Raises 0 "Record not found." when the database has no row for the group.
+  // Raises 0 "Record not found." when the database has no row for the group
+  // (or, for a pregnant or nursing woman's group, for either of its rows).
   void Load(basMain::AgeGroupEnum group);
   void LoadNonDatabaseValues(basMain::AgeGroupEnum group);
 };

@@ -111,8 +111,10 @@ public:
   // The weight in pounds of the client's latest body-composition day; 0
   // without entries. A database error reaches the caller.
   double GetCurrentWeight() const;
-  // The reference-value group by age today, gender and lactation. Raises
-  // the nil-object error without a birth date.
+  // The life-stage group of the Dietary Reference Intakes by age today (in
+  // months under a year), gender (any but male counts as female) and the
+  // prenatal or postnatal box. Raises the nil-object error without a birth
+  // date.
   basMain::AgeGroupEnum AgeGroup() const;
   // The fixed profile of a meal-plan template; nothing is stored.
   void UseTemplateDefaults();
@@ -171,12 +173,15 @@ public:
   QString RecommendedProteinGramsString() const;
   QString RecommendedFatGramsString() const;
   QString RecommendedCarbGramsString() const;
+  // Fibre and sodium: the adequate intakes of the client's life-stage group
+  // (clsRdaValues::GoalsOf); no fibre goal (0) for an infant.
   double RecommendedFiberGrams() const;  // g
   double RecommendedSodium() const;      // mg
   double RecommendedSugars() const;      // g of added sugars
-  // Alcohol 14 g and caffeine 400 mg for an adult who is not lactating;
-  // under 18 no alcohol and caffeine at most 2.5 mg per kg of Weight; 0 (no
-  // goal) for a child under 12 and a lactating woman.
+  // Alcohol: the limit of the life-stage group, 28 g for a man and 14 g for
+  // a woman from 19, none before or for a woman who is pregnant or nursing.
+  // Caffeine 400 mg for an adult, under 18 at most 2.5 mg per kg of Weight,
+  // 0 (no goal) for a child under 12 and a woman who is pregnant or nursing.
   double RecommendedAlcohol() const;   // g
   double RecommendedCaffeine() const;  // mg
   // Recomputes the three ratios from the energy formulas so that they add

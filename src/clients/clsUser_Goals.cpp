@@ -21,16 +21,47 @@ double clsUser::GoalWeightOn(const NullableDate& onDate) const {
 
 double clsUser::GetCurrentWeight() const { return basMain::ALDB()->BodyProfileGetCurrentWeight(UserID); }
 
+namespace {
+
+// Whole months from the birth date to today, for the two infant groups.
+qint64 AgeInMonths(const NullableDate& birthDate) {
+  const QDate born = birthDate.Value().date();
+  const QDate today = NullableDate::Now().Value().date();
+  qint64 months = (qint64(today.year()) - born.year()) * 12 + today.month() - born.month();
+  if (today.day() < born.day()) --months;
+  return months;
+}
+
+}  // namespace
+
 basMain::AgeGroupEnum clsUser::AgeGroup() const {
   using basMain::AgeGroupEnum;
   const qint64 age = basCalculations::Age(BirthDate, NullableDate::Now());
-  if (age >= 0 && age <= 6) return AgeGroupEnum::Infant;
-  if (age >= 7 && age <= 11) return AgeGroupEnum::Child;
-  if (age >= 12 && age <= 999) {
-    if (Gender == basMain::GenderEnum::Male) return AgeGroupEnum::AdultMale;
-    return Lactation ? AgeGroupEnum::Lactating : AgeGroupEnum::AdultFemale;
+  if (age < 0 || age > 999) return AgeGroupEnum::Infant;
+  if (age == 0) return AgeInMonths(BirthDate) < 6 ? AgeGroupEnum::Infant0To6Months : AgeGroupEnum::Infant;
+  if (age <= 3) return AgeGroupEnum::Child1To3;
+  if (age <= 8) return AgeGroupEnum::Child;
+  if (Gender == basMain::GenderEnum::Male) {
+    if (age <= 13) return AgeGroupEnum::Male9To13;
+    if (age <= 18) return AgeGroupEnum::Male14To18;
+    if (age <= 30) return AgeGroupEnum::Male19To30;
+    if (age <= 50) return AgeGroupEnum::AdultMale;
+    if (age <= 70) return AgeGroupEnum::Male51To70;
+    return AgeGroupEnum::MaleOver70;
   }
-  return AgeGroupEnum::Infant;
+  // The published pregnancy and lactation groups begin at 14 ("18 years and
+  // under"); a younger girl's ticked box takes that group too.
+  if (Lactation) {
+    if (age <= 18) return AgeGroupEnum::Lactating14To18;
+    if (age <= 30) return AgeGroupEnum::Lactating19To30;
+    return AgeGroupEnum::Lactating;
+  }
+  if (age <= 13) return AgeGroupEnum::Female9To13;
+  if (age <= 18) return AgeGroupEnum::Female14To18;
+  if (age <= 30) return AgeGroupEnum::Female19To30;
+  if (age <= 50) return AgeGroupEnum::AdultFemale;
+  if (age <= 70) return AgeGroupEnum::Female51To70;
+  return AgeGroupEnum::FemaleOver70;
 }
 
 void clsUser::UseTemplateDefaults() {

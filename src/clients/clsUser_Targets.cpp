@@ -5,17 +5,13 @@
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
+#include "clients/clsRdaValues.h"
 #include "core/Universals.h"
 #include "fitness/clsExerciseEnergyList.h"
 
 using namespace basMain;
 
 namespace {
-
-// Whole kilojoules of a kcal figure, the fraction dropped; the product is
-// first rounded to nine decimals so that 4.184 held in binary never costs a
-// kJ (2000 kcal is 8368 kJ, not 8367).
-qint64 Kilojoules(qint64 kcal) { return qint64(std::trunc(Universals::Round(double(kcal) * 4.184, 9))); }
 
 QString GramsText(double grams) {
   return VarTypes::ToStringLocale(Universals::RoundKX(grams, 0), 0) + QStringLiteral(" gm");
@@ -30,7 +26,8 @@ qint64 clsUser::TotalCalories() const {
 
 qint64 clsUser::GetBmr() const {
   const qint64 kcal = TotalCalories();
-  return AppManager()->EnergyType() == EnergyTypeEnum::Kilojoules ? Kilojoules(kcal) : kcal;
+  return AppManager()->EnergyType() == EnergyTypeEnum::Kilojoules ? basCalculations::TargetKilojoules(double(kcal))
+                                                                  : kcal;
 }
 
 QString clsUser::GetBmrStringLocale() const { return VarTypes::ToStringLocale(GetBmr()); }
@@ -57,41 +54,38 @@ QString clsUser::RecommendedProteinGramsString() const { return GramsText(Recomm
 QString clsUser::RecommendedFatGramsString() const { return GramsText(RecommendedFatGrams()); }
 QString clsUser::RecommendedCarbGramsString() const { return GramsText(RecommendedCarbGrams()); }
 
-double clsUser::RecommendedFiberGrams() const {
-  const qint64 age = basCalculations::Age(BirthDate);
-  if (age < 18) return double(age + 5);
-  const bool young = age < 50;
-  switch (Gender) {
-    case GenderEnum::Female: return young ? 25 : 21;
-    case GenderEnum::Male: return young ? 38 : 30;
-  }
-  return 0;
-}
+double clsUser::RecommendedFiberGrams() const { return clsRdaValues::GoalsOf(AgeGroup()).Fiber; }
 
-double clsUser::RecommendedSodium() const { return basCalculations::Age(BirthDate) < 13 ? 1400 : 1500; }
+double clsUser::RecommendedSodium() const { return clsRdaValues::GoalsOf(AgeGroup()).Sodium; }
 
+// The American Heart Association's limits of added sugars: 36 g for men,
+// 25 g for children of 2 to 18 years, 24 g for women, none under 2.
 double clsUser::RecommendedSugars() const {
   if (Diabetes) return 0;
+  const qint64 age = basCalculations::Age(BirthDate);
+  if (age < 2) return 0;
+  if (age <= 18) return 25;
   return Gender == GenderEnum::Male ? 36 : 24;
 }
 
 namespace {
-bool AdultNotLactating(AgeGroupEnum group) {
-  return group == AgeGroupEnum::AdultMale || group == AgeGroupEnum::AdultFemale;
+bool PregnantOrNursing(AgeGroupEnum group) {
+  return group == AgeGroupEnum::Lactating || group == AgeGroupEnum::Lactating14To18 ||
+         group == AgeGroupEnum::Lactating19To30;
 }
 }  // namespace
 
-// No alcohol under 18, whatever the age group.
-double clsUser::RecommendedAlcohol() const {
-  if (basCalculations::Age(BirthDate) < 18) return 0;
-  return AdultNotLactating(AgeGroup()) ? 14 : 0;
-}
+// The limit of the client's life-stage group: none before 19, in pregnancy
+// or while nursing.
+double clsUser::RecommendedAlcohol() const { return clsRdaValues::GoalsOf(AgeGroup()).Alcohol; }
 
 // Health Canada's advice: at most 2.5 mg a kilogram of body weight for
-// adolescents in whole mg (an adult's 400 mg at most), 400 mg for an adult.
+// adolescents in whole mg (an adult's 400 mg at most), 400 mg for an adult;
+// none for a child under 12 or a woman who is pregnant or nursing.
 double clsUser::RecommendedCaffeine() const {
-  if (!AdultNotLactating(AgeGroup())) return 0;
-  if (basCalculations::Age(BirthDate) < 18) return std::clamp(std::round(2.5 * WeightAsKg()), 0.0, 400.0);
+  const qint64 age = basCalculations::Age(BirthDate);
+  if (age < 12 || PregnantOrNursing(AgeGroup())) return 0;
+  if (age < 18) return std::clamp(std::round(2.5 * WeightAsKg()), 0.0, 400.0);
   return 400;
 }
 

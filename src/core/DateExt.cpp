@@ -315,8 +315,114 @@ QString NumberSeparator(const QString& form) {
 
 }  // namespace
 
+namespace {
+
+// Blanks of every kind (a no-break or thin space pasted from a web page or a
+// mail, a tab) read as one plain blank.
+QString PlainBlanks(const QString& text) {
+  QString plain = text;
+  for (QChar& c : plain) {
+    if (c.isSpace()) c = u' ';
+  }
+  return plain.simplified();
+}
+
+// The month a word names in the locale: one of its names or short names, or
+// the first three letters or more of one month's name, letter case and a
+// final dot ignored; 0 for none.
+int MonthOfWord(const QString& word, const QLocale& locale) {
+  const auto bare = [](QString name) {
+    if (name.endsWith(u'.')) name.chop(1);
+    return name;
+  };
+  int begun = 0;
+  for (int month = 1; month <= 12; ++month) {
+    const QString names[] = {locale.monthName(month, QLocale::LongFormat),
+                             locale.monthName(month, QLocale::ShortFormat),
+                             locale.standaloneMonthName(month, QLocale::LongFormat),
+                             locale.standaloneMonthName(month, QLocale::ShortFormat)};
+    bool begins = false;
+    for (const QString& name : names) {
+      if (bare(name).compare(word, Qt::CaseInsensitive) == 0) return month;
+      begins = begins || (word.size() >= 3 && name.startsWith(word, Qt::CaseInsensitive));
+    }
+    if (begins) {
+      if (begun != 0) return 0;  // "Ma": March or May
+      begun = month;
+    }
+  }
+  return begun;
+}
+
+struct Token {
+  bool mNumber = false;
+  QString mText;
+  int mValue = 0;
+};
+
+// The numbers and words of a text; every other mark separates them.
+QList<Token> Tokens(const QString& text) {
+  QList<Token> tokens;
+  enum { None, Number, Word } in = None;
+  for (const QChar c : text) {
+    if (c.isDigit()) {
+      if (in != Number) tokens.append({true, QString(), 0});
+      in = Number;
+      tokens.last().mText += c;
+      if (tokens.last().mText.size() <= 4) tokens.last().mValue = tokens.last().mValue * 10 + c.digitValue();
+    } else if (c.isLetter() || (c.isMark() && in == Word)) {
+      if (in != Word) tokens.append({false, QString(), 0});
+      in = Word;
+      tokens.last().mText += c;
+    } else {
+      in = None;
+    }
+  }
+  return tokens;
+}
+
+// A day, a month named by a word and a four-digit year, in any order.
+QDate ReadNamedMonth(const QList<Token>& tokens, const QLocale& locale) {
+  int month = 0, day = 0, year = 0;
+  for (const Token& token : tokens) {
+    if (!token.mNumber) {
+      month = MonthOfWord(token.mText, locale);
+      if (month == 0) return {};
+    } else if (token.mText.size() == 4 && year == 0) {
+      year = token.mValue;
+    } else if (token.mText.size() <= 2 && day == 0) {
+      day = token.mValue;
+    } else {
+      return {};
+    }
+  }
+  if (month == 0 || day == 0 || year == 0) return {};
+  return QDate(year, month, day);
+}
+
+// Day, month and year as numbers in the order of the locale's form, or the
+// year first; the year in four digits.
+QDate ReadNumbers(const QList<Token>& tokens, const QString& form) {
+  const QString order = tokens[0].mText.size() == 4 ? QStringLiteral("yMd") : FieldOrder(form);
+  int year = 0, month = 0, day = 0;
+  for (int i = 0; i < 3; ++i) {
+    const QChar field = order.at(i);
+    const qsizetype digits = tokens[i].mText.size();
+    if (field == u'y') {
+      if (digits != 4) return {};
+      year = tokens[i].mValue;
+    } else {
+      if (digits > 2) return {};
+      (field == u'M' ? month : day) = tokens[i].mValue;
+    }
+  }
+  return QDate(year, month, day);
+}
+
+}  // namespace
+
 QDate ReadTypedDate(const QString& text, const QLocale& locale) {
-  const QString typed = text.trimmed();
+  const QString typed = PlainBlanks(text);
   if (typed.isEmpty()) return {};
   const QString form = ShortDateFormatFullYear(locale);
   for (const QString& written : {form, MonthNamedOut(form)}) {
@@ -324,54 +430,33 @@ QDate ReadTypedDate(const QString& text, const QLocale& locale) {
     const QDate date = locale.toDate(typed, written);
     if (date.isValid()) return date;
   }
-  // Three numbers with anything but letters between them.
-  QList<int> numbers;
-  QList<int> digits;
-  bool inNumber = false;
-  for (const QChar c : typed) {
-    if (c.isDigit()) {
-      if (!inNumber) {
-        numbers.append(0);
-        digits.append(0);
-      }
-      inNumber = true;
-      if (++digits.last() > 4) return {};
-      numbers.last() = numbers.last() * 10 + c.digitValue();
-    } else if (c.isLetter()) {
-      return {};
-    } else {
-      inNumber = false;
-    }
-  }
-  if (numbers.size() != 3) return {};
-  const QString order = digits[0] == 4 ? QStringLiteral("yMd") : FieldOrder(form);
-  int year = 0, month = 0, day = 0;
-  for (int i = 0; i < 3; ++i) {
-    const QChar field = order.at(i);
-    if (field == u'y') {
-      if (digits[i] != 4) return {};
-      year = numbers[i];
-    } else {
-      if (digits[i] > 2) return {};
-      (field == u'M' ? month : day) = numbers[i];
-    }
-  }
-  return QDate(year, month, day);
+  const QList<Token> tokens = Tokens(typed);
+  if (tokens.size() != 3) return {};
+  const qsizetype words = std::count_if(tokens.begin(), tokens.end(), [](const Token& t) { return !t.mNumber; });
+  if (words == 1) return ReadNamedMonth(tokens, locale);
+  if (words == 0) return ReadNumbers(tokens, form);
+  return {};
 }
 
 QStringList TypedDateForms(const QDate& example, const QLocale& locale) {
   const QString form = ShortDateFormatFullYear(locale);
+  const QString order = FieldOrder(form);
   const QString separator = NumberSeparator(form);
   QStringList numbers;
-  for (const QChar field : FieldOrder(form)) {
+  for (const QChar field : order) {
     if (field == u'y') numbers << QString::number(example.year());
     if (field == u'M') numbers << TwoDigits(example.month());
     if (field == u'd') numbers << TwoDigits(example.day());
   }
+  // The month by its short name, the day where the locale puts it.
+  const QString named =
+      locale.toString(example, order.startsWith(u'M') ? QStringLiteral("MMM d yyyy") : QStringLiteral("d MMM yyyy"));
   QStringList forms;
   for (const QString& written :
-       {locale.toString(example, form), numbers.join(separator), example.toString(Qt::ISODate)}) {
-    if (!forms.contains(written)) forms << written;
+       {locale.toString(example, form), numbers.join(separator), named, example.toString(Qt::ISODate)}) {
+    // A form of the locale that does not read back (a month named with a
+    // digit) is not offered.
+    if (!forms.contains(written) && ReadTypedDate(written, locale) == example) forms << written;
   }
   return forms;
 }

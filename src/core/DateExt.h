@@ -62,12 +62,16 @@ QString ShortDateFormatFullYear(const QLocale& locale);
 // (ShortDateFormatFullYear), that form with the month's name written out,
 // the day, month and year as numbers in the order of the locale's form with
 // the year in four digits ("15/03/1985" or "03/15/1985", any marks but
-// letters between them), or the year first ("1985-03-15"). Invalid for any
-// other text, a year of fewer digits and a day the month lacks.
+// letters between them), the year first ("1985-03-15"), or the day, the
+// month by its name or short name in the locale's language and the year in
+// any order ("5 Feb 2024", "Feb 5, 2024"). Blanks of every kind count as one
+// blank. Invalid for any other text, a year of fewer digits and a day the
+// month lacks.
 QDate ReadTypedDate(const QString& text, const QLocale& locale);
 // The forms ReadTypedDate takes, each written with the example day: the
-// field's own form, the numbers in the locale's order, the year first; a
-// form the locale writes like another is given once.
+// field's own form, the numbers in the locale's order, the month by its
+// short name, the year first; a form the locale writes like another is
+// given once.
 QStringList TypedDateForms(const QDate& example, const QLocale& locale);
 
 // The full year of a two-digit year: the one that lies from 80 years before

@@ -16,9 +16,32 @@ QString EntryToCode(const QString& text) {
   return QString(trimmed).replace(decimal, QStringLiteral("."));
 }
 
+namespace {
+
+// Digits with at most one decimal point, optionally signed: no exponent,
+// grouping or blank inside ("1e1", ".5e2" and "1 000" are no typed number).
+bool IsPlainDecimal(const QString& code) {
+  const qsizetype start = code.startsWith(u'-') || code.startsWith(u'+') ? 1 : 0;
+  bool digits = false;
+  bool point = false;
+  for (qsizetype i = start; i < code.size(); ++i) {
+    const QChar c = code[i];
+    if (c >= u'0' && c <= u'9') {
+      digits = true;
+    } else if (c == u'.' && !point) {
+      point = true;
+    } else {
+      return false;
+    }
+  }
+  return digits;
+}
+
+}  // namespace
+
 bool IsNumericEntry(const QString& text) {
   const QString code = EntryToCode(text);
-  if (!VarTypes::IsNumericStringKX(code)) return false;
+  if (!IsPlainDecimal(code) || !VarTypes::IsNumericStringKX(code)) return false;
   // "1e999" has the form of a number but no value a double can hold; it
   // would read back as 0.
   bool inRange = true;

@@ -13,10 +13,12 @@ namespace Universals {
 // keeps it, so a number pasted in the Code form reads the same in every
 // locale.
 QString EntryToCode(const QString& text);
-// Whether the typed text is a number (the numeric test of its Code form)
-// whose value a double holds: "1e999" and "1e-999" are not, nor is a number
-// with a space inside ("1 000"), so what passes the check is what
-// EntryToDouble reads.
+// Whether the typed text is a number in the plain decimal form (digits
+// with at most one decimal character, optionally signed, spaces around
+// allowed) whose value a double holds: "1e1", ".5e2" and "1e999" are not,
+// nor is a number with a space inside ("1 000"), so what passes the check
+// is what EntryToDouble reads. Every numeric field of a window checks what
+// is typed with it.
 bool IsNumericEntry(const QString& text);
 // The leading number of the typed text; 0 when it does not begin with one.
 double EntryToDouble(const QString& text);

@@ -193,13 +193,14 @@ double ToDoubleCode(QStringView text) { return ToDoubleCode(text, nullptr); }
 
 double ToDoubleCode(QStringView text, bool* inRange) {
   if (inRange != nullptr) *inRange = true;
-  // Read the leading number: optional blanks, a sign, digits, a "." and
-  // digits, an exponent. Everything after it is ignored. The text is read
-  // where it stands, as UTF-16.
+  // Read the leading number: optional blanks (a no-break or thin space
+  // pasted in front counts as one), a sign, digits, a "." and digits, an
+  // exponent. Everything after it is ignored. The text is read where it
+  // stands, as UTF-16.
   const char16_t* p = text.utf16();
   const char16_t* const end = p + text.size();
   const auto isDigit = [](char16_t c) { return c >= u'0' && c <= u'9'; };
-  while (p < end && (*p == u' ' || *p == u'\t')) ++p;
+  while (p < end && QChar::isSpace(*p)) ++p;
   bool negative = false;
   if (p < end && (*p == u'-' || *p == u'+')) {
     negative = *p == u'-';

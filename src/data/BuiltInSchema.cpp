@@ -1,6 +1,8 @@
 #include "data/BuiltInSchema.h"
 
 #include "core/Universals.h"
+#include "data/PartialNutrients.h"
+#include "data/clsFood_Columns.h"
 #include "framework/Database.h"
 
 #include <cstdlib>
@@ -1203,9 +1205,13 @@ QStringList FoodMeasureRecordStatements() {
 
 // The recipes the start-up check must total again, kept by triggers as
 // one row in RecipeSummaryCheck: a recipe, an ingredient or a food written
-// in what a total reads (or a summary food compares) may change a total.
-// A food's other columns, its name among them, change none; of its
-// measures only the weight of its serving ("serving", 44) counts.
+// in what a total reads (or a summary food compares) may change a total,
+// and so may a food's record of partial values. A food's other columns,
+// its name among them, change none; of its measures only the weight of its
+// serving ("serving", 44) counts. The trigger of food updates watches every
+// nutrient column; files whose trigger of the older name watched fewer get
+// this one, and every recipe totalled once.
+constexpr const char* kFoodUpdatedForRecipes = "Food_UpdatedNutrientsForRecipes";
 const char* const kRecipeSummaryTriggers[][3] = {
     {"RecipeFoods_Inserted", "AFTER INSERT ON \"RecipeFoods\"", "1"},
     {"RecipeFoods_Updated", "AFTER UPDATE ON \"RecipeFoods\"", "1"},
@@ -1213,12 +1219,14 @@ const char* const kRecipeSummaryTriggers[][3] = {
     {"RecipeItem_Updated", "AFTER UPDATE ON \"RecipeItem\"", "1"},
     {"RecipeItem_Deleted", "AFTER DELETE ON \"RecipeItem\"", "1"},
     {"Food_InsertedForRecipes", "AFTER INSERT ON \"Food\"", "1"},
-    {"Food_UpdatedForRecipes", "AFTER UPDATE ON \"Food\"", nullptr},
+    {kFoodUpdatedForRecipes, "AFTER UPDATE ON \"Food\"", nullptr},
     {"Food_DeletedForRecipes", "AFTER DELETE ON \"Food\"", "1"},
     {"FoodMeasure_ServingInserted", "AFTER INSERT ON \"FoodMeasure\"", "NEW.\"MeasureID\" = 44"},
     {"FoodMeasure_ServingUpdated", "AFTER UPDATE ON \"FoodMeasure\"",
      "NEW.\"MeasureID\" = 44 OR OLD.\"MeasureID\" = 44"},
     {"FoodMeasure_ServingDeleted", "AFTER DELETE ON \"FoodMeasure\"", "OLD.\"MeasureID\" = 44"},
+    {"PartialNutrient_Inserted", "AFTER INSERT ON \"PartialNutrient\"", "1"},
+    {"PartialNutrient_Deleted", "AFTER DELETE ON \"PartialNutrient\"", "1"},
 };
 
 // The statement that makes one of the record's triggers.
@@ -1243,7 +1251,9 @@ QString RecipeSummaryTrigger(const char* const (&trigger)[3]) {
 
 QStringList RecipeSummaryRecordStatements() {
   QStringList statements = {
-      QStringLiteral("CREATE TABLE IF NOT EXISTS \"RecipeSummaryCheck\"( \"Kind\" Integer PRIMARY KEY );")};
+      QStringLiteral("CREATE TABLE IF NOT EXISTS \"RecipeSummaryCheck\"( \"Kind\" Integer PRIMARY KEY );"),
+      QStringLiteral("DROP TRIGGER IF EXISTS \"Food_UpdatedForRecipes\";")};
+  statements << PartialNutrients::RecordStatements();
   for (const auto& trigger : kRecipeSummaryTriggers) statements << RecipeSummaryTrigger(trigger);
   statements << QStringLiteral(
       "DELETE FROM \"RecipeSummaryCheck\"; INSERT INTO \"RecipeSummaryCheck\" (\"Kind\") VALUES (1);");
@@ -1331,14 +1341,15 @@ QStringList RepairedNegativeNutrients() {
 }
 
 QStringList RecipeTotalColumns() {
-  return QStringLiteral(
-             "Calories Fat Sodium Carbohydrates SaturatedFat Cholesterol Protein Fiber Sugars Pot A Thi Rib Nia B6 B12 "
-             "Fol C Calc Iron Mag Zn Phosphorus Folate MonoFat PolyFat")
-      .split(u' ');
+  QStringList columns;
+  for (const clsFood_Columns::Column& column : clsFood_Columns::Columns()) {
+    if (clsFood_Columns::IsNutrient(column)) columns << column.mName;
+  }
+  return columns;
 }
 
 bool HasRecipeSummaryRecord(Database& connection) {
-  QStringList names;
+  QStringList names{QLatin1String(PartialNutrients::kTrigger)};
   for (const auto& trigger : kRecipeSummaryTriggers) names << QLatin1String(trigger[0]);
   return HasRecord(connection, "RecipeSummaryCheck", names);
 }

@@ -12,11 +12,44 @@
 
 namespace FoodBasis {
 
+namespace {
+
+bool Weighs(double grams) { return grams > 0 && std::isfinite(grams); }
+
+}  // namespace
+
 QString ServingMeasureName() { return QStringLiteral("serving"); }
 
 double UserFoodShare(double servings, double gramWeight, double servingSize, double servingGrams) {
-  if (gramWeight > 0 && servingGrams > 0 && std::isfinite(servingGrams)) return servings * gramWeight / servingGrams;
+  if (gramWeight > 0 && Weighs(servingGrams)) return servings * gramWeight / servingGrams;
   return UserFoodServings(servings, servingSize);
+}
+
+double StoredShare(qint64 foodId, double servings, double gramWeight, double servingSize, double servingGrams) {
+  if (foodId > 0) return servings * gramWeight / 100.0;
+  return UserFoodShare(servings, gramWeight, servingSize, servingGrams);
+}
+
+QString StoredShareSql(const QString& foodId, const QString& servings, const QString& gramWeight,
+                       const QString& servingSize, const QString& servingGrams) {
+  // A serving size of 0 (or none) counts each serving once, as UserFoodServings does.
+  return QStringLiteral(
+             "(CASE WHEN %1 > 0 THEN %2 * %3 / 100.0 WHEN %3 > 0 AND %5 > 0 THEN %2 * %3 / %5 "
+             "ELSE %2 / (CASE WHEN ifnull(%4, 0) = 0 THEN 1.0 ELSE %4 END) END)")
+      .arg(foodId, servings, gramWeight, servingSize, servingGrams);
+}
+
+void AmountSum::Add(double servings, double gramWeight) {
+  Servings += servings;
+  if (gramWeight > 0) {
+    WeighedServings += servings;
+    WeighedGrams += servings * gramWeight;
+  }
+}
+
+double AmountSum::UserFoodShare(double servingSize, double servingGrams) const {
+  if (!Weighs(servingGrams)) return UserFoodServings(Servings, servingSize);
+  return WeighedGrams / servingGrams + UserFoodServings(Servings - WeighedServings, servingSize);
 }
 
 double ServingGrams(const clsMeasures& measures) {

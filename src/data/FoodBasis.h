@@ -36,6 +36,29 @@ QString ServingMeasureName();
 // of the serving's own measure, entered while it had no grams, always did.
 double UserFoodShare(double servings, double gramWeight, double servingSize, double servingGrams);
 
+// How many times a food's stored values an amount holds: a supplied food
+// (an identifier above 0) keeps them per 100 g, servings x gramWeight / 100;
+// a user food or recipe its share of its serving (UserFoodShare). Every
+// reader of a meal, favourite or recipe amount counts by it.
+double StoredShare(qint64 foodId, double servings, double gramWeight, double servingSize, double servingGrams);
+// The same as an SQL expression over the expressions of the amount's food
+// identifier, servings, gram weight, the food's ServingSize and its serving
+// weight (ServingGramsSql, NULL when not known).
+QString StoredShareSql(const QString& foodId, const QString& servings, const QString& gramWeight,
+                       const QString& servingSize, const QString& servingGrams);
+
+// Amounts of one user food added up, so that a reader of many takes the
+// food's values once: their share is the sum of each amount's UserFoodShare.
+struct AmountSum {
+  double Servings = 0;
+  // The servings of the amounts of known grams, and those servings x grams.
+  double WeighedServings = 0;
+  double WeighedGrams = 0;
+
+  void Add(double servings, double gramWeight);
+  double UserFoodShare(double servingSize, double servingGrams) const;
+};
+
 // The serving weight among a food's measures; 0 when it is not known.
 double ServingGrams(const clsMeasures& measures);
 

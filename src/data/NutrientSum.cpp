@@ -5,10 +5,11 @@
 
 #include <cmath>
 
-void NutrientSum::Add(std::optional<double> amount) {
+void NutrientSum::Add(std::optional<double> amount, bool partial) {
   ++Foods;
   if (amount && std::isfinite(*amount)) {
     Known += *amount;
+    if (partial) ++Partial;
   } else {
     ++Lacking;
   }
@@ -18,6 +19,7 @@ NutrientSum& NutrientSum::operator+=(const NutrientSum& other) {
   Known += other.Known;
   Foods += other.Foods;
   Lacking += other.Lacking;
+  Partial += other.Partial;
   return *this;
 }
 
@@ -58,6 +60,13 @@ QString Sum(const NutrientSum& sum, QString (*format)(double), const QString& un
   return text;
 }
 
+QString SharesMark(const std::vector<NutrientSum>& sums) {
+  for (const NutrientSum& sum : sums) {
+    if (sum.Incomplete() || sum.Unknown()) return kIncompleteMark;
+  }
+  return QString();
+}
+
 QString Footnote(const std::vector<std::pair<QString, NutrientSum>>& sums, const QString& noun) {
   // Nutrients that lack their values in as many foods share one count, in
   // the order they first come.
@@ -66,18 +75,22 @@ QString Footnote(const std::vector<std::pair<QString, NutrientSum>>& sums, const
     QStringList Labels;
   };
   std::vector<Group> incomplete, unknown;
-  const auto add = [](std::vector<Group>& groups, const QString& label, const NutrientSum& sum) {
+  const auto add = [](std::vector<Group>& groups, const QString& label, qint64 lacking, qint64 foods) {
     for (Group& group : groups) {
-      if (group.Lacking == sum.Lacking && group.Foods == sum.Foods) {
+      if (group.Lacking == lacking && group.Foods == foods) {
         group.Labels << label;
         return;
       }
     }
-    groups.push_back({sum.Lacking, sum.Foods, {label}});
+    groups.push_back({lacking, foods, {label}});
   };
+  bool partial = false;
   for (const auto& [label, sum] : sums) {
-    if (sum.Incomplete()) add(incomplete, label, sum);
-    if (sum.Unknown()) add(unknown, label, sum);
+    if (sum.Incomplete()) {
+      add(incomplete, label, sum.Lacking + sum.Partial, sum.Foods);
+      partial = partial || sum.Partial > 0;
+    }
+    if (sum.Unknown()) add(unknown, label, sum.Lacking, sum.Foods);
   }
   const auto counts = [](const std::vector<Group>& groups) {
     QStringList texts;
@@ -92,6 +105,8 @@ QString Footnote(const std::vector<std::pair<QString, NutrientSum>>& sums, const
   if (!incomplete.empty()) {
     sentences << kIncompleteMark + QStringLiteral(" Sum of the known values only; ") + noun +
                      QStringLiteral(" without a value: ") + counts(incomplete) + u'.';
+    if (partial)
+      sentences << QStringLiteral("A recipe counts among them where some of its ingredients lack the value.");
   }
   if (!unknown.empty()) {
     sentences << kUnknown + QStringLiteral(" No ") + (noun.endsWith(u's') ? noun.chopped(1) : noun) +

@@ -2,6 +2,7 @@
 
 #include "core/Universals.h"
 #include "data/DatabaseExt.h"
+#include "framework/FileInUseLock.h"
 #include "framework/SQLiteDatabase.h"
 
 #include <limits>
@@ -149,9 +150,24 @@ std::optional<FolderItem> clsDatabase::GetOpenDatabaseFile() const {
 }
 
 void clsDatabase::Close() {
-  if (!mconAL) return;
-  mconAL->Close();
+  if (mconAL) mconAL->Close();
   mconAL.reset();
+  // Only now: closing the lock's descriptor drops the engine's locks of the
+  // process on the file.
+  mInUse.reset();
+}
+
+void clsDatabase::KeepInUseLock(std::unique_ptr<FileInUseLock> lock) { mInUse = std::move(lock); }
+
+bool clsDatabase::TakeFileToItself(QString* reason) {
+  if (!mInUse || !mInUse->IsHeld()) return true;
+  if (mInUse->MakeExclusive() == FileInUseLock::Result::Held) return true;
+  if (reason != nullptr) *reason = mInUse->Reason();
+  return false;
+}
+
+void clsDatabase::ShareFileAgain() {
+  if (mInUse && mInUse->IsHeld()) mInUse->MakeShared();
 }
 
 RecordSetRef clsDatabase::SelectVerified(const QString& sql, bool required) {

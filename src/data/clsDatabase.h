@@ -3,6 +3,7 @@
 #include "app/basMain_Enums.h"
 #include "core/KeyedCollection.h"
 #include "core/RuntimeException.h"
+#include "data/FoodBasis.h"
 #include "data/udtRecipeItemRow.h"
 #include "data/udtUserExerciseItem.h"
 #include "data/udtUserExerciseLogItem.h"
@@ -23,12 +24,18 @@
 #include <vector>
 
 class Dictionary;
+class FileInUseLock;
 
 // The database file failed the engine's check: its pages or indexes are
 // damaged. The message is the check's findings.
 class DamagedDatabase : public RuntimeException {
 public:
   explicit DamagedDatabase(const QString& findings) : RuntimeException(11, findings) {}
+  // Whether a failure is a check's findings of this kind, or the engine's
+  // word that the file's pages cannot be read: its number is the engine's
+  // code for a malformed file, or for a file that is no database, and its
+  // message the engine's text of it.
+  static bool IsDamage(const RuntimeException& failure);
 };
 class clsFood;
 class clsConsultantService;
@@ -91,7 +98,18 @@ public:
   virtual qint64 GetInsertId() const;
   virtual bool HasTable(const QString& name);
   virtual std::optional<FolderItem> GetOpenDatabaseFile() const;
+  // Closes the connection, then lets go of the file's in-use lock.
   virtual void Close();
+  // The program's advisory lock on its database file (FileInUseLock), held
+  // shared while the file is open so that no tool takes the file from under
+  // it; kept until Close. Connections of the program's checks hold none.
+  void KeepInUseLock(std::unique_ptr<FileInUseLock> lock);
+  // Whether no other program has the file open now: the lock held here made
+  // exclusive (and kept so until Close); why not in *reason. True when no
+  // lock is held here.
+  bool TakeFileToItself(QString* reason = nullptr);
+  // The lock taken by TakeFileToItself shared again with other programs.
+  void ShareFileAgain();
 
   // ---- transactions (clsDatabase_Transactions.cpp) ----
 
@@ -119,10 +137,16 @@ public:
   // The copy of the day beside the database, one file per weekday. Before
   // the day's copy is written (so once a day) the file gets the engine's
   // quick check: a damaged file raises DamagedDatabase and no copy is
-  // written, so last week's copy of the weekday is kept.
-  virtual void BackupToday();
+  // written, so last week's copy of the weekday is kept. beforeCopy, when
+  // given, runs once the file passed the check and before it is copied:
+  // what the copy must not hold is taken out of the file first. True when
+  // the file was checked and copied now, false when today's copy was there
+  // already.
+  virtual bool BackupToday(const std::function<void()>& beforeCopy = {});
   // The backups beside the database, newest first: the weekday copies and
-  // the event copies named after the database.
+  // the event copies named after the database, in the form of the database
+  // (plain, or encrypted as a database under a key is). The archives a
+  // restore left (the files it replaced) are no backups.
   struct BackupFile {
     QString Name;
     QDateTime Modified;
@@ -886,8 +910,8 @@ public:
 
   // A client's meal items of a range, summed per food for the intake.
   struct NspEatenFood {
-    double Servings = 0;  // NumberOfServings summed
-    double Grams = 0;     // servings x GramWeight summed, a GramWeight of 0 as 100 g
+    FoodBasis::AmountSum Amounts;  // the servings and grams, for a user food's share
+    double Grams = 0;              // servings x GramWeight summed, a GramWeight of 0 as 100 g
   };
   struct NspMealItems {
     // How many calendar days of the range hold at least one meal item
@@ -898,11 +922,12 @@ public:
   virtual NspMealItems ReportNspMealItems(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
   // One row, one column per Food column named in columns (aliased by that
   // name): the intake of the items divided by their days. A supplied food
-  // counts servings x grams / 100, a user food (negative FoodID) servings /
-  // ServingSize (UserFoodServings); a food gone from Food adds nothing. A
+  // counts servings x grams / 100, a user food (negative FoodID) its share
+  // of its serving (FoodBasis::AmountSum); a food gone from Food adds nothing. A
   // food without the value (NULL) adds nothing and is counted in the
-  // column "Lacking_" + the column's name; "Foods" counts the foods eaten
-  // that Food holds. A column no food eaten holds is NULL, not 0. Columns
+  // column "Lacking_" + the column's name, one holding only part of it (a
+  // recipe, PartialNutrients) in "Partial_" + the name; "Foods" counts the
+  // foods eaten that Food holds. A column no food eaten holds is NULL, not 0. Columns
   // must be plain column names; any other text raises the out-of-bounds
   // error before anything runs.
   virtual RecordSetRef ReportNspIntake(const NspMealItems& items, const QStringList& columns);
@@ -910,8 +935,9 @@ public:
   // recipe nutrient profile (Calories .. Sugars), each the sum of the
   // ingredients that hold it, rounded to 2 decimals; NULL (reads 0) without
   // ingredients or servings, NULL too when no ingredient holds it. Beside
-  // each, "Lacking_" + the name counts the ingredients without it, and
-  // "Ingredients" counts them all.
+  // each, "Lacking_" + the name counts the ingredients without it,
+  // "Partial_" + the name those holding only part of it (a recipe used as
+  // an ingredient), and "Ingredients" counts them all.
   virtual RecordSetRef ReportRecipeNspPerServing(qint64 recipeId);
   // The Food column of a line of the recipe nutrient profile ("VitaminA"
   // gives "A"); empty for another name.
@@ -1056,6 +1082,7 @@ protected:
                                 const std::vector<StoredBooking>& stored);
 
   std::shared_ptr<Database> mconAL;
+  std::unique_ptr<FileInUseLock> mInUse;
   QString mRegion;
   bool mQelvora = false;
   bool mQelvoraLoaded = false;

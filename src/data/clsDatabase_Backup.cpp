@@ -4,6 +4,7 @@
 #include "core/MessageStrings.h"
 #include "core/Universals.h"
 #include "framework/SQLiteDatabase.h"
+#include "maintenance/DatabaseRestore.h"
 
 #include <QDir>
 #include <QFileInfo>
@@ -74,7 +75,17 @@ bool clsDatabase::BackupAuto(const QString& reason) {
   return sqlite->BackupTo(*target).mCode == 0;
 }
 
-void clsDatabase::BackupToday() {
+bool DamagedDatabase::IsDamage(const RuntimeException& failure) {
+  if (dynamic_cast<const DamagedDatabase*>(&failure) != nullptr) return true;
+  // The number alone could be a system error of the same value.
+  switch (failure.ErrorNumber) {
+    case 11: return failure.Message.contains(QStringLiteral("malformed"));
+    case 26: return failure.Message.contains(QStringLiteral("not a database"));
+    default: return false;
+  }
+}
+
+bool clsDatabase::BackupToday(const std::function<void()>& beforeCopy) {
   auto* sqlite = dynamic_cast<SQLiteDatabase*>(mconAL.get());
   if (sqlite == nullptr) Universals::ThrowErrorKX({"No database file loaded."});
   const std::optional<FolderItem> file = sqlite->DatabaseFile();
@@ -93,10 +104,11 @@ void clsDatabase::BackupToday() {
 
   // Today's copy is made once; last week's copy of this weekday is replaced,
   // but never by a copy of a damaged file.
-  if (DateExt::SameDate(now, target->ModificationDate())) return;
+  if (DateExt::SameDate(now, target->ModificationDate())) return false;
   if (const QString findings = sqlite->QuickCheckFindings(); !findings.isEmpty()) {
     throw DamagedDatabase(findings);
   }
+  if (beforeCopy) beforeCopy();
   const SQLiteDatabase::BackupOutcome outcome = sqlite->BackupTo(*target);
   if (outcome.mCode != 0)
     Universals::ThrowErrorKX({QStringLiteral("Copy Error: ") + VarTypes::ToStringCode(outcome.mCode)});
@@ -104,6 +116,7 @@ void clsDatabase::BackupToday() {
   FolderItem copy = *target;
   copy.SetCreationDate(now);  // not kept by this system; the failure is of no matter
   copy.SetModificationDate(now);
+  return true;
 }
 
 std::vector<clsDatabase::BackupFile> clsDatabase::BackupsBeside() const {
@@ -113,14 +126,17 @@ std::vector<clsDatabase::BackupFile> clsDatabase::BackupsBeside() const {
   const QFileInfo database(file->NativePath());
   QString stem = database.fileName();
   if (const qsizetype extension = stem.indexOf(QStringLiteral(".rsd")); extension >= 0) stem.truncate(extension);
+  // A backup restores only in the form of the database in use: a plain file
+  // never takes the place of one under a key, nor the other way round.
+  const bool keyed = !sqlite->EncryptionKey().isEmpty();
   std::vector<BackupFile> backups;
   const QFileInfoList entries = database.dir().entryInfoList({QStringLiteral("*.rsd")}, QDir::Files, QDir::Time);
   for (const QFileInfo& entry : entries) {
     const QString name = entry.fileName();
-    if (name == database.fileName()) continue;
-    if (name.startsWith(QStringLiteral("AL Backup For Week Day ")) || name.startsWith(stem + u' ')) {
-      backups.push_back({name, entry.lastModified()});
-    }
+    if (name == database.fileName() || DatabaseRestore::IsArchiveName(name)) continue;
+    if (!name.startsWith(QStringLiteral("AL Backup For Week Day ")) && !name.startsWith(stem + u' ')) continue;
+    if (SQLiteDatabase::IsPlainDatabaseFile(entry.filePath()) == keyed) continue;
+    backups.push_back({name, entry.lastModified()});
   }
   return backups;
 }

@@ -4,6 +4,7 @@
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "data/FoodBasis.h"
+#include "data/PartialNutrients.h"
 
 #include <QRegularExpression>
 #include <cmath>
@@ -52,9 +53,10 @@ clsDatabase::NspMealItems clsDatabase::ReportNspMealItems(qint32 userId, const N
         // convert).
         if (!food || !servings || std::fabs(*food) > 9.0e15) return;
         NspEatenFood& eaten = items.Foods[qint64(*food)];
-        eaten.Servings += *servings;
+        const std::optional<double> grams = item.Number(4);
+        eaten.Amounts.Add(*servings, grams.value_or(0));
         // An empty gram weight adds no grams; a weight of 0 counts as 100 g.
-        if (const std::optional<double> grams = item.Number(4)) eaten.Grams += *servings * (*grams == 0 ? 100 : *grams);
+        if (grams) eaten.Grams += *servings * (*grams == 0 ? 100 : *grams);
       });
   items.Days = qint64(days.size());
   return items;
@@ -66,7 +68,10 @@ RecordSetRef clsDatabase::ReportNspIntake(const NspMealItems& items, const QStri
   // less than the same sums inside the engine.
   std::vector<double> sums(size_t(columns.size()), 0.0);
   std::vector<qint64> lacking(size_t(columns.size()), 0);
+  std::vector<qint64> partial(size_t(columns.size()), 0);
   qint64 foods = 0;
+  // A recipe whose sum lacks some ingredients' values holds part of it.
+  const PartialNutrients parts = PartialNutrients::Read(Db());
   if (!items.Foods.empty()) {
     QStringList ids;
     ids.reserve(qsizetype(items.Foods.size()));
@@ -74,22 +79,25 @@ RecordSetRef clsDatabase::ReportNspIntake(const NspMealItems& items, const QStri
     QStringList named;
     for (const QString& column : columns) named << u'[' + column + u']';
     const int count = int(columns.size());
-    SelectNumbersVerified(QStringLiteral("SELECT FoodID, ServingSize, %1 FROM Food WHERE FoodID IN (%2)")
-                              .arg(named.join(QStringLiteral(", ")), ids.join(u',')),
-                          [&items, &sums, &lacking, &foods, count](const NumberRow& food) {
+    SelectNumbersVerified(QStringLiteral("SELECT FoodID, ServingSize, %1, %2 FROM Food WHERE FoodID IN (%3)")
+                              .arg(FoodBasis::ServingGramsSql(QStringLiteral("Food.FoodID")),
+                                   named.join(QStringLiteral(", ")), ids.join(u',')),
+                          [&items, &sums, &lacking, &partial, &foods, &parts, &columns, count](const NumberRow& food) {
                             const qint64 id = qint64(food.Number(1).value_or(0));
                             const auto eaten = items.Foods.find(id);
                             if (eaten == items.Foods.end()) return;
                             ++foods;
-                            // Supplied foods count per 100 g, user foods per serving of
-                            // their ServingSize, as every meal total counts them.
+                            // Supplied foods count per 100 g, user foods their share of
+                            // their serving, as every meal total counts them.
                             double factor = eaten->second.Grams / 100.0;
                             if (id < 0) {
-                              factor = UserFoodServings(eaten->second.Servings, food.Number(2).value_or(0));
+                              factor = eaten->second.Amounts.UserFoodShare(food.Number(2).value_or(0),
+                                                                           food.Number(3).value_or(0));
                             }
                             for (int i = 0; i < count; ++i) {
-                              if (const std::optional<double> amount = food.Number(i + 3)) {
+                              if (const std::optional<double> amount = food.Number(i + 4)) {
                                 sums[size_t(i)] += *amount * factor;
+                                if (parts.Of(id, columns[i])) ++partial[size_t(i)];
                               } else {
                                 ++lacking[size_t(i)];
                               }
@@ -98,6 +106,7 @@ RecordSetRef clsDatabase::ReportNspIntake(const NspMealItems& items, const QStri
   }
   QStringList names = columns;
   for (const QString& column : columns) names << QStringLiteral("Lacking_") + column;
+  for (const QString& column : columns) names << QStringLiteral("Partial_") + column;
   names << QStringLiteral("Foods");
   std::vector<QVariant> row;
   row.reserve(size_t(names.size()));
@@ -108,6 +117,7 @@ RecordSetRef clsDatabase::ReportNspIntake(const NspMealItems& items, const QStri
     row.push_back(known ? QVariant(sums[i] / double(items.Days)) : QVariant());
   }
   for (const qint64 count : lacking) row.push_back(QVariant(count));
+  for (const qint64 count : partial) row.push_back(QVariant(count));
   row.push_back(QVariant(foods));
   return std::make_shared<RecordSet>(names, std::move(row));
 }
@@ -151,19 +161,28 @@ RecordSetRef clsDatabase::ReportRecipeNspPerServing(qint64 recipeId) {
   QStringList sums;
   for (const auto& [name, column] : kRecipeColumns) {
     sums << QStringLiteral(
-                "round(sum(Food.[%2] * CASE WHEN Food.FoodID > 0 THEN RecipeItem.NumberOfServings * "
-                "RecipeItem.GramWeight / 100.0 ELSE RecipeItem.NumberOfServings / Food.ServingSize END) / "
-                "RecipeFoods.RecipeServings, 2) AS %1, "
-                "sum(CASE WHEN Food.[%2] IS NULL THEN 1 ELSE 0 END) AS Lacking_%1")
+                "round(sum(Food.[%2] * Items.Share) / RecipeFoods.RecipeServings, 2) AS %1, "
+                "sum(CASE WHEN Food.[%2] IS NULL THEN 1 ELSE 0 END) AS Lacking_%1, "
+                "sum(CASE WHEN Food.[%2] IS NOT NULL AND EXISTS (SELECT 1 FROM PartialNutrient WHERE "
+                "PartialNutrient.FoodID = Food.FoodID AND PartialNutrient.Nutrient = '%2') THEN 1 ELSE 0 END) AS "
+                "Partial_%1")
                 .arg(QString::fromLatin1(name), QString::fromLatin1(column));
   }
   sums << QStringLiteral("count(*) AS Ingredients");
+  // Each ingredient's share of its food, worked out once, as every recipe total counts it.
+  const QString share =
+      FoodBasis::StoredShareSql(QStringLiteral("Food.FoodID"), QStringLiteral("RecipeItem.NumberOfServings"),
+                                QStringLiteral("RecipeItem.GramWeight"), QStringLiteral("Food.ServingSize"),
+                                FoodBasis::ServingGramsSql(QStringLiteral("Food.FoodID")));
+  const QString recipe = VarTypes::ToStringCode(recipeId);
   const QString sql = QStringLiteral("SELECT ") + sums.join(QStringLiteral(", ")) +
                       QStringLiteral(
-                          " FROM RecipeItem INNER JOIN Food ON RecipeItem.FoodID = Food.FoodID"
-                          " INNER JOIN RecipeFoods ON RecipeItem.RecipeID = RecipeFoods.RecipeID"
-                          " WHERE RecipeItem.RecipeID = ") +
-                      VarTypes::ToStringCode(recipeId);
+                          " FROM (SELECT RecipeItem.RecipeID, RecipeItem.FoodID, %1 AS Share FROM "
+                          "RecipeItem INNER JOIN Food ON RecipeItem.FoodID = Food.FoodID WHERE "
+                          "RecipeItem.RecipeID = %2) AS Items"
+                          " INNER JOIN Food ON Items.FoodID = Food.FoodID"
+                          " INNER JOIN RecipeFoods ON Items.RecipeID = RecipeFoods.RecipeID")
+                          .arg(share, recipe);
   return SelectVerified(sql, true);
 }
 

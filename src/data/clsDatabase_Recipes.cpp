@@ -4,6 +4,8 @@
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "data/FoodBasis.h"
+#include "data/PartialNutrients.h"
+#include "data/RecipeTotals.h"
 #include "data/clsFood.h"
 #include "data/clsFood_Columns.h"
 #include "framework/Dictionary.h"
@@ -20,58 +22,25 @@ QString Code(qint64 value) { return VarTypes::ToStringCode(value); }
 QString Code(qint32 value) { return VarTypes::ToStringCode(value); }
 QString Code(double value) { return VarTypes::ToStringCode(value); }
 
-// The nutrients a recipe sums, in the column order of both statements that
-// write its summary food. In the insert the first ten come before
-// MaxIntakeMale, MaxIntakeFemale and Master, the others after them.
-const QStringList& SummedNutrients() {
-  static const QStringList names =
-      QStringLiteral(
-          "Calories Fat Sodium Carbohydrates SaturatedFat Cholesterol Protein Fiber Sugars Pot "
-          "A Thi Rib Nia B6 B12 Fol C Calc Iron Mag Zn Phosphorus Folate MonoFat PolyFat TransFat D E")
-          .split(u' ');
-  return names;
-}
-constexpr qsizetype kNutrientsBeforeFlags = 10;
-
-// The food's property behind each summed nutrient.
-const std::vector<const clsFood_Columns::Column*>& SummedColumns() {
-  static const std::vector<const clsFood_Columns::Column*> columns = [] {
-    std::vector<const clsFood_Columns::Column*> list;
-    for (const QString& name : SummedNutrients()) list.push_back(clsFood_Columns::Find(name));
-    return list;
-  }();
-  return columns;
-}
-
 const QString kRecordNotFound = QStringLiteral("Record not found.");
 
-// The recipe's nutrients per serving, in the order of SummedNutrients. A
-// supplied food holds its values per 100 g, a user food or another recipe
-// per serving of its ServingSize. Refuses what would divide by zero, so no
-// infinity or NaN is ever stored.
-std::vector<double> PerServingTotals(const std::vector<udtRecipeItemRow>& items, const KeyedCollection<clsFood>& foods,
-                                     qint32 servings) {
-  std::vector<double> totals(size_t(SummedNutrients().size()), 0.0);
+// The recipe's nutrients per serving, each ingredient counted by its share
+// of its food (FoodBasis::StoredShare), a serving size of 0 as one serving,
+// so no infinity or NaN is ever stored.
+RecipeTotals PerServingTotals(const std::vector<udtRecipeItemRow>& items, const KeyedCollection<clsFood>& foods,
+                              qint32 servings, const PartialNutrients& partial) {
+  RecipeTotals totals;
   for (const udtRecipeItemRow& item : items) {
     const clsFoodRef food = foods.Item(Code(item.FoodID));
     if (!food) Universals::ThrowError(0, kRecordNotFound);
-    double factor = 0;
-    if (item.FoodID > 0) {
-      factor = item.NumberOfServings * item.GramWeight / 100.0;
-    } else if (item.GramWeight > 0 && food->ServingGrams() > 0) {
-      factor =
-          FoodBasis::UserFoodShare(item.NumberOfServings, item.GramWeight, food->ServingSize, food->ServingGrams());
-    } else {
-      if (food->ServingSize == 0) {
-        Universals::ThrowError(-1, QStringLiteral("The food \"%1\" has a serving size of 0, so the recipe cannot "
-                                                  "count its nutrients. Give the food a serving size first.")
-                                       .arg(food->Name));
-      }
-      factor = item.NumberOfServings / double(food->ServingSize);
-    }
-    factor /= servings;
-    const auto& columns = SummedColumns();
-    for (size_t i = 0; i < columns.size(); ++i) totals[i] += columns[i]->mGet(*food).toDouble() * factor;
+    const double factor = FoodBasis::StoredShare(item.FoodID, item.NumberOfServings, item.GramWeight, food->ServingSize,
+                                                 food->ServingGrams());
+    totals.Add(
+        [&food](const QString& column) -> std::optional<double> {
+          if (!food->Holds(column)) return std::nullopt;
+          return clsFood_Columns::Find(column)->mGet(*food).toDouble();
+        },
+        factor / servings, partial.Of(item.FoodID));
   }
   return totals;
 }
@@ -115,24 +84,15 @@ QString clsDatabase::RecipeFoodsSave(qint32 recipeId, const QString& name, qint3
       return;
     }
 
-    const QStringList& nutrients = SummedNutrients();
     // A nutrient no ingredient food holds a value of stays unknown (NULL)
-    // in the summary food rather than becoming 0.
+    // in the summary food rather than becoming 0; one some ingredient lacks
+    // is recorded as partial.
+    const RecipeTotals totals = PerServingTotals(items, foods, servings, PartialNutrients::Read(db));
+    const QStringList& nutrients = totals.Columns();
     QStringList values;
-    {
-      QStringList counts;
-      for (const QString& nutrient : nutrients) counts << QStringLiteral("count(") + nutrient + u')';
-      QStringList ids;
-      for (const udtRecipeItemRow& item : items) ids << Code(item.FoodID);
-      const RecordSetRef known =
-          SelectVerified(QStringLiteral("SELECT ") + counts.join(QStringLiteral(", ")) +
-                             QStringLiteral(" FROM Food WHERE FoodID IN (") + ids.join(u',') + u')',
-                         true);
-      const std::vector<double> totals = PerServingTotals(items, foods, servings);
-      for (qsizetype i = 0; i < nutrients.size(); ++i) {
-        values << (known->IdxField(i + 1).IntegerValue() > 0 ? Code(totals[size_t(i)]) : QStringLiteral("NULL"));
-      }
-      known->Close();
+    for (const QString& nutrient : nutrients) {
+      const std::optional<double> total = totals.Total(nutrient);
+      values << (total ? Code(*total) : QStringLiteral("NULL"));
     }
     qint32 id = recipeId;
     qint32 summaryFood = 0;
@@ -153,22 +113,17 @@ QString clsDatabase::RecipeFoodsSave(qint32 recipeId, const QString& name, qint3
       }
       db.SQLExecute(update + QStringLiteral(" WHERE FoodID = ") + Code(summaryFood));
       SqlErrorCheck(true);
+      PartialNutrients::Write(db, summaryFood, totals.Partial());
     } else {
       summaryFood = clsFood::GetNextId(db);
-      QStringList before;
-      QStringList after;
-      for (qsizetype i = 0; i < nutrients.size(); ++i) {
-        (i < kNutrientsBeforeFlags ? before : after) << values[i];
-      }
       db.SQLExecute(
-          QStringLiteral("INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Sodium, Carbohydrates, "
-                         "SaturatedFat, Cholesterol, Protein, Fiber, Sugars, Pot, MaxIntakeMale, MaxIntakeFemale, "
-                         "Master, A, Thi, Rib, Nia, B6, B12, Fol, C, Calc, Iron, Mag, Zn, Phosphorus, Folate, "
-                         "MonoFat, PolyFat, TransFat, D, E, ServingSize, TransferID) VALUES (") +
-          Code(summaryFood) + QStringLiteral(", 66, ") + quotedName + QStringLiteral(", ") +
-          before.join(QStringLiteral(", ")) + QStringLiteral(", 1, 1, 0, ") + after.join(QStringLiteral(", ")) +
-          QStringLiteral(", 1, '')"));
+          QStringLiteral("INSERT INTO Food (FoodID, CategoryID, Name, MaxIntakeMale, MaxIntakeFemale, Master, "
+                         "ServingSize, TransferID, ") +
+          nutrients.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + Code(summaryFood) +
+          QStringLiteral(", 66, ") + quotedName + QStringLiteral(", 1, 1, 0, 1, '', ") +
+          values.join(QStringLiteral(", ")) + u')');
       SqlErrorCheck(true);
+      PartialNutrients::Write(db, summaryFood, totals.Partial());
       db.SQLExecute(
           QStringLiteral("INSERT INTO RecipeFoods (SummaryFoodID, RecipeName, RecipeServings, Preparation) VALUES(") +
           Code(summaryFood) + QStringLiteral(", ") + quotedName + QStringLiteral(", ") + Code(servings) +

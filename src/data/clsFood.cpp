@@ -5,12 +5,14 @@
 
 #include "app/basMain.h"
 #include "core/Universals.h"
+#include "data/PartialNutrients.h"
 #include "data/clsDatabase.h"
 #include "data/clsFood_Columns.h"
 #include "framework/SQLiteDatabase.h"
 
 using clsFood_Columns::ColumnKind;
 using clsFood_Columns::Columns;
+using clsFood_Columns::IsNutrient;
 
 namespace {
 
@@ -53,6 +55,9 @@ void clsFood::Load(clsDatabase& database, qint64 id) {
     Universals::ThrowError(0, QStringLiteral("Record not found."));
   }
   Load(*food);
+  if (const std::shared_ptr<Database> connection = database.Connection()) {
+    PartialColumns = PartialNutrients::ReadFood(*connection, id);
+  }
   if (!Measures) Measures = std::make_shared<clsMeasures>();
   Measures->LoadMeasures(measures);
   food->Close();
@@ -60,12 +65,25 @@ void clsFood::Load(clsDatabase& database, qint64 id) {
 
 void clsFood::Load(const RecordSet& records) {
   NullColumns.clear();
+  PartialColumns.clear();
+  mLoaded.clear();
   for (const auto& column : Columns()) {
     const DatabaseField field = records.Field(column.mName);
     column.mSet(*this, field);
-    const bool nutrient =
-        column.mKind == clsFood_Columns::ColumnKind::Single || column.mKind == clsFood_Columns::ColumnKind::Double;
-    if (nutrient && field && field.IsNull()) NullColumns.insert(column.mName);
+    if (!IsNutrient(column) || !field) continue;
+    if (field.IsNull()) {
+      NullColumns.insert(column.mName);
+    } else {
+      mLoaded.insert(column.mName, field.DoubleValue());
+    }
+  }
+}
+
+void clsFood::SetUnknown(const QString& column, bool unknown) {
+  if (unknown) {
+    NullColumns.insert(column);
+  } else {
+    NullColumns.remove(column);
   }
 }
 
@@ -115,11 +133,24 @@ void clsFood::Store(qint64 measureID) {
 
     QVariantList values;
     for (const auto& column : Columns()) {
-      if (column.mKind != ColumnKind::Key) values << column.mGet(*this);
+      if (column.mKind == ColumnKind::Key) continue;
+      QVariant value = column.mGet(*this);
+      if (IsNutrient(column)) {
+        if (NullColumns.contains(column.mName)) {
+          value = QVariant();
+        } else if (const auto loaded = mLoaded.constFind(column.mName); loaded != mLoaded.constEnd()) {
+          // Unchanged since loading: the row's own value, every digit kept.
+          const QVariant narrowed =
+              column.mKind == ColumnKind::Single ? QVariant(double(float(*loaded))) : QVariant(*loaded);
+          if (narrowed == value) value = *loaded;
+        }
+      }
+      values << value;
     }
     values << QVariant(qint64(FoodID));
     sqlite->Prepare(UpdateStatement())->SQLExecute(values);
     RaiseOnError(*sqlite);
+    PartialNutrients::Write(*sqlite, FoodID, PartialColumns - NullColumns);
 
     if (measureID != 0) {
       // FoodMeasure is keyed by (FoodID, MeasureID): the insert adds nothing

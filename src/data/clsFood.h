@@ -4,6 +4,7 @@
 #include "framework/Database.h"
 #include "framework/Dictionary.h"
 
+#include <QHash>
 #include <QSet>
 #include <QString>
 #include <memory>
@@ -74,10 +75,17 @@ public:
   float Iodine = 0;
   float Alcohol = 0;
   float Caffeine = 0;
-  // The nutrient columns the loaded row does not hold (NULL): their members
-  // read 0, which no sum may count as a value.
+  // The nutrient columns the food does not hold (NULL): their members read
+  // 0, which no sum may count as a value. Loading fills it from the row,
+  // storing writes NULL for each.
   QSet<QString> NullColumns;
   bool Holds(const QString& column) const { return !NullColumns.contains(column); }
+  // A nutrient the food holds, or not (the column then joins NullColumns).
+  void SetUnknown(const QString& column, bool unknown);
+  // The nutrient columns whose value is the known part only, a recipe's sum
+  // some ingredients lack (PartialNutrients): loaded with the food by its
+  // identifier, written with it.
+  QSet<QString> PartialColumns;
 
   // The weight of the serving the values of a user food or recipe are for,
   // from its measures (FoodBasis); 0 when not known.
@@ -94,7 +102,9 @@ public:
   // Reloads the food by its own FoodID.
   void Load();
 
-  // Writes the food's row in one transaction, creating it first when the
+  // Writes the food's row in one transaction (a nutrient whose member still
+  // holds what loading read is written as the row held it, not narrowed to
+  // single precision), creating it first when the
   // food is new (FoodID 0 takes GetNextId; an identifier without a row is
   // created as given), and links measureID (0 = none): a new food gets the
   // measure row (FoodID, measureID, 0 g), a stored food has its measure rows
@@ -162,6 +172,10 @@ public:
   // Alcohol and Caffeine, which an insert leaves NULL and an update leaves
   // as they are. Master is written 1 or 0. Runs nothing.
   QString SqlSave(bool update) const;
+
+private:
+  // The nutrient columns as the loaded row held them (NULL ones left out).
+  QHash<QString, double> mLoaded;
 };
 
 using clsFoodRef = std::shared_ptr<clsFood>;

@@ -88,6 +88,11 @@ const std::vector<Column>& Columns() {
   return columns;
 }
 
+bool IsNutrient(const Column& column) {
+  return (column.mKind == ColumnKind::Single || column.mKind == ColumnKind::Double) &&
+         column.mName != QLatin1String("ServingSize");
+}
+
 const Column* Find(QStringView name) {
   for (const Column& column : Columns()) {
     if (column.mName == name) return &column;

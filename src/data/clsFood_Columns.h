@@ -32,6 +32,9 @@ struct Column {
 };
 
 const std::vector<Column>& Columns();
+// A nutrient's column (an amount a food may not hold): single or double,
+// ServingSize not among them.
+bool IsNutrient(const Column& column);
 // The column of that name (exact spelling); none for a name not in Food.
 const Column* Find(QStringView name);
 

@@ -4,6 +4,7 @@
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "data/FoodBasis.h"
+#include "data/PartialNutrients.h"
 #include "data/clsDatabase.h"
 #include "data/mudtFood.h"
 
@@ -47,9 +48,11 @@ std::vector<clsFoodRef> clsFood::FindByRecipeID(qint64 recipeID) {
   // ingredients; a failed read must say so instead.
   if (connection->Error()) Universals::ThrowError(connection.get());
   if (!rows) Universals::ThrowError(0, QStringLiteral("Record not found."));
+  const PartialNutrients partial = PartialNutrients::Read(*connection);
   for (; !rows->Eof(); rows->MoveNext()) {
     auto food = std::make_shared<clsFood>();
     food->Load(*rows);
+    food->PartialColumns = partial.Of(food->FoodID);
     foods.push_back(std::move(food));
   }
   rows->Close();
@@ -66,5 +69,8 @@ clsFoodRef clsFood::GetFoodWithMeasure(qint64 foodID, qint64 measureID) {
   auto food = std::make_shared<clsFood>();
   food->Load(*rows);
   food->Measures->LoadMeasures(rows);
+  if (const std::shared_ptr<Database> connection = basMain::ALDB()->Connection()) {
+    food->PartialColumns = PartialNutrients::ReadFood(*connection, foodID);
+  }
   return food;
 }

@@ -2,14 +2,28 @@
 
 #include "app/basMain.h"
 #include "core/VarTypes.h"
+#include "data/PartialNutrients.h"
 #include "data/clsDatabase.h"
 #include "data/clsFood.h"
 #include "data/clsMeasures.h"
 
 namespace {
 
+// Marks the four values the food holds only in part.
+void MarkPartial(mudtFood& food, const QSet<QString>& partial) {
+  food.CaloriesPartial = partial.contains(QStringLiteral("Calories"));
+  food.FatPartial = partial.contains(QStringLiteral("Fat"));
+  food.ProteinPartial = partial.contains(QStringLiteral("Protein"));
+  food.CarbohydratePartial = partial.contains(QStringLiteral("Carbohydrates"));
+}
+
+PartialNutrients ProgramPartialNutrients() {
+  const std::shared_ptr<Database> connection = basMain::ALDB()->Connection();
+  return connection ? PartialNutrients::Read(*connection) : PartialNutrients();
+}
+
 // The columns that both the category list and the meal list carry.
-mudtFoodRef ReadSummary(const RecordSet& row) {
+mudtFoodRef ReadSummary(const RecordSet& row, const PartialNutrients& partial) {
   auto food = std::make_shared<mudtFood>();
   food->FoodID = row.Field(u"FoodID").IntegerValue();
   food->Name = row.Field(u"Name").StringValue();
@@ -24,6 +38,7 @@ mudtFoodRef ReadSummary(const RecordSet& row) {
   food->FatUnknown = row.Field(u"Fat").IsNull();
   food->ProteinUnknown = row.Field(u"Protein").IsNull();
   food->CarbohydrateUnknown = row.Field(u"Carbohydrates").IsNull();
+  MarkPartial(*food, partial.Of(food->FoodID));
   return food;
 }
 
@@ -43,6 +58,7 @@ mudtFoodRef Summary(const clsFood& source) {
   food->FatUnknown = !source.Holds(QStringLiteral("Fat"));
   food->ProteinUnknown = !source.Holds(QStringLiteral("Protein"));
   food->CarbohydrateUnknown = !source.Holds(QStringLiteral("Carbohydrates"));
+  MarkPartial(*food, source.PartialColumns);
   return food;
 }
 
@@ -56,7 +72,8 @@ void clsFoods::GetFoodList(qint32 categoryId) {
   mcolFoods = KeyedCollection<mudtFood>();
   const RecordSetRef rows = basMain::ALDB()->FoodGetList(categoryId);
   if (!rows) return;
-  for (; !rows->Eof(); rows->MoveNext()) Add(ReadSummary(*rows));
+  const PartialNutrients partial = ProgramPartialNutrients();
+  for (; !rows->Eof(); rows->MoveNext()) Add(ReadSummary(*rows, partial));
   rows->Close();
 }
 
@@ -66,14 +83,17 @@ void clsFoods::GetMealFoods(qint32 userId, const NullableDate& date) {
   mcolFoods = KeyedCollection<mudtFood>();
   const RecordSetRef rows = basMain::ALDB()->FoodGetMealFoods(userId, date);
   if (!rows) return;
+  const PartialNutrients partial = ProgramPartialNutrients();
   for (; !rows->Eof(); rows->MoveNext()) {
-    const mudtFoodRef food = ReadSummary(*rows);
+    const mudtFoodRef food = ReadSummary(*rows, partial);
     food->MaxServingsFemale = rows->Field(u"MaxIntakeFemale").IntegerValue();
     food->MaxServingsMale = rows->Field(u"MaxIntakeMale").IntegerValue();
     Add(food);
   }
   rows->Close();
 }
+
+void clsFoods::AddMealFood(const mudtFood& food) { Add(std::make_shared<mudtFood>(food)); }
 
 void clsFoods::AddMealFood(qint32 foodId, qint32 categoryId, const QString& name, float servingSize, float calories,
                            float fat, float protein, float carbohydrate, qint32 maxServingsMale,

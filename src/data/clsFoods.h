@@ -35,6 +35,8 @@ public:
   void AddFood(const clsFood& food);
   // The same with the food's maximum servings, as a meal's foods hold it.
   void AddMealFood(const clsFood& food);
+  // Appends a copy of a summary held elsewhere.
+  void AddMealFood(const mudtFood& food);
 
   qint64 Count() const { return mcolFoods.Count(); }
   mudtFoodRef Item(const QString& key) const { return mcolFoods.Item(key); }

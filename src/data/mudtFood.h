@@ -20,6 +20,12 @@ struct mudtFood {
   bool ProteinUnknown = false;
   bool CarbohydrateUnknown = false;
   bool FatUnknown = false;
+  // The four values that hold part of their value only: a recipe's sum some
+  // ingredients lack (PartialNutrients).
+  bool CaloriesPartial = false;
+  bool ProteinPartial = false;
+  bool CarbohydratePartial = false;
+  bool FatPartial = false;
   // The weight of the serving a user food's or a recipe's values are for
   // (FoodBasis); 0 when not known or not read.
   double ServingGrams = 0;

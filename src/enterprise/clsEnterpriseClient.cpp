@@ -6,14 +6,20 @@
 #include "core/Universals.h"
 #include "core/UserPrompt.h"
 #include "core/VarTypes.h"
+#include "framework/Crypto.h"
 #include "framework/NetworkInterfaces.h"
 #include "framework/Timer.h"
 
+#include <QElapsedTimer>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QJsonValue>
 #include <QMetaObject>
+#include <QRandomGenerator>
+#include <QThread>
 #include <QUrl>
+#include <cerrno>
 
 namespace {
 
@@ -21,6 +27,20 @@ QString UnreachableText() {
   return QStringLiteral(
       "The server could not be reached. You may want to check your computer's network connection. If this problem "
       "persists please contact your organization's technical support team.");
+}
+
+// Whether the server reset the connection before it answered: at its most
+// connections it closes some that serve no request to make room, and the
+// request they would have carried was never served.
+bool WasReset(const HttpResponse& reply) {
+  return !reply.Success && !reply.TimedOut && (reply.SystemError == ECONNRESET || reply.SystemError == EPIPE);
+}
+
+// The pause before another try: growing with the tries, and spread, so
+// that programs reset together do not come back together.
+qint64 RetryPauseMs(int tries) {
+  const qint64 pause = qMin<qint64>(25LL << qMin(tries, 4), 400);
+  return pause / 2 + QRandomGenerator::global()->bounded(pause);
 }
 
 QString MachineUserName() {
@@ -102,21 +122,83 @@ void clsEnterpriseClient::Open(const QString& address, qint64 port) {
   }
 }
 
+QString clsEnterpriseClient::DifferenceText(qint64 seconds) {
+  const qint64 size = qAbs(seconds);
+  const auto counted = [](qint64 count, const char* one, const char* many) {
+    return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? one : many));
+  };
+  constexpr qint64 kHour = 3600;
+  constexpr qint64 kDay = 24 * kHour;
+  if (size < 2 * kHour) return counted(qMax<qint64>(1, (size + 30) / 60), "minute", "minutes");
+  if (size < 2 * kDay) return counted((size + kHour / 2) / kHour, "hour", "hours");
+  if (size < 730 * kDay) return counted((size + kDay / 2) / kDay, "day", "days");
+  return counted(qRound64(double(size) / (365.25 * double(kDay))), "year", "years");
+}
+
 QString clsEnterpriseClient::ClockRefusalText(qint64 differenceSeconds) {
-  const qint64 minutes = qMax<qint64>(1, (qAbs(differenceSeconds) + 30) / 60);
   return QStringLiteral(
              "The server will not allow a connection from this client because this computer's clock differs from the "
-             "server's by %1 %2: set the clock (its date, time and time zone), then try again.")
-      .arg(minutes)
-      .arg(minutes == 1 ? QStringLiteral("minute") : QStringLiteral("minutes"));
+             "server's by %1: set the clock (its date, time and time zone), then try again.")
+      .arg(DifferenceText(differenceSeconds));
+}
+
+QString clsEnterpriseClient::CertificateDatesText(bool notYetValid, const QDateTime& now,
+                                                  const QString& certificateFile) {
+  const auto shown = [](const QDateTime& moment) {
+    return moment.toLocalTime().toString(QStringLiteral("yyyy-MM-dd HH:mm"));
+  };
+  const QString setTheClock = QStringLiteral("set the clock (its date, time and time zone), then try again.");
+  QFile file(certificateFile);
+  const std::optional<Crypto::CertificateDates> dates =
+      file.open(QIODevice::ReadOnly) ? Crypto::ReadCertificateDates(file.readAll()) : std::nullopt;
+  // The trusted certificate is the server's own: its dates bound the error of
+  // the clock. Dates that hold now belong to another certificate.
+  const bool bounded = dates && (notYetValid ? now < dates->ValidFrom : now > dates->ValidUntil);
+  if (!bounded) {
+    return QStringLiteral(
+               "The server's certificate is %1 by this computer's clock, which reads %2. This computer's "
+               "clock is probably wrong: ")
+               .arg(notYetValid ? QStringLiteral("not valid yet") : QStringLiteral("past its end"), shown(now)) +
+           setTheClock;
+  }
+  if (notYetValid) {
+    return QStringLiteral(
+               "The server's certificate is not valid yet by this computer's clock, which reads %1; the "
+               "certificate is valid from %2. This computer's clock is at least %3 behind: ")
+               .arg(shown(now), shown(dates->ValidFrom), DifferenceText(now.secsTo(dates->ValidFrom))) +
+           setTheClock;
+  }
+  return QStringLiteral(
+             "The server's certificate has expired by this computer's clock, which reads %1; the "
+             "certificate was valid until %2. If this computer's clock is right, the practice's "
+             "administrator must make the server a new certificate; otherwise the clock is at least %3 "
+             "ahead: ")
+             .arg(shown(now), shown(dates->ValidUntil), DifferenceText(dates->ValidUntil.secsTo(now))) +
+         setTheClock;
 }
 
 std::unique_ptr<clsClientSession> clsEnterpriseClient::ConnectExchange(const EnterpriseSettings& settings,
                                                                        const QString& baseUrl,
                                                                        clsClientSession& request, qint64 timeoutMs) {
-  const QString body = request.NetworkEncode(settings.MessageKey, settings.ClientPrivateKey);
-  const HttpResponse reply =
-      MakeHttp(settings, timeoutMs).Post(baseUrl + QStringLiteral("v1/connect"), body.toUtf8(), QStringLiteral("text"));
+  QElapsedTimer clock;
+  clock.start();
+  HttpResponse reply;
+  for (int tries = 0;; ++tries) {
+    // Signed anew at each try: a nonce is answered once.
+    const QString body = request.NetworkEncode(settings.MessageKey, settings.ClientPrivateKey);
+    reply = MakeHttp(settings, qMax<qint64>(1, timeoutMs - clock.elapsed()))
+                .Post(baseUrl + QStringLiteral("v1/connect"), body.toUtf8(), QStringLiteral("text"));
+    if (!WasReset(reply)) break;
+    const qint64 pause = RetryPauseMs(tries);
+    if (clock.elapsed() + pause >= timeoutMs) break;
+    QThread::msleep(quint64(pause));
+  }
+  if (reply.CertificateRefused && (reply.CertificateNotYetValid || reply.CertificateExpired)) {
+    // Checked as strictly as ever; only the message names the clock. The
+    // verifier compares with this computer's clock, as this does.
+    Universals::ThrowErrorKX({CertificateDatesText(reply.CertificateNotYetValid, QDateTime::currentDateTimeUtc(),
+                                                   settings.ServerCertificate)});
+  }
   if (reply.CertificateRefused) {
     Universals::ThrowErrorKX(
         {QStringLiteral("The server's certificate is not the one this computer trusts (ServerCertificate of its "

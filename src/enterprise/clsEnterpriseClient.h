@@ -41,19 +41,31 @@ public:
   // The wait of a connect request. A practice's programs start together in
   // the morning: a server that answers them all in turn, each behind a TLS
   // handshake and a signature, must still be in time, while a user whose
-  // server is gone waits no longer than this at start.
+  // server is gone waits no longer than this at start. A connection the
+  // server resets before it answers (it makes room that way when it holds
+  // its most connections) is tried again within this time.
   static constexpr qint64 kConnectTimeoutMs = 10000;
   // The wait of a ping and of a disconnect request.
   static constexpr qint64 kRequestTimeoutMs = 3000;
   // What a connect refused for its time says: by how much this computer's
-  // clock differs from the server's, in whole minutes.
+  // clock differs from the server's, in minutes, hours, days or years as
+  // its size asks (DifferenceText).
   static QString ClockRefusalText(qint64 differenceSeconds);
+  // What a server certificate refused for its dates says, with this
+  // computer's time now and the trusted certificate file (whose dates give
+  // the least the clock is off by): that this computer's clock is behind
+  // (not valid yet), or ahead unless the certificate really has expired.
+  static QString CertificateDatesText(bool notYetValid, const QDateTime& now, const QString& certificateFile);
+  // A difference of time in whole minutes under two hours, hours under two
+  // days, days under two years, and years beyond: "400 days", "20 years".
+  static QString DifferenceText(qint64 seconds);
 
   // The connect exchange as Open makes it: the request signed and posted to
-  // the base address ("https://host:port/api/"), the server's refusals raised
-  // (number -1) as the user's messages, the reply verified, decrypted and
-  // checked to answer this very request. It touches no client's state, so
-  // several threads may run it at once.
+  // the base address ("https://host:port/api/"), again with a new nonce
+  // while the server resets the connection and time is left, the server's
+  // refusals raised (number -1) as the user's messages, the reply verified,
+  // decrypted and checked to answer this very request. It touches no
+  // client's state, so several threads may run it at once.
   static std::unique_ptr<clsClientSession> ConnectExchange(const EnterpriseSettings& settings, const QString& baseUrl,
                                                            clsClientSession& request, qint64 timeoutMs);
 

@@ -7,8 +7,9 @@
 // show numbers in the user's locale form, so they are read back that way.
 namespace WorkoutChecks {
 
-// The cell's number in the user's locale form (blanks at the ends allowed);
-// none for empty text, text that is not a number, or an infinite one.
+// The cell's number in the user's plain decimal locale form (blanks at the
+// ends and its group separators allowed); none for empty text, text that
+// is not a number, one with an exponent, or an infinite one.
 std::optional<double> CellNumber(const QString& text);
 // Repetitions: a whole number, 0 or more ("3.9" and "-2" fail rather than
 // being stored as 3 and -2).

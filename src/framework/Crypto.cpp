@@ -8,6 +8,7 @@
 #include <openssl/rand.h>
 #include <openssl/x509.h>
 #include <openssl/x509v3.h>
+#include <ctime>
 #include <functional>
 #include <memory>
 
@@ -134,7 +135,7 @@ KeyPair GenerateRsaKeyPair() {
   return pair;
 }
 
-Certificate MakeSelfSignedCertificate(const QStringList& hosts) {
+Certificate MakeSelfSignedCertificate(const QStringList& hosts, const QDateTime& validFrom) {
   if (hosts.isEmpty()) Fail("A certificate needs a host name.");
   KeyPtr key(EVP_RSA_gen(2048), &EVP_PKEY_free);
   std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), &X509_free);
@@ -145,8 +146,9 @@ Certificate MakeSelfSignedCertificate(const QStringList& hosts) {
   std::unique_ptr<BIGNUM, decltype(&BN_free)> number(
       BN_bin2bn(reinterpret_cast<const unsigned char*>(serial.constData()), int(serial.size()), nullptr), &BN_free);
   BN_to_ASN1_INTEGER(number.get(), X509_get_serialNumber(cert));
-  X509_gmtime_adj(X509_getm_notBefore(cert), -60);
-  X509_gmtime_adj(X509_getm_notAfter(cert), 10L * 365 * 24 * 60 * 60);
+  const long from = validFrom.isValid() ? long(QDateTime::currentDateTimeUtc().secsTo(validFrom)) : -60;
+  X509_gmtime_adj(X509_getm_notBefore(cert), from);
+  X509_gmtime_adj(X509_getm_notAfter(cert), from + 10L * 365 * 24 * 60 * 60);
   X509_set_pubkey(cert, key.get());
   X509_NAME* name = X509_get_subject_name(cert);
   const QByteArray commonName = hosts.first().toUtf8();
@@ -182,6 +184,23 @@ Certificate MakeSelfSignedCertificate(const QStringList& hosts) {
   result.PrivateKeyPem = toPem(
       [&key](BIO* bio) { return PEM_write_bio_PrivateKey(bio, key.get(), nullptr, nullptr, 0, nullptr, nullptr); });
   return result;
+}
+
+std::optional<CertificateDates> ReadCertificateDates(const QByteArray& pem) {
+  std::unique_ptr<BIO, decltype(&BIO_free)> bio(BIO_new_mem_buf(pem.constData(), int(pem.size())), &BIO_free);
+  if (!bio) return std::nullopt;
+  std::unique_ptr<X509, decltype(&X509_free)> certificate(PEM_read_bio_X509(bio.get(), nullptr, nullptr, nullptr),
+                                                          &X509_free);
+  if (!certificate) return std::nullopt;
+  const auto moment = [](const ASN1_TIME* time) -> QDateTime {
+    std::tm parts{};
+    if (time == nullptr || ASN1_TIME_to_tm(time, &parts) != 1) return {};
+    return QDateTime(QDate(parts.tm_year + 1900, parts.tm_mon + 1, parts.tm_mday),
+                     QTime(parts.tm_hour, parts.tm_min, parts.tm_sec), Qt::UTC);
+  };
+  CertificateDates dates{moment(X509_get0_notBefore(certificate.get())), moment(X509_get0_notAfter(certificate.get()))};
+  if (!dates.ValidFrom.isValid() || !dates.ValidUntil.isValid()) return std::nullopt;
+  return dates;
 }
 
 }  // namespace Crypto

@@ -1,8 +1,10 @@
 #pragma once
 
 #include <QByteArray>
+#include <QDateTime>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // Random bytes, RSA signatures and AES over OpenSSL. Keys of the RSA
 // routines are hexadecimal text of their DER form: a private key as PKCS#8,
@@ -34,11 +36,20 @@ KeyPair GenerateRsaKeyPair();
 
 // A new self-signed TLS certificate and its private key, both as PEM text,
 // valid for ten years for the host names and IP addresses given (the first
-// is also the common name).
+// is also the common name): from a minute before now, or from the moment
+// given.
 struct Certificate {
   QByteArray CertificatePem;
   QByteArray PrivateKeyPem;
 };
-Certificate MakeSelfSignedCertificate(const QStringList& hosts);
+Certificate MakeSelfSignedCertificate(const QStringList& hosts, const QDateTime& validFrom = QDateTime());
+
+// The dates between which the first certificate of the PEM text is valid,
+// in UTC; none when the text holds no certificate that can be read.
+struct CertificateDates {
+  QDateTime ValidFrom;
+  QDateTime ValidUntil;
+};
+std::optional<CertificateDates> ReadCertificateDates(const QByteArray& pem);
 
 }  // namespace Crypto

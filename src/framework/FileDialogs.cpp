@@ -26,8 +26,10 @@ std::optional<FolderItem> Chosen(const QString& path) {
 
 }  // namespace
 
-std::optional<FolderItem> GetOpenFolderItem(const QList<FileType>& types, const QString& title) {
-  return Chosen(UserPrompt::Current().AskOpenFile(Request(types, title)));
+std::optional<FolderItem> GetOpenFolderItem(const QList<FileType>& types, const QString& title, const QString& folder) {
+  UserPrompt::FileRequest request = Request(types, title);
+  request.mFolder = folder;
+  return Chosen(UserPrompt::Current().AskOpenFile(request));
 }
 
 QList<FolderItem> GetOpenFolderItems(const QList<FileType>& types, const QString& title) {

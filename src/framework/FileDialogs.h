@@ -13,8 +13,9 @@
 namespace FileDialogs {
 
 // The file chosen among the types given (any file when none are); none when
-// the user cancelled.
-std::optional<FolderItem> GetOpenFolderItem(const QList<FileType>& types, const QString& title = QString());
+// the user cancelled. The dialog opens in the folder given, when one is.
+std::optional<FolderItem> GetOpenFolderItem(const QList<FileType>& types, const QString& title = QString(),
+                                            const QString& folder = QString());
 
 // The files chosen together among the types given; none when the user
 // cancelled.

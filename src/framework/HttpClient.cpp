@@ -45,6 +45,11 @@ const CurlFunctions& Curl() {
   return functions;
 }
 
+// The certificate verifier's results for a certificate outside its dates
+// (X509_V_ERR_CERT_NOT_YET_VALID, X509_V_ERR_CERT_HAS_EXPIRED).
+constexpr long kCertificateNotYetValid = 9;
+constexpr long kCertificateExpired = 10;
+
 struct ReplySink {
   QByteArray* body;
   qint64 limit;
@@ -181,11 +186,21 @@ HttpResponse HttpClient::Perform(const QString& url, const QByteArray* postBody,
   }
   response.Body.clear();
   response.ErrorCode = result;
+  long systemError = 0;
+  if (api.EasyGetinfo(curl, CURLINFO_OS_ERRNO, &systemError) == CURLE_OK) response.SystemError = systemError;
   response.TimedOut = result == CURLE_OPERATION_TIMEDOUT;
   // 51 is the number older libraries gave a certificate of another host.
   response.CertificateRefused = result == CURLE_PEER_FAILED_VERIFICATION || result == 51 ||
                                 result == CURLE_SSL_ISSUER_ERROR || result == CURLE_SSL_PINNEDPUBKEYNOTMATCH ||
                                 result == CURLE_SSL_INVALIDCERTSTATUS;
+  if (response.CertificateRefused) {
+    // The verifier's own result (the X.509 verification codes 9 and 10).
+    long verified = 0;
+    if (api.EasyGetinfo(curl, CURLINFO_SSL_VERIFYRESULT, &verified) == CURLE_OK) {
+      response.CertificateNotYetValid = verified == kCertificateNotYetValid;
+      response.CertificateExpired = verified == kCertificateExpired;
+    }
+  }
   response.ErrorMessage = sink.overflow ? QStringLiteral("The reply is larger than %1 bytes.").arg(mMaxReplyBytes)
                                         : QString::fromUtf8(errorText[0] != 0 ? errorText : api.EasyStrerror(result));
   return response;

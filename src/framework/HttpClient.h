@@ -18,10 +18,17 @@ struct HttpResponse {
   QString ErrorMessage;
   // The transfer library's result code (0 after success).
   qint64 ErrorCode = 0;
+  // The system's error number of the failure on the connection (errno:
+  // ECONNRESET or EPIPE for a connection the peer reset); 0 when none.
+  qint64 SystemError = 0;
   bool TimedOut = false;
   // The peer's certificate was refused: not trusted, made for another host,
   // or failing a further check (issuer, pinned key, status).
   bool CertificateRefused = false;
+  // Refused for its dates at this computer's time: not valid yet, or past
+  // its end (either may be this computer's clock).
+  bool CertificateNotYetValid = false;
+  bool CertificateExpired = false;
 
   // A complete reply with a status of 200 to 299.
   bool IsOk() const { return Success && StatusCode >= 200 && StatusCode <= 299; }

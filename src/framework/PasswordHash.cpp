@@ -33,7 +33,7 @@ bool Decode(const QString& text, QByteArray& bytes) {
 }
 
 bool Parse(const QString& stored, Parsed& parsed) {
-  if (!IsHash(stored)) return false;
+  if (!stored.startsWith(kPrefix)) return false;
   const QStringList parts = stored.mid(kPrefix.size()).split(u'$');
   if (parts.size() != 3) return false;
   bool ok = false;
@@ -65,7 +65,10 @@ QString Make(const QString& secret, qint64 iterations) {
   return kPrefix + QString::number(iterations) + u'$' + Encode(salt) + u'$' + Encode(Derive(secret, salt, iterations));
 }
 
-bool IsHash(const QString& stored) { return stored.startsWith(kPrefix); }
+bool IsHash(const QString& stored) {
+  Parsed parsed;
+  return Parse(stored, parsed);
+}
 
 qint64 Iterations(const QString& stored) {
   Parsed parsed;

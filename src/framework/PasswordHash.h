@@ -5,7 +5,7 @@
 
 // Salted, slow one-way hashes of secrets (PBKDF2-HMAC-SHA256) in one text
 // form, "$pbkdf2-sha256$<iterations>$<salt>$<hash>" with salt and hash in
-// Base64, so that a stored value tells by its prefix whether it is a hash.
+// Base64, so that a stored value tells by its form whether it is a hash.
 // The secret's text is hashed exactly as given (UTF-8); callers that match
 // secrets with letter case ignored fold them first.
 namespace PasswordHash {
@@ -18,8 +18,9 @@ inline constexpr qint64 kSaltBytes = 16;
 // secret differ. Raises when the system's random source fails.
 QString Make(const QString& secret, qint64 iterations = kIterations);
 
-// Whether the stored value is in the hash form (by its prefix), whether or
-// not the rest of it is well formed.
+// Whether the stored value is a well-formed hash: the prefix, an iteration
+// count in range, a salt and a hash of its length in Base64. Anything else,
+// a password that merely begins like a hash included, is plain text.
 bool IsHash(const QString& stored);
 
 // The iteration count of a well-formed hash; 0 for anything else.

@@ -249,7 +249,21 @@ bool SQLiteDatabase::IsPlainDatabaseFile(const QString& path) {
   return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
 }
 
-QString SQLiteDatabase::QuickCheckFindings() {
+bool SQLiteDatabase::IsDamageCode(qint64 code) {
+  switch (code & 0xff) {
+    case SQLITE_CORRUPT:
+    case SQLITE_NOTADB:
+    case SQLITE_IOERR:
+    case SQLITE_FORMAT: return true;
+    default: return false;
+  }
+}
+
+void SQLiteDatabase::Interrupt() {
+  if (mDb != nullptr) sqlite3_interrupt(mDb);
+}
+
+QString SQLiteDatabase::QuickCheckFindings(QString* notChecked) {
   if (mDb == nullptr) return QString::fromLatin1(kNotConnectedMessage);
   ReadOpenRecordSets();
   // Stepped here rather than through a record set: over damaged pages the
@@ -258,13 +272,28 @@ QString SQLiteDatabase::QuickCheckFindings() {
   sqlite3_stmt* prepared = nullptr;
   const int code = sqlite3_prepare_v2(mDb, "PRAGMA quick_check(10)", -1, &prepared, nullptr);
   const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
-  if (code != SQLITE_OK || prepared == nullptr) return EngineMessage(mDb, code);
+  // A busy file, an interrupted check or a lack of memory says nothing of
+  // the pages.
+  const auto aboutTheFile = [&](int failure) {
+    switch (failure & 0xff) {
+      case SQLITE_BUSY:
+      case SQLITE_LOCKED:
+      case SQLITE_INTERRUPT:
+      case SQLITE_NOMEM:
+        if (notChecked != nullptr) *notChecked = EngineMessage(mDb, failure);
+        return false;
+      default: return true;
+    }
+  };
+  if (code != SQLITE_OK || prepared == nullptr) return aboutTheFile(code) ? EngineMessage(mDb, code) : QString();
   QStringList findings;
   for (;;) {
     const int step = sqlite3_step(prepared);
     if (step == SQLITE_DONE) break;
     if (step != SQLITE_ROW) {
-      findings.append(EngineMessage(mDb, step));
+      // Rows already given stay findings; a check stopped before any says nothing.
+      if (aboutTheFile(step)) findings.append(EngineMessage(mDb, step));
+      if (findings.isEmpty()) return {};
       break;
     }
     findings.append(ColumnValue(prepared, 0).toString());

@@ -103,8 +103,17 @@ public:
   // empty when it finds nothing wrong, else its findings (the first ten)
   // and the error that stopped it, one a line. Damage never raises here and
   // leaves the connection's error state as it was: whatever the engine
-  // reports (rows, a failure after some, a failure at once) is a finding.
-  QString QuickCheckFindings();
+  // reports about the file (rows, a failure after some, a failure at once)
+  // is a finding. A check that could not look at the file (another
+  // connection kept it locked, the check was interrupted, no memory) finds
+  // nothing; why goes to *notChecked when given.
+  QString QuickCheckFindings(QString* notChecked = nullptr);
+  // Whether an engine result code (plain or extended) says the file's pages
+  // cannot be read as a database: malformed, not a database, a read error.
+  static bool IsDamageCode(qint64 code);
+  // Stops the statement that this connection runs now, as soon as the
+  // engine can; safe from any thread while the connection stays open.
+  void Interrupt();
 
   sqlite3* Handle() const { return mDb; }
 

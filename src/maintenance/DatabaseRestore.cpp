@@ -4,8 +4,11 @@
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
 
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <cerrno>
+#include <cstdio>
 
 namespace DatabaseRestore {
 
@@ -14,14 +17,30 @@ QString ArchiveName(const QDateTime& when) {
   return StringExt::MergeData(QStringLiteral("AL Restore Archive ^0.rsd"), {stamp}).replace(u':', u'-');
 }
 
-BackupCheck CheckBackup(const FolderItem& file) {
+bool IsArchiveName(const QString& name) { return name.startsWith(QStringLiteral("AL Restore Archive ")); }
+
+BackupCheck CheckBackup(const FolderItem& file, const std::optional<FolderItem>& inUse, const QByteArray& key) {
   BackupCheck check;
   if (!file.Exists() || file.Directory()) return check;
+  if (inUse) {
+    const QFileInfo chosen(file.NativePath()), current(inUse->NativePath());
+    if (chosen.absoluteFilePath() == current.absoluteFilePath() ||
+        (current.exists() && chosen.canonicalFilePath() == current.canonicalFilePath())) {
+      return {BackupCheck::DatabaseInUse, {}};
+    }
+  }
+  // Opened with the key a plain file would read as no database at all.
+  if (!key.isEmpty() && SQLiteDatabase::IsPlainDatabaseFile(file.NativePath())) return {BackupCheck::NotEncrypted, {}};
   SQLiteDatabase db(file);
-  if (!db.Connect()) return check;
+  db.SetEncryptionKey(key);
+  if (!db.Connect()) {
+    // Under a key the schema is read at the connection: damage shows there.
+    if (db.ErrorCode() == 11) check = {BackupCheck::Damaged, db.ErrorMessage()};
+    return check;
+  }
   try {
-    // A file that is no SQLite database (or one under a key) fails here; a
-    // damaged schema says so.
+    // A file that is no SQLite database (or one under another key) fails
+    // here; a damaged schema says so.
     db.SQLSelect(QStringLiteral("select count(*) from sqlite_master"));
     if (db.Error()) {
       if (db.ErrorCode() == 11) check = {BackupCheck::Damaged, db.ErrorMessage()};
@@ -51,6 +70,35 @@ bool HasJournalBeside(const FolderItem& file) {
   return QFile::exists(path + QStringLiteral("-wal")) || QFile::exists(path + QStringLiteral("-journal"));
 }
 
+namespace {
+
+// The files the engine may keep beside a database, by the ending of their name.
+const QStringList kCompanionEndings{QStringLiteral("-journal"), QStringLiteral("-wal"), QStringLiteral("-shm")};
+
+// Renames every companion of the file at "from" in the folder to the same
+// ending after "to"; false (with those moved put back) when one cannot go.
+bool MoveCompanions(const QDir& folder, const QString& from, const QString& to, int& error) {
+  QStringList moved;
+  for (const QString& ending : kCompanionEndings) {
+    if (!QFile::exists(folder.filePath(from + ending))) continue;
+    error = 0;
+    if (QFile::exists(folder.filePath(to + ending))) {
+      error = EEXIST;
+    } else if (std::rename(QFile::encodeName(folder.filePath(from + ending)).constData(),
+                           QFile::encodeName(folder.filePath(to + ending)).constData()) != 0) {
+      error = errno != 0 ? errno : -1;
+    }
+    if (error != 0) {
+      for (const QString& back : moved) QFile::rename(folder.filePath(to + back), folder.filePath(from + back));
+      return false;
+    }
+    moved.append(ending);
+  }
+  return true;
+}
+
+}  // namespace
+
 Outcome Replace(const FolderItem& current, const FolderItem& backup, const QDateTime& when) {
   Outcome outcome;
   outcome.currentName = current.Name();
@@ -59,13 +107,21 @@ Outcome Replace(const FolderItem& current, const FolderItem& backup, const QDate
   FolderItem archive = current;
   const std::optional<FolderItem> folder = current.Parent();
   const std::optional<FolderItem> archivePlace = folder ? folder->Child(outcome.archiveName) : std::nullopt;
-  if (archivePlace && archivePlace->Exists()) {
+  if (!folder || (archivePlace && archivePlace->Exists())) {
     // Renaming onto it would replace an earlier archive.
     outcome.result = Outcome::ArchiveFailed;
     outcome.errorCode = EEXIST;
     return outcome;
   }
+  const QDir place(folder->NativePath());
+  int companionError = 0;
+  if (!MoveCompanions(place, outcome.currentName, outcome.archiveName, companionError)) {
+    outcome.result = Outcome::ArchiveFailed;
+    outcome.errorCode = companionError != 0 ? companionError : -1;
+    return outcome;
+  }
   if (!archive.Rename(outcome.archiveName)) {
+    MoveCompanions(place, outcome.archiveName, outcome.currentName, companionError);
     outcome.result = Outcome::ArchiveFailed;
     outcome.errorCode = archive.LastErrorCode() != 0 ? archive.LastErrorCode() : -1;
     return outcome;
@@ -75,7 +131,9 @@ Outcome Replace(const FolderItem& current, const FolderItem& backup, const QDate
   if (source.CopyFileTo(current)) return outcome;
   outcome.errorCode = source.LastErrorCode() != 0 ? source.LastErrorCode() : -1;
   // A failed copy leaves nothing under the old name, so the archive can go back.
-  outcome.result = archive.Rename(outcome.currentName) ? Outcome::CopyFailed : Outcome::RenameBackFailed;
+  const bool back = archive.Rename(outcome.currentName) &&
+                    MoveCompanions(place, outcome.archiveName, outcome.currentName, companionError);
+  outcome.result = back ? Outcome::CopyFailed : Outcome::RenameBackFailed;
   return outcome;
 }
 

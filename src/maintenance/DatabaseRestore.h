@@ -2,8 +2,10 @@
 
 #include "framework/FolderItem.h"
 
+#include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <optional>
 
 class clsDatabase;
 
@@ -14,17 +16,32 @@ namespace DatabaseRestore {
 
 // "AL Restore Archive 2021-03-04 09-05-07.rsd" for that moment.
 QString ArchiveName(const QDateTime& when);
+// Whether a file's name is one that ArchiveName gives: the file a restore
+// replaced, never a backup.
+bool IsArchiveName(const QString& name);
 
-// Whether a chosen file may be restored: it holds this program's tables
-// (its DataInfo table has the "DatabaseVersion" row; any SQLite file opens)
-// and passes the engine's quick check, so no damaged copy replaces the file
-// in use. A damaged file comes with the check's findings.
+// Whether a chosen file may be restored in place of the database in use:
+// it is another file than that one, it is in the database's form (plain, or
+// under the key of the database, which it is opened with), it holds this
+// program's tables (its DataInfo table has the "DatabaseVersion" row; any
+// SQLite file opens) and it passes the engine's quick check, so no damaged
+// copy replaces the file in use, and no plain file the practice's encrypted
+// database. A damaged file comes with the check's findings.
 struct BackupCheck {
-  enum Result { Usable, NotProgramDatabase, Damaged };
+  enum Result {
+    Usable,
+    NotProgramDatabase,
+    Damaged,
+    // A plain file, where the database in use is encrypted.
+    NotEncrypted,
+    // The chosen file is the database in use, by whatever path.
+    DatabaseInUse,
+  };
   Result result = NotProgramDatabase;
   QString findings;
 };
-BackupCheck CheckBackup(const FolderItem& file);
+BackupCheck CheckBackup(const FolderItem& file, const std::optional<FolderItem>& inUse = std::nullopt,
+                        const QByteArray& key = QByteArray());
 
 // Writes the connection's log into its file and closes it, so that no
 // "-wal" or "-journal" file stays beside the file once it is renamed.
@@ -50,7 +67,10 @@ struct Outcome {
 
 // Renames the closed database file to the archive name of the moment and
 // copies the backup under its old name; a failed copy renames the archive
-// back. An archive of the same name already there is never replaced.
+// back. An archive of the same name already there is never replaced. A
+// journal, write-ahead log or its index left beside the file goes with it
+// under the archive's name: it belongs to the replaced file, and beside the
+// backup the engine would play it into the backup.
 Outcome Replace(const FolderItem& current, const FolderItem& backup, const QDateTime& when);
 
 }  // namespace DatabaseRestore

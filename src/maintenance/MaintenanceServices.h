@@ -47,9 +47,12 @@ public:
 
   // frmHealthCheckRunning.ShowModal with a new clsPostLaunchCheck: runs the
   // after-launch checks and one-time patches and returns when they are done.
+  // Checks that failed over a damaged file raise DamagedDatabase with the
+  // findings (and show no error window).
   virtual void HealthCheckRunning_ShowModal() = 0;
   // frmHealthCheckRunning.ShowModal with a new clsPostImportCheck: runs the
-  // checks that follow a transfer-file import and returns when they are done.
+  // checks that follow a transfer-file import and returns when they are done;
+  // damage raises as above.
   virtual void PostImportCheck_ShowModal() = 0;
 
   // frmUserDatabaseLocationError.ShowModal: the user's choice for a stored

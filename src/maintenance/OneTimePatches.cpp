@@ -134,12 +134,23 @@ void Patch_RdaValues(clsDatabase& database) {
   RunAndMark(database, marker, LabelDailyValueStatements(database));
 }
 
+namespace {
+
+// The template's reference intakes of an AgeGroup text; none for another.
+const UpkeepTables::RdaRow* ReferenceRow(const QString& group) {
+  for (const UpkeepTables::RdaRow& row : UpkeepTables::ReferenceIntakes()) {
+    if (row.AgeGroup == group) return &row;
+  }
+  return nullptr;
+}
+
+}  // namespace
+
 void Patch_ReferenceIntakes(clsDatabase& database) {
   const QString marker = QStringLiteral("Patch_Reference_Intakes");
   if (Done(database, marker)) return;
   const QStringList& groups = UpkeepTables::RdaAgeGroups();
   const std::vector<UpkeepTables::RdaColumn>& replaced = UpkeepTables::RdaValues();
-  const std::vector<UpkeepTables::RdaColumn>& intakes = UpkeepTables::ReferenceIntakes();
   QStringList columns;
   for (const UpkeepTables::RdaColumn& column : replaced) columns << column.Column;
   // The label's table may be missing or short of rows in a file the 2019
@@ -152,7 +163,8 @@ void Patch_ReferenceIntakes(clsDatabase& database) {
   for (; !rows->Eof(); rows->MoveNext()) {
     const QString group = rows->Field(u"AgeGroup").StringValue();
     const qsizetype index = groups.indexOf(group);
-    if (index < 0) continue;
+    const UpkeepTables::RdaRow* intakes = ReferenceRow(group);
+    if (index < 0 || intakes == nullptr) continue;
     // Only a row that still holds every value the 2019 patch wrote: one the
     // consultant changed since, or never patched, stays.
     bool holdsLabelValues = true;
@@ -162,13 +174,29 @@ void Patch_ReferenceIntakes(clsDatabase& database) {
     }
     if (!holdsLabelValues) continue;
     QStringList assignments;
-    for (const UpkeepTables::RdaColumn& column : intakes) {
-      assignments << column.Column + QStringLiteral(" = ") + VarTypes::ToStringCode(column.Values[size_t(index)]);
+    for (qsizetype i = 0; i < columns.size(); ++i) {
+      assignments << columns[i] + QStringLiteral(" = ") + VarTypes::ToStringCode(intakes->Values[size_t(i)]);
     }
     statements << QStringLiteral("update RDAValues set ") + assignments.join(QStringLiteral(", ")) +
                       QStringLiteral(" where AgeGroup = ") + database.EscString(group);
   }
   rows->Close();
+  RunAndMark(database, marker, statements);
+}
+
+void Patch_LifeStageIntakes(clsDatabase& database) {
+  const QString marker = QStringLiteral("Patch_Life_Stage_Reference_Intakes");
+  if (Done(database, marker)) return;
+  QStringList columns;
+  for (const UpkeepTables::RdaColumn& column : UpkeepTables::RdaValues()) columns << column.Column;
+  QStringList statements;
+  // A row the file holds already stays as it is, edited or not.
+  for (const UpkeepTables::RdaRow& row : UpkeepTables::ReferenceIntakes()) {
+    QStringList values{database.EscString(row.AgeGroup)};
+    for (const double value : row.Values) values << VarTypes::ToStringCode(value);
+    statements << QStringLiteral("insert or ignore into RDAValues (AgeGroup, %1) values (%2)")
+                      .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+  }
   RunAndMark(database, marker, statements);
 }
 
@@ -317,6 +345,7 @@ const std::vector<Patch>& AfterLaunchPatches() {
       {QStringLiteral("Patch MeasureID Web Conflict"), &Patch_MeasureId_WebConflict},
       {QStringLiteral("Update RDA Values"), &Patch_RdaValues},
       {QStringLiteral("Restore Reference Intakes"), &Patch_ReferenceIntakes},
+      {QStringLiteral("Add Life-Stage Reference Intakes"), &Patch_LifeStageIntakes},
       {QStringLiteral("QVR ID"), &Patch_Qelvora},
       {QString(), &Patch_FamPrimaryKey},
       {QStringLiteral("Fix Australia Food IDs"), &Patch_Aus_FoodIDs},

@@ -31,6 +31,10 @@ void Patch_RdaValues(clsDatabase& database);
 // intakes back; the label's daily values are set as Patch_RdaValues sets
 // them. Rows of other values or groups stay.
 void Patch_ReferenceIntakes(clsDatabase& database);
+// The reference intakes of every life-stage group (UpkeepTables::
+// ReferenceIntakes) a file lacks a row of, as the template has them; a row
+// the file holds, the consultant's edits included, stays.
+void Patch_LifeStageIntakes(clsDatabase& database);
 // Detects once whether this is the partner programme's food database
 // ("Qelvora_Database"); loads the database's flag at every call.
 void Patch_Qelvora(clsDatabase& database);

@@ -44,7 +44,9 @@ QString VerifyRecipeFoodSummary(clsDatabase& database, const RecordSet& recipe, 
     // A recipe stored without servings is one serving.
     double servings = recipe.Field(u"RecipeServings").DoubleValue();
     if (servings <= 0) servings = 1;
-    clsRecipeSummary summary;
+    // The ingredients' own partial values, a recipe used as one among them.
+    const PartialNutrients partial = PartialNutrients::Read(*data);
+    clsRecipeSummary summary(&partial);
     for (; !items->Eof(); items->MoveNext()) {
       summary.AddIngredient(*items, servings);
       std::this_thread::yield();

@@ -33,9 +33,18 @@ const QStringList& RdaAgeGroups();
 // reference intakes of RDAValues: a row that still holds them is one that
 // patch replaced.
 const std::vector<RdaColumn>& RdaValues();
+
+// One row of the reference intakes: its AgeGroup text and its values in the
+// order of the columns of RdaValues().
+struct RdaRow {
+  QString AgeGroup;
+  std::array<double, 18> Values;
+};
 // The reference intakes the template's RDAValues hold (seed
-// core_rda_values.sql), which such a row gets back.
-const std::vector<RdaColumn>& ReferenceIntakes();
+// core_rda_values.sql), one row for each life-stage group's row
+// (clsRdaValues::AllRows), the five older groups first: what a row the
+// 2019 patch replaced gets back, and the rows an older file lacks.
+const std::vector<RdaRow>& ReferenceIntakes();
 
 // One row of the label's reference amounts (table LabelDailyValue, seed
 // label_daily_values.sql): a Food column, its daily value and unit.

@@ -40,8 +40,23 @@ void clsDatabaseCheck::Event_Run() {
     mErrors.append(RuntimeException(-1, QString::fromUtf8(failure.what())));
   }
   basMain::SetThreadALDB(nullptr);
+  // An entry that failed may have met damaged pages: the engine's check
+  // tells, here on the check's own thread and connection.
+  if (!mErrors.isEmpty()) {
+    const auto connection = std::dynamic_pointer_cast<SQLiteDatabase>(Data());
+    mDamage = connection ? connection->QuickCheckFindings() : QString();
+    if (mDamage.isEmpty()) {
+      QStringList met;
+      for (const RuntimeException& error : mErrors) {
+        if (DamagedDatabase::IsDamage(error)) met.append(error.Message);
+      }
+      mDamage = met.join(u'\n');
+    }
+  }
   if (Callback) Callback(*this);
 }
+
+QString clsDatabaseCheck::DamageFindings() const { return mDamage; }
 
 void clsDatabaseCheck::RunEntry(const QString& name, const std::function<void()>& work, EntryKind kind) {
   if (!name.isEmpty()) CurrentCheckName = name;
@@ -115,6 +130,7 @@ void clsDatabaseCheck::Patch_Missing_Measures() { RunPatch(&OneTimePatches::Patc
 void clsDatabaseCheck::Patch_MeasureId_WebConflict() { RunPatch(&OneTimePatches::Patch_MeasureId_WebConflict); }
 void clsDatabaseCheck::Patch_RdaValues() { RunPatch(&OneTimePatches::Patch_RdaValues); }
 void clsDatabaseCheck::Patch_ReferenceIntakes() { RunPatch(&OneTimePatches::Patch_ReferenceIntakes); }
+void clsDatabaseCheck::Patch_LifeStageIntakes() { RunPatch(&OneTimePatches::Patch_LifeStageIntakes); }
 // Loads the partner flag on the check's own database object; the progress
 // window reloads the program's afterwards.
 void clsDatabaseCheck::Patch_Qelvora() { RunPatch(&OneTimePatches::Patch_Qelvora); }

@@ -64,6 +64,9 @@ public:
   void ErrorRecord(RuntimeException error);
   // The recorded errors, in the order met. Read after the thread has ended.
   QList<RuntimeException> GetErrors() const;
+  // When entries failed over a damaged file: the engine's findings (or the
+  // engine's own words in the errors); empty otherwise. Read after the end.
+  QString DamageFindings() const;
 
   // ---- the integrity checks ----
   void Check_CoerceMasterFieldToInteger();
@@ -92,6 +95,7 @@ public:
   void Patch_MeasureId_WebConflict();
   void Patch_RdaValues();
   void Patch_ReferenceIntakes();
+  void Patch_LifeStageIntakes();
   void Patch_Qelvora();
   void Patch_FamPrimaryKey();
   void Patch_Aus_FoodIDs();
@@ -128,4 +132,5 @@ protected:
 private:
   std::unique_ptr<clsDatabase> mDatabase;
   QList<RuntimeException> mErrors;
+  QString mDamage;
 };

@@ -48,15 +48,8 @@ float RoundToHalf(float servings) {
 }
 
 QString ConflictMealName(qint64 mealCode) {
-  switch (basMain::MealCodeEnum(mealCode)) {
-    case basMain::MealCodeEnum::Breakfast: return QStringLiteral("Breakfast");
-    case basMain::MealCodeEnum::AMSnack: return QStringLiteral("AM Snack");
-    case basMain::MealCodeEnum::Lunch: return QStringLiteral("Lunch");
-    case basMain::MealCodeEnum::PMSnack: return QStringLiteral("PM Snack");
-    case basMain::MealCodeEnum::Dinner: return QStringLiteral("Dinner");
-    case basMain::MealCodeEnum::EveningSnack: return QStringLiteral("Eve Snack");
-  }
-  return QString();
+  // As the planner's tabs name the meals, where the user goes to look.
+  return MealFigures::MealCodeName(mealCode);
 }
 
 namespace {

@@ -45,7 +45,7 @@ float NewServings(double energy, const Replacement& food);
 // above it up.
 float RoundToHalf(float servings);
 
-// "Breakfast", "AM Snack", "Lunch", "PM Snack", "Dinner", "Eve Snack".
+// A meal as the planner's tabs name it: "Breakfast", "Snack 1", ... "Snack 3".
 QString ConflictMealName(qint64 mealCode);
 
 // The meals left alone because they already hold the new food, one line

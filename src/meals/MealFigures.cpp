@@ -65,10 +65,10 @@ Sums ItemSums(const mudtFood& food, float servings, float gramWeight) {
   const Nutrients values = ItemNutrients(food, servings, gramWeight);
   const auto amount = [](bool unknown, double value) { return unknown ? std::nullopt : std::optional<double>(value); };
   Sums sums;
-  sums.Energy.Add(amount(food.CaloriesUnknown, values.Energy));
-  sums.Protein.Add(amount(food.ProteinUnknown, values.Protein));
-  sums.Carbohydrate.Add(amount(food.CarbohydrateUnknown, values.Carbohydrate));
-  sums.Fat.Add(amount(food.FatUnknown, values.Fat));
+  sums.Energy.Add(amount(food.CaloriesUnknown, values.Energy), food.CaloriesPartial);
+  sums.Protein.Add(amount(food.ProteinUnknown, values.Protein), food.ProteinPartial);
+  sums.Carbohydrate.Add(amount(food.CarbohydrateUnknown, values.Carbohydrate), food.CarbohydratePartial);
+  sums.Fat.Add(amount(food.FatUnknown, values.Fat), food.FatPartial);
   return sums;
 }
 
@@ -107,6 +107,19 @@ Ratios EnergyRatios(const Nutrients& day) {
   const double carbohydrate = day.Carbohydrate * 4;
   const double whole = protein + fat + carbohydrate;
   return {Percent(protein, whole), Percent(carbohydrate, whole), Percent(fat, whole)};
+}
+
+Ratios EnergyRatios(const Sums& day) {
+  const Nutrients known = day.Known();
+  Ratios ratios = EnergyRatios(known);
+  const QString mark = NutrientText::SharesMark({day.Protein, day.Carbohydrate, day.Fat});
+  const double whole = known.Protein * 4 + known.Fat * 9 + known.Carbohydrate * 4;
+  if (!mark.isEmpty() && whole > 0) {
+    ratios.Protein += mark;
+    ratios.Carbohydrate += mark;
+    ratios.Fat += mark;
+  }
+  return ratios;
 }
 
 QString Percent(double part, double whole) {
@@ -154,6 +167,11 @@ bool IsServingValid(const QString& text) {
   const double servings = VarTypes::ToDoubleLocale(text);
   // Nor more than a plan can hold: "1e39" would be stored as an infinity.
   return servings >= 0 && FoodAmounts::IsWithinLimit(servings, FoodAmounts::kMaxServings);
+}
+
+QString ServingsRefusal() {
+  return QStringLiteral("Please enter a number of servings from 0 to %1.")
+      .arg(VarTypes::ToStringLocale(FoodAmounts::kMaxServings));
 }
 
 float ServingsValue(const QString& text) { return IsServingValid(text) ? float(VarTypes::ToDoubleLocale(text)) : 0; }

@@ -79,6 +79,10 @@ struct Ratios {
   QString Fat;
 };
 Ratios EnergyRatios(const Nutrients& day);
+// The same of the day's sums, each share marked NutrientText::
+// kIncompleteMark when a macronutrient's sum lacks values (and some share
+// is shown).
+Ratios EnergyRatios(const Sums& day);
 // 100 × part / whole rounded half up, as whole-number text and " %"; "0 %"
 // unless both are above 0.
 QString Percent(double part, double whole);
@@ -110,6 +114,8 @@ QString DayGramsText(const NutrientSum& grams);
 // A servings text is a number in the user's locale form from 0 to 10,000;
 // empty text, letters, negative and larger numbers are not.
 bool IsServingValid(const QString& text);
+// What the planner says of a servings text that is not valid, its range included.
+QString ServingsRefusal();
 // The servings of a valid text; 0 for any other.
 float ServingsValue(const QString& text);
 

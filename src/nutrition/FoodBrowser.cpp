@@ -114,9 +114,19 @@ std::vector<MeasureChoice> ViewMeasures(const clsFood& food, qint64 foodDisplayT
 std::vector<mudtMeasure> GramMeasures(const clsFood& food) {
   std::vector<mudtMeasure> measures;
   if (!food.Measures) return measures;
+  const FoodBasis::Serving serving = FoodBasis::ServingOf(food);
   for (qint64 position = 1; position <= food.Measures->Count(); ++position) {
     const mudtMeasureRef measure = food.Measures->Item(position);
-    if (!(measure->GramWeight > 0) || measure->MeasureID == FoodBasis::kServingMeasure) continue;
+    if (!(measure->GramWeight > 0)) continue;
+    if (measure->MeasureID == FoodBasis::kServingMeasure) {
+      // The weight of the whole serving; listed only as the serving's own
+      // measure, with the grams of one of it.
+      if (serving.MeasureID != FoodBasis::kServingMeasure || !(serving.UnitGrams > 0)) continue;
+      mudtMeasure one = *measure;
+      one.GramWeight = serving.UnitGrams;
+      measures.push_back(one);
+      continue;
+    }
     if (measure->GramWeight == FoodBasis::NamedGrams(measure->MeasureID)) continue;
     measures.push_back(*measure);
   }
@@ -127,9 +137,19 @@ StoredMeasures MeasuresToStore(double servingSize, qint64 servingMeasureID, cons
                                const std::vector<mudtMeasure>& listed) {
   StoredMeasures stored;
   stored.ServingSize = servingSize;
+  // "serving" weighs one of the serving's measure only when that measure is
+  // "serving" itself; of any other it would be a second serving weight.
+  const bool inServings = servingMeasureID == FoodBasis::kServingMeasure;
   std::vector<mudtMeasure> weighed;
   for (const mudtMeasure& measure : listed) {
-    if (measure.GramWeight > 0 && measure.MeasureID != FoodBasis::kServingMeasure) weighed.push_back(measure);
+    if (!(measure.GramWeight > 0)) continue;
+    if (measure.MeasureID == FoodBasis::kServingMeasure && !inServings) {
+      stored.Refusal = QStringLiteral(
+          "The measure \"serving\" weighs one serving of the serving size. Please give it grams only when the "
+          "serving size is in \"serving\", or give the grams of the serving size's own measure.");
+      return stored;
+    }
+    weighed.push_back(measure);
   }
   double unit = FoodBasis::NamedGrams(servingMeasureID);
   for (const mudtMeasure& measure : weighed) {
@@ -144,10 +164,13 @@ StoredMeasures MeasuresToStore(double servingSize, qint64 servingMeasureID, cons
   // The serving stays as typed; with its grams known the food also weighs
   // its serving, so that every measure with grams counts against it.
   stored.Serving = {servingSize, servingMeasureID, servingMeasure, unit, unit > 0 ? servingSize * unit : 0};
-  mudtMeasure serving;
-  serving.MeasureID = servingMeasureID;
-  serving.GramWeight = unit;
-  stored.Rows.push_back(serving);
+  // In "serving" the one row of it is the weight of the whole serving, below.
+  if (!inServings || !(unit > 0)) {
+    mudtMeasure serving;
+    serving.MeasureID = servingMeasureID;
+    serving.GramWeight = unit;
+    stored.Rows.push_back(serving);
+  }
   for (const mudtMeasure& measure : weighed) {
     if (measure.MeasureID != servingMeasureID) stored.Rows.push_back(measure);
   }

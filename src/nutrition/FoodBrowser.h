@@ -88,9 +88,9 @@ struct MeasureChoice {
 std::vector<MeasureChoice> ViewMeasures(const clsFood& food, qint64 foodDisplayType);
 
 // A user food's own measures that carry their grams, as the editor lists
-// them: every measure of the food with grams above 0 but "serving", whose
-// grams the editor works out, and a measure that is its grams by name (100
-// g, 1 g).
+// them: every measure of the food with grams above 0 but a measure that is
+// its grams by name (100 g, 1 g) and "serving", whose grams the editor works
+// out; a food whose serving is in "serving" lists it with the grams of one.
 std::vector<mudtMeasure> GramMeasures(const clsFood& food);
 
 // What a user food's serving and measures are stored as. The serving stays
@@ -99,7 +99,9 @@ std::vector<mudtMeasure> GramMeasures(const clsFood& food);
 // by the other listed measures; with the serving's grams known, a row of
 // "serving" holds the weight of the whole serving. With listed measures of
 // known grams the serving's measure must have grams, or the store is
-// refused with Refusal.
+// refused with Refusal. A serving in "serving" takes the grams of one
+// "serving" from the listed ones and stores only the whole serving's row;
+// "serving" listed with grams for a serving in another measure is refused.
 struct StoredMeasures {
   double ServingSize = 0;
   FoodBasis::Serving Serving;

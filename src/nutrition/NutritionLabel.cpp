@@ -2,11 +2,14 @@
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
+#include "core/FolderItemExt.h"
 #include "core/RuntimeException.h"
 #include "core/StringExt.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "data/FoodBasis.h"
+#include "data/NutrientSum.h"
+#include "data/PartialNutrients.h"
 #include "data/clsDatabase.h"
 #include "framework/Database.h"
 #include "framework/Graphics.h"
@@ -27,6 +30,11 @@ namespace {
 const QString kNoRecipeData = QStringLiteral("The recipe data could not be retrieved due to a database error.");
 
 const QString kDailyValuesSql = QStringLiteral("SELECT Nutrient, Amount FROM LabelDailyValue");
+
+constexpr const char* kIncompleteNoteKey = "IncompleteNote";
+const QString kIncompleteNote =
+    NutrientText::kIncompleteMark +
+    QStringLiteral(" Sum of the known values only: some ingredients have no value of this nutrient.");
 
 constexpr double kPointsPerInch = 72.0;
 constexpr double kInchesPerMeter = 1 / 0.0254;
@@ -68,6 +76,47 @@ void DrawOnWhite(clsLabelPainter& painter, Graphics& context) {
   g.SetForeColor(Qt::white);
   g.FillRect(0, 0, g.Width(), g.Height());
   painter.Draw(g);
+}
+
+// The placeholders of the label's amounts and percentages, each with the
+// Food column it comes from.
+constexpr std::pair<const char*, const char*> kDeclaredColumns[] = {
+    {"Calories", "Calories"},
+    {"FatCalories", "Fat"},
+    {"Fat", "Fat"},
+    {"PercentFat", "Fat"},
+    {"SaturatedFat", "SaturatedFat"},
+    {"PercentSaturatedFat", "SaturatedFat"},
+    {"TransFat", "TransFat"},
+    {"Cholesterol", "Cholesterol"},
+    {"PercentCholesterol", "Cholesterol"},
+    {"Sodium", "Sodium"},
+    {"PercentSodium", "Sodium"},
+    {"Carbohydrates", "Carbohydrates"},
+    {"PercentCarbohydrates", "Carbohydrates"},
+    {"Fiber", "Fiber"},
+    {"PercentFiber", "Fiber"},
+    {"Sugars", "Sugars"},
+    {"Protein", "Protein"},
+    {"PercentA", "A"},
+    {"PercentC", "C"},
+    {"PercentCalcium", "Calc"},
+    {"PercentIron", "Iron"},
+};
+
+// A value the recipe's ingredients give only in part (PartialNutrients) is
+// declared with the mark, and the label says what the mark means.
+void MarkPartialValues(LabelPairs& values, const QSet<QString>& partial) {
+  bool marked = false;
+  for (LabelPair& value : values) {
+    for (const auto& [key, column] : kDeclaredColumns) {
+      if (value.first != QLatin1String(key) || !partial.contains(QLatin1String(column))) continue;
+      if (value.second == NutrientText::kUnknown) continue;
+      value.second += NutrientText::kIncompleteMark;
+      marked = true;
+    }
+  }
+  if (marked) values.append({QString::fromLatin1(kIncompleteNoteKey), kIncompleteNote});
 }
 
 }  // namespace
@@ -254,6 +303,7 @@ LabelPairs ReadRecipeValues(const clsRecipeFood* recipe) {
                     {QStringLiteral("DVFiber"), dailyText("Fiber", "g")}};
   row->Close();
   values.append({QStringLiteral("Servings"), VarTypes::ToStringLocale(recipe->RecipeServings)});
+  MarkPartialValues(values, PartialNutrients::ReadFood(*db->Connection(), recipe->SummaryFoodId));
   return values;
 }
 
@@ -285,7 +335,16 @@ FormEntries FormValues(const QStringList& ingredientNames, const QStringList& ti
 
 void PrepareLabel(clsLabelPainter& painter, const LabelPairs& recipeData, const FormEntries& form) {
   painter.ClearData();
-  painter.SetCode(clsLabelPainter::kLabelCode() + form.Code.join(QString()));
+  QStringList code;
+  // The note of marked values comes first below the frame.
+  const bool note = std::any_of(recipeData.begin(), recipeData.end(), [](const LabelPair& value) {
+    return value.first == QLatin1String(kIncompleteNoteKey);
+  });
+  if (note) {
+    FormCodeAppend(code, QStringLiteral("text\t^") + QLatin1String(kIncompleteNoteKey) +
+                             QStringLiteral("^\tjust\tfontSmall\nnextLine\t\t\t"));
+  }
+  painter.SetCode(clsLabelPainter::kLabelCode() + code.join(QString()) + form.Code.join(QString()));
   painter.AddData(recipeData);
   painter.AddData(form.Data);
   painter.Prepare();
@@ -330,10 +389,7 @@ QStringList AllergensToStore(const QStringList& ticked, const QStringList& store
 }
 
 QString SuggestedFileName(const QString& recipeName, const QString& extension) {
-  QString name = recipeName;
-  StringExt::StripIllegalFileNameCharacters(name, true);
-  name.remove(u'\\');
-  return name + QStringLiteral(" Nutrition Label.") + extension;
+  return FolderItemExt::ProposedFileName(recipeName, {}, QStringLiteral(" Nutrition Label"), u'.' + extension);
 }
 
 QString ManufacturerFromLetterhead(const clsReportData& letterhead) {

@@ -57,7 +57,10 @@ QHash<QString, double> ReadDailyValues();
 // placeholders: the amounts as declared with their units, the percentages
 // of the daily values, the daily values of the footnote, the serving size
 // with its grams (when every ingredient's grams are known), then
-// "Servings". An unknown amount shows as "-". Raises 0 "The recipe data
+// "Servings". An unknown amount shows as "-"; an amount (and its
+// percentage) that the ingredients give only in part carries
+// NutrientText::kIncompleteMark, and "IncompleteNote" then says what the
+// mark means. Raises 0 "The recipe data
 // could not be retrieved due to a database error." without a database,
 // recipe, summary food or result row; a database failure with its own code
 // and message.
@@ -76,7 +79,8 @@ FormEntries FormValues(const QStringList& ingredientNames, const QStringList& ti
 // Appends a line 18 points below what precedes it.
 void FormCodeAppend(QStringList& code, const QString& line);
 
-// Hands the painter the built-in script followed by the entries' lines and
+// Hands the painter the built-in script followed by the note of marked
+// values (when the recipe's values hold one) and the entries' lines, and
 // both sets of values, and prepares it.
 void PrepareLabel(clsLabelPainter& painter, const LabelPairs& recipeData, const FormEntries& form);
 
@@ -96,7 +100,7 @@ QStringList AllergensToStore(const QStringList& ticked, const QStringList& store
 
 // The name an exported image is offered under: the recipe's name without
 // the characters a file name cannot hold, " Nutrition Label." and the
-// extension.
+// extension, shortened to fit a file system.
 QString SuggestedFileName(const QString& recipeName, const QString& extension);
 
 // The letterhead as a manufacturer's text: the organisation, the address,

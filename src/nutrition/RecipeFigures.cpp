@@ -20,15 +20,15 @@ QStringList IngredientHeadings(bool kilojoules) {
           QStringLiteral("Srvgs"),
           QStringLiteral("Measure"),
           kilojoules ? QStringLiteral("KJ") : QStringLiteral("Cals"),
-          QStringLiteral("Prot"),
-          QStringLiteral("Carbs"),
-          QStringLiteral("Fats"),
-          QStringLiteral("Trans"),
-          QStringLiteral("Sat"),
-          QStringLiteral("Chol"),
-          QStringLiteral("Sod"),
-          QStringLiteral("Fiber"),
-          QStringLiteral("Sugar")};
+          QStringLiteral("Prot g"),
+          QStringLiteral("Carbs g"),
+          QStringLiteral("Fats g"),
+          QStringLiteral("Trans g"),
+          QStringLiteral("Sat g"),
+          QStringLiteral("Chol mg"),
+          QStringLiteral("Sod mg"),
+          QStringLiteral("Fiber g"),
+          QStringLiteral("Sugar g")};
 }
 
 QStringList IngredientAmounts(clsRecipeItem& item, bool kilojoules) {
@@ -48,7 +48,14 @@ QStringList IngredientAmounts(clsRecipeItem& item, bool kilojoules) {
                                           double(food->Sugars)};
   QStringList texts;
   for (qint64 i = 0; i < kAmountColumns; ++i) {
-    texts << (food->Holds(AmountColumn(i)) ? FormatDouble(amounts[i] * factor) : NutrientText::kUnknown);
+    const QString column = AmountColumn(i);
+    if (!food->Holds(column)) {
+      texts << NutrientText::kUnknown;
+      continue;
+    }
+    // A recipe used as an ingredient may hold part of the value only.
+    texts << FormatDouble(amounts[i] * factor) +
+                 (food->PartialColumns.contains(column) ? NutrientText::kIncompleteMark : QString());
   }
   return texts;
 }
@@ -65,7 +72,10 @@ QString AmountColumn(qint64 index) {
 QString TotalsFootnote(const std::array<NutrientSum, kAmountColumns>& sums, bool kilojoules) {
   std::vector<std::pair<QString, NutrientSum>> named;
   const QStringList headings = IngredientHeadings(kilojoules);
-  for (qint64 i = 0; i < kAmountColumns; ++i) named.emplace_back(headings[kFirstAmountColumn + i], sums[size_t(i)]);
+  // Named as the headings are, without their units.
+  for (qint64 i = 0; i < kAmountColumns; ++i) {
+    named.emplace_back(headings[kFirstAmountColumn + i].section(u' ', 0, 0), sums[size_t(i)]);
+  }
   return NutrientText::Footnote(named, QStringLiteral("ingredients"));
 }
 

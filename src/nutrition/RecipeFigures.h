@@ -32,8 +32,8 @@ inline constexpr qint64 kAmountColumns = 10;
 inline const QString kNumberPattern = QStringLiteral("-0.00");
 QString FormatDouble(double value);
 
-// The fourteen headings of the ingredient grid; with kilojoules the energy
-// column reads "KJ".
+// The fourteen headings of the ingredient grid, the nutrients' with their
+// units ("Prot g", "Chol mg"); with kilojoules the energy column reads "KJ".
 QStringList IngredientHeadings(bool kilojoules);
 
 // The ten amounts of the ingredient's food for its number of servings of its

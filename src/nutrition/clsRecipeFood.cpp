@@ -165,10 +165,14 @@ QStringList clsRecipeFood::AllergenList() const {
 
 void clsRecipeFood::SetAllergenList(const QStringList& allergens) { mAllergens = allergens.join(u','); }
 
-QStringList clsRecipeFood::FoodNamesByCaloriesDesc() {
+QStringList clsRecipeFood::FoodNamesByWeightDesc() {
+  // Weighed ingredients by their grams, the heaviest first; those of no
+  // known weight after them in the recipe's order.
   std::vector<std::pair<double, QString>> keyed;
   for (const clsRecipeItemRef& item : Items) {
-    if (item->IsFoodLoaded()) keyed.emplace_back(-item->TotalCalories(), item->Food()->NameAsQvrSortKey());
+    if (!item->IsFoodLoaded()) continue;
+    const double grams = item->GramWeight > 0 ? item->GramWeight * item->NumberOfServings : -1;
+    keyed.emplace_back(-grams, item->Food()->Name);
   }
   std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
   QStringList names;

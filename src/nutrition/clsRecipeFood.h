@@ -69,10 +69,12 @@ public:
   QString AllergenListRaw() const { return mAllergens; }
   void SetAllergenListRaw(const QString& allergens) { mAllergens = allergens; }
 
-  // The names of the ingredients' foods, most calories first, in the sort-key
-  // form (a leading "*" becomes the character of code 1). Loads the foods
-  // not held yet; an ingredient whose food cannot be had is left out.
-  QStringList FoodNamesByCaloriesDesc();
+  // The names of the ingredients' foods in descending order of weight, as
+  // a label lists them (21 CFR 101.4(a)(1)): the ingredient's grams are its
+  // gram weight times its servings; one without a gram weight follows the
+  // weighed ones in the recipe's order. Loads the foods not held yet; an
+  // ingredient whose food cannot be had is left out.
+  QStringList FoodNamesByWeightDesc();
 
   // One INSERT statement of the row for a transfer import, the ids as set.
   // Runs nothing.

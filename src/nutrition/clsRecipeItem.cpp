@@ -118,13 +118,7 @@ void clsRecipeItem::LoadFood() {
 
 double clsRecipeItem::GetDisplayMultiplier() const {
   if (!mFood) return 1.0;
-  if (mFood->FoodID > 0) return GramWeight * NumberOfServings / 100.0;
-  const double servingGrams = mFood->ServingGrams();
-  if (GramWeight > 0 && servingGrams > 0)
-    return FoodBasis::UserFoodShare(NumberOfServings, GramWeight, 0, servingGrams);
-  // A food of no serving size counts for nothing rather than for infinity.
-  if (mFood->ServingSize <= 0) return 0.0;
-  return NumberOfServings / double(mFood->ServingSize);
+  return FoodBasis::StoredShare(mFood->FoodID, NumberOfServings, GramWeight, mFood->ServingSize, mFood->ServingGrams());
 }
 
 bool clsRecipeItem::HasFood(qint64 foodId) const { return mFood && qint64(mFood->FoodID) == foodId; }

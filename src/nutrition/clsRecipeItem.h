@@ -54,9 +54,9 @@ public:
   // (Re)loads the food of FoodId; never raises (see Food).
   void LoadFood();
 
-  // The factor that scales the held food's values to this ingredient: 1.0
-  // with no food held, 0 for a per-serving food whose ServingSize is 0 or
-  // less. Loads nothing.
+  // The factor that scales the held food's values to this ingredient, its
+  // share of the food (FoodBasis::StoredShare); 1.0 with no food held.
+  // Loads nothing.
   double GetDisplayMultiplier() const;
   // Whether the held food has that FoodID; loads nothing.
   bool HasFood(qint64 foodId) const;

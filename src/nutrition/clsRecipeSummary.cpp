@@ -1,7 +1,7 @@
 #include "nutrition/clsRecipeSummary.h"
 
+#include "core/Universals.h"
 #include "core/VarTypes.h"
-#include "data/BuiltInSchema.h"
 #include "data/FoodBasis.h"
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
@@ -9,11 +9,7 @@
 
 #include <QVariantList>
 
-clsRecipeSummary::clsRecipeSummary() {
-  // The start-up check's record of recipes to total watches these columns.
-  strColumns = BuiltInSchema::RecipeTotalColumns();
-  for (const QString& column : strColumns) dctTotals.insert(column, 0.0);
-}
+clsRecipeSummary::clsRecipeSummary(const PartialNutrients* partial) : mPartial(partial) {}
 
 void clsRecipeSummary::AddIngredient(const RecordSet& row, double recipeServings) {
   const double servings = row.Field(u"NumberOfServings").DoubleValue();
@@ -26,21 +22,20 @@ void clsRecipeSummary::AddIngredient(const RecordSet& row, double recipeServings
     return;
   }
   const DatabaseField servingGrams = row.Field(u"ServingGrams");
-  double factor = 0.0;
-  if (foodId > 0) {
-    factor = servings * gramWeight / 100.0;
-  } else if (gramWeight > 0 && servingGrams && servingGrams.DoubleValue() > 0) {
-    factor = FoodBasis::UserFoodShare(servings, gramWeight, servingSize, servingGrams.DoubleValue());
-  } else if (servingSize > 0) {
-    factor = servings / servingSize;
+  const double factor =
+      FoodBasis::StoredShare(foodId, servings, gramWeight, servingSize, servingGrams ? servingGrams.DoubleValue() : 0) /
+      recipeServings;
+  // A missing column raises here, before anything is added.
+  for (const QString& column : mTotals.Columns()) {
+    if (!row.Field(column)) throw NilObjectException();
   }
-  factor /= recipeServings;
-  for (const QString& column : strColumns) {
-    const DatabaseField value = row.Field(column);
-    if (value.IsNull()) continue;
-    mKnown.insert(column);
-    dctTotals[column] += value.DoubleValue() * factor;
-  }
+  mTotals.Add(
+      [&row](const QString& column) -> std::optional<double> {
+        const DatabaseField value = row.Field(column);
+        if (value.IsNull()) return std::nullopt;
+        return value.DoubleValue();
+      },
+      factor, mPartial != nullptr ? mPartial->Of(foodId) : QSet<QString>());
 }
 
 bool clsRecipeSummary::UpdateSummaryFood(clsDatabase& db, const QString& summaryFoodId) {
@@ -51,18 +46,20 @@ bool clsRecipeSummary::UpdateSummaryFood(clsDatabase& db, const QString& summary
     auto* sqlite = dynamic_cast<SQLiteDatabase*>(connection.get());
     if (sqlite == nullptr) return false;
     // The text has passed the numeric test, so it goes in as it is.
+    const qint64 foodId = VarTypes::ToIntegerCode(summaryFoodId);
     const QString where = QStringLiteral(" where FoodID = ") + summaryFoodId;
     QStringList assignments, held;
     QVariantList values;
-    for (const QString& column : strColumns) {
-      if (!dctTotals.contains(column)) continue;
+    for (const QString& column : mTotals.Columns()) {
       assignments << column + QStringLiteral(" = ?");
       held << column + QStringLiteral(" IS ?");
       // Unknown in every ingredient stays unknown rather than becoming 0.
-      values << (mKnown.contains(column) ? QVariant(dctTotals.value(column)) : QVariant());
+      const std::optional<double> total = mTotals.Total(column);
+      values << (total ? QVariant(*total) : QVariant());
     }
     // The health check totals every recipe at every start: a summary food
-    // that already holds the totals, as nearly all do, is not written again.
+    // that already holds the totals and their record, as nearly all do, is
+    // not written again.
     const RecordSetRef row = sqlite
                                  ->Prepare(QStringLiteral("select ") + held.join(QStringLiteral(" and ")) +
                                            QStringLiteral(" from Food") + where)
@@ -70,10 +67,15 @@ bool clsRecipeSummary::UpdateSummaryFood(clsDatabase& db, const QString& summary
     if (!row || connection->Error() || row->Eof()) return false;
     const bool holds = row->IdxField(1).IntegerValue() != 0;
     row->Close();
-    if (holds) return true;
+    const QSet<QString> partial = mTotals.Partial();
+    if (holds && PartialNutrients::Read(*connection).Of(foodId) == partial) return true;
     mWritten = true;
-    RecipeStatements::Write(db, QStringLiteral("update Food set ") + assignments.join(QStringLiteral(", ")) + where,
-                            values);
+    db.InTransaction([&] {
+      RecipeStatements::Write(db, QStringLiteral("update Food set ") + assignments.join(QStringLiteral(", ")) + where,
+                              values);
+      if (connection->Error()) Universals::ThrowError(connection.get());
+      PartialNutrients::Write(*connection, foodId, partial);
+    });
     return true;
   } catch (const std::exception&) {
     return false;

@@ -1,5 +1,7 @@
 #include "reports/MealItemAmount.h"
 
+#include "app/basMain.h"
+#include "data/clsDatabase.h"
 #include "framework/Database.h"
 #include "framework/Format.h"
 
@@ -42,6 +44,12 @@ std::optional<double> StoredAmount(const RecordSet& row, QAnyStringView column) 
   const DatabaseField field = row.Field(column);
   if (field.IsNull()) return std::nullopt;
   return field.DoubleValue();
+}
+
+PartialNutrients ReadPartialNutrients() {
+  clsDatabase* db = basMain::ALDB();
+  const std::shared_ptr<Database> connection = db != nullptr ? db->Connection() : nullptr;
+  return connection ? PartialNutrients::Read(*connection) : PartialNutrients();
 }
 
 QString ServingsText(double servings) { return Format(servings, QStringLiteral("-##0.00")); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "data/FoodBasis.h"
+#include "data/PartialNutrients.h"
 
 #include <QAnyStringView>
 #include <QString>
@@ -39,6 +40,11 @@ double GroceryRecipeServings(const RecordSet& row);
 // A food's stored amount of a nutrient column of the row; none when the
 // food does not hold it (NULL), which no report counts as 0.
 std::optional<double> StoredAmount(const RecordSet& row, QAnyStringView column);
+
+// The program database's record of the foods that hold part of a value (a
+// recipe whose sum lacks some ingredients' values), read once for a report;
+// empty without a database.
+PartialNutrients ReadPartialNutrients();
 
 // The servings of a meal item as every meal report and export prints them:
 // two decimals ("0.33", "2.00").

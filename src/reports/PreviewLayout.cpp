@@ -145,8 +145,8 @@ qint64 ClampPage(qint64 page, qint64 pageCount) { return std::min(std::max<qint6
 QString Title(const QString& caption) { return caption.isEmpty() ? QStringLiteral("Print Preview") : caption; }
 
 QString SuggestedPdfName(const clsReport& report) {
-  const QString title = FolderItemExt::CleanFileName(report.FileTitle());
-  if (!title.isEmpty()) return title + QStringLiteral(".pdf");
+  const QString name = report.ProposedFileName(QStringLiteral(".pdf"));
+  if (!name.isEmpty()) return name;
   return MessageStrings::PrepareUiString(QStringLiteral("Alimora Report.pdf"));
 }
 

@@ -86,9 +86,9 @@ qint64 ClampPage(qint64 page, qint64 pageCount);
 
 // The window's title: the report's caption, "Print Preview" without one.
 QString Title(const QString& caption);
-// The name the PDF save dialog proposes: the document's file title
-// (clsReport::FileTitle) made fit for a file name, followed by ".pdf", else
-// "Alimora Report.pdf" with the edition's product name.
+// The name the PDF save dialog proposes: the document's own
+// (clsReport::ProposedFileName), else "Alimora Report.pdf" with the
+// edition's product name for a document of no usable name.
 QString SuggestedPdfName(const clsReport& report);
 // The file a PDF goes to: the chosen name with ".pdf" added when it lacks
 // it and no such file exists; otherwise the file exactly as chosen, so no

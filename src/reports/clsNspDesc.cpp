@@ -77,19 +77,17 @@ std::vector<clsNspLineRef> clsNspDesc::ListSorted(qint64 key) const {
 }
 
 void clsNspDesc::LoadGoals(const clsUser& client) {
-  // The vitamins and minerals (vitamin D, folate and selenium included) are
-  // the client's reference intakes by age group and sex, with the client's
-  // custom targets laid over them.
+  // The vitamins and minerals (vitamin D, K, folate, selenium, chromium and
+  // copper included) are the client's reference intakes by life-stage
+  // group, with the client's custom targets laid over them.
   const clsRdaValues values = clsRdaValues::NewByUser(&client);
   for (const clsNspLineRef& line : List()) line->LoadGoal(values);
   const auto total = [&client] { return double(client.TotalCalories()); };
   SetGoal(QStringLiteral("Calories"), total());
   SetGoal(QStringLiteral("Carbohydrates"), client.RecommendedCarbGrams());
   SetGoal(QStringLiteral("Cholesterol"), 300);
-  SetGoal(QStringLiteral("Copper"), 2);
   SetGoal(QStringLiteral("Fat"), client.RecommendedFatGrams());
   SetGoal(QStringLiteral("Fiber"), client.RecommendedFiberGrams());
-  SetGoal(QStringLiteral("K"), 80);
   SetGoal(QStringLiteral("MonoFat"), total() * 0.01);
   SetGoal(QStringLiteral("PolyFat"), total() * 0.01);
   SetGoal(QStringLiteral("Protein"), client.RecommendedProteinGrams());
@@ -98,8 +96,8 @@ void clsNspDesc::LoadGoals(const clsUser& client) {
   SetGoal(QStringLiteral("Sugars"), client.RecommendedSugars());
   // Trans fat below 1 % of energy, as the WHO advises.
   SetGoal(QStringLiteral("TransFat"), basCalculations::ConvCaloriesToGrams(basMain::FoodTypeEnum::Fat, total() * 0.01));
-  // The client's own limits: none for a child or a lactating woman, and
-  // caffeine by body weight under 18.
+  // The client's own limits: none for a child or a woman who is pregnant
+  // or nursing, and caffeine by body weight under 18.
   SetGoal(QStringLiteral("Alcohol"), client.RecommendedAlcohol());
   SetGoal(QStringLiteral("Caffeine"), client.RecommendedCaffeine());
 }
@@ -115,6 +113,14 @@ void clsNspDesc::LoadValues(const clsUser& client, const NullableDate& start, co
   const RecordSetRef intake = db->ReportNspIntake(items, columns);
   for (const clsNspLineRef& line : lines) line->LoadValue(intake.get());
   intake->Close();
+}
+
+void clsNspDesc::ShowEnergyInKilojoules() {
+  const clsNspLineRef energy = GetLine(QStringLiteral("Calories"));
+  if (!energy) return;
+  energy->Label = QStringLiteral("Kilojoules");
+  energy->SetGoal(double(basCalculations::TargetKilojoules(energy->Goal())));
+  energy->SetValue(energy->Value() * 4.184);
 }
 
 void clsNspDesc::SetGoal(const QString& dataField, double goal) {

@@ -28,11 +28,10 @@ public:
   virtual std::vector<clsNspLineRef> ListSorted(qint64 key) const;
 
   // Goals from the client's reference values (every vitamin and mineral the
-  // table holds), calorie, macronutrient, alcohol and caffeine targets, and
-  // fixed amounts (cholesterol 300 mg, copper 2 mg, vitamin K 80 mcg, mono
-  // and poly fats 1 g per 100 kcal, saturated fat 10 % and trans fat 1 % of
-  // energy). Failures of the reference values or of a target reach the
-  // caller, with the goals set before them kept.
+  // table holds), calorie, macronutrient, fibre, sodium, alcohol and
+  // caffeine targets, and fixed amounts (cholesterol 300 mg, mono and poly
+  // fats 1 g per 100 kcal, saturated fat 10 % and trans fat 1 % of energy). Failures of the reference values or of a
+  // target reach the caller, with the goals set before them kept.
   virtual void LoadGoals(const clsUser& client);
   // The client's average daily intake from the first day through the last,
   // over the days that hold meal items (see
@@ -40,6 +39,11 @@ public:
   // meal items sets HasData false and leaves the values as they were.
   // Database failures are raised; the nil-object error without a database.
   virtual void LoadValues(const clsUser& client, const NullableDate& start, const NullableDate& end);
+
+  // Turns the energy line ("Calories") into kilojoules for a kJ display:
+  // its goal the target as TargetKilojoules rounds it, its intake x 4.184,
+  // its label "Kilojoules". Call after LoadGoals and LoadValues.
+  virtual void ShowEnergyInKilojoules();
 
   // Lines are found by Food column name; an unknown name sets nothing and
   // reads 0 (GetLine: none).

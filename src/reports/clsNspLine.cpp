@@ -45,7 +45,9 @@ void clsNspLine::LoadValue(const RecordSet* records) {
   if (!field) throw NilObjectException();
   SetValue(field.DoubleValue());
   const DatabaseField lacking = records->Field(QStringLiteral("Lacking_") + DataField);
+  const DatabaseField partial = records->Field(QStringLiteral("Partial_") + DataField);
   const DatabaseField foods = records->Field(u"Foods");
   mLacking = lacking ? lacking.IntegerValue() : 0;
+  mPartial = partial ? partial.IntegerValue() : 0;
   mFoods = foods ? foods.IntegerValue() : 0;
 }

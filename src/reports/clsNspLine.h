@@ -32,7 +32,7 @@ public:
   void SetGoal(double goal);
   // The value with how many of the foods eaten lacked it (none until
   // LoadValue reads the counts).
-  NutrientSum Intake() const { return {mValue, mFoods, mLacking}; }
+  NutrientSum Intake() const { return {mValue, mFoods, mLacking, mPartial}; }
 
   // The number as every report prints amounts (NutrientText::Amount),
   // then, when asked, one blank and the unit (the blank also for calories,
@@ -48,7 +48,8 @@ public:
   // other failure of the lookup) keeps the goal as it was.
   virtual void LoadGoal(const clsRdaValues& values);
   // The current row's column DataField, as it is (NULL reads 0), and, when
-  // the row has them, the counts "Lacking_" + DataField and "Foods" of
+  // the row has them, the counts "Lacking_" and "Partial_" + DataField
+  // and "Foods" of
   // clsDatabase::ReportNspIntake. Raises the nil-object error without a
   // record set or without that column.
   virtual void LoadValue(const RecordSet* records);
@@ -60,6 +61,7 @@ private:
   double mGoal = 0;
   qint64 mFoods = 0;
   qint64 mLacking = 0;
+  qint64 mPartial = 0;
 };
 
 using clsNspLineRef = std::shared_ptr<clsNspLine>;

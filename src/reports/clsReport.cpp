@@ -1,6 +1,7 @@
 #include "reports/clsReport.h"
 
 #include "core/DateExt.h"
+#include "core/FolderItemExt.h"
 #include "core/MessageStrings.h"
 
 clsReport::clsReport() = default;
@@ -17,12 +18,14 @@ void clsReport::NoteFileReport(const QString& client, const QString& report, con
   if (!mFileReports.contains(report)) mFileReports << report;
 }
 
-QString clsReport::FileTitle() const {
-  if (!mFileTitle.isEmpty()) return mFileTitle;
-  if (mFileReports.isEmpty()) return mCaption;
-  QString title = mFileClient.trimmed().isEmpty() ? QString() : mFileClient.trimmed() + QStringLiteral(" - ");
-  return title + mFileReports.join(QStringLiteral(", ")) + u' ' +
-         DateExt::FileSafeYearMonthDay(mFileDay, QStringLiteral("-"));
+QString clsReport::ProposedFileName(const QString& extension) const {
+  if (!mFileTitle.isEmpty() || mFileReports.isEmpty()) {
+    return FolderItemExt::ProposedFileName(mFileTitle.isEmpty() ? mCaption : mFileTitle, {}, {}, extension);
+  }
+  const QString client = mFileClient.trimmed();
+  return FolderItemExt::ProposedFileName(client.isEmpty() ? QString() : client + QStringLiteral(" - "), mFileReports,
+                                         u' ' + DateExt::FileSafeYearMonthDay(mFileDay, QStringLiteral("-")),
+                                         extension);
 }
 
 clsReport::Items* clsReport::SectionItems(qint64 section) {

@@ -87,14 +87,16 @@ public:
   QString Caption() const { return mCaption; }
   void SetCaption(const QString& text);
 
-  // The name a saved copy of the document is proposed under, without its
-  // ending: the name given to it (an invoice's), else the client, the
-  // reports it holds and the first day they cover ("Lopez Maria - Grocery
-  // List 2024-01-01"), else its caption.
-  QString FileTitle() const;
+  // The name a saved copy of the document is proposed under, with the
+  // extension given: the name given to it (an invoice's), else the client,
+  // the reports it holds and the first day they cover ("Lopez Maria -
+  // Grocery List 2024-01-01.pdf"), else its caption; shortened to fit a
+  // file system (FolderItemExt::ProposedFileName). Empty when nothing
+  // usable is left.
+  QString ProposedFileName(const QString& extension) const;
   void SetFileTitle(const QString& title) { mFileTitle = title; }
   // Notes a report appended to the document, of that client (empty for none)
-  // from that day (today for one of no period), for FileTitle.
+  // from that day (today for one of no period), for ProposedFileName.
   void NoteFileReport(const QString& client, const QString& report, const NullableDate& day);
 
   // ---- sections ----

@@ -2,6 +2,7 @@
 // the workout log, with the cell formatting they share.
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
+#include "body/BodyCompositionPage.h"
 #include "body/BodyRanges.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
@@ -163,29 +164,35 @@ void clsReports::MakeBodyCompositionReport(clsReport& document) {
     for (const clsBodyCompositionRef& entry : shown) {
       const double percent = CalcFat(*entry);
       // Lean and fat mass only from a body-fat figure: a weighing alone, or
-      // a percentage no body has, says nothing of them.
+      // a percentage no body has, says nothing of them, and its body fat is
+      // "n/a" alike.
       const bool figures = entry->MeasuresBodyFat() && PlausibleBodyFat(percent);
       const auto mass = [&](double (*part)(double, double)) {
         return figures ? FormatWeight(part(entry->Weight, percent)) : QString();
       };
+      // Only the skinfolds the entry's method measured: a row keeps the
+      // folds of an earlier method, which belong to no figure of this day.
+      using BodyCompositionPage::Site;
+      const QList<Site> sites = BodyCompositionPage::SitesOf(entry->SiteMethod, user->Gender);
+      const auto fold = [&](Site site) {
+        return sites.contains(site) ? FormatBodyCompValue(BodyCompositionPage::Value(*entry, site)) : QString();
+      };
       const QStringList cells = {
           DateExt::ShortDate(entry->CompositionDate),
           FormatWeight(entry->Weight),
-          FormatBodyCompValue(entry->Chest),
-          FormatBodyCompValue(entry->Tricep),
-          FormatBodyCompValue(entry->Abdomen),
-          FormatBodyCompValue(entry->Kidney),
-          FormatBodyCompValue(entry->Supraillium),
-          FormatBodyCompValue(entry->Bicep),
-          FormatBodyCompValue(entry->Subscapula),
-          FormatBodyCompValue(entry->Thigh),
-          FormatBodyCompValue(entry->IliacCrest),
-          FormatBodyCompValue(entry->MedialCalf),
+          fold(Site::Chest),
+          fold(Site::Tricep),
+          fold(Site::Abdomen),
+          fold(Site::Kidney),
+          fold(Site::Supraillium),
+          fold(Site::Bicep),
+          fold(Site::Subscapula),
+          fold(Site::Thigh),
+          fold(Site::IliacCrest),
+          fold(Site::MedialCalf),
           mass(basCalculations::LeanWeight),
           mass(basCalculations::FatWeight),
-          !entry->MeasuresBodyFat()   ? QString()
-          : PlausibleBodyFat(percent) ? FormatBodyCompValue(percent)
-                                      : QStringLiteral("n/a"),
+          figures ? FormatBodyCompValue(percent) : QStringLiteral("n/a"),
       };
       document.AddRow(font, kWhite, kCompositionColumns, cells.join(u'|'), false);
     }

@@ -1,7 +1,9 @@
 // The calorie tracking report: per date of the period, the energy the
 // client ate against the energy burned in logged exercise and the daily
-// goal, with totals and averages. Always in kcal.
+// goal, with totals and averages, in the display energy unit.
 #include "app/basMain.h"
+#include "app/clsAppManager.h"
+#include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
 #include "core/RuntimeException.h"
@@ -68,11 +70,13 @@ void CaloricBudgetBuild::Run() {
   exercise->Close();
   const RecordSetRef meals = mBuilder.Header().GetMealsCaloricBudget(user->UserID, start, end);
   NotNil(meals.get());
+  const PartialNutrients partial = ReadPartialNutrients();
   for (; !meals->Eof(); meals->MoveNext()) {
     const MealItemFactors factors = MealItemFactors::Of(*meals);
     const std::optional<double> stored = StoredAmount(*meals, u"Calories");
     days[meals->Field(u"MealDate").DateValue().Value().date()].Eaten.Add(
-        stored ? std::optional<double>(factors.Amount(*stored)) : std::nullopt);
+        stored ? std::optional<double>(factors.Amount(*stored)) : std::nullopt,
+        partial.Of(meals->Field(u"FoodID").IntegerValue(), QStringLiteral("Calories")));
   }
   meals->Close();
 
@@ -102,14 +106,23 @@ void CaloricBudgetBuild::Run() {
   mDoc.SetParagraph(false, nullptr, DateExt::ShortDate(start) + QStringLiteral(" thru ") + DateExt::ShortDate(end));
   mDoc.SetParagraph(false, nullptr, QString());
   mDoc.SetParagraph(false, nullptr, QString());
-  // The client's daily target, a custom one included.
-  const qint64 goal = user->TotalCalories();
+  // The client's daily target, a custom one included; in kJ the whole number
+  // every window shows. The dates' amounts are worked in kcal and shown in
+  // the display unit.
+  const bool kilojoules = basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
+  const double shown = kilojoules ? 4.184 : 1;
+  const qint64 goal =
+      kilojoules ? basCalculations::TargetKilojoules(double(user->TotalCalories())) : user->TotalCalories();
   mDoc.SetTextAlign(0);
   mDoc.SetFontBold(true);
-  mDoc.SetParagraph(false, nullptr, QStringLiteral("Daily Caloric Goal is: ") + VarTypes::ToStringLocale(goal));
+  mDoc.SetParagraph(false, nullptr,
+                    (kilojoules ? QStringLiteral("Daily KJ Goal is: ") : QStringLiteral("Daily Caloric Goal is: ")) +
+                        VarTypes::ToStringLocale(goal));
   mDoc.SetParagraph(false, nullptr, QString());
   mDoc.AddRow(rowFont, kHeaderGrey, kColSpec,
-              QStringLiteral("Date|Calories Consumed|Calories Burned|Daily Total|Goal|Difference"), false);
+              kilojoules ? QStringLiteral("Date|KJ Consumed|KJ Burned|Daily Total|Goal|Difference")
+                         : QStringLiteral("Date|Calories Consumed|Calories Burned|Daily Total|Goal|Difference"),
+              false);
   mDoc.MakePage();
 
   // Each date's values are rounded before they are summed, so the totals
@@ -122,13 +135,13 @@ void CaloricBudgetBuild::Run() {
   NutrientSum eatenSum;
   for (const auto& [date, energy] : days) {
     const QString day = DateExt::ShortDate(NullableDate(date));
-    const qint64 burned = qint64(Universals::RoundKX(energy.Burned, 0));
+    const qint64 burned = qint64(Universals::RoundKX(energy.Burned * shown, 0));
     if (energy.Eaten.Foods == 0 || energy.Eaten.Unknown()) {
       ++skipped;
       mDoc.AddRow(rowFont, kWhite, kColSpec, Universals::JoinToString(day, "||", burned, "||", goal, "|"), false);
       continue;
     }
-    const qint64 eaten = qint64(Universals::Round(energy.Eaten.Known, 0));
+    const qint64 eaten = qint64(Universals::Round(energy.Eaten.Known * shown, 0));
     const qint64 daily = eaten - burned;
     const qint64 difference = daily - goal;
     const QString mark = energy.Eaten.Incomplete() ? NutrientText::kIncompleteMark : QString();
@@ -170,7 +183,8 @@ void CaloricBudgetBuild::Run() {
                   VarTypes::ToStringLocale(skipped) + QStringLiteral(" of ") +
                   VarTypes::ToStringLocale(skipped + count) + QStringLiteral(" dates)."));
   }
-  clsReports::AddFootnote(mDoc, NutrientText::Footnote({{QStringLiteral("Calories"), eatenSum}}));
+  clsReports::AddFootnote(
+      mDoc, NutrientText::Footnote({{kilojoules ? QStringLiteral("KJ") : QStringLiteral("Calories"), eatenSum}}));
 }
 
 }  // namespace

@@ -14,6 +14,7 @@
 #include "reports/modReportColors.h"
 
 #include <QRegularExpression>
+#include <cmath>
 #include <optional>
 
 void AddGroceryListReportBuilders(ReportKinds& kinds) {
@@ -149,11 +150,15 @@ void GroceryBuild::RecipeSection(const RecordSet& food, RecordSet& ingredients) 
   // g of the dish is a share of it by weight), times its ingredients per
   // serving (0 for a recipe of no servings), times the list's factor.
   const double recipeServings = GroceryRecipeServings(food) * mMultiplier;
-  // A user's recipe says how many of its servings the list is for.
+  // A user's recipe says how many of its servings the list is for, and
+  // what one of them weighs.
   QString servings;
   if (food.Field(u"FoodID").IntegerValue() < 0) {
-    servings = QStringLiteral(" - ") + QuantityText(recipeServings) + u' ' +
-               FoodBasis::MeasureWithGrams(-1, QStringLiteral("serving(s)"), food.Field(u"ServingGrams").DoubleValue());
+    servings = QStringLiteral(" - ") + QuantityText(recipeServings) + QStringLiteral(" serving(s)");
+    const double grams = food.Field(u"ServingGrams").DoubleValue();
+    if (grams > 0 && std::isfinite(grams)) {
+      servings += QStringLiteral(" of ") + VarTypes::ToStringLocale(grams, 1) + QStringLiteral(" g");
+    }
   }
   mDoc.SetParagraph(false, nullptr, QStringLiteral("Recipe: ") + food.Field(u"Name").StringValue() + servings);
   mDoc.SetFontBold(false);

@@ -92,6 +92,7 @@ private:
   NullableDate mDayDate;
   Sums mMeal;
   Sums mDay;
+  const PartialNutrients mPartial = ReadPartialNutrients();
 };
 
 void MealDetailsBuild::Run() {
@@ -169,7 +170,8 @@ void MealDetailsBuild::FoodRow(const RecordSet& record) {
     // A negative stored fat is one the food does not have, as an older
     // release kept it.
     if (stored && (i == MonoFat || i == PolyFat) && *stored < 0) stored.reset();
-    food.Value[i].Add(stored ? std::optional<double>(factors.Amount(*stored)) : std::nullopt);
+    food.Value[i].Add(stored ? std::optional<double>(factors.Amount(*stored)) : std::nullopt,
+                      mPartial.Of(record.Field(u"FoodID").IntegerValue(), QString::fromUtf16(kColumns[i])));
   }
   mDoc.AddRow(
       mRowFont, kWhite, kColSpec,
@@ -200,10 +202,13 @@ void MealDetailsBuild::CloseDay(bool lastDay) {
   const double macroKcal = proteinKcal + fatKcal + carbKcal;
   if (macroKcal > 0) {
     const bool kilojoules = basMain::AppManager()->EnergyType() != basMain::EnergyTypeEnum::Kcal;
+    // Shares of sums that lack values are marked as the sums are.
+    const QString percent =
+        QStringLiteral("%") + NutrientText::SharesMark({mDay.Value[Protein], mDay.Value[Carbs], mDay.Value[Fat]});
     mDoc.AddRow(mTotalsFont, kWhite, kColSpec,
                 (kilojoules ? QStringLiteral("||Total KJ %:|") : QStringLiteral("||Total Calories %:|")) +
-                    F(100 * proteinKcal / macroKcal) + QStringLiteral("%|") + F(100 * carbKcal / macroKcal) +
-                    QStringLiteral("%|") + F(100 * fatKcal / macroKcal) + QStringLiteral("%|"),
+                    F(100 * proteinKcal / macroKcal) + percent + u'|' + F(100 * carbKcal / macroKcal) + percent + u'|' +
+                    F(100 * fatKcal / macroKcal) + percent + u'|',
                 false);
   }
   clsReports::AddFootnote(mDoc, NutrientText::Footnote(mDay.Named()));

@@ -133,6 +133,7 @@ private:
   qint64 mDayNumber = 0;
   double mTargetEnergy = 0;
   PlanSums mMeal, mDay;
+  const PartialNutrients mPartial = ReadPartialNutrients();
   // The cells of the four sums, energy in the unit shown.
   QString Cells(const PlanSums& sums) const;
 };
@@ -272,11 +273,12 @@ void MealPlanBuild::FoodRow(const RecordSet& record) {
     const std::optional<double> stored = StoredAmount(record, column);
     return stored ? std::optional<double>(factors.Amount(*stored)) : std::nullopt;
   };
+  const auto partial = [&](const char* column) { return mPartial.Of(foodId, QLatin1String(column)); };
   PlanSums item;
-  item.Protein.Add(amount(u"Protein"));
-  item.Carbs.Add(amount(u"Carbohydrates"));
-  item.Fat.Add(amount(u"Fat"));
-  item.Energy.Add(amount(u"Calories"));
+  item.Protein.Add(amount(u"Protein"), partial("Protein"));
+  item.Carbs.Add(amount(u"Carbohydrates"), partial("Carbohydrates"));
+  item.Fat.Add(amount(u"Fat"), partial("Fat"));
+  item.Energy.Add(amount(u"Calories"), partial("Calories"));
   // Put together in one piece: a month has thousands of these rows.
   const QString texts = exchange % u'|' % ServingsText(servings) % u"||" % measure % u'|' %
                         record.Field(u"Name").StringValue() % u'|' % Cells(item);
@@ -304,15 +306,21 @@ void MealPlanBuild::CloseDay(bool lastDay) {
   const double macroKcal = proteinKcal + fatKcal + carbKcal;
   // A day without macronutrient energy has no shares: they count as 0.
   const auto share = [macroKcal](double kcal) { return macroKcal > 0 ? 100 * kcal / macroKcal : 0.0; };
+  // Shares of sums that lack values are marked as the sums are.
+  const QString mark = NutrientText::SharesMark({day.Protein, day.Carbs, day.Fat});
   const QString energyPctText = (Kilojoules() ? QStringLiteral("||||Actual % of Total KJ:|")
                                               : QStringLiteral("||||Actual % of Total Calories:|")) +
-                                F(share(proteinKcal)) + u'|' + F(share(carbKcal)) + u'|' + F(share(fatKcal)) + u'|';
+                                F(share(proteinKcal)) + mark + u'|' + F(share(carbKcal)) + mark + u'|' +
+                                F(share(fatKcal)) + mark + u'|';
 
   if (mAnalysis) {
     const clsReports::RecommendedInfo rec = mBuilder.RecommendedInfoData(mTargetEnergy);
+    // The target in kJ is the whole number every window shows.
+    const double recommendedShown =
+        Kilojoules() ? double(basCalculations::TargetKilojoules(double(rec.Energy))) : double(rec.Energy);
     mDoc.AddRow(mBold8, kWhite, mColSpec,
                 QStringLiteral("||||Recommended Totals: |") + A(rec.ProteinGrams) + u'|' + A(rec.CarbGrams) + u'|' +
-                    A(rec.FatGrams) + u'|' + A(Shown(double(rec.Energy))) + u'|',
+                    A(rec.FatGrams) + u'|' + A(recommendedShown) + u'|',
                 false);
     // A difference from a sum that lacks values is marked as the sum is.
     const auto difference = [](const NutrientSum& actual, double recommended) {
@@ -323,7 +331,7 @@ void MealPlanBuild::CloseDay(bool lastDay) {
     const NutrientSum diffs[4] = {difference(day.Protein, rec.ProteinGrams), difference(day.Carbs, rec.CarbGrams),
                                   difference(day.Fat, rec.FatGrams), difference(day.Energy, double(rec.Energy))};
     NutrientSum energyGap = diffs[3];
-    energyGap.Known = Shown(energyGap.Known);
+    energyGap.Known = Shown(day.Energy.Known) - recommendedShown;
     if (lastDay) mDoc.AddLine(1, mSectionLine);
     const auto diffRow = mDoc.AddRow(mBold8, kWhite, mColSpec,
                                      QStringLiteral("||||Difference:|") + NutrientText::Sum(diffs[0]) + u'|' +
@@ -344,10 +352,10 @@ void MealPlanBuild::CloseDay(bool lastDay) {
     const double pctDiffs[3] = {share(proteinKcal) - double(rec.ProteinPct), share(carbKcal) - double(rec.CarbPct),
                                 share(fatKcal) - double(rec.FatPct)};
     if (lastDay) mDoc.AddLine(1, mSectionLine);
-    const auto pctRow = mDoc.AddRow(
-        mBold8, kWhite, mColSpec,
-        QStringLiteral("||||Difference:|") + F(pctDiffs[0]) + u'|' + F(pctDiffs[1]) + u'|' + F(pctDiffs[2]) + u'|',
-        false);
+    const auto pctRow = mDoc.AddRow(mBold8, kWhite, mColSpec,
+                                    QStringLiteral("||||Difference:|") + F(pctDiffs[0]) + mark + u'|' + F(pctDiffs[1]) +
+                                        mark + u'|' + F(pctDiffs[2]) + mark + u'|',
+                                    false);
     for (int i = 0; i < 3; ++i) {
       if (pctDiffs[i] < 0) pctRow->SetCellBackColor(5 + i, mSectionHeader);
     }

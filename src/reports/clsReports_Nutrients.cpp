@@ -3,6 +3,7 @@
 // client's planned meals.
 #include "app/basMain.h"
 #include "app/basMain_Formats.h"
+#include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
@@ -204,11 +205,16 @@ void clsReports::MakeNutrientAnalysisChartReport_New(clsReport& document) {
       return;
     }
 
+    const bool kilojoules = basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
+    if (kilojoules) profile.ShowEnergyInKilojoules();
     const clsNspLineRef energy = profile.GetLine(QStringLiteral("Calories"));
     NotNil(energy.get());
     layout.Captions(
-        StringExt::MergeData(QStringLiteral("Goal (^0 calories/day)"), energy->GoalString(false)),
-        StringExt::MergeData(QStringLiteral("Actual (^0 average calories/day)"), energy->ValueString(false)));
+        StringExt::MergeData(kilojoules ? QStringLiteral("Goal (^0 KJ/day)") : QStringLiteral("Goal (^0 calories/day)"),
+                             energy->GoalString(false)),
+        StringExt::MergeData(kilojoules ? QStringLiteral("Actual (^0 average KJ/day)")
+                                        : QStringLiteral("Actual (^0 average calories/day)"),
+                             energy->ValueString(false)));
     layout.Charts({user->CarbohydrateRatio / 100.0, user->FatRatio / 100.0, user->ProteinRatio / 100.0},
                   {profile.PercentCarbs(), profile.PercentFat(), profile.PercentProtein()});
     layout.TableHeading(QStringLiteral("Actual"));
@@ -331,7 +337,8 @@ void clsReports::MakeRecipeFoodNutrientAnalysisChartReport(clsReport& document, 
       const QStringList fields = line.split(u'\t');
       const double goal = RecipeGoal(fields[0], dailyValues);
       const NutrientSum value{perServing->Field(fields[0]).DoubleValue(), ingredients,
-                              perServing->Field(QStringLiteral("Lacking_") + fields[0]).IntegerValue()};
+                              perServing->Field(QStringLiteral("Lacking_") + fields[0]).IntegerValue(),
+                              perServing->Field(QStringLiteral("Partial_") + fields[0]).IntegerValue()};
       // The blank before the unit also for calories, whose unit is empty.
       const QString shown = value.Unknown() ? NutrientText::kUnknown
                                             : NutrientText::Amount(value.Known) + u' ' + fields[2] +
@@ -416,16 +423,20 @@ public:
   void FoodRow(const RecordSet& record) override {
     const double factor = ItemFactor(record);
     Amounts amounts{};
+    const qint64 foodId = record.Field(u"FoodID").IntegerValue();
     for (size_t i = 0; i < kVitaminColumns.size(); ++i) {
       const std::optional<double> stored = StoredAmount(record, kVitaminColumns[i]);
-      amounts[i].Add(stored ? std::optional<double>(*stored * factor) : std::nullopt);
+      amounts[i].Add(stored ? std::optional<double>(*stored * factor) : std::nullopt,
+                     mPartial.Of(foodId, QLatin1String(kVitaminColumns[i])));
       mMealTotals[i] += amounts[i];
     }
-    mDoc.AddRow(mRowFont, kWhite, kSpec,
-                ServingsText(record.Field(u"NumberOfServings").DoubleValue()) + u'|' +
-                    record.Field(u"Measure").StringValue() + QStringLiteral("   |") +
-                    record.Field(u"Name").StringValue() + u'|' + Joined(amounts),
-                false);
+    mDoc.AddRow(
+        mRowFont, kWhite, kSpec,
+        ServingsText(record.Field(u"NumberOfServings").DoubleValue()) + u'|' +
+            FoodBasis::MeasureWithGrams(record.Field(u"FoodID").IntegerValue(), record.Field(u"Measure").StringValue(),
+                                        record.Field(u"GramWeight").DoubleValue()) +
+            QStringLiteral("   |") + record.Field(u"Name").StringValue() + u'|' + Joined(amounts),
+        false);
   }
 
   void CloseMeal() override {
@@ -456,6 +467,7 @@ private:
   NullableDate mDay;
   Amounts mMealTotals{};
   Amounts mDayTotals{};
+  const PartialNutrients mPartial = ReadPartialNutrients();
 };
 
 }  // namespace

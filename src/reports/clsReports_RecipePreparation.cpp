@@ -75,6 +75,8 @@ void RecipePreparationBuild::Run(qint32 recipeId) {
     preparation = rows->Field(u"Preparation").StringValue();
   }
   NutrientSum energy, fat, carbs, protein;
+  // An ingredient that is itself a recipe may hold part of a value.
+  const PartialNutrients partial = ReadPartialNutrients();
   for (; !rows->Eof(); rows->MoveNext()) {
     const double amount = rows->Field(u"NumberOfServings").DoubleValue();
     const qint64 foodId = rows->Field(u"FoodID").IntegerValue();
@@ -100,7 +102,8 @@ void RecipePreparationBuild::Run(qint32 recipeId) {
     }
     const auto add = [&](NutrientSum& sum, const char16_t* column) {
       const std::optional<double> stored = StoredAmount(*rows, column);
-      sum.Add(stored ? std::optional<double>(*stored * factor) : std::nullopt);
+      sum.Add(stored ? std::optional<double>(*stored * factor) : std::nullopt,
+              partial.Of(foodId, QString::fromUtf16(column)));
     };
     add(energy, u"Calories");
     add(carbs, u"Carbohydrates");

@@ -1,6 +1,7 @@
 // The result sheet of the body-composition scale: the figures drawn onto
 // the printed form, the picture "bcs".
 #include "app/basMain.h"
+#include "body/BodyRanges.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
@@ -54,7 +55,7 @@ clsReports::ScaleSheet clsReports::ScaleSheetValues(const QString& heading, doub
   const bool bodyFat = PlausibleBodyFat(fatPercent);
   if (bodyFat) sheet.FatPercent = Format(fatPercent, QStringLiteral("#0.00"));
   // The masses and the water follow the weight's unit; water is part of the
-  // weight.
+  // lean mass, so without a body-fat figure there is none either.
   if (const std::optional<ShownWeight> shown = WeightInDisplayUnit(pounds)) {
     sheet.MassUnit = shown->Unit;
     if (bodyFat) {
@@ -62,7 +63,7 @@ clsReports::ScaleSheet clsReports::ScaleSheetValues(const QString& heading, doub
       sheet.LeanMass = Format(basCalculations::LeanWeight(shown->Value, fatPercent), QStringLiteral("###0.00"));
       sheet.FatMassUnit = shown->Unit;
     }
-    if (water && *water > 0 && *water < pounds) {
+    if (water && BodyRanges::IsBodyWater(*water, pounds, fatPercent)) {
       if (const std::optional<ShownWeight> shownWater = WeightInDisplayUnit(*water)) {
         sheet.Water = Format(shownWater->Value, QStringLiteral("###0.00"));
         sheet.WaterUnit = shownWater->Unit;

@@ -162,7 +162,9 @@ std::shared_ptr<clsTextReport> clsTextReportBuilder::MealDetails(qint32 userId, 
     const MealItemRow item(items);
     QString measure;
     if (!ShowsGrams()) {
-      measure = items->Field(u"Measure").StringValue() + QStringLiteral("   ");
+      measure = FoodBasis::MeasureWithGrams(item.mFoodId, items->Field(u"Measure").StringValue(),
+                                            items->Field(u"GramWeight").DoubleValue()) +
+                QStringLiteral("   ");
     } else if (item.mFoodId < 0) {
       measure = QStringLiteral("gm");
     } else {
@@ -199,7 +201,8 @@ std::shared_ptr<clsTextReport> clsTextReportBuilder::MealPlanner(qint32 userId, 
     // A food whose category is gone is exported without its exchange group.
     const mudtFoodCategoryRef category = categories.Item(items->Field(u"CategoryID").StringValue());
     const QString exchange = category ? VarTypes::ToStringCode(category->ExchangeGroup) : QString();
-    QString measure = items->Field(u"Measure").StringValue();
+    QString measure = FoodBasis::MeasureWithGrams(item.mFoodId, items->Field(u"Measure").StringValue(),
+                                                  items->Field(u"GramWeight").DoubleValue());
     if (ShowsGrams() && item.mFoodId >= 0) {
       measure = VarTypes::ToStringLocale(items->Field(u"GramWeight").DoubleValue()) + QStringLiteral("gm");
     }

@@ -1,5 +1,7 @@
 #include "scale/TanitaBf350Protocol.h"
 
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
 #include "body/BodyRanges.h"
 #include "clients/basCalculations.h"
 #include "core/RuntimeException.h"
@@ -24,13 +26,19 @@ QString NotReadyMessage() {
       "have selected the correct Com Port, the scale is set to remote mode, and it is ready to receive data.");
 }
 
-// The number a field holds as a whole: digits with at most one decimal
-// point between digits, blanks around allowed. A garbled or a cut field
-// ("13O.4", "130.") holds none.
+// A field read whole in the form the scale writes it: a whole number
+// ("64", "512") or a decimal one ("130.4", "0.0"), with no sign, blank,
+// exponent or leading zero. A garbled, cut or padded field ("13O.4",
+// "130.", " 64", "063", "63.9" for a whole number) holds none.
 std::optional<double> WholeNumber(const QString& field) {
-  static const QRegularExpression number(QStringLiteral("^\\s*\\d+(\\.\\d+)?\\s*$"));
+  static const QRegularExpression whole(QStringLiteral("^(0|[1-9]\\d*)$"));
+  if (!whole.match(field).hasMatch()) return std::nullopt;
+  return VarTypes::ToDoubleCode(field);
+}
+std::optional<double> DecimalNumber(const QString& field) {
+  static const QRegularExpression number(QStringLiteral("^(0|[1-9]\\d*)(\\.\\d+)?$"));
   if (!number.match(field).hasMatch()) return std::nullopt;
-  return VarTypes::ToDoubleCode(field.trimmed());
+  return VarTypes::ToDoubleCode(field);
 }
 
 bool Within(const std::optional<double>& value, double low, double high) {
@@ -51,9 +59,18 @@ bool Agree(double a, double b, double pounds) { return std::abs(a - b) <= 0.2 + 
 
 QString Figure(double value) { return QString::number(value, 'f', 1); }
 
+basMain::UnitTypeEnum DisplayUnit() { return basMain::AppManager()->UnitType(); }
+// A mass of the line, which is in pounds, as the display unit shows it.
+QString Mass(double pounds) {
+  if (DisplayUnit() == basMain::UnitTypeEnum::Metric) {
+    return Figure(basCalculations::ConvPoundsToKg(pounds)) + QStringLiteral(" kg");
+  }
+  return Figure(pounds) + QStringLiteral(" lb");
+}
+
 QString BodyTypeName(double bodyType) { return bodyType == 2 ? QStringLiteral("Athlete") : QStringLiteral("Standard"); }
 QString Person(double gender) { return gender == 1 ? QStringLiteral("a man") : QStringLiteral("a woman"); }
-QString Height(qint64 inches) { return BodyRanges::HeightText(double(inches), basMain::UnitTypeEnum::Imperial); }
+QString Height(qint64 inches) { return BodyRanges::HeightText(double(inches), DisplayUnit()); }
 
 // A whole line that contradicts what the scale was sent: it weighed someone
 // else, or was set up by hand for someone else.
@@ -75,22 +92,32 @@ QString TanitaBf350Protocol::ReceiveErrorMessage() {
 QString TanitaBf350Protocol::WeightRefusal(double weight, qint64 inches, double fatPercent) {
   const BodyRanges::WeightFit fit = BodyRanges::FitOfWeight(weight, double(inches), fatPercent);
   if (fit == BodyRanges::WeightFit::Fits) return QString();
-  // A scale left in kilograms sends figures 2.2 times too light, which fit
-  // the person only when taken as kilograms.
-  if (BodyRanges::FitOfWeight(basCalculations::ConvKgToPounds(weight), double(inches), fatPercent) ==
-      BodyRanges::WeightFit::Fits) {
+  // A weight that would fit with a lower body fat is contradicted by its
+  // body fat, whatever the unit: the lean mass they leave is too little.
+  const auto fitsWithSomeBodyFat = [&] {
+    return BodyRanges::FitOfWeight(weight, double(inches), BodyRanges::BodyFat().Least) == BodyRanges::WeightFit::Fits;
+  };
+  if (fit == BodyRanges::WeightFit::TooLittleLean && fitsWithSomeBodyFat()) {
+    return QStringLiteral(
+               "The scale's weight of %1 with %2 % body fat leaves too little lean mass for a person of %3, the "
+               "height sent. Please press Send to weigh again.")
+        .arg(Mass(weight), Figure(fatPercent), Height(inches));
+  }
+  // No person of the height weighs that many pounds; a scale left in
+  // kilograms sends figures 2.2 times too light, which fit only as
+  // kilograms.
+  if (fit != BodyRanges::WeightFit::TooHeavy &&
+      BodyRanges::FitOfWeight(basCalculations::ConvKgToPounds(weight), double(inches), fatPercent) ==
+          BodyRanges::WeightFit::Fits) {
     return QStringLiteral(
                "The scale's weight of %1 fits a person of %2 only as kilograms, not as pounds: the scale seems to "
                "weigh in kilograms. Please set it to pounds and press Send to weigh again.")
         .arg(Figure(weight), Height(inches));
   }
-  const QString what = fit == BodyRanges::WeightFit::TooLittleLean
-                           ? QStringLiteral("%1 lb with %2 % body fat").arg(Figure(weight), Figure(fatPercent))
-                           : QStringLiteral("%1 lb").arg(Figure(weight));
   return QStringLiteral(
              "The scale's weight of %1 does not fit a person of %2, the height sent. Please press Send "
              "to weigh again.")
-      .arg(what, Height(inches));
+      .arg(Mass(weight), Height(inches));
 }
 
 TanitaBf350Protocol::TanitaBf350Protocol(QObject* parent) : TanitaBf350Protocol(Timing{}, parent) {}
@@ -152,21 +179,25 @@ bool TanitaBf350Protocol::ReadResult(const QByteArray& text, clsScaleData& data,
   if (!text.endsWith(kLineEnd)) return refuse(QString());
   const QByteArray line = text.chopped(kLineEnd.size());
   if (line.contains('\r') || line.contains('\n')) return refuse(QString());
+  // Nine fields, no more: a comma garbled into a figure makes a tenth.
   const QStringList fields = QString::fromLatin1(line).split(u',');
-  if (fields.size() < 9) return refuse(QString());
+  if (fields.size() != 9) return refuse(QString());
   // A lost or garbled byte, or a scale set up by hand for someone else,
-  // must not put a wrong figure onto the client: every field read is a
-  // whole number, what the scale repeats is what it was sent, and the
-  // figures fit a person of that height and fit each other.
+  // must not put a wrong figure onto the client: every field is read whole,
+  // what the scale repeats is what it was sent, and the figures fit a
+  // person of that height and fit each other.
   const std::optional<double> bodyType = WholeNumber(fields[0]);
   const std::optional<double> gender = WholeNumber(fields[1]);
   const std::optional<double> height = WholeNumber(fields[2]);
-  const std::optional<double> weight = WholeNumber(fields[3]);
-  const std::optional<double> fat = WholeNumber(fields[5]);
-  const std::optional<double> fatMass = WholeNumber(fields[6]);
-  const std::optional<double> leanMass = WholeNumber(fields[7]);
-  const std::optional<double> water = WholeNumber(fields[8]);
-  if (!bodyType || !gender || !height || !weight || !fat || !fatMass || !leanMass || !water) return refuse(QString());
+  const std::optional<double> weight = DecimalNumber(fields[3]);
+  const std::optional<double> impedance = WholeNumber(fields[4]);
+  const std::optional<double> fat = DecimalNumber(fields[5]);
+  const std::optional<double> fatMass = DecimalNumber(fields[6]);
+  const std::optional<double> leanMass = DecimalNumber(fields[7]);
+  const std::optional<double> water = DecimalNumber(fields[8]);
+  if (!bodyType || !gender || !height || !weight || !impedance || !fat || !fatMass || !leanMass || !water) {
+    return refuse(QString());
+  }
   const qint64 inches = data.HeightAsInches();
   // What was sent must be a person the scale can weigh.
   if ((data.Gender != 1 && data.Gender != 2) || inches < kLeastInches || inches > kMostInches) return refuse(QString());
@@ -180,21 +211,21 @@ bool TanitaBf350Protocol::ReadResult(const QByteArray& text, clsScaleData& data,
   if (*gender != double(data.Gender)) {
     return refuse(Contradicts(QStringLiteral("for ") + Person(*gender), Person(double(data.Gender))));
   }
-  if (std::trunc(*height) != double(inches)) {
+  if (*height != double(inches)) {
     // A digit lost (6 for 64) is a damaged line; a whole other height is
     // someone else.
     if (*height < kLeastInches || *height > kMostInches) return refuse(QString());
-    return refuse(
-        Contradicts(QStringLiteral("for a height of ") + Height(qint64(std::trunc(*height))), Height(inches)));
+    return refuse(Contradicts(QStringLiteral("for a height of ") + Height(qint64(*height)), Height(inches)));
   }
   // The figures fit each other: a digit lost from one of them breaks that.
   if (!(*weight > 0) || !Within(fat, 0, 100) || !Agree(*fatMass, *weight * *fat / 100, *weight) ||
-      !Agree(*fatMass + *leanMass, *weight, *weight) || !(*water > 0 && *water < *weight)) {
+      !Agree(*fatMass + *leanMass, *weight, *weight)) {
     return refuse(QString());
   }
   // 0 % is a weighing without a body-fat figure; any other percentage must
   // be one the wizard and every report take.
-  if (*fat != 0 && !BodyRanges::IsBodyFat(*fat)) {
+  const bool bodyFat = *fat != 0;
+  if (bodyFat && !BodyRanges::IsBodyFat(*fat)) {
     return refuse(QStringLiteral("The scale's body fat of %1 % is no body's: it must be %2. Please press Send to "
                                  "weigh again.")
                       .arg(Figure(*fat), BodyRanges::BodyFat().Between()));
@@ -203,9 +234,18 @@ bool TanitaBf350Protocol::ReadResult(const QByteArray& text, clsScaleData& data,
     return refuse(weightRefusal);
   }
   if (!Within(weight, kLeastPounds, kMostPounds)) return refuse(QString());
+  // The water is part of the lean mass; a weighing alone measured neither,
+  // so whatever its water field holds is no figure.
+  if (bodyFat && !BodyRanges::IsBodyWater(*water, *weight, *fat)) {
+    const double lean = *weight * (1 - *fat / 100);
+    return refuse(QStringLiteral("The scale's body water of %1 does not fit its lean mass of %2: the water is part "
+                                 "of the lean mass, from %3 % of it up to less than all of it. Please press Send "
+                                 "to weigh again.")
+                      .arg(Mass(*water), Mass(lean), QString::number(BodyRanges::kLeastWaterOfLean * 100)));
+  }
   data.Weight = *weight;
   data.FatPct = *fat;
-  data.TBW = *water;
+  data.TBW = bodyFat ? *water : 0;
   return true;
 }
 

@@ -60,23 +60,29 @@ public:
   // Takes the weight, body fat and TBW of a result line into data, which
   // holds what was sent; or refuses the line (False, data untouched, the
   // reason in refusal when given). The text must be one line ending in CR
-  // LF with at least nine fields, each field read a whole number. The line
+  // LF with exactly nine fields, each read whole in the form the scale
+  // writes it: a whole number for the body type, gender, height and
+  // impedance (fields 0, 1, 2, 4), a decimal one for the rest. The line
   // repeats what was sent, and must agree with it: body type (field 0),
   // gender (1) and height in whole inches (2). The weight (3) lies within
   // what the diet wizard accepts in either unit (1 kg to 990 lb); body fat
-  // (5) is 0 (none measured) or within the body-fat range, and the fat and
-  // lean mass (6, 7) are that share of the weight and the rest of it; the
-  // TBW (8) is a mass above 0 and below the weight. Masses are in the
-  // weight's unit. The weight must fit a person of that height with that
-  // body fat, as a weight typed into the wizard must (BodyRanges). A line
-  // that contradicts what was sent, or a weight that cannot be the
-  // person's, is refused with a reason that says which; a damaged line
-  // with the receive error. Gender and height stay as sent: a reading
-  // never changes the person.
+  // (5) is 0 (a weighing alone) or within the body-fat range, and the fat
+  // and lean mass (6, 7) are that share of the weight and the rest of it;
+  // with a body-fat figure the TBW (8) is a mass that can be part of that
+  // lean mass (BodyRanges::IsBodyWater), and a weighing alone has none
+  // (TBW 0). Masses are in pounds. The weight must fit a person of that
+  // height with that body fat, as a weight typed into the wizard must
+  // (BodyRanges). A line that contradicts what was sent, or a figure that
+  // cannot be the person's, is refused with a reason that says which, its
+  // heights and masses in the display unit; a damaged line with the
+  // receive error. Gender and height stay as sent: a reading never changes
+  // the person.
   static bool ReadResult(const QByteArray& text, clsScaleData& data, QString* refusal = nullptr);
   // Why a weight in pounds cannot be that of a person of the height with
-  // the body fat (0 for none), or empty text when it can; a weight that
-  // fits only as kilograms says that the scale seems to weigh in them.
+  // the body fat (0 for none), or empty text when it can: a body fat that
+  // leaves too little lean mass when a lower one would fit, a weight that
+  // fits only as kilograms (the scale seems to weigh in them), or a weight
+  // no person of the height has.
   static QString WeightRefusal(double pounds, qint64 inches, double fatPercent);
   static QString ReceiveErrorMessage();
 

@@ -14,22 +14,21 @@ namespace ClientExport {
 QString DefaultFileName() { return MessageStrings::PrepareUiString(QStringLiteral("Alimora Profiles")); }
 
 QString SingleFileName(const QString& firstName, const QString& lastName) {
-  QString name = FolderItemExt::CleanFileName(firstName + u' ' + lastName);
-  if (name.isEmpty()) name = DefaultFileName();
-  return name + QStringLiteral(".ade");
+  const QString name = FolderItemExt::ProposedFileName(firstName + u' ' + lastName, {}, {}, QStringLiteral(".ade"));
+  return name.isEmpty() ? DefaultFileName() + QStringLiteral(".ade") : name;
 }
 
 qint64 ExportSeparateFiles(const QString& folder, const QList<Row>& rows, bool overwrite, QStringList& errors) {
   qint64 written = 0;
   for (const Row& row : rows) {
     try {
-      const QString name = FolderItemExt::CleanFileName(row.Name);
+      const QString name = FolderItemExt::ProposedFileName(row.Name, {}, {}, QStringLiteral(".ade"));
       if (name.isEmpty()) {
         Universals::ThrowError(
             -1, QStringLiteral(
                     "Could not create a valid, unique file name. Export as a single file so you can edit the name."));
       }
-      const QFileInfo file(QDir(folder).filePath(name + QStringLiteral(".ade")));
+      const QFileInfo file(QDir(folder).filePath(name));
       if (file.isDir()) Universals::ThrowError(-1, QStringLiteral("Cannot overwrite a folder with the same name."));
       if (!overwrite && file.exists()) {
         Universals::ThrowError(

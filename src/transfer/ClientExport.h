@@ -18,8 +18,9 @@ struct Row {
 // "Alimora Profiles" in the brand's words: the name when none can be made.
 QString DefaultFileName();
 // The proposed name of the one-file export: the first name, a blank and the
-// last name, cleaned (FolderItemExt::CleanFileName), plus ".ade"; the
-// default name when nothing usable is left or it is too long.
+// last name plus ".ade", cleaned and shortened to fit
+// (FolderItemExt::ProposedFileName); the default name when nothing usable
+// is left.
 QString SingleFileName(const QString& firstName, const QString& lastName);
 
 // Writes each row's client to "<list name>.ade" in the folder, in row order.

@@ -22,7 +22,8 @@ void QtPrompter::ShowMessage(const QString& text) {
 
 UserPrompt::Button QtPrompter::ShowDialog(const UserPrompt::DialogRequest& request) {
   QMessageBox box(QApplication::activeWindow());
-  box.setWindowTitle(request.mTitle);
+  // A question of the program's own bears its name, as every message does.
+  box.setWindowTitle(request.mTitle.isEmpty() ? MessageStrings::msgAppName() : request.mTitle);
   box.setText(request.mMessage);
   if (!request.mExplanation.isEmpty()) box.setInformativeText(request.mExplanation);
   QPushButton* defaultButton = nullptr;

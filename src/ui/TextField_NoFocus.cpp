@@ -24,6 +24,20 @@ QString TextField_NoFocus::FormatNumber(double value) {
   return text;
 }
 
+bool TextField_NoFocus::IsBlank() const { return text().trimmed().isEmpty(); }
+
+void TextField_NoFocus::WriteNumber(double value, double shown) {
+  setText(FormatNumber(shown));
+  mWritten = value;
+  mWrittenText = text();
+  mHasWritten = true;
+}
+
+std::optional<double> TextField_NoFocus::WrittenNumber() const {
+  if (!mHasWritten || text() != mWrittenText) return std::nullopt;
+  return mWritten;
+}
+
 void TextField_NoFocus::Event_GotFocus() {
   if (!mAllowFocus) DenyFocus();
 }

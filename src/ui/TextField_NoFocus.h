@@ -2,6 +2,8 @@
 
 #include "framework/gui/TextField.h"
 
+#include <optional>
+
 // A single-line text field that can be told to refuse the keyboard focus
 // (a read-only field is then neither clicked nor tabbed into: the focus goes
 // on to the window's default focus control), and that writes numbers for
@@ -23,10 +25,22 @@ public:
   // form, and no decimal character when no decimals remain: 12, 12.5, 0.33.
   static QString FormatNumber(double value);
 
+  // Whether the field is empty (or blanks only): an amount not known.
+  bool IsBlank() const;
+
 protected:
   // Refuses the focus when told to; the got-focus event goes no further.
   void Event_GotFocus() final;
 
+  // Writes a number in FormatNumber's form and keeps it whole: while the text
+  // stays as written, WrittenNumber gives the number itself, not the
+  // rounded text, so a field nobody changed gives back every digit.
+  void WriteNumber(double value, double shown);
+  std::optional<double> WrittenNumber() const;
+
 private:
   bool mAllowFocus = true;
+  double mWritten = 0;
+  QString mWrittenText;
+  bool mHasWritten = false;
 };

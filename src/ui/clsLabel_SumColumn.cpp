@@ -10,9 +10,12 @@ void clsLabel_SumColumn::RefreshData(const Listbox* list, qint64 column, const Q
   mSum = NutrientSum();
   if (list == nullptr || column < 0 || column >= list->ColumnCount()) return;
   for (qint64 row = 0; row < list->ListCount(); ++row) {
-    const QString cell = list->Cell(row, column);
+    QString cell = list->Cell(row, column);
+    // A marked cell holds part of its value.
+    const bool partial = cell.endsWith(NutrientText::kIncompleteMark);
+    if (partial) cell.chop(NutrientText::kIncompleteMark.size());
     if (Universals::IsLocaleNumber(cell)) {
-      mSum.Add(VarTypes::ToDoubleLocale(cell));
+      mSum.Add(VarTypes::ToDoubleLocale(cell), partial);
     } else if (cell == NutrientText::kUnknown) {
       mSum.Add(std::nullopt);
     }

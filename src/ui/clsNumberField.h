@@ -8,7 +8,8 @@ class clsNumberField : public TextField_NoFocus {
 public:
   using TextField_NoFocus::TextField_NoFocus;
 
-  // The typed number; 0 when the text does not begin with one.
+  // The typed number; 0 when the text does not begin with one. While the
+  // text is the one SetValue wrote, the number given there, unrounded.
   double Value() const;
   void SetValue(double value);
 };

@@ -12,18 +12,27 @@ clsNutrientField::clsNutrientField(QWidget* parent) : TextField_NoFocus(parent) 
 
 void clsNutrientField::SetDisplayMode(qint64 mode) {
   if ((mode != kAmount && mode != kPercentage) || mode == mDisplayMode) return;
-  setText(FormatNumber(mode == kAmount ? FromPercent() : ToPercent()));
+  // An amount as written stays whole through the switch; an empty field
+  // (an amount not known) stays empty.
+  const std::optional<double> written = WrittenNumber();
+  if (written) {
+    mDisplayMode = mode;
+    SetValue(*written);
+    return;
+  }
+  if (!IsBlank()) setText(FormatNumber(mode == kAmount ? FromPercent() : ToPercent()));
   mDisplayMode = mode;
 }
 
 double clsNutrientField::Value() const {
+  if (const std::optional<double> written = WrittenNumber()) return *written;
   if (!Universals::IsNumericEntry(text())) return 0;
   const double shown = Universals::EntryToDouble(text());
   return mDisplayMode == kPercentage ? FromPercent(shown) : shown;
 }
 
 void clsNutrientField::SetValue(double amount) {
-  setText(FormatNumber(mDisplayMode == kPercentage ? ToPercent(amount) : amount));
+  WriteNumber(amount, mDisplayMode == kPercentage ? ToPercent(amount) : amount);
 }
 
 double clsNutrientField::FromPercent(double percentage) const { return PercentBase * percentage / 100.0; }

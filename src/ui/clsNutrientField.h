@@ -16,7 +16,8 @@ public:
   // Re-writes the shown number in the new mode; other modes are ignored.
   void SetDisplayMode(qint64 mode);
 
-  // The amount; 0 when the text is not a number.
+  // The amount; 0 when the text is not a number. While the text is the one
+  // SetValue wrote, the amount given there, unrounded.
   double Value() const;
   void SetValue(double amount);
 

@@ -19,31 +19,12 @@ Fault Refuse(Field field, const char* message) { return {field, QString::fromLat
 // values against what these checks let through.
 bool Outside(double value, const ValueRanges::Range& range) { return value < range.Low || value > range.High; }
 
-// Digits with at most one decimal character, optionally signed: no exponent.
-bool IsDecimal(const QString& text) {
-  const QString code = Universals::EntryToCode(text);
-  const qsizetype start = code.startsWith(u'-') || code.startsWith(u'+') ? 1 : 0;
-  bool digits = false;
-  bool point = false;
-  for (qsizetype i = start; i < code.size(); ++i) {
-    const QChar c = code[i];
-    if (c >= u'0' && c <= u'9') {
-      digits = true;
-    } else if (c == u'.' && !point) {
-      point = true;
-    } else {
-      return false;
-    }
-  }
-  return digits;
-}
-
 // An optional measure: empty or 0 passes, otherwise the range.
 bool OptionalOutside(const QString& text, const ValueRanges::Range& range) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return false;
   const double value = TypedWeight(trimmed);
-  if (value == 0 && IsDecimal(trimmed)) return false;
+  if (value == 0 && Universals::IsNumericEntry(trimmed)) return false;
   return Outside(value, range);
 }
 
@@ -51,7 +32,7 @@ bool OptionalOutside(const QString& text, const ValueRanges::Range& range) {
 
 double TypedWeight(const QString& text) {
   const QString trimmed = text.trimmed();
-  return IsDecimal(trimmed) && Universals::IsNumericEntry(trimmed) ? Universals::EntryToDouble(trimmed) : 0.0;
+  return Universals::IsNumericEntry(trimmed) ? Universals::EntryToDouble(trimmed) : 0.0;
 }
 
 std::optional<Fault> CheckNamesAndSize(const ProfileEntries& entries) {

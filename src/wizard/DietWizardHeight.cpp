@@ -30,10 +30,4 @@ qint64 CentimetersFromFeetInches(double feet, double inches) {
   return qint64(basCalculations::ConvFeetInchesToCentimeters(feet, inches));
 }
 
-FeetInches FromCentimetersDown(qint64 centimeters) {
-  const double feet = basCalculations::ConvCentimetersToFeet(double(centimeters));
-  const double whole = std::trunc(feet);
-  return {qint64(whole), qint64(std::trunc((feet - whole) * 12))};
-}
-
 }  // namespace DietWizardHeight

@@ -22,10 +22,6 @@ FeetInches FromFeet(double feet);
 double FeetFromCentimeters(double centimeters);
 // Feet and inches as decimal feet: the whole feet plus inches / 12.
 double FeetFromFeetInches(double feet, double inches);
-// Whole centimetres as whole feet and the whole inches beyond them, each
-// cut toward zero, so the height a scale is sent is at most an inch below
-// the typed one: 170 cm gives 5 ft 6 in, 183 cm 6 ft 0 in.
-FeetInches FromCentimetersDown(qint64 centimeters);
 // Feet and inches as whole centimetres, rounded to the nearest: 5 ft 7 in gives 170.
 qint64 CentimetersFromFeetInches(double feet, double inches);
 

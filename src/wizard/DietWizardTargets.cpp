@@ -82,8 +82,9 @@ Texts Show(const Targets& t, basMain::EnergyTypeEnum energy) {
   texts.mProteinCalories = Format(factor * t.mProteinCalories, whole);
   texts.mFatCalories = Format(factor * t.mFatCalories, whole);
   texts.mCarbCalories = Format(factor * t.mCarbCalories, whole);
-  texts.mTotal =
-      energy == basMain::EnergyTypeEnum::Kcal ? VarTypes::ToStringLocale(t.mTotal) : Format(factor * t.mTotal, whole);
+  texts.mTotal = energy == basMain::EnergyTypeEnum::Kcal
+                     ? VarTypes::ToStringLocale(t.mTotal)
+                     : VarTypes::ToStringLocale(basCalculations::TargetKilojoules(t.mTotal));
   texts.mTotalUnit =
       energy == basMain::EnergyTypeEnum::Kcal ? QStringLiteral("kcal a day") : QStringLiteral("kJ a day");
   return texts;

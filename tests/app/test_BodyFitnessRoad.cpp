@@ -74,7 +74,7 @@ protected:
     // The professional edition, which has the scale.
     VersionControl::SetEdition(1, 1);
     mStartWindowShot = QStringLiteral("professional-start-window");
-    mScale.ResultPieces = {"0,1,70,200.0,512,25.0,50.0,150.0,40.5\r\n"};
+    mScale.ResultPieces = {"0,1,70,200.0,512,25.0,50.0,150.0,109.5\r\n"};
     mPreviousPorts = SerialPorts::Install(std::make_shared<OneScalePort>(mScale.SlavePath()));
   }
   void TearDown() override {
@@ -434,11 +434,11 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
     EXPECT_TRUE(text.contains(QStringLiteral("Body Composition Report For: Tester, Body"))) << text.toStdString();
     // Each day's row: the date, the weight, the sites measured (none is
     // printed blank), lean and fat mass and the percentage; the day weighed
-    // alone has no figure, and so no lean or fat mass.
+    // alone has no figure ("n/a"), and so no lean or fat mass.
     const QString rows[] = {
         DateExt::ShortDate(NullableDate(mFirstDay)) +
             QStringLiteral(" 180.00 10.00 10.00 10.00 10.00 10.00 10.00 10.00 10.00 4.00 157.32 22.68 12.60"),
-        DateExt::ShortDate(NullableDate(mSecondDay)) + QStringLiteral(" 190.00 ") +
+        DateExt::ShortDate(NullableDate(mSecondDay)) + QStringLiteral(" 190.00 n/a ") +
             DateExt::ShortDate(NullableDate(mToday)),
         DateExt::ShortDate(NullableDate(mToday)) + QStringLiteral(" 200.00 150.00 50.00 25.00")};
     for (const QString& row : rows)

@@ -2,13 +2,16 @@
 
 #include "app/basMain.h"
 #include "app/clsRegistry.h"
+#include "core/MessageStrings.h"
 #include "core/VersionControl.h"
 #include "data/clsDataInfo.h"
+#include "framework/FileInUseLock.h"
 #include "support/DatabasePages.h"
 
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QTest>
 #include <algorithm>
 
 namespace {
@@ -113,6 +116,10 @@ TEST_F(HealthTest, ADamagedDatabaseKeepsEveryBackupAndNamesThemWhereverItsPagesA
       at = std::max(at, found);
     }
     EXPECT_FALSE(question.mExplanation.isEmpty()) << "the check's findings";
+    EXPECT_EQ(question.mTitle, MessageStrings::msgAppName());
+    EXPECT_TRUE(question.mMessage.contains("The backups beside the database, in the folder " +
+                                           QDir::toNativeSeparators(QFileInfo(DataPath()).path()) + ":"))
+        << question.mMessage.toStdString();
     EXPECT_EQ(question.mDefaultButton, "Restore...");
     EXPECT_EQ(question.mCancelButton, "Quit");
     EXPECT_EQ(Prompter().mMessages,
@@ -120,6 +127,81 @@ TEST_F(HealthTest, ADamagedDatabaseKeepsEveryBackupAndNamesThemWhereverItsPagesA
     EXPECT_EQ(FolderDigests(), before) << "a backup was written or changed";
     mManager->Close();
   }
+}
+
+TEST_F(HealthTest, AnEmptyDatabaseFileIsDamageTheBackupsCanMend) {
+  PrepareDatabase();
+  const QStringList backups = MakeAWeekOfBackups();
+  QFile::resize(DataPath(), 0);
+  const QMap<QString, QByteArray> before = FolderDigests();
+  Prompter().AnswerCaption("Quit");
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u) << Prompter().mMessages.join('|').toStdString();
+  const UserPrompt::DialogRequest& question = Prompter().mQuestions[0];
+  EXPECT_TRUE(question.mMessage.startsWith("The database is damaged: its pages cannot be read"));
+  EXPECT_TRUE(question.mMessage.contains(backups.first() + ", ")) << question.mMessage.toStdString();
+  EXPECT_TRUE(question.mAlternateButton.isEmpty()) << "nothing to go on with";
+  EXPECT_EQ(question.mExplanation, "The database file is empty (0 bytes): it holds none of its pages.");
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList("You have chosen to quit this application because the database is damaged."));
+  EXPECT_EQ(FolderDigests(), before);
+}
+
+TEST_F(HealthTest, ASameDayStartChecksTheWholeFileAfterTheStartAndGoingOnAsksNoMore) {
+  PrepareDatabase();
+  ASSERT_TRUE(Start());  // the first start of the day: today's copy
+  Stop();
+  const QList<qint64> rows = DatabasePages::RowPages(DataPath(), "MealItem");
+  ASSERT_TRUE(DatabasePages::Damage(DataPath(), {rows.at(rows.size() / 2)}, 2048));
+  const QMap<QString, QByteArray> before = FolderDigests();
+
+  Prompter().AnswerCaption("Continue");
+  ASSERT_TRUE(Start()) << "the start itself reads none of the damaged rows";
+  EXPECT_TRUE(Prompter().mQuestions.empty());
+  ASSERT_TRUE(QTest::qWaitFor([&] { return !Prompter().mQuestions.empty(); }, 30000)) << "the file was not checked";
+  const UserPrompt::DialogRequest& question = Prompter().mQuestions[0];
+  EXPECT_TRUE(question.mMessage.startsWith("The database is damaged: a check of the file found faults in its pages."));
+  EXPECT_EQ(question.mAlternateButton, "Continue");
+  EXPECT_TRUE(question.mExplanation.startsWith("*** in database main ***")) << question.mExplanation.toStdString();
+  // Going on, the program works with the file as it is, and is not asked again.
+  EXPECT_TRUE(mManager->ALDB->Connection()->IsConnected());
+  QTest::qWait(200);
+  EXPECT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_EQ(FolderDigests(), before);
+}
+
+TEST_F(HealthTest, FindingsOfTheCheckAfterTheStartThatComeOnceTheFileIsClosedAskNothing) {
+  // A restore from File > Restore Database... closes the file and puts a
+  // backup in its place while the check of the old one may still run.
+  PrepareDatabase();
+  ASSERT_TRUE(Start());
+  mManager->ALDB->Close();
+  mManager->DamageFoundAfterStart(
+      QStringLiteral("*** in database main ***\nPage 12: btreeInitPage() returns error code 11"));
+  EXPECT_TRUE(Prompter().mQuestions.empty());
+  EXPECT_FALSE(mManager->DamageReported);
+}
+
+TEST_F(HealthTest, ADatabaseAToolHasToItselfIsNotOpenedAndNothingIsRead) {
+  PrepareDatabase();
+  const QMap<QString, QByteArray> before = FolderDigests();
+  FileInUseLock tool;
+  ASSERT_EQ(tool.Exclusive(DataPath()), FileInUseLock::Result::Held);
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(
+      Prompter().mMessages[0].startsWith("Alimora cannot open the database now: a maintenance tool has it to "
+                                         "itself"));
+  EXPECT_TRUE(Prompter().mMessages[0].endsWith(DataPath()));
+  EXPECT_TRUE(Prompter().mQuestions.empty());
+  EXPECT_EQ(FolderDigests(), before) << "no backup, no write";
+  // Once the tool is done the program starts, and holds the file against the next tool.
+  tool.Release();
+  Prompter().mMessages.clear();
+  ASSERT_TRUE(Start()) << Prompter().mMessages.join('|').toStdString();
+  EXPECT_EQ(tool.Exclusive(DataPath()), FileInUseLock::Result::Conflict);
+  mManager->Close();
+  EXPECT_EQ(tool.Exclusive(DataPath()), FileInUseLock::Result::Held);
 }
 
 TEST_F(HealthTest, GoingOnWithADamagedDatabaseIsTheUsersChoiceAndTheNextStartAsksAgain) {

@@ -42,7 +42,9 @@ void StoreEarlierRun() {
 // The reference rows as the 2019 patch left them: the label's values
 // written over the reference intakes of every supplied age group.
 QString ReferenceRowsOfThe2019Patch() {
-  QStringList statements;
+  // An older file holds the five first groups' rows alone.
+  QStringList statements{
+      "delete from RDAValues where AgeGroup not in ('Infant', 'Child', 'AdultMale', 'AdultFemale', 'Lactating')"};
   const QStringList& groups = UpkeepTables::RdaAgeGroups();
   for (qsizetype group = 0; group < groups.size(); ++group) {
     QStringList assignments;
@@ -108,7 +110,8 @@ TEST_F(StartupTest, AnOlderFileIsBroughtUpToDateOnceKeepingTheConsultantsRows) {
       "select group_concat(Name, ' ') from (select Name from DataInfo where Name like 'Patch%' order by Name)");
   EXPECT_EQ(InDatabase(markers).toString(),
             "Patch_Aus_FoodIDs Patch_Drop_FoodServings Patch_Duplicate_FoodMeasures Patch_FixOldMainFoods "
-            "Patch_FixedFamPrimaryKey Patch_FlagTexts Patch_Handout_12_1_5 Patch_MeasureId_Starting_Id "
+            "Patch_FixedFamPrimaryKey Patch_FlagTexts Patch_Handout_12_1_5 Patch_Life_Stage_Reference_Intakes "
+            "Patch_MeasureId_Starting_Id "
             "Patch_MeasureId_Web_Conflict "
             "Patch_Measure_7_9 Patch_Missing_Measures Patch_PrimaryKeys Patch_Qelvora Patch_Rda_Values_2019_01_26 "
             "Patch_Reference_Intakes Patch_ServingWeights Patch_SiteMethod");
@@ -132,6 +135,10 @@ TEST_F(StartupTest, AnOlderFileIsBroughtUpToDateOnceKeepingTheConsultantsRows) {
   EXPECT_EQ(InDatabase("select Folate from RDAValues where AgeGroup = 'Lactating'").toDouble(), 500);
   EXPECT_EQ(InDatabase("select Amount from LabelDailyValue where Nutrient = 'Calc'").toDouble(), 1300);
   EXPECT_EQ(InDatabase("select VitaminA from RDAValues where AgeGroup = 'Senior'").toDouble(), 2);
+  // The other life-stage groups' rows came with them.
+  EXPECT_EQ(InDatabase("select count(*) from RDAValues").toInt(), 23);
+  EXPECT_EQ(InDatabase("select Iron || '/' || Calcium from RDAValues where AgeGroup = 'Female51to70'").toString(),
+            "8.0/1200.0");
   EXPECT_EQ(InDatabase("select count(*) from sqlite_master where name = 'FoodServings'").toInt(), 0);
 
   // A second start changes none of it. The markers are set back to an
@@ -156,56 +163,85 @@ TEST_F(StartupTest, AnOlderFileIsBroughtUpToDateOnceKeepingTheConsultantsRows) {
 
 // A consultant's first day: a new file made from the template, the
 // after-launch check behind its window, then the clients' targets as the
-// profile report reads them: the reference intakes of their age group and
-// sex, their energy by the FAO/WHO/UNU bands, their alcohol and caffeine.
+// profile report reads them: the Dietary Reference Intakes of their
+// life-stage groups, their energy by the FAO/WHO/UNU bands, their alcohol
+// and caffeine.
 TEST_F(StartupTest, AFirstStartsClientsGetTheirReferenceIntakesEnergyBandsAndLimits) {
   MaintenanceWindows::Install();
   EXPECT_TRUE(StartBehindTheCheck([&] { return Start(); }));
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('\n').toStdString();
   EXPECT_TRUE(clsDataInfo::HasValue(*mManager->ALDB, "Patch_Rda_Values_2019_01_26"));
   EXPECT_TRUE(clsDataInfo::HasValue(*mManager->ALDB, "Patch_Reference_Intakes"));
+  EXPECT_TRUE(clsDataInfo::HasValue(*mManager->ALDB, "Patch_Life_Stage_Reference_Intakes"));
 
   struct Client {
     const char* Who;
-    int Age;
+    int Months;  // age
     basMain::GenderEnum Gender;
-    bool Lactating;
+    bool Prenatal;
     double Kilograms;
-    double Iron, Calcium, Folate;  // mg, mg, mcg
-    double RestingEnergy;          // kcal
-    double Alcohol, Caffeine;      // g, mg
+    double RestingEnergy;  // kcal; 0 where not looked at
+    // Goals by the profile's Food column names: vitamin A and D in IU,
+    // chromium, K, folate and iodine in mcg, fibre, alcohol in g, the
+    // others in mg.
+    const char* Goals;
   };
   using basMain::GenderEnum;
   const Client clients[] = {
-      {"man of 52", 52, GenderEnum::Male, false, 80, 8, 1000, 400, 11.6 * 80 + 879, 14, 400},
-      {"woman of 34", 34, GenderEnum::Female, false, 60, 18, 1000, 400, 8.7 * 60 + 829, 14, 400},
-      // From 12 the reference group is her sex's; no alcohol, 2.5 mg of
-      // caffeine a kg.
-      {"girl of 14", 14, GenderEnum::Female, false, 50, 18, 1000, 400, 12.2 * 50 + 746, 0, 125},
-      {"woman of exactly 30", 30, GenderEnum::Female, false, 68, 18, 1000, 400, 8.7 * 68 + 829, 14, 400},
-      {"man of exactly 60", 60, GenderEnum::Male, false, 80, 8, 1000, 400, 13.5 * 80 + 487, 14, 400},
-      {"lactating woman of 28", 28, GenderEnum::Female, true, 65, 9, 1000, 500, 14.7 * 65 + 496, 0, 0},
+      {"man of 52", 52 * 12, GenderEnum::Male, false, 80, 11.6 * 80 + 879,
+       "Iron=8 Calc=1000 B6=1.7 Mag=420 D=600 Fiber=30 Sodium=1500 Chromium=30 K=120 Copper=0.9 Alcohol=28 "
+       "Caffeine=400"},
+      {"man of 75", 75 * 12, GenderEnum::Male, false, 75, 0, "Calc=1200 D=800 B6=1.7"},
+      {"man of 25", 25 * 12, GenderEnum::Male, false, 75, 0, "Mag=400 Iron=8 Fiber=38"},
+      {"man of exactly 50", 50 * 12, GenderEnum::Male, false, 80, 0, "Fiber=38 Chromium=35 B6=1.3"},
+      {"man of exactly 60", 60 * 12, GenderEnum::Male, false, 80, 13.5 * 80 + 487, "Fiber=30"},
+      {"woman of 34", 34 * 12, GenderEnum::Female, false, 60, 8.7 * 60 + 829,
+       "Iron=18 Calc=1000 Mag=320 Fiber=25 Chromium=25 K=90 Alcohol=14 Caffeine=400"},
+      {"woman of exactly 30", 30 * 12, GenderEnum::Female, false, 68, 8.7 * 68 + 829, "Mag=310 Iron=18"},
+      {"woman of exactly 50", 50 * 12, GenderEnum::Female, false, 60, 0, "Fiber=25 Iron=18"},
+      {"woman of 52", 52 * 12, GenderEnum::Female, false, 60, 0, "Iron=8 Calc=1200 B6=1.5 Fiber=21 Chromium=20"},
+      {"woman of 75", 75 * 12, GenderEnum::Female, false, 60, 0, "Iron=8 Calc=1200 D=800"},
+      // Under 19 no alcohol; from 12, 2.5 mg of caffeine a kg.
+      {"boy of 14", 14 * 12, GenderEnum::Male, false, 50, 17.5 * 50 + 651,
+       "Iron=11 Calc=1300 Phosphorus=1250 Mag=410 C=75 Pot=3000 Fiber=38 Sodium=1500 Chromium=35 K=75 Copper=0.89 "
+       "Alcohol=0 Caffeine=125"},
+      {"girl of 14", 14 * 12, GenderEnum::Female, false, 50, 12.2 * 50 + 746,
+       "Iron=15 Calc=1300 Mag=360 Zn=9 C=65 Fiber=26 Chromium=24 Alcohol=0 Caffeine=125"},
+      {"boy of 12", 12 * 12, GenderEnum::Male, false, 40, 0, "Mag=240 A=1998 C=45 Fiber=31 Sodium=1200 Caffeine=100"},
+      {"girl of 9", 9 * 12, GenderEnum::Female, false, 28, 0, "Calc=1300 Iron=8 Mag=240 Fiber=26 Caffeine=0"},
+      {"boy of 5", 5 * 12, GenderEnum::Male, false, 18, 0,
+       "Calc=1000 Iron=10 Pot=2300 Folate=200 Fiber=25 Sodium=1000 Chromium=15 K=55 Copper=0.44"},
+      {"girl of 2", 2 * 12, GenderEnum::Female, false, 12, 0,
+       "Calc=700 Iron=7 Pot=2000 Folate=150 Fiber=19 Sodium=800 Chromium=11"},
+      {"baby of 4 months", 4, GenderEnum::Female, false, 6, 0, "Calc=200 Iron=0.27 Sodium=110 Fiber=0 Chromium=0.2"},
+      {"baby of 9 months", 9, GenderEnum::Male, false, 9, 0, "Calc=260 Iron=11 Sodium=370 Fiber=0 Chromium=5.5"},
+      // The one prenatal or postnatal box: the higher of the two states'
+      // values for her age.
+      {"pregnant or nursing woman of 28", 28 * 12, GenderEnum::Female, true, 65, 14.7 * 65 + 496,
+       "Iron=27 Folate=600 A=4329 Iodine=290 Mag=350 Fiber=29 Chromium=45 Copper=1.3 Alcohol=0 Caffeine=0"},
+      {"pregnant or nursing girl of 16", 16 * 12, GenderEnum::Female, true, 55, 0,
+       "Calc=1300 Iron=27 Mag=400 Fiber=29 Chromium=44"},
   };
   for (const Client& c : clients) {
     SCOPED_TRACE(c.Who);
     clsUser client;
-    client.BirthDate = NullableDate(QDate::currentDate().addYears(-c.Age));
+    client.BirthDate = NullableDate(QDate::currentDate().addMonths(-c.Months));
     client.Gender = c.Gender;
-    client.Lactation = c.Lactating;
+    client.Lactation = c.Prenatal;
     client.Weight(c.Kilograms * 2.2);
     client.BaseMetabolicRate = 2000;
     client.UserOverride = true;
     clsNspDesc profile;
     profile.LoadDefaultReport();
     profile.LoadGoals(client);
-    EXPECT_DOUBLE_EQ(profile.GetGoal("Iron"), c.Iron);
-    EXPECT_DOUBLE_EQ(profile.GetGoal("Calc"), c.Calcium);
-    EXPECT_DOUBLE_EQ(profile.GetGoal("Folate"), c.Folate);
-    EXPECT_NEAR(basCalculations::REE(c.Gender, client.BirthDate, c.Kilograms), c.RestingEnergy, 1e-9);
-    EXPECT_DOUBLE_EQ(profile.GetGoal("Alcohol"), c.Alcohol);
-    EXPECT_DOUBLE_EQ(profile.GetGoal("Caffeine"), c.Caffeine);
-    // The label's values are not the clients'.
-    EXPECT_NE(profile.GetGoal("Calc"), 1300);
+    for (const QString& goal : QString::fromLatin1(c.Goals).split(u' ')) {
+      const QString column = goal.section(u'=', 0, 0);
+      const double expected = goal.section(u'=', 1).toDouble();
+      EXPECT_NEAR(profile.GetGoal(column), expected, 1e-6 * std::max(1.0, expected)) << column.toStdString();
+    }
+    if (c.RestingEnergy > 0) {
+      EXPECT_NEAR(basCalculations::REE(c.Gender, client.BirthDate, c.Kilograms), c.RestingEnergy, 1e-9);
+    }
   }
   Stop();
 }

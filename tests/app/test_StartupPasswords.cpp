@@ -5,9 +5,21 @@
 #include "framework/PasswordHash.h"
 #include "nutrition/FoodEditing.h"
 
+#include <QDate>
 #include <QFile>
 
 namespace {
+
+QByteArray FileBytes(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
+}
+
+// The weekday backup's name, Sunday 1 to Saturday 7, for a day from today.
+QString WeekdayBackup(int daysFromToday) {
+  return QStringLiteral("AL Backup For Week Day %1.rsd")
+      .arg(QDate::currentDate().addDays(daysFromToday).dayOfWeek() % 7 + 1);
+}
 
 QMap<QString, QString> StoredPasswords(const QString& path) {
   SQLiteDatabase db{FolderItem(path)};
@@ -35,6 +47,7 @@ TEST_F(StartupTest, PlainPasswordsOfAnEarlierDatabaseAreHashedAtTheFirstStartAnd
                "('admin', 'Secret One', 'Ines', 'Abara', '', 0), "
                "('o''neil', 'it''s mine', 'Sean', 'O''Neil', '', 1), "
                "('zoë', 'Crème Brûlée', 'Zoë', 'Müller', '', 1), "
+               "('looks', '$pbkdf2-sha256$200000$not$a hash', 'Lou', 'Kis', '', 1), "
                "('hashed', '" +
                    kept +
                    "', 'Hal', 'Hash', '', 1); "
@@ -47,24 +60,33 @@ TEST_F(StartupTest, PlainPasswordsOfAnEarlierDatabaseAreHashedAtTheFirstStartAnd
     store.SetPreference("LastRunAppVersion", clsAppManager().RunningVersion());
     store.StorePreferences();
   }
+  // A backup an earlier version made on another day holds the plain
+  // passwords; it is the user's file, and left as it is.
+  const QString olderBackup = DataPath(WeekdayBackup(1));
+  ASSERT_TRUE(QFile::copy(DataPath(), olderBackup));
+  const QByteArray olderBytes = FileBytes(olderBackup);
+  QFile(olderBackup).setFileTime(QDateTime::currentDateTime().addDays(-6), QFileDevice::FileModificationTime);
   ASSERT_TRUE(Start());
   Stop();
 
   const QMap<QString, QString> stored = StoredPasswords(DataPath());
-  ASSERT_EQ(stored.size(), 4);
+  ASSERT_EQ(stored.size(), 5);
   for (auto it = stored.cbegin(); it != stored.cend(); ++it) {
     EXPECT_TRUE(PasswordHash::IsHash(it.value())) << it.key().toStdString();
   }
   EXPECT_EQ(stored.value("hashed"), kept) << "a hash is left as it is";
   const QString support = InDatabase("select Value from DataInfo where Name = 'TechSupportPassword'").toString();
   EXPECT_TRUE(PasswordHash::IsHash(support)) << support.toStdString();
-  // Not a trace of the plain texts in the file.
-  QFile file(DataPath());
-  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
-  const QByteArray bytes = file.readAll();
-  for (const char* plain : {"Secret One", "it's mine", "Crème Brûlée", "418207"}) {
-    EXPECT_FALSE(bytes.contains(plain)) << plain;
+  // Not a trace of the plain texts in the file, nor in the backup of the
+  // day that this start wrote.
+  const QByteArray todaysBackup = FileBytes(DataPath(WeekdayBackup(0)));
+  ASSERT_FALSE(todaysBackup.isEmpty()) << "the start wrote the day's backup";
+  for (const QByteArray& bytes : {FileBytes(DataPath()), todaysBackup}) {
+    for (const char* plain : {"Secret One", "it's mine", "Crème Brûlée", "not$a hash", "418207"}) {
+      EXPECT_FALSE(bytes.contains(plain)) << plain;
+    }
   }
+  EXPECT_EQ(FileBytes(olderBackup), olderBytes);
 
   // Every login verifies with its password, in any letter case, and only with it.
   ASSERT_TRUE(Start());
@@ -76,9 +98,15 @@ TEST_F(StartupTest, PlainPasswordsOfAnEarlierDatabaseAreHashedAtTheFirstStartAnd
     const char* password;
     bool verifies;
   } attempts[] = {
-      {"admin", "Secret One", true},      {"ADMIN", "secret one", true},   {"admin", "Secret One ", false},
-      {"o'neil", "IT'S MINE", true},      {"zoë", "crème brûlée", true},   {"zoë", "Creme Brulee", false},
-      {"hashed", "kept as it was", true}, {"hashed", "Secret One", false},
+      {"admin", "Secret One", true},
+      {"ADMIN", "secret one", true},
+      {"admin", "Secret One ", false},
+      {"o'neil", "IT'S MINE", true},
+      {"zoë", "crème brûlée", true},
+      {"zoë", "Creme Brulee", false},
+      {"hashed", "kept as it was", true},
+      {"hashed", "Secret One", false},
+      {"looks", "$PBKDF2-SHA256$200000$NOT$A HASH", true},
   };
   for (const auto& attempt : attempts) {
     EXPECT_EQ(logins.VerifyUser(attempt.userName, attempt.password, login), attempt.verifies)

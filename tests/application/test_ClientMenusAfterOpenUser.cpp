@@ -3,10 +3,14 @@
 // profile that refuses to close keeps the user on her client.
 #include "app/gui/App.h"
 #include "app/gui/MainMenu4800.h"
+#include "app/gui/clsToolButton.h"
 #include "app/gui/clsToolButtonRec.h"
 #include "app/gui/clsToolbar.h"
 #include "clients/ClientWindowFixture.h"
+#include "framework/gui/TabPanel.h"
+#include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
+#include "meals/gui/frmMeals.h"
 #include "reports/gui/frmUserReports.h"
 #include "support/ModalScript.h"
 #include "ui/MenuItemExt.h"
@@ -54,7 +58,7 @@ protected:
 
 TEST_F(ClientMenus, AfterOpenUserAndCancelTheClientItemsFollowTheClientsWindowsStillOpen) {
   OpenProfile(1);
-  basMain::OpenfrmMeals();
+  basMain::OpenfrmBodyComposition();
   basMain::OpenfrmUserReports();
   ASSERT_EQ(ClientItemsOn(), AllClientItems());
 
@@ -63,8 +67,8 @@ TEST_F(ClientMenus, AfterOpenUserAndCancelTheClientItemsFollowTheClientsWindowsS
                              [](frmUserList* list) { QTest::mouseClick(list->cmdCancel(), Qt::LeftButton); });
   ASSERT_TRUE(ran) << "the client list did not come";
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
-  // The profile took the meal planner with it; the client's reports stay
-  // for the current client, and so do her items.
+  // The profile took her body composition with it; the client's reports
+  // stay for the current client, and so do her items.
   EXPECT_EQ(OpenWindows(), QStringList{"frmUserReports"});
   ASSERT_NE(basMain::User(), nullptr);
   EXPECT_EQ(basMain::User()->UserID, 1);
@@ -109,6 +113,90 @@ TEST_F(ClientMenus, OpenOrNewUserWithTheSaveQuestionCancelledKeepsTheProfileAndO
     ASSERT_TRUE(profile->Close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+// Open User and New User by the menu and by the toolbar, one rule: with
+// the meal planner open, Open User refuses with the planner's message on
+// both roads and opens no list; New User closes the planner with its save
+// question, a cancelled question keeps it and its edits and opens nothing.
+// The same with the planner opened after her profile closed.
+TEST_F(ClientMenus, OpenAndNewUserFollowOneRuleByTheMenuAndTheToolbarWithThePlannerOpen) {
+  basMain::OpenfrmToolbar();
+  const auto button = [](const char* name) -> QWidget* {
+    for (auto* found : basMain::GetfrmToolbar()->findChildren<clsToolButton*>(QString::fromLatin1(name))) {
+      if (found->isVisible()) return found;
+    }
+    return nullptr;
+  };
+  // The modal windows that came, each closed.
+  QStringList came;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* modal = qobject_cast<Window*>(QApplication::activeModalWidget())) {
+      came << modal->metaObject()->className();
+      modal->Close();
+    }
+  });
+  watch.start(5);
+  for (const bool byToolbar : {false, true}) {
+    for (const bool withProfile : {true, false}) {
+      SCOPED_TRACE(std::string(byToolbar ? "toolbar" : "menu") + (withProfile ? ", profile open" : ", profile closed"));
+      // The command chosen, until what it does has come: a toolbar click
+      // runs once the button's click timer fires.
+      const auto choose = [&](const char* item, const char* buttonName, const std::function<bool()>& done) {
+        if (!byToolbar) {
+          Item(item)->Choose();
+        } else {
+          QWidget* pressed = button(buttonName);
+          ASSERT_NE(pressed, nullptr) << buttonName;
+          QTest::mouseClick(pressed, Qt::LeftButton);
+        }
+        EXPECT_TRUE(QTest::qWaitFor(done));
+      };
+      came.clear();
+      Prompter().mMessages.clear();
+      Prompter().mQuestions.clear();
+      frmUser* profile = OpenProfile(1);
+      if (!withProfile) {
+        basMain::OpenfrmUserReports();
+        ASSERT_TRUE(profile->Close());
+      }
+      basMain::OpenfrmMeals();
+      QPointer<frmMeals> planner = basMain::GetWindowOfClass<frmMeals>();
+      ASSERT_NE(planner, nullptr);
+      planner->tabLibrary()->SetValue(4);
+      planner->MealNotes()->setFocus();
+      QTest::keyClicks(planner->MealNotes(), "Soup only");
+      ASSERT_TRUE(planner->IsFormChanged());
+
+      choose("menuOpenUser", "OpenUser", [] { return !Prompter().mMessages.isEmpty(); });
+      EXPECT_EQ(Prompter().mMessages,
+                QStringList{"Please close the Meals and/or Exercise screens to open a new user."});
+      EXPECT_EQ(came, QStringList());
+      EXPECT_TRUE(planner && planner->IsFormChanged());
+      EXPECT_EQ(basMain::User()->UserID, 1);
+
+      Prompter().Answer(UserPrompt::Button::Cancel);
+      choose("menuNewUser", "NewUser", [] { return !Prompter().mQuestions.empty(); });
+      EXPECT_EQ(Prompter().mQuestions.size(), 1u) << "the planner's save question";
+      EXPECT_EQ(came, QStringList());
+      EXPECT_TRUE(planner && planner->IsFormChanged()) << "the edits kept";
+      EXPECT_EQ(basMain::User()->UserID, 1);
+
+      // Not saved, on purpose: the planner goes, and the wizard comes.
+      Prompter().Answer(UserPrompt::Button::Alternate);
+      choose("menuNewUser", "NewUser", [&] { return !came.isEmpty(); });
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      EXPECT_EQ(Prompter().mQuestions.size(), 2u);
+      EXPECT_TRUE(planner.isNull());
+      EXPECT_EQ(came, QStringList{"frmDietWizard"});
+      for (baseWindow* window : basMain::GetBaseWindows()) {
+        if (window->Name() != "frmToolbar") window->Close();
+      }
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+  }
+  watch.stop();
 }
 
 namespace {

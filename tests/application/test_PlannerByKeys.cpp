@@ -5,7 +5,9 @@
 #include "app/gui/MainMenu4800.h"
 #include "meals/LibraryFixture.h"
 
+#include <QMenu>
 #include <QTabBar>
+#include <QTimer>
 
 namespace {
 
@@ -131,4 +133,59 @@ TEST_F(PlannerByKeys, AddToMealWithNoFoodChosenSaysSo) {
   Key(window, Qt::Key_Space);
   EXPECT_EQ(Prompter().mMessages, QStringList{"Please choose a food in the food list first."});
   EXPECT_FALSE(window->IsFormChanged());
+}
+
+TEST_F(PlannerByKeys, AnotherMealIsReachedAndPlannedByKeys) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  CountFills(window);
+  ShowFoods(window);
+  window->txtFoodSearch()->setFocus();
+  int fills = mFills;
+  Type(window, "trail");
+  ASSERT_TRUE(Refilled(window, fills));
+
+  // The meal tabs are one stop of the Tab key, the pressed tab; the arrow
+  // keys show the meal beside it and the focus goes with the press.
+  ASSERT_TRUE(TabTo(window, window->optBreakfast()));
+  Key(window, Qt::Key_Left);
+  EXPECT_EQ(window->MealCode(), basMain::MealCodeEnum::Breakfast) << "nothing left of Breakfast";
+  Key(window, Qt::Key_Right);
+  Key(window, Qt::Key_Right);
+  EXPECT_EQ(window->MealCode(), basMain::MealCodeEnum::Lunch);
+  EXPECT_TRUE(window->optLunch()->hasFocus());
+  EXPECT_EQ(window->grdMeals()->Cell(0, 1), "Baked potato") << "Lunch's foods are shown";
+  Key(window, Qt::Key_Tab);
+  EXPECT_TRUE(window->grdMeals()->hasFocus()) << "the next stop is the grid, not the other tabs";
+
+  // In the food list the Menu key opens its menu at the chosen food.
+  ASSERT_TRUE(TabTo(window, window->grdFood()));
+  ASSERT_EQ(SelectedFood(window), "Trail mix");
+  QStringList offered;
+  QTimer::singleShot(0, [&offered] {
+    auto* menu = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    if (menu == nullptr) return;
+    for (const QAction* action : menu->actions()) {
+      if (!action->isSeparator()) offered << action->text();
+    }
+    menu->close();
+  });
+  Key(window, Qt::Key_Menu);
+  EXPECT_EQ(offered.value(0), "Add To Meal") << offered.join('|').toStdString();
+  EXPECT_TRUE(offered.contains("Add To Lunch")) << offered.join('|').toStdString();
+
+  // Return on the focused Add To Meal adds to the meal shown.
+  // The offscreen platform gives the window back no activation after a popup.
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  ASSERT_TRUE(TabTo(window, window->cmdAdd()));
+  Key(window, Qt::Key_Return);
+  ASSERT_TRUE(window->grdMeals()->IsEditing());
+  Type(window, "2");
+  Key(window, Qt::Key_Return);
+  ASSERT_TRUE(WaitFor([&] { return window->txtFoodSearch()->hasFocus(); }));
+  Key(window, Qt::Key_S, Qt::ControlModifier);
+  EXPECT_FALSE(window->IsFormChanged());
+  EXPECT_TRUE(Stored().contains("2024-03-15 2 -6 2.0 50.0 bag")) << Stored().join('\n').toStdString();
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
 }

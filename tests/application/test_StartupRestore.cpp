@@ -9,10 +9,13 @@
 #include "app/clsAppManager.h"
 #include "app/gui/basMain_Windows.h"
 #include "app/gui/frmMainMenuClient.h"
+#include "core/MessageStrings.h"
+#include "core/Universals.h"
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
 #include "framework/gui/Application.h"
 #include "maintenance/gui/MaintenanceWindows.h"
+#include "maintenance/gui/frmHealthCheckErrors.h"
 #include "maintenance/gui/frmRestoreDatabase.h"
 #include "support/DatabasePages.h"
 #include "support/ModalScript.h"
@@ -21,6 +24,7 @@
 
 #include <QCryptographicHash>
 #include <QDir>
+#include <QElapsedTimer>
 #include <QFile>
 #include <QMainWindow>
 #include <QMenu>
@@ -49,25 +53,26 @@ protected:
     mPreviousServices = MaintenanceServices::Install(std::make_shared<MaintenanceWindows>(nullptr));
     ASSERT_TRUE(StartToTheStartWindow([](frmMainMenuClient*) {}));
     EndTheRun();
-    // A copy the user made with File > Backup a week ago: a start that finds
-    // the database whole writes the day's copy over last week's of the weekday.
+    // A copy the user made with File > Backup a week ago. The first start
+    // wrote today's weekday copy: the starts of the tests are later ones of
+    // the same day, which write no backup and so made no check before it.
     const QDateTime lastWeek = QDateTime::currentDateTime().addDays(-7);
     mBackup = DataPath("AL Backup " + lastWeek.toString("yyyy-MM-dd HH-mm-ss") + ".rsd");
     ASSERT_TRUE(QFile::copy(DataPath(), mBackup));
     RunOn(mBackup, "insert into DataInfo (Name, Value) values ('Marker', 'the backup')");
-    // The first start's copy of the day counts as last week's, so this
-    // day's start checks the file before it copies it again.
-    const QString weekday =
-        DataPath(QStringLiteral("AL Backup For Week Day %1.rsd").arg(QDate::currentDate().dayOfWeek() % 7 + 1));
-    for (const QString& path : {mBackup, weekday}) {
-      QFile backup(path);
+    {
+      QFile backup(mBackup);
       ASSERT_TRUE(backup.open(QIODevice::ReadWrite));
       ASSERT_TRUE(backup.setFileTime(lastWeek, QFileDevice::FileModificationTime));
     }
+    ASSERT_TRUE(QFileInfo(TodaysCopy()).lastModified().date() == QDate::currentDate());
     mBackupDigest = Digest(mBackup);
     Prompter().mMessages.clear();
+    mPreviousTerminator = App::SetTerminator([this](int code) { mUnhandledEnds << code; });
   }
   void TearDown() override {
+    App::SetTerminator(mPreviousTerminator);
+    EXPECT_TRUE(mUnhandledEnds.isEmpty()) << "the program ended as after an unhandled failure";
     if (basMain::mobjVTRegistry || basMain::mobjAppManager) app().Event_Close();
     if (app().MainFrame() != nullptr) app().MainFrame()->hide();
     ForgetQuit();
@@ -125,6 +130,45 @@ protected:
   QString DataPath(const QString& name = QStringLiteral("AL.rsd")) const {
     return mRoot.filePath(QStringLiteral("data/") + name);
   }
+  QString TodaysCopy() const {
+    return DataPath(QStringLiteral("AL Backup For Week Day %1.rsd").arg(QDate::currentDate().dayOfWeek() % 7 + 1));
+  }
+  // The SHA-256 of every file beside the database, by name.
+  QMap<QString, QByteArray> Backups() const {
+    QMap<QString, QByteArray> digests;
+    for (const QString& name : QDir(DataPath(QString())).entryList(QDir::Files)) {
+      if (name != "AL.rsd") digests.insert(name, Digest(DataPath(name)));
+    }
+    return digests;
+  }
+  // A start of the program as main.cpp runs it, until the program ends or
+  // the wait is over (the window in front is then closed, and false). The
+  // start window, when it comes, stays open meanwhile: the check that runs
+  // after the start may be what asks. A health-check error window counts as
+  // a failure.
+  bool StartUntilTheProgramEnds(int milliseconds = 30000) {
+    QElapsedTimer waited;
+    waited.start();
+    QTimer watch;
+    bool late = false;
+    QObject::connect(&watch, &QTimer::timeout, [&] {
+      if (auto* errors = qobject_cast<frmHealthCheckErrors*>(ActiveModalWindow())) {
+        ADD_FAILURE() << "the health check's error window came instead of the damage question";
+        errors->Close();
+      } else if (waited.elapsed() > milliseconds) {
+        if (auto* window = qobject_cast<Window*>(ActiveModalWindow())) {
+          late = true;
+          window->Close();
+        }
+      }
+    });
+    watch.start(20);
+    try {
+      app().Event_Open();
+    } catch (const QuitRequest&) {
+    }
+    return !late;
+  }
   static void RunOn(const QString& path, const QString& statements) {
     SQLiteDatabase db{FolderItem(path)};
     ASSERT_TRUE(db.Connect()) << db.ErrorMessage().toStdString();
@@ -141,44 +185,61 @@ protected:
   std::shared_ptr<iMaintenanceServices> mPreviousServices;
   QString mBackup;
   QByteArray mBackupDigest;
+  App::Terminator mPreviousTerminator;
+  QList<int> mUnhandledEnds;
 };
 
 }  // namespace
 
 TEST_F(RestoreAtStart, RestoreChosenInTheDamageQuestionPutsTheBackupInPlaceAndTheNextStartOpensIt) {
-  ASSERT_TRUE(DatabasePages::Damage(DataPath(), {DatabasePages::RowPages(DataPath(), "Food").at(3)}, 2048));
-  Prompter().AnswerCaption("Restore...");
-  Prompter().AnswerFile(mBackup);
-  bool quit = false;
-  // A start that went on to its start window instead is a failure, ended there.
-  QTimer noStartWindow;
-  QObject::connect(&noStartWindow, &QTimer::timeout, [] {
-    if (auto* start = qobject_cast<frmMainMenuClient*>(ActiveModalWindow())) {
-      ADD_FAILURE() << "the start went on to its start window";
-      start->Close();
-    }
-  });
-  noStartWindow.start(50);
-  const bool restoreCame = WithModal<frmRestoreDatabase>(
-      [&] {
-        try {
-          app().Event_Open();
-        } catch (const QuitRequest&) {
-          quit = true;
-        }
-      },
-      [](frmRestoreDatabase* restore) { QTest::mouseClick(restore->cnRestore(), Qt::LeftButton); }, 60000);
-  noStartWindow.stop();
-  ASSERT_TRUE(restoreCame) << "no restore window: " << Prompter().mMessages.join('|').toStdString();
-  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
-  EXPECT_TRUE(Prompter().mQuestions[0].mMessage.contains(QFileInfo(mBackup).fileName() + ", "));
-  EXPECT_TRUE(quit) << "the start went on after the restore";
-  EXPECT_TRUE(Application::QuitRequested());
-  EXPECT_EQ(basMain::GetfrmToolbar(), nullptr) << "no further step of the start ran";
-  ExpectTheBackupInPlace();
+  // Damage the start itself reads asks before the start window; damage over
+  // rows nothing reads at the start is found by the check of the whole file
+  // after it, and the question comes over the start window.
+  const struct {
+    const char* name;
+    std::function<QList<qint64>(const QString&)> pages;
+    bool beforeTheStartWindow;
+  } cases[] = {
+      {"the first page of DataInfo",
+       [](const QString& path) { return QList<qint64>{DatabasePages::RootOf(path, "DataInfo")}; }, true},
+      {"the rows of a page of Food's rows",
+       [](const QString& path) { return QList<qint64>{DatabasePages::RowPages(path, "Food").at(3)}; }, false},
+  };
+  const QString clean = DataPath("clean.copy");
+  ASSERT_TRUE(QFile::copy(DataPath(), clean));
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.name);
+    QFile::remove(DataPath());
+    for (const QString& archive : QDir(DataPath(QString())).entryList({"AL Restore Archive *.rsd"}))
+      QFile::remove(DataPath(archive));
+    ASSERT_TRUE(QFile::copy(clean, DataPath()));
+    ASSERT_TRUE(DatabasePages::Damage(DataPath(), item.pages(DataPath()), 2048));
+    Prompter().mQuestions.clear();
+    Prompter().mMessages.clear();
+    Prompter().AnswerCaption("Restore...");
+    Prompter().AnswerFile(mBackup);
+    bool startWindowFirst = false;
+    QTimer startWindow;
+    QObject::connect(&startWindow, &QTimer::timeout, [&] {
+      if (qobject_cast<frmMainMenuClient*>(ActiveModalWindow()) != nullptr) startWindowFirst = true;
+    });
+    startWindow.start(20);
+    const bool restoreCame = WithModal<frmRestoreDatabase>(
+        [&] { StartUntilTheProgramEnds(); },
+        [](frmRestoreDatabase* restore) { QTest::mouseClick(restore->cnRestore(), Qt::LeftButton); }, 60000);
+    startWindow.stop();
+    ASSERT_TRUE(restoreCame) << "no restore window: " << Prompter().mMessages.join('|').toStdString();
+    EXPECT_EQ(startWindowFirst, !item.beforeTheStartWindow);
+    ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+    EXPECT_TRUE(Prompter().mQuestions[0].mMessage.contains(QFileInfo(mBackup).fileName() + ", "));
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_EQ(Application::ExitCode(), 0);
+    ExpectTheBackupInPlace();
 
-  EndTheRun();
-  ExpectTheNextStartOpensIt();
+    EndTheRun();
+    ExpectTheNextStartOpensIt();
+    EndTheRun();
+  }
 }
 
 TEST_F(RestoreAtStart, FileRestoreDatabaseWorksWhileTheStartWindowIsOpen) {
@@ -211,4 +272,106 @@ TEST_F(RestoreAtStart, FileRestoreDatabaseWorksWhileTheStartWindowIsOpen) {
 
   EndTheRun();
   ExpectTheNextStartOpensIt();
+}
+
+TEST_F(RestoreAtStart, ASameDayStartAsksTheDamageQuestionWhereverThePagesAreHitAndQuitsAsChosen) {
+  const QString clean = DataPath("clean.copy");
+  ASSERT_TRUE(QFile::copy(DataPath(), clean));
+  for (const DatabasePages::Position& position : DatabasePages::ProgramDatabasePositions()) {
+    SCOPED_TRACE(position.Name.toStdString());
+    QFile::remove(DataPath());
+    ASSERT_TRUE(QFile::copy(clean, DataPath()));
+    const QList<qint64> pages = position.Pages(DataPath());
+    ASSERT_FALSE(pages.isEmpty());
+    ASSERT_TRUE(DatabasePages::Damage(DataPath(), pages, position.Offset));
+    QMap<QString, QByteArray> before = Backups();
+    before.remove("clean.copy");
+    Prompter().mQuestions.clear();
+    Prompter().mMessages.clear();
+    Prompter().AnswerCaption("Quit");
+
+    EXPECT_TRUE(StartUntilTheProgramEnds()) << "no damage question: the program went on";
+    ASSERT_EQ(Prompter().mQuestions.size(), 1u) << Prompter().mMessages.join('|').toStdString();
+    const UserPrompt::DialogRequest& question = Prompter().mQuestions[0];
+    EXPECT_TRUE(question.mMessage.startsWith("The database is damaged")) << question.mMessage.toStdString();
+    EXPECT_EQ(question.mTitle, MessageStrings::msgAppName());
+    EXPECT_TRUE(question.mMessage.contains("in the folder " + QDir::toNativeSeparators(DataPath(QString())).chopped(1)))
+        << question.mMessage.toStdString();
+    for (const QString& backup : {QFileInfo(TodaysCopy()).fileName(), QFileInfo(mBackup).fileName()}) {
+      EXPECT_TRUE(question.mMessage.contains(backup + ", ")) << backup.toStdString();
+    }
+    EXPECT_EQ(question.mDefaultButton, "Restore...");
+    EXPECT_FALSE(question.mExplanation.isEmpty()) << "the findings";
+    EXPECT_EQ(Prompter().mMessages,
+              QStringList("You have chosen to quit this application because the database is damaged."));
+    EXPECT_TRUE(Application::QuitRequested());
+    EXPECT_EQ(Application::ExitCode(), 0);
+    QMap<QString, QByteArray> after = Backups();
+    after.remove("clean.copy");
+    EXPECT_EQ(after, before) << "a backup was written or changed";
+    EndTheRun();
+  }
+}
+
+TEST_F(RestoreAtStart, GoingOnPastTheDamageQuestionTheStartWindowsClientListAsksAgainAndTheProgramEndsInOrder) {
+  // The clients' page damaged: the start's check asks first; past it, the
+  // start window cannot list the clients, and asks again without Continue.
+  ASSERT_TRUE(DatabasePages::Damage(DataPath(), DatabasePages::RowPages(DataPath(), "User")));
+  const QMap<QString, QByteArray> before = Backups();
+  Prompter().AnswerCaption("Continue");
+  Prompter().AnswerCaption("Quit");
+  EXPECT_TRUE(StartUntilTheProgramEnds());
+  ASSERT_EQ(Prompter().mQuestions.size(), 2u) << Prompter().mMessages.join('|').toStdString();
+  EXPECT_EQ(Prompter().mQuestions[0].mAlternateButton, "Continue");
+  EXPECT_TRUE(Prompter().mQuestions[1].mMessage.startsWith("The database is damaged: its pages cannot be read"))
+      << Prompter().mQuestions[1].mMessage.toStdString();
+  EXPECT_TRUE(Prompter().mQuestions[1].mAlternateButton.isEmpty());
+  EXPECT_EQ(Prompter().mQuestions[1].mDefaultButton, "Restore...");
+  EXPECT_TRUE(Prompter().mQuestions[1].mExplanation.contains("malformed"))
+      << Prompter().mQuestions[1].mExplanation.toStdString();
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList("You have chosen to quit this application because the database is damaged."));
+  EXPECT_TRUE(Application::QuitRequested());
+  EXPECT_EQ(Application::ExitCode(), 0);
+  EXPECT_EQ(Backups(), before);
+}
+
+namespace {
+
+// An object whose event handler reads a table of the program's database, as
+// any window does, and fails with the engine's error.
+class ReadingObject : public QObject {
+protected:
+  bool event(QEvent* event) override {
+    if (event->type() != QEvent::User) return QObject::event(event);
+    Database& db = *basMain::ALDB()->Connection();
+    const RecordSetRef rows = db.SQLSelect("select sum(GramWeight) from MealItem");
+    if (db.Error()) Universals::ThrowError(&db);
+    return true;
+  }
+};
+
+}  // namespace
+
+TEST_F(RestoreAtStart, DamageAWindowMeetsAfterTheStartAsksTheQuestionWithoutContinueInsteadOfAnUnhandledEnd) {
+  QStringList asked;
+  ASSERT_TRUE(StartToTheStartWindow([&](frmMainMenuClient*) {
+    // A bad disk hits the meal items while the program runs.
+    const QList<qint64> rows = DatabasePages::RowPages(DataPath(), "MealItem");
+    ASSERT_TRUE(DatabasePages::Damage(DataPath(), {rows.at(rows.size() / 2)}));
+    Prompter().AnswerCaption("Quit");
+    ReadingObject reader;
+    QCoreApplication::postEvent(&reader, new QEvent(QEvent::User));
+    QCoreApplication::sendPostedEvents(&reader, QEvent::User);
+  }));
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u) << Prompter().mMessages.join('|').toStdString();
+  const UserPrompt::DialogRequest& question = Prompter().mQuestions[0];
+  EXPECT_TRUE(question.mMessage.startsWith("The database is damaged: its pages cannot be read"));
+  EXPECT_TRUE(question.mAlternateButton.isEmpty()) << "no Continue after a read that failed";
+  EXPECT_TRUE(question.mExplanation.startsWith("database disk image is malformed"))
+      << question.mExplanation.toStdString();
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList("You have chosen to quit this application because the database is damaged."));
+  EXPECT_TRUE(Application::QuitRequested());
+  EXPECT_EQ(Application::ExitCode(), 0);
 }

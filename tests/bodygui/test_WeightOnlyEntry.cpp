@@ -120,12 +120,13 @@ TEST_F(WeightOnlyLatestEntry, NoWindowChartOrReportShowsFatOrLeanMassForTheWeigh
   ExpectNoFatOrLeanToday(graph->Chart());
   delete graph;
 
-  // The body composition report: no lean mass, fat mass or body fat today.
+  // The body composition report: no lean mass, fat mass or body fat today,
+  // "n/a" as for any entry without a body-fat figure.
   const QStringList rows = RowDump::Lines(*Report(ReportTypeEnum::BodyComposition));
   const auto todayRow =
       std::find_if(rows.begin(), rows.end(), [&](const QString& line) { return line.startsWith(today + " | "); });
   ASSERT_NE(todayRow, rows.end()) << rows.join('\n').toStdString();
-  EXPECT_EQ(todayRow->split(" | ").mid(12), QStringList({"", "", ""}));
+  EXPECT_EQ(todayRow->split(" | ").mid(12), QStringList({"", "", "n/a"}));
 
   // The client profile and the health summary speak of no data.
   const QStringList profile = RowDump::Lines(*Report(ReportTypeEnum::ClientProfile));

@@ -183,6 +183,11 @@ TEST_F(BodyCompositionPages, EachKindOfFieldChecksItsRangeAndTheFirstBadFieldSpe
       {4, "cnBodyFat_BodyFat", "=-5", "Please enter a valid Body Fat percentage, a number between 2 and 75 %."},
       {0, "cnOneSite_Supraillium", "=-5",
        "Please enter a valid measurement in the selected field, a number between 1 and 60 mm."},
+      // Pasted past the key filter: only the plain decimal form is a number.
+      {5, "cnWeightOnly_Weight", "=1.5e2", "Please enter a valid Weight, a number between 1 and 990 lb."},
+      {3, "cnNineSite_Kidney", "=1e1",
+       "Please enter a valid measurement in the selected field, a number between 3 and 60 mm."},
+      {4, "cnBodyFat_BodyFat", "=.5e2", "Please enter a valid Body Fat percentage, a number between 2 and 75 %."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.mField) + " '" + c.mText + "'");

@@ -243,10 +243,18 @@ TEST(DailyEnergy, AdjustedTargetByGoalAndRate) {
     SCOPED_TRACE(testing::Message() << "goal " << qint64(c.goal) << " need " << c.need << " rate " << c.rate);
     EXPECT_EQ(AdjustedBmr(c.goal, c.need, c.rate), c.expected);
   }
+  // The kJ figure comes from the whole-kcal target, to the nearest kJ:
+  // 1999 x 4.184 = 8363.816.
   EXPECT_EQ(AdjustedBmrAsKilojoules(GoalsEnum::Maintain, 2000, 1.0), 8368);
-  EXPECT_EQ(AdjustedBmrAsKilojoules(GoalsEnum::Maintain, 1999, 1.0), 8363);
-  // The kJ figure comes from the whole-kcal target.
-  EXPECT_EQ(AdjustedBmrAsKilojoules(GoalsEnum::Maintain, 1999.9, 1.0), 8363);
+  EXPECT_EQ(AdjustedBmrAsKilojoules(GoalsEnum::Maintain, 1999, 1.0), 8364);
+  EXPECT_EQ(AdjustedBmrAsKilojoules(GoalsEnum::Maintain, 1999.9, 1.0), 8364);
+}
+
+// One rounding of a target in kJ, to the nearest whole kJ: 2193 kcal is
+// 9175.512 kJ, 9176; 1623 kcal is 6790.632, 6791.
+TEST(DailyEnergy, TargetKilojoulesRoundToTheNearestWholeKilojoule) {
+  const std::pair<double, qint64> cases[] = {{2193, 9176}, {1623, 6791}, {1850, 7740}, {2000, 8368}, {0, 0}, {1, 4}};
+  for (const auto& [kcal, kilojoules] : cases) EXPECT_EQ(TargetKilojoules(kcal), kilojoules) << kcal;
 }
 
 TEST(DailyEnergy, NonFiniteNeedRaisesTheConversionError) {

@@ -5,7 +5,11 @@
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
+#include <QFile>
 #include <QRegularExpression>
+#include <atomic>
+#include <mutex>
+#include <thread>
 
 namespace {
 
@@ -92,6 +96,49 @@ TEST_F(AdminList, APlainPasswordFromAnEarlierDatabaseLogsInOnceAndBecomesAHash) 
   EXPECT_EQ(login->Password, stored) << "the entry takes the new value";
   EXPECT_TRUE(Verifies("amy", "secret"));
   EXPECT_FALSE(Verifies("amy", "Secret "));
+}
+
+TEST_F(AdminList, ProgramsHashingTheirSharedFileAtOnceAllSucceedAndHashEachLoginOnce) {
+  // A practice's first start of this version: several programs at once on
+  // one file that holds plain passwords of an earlier version.
+  QStringList passwords;
+  for (int login = 0; login < 14; ++login) passwords << QStringLiteral("Secret %1 d'Arcy").arg(login);
+  passwords << "$pbkdf2-sha256$ only looks like a hash";
+  for (int login = 0; login < passwords.size(); ++login) Store(QStringLiteral("user%1").arg(login), passwords[login]);
+  const QString kept = mudtAdminUser::HashPassword("Kept");
+  Store("hashed", kept);
+  Store("empty", "");
+
+  constexpr int kPrograms = 6;
+  std::atomic<qint64> replaced{0};
+  QStringList failures;
+  std::mutex failed;
+  std::vector<std::thread> programs;
+  for (int program = 0; program < kPrograms; ++program) {
+    programs.emplace_back([&, connection = mDb.NewConnection()] {
+      try {
+        replaced += clsAdminList::HashPlainPasswords(*connection);
+      } catch (const RuntimeException& failure) {
+        const std::lock_guard<std::mutex> lock(failed);
+        failures << failure.Message;
+      }
+    });
+  }
+  for (std::thread& program : programs) program.join();
+  EXPECT_TRUE(failures.isEmpty()) << failures.join('\n').toStdString();
+  EXPECT_EQ(replaced, passwords.size()) << "each login replaced once, by one of the programs";
+
+  for (int login = 0; login < passwords.size(); ++login) {
+    const QString user = QStringLiteral("user%1").arg(login);
+    EXPECT_TRUE(PasswordHash::IsHash(StoredPW(user))) << user.toStdString();
+    EXPECT_TRUE(Verifies(user, passwords[login].toUpper())) << user.toStdString();
+  }
+  EXPECT_EQ(StoredPW("hashed"), kept);
+  EXPECT_EQ(StoredPW("empty"), "") << "nothing to hide";
+  QFile file(mDb.Path());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(file.readAll().contains("d'Arcy"));
+  EXPECT_EQ(clsAdminList::HashPlainPasswords(mDb.Connection()), 0) << "a later start finds nothing to hash";
 }
 
 TEST_F(AdminList, AWeakerHashIsRewrittenAndAFailedRewriteStillLogsIn) {

@@ -12,17 +12,24 @@ using namespace basMain;
 
 namespace {
 
-// Reference rows whose values tell the groups and the nutrients apart: the
-// value of a nutrient is its column number plus the group's hundreds.
+// Reference rows whose values tell the rows and the nutrients apart: the
+// value of a nutrient is its column number plus the row's hundreds (its
+// place in clsRdaValues::AllRows). A pregnancy row holds 1 in the odd
+// columns and 10000 in the even ones, so a pregnant or nursing woman's
+// higher values show which row each came from.
 class ReferenceValues : public ::testing::Test {
 protected:
   ReferenceValues() : mToday(QDateTime(QDate(2025, 6, 15), QTime(9, 0))) {
-    const char* groups[] = {"Infant", "Child", "AdultMale", "AdultFemale", "Lactating"};
-    for (int g = 0; g < 5; ++g) {
+    const QStringList rows = clsRdaValues::AllRows();
+    for (qsizetype row = 0; row < rows.size(); ++row) {
       QStringList values;
-      for (int column = 1; column <= 18; ++column) values << QString::number(g * 100 + column);
-      RunSql(mDb.Connection(), QStringLiteral("INSERT INTO RDAValues VALUES ('%1', %2)")
-                                   .arg(QLatin1String(groups[g]), values.join(QStringLiteral(", "))));
+      for (int column = 1; column <= 18; ++column) {
+        const bool pregnancy = rows[row].startsWith(u"Pregnant");
+        values << QString::number(pregnancy ? (column % 2 == 1 ? 1 : 10000) : row * 100 + column);
+      }
+      RunSql(
+          mDb.Connection(),
+          QStringLiteral("INSERT INTO RDAValues VALUES ('%1', %2)").arg(rows[row], values.join(QStringLiteral(", "))));
     }
     RunSql(mDb.Connection(), R"sql(
       INSERT INTO [User] (UserID, FirstName, BirthDate, Gender, Lactation, UserOverride)
@@ -49,32 +56,59 @@ protected:
 TEST_F(ReferenceValues, EachGroupReadsItsRowAndConstants) {
   struct Case {
     AgeGroupEnum group;
-    float alcohol, chromium;
+    const char* row;
+    float alcohol, caffeine, chromium, vitaminK, copper;
   };
-  const Case cases[] = {{AgeGroupEnum::Infant, 0, 0.2f},
-                        {AgeGroupEnum::Child, 0, 25},
-                        {AgeGroupEnum::AdultMale, 14, 35},
-                        {AgeGroupEnum::AdultFemale, 14, 25},
-                        {AgeGroupEnum::Lactating, 0, 45}};
+  const Case cases[] = {{AgeGroupEnum::Infant0To6Months, "Infant0to6Months", 0, 0, 0.2f, 2.0f, 0.2f},
+                        {AgeGroupEnum::Infant, "Infant", 0, 0, 5.5f, 2.5f, 0.22f},
+                        {AgeGroupEnum::Child1To3, "Child1to3", 0, 0, 11, 30, 0.34f},
+                        {AgeGroupEnum::Child, "Child", 0, 0, 15, 55, 0.44f},
+                        {AgeGroupEnum::Male9To13, "Male9to13", 0, 0, 25, 60, 0.7f},
+                        {AgeGroupEnum::Male14To18, "Male14to18", 0, 0, 35, 75, 0.89f},
+                        {AgeGroupEnum::Male19To30, "Male19to30", 28, 400, 35, 120, 0.9f},
+                        {AgeGroupEnum::AdultMale, "AdultMale", 28, 400, 35, 120, 0.9f},
+                        {AgeGroupEnum::Male51To70, "Male51to70", 28, 400, 30, 120, 0.9f},
+                        {AgeGroupEnum::MaleOver70, "MaleOver70", 28, 400, 30, 120, 0.9f},
+                        {AgeGroupEnum::Female9To13, "Female9to13", 0, 0, 21, 60, 0.7f},
+                        {AgeGroupEnum::Female14To18, "Female14to18", 0, 0, 24, 75, 0.89f},
+                        {AgeGroupEnum::Female19To30, "Female19to30", 14, 400, 25, 90, 0.9f},
+                        {AgeGroupEnum::AdultFemale, "AdultFemale", 14, 400, 25, 90, 0.9f},
+                        {AgeGroupEnum::Female51To70, "Female51to70", 14, 400, 20, 90, 0.9f},
+                        {AgeGroupEnum::FemaleOver70, "FemaleOver70", 14, 400, 20, 90, 0.9f},
+                        {AgeGroupEnum::Lactating14To18, "Lactating14to18", 0, 0, 44, 75, 1.3f},
+                        {AgeGroupEnum::Lactating19To30, "Lactating19to30", 0, 0, 45, 90, 1.3f},
+                        {AgeGroupEnum::Lactating, "Lactating", 0, 0, 45, 90, 1.3f}};
+  const QStringList rows = clsRdaValues::AllRows();
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.row);
+    EXPECT_EQ(clsRdaValues::AgeGroupString(c.group), QLatin1String(c.row));
     const clsRdaValues values = clsRdaValues::NewByAgeGroup(c.group);
-    const float base = float(qint64(c.group) * 100);
+    const float base = float(rows.indexOf(QLatin1String(c.row)) * 100);
+    const bool prenatal = !clsRdaValues::PregnancyRowOf(c.group).isEmpty();
+    // Odd columns from the group's own row; the even ones from the
+    // pregnancy row where it is higher.
     EXPECT_EQ(values.VitaminA, base + 1);
     EXPECT_EQ(values.VitaminE, base + 3);
     EXPECT_EQ(values.Folate, base + 9);
-    EXPECT_EQ(values.Phosphorus, base + 12);
+    EXPECT_EQ(values.Phosphorus, prenatal ? 10000 : base + 12);
     EXPECT_EQ(values.Zinc, base + 15);
     EXPECT_EQ(values.Selenium, base + 17);
-    EXPECT_EQ(values.Potassium, base + 18);
+    EXPECT_EQ(values.Potassium, prenatal ? 10000 : base + 18);
     EXPECT_EQ(values.Alcohol, c.alcohol);
+    EXPECT_EQ(values.Caffeine, c.caffeine);
     EXPECT_EQ(values.Chromium, c.chromium);
-    EXPECT_EQ(values.Caffeine, 400);
+    EXPECT_EQ(values.VitaminK, c.vitaminK);
+    EXPECT_EQ(values.Copper, c.copper);
   }
-  EXPECT_EQ(clsRdaValues::AgeGroupString(AgeGroupEnum::AdultFemale), "AdultFemale");
-  EXPECT_EQ(clsRdaValues::AgeGroupString(AgeGroupEnum{9}), "");
-  const RuntimeException missing = Raised([] { clsRdaValues::NewByAgeGroup(AgeGroupEnum{9}); });
+  EXPECT_EQ(clsRdaValues::PregnancyRowOf(AgeGroupEnum::Lactating), "Pregnant31to50");
+  EXPECT_EQ(clsRdaValues::PregnancyRowOf(AgeGroupEnum::AdultFemale), "");
+  EXPECT_EQ(clsRdaValues::AgeGroupString(AgeGroupEnum{99}), "");
+  const RuntimeException missing = Raised([] { clsRdaValues::NewByAgeGroup(AgeGroupEnum{99}); });
   EXPECT_EQ(missing.ErrorNumber, 0);
   EXPECT_EQ(missing.Message, "Record not found.");
+  // A pregnant or nursing woman's group needs both its rows.
+  RunSql(mDb.Connection(), "DELETE FROM RDAValues WHERE AgeGroup = 'Pregnant19to30'");
+  EXPECT_EQ(Raised([] { clsRdaValues::NewByAgeGroup(AgeGroupEnum::Lactating19To30); }).Message, "Record not found.");
 }
 
 TEST_F(ReferenceValues, ValuesByName) {
@@ -85,9 +119,11 @@ TEST_F(ReferenceValues, ValuesByName) {
   EXPECT_EQ(values.GetValueByName("B12"), 210);
   EXPECT_EQ(values.GetValueByName("POT"), 218);
   EXPECT_EQ(values.GetValueByName("Chromium"), 35);
-  const RuntimeException error = Raised([&] { values.GetValueByName("Copper"); });
+  EXPECT_EQ(values.GetValueByName("K"), 120);
+  EXPECT_EQ(values.GetValueByName("Copper"), 0.9f);
+  const RuntimeException error = Raised([&] { values.GetValueByName("Manganese"); });
   EXPECT_EQ(error.ErrorNumber, -1);
-  EXPECT_EQ(error.Message, "Missing value: Copper");
+  EXPECT_EQ(error.Message, "Missing value: Manganese");
 }
 
 TEST_F(ReferenceValues, CustomValuesReplaceOnlyTheirThirteen) {
@@ -108,7 +144,7 @@ TEST_F(ReferenceValues, CustomValuesReplaceOnlyTheirThirteen) {
   EXPECT_EQ(values.Iron, 11000);
   EXPECT_EQ(values.Zinc, 0);  // a custom 0 is a target too
   EXPECT_EQ(values.Potassium, 13000);
-  // Never custom: the adult woman's row and constants.
+  // Never custom: the row and constants of a woman of 35.
   EXPECT_EQ(values.VitaminD, 302);
   EXPECT_EQ(values.VitaminE, 303);
   EXPECT_EQ(values.Phosphorus, 312);
@@ -124,7 +160,7 @@ TEST_F(ReferenceValues, CustomValuesApplyOnlyWhenInForceAndPresent) {
   EXPECT_EQ(clsRdaValues::NewByUser(notInForce.get()).VitaminA, 201);  // adult man's reference value
   const auto noRow = Client(3);
   clsRdaValues values = clsRdaValues::NewByUser(noRow.get());
-  EXPECT_EQ(values.VitaminA, 401);  // lactating reference value
+  EXPECT_EQ(values.VitaminA, 401);  // pregnant or nursing woman's reference value
   EXPECT_FALSE(values.LoadDietaryOverride(noRow.get()));
   EXPECT_FALSE(values.LoadDietaryOverride(nullptr));
   EXPECT_FALSE(values.LoadDietaryOverride());  // no current client

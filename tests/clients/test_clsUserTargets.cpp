@@ -76,9 +76,9 @@ TEST_F(clsUserTargets, WomanLosingWeight) {
   // Protein 165 lb x 0.4 = 66 g = 264 kcal; fat 15 % = 213.3; carbohydrate 944.7.
   // 66.43 %, 15 %, 18.57 % -> 66 + 15 + 19 = 100.
   // Targets at 19/15/66 %: protein 270.18 kcal = 67.5 g, fat 213.3 kcal = 23.7 g,
-  // carbohydrate 938.52 kcal = 234.6 g; 1422 x 4.184 = 5949.6 kJ.
-  // Fibre 25 (woman 18-49), sodium 1500, sugars 24, alcohol 14, caffeine 400.
-  Expect(client, 1777.8, {66, 15, 19, 1422, 5949, "68 gm", "24 gm", "235 gm", 25, 1500, 24, 14, 400});
+  // carbohydrate 938.52 kcal = 234.6 g; 1422 x 4.184 = 5949.6, 5950 kJ.
+  // Fibre 25 (woman 19-50), sodium 1500, sugars 24, alcohol 14, caffeine 400.
+  Expect(client, 1777.8, {66, 15, 19, 1422, 5950, "68 gm", "24 gm", "235 gm", 25, 1500, 24, 14, 400});
 }
 
 TEST_F(clsUserTargets, ManMaintainingWithWeeklyExercise) {
@@ -101,8 +101,8 @@ TEST_F(clsUserTargets, ManMaintainingWithWeeklyExercise) {
   // Protein 187 x 0.75 = 140.25 g = 561 kcal; fat 20 % = 552.2; carbohydrate 1647.8.
   // 59.68 %, 20 %, 20.32 % -> 60 + 20 + 20.
   // Targets: protein and fat 552.2 kcal = 138.05 g and 61.4 g; carbohydrate
-  // 1656.6 kcal = 414.15 g; 2761 x 4.184 = 11552.0 kJ. Fibre 38 (man 18-49), sugars 36.
-  Expect(client, 2761.1, {60, 20, 20, 2761, 11552, "138 gm", "61 gm", "414 gm", 38, 1500, 36, 14, 400});
+  // 1656.6 kcal = 414.15 g; 2761 x 4.184 = 11552.0 kJ. Fibre 38 (man 19-50), sugars 36, alcohol 28.
+  Expect(client, 2761.1, {60, 20, 20, 2761, 11552, "138 gm", "61 gm", "414 gm", 38, 1500, 36, 28, 400});
 }
 
 TEST_F(clsUserTargets, Teenager) {
@@ -119,9 +119,9 @@ TEST_F(clsUserTargets, Teenager) {
   // 61.61 %, 20 %, 18.39 % -> 62 + 20 + 18.
   // Targets: protein 366.12 kcal = 91.5 g, fat 406.8 kcal = 45.2 g, carbohydrate
   // 1261.08 kcal = 315.3 g; 2034 x 4.184 = 8510.3 kJ.
-  // Fibre 12 + 5 = 17, sodium 1400 (under 13); under 18 no alcohol, and
-  // caffeine at most 2.5 mg a kg: 125 mg for 50 kg.
-  Expect(client, 2034, {62, 20, 18, 2034, 8510, "92 gm", "45 gm", "315 gm", 17, 1400, 24, 0, 125});
+  // A girl of 9-13: fibre 26, sodium 1200, sugars 25 (2-18 years); no
+  // alcohol, and caffeine at most 2.5 mg a kg: 125 mg for 50 kg.
+  Expect(client, 2034, {62, 20, 18, 2034, 8510, "92 gm", "45 gm", "315 gm", 26, 1200, 25, 0, 125});
 }
 
 TEST_F(clsUserTargets, CarbohydrateNeverGoesBelowZero) {
@@ -236,39 +236,53 @@ TEST(clsUserRatios, CustomAndComputedEnergyTargets) {
 TEST(clsUserRatios, AgeAndGenderTables) {
   Clock::FixedNow today(QDateTime(QDate(2025, 6, 15), QTime(9, 0)));
   struct Case {
-    int age;
+    NullableDate born;
     GenderEnum gender;
-    bool lactation, diabetes;
+    bool prenatal, diabetes;
     double fibre, sodium, sugars, alcohol, caffeine;
   };
+  const auto years = [](int age) { return At(2025 - age, 1, 1); };
   // Every client weighs 132 lb (60 kg): an adolescent's caffeine is
-  // 2.5 mg a kg, 150 mg; a child's and a lactating woman's none.
+  // 2.5 mg a kg, 150 mg; a child's and a pregnant or nursing woman's none.
+  // Fibre and sodium are the adequate intakes of the life-stage groups,
+  // at their edges.
   const Case cases[] = {
-      {10, GenderEnum::Male, false, false, 15, 1400, 36, 0, 0},
-      {10, GenderEnum::Female, false, true, 15, 1400, 0, 0, 0},
-      {11, GenderEnum::Female, false, false, 16, 1400, 24, 0, 0},
-      {13, GenderEnum::Male, false, false, 18, 1500, 36, 0, 150},
-      {17, GenderEnum::Female, false, false, 22, 1500, 24, 0, 150},
-      {18, GenderEnum::Female, false, false, 25, 1500, 24, 14, 400},
-      {49, GenderEnum::Female, false, false, 25, 1500, 24, 14, 400},
-      {50, GenderEnum::Female, false, false, 21, 1500, 24, 14, 400},
-      {49, GenderEnum::Male, false, false, 38, 1500, 36, 14, 400},
-      {50, GenderEnum::Male, false, true, 30, 1500, 0, 14, 400},
-      {30, GenderEnum::Female, true, false, 25, 1500, 24, 0, 0},  // lactating
-      {30, GenderEnum{2}, false, false, 0, 1500, 24, 14, 400},
+      {At(2025, 1, 10), GenderEnum::Male, false, false, 0, 110, 0, 0, 0},   // 5 months
+      {At(2024, 12, 15), GenderEnum::Male, false, false, 0, 370, 0, 0, 0},  // 6 months
+      {years(2), GenderEnum::Female, false, false, 19, 800, 25, 0, 0},
+      {years(3), GenderEnum::Male, false, false, 19, 800, 25, 0, 0},
+      {years(4), GenderEnum::Male, false, false, 25, 1000, 25, 0, 0},
+      {years(8), GenderEnum::Female, false, true, 25, 1000, 0, 0, 0},
+      {years(9), GenderEnum::Female, false, false, 26, 1200, 25, 0, 0},
+      {years(10), GenderEnum::Male, false, false, 31, 1200, 25, 0, 0},
+      {years(13), GenderEnum::Male, false, false, 31, 1200, 25, 0, 150},
+      {years(14), GenderEnum::Male, false, false, 38, 1500, 25, 0, 150},
+      {years(14), GenderEnum::Female, false, false, 26, 1500, 25, 0, 150},
+      {years(18), GenderEnum::Female, false, false, 26, 1500, 25, 0, 400},
+      {years(19), GenderEnum::Male, false, false, 38, 1500, 36, 28, 400},
+      {years(30), GenderEnum::Female, false, false, 25, 1500, 24, 14, 400},
+      {years(50), GenderEnum::Female, false, false, 25, 1500, 24, 14, 400},
+      {years(51), GenderEnum::Female, false, false, 21, 1500, 24, 14, 400},
+      {years(50), GenderEnum::Male, false, true, 38, 1500, 0, 28, 400},
+      {years(51), GenderEnum::Male, false, false, 30, 1500, 36, 28, 400},
+      {years(75), GenderEnum::Male, false, false, 30, 1500, 36, 28, 400},
+      {years(16), GenderEnum::Female, true, false, 29, 1500, 25, 0, 0},
+      {years(28), GenderEnum::Female, true, false, 29, 1500, 24, 0, 0},
+      {years(30), GenderEnum{2}, false, false, 25, 1500, 24, 14, 400},
   };
   for (const Case& c : cases) {
+    SCOPED_TRACE(c.born.Value().toString(Qt::ISODate).toStdString());
     clsUser client;
-    client.BirthDate = At(2025 - c.age, 1, 1);
+    client.BirthDate = c.born;
     client.Gender = c.gender;
-    client.Lactation = c.lactation;
+    client.Lactation = c.prenatal;
     client.Diabetes = c.diabetes;
     client.Weight(132);
-    EXPECT_EQ(client.RecommendedFiberGrams(), c.fibre) << c.age;
-    EXPECT_EQ(client.RecommendedSodium(), c.sodium) << c.age;
-    EXPECT_EQ(client.RecommendedSugars(), c.sugars) << c.age;
-    EXPECT_EQ(client.RecommendedAlcohol(), c.alcohol) << c.age;
-    EXPECT_NEAR(client.RecommendedCaffeine(), c.caffeine, 1e-9) << c.age;
+    EXPECT_EQ(client.RecommendedFiberGrams(), c.fibre);
+    EXPECT_EQ(client.RecommendedSodium(), c.sodium);
+    EXPECT_EQ(client.RecommendedSugars(), c.sugars);
+    EXPECT_EQ(client.RecommendedAlcohol(), c.alcohol);
+    EXPECT_NEAR(client.RecommendedCaffeine(), c.caffeine, 1e-9);
   }
   // A heavy adolescent never gets more than an adult's 400 mg.
   clsUser heavy;
@@ -278,30 +292,58 @@ TEST(clsUserRatios, AgeAndGenderTables) {
   EXPECT_EQ(heavy.RecommendedCaffeine(), 400);
 }
 
+// The life-stage groups of the Dietary Reference Intakes at their edges.
 TEST(clsUserRatios, AgeGroups) {
   Clock::FixedNow today(QDateTime(QDate(2025, 6, 15), QTime(9, 0)));
   struct Case {
-    int age;
+    NullableDate born;
     GenderEnum gender;
-    bool lactation;
+    bool prenatal;
     AgeGroupEnum group;
   };
+  const auto years = [](int age) { return At(2025 - age, 1, 1); };
+  using G = AgeGroupEnum;
   const Case cases[] = {
-      {6, GenderEnum::Male, false, AgeGroupEnum::Infant},
-      {7, GenderEnum::Male, false, AgeGroupEnum::Child},
-      {11, GenderEnum::Female, false, AgeGroupEnum::Child},
-      {12, GenderEnum::Male, false, AgeGroupEnum::AdultMale},
-      {30, GenderEnum::Female, false, AgeGroupEnum::AdultFemale},
-      {30, GenderEnum::Female, true, AgeGroupEnum::Lactating},
-      {30, GenderEnum{2}, false, AgeGroupEnum::AdultFemale},
-      {-3, GenderEnum::Male, false, AgeGroupEnum::Infant},  // born in the future
+      {At(2025, 6, 1), GenderEnum::Male, false, G::Infant0To6Months},
+      {At(2024, 12, 16), GenderEnum::Female, false, G::Infant0To6Months},  // a day short of 6 months
+      {At(2024, 12, 15), GenderEnum::Female, false, G::Infant},
+      {At(2024, 6, 16), GenderEnum::Male, false, G::Infant},  // a day short of a year
+      {years(1), GenderEnum::Male, false, G::Child1To3},
+      {years(3), GenderEnum::Female, false, G::Child1To3},
+      {years(4), GenderEnum::Male, false, G::Child},
+      {years(8), GenderEnum::Female, true, G::Child},  // the box counts from 9
+      {years(9), GenderEnum::Male, false, G::Male9To13},
+      {years(13), GenderEnum::Male, false, G::Male9To13},
+      {years(14), GenderEnum::Male, false, G::Male14To18},
+      {years(18), GenderEnum::Male, false, G::Male14To18},
+      {years(19), GenderEnum::Male, false, G::Male19To30},
+      {years(30), GenderEnum::Male, true, G::Male19To30},  // a man's box changes nothing
+      {years(31), GenderEnum::Male, false, G::AdultMale},
+      {years(50), GenderEnum::Male, false, G::AdultMale},
+      {years(51), GenderEnum::Male, false, G::Male51To70},
+      {years(70), GenderEnum::Male, false, G::Male51To70},
+      {years(71), GenderEnum::Male, false, G::MaleOver70},
+      {years(9), GenderEnum::Female, false, G::Female9To13},
+      {years(14), GenderEnum::Female, false, G::Female14To18},
+      {years(19), GenderEnum::Female, false, G::Female19To30},
+      {years(31), GenderEnum::Female, false, G::AdultFemale},
+      {years(51), GenderEnum::Female, false, G::Female51To70},
+      {years(71), GenderEnum::Female, false, G::FemaleOver70},
+      {years(30), GenderEnum{2}, false, G::Female19To30},
+      {years(12), GenderEnum::Female, true, G::Lactating14To18},
+      {years(18), GenderEnum::Female, true, G::Lactating14To18},
+      {years(19), GenderEnum::Female, true, G::Lactating19To30},
+      {years(30), GenderEnum::Female, true, G::Lactating19To30},
+      {years(31), GenderEnum::Female, true, G::Lactating},
+      {years(55), GenderEnum::Female, true, G::Lactating},
+      {years(-3), GenderEnum::Male, false, G::Infant},  // born in the future
   };
   for (const Case& c : cases) {
     clsUser client;
-    client.BirthDate = At(2025 - c.age, 1, 1);
+    client.BirthDate = c.born;
     client.Gender = c.gender;
-    client.Lactation = c.lactation;
-    EXPECT_EQ(client.AgeGroup(), c.group) << c.age;
+    client.Lactation = c.prenatal;
+    EXPECT_EQ(client.AgeGroup(), c.group) << c.born.Value().toString(Qt::ISODate).toStdString();
   }
   clsUser noBirthDate;
   EXPECT_THROW(noBirthDate.AgeGroup(), NilObjectException);
@@ -324,7 +366,7 @@ TEST(clsUserRatios, TemplateDefaults) {
   EXPECT_FALSE(client.Master);
   EXPECT_EQ(client.FirstName, "Kept");
   EXPECT_EQ(client.ProteinRatio + client.CarbohydrateRatio + client.FatRatio, 100);
-  EXPECT_EQ(client.AgeGroup(), AgeGroupEnum::AdultMale);
+  EXPECT_EQ(client.AgeGroup(), AgeGroupEnum::Male19To30);
 }
 
 }  // namespace

@@ -395,6 +395,27 @@ TEST_F(DateExtTest, ATypedDateIsReadInTheLocalesFormsOrNotAtAll) {
       {"C", "15 Xyz 1985", {}},
       {"C", "15/03/19850", {}},
       {"C", "", {}},
+      // Blanks pasted from a web page or a mail, and tabs.
+      {"C", "15\u00a0Mar\u00a01985", march15},
+      {"C", "15\u202fMar\u20091985", march15},
+      {"C", "\t15\tMar 1985\u00a0", march15},
+      {"en_US", "3\u00a0/\u00a015/1985", march15},
+      // The month by name in locales whose own form is numbers.
+      {"en_GB", "15 Mar 1985", march15},
+      {"en_GB", "15 March 1985", march15},
+      {"en_GB", "15 Sep 1985", QDate(1985, 9, 15)},  // the locale's short name is "Sept"
+      {"en_US", "Mar 15, 1985", march15},
+      {"en_US", "15 mar 1985", march15},
+      {"de_DE", "15. März 1985", march15},
+      {"de_DE", "15 Mär 1985", march15},
+      {"fr_FR", "15 mars 1985", march15},
+      {"fr_FR", "5 févr. 2024", QDate(2024, 2, 5)},
+      {"en_US", "15 Ma 1985", {}},   // March or May
+      {"de_DE", "15 Mar 1985", {}},  // not a German month
+      {"en_US", "31 Feb 2024", {}},
+      {"en_US", "Mar 15 85", {}},
+      {"en_US", "Mar Apr 1985", {}},
+      {"en_US", "15 Mar 1985 x", {}},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
@@ -410,10 +431,11 @@ TEST_F(DateExtTest, TheFormsOfATypedDateAreNamedWithTheExampleDay) {
   const QDate example(2025, 12, 31);
   EXPECT_EQ(DateExt::TypedDateForms(example, QLocale::c()), (QStringList{"31 Dec 2025", "31/12/2025", "2025-12-31"}));
   EXPECT_EQ(DateExt::TypedDateForms(example, QLocale(QStringLiteral("en_US"))),
-            (QStringList{"12/31/2025", "2025-12-31"}));
+            (QStringList{"12/31/2025", "Dec 31 2025", "2025-12-31"}));
   EXPECT_EQ(DateExt::TypedDateForms(example, QLocale(QStringLiteral("nl_NL"))),
-            (QStringList{"31-12-2025", "2025-12-31"}));
-  EXPECT_EQ(DateExt::TypedDateForms(example, QLocale(QStringLiteral("sv_SE"))), (QStringList{"2025-12-31"}));
+            (QStringList{"31-12-2025", "31 dec. 2025", "2025-12-31"}));
+  EXPECT_EQ(DateExt::TypedDateForms(example, QLocale(QStringLiteral("sv_SE"))),
+            (QStringList{"2025-12-31", "31 dec. 2025"}));
   // Each form is read back as the day.
   for (const char* name : {"C", "en_US", "en_GB", "de_DE", "ja_JP", "fr_FR", "hu_HU", "ko_KR", "sv_SE"}) {
     const QLocale locale{QString::fromLatin1(name)};

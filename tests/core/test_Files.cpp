@@ -1,3 +1,4 @@
+#include "core/FolderItemExt.h"
 #include "core/TextTypes.h"
 #include "core/Universals.h"
 #include "support/FileSizeLimit.h"
@@ -5,6 +6,7 @@
 #include <gtest/gtest.h>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -116,6 +118,67 @@ TEST_F(FilesTest, GetGrandchild) {
   EXPECT_FALSE(Universals::GetGrandchild(root, "Missing\\Images\\logo.bmp").has_value());
   EXPECT_FALSE(Universals::GetGrandchild(root, "..\\escape").has_value());
   EXPECT_FALSE(Universals::GetGrandchild(std::nullopt, "Library").has_value());
+}
+
+// A proposed file name keeps whose file it is, its date and its ending, and
+// fits the file system's 255 bytes of UTF-8, however long the names and
+// the list: the last items are summed up, then the name is cut at a word.
+// Each proposed name is a file the disk takes.
+TEST_F(FilesTest, AProposedFileNameKeepsItsHeadTailAndEndingAndFitsTheFileSystem) {
+  const QString day = QStringLiteral(" 2024-01-01");
+  const QStringList reports = {"Meal Planner",
+                               "Meal Details",
+                               "Grocery List",
+                               "Dietary Analysis",
+                               "Calorie Tracking",
+                               "Nutrient Summary Profile",
+                               "Vitamin and Mineral Detail",
+                               "Body Composition",
+                               "Body Measurements",
+                               "Fitness Assessment History"};
+  const QString longName = QStringLiteral("López y Fernández de Córdoba Maria-Guadalupe de los Ángeles");
+  const QString accented = QString(60, QChar(0x00c1)) + u' ' + QString(70, QChar(0x00e9));  // 2 bytes each
+  const QString emoji = QString::fromUtf8("\U0001F34E").repeated(80);                       // 4 bytes each
+  struct Case {
+    QString head;
+    QStringList items;
+    QString expected;  // empty: only checked to fit
+  };
+  const Case cases[] = {
+      {"Lopez Maria - ", {"Grocery List"}, "Lopez Maria - Grocery List 2024-01-01.pdf"},
+      {"Lopez Maria - ", reports.mid(0, 3), "Lopez Maria - Meal Planner, Meal Details, Grocery List 2024-01-01.pdf"},
+      {longName + " - ", reports, ""},
+      {longName + " - ", reports.mid(0, 1) + QStringList(40, "Nutrient Summary Profile"), ""},
+      {accented + " - ", reports, ""},
+      {accented + accented + " - ", {"Grocery List"}, ""},
+      {emoji + " - ", {"Grocery List"}, ""},
+      {"a/b\\c:d\t - ", {"Notes"}, "abcd - Notes 2024-01-01.pdf"},
+      {"", {QString(300, u'x')}, ""},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.head.toStdString());
+    const QString name = FolderItemExt::ProposedFileName(c.head, c.items, day, QStringLiteral(".pdf"));
+    if (!c.expected.isEmpty()) EXPECT_EQ(name, c.expected);
+    EXPECT_LE(name.toUtf8().size(), FolderItemExt::kMaxFileNameBytes) << name.toStdString();
+    EXPECT_TRUE(name.endsWith(day + ".pdf")) << name.toStdString();
+    EXPECT_FALSE(name.contains(QChar(0xfffd))) << "a character cut in half";
+    const QString start = c.head.left(10).remove(QRegularExpression("[/\\\\:\\t]"));
+    EXPECT_TRUE(name.startsWith(start)) << name.toStdString();
+    QFile file(mFolder.filePath(name));
+    EXPECT_TRUE(file.open(QIODevice::WriteOnly)) << name.toStdString();
+  }
+  // The list gives way before the names: all the client's words stay, and
+  // what is left out is counted.
+  const QString all =
+      FolderItemExt::ProposedFileName(longName + " - ", QStringList(20, "Nutrient Summary Profile"), day, ".pdf");
+  EXPECT_TRUE(all.startsWith(longName + " - Nutrient Summary Profile, ")) << all.toStdString();
+  EXPECT_TRUE(QRegularExpression(" and \\d+ more 2024-01-01\\.pdf$").match(all).hasMatch()) << all.toStdString();
+  // A name too long alone is cut at a word, no half word left.
+  const QString words = QStringList(60, "Guadalupe").join(u' ');
+  const QString cut = FolderItemExt::ProposedFileName(words, {}, {}, ".ade");
+  EXPECT_LE(cut.toUtf8().size(), 255);
+  EXPECT_TRUE(QRegularExpression("^(Guadalupe )+Guadalupe\\.ade$").match(cut).hasMatch()) << cut.toStdString();
+  EXPECT_EQ(FolderItemExt::ProposedFileName("...", {}, {}, ".ade"), QString());
 }
 
 TEST(TextTypes, PlainTextType) {

@@ -166,9 +166,25 @@ TEST_P(CodeForm, TextToNumbers) {
     const char* text;
     double value;
   };
-  const Case cases[] = {{"12.9", 12.9}, {"-12.9", -12.9}, {"", 0},       {"abc", 0},    {"3abc", 3},
-                        {"  7.5", 7.5}, {".5", 0.5},      {"-.5", -0.5}, {"1e3", 1000}, {"2e", 2},
-                        {"12,5", 12},   {"nan", 0},       {"inf", 0},    {"+4", 4},     {"1.5.6", 1.5}};
+  const Case cases[] = {{"12.9", 12.9},
+                        {"-12.9", -12.9},
+                        {"", 0},
+                        {"abc", 0},
+                        {"3abc", 3},
+                        {"  7.5", 7.5},
+                        {".5", 0.5},
+                        {"-.5", -0.5},
+                        {"1e3", 1000},
+                        {"2e", 2},
+                        {"12,5", 12},
+                        {"nan", 0},
+                        {"inf", 0},
+                        {"+4", 4},
+                        {"1.5.6", 1.5},
+                        // Blanks pasted around a number; one inside it ends it.
+                        {"\u00a07.5\u00a0", 7.5},
+                        {"\u2009\t\u202f-7.5", -7.5},
+                        {"1\u00a0000", 1}};
   for (const Case& c : cases) EXPECT_DOUBLE_EQ(VarTypes::ToDoubleCode(QString(c.text)), c.value) << c.text;
   EXPECT_EQ(VarTypes::ToIntegerCode("12.9"), 12);
   EXPECT_EQ(VarTypes::ToIntegerCode("-12.9"), -12);

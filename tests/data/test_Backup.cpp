@@ -191,3 +191,47 @@ TEST_F(BackupTest, UserBackupTellsEveryOutcome) {
 }
 
 }  // namespace
+
+TEST(BackupsBeside, OnlyCopiesInTheDatabasesOwnFormAndNeverARestoreArchive) {
+  // The same folder for a plain database and for one under a key; each
+  // lists its own weekday and event copies, newest first.
+  QTemporaryDir folder;
+  const auto copyOf = [&](const QString& source, const QString& name, int daysAgo) {
+    ASSERT_TRUE(QFile::copy(source, folder.filePath(name)));
+    QFile file(folder.filePath(name));
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(file.setFileTime(QDateTime::currentDateTime().addDays(-daysAgo), QFileDevice::FileModificationTime));
+  };
+  const auto open = [&](const QString& name, const QByteArray& key) {
+    auto connection = std::make_shared<SQLiteDatabase>(FolderItem(folder.filePath(name)));
+    connection->SetEncryptionKey(key);
+    EXPECT_TRUE(connection->CreateDatabaseFile()) << connection->ErrorMessage().toStdString();
+    connection->SQLExecute("create table if not exists T (ID integer)");
+    connection->Commit();
+    auto database = std::make_unique<clsDatabase>();
+    database->SetConnection(connection);
+    return database;
+  };
+  const std::unique_ptr<clsDatabase> plain = open("AL.rsd", {});
+  const std::unique_ptr<clsDatabase> keyed = open("practice.rsd", "the practice's key");
+  copyOf(folder.filePath("AL.rsd"), "AL Backup For Week Day 3.rsd", 2);
+  copyOf(folder.filePath("AL.rsd"), "AL Delete Template Backup 2026-01-02 10-11-12.rsd", 3);
+  // What a restore left of the file it replaced, and a file of the user's.
+  copyOf(folder.filePath("AL.rsd"), "AL Restore Archive 2026-01-03 10-11-12.rsd", 1);
+  copyOf(folder.filePath("AL.rsd"), "notes.rsd", 1);
+  // The server tool's plain copy of the practice's database, and the
+  // program's copies of it under the key.
+  copyOf(folder.filePath("AL.rsd"), "practice Plain Backup 2026-01-01 09-00-00.rsd", 1);
+  copyOf(folder.filePath("practice.rsd"), "practice Delete Template Backup 2026-01-04 10-11-12.rsd", 2);
+  copyOf(folder.filePath("practice.rsd"), "AL Backup For Week Day 5.rsd", 4);
+
+  const auto names = [](const clsDatabase& database) {
+    QStringList listed;
+    for (const clsDatabase::BackupFile& backup : database.BackupsBeside()) listed << backup.Name;
+    return listed;
+  };
+  EXPECT_EQ(names(*plain),
+            QStringList({"AL Backup For Week Day 3.rsd", "AL Delete Template Backup 2026-01-02 10-11-12.rsd"}));
+  EXPECT_EQ(names(*keyed),
+            QStringList({"practice Delete Template Backup 2026-01-04 10-11-12.rsd", "AL Backup For Week Day 5.rsd"}));
+}

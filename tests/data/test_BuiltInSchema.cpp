@@ -53,7 +53,8 @@ const QStringList kTables = {"Admin",
                              "DataInfo",
                              "MealDayCheck",
                              "FoodMeasureCheck",
-                             "RecipeSummaryCheck"};
+                             "RecipeSummaryCheck",
+                             "PartialNutrient"};
 
 QStringList Blocks(const QString& text) { return text.split(QStringLiteral("\n***\n")); }
 
@@ -148,7 +149,7 @@ TEST(BuiltInSchema, ANewDatabaseHoldsEveryTableColumnAndIndex) {
   EXPECT_EQ(tables, kTables);
 
   EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master m, pragma_table_info(m.name) where m.type = 'table'"),
-            QVariant(qlonglong(407)));
+            QVariant(qlonglong(409)));
   // The table text's 19 and the ten look-up indexes beyond it; the records
   // of meal days and foods written to ask for everything at first.
   EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master where type = 'index' and sql is not null"),
@@ -200,7 +201,7 @@ TEST(BuiltInSchema, ANewDatabaseHoldsEveryTableColumnAndIndex) {
   EXPECT_EQ(Scalar(db,
                    "select count(distinct m.name) from sqlite_master m, pragma_table_info(m.name) p "
                    "where m.type = 'table' and p.pk > 0"),
-            QVariant(qlonglong(32)));
+            QVariant(qlonglong(33)));
   EXPECT_EQ(Columns(db, "MealItem"),
             QStringList({"UserID integer", "MealDate datetime", "MealCode integer", "FoodID integer",
                          "GramWeight double", "Measure text", "NumberOfServings double", "MeasureID integer"}));

@@ -2,6 +2,7 @@
 
 #include "core/KeyedCollection.h"
 #include "core/VarTypes.h"
+#include "data/BuiltInSchema.h"
 #include "data/clsFood.h"
 
 namespace {
@@ -14,13 +15,20 @@ protected:
     for (const clsFoodRef& food : foods) collection.Add(VarTypes::ToStringCode(food->FoodID), food);
     return collection;
   }
+  // A food holding its calories and the values Hold gives it, no others.
   static clsFoodRef Food(qint32 id, float calories, float servingSize = 100, const QString& name = QString()) {
     auto food = std::make_shared<clsFood>();
     food->FoodID = id;
     food->Name = name;
     food->Calories = calories;
     food->ServingSize = servingSize;
+    for (const QString& column : BuiltInSchema::RecipeTotalColumns()) food->SetUnknown(column, column != "Calories");
     return food;
+  }
+  template <class T>
+  static void Hold(const clsFoodRef& food, T clsFood::*member, T value, const char* column) {
+    food.get()->*member = value;
+    food->SetUnknown(QString::fromLatin1(column), false);
   }
   double Value(const QString& sql) { return Committed(sql).value(0).toDouble(); }
 };
@@ -28,12 +36,12 @@ protected:
 TEST_F(RecipeSave, ANewRecipeSumsEachIngredientOnItsOwnBasisPerServing) {
   // A supplied food counts per 100 g, a user food per serving of its size.
   const clsFoodRef supplied = Food(100, 200);
-  supplied->Protein = 10;
-  supplied->TransFat = 0.4;
-  supplied->K = 7;  // not summed
+  Hold(supplied, &clsFood::Protein, 10.f, "Protein");
+  Hold(supplied, &clsFood::TransFat, 0.4, "TransFat");
+  Hold(supplied, &clsFood::K, 7.f, "K");  // summed as every nutrient is
   const clsFoodRef user = Food(-7, 80, 2);
-  user->Protein = 4;
-  user->TransFat = 0.2;
+  Hold(user, &clsFood::Protein, 4.f, "Protein");
+  Hold(user, &clsFood::TransFat, 0.2, "TransFat");
   const std::vector<udtRecipeItemRow> items = {{100, 50, QStringLiteral("gram(s)"), 2},
                                                {-7, 150, QStringLiteral("serving(s)"), 1}};
   // The stored foods hold the trans fat the records carry.
@@ -50,9 +58,13 @@ TEST_F(RecipeSave, ANewRecipeSumsEachIngredientOnItsOwnBasisPerServing) {
   EXPECT_EQ(Value("select Protein from Food where FoodID = -23"), 6.0);
   EXPECT_DOUBLE_EQ(Value("select TransFat from Food where FoodID = -23"), 0.25);
   EXPECT_EQ(Committed("select CategoryID || ':' || Name || ':' || ServingSize || ':' || Master || ':' || "
-                      "MaxIntakeMale || ':' || MaxIntakeFemale || ':' || TransferID || ':' || (K is null) "
+                      "MaxIntakeMale || ':' || MaxIntakeFemale || ':' || TransferID || ':' || K "
                       "from Food where FoodID = -23"),
-            QVariantList{"66:Supper:1.0:0:1:1::1"});
+            QVariantList{"66:Supper:1.0:0:1:1::3.5"});
+  // K of the supplied food alone: the sum lacks the user food's, and says so.
+  EXPECT_EQ(Committed("select group_concat(Nutrient, ' ') from (select Nutrient from PartialNutrient where FoodID = "
+                      "-23 order by Nutrient)"),
+            QVariantList{"K"});
   // One measure: its serving, weighing the ingredients over the servings,
   // (2 x 50 g + 150 g) / 2.
   EXPECT_EQ(MeasureRows(-23), QStringList{"44:125"});
@@ -69,7 +81,7 @@ TEST_F(RecipeSave, ANutrientNoIngredientKnowsStaysUnknownAndOneKnownByAnyIsSumme
   // Fiber is known of the supplied food alone; sodium and vitamin D of neither.
   Exec(QStringLiteral("update Food set Fiber = 4 where FoodID = 100"));
   const clsFoodRef supplied = Food(100, 200);
-  supplied->Fiber = 4;
+  Hold(supplied, &clsFood::Fiber, 4.f, "Fiber");
   const std::vector<udtRecipeItemRow> items = {{100, 50, QStringLiteral("gram(s)"), 2},
                                                {-7, 150, QStringLiteral("serving(s)"), 1}};
   const QString summary = QStringLiteral(
@@ -81,6 +93,10 @@ TEST_F(RecipeSave, ANutrientNoIngredientKnowsStaysUnknownAndOneKnownByAnyIsSumme
               QStringLiteral("OK"));
     // Per serving of 2: fiber 4 x 100 g / 100 / 2; calories 200 x 0.5 + 80 x 0.25.
     EXPECT_EQ(Committed(summary.arg(recipe == 0 ? -23 : -20)), QVariantList{"2.0:NULL:NULL:120.0"});
+    // The fibre is a part: the user food lacks it.
+    EXPECT_EQ(Committed(QStringLiteral("select group_concat(Nutrient) from PartialNutrient where FoodID = %1")
+                            .arg(recipe == 0 ? -23 : -20)),
+              QVariantList{"Fiber"});
   }
 }
 
@@ -152,7 +168,6 @@ TEST_F(RecipeSave, AnIngredientThatCannotBeCountedFailsTheSaveBeforeAnyRowIsWrit
       {"food missing on a re-save", 1, 1, {{104, 1, "gram(s)", 10}}, Foods({Food(103, 47)}), 0},
       {"no servings", 0, 0, {{103, 1, "gram(s)", 10}}, Foods({Food(103, 47)}), -1},
       {"negative servings", 1, -2, {{103, 1, "gram(s)", 10}}, Foods({Food(103, 47)}), -1},
-      {"user food of no size", 0, 1, {{-7, 150, "serving(s)", 1}}, Foods({Food(-7, 160, 0, "Hash")}), -1},
   };
   const QString before = RecipeTables();
   for (const Case& c : cases) {
@@ -164,10 +179,11 @@ TEST_F(RecipeSave, AnIngredientThatCannotBeCountedFailsTheSaveBeforeAnyRowIsWrit
     EXPECT_EQ(RecipeTables(), before);
     ExpectNoTransaction();
   }
-  EXPECT_TRUE(
-      Raised([&] {
-        Db().RecipeFoodsSave(0, "Supper", 1, {}, {{-7, 150, "serving(s)", 1}}, Foods({Food(-7, 160, 0, "Hash")}));
-      }).Message.contains(QStringLiteral("\"Hash\"")));
+  // A user food of no serving size counts each serving once, as the
+  // planner counts it.
+  EXPECT_EQ(Db().RecipeFoodsSave(0, "Supper", 1, {}, {{-7, 150, "serving(s)", 1}}, Foods({Food(-7, 160, 0, "Hash")})),
+            QStringLiteral("OK"));
+  EXPECT_EQ(Value("select Calories from Food where Name = 'Supper'"), 160.0);
 }
 
 TEST_F(RecipeSave, ARecipeThatIsGoneRaisesAndKeepsEverything) {

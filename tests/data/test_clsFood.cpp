@@ -230,15 +230,34 @@ TEST_F(clsFoodTest, StoreWithoutAnOpenDatabaseRaises) {
   EXPECT_EQ(food.FoodID, 0);
 }
 
+// Nutrients are held in single precision, TransFat in double; a value not
+// changed since loading is written back as the row held it, and a NULL
+// (unknown) stays NULL, the columns no window shows among them.
 TEST_F(clsFoodTest, NutrientsLoadInSinglePrecisionButTransFatKeepsItsDouble) {
-  Exec(QStringLiteral("insert into Food (FoodID, Name, Calories, TransFat) values (-20, 'Tenth', 0.1, 0.1)"));
+  Exec(QStringLiteral(
+      "insert into Food (FoodID, Name, Calories, Fat, TransFat, Chromium, Copper) values (-20, 'Tenth', 0.1, 2.707, "
+      "0.1, 4.0, NULL)"));
   clsFood food;
   food.Load(-20);
   EXPECT_EQ(food.Calories, 0.1F);
   EXPECT_EQ(food.TransFat, 0.1);
+  EXPECT_FALSE(food.Holds("Copper"));
+  EXPECT_FALSE(food.Holds("Cholesterol"));
   food.Store(0);
-  EXPECT_EQ(Committed("select Calories from Food where FoodID = -20"), QVariantList{double(0.1F)});
-  EXPECT_EQ(Committed("select TransFat from Food where FoodID = -20"), QVariantList{0.1});
+  const QString row =
+      "select quote(Calories) || ' ' || quote(Fat) || ' ' || quote(TransFat) || ' ' || "
+      "quote(Chromium) || ' ' || quote(Copper) || ' ' || quote(Cholesterol) from Food where FoodID = -20";
+  EXPECT_EQ(Committed(row), QVariantList{"0.1 2.707 0.1 4.0 NULL NULL"});
+  // A changed value is its single widened; a value given to an unknown
+  // column is written, and a column made unknown is NULL.
+  food.Calories = 0.2F;
+  food.Cholesterol = 5;
+  food.SetUnknown("Cholesterol", false);
+  food.SetUnknown("Fat", true);
+  food.Store(0);
+  EXPECT_EQ(Committed("select Calories from Food where FoodID = -20"), QVariantList{double(0.2F)});
+  EXPECT_EQ(Committed("select quote(Fat) || ' ' || quote(Cholesterol) from Food where FoodID = -20"),
+            QVariantList{"NULL 5.0"});
 }
 
 TEST_F(clsFoodTest, LoadingReadsTheRowAndItsMeasuresOrRaisesForAMissingRow) {

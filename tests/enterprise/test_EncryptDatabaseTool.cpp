@@ -1,6 +1,8 @@
 // The server tool's --encrypt-database on the databases a practice may have:
 // damaged ones, and one that a program reads while the tool runs.
+#include "../app/StartupFixture.h"
 #include "EnterpriseFixture.h"
+#include "app/clsRegistry.h"
 #include "support/DatabasePages.h"
 #include "support/TempDatabase.h"
 
@@ -8,6 +10,7 @@
 #include <sqlite3.h>
 #include <QCryptographicHash>
 #include <QDir>
+#include <QFileInfo>
 
 namespace {
 
@@ -99,4 +102,67 @@ TEST(EncryptDatabaseTool, ADatabaseAProgramReadsIsRefusedWithTheEnginesReasonAnd
   EXPECT_TRUE(run.output.contains(installation.Path(copies[0]))) << "the message says where the copy is";
   EXPECT_EQ(ValueInFile(installation.Path(copies[0]), "select count(*) from Food"),
             ValueInFile(qEnvironmentVariable("ALIMORA_LIBRARY_DIR") + "/AL.rsd", "select count(*) from Food"));
+}
+
+TEST(EncryptDatabaseTool, AnEmptyFileIsNoDatabaseAndIsLeftAsItIs) {
+  EnterpriseInstallation installation;
+  const QString path = installation.Path("practice empty.rsd");
+  {
+    QFile empty(path);
+    ASSERT_TRUE(empty.open(QIODevice::WriteOnly));
+  }
+  const EncryptRun run = EncryptWithTool(installation, path);
+  EXPECT_EQ(run.exitCode, 1) << run.output.toStdString();
+  EXPECT_EQ(run.output.trimmed(), "\"" + path + "\" is empty (0 bytes): it is no database; it is left as it is.");
+  EXPECT_EQ(QFileInfo(path).size(), 0);
+  EXPECT_TRUE(PlainCopies(installation).isEmpty());
+}
+
+namespace {
+
+// A program of the practice started on the database in the data folder, in
+// this process, while the tool runs in its own.
+class EncryptWhileAProgramRuns : public StartupTest {
+protected:
+  void PrepareDatabase() {
+    CopyTemplate(DataPath());
+    clsRegistry store;
+    store.SetPreference("FirstRunComplete", true);
+    store.SetPreference("LastRunAppVersion", clsAppManager().RunningVersion());
+    store.StorePreferences();
+  }
+  QStringList PlainCopiesBeside() const {
+    return QDir(QFileInfo(DataPath()).path()).entryList({"* Plain Backup *"}, QDir::Files);
+  }
+  EnterpriseInstallation mInstallation;
+};
+
+}  // namespace
+
+TEST_F(EncryptWhileAProgramRuns, AnIdleProgramKeepsTheToolOffTheFileUntilItCloses) {
+  PrepareDatabase();
+  ASSERT_TRUE(Start()) << Prompter().mMessages.join('|').toStdString();
+  // At its start window: no statement runs, none of the engine's locks is held.
+  ASSERT_FALSE(std::dynamic_pointer_cast<SQLiteDatabase>(mManager->ALDB->Connection())->InTransaction());
+  const QByteArray before = Digest(DataPath());
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    const EncryptRun run = EncryptWithTool(mInstallation, DataPath());
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.output.startsWith("\"" + DataPath() +
+                                      "\" could not be encrypted: a program has it open. Nothing was changed and no "
+                                      "copy was written"))
+        << run.output.toStdString();
+    EXPECT_EQ(Digest(DataPath()), before);
+    EXPECT_TRUE(PlainCopiesBeside().isEmpty());
+  }
+  // The program goes on with its file as it was.
+  EXPECT_GT(ValueInFile(DataPath(), "select count(*) from Food").toLongLong(), 0);
+  EXPECT_NE(mManager->ALDB->Connection()->SQLSelect("select count(*) from User"), nullptr);
+
+  mManager->Close();
+  const EncryptRun run = EncryptWithTool(mInstallation, DataPath());
+  EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+  EXPECT_FALSE(SQLiteDatabase::IsPlainDatabaseFile(DataPath()));
+  EXPECT_EQ(PlainCopiesBeside().size(), 1);
 }

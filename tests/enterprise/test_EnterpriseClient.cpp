@@ -6,6 +6,7 @@
 #include "support/LocalHttpServer.h"
 #include "support/ScriptedPrompter.h"
 
+#include <sqlite3.h>
 #include <QTest>
 
 namespace {
@@ -281,6 +282,57 @@ TEST_F(EnterpriseClientTest, AnInstallationTheServerMakesConnects) {
   server.waitForFinished(5000);
 }
 
+TEST_F(EnterpriseClientTest, ACertificateRefusedForItsDatesNamesTheClockAndTheServerLogsTheRefusal) {
+  // The server's certificate as this computer's clock sees it: made ten
+  // minutes from now (the clock ten minutes behind, on a new installation),
+  // three days and twenty years from now (a dead clock battery), and made
+  // eleven years ago, so ended a year ago (the clock a year ahead).
+  const QDateTime now = QDateTime::currentDateTimeUtc();
+  const struct {
+    QDateTime made;
+    QString names;
+  } cases[] = {
+      {now.addSecs(600), "This computer's clock is at least 10 minutes behind: set the clock"},
+      {now.addDays(3), "This computer's clock is at least 3 days behind: set the clock"},
+      {now.addYears(20), "This computer's clock is at least 20 years behind: set the clock"},
+      {now.addYears(-11),
+       "If this computer's clock is right, the practice's administrator must make the server a "
+       "new certificate; otherwise the clock is at least "},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.made.toString(Qt::ISODate).toStdString());
+    const Crypto::Certificate certificate = Crypto::MakeSelfSignedCertificate({"127.0.0.1", "localhost"}, item.made);
+    EnterpriseInstallation::WritePrivate(mInstallation.Path("server-cert.pem"), certificate.CertificatePem);
+    EnterpriseInstallation::WritePrivate(mInstallation.Path("server-key.pem"), certificate.PrivateKeyPem);
+    const quint16 port = mInstallation.StartServer();
+    const QString refused = OpenFailure(port);
+    EXPECT_TRUE(refused.contains(item.names)) << refused.toStdString();
+    EXPECT_FALSE(refused.contains("is not the one this computer trusts")) << refused.toStdString();
+    EXPECT_EQ(mClient.ClientSession(), nullptr) << "checked as strictly as ever";
+    const QByteArray log = mInstallation.ServerLog("refused this server's certificate");
+    EXPECT_TRUE(log.contains("its TLS handshake failed: ")) << log.constData();
+    EXPECT_TRUE(log.contains("the peer refused this server's certificate (its clock may be off")) << log.constData();
+    mInstallation.StopServer();
+  }
+}
+
+TEST(EnterpriseClockTexts, ADifferenceIsSaidInTheUnitItsSizeAsksFor) {
+  const struct {
+    qint64 seconds;
+    const char* text;
+  } cases[] = {
+      {20, "1 minute"},       {-400, "7 minutes"},       {-3600, "60 minutes"},
+      {7199, "120 minutes"},  {2 * 3600, "2 hours"},     {-30 * 3600, "30 hours"},
+      {-3 * 86400, "3 days"}, {400 * 86400, "400 days"}, {-20 * 31557600LL, "20 years"},
+  };
+  for (const auto& item : cases) {
+    EXPECT_EQ(clsEnterpriseClient::DifferenceText(item.seconds), item.text) << item.seconds;
+  }
+  EXPECT_TRUE(clsEnterpriseClient::ClockRefusalText(400 * 86400)
+                  .contains("differs from the server's by 400 days: set "
+                            "the clock"));
+}
+
 TEST_F(EnterpriseClientTest, TheServerAnswersAConnectRequestOnceAndOnlyNearItsTime) {
   const quint16 port = mInstallation.StartServer();
   const QByteArray request = ConnectRequest();
@@ -298,6 +350,24 @@ TEST_F(EnterpriseClientTest, TheServerAnswersAConnectRequestOnceAndOnlyNearItsTi
   }
   // A request of the moment still gets in.
   EXPECT_EQ(PostConnect(port, ConnectRequest()).StatusCode, 200);
+
+  // A nonce the store fails to record (its disk full, say) opens no session:
+  // the request, sent again, is no replay that the store would let in.
+  sqlite3* outside = nullptr;
+  ASSERT_EQ(sqlite3_open(qPrintable(mInstallation.SessionDatabasePath()), &outside), SQLITE_OK);
+  ASSERT_EQ(
+      sqlite3_exec(outside,
+                   "create trigger NoRoom before insert on ConnectNonce begin select raise(abort, 'no room'); end",
+                   nullptr, nullptr, nullptr),
+      SQLITE_OK);
+  const QByteArray unrecorded = ConnectRequest();
+  for (int sent = 0; sent < 2; ++sent) EXPECT_EQ(PostConnect(port, unrecorded).StatusCode, 500);
+  EXPECT_TRUE(mInstallation.ServerLog("no room").contains("POST \"/api/v1/connect\": no room"))
+      << mInstallation.ServerLog().constData();
+  sqlite3_exec(outside, "drop trigger NoRoom", nullptr, nullptr, nullptr);
+  sqlite3_close(outside);
+  ASSERT_TRUE(sessions.Connect());
+  EXPECT_EQ(sessions.SQLSelect("select count(*) from ClientSession")->IdxField(1).Value().toLongLong(), 2);
 }
 
 TEST_F(EnterpriseClientTest, AConnectRefusedForItsTimeNamesTheClockToTheUserAndInTheServersLog) {

@@ -6,9 +6,16 @@
 #include "core/RuntimeException.h"
 #include "enterprise/clsEnterpriseClient.h"
 #include "framework/HttpClient.h"
+#include "support/LoopbackFlood.h"
 #include "support/ScriptedPrompter.h"
 
+#include <netinet/in.h>
+#include <openssl/ssl.h>
+#include <signal.h>
+#include <sqlite3.h>
+#include <sys/socket.h>
 #include <QElapsedTimer>
+#include <QRegularExpression>
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
@@ -23,6 +30,80 @@ namespace {
 constexpr int kServerStageLimitMs = 10000;
 // What a loaded machine may add before the server acts on a limit.
 constexpr int kLoadMarginMs = 20000;
+
+// What a peer that takes no notice of its refusal gets to send after the
+// head: a TLS connection of its own (Qt's stops at the server's end of the
+// reply) that sends the head, then body bytes up to the length, until the
+// server resets it.
+qint64 SentAfterTheHead(quint16 port, const QByteArray& head, qint64 length) {
+  qint64 sent = 0;
+  std::thread([&] {
+    // A write to a reset connection fails instead of raising SIGPIPE.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+    sockaddr_in to{};
+    to.sin_family = AF_INET;
+    to.sin_port = htons(port);
+    to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+    const timeval wait{10, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &wait, sizeof wait);
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+    SSL_CTX* context = SSL_CTX_new(TLS_client_method());
+    SSL* tls = SSL_new(context);
+    SSL_set_fd(tls, socket);
+    if (::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) == 0 && SSL_connect(tls) == 1 &&
+        SSL_write(tls, head.constData(), int(head.size())) > 0) {
+      const QByteArray chunk(64 * 1024, 'B');
+      while (sent < length && SSL_write(tls, chunk.constData(), int(chunk.size())) > 0) sent += chunk.size();
+    }
+    SSL_free(tls);
+    SSL_CTX_free(context);
+    ::close(socket);
+  }).join();
+  return sent;
+}
+
+// The lines of the log past their date and time.
+QList<QByteArray> LogLines(const QByteArray& log) {
+  QList<QByteArray> lines;
+  for (const QByteArray& line : log.split('\n')) {
+    if (!line.isEmpty()) lines << line.mid(20);
+  }
+  return lines;
+}
+
+// What the log accounts for of one kind of line about an address: the lines
+// written whole that hold the text, and those its summaries counted under
+// the kind.
+qsizetype Accounted(const QByteArray& log, const QByteArray& address, const QByteArray& text, const QByteArray& kind) {
+  qsizetype count = 0;
+  const QByteArray summary = address + ": ";
+  const QByteArray counted = "not written one by one: ";
+  for (const QByteArray& line : LogLines(log)) {
+    if (!line.startsWith(summary)) {
+      if (line.contains(text)) ++count;
+      continue;
+    }
+    for (const QByteArray& part : line.mid(line.indexOf(counted) + counted.size()).split(',')) {
+      const QByteArray trimmed = part.trimmed();
+      if (trimmed.mid(trimmed.indexOf(' ') + 1) == kind) count += trimmed.left(trimmed.indexOf(' ')).toLongLong();
+    }
+  }
+  return count;
+}
+
+// Every line names its peer with a port: a refusal or a close ("refused
+// 127.0.0.1 port 4711: ..."), or a summary of an address's lines.
+void EveryLineNamesItsPeer(const QByteArray& log) {
+  static const QRegularExpression named(
+      R"(^((refused|closed|failed) \d+\.\d+\.\d+\.\d+ port [1-9]\d*: |\d+\.\d+\.\d+\.\d+: \d+ more within a second))");
+  for (const QByteArray& line : LogLines(log)) {
+    EXPECT_TRUE(named.match(QString::fromUtf8(line)).hasMatch()) << line.constData();
+  }
+}
 
 class EnterpriseServerTest : public ::testing::Test {
 protected:
@@ -210,9 +291,12 @@ TEST_F(EnterpriseServerTest, ConnectionsHeldUpToTheFilesItMayOpenNeitherLockOutA
       held.begin(), held.end(), [](const auto& socket) { return socket->state() == QAbstractSocket::ConnectedState; });
   EXPECT_GE(stillOpen, 150);
   EXPECT_EQ(held.back()->state(), QAbstractSocket::ConnectedState);
-  const QByteArray log = mInstallation.ServerLog("makes room");
-  EXPECT_TRUE(log.contains("the server holds its most connections (192): the one open longest makes room"))
+  const QByteArray log = mInstallation.ServerLog("room was made");
+  EXPECT_TRUE(log.contains(": room was made for a new connection; ") &&
+              log.contains(", the server holds its most connections (192), its address the most of those serving no "
+                           "request ("))
       << log.left(2000).constData();
+  EveryLineNamesItsPeer(log);
   // With the peers still there, the server waits without working.
   const auto cpuTicks = [pid = mInstallation.mServer->processId()] {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -250,6 +334,11 @@ TEST_F(EnterpriseServerTest, ABodyOrHeadAboveItsLimitIsRefusedBeforeItIsRead) {
     EXPECT_EQ(Exchange(*pushing, connect + "Content-Length: " + QByteArray::number(body.size()) + "\r\n\r\n" + body),
               413);
   }
+  // A peer that goes on sending after its refusal is cut off: the rest is
+  // not read and decrypted for as long as the server lingers.
+  constexpr qint64 kBlast = 64 * 1024 * 1024;
+  EXPECT_LT(SentAfterTheHead(port, connect + "Content-Length: " + QByteArray::number(kBlast) + "\r\n\r\n", kBlast),
+            kBlast / 2);
   const qint64 grown = PeakMemoryKb(pid) - peakBefore;
   EXPECT_LT(grown, 8 * 1024) << "the server's memory grew by " << grown << " kB for two bodies of 20 MB";
 
@@ -328,10 +417,14 @@ TEST_F(EnterpriseServerTest, AtItsMostClientsTheServerLetsInExactlyThatManyOfAPr
     EXPECT_TRUE(failure.startsWith("The server is already serving as many clients as it allows."))
         << failure.toStdString();
   }
-  const QByteArray log = mInstallation.ServerLog("already serves its most clients");
-  EXPECT_TRUE(QTest::qWaitFor(
-      [&] { return mInstallation.ServerLog().count("already serves its most clients (40)") == 60; }, 10000))
-      << log.constData();
+  // Each refusal accounted for, in a line of its own or in a summary of the
+  // address's lines.
+  const auto refusals = [&] {
+    return Accounted(mInstallation.ServerLog(), "127.0.0.1", "already serves its most clients (40)",
+                     "refused requests");
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return refusals() == 60; }, 10000)) << refusals() << "\n"
+                                                                        << mInstallation.ServerLog().constData();
 }
 
 TEST_F(EnterpriseServerTest, EveryRefusalIsLoggedWithItsPeerAndReasonAndWhatItServesIsNot) {
@@ -374,5 +467,169 @@ TEST_F(EnterpriseServerTest, EveryRefusalIsLoggedWithItsPeerAndReasonAndWhatItSe
   EXPECT_EQ(log.count('\n'), qsizetype(std::size(refusals))) << log.constData();
   for (const QByteArray& line : log.trimmed().split('\n')) {
     EXPECT_TRUE(line.mid(20).startsWith("refused 127.0.0.1 port ")) << line.constData();
+  }
+}
+
+TEST_F(EnterpriseServerTest, EveryLineNamesItsPeerAlsoOneThatResetBeforeItWasTakenOrWhenEveryConnectionServes) {
+  // A server that may open 100 files holds 50 connections.
+  const quint16 port = mInstallation.StartServer(100);
+  const auto pid = pid_t(mInstallation.mServer->processId());
+  // While the server stands still, ten peers connect and reset, and sixty
+  // connect and stay: it takes them all at once when it goes on.
+  ASSERT_EQ(::kill(pid, SIGSTOP), 0);
+  for (int connection = 0; connection < 10; ++connection) {
+    QTcpSocket reset;
+    reset.connectToHost("127.0.0.1", port);
+    ASSERT_TRUE(reset.waitForConnected(5000));
+    const linger now{1, 0};
+    ::setsockopt(int(reset.socketDescriptor()), SOL_SOCKET, SO_LINGER, &now, sizeof now);
+    reset.abort();
+  }
+  std::vector<std::unique_ptr<QTcpSocket>> held;
+  for (int connection = 0; connection < 60; ++connection) {
+    held.push_back(std::make_unique<QTcpSocket>());
+    held.back()->connectToHost("127.0.0.1", port);
+    ASSERT_TRUE(held.back()->waitForConnected(5000));
+  }
+  ASSERT_EQ(::kill(pid, SIGCONT), 0);
+  // The ten that left make room without a line; ten that stay make room
+  // for the last ten, each named.
+  const auto madeRoom = [&] {
+    return Accounted(mInstallation.ServerLog(), "127.0.0.1", "room was made", "closed to make room");
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return madeRoom() == 10; }, 10000)) << madeRoom();
+  held.clear();
+
+  // With the session store locked by another process, fifty probes wait on
+  // it for three seconds: every connection serves a request, and a new one
+  // is refused, by its address.
+  sqlite3* outside = nullptr;
+  ASSERT_EQ(sqlite3_open(qPrintable(mInstallation.SessionDatabasePath()), &outside), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(outside, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  std::vector<std::unique_ptr<QSslSocket>> probes;
+  for (int probe = 0; probe < 50; ++probe) {
+    probes.push_back(Tls(port));
+    probes.back()->write("GET /api/v1/ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    ASSERT_TRUE(probes.back()->waitForBytesWritten(5000));
+  }
+  // Well inside the store's wait, for the last probe to be read.
+  QTest::qWait(500);
+  QTcpSocket refused;
+  refused.connectToHost("127.0.0.1", port);
+  ASSERT_TRUE(refused.waitForConnected(5000));
+  const QByteArray refusal = "refused 127.0.0.1 port " + QByteArray::number(refused.localPort()) +
+                             ": all of the 50 connections the server holds at once are serving requests";
+  const QByteArray log = mInstallation.ServerLog(refusal);
+  EXPECT_TRUE(log.contains(refusal)) << log.constData();
+  EXPECT_TRUE(refused.state() == QAbstractSocket::UnconnectedState || refused.waitForDisconnected(5000));
+  for (auto& probe : probes) EXPECT_TRUE(Exchange(*probe, {}) == 503);
+  sqlite3_exec(outside, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(outside);
+  EveryLineNamesItsPeer(mInstallation.ServerLog());
+}
+
+TEST_F(EnterpriseServerTest, AConnectWaitingOnALockedSessionStoreIsAnsweredInTimeAndTheProbeTellsItFromAHealthyOne) {
+  const quint16 port = mInstallation.StartServer();
+  HttpClient http;
+  http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
+  const QString base = QStringLiteral("https://127.0.0.1:%1/api/").arg(port);
+  // Another process holds the session store's write lock (a shell on the
+  // file left in a transaction, say).
+  sqlite3* outside = nullptr;
+  ASSERT_EQ(sqlite3_open(qPrintable(mInstallation.SessionDatabasePath()), &outside), SQLITE_OK);
+  ASSERT_EQ(sqlite3_exec(outside, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  // A supervisor's probe sees a server that cannot serve.
+  EXPECT_EQ(http.Get(base + "v1/ping").StatusCode, 503);
+  // A program that gives up before the answer is logged all the same.
+  clsClientSession request;
+  request.PlatformId = "linux";
+  request.Connected = QDateTime::currentDateTimeUtc();
+  HttpClient impatient = http;
+  impatient.SetTimeoutMs(1000);
+  EXPECT_TRUE(
+      impatient
+          .Post(base + "v1/connect",
+                request.NetworkEncode(mInstallation.mMessageKey, mInstallation.mClient.ClientPrivateKey).toUtf8(),
+                "text")
+          .TimedOut);
+  // Programs starting meanwhile are told, well before their connect
+  // timeout runs out.
+  QElapsedTimer clock;
+  clock.start();
+  QStringList sessions;
+  const QStringList failures = ConnectAtOnce(port, 20, sessions);
+  EXPECT_LT(clock.elapsed(), clsEnterpriseClient::kConnectTimeoutMs);
+  EXPECT_TRUE(sessions.isEmpty());
+  EXPECT_EQ(failures.size(), 20);
+  for (const QString& failure : failures) {
+    EXPECT_EQ(failure,
+              "The server is not allowing connections from any clients at this time. Please try connecting again "
+              "later.");
+  }
+  const QByteArray locked = "the session store was locked by another process for 3 s";
+  const auto failedConnects = [&] {
+    return Accounted(mInstallation.ServerLog(), "127.0.0.1", "POST \"/api/v1/connect\": " + locked, "failed requests");
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return failedConnects() == 21; }, 10000)) << failedConnects();
+  const QByteArray log = mInstallation.ServerLog();
+  EXPECT_TRUE(log.contains("GET \"/api/v1/ping\": " + locked + ": it takes no write: database is locked"))
+      << log.constData();
+  EveryLineNamesItsPeer(log);
+
+  // Once it is free the probe is answered as ever, without a line, and
+  // programs get in.
+  sqlite3_exec(outside, "ROLLBACK", nullptr, nullptr, nullptr);
+  sqlite3_close(outside);
+  EXPECT_EQ(http.Get(base + "v1/ping").StatusCode, 401);
+  ProgramIsServed(port);
+  EXPECT_EQ(mInstallation.ServerLog(), log);
+}
+
+TEST_F(EnterpriseServerTest, AFloodOfConnectionsNeverLocksOutAPracticeStartingAtOnceAndItsLogStaysShort) {
+  const struct {
+    const char* what;
+    rlim_t files;
+    std::vector<quint32> flooders;
+    int programs;
+  } cases[] = {
+      // 192 connections held at once, 136.
+      {"two machines flood", 256, {LoopbackFlood::Loopback(2), LoopbackFlood::Loopback(3)}, 100},
+      {"the programs' own machine floods", 256, {LoopbackFlood::Loopback(1)}, 30},
+      {"more programs at once than the server holds", 200, {}, 200},
+  };
+  for (const auto& c : cases) {
+    QElapsedTimer clock;
+    clock.start();
+    const quint16 port = mInstallation.StartServer(c.files);
+    // Each flooder alone holds more connections than the server.
+    LoopbackFlood flood(port, c.flooders, 400);
+    if (!c.flooders.empty()) {
+      EXPECT_TRUE(mInstallation.ServerLog("room was made").size() > 0) << c.what;
+    }
+    QStringList sessions;
+    const QStringList failures = ConnectAtOnce(port, c.programs, sessions);
+    flood.Stop();
+    EXPECT_TRUE(failures.isEmpty()) << c.what << ": " << failures.size()
+                                    << " failed, first: " << failures.value(0).toStdString();
+    EXPECT_EQ(sessions.size(), c.programs) << c.what;
+
+    const QByteArray log = mInstallation.ServerLog();
+    EveryLineNamesItsPeer(log);
+    // A flooder's lines: a few whole ones a minute, then one a second that
+    // counts the rest.
+    const qint64 seconds = clock.elapsed() / 1000 + 2;
+    for (const quint32 flooder : c.flooders) {
+      const QByteArray address = QHostAddress(flooder).toString().toLatin1();
+      const QList<QByteArray> lines = LogLines(log);
+      const auto whole = std::count_if(lines.begin(), lines.end(), [&](const QByteArray& line) {
+        return line.startsWith("closed " + address + " port ");
+      });
+      const auto summaries = std::count_if(lines.begin(), lines.end(),
+                                           [&](const QByteArray& line) { return line.startsWith(address + ": "); });
+      EXPECT_LE(whole, 30 * (seconds / 60 + 1)) << c.what;
+      EXPECT_LE(summaries, seconds) << c.what;
+    }
+    mInstallation.StopServer();
   }
 }

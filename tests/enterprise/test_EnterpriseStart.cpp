@@ -8,11 +8,13 @@
 #include "support/ModalScript.h"
 
 #include "app/clsRegistry.h"
+#include "clients/mudtAdminUser.h"
 #include "data/clsDatabase.h"
 #include "enterprise/clsEnterpriseClient.h"
 #include "enterprise/gui/EnterpriseWindows.h"
 #include "enterprise/gui/frmEnterpriseError.h"
 #include "enterprise/gui/frmEnterpriseSetup.h"
+#include "framework/PasswordHash.h"
 #include "framework/gui/PushButton.h"
 #include "framework/gui/TextField.h"
 #include "support/LocalHttpServer.h"
@@ -211,6 +213,101 @@ TEST_F(EnterpriseStart, AProgramNobodyAttendsQuitsAMinuteAfterTheServerIsLost) {
   EXPECT_EQ(shared.QuickCheckFindings(), QString());
 }
 
+TEST_F(EnterpriseStart, APracticeStartingAtOnceOnASharedFileWithPlainPasswordsAllGetInAndLeaveNoneReadable) {
+  // The first start of this version in a practice: a shared database that
+  // an earlier version left with plain passwords, and several programs
+  // started at once.
+  EnterpriseSettings settings = mInstallation.mClient;
+  settings.Save(mInstallation.Path("enterprise.ini"));  // Mode=true: no flag needed
+  QFile::remove(mInstallation.DatabasePath());
+  QStringList logins;
+  for (int login = 0; login < 15; ++login) {
+    logins << QStringLiteral("('user%1', 'plain secret %1', 'First', 'Last', '', 1)").arg(login);
+  }
+  CopyTemplate(
+      mInstallation.DatabasePath(),
+      "insert into Admin (UserName, PW, FirstName, LastName, Comments, AccessLevel) values " + logins.join(", "));
+  {
+    SQLiteDatabase shared{FolderItem(mInstallation.DatabasePath())};
+    ASSERT_TRUE(shared.Connect());
+    ASSERT_TRUE(shared.ChangeEncryptionKey(mInstallation.mDatabaseKey)) << shared.ErrorMessage().toStdString();
+  }
+  const quint16 port = mInstallation.StartServer();
+
+  constexpr int kPrograms = 4;
+  const qint64 quitDelayMs = 1000;
+  std::vector<std::unique_ptr<QProcess>> programs;
+  for (int program = 0; program < kPrograms; ++program) {
+    programs.push_back(std::make_unique<QProcess>());
+    QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+    environment.insert("ALIMORA_TEST_UNATTENDED_PORT", QString::number(port));
+    environment.insert("ALIMORA_TEST_UNATTENDED_QUIT_MS", QString::number(quitDelayMs));
+    programs.back()->setProcessEnvironment(environment);
+    programs.back()->setProcessChannelMode(QProcess::MergedChannels);
+    programs.back()->start(QCoreApplication::applicationFilePath(), {"--gtest_filter=UnattendedProgram.*"});
+  }
+  for (const auto& program : programs) ASSERT_TRUE(program->waitForStarted(10000));
+  std::vector<QByteArray> outputs(kPrograms);
+  const auto atStart = [&] {
+    int open = 0;
+    for (int program = 0; program < kPrograms; ++program) {
+      outputs[size_t(program)] += programs[size_t(program)]->readAll();
+      // A box (the backup's question, a failure) or the connection's error stops a program before its start
+      // window.
+      if (outputs[size_t(program)].contains("box open: ") || outputs[size_t(program)].contains("error window open: ") ||
+          programs[size_t(program)]->state() == QProcess::NotRunning) {
+        return true;
+      }
+      open += outputs[size_t(program)].contains("start window open") ? 1 : 0;
+    }
+    return open == kPrograms;
+  };
+  EXPECT_TRUE(QTest::qWaitFor(atStart, 120000));
+  // Once the server is gone each quits on its own; one that never reached
+  // its start window is ended.
+  mInstallation.StopServer();
+  for (int program = 0; program < kPrograms; ++program) {
+    QProcess& running = *programs[size_t(program)];
+    const bool started = outputs[size_t(program)].contains("start window open");
+    if (!started ||
+        !running.waitForFinished(int(quitDelayMs + 3 * (kUnattendedPingMs + kUnattendedRequestLimitMs) + 30000))) {
+      running.kill();
+      running.waitForFinished(5000);
+    }
+    const QByteArray& output = outputs[size_t(program)] += running.readAll();
+    EXPECT_TRUE(started) << output.constData();
+    EXPECT_FALSE(output.contains("Failure")) << output.constData();
+    // No question or failure on the way; the one box is the lost server's.
+    for (const QByteArray& line : output.split('\n')) {
+      if (line.startsWith("box open: ")) {
+        EXPECT_EQ(line, "box open: " + clsEnterpriseClient::LostAnnouncement().toUtf8()) << output.constData();
+      }
+    }
+  }
+
+  // Every login hashed, in the shared file and in the day's backup beside
+  // it, and each still accepts its password.
+  const QStringList backups =
+      QDir(QFileInfo(mInstallation.DatabasePath()).path()).entryList({"AL Backup For Week Day *.rsd"}, QDir::Files);
+  ASSERT_EQ(backups.size(), 1);
+  for (const QString& path :
+       {mInstallation.DatabasePath(), QFileInfo(mInstallation.DatabasePath()).path() + "/" + backups[0]}) {
+    SQLiteDatabase file{FolderItem(path)};
+    file.SetEncryptionKey(mInstallation.mDatabaseKey);
+    ASSERT_TRUE(file.Connect()) << path.toStdString();
+    const RecordSetRef rows = file.SQLSelect("select UserName, PW from Admin where UserName like 'user%'");
+    int hashed = 0;
+    for (; rows && !rows->Eof(); rows->MoveNext()) {
+      const QString userName = rows->Field("UserName").StringValue();
+      const QString stored = rows->Field("PW").StringValue();
+      EXPECT_TRUE(PasswordHash::IsHash(stored)) << userName.toStdString();
+      EXPECT_TRUE(mudtAdminUser::PasswordMatches("plain secret " + userName.mid(4), stored)) << userName.toStdString();
+      ++hashed;
+    }
+    EXPECT_EQ(hashed, 15) << path.toStdString();
+  }
+}
+
 TEST_F(UnattendedProgram, RunsUntilItQuitsOnItsOwn) {
   const QByteArray port = qgetenv("ALIMORA_TEST_UNATTENDED_PORT");
   if (port.isEmpty())
@@ -228,6 +325,8 @@ TEST_F(UnattendedProgram, RunsUntilItQuitsOnItsOwn) {
     QString open;
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       open = "box open: " + box->text();
+    } else if (auto* error = qobject_cast<frmEnterpriseError*>(ActiveModalWindow())) {
+      open = "error window open: " + error->cnMessage()->Text();
     } else if (qobject_cast<frmMainMenuClient*>(ActiveModalWindow())) {
       open = "start window open";
     }

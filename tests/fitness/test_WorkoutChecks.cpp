@@ -14,11 +14,27 @@ TEST(WorkoutChecks, CellsTakeWholeRepsNonNegativeMeasuresAndHeartRatesFrom1To999
   const Case cases[] = {
       // A session without a pulse reading leaves the heart rate empty; 0 is
       // no pulse, as the message says (1 to 999, or empty).
-      {"0", true, true, false},      {"1", true, true, true},       {"12", true, true, true},
-      {" 12 ", true, true, true},    {"999", true, true, true},     {"999.5", false, true, false},
-      {"1000", true, true, false},   {"3.9", false, true, false},   {"-2", false, false, false},
-      {"-0.5", false, false, false}, {"12.25", false, true, false}, {"abc", false, false, false},
-      {"", false, false, true},      {"1e3", true, true, false},    {"inf", false, false, false},
+      {"0", true, true, false},
+      {"1", true, true, true},
+      {"12", true, true, true},
+      {" 12 ", true, true, true},
+      {"999", true, true, true},
+      {"999.5", false, true, false},
+      {"1000", true, true, false},
+      {"3.9", false, true, false},
+      {"-2", false, false, false},
+      {"-0.5", false, false, false},
+      {"12.25", false, true, false},
+      {"abc", false, false, false},
+      {"", false, false, true},
+      {"1e3", false, false, false},
+      {"inf", false, false, false},
+      // The plain decimal form only, as a window's numeric field takes it.
+      {".5e2", false, false, false},
+      {"1E1", false, false, false},
+      {"nan", false, false, false},
+      {"0x10", false, false, false},
+      {"1,000", true, true, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WorkoutChecks::IsReps(c.text), c.reps) << "reps " << c.text;

@@ -16,6 +16,7 @@
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
+#include <QHash>
 #include <QLineEdit>
 #include <QSignalSpy>
 #include <QTest>
@@ -143,9 +144,15 @@ TEST(Controls, DefaultAndCancelButtonsTakeOnlyTheKeysTheFocusedControlLeaves) {
   EXPECT_EQ(okClicks.count(), 2);
   Press(dialog, Qt::Key_Return, Qt::ControlModifier);
   EXPECT_EQ(okClicks.count(), 2) << "Return with a modifier is not the default button's";
+  // A focused button answers Return and Enter itself, not the default.
+  dialog->cancel->setFocus();
+  Press(dialog, Qt::Key_Return);
+  Press(dialog, Qt::Key_Enter, Qt::KeypadModifier);
+  EXPECT_EQ(cancelClicks.count(), 3);
+  EXPECT_EQ(okClicks.count(), 2);
   dialog->cancel->setEnabled(false);
   Press(dialog, Qt::Key_Escape);
-  EXPECT_EQ(cancelClicks.count(), 1) << "a disabled cancel button is not pressed";
+  EXPECT_EQ(cancelClicks.count(), 3) << "a disabled cancel button is not pressed";
   delete dialog;
 }
 
@@ -243,15 +250,20 @@ TEST(Controls, ADateTypedIntoAPickerIsTakenWholeOrRefusedWithTheFormsItTakes) {
     const char* locale;
     NullableDate held;
     Entry entry;
-    QList<QString> keys;  // texts typed; "<BS>" is Backspace
+    // Texts typed; "<BS>", "<Home>", "<S-End>", "<S-Left>" and "<S-Right>"
+    // are keys, "<Paste>" pastes the rest, "<Set>" sets the held date again
+    // by code, with the focus kept.
+    QList<QString> keys;
     Qt::Key finish;
-    NullableDate expected;  // Nil: refused
+    NullableDate expected;   // Nil: refused
+    const char* shown = "";  // the refused text, when not what was typed
   };
   const NullableDate none;
   const NullableDate march15 = NullableDate::FromParts(1985, 3, 15);
   const NullableDate march19 = NullableDate::FromParts(1985, 3, 19);
   const NullableDate january19 = NullableDate::FromParts(2024, 1, 19);
   const NullableDate february5 = NullableDate::FromParts(2024, 2, 5);
+  const NullableDate february19 = NullableDate::FromParts(2024, 2, 19);
   const Case cases[] = {
       {"C", none, Click, {"15 Mar 1985"}, Qt::Key_Tab, march15},
       {"C", none, Click, {"15 Mar 1985"}, Qt::Key_Return, march15},
@@ -275,6 +287,38 @@ TEST(Controls, ADateTypedIntoAPickerIsTakenWholeOrRefusedWithTheFormsItTakes) {
       {"C", none, Click, {"15 Mar"}, Qt::Key_Tab, none},
       {"C", none, Click, {"31 Feb 1985"}, Qt::Key_Tab, none},
       {"C", none, Click, {"15/03/85"}, Qt::Key_Tab, none},
+      // Typed over a part of the date: a whole date is taken whole, a part
+      // typed over its part changes it, anything else is refused.
+      {"C", february19, TabIn, {"<Home>", "<S-End>", "<S-Left>", "5 Feb 2024"}, Qt::Key_Tab, february5},
+      {"C", february19, TabIn, {"<Home>", "<S-Right>", "<S-Right>", "5 Feb 2024"}, Qt::Key_Tab, february5},
+      {"C", february19, TabIn, {"<Home>", "<S-Right>", "<S-Right>", "5"}, Qt::Key_Tab, february5},
+      {"C",
+       february19,
+       TabIn,
+       {"<End>", "<S-Left>", "<S-Left>", "<S-Left>", "<S-Left>", "2025"},
+       Qt::Key_Tab,
+       NullableDate::FromParts(2025, 2, 19)},
+      {"C", february19, TabIn, {"<Home>", "<S-Right>", "<S-Right>", "<Set>", "  5 Feb 2024  "}, Qt::Key_Tab, february5},
+      {"C",
+       february19,
+       TabIn,
+       {"<Home>", "<S-Right>", "<S-Right>", "<Set>", "31 Feb 2024"},
+       Qt::Key_Tab,
+       none,
+       "31 Feb 2024 Feb 2024"},
+      {"C", february19, TabIn, {"<Home>", "<S-End>", "<S-Left>", "31 Feb 2024"}, Qt::Key_Tab, none, "31 Feb 20244"},
+      {"C", february19, TabIn, {"<Home>", "<S-Right>", "<S-Right>", "45"}, Qt::Key_Return, none, "45 Feb 2024"},
+      // Blanks pasted from a web page or a mail.
+      {"C", february19, TabIn, {"<Paste>5\u00a0Feb\u00a02024"}, Qt::Key_Tab, february5},
+      {"C", none, Click, {"<Paste>\t5\u202fFeb\u20092024\u00a0"}, Qt::Key_Tab, february5},
+      {"en_US", none, Click, {"<Paste>2/5/2024\u00a0"}, Qt::Key_Tab, february5},
+      // The month by name where the locale's own form is numbers.
+      {"en_GB", january19, TabIn, {"5 Feb 2024"}, Qt::Key_Tab, february5},
+      {"en_US", january19, TabIn, {"Feb 5, 2024"}, Qt::Key_Tab, february5},
+      {"en_US", none, Click, {"5 february 2024"}, Qt::Key_Tab, february5},
+      {"de_DE", january19, TabIn, {"5. Februar 2024"}, Qt::Key_Tab, february5},
+      {"fr_FR", january19, TabIn, {"<Paste>5 févr. 2024"}, Qt::Key_Tab, february5},
+      {"fr_FR", none, Click, {"5 Feb 2024"}, Qt::Key_Tab, none},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.keys.join('|').toStdString() + " in " + c.locale + " over " +
@@ -299,16 +343,30 @@ TEST(Controls, ADateTypedIntoAPickerIsTakenWholeOrRefusedWithTheFormsItTakes) {
       }
     }
     ASSERT_EQ(QApplication::focusWidget(), picker);
+    const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named = {
+        {"<BS>", {Qt::Key_Backspace, Qt::NoModifier}},   {"<Home>", {Qt::Key_Home, Qt::NoModifier}},
+        {"<End>", {Qt::Key_End, Qt::NoModifier}},        {"<S-End>", {Qt::Key_End, Qt::ShiftModifier}},
+        {"<S-Left>", {Qt::Key_Left, Qt::ShiftModifier}}, {"<S-Right>", {Qt::Key_Right, Qt::ShiftModifier}}};
+    QString typed;
     for (const QString& keys : c.keys) {
-      if (keys == QStringLiteral("<BS>")) {
-        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Backspace);
+      if (const auto key = named.constFind(keys); key != named.constEnd()) {
+        QTest::keyClick(QApplication::focusWidget(), key->first, key->second);
+      } else if (keys == QStringLiteral("<Set>")) {
+        picker->SetValue(NullableDate::FromParts(2000, 1, 1));
+        picker->SetValue(c.held);
+        changes.clear();
+      } else if (keys.startsWith(QStringLiteral("<Paste>"))) {
+        QApplication::clipboard()->setText(keys.mid(7));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_V, Qt::ControlModifier);
+        typed += keys.mid(7);
       } else {
         QTest::keyClicks(QApplication::focusWidget(), keys);
+        typed += keys;
       }
     }
     EXPECT_EQ(changes.count(), 0);
     QTest::keyClick(QApplication::focusWidget(), c.finish);
-    const QString typed = c.keys.join(QString()).remove(QStringLiteral("<BS>"));
+    if (*c.shown) typed = QString::fromUtf8(c.shown);
     if (!c.expected.IsNil()) {
       EXPECT_EQ(picker->Value(), c.expected);
       EXPECT_EQ(changes.count(), 1);
@@ -327,12 +385,53 @@ TEST(Controls, ADateTypedIntoAPickerIsTakenWholeOrRefusedWithTheFormsItTakes) {
       EXPECT_EQ(changes.count(), 0);
       EXPECT_EQ(picker->text(), typed);
       EXPECT_EQ(QApplication::focusWidget(), picker);
+      EXPECT_EQ(picker->findChild<QLineEdit*>()->selectedText(), typed);
       QTest::keyClicks(QApplication::focusWidget(), DateExt::ShortDateFullYear(march15));
       QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
       EXPECT_EQ(picker->Value(), march15);
       EXPECT_EQ(QApplication::focusWidget(), other);
     }
     delete form;
+  }
+}
+
+// Escape drops an entry, refused or under way, and shows the held date
+// again, as an editor does; with no entry it is the window's Cancel.
+TEST(Controls, EscapeInADatePickerBringsTheHeldDateBack) {
+  const NullableDate held = NullableDate::FromParts(2024, 2, 19);
+  for (const NullableDate& start : {held, NullableDate()}) {
+    for (const bool refusedFirst : {true, false}) {
+      SCOPED_TRACE(std::string(start.IsNil() ? "empty" : "holding a date") + (refusedFirst ? ", refused" : ""));
+      Prompter().mMessages.clear();
+      auto* form = new Form;
+      auto* picker = NewControl<DateControl>(form, "dtpDay", 10, 40, 140, 22);
+      int cancels = 0;
+      QObject::connect(form->cancel, &QPushButton::clicked, [&] { ++cancels; });
+      picker->SetValue(start);
+      QSignalSpy changes(picker, &DateControl::ValueChanged);
+      form->Show();
+      ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+      picker->setFocus(Qt::TabFocusReason);
+      QTest::keyClicks(picker, "45/45/2024");
+      if (refusedFirst) {
+        Press(form, Qt::Key_Tab);
+        ASSERT_EQ(Prompter().mMessages.size(), 1);
+      }
+      Press(form, Qt::Key_Escape);
+      EXPECT_EQ(cancels, 0) << "the window took the field's Escape";
+      EXPECT_EQ(picker->text(), start.IsNil() ? QStringLiteral(" ") : DateExt::ShortDateFullYear(held));
+      EXPECT_EQ(picker->Value(), start);
+      EXPECT_FALSE(picker->IsTyping());
+      Press(form, Qt::Key_Tab);
+      EXPECT_EQ(Prompter().mMessages.size(), refusedFirst ? 1 : 0);
+      EXPECT_NE(QApplication::focusWidget(), picker);
+      EXPECT_EQ(changes.count(), 0);
+      // Back in the field with nothing typed, Escape is the window's again.
+      picker->setFocus(Qt::TabFocusReason);
+      Press(form, Qt::Key_Escape);
+      EXPECT_EQ(cancels, 1);
+      delete form;
+    }
   }
 }
 
@@ -343,8 +442,9 @@ TEST(Controls, ADatePickersRefusalNamesTheLocalesFormsAndKeepsTheFocus) {
   const QString y = QString::number(year);
   const std::pair<const char*, QString> locales[] = {
       {"C", "31 Dec " + y + ", 31/12/" + y + " or " + y + "-12-31"},
-      {"en_US", "12/31/" + y + " or " + y + "-12-31"},
-      {"de_DE", "31.12." + y + " or " + y + "-12-31"},
+      {"en_US", "12/31/" + y + ", Dec 31 " + y + " or " + y + "-12-31"},
+      {"en_GB", "31/12/" + y + ", 31 Dec " + y + " or " + y + "-12-31"},
+      {"de_DE", "31.12." + y + ", 31 Dez. " + y + " or " + y + "-12-31"},
   };
   for (const auto& [name, forms] : locales) {
     SCOPED_TRACE(name);

@@ -498,6 +498,26 @@ TEST(Listbox, TheContextMenuShowsTheHandlersItemsAndReportsTheChoice) {
   EXPECT_EQ(shown, QStringList({"Edit", "Delete"}));
   EXPECT_EQ(chosen, QStringList{"Delete"});
 
+  // From the keyboard, the Menu key and Shift+F10 open it below the current
+  // cell; the platform's keyboard context event after the key opens no second.
+  list.setFocus();
+  const QRect cell = list.visualRect(list.currentIndex());
+  for (const auto& [key, modifiers] : {std::pair{Qt::Key_Menu, Qt::KeyboardModifiers()},
+                                       std::pair{Qt::Key_F10, Qt::KeyboardModifiers(Qt::ShiftModifier)}}) {
+    shown.clear();
+    chosen.clear();
+    pickSecond();
+    QTest::keyClick(&list, key, modifiers);
+    EXPECT_EQ(asked, list.viewport()->mapTo(&list, QPoint(cell.left(), cell.bottom())));
+    EXPECT_EQ(chosen, QStringList{"Delete"});
+  }
+  shown.clear();
+  pickSecond();
+  QContextMenuEvent byKey(QContextMenuEvent::Keyboard, QPoint(1, 1), list.mapToGlobal(QPoint(1, 1)));
+  QApplication::sendEvent(&list, &byKey);
+  QTest::qWait(100);
+  EXPECT_TRUE(shown.isEmpty());
+
   // Nothing selected: the handler adds nothing and no menu shows.
   list.SetListIndex(-1);
   shown.clear();

@@ -38,31 +38,34 @@ TEST(PasswordHash, NewHashesAreSaltedAndVerifyOnlyTheirSecret) {
   EXPECT_TRUE(PasswordHash::Verify("", fast));
 }
 
-TEST(PasswordHash, ValuesNotInTheFormNeverVerify) {
+TEST(PasswordHash, ValuesNotInTheFormAreNoHashesAndNeverVerify) {
+  // A value that merely begins like a hash (a password an earlier version
+  // kept in plain text, say) is plain text: it is hashed, not taken for one.
   const QString salt = QString::fromLatin1(QByteArray("salt").toBase64());
   const QString hash = kVectorHash.section(u'$', 5);
   const struct {
     const char* mCase;
     QString mStored;
-    bool mIsHash;
   } cases[] = {
-      {"a plain password", "passwd", false},
-      {"empty", "", false},
-      {"another scheme", "$pbkdf2-sha1$1$" + salt + "$" + hash, false},
-      {"no hash part", "$pbkdf2-sha256$1$" + salt, true},
-      {"an extra part", kVectorHash + "$x", true},
-      {"no iterations", "$pbkdf2-sha256$$" + salt + "$" + hash, true},
-      {"zero iterations", "$pbkdf2-sha256$0$" + salt + "$" + hash, true},
-      {"iterations beyond reason", "$pbkdf2-sha256$99999999999$" + salt + "$" + hash, true},
-      {"an empty salt", "$pbkdf2-sha256$1$$" + hash, true},
-      {"a salt that is not Base64", "$pbkdf2-sha256$1$sa*lt$" + hash, true},
-      {"a short hash", "$pbkdf2-sha256$1$" + salt + "$" + hash.left(20), true},
+      {"a plain password", "passwd"},
+      {"empty", ""},
+      {"another scheme", "$pbkdf2-sha1$1$" + salt + "$" + hash},
+      {"the prefix alone", "$pbkdf2-sha256$"},
+      {"no hash part", "$pbkdf2-sha256$1$" + salt},
+      {"an extra part", kVectorHash + "$x"},
+      {"no iterations", "$pbkdf2-sha256$$" + salt + "$" + hash},
+      {"zero iterations", "$pbkdf2-sha256$0$" + salt + "$" + hash},
+      {"iterations beyond reason", "$pbkdf2-sha256$99999999999$" + salt + "$" + hash},
+      {"an empty salt", "$pbkdf2-sha256$1$$" + hash},
+      {"a salt that is not Base64", "$pbkdf2-sha256$1$sa*lt$" + hash},
+      {"a short hash", "$pbkdf2-sha256$1$" + salt + "$" + hash.left(20)},
   };
   for (const auto& c : cases) {
-    EXPECT_EQ(PasswordHash::IsHash(c.mStored), c.mIsHash) << c.mCase;
+    EXPECT_FALSE(PasswordHash::IsHash(c.mStored)) << c.mCase;
     EXPECT_EQ(PasswordHash::Iterations(c.mStored), 0) << c.mCase;
     EXPECT_FALSE(PasswordHash::Verify("passwd", c.mStored)) << c.mCase;
   }
+  EXPECT_TRUE(PasswordHash::IsHash(kVectorHash));
 }
 
 TEST(PasswordHash, RandomBytesComeInTheCountAsked) {

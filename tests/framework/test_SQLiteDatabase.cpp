@@ -1,4 +1,6 @@
 #include "framework/SQLiteDatabase.h"
+
+#include "framework/FileInUseLock.h"
 #include "support/DatabasePages.h"
 #include "support/TempDatabase.h"
 
@@ -567,4 +569,62 @@ TEST(SQLiteQuickCheck, NamesTheDamageWhereverItLiesAndNeverRaises) {
     EXPECT_FALSE(findings.isEmpty());
     EXPECT_EQ(db.ErrorCode(), before) << "the findings are the answer, not the connection's error";
   }
+}
+
+TEST(SQLiteQuickCheck, AFileAnotherConnectionKeepsLockedIsNoDamage) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("locked.rsd");
+  ASSERT_TRUE(QFile::copy(qEnvironmentVariable("ALIMORA_LIBRARY_DIR") + "/AL.rsd", path));
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+  SQLiteDatabase writer{FolderItem(path)};
+  ASSERT_TRUE(writer.Connect());
+  // A writer in the middle of its commit keeps every reader out past the wait.
+  ASSERT_EQ(sqlite3_exec(writer.Handle(), "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
+  SQLiteDatabase checker{FolderItem(path)};
+  ASSERT_TRUE(checker.Connect());
+  sqlite3_busy_timeout(checker.Handle(), 50);  // the outcome of the wait, not its length
+  QString notChecked;
+  EXPECT_EQ(checker.QuickCheckFindings(&notChecked), QString());
+  EXPECT_EQ(notChecked, "database is locked");
+  sqlite3_exec(writer.Handle(), "COMMIT", nullptr, nullptr, nullptr);
+}
+
+TEST(FileInUseLockTest, ProgramsShareItAToolHasItAloneAndOtherDescriptorsDoNotDropIt) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("shared.rsd");
+  {
+    SQLiteDatabase db{FolderItem(path)};
+    ASSERT_TRUE(db.CreateDatabaseFile());
+    db.SQLExecute("create table T (ID integer)");
+    db.Commit();
+  }
+  // Two programs of a practice at once.
+  FileInUseLock first, second, tool;
+  ASSERT_EQ(first.Share(path), FileInUseLock::Result::Held);
+  ASSERT_EQ(second.Share(path), FileInUseLock::Result::Held);
+  EXPECT_EQ(tool.Exclusive(path), FileInUseLock::Result::Conflict);
+  EXPECT_FALSE(tool.IsHeld());
+  // A connection of the engine's opened and closed in the same process (the
+  // checks' own) leaves the lock in place, and the engine's locks work beside it.
+  {
+    SQLiteDatabase other{FolderItem(path)};
+    ASSERT_TRUE(other.Connect());
+    other.SQLExecute("insert into T values (1)");
+    other.Commit();
+    EXPECT_FALSE(other.Error()) << other.ErrorMessage().toStdString();
+    other.Close();
+  }
+  EXPECT_EQ(tool.Exclusive(path), FileInUseLock::Result::Conflict);
+  // One program cannot take it alone while the other has it; it keeps its share.
+  EXPECT_EQ(first.MakeExclusive(), FileInUseLock::Result::Conflict);
+  EXPECT_TRUE(first.IsHeld());
+  second.Release();
+  EXPECT_EQ(first.MakeExclusive(), FileInUseLock::Result::Held);
+  EXPECT_EQ(second.Share(path), FileInUseLock::Result::Conflict) << "no program opens it under a tool";
+  first.MakeShared();
+  EXPECT_EQ(second.Share(path), FileInUseLock::Result::Held);
+  first.Release();
+  second.Release();
+  EXPECT_EQ(tool.Exclusive(path), FileInUseLock::Result::Held);
+  EXPECT_EQ(FileInUseLock().Share(folder.filePath("missing.rsd")), FileInUseLock::Result::Failed);
 }

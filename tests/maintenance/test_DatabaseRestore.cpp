@@ -155,3 +155,53 @@ TEST(DatabaseRestore, AFailedCopyPutsTheFileInUseBackAndAnEarlierArchiveIsNeverR
   ASSERT_TRUE(earlier.open(QIODevice::ReadOnly));
   EXPECT_EQ(earlier.readAll(), "earlier archive");
 }
+
+TEST(DatabaseRestore, ABackupOfAnEncryptedDatabaseIsCheckedWithItsKeyAndAPlainOneRefused) {
+  QTemporaryDir folder;
+  const QByteArray key = "the practice's key";
+  const auto make = [&](const QString& name, const QByteArray& withKey, qint64 notes) {
+    SQLiteDatabase db{FolderItem(folder.filePath(name))};
+    db.SetEncryptionKey(withKey);
+    EXPECT_TRUE(db.CreateDatabaseFile());
+    db.SQLExecute(
+        "create table DataInfo (Name text, Value text); insert into DataInfo values ('DatabaseVersion', '15'); "
+        "create table Notes (Line text); with recursive n(i) as (select 1 union all select i + 1 from n where i < " +
+        QString::number(notes) + ") insert into Notes select hex(randomblob(100)) from n");
+    db.Commit();
+    EXPECT_FALSE(db.Error()) << db.ErrorMessage().toStdString();
+    db.Close();
+    return folder.filePath(name);
+  };
+  const QString inUse = make("practice.rsd", key, 1);
+  const QString encrypted = make("AL Backup For Week Day 2.rsd", key, 1);
+  const QString plain = make("practice Plain Backup 2026-01-01 09-00-00.rsd", {}, 1);
+  const QString damaged = make("AL Backup For Week Day 3.rsd", key, 400);
+  {
+    // A page in the middle overwritten: under a key its number cannot be read
+    // from the file, so it is the page at half the file's size.
+    QFile file(damaged);
+    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
+    ASSERT_GT(file.size(), 16 * 4096);
+    ASSERT_TRUE(file.seek(file.size() / 2 / 4096 * 4096));
+    ASSERT_EQ(file.write(QByteArray(4096, '\x5a')), 4096);
+  }
+  const QString link = folder.filePath("link.rsd");
+  ASSERT_TRUE(QFile::link(inUse, link));
+
+  using Check = DatabaseRestore::BackupCheck;
+  const FolderItem current(inUse);
+  const struct {
+    QString path;
+    Check::Result result;
+  } cases[] = {
+      {encrypted, Check::Usable},    {plain, Check::NotEncrypted}, {damaged, Check::Damaged},
+      {inUse, Check::DatabaseInUse}, {link, Check::DatabaseInUse},
+  };
+  for (const auto& item : cases) {
+    const Check check = DatabaseRestore::CheckBackup(FolderItem(item.path), current, key);
+    EXPECT_EQ(check.result, item.result) << item.path.toStdString() << ": " << check.findings.toStdString();
+    EXPECT_EQ(check.findings.isEmpty(), item.result != Check::Damaged) << check.findings.toStdString();
+  }
+  // Without the key, as the restore checked it before: no backup at all.
+  EXPECT_EQ(DatabaseRestore::CheckBackup(FolderItem(encrypted)).result, Check::NotProgramDatabase);
+}

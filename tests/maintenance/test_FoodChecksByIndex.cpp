@@ -372,8 +372,10 @@ TEST_F(FoodChecksByIndex, TotalTheRecipesOnlyOnceWhatATotalReadsWasWritten) {
         INSERT INTO RecipeItem (RecipeID, FoodID, GramWeight, NumberOfServings) VALUES (4, 2, 1, 50);
       )sql",
        true},
-      {"names, measures and columns no total reads", R"sql(
-        UPDATE Food SET Name = Name || ' (new)', TransFat = 1, K = 2;
+      {"trans fat and vitamin K, summed as every nutrient is", "UPDATE Food SET TransFat = 1, K = 2 WHERE FoodID = 1;",
+       true},
+      {"names and measures, which no total reads", R"sql(
+        UPDATE Food SET Name = Name || ' (new)';
         UPDATE FoodMeasure SET GramWeight = 2 WHERE MeasureID = 3;
       )sql",
        false},

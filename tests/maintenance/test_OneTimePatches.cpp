@@ -1,4 +1,5 @@
 #include "app/clsAppManager.h"
+#include "clients/clsRdaValues.h"
 #include "data/DatabaseExt.h"
 #include "data/clsDataInfo.h"
 #include "maintenance/DatabaseRepairs.h"
@@ -9,7 +10,9 @@
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
+
 #include <QFile>
+#include <QRegularExpression>
 
 namespace {
 
@@ -284,9 +287,11 @@ protected:
     ApplySeedFile(db.Connection(), "core_rda_values.sql");
     ApplySeedFile(db.Connection(), "label_daily_values.sql");
   }
-  void Patches() {
-    OneTimePatches::Patch_RdaValues(db.Db());
-    OneTimePatches::Patch_ReferenceIntakes(db.Db());
+  void Patches() { Patches(db); }
+  static void Patches(TempDatabase& file) {
+    OneTimePatches::Patch_RdaValues(file.Db());
+    OneTimePatches::Patch_ReferenceIntakes(file.Db());
+    OneTimePatches::Patch_LifeStageIntakes(file.Db());
   }
   TempDatabase db;
 };
@@ -296,14 +301,22 @@ protected:
 // The patches write what the template ships: its seeds and the upkeep's
 // tables hold the same numbers.
 TEST_F(TemplateReferenceTables, HoldTheNumbersTheUpkeepWrites) {
-  const QStringList& groups = UpkeepTables::RdaAgeGroups();
-  for (const UpkeepTables::RdaColumn& column : UpkeepTables::ReferenceIntakes()) {
-    for (qsizetype group = 0; group < groups.size(); ++group) {
+  // One row for every row a life-stage group reads, and no other.
+  QStringList groups;
+  for (const UpkeepTables::RdaRow& row : UpkeepTables::ReferenceIntakes()) groups << row.AgeGroup;
+  ASSERT_EQ(groups.size(), 22);
+  QStringList read = clsRdaValues::AllRows();
+  read.sort();
+  groups.sort();
+  EXPECT_EQ(groups, read);
+  EXPECT_EQ(db.CommittedValue("select count(*) from RDAValues").toInt(), 22);
+  for (const UpkeepTables::RdaRow& row : UpkeepTables::ReferenceIntakes()) {
+    for (size_t i = 0; i < row.Values.size(); ++i) {
+      const QString& column = UpkeepTables::RdaValues()[i].Column;
       EXPECT_DOUBLE_EQ(
-          db.CommittedValue("select " + column.Column + " from RDAValues where AgeGroup = '" + groups[group] + "'")
-              .toDouble(),
-          column.Values[size_t(group)])
-          << column.Column.toStdString() << " " << groups[group].toStdString();
+          db.CommittedValue("select " + column + " from RDAValues where AgeGroup = '" + row.AgeGroup + "'").toDouble(),
+          row.Values[i])
+          << column.toStdString() << " " << row.AgeGroup.toStdString();
     }
   }
   ASSERT_EQ(db.CommittedValue("select count(*) from LabelDailyValue").toInt(),
@@ -349,7 +362,35 @@ TEST_F(TemplateReferenceTables, AnOlderFileGetsTheReferenceIntakesBackAndTheWhol
          "insert into LabelDailyValue values ('Fat', 78, 'g'), ('SaturatedFat', 20, 'g'), ('Cholesterol', 300, 'mg'), "
          "('Sodium', 2300, 'mg'), ('Carbohydrates', 275, 'g'), ('Fiber', 28, 'g'), ('Protein', 50, 'g'), "
          "('A', 3000, 'IU'), ('C', 90, 'mg'), ('Calc', 1300, 'mg'), ('Iron', 18, 'mg')");
-  OneTimePatches::Patch_RdaValues(older.Db());
-  OneTimePatches::Patch_ReferenceIntakes(older.Db());
+  Patches(older);
   EXPECT_EQ(ReferenceTables(older.Connection()), expected);
+}
+
+// A file whose five rows an earlier release restored (its marker set) gets
+// the other life-stage groups' rows once; the rows it holds stay, a
+// consultant's edit among them.
+TEST_F(TemplateReferenceTables, AFileOfTheFiveGroupsGetsTheOtherLifeStagesOnce) {
+  const QStringList expected = ReferenceTables(db.Connection());
+  TempDatabase older;
+  ApplySeedFile(older.Connection(), "core_rda_values.sql");
+  ApplySeedFile(older.Connection(), "label_daily_values.sql");
+  RunSql(older.Connection(),
+         "delete from RDAValues where AgeGroup not in ('Infant', 'Child', 'AdultMale', 'AdultFemale', 'Lactating'); "
+         "update RDAValues set Iron = 9.5 where AgeGroup = 'AdultFemale'; "
+         "insert into DataInfo (RecordId, Name, Value) values (1, 'Patch_Rda_Values_2019_01_26', '2019-02-01'), "
+         "(2, 'Patch_Reference_Intakes', '2026-12-01')");
+  ASSERT_EQ(older.CommittedValue("select count(*) from RDAValues").toInt(), 5);
+  Patches(older);
+  QStringList edited = expected;
+  const qsizetype woman = edited.indexOf(QRegularExpression("^AdultFemale:.*"));
+  ASSERT_GE(woman, 0);
+  edited[woman] = ReferenceTables(older.Connection()).filter(QRegularExpression("^AdultFemale:")).value(0);
+  EXPECT_TRUE(edited[woman].contains(",9.5,")) << edited[woman].toStdString();
+  EXPECT_EQ(ReferenceTables(older.Connection()), edited);
+  EXPECT_TRUE(clsDataInfo::HasValue(older.Db(), "Patch_Life_Stage_Reference_Intakes"));
+
+  // Once: a row deleted later is not brought back.
+  RunSql(older.Connection(), "delete from RDAValues where AgeGroup = 'MaleOver70'");
+  Patches(older);
+  EXPECT_EQ(older.CommittedValue("select count(*) from RDAValues where AgeGroup = 'MaleOver70'").toInt(), 0);
 }

@@ -41,7 +41,13 @@ TEST(UpkeepTablesTest, EachTableHoldsItsRowsFromTheFirstToTheLast) {
   EXPECT_EQ(label[7].Unit, "IU");
   EXPECT_EQ(label.back().Nutrient, "Pot");
   EXPECT_EQ(label.back().Amount, 4700);
-  EXPECT_EQ(UpkeepTables::ReferenceIntakes().size(), rda.size());
+  // The reference intakes: the five older groups' rows first, in the
+  // order of their group numbers.
+  const auto& intakes = UpkeepTables::ReferenceIntakes();
+  ASSERT_EQ(intakes.size(), 22u);
+  EXPECT_EQ(intakes[0].AgeGroup, "Infant");
+  EXPECT_EQ(intakes[4].AgeGroup, "Lactating");
+  EXPECT_EQ(intakes.back().AgeGroup, "Lactating19to30");
 
   const auto& handouts = UpkeepTables::Handouts();
   ASSERT_EQ(handouts.size(), 32u);

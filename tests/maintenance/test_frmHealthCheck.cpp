@@ -7,12 +7,14 @@
 #include "maintenance/gui/MaintenanceWindows.h"
 #include "maintenance/gui/frmHealthCheckErrors.h"
 #include "maintenance/gui/frmHealthCheckRunning.h"
+#include "support/DatabasePages.h"
 #include "support/SqlFixture.h"
 #include "ui/xPushButton.h"
 
 #include <QClipboard>
 #include <QGuiApplication>
 #include <QProgressBar>
+#include <QTimer>
 #include <cstdlib>
 
 namespace {
@@ -142,4 +144,40 @@ TEST_F(HealthCheckWindows, TheImportCheckRunsInTheSameWindow) {
   // The import list holds no compaction.
   EXPECT_EQ(db.CommittedValue("select count(*) from DataInfo where Name = 'Check_VacuumAnalyze'"),
             QVariant(qlonglong(0)));
+}
+
+TEST_F(HealthCheckWindows, ChecksThatFailOverDamagedPagesRaiseTheFindingsInsteadOfTheErrorWindow) {
+  // The template with its first page of foods overwritten: every check that
+  // reads the foods fails with the engine's error.
+  QTemporaryDir folder;
+  const QString path = folder.filePath("AL.rsd");
+  const std::vector<DatabasePages::Position> positions = DatabasePages::ProgramDatabasePositions();
+  ASSERT_TRUE(DatabasePages::DamagedTemplateCopy(positions.at(1), path)) << positions.at(1).Name.toStdString();
+  auto connection = std::make_shared<SQLiteDatabase>(FolderItem(path));
+  ASSERT_TRUE(connection->Connect());
+  clsDatabase damaged;
+  damaged.SetConnection(connection);
+  basMain::SetALDB(&damaged);
+  bool errorWindow = false;
+  QTimer watch;
+  QObject::connect(&watch, &QTimer::timeout, [&] {
+    if (auto* errors = qobject_cast<frmHealthCheckErrors*>(QApplication::activeModalWidget())) {
+      errorWindow = true;
+      errors->Close();
+    }
+  });
+  watch.start(10);
+  for (const auto run :
+       {&iMaintenanceServices::HealthCheckRunning_ShowModal, &iMaintenanceServices::PostImportCheck_ShowModal}) {
+    try {
+      (MaintenanceServices::Current().*run)();
+      ADD_FAILURE() << "no damage raised";
+    } catch (const DamagedDatabase& damage) {
+      EXPECT_TRUE(damage.Message.startsWith("*** in database main ***")) << damage.Message.toStdString();
+    }
+  }
+  watch.stop();
+  basMain::SetALDB(nullptr);
+  EXPECT_FALSE(errorWindow);
+  EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

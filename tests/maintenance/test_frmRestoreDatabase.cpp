@@ -1,10 +1,13 @@
 #include "MaintenanceWindowFixture.h"
 
+#include "data/BuiltInSchema.h"
+#include "framework/FileInUseLock.h"
 #include "framework/gui/Label.h"
 #include "maintenance/gui/frmRestoreDatabase.h"
 #include "support/DatabasePages.h"
 #include "ui/xPushButton.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 
 namespace {
@@ -121,4 +124,128 @@ TEST_F(RestoreWindow, ADamagedBackupIsRefusedWithItsFindingsWhereverItsPagesAreH
   EXPECT_EQ(DatabaseFolder(), QStringList({"AL.rsd"}));
   EXPECT_NE(mCurrent.Db().Connection(), nullptr);
   EXPECT_EQ(Version(mCurrent.Path()), "current");
+}
+
+namespace {
+
+QByteArray Digest(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                        : QByteArray();
+}
+
+}  // namespace
+
+TEST_F(RestoreWindow, TheDialogOpensBesideTheDatabaseAndTheDatabaseInUseIsNoBackupOfItself) {
+  const QString link = mBackup.Folder() + "/link to the database.rsd";
+  ASSERT_TRUE(QFile::link(mCurrent.Path(), link));
+  const QByteArray before = Digest(mCurrent.Path());
+  Prompter().AnswerFile(mCurrent.Path());
+  Prompter().AnswerFile(link);
+  Prompter().AnswerFile(QString());
+  EXPECT_TRUE(WithWindow<frmRestoreDatabase>(Features::NewfrmRestoreDatabase, [](frmRestoreDatabase* w) {
+    QTest::mouseClick(w->cnRestore(), Qt::LeftButton);
+    QTest::mouseClick(w->cnCancel(), Qt::LeftButton);
+  }));
+  ASSERT_EQ(Prompter().mOpenFileRequests.size(), 3u);
+  for (const UserPrompt::FileRequest& request : Prompter().mOpenFileRequests) {
+    EXPECT_EQ(request.mFolder, QDir::toNativeSeparators(mCurrent.Folder())) << "where the backups are";
+  }
+  ASSERT_EQ(Prompter().mMessages.size(), 2) << Prompter().mMessages.join('|').toStdString();
+  for (const QString& message : Prompter().mMessages) {
+    EXPECT_TRUE(message.startsWith("The file you selected is the database in use, not a backup of it"))
+        << message.toStdString();
+  }
+  EXPECT_FALSE(Application::QuitRequested());
+  EXPECT_EQ(DatabaseFolder(), QStringList({"AL.rsd"}));
+  EXPECT_EQ(Digest(mCurrent.Path()), before);
+  EXPECT_NE(mCurrent.Db().Connection(), nullptr);
+}
+
+TEST_F(RestoreWindow, AJournalLeftBesideTheDatabaseGoesWithTheArchiveAndTheRestoreCompletes) {
+  {
+    QFile stray(mCurrent.Path() + "-journal");
+    ASSERT_TRUE(stray.open(QIODevice::WriteOnly));
+  }
+  Prompter().AnswerFile(mBackup.Path());
+  EXPECT_TRUE(WithWindow<frmRestoreDatabase>(Features::NewfrmRestoreDatabase, [](frmRestoreDatabase* w) {
+    QTest::mouseClick(w->cnRestore(), Qt::LeftButton);
+  }));
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].startsWith("The current database file has been archived"))
+      << Prompter().mMessages[0].toStdString();
+  const QStringList files = DatabaseFolder();
+  ASSERT_EQ(files.size(), 3) << files.join(", ").toStdString();
+  EXPECT_TRUE(files[0].startsWith("AL Restore Archive ") && files[0].endsWith(".rsd"));
+  EXPECT_EQ(files[1], files[0] + "-journal") << "the journal belongs to the archived file";
+  EXPECT_EQ(files[2], "AL.rsd");
+  EXPECT_EQ(Version(mCurrent.Path()), "backup");
+  EXPECT_EQ(Version(mCurrent.Folder() + "/" + files[0]), "current");
+}
+
+TEST_F(RestoreWindow, AnotherProgramWithTheDatabaseOpenStopsTheRestoreBeforeAnythingChanges) {
+  auto own = std::make_unique<FileInUseLock>();
+  ASSERT_EQ(own->Share(mCurrent.Path()), FileInUseLock::Result::Held);
+  mCurrent.Db().KeepInUseLock(std::move(own));
+  FileInUseLock consultant;  // another program of the practice
+  ASSERT_EQ(consultant.Share(mCurrent.Path()), FileInUseLock::Result::Held);
+  const QByteArray before = Digest(mCurrent.Path());
+  Prompter().AnswerFile(mBackup.Path());
+  EXPECT_TRUE(WithWindow<frmRestoreDatabase>(Features::NewfrmRestoreDatabase, [](frmRestoreDatabase* w) {
+    QTest::mouseClick(w->cnRestore(), Qt::LeftButton);
+  }));
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].startsWith(
+      "The restore could not be completed because another Alimora program (on this computer or on another one of "
+      "the practice) has the database open."))
+      << Prompter().mMessages[0].toStdString();
+  EXPECT_FALSE(Application::QuitRequested());
+  EXPECT_EQ(DatabaseFolder(), QStringList({"AL.rsd"}));
+  EXPECT_EQ(Digest(mCurrent.Path()), before);
+  EXPECT_NE(mCurrent.Db().Connection(), nullptr);
+  // The program still shares the file: a third one may open it.
+  EXPECT_EQ(FileInUseLock().Share(mCurrent.Path()), FileInUseLock::Result::Held);
+}
+
+TEST_F(RestoreWindow, APracticesEncryptedDatabaseTakesItsEncryptedBackupsAndNeverAPlainFile) {
+  // The practice's shared database under its key, with the weekday copy the
+  // program wrote beside it and the server tool's plain copy.
+  QTemporaryDir shared;
+  const QByteArray key = "the practice's key";
+  const QString path = shared.filePath("practice.rsd");
+  ASSERT_TRUE(QFile::copy(mCurrent.Path(), shared.filePath("practice Plain Backup 2026-01-01 09-00-00.rsd")));
+  auto connection = std::make_shared<SQLiteDatabase>(FolderItem(path));
+  connection->SetEncryptionKey(key);
+  ASSERT_TRUE(connection->CreateDatabaseFile());
+  BuiltInSchema::CreateTables(*connection);
+  connection->SQLExecute("INSERT INTO DataInfo (Name, Value) VALUES ('DatabaseVersion', 'backup under the key')");
+  connection->Commit();
+  clsDatabase practice;
+  practice.SetConnection(connection);
+  ASSERT_TRUE(practice.BackupToday());
+  const QString weekday =
+      shared.filePath(QStringLiteral("AL Backup For Week Day %1.rsd").arg(QDate::currentDate().dayOfWeek() % 7 + 1));
+  ASSERT_FALSE(SQLiteDatabase::IsPlainDatabaseFile(weekday));
+  connection->SQLExecute("UPDATE DataInfo SET Value = 'in use' WHERE Name = 'DatabaseVersion'");
+  connection->Commit();
+  basMain::SetALDB(&practice);
+
+  Prompter().AnswerFile(shared.filePath("practice Plain Backup 2026-01-01 09-00-00.rsd"));
+  Prompter().AnswerFile(weekday);
+  EXPECT_TRUE(WithWindow<frmRestoreDatabase>(Features::NewfrmRestoreDatabase, [](frmRestoreDatabase* w) {
+    QTest::mouseClick(w->cnRestore(), Qt::LeftButton);
+  }));
+  ASSERT_EQ(Prompter().mMessages.size(), 2) << Prompter().mMessages.join('|').toStdString();
+  EXPECT_TRUE(Prompter().mMessages[0].startsWith("The file you selected is not encrypted with the practice's key"))
+      << Prompter().mMessages[0].toStdString();
+  EXPECT_TRUE(Prompter().mMessages[1].startsWith("The current database file has been archived"))
+      << Prompter().mMessages[1].toStdString();
+  EXPECT_TRUE(Application::QuitRequested());
+  EXPECT_FALSE(SQLiteDatabase::IsPlainDatabaseFile(path)) << "the practice's database stays encrypted";
+  SQLiteDatabase restored{FolderItem(path)};
+  restored.SetEncryptionKey(key);
+  ASSERT_TRUE(restored.Connect()) << restored.ErrorMessage().toStdString();
+  EXPECT_EQ(restored.SQLSelect("select Value from DataInfo where Name = 'DatabaseVersion'")->IdxField(1).StringValue(),
+            "backup under the key");
+  basMain::SetALDB(&mCurrent.Db());
 }

@@ -65,5 +65,6 @@ TEST(FoodExchange, TheConflictMessageListsTheMealsLeftAlone) {
             "3/5/24: Dinner\r\n3/6/24: Eve Snack");
   const QStringList names = {ConflictMealName(0), ConflictMealName(1), ConflictMealName(2),
                              ConflictMealName(3), ConflictMealName(4), ConflictMealName(5)};
-  EXPECT_EQ(names, QStringList({"Breakfast", "AM Snack", "Lunch", "PM Snack", "Dinner", "Eve Snack"}));
+  // Named as the planner's meal tabs name them.
+  EXPECT_EQ(names, QStringList({"Breakfast", "Snack 1", "Lunch", "Snack 2", "Dinner", "Snack 3"}));
 }

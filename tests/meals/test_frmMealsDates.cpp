@@ -1,6 +1,8 @@
 #include "MealsFixture.h"
+#include "core/DateExt.h"
 #include "ui/CalendarClick.h"
 
+#include <QClipboard>
 #include <functional>
 
 namespace {
@@ -183,6 +185,7 @@ TEST_F(MealsDates, AWholeDateTypedOverTheMealDateMovesThePlannerThere) {
       {"2024-03-12", Qt::Key_Tab, Day(2024, 3, 12)},
       {"9/3/2024", Qt::Key_Return, Day(2024, 3, 9)},
       {"45/3/2024", Qt::Key_Return, NullableDate()},
+      {"8\u00a0Mar\u00a02024", Qt::Key_Return, Day(2024, 3, 8)},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.typed);
@@ -190,7 +193,9 @@ TEST_F(MealsDates, AWholeDateTypedOverTheMealDateMovesThePlannerThere) {
     const NullableDate before = window->SelectedDate();
     QTest::mouseClick(control->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(8, 10));
     QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier);
-    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+    // Pasted, as a date copied from a mail is.
+    QApplication::clipboard()->setText(QString::fromUtf8(c.typed));
+    QTest::keyClick(window->windowHandle(), Qt::Key_V, Qt::ControlModifier);
     QTest::keyClick(window->windowHandle(), c.finish);
     if (c.day.IsNil()) {
       ASSERT_EQ(Prompter().mMessages.size(), 1);
@@ -198,7 +203,14 @@ TEST_F(MealsDates, AWholeDateTypedOverTheMealDateMovesThePlannerThere) {
           << Prompter().mMessages[0].toStdString();
       EXPECT_EQ(window->SelectedDate(), before);
       EXPECT_EQ(control->text(), "45/3/2024") << "the text stays to be mended";
-      control->SetValue(before);
+      // Escape takes it back: the planner's day shows again, and leaving
+      // the field says no more.
+      QTest::keyClick(window->windowHandle(), Qt::Key_Escape);
+      EXPECT_EQ(control->Value(), before);
+      EXPECT_EQ(control->text(), DateExt::ShortDateFullYear(before));
+      QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+      EXPECT_EQ(Prompter().mMessages.size(), 1);
+      EXPECT_EQ(window->SelectedDate(), before);
     } else {
       EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
       EXPECT_EQ(window->SelectedDate(), c.day);

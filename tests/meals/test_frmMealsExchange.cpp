@@ -157,7 +157,7 @@ TEST_F(MealsExchange, PendingChangesAreSavedFirstOrTheExchangeStops) {
   TypeServings(window, 0, "");
   Prompter().AnswerCaption("OK");
   ClickExchange(window);
-  EXPECT_EQ(Prompter().mMessages, QStringList{"Please specify a valid Serving Size."});
+  EXPECT_EQ(Prompter().mMessages, QStringList{"Please enter a number of servings from 0 to 10000."});
   EXPECT_TRUE(mDialogs->mCalls.isEmpty());
   EXPECT_EQ(Stored(), stored);
 

@@ -288,7 +288,7 @@ TEST_F(MealsFavorites, SavingAMealFavouriteStopsWhenThePendingSaveFails) {
   TypeServings(window, 0, "");
   Prompter().AnswerCaption("OK");
   QTest::mouseClick(window->cmdSaveMealFavorite(), Qt::LeftButton);
-  EXPECT_EQ(Prompter().mMessages, QStringList{"Please specify a valid Serving Size."});
+  EXPECT_EQ(Prompter().mMessages, QStringList{"Please enter a number of servings from 0 to 10000."});
   EXPECT_TRUE(Prompter().mInputRequests.empty());
 
   // Saved first, then built from what was saved.

@@ -218,20 +218,35 @@ TEST_F(MealsGrid, KeypadEnterEndsTheEditAndTheEditedRowIsSelected) {
   EXPECT_TRUE(window->grdMeals()->IsEditing());
 }
 
-TEST_F(MealsGrid, AnInvalidServingsTextIsReportedAtTheNextCheckAndItsCellOpened) {
+TEST_F(MealsGrid, AnInvalidServingsTextIsReportedAndItsCellOpened) {
   Exec(kBigBreakfast);
   frmMeals* window = Open();
   ASSERT_NE(window, nullptr);
   const QStringList stored = Stored();
-  // Row 4 (Carrot) emptied: nothing said yet, nothing taken over.
-  TypeServings(window, 3, "");
-  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+  // Row 4 (Carrot) emptied, or given more than a plan holds, with Return:
+  // told at once with the range, the cell opened again, nothing taken over.
+  for (const char* typed : {"", "99999"}) {
+    SCOPED_TRACE(typed);
+    Prompter().mMessages.clear();
+    TypeServings(window, 3, typed);
+    ASSERT_TRUE(WaitFor([&] { return !Prompter().mMessages.isEmpty(); }));
+    EXPECT_EQ(Prompter().mMessages, QStringList{"Please enter a number of servings from 0 to 10000."});
+    qint64 open = -1, at = -1;
+    ASSERT_TRUE(WaitFor([&] { return window->grdMeals()->IsEditing(&open, &at); }));
+    EXPECT_EQ(QPoint(int(at), int(open)), QPoint(2, 3));
+    EXPECT_FLOAT_EQ(window->MealItems()->Item(4)->NumberOfServings, 1);
+    auto* reopened = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+    ASSERT_NE(reopened, nullptr);
+    // Left for another control, the text stays for the next check.
+    window->grdFood()->setFocus();
+    ASSERT_TRUE(WaitFor([&] { return !window->grdMeals()->IsEditing(); }));
+  }
+  Prompter().mMessages.clear();
   EXPECT_TRUE(window->IsEditingCell());
-  EXPECT_FLOAT_EQ(window->MealItems()->Item(4)->NumberOfServings, 1);
 
   // A click on row 2's servings: the message, and row 4's cell opens instead.
   QLineEdit* editor = ClickServings(window, 1);
-  EXPECT_EQ(Prompter().mMessages, QStringList{"Please specify a valid Serving Size."});
+  EXPECT_EQ(Prompter().mMessages, QStringList{"Please enter a number of servings from 0 to 10000."});
   qint64 row = -1, column = -1;
   ASSERT_TRUE(window->grdMeals()->IsEditing(&row, &column));
   EXPECT_EQ(QPoint(int(column), int(row)), QPoint(2, 3));
@@ -242,7 +257,7 @@ TEST_F(MealsGrid, AnInvalidServingsTextIsReportedAtTheNextCheckAndItsCellOpened)
   // A refused switch of meal keeps the shown meal and its pressed button.
   Prompter().mMessages.clear();
   QTest::mouseClick(window->optDinner(), Qt::LeftButton);
-  EXPECT_EQ(Prompter().mMessages, QStringList{"Please specify a valid Serving Size."});
+  EXPECT_EQ(Prompter().mMessages, QStringList{"Please enter a number of servings from 0 to 10000."});
   EXPECT_EQ(PressedTabs(window), QStringList{"optBreakfast"});
   EXPECT_EQ(window->MealCode(), basMain::MealCodeEnum::Breakfast);
   EXPECT_EQ(window->grdMeals()->ListCount(), 5);
@@ -270,7 +285,7 @@ TEST_F(MealsGrid, AddingToAnotherMealIsRefusedWhenARunningEditLeavesAnInvalidTex
   ASSERT_NE(editor, nullptr);
   QTest::keyClick(editor, Qt::Key_Backspace);
   EXPECT_FALSE(window->ChangeTab(basMain::MealCodeEnum::Dinner));
-  EXPECT_EQ(Prompter().mMessages, QStringList{"Please specify a valid Serving Size."});
+  EXPECT_EQ(Prompter().mMessages, QStringList{"Please enter a number of servings from 0 to 10000."});
   EXPECT_EQ(window->MealCode(), basMain::MealCodeEnum::Breakfast);
   EXPECT_EQ(PressedTabs(window), QStringList{"optBreakfast"});
   EXPECT_FLOAT_EQ(window->MealItems()->Item(1)->NumberOfServings, 1);
@@ -433,4 +448,26 @@ TEST_F(MealsGrid, ALongNameEndsInAnEllipsisWithTheWholeNameInItsTipAndServingsFi
 
   const QImage picture = window->grab().toImage();
   picture.save(QDir::temp().filePath(QStringLiteral("frmMeals_longName.png")));
+}
+
+TEST_F(MealsGrid, TheMeasureColumnShowsAUserFoodsMeasureWithItsGramsWhole) {
+  Exec(R"sql(
+    INSERT INTO Food (FoodID, CategoryID, Name, Calories, ServingSize, Master)
+      VALUES (-4, 30, 'Masala oats', 180, 1, 0);
+    INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
+      VALUES (1, '2024-03-15 00:00:00', 0, -4, 15, 'tablespoon', 3, 7),
+             (1, '2024-03-15 00:00:00', 2, -4, 240, 'serving', 1, 44);
+  )sql");
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  ListBoxKX* grid = window->grdMeals();
+  for (const auto meal : {basMain::MealCodeEnum::Breakfast, basMain::MealCodeEnum::Lunch}) {
+    ASSERT_TRUE(window->SetMealTab(meal));
+    for (qint64 row = 0; row < grid->ListCount(); ++row) {
+      const QString text = grid->Cell(row, 3);
+      SCOPED_TRACE(text.toStdString());
+      EXPECT_GE(grid->columnWidth(3), grid->fontMetrics().horizontalAdvance(text) + 8);
+    }
+  }
+  EXPECT_EQ(GridRows(window).filter("Masala oats").value(0).section('|', 2, 2), "serving (240 g)");
 }

@@ -41,9 +41,9 @@ const Designed kControls[] = {
     {"Rectangle1", {367, 364, 526, 23}, nullptr},
     {"lblTotal", {370, 364, 187, 20}, "Totals for Breakfast:"},
     {"lblCalories", {613, 367, 69, 20}, "0"},
-    {"lblProtein", {701, 367, 49, 20}, "0"},
-    {"lblCarb", {773, 367, 45, 20}, "0"},
-    {"lblFat", {845, 367, 41, 20}, "0"},
+    {"lblProtein", {690, 367, 60, 20}, "0"},
+    {"lblCarb", {758, 367, 60, 20}, "0"},
+    {"lblFat", {826, 367, 60, 20}, "0"},
     {"Rectangle2", {368, 396, 528, 44}, nullptr},
     {"lblDailyTotals", {370, 396, 200, 20}, "Actual Totals for Date:"},
     {"lblRecommended", {370, 420, 200, 20}, "Recommended Total:"},
@@ -60,10 +60,10 @@ const Designed kControls[] = {
     {"lblRecommendedRatio", {370, 475, 200, 20}, "Recommended Ratios:"},
     {"lblProteinRatio", {690, 452, 60, 20}, "0"},
     {"lblProteinRecommendedRatio", {690, 475, 60, 20}, "0"},
-    {"lblCarbRatio", {771, 451, 47, 20}, "0"},
-    {"lblCarbRecommendedRatio", {769, 475, 49, 20}, "0"},
-    {"lblFatRatio", {839, 452, 47, 20}, "0"},
-    {"lblFatRecommendedRatio", {839, 475, 47, 20}, "0"},
+    {"lblCarbRatio", {758, 452, 60, 20}, "0"},
+    {"lblCarbRecommendedRatio", {758, 475, 60, 20}, "0"},
+    {"lblFatRatio", {826, 452, 60, 20}, "0"},
+    {"lblFatRecommendedRatio", {826, 475, 60, 20}, "0"},
     {"lblTotalsNote", {370, 332, 246, 30}, ""},
     {"cmdRemove", {360, 520, 130, 24}, "Remove"},
     {"cmdExchange", {498, 520, 130, 24}, "Exchange"},
@@ -226,8 +226,8 @@ TEST_F(MealsLayout, WindowSettingsAndEveryControlInPlace) {
   EXPECT_EQ(window->Rectangle3()->FillColor(), QColor(0xFF, 0xD7, 0xAE));
   EXPECT_EQ(window->Rectangle2()->BorderWidth(), 0);
 
-  // The meal tabs: Breakfast sticky, the others toggles, none focused; none
-  // pressed until the window shows its first meal, Breakfast.
+  // The meal tabs: Breakfast sticky, the others toggles; none pressed until
+  // the window shows its first meal, Breakfast, which alone takes the focus.
   EXPECT_EQ(window->optBreakfast()->Type(), BevelButton::TypeSticky);
   for (BevelButton* tab : {window->optBreakfast(), window->optSnack1(), window->optLunch(), window->optSnack2(),
                            window->optDinner(), window->optSnack3()}) {
@@ -236,7 +236,7 @@ TEST_F(MealsLayout, WindowSettingsAndEveryControlInPlace) {
     }
     EXPECT_FALSE(unopened.findChild<BevelButton*>(tab->objectName())->Value());
     EXPECT_EQ(tab->Value(), tab == window->optBreakfast());
-    EXPECT_EQ(tab->focusPolicy(), Qt::NoFocus);
+    EXPECT_EQ(tab->focusPolicy(), tab == window->optBreakfast() ? Qt::TabFocus : Qt::NoFocus);
   }
   // No default or cancel button: Return and Escape press nothing.
   for (xPushButton* button : window->findChildren<xPushButton*>()) {
@@ -368,7 +368,7 @@ TEST_F(MealsLayout, LooksAsDesigned) {
   }
 }
 
-TEST_F(MealsLayout, TabPassesTheMealTabsLabelsAndIconByAndKeepsToTheShownPage) {
+TEST_F(MealsLayout, TabStopsAtThePressedMealTabPassesLabelsAndIconByAndKeepsToTheShownPage) {
   frmMeals* window = Open();
   ASSERT_NE(window, nullptr);
   window->cmdSaveMealFavorite()->setFocus();
@@ -383,14 +383,15 @@ TEST_F(MealsLayout, TabPassesTheMealTabsLabelsAndIconByAndKeepsToTheShownPage) {
   }
   for (QWidget* focused : reached) {
     ASSERT_NE(focused, nullptr);
-    EXPECT_EQ(qobject_cast<BevelButton*>(focused), nullptr) << focused->objectName().toStdString();
+    // Of the meal tabs only the pressed one, Breakfast.
+    if (qobject_cast<BevelButton*>(focused) != nullptr) EXPECT_EQ(focused, window->optBreakfast());
     EXPECT_EQ(qobject_cast<QLabel*>(focused), nullptr) << focused->objectName().toStdString();
     EXPECT_NE(focused, window->frmMealsIcon());
     EXPECT_NE(focused, window->txtFoodSearch()) << "the Foods page is not shown";
   }
   for (QWidget* expected :
-       std::initializer_list<QWidget*>{window->cboYear(), window->calDate(), window->grdDate(), window->grdMeals(),
-                                       window->dtMealDate(), window->btnClose()}) {
+       std::initializer_list<QWidget*>{window->cboYear(), window->calDate(), window->grdDate(), window->optBreakfast(),
+                                       window->grdMeals(), window->dtMealDate(), window->btnClose()}) {
     EXPECT_TRUE(reached.contains(expected)) << expected->objectName().toStdString();
   }
 }

@@ -124,8 +124,8 @@ TEST_F(MealsSave, NothingIsWrittenForATemplateOrAnInvalidServingsEntry) {
   TypeServings(window, 0, "");
   EXPECT_FALSE(window->IsFormValid());
   EXPECT_FALSE(window->SaveData());
-  EXPECT_EQ(Prompter().mMessages,
-            QStringList({"Please specify a valid Serving Size.", "Please specify a valid Serving Size."}));
+  EXPECT_EQ(Prompter().mMessages, QStringList({"Please enter a number of servings from 0 to 10000.",
+                                               "Please enter a number of servings from 0 to 10000."}));
   EXPECT_TRUE(window->grdMeals()->IsEditing());
   EXPECT_TRUE(window->IsFormChanged());
   EXPECT_EQ(Stored(), stored);

@@ -2,6 +2,7 @@
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
+#include "data/NutrientSum.h"
 #include "framework/SQLiteDatabase.h"
 #include "nutrition/NutritionLabel.h"
 #include "nutrition/clsRecipeFood.h"
@@ -157,6 +158,40 @@ TEST_F(LabelValues, TheLabelDrawsTheDeclaredAmounts) {
   }
 }
 
+// A sum some ingredients lack is declared with the mark, its percentage
+// too, and the label says what the mark means; a value no ingredient
+// holds stays "-", and a label without such sums has no note.
+TEST_F(LabelValues, ASumSomeIngredientsLackIsDeclaredMarked) {
+  EXPECT_EQ(Value(Read(-40), "IncompleteNote"), QStringLiteral("<none>"));
+  RunSql(mDb.Connection(), R"sql(
+    INSERT INTO PartialNutrient (FoodID, Nutrient)
+      VALUES (-40, 'TransFat'), (-40, 'Protein'), (-40, 'Iron'), (-40, 'Sodium'), (-40, 'Cholesterol');
+  )sql");
+  const LabelPairs chili = Read(-40);
+  const QString mark = NutrientText::kIncompleteMark;
+  const std::vector<std::pair<QString, QString>> expected{{"TransFat", "0g" + mark},
+                                                          {"Protein", "21g" + mark},
+                                                          {"Sodium", "300mg" + mark},
+                                                          {"PercentSodium", "13%" + mark},
+                                                          {"PercentIron", "20%" + mark},
+                                                          {"Cholesterol", "-"},
+                                                          {"Fat", "13g"},
+                                                          {"PercentCalcium", "40%"}};
+  for (const auto& [key, value] : expected) EXPECT_EQ(Value(chili, key), value) << key.toStdString();
+  EXPECT_TRUE(Value(chili, "IncompleteNote").startsWith(mark + QStringLiteral(" Sum of the known values only")));
+
+  clsLabelPainter painter;
+  NutritionLabel::SetUpPainter(painter);
+  NutritionLabel::PrepareLabel(painter, chili, NutritionLabel::FormValues({QStringLiteral("Beans")}, {}, {}));
+  const QString code = painter.Code();
+  EXPECT_TRUE(code.contains(QStringLiteral("Fat 0g") + mark));
+  EXPECT_TRUE(code.contains(QStringLiteral("Iron 20%") + mark));
+  // The note below the frame, before the ingredients.
+  const qsizetype note = code.indexOf(Value(chili, "IncompleteNote"));
+  ASSERT_GE(note, 0);
+  EXPECT_LT(note, code.indexOf(QStringLiteral("BEANS")));
+}
+
 TEST_F(LabelValues, TheServingSizeGivesGramsOnlyWhenEveryIngredientsWeightIsKnown) {
   // A user food's ingredient without a gram weight.
   RunSql(mDb.Connection(),
@@ -218,16 +253,17 @@ TEST(NutritionLabelForm, IngredientNamesHoldingCommasAreSeparatedBySemicolons) {
             (LabelPairs{{"Ingredients", "RICE, COOKED; DAL"}}));
 }
 
-TEST(NutritionLabelForm, TheLabelListsIngredientsByTheirEnergyLargestFirst) {
+TEST(NutritionLabelForm, TheLabelListsIngredientsHeaviestFirst) {
   clsRecipeFood recipe;
-  for (const auto& [food, servings] : {std::pair{FoodInMemory(-7, QStringLiteral("Bread"), 300, 1), 1.0},
-                                       std::pair{FoodInMemory(-8, QStringLiteral("Cheese"), 150, 1), 3.0}}) {
+  // 60 g of bread bring more energy than 90 g of cheese.
+  for (const auto& [food, grams] : {std::pair{FoodInMemory(7, QStringLiteral("Bread"), 300, 100), 60.0},
+                                    std::pair{FoodInMemory(8, QStringLiteral("Cheese"), 150, 100), 90.0}}) {
     auto item = std::make_shared<clsRecipeItem>();
     item->SetFood(food);
-    item->NumberOfServings = servings;
+    item->GramWeight = grams;
     recipe.AddItem(item);
   }
-  EXPECT_EQ(NutritionLabel::FormValues(recipe.FoodNamesByCaloriesDesc(), {}, {}).Data,
+  EXPECT_EQ(NutritionLabel::FormValues(recipe.FoodNamesByWeightDesc(), {}, {}).Data,
             (LabelPairs{{"Ingredients", "CHEESE, BREAD"}}));
 }
 

@@ -275,18 +275,27 @@ TEST_F(RecipeRecord, IngredientsAreFoundAndRemovedByFood) {
   EXPECT_FALSE(recipe.HasFood(12));
 }
 
-TEST_F(RecipeRecord, IngredientNamesComeMostCaloriesFirstInTheirSortKeyForm) {
+// A label lists ingredients in descending order of weight: whole milk
+// before paneer before ghee, though paneer brings the most energy; an
+// ingredient of no known weight follows, in the recipe's order.
+TEST_F(RecipeRecord, IngredientNamesComeHeaviestFirst) {
   clsRecipeFood recipe;
-  recipe.AddItem(ItemWithFood(-1, QStringLiteral("Fifty"), 50, 1));
-  recipe.AddItem(ItemWithFood(-2, QStringLiteral("*Three hundred"), 300, 1));
-  recipe.AddItem(ItemWithFood(-4, QStringLiteral("One twenty"), 120, 1));
-  // Loaded from the database on demand: 250 kcal x 28.35 g x 2 / 100.
+  const auto weighed = [&](qint32 id, const QString& name, float kcalPer100g, double grams, double servings) {
+    clsRecipeItemRef item = ItemWithFood(id, name, kcalPer100g);
+    item->GramWeight = grams;
+    item->NumberOfServings = servings;
+    recipe.AddItem(item);
+  };
+  weighed(-1, QStringLiteral("*Ghee"), 900, 10, 1);
+  recipe.AddItem(ItemWithFood(-5, QStringLiteral("Spice mix"), 300, 1));  // servings, no grams
+  weighed(-2, QStringLiteral("Milk, whole"), 61, 125, 2);
+  weighed(-3, QStringLiteral("Paneer"), 300, 100, 1);
+  // Loaded from the database on demand: 28.35 g x 2.
   recipe.AddItem(Item(12, 28.35, QStringLiteral("slice"), 2));
   // Its food has no row, so it cannot be had.
   recipe.AddItem(Item(777, 10, QStringLiteral("g"), 1));
 
-  EXPECT_EQ(recipe.FoodNamesByCaloriesDesc(),
-            (QStringList{QStringLiteral("\x01Three hundred"), "Bread", "One twenty", "Fifty"}));
+  EXPECT_EQ(recipe.FoodNamesByWeightDesc(), (QStringList{"Milk, whole", "Paneer", "Bread", "*Ghee", "Spice mix"}));
 }
 
 TEST_F(RecipeRecord, AllergenTextSplitsAtEveryCommaUntrimmed) {

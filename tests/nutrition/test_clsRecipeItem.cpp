@@ -20,7 +20,7 @@ TEST(clsRecipeItem, EachFoodScalesByItsOwnBasis) {
            Case{"supplied food: grams / 100", 12, 100, 28.35, 2, 0.567, 141.75},
            Case{"user food: servings / serving size", -5, 2, 99, 3, 1.5, 375},
            Case{"food 0 counts per serving", 0, 4, 99, 2, 0.5, 125},
-           Case{"no serving size counts for nothing", -5, 0, 99, 3, 0, 0},
+           Case{"no serving size counts each serving once, as the planner does", -5, 0, 99, 3, 3, 750},
        }) {
     SCOPED_TRACE(c.what);
     clsRecipeItem item;

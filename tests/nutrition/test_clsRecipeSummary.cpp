@@ -30,23 +30,25 @@ protected:
 
 TEST_F(RecipeSummary, EachIngredientCountsOnItsOwnBasisPerRecipeServing) {
   // apple pie 50 g x 2 / 100 / 4 = 0.25 of 250 kcal; Zucchini 2 / 1 / 4 = 0.5 of 120.
+  // Every nutrient is summed, trans fat, vitamin D and E among them.
   EXPECT_TRUE(Rebuild(2, 4, QStringLiteral("-31")));
-  EXPECT_EQ(SummaryFood(-31), QStringLiteral("Pie and greens|122.5|4.5|60.0|2.0|7.0|8.0|9.0|1.0"));
+  EXPECT_EQ(SummaryFood(-31), QStringLiteral("Pie and greens|122.5|4.5|60.0|2.0|0.125|0.25|0.5|1.0"));
   ExpectNoTransaction();
 }
 
 TEST_F(RecipeSummary, MissingValuesAndFoodsAddNothing) {
   // Recipe 1 holds food 777, which has no row; apple pie's sodium is NULL;
-  // Zucchini has no serving size, so it counts for nothing.
+  // Zucchini has no serving size, so each of its servings counts once, as
+  // the planner counts it: 2 / 2 of its 120 kcal and 20 mg sodium.
   Exec(
       QStringLiteral("update Food set Sodium = NULL where FoodID = 100; update Food set ServingSize = 0 where FoodID "
                      "= -3"));
   EXPECT_TRUE(Rebuild(1, 2, QStringLiteral("-30")));
   // Bread 28.35 x 2 / 100 / 2 = 0.2835; apple pie 50 x 1 / 100 / 2 = 0.25.
   const QStringList values = SummaryFood(-30).split(u'|');
-  EXPECT_NEAR(values[1].toDouble(), 250 * 0.2835 + 250 * 0.25, 1e-9);
-  EXPECT_NEAR(values[3].toDouble(), 500 * 0.2835, 1e-9);
-  EXPECT_EQ(values.mid(5), (QStringList{"7.0", "8.0", "9.0", "1.0"}));
+  EXPECT_NEAR(values[1].toDouble(), 250 * 0.2835 + 250 * 0.25 + 120, 1e-9);
+  EXPECT_NEAR(values[3].toDouble(), 500 * 0.2835 + 20, 1e-9);
+  EXPECT_EQ(values.mid(5), (QStringList{"0.125", "0.25", "0.5", "1.0"}));
 }
 
 TEST_F(RecipeSummary, ANutrientUnknownInEveryIngredientStaysUnknown) {
@@ -56,10 +58,34 @@ TEST_F(RecipeSummary, ANutrientUnknownInEveryIngredientStaysUnknown) {
       QStringLiteral("update Food set Sodium = NULL where FoodID in (100, -3); update Food set Fat = NULL where "
                      "FoodID = 100"));
   EXPECT_TRUE(Rebuild(2, 4, QStringLiteral("-31")));
-  // Fat: the Zucchini's 4 g x 2 / 4.
+  // Fat: the Zucchini's 4 g x 2 / 4, a part of the whole the record keeps.
   EXPECT_EQ(CommittedTexts(QStringLiteral("select quote(Sodium) || ':' || quote(Carbohydrates) || ':' || quote(Fat) "
                                           "from Food where FoodID = -31")),
             QStringList{"NULL:NULL:2.0"});
+  EXPECT_EQ(CommittedTexts(QStringLiteral("select Nutrient from PartialNutrient where FoodID = -31")),
+            QStringList{"Fat"});
+  // The record is the summary food's own: the part of a recipe used as an
+  // ingredient makes a part of the recipe using it.
+  Exec(
+      QStringLiteral("insert into RecipeItem (RecipeID, FoodID, GramWeight, NumberOfServings) values (1, -31, 1, 1); "
+                     "update Food set Fat = 1 where FoodID = 100"));
+  EXPECT_TRUE(Rebuild(2, 4, QStringLiteral("-31")));
+  EXPECT_EQ(CommittedTexts(QStringLiteral("select count(*) from PartialNutrient where FoodID = -31")),
+            QStringList{"0"});
+  Exec(QStringLiteral("insert into PartialNutrient (FoodID, Nutrient) values (-31, 'Protein')"));
+  const PartialNutrients record = PartialNutrients::Read(mDb.Connection());
+  const RecordSetRef rows = mDb.Connection().SQLSelect(
+      "SELECT RecipeItem.GramWeight, RecipeItem.NumberOfServings, Food.* FROM RecipeItem INNER JOIN Food ON "
+      "Food.FoodID = RecipeItem.FoodID WHERE RecipeItem.RecipeID = 1");
+  clsRecipeSummary nested(&record);
+  for (; !rows->Eof(); rows->MoveNext()) nested.AddIngredient(*rows, 2);
+  EXPECT_TRUE(nested.UpdateSummaryFood(Db(), QStringLiteral("-30")));
+  EXPECT_TRUE(CommittedTexts(QStringLiteral("select Nutrient from PartialNutrient where FoodID = -30"))
+                  .contains(QStringLiteral("Protein")));
+  // A deleted food takes its rows with it.
+  Exec(QStringLiteral("delete from Food where FoodID = -30"));
+  EXPECT_EQ(CommittedTexts(QStringLiteral("select count(*) from PartialNutrient where FoodID = -30")),
+            QStringList{"0"});
 }
 
 TEST_F(RecipeSummary, NothingIsWrittenWithoutServingsOrAUsableFood) {

@@ -4,6 +4,7 @@
 #include "app/gui/frmToolbarMac.h"
 #include "data/clsDataInfo.h"
 #include "data/clsFood.h"
+#include "data/clsFood_Columns.h"
 #include "data/clsMeasures.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/MenuItem.h"
@@ -416,6 +417,66 @@ TEST_F(FoodEditing, TheMeasuresPageLooksAsDesigned) {
   }
 }
 
+TEST_F(FoodEditing, AServingInServingGetsItsGramsAndOtherMeasures) {
+  RunSql(mDb.Connection(), "INSERT INTO Measure (MeasureID, Description) VALUES (44, 'serving')");
+  const QString measureRows = QStringLiteral(
+      "select group_concat(MeasureID || '=' || GramWeight, ' ') from (select * from FoodMeasure where FoodID = %1 "
+      "order by MeasureID)");
+  const auto listed = [](frmFoodDetails* window) {
+    QStringList rows;
+    for (qint64 row = 0; row < window->lstFoodMeasures->ListCount(); ++row) {
+      rows << window->lstFoodMeasures->Cell(row, 0) + '=' + window->lstFoodMeasures->Cell(row, 1);
+    }
+    return rows;
+  };
+  const auto addMeasure = [](frmFoodDetails* window, const QString& measure, const QString& grams) {
+    window->cboAddMeasure->setCurrentIndex(window->cboAddMeasure->findText(measure));
+    ASSERT_GE(window->cboAddMeasure->currentIndex(), 0) << measure.toStdString();
+    Type(window->txtMeasureGrams, grams);
+    Click(window->cmdAddMeasure);
+  };
+  frmFoodDetails* window = OpenFilled();
+  // Veg pulao: its values for 1 serving of 300 g, and a cup weighs 240 g.
+  EnterNewFood(window, QStringLiteral("Veg pulao"));
+  Type(window->txtCalories, QStringLiteral("300"));
+  window->cboMeasure->setCurrentIndex(window->cboMeasure->findText("serving"));
+  ASSERT_EQ(window->cboMeasure->currentText(), QStringLiteral("serving"));
+  window->vsIndexTab->SetValue(2);
+  addMeasure(window, "1 cup", "240");
+  // Without the serving's grams the cup cannot be counted against it.
+  window->Save();
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].startsWith("Please give the measure of the serving size its grams"));
+  Prompter().mMessages.clear();
+  addMeasure(window, "serving", "300");
+  window->Save();
+  ASSERT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+  const qint64 id = Stored("select FoodID from Food where Name = 'Veg pulao'").toLongLong();
+  EXPECT_EQ(Stored(measureRows.arg(id)), QVariant("21=240.0 44=300.0"));
+
+  // Shown again as saved; a cup counts 240 / 300 of the serving.
+  Select(window, "Chickpea salad");
+  Select(window, "Veg pulao");
+  EXPECT_EQ(window->cboMeasure->currentText(), QStringLiteral("serving"));
+  EXPECT_EQ(listed(window), QStringList({"1 cup=240", "serving=300"}));
+  clsFood pulao;
+  pulao.Load(qint32(id));
+  const FoodLibrary::AddedAmount cup = FoodLibrary::Amount(pulao, 21, QString(), 0, 1);
+  EXPECT_NEAR(MealItemFactors::Of(pulao.FoodID, cup.GramWeight, cup.Servings, pulao.ServingSize, pulao.ServingGrams())
+                  .Amount(pulao.Calories),
+              240, 1e-4);
+
+  // Saved again unchanged, nothing moves; "serving" weighed for a serving in
+  // cups is refused, as it would be a second weight of the serving.
+  window->Save();
+  EXPECT_EQ(Stored(measureRows.arg(id)), QVariant("21=240.0 44=300.0"));
+  window->cboMeasure->setCurrentIndex(window->cboMeasure->findText("1 cup"));
+  window->Save();
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].startsWith("The measure \"serving\" weighs one serving"));
+  EXPECT_EQ(Stored(measureRows.arg(id)), QVariant("21=240.0 44=300.0"));
+}
+
 TEST_F(FoodEditing, ADuplicatedFoodKeepsItsMeasures) {
   frmFoodDetails* window = OpenFilled();
   Select(window, "Apple");
@@ -444,6 +505,103 @@ TEST_F(FoodEditing, ADuplicatedFoodKeepsItsMeasures) {
   window->DuplicateFood();
   EXPECT_EQ(window->cboMeasure->currentText(), QStringLiteral("1 serving"));
   EXPECT_EQ(window->lstFoodMeasures->ListCount(), 0);
+}
+
+// Every nutrient column of a Food row, NULL told from 0 and no digit lost.
+QString NutrientRow(TempDatabase& db, const QString& name) {
+  QStringList columns;
+  for (const auto& column : clsFood_Columns::Columns()) {
+    if (clsFood_Columns::IsNutrient(column)) columns << "quote(" + column.mName + ")";
+  }
+  return db.CommittedValue("select " + columns.join(" || ' ' || ") + " from Food where Name = '" + name + "'")
+      .toString();
+}
+
+// Ghee lacks six values; whole milk holds values the editor shows with two
+// decimals and others it does not show at all.
+class FoodEditingKnownValues : public FoodEditing {
+protected:
+  void SetUp() override {
+    FoodEditing::SetUp();
+    RunSql(mDb.Connection(), QStringLiteral(R"sql(
+      INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, SaturatedFat, A, E, D, ServingSize, Master)
+        VALUES (20, 2, 'Ghee', 900, 99.5, 61.9, 3069, 2.8, 0, 100, 1);
+      INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, SaturatedFat, Cholesterol, Protein, Carbohydrates,
+                        Sodium, Fiber, Sugars, Calc, E, Chromium, Copper, Selenium, Iodine, K, TransFat,
+                        ServingSize, Master)
+        VALUES (21, 2, 'Milk, whole, Cow', 61.5, 3.354, 2.707, 10.5, 3.27, 4.6, 43.21, 0, 4.6, 118.7, 0.2086, 4.0,
+                0.03, 0.95, 12.25, 0.3, 0.11, 100, 1);
+    )sql"));
+  }
+};
+
+TEST_F(FoodEditingKnownValues, AValueAFoodLacksShowsEmptyAndStaysUnknownInItsCopy) {
+  frmFoodDetails* window = OpenFilled();
+  Select(window, "Ghee");
+  for (TextField_NoFocus* field : std::initializer_list<TextField_NoFocus*>{
+           window->txtCholesterol, window->txtSodium, window->txtTotalCarbohydrate, window->txtDietaryFiber,
+           window->txtSugars, window->txtProtein, window->txtB12, window->txtIron}) {
+    EXPECT_EQ(field->text(), QString()) << field->objectName().toStdString();
+  }
+  EXPECT_EQ(window->txtTotalFat->text(), "99.5");
+  EXPECT_EQ(window->txtVitD->text(), "0") << "a stored 0 is a value";
+
+  // The copy keeps every value of its source, the unknown ones unknown.
+  Prompter().AnswerCaption(QStringLiteral("Yes"));
+  Click(window->cmdDuplicateFood);
+  ASSERT_TRUE(window->IsAddMode());
+  EXPECT_EQ(window->txtCholesterol->text(), QString());
+  Type(window->txtFoodName, QStringLiteral("Ghee copy"));
+  window->Save();
+  ASSERT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+  EXPECT_EQ(NutrientRow(mDb, "Ghee copy"), NutrientRow(mDb, "Ghee"));
+  EXPECT_TRUE(Stored("select Cholesterol is null and Protein is null from Food where Name = 'Ghee copy'").toBool());
+
+  // A value typed is stored; the field emptied again stores unknown.
+  Type(window->txtCholesterol, QStringLiteral("256"));
+  window->Save();
+  EXPECT_EQ(Stored("select Cholesterol from Food where Name = 'Ghee copy'"), QVariant(256.0));
+  Type(window->txtCholesterol, QString());
+  window->Save();
+  EXPECT_EQ(NutrientRow(mDb, "Ghee copy"), NutrientRow(mDb, "Ghee"));
+}
+
+TEST_F(FoodEditingKnownValues, ACopyAndAnUnchangedSaveKeepEveryColumnAndEveryDigit) {
+  frmFoodDetails* window = OpenFilled();
+  Select(window, "Milk, whole, Cow");
+  EXPECT_EQ(window->txtSaturatedFat->text(), "2.71") << "shown in two decimals";
+  Prompter().AnswerCaption(QStringLiteral("Yes"));
+  Click(window->cmdDuplicateFood);
+  Type(window->txtFoodName, QStringLiteral("Milk copy"));
+  window->Save();
+  // Chromium, copper, selenium, iodine, K and trans fat, which the editor
+  // does not show, and the amounts it shows rounded, all as the source has them.
+  const QString source = NutrientRow(mDb, "Milk, whole, Cow");
+  EXPECT_TRUE(source.contains("2.707") && source.contains("0.2086") && source.contains("0.95")) << source.toStdString();
+  EXPECT_EQ(NutrientRow(mDb, "Milk copy"), source);
+
+  // Saving the copy again without a change writes what it holds; a change
+  // to one field changes that column alone.
+  window->Save();
+  EXPECT_EQ(NutrientRow(mDb, "Milk copy"), source);
+  Type(window->txtTotalFat, QStringLiteral("3.5"));
+  window->Save();
+  QString changed = source;
+  changed.replace(changed.indexOf("3.354"), 5, "3.5");
+  EXPECT_EQ(NutrientRow(mDb, "Milk copy"), changed);
+
+  // A user food of the consultant's, opened and saved unchanged, the same.
+  const QString soup = NutrientRow(mDb, "Lentil soup");
+  Select(window, "Lentil soup");
+  Type(window->txtFoodName, QStringLiteral("Lentil soup"));
+  window->Save();
+  EXPECT_EQ(NutrientRow(mDb, "Lentil soup"), soup);
+  // The percentage view and back changes no digit either.
+  Select(window, "Milk copy");
+  window->optByPercentage(0)->click();
+  window->optByValue(0)->click();
+  window->Save();
+  EXPECT_EQ(NutrientRow(mDb, "Milk copy"), changed);
 }
 
 TEST_F(FoodEditing, AFailedSaveKeepsTheEntriesAndLeavingAsksAgain) {
@@ -658,7 +816,7 @@ TEST_F(FoodEditing, AConfirmedDeleteRemovesTheFoodWithItsRowsAndShowsNoFood) {
   QTest::keyClick(window->grdFoods, Qt::Key_Delete);
   ASSERT_EQ(Prompter().mQuestions.size(), 1u);
   EXPECT_EQ(Prompter().mQuestions[0].mTitle, QStringLiteral("Delete Food"));
-  EXPECT_EQ(Prompter().mQuestions[0].mMessage, QStringLiteral("Are you sure you want to delete the food  - Oat bar?"));
+  EXPECT_EQ(Prompter().mQuestions[0].mMessage, QStringLiteral("Are you sure you want to delete the food \"Oat bar\"?"));
   EXPECT_EQ(Stored("select count(*) from Food where FoodID = -3"), QVariant(1));
 
   Prompter().AnswerCaption(QStringLiteral("OK"));

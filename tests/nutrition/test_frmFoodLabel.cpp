@@ -109,8 +109,10 @@ TEST_F(LabelWindow, OpensOnTheStoredEntriesAndDrawsTheLabelHalfASecondLater) {
   EXPECT_TRUE(window->cnExportJpeg->isEnabled());
   EXPECT_TRUE(window->cnExportPng->isEnabled());
   EXPECT_EQ(window->Offscreen->deviceIndependentSize().width(), 216);
+  // Heaviest first: two servings of beans weigh more than one of cheese,
+  // though the cheese brings more energy.
   EXPECT_EQ(window->FormData,
-            (LabelPairs{{"Ingredients", "CHEESE, BEANS"}, {"Allergens", "MILK"}, {"Manufacturer", "ACME"}}));
+            (LabelPairs{{"Ingredients", "BEANS, CHEESE"}, {"Allergens", "MILK"}, {"Manufacturer", "ACME"}}));
   // The label centred in the grey canvas, 42 points either side.
   const QImage shown = window->cnPreview->grab().toImage();
   const double ratio = shown.devicePixelRatio();

@@ -201,7 +201,7 @@ TEST_F(MealTemplateDialog, CreateStoresTheTemplateWithItsOverrideMakesItCurrentA
   for (const char* nutrient : {"VitaminA", "VitaminC", "Thiamin", "Riboflavin", "Niacin", "VitaminB6", "Folate",
                                "VitaminB12", "Calcium", "Magnesium", "Iron", "Potassium"}) {
     const double reference =
-        mDb.CommittedValue(QStringLiteral("select %1 from RDAValues where AgeGroup = 'AdultMale'").arg(nutrient))
+        mDb.CommittedValue(QStringLiteral("select %1 from RDAValues where AgeGroup = 'Male19to30'").arg(nutrient))
             .toDouble();
     EXPECT_GT(reference, 0) << nutrient;
     EXPECT_FLOAT_EQ(custom(nutrient).toFloat(), float(reference)) << nutrient;

@@ -10,13 +10,6 @@ namespace {
 
 using DietaryNeedsOpening = DietaryNeedsFixture;
 
-// Reference values of the shipped table, by the group they show.
-const char* const kInfantVitaminA = "1665";
-const char* const kChildVitaminA = "1332";
-const char* const kManVitaminA = "2997";
-const char* const kWomanVitaminA = "2331";
-const char* const kLactatingVitaminA = "4329";
-
 QList<LimitedTextField*> EntryFields(const frmRDA* window) {
   return {window->txtA,          window->txtB12,
           window->txtB6,         window->txtC,
@@ -38,6 +31,9 @@ clsUser BodyDataShares(const clsUser& client) {
 
 }  // namespace
 
+// The reference values are those of the client's life-stage group; the
+// one prenatal or postnatal box gives the higher of pregnancy's and
+// lactation's for her age.
 TEST_F(DietaryNeedsOpening, AgeGroupDecidesTheReferenceValues) {
   // Today is 15 June 2025.
   const struct {
@@ -45,15 +41,18 @@ TEST_F(DietaryNeedsOpening, AgeGroupDecidesTheReferenceValues) {
     const char* mBirthDate;
     int mGender;
     int mLactation;
-    const char* mVitaminA;
+    const char *mVitaminA, *mIron, *mMagnesium, *mCalcium;
   } cases[] = {
-      {"6 years old", "2018-07-01", 1, 0, kInfantVitaminA},
-      {"7 today", "2018-06-15", 0, 0, kChildVitaminA},
-      {"11, 12 tomorrow", "2013-06-16", 1, 0, kChildVitaminA},
-      {"a girl of 12", "2013-06-15", 1, 0, kWomanVitaminA},
-      {"a lactating woman", "1990-01-01", 1, 1, kLactatingVitaminA},
-      {"a man with the lactation flag", "1990-01-01", 0, 1, kManVitaminA},
-      {"a birth date in the future", "2030-01-01", 1, 0, kInfantVitaminA},
+      {"a baby of 3 months", "2025-03-01", 0, 0, "1332", "0.27", "30", "200"},
+      {"a birth date in the future", "2030-01-01", 1, 0, "1665", "11", "75", "260"},
+      {"6 years old", "2018-07-01", 1, 0, "1332", "10", "130", "1000"},
+      {"7 today", "2018-06-15", 0, 0, "1332", "10", "130", "1000"},
+      {"11, 12 tomorrow", "2013-06-16", 1, 0, "1998", "8", "240", "1300"},
+      {"a girl of 14", "2011-06-15", 1, 0, "2331", "15", "360", "1300"},
+      {"a woman of 35", "1990-01-01", 1, 0, "2331", "18", "320", "1000"},
+      {"a pregnant or nursing woman of 35", "1990-01-01", 1, 1, "4329", "27", "360", "1000"},
+      {"a man with the prenatal box", "1990-01-01", 0, 1, "2997", "8", "420", "1000"},
+      {"a man of 75", "1950-01-01", 0, 0, "2997", "8", "420", "1200"},
   };
   for (const auto& c : cases) {
     Exec(QStringLiteral("update [User] set BirthDate = '%1 00:00:00', Gender = %2, Lactation = %3 where UserID = 7")
@@ -63,6 +62,9 @@ TEST_F(DietaryNeedsOpening, AgeGroupDecidesTheReferenceValues) {
     MakeCurrent();
     frmRDA* window = Open();
     EXPECT_EQ(window->lblA->Text(), QLatin1String(c.mVitaminA)) << c.mCase;
+    EXPECT_EQ(window->lblIron->Text(), QLatin1String(c.mIron)) << c.mCase;
+    EXPECT_EQ(window->lblMagnesium->Text(), QLatin1String(c.mMagnesium)) << c.mCase;
+    EXPECT_EQ(window->lblCalcium->Text(), QLatin1String(c.mCalcium)) << c.mCase;
     // Without custom values the custom fields offer the reference values.
     EXPECT_EQ(window->txtA->Text(), QLatin1String(c.mVitaminA)) << c.mCase;
     window->Close();
@@ -118,8 +120,9 @@ TEST_F(DietaryNeedsOpening, KilojouleTexts) {
   MakeCurrent();
   frmRDA* window = Open();
   EXPECT_EQ(window->lblTotal->Text(), "Total KJ");
-  // 80 % of 2312.5 is 1850 kcal, 7740.4 kJ; a custom total is whole.
-  EXPECT_EQ(window->lblCalcTotal->Text(), "7740.4");
+  // 80 % of 2312.5 is 1850 kcal, 7740.4 kJ: the whole kJ every window
+  // shows.
+  EXPECT_EQ(window->lblCalcTotal->Text(), "7740");
   EXPECT_EQ(window->txtTotalCalories->Text(), "0");
   EXPECT_FALSE(window->cmdSave->isEnabled());
   window->Close();

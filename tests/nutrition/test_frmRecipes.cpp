@@ -185,8 +185,9 @@ TEST_F(RecipeComposing, KilojoulesShowInTheEnergyColumnAndItsTotals) {
   frmRecipes* window = Open();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->grdIngredients->Heading(4), QStringLiteral("KJ"));
-  EXPECT_EQ(window->grdIngredients->Heading(5), QStringLiteral("Prot"));
-  EXPECT_EQ(window->grdIngredients->Heading(13), QStringLiteral("Sugar"));
+  EXPECT_EQ(window->grdIngredients->Heading(5), QStringLiteral("Prot g"));
+  EXPECT_EQ(window->grdIngredients->Heading(13), QStringLiteral("Sugar g"));
+  EXPECT_EQ(window->lblChol->Text(), QStringLiteral("Chol mg")) << "the totals are headed as the grid";
   EXPECT_EQ(window->lblCalories->Text(), QStringLiteral("KJ"));
   Choose(window, "Soup night");
   EXPECT_EQ(Ingredients(window), QStringList{"Tomato soup|4.00|cup|3414.14"});  // 816 kcal

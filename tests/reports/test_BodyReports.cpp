@@ -153,12 +153,13 @@ TEST_F(BodyReports, BodyFatFollowsTheMeasuringMethodAndAnImplausiblePercentageSh
   // 0.0133 x² - 6.7361 with x = 10 gives 8.0918; three sites: the table
   // for tricep, supraillium and thigh (30 mm); five sites: 10 mm x (12 x
   // 5.5 x 0.254) / (150 / 2.2) = 2.4587; nine sites: 50 mm / 150 x 27 = 9;
-  // entered 22.5; weight only none, so no lean mass either. One site at
+  // entered 22.5; weight only none, so no lean mass either, "n/a" as for
+  // any other entry without a body-fat figure. One site at
   // x = 0 gives -2.6343: not a body fat, so "n/a", and no fat or lean mass;
   // 80 % entered is past any body and says nothing of them either.
   EXPECT_EQ(rows(),
             QStringList({"137.86 / 12.14 / 8.09", "116.25 / 33.75 / 22.50", "146.31 / 3.69 / 2.46",
-                         "136.50 / 13.50 / 9.00", "116.25 / 33.75 / 22.50", " /  / ", " /  / n/a", " /  / n/a"}));
+                         "136.50 / 13.50 / 9.00", "116.25 / 33.75 / 22.50", " /  / n/a", " /  / n/a", " /  / n/a"}));
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
 
   // A gender that is neither: the one-site and three-site formulas give 0,
@@ -168,6 +169,28 @@ TEST_F(BodyReports, BodyFatFollowsTheMeasuringMethodAndAnImplausiblePercentageSh
   EXPECT_EQ(neither.value(0), " /  / n/a");
   EXPECT_EQ(neither.value(1), " /  / n/a");
   EXPECT_EQ(neither.value(3), "136.50 / 13.50 / 9.00");
+}
+
+TEST_F(BodyReports, BodyCompositionRowsShowOnlyTheFoldsTheirMethodMeasured) {
+  // Each row keeps the folds an earlier method stored in it: a day weighed
+  // alone, a percentage entered (0 %, none) and one site (the suprailiac
+  // fold) print none of them, and no body fat but "n/a".
+  RunSql(mDatabase.Connection(), R"sql(
+    INSERT INTO BodyComposition (UserID, CompositionDate, SiteMethod, Weight, Tricep, Chest, Abdomen, Supraillium,
+                                 Thigh, IliacCrest, Subscapula, Kidney, Bicep, MedialCalf, BodyFatPct)
+      VALUES (1, '2024-03-01 00:00:00', 5, 150, 12, 8, 9, 10, 11, 13, 14, 15, 16, 17, 0),
+             (1, '2024-03-02 00:00:00', 4, 150, 12, 8, 9, 10, 11, 13, 14, 15, 16, 17, 0),
+             (1, '2024-03-03 00:00:00', 0, 150, 12, 8, 9, 10, 11, 13, 14, 15, 16, 17, 0);
+  )sql");
+  const QStringList lines = From(*Build(R::BodyComposition, Day(2024, 3, 1), Day(2024, 3, 31)), kCompositionHeadings);
+  ASSERT_EQ(lines.size(), 5) << lines.join("\n").toStdString();
+  const QString none = QStringList(10, QString()).join(" | ");
+  EXPECT_EQ(lines[2], CompositionRow(Short(2024, 3, 1), "150.00", none, "", "", "n/a"));
+  EXPECT_EQ(lines[3], CompositionRow(Short(2024, 3, 2), "150.00", none, "", "", "n/a"));
+  // Chest, tricep, abdomen, kidney, then the suprailiac fold.
+  const QString supraillium = QStringList({"", "", "", "", "10.00", "", "", "", "", ""}).join(" | ");
+  EXPECT_EQ(lines[4], CompositionRow(Short(2024, 3, 3), "150.00", supraillium, "137.86", "12.14", "8.09"));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
 }
 
 TEST_F(BodyReports, BodyCompositionWithoutEntriesInThePeriodSaysSoAndAFailureIsShown) {
@@ -202,7 +225,8 @@ TEST_F(BodyReports, BodyCompositionPdfShowsTheClientADateRowAndTheUnitNote) {
   for (const QString& words :
        {QStringLiteral("Body Composition Report For: Doe, Jane"), QStringLiteral("Measurements are in Pounds & Inches"),
         QStringLiteral("Composition is measured in millimeters"), QStringLiteral("Supraillium"),
-        Short(2024, 3, 5) + " 150.00 12.50 120.00 30.00 20.00"}) {
+        // The tricep fold the entered percentage's row kept is no part of it.
+        Short(2024, 3, 5) + " 150.00 120.00 30.00 20.00"}) {
     EXPECT_TRUE(text.contains(words)) << words.toStdString() << " in " << text.toStdString();
   }
 }

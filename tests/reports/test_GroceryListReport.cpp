@@ -122,7 +122,7 @@ TEST_F(MealReports, WeighedAmountsAndARecipesServingPrintWithTheirGramsAndCountT
   )sql");
   EXPECT_EQ(List(*BuildOver(R::GroceryList, Day(5, 10), Day(5, 10))),
             QStringList({"Individual Foods", kGroceryHeader, "Fruits", "      Curd | 1 |  | cup (240 g)", " ",
-                         "Recipe: Khichdi - 2 serving(s) (225 g)", kGroceryHeader, "Ghee | 0.5 |  | tablespoon (15 g)",
+                         "Recipe: Khichdi - 2 serving(s) of 225 g", kGroceryHeader, "Ghee | 0.5 |  | tablespoon (15 g)",
                          "Rice | 4.43 |  | cup"}));
 
   // The meal planner report counts the cup as 2.4 servings of 100 g and the

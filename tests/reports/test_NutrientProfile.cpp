@@ -136,10 +136,11 @@ TEST_F(NutrientReports, GoalsComeFromTheTargetsTheReferenceValuesAndFixedAmounts
   EXPECT_EQ(goal("Folate"), 400);
   EXPECT_EQ(goal("D"), 600);
   EXPECT_EQ(goal("Selenium"), 55);
-  // Fixed amounts.
+  // A fixed amount, and the adequate intakes of a man of 30.
   EXPECT_EQ(goal("Cholesterol"), 300);
-  EXPECT_EQ(goal("Copper"), 2);
-  EXPECT_EQ(goal("K"), 80);
+  EXPECT_FLOAT_EQ(goal("Copper"), 0.9f);
+  EXPECT_EQ(goal("K"), 120);
+  EXPECT_EQ(goal("Chromium"), 35);
   EXPECT_EQ(goal("Fiber"), 38);
   EXPECT_EQ(goal("Sodium"), 1500);
   EXPECT_EQ(goal("Sugars"), 36);
@@ -147,20 +148,23 @@ TEST_F(NutrientReports, GoalsComeFromTheTargetsTheReferenceValuesAndFixedAmounts
   EXPECT_EQ(goal("Iron"), 8);
   EXPECT_EQ(goal("C"), 90);
   EXPECT_EQ(goal("Zn"), 11);
-  EXPECT_EQ(goal("Alcohol"), 14);
+  EXPECT_EQ(goal("Alcohol"), 28);
   EXPECT_EQ(goal("Caffeine"), 400);
   // Custom targets of the client win over the group's, folate's too.
   RunSql(mDatabase.Connection(), "INSERT INTO CustomDietaryValues (UserID, Iron, Folate) VALUES (1, 12, 550)");
   profile.LoadGoals(*mClient);
   EXPECT_EQ(goal("Iron"), 12);
   EXPECT_EQ(goal("Folate"), 550);
-  // A lactating woman: her group's folate and selenium, no alcohol or caffeine.
+  // A pregnant or nursing woman: the higher of her age's two groups (folate
+  // of pregnancy, selenium of lactation), no alcohol or caffeine.
   mClient->UserOverride = false;
   mClient->Gender = basMain::GenderEnum::Female;
   mClient->Lactation = true;
   profile.LoadGoals(*mClient);
-  EXPECT_EQ(goal("Folate"), 500);
+  EXPECT_EQ(goal("Folate"), 600);
   EXPECT_EQ(goal("Selenium"), 70);
+  EXPECT_EQ(goal("Iron"), 27);
+  EXPECT_FLOAT_EQ(goal("Copper"), 1.3f);
   EXPECT_EQ(goal("Alcohol"), 0);
   EXPECT_EQ(goal("Caffeine"), 0);
 }
@@ -205,7 +209,7 @@ TEST_F(NutrientReports, ADayWithMealsCountsOnceFromMidnightToItsLastSecond) {
   EXPECT_EQ(items.Days, 3) << "the item of a food gone from Food counts its day";
   ASSERT_EQ(items.Foods.size(), 2u) << "a damaged food id adds no food";
   ASSERT_EQ(items.Foods.count(100001), 1u);
-  EXPECT_DOUBLE_EQ(items.Foods.at(100001).Servings, 3);
+  EXPECT_DOUBLE_EQ(items.Foods.at(100001).Amounts.Servings, 3);
   EXPECT_DOUBLE_EQ(items.Foods.at(100001).Grams, 300);
   EXPECT_EQ(mDatabase.Db().ReportNspMealItems(3, Day(5, 2), Day(5, 2)).Days, 1);
 }
@@ -242,7 +246,8 @@ TEST_F(NutrientReports, EachItemCountsByTheProgramsAmountRule) {
 }
 
 TEST_F(NutrientReports, AFailingIntakeSelectIsRaisedWithTheDatabasesMessage) {
-  RunSql(mDatabase.Connection(), "ALTER TABLE Food DROP COLUMN Caffeine");
+  // The record of recipes to total watches the column: its trigger goes first.
+  RunSql(mDatabase.Connection(), "DROP TRIGGER Food_UpdatedNutrientsForRecipes; ALTER TABLE Food DROP COLUMN Caffeine");
   clsNspDesc profile = Loaded();
   const RuntimeException failure = Raised([&] { profile.LoadValues(*mClient, Day(2, 29), Day(3, 6)); });
   EXPECT_TRUE(failure.Message.contains("Caffeine")) << failure.Message.toStdString();

@@ -6,6 +6,11 @@
 // dagger, "-" where no food has the value, and a footnote of how many foods
 // lack it; the PDF reads as the preview does.
 #include "NutrientFixture.h"
+#include "core/KeyedCollection.h"
+#include "core/VarTypes.h"
+#include "data/clsDatabase.h"
+#include "data/clsFood.h"
+#include "data/udtRecipeItemRow.h"
 #include "reports/clsTextReport.h"
 #include "reports/clsTextReportBuilder.h"
 #include "support/PdfTools.h"
@@ -117,4 +122,50 @@ TEST_F(UnknownNutrients, TheMealReportsMarkTheirMealAndDayTotals) {
   const QString pdf = PdfOf(*Day(R::MealPlanner), folder, "plan");
   EXPECT_TRUE(pdf.contains(QString::fromUtf8("51\u2020 25\u2020 53 776"))) << pdf.toStdString();
   EXPECT_TRUE(pdf.contains(QString::fromUtf8("foods without a value: Protein, Carbohydrate: 1 of 4.")));
+}
+
+// A recipe of the same dairy foods, saved as the recipe window saves it:
+// 250 g of milk, 10 g of ghee and 100 g of paneer in 2 servings. Its
+// summary food sums every nutrient, chromium and selenium among them, and
+// what the ghee lacks stays marked where one serving is eaten.
+TEST_F(UnknownNutrients, ARecipeWhoseIngredientsLackAValueIsMarkedWhereItIsEaten) {
+  RunSql(mDatabase.Connection(), "DELETE FROM MealItem WHERE MealDate LIKE '2024-05-10%'");
+  KeyedCollection<clsFood> foods;
+  std::vector<udtRecipeItemRow> items;
+  for (const auto& [id, grams] : {std::pair{12002, 250.0}, std::pair{20013, 10.0}, std::pair{12003, 100.0}}) {
+    auto food = std::make_shared<clsFood>();
+    food->Load(mDatabase.Db(), id);
+    foods.Add(VarTypes::ToStringCode(qint64(id)), food);
+    items.push_back({id, 1, QStringLiteral("g"), grams});
+  }
+  ASSERT_EQ(mDatabase.Db().RecipeFoodsSave(0, QStringLiteral("Paneer milk"), 2, QString(), items, foods),
+            QStringLiteral("OK"));
+  const qint64 summary =
+      mDatabase.CommittedValue("SELECT SummaryFoodID FROM RecipeFoods WHERE RecipeName = 'Paneer milk'").toLongLong();
+  // Chromium (10 + 110) / 2 and selenium (2.375 + 23.14) / 2 without the ghee's.
+  EXPECT_DOUBLE_EQ(
+      mDatabase.CommittedValue(QStringLiteral("SELECT Chromium FROM Food WHERE FoodID = %1").arg(summary)).toDouble(),
+      60);
+  EXPECT_NEAR(
+      mDatabase.CommittedValue(QStringLiteral("SELECT Selenium FROM Food WHERE FoodID = %1").arg(summary)).toDouble(),
+      12.7575, 1e-4);
+  RunSql(mDatabase.Connection(),
+         QStringLiteral("INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, "
+                        "NumberOfServings) VALUES (1, '2024-05-10 13:00:00', 2, %1, 0, 'serving', 1)")
+             .arg(summary));
+
+  const QStringList profile = RowDump::Lines(*Day(R::NutrientSummaryProfile));
+  for (const char* line : {"Protein |", "Chromium |", "Selenium |", "Carbohydrates |", "Dietary Fiber |"}) {
+    EXPECT_TRUE(Starting(profile, line).endsWith(u'\u2020')) << line << "\n" << profile.join("\n").toStdString();
+  }
+  EXPECT_FALSE(Starting(profile, "Total Fat |").endsWith(u'\u2020')) << "every ingredient holds its fat";
+  EXPECT_TRUE(profile.last().contains("A recipe counts among them")) << profile.last().toStdString();
+
+  // The planner report: protein and carbohydrate of the day marked, fat not.
+  const QStringList plan = RowDump::Lines(*Day(R::MealPlanner));
+  const QStringList day = Starting(plan, " |  |  |  | Actual Totals for Day ").split(" | ");
+  ASSERT_EQ(day.size(), 9) << plan.join("\n").toStdString();
+  EXPECT_TRUE(day[5].endsWith(u'\u2020')) << day[5].toStdString();
+  EXPECT_TRUE(day[6].endsWith(u'\u2020')) << day[6].toStdString();
+  EXPECT_FALSE(day[7].endsWith(u'\u2020')) << day[7].toStdString();
 }

@@ -4,6 +4,7 @@
 #include "app/clsRegistry.h"
 #include "app/gui/Features.h"
 #include "app/gui/basMain_Windows.h"
+#include "core/DateExt.h"
 #include "framework/gui/DateControl.h"
 #include "framework/gui/Listbox.h"
 #include "reports/gui/frmTextReport.h"
@@ -43,17 +44,12 @@ protected:
     Listbox* list = window->cnReports;
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 0)).center());
   }
-  // The day typed into the date control section by section, the entry
-  // finished by leaving the control.
+  // The day typed into the date control, the entry finished by leaving the
+  // control.
   static void TypeDate(frmTextReport* window, DateControl* control, int year, int month, int day) {
-    control->setFocus();
-    const auto type = [&](QDateTimeEdit::Section section, int value) {
-      control->setSelectedSection(section);
-      QTest::keyClicks(control, QString::number(value));
-    };
-    type(QDateTimeEdit::YearSection, year);
-    type(QDateTimeEdit::MonthSection, month);
-    type(QDateTimeEdit::DaySection, day);
+    // Tabbed into, the whole date selected, typed over in the locale's form.
+    control->setFocus(Qt::TabFocusReason);
+    QTest::keyClicks(control, DateExt::ShortDateFullYear(NullableDate::FromParts(year, month, day)));
     window->cnReports->setFocus();
   }
   static void Click(QWidget* button) { QTest::mouseClick(button, Qt::LeftButton); }
@@ -98,7 +94,7 @@ TEST_F(TextReportWindow, ExportsTheChosenReportToTheChosenFileUnderTheProposedNa
   Prompter().AnswerFile(path);
   Click(window->cnExport);
   ASSERT_EQ(Prompter().mSaveFileRequests.size(), 1u);
-  EXPECT_EQ(Prompter().mSaveFileRequests[0].mProposedName, "Doe Jane - Meal Detail 2024-03-05.csv");
+  EXPECT_EQ(Prompter().mSaveFileRequests[0].mProposedName, "Doe Jane - Meal Detail 2024-03-04.csv");
   EXPECT_TRUE(Prompter().mSaveFileRequests[0].mFilters.isEmpty());
   EXPECT_EQ(Prompter().mMessages, QStringList{"Report saved."});
   EXPECT_EQ(ReadAll(path), ReadAll(SourceFilePath("tests/fixtures/text-export/meal-detail.csv")));

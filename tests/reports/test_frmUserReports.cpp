@@ -5,6 +5,7 @@
 #include "app/gui/basMain_Main.h"
 #include "app/gui/basMain_Windows.h"
 #include "clients/gui/frmUserList.h"
+#include "core/DateExt.h"
 #include "core/VersionControl.h"
 #include "framework/FileDialogs.h"
 #include "framework/Timer.h"
@@ -23,8 +24,10 @@
 #include "support/PdfTools.h"
 #include "ui/xPushButton.h"
 
+#include <QClipboard>
 #include <QDir>
 #include <QFileInfo>
+#include <QHash>
 #include <QHeaderView>
 #include <QPointer>
 #include <QRegularExpression>
@@ -463,6 +466,69 @@ TEST_F(UserReports, AnotherClientOpenedThroughTheClientListIsTheClientOfEveryRep
   EXPECT_FALSE(rebuilt.contains("Jane")) << rebuilt.toStdString();
 }
 
+// Every report of a client of long names, in the portrait and the
+// landscape document: each PDF is proposed under her name and the first
+// day, in a name the file system takes (255 bytes of UTF-8, which her
+// accents count double in); the reports that do not fit are summed up.
+TEST_F(UserReports, EveryReportOfAClientOfLongNamesIsProposedUnderHerNameAndDay) {
+  FileDialogFoldersScope folders;
+  const QString portraitReports = QStringLiteral(
+      "Meal Planner, Grocery List, Nutrient Summary Profile, Dietary Analysis, Calorie Tracking, Fitness Assessment "
+      "History, Fitness Assessment Comparison");
+  const QString landscapeReports =
+      QStringLiteral("Meal Details, Vitamins and Minerals, Body Composition, Body Measurements");
+  const QString ln = QStringLiteral("López y Fernández de Córdoba");
+  const QString fn = QStringLiteral("Maria-Guadalupe de los Ángeles");
+  const struct {
+    QString first;
+    QStringList expected;  // the names proposed, portrait first
+  } clients[] = {
+      {fn,
+       {ln + u' ' + fn + " - " + portraitReports + " 2024-05-01.pdf",
+        ln + u' ' + fn + " - " + landscapeReports + " 2024-05-01.pdf"}},
+      {fn + " Inmaculada Concepción Esperanza",
+       {ln + u' ' + fn +
+            " Inmaculada Concepción Esperanza - Meal Planner, Grocery List, Nutrient Summary Profile, Dietary "
+            "Analysis, Calorie Tracking, Fitness Assessment History and 1 more 2024-05-01.pdf",
+        ln + u' ' + fn + " Inmaculada Concepción Esperanza - " + landscapeReports + " 2024-05-01.pdf"}},
+  };
+  for (const auto& client : clients) {
+    SCOPED_TRACE(client.first.toStdString());
+    mClient->FirstName = client.first;
+    mClient->LastName = ln;
+    frmUserReports* window = Open();
+    for (clsCheckBox_UserReport* box :
+         {window->ckbMealPlanner, window->ckbMealDetail, window->ckbGroceryList, window->ckbDietaryAnalysis,
+          window->ckbCalorieTracking, window->ckbNutrientSummaryProfile, window->ckbVitaminMineralDetail,
+          window->ckbBodyComp, window->ckbBodyMeasurement, window->ckbExerciseReport, window->ckbFAMHistory,
+          window->ckbFAMComparison}) {
+      if (box->isVisible() && box->isEnabled()) Click(box);
+    }
+    ASSERT_TRUE(ButtonsEnabled(window));
+    QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
+    QList<frmReportPreview*> previews = Previews();
+    ASSERT_EQ(previews.size(), 2);
+    if (previews[0]->Report->Landscape) std::swap(previews[0], previews[1]);
+    QStringList proposed;
+    for (frmReportPreview* preview : previews) {
+      // Asked once to learn the name, then saved under it.
+      Prompter().mSaveFileRequests.clear();
+      Prompter().AnswerFile(QString());
+      QTest::mouseClick(preview->cnPdf, Qt::LeftButton);
+      ASSERT_EQ(Prompter().mSaveFileRequests.size(), 1u);
+      const QString name = Prompter().mSaveFileRequests[0].mProposedName;
+      proposed << name;
+      EXPECT_LE(name.toUtf8().size(), 255) << name.toStdString();
+      const QString path = QDir(mFolder.path()).filePath(name);
+      Prompter().AnswerFile(path);
+      QTest::mouseClick(preview->cnPdf, Qt::LeftButton);
+      EXPECT_TRUE(PdfTools::Text(path).contains(ln)) << name.toStdString();
+      preview->Close();
+    }
+    EXPECT_EQ(proposed, client.expected);
+  }
+}
+
 // With no client current any more (hers deleted), the window closes.
 TEST_F(UserReports, TheWindowClosesWhenNoClientIsCurrent) {
   QPointer<frmUserReports> window = Open();
@@ -492,4 +558,56 @@ TEST_F(UserReports, APeriodTypedOverTheDatesIsTheOneKept) {
   EXPECT_EQ(basMain::Registry().GetPreference("LastReportStartDate").toString(), "2024-02-05 00:00:00");
   EXPECT_EQ(basMain::Registry().GetPreference("LastReportEndDate").toString(), "2024-02-07 23:59:59");
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+}
+
+// Typed over the start date as a user does: over a part of it, pasted with
+// the blanks of a web page, by month name in a locale of numbers, or
+// refused and taken back with Escape. The window keeps what was typed, or
+// the date it held, never a mix of the two.
+TEST_F(UserReports, TheStartDateTakesAWholeDateTypedOverAPartAndEscapeTakesBackARefusal) {
+  const struct {
+    const char* locale;
+    QStringList keys;  // "<Home>", "<S-End>", "<S-Left>" and "<Esc>" keys, "<Paste>" the rest
+    NullableDate kept;
+    int messages;
+  } cases[] = {
+      {"C", {"<Home>", "<S-End>", "<S-Left>", "5 Feb 2024"}, Day(2, 5), 0},
+      {"C", {"<Home>", "<S-End>", "<S-Left>", "31 Feb 2024", "<Tab>", "<Esc>"}, Day(5, 1), 1},
+      {"C", {"<Paste>5\u00a0Feb\u00a02024"}, Day(2, 5), 0},
+      {"en_GB", {"5 Feb 2024"}, Day(2, 5), 0},
+      {"en_US", {"<Paste>Feb\u20095, 2024"}, Day(2, 5), 0},
+      {"en_US", {"45 Feb 2024", "<Tab>", "<Esc>"}, Day(5, 1), 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.keys.join('|').toStdString());
+    Prompter().mMessages.clear();
+    LocaleScope locale{QLocale(QString::fromLatin1(c.locale))};
+    frmUserReports* window = Open(1, 3);
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    window->dtpStart1->setFocus(Qt::TabFocusReason);
+    const QHash<QString, std::pair<Qt::Key, Qt::KeyboardModifiers>> named = {
+        {"<Home>", {Qt::Key_Home, Qt::NoModifier}},
+        {"<S-End>", {Qt::Key_End, Qt::ShiftModifier}},
+        {"<S-Left>", {Qt::Key_Left, Qt::ShiftModifier}},
+        {"<Tab>", {Qt::Key_Tab, Qt::NoModifier}},
+        {"<Esc>", {Qt::Key_Escape, Qt::NoModifier}}};
+    for (const QString& keys : c.keys) {
+      if (const auto key = named.constFind(keys); key != named.constEnd()) {
+        QTest::keyClick(window->windowHandle(), key->first, key->second);
+      } else if (keys.startsWith("<Paste>")) {
+        QApplication::clipboard()->setText(keys.mid(7));
+        QTest::keyClick(window->windowHandle(), Qt::Key_V, Qt::ControlModifier);
+      } else {
+        QTest::keyClicks(QApplication::focusWidget(), keys);
+      }
+    }
+    QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+    EXPECT_EQ(QApplication::focusWidget(), window->dtpEnd1);
+    EXPECT_EQ(window->dtpStart1->Value(), c.kept);
+    EXPECT_EQ(window->dtpStart1->text(), DateExt::ShortDateFullYear(c.kept));
+    EXPECT_EQ(Prompter().mMessages.size(), c.messages) << Prompter().mMessages.join('|').toStdString();
+    ASSERT_TRUE(window->Close());
+    EXPECT_EQ(basMain::Registry().GetPreference("LastReportStartDate").toString(), c.kept.SQLDate() + " 00:00:00");
+  }
 }

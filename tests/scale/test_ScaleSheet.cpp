@@ -45,8 +45,8 @@ int BarTop(const QImage& form) {
 }
 
 // A man of 5 ft 10 in weighing 200 lb at 25 % body fat: 50 lb of fat,
-// 150 lb lean and 40.5 lb of water.
-const QByteArray kReading = "0,1,70,200.0,512,25.0,50.0,150.0,40.5\r\n";
+// 150 lb lean, 109.5 lb of it water.
+const QByteArray kReading = "0,1,70,200.0,512,25.0,50.0,150.0,109.5\r\n";
 
 // The wizard of a new client with the scale feature on, a fake scale that
 // weighs the man of kReading, and the report builder.
@@ -124,8 +124,17 @@ TEST(ScaleSheetValues, FiguresAndBar) {
     return QStringList{sheet.Weight,      sheet.MassUnit, sheet.FatMass,   sheet.LeanMass,
                        sheet.FatMassUnit, sheet.Water,    sheet.WaterUnit, sheet.FatPercent};
   };
-  EXPECT_EQ(shown(clsReports::ScaleSheetValues("h", 200, 25, 40.5, 1.778)),
-            (QStringList{"200.00", "lb", "50.00", "150.00", "lb", "40.50", "lb", "25.00"}));
+  EXPECT_EQ(shown(clsReports::ScaleSheetValues("h", 200, 25, 109.5, 1.778)),
+            (QStringList{"200.00", "lb", "50.00", "150.00", "lb", "109.50", "lb", "25.00"}));
+  // The water is part of the 150 lb lean, from 65 % of it (97.5 lb) up to
+  // less than all of it, as the scale's reading is taken.
+  const struct {
+    double water;
+    const char* shown;
+  } lean[] = {{97.5, "97.50"}, {149.9, "149.90"}, {97.4, "n/a"}, {150, "n/a"}, {180, "n/a"}, {5.2, "n/a"}};
+  for (const auto& c : lean) {
+    EXPECT_EQ(clsReports::ScaleSheetValues("h", 200, 25, c.water, 1.778).Water, c.shown) << c.water;
+  }
   // Without a body-fat figure neither mass, never all the weight lean; a
   // water that is no part of the weight is none.
   const std::optional<double> waters[] = {0.0, -1.0, 200.0, 250.0};
@@ -137,8 +146,8 @@ TEST(ScaleSheetValues, FiguresAndBar) {
     }
   }
   basMain::AppManager()->UnitType(basMain::UnitTypeEnum::Metric);
-  EXPECT_EQ(shown(clsReports::ScaleSheetValues("h", 200, 25, 40.5, 1.778)),
-            (QStringList{"90.91", "kg", "22.73", "68.18", "kg", "18.41", "kg", "25.00"}));
+  EXPECT_EQ(shown(clsReports::ScaleSheetValues("h", 200, 25, 109.5, 1.778)),
+            (QStringList{"90.91", "kg", "22.73", "68.18", "kg", "49.77", "kg", "25.00"}));
   EXPECT_EQ(shown(clsReports::ScaleSheetValues("h", 200, 25, std::nullopt, 1.778)),
             (QStringList{"90.91", "kg", "22.73", "68.18", "kg", "n/a", "", "25.00"}));
 }
@@ -193,7 +202,7 @@ TEST_F(ScaleSheet, AReadingThroughTheWizardFillsTheProfileAndPrintsOnTheSheet) {
   EXPECT_TRUE(text.startsWith("Test Person Male ")) << text.toStdString();
   // Each figure with its unit, in the order of the form's rows: the water
   // is a mass, as the scale weighs it.
-  EXPECT_TRUE(text.endsWith("200.00 lb 40.50 lb 50.00 lb 150.00 lb 28.76 25.00")) << text.toStdString();
+  EXPECT_TRUE(text.endsWith("200.00 lb 109.50 lb 50.00 lb 150.00 lb 28.76 25.00")) << text.toStdString();
   EXPECT_EQ(PdfTools::PageCount(path), 1);
   w->ForceClose();
 }
@@ -208,24 +217,35 @@ TEST_F(ScaleSheet, ALineThatContradictsThePersonIsRefusedAndTheProfileStaysAsTyp
     const char* message;
   };
   const Variant refused[] = {
-      {"height 60 for the 70 sent", "0,1,60,200.0,512,25.0,50.0,150.0,40.5\r\n",
+      {"height 60 for the 70 sent", "0,1,60,200.0,512,25.0,50.0,150.0,109.5\r\n",
        "The scale's reading is for a height of 5 ft 0 in, but 5 ft 10 in was sent. Please check the scale's settings "
        "and press Send to weigh again."},
-      {"a woman for the man sent", "0,2,70,200.0,512,25.0,50.0,150.0,40.5\r\n",
+      {"a woman for the man sent", "0,2,70,200.0,512,25.0,50.0,150.0,109.5\r\n",
        "The scale's reading is for a woman, but a man was sent. Please check the scale's settings and press Send to "
        "weigh again."},
       // A digit lost, the masses still adding up: a BMI of 2.9 at 70 in.
-      {"weight 20.0 for 200.0", "0,1,70,20.0,512,25.0,5.0,15.0,4.0\r\n",
+      {"weight 20.0 for 200.0", "0,1,70,20.0,512,25.0,5.0,15.0,11.0\r\n",
        "The scale's weight of 20.0 lb does not fit a person of 5 ft 10 in, the height sent. Please press Send to "
        "weigh again."},
-      // The scale left in kilograms: his 90.9 kg.
-      {"kilograms for pounds", "0,1,70,90.9,512,25.0,22.7,68.2,18.4\r\n",
-       "The scale's weight of 90.9 fits a person of 5 ft 10 in only as kilograms, not as pounds: the scale seems to "
+      // The scale left in kilograms: his 65.0 kg, a BMI of 9.4 as pounds.
+      {"kilograms for pounds", "0,1,70,65.0,512,15.0,9.8,55.2,40.3\r\n",
+       "The scale's weight of 65.0 fits a person of 5 ft 10 in only as kilograms, not as pounds: the scale seems to "
        "weigh in kilograms. Please set it to pounds and press Send to weigh again."},
+      // 90.9 lb would fit him with little fat; its 25 % are what cannot be.
+      {"90.9 lb at 25 %", "0,1,70,90.9,512,25.0,22.7,68.2,49.8\r\n",
+       "The scale's weight of 90.9 lb with 25.0 % body fat leaves too little lean mass for a person of 5 ft 10 in, "
+       "the height sent. Please press Send to weigh again."},
       // A body fat that the wizard's Next and every report would refuse.
-      {"body fat 80 %", "0,1,70,200.0,512,80.0,160.0,40.0,40.5\r\n",
+      {"body fat 80 %", "0,1,70,200.0,512,80.0,160.0,40.0,109.5\r\n",
        "The scale's body fat of 80.0 % is no body's: it must be between 2 and 75 %. Please press Send to weigh "
        "again."},
+      // Water more than the lean mass it is part of, or a digit lost.
+      {"water 150.0 of 150 lb lean", "0,1,70,200.0,512,25.0,50.0,150.0,150.0\r\n",
+       "The scale's body water of 150.0 lb does not fit its lean mass of 150.0 lb: the water is part of the lean "
+       "mass, from 65 % of it up to less than all of it. Please press Send to weigh again."},
+      {"water 10.9 for 109.5", "0,1,70,200.0,512,25.0,50.0,150.0,10.9\r\n",
+       "The scale's body water of 10.9 lb does not fit its lean mass of 150.0 lb: the water is part of the lean "
+       "mass, from 65 % of it up to less than all of it. Please press Send to weigh again."},
   };
   frmDietWizard* w = Open(true);
   TypeTheMan(w);
@@ -264,27 +284,86 @@ TEST_F(ScaleSheet, ALineThatContradictsThePersonIsRefusedAndTheProfileStaysAsTyp
   w->ForceClose();
 }
 
-TEST_F(ScaleSheet, AReadingLeavesTheHeightAsTypedInCentimetres) {
-  // 172 cm go to the scale as 5 ft 7 in, cut to whole inches; the reading
-  // that repeats them must not turn the typed 172 into the 170 of 67 in.
-  // A weighing without body fat leaves the body-fat field as it was, empty.
+// In metric display the scale is sent the centimetres typed to the nearest
+// inch, as the wizard's own feet and inches show them; a line repeating
+// them is taken and leaves the centimetres as typed, one for another
+// height is refused naming both in centimetres, and each figure refused is
+// named in kilograms. A weighing without body fat or water is a weighing
+// alone: it leaves the body-fat field as it was, empty.
+TEST_F(ScaleSheet, MetricHeightsGoToTheScaleAsTheWizardShowsThem) {
   mManager.UnitType(basMain::UnitTypeEnum::Metric);
-  mScale.ResultPieces = {"0,1,67,200.0,512,0.0,0.0,200.0,40.5\r\n"};
-  frmDietWizard* w = Open(true);
-  Type(w->txtFirstName(), QStringLiteral("Test"));
-  Type(w->txtLastName(), QStringLiteral("Person"));
-  Type(w->txtCentimeters(), QStringLiteral("172"));
-  Type(w->txtWeight(), QStringLiteral("80"));
-  w->dtpBirthDate()->SetValue(NullableDate::FromParts(1985, 3, 2));
-  w->optGender(0)->click();
-  const double typedFeet = w->HeightFeet();
-  ASSERT_TRUE(TakeReading(w));
-  EXPECT_EQ(w->txtCentimeters()->Text(), "172");
-  EXPECT_DOUBLE_EQ(w->HeightFeet(), typedFeet);
-  EXPECT_EQ(w->txtWeight()->Text(), "90.91");
-  EXPECT_EQ(w->txtBodyFat()->Text(), "");
-  EXPECT_TRUE(w->optGender(0)->Value());
-  w->ForceClose();
+  const struct {
+    const char* centimeters;
+    int inches;
+    const char* feetShown;
+    const char* inchesShown;
+    const char* sentHeight;   // the whole inches sent, to the nearest centimetre
+    const char* otherHeight;  // one inch less, as refused
+  } cases[] = {{"160", 63, "5", "3", "160 cm", "157 cm"},
+               {"172", 68, "5", "8", "173 cm", "170 cm"},
+               {"152", 60, "5", "0", "152 cm", "150 cm"}};
+  constexpr TanitaBf350Protocol::Timing scale;
+  const int patience = 10 * (scale.QuietMs + scale.EchoLimitMs);
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.centimeters);
+    const QByteArray inches = QByteArray::number(c.inches);
+    const QString sent = QString::fromLatin1(c.sentHeight);
+    QList<QPair<QByteArray, QString>> refused = {
+        {"0,1," + QByteArray::number(c.inches - 1) + ",200.0,0,0.0,0.0,200.0,0.0\r\n",
+         QStringLiteral("The scale's reading is for a height of %1, but %2 was sent. Please check the scale's "
+                        "settings and press Send to weigh again.")
+             .arg(QString::fromLatin1(c.otherHeight), sent)}};
+    if (c.inches == 63) {
+      refused << QPair<QByteArray, QString>{
+          "0,1,63,20.0,0,0.0,0.0,20.0,0.0\r\n",
+          QStringLiteral("The scale's weight of 9.1 kg does not fit a person of 160 cm, the height sent. Please "
+                         "press Send to weigh again.")};
+      refused << QPair<QByteArray, QString>{
+          "0,1,63,200.0,512,25.0,50.0,150.0,150.0\r\n",
+          QStringLiteral("The scale's body water of 68.2 kg does not fit its lean mass of 68.2 kg: the water is "
+                         "part of the lean mass, from 65 % of it up to less than all of it. Please press Send to "
+                         "weigh again.")};
+    }
+    frmDietWizard* w = Open(true);
+    Type(w->txtFirstName(), QStringLiteral("Test"));
+    Type(w->txtLastName(), QStringLiteral("Person"));
+    Type(w->txtCentimeters(), QString::fromLatin1(c.centimeters));
+    Type(w->txtWeight(), QStringLiteral("80"));
+    w->dtpBirthDate()->SetValue(NullableDate::FromParts(1985, 3, 2));
+    w->optGender(0)->click();
+    ASSERT_EQ(w->txtFeet()->Text(), c.feetShown);
+    ASSERT_EQ(w->txtInches()->Text(), c.inchesShown);
+    const double typedFeet = w->HeightFeet();
+    const bool ran = WithModal<frmScaleData_TanitaBf350>(
+        [&] { EXPECT_TRUE(ChooseFirstScale(w)); },
+        [&](frmScaleData_TanitaBf350* capture) {
+          capture->cnSelectPort()->setCurrentIndex(0);
+          capture->cnStandard()->click();
+          const auto send = [&](const QByteArray& line) {
+            mScale.ResultPieces = {line};
+            QTest::mouseClick(capture->cnSend(), Qt::LeftButton);
+            return QTest::qWaitFor([capture] { return capture->TaskStatus() <= 0; }, patience);
+          };
+          for (const auto& [line, message] : refused) {
+            ASSERT_TRUE(send(line));
+            EXPECT_EQ(capture->cnMessage()->Text(), QStringLiteral("Error: ") + message);
+            EXPECT_EQ(w->txtWeight()->Text(), "80");
+          }
+          ASSERT_TRUE(send("0,1," + inches + ",200.0,0,0.0,0.0,200.0,0.0\r\n"));
+          EXPECT_EQ(capture->cnMessage()->Text(), "Data successfully received!");
+          QTest::mouseClick(capture->cnClose(), Qt::LeftButton);
+        },
+        2 * patience);
+    ASSERT_TRUE(ran);
+    EXPECT_TRUE(mScale.Commands().contains("D3" + QByteArray::number(c.inches).rightJustified(3, '0') + ".0"))
+        << mScale.Received().toStdString();
+    EXPECT_EQ(w->txtCentimeters()->Text(), c.centimeters);
+    EXPECT_DOUBLE_EQ(w->HeightFeet(), typedFeet);
+    EXPECT_EQ(w->txtWeight()->Text(), "90.91");
+    EXPECT_EQ(w->txtBodyFat()->Text(), "");
+    EXPECT_TRUE(w->optGender(0)->Value());
+    w->ForceClose();
+  }
 }
 
 // Reworking Ann (5 ft 6 in), whose entry of today is 25 % typed: a
@@ -299,7 +378,7 @@ TEST_F(ScaleSheet, AWeighingWithoutBodyFatKeepsTheBodyFatTypedAndItsPoundsAreSav
                        "UPDATE BodyComposition SET SiteMethod = 4, BodyFatPct = 25, Weight = 150 WHERE UserID = 1"));
     mAnn->GetUser(1);
     mManager.UnitType(unit);
-    mScale.ResultPieces = {"0,2,66,130.4,512,0.0,0.0,130.4,40.0\r\n"};
+    mScale.ResultPieces = {"0,2,66,130.4,0,0.0,0.0,130.4,0.0\r\n"};
     frmDietWizard* w = Open(false);
     ASSERT_EQ(w->txtBodyFat()->Text(), "25.00");
     ASSERT_TRUE(TakeReading(w));

@@ -238,7 +238,7 @@ TEST_F(CaptureWindow, ATransferLeavesOnlyCancelUsableAndAReadingReachesTheCaller
 
 TEST_F(CaptureWindow, AClientWhoDoesNotStepOnTheScaleIsToldTheScaleWaited) {
   // The scale takes the commands and then waits in vain (the tests' wait:
-  // 2 seconds): nothing failed, so the message says how long it waited, in
+  // 5 seconds): nothing failed, so the message says how long it waited, in
   // black, and Send is ready.
   mScale.ResultPieces.clear();
   frmScaleData_TanitaBf350* w = Open();
@@ -247,7 +247,7 @@ TEST_F(CaptureWindow, AClientWhoDoesNotStepOnTheScaleIsToldTheScaleWaited) {
   ASSERT_TRUE(QTest::qWaitFor([w] { return w->TaskStatus() == 2; }, ScaleTestTiming::kEndMs));
   ASSERT_TRUE(QTest::qWaitFor([w] { return w->TaskStatus() == 0; }, ScaleTestTiming::kEndMs));
   EXPECT_EQ(w->cnMessage()->Text(),
-            "The scale waited 2 seconds, but no one stepped on it. Please press Send and step on the scale to try "
+            "The scale waited 5 seconds, but no one stepped on it. Please press Send and step on the scale to try "
             "again.");
   EXPECT_TRUE(w->cnMessage()->styleSheet().contains("#000000"));
   // Ready for the next Send; no reading and no stored client to print.
@@ -255,7 +255,7 @@ TEST_F(CaptureWindow, AClientWhoDoesNotStepOnTheScaleIsToldTheScaleWaited) {
   EXPECT_FALSE(w->HasSuccessfulRun());
   EXPECT_EQ(mCaller.Calls, 0);
   // The next Send weighs her.
-  mScale.ResultPieces = {"0,2,64,130.4,512,28.5,37.2,93.2,34.2\r\n"};
+  mScale.ResultPieces = {"0,2,64,130.4,512,28.5,37.2,93.2,68.0\r\n"};
   QTest::mouseClick(w->cnSend(), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([w] { return w->HasSuccessfulRun(); }, ScaleTestTiming::kEndMs));
   EXPECT_EQ(mCaller.Calls, 1);

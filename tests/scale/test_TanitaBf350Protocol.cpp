@@ -6,6 +6,7 @@
 #include "scale/iScaleCaller.h"
 #include "support/FakeScale.h"
 #include "support/QtPrinters.h"
+#include "ui/AppManagerScope.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -86,6 +87,7 @@ protected:
     return QTest::qWaitFor([this] { return mEngine.TaskStatus() == TanitaBf350Protocol::Waiting; }, kEndMs);
   }
 
+  AppManagerScope mUnits;  // the refusals name the display unit
   FakeScale mScale;
   TanitaBf350Protocol mEngine{kTiming};
   CountingCaller mCaller;
@@ -118,12 +120,13 @@ TEST_F(ScaleProtocol, SendsTheClientAndDeliversTheReading) {
   EXPECT_EQ(mData->HeightInches, 4);
   EXPECT_DOUBLE_EQ(mData->Weight, 130.4);
   EXPECT_DOUBLE_EQ(mData->FatPct, 28.5);
-  EXPECT_DOUBLE_EQ(mData->TBW, 34.2);
+  EXPECT_DOUBLE_EQ(mData->TBW, 68.0);
   EXPECT_EQ(mData->BodyType, 0);
   EXPECT_DOUBLE_EQ(mCaller.Last.Weight, 130.4);
 }
 
 TEST(ScaleProtocolScenarios, ScenariosOfTheScale) {
+  const AppManagerScope units;
   using Status = TanitaBf350Protocol::Status;
   struct Case {
     const char* name;
@@ -148,38 +151,45 @@ TEST(ScaleProtocolScenarios, ScenariosOfTheScale) {
        },
        received, Status::Idle, true},
       {"result of 8 fields", line({"0,2,64,130.4,512,28.5,37.2,93.2\r\n"}), kReceiveError, Status::Failed, false},
-      {"result of 12 fields", line({"0,2,64,130.4,512,28.5,37.2,93.2,34.2,1,2,3\r\n"}), received, Status::Idle, true},
+      // A comma garbled into a figure makes a tenth field.
+      {"result of 10 fields", line({"0,2,64,130.4,512,28.5,37.2,93.2,68,0\r\n"}), kReceiveError, Status::Failed, false},
       {"result line in two pieces close together",
        [](FakeScale& s) {
-         s.ResultPieces = {"0,2,64,130.4,", "512,28.5,37.2,93.2,34.2\r\n"};
+         s.ResultPieces = {"0,2,64,130.4,", "512,28.5,37.2,93.2,68.0\r\n"};
          s.PieceGapMs = kCloseGapMs;
        },
        received, Status::Idle, true},
       {"result line split by a pause longer than the quiet period",
        [](FakeScale& s) {
-         s.ResultPieces = {"0,2,64,130.4,", "512,28.5,37.2,93.2,34.2\r\n"};
+         s.ResultPieces = {"0,2,64,130.4,", "512,28.5,37.2,93.2,68.0\r\n"};
          s.PieceGapMs = kSplittingPauseMs;
        },
        kReceiveError, Status::Failed, false},
-      {"weight not a number", line({"0,2,64,---.-,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed, false},
-      {"garbled digit in the weight", line({"0,2,64,13O.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed,
+      {"weight not a number", line({"0,2,64,---.-,512,28.5,37.2,93.2,68.0\r\n"}), kReceiveError, Status::Failed, false},
+      {"garbled digit in the weight", line({"0,2,64,13O.4,512,28.5,37.2,93.2,68.0\r\n"}), kReceiveError, Status::Failed,
        false},
       // The masses no longer add up to the weight.
-      {"lost byte in the weight", line({"0,2,64,1.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed,
+      {"lost byte in the weight", line({"0,2,64,1.4,512,28.5,37.2,93.2,68.0\r\n"}), kReceiveError, Status::Failed,
        false},
-      {"lost byte in the height", line({"0,2,6,130.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed,
+      {"lost byte in the height", line({"0,2,6,130.4,512,28.5,37.2,93.2,68.0\r\n"}), kReceiveError, Status::Failed,
+       false},
+      // Fields not in the scale's own form are a damaged line.
+      {"height 64.9", line({"0,2,64.9,130.4,512,28.5,37.2,93.2,68.0\r\n"}), kReceiveError, Status::Failed, false},
+      {"height 064", line({"0,2,064,130.4,512,28.5,37.2,93.2,68.0\r\n"}), kReceiveError, Status::Failed, false},
+      {"impedance 5X2", line({"0,2,64,130.4,5X2,28.5,37.2,93.2,68.0\r\n"}), kReceiveError, Status::Failed, false},
+      {"a blank before the weight", line({"0,2,64, 130.4,512,28.5,37.2,93.2,68.0\r\n"}), kReceiveError, Status::Failed,
        false},
       // Whole lines that contradict what was sent: 64 in, a woman, Standard.
       // Each says which value differs, rather than pointing at the scale.
-      {"height 54 for 64 sent", line({"0,2,54,130.4,512,28.5,37.2,93.2,34.2\r\n"}),
+      {"height 54 for 64 sent", line({"0,2,54,130.4,512,28.5,37.2,93.2,68.0\r\n"}),
        "Error: The scale's reading is for a height of 4 ft 6 in, but 5 ft 4 in was sent. Please check the scale's "
        "settings and press Send to weigh again.",
        Status::Failed, false},
-      {"gender 1 for 2 sent", line({"0,1,64,130.4,512,28.5,37.2,93.2,34.2\r\n"}),
+      {"gender 1 for 2 sent", line({"0,1,64,130.4,512,28.5,37.2,93.2,68.0\r\n"}),
        "Error: The scale's reading is for a man, but a woman was sent. Please check the scale's settings and press "
        "Send to weigh again.",
        Status::Failed, false},
-      {"athlete mode for standard sent", line({"2,2,64,130.4,512,28.5,37.2,93.2,34.2\r\n"}),
+      {"athlete mode for standard sent", line({"2,2,64,130.4,512,28.5,37.2,93.2,68.0\r\n"}),
        "Error: The scale's reading is in Athlete mode, but Standard mode was sent. Please check the scale's settings "
        "and press Send to weigh again.",
        Status::Failed, false},
@@ -204,11 +214,24 @@ TEST(ScaleProtocolScenarios, ScenariosOfTheScale) {
        "again.",
        Status::Failed, false},
       // A digit lost from the body fat: the fat mass no longer matches it.
-      {"body fat 8.5 for 28.5", line({"0,2,64,130.4,512,8.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed,
+      {"body fat 8.5 for 28.5", line({"0,2,64,130.4,512,8.5,37.2,93.2,68.0\r\n"}), kReceiveError, Status::Failed,
        false},
       {"fat and lean mass not the weight", line({"0,2,64,130.4,512,28.5,37.2,9.2,34.2\r\n"}), kReceiveError,
        Status::Failed, false},
-      {"water as much as the weight", line({"0,2,64,130.4,512,28.5,37.2,93.2,130.4\r\n"}), kReceiveError,
+      // The water is part of the lean mass: a digit lost or added shows.
+      {"water as much as the weight", line({"0,2,64,130.4,512,28.5,37.2,93.2,130.4\r\n"}),
+       "Error: The scale's body water of 130.4 lb does not fit its lean mass of 93.2 lb: the water is part of the "
+       "lean mass, from 65 % of it up to less than all of it. Please press Send to weigh again.",
+       Status::Failed, false},
+      {"water 6.8 for 68.0", line({"0,2,64,130.4,512,28.5,37.2,93.2,6.8\r\n"}),
+       "Error: The scale's body water of 6.8 lb does not fit its lean mass of 93.2 lb: the water is part of the "
+       "lean mass, from 65 % of it up to less than all of it. Please press Send to weigh again.",
+       Status::Failed, false},
+      // A weight that fits her height, contradicted by its body fat: no
+      // talk of kilograms.
+      {"weight 90.0 at 70 % fat", line({"0,2,64,90.0,512,70.0,63.0,27.0,20.0\r\n"}),
+       "Error: The scale's weight of 90.0 lb with 70.0 % body fat leaves too little lean mass for a person of "
+       "5 ft 4 in, the height sent. Please press Send to weigh again.",
        Status::Failed, false},
       {"line cut inside its last field", line({"0,2,64,130.4,512,28.5,37.2,93.2,3"}), kReceiveError, Status::Failed,
        false},
@@ -258,7 +281,7 @@ TEST(ScaleProtocolScenarios, ScenariosOfTheScale) {
     // A refused reading leaves the record as it was sent; a reading never
     // changes the person sent.
     EXPECT_DOUBLE_EQ(run.data->Weight, c.delivered ? 130.4 : 0.0);
-    EXPECT_DOUBLE_EQ(run.data->TBW, c.delivered ? 34.2 : 0.0);
+    EXPECT_DOUBLE_EQ(run.data->TBW, c.delivered ? 68.0 : 0.0);
     EXPECT_EQ(run.data->HeightAsInches(), 64);
     EXPECT_EQ(run.data->Gender, 2);
   }
@@ -321,6 +344,7 @@ TEST_F(ScaleProtocol, ALineThatCameAfterTheWaitEndedIsNotTakenForAnEchoOfTheNext
 }
 
 TEST(ScaleProtocolCancel, CancelAfterTheLineArrivedStopsTheQuietTimer) {
+  const AppManagerScope units;
   // A quiet period long enough that the line is surely still in it when
   // the test has seen it taken.
   constexpr TanitaBf350Protocol::Timing slow{4 * kQuietMs, 4 * kQuietMs, 4 * kQuietMs};
@@ -346,7 +370,7 @@ TEST_F(ScaleProtocol, ASecondSendDuringATransferIsIgnoredAndASendAfterAFailureSt
   EXPECT_EQ(mScale.Received(), QByteArray("U1\r\n"));
   mScale.FirstReply.clear();
   // In Athlete mode the scale says so in the line's first field.
-  mScale.ResultPieces = {"2,2,64,130.4,512,28.5,37.2,93.2,34.2\r\n"};
+  mScale.ResultPieces = {"2,2,64,130.4,512,28.5,37.2,93.2,68.0\r\n"};
   Send(2);
   ASSERT_TRUE(Ended());
   EXPECT_EQ(mScale.Commands().mid(1),
@@ -423,57 +447,82 @@ TEST(ScaleCommands, AgeAndHeightForms) {
 }
 
 TEST(ScaleResult, TakesOnlyWholeLinesThatAgreeWithWhatWasSent) {
+  const AppManagerScope units;
   // Sent: a man of 70 in, Standard. 180.2 lb at 20 % is 36.0 lb of fat and
-  // 144.2 lb lean; at 70 in a BMI of 10 is 69.6 lb, and the wizard takes
-  // up to 990 lb (a BMI of 142).
+  // 144.2 lb lean, whose water is 93.8 lb (65 %) up to less than 144.2;
+  // at 70 in a BMI of 10 is 69.6 lb, and the wizard takes up to 990 lb (a
+  // BMI of 142).
   struct Case {
     const char* text;
     bool accepted;
   };
   const Case cases[] = {
-      {"0,1,70,180.2,0,20,36.0,144.2,40.1\r\n", true},
-      {" 0, 1, 70.0 , 180.2 ,0, 20 , 36.0, 144.2 , 55 \r\n", true},  // blanks around the figures
-      {"0,1,70,180.2,0,20,36.1,144.1,40.1\r\n", true},               // each mass rounded apart
-      {"0,1,70,180.2,0,20,36.0,144.2,40.1,7,8\r\n", true},
-      {"0,1,70,69.7,0,0,0,69.7,0.1\r\n", true},       // the least BMI, no body fat
-      {"0,1,70,990,0,50,495,495,300\r\n", true},      // the most the wizard takes
-      {"0,1,70,180.2,0,2,3.6,176.6,40.1\r\n", true},  // the least body fat
-      {"0,1,70,400,0,75,300,100,60\r\n", true},       // the most
-      {"0,1,70,180.2,0,20,36.0,144.2,40.1", false},   // no line end: cut
-      {"0,1,70,180.2,0,20,36.0,144.2,40.1\n", false},
-      {"0,1,70,180.2,0,20,36.0,144.2,40.1\r\n0,1,70,180.2,0,20,36.0,144.2,40.1\r\n", false},  // two lines
-      {"0,1,70,180.2,0,20,36.0,144.2\r\n", false},                                            // eight fields
+      {"0,1,70,180.2,0,20,36.0,144.2,105.3\r\n", true},
+      {"0,1,70,180.2,512,20.0,36.1,144.1,105.3\r\n", true},  // each mass rounded apart
+      {"0,1,70,69.7,0,0.0,0.0,69.7,0.0\r\n", true},          // the least BMI, a weighing alone
+      {"0,1,70,990,0,50,495,495,361.4\r\n", true},           // the most the wizard takes
+      {"0,1,70,180.2,0,2,3.6,176.6,129.1\r\n", true},        // the least body fat
+      {"0,1,70,400,0,75,300,100,73.0\r\n", true},            // the most
+      {"0,1,70,180.2,0,20,36.0,144.2,93.8\r\n", true},       // the least water
+      {"0,1,70,180.2,0,20,36.0,144.2,144.1\r\n", true},      // the most
+      {"0,1,70,180.2,0,20,36.0,144.2,105.3", false},         // no line end: cut
+      {"0,1,70,180.2,0,20,36.0,144.2,105.3\n", false},
+      {"0,1,70,180.2,0,20,36.0,144.2,105.3\r\n0,1,70,180.2,0,20,36.0,144.2,105.3\r\n", false},  // two lines
+      {"0,1,70,180.2,0,20,36.0,144.2\r\n", false},                                              // eight fields
+      {"0,1,70,180.2,0,20,36.0,144.2,105,3\r\n", false},  // ten: a comma for a point
+      {"0,1,70,180.2,0,20,36.0,144.2,105.3,7,8\r\n", false},
       {"\r\n", false},
       {"", false},
-      {"2,1,70,180.2,0,20,36.0,144.2,40.1\r\n", false},  // body type: athlete for standard
-      {"O,1,70,180.2,0,20,36.0,144.2,40.1\r\n", false},
-      {"0,2,70,180.2,0,20,36.0,144.2,40.1\r\n", false},  // gender: a woman for a man
-      {"0,0,70,180.2,0,20,36.0,144.2,40.1\r\n", false},
-      {"0,1.5,70,180.2,0,20,36.0,144.2,40.1\r\n", false},
-      {"0,1,71,180.2,0,20,36.0,144.2,40.1\r\n", false},  // height: not the one sent
-      {"0,1,7,180.2,0,20,36.0,144.2,40.1\r\n", false},
-      {"0,1,7O,180.2,0,20,36.0,144.2,40.1\r\n", false},
-      {"0,1,70,18.2,0,20,3.6,14.6,4.0\r\n", false},   // weight: a digit lost, a BMI of 2.6
-      {"0,1,70,69.5,0,20,13.9,55.6,30\r\n", false},   // a BMI below 10
-      {"0,1,70,990.1,0,50,495.1,495,30\r\n", false},  // above what the wizard takes
+      // Every field whole, in the scale's form: no blanks, signs, leading
+      // zeros, exponents or points in a whole number.
+      {" 0,1,70,180.2,0,20,36.0,144.2,105.3\r\n", false},
+      {"0,1,70,180.2 ,0,20,36.0,144.2,105.3\r\n", false},
+      {"0,1,70,180.2,0,20,36.0,144.2, 105.3\r\n", false},
+      {"0,1,070,180.2,0,20,36.0,144.2,105.3\r\n", false},
+      {"0,1,70.0,180.2,0,20,36.0,144.2,105.3\r\n", false},
+      {"0,1,70.9,180.2,0,20,36.0,144.2,105.3\r\n", false},
+      {"0,1,+70,180.2,0,20,36.0,144.2,105.3\r\n", false},
+      {"0,1,70,0180.2,0,20,36.0,144.2,105.3\r\n", false},
+      {"0,1,70,1.802e2,0,20,36.0,144.2,105.3\r\n", false},
+      {"0,1,70,180.2,0,20,36.0,144.2,.5e2\r\n", false},
+      {"0,1,70,180.2,5X0,20,36.0,144.2,105.3\r\n", false},  // the impedance
+      {"0,1,70,180.2,,20,36.0,144.2,105.3\r\n", false},
+      {"0,1,70,180.2,51.2,20,36.0,144.2,105.3\r\n", false},
+      {"0,1,70,180.2,-1,20,36.0,144.2,105.3\r\n", false},
+      {"2,1,70,180.2,0,20,36.0,144.2,105.3\r\n", false},  // body type: athlete for standard
+      {"O,1,70,180.2,0,20,36.0,144.2,105.3\r\n", false},
+      {"00,1,70,180.2,0,20,36.0,144.2,105.3\r\n", false},
+      {"0,2,70,180.2,0,20,36.0,144.2,105.3\r\n", false},  // gender: a woman for a man
+      {"0,0,70,180.2,0,20,36.0,144.2,105.3\r\n", false},
+      {"0,1.5,70,180.2,0,20,36.0,144.2,105.3\r\n", false},
+      {"0,1,71,180.2,0,20,36.0,144.2,105.3\r\n", false},  // height: not the one sent
+      {"0,1,7,180.2,0,20,36.0,144.2,105.3\r\n", false},
+      {"0,1,7O,180.2,0,20,36.0,144.2,105.3\r\n", false},
+      {"0,1,70,18.2,0,20,3.6,14.6,10.5\r\n", false},     // weight: a digit lost, a BMI of 2.6
+      {"0,1,70,69.5,0,20,13.9,55.6,40.6\r\n", false},    // a BMI below 10
+      {"0,1,70,990.1,0,50,495.1,495,361.4\r\n", false},  // above what the wizard takes
       // His 81.7 kg as pounds: a BMI of 11.7, but at 20 % fat a lean mass
       // no man of 70 in lives on.
-      {"0,1,70,81.7,0,20,16.3,65.4,40.1\r\n", false},
-      {"0,1,70,13O.4,0,20,26.1,104.3,40\r\n", false},  // weight garbled
-      {"0,1,70,130.,0,20,26.1,104.3,40\r\n", false},
+      {"0,1,70,81.7,0,20,16.3,65.4,47.7\r\n", false},
+      {"0,1,70,13O.4,0,20,26.1,104.3,76.1\r\n", false},  // weight garbled
+      {"0,1,70,130.,0,20,26.1,104.3,76.1\r\n", false},
       {"0,1,70,,0,20,0,0,40\r\n", false},
       {"0,1,70,-5,0,20,0,0,40\r\n", false},
-      {"0,1,70,180.2,0,2,36.0,144.2,40.1\r\n", false},  // body fat: a digit lost
-      {"0,1,70,180.2,0,100.1,36.0,144.2,40.1\r\n", false},
-      {"0,1,70,180.2,0,1.9,3.4,176.8,40.1\r\n", false},  // outside the body-fat range
-      {"0,1,70,400,0,75.1,300.4,99.6,60\r\n", false},
-      {"0,1,70,180.2,0,-1,36.0,144.2,40.1\r\n", false},
-      {"0,1,70,180.2,0,2O,36.0,144.2,40.1\r\n", false},
-      {"0,1,70,180.2,0,20,3.6,144.2,40.1\r\n", false},  // fat mass: a digit lost
-      {"0,1,70,180.2,0,20,36.0,14.2,40.1\r\n", false},  // lean mass: a digit lost
-      {"0,1,70,180.2,0,20,36.0,,40.1\r\n", false},
+      {"0,1,70,180.2,0,2,36.0,144.2,105.3\r\n", false},  // body fat: a digit lost
+      {"0,1,70,180.2,0,100.1,36.0,144.2,105.3\r\n", false},
+      {"0,1,70,180.2,0,1.9,3.4,176.8,129.1\r\n", false},  // outside the body-fat range
+      {"0,1,70,400,0,75.1,300.4,99.6,73.0\r\n", false},
+      {"0,1,70,180.2,0,-1,36.0,144.2,105.3\r\n", false},
+      {"0,1,70,180.2,0,2O,36.0,144.2,105.3\r\n", false},
+      {"0,1,70,180.2,0,20,3.6,144.2,105.3\r\n", false},  // fat mass: a digit lost
+      {"0,1,70,180.2,0,20,36.0,14.2,105.3\r\n", false},  // lean mass: a digit lost
+      {"0,1,70,180.2,0,0,36.0,144.2,105.3\r\n", false},  // a weighing alone with fat mass
+      {"0,1,70,180.2,0,20,36.0,,105.3\r\n", false},
       {"0,1,70,180.2,0,20,36.0,144.2,n/a\r\n", false},  // water
       {"0,1,70,180.2,0,20,36.0,144.2,0\r\n", false},
+      {"0,1,70,180.2,0,20,36.0,144.2,10.5\r\n", false},   // a digit lost
+      {"0,1,70,180.2,0,20,36.0,144.2,93.7\r\n", false},   // less than any lean mass holds
+      {"0,1,70,180.2,0,20,36.0,144.2,144.2\r\n", false},  // all the lean mass
       {"0,1,70,180.2,0,20,36.0,144.2,180.2\r\n", false},
   };
   for (const Case& c : cases) {
@@ -494,10 +543,15 @@ TEST(ScaleResult, TakesOnlyWholeLinesThatAgreeWithWhatWasSent) {
   data.Gender = 2;
   data.BodyType = 2;
   data.HeightAsInches(70);
-  ASSERT_TRUE(TanitaBf350Protocol::ReadResult(" 2, 2, 70.9 , 180.2 ,0, 22.5 ,40.5,139.7, 55 \r\n", data));
+  ASSERT_TRUE(TanitaBf350Protocol::ReadResult("2,2,70,180.2,0,22.5,40.5,139.7,102.0\r\n", data));
   EXPECT_DOUBLE_EQ(data.Weight, 180.2);
   EXPECT_DOUBLE_EQ(data.FatPct, 22.5);
-  EXPECT_DOUBLE_EQ(data.TBW, 55.0);
+  EXPECT_DOUBLE_EQ(data.TBW, 102.0);
+  // A weighing alone measured no water either, whatever its field holds.
+  ASSERT_TRUE(TanitaBf350Protocol::ReadResult("2,2,70,180.2,0,0.0,0.0,180.2,55.0\r\n", data));
+  EXPECT_DOUBLE_EQ(data.Weight, 180.2);
+  EXPECT_DOUBLE_EQ(data.FatPct, 0.0);
+  EXPECT_DOUBLE_EQ(data.TBW, 0.0);
   // A woman of 4 ft 11 in weighing 400 lb (a BMI of 81), as the wizard
   // takes her typed by hand.
   data.BodyType = 0;

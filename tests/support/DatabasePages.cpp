@@ -83,13 +83,19 @@ bool Damage(const QString& path, const QList<qint64>& pages, qint64 offset) {
 }
 
 std::vector<Position> ProgramDatabasePositions() {
-  // A page of the foods' rows, picked from their count.
-  const auto foodRow = [](qsizetype (*pick)(qsizetype count)) {
-    return [pick](const QString& path) -> QList<qint64> {
-      const QList<qint64> rows = RowPages(path, QStringLiteral("Food"));
-      if (rows.size() < 3) return {};
-      return {rows[pick(rows.size())]};
+  // A page of a table's rows, picked from their count.
+  const auto rowOf = [](const char* table, qsizetype (*pick)(qsizetype count)) {
+    return [table, pick](const QString& path) -> QList<qint64> {
+      const QList<qint64> rows = RowPages(path, QString::fromLatin1(table));
+      if (rows.isEmpty()) return {};
+      return {rows[qBound<qsizetype>(0, pick(rows.size()), rows.size() - 1)]};
     };
+  };
+  const auto foodRow = [rowOf](qsizetype (*pick)(qsizetype count)) { return rowOf("Food", pick); };
+  // A page in the middle of an index's tree.
+  const auto indexPage = [](const QString& path, const char* index) -> qint64 {
+    const QList<qint64> pages = TreePages(path, RootOf(path, QString::fromLatin1(index)));
+    return pages.size() < 2 ? 0 : pages[pages.size() / 2];
   };
   const auto rootOf = [](const char* name) {
     return [name](const QString& path) { return QList<qint64>{RootOf(path, QString::fromLatin1(name))}; };
@@ -111,6 +117,27 @@ std::vector<Position> ProgramDatabasePositions() {
        },
        kCells},
       {QStringLiteral("the file's last page"), [](const QString& path) { return QList<qint64>{PageCount(path)}; }},
+      {QStringLiteral("a page of MealItem's rows in the middle"),
+       rowOf("MealItem", [](qsizetype count) { return count / 2; })},
+      {QStringLiteral("the rows of MealItem's first page of rows"),
+       rowOf("MealItem", [](qsizetype) -> qsizetype { return 0; }), kCells},
+      {QStringLiteral("the page of User's rows"), rowOf("User", [](qsizetype) -> qsizetype { return 0; })},
+      {QStringLiteral("a page of each of two indexes"),
+       [indexPage](const QString& path) -> QList<qint64> {
+         const qint64 first = indexPage(path, "MealItem_UserID_MealDate_idx");
+         const qint64 second = indexPage(path, "MealItem_FoodID_idx");
+         if (first == 0 || second == 0) return {};
+         return {first, second};
+       },
+       kCells},
+      {QStringLiteral("several pages at once: rows of Food, MealItem and User"),
+       [rowOf](const QString& path) -> QList<qint64> {
+         QList<qint64> pages;
+         for (const char* table : {"Food", "MealItem", "User"}) {
+           pages += rowOf(table, [](qsizetype count) { return count - 1; })(path);
+         }
+         return pages.size() == 3 ? pages : QList<qint64>{};
+       }},
   };
 }
 

@@ -35,7 +35,10 @@ struct Position {
 // The places the tests damage: the first page of the table every start reads
 // first (DataInfo) and of the food table, several pages that hold the foods'
 // rows (the second and the last with their headers intact, one in the
-// middle whole), a page of an index and the file's last page.
+// middle whole), a page of an index, the file's last page, pages of the
+// meal items' rows (one whole, one with its header intact), the page of the
+// clients' rows (the start window lists them), a page of each of two
+// indexes, and several pages of three tables at once.
 std::vector<Position> ProgramDatabasePositions();
 // A copy of the build's template database (the program database every
 // installation starts from) at target, damaged at the position; false when

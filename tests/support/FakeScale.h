@@ -52,8 +52,8 @@ public:
   // one before; none: the scale never sends a result. The line repeats the
   // body type, gender and height it was sent, and the program takes it only
   // for that person: the one below weighs a woman of 5 ft 4 in in Standard
-  // mode, 130.4 lb at 28.5 % (37.2 lb of fat, 93.2 lb lean, 34.2 lb water).
-  QList<QByteArray> ResultPieces{"0,2,64,130.4,512,28.5,37.2,93.2,34.2\r\n"};
+  // mode, 130.4 lb at 28.5 % (37.2 lb of fat, 93.2 lb lean, 68.0 lb of it water).
+  QList<QByteArray> ResultPieces{"0,2,64,130.4,512,28.5,37.2,93.2,68.0\r\n"};
   int ResultDelayMs = 30;
   int PieceGapMs = 30;
   // HangUpMs after the "G1" echo was taken the scale vanishes: its end of
@@ -88,14 +88,16 @@ private:
 };
 
 // The engine's timing in the tests against the fake scale. The quiet period
-// ends a result line; every other wait is derived from it with a wide
-// margin, so that a loaded machine, which runs the program late by a good
-// part of it, changes no outcome: pieces meant to be one line come 1/25 of
-// it apart, a pause meant to split the line is three times as long, and the
-// limits on an echo and on the first data are four times as long.
+// ends a result line; every other wait is derived from it or from the
+// engine's own limits with a wide margin, so that a loaded machine, which
+// runs the program late by a good part of a second, changes no outcome:
+// pieces meant to be one line come 1/25 of it apart, a pause meant to split
+// the line is three times as long, an echo has the engine's own limit
+// (ten times the quiet period), and the first data as long.
 namespace ScaleTestTiming {
 constexpr int kQuietMs = 500;
-constexpr TanitaBf350Protocol::Timing kTiming{kQuietMs, 4 * kQuietMs, 4 * kQuietMs};
+constexpr TanitaBf350Protocol::Timing kTiming{kQuietMs, TanitaBf350Protocol::Timing{}.EchoLimitMs,
+                                              TanitaBf350Protocol::Timing{}.EchoLimitMs};
 constexpr int kCloseGapMs = kQuietMs / 25;
 constexpr int kSplittingPauseMs = 3 * kQuietMs;
 // How long a transfer may take at most before a test gives up on it.

@@ -164,13 +164,15 @@ TEST(TransferFormatTest, ValuesAndFileNamesThatCouldBreakTheFile) {
       {QStringLiteral("..\\..\\etc"), QStringLiteral("etc")},
       {QStringLiteral("..."), QString()},
       {QStringLiteral(".hidden\tname"), QStringLiteral("hiddenname")},
-      {QString(200, u'x'), QString(200, u'x')},
-      {QString(201, u'x'), QString()},
+      {QString(300, u'x'), QString(300, u'x')},  // ProposedFileName shortens it
   };
   for (const auto& n : names) EXPECT_EQ(FolderItemExt::CleanFileName(n.name), n.cleaned) << n.name.toStdString();
   EXPECT_EQ(ClientExport::SingleFileName(QStringLiteral("Zoë"), QStringLiteral("O'Brien")),
             QStringLiteral("Zoë O'Brien.ade"));
-  EXPECT_EQ(ClientExport::SingleFileName(QString(150, u'a'), QString(60, u'b')),
+  // Names too long for a file are shortened, never replaced by the default.
+  const QString shortened = ClientExport::SingleFileName(QString(150, u'a'), QString(160, u'b'));
+  EXPECT_EQ(shortened, QString(150, u'a') + QStringLiteral(".ade"));  // cut at a word
+  EXPECT_EQ(ClientExport::SingleFileName(QStringLiteral(".."), QString()),
             ClientExport::DefaultFileName() + QStringLiteral(".ade"));
   EXPECT_EQ(UserDataTypes::All(), QStringLiteral("ADE File;"));
   EXPECT_EQ(UserDataTypes::ADE().ToString(), QStringLiteral("ADE File (*.ade)"));

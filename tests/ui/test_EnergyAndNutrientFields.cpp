@@ -74,10 +74,17 @@ TEST(NumberFormat, AtMostTwoDecimalsAndNoBareDecimalCharacter) {
   EXPECT_EQ(TextField_NoFocus::FormatNumber(12.5), QStringLiteral("12,5"));
   EXPECT_EQ(TextField_NoFocus::FormatNumber(12), QStringLiteral("12"));
 
+  // The number shown is rounded; while nobody changes it, the field gives
+  // back the number it was given, every digit of it.
   clsNumberField field;
   field.SetValue(1234.567);
   EXPECT_EQ(field.text(), QStringLiteral("1234,57"));
-  EXPECT_DOUBLE_EQ(field.Value(), 1234.57);
+  EXPECT_EQ(field.Value(), 1234.567);
+  field.setText(QStringLiteral("1234,5"));
+  EXPECT_DOUBLE_EQ(field.Value(), 1234.5);
+  field.setText(QString());
+  EXPECT_TRUE(field.IsBlank());
+  EXPECT_EQ(field.Value(), 0);
 }
 
 TEST(NutrientField, SwitchesBetweenAmountAndPercentage) {
@@ -123,7 +130,14 @@ TEST(NutrientField, WithoutAReferenceAmountThePercentageIsZero) {
   EXPECT_EQ(field.text(), QStringLiteral("0"));
   field.SetValue(40);
   EXPECT_EQ(field.text(), QStringLiteral("0"));
-  EXPECT_EQ(field.Value(), 0);
+  // The amount is kept whole though no percentage shows it.
+  EXPECT_EQ(field.Value(), 40);
+  field.SetDisplayMode(1);
+  EXPECT_EQ(field.text(), QStringLiteral("40"));
+  // An empty field stays empty through a switch.
+  field.setText(QString());
+  field.SetDisplayMode(2);
+  EXPECT_TRUE(field.IsBlank());
 }
 
 }  // namespace

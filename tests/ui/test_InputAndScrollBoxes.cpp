@@ -1,6 +1,7 @@
 #include "WindowFixture.h"
 #include "app/gui/frmNewVersionNotice.h"
 #include "core/CommonDialogs.h"
+#include "core/MessageStrings.h"
 #include "framework/FileDialogs.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Separator.h"
@@ -264,6 +265,25 @@ TEST_F(DialogTest, MessageBoxesTakeReturnForTheDefaultAndEscapeForTheCancelButto
       EXPECT_EQ(answer, key == Qt::Key_Return ? c.mOnReturn : c.mOnEscape)
           << c.mName << (key == Qt::Key_Return ? " Return" : " Escape");
     }
+  }
+}
+
+TEST_F(DialogTest, AQuestionWithoutATitleOfItsOwnBearsTheProgramsName) {
+  RealPrompter real;
+  for (const QString& title : {QString(), QStringLiteral("Contest Save")}) {
+    QString shown;
+    QTimer::singleShot(0, [&shown] {
+      QMessageBox* box = nullptr;
+      EXPECT_TRUE(QTest::qWaitFor([&] {
+        box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget());
+        return box != nullptr;
+      }));
+      if (box == nullptr) return;
+      shown = box->windowTitle();
+      box->reject();
+    });
+    CommonDialogs::YNDialog(title, QStringLiteral("Go on?"), QString(), 0);
+    EXPECT_EQ(shown, title.isEmpty() ? MessageStrings::msgAppName() : title);
   }
 }
 

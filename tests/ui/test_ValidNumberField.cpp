@@ -159,7 +159,7 @@ TEST(NumberEntry, UnderACommaLocaleANumberWrittenWithAPointReadsTheSame) {
   EXPECT_FALSE(field.IsValid(false));
 }
 
-TEST(NumberEntry, APastedNumberNoDoubleHoldsIsRefusedNotStoredAsZero) {
+TEST(NumberEntry, APastedNumberNotInThePlainDecimalFormOrNoDoubleHoldsIsRefused) {
   // The key filter keeps letters out of the field; a paste (the field's
   // context menu) goes past it.
   auto* window = new Window;
@@ -173,8 +173,8 @@ TEST(NumberEntry, APastedNumberNoDoubleHoldsIsRefusedNotStoredAsZero) {
     bool mValid;
     double mValue;
   } cases[] = {
-      {"1e999", false, 0},    {"-1e999", false, 0},  {"1e-999", false, 0},
-      {"1e308", true, 1e308}, {"2.5e3", true, 2500}, {"4.9e-324", true, 4.9e-324},
+      {"1e999", false, 0}, {"-1e999", false, 0}, {"1e-999", false, 0}, {"1e308", false, 0},
+      {"2.5e3", false, 0}, {".5e2", false, 0},   {"12.5", true, 12.5}, {".5", true, 0.5},
   };
   for (const auto& c : cases) {
     Prompter().mMessages.clear();

@@ -265,6 +265,9 @@ TEST_F(DietWizard, UnitsSetTheCaptionsAndTheHeightFieldsShown) {
   EXPECT_FALSE(w->txtInches()->isVisible());
   EXPECT_EQ(w->lblCalories()->Text(), "KJ");
   EXPECT_EQ(w->grdExercise()->Heading(2), "KJ/Min");
+  // The resting rate is typed in kcal whatever the display, and says so.
+  ASSERT_NE(w->findChild<Label*>("lblRMRUnit"), nullptr);
+  EXPECT_EQ(w->findChild<Label*>("lblRMRUnit")->Text(), "kcal");
   Shot(w, "wizard_profile_metric");
 
   mManager.UnitType(basMain::UnitTypeEnum::Imperial);
@@ -273,7 +276,7 @@ TEST_F(DietWizard, UnitsSetTheCaptionsAndTheHeightFieldsShown) {
   w->AdjustUnits();
   EXPECT_EQ(w->lblHeight()->Text(), "Height (feet / inches)");
   EXPECT_EQ(w->lblWeight()->Text(), "Body Weight (lb)");
-  EXPECT_EQ(w->lblGoalWeight()->Text(), "Goal Weight (lbs)");
+  EXPECT_EQ(w->lblGoalWeight()->Text(), "Goal Weight (lb)");
   EXPECT_FALSE(w->txtCentimeters()->isVisible());
   EXPECT_TRUE(w->txtFeet()->isVisible());
   EXPECT_EQ(w->grdExercise()->Heading(2), "Cals/Min");

@@ -236,7 +236,9 @@ TEST_F(WorkoutLog, TheFirstBadCellIsReportedAndOpened) {
       {true, 5, "-1", kHeartRateMessage},
       {true, 5, "999.5", kHeartRateMessage},
       {true, 5, "1000", kHeartRateMessage},
+      {true, 5, "1e2", kHeartRateMessage},  // the plain decimal form only
       {false, 3, "-2", "Please specify a valid Reps Value."},
+      {false, 3, ".5e1", "Please specify a valid Reps Value."},
       {false, 3, "3.9", "Please specify a valid Reps Value."},
       {false, 3, "abc", "Please specify a valid Reps Value."},
   };

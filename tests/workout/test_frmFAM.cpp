@@ -174,6 +174,12 @@ TEST_F(FitnessWindow, BadEntriesAreRefusedWithTheirMessageAndNothingIsStored) {
         Case{window->txtCardio(), "250", "Please enter a valid number of beats per minute between 30 and 200."},
         Case{window->txtCardio(), "25", "Please enter a valid number of beats per minute between 30 and 200."},
         Case{window->txtSitUpsPerMinute(), "99999",
+             "Please enter a valid number of sit ups or push ups per minute, from 1 to 150."},
+        // The plain decimal form only: an exponent is no number typed.
+        Case{window->txtFlexibilityReach(), "1e1",
+             "Please enter a valid flexibility reach in inches, greater than 0 and at most 40."},
+        Case{window->txtCardio(), "1e2", "Please enter a valid number of beats per minute between 30 and 200."},
+        Case{window->txtSitUpsPerMinute(), ".5e2",
              "Please enter a valid number of sit ups or push ups per minute, from 1 to 150."}}) {
     window->Undo();
     Prompter().mMessages.clear();
@@ -183,6 +189,16 @@ TEST_F(FitnessWindow, BadEntriesAreRefusedWithTheirMessageAndNothingIsStored) {
     EXPECT_EQ(QApplication::focusWidget(), c.field) << c.text;
     EXPECT_TRUE(window->CanSave()) << c.text;
     EXPECT_EQ(Stored().value(1), QStringLiteral("2024-03-15:1/80/0/10.5/1/30/0")) << c.text;
+  }
+  // The bike test's score alike.
+  window->Undo();
+  QTest::mouseClick(window->optFitTest(), Qt::LeftButton, {}, QPoint(8, 10));
+  for (const char* text : {"1e1", ".5e2", "3E1", "inf"}) {
+    Prompter().mMessages.clear();
+    Retype(window->txtCardio(), QString::fromLatin1(text));
+    window->Save();
+    EXPECT_EQ(Prompter().mMessages, QStringList{"Please enter a valid bike test score between 5 and 90."}) << text;
+    EXPECT_EQ(Stored().value(1), QStringLiteral("2024-03-15:1/80/0/10.5/1/30/0")) << text;
   }
 }
 

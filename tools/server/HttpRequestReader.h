@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QString>
 #include <QUrlQuery>
+#include <chrono>
 
 // How large the parts of a request may be. The programs' largest request,
 // a connect, is under 3 KB with its head; every limit is a few times what
@@ -32,6 +33,9 @@ struct HttpRequest {
   // Who sent it.
   QString PeerAddress;
   quint16 PeerPort = 0;
+  // When its last byte was read: what the time its answer may take counts
+  // from.
+  std::chrono::steady_clock::time_point Received;
 };
 
 // What the server answers.

@@ -4,7 +4,10 @@
 #include "server/ServerLog.h"
 
 #include <sys/socket.h>
+#include <unistd.h>
+#include <QSocketNotifier>
 #include <QSslSocket>
+#include <cerrno>
 
 namespace {
 
@@ -12,46 +15,106 @@ namespace {
 // system: with nothing read while a request is served, the rest waits in
 // the system's buffers, not in the server's memory.
 constexpr qint64 kSocketBufferBytes = 64 * 1024;
-
-// An IPv4 peer of a listener on IPv6 as its IPv4 address.
-QHostAddress PeerAddress(const QSslSocket& socket) {
-  const QHostAddress address = socket.peerAddress();
-  bool mapped = false;
-  const quint32 ipv4 = address.toIPv4Address(&mapped);
-  return mapped ? QHostAddress(ipv4) : address;
-}
+// What is read (and decrypted) of a peer's bytes after a reply that ends its
+// connection, so that a peer that sends a little more still reads the
+// reply; a peer that sends more than this is no program, and is closed.
+constexpr qint64 kLingerBytes = 64 * 1024;
 
 QString Seconds(int milliseconds) { return QString::number(milliseconds / 1000.0, 'g', 3) + QStringLiteral(" s"); }
 
 }  // namespace
 
-HttpsConnection::HttpsConnection(quint64 id, QSslSocket* socket, HttpsListener& listener)
-    : QObject(&listener), mId(id), mSocket(socket), mListener(listener), mReader(listener.Limits().Http) {
-  mSocket->setParent(this);
-  mSocket->setReadBufferSize(kSocketBufferBytes);
-  mPeerAddress = PeerAddress(*mSocket);
-  mPeerPort = mSocket->peerPort();
-  mPeer = mPeerAddress.toString() + QStringLiteral(" port ") + QString::number(mPeerPort);
+HttpsConnection::HttpsConnection(quint64 id, int descriptor, PeerName peer, HttpsListener& listener)
+    : QObject(&listener),
+      mId(id),
+      mDescriptor(descriptor),
+      mPeer(std::move(peer)),
+      mListener(listener),
+      mReader(listener.Limits().Http) {
   mDeadline.setSingleShot(true);
   connect(&mDeadline, &QTimer::timeout, this, &HttpsConnection::DeadlinePassed);
+}
+
+HttpsConnection::~HttpsConnection() {
+  // The socket, a child, closes its own descriptor.
+  if (mStage != Stage::Closed && mSocket == nullptr) ::close(mDescriptor);
+}
+
+bool HttpsConnection::PeerLeft() const {
+  if (mStage == Stage::Closed) return true;
+  char byte = 0;
+  const ssize_t peeked = ::recv(mDescriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+  if (peeked > 0) return false;
+  if (peeked == 0) return true;
+  return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+}
+
+QString HttpsConnection::Progress() const {
+  switch (mStage) {
+    case Stage::Arrived: return QStringLiteral("it had sent nothing");
+    case Stage::Handshake: return QStringLiteral("it was in its TLS handshake");
+    case Stage::Waiting: return QStringLiteral("it had sent no request");
+    case Stage::Reading: return QStringLiteral("its request was arriving");
+    case Stage::Serving:
+    case Stage::Replying: return QStringLiteral("its request was being served");
+    case Stage::Lingering: return QStringLiteral("its reply was sent");
+    case Stage::Closed: break;
+  }
+  return QStringLiteral("it was closed");
+}
+
+void HttpsConnection::Start() {
+  Arm(mListener.Limits().HandshakeTimeoutMs);
+  mArrival = new QSocketNotifier(qintptr(mDescriptor), QSocketNotifier::Read, this);
+  connect(mArrival, &QSocketNotifier::activated, this, &HttpsConnection::FirstBytes);
+}
+
+void HttpsConnection::FirstBytes() {
+  if (mStage != Stage::Arrived) return;
+  char byte = 0;
+  const ssize_t peeked = ::recv(mDescriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+  if (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
+  // A peer that connected and left (a port scanner, a program that gave up)
+  // is no refusal.
+  if (peeked <= 0) {
+    Close();
+    return;
+  }
+  delete mArrival;
+  mArrival = nullptr;
+  mSocket = new QSslSocket(this);
+  mSocket->setReadBufferSize(kSocketBufferBytes);
+  if (!mSocket->setSocketDescriptor(qintptr(mDescriptor))) {
+    delete mSocket;
+    mSocket = nullptr;
+    Close();
+    return;
+  }
+  SetStage(Stage::Handshake);
   connect(mSocket, &QSslSocket::encrypted, this, &HttpsConnection::Encrypted);
   connect(mSocket, &QSslSocket::readyRead, this, &HttpsConnection::Pump);
   connect(mSocket, &QSslSocket::encryptedBytesWritten, this, &HttpsConnection::Written);
   connect(mSocket, &QSslSocket::errorOccurred, this, &HttpsConnection::Failed);
   connect(mSocket, &QSslSocket::disconnected, this, &HttpsConnection::Close);
-}
-
-void HttpsConnection::Start() {
-  mSocket->setSslConfiguration(mListener.mTls);
-  Arm(mListener.Limits().HandshakeTimeoutMs);
+  mSocket->setSslConfiguration(mListener.Tls());
   mSocket->startServerEncryption();
 }
 
 void HttpsConnection::Arm(int milliseconds) { mDeadline.start(milliseconds); }
 
+void HttpsConnection::SetStage(Stage stage) {
+  const bool serving = Serving(), silent = Silent();
+  mStage = stage;
+  if (serving != Serving() || silent != Silent()) mListener.Counted(*this, serving, silent);
+}
+
+void HttpsConnection::Log(const QString& kind, const QString& line) {
+  mListener.Log().Write(mPeer.Address.toString(), kind, line);
+}
+
 void HttpsConnection::Encrypted() {
   if (mStage != Stage::Handshake) return;
-  mStage = Stage::Waiting;
+  SetStage(Stage::Waiting);
   Arm(mListener.Limits().IdleTimeoutMs);
   Pump();
 }
@@ -60,8 +123,17 @@ void HttpsConnection::Failed() {
   if (mStage == Stage::Closed) return;
   // A peer that goes away is no refusal; one that speaks no TLS is.
   if (mStage == Stage::Handshake && mSocket->error() == QAbstractSocket::SslHandshakeFailedError) {
-    ServerLog::Write(QStringLiteral("refused ") + mPeer + QStringLiteral(": its TLS handshake failed: ") +
-                     mSocket->errorString());
+    const QString reason = mSocket->errorString();
+    // An alert of the peer's about the certificate is all this end learns of
+    // why: a program whose clock is off refuses it as one that trusts another.
+    const bool certificateAlert = reason.contains(QStringLiteral("alert"), Qt::CaseInsensitive) &&
+                                  (reason.contains(QStringLiteral("certificate"), Qt::CaseInsensitive) ||
+                                   reason.contains(QStringLiteral("unknown ca"), Qt::CaseInsensitive));
+    Log(QStringLiteral("refused for a failed TLS handshake"),
+        QStringLiteral("refused ") + mPeer.Text() + QStringLiteral(": its TLS handshake failed: ") + reason +
+            (certificateAlert ? QStringLiteral(": the peer refused this server's certificate (its clock may be "
+                                               "off, or it trusts another certificate)")
+                              : QString()));
   }
   Close();
 }
@@ -69,20 +141,27 @@ void HttpsConnection::Failed() {
 void HttpsConnection::DeadlinePassed() {
   const ServerLimits& limits = mListener.Limits();
   switch (mStage) {
+    case Stage::Arrived:
     case Stage::Handshake:
-      Drop(QStringLiteral("its TLS handshake did not end within ") + Seconds(limits.HandshakeTimeoutMs));
+      Drop(QStringLiteral("closed for a TLS handshake that did not end in time"),
+           QStringLiteral("its TLS handshake did not end within ") + Seconds(limits.HandshakeTimeoutMs));
       return;
-    case Stage::Waiting: Drop(QStringLiteral("it sent no request within ") + Seconds(limits.IdleTimeoutMs)); return;
+    case Stage::Waiting:
+      Drop(QStringLiteral("closed for sending no request in time"),
+           QStringLiteral("it sent no request within ") + Seconds(limits.IdleTimeoutMs));
+      return;
     case Stage::Reading: {
-      ServerLog::Write(QStringLiteral("closed ") + mPeer + QStringLiteral(": its request did not arrive within ") +
-                       Seconds(limits.RequestTimeoutMs));
+      Log(QStringLiteral("closed for a request that did not arrive in time"),
+          QStringLiteral("closed ") + mPeer.Text() + QStringLiteral(": its request did not arrive within ") +
+              Seconds(limits.RequestTimeoutMs));
       HttpReply late = HttpReply::Refused(408, {});
       late.Close = true;
       Send(late);
       return;
     }
     case Stage::Replying:
-      Drop(QStringLiteral("it did not take its reply within ") + Seconds(limits.RequestTimeoutMs));
+      Drop(QStringLiteral("closed for not taking a reply in time"),
+           QStringLiteral("it did not take its reply within ") + Seconds(limits.RequestTimeoutMs));
       return;
     case Stage::Lingering: Close(); return;
     case Stage::Serving:
@@ -92,7 +171,8 @@ void HttpsConnection::DeadlinePassed() {
 
 void HttpsConnection::Pump() {
   if (mStage == Stage::Lingering) {
-    mSocket->skip(mSocket->bytesAvailable());
+    mLingered += mSocket->skip(mSocket->bytesAvailable());
+    if (mLingered > kLingerBytes) Close();
     return;
   }
   const HttpLimits& limits = mListener.Limits().Http;
@@ -102,7 +182,7 @@ void HttpsConnection::Pump() {
     if (mBuffer.size() < room && mSocket->bytesAvailable() > 0) mBuffer += mSocket->read(room - mBuffer.size());
     const HttpRequestReader::Step step = mReader.Read(mBuffer);
     if (mStage == Stage::Waiting && mReader.Started()) {
-      mStage = Stage::Reading;
+      SetStage(Stage::Reading);
       Arm(mListener.Limits().RequestTimeoutMs);
     }
     switch (step) {
@@ -113,16 +193,17 @@ void HttpsConnection::Pump() {
         if (mReader.ExpectsContinue()) mSocket->write("HTTP/1.1 100 Continue\r\n\r\n");
         continue;
       case HttpRequestReader::Step::Refused:
-        ServerLog::Write(QStringLiteral("refused ") + mPeer + QStringLiteral(": ") + mReader.Refusal().Refusal);
+        Log(QStringLiteral("refused requests"),
+            QStringLiteral("refused ") + mPeer.Text() + QStringLiteral(": ") + mReader.Refusal().Refusal);
         Send(mReader.Refusal());
         return;
       case HttpRequestReader::Step::Complete: {
         HttpRequest request = mReader.TakeRequest();
-        request.PeerAddress = mPeerAddress.toString();
-        request.PeerPort = mPeerPort;
-        mServedRequest = QString::fromLatin1(request.Method) + u' ' + ServerLog::Quoted(request.Target);
+        request.PeerAddress = mPeer.Address.toString();
+        request.PeerPort = mPeer.Port;
+        request.Received = std::chrono::steady_clock::now();
         mServedKeepAlive = request.KeepAlive;
-        mStage = Stage::Serving;
+        SetStage(Stage::Serving);
         mDeadline.stop();
         mListener.Dispatch(*this, std::move(request));
         return;
@@ -133,17 +214,13 @@ void HttpsConnection::Pump() {
 
 void HttpsConnection::Deliver(const HttpReply& reply) {
   if (mStage != Stage::Serving) return;
-  if (!reply.Refusal.isEmpty()) {
-    ServerLog::Write((reply.Status >= 500 ? QStringLiteral("failed ") : QStringLiteral("refused ")) + mPeer +
-                     QStringLiteral(": ") + mServedRequest + QStringLiteral(": ") + reply.Refusal);
-  }
   HttpReply sent = reply;
   sent.Close = sent.Close || !mServedKeepAlive;
   Send(sent);
 }
 
 void HttpsConnection::Send(const HttpReply& reply) {
-  mStage = Stage::Replying;
+  SetStage(Stage::Replying);
   mCloseAfterReply = reply.Close;
   Arm(mListener.Limits().RequestTimeoutMs);
   mSocket->write(reply.Encoded());
@@ -154,31 +231,46 @@ void HttpsConnection::Written() {
   if (mCloseAfterReply) {
     // Closing with the peer's bytes unread would reset the connection, and
     // the peer could lose the reply: the server ends its own side only, so
-    // that the peer sees the end of the reply, and drops what the peer still
-    // sends until it closes, or for a while.
-    ::shutdown(int(mSocket->socketDescriptor()), SHUT_WR);
-    mStage = Stage::Lingering;
+    // that the peer sees the end of the reply, and drops a little of what
+    // the peer still sends until it closes, or for a while.
+    ::shutdown(mDescriptor, SHUT_WR);
+    SetStage(Stage::Lingering);
     mBuffer.clear();
+    mLingered = 0;
     Arm(mListener.Limits().LingerMs);
     Pump();
     return;
   }
-  mStage = Stage::Waiting;
+  SetStage(Stage::Waiting);
   Arm(mListener.Limits().IdleTimeoutMs);
   // The next request may be here already (pipelined).
   Pump();
 }
 
-void HttpsConnection::Drop(const QString& reason) {
+void HttpsConnection::Drop(const QString& kind, const QString& reason) {
   if (mStage == Stage::Closed) return;
-  ServerLog::Write(QStringLiteral("closed ") + mPeer + QStringLiteral(": ") + reason);
+  Log(kind, QStringLiteral("closed ") + mPeer.Text() + QStringLiteral(": ") + reason);
+  Reset();
+}
+
+void HttpsConnection::Reset() {
+  // A reset, not an orderly end: the program reads it as a connection to
+  // try again.
+  const linger now{1, 0};
+  ::setsockopt(mDescriptor, SOL_SOCKET, SO_LINGER, &now, sizeof now);
   Close();
 }
 
 void HttpsConnection::Close() {
   if (mStage == Stage::Closed) return;
-  mStage = Stage::Closed;
+  SetStage(Stage::Closed);
   mDeadline.stop();
-  mSocket->abort();
+  delete mArrival;
+  mArrival = nullptr;
+  if (mSocket != nullptr) {
+    mSocket->abort();
+  } else {
+    ::close(mDescriptor);
+  }
   mListener.Closed(this);
 }

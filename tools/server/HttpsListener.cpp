@@ -1,84 +1,221 @@
 #include "server/HttpsListener.h"
 
 #include "server/HttpsConnection.h"
-#include "server/ServerLog.h"
 
+#include <arpa/inet.h>
+#include <netinet/in.h>
+#include <sys/socket.h>
 #include <unistd.h>
-#include <QSslSocket>
+#include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
+#include <cerrno>
+#include <cstring>
 
 namespace {
 
 // After a failure to take a connection (no file descriptor left, say) the
 // listener tries again this much later, not in a loop that spins a core.
 constexpr int kAcceptRetryMs = 100;
+// Connections taken at one wake, so that those already held (their
+// handshakes, their requests) go on between the batches of a flood.
+constexpr int kAcceptsAtOnce = 64;
+
+PeerName PeerOf(const sockaddr_storage& peer) {
+  PeerName name;
+  if (peer.ss_family == AF_INET) {
+    const auto& ipv4 = reinterpret_cast<const sockaddr_in&>(peer);
+    name.Address = QHostAddress(ntohl(ipv4.sin_addr.s_addr));
+    name.Port = ntohs(ipv4.sin_port);
+  } else if (peer.ss_family == AF_INET6) {
+    const auto& ipv6 = reinterpret_cast<const sockaddr_in6&>(peer);
+    name.Address = QHostAddress(ipv6.sin6_addr.s6_addr);
+    name.Port = ntohs(ipv6.sin6_port);
+    // An IPv4 peer of a listener on IPv6 as its IPv4 address.
+    bool mapped = false;
+    const quint32 ipv4 = name.Address.toIPv4Address(&mapped);
+    if (mapped) name.Address = QHostAddress(ipv4);
+  }
+  return name;
+}
+
+// Closes a descriptor with a reset: the program reads it as a connection
+// to try again.
+void ResetDescriptor(int descriptor) {
+  const linger now{1, 0};
+  ::setsockopt(descriptor, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+  ::close(descriptor);
+}
+
+bool HasLeft(int descriptor) {
+  char byte = 0;
+  const ssize_t peeked = ::recv(descriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
+  if (peeked >= 0) return peeked == 0;
+  return errno != EAGAIN && errno != EWOULDBLOCK && errno != EINTR;
+}
 
 }  // namespace
 
 HttpsListener::HttpsListener(QSslConfiguration tls, ServerLimits limits, Handler handler, QObject* parent)
-    : QTcpServer(parent), mTls(std::move(tls)), mLimits(limits), mHandler(std::move(handler)) {
+    : QObject(parent), mTls(std::move(tls)), mLimits(limits), mHandler(std::move(handler)) {
   mPool.setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 16));
-  connect(this, &QTcpServer::acceptError, this, &HttpsListener::AcceptFailed);
 }
 
 HttpsListener::~HttpsListener() {
-  close();
+  delete mIncoming;
+  if (mListening >= 0) ::close(mListening);
   // A request still served delivers its reply through this object.
   mPool.waitForDone();
 }
 
 bool HttpsListener::Listen(const QHostAddress& address, quint16 port) {
-  setListenBacklogSize(mLimits.PendingConnections);
-  return listen(address, port);
+  sockaddr_storage local{};
+  socklen_t length = 0;
+  const bool ipv6 = address.protocol() == QAbstractSocket::IPv6Protocol;
+  if (ipv6) {
+    auto& ipv6Address = reinterpret_cast<sockaddr_in6&>(local);
+    ipv6Address.sin6_family = AF_INET6;
+    ipv6Address.sin6_port = htons(port);
+    const Q_IPV6ADDR bytes = address.toIPv6Address();
+    std::memcpy(&ipv6Address.sin6_addr, bytes.c, sizeof bytes.c);
+    length = sizeof ipv6Address;
+  } else if (address.protocol() == QAbstractSocket::IPv4Protocol) {
+    auto& ipv4Address = reinterpret_cast<sockaddr_in&>(local);
+    ipv4Address.sin_family = AF_INET;
+    ipv4Address.sin_port = htons(port);
+    ipv4Address.sin_addr.s_addr = htonl(address.toIPv4Address());
+    length = sizeof ipv4Address;
+  } else {
+    mError = QStringLiteral("it is not an IP address");
+    return false;
+  }
+  const int listening = ::socket(local.ss_family, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
+  if (listening < 0) {
+    mError = qt_error_string(errno);
+    return false;
+  }
+  const int on = 1, off = 0;
+  ::setsockopt(listening, SOL_SOCKET, SO_REUSEADDR, &on, sizeof on);
+  // "::" takes IPv4 peers too.
+  if (ipv6) ::setsockopt(listening, IPPROTO_IPV6, IPV6_V6ONLY, &off, sizeof off);
+  if (::bind(listening, reinterpret_cast<const sockaddr*>(&local), length) != 0 ||
+      ::listen(listening, mLimits.PendingConnections) != 0 ||
+      ::getsockname(listening, reinterpret_cast<sockaddr*>(&local), &length) != 0) {
+    mError = qt_error_string(errno);
+    ::close(listening);
+    return false;
+  }
+  mPort = ntohs(ipv6 ? reinterpret_cast<const sockaddr_in6&>(local).sin6_port
+                     : reinterpret_cast<const sockaddr_in&>(local).sin_port);
+  mListening = listening;
+  mIncoming = new QSocketNotifier(qintptr(listening), QSocketNotifier::Read, this);
+  connect(mIncoming, &QSocketNotifier::activated, this, &HttpsListener::Accept);
+  return true;
 }
 
 void HttpsListener::RunOnPool(std::function<void()> work) { mPool.start(std::move(work)); }
 
-void HttpsListener::incomingConnection(qintptr descriptor) {
-  if (qsizetype(mConnections.size()) >= mLimits.MostConnections && !MakeRoom()) {
-    ServerLog::Write(QStringLiteral("refused a connection: all of the %1 connections the server holds at once are "
-                                    "serving requests")
+void HttpsListener::Accept() {
+  for (int taken = 0; taken < kAcceptsAtOnce; ++taken) {
+    sockaddr_storage peer{};
+    socklen_t length = sizeof peer;
+    const int descriptor =
+        ::accept4(mListening, reinterpret_cast<sockaddr*>(&peer), &length, SOCK_NONBLOCK | SOCK_CLOEXEC);
+    if (descriptor < 0) {
+      // A connection reset while it waited to be taken is gone: no refusal.
+      if (errno == EINTR || errno == ECONNABORTED) continue;
+      if (errno != EAGAIN && errno != EWOULDBLOCK) AcceptFailed(errno);
+      return;
+    }
+    Take(descriptor, PeerOf(peer));
+  }
+}
+
+void HttpsListener::Take(int descriptor, const PeerName& peer) {
+  if (mById.size() >= mLimits.MostConnections) {
+    // A peer that left while it waited makes no room.
+    if (HasLeft(descriptor)) {
+      ::close(descriptor);
+      return;
+    }
+    if (!MakeRoom()) {
+      mLog.Write(peer.Address.toString(), QStringLiteral("refused while every connection was serving"),
+                 QStringLiteral("refused ") + peer.Text() +
+                     QStringLiteral(": all of the %1 connections the server holds at once are serving requests")
                          .arg(mLimits.MostConnections));
-    ::close(int(descriptor));
-    return;
+      ResetDescriptor(descriptor);
+      return;
+    }
   }
-  auto* socket = new QSslSocket();
-  if (!socket->setSocketDescriptor(descriptor)) {
-    delete socket;
-    ::close(int(descriptor));
-    return;
-  }
-  auto* connection = new HttpsConnection(mNextId++, socket, *this);
-  mConnections.push_back(connection);
+  auto* connection = new HttpsConnection(mNextId++, descriptor, peer, *this);
+  Connections& connections = mByAddress[peer.Address];
+  connections.Open.push_back(connection);
+  ++connections.Silent;
   mById.insert(connection->Id(), connection);
   connection->Start();
 }
 
 bool HttpsListener::MakeRoom() {
-  const auto oldest = std::find_if(mConnections.begin(), mConnections.end(),
-                                   [](const HttpsConnection* connection) { return !connection->Serving(); });
-  if (oldest == mConnections.end()) return false;
-  (*oldest)->Drop(QStringLiteral("the server holds its most connections (%1): the one open longest makes room")
-                      .arg(mLimits.MostConnections));
+  HttpsConnection* chosen = nullptr;
+  qsizetype most = 0;
+  for (const Connections& connections : std::as_const(mByAddress)) {
+    const qsizetype waiting = qsizetype(connections.Open.size()) - connections.Serving;
+    if (waiting == 0 || waiting < most) continue;
+    // Its oldest that has sent nothing, else its oldest that serves no
+    // request.
+    HttpsConnection* candidate = nullptr;
+    for (HttpsConnection* connection : connections.Open) {
+      if (connections.Silent > 0 ? connection->Silent() : !connection->Serving()) {
+        candidate = connection;
+        break;
+      }
+    }
+    if (candidate == nullptr) continue;
+    if (waiting > most || candidate->Id() < chosen->Id()) {
+      most = waiting;
+      chosen = candidate;
+    }
+  }
+  if (chosen == nullptr) return false;
+  if (chosen->PeerLeft()) {
+    chosen->Close();
+  } else {
+    chosen->Drop(QStringLiteral("closed to make room"),
+                 QStringLiteral("room was made for a new connection; %1, the server holds its most connections (%2), "
+                                "its address the most of those serving no request (%3)")
+                     .arg(chosen->Progress())
+                     .arg(mLimits.MostConnections)
+                     .arg(most));
+  }
   return true;
 }
 
-void HttpsListener::AcceptFailed(QAbstractSocket::SocketError) {
-  ServerLog::Write(QStringLiteral("could not take a connection: ") + errorString());
-  // The listener has stopped taking connections; a descriptor is freed and
-  // it goes on.
+void HttpsListener::AcceptFailed(int error) {
+  mLog.Write(QStringLiteral("the listener"), QStringLiteral("connections it could not take"),
+             QStringLiteral("could not take a connection: ") + qt_error_string(error));
+  // No descriptor may be left: one is freed, and the listener waits a
+  // little before it takes the next.
   MakeRoom();
-  QTimer::singleShot(kAcceptRetryMs, this, [this] { resumeAccepting(); });
+  mIncoming->setEnabled(false);
+  QTimer::singleShot(kAcceptRetryMs, this, [this] { mIncoming->setEnabled(true); });
 }
 
 void HttpsListener::Dispatch(const HttpsConnection& connection, HttpRequest request) {
-  mPool.start([this, id = connection.Id(), request = std::move(request)] {
+  const QString what = QString::fromLatin1(request.Method) + u' ' + ServerLog::Quoted(request.Target);
+  mPool.start([this, id = connection.Id(), peer = connection.Peer(), what, request = std::move(request)] {
     HttpReply reply;
     try {
       reply = mHandler(request);
     } catch (const std::exception& failure) {
       reply = HttpReply::Refused(500, QString::fromLocal8Bit(failure.what()));
+    }
+    // Logged here, whether or not the peer still waits for the reply.
+    if (!reply.Refusal.isEmpty()) {
+      const bool failed = reply.Status >= 500;
+      mLog.Write(peer.Address.toString(),
+                 failed ? QStringLiteral("failed requests") : QStringLiteral("refused requests"),
+                 (failed ? QStringLiteral("failed ") : QStringLiteral("refused ")) + peer.Text() +
+                     QStringLiteral(": ") + what + QStringLiteral(": ") + reply.Refusal);
     }
     QMetaObject::invokeMethod(
         this,
@@ -90,8 +227,21 @@ void HttpsListener::Dispatch(const HttpsConnection& connection, HttpRequest requ
   });
 }
 
+void HttpsListener::Counted(const HttpsConnection& connection, bool wasServing, bool wasSilent) {
+  const auto place = mByAddress.find(connection.Peer().Address);
+  if (place == mByAddress.end()) return;
+  place->Serving += qsizetype(connection.Serving()) - qsizetype(wasServing);
+  place->Silent += qsizetype(connection.Silent()) - qsizetype(wasSilent);
+}
+
 void HttpsListener::Closed(HttpsConnection* connection) {
   mById.remove(connection->Id());
-  mConnections.remove(connection);
+  const auto place = mByAddress.find(connection->Peer().Address);
+  if (place != mByAddress.end()) {
+    std::list<HttpsConnection*>& open = place->Open;
+    const auto at = std::find(open.begin(), open.end(), connection);
+    if (at != open.end()) open.erase(at);
+    if (open.empty()) mByAddress.erase(place);
+  }
   connection->deleteLater();
 }

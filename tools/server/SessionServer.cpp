@@ -4,18 +4,74 @@
 #include "enterprise/clsClientSession.h"
 #include "server/ServerLog.h"
 
+#include <sqlite3.h>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <thread>
 
 namespace {
-
-using Lock = std::lock_guard<std::mutex>;
 
 QString SessionIdOf(const HttpRequest& request) {
   return request.Query.queryItemValue(QStringLiteral("session-id"), QUrl::FullyDecoded);
 }
 
+// The store was not free in time: the request is answered 503.
+struct StoreUnavailable {
+  QString Reason;
+};
+
+QString WaitText() { return QString::number(SessionServer::kStoreWaitMs / 1000.0, 'g', 3) + QStringLiteral(" s"); }
+
 }  // namespace
+
+// The session store for one request until its deadline. A failure of the
+// store past the deadline (the engine gave up waiting for another process's
+// lock) is raised as StoreUnavailable; a transaction left open by a failure
+// is rolled back, so the next request starts afresh.
+class SessionServer::StoreAccess {
+public:
+  StoreAccess(SessionServer& server, Deadline deadline) : mServer(server) {
+    if (!server.mStoreLock.try_lock_until(deadline)) {
+      const auto sinceOutsideLock =
+          std::chrono::steady_clock::now().time_since_epoch() - Deadline::duration(server.mOutsideLockSeen.load());
+      if (sinceOutsideLock < std::chrono::milliseconds(kStoreWaitMs)) {
+        throw StoreUnavailable{QStringLiteral("the session store was locked by another process for ") + WaitText()};
+      }
+      throw StoreUnavailable{QStringLiteral("the session store was busy for ") + WaitText() +
+                             QStringLiteral(" with the requests before this one")};
+    }
+    server.mStoreDeadline = deadline;
+    server.mStoreWaitedOut = false;
+  }
+  ~StoreAccess() {
+    if (mServer.mSessions.InTransaction()) mServer.mSessions.Rollback();
+    mServer.mStoreLock.unlock();
+  }
+  StoreAccess(const StoreAccess&) = delete;
+  StoreAccess& operator=(const StoreAccess&) = delete;
+
+  // Raises the failure of the store: StoreUnavailable when it waited out
+  // the deadline.
+  [[noreturn]] void Failed(const QString& message) const {
+    if (mServer.mStoreWaitedOut) {
+      throw StoreUnavailable{QStringLiteral("the session store was locked by another process for ") + WaitText() +
+                             QStringLiteral(": ") + message};
+    }
+    throw RuntimeException(-1, message);
+  }
+  // Runs the work, its failures raised as Failed says.
+  template <typename Work>
+  void Run(Work&& work) const {
+    try {
+      work();
+    } catch (const RuntimeException& failure) {
+      Failed(failure.Message);
+    }
+  }
+
+private:
+  SessionServer& mServer;
+};
 
 SessionServer::SessionServer(ServerSettings settings) : mSettings(std::move(settings)) {
   mSessions.SetDatabaseFile(FolderItem(mSettings.SessionDatabase));
@@ -27,6 +83,9 @@ SessionServer::SessionServer(ServerSettings settings) : mSettings(std::move(sett
   // pings, and a practice starting at once is not served at the pace of
   // the disk.
   mSessions.SQLExecute(QStringLiteral("PRAGMA journal_mode = WAL"));
+  // A lock of another process is waited for until the deadline of the
+  // request that waits, not for the engine's usual seconds.
+  sqlite3_busy_handler(mSessions.Handle(), &SessionServer::StoreBusy, this);
   mSessions.SQLExecute(QStringLiteral("PRAGMA synchronous = NORMAL"));
   clsClientSession::CreateTable(mSessions);
   mSessions.SQLExecute(QStringLiteral("create table if not exists ConnectNonce (Nonce text primary key, Seen text)"));
@@ -42,9 +101,24 @@ HttpReply SessionServer::Handle(const HttpRequest& request) {
     if (request.Path == u"/api/v1/ping" && request.Method == "GET") return Ping(request);
     if (request.Path == u"/api/v1/disconnect" && request.Method == "GET") return Disconnect(request);
     return HttpReply::Refused(404, QStringLiteral("no such request"));
+  } catch (const StoreUnavailable& busy) {
+    return HttpReply::Refused(503, busy.Reason);
   } catch (const RuntimeException& failure) {
     return HttpReply::Refused(500, failure.Message);
   }
+}
+
+int SessionServer::StoreBusy(void* server, int) {
+  auto* self = static_cast<SessionServer*>(server);
+  const auto now = std::chrono::steady_clock::now();
+  self->mOutsideLockSeen = now.time_since_epoch().count();
+  const auto left = self->mStoreDeadline - now;
+  if (left <= std::chrono::steady_clock::duration::zero()) {
+    self->mStoreWaitedOut = true;
+    return 0;
+  }
+  std::this_thread::sleep_for(std::min<std::chrono::steady_clock::duration>(left, std::chrono::milliseconds(5)));
+  return 1;
 }
 
 HttpReply SessionServer::Connect(const HttpRequest& request) {
@@ -75,18 +149,22 @@ HttpReply SessionServer::Connect(const HttpRequest& request) {
 
   clsClientSession session;
   {
-    const Lock lock(mStoreLock);
-    if (!NewNonce(asked.ReceivedNonce(), now)) {
-      return HttpReply::Refused(401, QStringLiteral("the request was answered before: a replay"));
-    }
-    clsClientSession::CloseOldSessions(&mSessions);
-    if (mSettings.MaxClients > 0) {
-      clsClientSession::List open;
-      clsClientSession::LoadOpenSessions(&mSessions, open);
-      if (qint64(open.size()) >= mSettings.MaxClients) {
-        return HttpReply::Refused(
-            429, QStringLiteral("the server already serves its most clients (%1)").arg(mSettings.MaxClients));
+    const StoreAccess store(*this, request.Received + std::chrono::milliseconds(kStoreWaitMs));
+    bool replay = false, full = false;
+    store.Run([&] {
+      replay = !NewNonce(asked.ReceivedNonce(), now);
+      if (replay) return;
+      clsClientSession::CloseOldSessions(&mSessions);
+      if (mSettings.MaxClients > 0) {
+        clsClientSession::List open;
+        clsClientSession::LoadOpenSessions(&mSessions, open);
+        full = qint64(open.size()) >= mSettings.MaxClients;
       }
+    });
+    if (replay) return HttpReply::Refused(401, QStringLiteral("the request was answered before: a replay"));
+    if (full) {
+      return HttpReply::Refused(
+          429, QStringLiteral("the server already serves its most clients (%1)").arg(mSettings.MaxClients));
     }
     session.SetDataSource(&mSessions);
     session.ClientId = asked.ClientId;
@@ -98,7 +176,7 @@ HttpReply SessionServer::Connect(const HttpRequest& request) {
     session.RemotePort = request.PeerPort;
     session.Connected = now;
     session.LastPing = now;
-    session.dbStore();
+    store.Run([&] { session.dbStore(); });
     session.SetDataSource(nullptr);
   }
 
@@ -113,39 +191,62 @@ HttpReply SessionServer::Connect(const HttpRequest& request) {
 
 HttpReply SessionServer::Ping(const HttpRequest& request) {
   const QString id = SessionIdOf(request);
-  const Lock lock(mStoreLock);
-  // Also without an identifier: the probe shows that the store answers.
-  std::unique_ptr<clsClientSession> session = clsClientSession::FindBySessionId(mSessions, id);
-  if (id.isEmpty()) return HttpReply::Refused(401, {});
+  if (id.isEmpty()) return Probe(request);
+  const StoreAccess store(*this, request.Received + std::chrono::milliseconds(kStoreWaitMs));
+  std::unique_ptr<clsClientSession> session;
+  store.Run([&] { session = clsClientSession::FindBySessionId(mSessions, id); });
   if (!session) return HttpReply::Refused(401, QStringLiteral("no session has this identifier"));
   if (session->Disconnected) return HttpReply::Refused(401, QStringLiteral("the session has ended"));
   session->SetDataSource(&mSessions);
   session->LastPing = QDateTime::currentDateTimeUtc();
-  session->dbStore();
+  store.Run([&] { session->dbStore(); });
   return {};
+}
+
+// A supervisor's probe: the store answers a read, and takes a write, as a
+// connect needs it to.
+HttpReply SessionServer::Probe(const HttpRequest& request) {
+  const StoreAccess store(*this, request.Received + std::chrono::milliseconds(kStoreWaitMs));
+  store.Run([&] { clsClientSession::FindBySessionId(mSessions, {}); });
+  // The write lock, taken and given back with nothing written.
+  sqlite3* engine = mSessions.Handle();
+  if (sqlite3_exec(engine, "BEGIN IMMEDIATE", nullptr, nullptr, nullptr) != SQLITE_OK) {
+    store.Failed(QStringLiteral("it takes no write: ") + QString::fromUtf8(sqlite3_errmsg(engine)));
+  }
+  sqlite3_exec(engine, "ROLLBACK", nullptr, nullptr, nullptr);
+  return HttpReply::Refused(401, {});
 }
 
 HttpReply SessionServer::Disconnect(const HttpRequest& request) {
   const QString id = SessionIdOf(request);
-  const Lock lock(mStoreLock);
-  std::unique_ptr<clsClientSession> session = id.isEmpty() ? nullptr : clsClientSession::FindBySessionId(mSessions, id);
+  if (id.isEmpty()) return HttpReply::Refused(404, QStringLiteral("no session has this identifier"));
+  const StoreAccess store(*this, request.Received + std::chrono::milliseconds(kStoreWaitMs));
+  std::unique_ptr<clsClientSession> session;
+  store.Run([&] { session = clsClientSession::FindBySessionId(mSessions, id); });
   if (!session) return HttpReply::Refused(404, QStringLiteral("no session has this identifier"));
   if (!session->Disconnected) {
     session->SetDataSource(&mSessions);
     session->Disconnected = QDateTime::currentDateTimeUtc();
-    session->dbStore();
+    store.Run([&] { session->dbStore(); });
   }
   return {};
 }
 
 void SessionServer::Tidy() {
-  const Lock lock(mStoreLock);
-  clsClientSession::CloseOldSessions(&mSessions);
-  clsClientSession::DeleteOldSessions(&mSessions);
-  mSessions.Prepare(QStringLiteral("delete from ConnectNonce where Seen < ?"))
-      ->SQLExecuteWith(clsClientSession::DateText(QDateTime::currentDateTimeUtc().addSecs(-2 * kRequestWindowSecs)));
-  if (!mSessions.Error()) mSessions.Commit();
-  if (mSessions.Error()) throw RuntimeException(-1, mSessions.ErrorMessage());
+  try {
+    const StoreAccess store(*this, std::chrono::steady_clock::now() + std::chrono::milliseconds(kStoreWaitMs));
+    store.Run([&] {
+      clsClientSession::CloseOldSessions(&mSessions);
+      clsClientSession::DeleteOldSessions(&mSessions);
+      mSessions.Prepare(QStringLiteral("delete from ConnectNonce where Seen < ?"))
+          ->SQLExecuteWith(
+              clsClientSession::DateText(QDateTime::currentDateTimeUtc().addSecs(-2 * kRequestWindowSecs)));
+      if (!mSessions.Error()) mSessions.Commit();
+      if (mSessions.Error()) throw RuntimeException(-1, mSessions.ErrorMessage());
+    });
+  } catch (const StoreUnavailable& busy) {
+    throw RuntimeException(-1, busy.Reason);
+  }
 }
 
 // A connect request is answered once: its nonce must be new. The window of
@@ -157,6 +258,9 @@ bool SessionServer::NewNonce(const QString& nonce, const QDateTime& now) {
   if (!seen->Eof()) return false;
   mSessions.Prepare(QStringLiteral("insert into ConnectNonce (Nonce, Seen) values (?, ?)"))
       ->SQLExecuteWith(nonce, clsClientSession::DateText(now));
+  // Checked before the commit, which would report the empty transaction
+  // that a failed insert leaves as a success.
+  if (mSessions.Error()) throw RuntimeException(-1, mSessions.ErrorMessage());
   mSessions.Commit();
   if (mSessions.Error()) throw RuntimeException(-1, mSessions.ErrorMessage());
   return true;

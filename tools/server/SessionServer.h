@@ -5,6 +5,8 @@
 #include "server/ServerSettings.h"
 
 #include <QDateTime>
+#include <atomic>
+#include <chrono>
 #include <mutex>
 
 // The server's answers to the programs: a session for a connect request
@@ -14,6 +16,9 @@
 // each other, the session store is one connection that one request at a
 // time uses, so a connect's check of its nonce, its count of the open
 // sessions and its new session are one step that no other request splits.
+// A request waits for the store at most kStoreWaitMs from its arrival (for
+// the lock, and for a store that another process holds locked): then it is
+// answered 503, well within the program's connect timeout, and logged.
 class SessionServer {
 public:
   // Opens (or makes) the session database; raises when it cannot.
@@ -22,8 +27,9 @@ public:
   // The answer to a request; a path or method the programs do not use is
   // 404, a failure 500 with the reason noted for the log. A ping without a
   // session identifier, which no program sends, is a supervisor's probe: it
-  // asks the session store as any ping does and is answered 401 without a
-  // line in the log.
+  // asks the session store as any ping does, and whether the store takes a
+  // write, and is answered 401 without a line in the log; 503 with the
+  // reason when the store cannot be used.
   HttpReply Handle(const HttpRequest& request);
   // Closes the sessions whose pings stopped, deletes those a year old and
   // forgets the nonces older than the requests the server still takes.
@@ -31,15 +37,31 @@ public:
 
   // How far a connect request's time may be from the server's clock.
   static constexpr qint64 kRequestWindowSecs = 300;
+  // How long a request may wait for the session store.
+  static constexpr int kStoreWaitMs = 3000;
 
 private:
+  using Deadline = std::chrono::steady_clock::time_point;
+  class StoreAccess;
+
   HttpReply Connect(const HttpRequest& request);
   HttpReply Ping(const HttpRequest& request);
+  HttpReply Probe(const HttpRequest& request);
   HttpReply Disconnect(const HttpRequest& request);
   // Records the nonce of a connect request; false when it was seen before.
   bool NewNonce(const QString& nonce, const QDateTime& now);
+  // The store's wait for a lock of another process: until the deadline of
+  // the request that uses it.
+  static int StoreBusy(void* server, int tries);
 
   ServerSettings mSettings;
-  std::mutex mStoreLock;
+  std::timed_mutex mStoreLock;
+  // Under the lock: the deadline of the request that holds it, and whether
+  // a wait for the store reached it.
+  Deadline mStoreDeadline;
+  bool mStoreWaitedOut = false;
+  // When the store last waited for another process's lock, so that the
+  // requests waiting behind say why.
+  std::atomic<Deadline::rep> mOutsideLockSeen{0};
   SQLiteDatabase mSessions;
 };

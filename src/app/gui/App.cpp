@@ -107,7 +107,24 @@ void App::Event_Open() {
   MenuVersioning();
   ShowMainFrame();
   // Returns once the login or start window has closed.
-  if (!basMain::Main()) {
+  bool started = false;
+  try {
+    started = basMain::Main();
+  } catch (const RuntimeException& failure) {
+    // The first window's first read (the start window's clients) may meet
+    // damage that the start's own reads missed: the damage question, then
+    // the end the user chose.
+    bool damage = false;
+    try {
+      const std::shared_ptr<clsAppManager> manager = basMain::mobjAppManager;
+      damage = manager && manager->DamageMet(failure);
+    } catch (const QuitRequest&) {
+      Application::Quit(0);
+      throw;
+    }
+    if (!damage) throw;
+  }
+  if (!started) {
     Application::Quit(0);
     return;
   }
@@ -140,6 +157,19 @@ void App::ReportUnhandled(std::exception_ptr failure) {
   } catch (const QuitRequest&) {
     Application::Quit(0);
     return;
+  } catch (const RuntimeException& error) {
+    // A read that met damaged pages, wherever it was: the damage question
+    // with the backups and Restore, then an orderly end.
+    try {
+      if (const std::shared_ptr<clsAppManager> manager = basMain::mobjAppManager;
+          manager && manager->DamageMet(error)) {
+        return;
+      }
+    } catch (const QuitRequest&) {
+      Application::Quit(0);
+      return;
+    } catch (...) {
+    }
   } catch (...) {
   }
   if (!Event_UnhandledException(failure)) TerminatorSlot()(EXIT_FAILURE);

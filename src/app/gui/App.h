@@ -40,7 +40,9 @@ public:
   // Logs and shows a failure nobody caught; False: the program must end.
   bool Event_UnhandledException(std::exception_ptr failure);
   // The unhandled-failure path: the event, then the end of the program. A
-  // quit asked for after a fatal message is no failure: it quits quietly.
+  // quit asked for after a fatal message is no failure: it quits quietly. A
+  // failure that comes from a damaged database asks the damage question
+  // instead (clsAppManager::DamageMet), and the program quits as chosen.
   void ReportUnhandled(std::exception_ptr failure);
   // How the program ends after an unhandled failure (tests replace it).
   using Terminator = std::function<void(int exitCode)>;

@@ -110,13 +110,7 @@ bool App::_menuFoodDetails_Action() { return basMain::OpenfrmFoodDetails(), true
 bool App::_menuMealsScreen_Action() { return basMain::OpenfrmMeals(), true; }
 bool App::_menuExerciseLog_Action() { return basMain::OpenfrmExerciseLog(), true; }
 
-bool App::_menuExercise_Action() {
-  if (basMain::VersionAL() == basMain::VersionEnum::Tier1)
-    basMain::OpenfrmExercise();
-  else
-    basMain::OpenfrmExerciseLog();
-  return true;
-}
+bool App::_menuExercise_Action() { return basMain::OpenClientExercise(), true; }
 
 bool App::_menuMeasurements_Action() { return basMain::OpenfrmBodyMeasurement(), true; }
 bool App::_menuTrackingAndGoals_Action() { return basMain::OpenfrmGoals(), true; }
@@ -154,7 +148,7 @@ bool App::_menuRecipesCustom_Action() {
 bool App::_menuGlycemicTable_Action() {
   return basMain::OpenWindow(QStringLiteral("frmGlycemic"), Features::NewfrmGlycemic), true;
 }
-bool App::_menuFAM_Action() { return basMain::OpenWindow(QStringLiteral("frmFAM"), Features::NewfrmFAM), true; }
+bool App::_menuFAM_Action() { return basMain::OpenfrmFAM(), true; }
 
 // ---- reports ----
 

@@ -1,5 +1,8 @@
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+
 class QWidget;
 
 namespace basMain {
@@ -10,6 +13,11 @@ namespace basMain {
 // library and recipes, and the food editor's food list (its shown food and
 // edits stay). Called after foods or recipes are saved, deleted or imported.
 void RefreshFoodLists(const QWidget* source = nullptr);
+
+// Why a food or recipe (by its food) cannot be deleted while the open meal
+// planner holds it among unsaved changes, whose save would store a meal of
+// a food that is gone; empty when nothing stands in the way.
+QString UnsavedPlannerUse(qint64 foodId);
 
 // Every open list of meal favourites but the source's reads them again: the
 // meal planner's Fav Meals page and Manage Meal Favorites. Called after a

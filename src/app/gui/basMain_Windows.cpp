@@ -114,6 +114,32 @@ bool FormToFront(const QString& name) {
   return false;
 }
 
+namespace {
+
+// Windows that stay open when a client's windows close. A name found
+// anywhere in this text stays, so "frmMainMenu" stays too.
+const QString& KeepText() {
+  static const QString keep = QStringLiteral(
+      "frmUser frmUserList mdiMain frmScheduler frmAppointments frmServices frmConsultants frmUserServices "
+      "frmExportUsers frmMainMenuClient frmToolbar");
+  return keep;
+}
+
+}  // namespace
+
+bool CloseClientWindows(const baseWindow* leaveOut) {
+  for (const QPointer<baseWindow>& window : SnapshotBaseWindows()) {
+    if (!window || window == leaveOut || window->IsClosing() || window->Handle() == 0) continue;
+    if (KeepText().contains(window->Name(), Qt::CaseInsensitive)) continue;
+    // Windows that do not work on the client (the food editor, say) stay.
+    if (!window->ShowsCurrentClient()) continue;
+    window->Close();
+    QCoreApplication::processEvents();
+    if (window && !window->IsClosing() && window->Handle() != 0) return false;
+  }
+  return true;
+}
+
 bool CloseFormType(const QString& name) {
   for (const QPointer<baseWindow>& window : SnapshotBaseWindows()) {
     // A window closed by an earlier close is gone; a refusal leaves it open.
@@ -178,6 +204,13 @@ void OpenfrmGoals() { OpenWindow(QStringLiteral("frmGoals"), Features::NewfrmGoa
 void OpenfrmFoodDetails() { OpenWindow(QStringLiteral("frmFoodDetails"), Features::NewfrmFoodDetails); }
 void OpenfrmExerciseLog() { OpenWindow(QStringLiteral("frmExerciseLog"), Features::NewfrmExerciseLog); }
 void OpenfrmExercise() { OpenWindow(QStringLiteral("frmExercise"), Features::NewfrmExercise); }
+void OpenClientExercise() {
+  if (VersionAL() == VersionEnum::Tier1) {
+    OpenfrmExercise();
+  } else {
+    OpenfrmExerciseLog();
+  }
+}
 void OpenfrmUser() { OpenWindow(QStringLiteral("frmUser"), Features::NewfrmUser); }
 void OpenfrmBodyMeasurement() { OpenWindow(QStringLiteral("frmBodyMeasurement"), Features::NewfrmBodyMeasurement); }
 void OpenfrmFAM() { OpenWindow(QStringLiteral("frmFAM"), Features::NewfrmFAM); }
@@ -265,10 +298,7 @@ void RefreshFoodLists(const QWidget* source) {
   for (baseWindow* window : GetBaseWindows()) {
     if (window == source) continue;
     if (auto* planner = dynamic_cast<frmMeals*>(window)) {
-      planner->LoadFoods();
-      planner->RefreshDates();
-      // A deleted food's favourites went with it.
-      planner->ReloadFavoriteFoods();
+      planner->RefreshFoods();
     } else if (auto* recipes = dynamic_cast<frmRecipes*>(window)) {
       recipes->LoadFoods();
       recipes->RefreshRecipeList();
@@ -276,6 +306,13 @@ void RefreshFoodLists(const QWidget* source) {
       editor->RefreshFoods();
     }
   }
+}
+
+QString UnsavedPlannerUse(qint64 foodId) {
+  const frmMeals* planner = GetfrmMeals();
+  if (planner == nullptr || !planner->HoldsUnsavedFood(foodId)) return QString();
+  return QStringLiteral(
+      "The meal planner's unsaved changes use this food. Please save or undo them in the meal planner first.");
 }
 
 void RefreshMealFavoriteLists(const QWidget* source) {
@@ -313,16 +350,21 @@ void CopyFromfrmMeals() {
 
 // ---- client commands ----
 
+// Before another client becomes current her profile closes, taking her
+// windows along, and so does any window of hers opened after it closed. One
+// that refuses (its save question cancelled) keeps the user on her client.
 void cmdOpenUser() {
-  // A profile that refuses to close (its save question cancelled) keeps the
-  // user on its client.
-  if (!CloseFormType(QStringLiteral("frmUser"))) return;
+  if (IsFormLoaded(QStringLiteral("frmMeals")) || IsFormLoaded(QStringLiteral("frmExercise"))) {
+    MessageStrings::MessageBoxAL(QStringLiteral("Please close the Meals and/or Exercise screens to open a new user."));
+    return;
+  }
+  if (!CloseFormType(QStringLiteral("frmUser")) || !CloseClientWindows()) return;
   ShowModalIfAny(Features::NewfrmUserList());
 }
 
 void cmdNewUser() {
   if (IsFormLoaded(QStringLiteral("frmDietWizard"))) return;
-  if (!CloseFormType(QStringLiteral("frmUser"))) return;
+  if (!CloseFormType(QStringLiteral("frmUser")) || !CloseClientWindows()) return;
   ShowModalIfAny(Features::NewfrmDietWizard(true, false));
 }
 

@@ -48,6 +48,10 @@ bool FormToFront(const QString& name);
 // Asks every open base window of that name to close; false when one of
 // them refused and stays open.
 bool CloseFormType(const QString& name);
+// Asks every open window that shows the current client's data to close,
+// the one left out aside, each with its own save question; false when one
+// refused and stays open.
+bool CloseClientWindows(const baseWindow* leaveOut = nullptr);
 // Every open base window, front-most first.
 QList<baseWindow*> GetBaseWindows();
 // Closes every window, back-most first, except those kept; False as soon as
@@ -71,6 +75,9 @@ void OpenfrmGoals();
 void OpenfrmFoodDetails();
 void OpenfrmExerciseLog();
 void OpenfrmExercise();
+// The client's exercise window of the edition: the workout log in edition 1,
+// the exercise energy log elsewhere; the Exercise menu command and button.
+void OpenClientExercise();
 void OpenfrmUser();
 void OpenfrmBodyMeasurement();
 void OpenfrmFAM();
@@ -111,7 +118,12 @@ void RefreshfrmTransactions();
 void CopyFromfrmMeals();
 
 // ---- client commands, each modal ----
+// The client list, the menu command and the toolbar button alike: refused
+// with a message while the meal planner or the workout log is open; her
+// profile and every window of hers close first, each asking to save.
 void cmdOpenUser();
+// A new client in the wizard: her profile and every window of hers close
+// first, each asking to save.
 void cmdNewUser();
 void cmdEditUser();
 

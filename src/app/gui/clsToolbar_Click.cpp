@@ -5,39 +5,33 @@
 #include "app/gui/basMain_Windows.h"
 #include "app/gui/clsToolButton.h"
 #include "app/gui/frmTeleconferencingLink.h"
-#include "core/MessageStrings.h"
 
 #include <QHash>
 
 namespace {
 
 // The buttons that open the feature windows, each through its open function
-// of the main module.
+// of the main module, which the menu command of the same name runs too (Open
+// User's refusal beside the meal planner included).
 const QHash<QString, void (*)()>& OpenCommands() {
   static const QHash<QString, void (*)()> commands = {
       {"NewUser", basMain::cmdNewUser},
+      {"OpenUser", basMain::cmdOpenUser},
       {"EditUser", basMain::cmdEditUser},
       {"Measure", basMain::OpenfrmBodyMeasurement},
       {"BodyComposition", basMain::OpenfrmBodyComposition},
       {"Goals", basMain::OpenfrmGoals},
       {"FoodDetails", basMain::OpenfrmFoodDetails},
       {"Meals", basMain::OpenfrmMeals},
-      // The workout log in edition 1, the exercise energy log elsewhere.
-      {"Exercise",
-       [] {
-         if (basMain::VersionAL() == basMain::VersionEnum::Tier1) {
-           basMain::OpenfrmExercise();
-         } else {
-           basMain::OpenfrmExerciseLog();
-         }
-       }},
+      {"Exercise", basMain::OpenClientExercise},
       {"User", basMain::OpenfrmUser},
       {"FitnessAssessment", basMain::OpenfrmFAM},
       {"Contest", basMain::OpenfrmContestUser},
       {"Web Upload", basMain::OpenfrmWebUpload},
       {"UserReports", basMain::OpenfrmUserReports},
       {"Web_Console", basMain::OpenWebConsole},
-      {"Teleconference", frmTeleconferencingLink::OpenForm}};
+      {"Teleconference", frmTeleconferencingLink::OpenForm},
+  };
   return commands;
 }
 
@@ -47,14 +41,6 @@ void clsToolbar::HandleButtonClick(clsToolButton* button) {
   baseWindow* front = basMain::GetFrontBaseWindow(nullptr);
   const QString name = button != nullptr ? button->objectName() : QString();
 
-  if (name == "OpenUser") {
-    if (basMain::IsFormLoaded("frmMeals") || basMain::IsFormLoaded("frmExercise")) {
-      MessageStrings::MessageBoxAL("Please close the Meals and/or Exercise screens to open a new user.");
-      return;
-    }
-    basMain::cmdOpenUser();
-    return;
-  }
   if (auto open = OpenCommands().constFind(name); open != OpenCommands().constEnd()) {
     (*open)();
     return;

@@ -24,15 +24,6 @@ constexpr ButtonStatusEnum E = ButtonStatusEnum::Enabled;
 constexpr ButtonStatusEnum D = ButtonStatusEnum::Disabled;
 constexpr ButtonStatusEnum H = ButtonStatusEnum::Hidden;
 
-// Windows that stay open when a client's windows close. A name found
-// anywhere in this text stays, so "frmMainMenu" stays too.
-const QString& KeepText() {
-  static const QString keep = QStringLiteral(
-      "frmUser frmUserList mdiMain frmScheduler frmAppointments frmServices frmConsultants frmUserServices "
-      "frmExportUsers frmMainMenuClient frmToolbar");
-  return keep;
-}
-
 bool IsTemplate(const std::shared_ptr<clsUser>& user) { return user && user->Master; }
 
 }  // namespace
@@ -110,21 +101,7 @@ void frmUser::Delete() {
   }
 }
 
-bool frmUser::CloseRelatedForms() {
-  const QList<baseWindow*> windows = basMain::GetBaseWindows();
-  QList<QPointer<baseWindow>> snapshot;
-  for (baseWindow* window : windows) snapshot.append(window);
-  for (const QPointer<baseWindow>& window : snapshot) {
-    if (!window || window == this) continue;
-    if (KeepText().contains(window->Name(), Qt::CaseInsensitive)) continue;
-    // Windows that do not work on the client (the food editor, say) stay.
-    if (!window->ShowsCurrentClient()) continue;
-    window->Close();
-    QCoreApplication::processEvents();
-    if (window && !window->IsClosing() && window->Handle() != 0) return false;
-  }
-  return true;
-}
+bool frmUser::CloseRelatedForms() { return basMain::CloseClientWindows(this); }
 
 bool frmUser::Event_CancelClose(bool) {
   // A profile whose client never loaded has nothing to save, and the

@@ -47,17 +47,25 @@ private:
 // Hands the control's key presses to a function first; true stops them.
 class KeyPressFirst : public QObject {
 public:
-  KeyPressFirst(QObject* parent, std::function<bool(QKeyEvent*)> handle)
-      : QObject(parent), mHandle(std::move(handle)) {}
+  KeyPressFirst(QObject* parent, std::function<bool(QKeyEvent*)> handle, std::function<bool()> wantsEscape)
+      : QObject(parent), mHandle(std::move(handle)), mWantsEscape(std::move(wantsEscape)) {}
 
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::KeyPress) return mHandle(static_cast<QKeyEvent*>(event));
+    // Escape is the field's while an entry is under way, before any
+    // shortcut of the window.
+    if (event->type() == QEvent::ShortcutOverride && static_cast<QKeyEvent*>(event)->key() == Qt::Key_Escape &&
+        mWantsEscape()) {
+      event->accept();
+      return true;
+    }
     return QObject::eventFilter(watched, event);
   }
 
 private:
   std::function<bool(QKeyEvent*)> mHandle;
+  std::function<bool()> mWantsEscape;
 };
 
 // Keys that edit a text: characters, deleting and moving within it.
@@ -104,7 +112,8 @@ DateControl::DateControl(QWidget* parent) : QDateEdit(parent) {
   setDate(EmptyDay());
   mSilent = false;
   calendarWidget()->installEventFilter(new CalendarOpensOnStartDay(this));
-  installEventFilter(new KeyPressFirst(this, [this](QKeyEvent* key) { return KeyPressed(key); }));
+  installEventFilter(new KeyPressFirst(
+      this, [this](QKeyEvent* key) { return KeyPressed(key); }, [this] { return mTyping; }));
   connect(this, &QDateEdit::dateChanged, this, [this] { OnDateChanged(); });
 }
 
@@ -121,7 +130,6 @@ NullableDate DateControl::Value() const {
 void DateControl::SetValue(const NullableDate& value) {
   const bool wasTyping = mTyping;
   mTyping = false;
-  mEditingPart = false;
   const bool empty = value.IsNil();
   const QDate day = empty ? EmptyDay() : value.Value().date();
   if (empty == mEmpty && day == date()) {
@@ -137,9 +145,20 @@ void DateControl::SetValue(const NullableDate& value) {
 }
 
 QDate DateControl::TypedDay() const {
-  const QDate day = DateExt::ReadTypedDate(lineEdit()->text(), locale());
-  if (!day.isValid() || day <= minimumDate() || day > maximumDate()) return {};
-  return day;
+  const auto read = [this](const QString& text) {
+    const QDate day = DateExt::ReadTypedDate(text, locale());
+    if (!day.isValid() || day <= minimumDate() || day > maximumDate()) return QDate();
+    return day;
+  };
+  // A whole date typed over a part of the field is the date, whatever is
+  // left of the part around it.
+  const QString text = lineEdit()->text();
+  const qsizetype kept = mKeptBefore.size() + mKeptAfter.size();
+  if (kept > 0 && text.size() > kept && text.startsWith(mKeptBefore) && text.endsWith(mKeptAfter)) {
+    const QDate typed = read(text.mid(mKeptBefore.size(), text.size() - kept));
+    if (typed.isValid()) return typed;
+  }
+  return read(text);
 }
 
 void DateControl::ShowHeldDate() {
@@ -154,11 +173,18 @@ bool DateControl::KeyPressed(QKeyEvent* key) {
   // Tab leaves the field as any field, rather than stepping through the
   // date's parts.
   if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
-    mEditingPart = false;
     if (!FinishTyping()) return true;
     return QWidget::focusNextPrevChild(key->key() == Qt::Key_Tab);
   }
   switch (key->key()) {
+    case Qt::Key_Escape:
+      // As in any editor, Escape drops the entry and shows the held date;
+      // without one under way it is the window's.
+      if (!mTyping) return false;
+      mTyping = false;
+      ShowHeldDate();
+      lineEdit()->selectAll();
+      return true;
     case Qt::Key_Return:
     case Qt::Key_Enter:
     case Qt::Key_Up:
@@ -166,7 +192,6 @@ bool DateControl::KeyPressed(QKeyEvent* key) {
     case Qt::Key_PageUp:
     case Qt::Key_PageDown:
       // The entry is read first; refused, the key goes nowhere.
-      mEditingPart = false;
       return !FinishTyping();
     default: break;
   }
@@ -174,19 +199,26 @@ bool DateControl::KeyPressed(QKeyEvent* key) {
   if (!paste && !IsTextKey(key)) return false;
   if (!mTyping) {
     if (IsMovingKey(key)) return false;
-    // A part of the date selected is Qt's to edit, as one part; otherwise
-    // a new entry begins, over the whole date unless a key deletes from it.
-    const QLineEdit* edit = lineEdit();
-    const bool blank = edit->text() == specialValueText();
-    const bool all = edit->hasSelectedText() && edit->selectedText() == edit->text();
-    if (!blank && !all && (mEditingPart || edit->hasSelectedText())) {
-      mEditingPart = true;
-      return false;
-    }
-    mEditingPart = false;
-    mTyping = true;
+    // Every entry is a text read whole when it ends: Qt's editing of the
+    // date's parts would keep parts no one typed. A key replaces the whole
+    // date unless a part of it is selected or a key deletes from it; then
+    // the text around the change is kept, to tell what was typed.
+    QLineEdit* edit = lineEdit();
+    const QString text = edit->text();
+    const bool blank = text == specialValueText();
     const bool deleting = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
-    if (blank || !deleting) lineEdit()->selectAll();
+    const bool part = edit->hasSelectedText() && edit->selectedText() != text;
+    mTyping = true;
+    mKeptBefore.clear();
+    mKeptAfter.clear();
+    if (blank || (!deleting && !part)) {
+      edit->selectAll();
+    } else {
+      const qsizetype from = edit->hasSelectedText() ? edit->selectionStart() : edit->cursorPosition();
+      const qsizetype to = edit->hasSelectedText() ? edit->selectionEnd() : edit->cursorPosition();
+      mKeptBefore = text.left(from);
+      mKeptAfter = text.mid(to);
+    }
   }
   // Qt's date editing hears nothing of the entry: it would move the caret
   // into its parts and put the date back.
@@ -236,7 +268,6 @@ void DateControl::fixup(QString& input) const {
 }
 
 void DateControl::focusInEvent(QFocusEvent* event) {
-  mEditingPart = false;
   if (mTyping) {
     // Back from a message or another window: the entry stays as it was.
     QCoreApplication::sendEvent(lineEdit(), event);
@@ -252,7 +283,6 @@ void DateControl::focusInEvent(QFocusEvent* event) {
 }
 
 void DateControl::focusOutEvent(QFocusEvent* event) {
-  mEditingPart = false;
   if (mTyping) {
     // Another window, a message or a popup in front: the entry waits.
     const Qt::FocusReason reason = event->reason();

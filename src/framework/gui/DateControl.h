@@ -13,10 +13,11 @@
 //
 // What is typed is read whole when the entry ends, in any form
 // DateExt::ReadTypedDate takes: a key typed into the field starts a new
-// entry over the whole date, unless one part of the date is selected, which
-// Qt's date editing changes as that part until the entry ends. A text that is no date is refused
-// with a message naming the forms, and stays in the field to be mended. Tab
-// and Backtab always go on to the next or previous field.
+// entry over the whole date, unless a part of the date is selected, which
+// the key replaces as in a text; a whole date typed over a part is taken
+// whole. A text that is no date is refused with a message naming the forms,
+// and stays in the field to be mended; Escape drops it and shows the held
+// date again. Tab and Backtab always go on to the next or previous field.
 class DateControl : public QDateEdit {
   Q_OBJECT
 public:
@@ -60,8 +61,10 @@ private:
   bool mSilent = false;
   bool mTyping = false;
   bool mRefusing = false;
-  // Qt's date editing is changing one part of the date.
-  bool mEditingPart = false;
+  // The field's text before and after what the entry under way replaced,
+  // when it began over a part of the date.
+  QString mKeptBefore;
+  QString mKeptAfter;
   // The day last reported by ValueChanged.
   QDate mReported;
   int mStartYearsBack = 0;

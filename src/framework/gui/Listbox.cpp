@@ -286,7 +286,25 @@ qint64 Listbox::ColumnFromXY(qint64 x, qint64 y) const {
 
 // ---- keys, pointer, context menu, drags and drops ----
 
+std::optional<QPoint> Listbox::KeyboardMenuPoint(const QTableView* view, const QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  const bool menuKey = event->key() == Qt::Key_Menu && modifiers == Qt::NoModifier;
+  const bool shiftF10 = event->key() == Qt::Key_F10 && modifiers == Qt::ShiftModifier;
+  if (!menuKey && !shiftF10) return std::nullopt;
+  const QModelIndex current = view->currentIndex();
+  const QRect cell = current.isValid() ? view->visualRect(current) : QRect();
+  const QPoint inViewport = cell.isValid() ? QPoint(cell.left(), cell.bottom()) : QPoint(0, 0);
+  return view->viewport()->mapTo(view, inViewport);
+}
+
 void Listbox::keyPressEvent(QKeyEvent* event) {
+  if (state() != QAbstractItemView::EditingState) {
+    if (const std::optional<QPoint> at = KeyboardMenuPoint(this, event)) {
+      ShowContextualMenu(*at);
+      event->accept();
+      return;
+    }
+  }
   const QString text = KeyText(event);
   if (KeyDown && !text.isEmpty() && state() != QAbstractItemView::EditingState) {
     bool swallow = false;
@@ -300,8 +318,11 @@ void Listbox::keyPressEvent(QKeyEvent* event) {
 }
 
 void Listbox::contextMenuEvent(QContextMenuEvent* event) {
-  // The event comes from the viewport, in its coordinates.
-  ShowContextualMenu(viewport()->mapTo(this, event->pos()));
+  // The keyboard's menu was opened by its key (KeyboardMenuPoint).
+  if (event->reason() != QContextMenuEvent::Keyboard) {
+    // The event comes from the viewport, in its coordinates.
+    ShowContextualMenu(viewport()->mapTo(this, event->pos()));
+  }
   event->accept();
 }
 

@@ -5,6 +5,7 @@
 #include <QTableWidget>
 #include <QVariant>
 #include <functional>
+#include <optional>
 #include <vector>
 
 class ListboxDelegate;
@@ -206,6 +207,12 @@ public:
   static void RunContextualMenu(QWidget* list, const QPoint& at,
                                 const std::function<bool(MenuItem*, qint64, qint64)>& construct,
                                 const std::function<bool(MenuItem*)>& action);
+  // The point of a list's context menu opened from the keyboard (the Menu
+  // key, Shift+F10), in its own coordinates: below the current cell, or the
+  // top of the list without one; none for any other key. The keyboard's
+  // context event the platform may add after the key is then not answered,
+  // so the menu opens once.
+  static std::optional<QPoint> KeyboardMenuPoint(const QTableView* view, const QKeyEvent* event);
   // The first column a view shows (0 when it hides all): where a row's
   // current cell stands.
   static int FirstShownColumn(const QTableView* view);

@@ -11,6 +11,17 @@ void PushButton::SetDefault(bool isDefaultButton) {
   setDefault(isDefaultButton);
 }
 
+void PushButton::keyPressEvent(QKeyEvent* event) {
+  const Qt::KeyboardModifiers modifiers = event->modifiers() & ~Qt::KeypadModifier;
+  if ((event->key() == Qt::Key_Return || event->key() == Qt::Key_Enter) && modifiers == Qt::NoModifier) {
+    // The button the user moved to is the one meant, not the window's default.
+    if (!event->isAutoRepeat()) click();
+    event->accept();
+    return;
+  }
+  QPushButton::keyPressEvent(event);
+}
+
 void PushButton::SetCancel(bool isCancelButton) { mCancel = isCancelButton; }
 
 bool PushButton::PressForKey(QWidget* window, const QKeyEvent* event) {

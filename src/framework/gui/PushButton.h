@@ -4,9 +4,10 @@
 
 // The framework's push button; its Action event is Qt's clicked signal.
 //
-// The default button answers Return and keypad Enter, the cancel button
-// Escape, when its window gets the key: only a key that the focused control
-// has left reaches the window. An open cell editor takes Return, Enter and
+// A focused button answers Return and keypad Enter as it answers Space. The
+// default button answers them, the cancel button Escape, when its window
+// gets the key: only a key that the focused control has left reaches the
+// window. An open cell editor takes Return, Enter and
 // Escape to commit or cancel its edit, a multi-line text area takes Return,
 // and a KeyDown handler that answers True swallows the key. A disabled or
 // hidden button answers no key.
@@ -26,6 +27,9 @@ public:
   // Clicks the window's default button (Return, Enter) or cancel button
   // (Escape) for a key the focused control has left; True when one took it.
   static bool PressForKey(QWidget* window, const QKeyEvent* event);
+
+protected:
+  void keyPressEvent(QKeyEvent* event) override;
 
 private:
   bool mDefault = false;

@@ -134,6 +134,11 @@ void TextList::SetListIndex(qint64 row) {
 }
 
 void TextList::keyPressEvent(QKeyEvent* event) {
+  if (const std::optional<QPoint> at = Listbox::KeyboardMenuPoint(this, event)) {
+    ShowContextualMenu(*at);
+    event->accept();
+    return;
+  }
   const QString text = KeyText(event);
   if (KeyDown && !text.isEmpty()) {
     bool swallow = false;
@@ -170,7 +175,8 @@ bool TextList::viewportEvent(QEvent* event) {
 }
 
 void TextList::contextMenuEvent(QContextMenuEvent* event) {
-  ShowContextualMenu(viewport()->mapTo(this, event->pos()));
+  // The keyboard's menu was opened by its key (Listbox::KeyboardMenuPoint).
+  if (event->reason() != QContextMenuEvent::Keyboard) ShowContextualMenu(viewport()->mapTo(this, event->pos()));
   event->accept();
 }
 

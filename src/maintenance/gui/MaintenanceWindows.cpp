@@ -1,5 +1,6 @@
 #include "maintenance/gui/MaintenanceWindows.h"
 
+#include "data/clsDatabase.h"
 #include "maintenance/clsPostImportCheck.h"
 #include "maintenance/clsPostLaunchCheck.h"
 #include "maintenance/gui/frmAdbConverter.h"
@@ -8,15 +9,21 @@
 #include "maintenance/gui/frmRestoreDatabase.h"
 #include "maintenance/gui/frmUserDatabaseLocationError.h"
 
-void MaintenanceWindows::HealthCheckRunning_ShowModal() {
+namespace {
+
+// Runs the check in its window; a damaged file it met is raised.
+void RunCheck(std::shared_ptr<clsDatabaseCheck> check) {
   auto* window = new frmHealthCheckRunning;
-  window->ShowModal(std::make_shared<clsPostLaunchCheck>());
+  const std::shared_ptr<const QString> damage = window->Damage();
+  window->ShowModal(std::move(check));
+  if (!damage->isEmpty()) throw DamagedDatabase(*damage);
 }
 
-void MaintenanceWindows::PostImportCheck_ShowModal() {
-  auto* window = new frmHealthCheckRunning;
-  window->ShowModal(std::make_shared<clsPostImportCheck>());
-}
+}  // namespace
+
+void MaintenanceWindows::HealthCheckRunning_ShowModal() { RunCheck(std::make_shared<clsPostLaunchCheck>()); }
+
+void MaintenanceWindows::PostImportCheck_ShowModal() { RunCheck(std::make_shared<clsPostImportCheck>()); }
 
 qint64 MaintenanceWindows::UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file,
                                                                std::optional<FolderItem>& source) {

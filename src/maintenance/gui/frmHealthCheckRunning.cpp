@@ -117,7 +117,8 @@ void frmHealthCheckRunning::Task_Close() {
       basMain::ALDB()->QelvoraLoad();
     } catch (const std::exception&) {
     }
-    if (!errors.isEmpty()) {
+    *mDamage = task->DamageFindings();
+    if (!errors.isEmpty() && mDamage->isEmpty()) {
       auto* window = new frmHealthCheckErrors;
       window->ShowModal(errors);
     }

@@ -10,6 +10,7 @@
 #include "core/StringExt.h"
 #include "data/clsDatabase.h"
 #include "framework/FileDialogs.h"
+#include "framework/SQLiteDatabase.h"
 #include "framework/SystemShell.h"
 #include "framework/gui/Label.h"
 #include "maintenance/DatabaseRestore.h"
@@ -24,26 +25,41 @@ const QString kWillNotQuitNote = QStringLiteral(
     " Alimora will now quit. When you relaunch Alimora it will use the database you were using for this session and "
     "not the database you selected for restore. Error code: ");
 
-// A valid database file of this program, asked for until one is picked;
-// none on cancel.
-std::optional<FolderItem> ChooseBackup() {
+// A valid database file of this program that may take the place of the
+// database in use, asked for until one is picked; none on cancel. The dialog
+// opens beside the database, where its backups are.
+std::optional<FolderItem> ChooseBackup(const std::optional<FolderItem>& current, const QByteArray& key) {
+  const std::optional<FolderItem> folder = current ? current->Parent() : std::nullopt;
+  const QString start = folder ? folder->NativePath() : QString();
   for (;;) {
-    const std::optional<FolderItem> file =
-        clsAppManager::UserOpenDatabaseFile([] { return FileDialogs::GetOpenFolderItem(DatabaseTypes::Types()); });
+    const std::optional<FolderItem> file = clsAppManager::UserOpenDatabaseFile(
+        [&] { return FileDialogs::GetOpenFolderItem(DatabaseTypes::Types(), QString(), start); }, key);
     if (!file) return std::nullopt;
-    const DatabaseRestore::BackupCheck check = DatabaseRestore::CheckBackup(*file);
-    if (check.result == DatabaseRestore::BackupCheck::Usable) return file;
+    const DatabaseRestore::BackupCheck check = DatabaseRestore::CheckBackup(*file, current, key);
     const QString again =
         QStringLiteral(" The open file dialog will display again to let you choose a different file.");
-    if (check.result == DatabaseRestore::BackupCheck::Damaged) {
-      MessageStrings::MessageBoxAL(
-          QStringLiteral("The file you selected is damaged: a check of the file found faults in its pages, so it "
-                         "cannot be restored.") +
-          again + QStringLiteral("\n\n") + check.findings);
-    } else {
-      MessageStrings::MessageBoxAL(
-          QStringLiteral("The file you selected is not an Alimora database: it does not hold the program's tables.") +
-          again);
+    switch (check.result) {
+      case DatabaseRestore::BackupCheck::Usable: return file;
+      case DatabaseRestore::BackupCheck::Damaged:
+        MessageStrings::MessageBoxAL(
+            QStringLiteral("The file you selected is damaged: a check of the file found faults in its pages, so it "
+                           "cannot be restored.") +
+            again + QStringLiteral("\n\n") + check.findings);
+        break;
+      case DatabaseRestore::BackupCheck::DatabaseInUse:
+        MessageStrings::MessageBoxAL(
+            QStringLiteral("The file you selected is the database in use, not a backup of it: choose one of the "
+                           "backups beside it.") +
+            again);
+        break;
+      case DatabaseRestore::BackupCheck::NotEncrypted:
+        MessageStrings::MessageBoxAL(clsAppManager::NotEncryptedText() + again);
+        break;
+      case DatabaseRestore::BackupCheck::NotProgramDatabase:
+        MessageStrings::MessageBoxAL(
+            QStringLiteral("The file you selected is not an Alimora database: it does not hold the program's tables.") +
+            again);
+        break;
     }
   }
 }
@@ -96,10 +112,24 @@ bool frmRestoreDatabase::RestoreBackup_CloseWindows() {
 
 void frmRestoreDatabase::RestoreBackup() {
   try {
-    const std::optional<FolderItem> backup = ChooseBackup();
+    clsDatabase* open = basMain::ALDB();
+    const std::optional<FolderItem> inUse = open ? open->GetOpenDatabaseFile() : std::nullopt;
+    const auto sqlite = open ? std::dynamic_pointer_cast<SQLiteDatabase>(open->Connection()) : nullptr;
+    const std::optional<FolderItem> backup = ChooseBackup(inUse, sqlite ? sqlite->EncryptionKey() : QByteArray());
     if (!backup) return;
 
+    // Another program with the file open (a consultant's of the practice, a
+    // second one here) would go on writing to the archived file.
+    if (open && !open->TakeFileToItself()) {
+      MessageStrings::MessageBoxAL(QStringLiteral(
+          "The restore could not be completed because another Alimora program (on this computer or on another one "
+          "of the practice) has the database open. Quit Alimora there, then restore again. Nothing was changed."));
+      Close();
+      return;
+    }
+
     if (!RestoreBackup_CloseWindows()) {
+      if (open) open->ShareFileAgain();
       MessageStrings::MessageBoxAL(QStringLiteral(
           "You canceled the closing or saving of one of the open windows. The restore cannot proceed until all "
           "windows are closed. Please close all windows and try again."));
@@ -110,6 +140,7 @@ void frmRestoreDatabase::RestoreBackup() {
     clsDatabase* database = basMain::ALDB();
     const std::optional<FolderItem> current = database ? database->GetOpenDatabaseFile() : std::nullopt;
     if (!current) {
+      if (database) database->ShareFileAgain();
       MessageStrings::MessageBoxAL(QStringLiteral(
           "The restore could not be completed because the current database file could not be archived. This dialog "
           "will close, but Alimora will not quit. Please contact technical support."));
@@ -120,14 +151,6 @@ void frmRestoreDatabase::RestoreBackup() {
     // From here on every path ends with the program quitting.
     *mDatabaseClosed = true;
     DatabaseRestore::CloseCleanly(*database);
-    if (DatabaseRestore::HasJournalBeside(*current)) {
-      MessageStrings::MessageBoxAL(
-          QStringLiteral("The restore could not be completed because the current database file could not be closed "
-                         "cleanly: its journal file is still beside it.") +
-          kWillNotQuitNote + Code(-1));
-      StartWindows::QuitNow();
-      return;
-    }
 
     const DatabaseRestore::Outcome outcome = DatabaseRestore::Replace(*current, *backup, QDateTime::currentDateTime());
     switch (outcome.result) {

@@ -12,6 +12,8 @@
 #include "maintenance/DatabaseTypes.h"
 #include "ui/xPushButton.h"
 
+#include <QFileInfo>
+
 frmSetDatabaseLocation::frmSetDatabaseLocation() : Window(FrameMovableModal) {
   SetTitle(QStringLiteral("Alimora"));
   SetHasCloseButton(false);
@@ -55,8 +57,11 @@ void frmSetDatabaseLocation::Event_Open() {
 }
 
 void frmSetDatabaseLocation::cnChangeDatabase_Action() {
-  const std::optional<FolderItem> file =
-      clsAppManager::UserOpenDatabaseFile([] { return FileDialogs::GetOpenFolderItem(DatabaseTypes::Types()); });
+  // The dialog starts where the database in use is.
+  const QString shown = mcnDatabasePath->Text();
+  const QString folder = shown.isEmpty() ? QString() : QFileInfo(shown).path();
+  const std::optional<FolderItem> file = clsAppManager::UserOpenDatabaseFile(
+      [&] { return FileDialogs::GetOpenFolderItem(DatabaseTypes::Types(), QString(), folder); });
   if (!file) return;
   StoreAndClose(file);
 }

@@ -115,8 +115,12 @@ void frmUserDatabaseLocationError::cnCreateNew_Action() {
 }
 
 void frmUserDatabaseLocationError::cnChooseNew_Action() {
-  const std::optional<FolderItem> file =
-      clsAppManager::UserOpenDatabaseFile([] { return FileDialogs::GetOpenFolderItem(DatabaseTypes::Types()); });
+  // The dialog starts in the folder of the missing file, where it still is.
+  const std::optional<FolderItem> missing = DataFile();
+  const std::optional<FolderItem> place = missing ? missing->Parent() : std::nullopt;
+  const QString folder = place && place->Directory() ? place->NativePath() : QString();
+  const std::optional<FolderItem> file = clsAppManager::UserOpenDatabaseFile(
+      [&] { return FileDialogs::GetOpenFolderItem(DatabaseTypes::Types(), QString(), folder); });
   if (!file) return;
   SetDataFile(file);
   StoreLocation(file->NativePath());

@@ -124,6 +124,13 @@ public:
   // The dates with meals and the shown day again, after the save question;
   // the day stays marked changed when that question was cancelled.
   void RefreshDates();
+  // Another window saved, duplicated or deleted a food or recipe: the food
+  // list, the favourite foods, the dates with meals and the figures of the
+  // day's foods again. A day with unsaved changes keeps them, its typed
+  // servings and its changed mark, and nothing is asked.
+  void RefreshFoods();
+  // Whether the day has unsaved changes and one of its items is of the food.
+  bool HoldsUnsavedFood(qint64 foodId) const;
   // The focus to the library page's own field: the food search, the meal
   // search or the meal date.
   void DefaultFocus();
@@ -132,7 +139,11 @@ public:
   // The meal of the first pressed tab button; Breakfast when none is.
   basMain::MealCodeEnum GetMealTab() const;
   // Exactly the meal's tab button pressed; a code outside the six releases all.
+  // Only the pressed one takes the focus, which it keeps when a tab had it.
   void SetMealTabButton(qint64 mealCode);
+  // The meal left (-1) or right (+1) of the pressed tab shown, as the arrow
+  // keys on a tab do; nothing past either end.
+  void MoveMealTab(qint64 step);
   // Shows another meal once the shown one's servings are taken over; false,
   // with the shown meal and its pressed button kept, when they are not.
   bool SetMealTab(basMain::MealCodeEnum mealCode);
@@ -473,6 +484,8 @@ private:
   void BuildCommands();
   void BuildLibrary();
   void ConfigureLists();
+  // The meal grid's column widths, the measure's by the measures shown.
+  void SetMealGridWidths();
   void ConnectHandlers();
   void SetKeyboardOrder();
   // Places are in window coordinates, also inside the totals panel.
@@ -497,6 +510,10 @@ private:
   bool RefusedForTemplate();
   // The line under the grid names the selected food, or nothing.
   void ShowSelectedFoodName();
+  // The day's foods read again for the held items (a food gone from the
+  // database keeps what the day held of it); the grid's names and figures
+  // follow, each row's servings text as it stands.
+  void ReloadDayFoods();
   // "<name> | ID: <food ID>" of a grid row.
   static QString FoodNameCaption(const ListBoxKX* list, qint64 row);
   // The count of the note's characters against its limit.

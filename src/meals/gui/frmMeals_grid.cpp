@@ -29,6 +29,7 @@
 
 #include <QApplication>
 #include <QTimer>
+#include <algorithm>
 #include <array>
 
 namespace {
@@ -108,8 +109,24 @@ basMain::MealCodeEnum frmMeals::GetMealTab() const {
 
 void frmMeals::SetMealTabButton(qint64 mealCode) {
   const std::array<BevelButton*, 6> tabs = {moptBreakfast, moptSnack1, moptLunch, moptSnack2, moptDinner, moptSnack3};
-  for (BevelButton* tab : tabs) tab->SetValue(false);
-  if (mealCode >= 0 && mealCode < qint64(tabs.size())) tabs[size_t(mealCode)]->SetValue(true);
+  const bool focused = std::any_of(tabs.begin(), tabs.end(), [](const BevelButton* tab) { return tab->hasFocus(); });
+  for (BevelButton* tab : tabs) {
+    tab->SetValue(false);
+    // Like a tab bar, the strip is one stop of the Tab key: the pressed tab.
+    tab->setFocusPolicy(Qt::NoFocus);
+  }
+  if (mealCode >= 0 && mealCode < qint64(tabs.size())) {
+    BevelButton* pressed = tabs[size_t(mealCode)];
+    pressed->SetValue(true);
+    pressed->setFocusPolicy(Qt::TabFocus);
+    if (focused) pressed->setFocus(Qt::TabFocusReason);
+  }
+}
+
+void frmMeals::MoveMealTab(qint64 step) {
+  const qint64 code = qint64(GetMealTab()) + step;
+  if (code < 0 || code > qint64(basMain::MealCodeEnum::EveningSnack)) return;
+  SetMealTab(basMain::MealCodeEnum(code));
 }
 
 bool frmMeals::SetMealTab(basMain::MealCodeEnum mealCode) {
@@ -139,7 +156,7 @@ bool frmMeals::IsServingValid(const QString& text) { return MealFigures::IsServi
 bool frmMeals::IsTabValid() {
   for (qint64 row = 0; row < mgrdMeals->ListCount(); ++row) {
     if (IsServingValid(mgrdMeals->Cell(row, kServingsColumn))) continue;
-    MessageStrings::MessageBoxAL(QStringLiteral("Please specify a valid Serving Size."));
+    MessageStrings::MessageBoxAL(MealFigures::ServingsRefusal());
     mgrdMeals->EditCell(row, kServingsColumn);
     return false;
   }
@@ -234,6 +251,7 @@ void frmMeals::UpdateMeals() {
       ShowWholeText(mgrdMeals, row, kMeasureColumn);
     }
   }
+  SetMealGridWidths();
   mgrdMeals->SetListIndex(0);
   ShowSelectedFoodName();
   mMealNotes->SetText(mobjMealItems ? mobjMealItems->Note(meal) : QString());
@@ -258,8 +276,51 @@ void frmMeals::UpdateMeal(qint64 row) {
   mgrdMeals->SetCell(row, kMeasureColumn,
                      MealFigures::MeasureText(FoodDisplay(), foodId, item->GramWeight, item->Measure));
   ShowWholeText(mgrdMeals, row, kMeasureColumn);
+  SetMealGridWidths();
   WriteFigures(mgrdMeals, row, food, servings, item->GramWeight);
   CalcTotals();
+}
+
+void frmMeals::ReloadDayFoods() {
+  if (!mobjMealItems) return;
+  try {
+    auto foods = std::make_unique<clsFoods>();
+    clsFoods reader;
+    for (qint64 position = 1; position <= mobjMealItems->Count(); ++position) {
+      const qint32 foodId = mobjMealItems->Item(position)->FoodID;
+      const QString key = clsFoods::KeyOf(foodId);
+      if (foods->Item(key)) continue;
+      clsFoodRef food;
+      try {
+        food = reader.GetFood(foodId);
+      } catch (const std::exception&) {
+        food.reset();
+      }
+      if (food) {
+        foods->AddMealFood(*food);
+      } else if (const mudtFoodRef held = mobjMealFoods ? mobjMealFoods->Item(key) : nullptr) {
+        foods->AddMealFood(*held);
+      }
+    }
+    mobjMealFoods = std::move(foods);
+    const qint32 userId = CurrentUserId();
+    for (qint64 row = 0; row < mgrdMeals->ListCount(); ++row) {
+      const qint64 foodId = VarTypes::ToIntegerCode(mgrdMeals->Cell(row, kIdColumn));
+      const mudtFood food = FoodOf(mobjMealFoods.get(), foodId);
+      mgrdMeals->SetCell(row, kNameColumn, food.Name);
+      ShowWholeText(mgrdMeals, row, kNameColumn);
+      const clsMealItemRef item =
+          mobjMealItems->Item(clsMealItems::GetKey(userId, mdteSelectedDate, mlngMealCode, qint32(foodId)));
+      const QString servings = mgrdMeals->Cell(row, kServingsColumn);
+      if (item && IsServingValid(servings)) {
+        WriteFigures(mgrdMeals, row, food, MealFigures::ServingsValue(servings), item->GramWeight);
+      }
+    }
+    ShowSelectedFoodName();
+    CalcTotals();
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
 }
 
 // ---- totals ----
@@ -284,7 +345,7 @@ void frmMeals::CalcTotals() {
   mlblTotalsNote->SetText(note);
   mlblTotalsNote->setToolTip(note);
 
-  const MealFigures::Ratios ratios = MealFigures::EnergyRatios(totals.Day.Known());
+  const MealFigures::Ratios ratios = MealFigures::EnergyRatios(totals.Day);
   mlblProteinRatio->SetText(ratios.Protein);
   mlblFatRatio->SetText(ratios.Fat);
   mlblCarbRatio->SetText(ratios.Carbohydrate);
@@ -357,8 +418,16 @@ void frmMeals::grdMeals_CellTextChange(ListBoxKX*, qint64, qint64) { FormChanged
 void frmMeals::grdMeals_CellAction(ListBoxKX* list, qint64 row, qint64) {
   const bool returned = mbolReturnedFromCell;
   mbolReturnedFromCell = false;
-  // An invalid text stays in the cell; the next check of the grid reports it.
-  if (!IsServingValid(list->Cell(row, kServingsColumn))) return;
+  // An invalid text stays in the cell; taken with Return it is reported at
+  // once and its cell opened again, else the next check of the grid does.
+  if (!IsServingValid(list->Cell(row, kServingsColumn))) {
+    if (returned) {
+      QTimer::singleShot(0, this, [this] {
+        if (!mgrdMeals->IsEditing()) IsTabValid();
+      });
+    }
+    return;
+  }
   if (SaveTab()) {
     UpdateMeal(row);
     list->SetListIndex(row);

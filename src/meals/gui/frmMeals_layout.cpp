@@ -38,6 +38,8 @@ namespace {
 const QString kDesignFamily = QStringLiteral("MS San Sarif");
 
 const Locks kNone;
+// The smallest size, in the font's unit, a totals figure shrinks to.
+constexpr qreal kSmallestFigureSize = 6;
 const Locks kLT = Anchors::LeftTop;
 const Locks kLTR = Locks(Lock::Left) | Lock::Top | Lock::Right;
 const Locks kTR = Locks(Lock::Top) | Lock::Right;
@@ -122,6 +124,8 @@ Label* frmMeals::NewTotalsLabel(QWidget* band, const QString& name, const QStrin
                                 int height, Locks locks, bool rightAligned) {
   Label* label = NewLabel(band, name, text, left, top, width, height, locks, rightAligned);
   label->setAutoFillBackground(false);
+  // A figure is never cut: a long one is drawn smaller to fit its column.
+  if (rightAligned) label->SetShrinkTo(kSmallestFigureSize);
   return label;
 }
 
@@ -197,10 +201,11 @@ void frmMeals::BuildTotals() {
   mRectangle1 = NewBand(QStringLiteral("Rectangle1"), 367, 364, 526, 23, QColor(0xDD, 0xDD, 0xFF));
   mlblTotal = NewTotalsLabel(mRectangle1, QStringLiteral("lblTotal"), QStringLiteral("Totals for Breakfast:"), 370, 364,
                              187, 20, kLT, false);
+  // The meal's figures take their columns' whole widths, as the day's do.
   mlblCalories = NewTotalsLabel(mRectangle1, QStringLiteral("lblCalories"), zero, 613, 367, 69, 20, kTR, true);
-  mlblProtein = NewTotalsLabel(mRectangle1, QStringLiteral("lblProtein"), zero, 701, 367, 49, 20, kTR, true);
-  mlblCarb = NewTotalsLabel(mRectangle1, QStringLiteral("lblCarb"), zero, 773, 367, 45, 20, kTR, true);
-  mlblFat = NewTotalsLabel(mRectangle1, QStringLiteral("lblFat"), zero, 845, 367, 41, 20, kTR, true);
+  mlblProtein = NewTotalsLabel(mRectangle1, QStringLiteral("lblProtein"), zero, 690, 367, 60, 20, kTR, true);
+  mlblCarb = NewTotalsLabel(mRectangle1, QStringLiteral("lblCarb"), zero, 758, 367, 60, 20, kTR, true);
+  mlblFat = NewTotalsLabel(mRectangle1, QStringLiteral("lblFat"), zero, 826, 367, 60, 20, kTR, true);
 
   mRectangle2 = NewBand(QStringLiteral("Rectangle2"), 368, 396, 528, 44, QColor(0xDF, 0xD7, 0xD0));
   mlblDailyTotals = NewTotalsLabel(mRectangle2, QStringLiteral("lblDailyTotals"),
@@ -230,12 +235,12 @@ void frmMeals::BuildTotals() {
   mlblProteinRatio = NewTotalsLabel(mRectangle3, QStringLiteral("lblProteinRatio"), zero, 690, 452, 60, 20, kTR, true);
   mlblProteinRecommendedRatio =
       NewTotalsLabel(mRectangle3, QStringLiteral("lblProteinRecommendedRatio"), zero, 690, 475, 60, 20, kTR, true);
-  mlblCarbRatio = NewTotalsLabel(mRectangle3, QStringLiteral("lblCarbRatio"), zero, 771, 451, 47, 20, kTR, true);
+  mlblCarbRatio = NewTotalsLabel(mRectangle3, QStringLiteral("lblCarbRatio"), zero, 758, 452, 60, 20, kTR, true);
   mlblCarbRecommendedRatio =
-      NewTotalsLabel(mRectangle3, QStringLiteral("lblCarbRecommendedRatio"), zero, 769, 475, 49, 20, kTR, true);
-  mlblFatRatio = NewTotalsLabel(mRectangle3, QStringLiteral("lblFatRatio"), zero, 839, 452, 47, 20, kTR, true);
+      NewTotalsLabel(mRectangle3, QStringLiteral("lblCarbRecommendedRatio"), zero, 758, 475, 60, 20, kTR, true);
+  mlblFatRatio = NewTotalsLabel(mRectangle3, QStringLiteral("lblFatRatio"), zero, 826, 452, 60, 20, kTR, true);
   mlblFatRecommendedRatio =
-      NewTotalsLabel(mRectangle3, QStringLiteral("lblFatRecommendedRatio"), zero, 839, 475, 47, 20, kTR, true);
+      NewTotalsLabel(mRectangle3, QStringLiteral("lblFatRecommendedRatio"), zero, 826, 475, 60, 20, kTR, true);
 
   // Beside the headings: how many of the day's foods lack a value the sums
   // below leave out.
@@ -371,20 +376,8 @@ void frmMeals::ConfigureLists() {
     if (rowHeight > 0) list->verticalHeader()->setDefaultSectionSize(int(rowHeight));
   };
 
-  // The measure fits "serving(s)" and the figures their widest texts; the
-  // food's name takes the rest and a longer name ends in an ellipsis, with
-  // the whole of it in the cell's tip.
-  const QFontMetrics metrics(mgrdMeals->font());
-  const auto fit = [&metrics](std::initializer_list<const char*> texts) {
-    int widest = 0;
-    for (const char* text : texts) widest = std::max(widest, metrics.horizontalAdvance(QString::fromLatin1(text)));
-    return QString::number(widest + 14);
-  };
-  const QString figure = fit({"Protein", "Carbs.", "00000.00"});
-  common(mgrdMeals, 8,
-         QStringList({"0", "*", fit({"Srvgs.", "000.00"}), fit({"serving(s)"}), figure, figure, figure, figure})
-             .join(u','),
-         18);
+  common(mgrdMeals, 8, QString(), 18);
+  SetMealGridWidths();
   mgrdMeals->setTextElideMode(Qt::ElideRight);
   mgrdMeals->SetHasHeading(true);
   SetGridHeadings();
@@ -402,6 +395,29 @@ void frmMeals::ConfigureLists() {
   common(mgrdDate, 1, QStringLiteral("100%"), 18);
 }
 
+void frmMeals::SetMealGridWidths() {
+  // The figures fit their widest texts and the measure the widest one shown
+  // ("tablespoon (15 g)"), but never more than a third of the grid; the
+  // food's name takes the rest and a longer name or measure ends in an
+  // ellipsis, with the whole of it in the cell's tip.
+  const QFontMetrics metrics(mgrdMeals->font());
+  const auto widest = [&metrics](const QStringList& texts) {
+    int width = 0;
+    for (const QString& text : texts) width = std::max(width, metrics.horizontalAdvance(text));
+    return width + 14;
+  };
+  QStringList measures = {QStringLiteral("serving(s)")};
+  for (qint64 row = 0; row < mgrdMeals->ListCount(); ++row) measures << mgrdMeals->Cell(row, 3);
+  const int third = std::max(544, mgrdMeals->width()) / 3;
+  const int measure = std::min(widest(measures), std::max(widest({QStringLiteral("serving(s)")}), third));
+  const QString figure =
+      QString::number(widest({QStringLiteral("Protein"), QStringLiteral("Carbs."), QStringLiteral("00000.00")}));
+  const QString servings = QString::number(widest({QStringLiteral("Srvgs."), QStringLiteral("000.00")}));
+  mgrdMeals->SetColumnWidths(QStringList({QStringLiteral("0"), QStringLiteral("*"), servings, QString::number(measure),
+                                          figure, figure, figure, figure})
+                                 .join(u','));
+}
+
 void frmMeals::ConnectHandlers() {
   // Meal area.
   connect(mcmdSaveMealFavorite, &QPushButton::clicked, this,
@@ -412,6 +428,14 @@ void frmMeals::ConnectHandlers() {
   connect(moptSnack2, &BevelButton::Action, this, [this] { optSnack2_Action(moptSnack2); });
   connect(moptDinner, &BevelButton::Action, this, [this] { optDinner_Action(moptDinner); });
   connect(moptSnack3, &BevelButton::Action, this, [this] { optSnack3_Action(moptSnack3); });
+  // On the focused tab the arrow keys show the meal beside it.
+  for (BevelButton* tab : {moptBreakfast, moptSnack1, moptLunch, moptSnack2, moptDinner, moptSnack3}) {
+    for (const auto& [key, step] : {std::pair{Qt::Key_Left, -1}, std::pair{Qt::Key_Right, 1}}) {
+      auto* shortcut = new QShortcut(QKeySequence(key), tab);
+      shortcut->setContext(Qt::WidgetShortcut);
+      connect(shortcut, &QShortcut::activated, this, [this, step = step] { MoveMealTab(step); });
+    }
+  }
 
   ListBoxKX* meals = mgrdMeals;
   connect(meals, &Listbox::CellGotFocus, this,
@@ -526,8 +550,9 @@ void frmMeals::ConnectHandlers() {
 
 void frmMeals::SetKeyboardOrder() {
   // The window's controls by their tab order, the library's pages in turn
-  // within the panel's place; the meal tabs, labels and the icon take no
-  // focus, and the controls of hidden pages are passed over.
+  // within the panel's place; of the meal tabs only the pressed one takes
+  // the focus, labels and the icon none, and the controls of hidden pages
+  // are passed over.
   const QList<QWidget*> order = {mcmdSaveMealFavorite,
                                  mtabLibrary,
                                  mcboYear,
@@ -550,6 +575,12 @@ void frmMeals::SetKeyboardOrder() {
                                  mcnMealSearch,
                                  mcmdRenameMealFavorite,
                                  mMealNotes,
+                                 moptBreakfast,
+                                 moptSnack1,
+                                 moptLunch,
+                                 moptSnack2,
+                                 moptDinner,
+                                 moptSnack3,
                                  mgrdMeals,
                                  mcmdRemove,
                                  mcmdExchange,

@@ -94,6 +94,28 @@ void frmMeals::RefreshDates() {
   UpdateToolbar();
 }
 
+void frmMeals::RefreshFoods() {
+  LoadFoods();
+  ReloadFavoriteFoods();
+  // An unchanged day is shown as stored; a changed one keeps the user's
+  // edits, which only a save or a change of date may settle.
+  if (!mbolFormChanged) {
+    RefreshDates();
+    return;
+  }
+  SetUpData();
+  SyncDateList(mdteSelectedDate);
+  ReloadDayFoods();
+}
+
+bool frmMeals::HoldsUnsavedFood(qint64 foodId) const {
+  if (!mbolFormChanged || !mobjMealItems) return false;
+  for (qint64 position = 1; position <= mobjMealItems->Count(); ++position) {
+    if (mobjMealItems->Item(position)->FoodID == foodId) return true;
+  }
+  return false;
+}
+
 void frmMeals::DefaultFocus() {
   switch (mtabLibrary->Value()) {
     case 1: mtxtFoodSearch->setFocus(); break;

@@ -342,6 +342,19 @@ private:
   // read-only switch visits them.
   std::vector<QWidget*> ValueFields() const;
   std::vector<clsNutrientField*> NutrientFields() const;
+  // One nutrient amount of the form: its field (a clsNumberField or a
+  // clsNutrientField), the food's member and Food column behind it, and
+  // whether -1 in it stands for a missing amount, as older rows keep it.
+  struct AmountField {
+    TextField_NoFocus* Field;
+    float clsFood::*Member;
+    const char* Column;
+    bool MinusOneIsMissing;
+  };
+  // Every amount field but energy's, in the order of the form.
+  std::vector<AmountField> AmountFields() const;
+  static double AmountOf(const TextField_NoFocus* field);
+  static void ShowAmount(TextField_NoFocus* field, double amount);
 
   std::array<RadioButton*, 1> moptByValue{};
   std::array<RadioButton*, 1> moptByPercentage{};
@@ -362,6 +375,10 @@ private:
   bool mbolGridResetting = false;
   std::unique_ptr<clsFoodCategories> mobjFoodCategories;
   std::shared_ptr<clsFood> mobjFood;
+  // The food a new one is a copy of, until it is saved or left: the copy
+  // keeps every value of it the form does not change, the columns the form
+  // does not show among them.
+  std::shared_ptr<const clsFood> mDuplicateSource;
   qint64 mlngFoodID = 0;
   qint64 mlngCategoryID = 0;
   qint64 mlngMeasureID = 0;

@@ -11,6 +11,7 @@
 #include "data/FoodAmounts.h"
 #include "data/clsDatabase.h"
 #include "data/clsFood.h"
+#include "data/clsFood_Columns.h"
 #include "data/clsFoods.h"
 #include "data/clsMeasures.h"
 #include "data/mudtMeasure.h"
@@ -72,6 +73,7 @@ qint64 frmFoodDetails::GetNewCategoryId() const {
 void frmFoodDetails::AddFood() {
   // Unsaved edits are offered for saving before the form is emptied.
   if (!IsFormChangable()) return;
+  mDuplicateSource.reset();
   try {
     // The catalogue read first: a failure leaves the window as it was.
     auto catalogue = std::make_shared<clsMeasures>();
@@ -116,31 +118,33 @@ void frmFoodDetails::CopyFormInto(clsFood& food) const {
   food.ServingSize = float(txtServingSize->Value());
   food.MaxIntakeMale = qint32(std::trunc(txtMaxMale->Value()));
   food.MaxIntakeFemale = qint32(std::trunc(txtMaxFemale->Value()));
-  food.Calories = float(txtCalories->Value());
-  const std::pair<float clsFood::*, const clsNumberField*> numbers[] = {{&clsFood::Fat, txtTotalFat},
-                                                                        {&clsFood::Sodium, txtSodium},
-                                                                        {&clsFood::Carbohydrates, txtTotalCarbohydrate},
-                                                                        {&clsFood::SaturatedFat, txtSaturatedFat},
-                                                                        {&clsFood::MonoFat, txtMonoFat},
-                                                                        {&clsFood::PolyFat, txtPolyFat},
-                                                                        {&clsFood::Cholesterol, txtCholesterol},
-                                                                        {&clsFood::Protein, txtProtein},
-                                                                        {&clsFood::Fiber, txtDietaryFiber},
-                                                                        {&clsFood::Sugars, txtSugars}};
-  for (const auto& [member, field] : numbers) food.*member = float(field->Value());
-  const std::pair<float clsFood::*, const clsNutrientField*> nutrients[] = {
-      {&clsFood::Pot, txtPot},       {&clsFood::A, txtA},
-      {&clsFood::Thi, txtThi},       {&clsFood::Rib, txtRib},
-      {&clsFood::Nia, txtNia},       {&clsFood::B6, txtB6},
-      {&clsFood::B12, txtB12},       {&clsFood::Fol, txtFol},
-      {&clsFood::C, txtC},           {&clsFood::Calc, txtCalc},
-      {&clsFood::Iron, txtIron},     {&clsFood::Mag, txtMag},
-      {&clsFood::Zn, txtZinc},       {&clsFood::Phosphorus, txtPhosphorus},
-      {&clsFood::Folate, txtFolate}, {&clsFood::D, txtVitD},
-      {&clsFood::E, txtVitE}};
-  for (const auto& [member, field] : nutrients) food.*member = float(field->Value());
-  // No field holds these. K, Selenium and Copper keep what the food has
-  // (0 for a new one), like the other columns the editor does not show.
+  const float calories = float(txtCalories->Value());
+  if (calories != food.Calories || !food.Holds(QStringLiteral("Calories"))) {
+    food.PartialColumns.remove(QStringLiteral("Calories"));
+  }
+  food.Calories = calories;
+  food.SetUnknown(QStringLiteral("Calories"), false);
+  // An empty field is an amount not known: NULL, not 0. A field nobody
+  // changed gives back the amount as it was shown, every digit of it.
+  for (const AmountField& amount : AmountFields()) {
+    const QString column = QLatin1String(amount.Column);
+    if (amount.Field->IsBlank()) {
+      // An older row's -1 for a missing amount stays as it was.
+      if (amount.MinusOneIsMissing && food.Holds(column) && FoodBrowser::IsMissingAmount(food.*amount.Member)) {
+        continue;
+      }
+      food.*amount.Member = 0;
+      food.SetUnknown(column, true);
+    } else {
+      const float typed = float(AmountOf(amount.Field));
+      // A value typed is whole: a copied recipe's partial sum no longer.
+      if (typed != food.*amount.Member || !food.Holds(column)) food.PartialColumns.remove(column);
+      food.*amount.Member = typed;
+      food.SetUnknown(column, false);
+    }
+  }
+  // No field holds these. K, Selenium, Copper, Chromium and the others the
+  // editor does not show keep what the food has (unknown for a new one).
   food.Pantothenic = 0;
   food.Mang = 0;
   food.Leucine = 0;
@@ -160,7 +164,22 @@ bool frmFoodDetails::SaveData() {
   const bool resetting = mbolGridResetting;
   try {
     // A copy is written: a failed save leaves the shown food as last stored.
-    auto food = mIsAddMode || !mobjFood ? std::make_shared<clsFood>() : std::make_shared<clsFood>(*mobjFood);
+    // A duplicate starts from its source, under a new identifier.
+    std::shared_ptr<clsFood> food;
+    if (mIsAddMode && mDuplicateSource) {
+      food = std::make_shared<clsFood>(*mDuplicateSource);
+      food->FoodID = 0;
+      food->TransferId.clear();
+      food->Measures.reset();
+    } else if (mIsAddMode || !mobjFood) {
+      food = std::make_shared<clsFood>();
+      // A new food holds only what is typed for it.
+      for (const auto& column : clsFood_Columns::Columns()) {
+        if (clsFood_Columns::IsNutrient(column)) food->SetUnknown(column.mName, true);
+      }
+    } else {
+      food = std::make_shared<clsFood>(*mobjFood);
+    }
     CopyFormInto(*food);
     food->ServingSize = float(measures.ServingSize);
     // What was planned, kept or used of the food keeps what it weighs.
@@ -192,6 +211,7 @@ bool frmFoodDetails::SaveData() {
     }
     mbolFormChanged = false;
     IsAddMode(false);
+    mDuplicateSource.reset();
   } catch (const std::exception& failure) {
     // The entries, the changed mark and add mode stay, so leaving the food
     // asks again.
@@ -221,6 +241,7 @@ void frmFoodDetails::DuplicateFood() {
   AddFood();
   // A failure leaves the form as it was.
   if (!mIsAddMode || mbolFormChanged) return;
+  mDuplicateSource = original;
   try {
     RefreshData(*original);
     const bool changing = mbolChanging;
@@ -287,14 +308,15 @@ void frmFoodDetails::Delete() {
   if (!CanDelete()) return;
   try {
     const qint32 foodId = mobjFood->FoodID;
-    const QString refusal = FoodEditing::DeleteRefusal(*mobjFoods, foodId);
+    QString refusal = FoodEditing::DeleteRefusal(*mobjFoods, foodId);
+    if (refusal.isEmpty()) refusal = basMain::UnsavedPlannerUse(foodId);
     if (!refusal.isEmpty()) {
       MessageStrings::MessageBoxAL(refusal);
       return;
     }
     if (CommonDialogs::OCDialog(
             QStringLiteral("Delete Food"),
-            QStringLiteral("Are you sure you want to delete the food  - ") + mobjFood->Name + QStringLiteral("?"),
+            QStringLiteral("Are you sure you want to delete the food \"") + mobjFood->Name + QStringLiteral("\"?"),
             QString(), 0) != 1) {
       return;
     }

@@ -60,6 +60,7 @@ void frmFoodDetails::ShowFood(const std::shared_ptr<clsFood>& food) {
   // as it was.
   auto catalogue = std::make_shared<clsMeasures>();
   catalogue->GetMeasureList(0);
+  mDuplicateSource.reset();
   const bool anotherFood = !mobjFood || mobjFood->FoodID != food->FoodID;
   if (food->Master || food->CategoryID == kRecipeCategory) {
     mobjFood = food;
@@ -108,6 +109,7 @@ void frmFoodDetails::DiscardEdits() {
 
 void frmFoodDetails::ClearShownFood() {
   mobjFood.reset();
+  mDuplicateSource.reset();
   mobjMeasureSource.reset();
   mbolIsMasterMode = false;
   {
@@ -143,9 +145,8 @@ void frmFoodDetails::FillMeasures() {
   } else {
     for (qint64 position = 1; position <= mobjMeasureSource->Count(); ++position) {
       const mudtMeasureRef measure = mobjMeasureSource->Item(position);
-      // "serving" is the weight of the serving itself, never its measure.
-      if (measure->MeasureID == FoodBasis::kServingMeasure) continue;
-      // The catalogue's measures have no grams to show.
+      // The catalogue's measures have no grams to show; "serving" is one,
+      // as a new food offers it.
       cboMeasure->AddRow(measure->Description, measure->MeasureID);
       if (selected < 0 && measure->MeasureID == mlngMeasureID) selected = cboMeasure->count() - 1;
     }
@@ -173,7 +174,6 @@ void frmFoodDetails::FillAddMeasures(const clsMeasures& catalogue) {
   cboAddMeasure->DeleteAllRows();
   for (qint64 position = 1; position <= catalogue.Count(); ++position) {
     const mudtMeasureRef measure = catalogue.Item(position);
-    if (measure->MeasureID == FoodBasis::kServingMeasure) continue;
     cboAddMeasure->AddRow(measure->Description, measure->MeasureID);
   }
   if (cboAddMeasure->count() > 0) cboAddMeasure->SetListIndex(0);
@@ -206,39 +206,25 @@ void frmFoodDetails::RefreshData(const clsFood& food) {
     }
     // Products in double precision of the stored single-precision amounts.
     auto scaled = [factor](float amount) { return double(amount) * factor; };
-    auto number = [&](clsNumberField* field, float amount) { field->SetValue(scaled(amount)); };
-    auto maybeMissing = [&](QWidget* field, float amount) {
-      if (FoodBrowser::IsMissingAmount(amount)) {
-        EditFieldExt::SetText(field, QString());
-      } else if (auto* nutrient = qobject_cast<clsNutrientField*>(field)) {
-        nutrient->SetValue(scaled(amount));
-      } else {
-        static_cast<clsNumberField*>(field)->SetValue(scaled(amount));
-      }
-    };
     txtFoodName->SetText(food.Name);
     txtFoodId->SetText(VarTypes::ToStringCode(food.FoodID));
-    txtCalories->SetValue(scaled(food.Calories));
+    // A value the food does not hold shows as an empty field, never as 0.
+    if (food.Holds(QStringLiteral("Calories"))) {
+      txtCalories->SetValue(scaled(food.Calories));
+    } else {
+      EditFieldExt::SetText(txtCalories, QString());
+    }
     txtServingSize->SetValue(food.ServingSize);
-    number(txtCholesterol, food.Cholesterol);
-    number(txtDietaryFiber, food.Fiber);
-    number(txtProtein, food.Protein);
-    number(txtSaturatedFat, food.SaturatedFat);
-    maybeMissing(txtMonoFat, food.MonoFat);
-    maybeMissing(txtPolyFat, food.PolyFat);
-    number(txtSodium, food.Sodium);
-    number(txtSugars, food.Sugars);
-    number(txtTotalCarbohydrate, food.Carbohydrates);
-    number(txtTotalFat, food.Fat);
-    const std::pair<clsNutrientField*, float> nutrients[] = {
-        {txtA, food.A},     {txtB12, food.B12},   {txtB6, food.B6},   {txtC, food.C},     {txtCalc, food.Calc},
-        {txtFol, food.Fol}, {txtIron, food.Iron}, {txtMag, food.Mag}, {txtNia, food.Nia}, {txtPot, food.Pot},
-        {txtRib, food.Rib}, {txtThi, food.Thi},   {txtZinc, food.Zn}};
-    for (const auto& [field, amount] : nutrients) field->SetValue(scaled(amount));
-    maybeMissing(txtPhosphorus, food.Phosphorus);
-    maybeMissing(txtFolate, food.Folate);
-    txtVitD->SetValue(scaled(food.D));
-    txtVitE->SetValue(scaled(food.E));
+    for (const AmountField& amount : AmountFields()) {
+      const float value = food.*amount.Member;
+      const bool missing = !food.Holds(QLatin1String(amount.Column)) ||
+                           (amount.MinusOneIsMissing && FoodBrowser::IsMissingAmount(value));
+      if (missing) {
+        EditFieldExt::SetText(amount.Field, QString());
+      } else {
+        ShowAmount(amount.Field, scaled(value));
+      }
+    }
   } catch (const std::exception&) {
     // The fields written so far keep their new text, the others their old.
   }
@@ -273,6 +259,49 @@ std::vector<QWidget*> frmFoodDetails::ValueFields() const {
           txtNia,          txtB6,      txtB12,       txtFol,         txtC,          txtCalc,
           txtIron,         txtMag,     txtPot,       txtZinc,        txtPhosphorus, txtFolate,
           txtVitD,         txtVitE};
+}
+
+std::vector<frmFoodDetails::AmountField> frmFoodDetails::AmountFields() const {
+  return {{txtTotalFat, &clsFood::Fat, "Fat", false},
+          {txtSaturatedFat, &clsFood::SaturatedFat, "SaturatedFat", false},
+          {txtMonoFat, &clsFood::MonoFat, "MonoFat", true},
+          {txtPolyFat, &clsFood::PolyFat, "PolyFat", true},
+          {txtCholesterol, &clsFood::Cholesterol, "Cholesterol", false},
+          {txtSodium, &clsFood::Sodium, "Sodium", false},
+          {txtTotalCarbohydrate, &clsFood::Carbohydrates, "Carbohydrates", false},
+          {txtDietaryFiber, &clsFood::Fiber, "Fiber", false},
+          {txtSugars, &clsFood::Sugars, "Sugars", false},
+          {txtProtein, &clsFood::Protein, "Protein", false},
+          {txtA, &clsFood::A, "A", false},
+          {txtThi, &clsFood::Thi, "Thi", false},
+          {txtRib, &clsFood::Rib, "Rib", false},
+          {txtNia, &clsFood::Nia, "Nia", false},
+          {txtB6, &clsFood::B6, "B6", false},
+          {txtB12, &clsFood::B12, "B12", false},
+          {txtFol, &clsFood::Fol, "Fol", false},
+          {txtC, &clsFood::C, "C", false},
+          {txtCalc, &clsFood::Calc, "Calc", false},
+          {txtIron, &clsFood::Iron, "Iron", false},
+          {txtMag, &clsFood::Mag, "Mag", false},
+          {txtPot, &clsFood::Pot, "Pot", false},
+          {txtZinc, &clsFood::Zn, "Zn", false},
+          {txtPhosphorus, &clsFood::Phosphorus, "Phosphorus", true},
+          {txtFolate, &clsFood::Folate, "Folate", true},
+          {txtVitD, &clsFood::D, "D", false},
+          {txtVitE, &clsFood::E, "E", false}};
+}
+
+double frmFoodDetails::AmountOf(const TextField_NoFocus* field) {
+  if (const auto* nutrient = qobject_cast<const clsNutrientField*>(field)) return nutrient->Value();
+  return static_cast<const clsNumberField*>(field)->Value();
+}
+
+void frmFoodDetails::ShowAmount(TextField_NoFocus* field, double amount) {
+  if (auto* nutrient = qobject_cast<clsNutrientField*>(field)) {
+    nutrient->SetValue(amount);
+  } else {
+    static_cast<clsNumberField*>(field)->SetValue(amount);
+  }
 }
 
 std::vector<clsNutrientField*> frmFoodDetails::NutrientFields() const {

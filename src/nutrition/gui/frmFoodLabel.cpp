@@ -264,7 +264,7 @@ void frmFoodLabel::LoadRecipeData() {
 }
 
 void frmFoodLabel::LoadFormData() {
-  const QStringList ingredients = mRecipe ? mRecipe->FoodNamesByCaloriesDesc() : QStringList();
+  const QStringList ingredients = mRecipe ? mRecipe->FoodNamesByWeightDesc() : QStringList();
   const NutritionLabel::FormEntries form =
       NutritionLabel::FormValues(ingredients, TickedAllergens(), cnManufacturer->Text());
   FormData = form.Data;

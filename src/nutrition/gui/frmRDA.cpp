@@ -2,6 +2,7 @@
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
+#include "clients/basCalculations.h"
 #include "clients/clsRdaValues.h"
 #include "clients/clsUser.h"
 #include "clients/clsUserDietaryOverride.h"
@@ -131,9 +132,8 @@ void frmRDA::LoadControls() {
     txtPercentProtein->SetText(VarTypes::ToStringLocale(custom.ProteinRatio));
     txtPercentFat->SetText(VarTypes::ToStringLocale(custom.FatRatio));
     txtPercentCarbohydrate->SetText(VarTypes::ToStringLocale(custom.CarbohydrateRatio));
-    txtTotalCalories->SetText(
-        kilojoules ? Format(double(custom.TotalCalories) * DietaryNeeds::kKilojoulesPerKcal, QStringLiteral("#####"))
-                   : VarTypes::ToStringLocale(custom.TotalCalories));
+    txtTotalCalories->SetText(VarTypes::ToStringLocale(
+        kilojoules ? basCalculations::TargetKilojoules(double(custom.TotalCalories)) : qint64(custom.TotalCalories)));
   } else {
     txtPercentProtein->SetText(VarTypes::ToStringLocale(mlngProteinRatio));
     txtPercentFat->SetText(VarTypes::ToStringLocale(mlngFatRatio));
@@ -157,7 +157,7 @@ void frmRDA::LoadControls() {
   const qint32 total = DietaryNeeds::RecommendedTotal(client, mdblBMR);
   if (kilojoules) {
     lblTotal->SetText(QStringLiteral("Total KJ"));
-    lblCalcTotal->SetText(VarTypes::ToStringLocale(DietaryNeeds::ToKilojoules(total)));
+    lblCalcTotal->SetText(VarTypes::ToStringLocale(basCalculations::TargetKilojoules(total)));
   } else {
     lblTotal->SetText(QStringLiteral("Total Calories"));
     lblCalcTotal->SetText(VarTypes::ToStringLocale(total));

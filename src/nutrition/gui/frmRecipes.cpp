@@ -84,7 +84,10 @@ void frmRecipes::ShowEnergyHeadings() {
   const bool kilojoules = ShowsKilojoules();
   const QStringList headings = RecipeFigures::IngredientHeadings(kilojoules);
   for (qint64 column = 0; column < headings.size(); ++column) grdIngredients->SetHeading(column, headings[column]);
-  lblCalories->SetText(kilojoules ? QStringLiteral("KJ") : QStringLiteral("Cals"));
+  // The totals' headings are the grid's, units included.
+  for (size_t column = 0; column < mTotalsHeadings.size(); ++column) {
+    mTotalsHeadings[column]->SetText(headings.value(qsizetype(RecipeFigures::kFirstAmountColumn + column)));
+  }
 }
 
 void frmRecipes::AdjustUnits() {

@@ -132,6 +132,10 @@ void frmRecipes::cmdDeleteRecipe_Action(xPushButton* /*button*/) { Delete(); }
 void frmRecipes::Delete() {
   if (!RecipeFood) return;
   const qint64 row = cboRecipes->ListIndex();
+  if (const QString refusal = basMain::UnsavedPlannerUse(RecipeFood->SummaryFoodId); !refusal.isEmpty()) {
+    MessageStrings::MessageBoxAL(QStringLiteral("Cannot Delete Recipe: ") + refusal);
+    return;
+  }
   if (CommonDialogs::OCDialog(kDeleteTitle, kDeleteQuestion, QString(), 0) != 1) return;
   try {
     if (row >= 0) {

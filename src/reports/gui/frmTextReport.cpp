@@ -171,13 +171,12 @@ void frmTextReport::ExportReport() {
       MessageStrings::MessageBoxAL(QStringLiteral("You must open a user first."));
       return;
     }
-    // "Lopez Maria - Meal Detail 2024-03-05.csv": whose export it is, as a
-    // saved report is named.
+    // "Lopez Maria - Meal Details 2024-03-05.csv": whose export it is and
+    // the day it starts, as a saved report is named.
     const std::shared_ptr<clsUser> client = basMain::User();
-    const QString proposed = FolderItemExt::CleanFileName(client->LastName + u' ' + client->FirstName +
-                                                          QStringLiteral(" - ") + GetReportName() + u' ' +
-                                                          DateExt::FileSafeYearMonthDay(endDate, QStringLiteral("-"))) +
-                             QStringLiteral(".csv");
+    const QString proposed = FolderItemExt::ProposedFileName(
+        client->LastName + u' ' + client->FirstName + QStringLiteral(" - "), {GetReportName()},
+        u' ' + DateExt::FileSafeYearMonthDay(startDate, QStringLiteral("-")), QStringLiteral(".csv"));
     const std::optional<FolderItem> file = FileDialogs::GetSaveFolderItem({}, proposed);
     if (!file) return;
     const std::shared_ptr<clsTextReport> report = clsTextReportBuilder::GetReport(GetReportId(), startDate, endDate);

@@ -1,5 +1,7 @@
 #include "transfer/gui/frmSelectRecipes.h"
 
+#include "core/FolderItemExt.h"
+
 #include "app/basMain.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
@@ -119,10 +121,10 @@ bool UserExportRecipes() {
   try {
     QList<qint64> ids;
     if (!frmSelectRecipes::UserSelect(ids, false) || ids.isEmpty()) return false;
-    QString name = clsRecipeFood::GetRecipeNameById(ids.first());
-    if (name.isEmpty()) name = QStringLiteral("Recipes");
-    const std::optional<FolderItem> file =
-        FileDialogs::GetSaveFolderItem(UserDataTypes::Types(), name + QStringLiteral(".ade"));
+    QString name =
+        FolderItemExt::ProposedFileName(clsRecipeFood::GetRecipeNameById(ids.first()), {}, {}, QStringLiteral(".ade"));
+    if (name.isEmpty()) name = QStringLiteral("Recipes.ade");
+    const std::optional<FolderItem> file = FileDialogs::GetSaveFolderItem(UserDataTypes::Types(), name);
     if (!file) return false;
     clsDataTransfer().ExportRecipes(file->NativePath(), ids);
     MessageStrings::MessageBoxAL(QStringLiteral("Recipe export complete."));

@@ -85,7 +85,7 @@ void frmDietWizard::AdjustUnits() {
       txtCentimeters()->setVisible(false);
       lblWeight()->SetText(QStringLiteral("Body Weight (lb)"));
       txtWeight()->setVisible(true);
-      lblGoalWeight()->SetText(QStringLiteral("Goal Weight (lbs)"));
+      lblGoalWeight()->SetText(QStringLiteral("Goal Weight (lb)"));
       txtGoalWeight()->setVisible(true);
       break;
     case UnitTypeEnum::Metric:

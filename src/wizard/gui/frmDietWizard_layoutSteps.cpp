@@ -133,6 +133,8 @@ void frmDietWizard::BuildProfileStep() {
   TextField* bodyFat = NewField(Profile, QStringLiteral("txtBodyFat"), 469, 306, 70, 22);
   NewLabel(Profile, QStringLiteral("lblRMR"), QStringLiteral("Resting Metabolic Rate (Optional):"), 244, 340, 213, 20);
   TextField* rmr = NewField(Profile, QStringLiteral("txtRMR"), 469, 338, 70, 22);
+  // The rate is typed and kept in kcal, whatever energy unit is shown.
+  NewLabel(Profile, QStringLiteral("lblRMRUnit"), QStringLiteral("kcal"), 545, 340, 40, 20);
 
   for (TextField* field : {firstName, lastName, bodyFat, rmr}) {
     connect(field, &TextField::textChanged, this, [this] { FormChanged(); });
@@ -244,7 +246,7 @@ void frmDietWizard::BuildGoalsStep() {
   NewLabel(Goals, QStringLiteral("lblCurrentWeight"), QStringLiteral("0"), 446, 107, 79, 20);
   const QString array = QStringLiteral("optGoals");
   moptGoals.push_back(NewOption(Goals, array, 0, QStringLiteral("Weight Loss"), 32, 139, 250, 20));
-  NewLabel(Goals, QStringLiteral("lblGoalWeight"), QStringLiteral("Goal Weight (lbs)"), 314, 139, 200, 20);
+  NewLabel(Goals, QStringLiteral("lblGoalWeight"), QStringLiteral("Goal Weight (lb)"), 314, 139, 200, 20);
   TextField* goalWeight = NewDigitsField(Goals, QStringLiteral("txtGoalWeight"), 3, 314, 163, 120, 22);
   goalWeight->setEnabled(false);
   NewNote(Goals, QStringLiteral("lblWeightLossNote"),

@@ -85,8 +85,10 @@ void frmDietWizard::GetHeight_English(qint64& feet, qint64& inches) const {
     inches = VarTypes::ToIntegerLocale(txtInches()->Text());
     return;
   }
+  // The scale takes whole inches: the nearest, as the wizard's own feet and
+  // inches fields show the centimetres typed.
   const DietWizardHeight::FeetInches height =
-      DietWizardHeight::FromCentimetersDown(VarTypes::ToIntegerLocale(txtCentimeters()->Text()));
+      DietWizardHeight::FromCentimeters(VarTypes::ToDoubleLocale(txtCentimeters()->Text()));
   feet = height.mFeet;
   inches = height.mInches;
 }
@@ -94,7 +96,7 @@ void frmDietWizard::GetHeight_English(qint64& feet, qint64& inches) const {
 void frmDietWizard::ScaleDataReceived(clsScaleData& data) {
   // The gender and height stay as typed: the scale repeats the ones it was
   // sent, or its reading is refused, and the height sent is the typed one
-  // cut to whole inches. The fields' own change handlers record the change,
+  // to the nearest inch. The fields' own change handlers record the change,
   // as for typing. The scale weighs in pounds; the field shows the display
   // unit, as the wizard's checks read it back, and the save takes the
   // scale's pounds while the text stays as shown.

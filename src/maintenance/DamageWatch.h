@@ -1,0 +1,60 @@
+#pragma once
+
+#include "framework/FolderItem.h"
+#include "framework/Thread.h"
+
+#include <QByteArray>
+#include <QString>
+#include <atomic>
+#include <functional>
+#include <memory>
+
+class SQLiteDatabase;
+
+// The engine's quick check of the whole database file, after the start, on a
+// thread and a connection of its own: a start that wrote no backup today did
+// not check the file, and a bad disk may have hit pages that nothing read at
+// the start. The check begins a moment after Start, so that the start's
+// windows draw first, and reads the file as one read transaction (under a
+// second on a practice of a million meal items); a write of the program
+// meanwhile waits for its end as for any reader. Findings come to the thread
+// that made the watch, through the application's event loop; a watch stopped
+// or gone by then reports nothing. A check the engine could not run (a file
+// kept locked) reports nothing either.
+class DamageWatch : public Thread {
+public:
+  using Found = std::function<void(const QString& findings)>;
+
+  DamageWatch(const FolderItem& file, const QByteArray& key, Found found);
+  ~DamageWatch() override;
+  DamageWatch(const DamageWatch&) = delete;
+  DamageWatch& operator=(const DamageWatch&) = delete;
+
+  // Opens the watch's connection and starts the check after the delay, on
+  // the event loop of the thread that made the watch.
+  void Start(int delayMs);
+  // Interrupts a check that runs, waits for its end and closes the
+  // connection; nothing is reported after it.
+  void Stop();
+
+protected:
+  void Event_Run() override;
+
+private:
+  // The connection opened and the thread started, once the delay is over.
+  void Begin();
+
+  // Shared with the calls queued to the event loop, which may come after the
+  // watch is gone.
+  struct State {
+    std::atomic<bool> stopped{false};
+    DamageWatch* watch = nullptr;
+    Found found;
+  };
+
+  FolderItem mFile;
+  QByteArray mKey;
+  std::shared_ptr<State> mState;
+  std::unique_ptr<SQLiteDatabase> mConnection;
+  bool mStarted = false;
+};
