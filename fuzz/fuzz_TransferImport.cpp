@@ -87,8 +87,9 @@ QByteArray Rows(SQLiteDatabase& db, bool withMealDays = true) {
 // Fails on a stored value of an imported column that the column does not
 // take: a number not finite or outside its range, a flag other than 0 and 1,
 // a control character in a text (a note may hold line breaks and TABs), a
-// date outside its years (a birth date of today or later), and NULL or a
-// blank text where the column needs a value.
+// text longer than its column takes or encoded twice, a date outside its
+// years (a birth date of today or later), and NULL or a blank text where the
+// column needs a value.
 void CheckStoredValues(SQLiteDatabase& db) {
   const QString today = QDate::currentDate().toString(Qt::ISODate);
   for (const ValueRanges::Column& column : ValueRanges::ImportedColumns()) {
@@ -127,6 +128,8 @@ void CheckStoredValues(SQLiteDatabase& db) {
             }
           }
           if (column.Required && value.trimmed().isEmpty()) Fuzz::Fail("a blank text where a name is needed:", where);
+          if (value.size() > column.Characters) Fuzz::Fail("a text longer than its window takes:", where);
+          if (clsImporter_Ade5::EncodedTwice(value)) Fuzz::Fail("a text encoded twice:", where);
           break;
         }
         case ValueRanges::Kind::Date: {
@@ -202,6 +205,18 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               "SELECT UserID || ' ' || FoodID FROM MealItem WHERE UserID NOT IN (SELECT UserID FROM "
               "User) OR FoodID NOT IN (SELECT FoodID FROM Food)");
     if (stray) Fuzz::Fail("a meal item names a client or food that is not there", *stray);
+    // The planner's one item of a food in a meal, in a measure of that food.
+    const std::optional<QString> items =
+        First(db,
+              "SELECT UserID || ' ' || MealDate || ' ' || MealCode || ' ' || FoodID FROM MealItem GROUP BY UserID, "
+              "MealDate, MealCode, FoodID HAVING count(*) > 1 UNION ALL SELECT 'measure ' || MeasureID || ' of ' || "
+              "FoodID FROM MealItem m WHERE MeasureID IS NOT NULL AND NOT EXISTS (SELECT 1 FROM FoodMeasure f WHERE "
+              "f.FoodID = m.FoodID AND f.MeasureID = m.MeasureID)");
+    if (items) Fuzz::Fail("meal items the planner does not keep:", *items);
+    // A recipe's totals are a food of its own.
+    const std::optional<QString> summaries =
+        First(db, "SELECT SummaryFoodID FROM RecipeFoods GROUP BY SummaryFoodID HAVING count(*) > 1");
+    if (summaries) Fuzz::Fail("two recipes share the food of their totals", *summaries);
     CheckStoredValues(db);
     // The shares of a client's targets add up as the windows make them.
     const std::optional<QString> shares =

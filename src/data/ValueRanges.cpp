@@ -102,18 +102,20 @@ constexpr Range kMaxIntake{0, FoodAmounts::kMaxServings, true};
 constexpr Range kMeasureGrams{0, FoodAmounts::kMaxServings};
 
 Column Text(const char* table, const char* name, bool required = false) {
-  return {table, name, Kind::Text, {}, kLineCharacters, required};
+  return {table, name, "", Kind::Text, {}, kLineCharacters, required};
 }
-Column Note(const char* table, const char* name) { return {table, name, Kind::Note, {}, kNoteCharacters}; }
+Column Note(const char* table, const char* name, qsizetype characters = kNoteCharacters) {
+  return {table, name, "", Kind::Note, {}, characters};
+}
 Column Number(const char* table, const char* name, const Range& range, bool required = false) {
-  return {table, name, Kind::Number, range, 0, required};
+  return {table, name, "", Kind::Number, range, 0, required};
 }
 Column Identifier(const char* table, const char* name, const Range& range = kRowNumber, bool required = true) {
-  return {table, name, Kind::Identifier, range, 0, required};
+  return {table, name, "", Kind::Identifier, range, 0, required};
 }
-Column Flag(const char* table, const char* name) { return {table, name, Kind::Flag}; }
+Column Flag(const char* table, const char* name) { return {table, name, "", Kind::Flag}; }
 Column Date(const char* table, const char* name, bool required = false) {
-  return {table, name, Kind::Date, kDateYears, 0, required};
+  return {table, name, "", Kind::Date, kDateYears, 0, required};
 }
 // The wizard asks for a birth date before today; a client may lack one.
 Column BirthDate(const char* table, const char* name) {
@@ -121,6 +123,162 @@ Column BirthDate(const char* table, const char* name) {
   column.Past = true;
   return column;
 }
+
+// The caption of each column's field, as the windows name it.
+struct ColumnCaption {
+  const char* Table;
+  const char* Name;
+  const char* Caption;
+};
+constexpr ColumnCaption kCaptions[] = {
+    {"User", "UserID", "client number"},
+    {"User", "FirstName", "first name"},
+    {"User", "LastName", "last name"},
+    {"User", "Street", "street"},
+    {"User", "City", "city"},
+    {"User", "State", "state"},
+    {"User", "PostalCode", "zip"},
+    {"User", "Country", "country"},
+    {"User", "Phone1Description", "description of phone 1"},
+    {"User", "Phone1Number", "phone number 1"},
+    {"User", "Phone2Description", "description of phone 2"},
+    {"User", "Phone2Number", "phone number 2"},
+    {"User", "Phone3Description", "description of phone 3"},
+    {"User", "Phone3Number", "phone number 3"},
+    {"User", "Email1", "email 1"},
+    {"User", "Email2", "email 2"},
+    {"User", "TransferID", "transfer identifier"},
+    {"User", "Notes", "notes"},
+    {"User", "BirthDate", "birth date"},
+    {"User", "Weight", "weight"},
+    {"User", "Gender", "gender"},
+    {"User", "Height", "height"},
+    {"User", "WeightGoals", "weight goal"},
+    {"User", "BodyType", "body type"},
+    {"User", "Profession", "activity level"},
+    {"User", "ProteinRequirements", "protein requirement"},
+    {"User", "BaseMetabolicRate", "energy need"},
+    {"User", "ProteinRatio", "protein share"},
+    {"User", "CarbohydrateRatio", "carbohydrate share"},
+    {"User", "FatRatio", "fat share"},
+    {"User", "BodyFatPct", "body fat"},
+    {"User", "BodyFatPctGoal", "resting metabolic rate"},
+    {"User", "GoalStartDate", "goal start date"},
+    {"User", "GoalWeight", "goal weight"},
+    {"User", "GoalDate", "goal date"},
+    {"User", "Master", "template flag"},
+    {"User", "HeartDisease", "heart disease"},
+    {"User", "LiverDisease", "liver disease"},
+    {"User", "PancreaticDisease", "pancreatic disease"},
+    {"User", "Anemia", "anemia"},
+    {"User", "KidneyDisease", "kidney disease"},
+    {"User", "Lactation", "lactation"},
+    {"User", "Hypoglycemia", "hypoglycemia"},
+    {"User", "Diabetes", "diabetes"},
+    {"User", "Hypertension", "hypertension"},
+    {"User", "UserOverride", "custom dietary values flag"},
+    {"Food", "FoodID", "food number"},
+    {"Food", "CategoryID", "category"},
+    {"Food", "Name", "food name"},
+    {"Food", "TransferID", "transfer identifier"},
+    {"Food", "Master", "supplied flag"},
+    {"Food", "Calories", "calories"},
+    {"Food", "Fat", "fat"},
+    {"Food", "Sodium", "sodium"},
+    {"Food", "Carbohydrates", "carbohydrates"},
+    {"Food", "SaturatedFat", "saturated fat"},
+    {"Food", "Cholesterol", "cholesterol"},
+    {"Food", "Protein", "protein"},
+    {"Food", "Fiber", "fiber"},
+    {"Food", "Sugars", "sugars"},
+    {"Food", "Pot", "potassium"},
+    {"Food", "A", "vitamin A"},
+    {"Food", "Thi", "thiamin"},
+    {"Food", "Rib", "riboflavin"},
+    {"Food", "Nia", "niacin"},
+    {"Food", "B6", "vitamin B6"},
+    {"Food", "B12", "vitamin B12"},
+    {"Food", "Fol", "folic acid"},
+    {"Food", "C", "vitamin C"},
+    {"Food", "Calc", "calcium"},
+    {"Food", "Iron", "iron"},
+    {"Food", "Mag", "magnesium"},
+    {"Food", "Zn", "zinc"},
+    {"Food", "Phosphorus", "phosphorus"},
+    {"Food", "Folate", "folate"},
+    {"Food", "MonoFat", "monounsaturated fat"},
+    {"Food", "PolyFat", "polyunsaturated fat"},
+    {"Food", "MaxIntakeMale", "most servings a day for men"},
+    {"Food", "MaxIntakeFemale", "most servings a day for women"},
+    {"Food", "ServingSize", "serving size"},
+    {"FoodMeasure", "FoodID", "food number"},
+    {"FoodMeasure", "MeasureID", "measure number"},
+    {"FoodMeasure", "GramWeight", "grams of the measure"},
+    {"Measure", "MeasureID", "measure number"},
+    {"Measure", "Description", "measure"},
+    {"MealItem", "UserID", "client number"},
+    {"MealItem", "MealDate", "meal date"},
+    {"MealItem", "MealCode", "meal"},
+    {"MealItem", "FoodID", "food number"},
+    {"MealItem", "GramWeight", "grams"},
+    {"MealItem", "Measure", "measure"},
+    {"MealItem", "NumberOfServings", "servings"},
+    {"MealItem", "MeasureID", "measure number"},
+    {"MealSuggestion", "UserID", "client number"},
+    {"MealSuggestion", "MealDate", "meal date"},
+    {"MealSuggestion", "MealCode", "meal"},
+    {"MealSuggestion", "Suggestion", "meal note"},
+    {"UserExerciseEnergyNeeds", "UserID", "client number"},
+    {"UserExerciseEnergyNeeds", "ExerciseEnergyID", "activity"},
+    {"UserExerciseEnergyNeeds", "Duration", "minutes"},
+    {"UserExerciseEnergyNeeds", "Frequency", "times a week"},
+    {"CustomDietaryValues", "UserID", "client number"},
+    {"CustomDietaryValues", "ProteinRatio", "protein share"},
+    {"CustomDietaryValues", "FatRatio", "fat share"},
+    {"CustomDietaryValues", "CarbohydrateRatio", "carbohydrate share"},
+    {"CustomDietaryValues", "TotalCalories", "total calories"},
+    {"CustomDietaryValues", "VitaminA", "vitamin A"},
+    {"CustomDietaryValues", "VitaminC", "vitamin C"},
+    {"CustomDietaryValues", "Thiamin", "thiamin"},
+    {"CustomDietaryValues", "Riboflavin", "riboflavin"},
+    {"CustomDietaryValues", "Niacin", "niacin"},
+    {"CustomDietaryValues", "VitaminB6", "vitamin B6"},
+    {"CustomDietaryValues", "Folate", "folate"},
+    {"CustomDietaryValues", "VitaminB12", "vitamin B12"},
+    {"CustomDietaryValues", "Calcium", "calcium"},
+    {"CustomDietaryValues", "Potassium", "potassium"},
+    {"CustomDietaryValues", "Magnesium", "magnesium"},
+    {"CustomDietaryValues", "Iron", "iron"},
+    {"CustomDietaryValues", "Zinc", "zinc"},
+    {"Exercise", "ExerciseID", "exercise number"},
+    {"Exercise", "ExerciseName", "exercise name"},
+    {"Exercise", "ExerciseType", "exercise type"},
+    {"Exercise", "TransferID", "transfer identifier"},
+    {"UserExercise", "UserID", "client number"},
+    {"UserExercise", "ExerciseID", "exercise number"},
+    {"UserExercise", "ExerciseDate", "workout date"},
+    {"UserExercise", "ExerciseCode", "body area"},
+    {"UserExercise", "Sets", "set"},
+    {"UserExercise", "Reps", "repetitions"},
+    {"UserExercise", "Weight", "weight"},
+    {"UserExercise", "Goal", "goal"},
+    {"UserExercise", "Time", "minutes"},
+    {"UserExercise", "Distance", "distance"},
+    {"UserExercise", "Speed", "speed or level"},
+    {"UserExercise", "HeartRate", "heart rate"},
+    {"RecipeFoods", "RecipeID", "recipe number"},
+    {"RecipeFoods", "SummaryFoodID", "food of the recipe's totals"},
+    {"RecipeFoods", "RecipeName", "recipe name"},
+    {"RecipeFoods", "RecipeServings", "servings"},
+    {"RecipeFoods", "Preparation", "preparation"},
+    {"RecipeFoods", "Allergens", "allergens"},
+    {"RecipeFoods", "Manufacturer", "manufacturer"},
+    {"RecipeItem", "RecipeID", "recipe number"},
+    {"RecipeItem", "FoodID", "food number"},
+    {"RecipeItem", "GramWeight", "grams"},
+    {"RecipeItem", "Measure", "measure"},
+    {"RecipeItem", "NumberOfServings", "servings"},
+};
 
 QList<Column> MakeImportedColumns() {
   QList<Column> columns;
@@ -167,7 +325,7 @@ QList<Column> MakeImportedColumns() {
           << Number("Food", "ServingSize", {0, FoodAmounts::MaxAmount(QStringLiteral("ServingSize"))}, true);
   columns << Identifier("FoodMeasure", "FoodID", kSignedRowNumber) << Identifier("FoodMeasure", "MeasureID")
           << Number("FoodMeasure", "GramWeight", kMeasureGrams);
-  columns << Identifier("Measure", "MeasureID") << Text("Measure", "Description");
+  columns << Identifier("Measure", "MeasureID") << Text("Measure", "Description", true);
 
   // The planner's meal items and suggestions.
   columns << Identifier("MealItem", "UserID") << Date("MealItem", "MealDate", true)
@@ -179,7 +337,7 @@ QList<Column> MakeImportedColumns() {
           << Identifier("MealItem", "MeasureID", {kRowNumber.Low, kRowNumber.High, true, true}, false);
   columns << Identifier("MealSuggestion", "UserID") << Date("MealSuggestion", "MealDate")
           << Number("MealSuggestion", "MealCode", Choice(MealCodeEnum::EveningSnack), true)
-          << Note("MealSuggestion", "Suggestion");
+          << Note("MealSuggestion", "Suggestion", kSuggestionCharacters);
 
   // The wizard's weekly exercises and the dietary needs window's targets.
   columns << Identifier("UserExerciseEnergyNeeds", "UserID")
@@ -217,6 +375,17 @@ QList<Column> MakeImportedColumns() {
   columns << Identifier("RecipeItem", "RecipeID") << Identifier("RecipeItem", "FoodID", kSignedRowNumber)
           << Number("RecipeItem", "GramWeight", kMeasureGrams, true) << Text("RecipeItem", "Measure")
           << Number("RecipeItem", "NumberOfServings", kIngredientServings, true);
+  for (Column& column : columns) {
+    for (const ColumnCaption& caption : kCaptions) {
+      if (qstrcmp(caption.Table, column.Table) == 0 && qstrcmp(caption.Name, column.Name) == 0) {
+        column.Caption = caption.Caption;
+      }
+    }
+    if (*column.Caption == 0) {
+      throw RuntimeException(-1, QStringLiteral("No caption is known for the column %1 of %2.")
+                                     .arg(QLatin1String(column.Name), QLatin1String(column.Table)));
+    }
+  }
   return columns;
 }
 

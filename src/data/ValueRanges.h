@@ -90,6 +90,9 @@ enum class Kind {
 struct Column {
   const char* Table = "";
   const char* Name = "";
+  // The column as a user reads it in a message: the caption of its field in
+  // the window that edits it ("first name", "resting metabolic rate").
+  const char* Caption = "";
   Kind Of = Kind::Text;
   Range Numbers{};
   qsizetype Characters = 0;
@@ -105,10 +108,13 @@ struct Column {
 // 2099", "a date from 1900 on and before today".
 QString DateWords(const Column& column);
 
-// The longest text a one-line field (Qt's line edit default; the client
-// window sets no limit of its own) and a note may hold.
+// The longest text a one-line field takes (a line edit's own limit, which
+// the food, exercise and recipe editors keep) and a note of a text area
+// without a limit of its own (a client's notes, a recipe's preparation); the
+// planner's meal note, a meal suggestion, takes 50.
 inline constexpr qsizetype kLineCharacters = 32767;
 inline constexpr qsizetype kNoteCharacters = 1000000;
+inline constexpr qsizetype kSuggestionCharacters = 50;
 
 // Every column the import fills from a file, with what it takes. The
 // identifiers of the file are translated before they are written; the

@@ -1,5 +1,9 @@
 #include "transfer/TransferFormat.h"
 
+#include "data/ValueRanges.h"
+
+#include <QHash>
+
 #include <algorithm>
 #include <cmath>
 
@@ -153,6 +157,25 @@ QString ShownValue(const QString& value) {
   return value.size() > kShown ? Printable(value.left(kShown)) + QStringLiteral("...") : Printable(value);
 }
 
+QString SectionCaption(const QString& section) {
+  static const QHash<QString, QString> captions = {
+      {QStringLiteral("USERS"), QStringLiteral("clients")},
+      {QStringLiteral("FOODS"), QStringLiteral("foods")},
+      {QStringLiteral("FOODMEASURES"), QStringLiteral("food measures")},
+      {QStringLiteral("MEASURES"), QStringLiteral("measures")},
+      {QStringLiteral("MEALITEMS"), QStringLiteral("meal items")},
+      {QStringLiteral("USEREXERCISEENERGY"), QStringLiteral("weekly activities")},
+      {QStringLiteral("CUSTOMDIETARYVALUES"), QStringLiteral("custom dietary values")},
+      {QStringLiteral("EXERCISES"), QStringLiteral("exercises")},
+      {QStringLiteral("USEREXERCISES"), QStringLiteral("workouts")},
+      {kEndOfFile, QStringLiteral("meal suggestions")},
+      {kEndOfFile2, QStringLiteral("version line")},
+      {QStringLiteral("RecipeFoods"), QStringLiteral("recipes")},
+      {QStringLiteral("RecipeItems"), QStringLiteral("recipe ingredients")},
+  };
+  return captions.value(section, section);
+}
+
 qint64 WholeGrams(double grams) { return std::isfinite(grams) ? qint64(std::llround(grams)) : 0; }
 
 QString SuggestionText(const QString& suggestion) {
@@ -160,7 +183,7 @@ QString SuggestionText(const QString& suggestion) {
   line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
   line.replace(u'\r', u' ');
   line.replace(u'\n', u' ');
-  return line.left(50);
+  return line.left(ValueRanges::kSuggestionCharacters);
 }
 
 }  // namespace TransferFormat

@@ -63,6 +63,10 @@ QString Printable(const QString& value);
 // The same, cut after 40 characters with "..." after it.
 QString ShownValue(const QString& value);
 
+// What the records of a section are, as a user reads them ("meal items",
+// "meal suggestions" for ENDOFFILE); the section's name for any other.
+QString SectionCaption(const QString& section);
+
 // The whole grams a gram weight is written as.
 qint64 WholeGrams(double grams);
 // A meal suggestion as it is written: on one line, at most 50 characters.

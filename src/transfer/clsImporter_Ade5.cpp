@@ -48,15 +48,14 @@ QString TrimmedLine(QString line) {
   return line.mid(first, last - first);
 }
 
-// Whether the text is one number in the Code form and nothing else: blanks
-// at its ends, a sign, digits with at most one ".", an exponent.
+// Whether the text is one number as the writers write it and nothing else:
+// a minus before a negative one, digits with at most one ".", an exponent.
+// A blank or a plus no writer puts is damage, as in an identifier or a date.
 bool IsCodeNumber(QStringView text) {
   qsizetype at = 0;
-  qsizetype end = text.size();
+  const qsizetype end = text.size();
   const auto digit = [&](qsizetype i) { return i < end && text[i] >= u'0' && text[i] <= u'9'; };
-  while (at < end && text[at] == u' ') ++at;
-  while (end > at && text[end - 1] == u' ') --end;
-  if (at < end && (text[at] == u'-' || text[at] == u'+')) ++at;
+  if (at < end && text[at] == u'-') ++at;
   qsizetype digits = 0;
   for (; digit(at); ++at) ++digits;
   if (at < end && text[at] == u'.') {
@@ -140,6 +139,18 @@ QString VtLost(qint64 line) {
       .arg(line);
 }
 
+// The oldest format version a version line names: the writers of version 5
+// wrote none at first, later ones 5 and 6, the current one
+// TransferFormat::kFormatVersion.
+constexpr qint64 kOldestFormatVersion = 5;
+
+// "the section MEALITEMS (meal items)": a section as a message names it.
+QString SectionWords(const QString& section) {
+  const QString caption = TransferFormat::SectionCaption(section);
+  return caption == section ? QStringLiteral("the section %1").arg(section)
+                            : QStringLiteral("the section %1 (%2)").arg(section, caption);
+}
+
 // The values a section's records have: as the current writers write them,
 // and as an older layout had them (0 for none). Every older writer put a
 // TAB after each value, so a record of either may carry one more, empty.
@@ -202,9 +213,28 @@ bool clsImporter_Ade5::CheckFileHeader(const QString& path, const QString& heade
   QFile file(path);
   if (!file.open(QIODevice::ReadOnly)) return false;
   const QByteArray expected = header.toUtf8();
-  const QByteArray start = file.read(expected.size());
+  QByteArray start = file.read(kUtf8Bom.size() + expected.size());
+  if (start.startsWith(kUtf8Bom)) start.remove(0, kUtf8Bom.size());
+  start.truncate(expected.size());
   if (start.size() != expected.size()) return false;
   return QString::fromUtf8(start).compare(header, Qt::CaseInsensitive) == 0;
+}
+
+QString clsImporter_Ade5::EncodingProblem(const QString& path) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  return EncodingProblemOf(file.read(4));
+}
+
+QString clsImporter_Ade5::EncodingProblemOf(const QByteArray& start) {
+  // UTF-16 puts a zero byte beside every letter of the header, with or
+  // without its byte-order mark.
+  const bool utf16 = start.startsWith("\xFF\xFE") || start.startsWith("\xFE\xFF") ||
+                     (start.size() >= 2 && (start.at(0) == 0) != (start.at(1) == 0));
+  if (!utf16) return QString();
+  return QStringLiteral(
+      "The file is saved as UTF-16 text, as an editor may save it, and transfer files are UTF-8: "
+      "save it as UTF-8 or ask for the file again.");
 }
 
 QString clsImporter_Ade5::EscString(const QString& text) {
@@ -227,19 +257,28 @@ void clsImporter_Ade5::Preflight() {
   mPlannedClients.clear();
   mMeasures.clear();
   mUserFoods.clear();
+  mFileFoodIds.clear();
+  mFileMeasures.clear();
+  mReplacedMeasureFoods.clear();
+  mLocalMeasures.reset();
+  mRefusedRecipes.clear();
   mDates.clear();
 }
 
 void clsImporter_Ade5::LoadFile(const QString& header) {
   if (Progress) Progress(QStringLiteral("Reading"), 0, 1);
   QString text;
+  QString encoding;
   qsizetype badAt = -1;
   qsizetype headerEnd = -1;
   try {
     QFile file(File);
     if (!file.open(QIODevice::ReadOnly)) Universals::ThrowError(file.error(), file.errorString());
-    const QByteArray bytes = file.readAll();
+    QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) Universals::ThrowError(file.error(), file.errorString());
+    encoding = EncodingProblemOf(bytes.left(4));
+    // A byte-order mark, which an editor may put before UTF-8, is no text.
+    if (bytes.startsWith(kUtf8Bom)) bytes.remove(0, kUtf8Bom.size());
     // The file is UTF-8; a byte that is not refuses it below, where its
     // section and record are known. A file that ends inside a character was
     // cut, which its last line, without its VT, tells.
@@ -248,13 +287,14 @@ void clsImporter_Ade5::LoadFile(const QString& header) {
     if (bad >= 0 && !cutShort) badAt = QString::fromUtf8(bytes.left(bad)).size();
     text = QString::fromUtf8(bytes);
     headerEnd = FirstLineEnd(text, 0);
-    if (TrimmedLine(text.left(headerEnd)).compare(header, Qt::CaseInsensitive) != 0) {
+    if (encoding.isEmpty() && TrimmedLine(text.left(headerEnd)).compare(header, Qt::CaseInsensitive) != 0) {
       Universals::ThrowError(-3, QStringLiteral("The file is not in a valid ADE version format."));
     }
   } catch (const RuntimeException& error) {
     Universals::ThrowError(-2, QStringLiteral("The file could not be loaded due to a file I/O error. \rCode: ") +
                                    QString::number(error.ErrorNumber) + QStringLiteral(" \rMessage: ") + error.Message);
   }
+  if (!encoding.isEmpty()) Universals::ThrowError(-9, encoding + QStringLiteral(" Nothing of it was imported."));
   // The header is the file's first line; how it ends tells what happened to
   // the line ends on the way.
   if (headerEnd < text.size() && text.at(headerEnd) == u'\n') {
@@ -267,36 +307,44 @@ void clsImporter_Ade5::LoadFile(const QString& header) {
   CheckEncodedOnce(text);
 }
 
-void clsImporter_Ade5::CheckEncodedOnce(const QString& text) {
+bool clsImporter_Ade5::EncodedTwice(QStringView text) {
   const auto nonAscii = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x80; });
-  if (nonAscii == text.cend()) return;
-  const qsizetype first = nonAscii - text.cbegin();
+  if (nonAscii == text.cend()) return false;
   // Read once, a text of accented letters holds characters that, taken as
   // Latin-1 or Windows-1252 bytes, are no UTF-8: an accented letter is one
   // byte there, followed by a plain one. Encoded twice, every one of them
-  // is a lead byte followed by the bytes that end its character.
+  // is a lead byte followed by the bytes that end its character, a pair
+  // that real words ("Ã" before "©") hardly ever have.
   QByteArray bytes;
-  bytes.reserve(text.size() - first);
-  for (qsizetype i = first; i < text.size(); ++i) {
-    const int byte = LatinByte(text.at(i).unicode());
-    if (byte < 0) return;
+  bytes.reserve(text.cend() - nonAscii);
+  for (auto c = nonAscii; c != text.cend(); ++c) {
+    const int byte = LatinByte(c->unicode());
+    if (byte < 0) return false;
     bytes += char(byte);
   }
-  if (TransferFormat::FirstNonUtf8Byte(bytes) >= 0) return;
+  return TransferFormat::FirstNonUtf8Byte(bytes) < 0;
+}
+
+QString clsImporter_Ade5::EncodedTwiceMessage(const QString& where, const QString& twice) {
+  QByteArray once;
+  for (const QChar c : twice) once += char(c.unicode() < 0x80 ? c.unicode() : LatinByte(c.unicode()));
+  return QStringLiteral(
+             "The file's text is encoded as UTF-8 twice%1, as a program that took its UTF-8 for Latin-1 "
+             "or Windows-1252 leaves it: \"%2\" stands for \"%3\". Ask for the file again or send it as "
+             "an attachment. Nothing of it was imported.")
+      .arg(where, TransferFormat::Printable(twice), TransferFormat::Printable(QString::fromUtf8(once)));
+}
+
+void clsImporter_Ade5::CheckEncodedOnce(const QString& text) {
+  if (!EncodedTwice(text)) return;
+  const qsizetype first =
+      std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x80; }) - text.cbegin();
   const auto wordEnd = [](QChar c) { return c.isSpace() || c == u'\t' || c == u'\v'; };
   qsizetype from = first;
   qsizetype to = first;
   while (from > 0 && first - from < 20 && !wordEnd(text.at(from - 1))) --from;
   while (to < text.size() && to - first < 20 && !wordEnd(text.at(to))) ++to;
-  const QString twice = text.mid(from, to - from);
-  QByteArray once;
-  for (const QChar c : twice) once += char(LatinByte(c.unicode()));
-  Universals::ThrowError(
-      -9, QStringLiteral("The file's text is encoded as UTF-8 twice, as a program that took its "
-                         "UTF-8 for Latin-1 or Windows-1252 leaves it: \"%1\" stands for "
-                         "\"%2\". Ask for the file again or send it as an attachment. Nothing "
-                         "of it was imported.")
-              .arg(TransferFormat::Printable(twice), TransferFormat::Printable(QString::fromUtf8(once))));
+  Universals::ThrowError(-9, EncodedTwiceMessage(QString(), text.mid(from, to - from)));
 }
 
 void clsImporter_Ade5::ParseSections(const QString& text, qsizetype from, qsizetype badAt) {
@@ -378,8 +426,8 @@ void clsImporter_Ade5::ParseSections(const QString& text, qsizetype from, qsizet
     const bool marker = complete && SectionNames().contains(line.Text);
     if (marker) {
       if (mSections.contains(line.Text)) {
-        Universals::ThrowError(-9, QStringLiteral("The file is damaged: the section %1 occurs twice (line %2).")
-                                       .arg(line.Text)
+        Universals::ThrowError(-9, QStringLiteral("The file is damaged: %1 occurs twice (line %2).")
+                                       .arg(SectionWords(line.Text))
                                        .arg(line.Number));
       }
       current = &mSections[line.Text];
@@ -393,7 +441,9 @@ void clsImporter_Ade5::ParseSections(const QString& text, qsizetype from, qsizet
     if (badAt >= at && badAt < next) {
       badByte(current == nullptr || marker
                   ? QStringLiteral("line %1").arg(line.Number)
-                  : QStringLiteral("record %1 of the section %2").arg(current->size()).arg(mSectionOrder.constLast()));
+                  : QStringLiteral("record %1 of the %2 (section %3)")
+                        .arg(current->size())
+                        .arg(TransferFormat::SectionCaption(mSectionOrder.constLast()), mSectionOrder.constLast()));
     }
     at = next;
   }
@@ -416,6 +466,24 @@ void clsImporter_Ade5::ParseSections(const QString& text, qsizetype from, qsizet
                                  .arg(TransferFormat::ShownValue(stray->Text)));
 }
 
+void clsImporter_Ade5::RefuseOlderLayout() {
+  for (const QString& section : std::as_const(mSectionOrder)) {
+    const SectionLayout* layout = LayoutOf(section);
+    if (layout == nullptr) continue;
+    const QList<Line>& lines = mSections[section];
+    for (qsizetype i = 0; i < lines.size(); ++i) {
+      const qsizetype values = lines.at(i).Text.count(TransferFormat::kFieldSeparator) + 1;
+      if (!IsOlderForm(*layout, values, lines.at(i).Text.endsWith(TransferFormat::kFieldSeparator))) continue;
+      mSection = section;
+      mRecord = i + 1;
+      Damaged(QStringLiteral("has %1 values, where the current writer, whose version line the file has, writes %2 "
+                             "(only older writers wrote %1); nothing of it was imported.")
+                  .arg(values)
+                  .arg(layout->Current));
+    }
+  }
+}
+
 bool clsImporter_Ade5::HasOlderLayout() const {
   for (auto section = mSections.constBegin(); section != mSections.constEnd(); ++section) {
     const SectionLayout* layout = LayoutOf(section.key());
@@ -430,33 +498,41 @@ bool clsImporter_Ade5::HasOlderLayout() const {
   return false;
 }
 
-void clsImporter_Ade5::CheckFileEnd() const {
+void clsImporter_Ade5::CheckFileEnd() {
   // Every writer ends its file with the ENDOFFILE marker and its records;
   // the current ones add ENDOFFILE2 and the version line after it.
   const QString& last = mSectionOrder.constLast();
   const auto cut = [&](const QString& why) {
     const qsizetype records = mSections.value(last).size();
-    Universals::ThrowError(
-        -9, QStringLiteral("The file is damaged: it ends after %1 of the section %2, %3; nothing of it was imported.")
-                .arg(records == 0 ? QStringLiteral("the marker") : QStringLiteral("record %1").arg(records))
-                .arg(last)
-                .arg(why));
+    Universals::ThrowError(-9, QStringLiteral("The file is damaged: it ends after %1, %2; nothing of it was imported.")
+                                   .arg(records == 0 ? QStringLiteral("the marker of ") + SectionWords(last)
+                                                     : QStringLiteral("record %1 of the %2 (section %3)")
+                                                           .arg(records)
+                                                           .arg(TransferFormat::SectionCaption(last), last))
+                                   .arg(why));
   };
   if (!mLastLineComplete) {
-    Universals::ThrowError(-9, QStringLiteral("The file is damaged: it ends in the middle of line %1, in the section "
-                                              "%2; nothing of it was imported.")
+    Universals::ThrowError(-9, QStringLiteral("The file is damaged: it ends in the middle of line %1, in %2; nothing "
+                                              "of it was imported.")
                                    .arg(mLastLine)
-                                   .arg(last));
+                                   .arg(SectionWords(last)));
   }
-  if (!mSections.contains(TransferFormat::kEndOfFile)) cut(QStringLiteral("before its end markers"));
+  if (!mSections.contains(TransferFormat::kEndOfFile)) {
+    // The marker of the meal suggestions lost, the file's end there after it.
+    if (mSections.contains(TransferFormat::kEndOfFile2)) {
+      Universals::ThrowError(-9, QStringLiteral("The file is damaged: it lacks the marker ENDOFFILE, which begins the "
+                                                "meal suggestions before the marker ENDOFFILE2; nothing of it was "
+                                                "imported."));
+    }
+    cut(QStringLiteral("before its end markers"));
+  }
   if (mSections.contains(TransferFormat::kEndOfFile2)) {
     const qsizetype end = mSectionOrder.indexOf(TransferFormat::kEndOfFile2);
     if (end + 1 < mSectionOrder.size() || mSectionOrder.indexOf(TransferFormat::kEndOfFile) > end) {
       const QString& misplaced =
           end + 1 < mSectionOrder.size() ? mSectionOrder.at(end + 1) : TransferFormat::kEndOfFile;
-      Universals::ThrowError(
-          -9,
-          QStringLiteral("The file is damaged: the section %1 stands after its end marker ENDOFFILE2.").arg(misplaced));
+      Universals::ThrowError(-9, QStringLiteral("The file is damaged: %1 stands after its end marker ENDOFFILE2.")
+                                     .arg(SectionWords(misplaced)));
     }
     const QList<Line>& version = mSections[TransferFormat::kEndOfFile2];
     if (version.isEmpty()) cut(QStringLiteral("before its version line"));
@@ -475,6 +551,29 @@ void clsImporter_Ade5::CheckFileEnd() const {
                                                 "the file; nothing of it was imported.")
                                      .arg(version.at(1).Number));
     }
+    // The writers wrote versions 5 and 6 before the current one.
+    bool read = false;
+    const qint64 written = fields.at(1).toLongLong(&read);
+    if (!read || written > TransferFormat::kFormatVersion) {
+      Universals::ThrowError(-9, QStringLiteral("The file was made by a later version of the program (its format "
+                                                "version is %1, where this one reads versions %2 to %3): import it "
+                                                "with that version, or ask for a file of version %3. Nothing of it "
+                                                "was imported.")
+                                     .arg(TransferFormat::ShownValue(fields.at(1)))
+                                     .arg(kOldestFormatVersion)
+                                     .arg(TransferFormat::kFormatVersion));
+    }
+    if (written < kOldestFormatVersion) {
+      Universals::ThrowError(-9, QStringLiteral("The file is damaged: its version line names the format version %1, "
+                                                "which no version of the program wrote (they wrote versions %2 to "
+                                                "%3); nothing of it was imported.")
+                                     .arg(written)
+                                     .arg(kOldestFormatVersion)
+                                     .arg(TransferFormat::kFormatVersion));
+    }
+    // The current writer writes every record in the current layout: one of
+    // an older layout in its file lost a value on the way.
+    if (written == TransferFormat::kFormatVersion) RefuseOlderLayout();
   } else if (!HasOlderLayout()) {
     // Only the writers before the version line ended with the suggestions;
     // a file of the current layout without it was cut among them.
@@ -485,9 +584,9 @@ void clsImporter_Ade5::CheckFileEnd() const {
 void clsImporter_Ade5::CheckSectionsOfKind(const QStringList& sections, const QString& kind) const {
   for (const QString& section : mSectionOrder) {
     if (sections.contains(section)) continue;
-    Universals::ThrowError(-9, QStringLiteral("The file is damaged: it holds the section %1, which has no place in a "
-                                              "%2 transfer file; nothing of it was imported.")
-                                   .arg(section, kind));
+    Universals::ThrowError(-9, QStringLiteral("The file is damaged: it holds %1, which has no place in a %2 transfer "
+                                              "file; nothing of it was imported.")
+                                   .arg(SectionWords(section), kind));
   }
 }
 
@@ -583,19 +682,21 @@ void clsImporter_Ade5::RefuseRejected() const {
 }
 
 QString clsImporter_Ade5::RecordName() const {
-  return QStringLiteral("record %1 of the section %2").arg(mRecord).arg(mSection);
+  return QStringLiteral("record %1 of the %2 (section %3)")
+      .arg(mRecord)
+      .arg(TransferFormat::SectionCaption(mSection), mSection);
 }
 
 void clsImporter_Ade5::Damaged(const QString& what) const {
   Universals::ThrowError(-9, QStringLiteral("The file is damaged: %1 %2").arg(RecordName(), what));
 }
 
-void clsImporter_Ade5::BadValue(const QStringList& fields, qsizetype index, const char* column,
+void clsImporter_Ade5::BadValue(const QStringList& fields, qsizetype index, const ValueRanges::Column& column,
                                 const QString& why) const {
   Damaged(QStringLiteral("has %1 as value %2 (%3), %4")
               .arg(TransferFormat::ShownValue(fields.at(index)))
               .arg(index + 1)
-              .arg(QLatin1String(column), why));
+              .arg(QString::fromUtf8(column.Caption), why));
 }
 
 QVariant clsImporter_Ade5::Value(const QStringList& fields, qsizetype index, const ValueRanges::Column& column) const {
@@ -605,35 +706,40 @@ QVariant clsImporter_Ade5::Value(const QStringList& fields, qsizetype index, con
     if (column.Required) {
       Damaged(QStringLiteral("leaves value %1 (%2) empty, where %3 is needed.")
                   .arg(index + 1)
-                  .arg(QLatin1String(column.Name), ValueRanges::Words(range)));
+                  .arg(QString::fromUtf8(column.Caption), ValueRanges::Words(range)));
     }
     return QVariant();
+  }
+  // The writers put no blank beside a number and no plus before one.
+  if (text.front().isSpace() || text.back().isSpace() || text.front() == u'+') {
+    BadValue(fields, index, column,
+             QStringLiteral("with a blank or a plus sign, which no writer puts beside a number."));
   }
   double value = 0;
   if (column.Of == ValueRanges::Kind::Identifier) {
     // One form, so that every record naming the row finds it by its text.
     if (!IsPlainWhole(text)) {
-      BadValue(fields, index, column.Name,
+      BadValue(fields, index, column,
                QStringLiteral("which is no identifier: identifiers are written in plain digits, with a minus before "
                               "a negative one."));
     }
     bool fits = false;
     value = double(text.toLongLong(&fits));
-    if (!fits) BadValue(fields, index, column.Name, QStringLiteral("which is more than can be stored."));
+    if (!fits) BadValue(fields, index, column, QStringLiteral("which is more than can be stored."));
   } else {
-    if (!IsCodeNumber(text)) BadValue(fields, index, column.Name, QStringLiteral("which is not a number."));
+    if (!IsCodeNumber(text)) BadValue(fields, index, column, QStringLiteral("which is not a number."));
     bool inRange = true;
     value = VarTypes::ToDoubleCode(text, &inRange);
     if (!inRange || !std::isfinite(value)) {
-      BadValue(fields, index, column.Name, QStringLiteral("which is no finite number."));
+      BadValue(fields, index, column, QStringLiteral("which is no finite number."));
     }
   }
   if (!ValueRanges::Holds(range, value)) {
     if ((value > range.High && ValueRanges::HighIsStorage(range)) ||
         (value < range.Low && ValueRanges::LowIsStorage(range))) {
-      BadValue(fields, index, column.Name, QStringLiteral("which is more than can be stored."));
+      BadValue(fields, index, column, QStringLiteral("which is more than can be stored."));
     }
-    BadValue(fields, index, column.Name, QStringLiteral("where %1 is accepted.").arg(ValueRanges::Words(range)));
+    BadValue(fields, index, column, QStringLiteral("where %1 is accepted.").arg(ValueRanges::Words(range)));
   }
   return range.Whole ? QVariant(qint64(value)) : QVariant(value);
 }
@@ -658,7 +764,7 @@ const QString& clsImporter_Ade5::Text(const QStringList& fields, qsizetype index
     Damaged(QStringLiteral("has %1 characters as value %2 (%3), where at most %4 are taken.")
                 .arg(text.size())
                 .arg(index + 1)
-                .arg(QLatin1String(column.Name))
+                .arg(QString::fromUtf8(column.Caption))
                 .arg(column.Characters));
   }
   // A note keeps its lines; every other text is one line of a field.
@@ -667,15 +773,24 @@ const QString& clsImporter_Ade5::Text(const QStringList& fields, qsizetype index
     return TransferFormat::IsControl(c) && !(note && (c == u'\r' || c == u'\n' || c == u'\t'));
   };
   if (std::any_of(text.cbegin(), text.cend(), stray)) {
-    BadValue(fields, index, column.Name,
+    BadValue(fields, index, column,
              note ? QStringLiteral("which holds a control character.")
                   : QStringLiteral("which holds a line break or a control character, where the field takes one line "
                                    "of text."));
   }
+  // One value encoded twice among the others read once.
+  if (EncodedTwice(text)) {
+    Universals::ThrowError(-9, EncodedTwiceMessage(QStringLiteral(" in %1, value %2 (%3)")
+                                                       .arg(RecordName())
+                                                       .arg(index + 1)
+                                                       .arg(QString::fromUtf8(column.Caption)),
+                                                   TransferFormat::ShownValue(text)));
+  }
   if (column.Required && text.trimmed().isEmpty()) {
     Damaged(QStringLiteral("leaves value %1 (%2) %3, where a name is needed.")
                 .arg(index + 1)
-                .arg(QLatin1String(column.Name), text.isEmpty() ? QStringLiteral("empty") : QStringLiteral("blank")));
+                .arg(QString::fromUtf8(column.Caption),
+                     text.isEmpty() ? QStringLiteral("empty") : QStringLiteral("blank")));
   }
   return text;
 }
@@ -689,9 +804,9 @@ qint64 clsImporter_Ade5::Flag(const QStringList& fields, qsizetype index, const 
   if (text.isEmpty()) {
     Damaged(QStringLiteral("leaves value %1 (%2) empty, where the flag -1 (yes) or 0 (no) is written.")
                 .arg(index + 1)
-                .arg(QLatin1String(column.Name)));
+                .arg(QString::fromUtf8(column.Caption)));
   }
-  BadValue(fields, index, column.Name, QStringLiteral("where the flag -1 (yes) or 0 (no) is written."));
+  BadValue(fields, index, column, QStringLiteral("where the flag -1 (yes) or 0 (no) is written."));
 }
 
 bool clsImporter_Ade5::Repeated(QHash<QString, Earlier>& seen, const QString& key, const QStringList& fields,
@@ -707,13 +822,6 @@ bool clsImporter_Ade5::Repeated(QHash<QString, Earlier>& seen, const QString& ke
                          "nothing of the file was imported.")
               .arg(QLatin1String(what))
               .arg(earlier->Record));
-}
-
-bool clsImporter_Ade5::SeenBefore(QSet<QString>& seen) const {
-  if (seen.isEmpty()) seen.reserve(mSectionSize);
-  const qsizetype before = seen.size();
-  seen.insert(mLine->Text);
-  return seen.size() == before;
 }
 
 void clsImporter_Ade5::CheckUnique(QHash<QString, qint64>& seen, const QString& key, const char* name) const {
@@ -741,12 +849,24 @@ void clsImporter_Ade5::ForEachRecord(const QString& section, const std::function
     if (!IsWritten(layout, values, line.Text.endsWith(TransferFormat::kFieldSeparator))) {
       // Two lines run together where the first lost its VT.
       if (line.RunsOn) Universals::ThrowError(-9, VtLost(line.Number));
+      // A marker that lost its VT and line end runs into the record after it.
+      for (const QString& marker : SectionNames()) {
+        if (line.Text.startsWith(marker) && line.Text.size() > marker.size()) {
+          Universals::ThrowError(-9, QStringLiteral("The file is damaged: line %1 holds the section marker %2 run "
+                                                    "into the record after it, as a program that removes control "
+                                                    "characters leaves it (the marker's VT and line end are lost): "
+                                                    "ask for the file again or send it as an attachment. Nothing of "
+                                                    "it was imported.")
+                                         .arg(line.Number)
+                                         .arg(marker));
+        }
+      }
       // A section marker damaged on the way reads as a record of one value.
       if (values == 1) {
         Universals::ThrowError(-9, QStringLiteral("The file is damaged: line %1 holds \"%2\", which is no section "
-                                                  "name and no record of the section %3; nothing of it was imported.")
+                                                  "name and no record of %3; nothing of it was imported.")
                                        .arg(line.Number)
-                                       .arg(TransferFormat::ShownValue(line.Text), section));
+                                       .arg(TransferFormat::ShownValue(line.Text), SectionWords(section)));
       }
       const qsizetype fewest = layout.Older > 0 ? layout.Older : layout.Current;
       if (values < fewest) Damaged(QStringLiteral("has %1 values where %2 are needed.").arg(values).arg(fewest));
@@ -773,10 +893,10 @@ QVariant clsImporter_Ade5::FileDate(const QStringList& fields, qsizetype index,
     known = mDates.insert(text, read);
   }
   const std::optional<QDate>& day = known->Day;
-  if (!day) BadValue(fields, index, column.Name, QStringLiteral("which is no date of the form %1.").arg(DateForm()));
+  if (!day) BadValue(fields, index, column, QStringLiteral("which is no date of the form %1.").arg(DateForm()));
   if (!day->isValid()) {
     if (column.Required) {
-      BadValue(fields, index, column.Name,
+      BadValue(fields, index, column,
                QStringLiteral("the writer's form of a missing date, where %1 is needed.")
                    .arg(ValueRanges::DateWords(column)));
     }
@@ -784,7 +904,7 @@ QVariant clsImporter_Ade5::FileDate(const QStringList& fields, qsizetype index,
   }
   if (day->year() < column.Numbers.Low || day->year() > column.Numbers.High ||
       (column.Past && *day >= QDate::currentDate())) {
-    BadValue(fields, index, column.Name, QStringLiteral("where %1 is accepted.").arg(ValueRanges::DateWords(column)));
+    BadValue(fields, index, column, QStringLiteral("where %1 is accepted.").arg(ValueRanges::DateWords(column)));
   }
   return known->Sql;
 }
@@ -794,9 +914,7 @@ QString clsImporter_Ade5::DateForm() const {
 }
 
 std::optional<QDate> clsImporter_Ade5::ReadFileDate(const QString& text) const {
-  QStringView value(text);
-  while (value.startsWith(u' ')) value = value.mid(1);
-  while (value.endsWith(u' ')) value.chop(1);
+  const QStringView value(text);
   // The writer's forms of a missing date and time.
   if (value.isEmpty() || value == TransferFormat::kMissingDate ||
       value.compare(TransferFormat::kMissingTime, Qt::CaseInsensitive) == 0) {
@@ -930,6 +1048,7 @@ void clsImporter_Ade5::ImportUsers() {
   Import_MealSuggestions();
   AddBlankSuggestions();
   RefuseRejected();
+  CheckMeasuresKept();
   RunBatch();
 }
 
@@ -987,9 +1106,15 @@ void clsImporter_Ade5::ImportRecipes() {
   Import_RecipeFoods();
   Import_RecipeItems();
   if (!mBlockedRecipes.isEmpty()) {
-    Universals::ThrowError(
-        -10, QStringLiteral("Duplicate recipe names: ") + RecipesBlockedNameList().join(QStringLiteral(", ")));
+    // The records refused for other reasons are listed with the names.
+    Universals::ThrowError(-10, QStringLiteral("Duplicate recipe names: %1. This database holds a recipe of %2 "
+                                               "already, or the file brings it twice; a recipe's name is its own, so "
+                                               "nothing of the file was imported.")
+                                    .arg(RecipesBlockedNameList().join(QStringLiteral(", ")),
+                                         mBlockedRecipes.size() == 1 ? QStringLiteral("this name")
+                                                                     : QStringLiteral("each of these names")));
   }
   RefuseRejected();
+  CheckMeasuresKept();
   RunBatch();
 }

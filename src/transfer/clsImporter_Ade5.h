@@ -40,19 +40,25 @@ class SQLiteDatabase;
 // ENDOFFILE2) or inside a line, line ends changed or control characters lost
 // on the way, a line outside the sections of its kind of file, a section
 // marker that repeats, a record of more or fewer values than its writers
-// write, two clients of one file identifier or transfer identifier, two
-// foods or exercises of one file identifier, two records that differ but
-// stand for one row (a second one equal in every value is the same row,
-// taken once), bytes that are not UTF-8 or UTF-8 encoded twice, a value the
-// windows do not take (ValueRanges), a date that is not in the writer's form
-// or has a year no real one has, an identifier not written in plain digits
-// or naming a category, measure or activity this database and the file do
-// not have, a flag other than the writer's -1 and 0, a Base64 text the
-// writer could not have written. A record naming a client, food, recipe or
+// write (or of an older layout under the current version line), a version
+// no writer wrote, two clients of one file identifier or transfer
+// identifier, two foods or exercises of one file identifier, two records
+// that differ but stand for one row as the windows key it (a second one
+// equal in every value is the same row, taken once), bytes that are not
+// UTF-8 (UTF-16 told as such), a file or one value of it encoded as UTF-8
+// twice, a value the windows do not take (ValueRanges), a date that is not
+// in the writer's form or has a year no real one has, an identifier not
+// written in plain digits or naming a category, measure or activity this
+// database and the file do not have, a meal item's measure its food lacks,
+// a user food's measure the file drops while meal items here keep it, a
+// flag other than the writer's -1 and 0, a Base64 text the writer could not
+// have written. A record naming a client, food, recipe or
 // exercise the file does not bring, or a food or exercise made by a user
 // without the transfer identifier that alone finds it again, is listed in
 // RejectedRecords with its reason, and the file is refused with all of
-// them. A blank line or Ctrl-Z after the end markers is nothing missing.
+// them, as is a recipe whose food of totals holds another recipe's here. A
+// blank line or Ctrl-Z after the end markers is nothing missing; neither is
+// a UTF-8 byte-order mark.
 //
 // All reads and writes go through the connection given, so a worker thread
 // can import on a connection of its own.
@@ -83,7 +89,8 @@ public:
 
   // Runs the pipeline of ImportMode; any other mode does nothing. A recipe
   // file with a recipe whose name is taken (here or earlier in the file)
-  // raises "Duplicate recipe names: ..." and writes nothing.
+  // raises "Duplicate recipe names: ..." (error -10) and writes nothing; its
+  // records refused for other reasons are in RejectedRecords all the same.
   void Import();
   // The names of the recipes that blocked a recipe file.
   QStringList RecipesBlockedNameList() const { return mBlockedRecipes.values(); }
@@ -91,6 +98,14 @@ public:
   // Whether the file begins with the header (letter case ignored); any
   // failure gives false.
   static bool CheckFileHeader(const QString& path, const QString& header);
+  // What the window tells of a file saved in another encoding than UTF-8
+  // (UTF-16), or nothing. A UTF-8 byte-order mark is no problem.
+  static QString EncodingProblem(const QString& path);
+  static QString EncodingProblemOf(const QByteArray& start);
+  static inline const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
+  // Whether the text's characters beyond ASCII are all bytes of UTF-8 read
+  // as Latin-1 or Windows-1252.
+  static bool EncodedTwice(QStringView text);
   // A quoted SQL text literal, quotes doubled.
   static QString EscString(const QString& text);
 
@@ -133,14 +148,21 @@ private:
   // sections; badAt is the offset of the first character that was no UTF-8,
   // or -1.
   void ParseSections(const QString& text, qsizetype from, qsizetype badAt);
-  // Refuses a file that ends before the end markers its writer puts, or
-  // whose version line is damaged or followed by more lines.
-  void CheckFileEnd() const;
+  // Refuses a file that ends before the end markers its writer puts, whose
+  // version line is damaged, followed by more lines or names a version no
+  // writer wrote (a later one among them), or whose version line is the
+  // current writer's while a record has an older layout.
+  void CheckFileEnd();
+  // Refuses the file at its first record of an older layout.
+  void RefuseOlderLayout();
   // Refuses a file that holds a section its kind of file has no place for.
   void CheckSectionsOfKind(const QStringList& sections, const QString& kind) const;
   // Refuses a file whose text is UTF-8 encoded twice ("ZoÃ«" for "Zoë"),
   // as a program that took the UTF-8 for Latin-1 or Windows-1252 leaves it.
   static void CheckEncodedOnce(const QString& text);
+  // The message for such a text: where it stands (" in record 2 of ...", or
+  // nothing for the whole file) and the text.
+  static QString EncodedTwiceMessage(const QString& where, const QString& twice);
   // Whether a record of the file has a layout only older writers wrote.
   bool HasOlderLayout() const;
   // Preflight, load and split, the sections the kind of file (named as a
@@ -162,7 +184,7 @@ private:
                     const QString& reason = kInvalidRecord);
   // Refuses the file when a record was listed in RejectedRecords.
   void RefuseRejected() const;
-  // "record 3 of the section MEALITEMS": the record being read.
+  // "record 3 of the meal items (section MEALITEMS)": the record being read.
   QString RecordName() const;
   // Refuses the file: the record being read is damaged.
   [[noreturn]] void Damaged(const QString& what) const;
@@ -176,9 +198,6 @@ private:
     QString Line;
   };
   bool Repeated(QHash<QString, Earlier>& seen, const QString& key, const QStringList& fields, const char* what) const;
-  // Whether a line of the record being read, as it stands, came earlier in
-  // its section (the set holds those seen so far).
-  bool SeenBefore(QSet<QString>& seen) const;
   // The reason given for a record that cannot be read.
   static inline const QString kInvalidRecord = QStringLiteral("Invalid record: ");
   static inline const QString kInvalidUser = QStringLiteral("Invalid user ID in record: ");
@@ -195,6 +214,13 @@ private:
   void Import_Food(QStringList fields, qint64& nextFoodId, QHash<QString, qint64>& keys,
                    const QSet<qint64>& categories);
   void Import_FoodMeasures();
+  // The measures and their grams of every food here, read once.
+  const QHash<qint64, QHash<qint64, double>>& LocalMeasures();
+  // Whether the food (of this database) has the measure once the file is in.
+  bool FoodHasMeasure(qint64 foodId, qint64 measureId);
+  // Refuses a file that takes from a user food here a measure that meal
+  // items the file leaves as they are still keep.
+  void CheckMeasuresKept();
   void Import_Measures();
   void Import_MealItems();
   void Import_UserExerciseEnergies();
@@ -228,7 +254,8 @@ private:
   // The form of the file's dates, as a message names it: "MM/DD/YYYY".
   QString DateForm() const;
   // Refuses the file for the value of the record being read.
-  [[noreturn]] void BadValue(const QStringList& fields, qsizetype index, const char* column, const QString& why) const;
+  [[noreturn]] void BadValue(const QStringList& fields, qsizetype index, const ValueRanges::Column& column,
+                             const QString& why) const;
 
   // The first value of a select with bound values, or an invalid variant.
   QVariant SelectValue(const QString& sql, const QVariantList& values);
@@ -272,6 +299,13 @@ private:
   // The file's foods made by users (Master 0), by identifier: a recipe's
   // summary is one of them.
   QSet<qint64> mUserFoods;
+  // The file's identifier of each food here it brings.
+  QHash<qint64, qint64> mFileFoodIds;
+  // The measures the file gives each food here, and the user foods whose
+  // measures are those of the file alone.
+  QHash<qint64, QSet<qint64>> mFileMeasures;
+  QSet<qint64> mReplacedMeasureFoods;
+  std::optional<QHash<qint64, QHash<qint64, double>>> mLocalMeasures;
   // ReadFileDate's answers by text, with the SQL text of a date.
   struct DateRead {
     std::optional<QDate> Day;
@@ -281,4 +315,6 @@ private:
   // Recipe files: the file's recipe identifiers of blocked recipes, with
   // their names.
   QMap<qint64, QString> mBlockedRecipes;
+  // The file's recipe identifiers of recipes refused for another reason.
+  QSet<qint64> mRefusedRecipes;
 };

@@ -259,9 +259,10 @@ void clsImporter_Ade5::Import_User(const QStringList& fields, qint64& nextUserId
                 .arg(shares));
   }
   if (transferId.isEmpty()) {
-    RejectRecord(kInvalidRecord + RecordName() +
-                     QStringLiteral(" leaves value 46 (TransferID) empty, and a client is found again only by it"),
-                 fields);
+    RejectRecord(
+        kInvalidRecord + RecordName() +
+            QStringLiteral(" leaves value 46 (transfer identifier) empty, and a client is found again only by it"),
+        fields);
     return;
   }
   // A weight is kept to two decimals, as the client record keeps it.
@@ -335,7 +336,8 @@ void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId, QHash
   }
   const qint64 category = values[columns.indexOf(QStringLiteral("CategoryID"))].toLongLong();
   if (!categories.contains(category)) {
-    BadValue(fields, 1, "CategoryID", QStringLiteral("which names no food category of this database."));
+    BadValue(fields, 1, Imported("Food", "CategoryID"),
+             QStringLiteral("which names no food category of this database."));
   }
   const bool supplied = values[columns.indexOf(QStringLiteral("Master"))].toLongLong() != 0;
   if (!supplied) mUserFoods.insert(fileId);
@@ -354,12 +356,13 @@ void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId, QHash
     // one it would arrive anew at every import.
     if (key.isEmpty() && supplied && fileId > 0) key = StandInTransferId("food", fileId);
     if (key.isEmpty()) {
-      RejectRecord(kInvalidRecord + RecordName() +
-                       QStringLiteral(" has \"%1\" as value 34 (TransferID), and a food outside the supplied range "
-                                      "(value 1 is %2) is found again only by its transfer identifier")
-                           .arg(TransferFormat::ShownValue(transferId))
-                           .arg(fileId),
-                   written);
+      RejectRecord(
+          kInvalidRecord + RecordName() +
+              QStringLiteral(" has \"%1\" as value 34 (transfer identifier), and a food outside the supplied range "
+                             "(value 1 is %2) is found again only by its transfer identifier")
+                  .arg(TransferFormat::ShownValue(transferId))
+                  .arg(fileId),
+          written);
       return;
     }
     CheckUnique(keys, key, "transfer identifier");
@@ -379,19 +382,32 @@ void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId, QHash
     }
   }
   TranslatedFoodIds.insert(Key(fileId), localId);
+  mFileFoodIds.insert(localId, fileId);
+}
+
+const QHash<qint64, QHash<qint64, double>>& clsImporter_Ade5::LocalMeasures() {
+  if (!mLocalMeasures) {
+    mLocalMeasures.emplace();
+    SelectRows(QStringLiteral("SELECT \"FoodID\", \"MeasureID\", \"GramWeight\" FROM \"FoodMeasure\""), {},
+               [&](const RecordSetRef& row) {
+                 (*mLocalMeasures)[row->IdxField(1).IntegerValue()].insert(row->IdxField(2).IntegerValue(),
+                                                                           row->IdxField(3).DoubleValue());
+               });
+  }
+  return *mLocalMeasures;
+}
+
+bool clsImporter_Ade5::FoodHasMeasure(qint64 foodId, qint64 measureId) {
+  if (mFileMeasures.value(foodId).contains(measureId)) return true;
+  // A user food whose measures the file brings has those alone.
+  if (mReplacedMeasureFoods.contains(foodId)) return false;
+  return LocalMeasures().value(foodId).contains(measureId);
 }
 
 void clsImporter_Ade5::Import_FoodMeasures() {
-  QSet<qint64> cleared;
-  // The gram weights of the user foods here, by food and measure, read once:
-  // the file carries whole grams, so a weight that reads the same keeps its
-  // own precision.
-  QHash<QPair<qint64, qint64>, double> localGrams;
-  bool loaded = false;
   // A food's measure once: a second record of it is that one again, or a
   // contradiction.
   QHash<QString, Earlier> pairs;
-  QSet<QString> taken;
   const ValueRanges::Column& foodIds = Imported("FoodMeasure", "FoodID");
   const ValueRanges::Column& measureIds = Imported("FoodMeasure", "MeasureID");
   const ValueRanges::Column& grams = Imported("FoodMeasure", "GramWeight");
@@ -401,41 +417,35 @@ void clsImporter_Ade5::Import_FoodMeasures() {
     // Measure 10205 is retired in favour of 10328.
     const qint64 measureId = written == 10205 ? 10328 : written;
     if (!mMeasures.contains(measureId)) {
-      BadValue(fields, 1, "MeasureID", QStringLiteral("which names no measure of this database or the file."));
+      BadValue(fields, 1, measureIds, QStringLiteral("which names no measure of this database or the file."));
     }
-    const qint64 gramWeight = qint64(std::trunc(Number(fields, 2, grams)));
+    // The food editor keeps the grams as typed; the writer writes whole ones.
+    const double gramWeight = Number(fields, 2, grams);
     if (!TranslatedFoodIds.contains(foodKey)) {
       NamesNothing(fields, 0, QStringLiteral("food"));
       return;
     }
     if (Repeated(pairs, foodKey + u'\t' + Key(written), fields, "food and measure")) return;
-    // The retired measure and its successor are one: the first of the two stands.
-    const QString pair = foodKey + u'\t' + Key(measureId);
-    if (taken.contains(pair)) return;
-    taken.insert(pair);
     const qint64 foodId = TranslatedFoodIds.value(foodKey);
+    // The retired measure and its successor are one: the first of the two stands.
+    if (mFileMeasures.value(foodId).contains(measureId)) return;
+    mFileMeasures[foodId].insert(measureId);
     if (foodId <= 0) {
-      // A user food's measures are those of the file.
-      if (!loaded) {
-        loaded = true;
-        SelectRows(QStringLiteral("SELECT \"FoodID\", \"MeasureID\", \"GramWeight\" FROM \"FoodMeasure\" WHERE "
-                                  "\"FoodID\" <= 0"),
-                   {}, [&](const RecordSetRef& row) {
-                     localGrams.insert({row->IdxField(1).IntegerValue(), row->IdxField(2).IntegerValue()},
-                                       row->IdxField(3).DoubleValue());
-                   });
-      }
-      if (!cleared.contains(foodId)) {
-        cleared.insert(foodId);
+      // A user food's measures are those of the file; a weight that reads as
+      // the whole grams of the one here keeps that one's precision.
+      if (!mReplacedMeasureFoods.contains(foodId)) {
+        mReplacedMeasureFoods.insert(foodId);
         AddSql(QStringLiteral("DELETE FROM \"FoodMeasure\" WHERE \"FoodID\" = ?"), {foodId});
       }
-      const auto local = localGrams.constFind({foodId, measureId});
-      const QVariant grams = local != localGrams.constEnd() && TransferFormat::WholeGrams(local.value()) == gramWeight
-                                 ? QVariant(local.value())
-                                 : QVariant(gramWeight);
+      const QHash<qint64, double> local = LocalMeasures().value(foodId);
+      const auto kept = local.constFind(measureId);
+      const QVariant stored = kept != local.constEnd() && gramWeight == std::trunc(gramWeight) &&
+                                      TransferFormat::WholeGrams(kept.value()) == qint64(gramWeight)
+                                  ? QVariant(kept.value())
+                                  : QVariant(gramWeight);
       AddSql(InsertSql(QStringLiteral("FoodMeasure"),
                        {QStringLiteral("FoodID"), QStringLiteral("MeasureID"), QStringLiteral("GramWeight")}),
-             {foodId, measureId, grams});
+             {foodId, measureId, stored});
     } else {
       AddSql(QStringLiteral("INSERT INTO \"FoodMeasure\" (\"FoodID\", \"MeasureID\", \"GramWeight\") SELECT ?1, ?2, ?3 "
                             "WHERE NOT EXISTS (SELECT 1 FROM \"FoodMeasure\" WHERE \"FoodID\" = ?1 AND "
@@ -443,6 +453,47 @@ void clsImporter_Ade5::Import_FoodMeasures() {
              {foodId, measureId, gramWeight});
     }
   });
+}
+
+void clsImporter_Ade5::CheckMeasuresKept() {
+  // The measures the file takes from user foods here.
+  QHash<qint64, QSet<qint64>> dropped;
+  for (const qint64 foodId : std::as_const(mReplacedMeasureFoods)) {
+    const QHash<qint64, double> local = LocalMeasures().value(foodId);
+    for (auto measure = local.cbegin(); measure != local.cend(); ++measure) {
+      if (!mFileMeasures.value(foodId).contains(measure.key())) dropped[foodId].insert(measure.key());
+    }
+  }
+  if (dropped.isEmpty()) return;
+  QSet<qint64> foods(dropped.keyBegin(), dropped.keyEnd());
+  // Meal items here that keep one of them, of clients whose meal items the
+  // file does not replace.
+  QStringList uses;
+  ForEachClientChunk(foods, [&](const QString& marks, const QVariantList& values) {
+    SelectRows(QStringLiteral("SELECT \"UserID\", \"MealDate\", \"FoodID\", \"MeasureID\" FROM \"MealItem\" WHERE "
+                              "\"FoodID\" IN (%1) AND \"MeasureID\" IS NOT NULL ORDER BY \"UserID\", \"MealDate\"")
+                   .arg(marks),
+               values, [&](const RecordSetRef& row) {
+                 const qint64 clientId = row->IdxField(1).IntegerValue();
+                 const qint64 foodId = row->IdxField(3).IntegerValue();
+                 const qint64 measureId = row->IdxField(4).IntegerValue();
+                 if (mPlannedClients.contains(clientId) || !dropped.value(foodId).contains(measureId)) return;
+                 uses << QStringLiteral(
+                             "the food %1 without its measure %2, which the meal of %3 of the client %4 "
+                             "here keeps")
+                             .arg(mFileFoodIds.value(foodId))
+                             .arg(measureId)
+                             .arg(row->IdxField(2).StringValue().left(10))
+                             .arg(clientId);
+               });
+  });
+  if (uses.isEmpty()) return;
+  Universals::ThrowError(
+      -9,
+      QStringLiteral("The file is damaged: its food measures leave %1%2; a food's measures "
+                     "travel with it, so nothing of the file was imported.")
+          .arg(uses.constFirst())
+          .arg(uses.size() > 1 ? QStringLiteral(" (and %1 more meal items here)").arg(uses.size() - 1) : QString()));
 }
 
 void clsImporter_Ade5::Import_Measures() {
@@ -463,9 +514,9 @@ void clsImporter_Ade5::Import_Measures() {
 
 void clsImporter_Ade5::Import_MealItems() {
   QSet<qint64> cleared;
-  // A meal item equal in every value to one before it is that one again:
-  // the program keeps no copies of a meal item (its checks remove them).
-  QSet<QString> seen;
+  // A meal item of one already read is that one again when it is equal in
+  // every value; one that differs is a contradiction.
+  QHash<QString, Earlier> seen;
   // The section with the most records by far: its columns are found once.
   const ValueRanges::Column& clients = Imported("MealItem", "UserID");
   const ValueRanges::Column& dates = Imported("MealItem", "MealDate");
@@ -482,7 +533,7 @@ void clsImporter_Ade5::Import_MealItems() {
     const QString foodKey = Key(Whole(fields, 3, foods));
     const QVariant measureId = fields.size() >= 8 ? Value(fields, 7, measureIds) : QVariant();
     if (measureId.toLongLong() != 0 && !mMeasures.contains(measureId.toLongLong())) {
-      BadValue(fields, 7, "MeasureID", QStringLiteral("which names no measure of this database or the file."));
+      BadValue(fields, 7, measureIds, QStringLiteral("which names no measure of this database or the file."));
     }
     QVariantList values{QVariant(),
                         FileDate(fields, 1, dates),
@@ -501,9 +552,19 @@ void clsImporter_Ade5::Import_MealItems() {
       NamesNothing(fields, 3, QStringLiteral("food"));
       return;
     }
-    if (SeenBefore(seen)) return;
+    // The planner keeps one item of a food in a meal of a day.
+    if (Repeated(seen, QStringList{clientKey, values.at(1).toString(), values.at(2).toString(), foodKey}.join(u'\t'),
+                 fields, "client, day, meal and food")) {
+      return;
+    }
     values[0] = clientId;
     values[3] = TranslatedFoodIds.value(foodKey);
+    // The measure an item keeps is one of its food's.
+    if (measureId.toLongLong() != 0 && !FoodHasMeasure(values.at(3).toLongLong(), measureId.toLongLong())) {
+      BadValue(fields, 7, measureIds,
+               QStringLiteral("a measure that the food %1 (value 4) has neither in the file nor in this database.")
+                   .arg(fields.at(3)));
+    }
     ReplaceClientRows(QStringLiteral("MealItem"), clientId, cleared);
     static const QString insert = InsertSql(
         QStringLiteral("MealItem"), {QStringLiteral("UserID"), QStringLiteral("MealDate"), QStringLiteral("MealCode"),
@@ -529,7 +590,7 @@ void clsImporter_Ade5::AddBlankSuggestions() {
 
 void clsImporter_Ade5::Import_UserExerciseEnergies() {
   QSet<qint64> cleared;
-  QSet<QString> seen;
+  QHash<QString, Earlier> seen;
   // The activities of the wizard's list, which every database has alike.
   const QSet<qint64> activities = IdsOf(QStringLiteral("SELECT \"ExerciseEnergyID\" FROM \"ExerciseEnergyNeeds\""));
   const char* const table = "UserExerciseEnergyNeeds";
@@ -539,14 +600,16 @@ void clsImporter_Ade5::Import_UserExerciseEnergies() {
                             Value(fields, 2, Imported(table, "Duration")),
                             Value(fields, 3, Imported(table, "Frequency"))};
     if (!activities.contains(read.constFirst().toLongLong())) {
-      BadValue(fields, 1, "ExerciseEnergyID", QStringLiteral("which names no activity of this database."));
+      BadValue(fields, 1, Imported(table, "ExerciseEnergyID"),
+               QStringLiteral("which names no activity of this database."));
     }
     const qint64 clientId = LocalClient(clientKey);
     if (clientId < 0) {
       NamesNothing(fields, 0, QStringLiteral("client"));
       return;
     }
-    if (SeenBefore(seen)) return;
+    // The wizard keeps an activity once in a client's week.
+    if (Repeated(seen, clientKey + u'\t' + read.constFirst().toString(), fields, "client and activity")) return;
     const QVariantList values = QVariantList{clientId} + read;
     ReplaceClientRows(QStringLiteral("UserExerciseEnergyNeeds"), clientId, cleared);
     AddSql(InsertSql(QStringLiteral("UserExerciseEnergyNeeds"),
@@ -628,11 +691,12 @@ void clsImporter_Ade5::Import_Exercises() {
       // a user-made one is found again only by its transfer identifier.
       if (key.isEmpty() && fileId > 0) key = StandInTransferId("exercise", fileId);
       if (key.isEmpty()) {
-        RejectRecord(kInvalidRecord + RecordName() +
-                         QStringLiteral(" leaves value 4 (TransferID) empty, and an exercise outside the supplied "
-                                        "range (value 1 is %1) is found again only by its transfer identifier")
-                             .arg(fileId),
-                     fields);
+        RejectRecord(
+            kInvalidRecord + RecordName() +
+                QStringLiteral(" leaves value 4 (transfer identifier) empty, and an exercise outside the supplied "
+                               "range (value 1 is %1) is found again only by its transfer identifier")
+                    .arg(fileId),
+            fields);
         return;
       }
       CheckUnique(keys, key, "transfer identifier");
@@ -649,7 +713,7 @@ void clsImporter_Ade5::Import_Exercises() {
         // Renamed at the source to the name of another exercise here: the
         // two would be one exercise of two names.
         if (holder != named.constEnd() && holder.value() != localId) {
-          BadValue(fields, 1, "ExerciseName",
+          BadValue(fields, 1, Imported("Exercise", "ExerciseName"),
                    QStringLiteral("the name of another exercise of the library here, which holds one exercise of a "
                                   "name."));
         }
@@ -796,6 +860,12 @@ void clsImporter_Ade5::Import_RecipeFoods() {
              [&](const RecordSetRef& row) { taken.insert(row->IdxField(1).StringValue().toCaseFolded()); });
   const QVariant largest = SelectValue(QStringLiteral("SELECT max(\"RecipeID\") FROM \"RecipeFoods\""), {});
   qint64 nextRecipeId = std::max<qint64>(1, largest.toLongLong() + 1);
+  // The recipes here by the food of their totals.
+  QHash<qint64, QString> localSummaries;
+  SelectRows(QStringLiteral("SELECT \"SummaryFoodID\", \"RecipeName\" FROM \"RecipeFoods\" ORDER BY \"RecipeID\" DESC"),
+             {}, [&](const RecordSetRef& row) {
+               localSummaries.insert(row->IdxField(1).IntegerValue(), row->IdxField(2).StringValue());
+             });
   QHash<QString, qint64> fileIds;
   // Each recipe keeps its totals in a food of its own.
   QHash<QString, qint64> summaries;
@@ -805,7 +875,7 @@ void clsImporter_Ade5::Import_RecipeFoods() {
     const auto DecodedText = [&](const QStringList& values, qsizetype at, const char* name) {
       const std::optional<QString> text = TransferFormat::DecodeBase64Text(values.at(at));
       if (!text) {
-        BadValue(values, at, name,
+        BadValue(values, at, Imported("RecipeFoods", name),
                  QStringLiteral("which is not the Base64 of a text the writer writes: a character of it was changed, "
                                 "lost or added."));
       }
@@ -822,24 +892,41 @@ void clsImporter_Ade5::Import_RecipeFoods() {
     const qint64 servings = Whole(fields, 5, Imported("RecipeFoods", "RecipeServings"));
     const QVariantList texts{DecodedText(fields, 2, "Preparation"), DecodedText(fields, 0, "Allergens"),
                              DecodedText(fields, 1, "Manufacturer")};
-    if (taken.contains(name.toCaseFolded())) {
-      mBlockedRecipes.insert(fileId, name);
-      RejectRecord(QStringLiteral("Duplicate recipe record"), fields);
-      return;
-    }
+    // A recipe with a name taken here or earlier in the file blocks the
+    // file; the rest of it is checked all the same, so that every reason is
+    // told at once.
+    const bool nameTaken = taken.contains(name.toCaseFolded());
+    if (nameTaken) mBlockedRecipes.insert(fileId, name);
     // A summary food the file does not carry would name an unrelated row
     // here, and a supplied one would have its values overwritten by the
     // recipe's totals: the writer writes only recipes of a user food.
     if (!TranslatedFoodIds.contains(summaryKey)) {
       NamesNothing(fields, 6, QStringLiteral("summary food"));
+      mRefusedRecipes.insert(fileId);
       return;
     }
     if (!mUserFoods.contains(summaryFood)) {
-      BadValue(fields, 6, "SummaryFoodID",
+      BadValue(fields, 6, Imported("RecipeFoods", "SummaryFoodID"),
                QStringLiteral("a food the file brings as supplied, where a recipe's totals are a food made by the "
                               "user."));
     }
     CheckUnique(summaries, summaryKey, "summary food");
+    // The food of a recipe's totals here, found again by its transfer
+    // identifier, is that recipe's: a recipe of another name over it is the
+    // same recipe renamed, which would share one food of totals with it.
+    const auto holder = localSummaries.constFind(TranslatedFoodIds.value(summaryKey));
+    if (holder != localSummaries.constEnd() && (!nameTaken || holder.value().toCaseFolded() != name.toCaseFolded())) {
+      RejectRecord(
+          kInvalidRecord + RecordName() +
+              QStringLiteral(" brings the recipe \"%1\" with the food of the totals (value 7, %2) of the "
+                             "recipe \"%3\" here: it is that recipe under another name, and a recipe is "
+                             "imported once")
+                  .arg(TransferFormat::ShownValue(name), fields.at(6), TransferFormat::ShownValue(holder.value())),
+          fields);
+      mRefusedRecipes.insert(fileId);
+      return;
+    }
+    if (nameTaken) return;
     taken.insert(name.toCaseFolded());
     TranslatedRecipeFoodIds.insert(Key(fileId), recipeId);
     AddSql(InsertSql(QStringLiteral("RecipeFoods"),
@@ -853,20 +940,19 @@ void clsImporter_Ade5::Import_RecipeFoods() {
 void clsImporter_Ade5::Import_RecipeItems() {
   const QVariant largest = SelectValue(QStringLiteral("SELECT max(\"RecipeItemID\") FROM \"RecipeItem\""), {});
   qint64 nextItemId = std::max<qint64>(1, largest.toLongLong() + 1);
-  QSet<QString> seen;
+  QHash<QString, Earlier> seen;
   ForEachRecord(QStringLiteral("RecipeItems"), [&](QStringList& fields) {
     const qint64 fileRecipe = Whole(fields, 1, Imported("RecipeItem", "RecipeID"));
     const QString foodKey = Key(Whole(fields, 2, Imported("RecipeItem", "FoodID")));
     const QVariantList amounts{Number(fields, 3, Imported("RecipeItem", "GramWeight")),
                                Text(fields, 4, Imported("RecipeItem", "Measure")),
                                Number(fields, 5, Imported("RecipeItem", "NumberOfServings"))};
-    if (mBlockedRecipes.contains(fileRecipe)) {
-      RejectRecord(QStringLiteral("Duplicate recipe record"), fields);
-      return;
-    }
-    // An ingredient is never attached to a recipe or food the file did not bring.
+    // An ingredient is never attached to a recipe or food the file did not
+    // bring; one of a recipe blocked or refused (its refusal says why) is
+    // checked all the same.
     const QString recipeKey = Key(fileRecipe);
-    if (!TranslatedRecipeFoodIds.contains(recipeKey)) {
+    const bool blocked = mBlockedRecipes.contains(fileRecipe) || mRefusedRecipes.contains(fileRecipe);
+    if (!blocked && !TranslatedRecipeFoodIds.contains(recipeKey)) {
       NamesNothing(fields, 1, QStringLiteral("recipe"));
       return;
     }
@@ -874,7 +960,11 @@ void clsImporter_Ade5::Import_RecipeItems() {
       NamesNothing(fields, 2, QStringLiteral("food"));
       return;
     }
-    if (SeenBefore(seen)) return;
+    if (blocked) return;
+    // The writer numbers the ingredients: one number is one ingredient (a
+    // record without one is keyed by all its values).
+    const QString number = fields.at(0).isEmpty() ? fields.join(u'\t') : fields.at(0);
+    if (Repeated(seen, number, fields, "ingredient number")) return;
     const qint64 itemId = nextItemId++;
     AddSql(InsertSql(QStringLiteral("RecipeItem"),
                      {QStringLiteral("RecipeItemID"), QStringLiteral("RecipeID"), QStringLiteral("FoodID"),

@@ -77,7 +77,7 @@ TEST_F(TransferImportTest, ADamagedMealSectionLeavesTheDatabaseAsItWas) {
   const QList<Case> cases = {
       {"a record short of values",
        [](QString& text) { text.replace(QStringLiteral("\t0.5\t3\v"), QStringLiteral("\v")); }, [] {},
-       "record 1 of the section MEALITEMS has 6 values where 7 are needed"},
+       "record 1 of the meal items (section MEALITEMS) has 6 values where 7 are needed"},
       {"a row the database refuses", [](QString&) {},
        [this] {
          RunSql(*mTarget, QStringLiteral("CREATE TRIGGER no_half BEFORE INSERT ON MealItem WHEN NEW.GramWeight = 50"
@@ -125,67 +125,79 @@ TEST_F(TransferImportTest, ADamagedOrContradictoryFileIsRefusedWholeAndTheDataba
   };
   const QList<Case> cases = {
       {"cut at a line end inside MEALITEMS", cutAfter("\t0.5\t3\v\r\n"),
-       QStringLiteral("it ends after record 1 of the section MEALITEMS, before its end markers")},
+       QStringLiteral("it ends after record 1 of the meal items (section MEALITEMS), before its end markers")},
       {"cut at a line end after MEALITEMS", cutAfter("USEREXERCISEENERGY\v\r\n"),
-       QStringLiteral("it ends after the marker of the section USEREXERCISEENERGY, before its end markers")},
+       QStringLiteral(
+           "it ends after the marker of the section USEREXERCISEENERGY (weekly activities), before its end markers")},
       {"cut before the version line", cutAfter("ENDOFFILE2\v\r\n"),
-       QStringLiteral("it ends after the marker of the section ENDOFFILE2, before its version line")},
+       QStringLiteral("it ends after the marker of the section ENDOFFILE2 (version line), before its version line")},
       {"cut inside the last line", [](QByteArray& bytes) { bytes.chop(6); },
-       QStringLiteral("it ends in the middle of line 32, in the section ENDOFFILE2")},
+       QStringLiteral("it ends in the middle of line 32, in the section ENDOFFILE2 (version line)")},
       {"two clients on one identity", replace(u'\t' + john + u'\v', u'\t' + zoe + u'\v'),
-       QStringLiteral("record 2 of the section USERS carries the transfer identifier %1 of record 1 again").arg(zoe)},
+       QStringLiteral("record 2 of the clients (section USERS) carries the transfer identifier %1 of record 1 again")
+           .arg(zoe)},
       {"two clients on one file id", replace(QStringLiteral("\n2\tJohn\t"), QStringLiteral("\n1\tJohn\t")),
-       QStringLiteral("record 2 of the section USERS carries the client identifier 1 of record 1 again")},
+       QStringLiteral("record 2 of the clients (section USERS) carries the client identifier 1 of record 1 again")},
       {"two foods on one file id", replace(QStringLiteral("\n-100001\t5\tOat bar"), QStringLiteral("\n10\t5\tOat bar")),
-       QStringLiteral("record 2 of the section FOODS carries the food identifier 10 of record 1 again")},
+       QStringLiteral("record 2 of the foods (section FOODS) carries the food identifier 10 of record 1 again")},
       {"two foods on one transfer identifier",
        replace(QStringLiteral("\t-1\t0\v"), QStringLiteral("\t0\t") + oatBar + u'\v'),
-       QStringLiteral("record 2 of the section FOODS carries the transfer identifier %1 of record 1 again")
+       QStringLiteral("record 2 of the foods (section FOODS) carries the transfer identifier %1 of record 1 again")
            .arg(oatBar)},
       {"two exercises on one transfer identifier",
        replace(QStringLiteral("\n5\tBench press\t1\t\v"),
                QStringLiteral("\n-5\tBench press\t1\t") + kettlebell + u'\v'),
-       QStringLiteral("of the section EXERCISES carries the transfer identifier %1 of record 1 again").arg(kettlebell)},
+       QStringLiteral("of the exercises (section EXERCISES) carries the transfer identifier %1 of record 1 again")
+           .arg(kettlebell)},
       {"a repeated section",
        replace(QStringLiteral("MEALITEMS\v\r\n"), QStringLiteral("MEASURES\v\r\nMEALITEMS\v\r\n")),
-       QStringLiteral("the section MEASURES occurs twice")},
+       QStringLiteral("the section MEASURES (measures) occurs twice")},
       {"a weight of 1e308", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t1e308\t1\t5.5\t")),
-       QStringLiteral("record 1 of the section USERS has 1e308 as value 10 (Weight), where a number between 1 and "
-                      "992.1 is accepted.")},
+       QStringLiteral(
+           "record 1 of the clients (section USERS) has 1e308 as value 10 (weight), where a number between 1 and "
+           "992.1 is accepted.")},
       {"a weight beyond every number", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t1e999\t1\t5.5\t")),
-       QStringLiteral("has 1e999 as value 10 (Weight), which is no finite number")},
+       QStringLiteral("has 1e999 as value 10 (weight), which is no finite number")},
       {"gender 7", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t70.5\t7\t5.5\t")),
-       QStringLiteral("has 7 as value 11 (Gender), where a whole number between 0 and 1 is accepted.")},
+       QStringLiteral("has 7 as value 11 (gender), where a whole number between 0 and 1 is accepted.")},
       {"gender 0.5", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t70.5\t0.5\t5.5\t")),
-       QStringLiteral("has 0.5 as value 11 (Gender), where a whole number between 0 and 1 is accepted.")},
+       QStringLiteral("has 0.5 as value 11 (gender), where a whole number between 0 and 1 is accepted.")},
       {"a negative height", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t70.5\t1\t-5.5\t")),
-       QStringLiteral("has -5.5 as value 12 (Height), where a number between 1 and 10 is accepted.")},
+       QStringLiteral("has -5.5 as value 12 (height), where a number between 1 and 10 is accepted.")},
       {"a negative amount", replace(QStringLiteral("\t50.0\t100 g\t"), QStringLiteral("\t-50\t100 g\t")),
-       QStringLiteral("record 1 of the section MEALITEMS has -50 as value 5 (GramWeight), where a number between 0 "
-                      "and 10000 is accepted.")},
+       QStringLiteral(
+           "record 1 of the meal items (section MEALITEMS) has -50 as value 5 (grams), where a number between 0 "
+           "and 10000 is accepted.")},
       {"a protein share of 30.7",
        replace(QStringLiteral("\n1\t20\t30\t50\t1800\t"), QStringLiteral("\n1\t30.7\t30\t50\t1800\t")),
-       QStringLiteral("record 1 of the section CUSTOMDIETARYVALUES has 30.7 as value 2 (ProteinRatio), where a whole "
+       QStringLiteral("record 1 of the custom dietary values (section CUSTOMDIETARYVALUES) has 30.7 as value 2 "
+                      "(protein share), where a whole "
                       "number between 0 and 100 is accepted.")},
       {"sets beyond a whole number", replace(QStringLiteral("\t2\t3\t12\t"), QStringLiteral("\t2\t1e19\t12\t")),
-       QStringLiteral("record 1 of the section USEREXERCISES has 1e19 as value 5 (Sets), which is more than can be "
-                      "stored.")},
+       QStringLiteral(
+           "record 1 of the workouts (section USEREXERCISES) has 1e19 as value 5 (set), which is more than can be "
+           "stored.")},
       {"a birth date that is no date", replace(QStringLiteral("\t03/07/1980\t"), QStringLiteral("\t31/31/1980\t")),
-       QStringLiteral("record 1 of the section USERS has 31/31/1980 as value 9 (BirthDate), which is no date of the "
-                      "form MM/DD/YYYY.")},
+       QStringLiteral(
+           "record 1 of the clients (section USERS) has 31/31/1980 as value 9 (birth date), which is no date of the "
+           "form MM/DD/YYYY.")},
       {"a workout date that is no date",
        replace(QStringLiteral("\t-1\t03/13/2024\t"), QStringLiteral("\t-1\t99/99/2024\t")),
-       QStringLiteral("record 1 of the section USEREXERCISES has 99/99/2024 as value 3 (ExerciseDate), which is no "
-                      "date of the form MM/DD/YYYY.")},
+       QStringLiteral(
+           "record 1 of the workouts (section USEREXERCISES) has 99/99/2024 as value 3 (workout date), which is no "
+           "date of the form MM/DD/YYYY.")},
       {"a meal date that is no date", replace(QStringLiteral("\n2\t03/08/2024\t"), QStringLiteral("\n2\t02/30/2024\t")),
-       QStringLiteral("record 3 of the section MEALITEMS has 02/30/2024 as value 2 (MealDate), which is no date of "
-                      "the form MM/DD/YYYY.")},
+       QStringLiteral(
+           "record 3 of the meal items (section MEALITEMS) has 02/30/2024 as value 2 (meal date), which is no date of "
+           "the form MM/DD/YYYY.")},
       {"a suggestion date that is no date",
        replace(QStringLiteral("\n1\t03/13/2024\t1\tDrink"), QStringLiteral("\n1\t13/13/2024\t1\tDrink")),
-       QStringLiteral("record 1 of the section ENDOFFILE has 13/13/2024 as value 2 (MealDate), which is no date of "
+       QStringLiteral("record 1 of the meal suggestions (section ENDOFFILE) has 13/13/2024 as value 2 (meal date), "
+                      "which is no date of "
                       "the form MM/DD/YYYY.")},
       {"cut among the meal suggestions", cutAfter("\tDrink water\v\r\n"),
-       QStringLiteral("it ends after record 1 of the section ENDOFFILE, before its end marker ENDOFFILE2")},
+       QStringLiteral(
+           "it ends after record 1 of the meal suggestions (section ENDOFFILE), before its end marker ENDOFFILE2")},
       {"line ends of LF alone", replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
        QStringLiteral("The file's line ends were changed, as a mail program or an editor does: ask for the file again "
                       "or send it as an attachment.")},
@@ -204,10 +216,12 @@ TEST_F(TransferImportTest, ADamagedOrContradictoryFileIsRefusedWholeAndTheDataba
        QStringLiteral("line 14 lacks the VT character (0x0B)")},
       {"a 20 MB first name",
        replace(QStringLiteral("\n1\tZoë\t"), QStringLiteral("\n1\t") + QString(20 << 20, u'x') + u'\t'),
-       QStringLiteral("record 1 of the section USERS has 20971520 characters as value 2 (FirstName), where at most "
-                      "32767 are taken")},
+       QStringLiteral(
+           "record 1 of the clients (section USERS) has 20971520 characters as value 2 (first name), where at most "
+           "32767 are taken")},
       {"one byte that is not UTF-8", [](QByteArray& bytes) { bytes.replace("O'Brien", "O'Bri\xE9n"); },
-       QStringLiteral("The file is not UTF-8 text: record 1 of the section USERS holds a byte that is not UTF-8")},
+       QStringLiteral(
+           "The file is not UTF-8 text: record 1 of the clients (section USERS) holds a byte that is not UTF-8")},
   };
   const QByteArray rows = Dump();
   const QByteArray file = FileSha256();
@@ -303,15 +317,18 @@ TEST_F(TransferImportTest, RecordsThatNameNothingRefuseTheFileAndEachIsNamedWith
   clsImporter_Ade5 importer = Importer(path);
   EXPECT_EQ(
       Raised([&] { importer.Import(); }).Message,
-      QStringLiteral("The file is damaged: record 1 of the section MEALITEMS names the food -555 (value 4), which "
-                     "the file does not bring, and 1 more of its records cannot be imported either; nothing of "
-                     "it was imported."));
-  EXPECT_EQ(importer.RejectedRecords,
-            QStringList({QStringLiteral("Invalid record: record 1 of the section MEALITEMS names the food -555 (value "
-                                        "4), which the file does not bring\r\n1\t03/13/2024\t1\t-555\t1\tg\t1\t"),
-                         QStringLiteral("Invalid user ID in record: record 2 of the section MEALITEMS names the client "
-                                        "99 (value 1), which the file does not bring\r\n"
-                                        "99\t03/13/2024\t1\t10\t1\tg\t1\t")}));
+      QStringLiteral(
+          "The file is damaged: record 1 of the meal items (section MEALITEMS) names the food -555 (value 4), which "
+          "the file does not bring, and 1 more of its records cannot be imported either; nothing of "
+          "it was imported."));
+  EXPECT_EQ(
+      importer.RejectedRecords,
+      QStringList(
+          {QStringLiteral("Invalid record: record 1 of the meal items (section MEALITEMS) names the food -555 (value "
+                          "4), which the file does not bring\r\n1\t03/13/2024\t1\t-555\t1\tg\t1\t"),
+           QStringLiteral("Invalid user ID in record: record 2 of the meal items (section MEALITEMS) names the client "
+                          "99 (value 1), which the file does not bring\r\n"
+                          "99\t03/13/2024\t1\t10\t1\tg\t1\t")}));
   EXPECT_EQ(FileSha256(), before);
   EXPECT_TRUE(Rows(*mTarget, QStringLiteral("SELECT * FROM User")).isEmpty());
 }
@@ -329,6 +346,27 @@ TEST_F(TransferImportTest, ADayFirstFileOfAnOlderWriterReadsItsDatesDayFirst) {
   EXPECT_EQ(importer.AdeVersion, 6);
   EXPECT_EQ(importer.DateFormat, 2);
   EXPECT_EQ(Carried(*mTarget), Carried(mSource.Connection()));
+
+  // A writer of version 6 wrote meal items without their measure as well;
+  // under the current version line such a record is damage.
+  for (const char* version : {"6", "7"}) {
+    SCOPED_TRACE(version);
+    const QString older = Damaged([version](QString& text) {
+      text.replace(QStringLiteral("VERSION_INFORMATION\t7\t"),
+                   QStringLiteral("VERSION_INFORMATION\t%1\t").arg(QLatin1String(version)));
+      text.replace(QStringLiteral("\t2.0\t7\v"), QStringLiteral("\t2.0\v"));
+    });
+    clsImporter_Ade5 reader = Importer(older);
+    if (qstrcmp(version, "7") == 0) {
+      EXPECT_TRUE(Raised([&] { reader.Import(); })
+                      .Message.contains(QStringLiteral("record 3 of the meal items (section MEALITEMS) has 7 values, "
+                                                       "where the current writer")));
+    } else {
+      reader.Import();
+      EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT MealDate, MeasureID FROM MealItem WHERE UserID = 2")),
+                QStringList{QStringLiteral("2024-03-08 00:00:00 | NULL")});
+    }
+  }
 }
 
 // ---- recipe files ----
@@ -353,7 +391,13 @@ TEST_F(RecipeImportTest, ANameClashBlocksTheWholeFile) {
   const QStringList recipesBefore = Rows(*mTarget, QStringLiteral("SELECT * FROM RecipeFoods"));
   clsImporter_Ade5 importer = Importer(mRecipes);
   importer.ImportMode = 2;
-  EXPECT_EQ(Raised([&] { importer.Import(); }).Message, QStringLiteral("Duplicate recipe names: Flapjack"));
+  const RuntimeException error = Raised([&] { importer.Import(); });
+  EXPECT_EQ(error.ErrorNumber, -10);
+  EXPECT_TRUE(error.Message.startsWith(
+      QStringLiteral("Duplicate recipe names: Flapjack. This database holds a recipe of this name already")))
+      << error.Message.toStdString();
+  // Nothing else of the file is wrong.
+  EXPECT_TRUE(importer.RejectedRecords.isEmpty()) << importer.RejectedRecords.join(u'\n').toStdString();
   EXPECT_EQ(importer.RecipesBlockedNameList(), QStringList{QStringLiteral("Flapjack")});
   EXPECT_EQ(Dump(), before);
   EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT * FROM RecipeFoods")), recipesBefore);
@@ -369,13 +413,11 @@ TEST_F(RecipeImportTest, ARecipeWhoseSummaryFoodIsMissingRefusesTheFileWithItsIn
   clsImporter_Ade5 importer = Importer(mRecipes);
   importer.ImportMode = 2;
   EXPECT_EQ(Raised([&] { importer.Import(); }).ErrorNumber, -9);
-  // The recipe and both its ingredients, which name a recipe the file did
-  // not bring in the end: none is attached to the local recipe 4.
-  ASSERT_EQ(importer.RejectedRecords.size(), 3);
-  EXPECT_TRUE(importer.RejectedRecords.at(0).startsWith(
-      QStringLiteral("Invalid record: record 1 of the section RecipeFoods names the summary food -777 (value 7)")));
-  EXPECT_TRUE(importer.RejectedRecords.at(1).startsWith(
-      QStringLiteral("Invalid record: record 1 of the section RecipeItems names the recipe 4 (value 2)")));
+  // The recipe, whose refusal stands for its ingredients too: none is
+  // attached to the local recipe 4.
+  ASSERT_EQ(importer.RejectedRecords.size(), 1);
+  EXPECT_TRUE(importer.RejectedRecords.at(0).startsWith(QStringLiteral(
+      "Invalid record: record 1 of the recipes (section RecipeFoods) names the summary food -777 (value 7)")));
   EXPECT_EQ(Dump(), before);
   EXPECT_TRUE(Rows(*mTarget, QStringLiteral("SELECT * FROM RecipeItem")).isEmpty());
 }
@@ -442,15 +484,31 @@ TEST_F(TransferLoadTest, TextIsUtf8AndTheHeaderDecides) {
   EXPECT_TRUE(Raised([&] { importer.Import(); }).Message.contains(QStringLiteral("Code: -3")));
 }
 
+TEST(TransferEncoding, AValueEncodedTwiceIsToldFromRealNames) {
+  // Real names of letters beyond ASCII, whose bytes read as Latin-1 are no
+  // UTF-8, and the same names encoded twice.
+  for (const char* name : {"Zoë", "Ñúñez-Öztürk", "Genève", "Ångström", "São Paulo", "Łódź", "Straße", "Dvořák",
+                           "Li 王", "© 2024 Café", "ÀÉÎÕÜ", "naïve ½ cup", "€ 5"}) {
+    SCOPED_TRACE(name);
+    const QString once = QString::fromUtf8(name);
+    EXPECT_FALSE(clsImporter_Ade5::EncodedTwice(once));
+    const QString twice = QString::fromLatin1(once.toUtf8());
+    if (twice.contains(QChar(0x80)) || twice.contains(QChar(0x82))) continue;  // C1 controls, refused as such
+    EXPECT_TRUE(clsImporter_Ade5::EncodedTwice(twice)) << twice.toStdString();
+  }
+  EXPECT_FALSE(clsImporter_Ade5::EncodedTwice(QStringLiteral("plain ASCII")));
+}
+
 TEST_F(TransferLoadTest, HeaderCheckAndDetection) {
   const QString client = Write(ClientFile("ALIMORAVERSION5X+", "x"));
   EXPECT_TRUE(clsImporter_Ade5::CheckFileHeader(client, TransferFormat::kClientFileHeader));
   EXPECT_FALSE(clsImporter_Ade5::CheckFileHeader(client, TransferFormat::kRecipeFileHeader));
   EXPECT_TRUE(
       clsImporter_Ade5::CheckFileHeader(Write("alimoraversion5x+ and more"), TransferFormat::kClientFileHeader));
-  EXPECT_FALSE(clsImporter_Ade5::CheckFileHeader(Write("\xEF\xBB\xBF"
-                                                       "ALIMORAVERSION5X+"),
-                                                 TransferFormat::kClientFileHeader));
+  // A byte-order mark before UTF-8 is no text of the file.
+  EXPECT_TRUE(clsImporter_Ade5::CheckFileHeader(Write("\xEF\xBB\xBF"
+                                                      "ALIMORAVERSION5X+"),
+                                                TransferFormat::kClientFileHeader));
   EXPECT_FALSE(clsImporter_Ade5::CheckFileHeader(Write("ALIMORA"), TransferFormat::kClientFileHeader));
   EXPECT_FALSE(clsImporter_Ade5::CheckFileHeader(mFolder.filePath("missing"), TransferFormat::kClientFileHeader));
 

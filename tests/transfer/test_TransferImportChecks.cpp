@@ -84,10 +84,12 @@ void ExpectEveryVariantRefused(TransferImportTest& test, const QString& file, qi
       importer.ImportMode = mode;
       const RuntimeException error = Raised([&] { importer.Import(); });
       EXPECT_EQ(error.ErrorNumber, -9);
-      EXPECT_TRUE(error.Message.contains(QStringLiteral("of the section %1 has %2 as value %3 (%4), ")
+      // The column by its caption, as the windows name it.
+      EXPECT_TRUE(error.Message.contains(QStringLiteral("(section %1) has %2 as value %3 (")
                                              .arg(QLatin1String(field.Section), value)
-                                             .arg(field.Position)
-                                             .arg(QLatin1String(field.Column))))
+                                             .arg(field.Position)))
+          << error.Message.toStdString();
+      EXPECT_FALSE(error.Message.contains(QStringLiteral("(%1)").arg(QLatin1String(field.Column))))
           << error.Message.toStdString();
       // The bounds are in words, never a number of hundreds of digits.
       EXPECT_LT(error.Message.size(), 300) << error.Message.toStdString();
@@ -175,20 +177,31 @@ TEST_F(TransferImportTest, ANumberIsTheWholeFieldInTheCodeForm) {
   const QString path = QDir(mFolder.path()).filePath(QStringLiteral("weight.ade"));
   const QByteArray rows = Dump();
   for (const char* weight :
-       {"NaN", "inf", "-inf", "Infinity", "abc", "0x10", "150,4", "150 lb", "1.5.0", "1e", "-", ".", "+",
-        "\xC2\xA0"
-        "150"}) {
+       {"NaN", "inf", "-inf", "Infinity", "abc", "0x10", "150,4", "150 lb", "1.5.0", "1e", "-", "."}) {
     SCOPED_TRACE(weight);
     WriteBytes(path, WithValue(bytes, "USERS", QStringLiteral("\tZoë\t"), 10, QString::fromUtf8(weight)));
     clsImporter_Ade5 importer = Importer(path);
     EXPECT_TRUE(
         Raised([&] { importer.Import(); })
             .Message.contains(
-                QStringLiteral("has %1 as value 10 (Weight), which is not a number.").arg(QString::fromUtf8(weight))));
+                QStringLiteral("has %1 as value 10 (weight), which is not a number.").arg(QString::fromUtf8(weight))));
+    EXPECT_EQ(Dump(), rows);
+  }
+  // A blank or a plus sign, which no writer puts, is damage in a number as
+  // in an identifier or a date.
+  for (const char* weight : {"+150.5", " 150.25 ", "150 ", " 150", "+",
+                             "\xC2\xA0"
+                             "150"}) {
+    SCOPED_TRACE(weight);
+    WriteBytes(path, WithValue(bytes, "USERS", QStringLiteral("\tZoë\t"), 10, QString::fromUtf8(weight)));
+    clsImporter_Ade5 importer = Importer(path);
+    EXPECT_TRUE(Raised([&] { importer.Import(); })
+                    .Message.contains(QStringLiteral("has %1 as value 10 (weight), with a blank or a plus sign")
+                                          .arg(TransferFormat::ShownValue(QString::fromUtf8(weight)))));
     EXPECT_EQ(Dump(), rows);
   }
   // The forms a database writes its numbers in are read as they stand.
-  for (const char* weight : {"150", "150.25", "+150.5", "1.5025e2", "1.5025E+2", " 150.25 ", "0150.25"}) {
+  for (const char* weight : {"150", "150.25", "1.5025e2", "1.5025E+2", "0150.25"}) {
     SCOPED_TRACE(weight);
     WriteBytes(path, WithValue(bytes, "USERS", QStringLiteral("\tZoë\t"), 10, QString::fromLatin1(weight)));
     ImportFile(path);
@@ -205,11 +218,12 @@ TEST_F(TransferImportTest, ANumberIsTheWholeFieldInTheCodeForm) {
             QStringList{QStringLiteral("NULL")});
   for (const auto& [section, holding, position, words] :
        {std::tuple{"MEALITEMS", "\t-100001\t50.0\t", 7,
-                   "record 1 of the section MEALITEMS leaves value 7 (NumberOfServings) empty, where a number "
+                   "record 1 of the meal items (section MEALITEMS) leaves value 7 (servings) empty, where a number "
                    "between 0 and 10000 is needed."},
-        std::tuple{"USERS", "\tZoë\t", 10,
-                   "record 1 of the section USERS leaves value 10 (Weight) empty, where a number between 1 and "
-                   "992.1 is needed."}}) {
+        std::tuple{
+            "USERS", "\tZoë\t", 10,
+            "record 1 of the clients (section USERS) leaves value 10 (weight) empty, where a number between 1 and "
+            "992.1 is needed."}}) {
     WriteBytes(path, WithValue(bytes, section, QString::fromUtf8(holding), position, QString()));
     clsImporter_Ade5 importer = Importer(path);
     EXPECT_TRUE(Raised([&] { importer.Import(); }).Message.contains(QString::fromUtf8(words))) << words;
@@ -265,12 +279,13 @@ TEST_F(TransferImportTest, AFoodOrExerciseThatCouldNotBeFoundAgainRefusesTheFile
   EXPECT_EQ(Raised([&] { importer.Import(); }).ErrorNumber, -9);
   // The food, its measure and meal item, the exercise and its workout.
   ASSERT_EQ(importer.RejectedRecords.size(), 5) << importer.RejectedRecords.join(u'\n').toStdString();
-  EXPECT_TRUE(importer.RejectedRecords.constFirst().startsWith(
-      QStringLiteral("Invalid record: record 1 of the section FOODS has \"0\" as value 34 (TransferID), and a food "
-                     "outside the supplied range (value 1 is -100001) is found again only by its transfer "
-                     "identifier\r\n-100001\t5\tOat bar\t")));
+  EXPECT_TRUE(importer.RejectedRecords.constFirst().startsWith(QStringLiteral(
+      "Invalid record: record 1 of the foods (section FOODS) has \"0\" as value 34 (transfer identifier), and a food "
+      "outside the supplied range (value 1 is -100001) is found again only by its transfer "
+      "identifier\r\n-100001\t5\tOat bar\t")));
   EXPECT_TRUE(importer.RejectedRecords.join(u'\n').contains(
-      QStringLiteral("Invalid record: record 1 of the section EXERCISES leaves value 4 (TransferID) empty, and an "
+      QStringLiteral("Invalid record: record 1 of the exercises (section EXERCISES) leaves value 4 (transfer "
+                     "identifier) empty, and an "
                      "exercise outside the supplied range (value 1 is -1) is found again only by its transfer "
                      "identifier")));
   EXPECT_EQ(FileSha256(), before);

@@ -80,28 +80,30 @@ TEST_F(TransferRefusalTest, AClientFileDamagedAnywhereIsRefusedWholeNamingTheRec
   const QList<Damage> damages = {
       // Records that name what the file does not bring.
       {"a client's record lost", Replace(johnsLine, QString()),
-       QStringLiteral("record 3 of the section MEALITEMS names the client 2 (value 1), which the file does not bring, "
+       QStringLiteral("record 3 of the meal items (section MEALITEMS) names the client 2 (value 1), which the file "
+                      "does not bring, "
                       "and 1 more of its records cannot be imported either")},
       {"a meal item's client", Replace(firstMeal, QStringLiteral("\n3\t03/13/2024\t1\t-100001\t")),
-       QStringLiteral("record 1 of the section MEALITEMS names the client 3 (value 1)")},
+       QStringLiteral("record 1 of the meal items (section MEALITEMS) names the client 3 (value 1)")},
       {"a meal item's food", Replace(firstMeal, QStringLiteral("\n1\t03/13/2024\t1\t-100009\t")),
-       QStringLiteral("record 1 of the section MEALITEMS names the food -100009 (value 4)")},
+       QStringLiteral("record 1 of the meal items (section MEALITEMS) names the food -100009 (value 4)")},
       {"a user food's transfer identifier emptied", Replace(u'\t' + oatBar + u'\v', QStringLiteral("\t\v")),
-       QStringLiteral("record 1 of the section FOODS has \"\" as value 34 (TransferID)")},
+       QStringLiteral("record 1 of the foods (section FOODS) has \"\" as value 34 (transfer identifier)")},
       {"an exercise's transfer identifier emptied", Replace(u'\t' + kettlebell + u'\v', QStringLiteral("\t\v")),
-       QStringLiteral("record 1 of the section EXERCISES leaves value 4 (TransferID) empty")},
+       QStringLiteral("record 1 of the exercises (section EXERCISES) leaves value 4 (transfer identifier) empty")},
       {"a workout's exercise",
        Replace(QStringLiteral("\n1\t-1\t03/13/2024\t"), QStringLiteral("\n1\t-2\t03/13/2024\t")),
-       QStringLiteral("record 1 of the section USEREXERCISES names the exercise -2 (value 2)")},
+       QStringLiteral("record 1 of the workouts (section USEREXERCISES) names the exercise -2 (value 2)")},
       {"a suggestion's client",
        Replace(QStringLiteral("\n1\t03/13/2024\t1\tDrink"), QStringLiteral("\n4\t03/13/2024\t1\tDrink")),
-       QStringLiteral("record 1 of the section ENDOFFILE names the client 4 (value 1)")},
+       QStringLiteral("record 1 of the meal suggestions (section ENDOFFILE) names the client 4 (value 1)")},
       {"the custom targets' client", Replace(custom, QStringLiteral("\n5\t20\t30\t50\t1800\t")),
-       QStringLiteral("record 1 of the section CUSTOMDIETARYVALUES names the client 5 (value 1)")},
+       QStringLiteral(
+           "record 1 of the custom dietary values (section CUSTOMDIETARYVALUES) names the client 5 (value 1)")},
       {"an activity's client", Replace(QStringLiteral("\n1\t12\t30.0\t"), QStringLiteral("\n6\t12\t30.0\t")),
-       QStringLiteral("record 1 of the section USEREXERCISEENERGY names the client 6 (value 1)")},
+       QStringLiteral("record 1 of the weekly activities (section USEREXERCISEENERGY) names the client 6 (value 1)")},
       {"a food measure's food", Replace(QStringLiteral("\n-100001\t3\t100\v"), QStringLiteral("\n-100007\t3\t100\v")),
-       QStringLiteral("record 2 of the section FOODMEASURES names the food -100007 (value 1)")},
+       QStringLiteral("record 2 of the food measures (section FOODMEASURES) names the food -100007 (value 1)")},
       // Lines outside the sections of a client file.
       {"a section name in other letters", Replace(QStringLiteral("\nUSERS\v"), QStringLiteral("\nUsers\v")),
        QStringLiteral("line 2 holds \"Users\" where the name of its first section belongs")},
@@ -114,9 +116,11 @@ TEST_F(TransferRefusalTest, AClientFileDamagedAnywhereIsRefusedWholeNamingTheRec
        Replace(QStringLiteral("\nUSERS\v"), QStringLiteral("\nnotes from the mail\v\r\nUSERS\v")),
        QStringLiteral("line 2 holds \"notes from the mail\" where the name of its first section belongs")},
       {"a section name damaged inside", Replace(QStringLiteral("\nMEALITEMS\v"), QStringLiteral("\nMEALITEMs\v")),
-       QStringLiteral("line 14 holds \"MEALITEMs\", which is no section name and no record of the section MEASURES")},
+       QStringLiteral(
+           "line 14 holds \"MEALITEMs\", which is no section name and no record of the section MEASURES (measures)")},
       {"a recipe section", Replace(QStringLiteral("\nENDOFFILE\v"), QStringLiteral("\nRecipeItems\v\r\nENDOFFILE\v")),
-       QStringLiteral("it holds the section RecipeItems, which has no place in a client transfer file")},
+       QStringLiteral(
+           "it holds the section RecipeItems (recipe ingredients), which has no place in a client transfer file")},
       {"a line after the version line", [](QByteArray& bytes) { bytes += "38\v\r\n"; },
        QStringLiteral("line 33 follows its version line")},
       {"a damaged version line",
@@ -124,154 +128,232 @@ TEST_F(TransferRefusalTest, AClientFileDamagedAnywhereIsRefusedWholeNamingTheRec
        QStringLiteral("line 32, its version line, reads \"VERSION_INFORMATIOM")},
       // Dates not in the writer's form, or of years no real one has.
       {"a meal year of three digits", mealDate("03/13/202"),
-       QStringLiteral("has 03/13/202 as value 2 (MealDate), which is no date of the form MM/DD/YYYY.")},
-      {"a meal year of a lost digit", mealDate("03/13/024"), QStringLiteral("has 03/13/024 as value 2 (MealDate)")},
+       QStringLiteral("has 03/13/202 as value 2 (meal date), which is no date of the form MM/DD/YYYY.")},
+      {"a meal year of a lost digit", mealDate("03/13/024"), QStringLiteral("has 03/13/024 as value 2 (meal date)")},
       {"a control character in a year",
        mealDate("03/13/\x12"
                 "024"),
-       QStringLiteral("has 03/13/\\x12024 as value 2 (MealDate), which is no date")},
-      {"a letter in a year", mealDate("03/13/20x4"), QStringLiteral("has 03/13/20x4 as value 2 (MealDate)")},
-      {"a month of one digit", mealDate("3/13/2024"), QStringLiteral("has 3/13/2024 as value 2 (MealDate)")},
-      {"text after a date", mealDate("03/13/2024x"), QStringLiteral("has 03/13/2024x as value 2 (MealDate)")},
+       QStringLiteral("has 03/13/\\x12024 as value 2 (meal date), which is no date")},
+      {"a letter in a year", mealDate("03/13/20x4"), QStringLiteral("has 03/13/20x4 as value 2 (meal date)")},
+      {"a month of one digit", mealDate("3/13/2024"), QStringLiteral("has 3/13/2024 as value 2 (meal date)")},
+      {"text after a date", mealDate("03/13/2024x"), QStringLiteral("has 03/13/2024x as value 2 (meal date)")},
       {"a meal in 3024", mealDate("03/13/3024"),
-       QStringLiteral("has 03/13/3024 as value 2 (MealDate), where a date between 1900 and 2099 is accepted.")},
+       QStringLiteral("has 03/13/3024 as value 2 (meal date), where a date between 1900 and 2099 is accepted.")},
       {"a meal in 1899", mealDate("03/13/1899"), QStringLiteral("where a date between 1900 and 2099 is accepted.")},
       {"a mail wrap inside a date", mealDate("03/13/\r\n2024"),
-       QStringLiteral("has 03/13/\\r\\n2024 as value 2 (MealDate), which is no date")},
+       QStringLiteral("has 03/13/\\r\\n2024 as value 2 (meal date), which is no date")},
       {"a birth year of three digits", Replace(QStringLiteral("\t03/07/1980\t"), QStringLiteral("\t03/07/980\t")),
-       QStringLiteral("has 03/07/980 as value 9 (BirthDate), which is no date")},
+       QStringLiteral("has 03/07/980 as value 9 (birth date), which is no date")},
       {"a birth date to come", Replace(QStringLiteral("\t03/07/1980\t"), QStringLiteral("\t03/07/2030\t")),
        QStringLiteral(
-           "has 03/07/2030 as value 9 (BirthDate), where a date from 1900 on and before today is accepted.")},
+           "has 03/07/2030 as value 9 (birth date), where a date from 1900 on and before today is accepted.")},
       {"a birth date in 1800", Replace(QStringLiteral("\t03/07/1980\t"), QStringLiteral("\t03/07/1800\t")),
-       QStringLiteral("has 03/07/1800 as value 9 (BirthDate), where a date from 1900 on")},
+       QStringLiteral("has 03/07/1800 as value 9 (birth date), where a date from 1900 on")},
       {"a goal date at hour 25",
        Replace(QStringLiteral("\t2025-01-31 00:00:00\t"), QStringLiteral("\t2025-01-31 25:00:00\t")),
-       QStringLiteral("has 2025-01-31 25:00:00 as value 44 (GoalDate), which is no date")},
+       QStringLiteral("has 2025-01-31 25:00:00 as value 44 (goal date), which is no date")},
       {"a goal in 3025", Replace(QStringLiteral("\t2025-01-31 00:00:00\t"), QStringLiteral("\t3025-01-31 00:00:00\t")),
-       QStringLiteral("has 3025-01-31 00:00:00 as value 44 (GoalDate), where a date between 1900 and 2099")},
+       QStringLiteral("has 3025-01-31 00:00:00 as value 44 (goal date), where a date between 1900 and 2099")},
       {"a workout year of two digits",
        Replace(QStringLiteral("\n1\t-1\t03/13/2024\t"), QStringLiteral("\n1\t-1\t03/13/24\t")),
-       QStringLiteral("has 03/13/24 as value 3 (ExerciseDate), which is no date")},
+       QStringLiteral("has 03/13/24 as value 3 (workout date), which is no date")},
       {"a meal item's day the writer's missing one", mealDate("11/05/1955"),
-       QStringLiteral("has 11/05/1955 as value 2 (MealDate), the writer's form of a missing date, where a date "
+       QStringLiteral("has 11/05/1955 as value 2 (meal date), the writer's form of a missing date, where a date "
                       "between 1900 and 2099 is needed.")},
       // Flags other than the writer's -1 and 0.
       {"a template flag of x", master("x"),
-       QStringLiteral("has x as value 31 (Master), where the flag -1 (yes) or 0 (no) is written.")},
-      {"a template flag of True", master("True"), QStringLiteral("has True as value 31 (Master)")},
-      {"a template flag of 00", master("00"), QStringLiteral("has 00 as value 31 (Master)")},
-      {"a template flag of 1", master("1"), QStringLiteral("has 1 as value 31 (Master)")},
-      {"a template flag of a control character", master("\x10"), QStringLiteral("has \\x10 as value 31 (Master)")},
-      {"an empty template flag", master(""), QStringLiteral("leaves value 31 (Master) empty")},
+       QStringLiteral("has x as value 31 (template flag), where the flag -1 (yes) or 0 (no) is written.")},
+      {"a template flag of True", master("True"), QStringLiteral("has True as value 31 (template flag)")},
+      {"a template flag of 00", master("00"), QStringLiteral("has 00 as value 31 (template flag)")},
+      {"a template flag of 1", master("1"), QStringLiteral("has 1 as value 31 (template flag)")},
+      {"a template flag of a control character", master("\x10"),
+       QStringLiteral("has \\x10 as value 31 (template flag)")},
+      {"an empty template flag", master(""), QStringLiteral("leaves value 31 (template flag) empty")},
       {"a health flag of q",
        Replace(QStringLiteral("\t2024-01-02 00:00:00\t-1\t"), QStringLiteral("\t2024-01-02 00:00:00\tq\t")),
-       QStringLiteral("has q as value 34 (HeartDisease)")},
+       QStringLiteral("has q as value 34 (heart disease)")},
       {"a health flag of 2",
        Replace(QStringLiteral("\t2024-01-02 00:00:00\t-1\t0\t"), QStringLiteral("\t2024-01-02 00:00:00\t-1\t2\t")),
-       QStringLiteral("has 2 as value 35 (LiverDisease)")},
+       QStringLiteral("has 2 as value 35 (liver disease)")},
+      {"a resting metabolic rate below the wizard's", Replace(zoesMaster, QStringLiteral("\t22.5\t0\t499\t")),
+       QStringLiteral("record 1 of the clients (section USERS) has 499 as value 32 (resting metabolic rate), where 0 "
+                      "(none entered) or a whole number between 500 and 5000 is accepted.")},
       {"a food's supplied flag of yes",
        Replace(QStringLiteral("\t40.0\t0\t") + oatBar, QStringLiteral("\t40.0\tyes\t") + oatBar),
-       QStringLiteral("record 1 of the section FOODS has yes as value 33 (Master)")},
+       QStringLiteral("record 1 of the foods (section FOODS) has yes as value 33 (supplied flag)")},
       // Values the windows refuse.
       {"a custom energy of 0", Replace(custom, QStringLiteral("\n1\t20\t30\t50\t0\t")),
-       QStringLiteral("has 0 as value 5 (TotalCalories), where a whole number between 1 and 99999 is accepted.")},
+       QStringLiteral("has 0 as value 5 (total calories), where a whole number between 1 and 99999 is accepted.")},
       {"no custom energy", Replace(custom, QStringLiteral("\n1\t20\t30\t50\t\t")),
-       QStringLiteral("leaves value 5 (TotalCalories) empty")},
+       QStringLiteral("leaves value 5 (total calories) empty")},
       {"custom shares of 99 %", Replace(custom, QStringLiteral("\n1\t25\t30\t44\t1800\t")),
        QStringLiteral("has the shares 25, 30 and 44 (values 2 to 4), which add up to 99 %")},
       {"no custom shares", Replace(custom, QStringLiteral("\n1\t\t\t\t1800\t")),
-       QStringLiteral("leaves value 2 (ProteinRatio) empty")},
+       QStringLiteral("leaves value 2 (protein share) empty")},
       {"client shares of 270 %",
        Replace(QStringLiteral("\t1400.5\t20\t50\t30\t"), QStringLiteral("\t1400.5\t90\t90\t90\t")),
        QStringLiteral("has the shares 90, 90 and 90 (values 27 to 29), which add up to 270 %")},
       {"no first name", Replace(QStringLiteral("\n1\tZoë\t"), QStringLiteral("\n1\t\t")),
-       QStringLiteral("leaves value 2 (FirstName) empty, where a name is needed.")},
+       QStringLiteral("leaves value 2 (first name) empty, where a name is needed.")},
       {"a last name of blanks", Replace(QStringLiteral("\tO'Brien\t"), QStringLiteral("\t   \t")),
-       QStringLiteral("leaves value 3 (LastName) blank")},
+       QStringLiteral("leaves value 3 (last name) blank")},
       {"a weight of 0", Replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t0\t1\t5.5\t")),
-       QStringLiteral("has 0 as value 10 (Weight), where a number between 1 and 992.1 is accepted.")},
+       QStringLiteral("has 0 as value 10 (weight), where a number between 1 and 992.1 is accepted.")},
       {"a height of 0", Replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t70.5\t1\t0\t")),
-       QStringLiteral("has 0 as value 12 (Height), where a number between 1 and 10 is accepted.")},
+       QStringLiteral("has 0 as value 12 (height), where a number between 1 and 10 is accepted.")},
       {"a food without a name", Replace(QStringLiteral("\t5\tOat bar\t"), QStringLiteral("\t5\t\t")),
-       QStringLiteral("record 1 of the section FOODS leaves value 3 (Name) empty")},
+       QStringLiteral("record 1 of the foods (section FOODS) leaves value 3 (food name) empty")},
       {"a food category 999", Replace(QStringLiteral("\n-100001\t5\t"), QStringLiteral("\n-100001\t999\t")),
-       QStringLiteral("has 999 as value 2 (CategoryID), which names no food category of this database.")},
+       QStringLiteral("has 999 as value 2 (category), which names no food category of this database.")},
       {"a food without a category", Replace(QStringLiteral("\n-100001\t5\t"), QStringLiteral("\n-100001\t\t")),
-       QStringLiteral("leaves value 2 (CategoryID) empty")},
+       QStringLiteral("leaves value 2 (category) empty")},
       {"a food without calories", Replace(QStringLiteral("\tOat bar\t52.25\t"), QStringLiteral("\tOat bar\t\t")),
-       QStringLiteral("leaves value 4 (Calories) empty")},
+       QStringLiteral("leaves value 4 (calories) empty")},
       {"a food without a serving size",
        Replace(QStringLiteral("\t40.0\t0\t") + oatBar, QStringLiteral("\t\t0\t") + oatBar),
-       QStringLiteral("leaves value 32 (ServingSize) empty")},
+       QStringLiteral("leaves value 32 (serving size) empty")},
       {"an exercise without a name", Replace(QStringLiteral("\n-1\tKettlebell swing\t"), QStringLiteral("\n-1\t\t")),
-       QStringLiteral("record 1 of the section EXERCISES leaves value 2 (ExerciseName) empty")},
+       QStringLiteral("record 1 of the exercises (section EXERCISES) leaves value 2 (exercise name) empty")},
       {"a meal item's measure 4000", Replace(QStringLiteral("\t0.5\t3\v"), QStringLiteral("\t0.5\t4000\v")),
-       QStringLiteral("has 4000 as value 8 (MeasureID), which names no measure of this database or the file.")},
+       QStringLiteral("has 4000 as value 8 (measure number), which names no measure of this database or the file.")},
       {"a food measure of measure 4000",
        Replace(QStringLiteral("\n-100001\t3\t100\v"), QStringLiteral("\n-100001\t4000\t100\v")),
-       QStringLiteral("record 2 of the section FOODMEASURES has 4000 as value 2 (MeasureID), which names no measure")},
+       QStringLiteral("record 2 of the food measures (section FOODMEASURES) has 4000 as value 2 (measure number), "
+                      "which names no measure")},
       {"a supplied food given an unknown measure",
        Replace(QStringLiteral("FOODMEASURES\v\r\n"), QStringLiteral("FOODMEASURES\v\r\n10\t2\t100\v\r\n")),
-       QStringLiteral("record 1 of the section FOODMEASURES has 2 as value 2 (MeasureID), which names no measure")},
+       QStringLiteral("record 1 of the food measures (section FOODMEASURES) has 2 as value 2 (measure number), which "
+                      "names no measure")},
       {"an activity 999", Replace(QStringLiteral("\n1\t12\t30.0\t"), QStringLiteral("\n1\t999\t30.0\t")),
-       QStringLiteral("has 999 as value 2 (ExerciseEnergyID), which names no activity of this database.")},
+       QStringLiteral("has 999 as value 2 (activity), which names no activity of this database.")},
       {"a line break in a street", Replace(QStringLiteral("\t1 Rue Émile\t"), QStringLiteral("\t1 Rue\\r\\nÉmile\t")),
-       QStringLiteral("has 1 Rue\\r\\nÉmile as value 4 (Street), which holds a line break or a control character, "
+       QStringLiteral("has 1 Rue\\r\\nÉmile as value 4 (street), which holds a line break or a control character, "
                       "where the field takes one line of text.")},
       {"a line break in a food name", Replace(QStringLiteral("\tOat bar\t"), QStringLiteral("\tOat\\nbar\t")),
-       QStringLiteral("has Oat\\nbar as value 3 (Name), which holds a line break")},
+       QStringLiteral("has Oat\\nbar as value 3 (food name), which holds a line break")},
       {"a line break in a transfer identifier", Replace(u'\t' + zoe + u'\v', u'\t' + zoe + QStringLiteral("\\n\v")),
-       QStringLiteral("as value 46 (TransferID), which holds a line break")},
+       QStringLiteral("as value 46 (transfer identifier), which holds a line break")},
       {"a control character in a name", Replace(QStringLiteral("\n1\tZoë\t"), QStringLiteral("\n1\tZo\x07ë\t")),
-       QStringLiteral("has Zo\\x07ë as value 2 (FirstName), which holds a line break or a control character")},
+       QStringLiteral("has Zo\\x07ë as value 2 (first name), which holds a line break or a control character")},
       // Identifiers in any form but their plain one.
       {"a food identifier with an exponent",
        Replace(QStringLiteral("\n-100001\t5\t"), QStringLiteral("\n-1.00001e5\t5\t")),
-       QStringLiteral("has -1.00001e5 as value 1 (FoodID), which is no identifier")},
+       QStringLiteral("has -1.00001e5 as value 1 (food number), which is no identifier")},
       {"a food measure's food with a point",
        Replace(QStringLiteral("\n-100001\t3\t100\v"), QStringLiteral("\n-100001.0\t3\t100\v")),
-       QStringLiteral(
-           "record 2 of the section FOODMEASURES has -100001.0 as value 1 (FoodID), which is no identifier")},
+       QStringLiteral("record 2 of the food measures (section FOODMEASURES) has -100001.0 as value 1 (food number), "
+                      "which is no identifier")},
       {"a meal item's food with a point",
        Replace(QStringLiteral("\t5\t10\t28.0\t"), QStringLiteral("\t5\t10.0\t28.0\t")),
-       QStringLiteral("record 2 of the section MEALITEMS has 10.0 as value 4 (FoodID), which is no identifier")},
+       QStringLiteral(
+           "record 2 of the meal items (section MEALITEMS) has 10.0 as value 4 (food number), which is no identifier")},
       {"a meal item's client after a blank", Replace(firstMeal, QStringLiteral("\n 1\t03/13/2024\t1\t-100001\t")),
-       QStringLiteral("has  1 as value 1 (UserID), which is no identifier")},
+       QStringLiteral("has  1 as value 1 (client number), with a blank or a plus sign")},
       {"a client identifier with leading zeros", Replace(QStringLiteral("\n1\tZoë\t"), QStringLiteral("\n001\tZoë\t")),
-       QStringLiteral("record 1 of the section USERS has 001 as value 1 (UserID), which is no identifier")},
+       QStringLiteral(
+           "record 1 of the clients (section USERS) has 001 as value 1 (client number), which is no identifier")},
       {"a workout's client with a plus",
        Replace(QStringLiteral("\n2\t5\t03/08/2024\t"), QStringLiteral("\n+2\t5\t03/08/2024\t")),
-       QStringLiteral("record 2 of the section USEREXERCISES has +2 as value 1 (UserID), which is no identifier")},
+       QStringLiteral("record 2 of the workouts (section USEREXERCISES) has +2 as value 1 (client number), with a "
+                      "blank or a plus sign")},
       // Two records of one row that differ, and what a transfer did to the text.
       {"a food's measure twice with other grams",
        Replace(QStringLiteral("\n-100001\t3\t100\v\r\n"),
                QStringLiteral("\n-100001\t3\t100\v\r\n-100001\t3\t90\v\r\n")),
-       QStringLiteral("record 3 of the section FOODMEASURES carries the food and measure of record 2 again, with other "
+       QStringLiteral("record 3 of the food measures (section FOODMEASURES) carries the food and measure of record 2 "
+                      "again, with other "
                       "values")},
       {"a workout's set twice with other repetitions",
        Replace(
            QStringLiteral("\n1\t-1\t03/13/2024\t2\t3\t12\t"),
            QStringLiteral("\n1\t-1\t03/13/2024\t2\t3\t10\t16.0\t\t20.5\t\t\t120\v\r\n1\t-1\t03/13/2024\t2\t3\t12\t")),
-       QStringLiteral("record 2 of the section USEREXERCISES carries the client, exercise, day, body area and set of "
-                      "record 1 again, with other values")},
+       QStringLiteral(
+           "record 2 of the workouts (section USEREXERCISES) carries the client, exercise, day, body area and set of "
+           "record 1 again, with other values")},
       {"two suggestions for one meal",
        Replace(QStringLiteral("\n1\t03/13/2024\t1\tDrink water\v\r\n"),
                QStringLiteral("\n1\t03/13/2024\t1\tDrink water\v\r\n1\t03/13/2024\t1\tDrink tea\v\r\n")),
-       QStringLiteral("record 2 of the section ENDOFFILE carries the client, day and meal of record 1 again")},
+       QStringLiteral(
+           "record 2 of the meal suggestions (section ENDOFFILE) carries the client, day and meal of record 1 again")},
       {"two custom targets of one client",
        Replace(custom, QStringLiteral("\n1\t20\t30\t50\t2000\t\t\t\t\t\t\t\t\t\t\t\t\t\v\r\n1\t20\t30\t50\t1800\t")),
-       QStringLiteral("record 2 of the section CUSTOMDIETARYVALUES carries the client of record 1 again")},
+       QStringLiteral(
+           "record 2 of the custom dietary values (section CUSTOMDIETARYVALUES) carries the client of record 1 again")},
       {"a measure twice with other words",
        Replace(QStringLiteral("\n7\t1 oz\v\r\n"), QStringLiteral("\n7\t1 oz\v\r\n7\tounce\v\r\n")),
-       QStringLiteral("record 3 of the section MEASURES carries the measure identifier of record 2 again")},
+       QStringLiteral("record 3 of the measures (section MEASURES) carries the measure identifier of record 2 again")},
       {"cut inside a letter of two bytes", [](QByteArray& bytes) { bytes.truncate(bytes.indexOf("Zo\xC3\xAB") + 3); },
-       QStringLiteral("it ends in the middle of line 3, in the section USERS")},
+       QStringLiteral("it ends in the middle of line 3, in the section USERS (clients)")},
       {"cut inside the last end marker", [](QByteArray& bytes) { bytes.truncate(bytes.indexOf("ENDOFFILE2") + 9); },
-       QStringLiteral("it ends in the middle of line 31, in the section ENDOFFILE;")},
+       QStringLiteral("it ends in the middle of line 31, in the section ENDOFFILE (meal suggestions);")},
       {"UTF-8 encoded twice", [](QByteArray& bytes) { bytes = QString::fromLatin1(bytes).toUtf8(); },
        QStringLiteral("The file's text is encoded as UTF-8 twice, as a program that took its UTF-8 for Latin-1 or "
                       "Windows-1252 leaves it: \"ZoÃ«\" stands for \"Zoë\".")},
+      {"one value encoded twice among the others", Replace(QStringLiteral("\tCork\t"), QStringLiteral("\tGenÃ¨ve\t")),
+       QStringLiteral("The file's text is encoded as UTF-8 twice in record 1 of the clients (section USERS), value 5 "
+                      "(city), as a program that took its UTF-8 for Latin-1 or Windows-1252 leaves it: \"GenÃ¨ve\" "
+                      "stands for \"Genève\".")},
+      {"a food name encoded twice", Replace(QStringLiteral("\tOat bar\t"), QStringLiteral("\tMÃ¼sli bar\t")),
+       QStringLiteral("twice in record 1 of the foods (section FOODS), value 3 (food name)")},
+      {"saved as UTF-16 with its mark",
+       [](QByteArray& bytes) {
+         const QString text = QString::fromUtf8(bytes);
+         bytes = QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+       },
+       QStringLiteral("The file is saved as UTF-16 text, as an editor may save it, and transfer files are UTF-8: save "
+                      "it as UTF-8 or ask for the file again. Nothing of it was imported.")},
+      {"saved as UTF-16 without a mark",
+       [](QByteArray& bytes) {
+         const QString text = QString::fromUtf8(bytes);
+         bytes = QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2);
+       },
+       QStringLiteral("The file is saved as UTF-16 text")},
+      // Records the program keeps as one row, twice with other values.
+      {"a meal item twice with other servings",
+       Replace(firstMeal + QStringLiteral("50.0\t100 g\t0.5\t3\v\r\n"),
+               firstMeal + QStringLiteral("50.0\t100 g\t0.5\t3\v\r\n") + firstMeal.mid(1) +
+                   QStringLiteral("75.0\t100 g\t0.75\t3\v\r\n")),
+       QStringLiteral("record 2 of the meal items (section MEALITEMS) carries the client, day, meal and food of record "
+                      "1 again, with other values")},
+      {"an activity twice with other minutes",
+       Replace(QStringLiteral("\n1\t12\t30.0\t3.0\v\r\n"),
+               QStringLiteral("\n1\t12\t30.0\t3.0\v\r\n1\t12\t45.0\t3.0\v\r\n")),
+       QStringLiteral("record 2 of the weekly activities (section USEREXERCISEENERGY) carries the client and activity "
+                      "of record 1 again, with other values")},
+      // A measure a meal item keeps that its food does not have.
+      {"the food measure a meal item keeps become another",
+       Replace(QStringLiteral("\n-100001\t3\t100\v"), QStringLiteral("\n-100001\t7\t28\v")),
+       QStringLiteral("record 1 of the meal items (section MEALITEMS) has 3 as value 8 (measure number), a measure "
+                      "that the food -100001 (value 4) has neither in the file nor in this database.")},
+      {"a meal item keeping another food's measure",
+       Replace(QStringLiteral("\t0.5\t3\v"), QStringLiteral("\t0.5\t7\v")),
+       QStringLiteral("record 1 of the meal items (section MEALITEMS) has 7 as value 8 (measure number), a measure "
+                      "that the food -100001 (value 4)")},
+      {"a measure without its words", Replace(QStringLiteral("\n3\t100 g\v"), QStringLiteral("\n3\t\v")),
+       QStringLiteral("record 1 of the measures (section MEASURES) leaves value 2 (measure) empty")},
+      {"a meal note longer than the planner takes",
+       Replace(QStringLiteral("\tDrink water\v"), u'\t' + QString(51, u'w') + u'\v'),
+       QStringLiteral("record 1 of the meal suggestions (section ENDOFFILE) has 51 characters as value 4 (meal note), "
+                      "where at most 50 are taken.")},
+      {"a date after a blank", mealDate(" 03/13/2024"),
+       QStringLiteral("has  03/13/2024 as value 2 (meal date), which is no date of the form MM/DD/YYYY.")},
+      // The frame: a record of an older layout in a current file, markers.
+      {"a meal item of the older layout in a current file",
+       Replace(firstMeal + QStringLiteral("50.0\t100 g\t0.5\t3\v"), firstMeal + QStringLiteral("50.0\t100 g\t0.5\v")),
+       QStringLiteral("record 1 of the meal items (section MEALITEMS) has 7 values, where the current writer, whose "
+                      "version line the file has, writes 8")},
+      {"the meal suggestions' marker lost", Replace(QStringLiteral("\nENDOFFILE\v\r\n"), QStringLiteral("\n")),
+       QStringLiteral("it lacks the marker ENDOFFILE, which begins the meal suggestions before the marker ENDOFFILE2")},
+      {"a marker run into the record after it",
+       Replace(QStringLiteral("\nMEALITEMS\v\r\n"), QStringLiteral("\nMEALITEMS")),
+       QStringLiteral("line 14 holds the section marker MEALITEMS run into the record after it")},
+      {"a later format version",
+       Replace(QStringLiteral("VERSION_INFORMATION\t7\t"), QStringLiteral("VERSION_INFORMATION\t99\t")),
+       QStringLiteral("The file was made by a later version of the program (its format version is 99, where this one "
+                      "reads versions 5 to 7)")},
+      {"a format version no writer wrote",
+       Replace(QStringLiteral("VERSION_INFORMATION\t7\t"), QStringLiteral("VERSION_INFORMATION\t2\t")),
+       QStringLiteral("its version line names the format version 2, which no version of the program wrote")},
   };
   ExpectRefused(mFile, 1, damages);
 
@@ -282,9 +364,9 @@ TEST_F(TransferRefusalTest, AClientFileDamagedAnywhereIsRefusedWholeNamingTheRec
   WriteBytes(path, text.toUtf8());
   const TransferImportRun::FileOutcome outcome = RunImport(path);
   ASSERT_EQ(outcome.RejectedRecords.size(), 2);
-  EXPECT_TRUE(outcome.RejectedRecords.at(1).startsWith(
-      QStringLiteral("Invalid record: record 2 of the section USEREXERCISES names the client 2 (value 1), which the "
-                     "file does not bring\r\n2\t5\t03/08/2024\t")));
+  EXPECT_TRUE(outcome.RejectedRecords.at(1).startsWith(QStringLiteral(
+      "Invalid record: record 2 of the workouts (section USEREXERCISES) names the client 2 (value 1), which the "
+      "file does not bring\r\n2\t5\t03/08/2024\t")));
 }
 
 TEST_F(TransferRefusalTest, ARecipeFileDamagedAnywhereIsRefusedWholeNamingTheRecordAndTheValue) {
@@ -296,8 +378,9 @@ TEST_F(TransferRefusalTest, ARecipeFileDamagedAnywhereIsRefusedWholeNamingTheRec
       mRecipes, 2,
       {
           {"a Base64 character changed", prepared("TWl4/mJha2U="),
-           QStringLiteral("record 1 of the section RecipeFoods has TWl4/mJha2U= as value 3 (Preparation), which is not "
-                          "the Base64 of a text the writer writes")},
+           QStringLiteral(
+               "record 1 of the recipes (section RecipeFoods) has TWl4/mJha2U= as value 3 (preparation), which is not "
+               "the Base64 of a text the writer writes")},
           {"a Base64 padding bit changed", prepared("TWl4CmJha2V="), QStringLiteral("has TWl4CmJha2V= as value 3")},
           {"a Base64 character lost", prepared("TWl4CmJha2U"), QStringLiteral("has TWl4CmJha2U as value 3")},
           {"a Base64 character doubled", prepared("TWl4CmJhha2U="), QStringLiteral("has TWl4CmJhha2U= as value 3")},
@@ -305,27 +388,28 @@ TEST_F(TransferRefusalTest, ARecipeFileDamagedAnywhereIsRefusedWholeNamingTheRec
            QStringLiteral("has TWl4CmJh_2U= as value 3")},
           {"an allergen text one character short",
            Replace(QStringLiteral("\nTsO8c3NlLCBtaWxr\t"), QStringLiteral("\nTsO8c3NlLCBtaWx\t")),
-           QStringLiteral("has TsO8c3NlLCBtaWx as value 1 (Allergens)")},
+           QStringLiteral("has TsO8c3NlLCBtaWx as value 1 (allergens)")},
           {"a supplied food as a recipe's totals",
            Replace(QStringLiteral("\tFlapjack\t3\t-100003\v"), QStringLiteral("\tFlapjack\t3\t10\v")),
-           QStringLiteral(
-               "record 2 of the section RecipeFoods has 10 as value 7 (SummaryFoodID), a food the file brings "
-               "as supplied, where a recipe's totals are a food made by the user.")},
+           QStringLiteral("record 2 of the recipes (section RecipeFoods) has 10 as value 7 (food of the recipe's "
+                          "totals), a food the file brings "
+                          "as supplied, where a recipe's totals are a food made by the user.")},
           {"two recipes on one summary food",
            Replace(QStringLiteral("\tFlapjack\t3\t-100003\v"), QStringLiteral("\tFlapjack\t3\t-100002\v")),
-           QStringLiteral("record 2 of the section RecipeFoods carries the summary food -100002 of record 1 again")},
+           QStringLiteral(
+               "record 2 of the recipes (section RecipeFoods) carries the summary food -100002 of record 1 again")},
           {"a recipe without a name", Replace(QStringLiteral("\t6\tFlapjack\t"), QStringLiteral("\t6\t\t")),
-           QStringLiteral("leaves value 5 (RecipeName) empty, where a name is needed.")},
+           QStringLiteral("leaves value 5 (recipe name) empty, where a name is needed.")},
           {"an ingredient of 0 servings",
            Replace(QStringLiteral("\t80\t100 g\t0.8\v"), QStringLiteral("\t80\t100 g\t0\v")),
-           QStringLiteral(
-               "record 3 of the section RecipeItems has 0 as value 6 (NumberOfServings), where a number more "
-               "than 0 and at most 10000 is accepted.")},
+           QStringLiteral("record 3 of the recipe ingredients (section RecipeItems) has 0 as value 6 (servings), where "
+                          "a number more "
+                          "than 0 and at most 10000 is accepted.")},
           {"a line after the first end marker",
            Replace(QStringLiteral("\nENDOFFILE\v\r\n"), QStringLiteral("\nENDOFFILE\v\r\n1\t03/13/2024\t1\tTea\v\r\n")),
            QStringLiteral("line 21 stands after the marker ENDOFFILE, where a recipe file has no line")},
           {"a client section", Replace(QStringLiteral("\nFOODS\v"), QStringLiteral("\nUSERS\v\r\nFOODS\v")),
-           QStringLiteral("it holds the section USERS, which has no place in a recipe transfer file")},
+           QStringLiteral("it holds the section USERS (clients), which has no place in a recipe transfer file")},
       });
 }
 
@@ -397,10 +481,117 @@ TEST_F(TransferRefusalTest, ANewExerciseOfANameTheLibraryHoldsIsThatExercise) {
   RunSql(mSource.Connection(), QStringLiteral("UPDATE Exercise SET ExerciseName = 'rowing' WHERE ExerciseID = -1;"));
   clsDataTransfer().Export(mFile, {1, 2});
   const QByteArray sha = FileSha256();
-  EXPECT_TRUE(RunImport(mFile).Error.contains(
-      QStringLiteral("record 1 of the section EXERCISES has rowing as value 2 (ExerciseName), the name of another "
-                     "exercise of the library here")));
+  EXPECT_TRUE(RunImport(mFile).Error.contains(QStringLiteral(
+      "record 1 of the exercises (section EXERCISES) has rowing as value 2 (exercise name), the name of another "
+      "exercise of the library here")));
   EXPECT_EQ(FileSha256(), sha);
+}
+
+TEST_F(TransferRefusalTest, AFileTakesNoMeasureFromAFoodThatMealItemsHereStillKeep) {
+  ImportFile(mFile);
+  // The file's oat bar with a measure of 1 oz in place of its 100 g, and
+  // Zoë's item of it in ounces: a consistent file.
+  QString text = QString::fromUtf8(FileBytes(mFile));
+  text.replace(QStringLiteral("\n-100001\t3\t100\v"), QStringLiteral("\n-100001\t7\t28\v"));
+  text.replace(QStringLiteral("\t0.5\t3\v"), QStringLiteral("\t0.5\t7\v"));
+  const QString path = QDir(mFolder.path()).filePath(QStringLiteral("ounces.ade"));
+  WriteBytes(path, text.toUtf8());
+  // A client of this database alone plans the oat bar in its 100 g.
+  const QString oatBar = Rows(*mTarget, QStringLiteral("SELECT FoodID FROM Food WHERE Name = 'Oat bar'")).value(0);
+  RunSql(*mTarget,
+         QStringLiteral("INSERT INTO User (UserID, FirstName, LastName) VALUES (9, 'Local', 'Client');"
+                        "INSERT INTO MealItem VALUES (9, '2024-05-01 00:00:00', 1, %1, 100.0, '100 g', 1.0, 3);")
+             .arg(oatBar));
+  const QByteArray sha = FileSha256();
+  const TransferImportRun::FileOutcome refused = RunImport(path);
+  EXPECT_TRUE(
+      refused.Error.contains(QStringLiteral("its food measures leave the food -100001 without its measure 3, "
+                                            "which the meal of 2024-05-01 of the client 9 here keeps")))
+      << refused.Error.toStdString();
+  EXPECT_EQ(FileSha256(), sha);
+  // Without that client only Zoë's items kept it, and the file replaces them.
+  RunSql(*mTarget, QStringLiteral("DELETE FROM MealItem WHERE UserID = 9;"));
+  EXPECT_EQ(RunImport(path).Error, QString());
+  EXPECT_EQ(
+      Rows(*mTarget, QStringLiteral("SELECT MeasureID, GramWeight FROM FoodMeasure WHERE FoodID = %1").arg(oatBar)),
+      QStringList{QStringLiteral("7 | 28.0")});
+}
+
+TEST_F(TransferRefusalTest, AFoodMeasuresGramsAreKeptAsTheFoodEditorTakesThem) {
+  QString text = QString::fromUtf8(FileBytes(mFile));
+  text.replace(QStringLiteral("\n-100001\t3\t100\v"), QStringLiteral("\n-100001\t3\t100.4\v"));
+  const QString path = QDir(mFolder.path()).filePath(QStringLiteral("grams.ade"));
+  WriteBytes(path, text.toUtf8());
+  EXPECT_EQ(RunImport(path).Error, QString());
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT f.Name, m.GramWeight FROM FoodMeasure m JOIN Food f USING (FoodID) "
+                                          "WHERE f.Name = 'Oat bar'")),
+            QStringList{QStringLiteral("Oat bar | 100.4")});
+}
+
+TEST_F(TransferRefusalTest, AByteOrderMarkBeforeTheUtf8IsNoPartOfTheFile) {
+  const QString path = QDir(mFolder.path()).filePath(QStringLiteral("marked.ade"));
+  WriteBytes(path, clsImporter_Ade5::kUtf8Bom + FileBytes(mFile));
+  EXPECT_TRUE(clsImporter_Ade5::CheckFileHeader(path, TransferFormat::kClientFileHeader));
+  EXPECT_EQ(RunImport(path).Error, QString());
+  const QStringList carried = Carried(*mTarget);
+  ImportFile(mFile);
+  EXPECT_EQ(Carried(*mTarget), carried);
+}
+
+TEST_F(TransferRefusalTest, ARecipeIsImportedOnceAndARefusalTellsEveryReasonInWords) {
+  EXPECT_EQ(RunImport(mRecipes, 2).Error, QString());
+  const QByteArray sha = FileSha256();
+  // The same file again: its names are taken, said in words, with no record.
+  const TransferImportRun::FileOutcome again = RunImport(mRecipes, 2);
+  EXPECT_TRUE(again.Error.startsWith(QStringLiteral(
+      "Duplicate recipe names: Granola, Flapjack. This database holds a recipe of each of these names already")))
+      << again.Error.toStdString();
+  EXPECT_TRUE(again.RejectedRecords.isEmpty()) << again.RejectedRecords.join(u'\n').toStdString();
+  EXPECT_EQ(FileSha256(), sha);
+
+  const QString path = QDir(mFolder.path()).filePath(QStringLiteral("recipe-variant.ade"));
+  const QString text = QString::fromUtf8(FileBytes(mRecipes));
+  struct Variant {
+    const char* Name;
+    QString From;
+    QString To;
+    QString Error;
+    QStringList Reasons;
+  };
+  const QList<Variant> variants = {
+      // Renamed at the source: a second recipe over the first one's food.
+      {"a recipe renamed",
+       QStringLiteral("\t4\tGranola\t"),
+       QStringLiteral("\t4\tGranola II\t"),
+       QStringLiteral("Duplicate recipe names: Flapjack."),
+       {QStringLiteral("Invalid record: record 1 of the recipes (section RecipeFoods) brings the recipe \"Granola II\" "
+                       "with the food of the totals (value 7, -100002) of the recipe \"Granola\" here: it is that "
+                       "recipe under another name, and a recipe is imported once")}},
+      // A taken name does not hide the rest of the damage.
+      {"an ingredient's food unknown",
+       QStringLiteral("\n60\t6\t-100001\t"),
+       QStringLiteral("\n60\t6\t4242\t"),
+       QStringLiteral("Duplicate recipe names: Granola, Flapjack."),
+       {QStringLiteral("Invalid record: record 3 of the recipe ingredients (section RecipeItems) names the food 4242 "
+                       "(value 3), which the file does not bring")}},
+      {"a summary food unknown",
+       QStringLiteral("\tFlapjack\t3\t-100003\v"),
+       QStringLiteral("\tFlapjack\t3\t-999\v"),
+       QStringLiteral("Duplicate recipe names: Granola, Flapjack."),
+       {QStringLiteral("Invalid record: record 2 of the recipes (section RecipeFoods) names the summary food -999 "
+                       "(value 7), which the file does not bring")}},
+  };
+  for (const Variant& variant : variants) {
+    SCOPED_TRACE(variant.Name);
+    ASSERT_TRUE(text.contains(variant.From));
+    WriteBytes(path, QString(text).replace(variant.From, variant.To).toUtf8());
+    const TransferImportRun::FileOutcome outcome = RunImport(path, 2);
+    EXPECT_TRUE(outcome.Error.startsWith(variant.Error)) << outcome.Error.toStdString();
+    QStringList reasons;
+    for (const QString& rejection : outcome.RejectedRecords) reasons << rejection.section(QStringLiteral("\r\n"), 0, 0);
+    EXPECT_EQ(reasons, variant.Reasons);
+    EXPECT_EQ(FileSha256(), sha);
+  }
 }
 
 }  // namespace transfer_import

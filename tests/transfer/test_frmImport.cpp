@@ -113,6 +113,13 @@ TEST_F(ImportWindow, RefusedItemsSayWhyAndADamagedFileChangesNothingWhileTheOthe
     EXPECT_EQ(w->AddFile(recipes), QStringLiteral("The file is not a client transfer file."));
     EXPECT_EQ(w->AddFile(QDir(mDrop).filePath(QStringLiteral("notes.txt"))),
               QStringLiteral("Only transfer files (.ade) can be imported."));
+    // A client file an editor saved as UTF-16 is told as such.
+    const QString wide = mFolder.filePath(QStringLiteral("wide.ade"));
+    const QString text = QString::fromUtf8(Read(mGood));
+    Write(wide, QByteArray("\xFF\xFE") + QByteArray(reinterpret_cast<const char*>(text.utf16()), text.size() * 2));
+    EXPECT_EQ(w->AddFile(wide),
+              QStringLiteral("The file is saved as UTF-16 text, as an editor may save it, and "
+                             "transfer files are UTF-8: save it as UTF-8 or ask for the file again."));
     EXPECT_EQ(w->lb_Files->ListCount(), 0);
 
     QTest::mouseClick(w->pb_AddFile, Qt::LeftButton);
@@ -144,17 +151,17 @@ TEST_F(ImportWindow, RefusedItemsSayWhyAndADamagedFileChangesNothingWhileTheOthe
     // refused and their rest.
     ASSERT_EQ(w->lb_Files->ListCount(), 23);
     EXPECT_EQ(w->lb_Files->Cell(0, 0), QStringLiteral("damaged.ade"));
-    EXPECT_TRUE(w->lb_Files->Cell(0, 1).contains(QStringLiteral("section MEALITEMS has 5 values where 7 are needed")))
+    EXPECT_TRUE(w->lb_Files->Cell(0, 1).contains(QStringLiteral("(section MEALITEMS) has 5 values where 7 are needed")))
         << w->lb_Files->Cell(0, 1).toStdString();
     EXPECT_EQ(w->lb_Files->Cell(1, 0), QStringLiteral("odd.ade"));
     EXPECT_EQ(w->lb_Files->Cell(1, 1),
-              QStringLiteral("The file is damaged: record 1 of the section MEALITEMS names the food -555 (value 4), "
-                             "which the file does not bring, and 21 more of its records cannot be imported either; "
-                             "nothing of it was imported."));
+              QStringLiteral(
+                  "The file is damaged: record 1 of the meal items (section MEALITEMS) names the food -555 (value 4), "
+                  "which the file does not bring, and 21 more of its records cannot be imported either; "
+                  "nothing of it was imported."));
     EXPECT_EQ(w->lb_Files->Cell(2, 1),
-              QStringLiteral("Invalid record: record 1 of the section MEALITEMS names the food "
-                             "-555 (value 4), which the file does not bring: 1  03/13/2024  1 "
-                             " -555  1  g  1  "));
+              QStringLiteral("Invalid record: record 1 of the meal items (section MEALITEMS) names the food "
+                             "-555 (value 4), which the file does not bring."));
     EXPECT_EQ(w->lb_Files->Cell(22, 1), QStringLiteral("2 more records were refused."));
     EXPECT_TRUE(WaitFor([w] { return !w->pb_AddFile->isEnabled() && w->pb_Close->isEnabled(); }));
     EXPECT_FALSE(w->pb_Import->isEnabled());

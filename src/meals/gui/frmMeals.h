@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/basMain_Enums.h"
+#include "data/ValueRanges.h"
 #include "data/mudtFood.h"
 #include "framework/NullableDate.h"
 #include "ui/baseUserDataWindow.h"
@@ -165,8 +166,9 @@ public:
   // with the notice.
   void EditServings();
   static QString MealCodeName(qint64 mealCode);
-  // The most characters a meal's note can be typed to.
-  static constexpr qint64 kNoteLimit = 50;
+  // The most characters a meal's note can be typed to, as a transfer file
+  // brings it too.
+  static constexpr qint64 kNoteLimit = ValueRanges::kSuggestionCharacters;
   static qint64 MealCode(const QString& name);
 
   // ---- grid rows and totals (frmMeals_grid.cpp) ----

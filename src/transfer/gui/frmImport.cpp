@@ -32,15 +32,10 @@ namespace {
 // Rejected records listed per file before the rest are counted.
 constexpr qsizetype kListedRejections = 20;
 
-// The reason of a rejected record: its first line.
+// The reason of a rejected record, its first line, which names the record
+// and its value; the record's raw values (Base64 of a recipe's texts among
+// them) tell a user nothing more.
 QString Reason(const QString& rejection) { return rejection.section(QStringLiteral("\r\n"), 0, 0).trimmed(); }
-
-// The record of a rejected record, on one line.
-QString Record(const QString& rejection) {
-  QString record = rejection.section(QStringLiteral("\r\n"), 1);
-  record.replace(u'\t', QStringLiteral("  "));
-  return TransferFormat::Printable(record);
-}
 
 // Whether the name ends in an extension of the transfer-file types.
 bool IsTransferFileName(const QFileInfo& info) {
@@ -130,6 +125,8 @@ QString frmImport::AddFile(const QString& path) {
   }
   const QString header = ImportMode == 2 ? TransferFormat::kRecipeFileHeader : TransferFormat::kClientFileHeader;
   if (!clsImporter_Ade5::CheckFileHeader(path, header)) {
+    const QString encoding = clsImporter_Ade5::EncodingProblem(path);
+    if (!encoding.isEmpty()) return encoding;
     return ImportMode == 2 ? QStringLiteral("The file is not a recipe transfer file.")
                            : QStringLiteral("The file is not a client transfer file.");
   }
@@ -264,8 +261,9 @@ void frmImport::ImportFinish() {
     const qsizetype rejected = outcome.RejectedRecords.size();
     for (qsizetype i = 0; i < std::min(rejected, kListedRejections); ++i) {
       const QString& rejection = outcome.RejectedRecords.at(i);
-      const QString reason = Reason(rejection);
-      AddError(name, reason + (reason.endsWith(u':') ? QStringLiteral(" ") : QStringLiteral(": ")) + Record(rejection));
+      QString reason = Reason(rejection);
+      while (reason.endsWith(u':') || reason.endsWith(u' ')) reason.chop(1);
+      AddError(name, reason + u'.');
     }
     if (rejected > kListedRejections) {
       AddError(name, QStringLiteral("%1 more records were refused.").arg(rejected - kListedRejections));
