@@ -48,6 +48,10 @@ public:
   // frmHealthCheckRunning.ShowModal with a new clsPostLaunchCheck: runs the
   // after-launch checks and one-time patches and returns when they are done.
   virtual void HealthCheckRunning_ShowModal() = 0;
+  // frmHealthCheckRunning.ShowModal with a new clsPostLaunchMealCheck, when
+  // the after-launch checks left the whole passes of the meal checks to the
+  // first window (clsDatabaseCheck::WholeMealPassesLeft); nothing otherwise.
+  virtual void PostLaunchMealCheck_ShowModal() = 0;
   // frmHealthCheckRunning.ShowModal with a new clsPostImportCheck: runs the
   // checks that follow a transfer-file import and returns when they are done.
   virtual void PostImportCheck_ShowModal() = 0;

@@ -1,5 +1,6 @@
 #include "maintenance/clsPostImportCheck.h"
 #include "maintenance/clsPostLaunchCheck.h"
+#include "maintenance/clsPostLaunchMealCheck.h"
 
 namespace {
 
@@ -56,4 +57,12 @@ void clsPostImportCheck::RunCheck() {
   Check_RestaurantFoodCategoryId();
   FoodAndMealChecks(*this);
   Check_VerifyRecipeSummaries();
+}
+
+clsPostLaunchMealCheck::~clsPostLaunchMealCheck() { Wait(); }
+
+void clsPostLaunchMealCheck::RunCheck() {
+  clsDatabaseCheck::RunCheck();
+  Check_DedupeMealItems();
+  Check_MealSuggestionDeleteOrphaned();
 }

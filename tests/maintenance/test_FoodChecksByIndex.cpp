@@ -348,10 +348,12 @@ TEST_F(FoodChecksByIndex, TotalTheRecipesOnlyOnceWhatATotalReadsWasWritten) {
   const auto verify = [](clsDatabaseCheck& check) { check.Check_VerifyRecipeSummaries(); };
   const QString records = QStringLiteral("select count(*) from RecipeSummaryCheck");
   // Without the recipe whose summary food is lost, which is named at every
-  // start, and with one recipe using another's summary food.
+  // start, with one recipe using another's summary food, and an ingredient
+  // whose food is not there (yet).
   const char kSound[] = R"sql(
     DELETE FROM RecipeFoods WHERE RecipeID = 3;
-    INSERT INTO RecipeItem (RecipeID, FoodID, GramWeight, Measure, NumberOfServings) VALUES (2, -20, 1, 'serving', 1);
+    INSERT INTO RecipeItem (RecipeID, FoodID, GramWeight, Measure, NumberOfServings) VALUES (2, -20, 1, 'serving', 1),
+      (1, 88, 1, 'gram', 20);
   )sql";
   const LaterWrite kLaterWrites[] = {
       {"an ingredient's servings", "UPDATE RecipeItem SET NumberOfServings = 3 WHERE RecipeID = 1 AND FoodID = 1;",
@@ -372,6 +374,18 @@ TEST_F(FoodChecksByIndex, TotalTheRecipesOnlyOnceWhatATotalReadsWasWritten) {
         INSERT INTO RecipeItem (RecipeID, FoodID, GramWeight, NumberOfServings) VALUES (4, 2, 1, 50);
       )sql",
        true},
+      {"the food an ingredient named, added",
+       "INSERT INTO Food (FoodID, CategoryID, Name, Calories, ServingSize, "
+       "Master) VALUES (88, 1, 'Oats', 380, 100, 1);",
+       true},
+      {"a food renumbered to an ingredient's", "UPDATE Food SET FoodID = 88 WHERE FoodID = 2;", true},
+      // As an import brings them.
+      {"a food no recipe uses, added, changed and taken away", R"sql(
+        INSERT INTO Food (FoodID, CategoryID, Name, Calories, ServingSize, Master) VALUES (-77, 1, 'Imported', 5, 1, 0);
+        UPDATE Food SET Calories = 9, Sodium = 3 WHERE FoodID = -77;
+        DELETE FROM Food WHERE FoodID = -77;
+      )sql",
+       false},
       {"names, measures and columns no total reads", R"sql(
         UPDATE Food SET Name = Name || ' (new)', TransFat = 1, K = 2;
         UPDATE FoodMeasure SET GramWeight = 2 WHERE MeasureID = 3;

@@ -8,6 +8,7 @@
 #include "app/gui/basMain_Windows.h"
 #include "core/VersionControl.h"
 #include "framework/gui/Window.h"
+#include "maintenance/MaintenanceServices.h"
 
 #include <QRandomGenerator>
 #include <optional>
@@ -78,6 +79,9 @@ bool Main() {
     return true;
   }
   const std::shared_ptr<mudtAdminUser> nobody = mobjAdmin;
+  // Whole passes of the meal checks over a big file (its first start after
+  // an upgrade) wait until the user sees the first window.
+  first->AfterFirstPaint([] { MaintenanceServices::Current().PostLaunchMealCheck_ShowModal(); });
   first->ShowModal();
   // A login window closed without a valid login (Cancel, or closed by the
   // system) leaves nobody logged in: the program does not go on.

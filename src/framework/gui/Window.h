@@ -89,6 +89,10 @@ public:
   void Show();
   // Shows the window modally and returns when it has closed.
   void ShowModal();
+  // Runs the work once, from the event loop, after the window's first paint:
+  // a modal window the work shows comes over this one, already drawn.
+  // Nothing runs when the window is gone first.
+  void AfterFirstPaint(std::function<void()> work);
   void Hide() { hide(); }
   // Asks the window to close; False when it refused. A failure in the close
   // events reaches the caller, and the window is closed all the same.

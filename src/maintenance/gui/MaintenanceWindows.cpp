@@ -1,7 +1,11 @@
 #include "maintenance/gui/MaintenanceWindows.h"
 
+#include "app/basMain.h"
+#include "core/Universals.h"
+#include "data/clsDatabase.h"
 #include "maintenance/clsPostImportCheck.h"
 #include "maintenance/clsPostLaunchCheck.h"
+#include "maintenance/clsPostLaunchMealCheck.h"
 #include "maintenance/gui/frmAdbConverter.h"
 #include "maintenance/gui/frmAdbImportNotice.h"
 #include "maintenance/gui/frmHealthCheckRunning.h"
@@ -10,6 +14,17 @@
 void MaintenanceWindows::HealthCheckRunning_ShowModal() {
   auto* window = new frmHealthCheckRunning;
   window->ShowModal(std::make_shared<clsPostLaunchCheck>());
+}
+
+void MaintenanceWindows::PostLaunchMealCheck_ShowModal() {
+  std::shared_ptr<Database> connection;
+  try {
+    connection = basMain::ALDB()->Connection();
+  } catch (const NilObjectException&) {
+  }
+  if (!connection || !clsDatabaseCheck::WholeMealPassesLeft(*connection)) return;
+  auto* window = new frmHealthCheckRunning;
+  window->ShowModal(std::make_shared<clsPostLaunchMealCheck>());
 }
 
 void MaintenanceWindows::PostImportCheck_ShowModal() {
