@@ -15,9 +15,10 @@
 //
 // --encrypt-database encrypts the plain database that DatabasePath names
 // with DatabaseKey, after a copy of the plain file beside it
-// ("<name> Plain Backup <date and time>.rsd", mode 0600), and ends. A
-// database already under DatabaseKey is left as it is; one under another
-// key, or no database, is refused. No program may have it open meanwhile.
+// ("<name> Plain Backup <date and time>.rsd", mode 0600, a name no earlier
+// copy has), and ends. A database already under DatabaseKey is left as it
+// is; one under another key, a damaged one or no database is refused, and so
+// is one that a program reads or writes meanwhile (before any copy is made).
 //
 // FILE is an INI file, readable only by its owner (mode 0600):
 //
@@ -35,69 +36,43 @@
 //   MaxClients=0               ; 0 for no limit
 //
 // Once listening it prints "Listening on port N" on its standard output.
+//
+// It serves the programs' requests on several threads at once and holds
+// every connection to limits (server/HttpsListener.h): ten seconds for the
+// TLS handshake, for a request to arrive once begun and for a connection to
+// bring a request; a head of 8 KB and a body of 16 KB, refused (413, 431)
+// before more is read; a thousand connections at once, or fewer where the
+// process may open fewer files. Its standard error has a line for every
+// refusal and every connection closed at a limit, with the peer's address,
+// and nothing for what it serves. A ping without a session identifier
+// (GET /api/v1/ping) is a supervisor's probe: the serving threads answer it
+// 401 at once, after asking the session table, and log nothing; a server
+// that does not answer it is stuck.
 
 #include "core/RuntimeException.h"
-#include "core/UUID.h"
 #include "enterprise/EnterpriseSettings.h"
-#include "enterprise/clsClientSession.h"
 #include "framework/Crypto.h"
 #include "framework/SQLiteDatabase.h"
+#include "server/HttpsListener.h"
+#include "server/ServerLog.h"
+#include "server/ServerSettings.h"
+#include "server/SessionServer.h"
 
+#include <sys/resource.h>
 #include <QCoreApplication>
 #include <QDateTime>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <QHostAddress>
-#include <QHttpServer>
-#include <QHttpServerRequest>
-#include <QHttpServerResponse>
 #include <QSettings>
 #include <QSslCertificate>
+#include <QSslConfiguration>
 #include <QSslKey>
 #include <QTimer>
 #include <cstdio>
 
 namespace {
-
-struct ServerSettings {
-  QString Address;
-  quint16 Port = 8082;
-  QString Certificate;
-  QString CertificateKey;
-  QByteArray MessageKey;
-  QString ServerPrivateKey;
-  QString ClientPublicKey;
-  QString DatabasePath;
-  QString DatabaseKey;
-  QString SessionDatabase;
-  qint64 MaxClients = 0;
-};
-
-ServerSettings LoadSettings(const QString& path) {
-  if (!QFile::exists(path)) throw RuntimeException(-1, QStringLiteral("No settings file \"%1\".").arg(path));
-  RequireOwnerOnly(path);
-  QSettings file(path, QSettings::IniFormat);
-  file.beginGroup(QStringLiteral("Server"));
-  ServerSettings settings;
-  settings.Address = file.value(QStringLiteral("Address"), QStringLiteral("127.0.0.1")).toString();
-  settings.Port = quint16(file.value(QStringLiteral("Port"), 8082).toUInt());
-  settings.Certificate = file.value(QStringLiteral("Certificate")).toString();
-  settings.CertificateKey = file.value(QStringLiteral("CertificateKey")).toString();
-  settings.MessageKey = file.value(QStringLiteral("MessageKey")).toString().toUtf8();
-  settings.ServerPrivateKey = file.value(QStringLiteral("ServerPrivateKey")).toString().trimmed();
-  settings.ClientPublicKey = file.value(QStringLiteral("ClientPublicKey")).toString().trimmed();
-  settings.DatabasePath = file.value(QStringLiteral("DatabasePath")).toString();
-  settings.DatabaseKey = file.value(QStringLiteral("DatabaseKey")).toString();
-  settings.SessionDatabase = file.value(QStringLiteral("SessionDatabase")).toString();
-  settings.MaxClients = file.value(QStringLiteral("MaxClients"), 0).toLongLong();
-  if (settings.MessageKey.size() != 32 || settings.ServerPrivateKey.isEmpty() || settings.ClientPublicKey.isEmpty() ||
-      settings.Certificate.isEmpty() || settings.CertificateKey.isEmpty() || settings.SessionDatabase.isEmpty()) {
-    throw RuntimeException(-1, QStringLiteral("The settings file \"%1\" is incomplete.").arg(path));
-  }
-  RequireOwnerOnly(settings.CertificateKey);
-  return settings;
-}
 
 QByteArray ReadFile(const QString& path) {
   QFile file(path);
@@ -105,128 +80,61 @@ QByteArray ReadFile(const QString& path) {
   return file.readAll();
 }
 
-using Status = QHttpServerResponder::StatusCode;
+// Files the process needs beside its connections: the session database and
+// its logs, the settings, the standard streams and Qt's own.
+constexpr rlim_t kFilesBesideConnections = 64;
 
-QHttpServerResponse Plain(Status status) { return QHttpServerResponse(QByteArray("text/plain"), QByteArray(), status); }
-
-class SessionServer {
-public:
-  explicit SessionServer(ServerSettings settings) : mSettings(std::move(settings)) {
-    mSessions.SetDatabaseFile(FolderItem(mSettings.SessionDatabase));
-    if (!mSessions.CreateDatabaseFile()) {
-      throw RuntimeException(-1, QStringLiteral("The session database cannot be opened: ") + mSessions.ErrorMessage());
-    }
-    clsClientSession::CreateTable(mSessions);
-    mSessions.SQLExecute(QStringLiteral("create table if not exists ConnectNonce (Nonce text primary key, Seen text)"));
-    mSessions.Commit();
-    if (mSessions.Error()) {
-      throw RuntimeException(-1, QStringLiteral("The session database cannot be set up: ") + mSessions.ErrorMessage());
-    }
+// The connections the server may hold: all the files the system lets the
+// process open (raised to its hard limit), less those it needs beside them.
+qsizetype MostConnections(qsizetype wanted) {
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) != 0) return wanted;
+  if (files.rlim_cur < files.rlim_max) {
+    files.rlim_cur = files.rlim_max;
+    if (setrlimit(RLIMIT_NOFILE, &files) != 0) getrlimit(RLIMIT_NOFILE, &files);
   }
+  if (files.rlim_cur == RLIM_INFINITY) return wanted;
+  const rlim_t room =
+      files.rlim_cur > 2 * kFilesBesideConnections ? files.rlim_cur - kFilesBesideConnections : files.rlim_cur / 2;
+  return qMin(wanted, qsizetype(room));
+}
 
-  QHttpServerResponse Connect(const QHttpServerRequest& request) {
-    clsClientSession asked;
-    try {
-      asked.NetworkDecode(mSettings.MessageKey, mSettings.ClientPublicKey, QString::fromUtf8(request.body()));
-    } catch (const RuntimeException&) {
-      return Plain(Status::Unauthorized);
-    }
-    if (asked.ReceivedNonce().isEmpty() || !FreshRequest(asked)) return Plain(Status::Unauthorized);
-    clsClientSession::CloseOldSessions(&mSessions);
-    if (mSettings.MaxClients > 0) {
-      clsClientSession::List open;
-      clsClientSession::LoadOpenSessions(&mSessions, open);
-      if (qint64(open.size()) >= mSettings.MaxClients) return Plain(Status::TooManyRequests);
-    }
-
-    clsClientSession session;
-    session.SetDataSource(&mSessions);
-    session.ClientId = asked.ClientId;
-    session.MacAddress = asked.MacAddress;
-    session.MachineAddress = asked.MachineAddress;
-    session.MachineUsername = asked.MachineUsername;
-    session.PlatformId = asked.PlatformId;
-    session.RemoteAddress = request.remoteAddress().toString();
-    session.Connected = QDateTime::currentDateTimeUtc();
-    session.LastPing = session.Connected;
-    session.dbStore();
-
-    // The path and key go in the reply only, never in the session table.
-    session.PlatformPath = mSettings.DatabasePath;
-    session.ClientDatabasePassword = mSettings.DatabaseKey;
-    const QString reply =
-        session.NetworkEncode(mSettings.MessageKey, mSettings.ServerPrivateKey, asked.ReceivedNonce());
-    return QHttpServerResponse(QByteArray("text"), reply.toUtf8(), Status::Ok);
+int Serve(const ServerSettings& settings) {
+  SessionServer sessions(settings);
+  const QSslCertificate certificate(ReadFile(settings.Certificate), QSsl::Pem);
+  const QSslKey key(ReadFile(settings.CertificateKey), QSsl::Rsa, QSsl::Pem);
+  if (certificate.isNull() || key.isNull()) {
+    throw RuntimeException(-1, QStringLiteral("The certificate or its key cannot be read."));
   }
+  QSslConfiguration tls = QSslConfiguration::defaultConfiguration();
+  tls.setLocalCertificate(certificate);
+  tls.setPrivateKey(key);
+  tls.setProtocol(QSsl::SecureProtocols);
+  tls.setPeerVerifyMode(QSslSocket::VerifyNone);
 
-  QHttpServerResponse Ping(const QHttpServerRequest& request) {
-    std::unique_ptr<clsClientSession> session = Find(request);
-    if (!session || session->Disconnected) return Plain(Status::Unauthorized);
-    session->LastPing = QDateTime::currentDateTimeUtc();
-    session->dbStore();
-    return Plain(Status::Ok);
+  ServerLimits limits;
+  limits.MostConnections = MostConnections(limits.MostConnections);
+  HttpsListener listener(tls, limits, [&sessions](const HttpRequest& request) { return sessions.Handle(request); });
+  if (!listener.Listen(QHostAddress(settings.Address), settings.Port)) {
+    throw RuntimeException(-1, QStringLiteral("Cannot listen on %1:%2: %3")
+                                   .arg(settings.Address)
+                                   .arg(settings.Port)
+                                   .arg(listener.errorString()));
   }
-
-  QHttpServerResponse Disconnect(const QHttpServerRequest& request) {
-    std::unique_ptr<clsClientSession> session = Find(request);
-    if (!session) return Plain(Status::NotFound);
-    if (!session->Disconnected) {
-      session->Disconnected = QDateTime::currentDateTimeUtc();
-      session->dbStore();
-    }
-    return Plain(Status::Ok);
-  }
-
-  void Tidy() {
-    clsClientSession::CloseOldSessions(&mSessions);
-    clsClientSession::DeleteOldSessions(&mSessions);
-    mSessions.Prepare(QStringLiteral("delete from ConnectNonce where Seen < ?"))
-        ->SQLExecuteWith(clsClientSession::DateText(QDateTime::currentDateTimeUtc().addSecs(-2 * kRequestWindowSecs)));
-    mSessions.Commit();
-  }
-
-private:
-  // How far a connect request's time may be from the server's clock.
-  static constexpr qint64 kRequestWindowSecs = 300;
-
-  // A connect request is answered once: its time must be within the window
-  // and its nonce new. A request recorded and sent again is refused, and the
-  // window bounds the nonces kept.
-  bool FreshRequest(const clsClientSession& asked) {
-    const QDateTime now = QDateTime::currentDateTimeUtc();
-    if (!asked.Connected || qAbs(asked.Connected->secsTo(now)) > kRequestWindowSecs) return false;
-    const RecordSetRef seen = mSessions.Prepare(QStringLiteral("select 1 from ConnectNonce where Nonce = ?"))
-                                  ->SQLSelectWith(asked.ReceivedNonce());
-    if (!seen || mSessions.Error()) throw RuntimeException(-1, mSessions.ErrorMessage());
-    if (!seen->Eof()) return false;
-    mSessions.Prepare(QStringLiteral("insert into ConnectNonce (Nonce, Seen) values (?, ?)"))
-        ->SQLExecuteWith(asked.ReceivedNonce(), clsClientSession::DateText(now));
-    mSessions.Commit();
-    if (mSessions.Error()) throw RuntimeException(-1, mSessions.ErrorMessage());
-    return true;
-  }
-
-  std::unique_ptr<clsClientSession> Find(const QHttpServerRequest& request) {
-    const QString id = request.query().queryItemValue(QStringLiteral("session-id"), QUrl::FullyDecoded);
-    if (id.isEmpty()) return nullptr;
-    std::unique_ptr<clsClientSession> session = clsClientSession::FindBySessionId(mSessions, id);
-    if (session) session->SetDataSource(&mSessions);
-    return session;
-  }
-
-  ServerSettings mSettings;
-  SQLiteDatabase mSessions;
-};
-
-// Runs a request's handler; a failure answers 500 and is logged.
-template <typename Handler>
-QHttpServerResponse Guarded(Handler handler) {
-  try {
-    return handler();
-  } catch (const RuntimeException& failure) {
-    std::fprintf(stderr, "%s\n", qPrintable(failure.Message));
-    return Plain(Status::InternalServerError);
-  }
+  QTimer tidy;
+  QObject::connect(&tidy, &QTimer::timeout, [&] {
+    listener.RunOnPool([&sessions] {
+      try {
+        sessions.Tidy();
+      } catch (const RuntimeException& failure) {
+        ServerLog::Write(QStringLiteral("failed to tidy the sessions: ") + failure.Message);
+      }
+    });
+  });
+  tidy.start(60000);
+  std::printf("Listening on port %u\n", unsigned(listener.serverPort()));
+  std::fflush(stdout);
+  return QCoreApplication::exec();
 }
 
 void WritePrivate(const QString& path, const QByteArray& bytes) {
@@ -244,6 +152,26 @@ bool OpensWithKey(const QString& path, const QByteArray& key) {
   if (!db.Connect()) return false;
   const RecordSetRef rows = db.SQLSelect(QStringLiteral("select count(*) from sqlite_master"));
   return rows && !db.Error();
+}
+
+// The engine's reason a call failed, with what it means for a file that a
+// program of the practice may hold open.
+QString EngineReason(const SQLiteDatabase& db) {
+  const qint64 code = db.ErrorCode();
+  const bool locked = code == 5 || code == 6;  // SQLITE_BUSY, SQLITE_LOCKED
+  return db.ErrorMessage() + (locked ? QStringLiteral(": a program has it open") : QString());
+}
+
+// A name beside the database for its plain copy of this moment, never one
+// that is taken.
+QString PlainCopyName(const QFileInfo& database) {
+  const QString stem = database.completeBaseName() + QStringLiteral(" Plain Backup ") +
+                       QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss"));
+  QString name = database.dir().filePath(stem + QStringLiteral(".rsd"));
+  for (int again = 2; QFileInfo::exists(name); ++again) {
+    name = database.dir().filePath(stem + QStringLiteral(" %1.rsd").arg(again));
+  }
+  return name;
 }
 
 void EncryptDatabase(const ServerSettings& settings) {
@@ -269,19 +197,25 @@ void EncryptDatabase(const ServerSettings& settings) {
   if (const QString findings = db.QuickCheckFindings(); !findings.isEmpty()) {
     throw RuntimeException(-1, QStringLiteral("\"%1\" is damaged; it is left as it is:\n%2").arg(path, findings));
   }
+  // Encrypting rewrites every page, which a program that reads the file
+  // prevents: asked first, so that a refused try leaves no plain copy.
+  if (!db.HasFileToItself()) {
+    throw RuntimeException(-1, QStringLiteral("\"%1\" could not be encrypted: %2. Nothing was changed and no copy "
+                                              "was written; try again once no program uses it.")
+                                   .arg(path, EngineReason(db)));
+  }
   // The plain copy holds the practice's data unencrypted: its owner alone
   // may read it (the copy is made in a file of mode 0600 and renamed).
-  const QFileInfo info(path);
-  const QString backup = info.dir().filePath(
-      info.completeBaseName() + QStringLiteral(" Plain Backup ") +
-      QDateTime::currentDateTime().toString(QStringLiteral("yyyy-MM-dd HH-mm-ss")) + QStringLiteral(".rsd"));
+  const QString backup = PlainCopyName(QFileInfo(path));
   const SQLiteDatabase::BackupOutcome copied = db.BackupTo(FolderItem(backup));
   if (copied.mCode != 0 || !QFile::setPermissions(backup, QFileDevice::ReadOwner | QFileDevice::WriteOwner)) {
     throw RuntimeException(-1, QStringLiteral("The plain copy \"%1\" could not be written: %2; nothing was encrypted.")
                                    .arg(backup, copied.mMessage));
   }
   if (!db.ChangeEncryptionKey(key)) {
-    throw RuntimeException(-1, QStringLiteral("\"%1\" could not be encrypted: %2").arg(path, db.ErrorMessage()));
+    throw RuntimeException(-1, QStringLiteral("\"%1\" could not be encrypted: %2. It is left as it was; the plain "
+                                              "copy made before is \"%3\".")
+                                   .arg(path, EngineReason(db), backup));
   }
   db.Close();
   if (SQLiteDatabase::IsPlainDatabaseFile(path) || !OpensWithKey(path, key)) {
@@ -363,7 +297,7 @@ int main(int argc, char* argv[]) {
   }
   if (arguments.contains(QStringLiteral("--encrypt-database"))) {
     try {
-      EncryptDatabase(LoadSettings(arguments[at + 1]));
+      EncryptDatabase(ServerSettings::Load(arguments[at + 1]));
       return 0;
     } catch (const RuntimeException& failure) {
       std::fprintf(stderr, "%s\n", qPrintable(failure.Message));
@@ -371,39 +305,7 @@ int main(int argc, char* argv[]) {
     }
   }
   try {
-    const ServerSettings settings = LoadSettings(arguments[at + 1]);
-    SessionServer sessions(settings);
-    QHttpServer server;
-    server.route(
-        QStringLiteral("/api/v1/connect"), QHttpServerRequest::Method::Post,
-        [&sessions](const QHttpServerRequest& request) { return Guarded([&] { return sessions.Connect(request); }); });
-    server.route(
-        QStringLiteral("/api/v1/ping"), QHttpServerRequest::Method::Get,
-        [&sessions](const QHttpServerRequest& request) { return Guarded([&] { return sessions.Ping(request); }); });
-    server.route(QStringLiteral("/api/v1/disconnect"), QHttpServerRequest::Method::Get,
-                 [&sessions](const QHttpServerRequest& request) {
-                   return Guarded([&] { return sessions.Disconnect(request); });
-                 });
-    const QSslCertificate certificate(ReadFile(settings.Certificate), QSsl::Pem);
-    const QSslKey key(ReadFile(settings.CertificateKey), QSsl::Rsa, QSsl::Pem);
-    if (certificate.isNull() || key.isNull())
-      throw RuntimeException(-1, QStringLiteral("The certificate or its key cannot be read."));
-    server.sslSetup(certificate, key);
-    const quint16 port = server.listen(QHostAddress(settings.Address), settings.Port);
-    if (port == 0)
-      throw RuntimeException(-1, QStringLiteral("Cannot listen on %1:%2.").arg(settings.Address).arg(settings.Port));
-    QTimer tidy;
-    QObject::connect(&tidy, &QTimer::timeout, [&sessions] {
-      try {
-        sessions.Tidy();
-      } catch (const RuntimeException& failure) {
-        std::fprintf(stderr, "%s\n", qPrintable(failure.Message));
-      }
-    });
-    tidy.start(60000);
-    std::printf("Listening on port %u\n", unsigned(port));
-    std::fflush(stdout);
-    return app.exec();
+    return Serve(ServerSettings::Load(arguments[at + 1]));
   } catch (const RuntimeException& failure) {
     std::fprintf(stderr, "%s\n", qPrintable(failure.Message));
     return 1;

@@ -2,8 +2,9 @@
 -- starts with them; the start-up compares the template's with the open
 -- database's to offer content updates. Version 14 brought the supplied foods
 -- (food_ifct2017.sql); 15 their checked energy, household measures, everyday
--- foods and supplied recipes. TechSupportPassword is the six digits that technical
--- support gives a user for the food editor's Fix Measures command.
+-- foods and supplied recipes. TechSupportPassword is the hash (PasswordHash) of the
+-- six digits that technical support gives a user for the food editor's Fix
+-- Measures command, 418207, so that no database holds them readable.
 INSERT INTO DataInfo (RecordId, Name, Value) VALUES (1, 'DatabaseRegion', 'us');
 INSERT INTO DataInfo (RecordId, Name, Value) VALUES (2, 'DatabaseVersion', '15');
-INSERT INTO DataInfo (RecordId, Name, Value) VALUES (3, 'TechSupportPassword', '418207');
+INSERT INTO DataInfo (RecordId, Name, Value) VALUES (3, 'TechSupportPassword', '$pbkdf2-sha256$200000$q06YhoQfW9SnOMiCX/h/0Q==$rnSmqvNMJbgc98yOnG4sgG84PL6ORMEakia08l6MDSo=');

@@ -1,10 +1,18 @@
--- Reference daily vitamin and mineral values per age group, from the
--- Dietary Reference Intakes of the U.S. National Academies (RDA, or AI where
--- no RDA is set): infants 7-12 months, children 4-8 years, men and women
--- 19-50 years, lactating women 19-50 years. Units as the food columns keep
--- them: vitamins A, D and E in IU (1 mcg RAE = 3.33 IU, 1 mcg vitamin D =
--- 40 IU, 1 mg alpha-tocopherol = 1.49 IU); B vitamins, C and most minerals
--- in mg; folate, B12, iodine and selenium in mcg.
+-- The clients' reference daily intakes of vitamins and minerals by age
+-- group and sex: the Dietary Reference Intakes of the Food and Nutrition
+-- Board, US National Academies (the RDA, or the AI where no RDA is set),
+-- as their summary tables give them: "Dietary Reference Intakes (DRIs):
+-- Recommended Dietary Allowances and Adequate Intakes, Vitamins" and
+-- "... Elements", Appendix J of Dietary Reference Intakes for Sodium and
+-- Potassium, National Academies Press 2019, https://doi.org/10.17226/25353
+-- (vitamin D and calcium as revised in 2011, potassium in 2019). Rows:
+-- infants 7-12 months, children 4-8 years, men and women 19-50 years
+-- (magnesium of 31-50), lactating women 19-50 years; clients of 12 years
+-- and over take the rows of their sex. Units as the food columns keep them:
+-- vitamins A, D and E in IU (1 mcg RAE = 3.33 IU, 1 mcg vitamin D = 40 IU,
+-- 1 mg alpha-tocopherol = 1.49 IU); B vitamins, C and most minerals in mg;
+-- folate, B12, iodine and selenium in mcg. The label's Daily Values are
+-- another table (label_daily_values.sql).
 INSERT INTO RDAValues (AgeGroup, VitaminA, VitaminD, VitaminE, VitaminC, Thiamin, Riboflavin, Niacin, VitaminB6,
   Folate, VitaminB12, Calcium, Phosphorus, Magnesium, Iron, Zinc, Iodine, Selenium, Potassium)
 VALUES ('Infant', 1665, 400, 7.5, 50, 0.3, 0.4, 4, 0.3, 80, 0.5, 260, 275, 75, 11, 3, 130, 20, 860);

@@ -15,6 +15,10 @@ namespace {
 const char16_t* const kDisplayOptionNames[] = {u"DisplayOptionsGeneral", u"DisplayOptionsDate", u"DisplayOptionsEnergy",
                                                u"DisplayOptionsFoodDisplay", u"DisplayOptionsTanita"};
 
+// The engine's codes of a file whose pages it cannot make sense of.
+constexpr qint64 kEngineCorrupt = 11;
+constexpr qint64 kEngineNotADatabase = 26;
+
 }  // namespace
 
 QString clsAppManager::OpenFailedText() {
@@ -48,6 +52,19 @@ bool clsAppManager::DatabaseOpen() {
     auto db = std::make_shared<SQLiteDatabase>();
     if (!(EnterpriseModeOn() ? DatabaseOpen_Server(*db) : DatabaseOpen_Local(*db))) return false;
     if (!ConnectDatabaseFile(*db)) {
+      // Pages the engine cannot read are damage that a backup may mend. (In
+      // enterprise mode "not a database" is a key the file was not made with.)
+      if (db->ErrorCode() == kEngineCorrupt || (db->ErrorCode() == kEngineNotADatabase && !EnterpriseModeOn())) {
+        ALDB->SetConnection(db);
+        try {
+          DatabaseDamaged(db->ErrorMessage(), false);
+        } catch (const QuitRequest&) {
+          throw;
+        } catch (const RuntimeException& failure) {
+          MessageStrings::MessageBoxAL(failure.Message);
+          return false;
+        }
+      }
       MessageStrings::MessageBoxLinesAL(OpenFailedText(), db->ErrorCode(), db->ErrorMessage());
       RequestQuit();
     }

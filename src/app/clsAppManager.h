@@ -140,6 +140,12 @@ public:
   // ---- start-up health (clsAppManager_Health.cpp) ----
 
   virtual void DatabaseOpen_Health();
+  // Tells the user that the open database is damaged (the check's findings
+  // as the explanation) and which backups lie beside it, and asks: Restore...
+  // opens the restore window, whose restore ends the program (QuitRequest);
+  // Continue, offered only when the program can work on the file, returns;
+  // Quit raises the message that ends the start-up. No backup is written.
+  virtual void DatabaseDamaged(const QString& findings, bool canContinue);
   virtual void DatabaseDeduplication();
   virtual void UpdateDatabaseContent();
   // The template database's region and content version.

@@ -1,21 +1,26 @@
 // The steps every start runs on the opened file: region, weekday backup,
-// structure update, schema and health checks, and the offers of the
-// duplicate-food merge and the food content update; the edition trim of a
-// new file.
+// structure update, schema and health checks, the hashing of plain
+// passwords, and the offers of the duplicate-food merge and the food content
+// update; the edition trim of a new file.
 #include "app/clsAppManager.h"
 
 #include "app/AppPaths.h"
 #include "app/AppVersionInfo.h"
+#include "app/QuitRequest.h"
 #include "app/basMain.h"
 #include "app/clsRegistry.h"
+#include "clients/clsAdminList.h"
 #include "core/CommonDialogs.h"
 #include "core/Universals.h"
+#include "core/UserPrompt.h"
 #include "core/VarTypes.h"
 #include "core/VersionControl.h"
 #include "data/clsDataInfo.h"
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
+#include "framework/SystemLog.h"
 #include "maintenance/MaintenanceServices.h"
+#include "nutrition/FoodEditing.h"
 
 namespace {
 
@@ -47,10 +52,12 @@ QVariant TemplateValue(SQLiteDatabase& db, const QString& sql) {
 
 // What the start says of a database that failed the check: no backup was
 // written over the older ones, which are named with their dates.
-QString DamagedDatabaseQuestion(const std::vector<clsDatabase::BackupFile>& backups) {
-  QString text = QStringLiteral(
-      "The database is damaged: a check of the file found faults in its pages. No backup was made today, so the "
-      "older backups are kept.");
+QString DamagedDatabaseQuestion(const std::vector<clsDatabase::BackupFile>& backups, bool canContinue) {
+  QString text = canContinue ? QStringLiteral("The database is damaged: a check of the file found faults in its pages.")
+                             : QStringLiteral(
+                                   "The database is damaged: its pages cannot be read, so Alimora cannot work with "
+                                   "it.");
+  text += QStringLiteral(" No backup was made today, so the older backups are kept.");
   if (backups.empty()) {
     text += QStringLiteral("\n\nThere is no backup beside the database.");
   } else {
@@ -60,28 +67,67 @@ QString DamagedDatabaseQuestion(const std::vector<clsDatabase::BackupFile>& back
               backup.Modified.toString(QStringLiteral("yyyy-MM-dd HH:mm"));
     }
   }
-  return text + QStringLiteral(
-                    "\n\nFile > Restore Database... brings one back. Do you wish to continue with the damaged "
-                    "database? Click No to quit, or Yes to continue.");
+  text += QStringLiteral(
+      "\n\nClick Restore... to put a backup in place of the damaged database (as File > Restore Database... "
+      "does); Alimora quits once it is restored.");
+  return text + (canContinue ? QStringLiteral(" Click Continue to go on with the damaged database, or Quit.")
+                             : QStringLiteral(" Click Quit to leave the database as it is."));
+}
+
+// No password stays readable in the file: the logins' passwords an earlier
+// version left in plain text, and a support password given in plain text,
+// are hashed at the first start, not at a login's next use. A failure is no
+// reason to stop the start: a login still hashes its own when it is next
+// used, and the next start tries again.
+void HashPlainPasswords(Database& database) {
+  try {
+    clsAdminList::HashPlainPasswords(database);
+    FoodEditing::HashSupportPassword();
+  } catch (const RuntimeException& failure) {
+    SystemLog::Write(1003, QStringLiteral("The plain passwords could not be hashed: ") + failure.Message);
+  }
 }
 
 }  // namespace
 
 QString clsAppManager::RunningVersion() const { return AppVersionInfo::VersionString(); }
 
+void clsAppManager::DatabaseDamaged(const QString& findings, bool canContinue) {
+  for (;;) {
+    UserPrompt::DialogRequest question;
+    question.mMessage = DamagedDatabaseQuestion(ALDB->BackupsBeside(), canContinue);
+    question.mExplanation = findings;
+    question.mDefaultButton = QStringLiteral("Restore...");
+    if (canContinue) question.mAlternateButton = QStringLiteral("Continue");
+    question.mCancelButton = QStringLiteral("Quit");
+    const UserPrompt::Button answer = UserPrompt::Current().ShowDialog(question);
+    if (answer == UserPrompt::Button::Default) {
+      // A restore closes the database and ends the program; a restore window
+      // left without one asks again.
+      if (MaintenanceServices::Current().RestoreDatabase_ShowModal()) RequestQuit();
+      continue;
+    }
+    if (answer == UserPrompt::Button::Alternate && canContinue) return;
+    Universals::ThrowError(QStringLiteral("You have chosen to quit this application because the database is damaged."));
+  }
+}
+
 void clsAppManager::DatabaseOpen_Health() {
-  ALDB->Region();
+  try {
+    ALDB->Region();
+  } catch (const RuntimeException&) {
+    // A region that cannot be read may be a damaged page; the check tells.
+    const auto sqlite = std::dynamic_pointer_cast<SQLiteDatabase>(ALDB->Connection());
+    const QString findings = sqlite ? sqlite->QuickCheckFindings() : QString();
+    if (findings.isEmpty()) throw;
+    DatabaseDamaged(findings, false);
+  }
 
   BackupFailedThisStart = false;
   try {
     ALDB->BackupToday();
   } catch (const DamagedDatabase& damage) {
-    const qint64 answer =
-        CommonDialogs::YNDialog(QString(), DamagedDatabaseQuestion(ALDB->BackupsBeside()), damage.Message, 0);
-    if (answer != 1) {
-      Universals::ThrowError(
-          QStringLiteral("You have chosen to quit this application because the database is damaged."));
-    }
+    DatabaseDamaged(damage.Message, true);
     BackupFailedThisStart = true;
   } catch (const RuntimeException& failure) {
     const qint64 answer = CommonDialogs::YNDialog(
@@ -104,6 +150,7 @@ void clsAppManager::DatabaseOpen_Health() {
   if (lastRun.compare(RunningVersion(), Qt::CaseInsensitive) != 0) UpdateDatabaseStructure();
 
   CheckDatabase(*ALDB->Connection());
+  HashPlainPasswords(*ALDB->Connection());
   // The assessment table's key upgrade rebuilds a table: like the key repair,
   // it waits for a start that has a fresh backup.
   if (!BackupFailedThisStart) ALDB->FAMKeyUpgrade();

@@ -265,11 +265,12 @@ bool clsAppManager::UserOpenDatabaseFile_IsFileValid(const std::optional<FolderI
     }
     SQLiteDatabase db(*file);
     if (!ConnectDatabaseFile(db)) {
+      // The engine's reason follows: a damaged file says what is damaged.
       MessageStrings::MessageBoxAL(
           QStringLiteral(
               "The file you selected does not appear to be valid or is corrupted. Please contact technical support for "
               "assistance.") +
-          again);
+          again + QStringLiteral("\n\n") + db.ErrorMessage());
       return false;
     }
     db.Close();

@@ -100,24 +100,32 @@ double Value(const clsBodyComposition& entry, Site site) { return entry.*RowOf(s
 
 void SetValue(clsBodyComposition& entry, Site site, double value) { entry.*RowOf(site).mValue = value; }
 
+namespace {
+
+// Both messages name the range taken: a text that is no number, or one
+// below 0, is refused by the value message, which must say what to enter.
+FieldRule RangeRule(double low, double high, const QString& range, const QString& value) {
+  const QString between = QStringLiteral("a number between %1 and %2").arg(low).arg(high);
+  return {low, high, range.arg(between), value.arg(between)};
+}
+
+}  // namespace
+
 FieldRule RuleOf(const QString& fieldName) {
   const std::optional<Site> site = SiteOfName(SiteNameOfField(fieldName));
-  const QString measurement = QStringLiteral("Please enter a valid measurement in the selected field.");
   if (site == Site::Weight) {
-    return {1, 990, QStringLiteral("Invalid Weight. Please enter a number between 1 and 990."),
-            QStringLiteral("Please enter a valid Weight.")};
+    return RangeRule(1, 990, QStringLiteral("Invalid Weight. Please enter %1."),
+                     QStringLiteral("Please enter a valid Weight, %1."));
   }
   if (site == Site::BodyFat) {
-    return {1, 99, QStringLiteral("Invalid Body Fat Percentage. Please enter a number between 1 and 99."),
-            QStringLiteral("Please enter a valid Body Fat percentage.")};
+    return RangeRule(1, 99, QStringLiteral("Invalid Body Fat Percentage. Please enter %1."),
+                     QStringLiteral("Please enter a valid Body Fat percentage, %1."));
   }
+  const QString range = QStringLiteral("Invalid measurement. Please enter %1 in the selected field.");
+  const QString value = QStringLiteral("Please enter a valid measurement in the selected field, %1.");
   // The one-site caliper reading may be as small as 1 mm.
-  if (fieldName == FieldName(kOneSitePage, Site::Supraillium)) {
-    return {1, 60, QStringLiteral("Invalid measurement. Please enter a number between 1 and 60 in the selected field."),
-            measurement};
-  }
-  return {3, 60, QStringLiteral("Invalid measurement. Please enter a number between 3 and 60 in the selected field."),
-          measurement};
+  if (fieldName == FieldName(kOneSitePage, Site::Supraillium)) return RangeRule(1, 60, range, value);
+  return RangeRule(3, 60, range, value);
 }
 
 // The patterns keep the minus sign: a stored value below zero must load as

@@ -76,7 +76,8 @@ struct FieldRule {
   QString ValueErrorMessage;
 };
 // The rule of a field by its name: weights 1 to 990, skinfolds 3 to 60
-// except the one-site suprailiac field (1 to 60), body fat 1 to 99.
+// except the one-site suprailiac field (1 to 60), body fat 1 to 99. Both
+// messages name the range.
 FieldRule RuleOf(const QString& fieldName);
 
 // The text a field shows for a stored value: a weight in pounds as

@@ -2,6 +2,7 @@
 
 #include "body/BodyCompositionPage.h"
 #include "clients/basCalculations.h"
+#include "core/VarTypes.h"
 #include "data/clsBodyComposition.h"
 
 using basMain::GenderEnum;
@@ -9,12 +10,12 @@ using basMain::SiteMethodEnum;
 
 namespace BodyFatFigures {
 
-Figures CalcFat(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf, clsDatabase* db) {
+double Percent(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf, clsDatabase* db) {
   using BodyCompositionPage::Site;
   const SiteMethodEnum method = entry.SiteMethod;
   const QList<Site> sites = BodyCompositionPage::SitesOf(method, client.Gender);
   // Weight only, and three sites without a gender to choose the sites by.
-  if (method == SiteMethodEnum::WeightOnly || !sites.contains(Site::Weight)) return {};
+  if (method == SiteMethodEnum::WeightOnly || !sites.contains(Site::Weight)) return 0;
 
   // What the formula takes by method: the weight for five and nine sites,
   // the height for five, the typed percentage for the entered one, and the
@@ -29,15 +30,31 @@ Figures CalcFat(const clsBodyComposition& entry, const Client& client, const Nul
         if (site != Site::Weight) skinfold += BodyCompositionPage::Value(entry, site);
       }
   }
-  const double percent = db != nullptr
-                             ? basCalculations::BodyFatPercent(*db, method, client.Gender, weight, client.BirthDate,
-                                                               asOf, height, entered, skinfold)
-                             : basCalculations::BodyFatPercent(method, client.Gender, weight, client.BirthDate, asOf,
-                                                               height, entered, skinfold);
+  return db != nullptr ? basCalculations::BodyFatPercent(*db, method, client.Gender, weight, client.BirthDate, asOf,
+                                                         height, entered, skinfold)
+                       : basCalculations::BodyFatPercent(method, client.Gender, weight, client.BirthDate, asOf, height,
+                                                         entered, skinfold);
+}
+
+Figures CalcFat(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf, clsDatabase* db) {
+  const double percent = Percent(entry, client, asOf, db);
   // A percentage that is not a number fails the test as well.
-  if (!(entry.Weight > 0) || !(percent > 0)) return {};
+  if (!(entry.Weight > 0) || !(percent > 0)) {
+    Figures blank;
+    const double limit = basCalculations::OneSiteFoldLimit(client.Gender);
+    blank.FoldOutsideMethod = entry.SiteMethod == SiteMethodEnum::OneSite && limit > 0 &&
+                              BodyCompositionPage::Value(entry, BodyCompositionPage::Site::Supraillium) > limit;
+    return blank;
+  }
   return {false, percent, basCalculations::FatWeight(entry.Weight, percent),
           basCalculations::LeanWeight(entry.Weight, percent)};
+}
+
+QString FoldOutsideMethodText(basMain::GenderEnum gender) {
+  return QStringLiteral(
+             "A suprailiac fold above %1 mm is outside what the one-site method measures: its figure would fall as "
+             "the fold grows. Measure three, five or nine sites instead.")
+      .arg(VarTypes::ToStringLocale(basCalculations::OneSiteFoldLimit(gender), 1));
 }
 
 }  // namespace BodyFatFigures

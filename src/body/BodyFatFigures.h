@@ -9,7 +9,10 @@ class clsDatabase;
 // The body-fat figures of one measurement: percent body fat, fat weight and
 // lean weight, or none at all ("blank") when the measurement gives no
 // figure. Plain values in, plain values out; only the three-site method
-// reads the stored skinfold tables.
+// reads the stored skinfold tables. The one place that knows what each
+// measuring method passes to the formula: the body composition window's
+// live figures, the stored entries (clsBodyComposition) and the reports
+// all come here.
 namespace BodyFatFigures {
 
 // What the formulas need of the client measured.
@@ -24,7 +27,21 @@ struct Figures {
   double Percent = 0;
   double FatPounds = 0;
   double LeanPounds = 0;
+  // Blank because the one-site fold lies past what that method measures
+  // (basCalculations::OneSiteFoldLimit).
+  bool FoldOutsideMethod = false;
 };
+
+// The body fat in percent that the measurement's method gives for the
+// client, as the formula gives it: not limited, so it may be 0, negative
+// or above 100; 0 for a weighing alone, for a method outside the six and
+// for three sites without a male or female client. The method reads the
+// weight (five and nine sites), the client's height (five sites), the
+// typed percentage (entered) and the skinfolds of its sites; the age is
+// taken on asOf. The three-site tables are those of db, or of
+// basMain::ALDB when db is null; a failure reading them reaches the caller.
+double Percent(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf,
+               clsDatabase* db = nullptr);
 
 // The figures of a measurement: entry.SiteMethod, entry.Weight in pounds,
 // the skinfolds in millimetres and, for the entered-percentage method,
@@ -32,9 +49,14 @@ struct Figures {
 // method gives no figure (weight only, another value, three sites for a
 // gender other than male or female), when the weight is not above 0 or
 // when the percentage is not above 0 (a percentage that is not a number
-// included). The three-site tables are those of db, or of basMain::ALDB
-// when db is null; a failure reading them reaches the caller.
+// included), and for a one-site fold past the method's limit. The
+// three-site tables are those of db, or of basMain::ALDB when db is null; a
+// failure reading them reaches the caller.
 Figures CalcFat(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf,
                 clsDatabase* db = nullptr);
+
+// What the window says of a one-site fold past the limit of the client's
+// gender: that the method does not measure it, and which to use instead.
+QString FoldOutsideMethodText(basMain::GenderEnum gender);
 
 }  // namespace BodyFatFigures

@@ -30,19 +30,23 @@ qint32 WholeNumber(double value) {
 }
 
 // Resting energy of the FAO/WHO/UNU (1985) equations for a whole-year age.
+// The published bands are 0 to under 3, 3 to under 10, 10 to under 18, 18
+// to under 30, 30 to under 60 years, and 60 and over: a client of exactly
+// 30 takes the 30-60 equation.
 double RestingEnergy(GenderEnum gender, qint64 age, double weightKg) {
   struct Band {
-    qint64 maxAge;
+    qint64 belowAge;
     double maleSlope, maleIntercept, femaleSlope, femaleIntercept;
   };
   static constexpr Band bands[] = {
-      {2, 60.9, -54, 61.0, -51},  {10, 22.7, 495, 22.5, 499}, {18, 17.5, 651, 12.2, 746},
+      {3, 60.9, -54, 61.0, -51},  {10, 22.7, 495, 22.5, 499}, {18, 17.5, 651, 12.2, 746},
       {30, 15.3, 679, 14.7, 496}, {60, 11.6, 879, 8.7, 829},
   };
-  static constexpr Band over60 = {0, 13.5, 487, 10.5, 596};
+  static constexpr Band from60 = {0, 13.5, 487, 10.5, 596};
   if (age < 0) return 0;
-  const auto found = std::find_if(std::begin(bands), std::end(bands), [age](const Band& b) { return age <= b.maxAge; });
-  const Band& band = found != std::end(bands) ? *found : over60;
+  const auto found =
+      std::find_if(std::begin(bands), std::end(bands), [age](const Band& b) { return age < b.belowAge; });
+  const Band& band = found != std::end(bands) ? *found : from60;
   switch (gender) {
     case GenderEnum::Male: return band.maleSlope * weightKg + band.maleIntercept;
     case GenderEnum::Female: return band.femaleSlope * weightKg + band.femaleIntercept;

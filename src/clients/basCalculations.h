@@ -46,6 +46,8 @@ double ConvGramsToCalories(basMain::FoodTypeEnum foodType, double grams);
 
 // Body fat in percent by measuring method. The three-site method reads the
 // skinfold tables of db; the form without db reads those of basMain::ALDB.
+// The one-site method gives 0 (no figure) for a fold above
+// OneSiteFoldLimit.
 double BodyFatPercent(clsDatabase& db, basMain::SiteMethodEnum method, basMain::GenderEnum gender, double weightPounds,
                       const NullableDate& birthDate, const NullableDate& measuredOn, double heightFeet,
                       double enteredPercent, double skinfold);
@@ -53,7 +55,14 @@ double BodyFatPercent(basMain::SiteMethodEnum method, basMain::GenderEnum gender
                       const NullableDate& birthDate, const NullableDate& measuredOn, double heightFeet,
                       double enteredPercent, double skinfold);
 QString IdealBodyFatPercent(basMain::GenderEnum gender, const NullableDate& birthDate);
+// The one-site equation is a parabola in the fold: past its top the figure
+// falls as the fold grows (a fold of 80 mm would read 0.4 % for a man). The
+// largest fold it measures, in mm: where it turns, about 38.9 for men and
+// 45.3 for women; 0 for any other gender.
+double OneSiteFoldLimit(basMain::GenderEnum gender);
 double SkinFoldSum(double s1, double s2, double s3, double s4, double s5, double s6, double s7, double s8, double s9);
+// The fat and the lean part of a weight at a body-fat percentage. Lean
+// weight is 0 for a percentage that is not above 0 (no figure).
 double FatWeight(double weight, double percent);
 double LeanWeight(double weight, double percent);
 

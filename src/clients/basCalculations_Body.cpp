@@ -14,17 +14,32 @@ namespace basCalculations {
 
 namespace {
 
+// The one-site equation a x fold + age term - b x fold² - c, by gender.
+struct OneSiteEquation {
+  double FoldFactor, AgeFactor, SquareFactor, Constant;
+};
+
+const OneSiteEquation* OneSiteOf(GenderEnum gender) {
+  static constexpr OneSiteEquation male{1.3629, 0.213, 0.0175, 5.1342};
+  static constexpr OneSiteEquation female{1.2056, 0.1243, 0.0133, 6.7361};
+  switch (gender) {
+    case GenderEnum::Male: return &male;
+    case GenderEnum::Female: return &female;
+  }
+  return nullptr;
+}
+
 double BodyFat(clsDatabase* db, SiteMethodEnum method, GenderEnum gender, double weightPounds,
                const NullableDate& birthDate, const NullableDate& measuredOn, double heightFeet, double enteredPercent,
                double x) {
   const qint64 age = birthDate.IsNil() ? 0 : Age(birthDate, measuredOn);
   switch (method) {
-    case SiteMethodEnum::OneSite:
-      switch (gender) {
-        case GenderEnum::Male: return (1.3629 * x + 0.213 * age) - 0.0175 * std::pow(x, 2) - 5.1342;
-        case GenderEnum::Female: return (1.2056 * x + 0.1243 * age) - 0.0133 * std::pow(x, 2) - 6.7361;
-      }
-      return 0;
+    case SiteMethodEnum::OneSite: {
+      const OneSiteEquation* equation = OneSiteOf(gender);
+      if (equation == nullptr || x > OneSiteFoldLimit(gender)) return 0;
+      return (equation->FoldFactor * x + equation->AgeFactor * double(age)) - equation->SquareFactor * std::pow(x, 2) -
+             equation->Constant;
+    }
     case SiteMethodEnum::ThreeSites: {
       if (age < 10) return 0;
       if (gender != GenderEnum::Male && gender != GenderEnum::Female) return 0;
@@ -56,6 +71,11 @@ double BodyFatPercent(SiteMethodEnum method, GenderEnum gender, double weightPou
   return BodyFat(nullptr, method, gender, weightPounds, birthDate, measuredOn, heightFeet, enteredPercent, skinfold);
 }
 
+double OneSiteFoldLimit(GenderEnum gender) {
+  const OneSiteEquation* equation = OneSiteOf(gender);
+  return equation == nullptr ? 0 : equation->FoldFactor / (2 * equation->SquareFactor);
+}
+
 QString IdealBodyFatPercent(GenderEnum gender, const NullableDate& birthDate) {
   struct Band {
     qint64 maxAge;
@@ -84,8 +104,10 @@ double SkinFoldSum(double s1, double s2, double s3, double s4, double s5, double
 
 double FatWeight(double weight, double percent) { return weight * (percent / 100); }
 
-// What is not fat is lean; an entry without a body-fat figure has neither.
-double LeanWeight(double weight, double percent) { return (1 - percent / 100) * weight; }
+// What is not fat is lean, but only of a body-fat figure: a weight without
+// one (0 %, none at all) says nothing of the lean mass, so it gives none
+// rather than the whole weight.
+double LeanWeight(double weight, double percent) { return percent > 0 ? (1 - percent / 100) * weight : 0; }
 
 // ---- unit conversions ----
 

@@ -117,6 +117,36 @@ bool clsAdminList::UserExists(const QString& userName, Login& login) const {
   return true;
 }
 
+qint64 clsAdminList::HashPlainPasswords(Database& db) {
+  // Rows by their row number: the table has no key, and two rows may share
+  // a user name.
+  const RecordSetRef rows = db.SQLSelect(QStringLiteral("SELECT rowid, PW FROM [Admin]"));
+  if (db.Error() || !rows) Universals::ThrowError(&db);
+  std::vector<std::pair<qint64, QString>> plain;
+  for (; !rows->Eof(); rows->MoveNext()) {
+    const QString stored = rows->IdxField(2).StringValue();
+    if (!PasswordHash::IsHash(stored)) plain.emplace_back(rows->IdxField(1).IntegerValue(), stored);
+  }
+  rows->Close();
+  if (plain.empty()) return 0;
+  try {
+    for (const auto& [row, stored] : plain) {
+      // The hash of the stored text verifies every password the plain value
+      // matched: both fold the letter case and the normal form.
+      db.SQLExecute(QStringLiteral("UPDATE [Admin] SET PW = ") +
+                    clsDatabase::EscStringParam(mudtAdminUser::HashPassword(stored)) +
+                    QStringLiteral(" WHERE rowid = ") + QString::number(row));
+      if (db.Error()) Universals::ThrowError(&db);
+    }
+    db.Commit();
+    if (db.Error()) Universals::ThrowError(&db);
+  } catch (const RuntimeException&) {
+    db.Rollback();
+    throw;
+  }
+  return qint64(plain.size());
+}
+
 bool clsAdminList::MayMakeResetCode(qint64 setupAccessLevel, const mudtAdminUser* loggedIn) {
   return setupAccessLevel == 0 && (loggedIn == nullptr || loggedIn->AccessLevel == 0);
 }

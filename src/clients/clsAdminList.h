@@ -61,6 +61,13 @@ public:
   // As CheckDuplicates; on true login is the first entry of that name.
   bool UserExists(const QString& userName, Login& login) const;
 
+  // Replaces every password the Admin table of the database still holds in
+  // plain text (a database written before passwords were hashed, or one
+  // converted from the legacy format) by its hash, in one transaction: each
+  // login verifies as before, and no password stays readable in the file.
+  // The number replaced; a failure raises and leaves the table as it was.
+  static qint64 HashPlainPasswords(Database& db);
+
   // The installation's reset code, which unlocks the password reset of any
   // login, so only the administrator ever sees it: a save in the login setup
   // may make it only when that setup is Admin Setup (a login of level 0) and

@@ -14,32 +14,33 @@ namespace {
 
 struct NamedValue {
   const char* mName;   // the field's own name, also the RDAValues column
-  const char* mShort;  // the food database's column, or none
+  const char* mShort;  // the food database's column, or none when it is mName
+  const char* mUnit;
   float clsRdaValues::*mField;
 };
 
 constexpr std::array<NamedValue, 21> kValues = {{
-    {"VitaminA", "A", &clsRdaValues::VitaminA},
-    {"VitaminD", "D", &clsRdaValues::VitaminD},
-    {"VitaminE", "E", &clsRdaValues::VitaminE},
-    {"VitaminC", "C", &clsRdaValues::VitaminC},
-    {"Thiamin", "Thi", &clsRdaValues::Thiamin},
-    {"Riboflavin", "Rib", &clsRdaValues::Riboflavin},
-    {"Niacin", "Nia", &clsRdaValues::Niacin},
-    {"VitaminB6", "B6", &clsRdaValues::VitaminB6},
-    {"Folate", nullptr, &clsRdaValues::Folate},
-    {"VitaminB12", "B12", &clsRdaValues::VitaminB12},
-    {"Calcium", "Calc", &clsRdaValues::Calcium},
-    {"Phosphorus", nullptr, &clsRdaValues::Phosphorus},
-    {"Magnesium", "Mag", &clsRdaValues::Magnesium},
-    {"Iron", nullptr, &clsRdaValues::Iron},
-    {"Zinc", "Zn", &clsRdaValues::Zinc},
-    {"Iodine", nullptr, &clsRdaValues::Iodine},
-    {"Selenium", nullptr, &clsRdaValues::Selenium},
-    {"Potassium", "Pot", &clsRdaValues::Potassium},
-    {"Alcohol", nullptr, &clsRdaValues::Alcohol},
-    {"Caffeine", nullptr, &clsRdaValues::Caffeine},
-    {"Chromium", nullptr, &clsRdaValues::Chromium},
+    {"VitaminA", "A", "IU", &clsRdaValues::VitaminA},
+    {"VitaminD", "D", "IU", &clsRdaValues::VitaminD},
+    {"VitaminE", "E", "IU", &clsRdaValues::VitaminE},
+    {"VitaminC", "C", "mg", &clsRdaValues::VitaminC},
+    {"Thiamin", "Thi", "mg", &clsRdaValues::Thiamin},
+    {"Riboflavin", "Rib", "mg", &clsRdaValues::Riboflavin},
+    {"Niacin", "Nia", "mg", &clsRdaValues::Niacin},
+    {"VitaminB6", "B6", "mg", &clsRdaValues::VitaminB6},
+    {"Folate", nullptr, "mcg", &clsRdaValues::Folate},
+    {"VitaminB12", "B12", "mcg", &clsRdaValues::VitaminB12},
+    {"Calcium", "Calc", "mg", &clsRdaValues::Calcium},
+    {"Phosphorus", nullptr, "mg", &clsRdaValues::Phosphorus},
+    {"Magnesium", "Mag", "mg", &clsRdaValues::Magnesium},
+    {"Iron", nullptr, "mg", &clsRdaValues::Iron},
+    {"Zinc", "Zn", "mg", &clsRdaValues::Zinc},
+    {"Iodine", nullptr, "mcg", &clsRdaValues::Iodine},
+    {"Selenium", nullptr, "mcg", &clsRdaValues::Selenium},
+    {"Potassium", "Pot", "mg", &clsRdaValues::Potassium},
+    {"Alcohol", nullptr, "g", &clsRdaValues::Alcohol},
+    {"Caffeine", nullptr, "mg", &clsRdaValues::Caffeine},
+    {"Chromium", nullptr, "mcg", &clsRdaValues::Chromium},
 }};
 
 // The eighteen values of the database row, in the order they are read.
@@ -70,6 +71,17 @@ clsRdaValues clsRdaValues::NewByUser(const clsUser* user) {
   clsRdaValues values = NewByAgeGroup(user->AgeGroup());
   if (user->UserOverride) values.LoadDietaryOverride(user);
   return values;
+}
+
+QString clsRdaValues::FoodColumnOf(const QString& name) {
+  const NamedValue* value = Find(name);
+  if (value == nullptr) return QString();
+  return QLatin1String(value->mShort != nullptr ? value->mShort : value->mName);
+}
+
+QString clsRdaValues::UnitOf(const QString& name) {
+  const NamedValue* value = Find(name);
+  return value == nullptr ? QString() : QLatin1String(value->mUnit);
 }
 
 QString clsRdaValues::AgeGroupString(AgeGroupEnum group) {

@@ -42,6 +42,11 @@ public:
   // "Infant", "Child", "AdultMale", "AdultFemale", "Lactating"; empty for
   // any other value.
   static QString AgeGroupString(basMain::AgeGroupEnum group);
+  // The food database's column of a value named as GetValueByName takes it
+  // ("Calcium" or "Calc" gives "Calc"), and its unit ("IU", "mg", "mcg",
+  // "g"); empty for other names.
+  static QString FoodColumnOf(const QString& name);
+  static QString UnitOf(const QString& name);
 
   // True when the client's custom targets were applied: the client has
   // UserOverride set and a row of custom values.

@@ -174,8 +174,11 @@ public:
   double RecommendedFiberGrams() const;  // g
   double RecommendedSodium() const;      // mg
   double RecommendedSugars() const;      // g of added sugars
-  double RecommendedAlcohol() const;     // g
-  double RecommendedCaffeine() const;    // mg
+  // Alcohol 14 g and caffeine 400 mg for an adult who is not lactating;
+  // under 18 no alcohol and caffeine at most 2.5 mg per kg of Weight; 0 (no
+  // goal) for a child under 12 and a lactating woman.
+  double RecommendedAlcohol() const;   // g
+  double RecommendedCaffeine() const;  // mg
   // Recomputes the three ratios from the energy formulas so that they add
   // up to 100; false, with the ratios unchanged, when they cannot be computed.
   bool ComputeMacroNutrientRatios();

@@ -1,5 +1,6 @@
 #include "clients/clsUser.h"
 
+#include <algorithm>
 #include <cmath>
 
 #include "app/basMain.h"
@@ -80,9 +81,19 @@ bool AdultNotLactating(AgeGroupEnum group) {
 }
 }  // namespace
 
-double clsUser::RecommendedAlcohol() const { return AdultNotLactating(AgeGroup()) ? 14 : 0; }
+// No alcohol under 18, whatever the age group.
+double clsUser::RecommendedAlcohol() const {
+  if (basCalculations::Age(BirthDate) < 18) return 0;
+  return AdultNotLactating(AgeGroup()) ? 14 : 0;
+}
 
-double clsUser::RecommendedCaffeine() const { return AdultNotLactating(AgeGroup()) ? 400 : 0; }
+// Health Canada's advice: at most 2.5 mg a kilogram of body weight for
+// adolescents in whole mg (an adult's 400 mg at most), 400 mg for an adult.
+double clsUser::RecommendedCaffeine() const {
+  if (!AdultNotLactating(AgeGroup())) return 0;
+  if (basCalculations::Age(BirthDate) < 18) return std::clamp(std::round(2.5 * WeightAsKg()), 0.0, 400.0);
+  return 400;
+}
 
 bool clsUser::ComputeMacroNutrientRatios() {
   try {

@@ -4,13 +4,13 @@
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
+#include "body/BodyFatFigures.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "framework/Database.h"
 
-using basMain::GenderEnum;
 using basMain::SiteMethodEnum;
 using basMain::UnitTypeEnum;
 
@@ -20,41 +20,23 @@ bool clsBodyComposition::MeasuresBodyFat() const {
   return SiteMethod >= SiteMethodEnum::OneSite && SiteMethod <= SiteMethodEnum::PercentEntered;
 }
 
+namespace {
+
+BodyFatFigures::Client FiguresClient(const clsUser& client) { return {client.Gender, client.BirthDate, client.Height}; }
+
+}  // namespace
+
 double clsBodyComposition::BodyFatPercentFor(const clsUser* client, clsDatabase* db) const {
   if (!MeasuresBodyFat()) return 0;
   if (client == nullptr) throw NilObjectException();
-  // What the method passes to the formula: weight, height, entered percentage, skinfold value.
-  double weight = 0, height = 0, entered = 0, value = 0;
-  switch (SiteMethod) {
-    case SiteMethodEnum::OneSite: value = Supraillium; break;
-    case SiteMethodEnum::ThreeSites:
-      if (client->Gender == GenderEnum::Male) {
-        value = basCalculations::SkinFoldSum(Chest, Abdomen, Thigh, 0, 0, 0, 0, 0, 0);
-      } else if (client->Gender == GenderEnum::Female) {
-        value = basCalculations::SkinFoldSum(Tricep, Supraillium, Thigh, 0, 0, 0, 0, 0, 0);
-      }
-      break;
-    case SiteMethodEnum::FiveSites:
-      weight = Weight;
-      height = client->Height;
-      value = basCalculations::SkinFoldSum(Tricep, Abdomen, IliacCrest, Subscapula, Thigh, 0, 0, 0, 0);
-      break;
-    case SiteMethodEnum::NineSites:
-      weight = Weight;
-      value = basCalculations::SkinFoldSum(Chest, Tricep, Abdomen, Kidney, Supraillium, Bicep, Subscapula, Thigh,
-                                           MedialCalf);
-      break;
-    case SiteMethodEnum::PercentEntered: entered = BodyFatPct; break;
-    case SiteMethodEnum::WeightOnly: break;
-  }
-  return db != nullptr ? basCalculations::BodyFatPercent(*db, SiteMethod, client->Gender, weight, client->BirthDate,
-                                                         CompositionDate, height, entered, value)
-                       : basCalculations::BodyFatPercent(SiteMethod, client->Gender, weight, client->BirthDate,
-                                                         CompositionDate, height, entered, value);
+  return BodyFatFigures::Percent(*this, FiguresClient(*client), CompositionDate, db);
 }
 
 void clsBodyComposition::CalcFat(const clsUser* client, UnitTypeEnum unit, clsDatabase* db) {
-  const double percent = BodyFatPercentFor(client, db);
+  // Raised before anything changes.
+  if (MeasuresBodyFat() && client == nullptr) throw NilObjectException();
+  BodyFatFigures::Figures figures;  // blank: a weighing needs no client
+  if (client != nullptr) figures = BodyFatFigures::CalcFat(*this, FiguresClient(*client), CompositionDate, db);
   FatPercent = TotalWeight = FatWeight = LeanWeight = 0;
   if (!(Weight > 0)) return;
   const auto inUnit = [unit](double pounds) {
@@ -62,10 +44,10 @@ void clsBodyComposition::CalcFat(const clsUser* client, UnitTypeEnum unit, clsDa
   };
   TotalWeight = inUnit(Weight);
   // Without a body-fat figure, fat and lean mass are unknown: they stay 0.
-  if (!MeasuresBodyFat() || !(percent > 0)) return;
-  FatPercent = percent;
-  FatWeight = inUnit(basCalculations::FatWeight(Weight, percent));
-  LeanWeight = inUnit(basCalculations::LeanWeight(Weight, percent));
+  if (figures.Blank) return;
+  FatPercent = figures.Percent;
+  FatWeight = inUnit(figures.FatPounds);
+  LeanWeight = inUnit(figures.LeanPounds);
 }
 
 void clsBodyComposition::ReadRecord(const RecordSet& rs) {

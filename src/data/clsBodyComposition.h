@@ -50,11 +50,12 @@ public:
   // basMain::ALDB when db is null.
   void CalcFat(const clsUser* client, basMain::UnitTypeEnum unit, clsDatabase* db = nullptr);
   // The body fat in percent that the entry's method gives for the client,
-  // as the formula gives it: not limited, so it may be negative or above
-  // 100; 0 for weight-only entries and methods without a formula. Methods 0
-  // to 4 raise the nil-object error without a client. The three-site
-  // method reads the skinfold tables of db, or of basMain::ALDB when db is
-  // null. Changes nothing.
+  // as the formula gives it (BodyFatFigures::Percent, on the entry's date):
+  // not limited, so it may be negative or above 100; 0 for weight-only
+  // entries and methods without a formula. Methods 0 to 4 raise the
+  // nil-object error without a client. The three-site method reads the
+  // skinfold tables of db, or of basMain::ALDB when db is null. Changes
+  // nothing.
   double BodyFatPercentFor(const clsUser* client, clsDatabase* db = nullptr) const;
   // Whether the entry's method gives a body fat figure (methods 0 to 4); a
   // day weighed alone has none, so it has no fat mass either.

@@ -895,18 +895,23 @@ public:
   // One row, one column per Food column named in columns (aliased by that
   // name): the intake of the items divided by their days. A supplied food
   // counts servings x grams / 100, a user food (negative FoodID) servings /
-  // ServingSize, and nothing when its ServingSize is 0 or empty; a food gone
-  // from Food adds nothing. Columns must be plain column names; any other
-  // text raises the out-of-bounds error before anything runs.
+  // ServingSize (UserFoodServings); a food gone from Food adds nothing. A
+  // food without the value (NULL) adds nothing and is counted in the
+  // column "Lacking_" + the column's name; "Foods" counts the foods eaten
+  // that Food holds. A column no food eaten holds is NULL, not 0. Columns
+  // must be plain column names; any other text raises the out-of-bounds
+  // error before anything runs.
   virtual RecordSetRef ReportNspIntake(const NspMealItems& items, const QStringList& columns);
-  // The reference goals of the recipe nutrient profile: one row of fixed
-  // goals and the "AdultMale" RDAValues row rounded to 2 decimals, by the
-  // line names of that report (Calories .. Sugars); no row when the table
-  // lacks that group.
-  virtual RecordSetRef ReportRecipeNspGoals();
-  // One row: the recipe's nutrients per serving by the same names, each
-  // rounded to 2 decimals; NULL (reads 0) without ingredients or servings.
+  // One row: the recipe's nutrients per serving by the line names of the
+  // recipe nutrient profile (Calories .. Sugars), each the sum of the
+  // ingredients that hold it, rounded to 2 decimals; NULL (reads 0) without
+  // ingredients or servings, NULL too when no ingredient holds it. Beside
+  // each, "Lacking_" + the name counts the ingredients without it, and
+  // "Ingredients" counts them all.
   virtual RecordSetRef ReportRecipeNspPerServing(qint64 recipeId);
+  // The Food column of a line of the recipe nutrient profile ("VitaminA"
+  // gives "A"); empty for another name.
+  static QString RecipeNspColumn(const QString& line);
 
   // ---- repairs of the structure (clsDatabase_Repairs.cpp) ----
 

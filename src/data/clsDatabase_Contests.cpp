@@ -132,17 +132,26 @@ RecordSetRef clsDatabase::ReportGetContestBodyComp(const NullableDate& startDate
       "SELECT UID, FName, Lname, SUM(SWeight) as StartWeight, SUM(EWeight) as EndWeight, (Sum(SWeight) - "
       "Sum(Eweight)) as WeightDiff, ((SUM(SWeight) - SUM(EWeight))/SUM(SWeight)) as PctDiff, Sum(SFat) as StartFat, "
       "Sum(EFat) as EndFat  FROM ( ");
+  // A weighing alone has no body-fat figure, whatever percentage its row
+  // kept from before: it counts as 0, which the report leaves empty.
+  const QString fat = QStringLiteral("CASE WHEN BC.SiteMethod = 5 THEN 0 ELSE BC.BodyFatPCT END");
   const QString firstHalf =
       QStringLiteral(
           " SELECT BC.UserID as UID,User.Firstname as FName, User.Lastname as LName, BC.Weight as SWeight, "
-          "0 AS EWeight, BC.BodyFatPCT as SFat, 0 as EFat FROM  (SELECT userid, min(compositiondate) as "
-          "FirstDate FROM bodycomposition WHERE ((CompositionDate) >= '") +
+          "0 AS EWeight, ") +
+      fat +
+      QStringLiteral(
+          " as SFat, 0 as EFat FROM  (SELECT userid, min(compositiondate) as FirstDate FROM bodycomposition WHERE "
+          "((CompositionDate) >= '") +
       rest;
   const QString lastHalf =
       QStringLiteral(
           " SELECT BC.UserID as UID,User.Firstname as FName, User.Lastname as LName, 0 as SWeight, "
-          "BC.Weight AS EWeight, 0 as SFat, BC.BodyFatPCT as EFat FROM  (SELECT userid, "
-          "MAX(compositiondate) as FirstDate FROM bodycomposition WHERE ((CompositionDate) >= '") +
+          "BC.Weight AS EWeight, 0 as SFat, ") +
+      fat +
+      QStringLiteral(
+          " as EFat FROM  (SELECT userid, MAX(compositiondate) as FirstDate FROM bodycomposition WHERE "
+          "((CompositionDate) >= '") +
       rest;
   const QString tail = sortOption == 1 ? QStringLiteral(") GROUP BY UID,Fname, Lname Order By PctDiff DESC")
                                        : QStringLiteral(") GROUP BY UID,Fname, Lname Order By WeightDiff DESC");

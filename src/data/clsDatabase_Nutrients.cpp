@@ -65,6 +65,8 @@ RecordSetRef clsDatabase::ReportNspIntake(const NspMealItems& items, const QStri
   // Reading the foods' cells as plain numbers and multiplying here costs
   // less than the same sums inside the engine.
   std::vector<double> sums(size_t(columns.size()), 0.0);
+  std::vector<qint64> lacking(size_t(columns.size()), 0);
+  qint64 foods = 0;
   if (!items.Foods.empty()) {
     QStringList ids;
     ids.reserve(qsizetype(items.Foods.size()));
@@ -74,10 +76,11 @@ RecordSetRef clsDatabase::ReportNspIntake(const NspMealItems& items, const QStri
     const int count = int(columns.size());
     SelectNumbersVerified(QStringLiteral("SELECT FoodID, ServingSize, %1 FROM Food WHERE FoodID IN (%2)")
                               .arg(named.join(QStringLiteral(", ")), ids.join(u',')),
-                          [&items, &sums, count](const NumberRow& food) {
+                          [&items, &sums, &lacking, &foods, count](const NumberRow& food) {
                             const qint64 id = qint64(food.Number(1).value_or(0));
                             const auto eaten = items.Foods.find(id);
                             if (eaten == items.Foods.end()) return;
+                            ++foods;
                             // Supplied foods count per 100 g, user foods per serving of
                             // their ServingSize, as every meal total counts them.
                             double factor = eaten->second.Grams / 100.0;
@@ -87,34 +90,29 @@ RecordSetRef clsDatabase::ReportNspIntake(const NspMealItems& items, const QStri
                             for (int i = 0; i < count; ++i) {
                               if (const std::optional<double> amount = food.Number(i + 3)) {
                                 sums[size_t(i)] += *amount * factor;
+                              } else {
+                                ++lacking[size_t(i)];
                               }
                             }
                           });
   }
+  QStringList names = columns;
+  for (const QString& column : columns) names << QStringLiteral("Lacking_") + column;
+  names << QStringLiteral("Foods");
   std::vector<QVariant> row;
-  row.reserve(sums.size());
-  // No days reads as no value, as a division by zero does in the engine.
-  for (const double sum : sums) row.push_back(items.Days > 0 ? QVariant(sum / double(items.Days)) : QVariant());
-  return std::make_shared<RecordSet>(columns, std::move(row));
+  row.reserve(size_t(names.size()));
+  // No days reads as no value, as a division by zero does in the engine;
+  // so does a nutrient that no food eaten holds, rather than 0.
+  for (size_t i = 0; i < sums.size(); ++i) {
+    const bool known = items.Days > 0 && (foods == 0 || lacking[i] < foods);
+    row.push_back(known ? QVariant(sums[i] / double(items.Days)) : QVariant());
+  }
+  for (const qint64 count : lacking) row.push_back(QVariant(count));
+  row.push_back(QVariant(foods));
+  return std::make_shared<RecordSet>(names, std::move(row));
 }
 
 namespace {
-
-// Name, fixed goal (empty: the RDAValues column of that name, rounded).
-struct RecipeGoal {
-  const char* Name;
-  const char* Fixed;
-};
-
-constexpr RecipeGoal kRecipeGoals[] = {
-    {"Calories", "2000"},    {"Fat", "44"},           {"SaturatedFat", "22.22"}, {"MonoFat", "20"},
-    {"PolyFat", "20"},       {"Cholesterol", "300"},  {"Sodium", "1400"},        {"Carbohydrates", "305"},
-    {"Fiber", "38"},         {"Protein", "95"},       {"VitaminA", nullptr},     {"Thiamin", nullptr},
-    {"Riboflavin", nullptr}, {"Niacin", nullptr},     {"VitaminB6", nullptr},    {"VitaminB12", nullptr},
-    {"VitaminC", nullptr},   {"Folate", nullptr},     {"Calcium", nullptr},      {"Iron", nullptr},
-    {"Magnesium", nullptr},  {"Phosphorus", nullptr}, {"Potassium", nullptr},    {"Zinc", nullptr},
-    {"VitaminD", nullptr},   {"VitaminE", nullptr},   {"TransFat", "100"},       {"FolicAcid", "400"},
-    {"Sugars", "36"}};
 
 // Line name and the Food column that holds it.
 constexpr std::pair<const char*, const char*> kRecipeColumns[] = {{"Calories", "Calories"},
@@ -149,27 +147,17 @@ constexpr std::pair<const char*, const char*> kRecipeColumns[] = {{"Calories", "
 
 }  // namespace
 
-RecordSetRef clsDatabase::ReportRecipeNspGoals() {
-  QStringList goals;
-  for (const RecipeGoal& goal : kRecipeGoals) {
-    const QString name = QString::fromLatin1(goal.Name);
-    goals << (goal.Fixed ? QString::fromLatin1(goal.Fixed) + QStringLiteral(" AS ") + name
-                         : QStringLiteral("round(%1, 2) AS %1").arg(name));
-  }
-  return SelectVerified(QStringLiteral("SELECT ") + goals.join(QStringLiteral(", ")) +
-                            QStringLiteral(" FROM RDAValues WHERE AgeGroup LIKE 'AdultMale'"),
-                        true);
-}
-
 RecordSetRef clsDatabase::ReportRecipeNspPerServing(qint64 recipeId) {
   QStringList sums;
   for (const auto& [name, column] : kRecipeColumns) {
     sums << QStringLiteral(
                 "round(sum(Food.[%2] * CASE WHEN Food.FoodID > 0 THEN RecipeItem.NumberOfServings * "
                 "RecipeItem.GramWeight / 100.0 ELSE RecipeItem.NumberOfServings / Food.ServingSize END) / "
-                "RecipeFoods.RecipeServings, 2) AS %1")
+                "RecipeFoods.RecipeServings, 2) AS %1, "
+                "sum(CASE WHEN Food.[%2] IS NULL THEN 1 ELSE 0 END) AS Lacking_%1")
                 .arg(QString::fromLatin1(name), QString::fromLatin1(column));
   }
+  sums << QStringLiteral("count(*) AS Ingredients");
   const QString sql = QStringLiteral("SELECT ") + sums.join(QStringLiteral(", ")) +
                       QStringLiteral(
                           " FROM RecipeItem INNER JOIN Food ON RecipeItem.FoodID = Food.FoodID"
@@ -177,4 +165,11 @@ RecordSetRef clsDatabase::ReportRecipeNspPerServing(qint64 recipeId) {
                           " WHERE RecipeItem.RecipeID = ") +
                       VarTypes::ToStringCode(recipeId);
   return SelectVerified(sql, true);
+}
+
+QString clsDatabase::RecipeNspColumn(const QString& line) {
+  for (const auto& [name, column] : kRecipeColumns) {
+    if (line == QLatin1String(name)) return QString::fromLatin1(column);
+  }
+  return QString();
 }

@@ -36,8 +36,7 @@ qint32 clsDatabase::InvoiceAdd(qint32 userId, const std::vector<std::shared_ptr<
   PracticeRules::CheckInvoiceItems(items);
   // An invoice of nobody would be listed nowhere: the lists join the client.
   if (!Found(SelectVerified(QStringLiteral("SELECT UserID FROM [User] WHERE UserID = ") + Code(userId)))) {
-    Universals::ThrowError(
-        -1,
+    PracticeRules::Refuse(
         StringExt::MergeData(QStringLiteral("The invoice cannot be stored: client ^0 does not exist."), Code(userId)));
   }
   qint32 invoiceNumber = 0;

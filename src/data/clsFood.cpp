@@ -59,7 +59,14 @@ void clsFood::Load(clsDatabase& database, qint64 id) {
 }
 
 void clsFood::Load(const RecordSet& records) {
-  for (const auto& column : Columns()) column.mSet(*this, records.Field(column.mName));
+  NullColumns.clear();
+  for (const auto& column : Columns()) {
+    const DatabaseField field = records.Field(column.mName);
+    column.mSet(*this, field);
+    const bool nutrient =
+        column.mKind == clsFood_Columns::ColumnKind::Single || column.mKind == clsFood_Columns::ColumnKind::Double;
+    if (nutrient && field && field.IsNull()) NullColumns.insert(column.mName);
+  }
 }
 
 void clsFood::Load() { Load(qint64(FoodID)); }

@@ -4,6 +4,7 @@
 #include "framework/Database.h"
 #include "framework/Dictionary.h"
 
+#include <QSet>
 #include <QString>
 #include <memory>
 #include <vector>
@@ -73,6 +74,10 @@ public:
   float Iodine = 0;
   float Alcohol = 0;
   float Caffeine = 0;
+  // The nutrient columns the loaded row does not hold (NULL): their members
+  // read 0, which no sum may count as a value.
+  QSet<QString> NullColumns;
+  bool Holds(const QString& column) const { return !NullColumns.contains(column); }
 
   // Loads the food's row and its measures. An identifier without a row
   // raises 0 "Record not found." and leaves the food as it was.

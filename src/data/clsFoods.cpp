@@ -3,6 +3,7 @@
 #include "app/basMain.h"
 #include "core/VarTypes.h"
 #include "data/clsDatabase.h"
+#include "data/clsFood.h"
 #include "data/clsMeasures.h"
 
 namespace {
@@ -18,6 +19,28 @@ mudtFoodRef ReadSummary(const RecordSet& row) {
   food->Fat = float(row.Field(u"Fat").DoubleValue());
   food->Protein = float(row.Field(u"Protein").DoubleValue());
   food->Carbohydrate = float(row.Field(u"Carbohydrates").DoubleValue());
+  food->CaloriesUnknown = row.Field(u"Calories").IsNull();
+  food->FatUnknown = row.Field(u"Fat").IsNull();
+  food->ProteinUnknown = row.Field(u"Protein").IsNull();
+  food->CarbohydrateUnknown = row.Field(u"Carbohydrates").IsNull();
+  return food;
+}
+
+// The summary of a loaded food, what its row lacks included.
+mudtFoodRef Summary(const clsFood& source) {
+  auto food = std::make_shared<mudtFood>();
+  food->FoodID = source.FoodID;
+  food->CategoryID = source.CategoryID;
+  food->Name = source.Name;
+  food->ServingSize = source.ServingSize;
+  food->Calories = source.Calories;
+  food->Fat = source.Fat;
+  food->Protein = source.Protein;
+  food->Carbohydrate = source.Carbohydrates;
+  food->CaloriesUnknown = !source.Holds(QStringLiteral("Calories"));
+  food->FatUnknown = !source.Holds(QStringLiteral("Fat"));
+  food->ProteinUnknown = !source.Holds(QStringLiteral("Protein"));
+  food->CarbohydrateUnknown = !source.Holds(QStringLiteral("Carbohydrates"));
   return food;
 }
 
@@ -67,16 +90,12 @@ void clsFoods::AddMealFood(qint32 foodId, qint32 categoryId, const QString& name
   Add(food);
 }
 
-void clsFoods::AddFood(const clsFood& source) {
-  auto food = std::make_shared<mudtFood>();
-  food->FoodID = source.FoodID;
-  food->CategoryID = source.CategoryID;
-  food->Name = source.Name;
-  food->ServingSize = source.ServingSize;
-  food->Calories = source.Calories;
-  food->Fat = source.Fat;
-  food->Protein = source.Protein;
-  food->Carbohydrate = source.Carbohydrates;
+void clsFoods::AddFood(const clsFood& source) { Add(Summary(source)); }
+
+void clsFoods::AddMealFood(const clsFood& source) {
+  const mudtFoodRef food = Summary(source);
+  food->MaxServingsMale = source.MaxIntakeMale;
+  food->MaxServingsFemale = source.MaxIntakeFemale;
   Add(food);
 }
 

@@ -32,6 +32,8 @@ public:
                    float protein, float carbohydrate, qint32 maxServingsMale, qint32 maxServingsFemale);
   // Appends a summary of the stored food (maximum servings 0).
   void AddFood(const clsFood& food);
+  // The same with the food's maximum servings, as a meal's foods hold it.
+  void AddMealFood(const clsFood& food);
 
   qint64 Count() const { return mcolFoods.Count(); }
   mudtFoodRef Item(const QString& key) const { return mcolFoods.Item(key); }

@@ -15,6 +15,11 @@ struct mudtFood {
   float Protein = 0;
   float Carbohydrate = 0;
   float Fat = 0;
+  // The four values the food's row does not hold (NULL); each reads 0 above.
+  bool CaloriesUnknown = false;
+  bool ProteinUnknown = false;
+  bool CarbohydrateUnknown = false;
+  bool FatUnknown = false;
   qint64 MaxServingsMale = 0;
   qint64 MaxServingsFemale = 0;
 

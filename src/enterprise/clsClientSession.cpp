@@ -173,6 +173,10 @@ void clsClientSession::CreateTable(SQLiteDatabase& db) {
       "MacAddress TEXT, MachineAddress TEXT, MachineUsername TEXT, PlatformId TEXT, RemoteAddress TEXT, "
       "RemotePort INTEGER, SessionId TEXT NOT NULL PRIMARY KEY)"));
   DatabaseExt::ThrowErrorKX(&db);
+  // Every connect closes the lost sessions and counts the open ones, among
+  // a year of sessions: by their last ping, not over every row. A table of
+  // another layout gets none; its statements say what is wrong with it.
+  db.SQLExecute(QStringLiteral("CREATE INDEX IF NOT EXISTS ClientSession_LastPing ON ClientSession (LastPing)"));
   db.Commit();
   DatabaseExt::ThrowErrorKX(&db);
 }

@@ -77,7 +77,8 @@ public:
 
   // ---- the session table (the server's) ----
   static QString TableName();
-  // Creates the table, keyed by SessionId, when it does not exist.
+  // Creates the table, keyed by SessionId and with an index of its last
+  // pings, when it does not exist.
   static void CreateTable(SQLiteDatabase& db);
   // The database of the instance operations; none in the program.
   SQLiteDatabase* DataSource() const { return mDataSource; }

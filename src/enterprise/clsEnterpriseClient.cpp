@@ -9,6 +9,9 @@
 #include "framework/NetworkInterfaces.h"
 #include "framework/Timer.h"
 
+#include <QJsonDocument>
+#include <QJsonObject>
+#include <QJsonValue>
 #include <QMetaObject>
 #include <QUrl>
 
@@ -64,11 +67,11 @@ void clsEnterpriseClient::SetSettings(const std::optional<EnterpriseSettings>& s
   mSettings = settings;
 }
 
-HttpClient clsEnterpriseClient::MakeHttp() const {
+HttpClient clsEnterpriseClient::MakeHttp(const EnterpriseSettings& settings, qint64 timeoutMs) {
   HttpClient http;
-  http.SetTimeoutMs(mRequestTimeoutMs);
+  http.SetTimeoutMs(timeoutMs);
   http.SetSecureOnly(true);
-  http.SetTrustedCertificateFile(mSettings ? mSettings->ServerCertificate : QString());
+  http.SetTrustedCertificateFile(settings.ServerCertificate);
   return http;
 }
 
@@ -99,6 +102,58 @@ void clsEnterpriseClient::Open(const QString& address, qint64 port) {
   }
 }
 
+QString clsEnterpriseClient::ClockRefusalText(qint64 differenceSeconds) {
+  const qint64 minutes = qMax<qint64>(1, (qAbs(differenceSeconds) + 30) / 60);
+  return QStringLiteral(
+             "The server will not allow a connection from this client because this computer's clock differs from the "
+             "server's by %1 %2: set the clock (its date, time and time zone), then try again.")
+      .arg(minutes)
+      .arg(minutes == 1 ? QStringLiteral("minute") : QStringLiteral("minutes"));
+}
+
+std::unique_ptr<clsClientSession> clsEnterpriseClient::ConnectExchange(const EnterpriseSettings& settings,
+                                                                       const QString& baseUrl,
+                                                                       clsClientSession& request, qint64 timeoutMs) {
+  const QString body = request.NetworkEncode(settings.MessageKey, settings.ClientPrivateKey);
+  const HttpResponse reply =
+      MakeHttp(settings, timeoutMs).Post(baseUrl + QStringLiteral("v1/connect"), body.toUtf8(), QStringLiteral("text"));
+  if (reply.CertificateRefused) {
+    Universals::ThrowErrorKX(
+        {QStringLiteral("The server's certificate is not the one this computer trusts (ServerCertificate of its "
+                        "enterprise settings names that one). The reason given: ") +
+         reply.ErrorMessage});
+  }
+  const qint64 status = reply.Success ? reply.StatusCode : 0;
+  switch (status) {
+    case 200: break;
+    case 401: {
+      // A request refused for its time carries the difference the server saw.
+      const QJsonObject refusal = QJsonDocument::fromJson(reply.Body).object();
+      if (const QJsonValue seconds = refusal.value(QStringLiteral("ClockDifferenceSeconds")); seconds.isDouble()) {
+        Universals::ThrowErrorKX({ClockRefusalText(qint64(seconds.toDouble()))});
+      }
+      Universals::ThrowErrorKX(
+          {"The server will not allow a connection from this client. This could be due to a "
+           "version mismatch, or this system may have been blocked."});
+    }
+    case 429:
+      Universals::ThrowErrorKX(
+          {"The server is already serving as many clients as it allows. Please try connecting "
+           "again later."});
+    case 503:
+      Universals::ThrowErrorKX(
+          {"The server is not allowing connections from any clients at this time. Please try "
+           "connecting again later."});
+    default: Universals::ThrowErrorKX({UnreachableText()});
+  }
+  auto session = std::make_unique<clsClientSession>();
+  session->NetworkDecode(settings.MessageKey, settings.ServerPublicKey, QString::fromUtf8(reply.Body));
+  // The reply must answer this request: a reply recorded earlier carries the
+  // nonce of its own request.
+  if (session->ReceivedNonce() != request.Nonce()) Universals::ThrowErrorKX({"Invalid data signature."});
+  return session;
+}
+
 void clsEnterpriseClient::Connect() {
   clsClientSession request;
   const QVariant clientId = basMain::Registry().GetPreference(QStringLiteral("ClientId"));
@@ -111,50 +166,15 @@ void clsEnterpriseClient::Connect() {
   request.PlatformId = QStringLiteral("linux");
   // The time of the request: the server answers a request once, and only
   // near that time.
-  request.Connected = QDateTime::currentDateTimeUtc();
-  const QString body = request.NetworkEncode(mSettings->MessageKey, mSettings->ClientPrivateKey);
-
-  const HttpResponse reply =
-      MakeHttp().Post(PathStart() + QStringLiteral("v1/connect"), body.toUtf8(), QStringLiteral("text"));
-  if (reply.CertificateRefused) {
-    Universals::ThrowErrorKX(
-        {QStringLiteral("The server's certificate is not the one this computer trusts (ServerCertificate of its "
-                        "enterprise settings names that one). The reason given: ") +
-         reply.ErrorMessage});
-  }
-  const qint64 status = reply.Success ? reply.StatusCode : 0;
-  switch (status) {
-    case 200: ConnectParseData(reply.Body, request.Nonce()); return;
-    case 401:
-      Universals::ThrowErrorKX(
-          {"The server will not allow a connection from this client. This could be due to a "
-           "version mismatch, or this system may have been blocked."});
-    case 429:
-      Universals::ThrowErrorKX(
-          {"The server is already serving as many clients as it allows. Please try connecting "
-           "again later."});
-    case 503:
-      Universals::ThrowErrorKX(
-          {"The server is not allowing connections from any clients at this time. Please try "
-           "connecting again later."});
-    default: Universals::ThrowErrorKX({UnreachableText()});
-  }
-}
-
-void clsEnterpriseClient::ConnectParseData(const QByteArray& reply, const QString& nonce) {
-  auto session = std::make_unique<clsClientSession>();
-  session->NetworkDecode(mSettings->MessageKey, mSettings->ServerPublicKey, QString::fromUtf8(reply));
-  // The reply must answer this request: a reply recorded earlier carries the
-  // nonce of its own request.
-  if (session->ReceivedNonce() != nonce) Universals::ThrowErrorKX({"Invalid data signature."});
-  mClientSession = std::move(session);
+  request.Connected = mClock ? mClock() : QDateTime::currentDateTimeUtc();
+  mClientSession = ConnectExchange(*mSettings, PathStart(), request, mConnectTimeoutMs);
   ++mGeneration;
 }
 
 void clsEnterpriseClient::Disconnect() {
   const QString url = PathStart() + QStringLiteral("v1/disconnect?session-id=") +
                       QString::fromLatin1(QUrl::toPercentEncoding(mClientSession->SessionId));
-  const HttpResponse reply = MakeHttp().Get(url);
+  const HttpResponse reply = MakeHttp(*mSettings, mRequestTimeoutMs).Get(url);
   if (!reply.Success || reply.StatusCode != 200) {
     UserPrompt::Current().ShowMessage(
         QStringLiteral("The client did not disconnect from the Enterprise server in a clean fashion."));
@@ -215,7 +235,7 @@ void clsEnterpriseClient::PingStart() {
   const QString url = PathStart() + QStringLiteral("v1/ping?session-id=") +
                       QString::fromLatin1(QUrl::toPercentEncoding(mClientSession->SessionId));
   mPingRunning = true;
-  mPingTask = std::thread([this, url, http = MakeHttp(), generation = mGeneration] {
+  mPingTask = std::thread([this, url, http = MakeHttp(*mSettings, mRequestTimeoutMs), generation = mGeneration] {
     const HttpResponse reply = http.Get(url);
     const PingResult result{reply.Success, reply.StatusCode};
     mPingRunning = false;

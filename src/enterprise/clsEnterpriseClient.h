@@ -38,6 +38,24 @@ public:
   static QString QuitNowMessage();
   // Failed pings in a row that count as a lost session.
   static constexpr int kFailedPingsToQuit = 3;
+  // The wait of a connect request. A practice's programs start together in
+  // the morning: a server that answers them all in turn, each behind a TLS
+  // handshake and a signature, must still be in time, while a user whose
+  // server is gone waits no longer than this at start.
+  static constexpr qint64 kConnectTimeoutMs = 10000;
+  // The wait of a ping and of a disconnect request.
+  static constexpr qint64 kRequestTimeoutMs = 3000;
+  // What a connect refused for its time says: by how much this computer's
+  // clock differs from the server's, in whole minutes.
+  static QString ClockRefusalText(qint64 differenceSeconds);
+
+  // The connect exchange as Open makes it: the request signed and posted to
+  // the base address ("https://host:port/api/"), the server's refusals raised
+  // (number -1) as the user's messages, the reply verified, decrypted and
+  // checked to answer this very request. It touches no client's state, so
+  // several threads may run it at once.
+  static std::unique_ptr<clsClientSession> ConnectExchange(const EnterpriseSettings& settings, const QString& baseUrl,
+                                                           clsClientSession& request, qint64 timeoutMs);
 
   clsEnterpriseClient();
   ~clsEnterpriseClient() override;
@@ -61,12 +79,16 @@ public:
   // settings file by each Open unless given here (none: read them again).
   void SetSettings(const std::optional<EnterpriseSettings>& settings);
   void SetQuitActions(QuitActions actions) { mQuitActions = std::move(actions); }
-  // The keep-alive period (60000 ms), the wait of each request (3000 ms)
-  // and the time from the announcement of a lost session to the forced
-  // quit (60000 ms, the announcement's minute).
+  // The keep-alive period (60000 ms), the wait of a connect request
+  // (kConnectTimeoutMs), of a ping or disconnect (kRequestTimeoutMs) and the
+  // time from the announcement of a lost session to the forced quit
+  // (60000 ms, the announcement's minute).
   void SetPingPeriodMs(qint64 milliseconds) { mPingPeriodMs = milliseconds; }
   void SetQuitDelayMs(qint64 milliseconds) { mQuitDelayMs = milliseconds; }
+  void SetConnectTimeoutMs(qint64 milliseconds) { mConnectTimeoutMs = milliseconds; }
   void SetRequestTimeoutMs(qint64 milliseconds) { mRequestTimeoutMs = milliseconds; }
+  // The time a connect request carries; the system's clock unless given.
+  void SetClock(std::function<QDateTime()> now) { mClock = std::move(now); }
 
   bool ForceQuit() const { return mForceQuit; }
   int FailedPings() const { return mFailedPings; }
@@ -78,10 +100,9 @@ private:
     qint64 Status = 0;
   };
 
-  HttpClient MakeHttp() const;
+  static HttpClient MakeHttp(const EnterpriseSettings& settings, qint64 timeoutMs);
   QString PathStart() const;
   void Connect();
-  void ConnectParseData(const QByteArray& reply, const QString& nonce);
   void Disconnect();
   void PingTimerOpen();
   void PingTimerClose();
@@ -111,7 +132,9 @@ private:
   bool mGivenSettings = false;
   QuitActions mQuitActions;
   qint64 mPingPeriodMs = 60000;
-  qint64 mRequestTimeoutMs = 3000;
+  qint64 mConnectTimeoutMs = kConnectTimeoutMs;
+  qint64 mRequestTimeoutMs = kRequestTimeoutMs;
+  std::function<QDateTime()> mClock;
   qint64 mQuitDelayMs = 60000;
   // The announcement's box is open.
   bool mAnnouncing = false;

@@ -1,5 +1,7 @@
 #include "fitness/WorkoutChecks.h"
 
+#include "data/ValueRanges.h"
+
 #include <QLocale>
 #include <cmath>
 
@@ -12,26 +14,20 @@ std::optional<double> CellNumber(const QString& text) {
   return value;
 }
 
-namespace {
-
-bool IsWhole(double value) { return value == std::floor(value); }
-
-}  // namespace
-
 bool IsReps(const QString& text) {
   const std::optional<double> value = CellNumber(text);
-  return value && *value >= 0 && *value <= 2147483647.0 && IsWhole(*value);
+  return value && ValueRanges::Holds(ValueRanges::kRepetitions, *value);
 }
 
 bool IsMeasure(const QString& text) {
   const std::optional<double> value = CellNumber(text);
-  return value && *value >= 0 && *value <= 3.4e38;
+  return value && ValueRanges::Holds(ValueRanges::kWorkoutMeasure, *value);
 }
 
 bool IsHeartRate(const QString& text) {
   if (text.trimmed().isEmpty()) return true;
   const std::optional<double> value = CellNumber(text);
-  return value && IsWhole(*value) && *value >= 0 && *value <= 999;
+  return value && ValueRanges::Holds(ValueRanges::kHeartRate, *value);
 }
 
 }  // namespace WorkoutChecks

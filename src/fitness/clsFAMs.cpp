@@ -4,6 +4,9 @@
 #include "data/clsDatabase.h"
 #include "fitness/WorkoutChecks.h"
 
+#include <algorithm>
+#include <cmath>
+
 RecordSetRef clsFAMs::GetFAMDates(qint32 userId) { return basMain::ALDB()->FAMGetDates(userId); }
 
 RecordSetRef clsFAMs::GetFAM(const NullableDate& date, qint32 userId) { return basMain::ALDB()->FAMGet(date, userId); }
@@ -73,6 +76,22 @@ QString ReachProblem(const QString& text) {
   return Passes(text, 1e-9, 40)
              ? QString()
              : QStringLiteral("Please enter a valid flexibility reach in inches, greater than 0 and at most 40.");
+}
+
+qint64 WholeResult(const QString& text) {
+  const std::optional<double> value = WorkoutChecks::CellNumber(text);
+  // Far beyond any check's range, but still a whole number to round to.
+  return value ? qint64(std::llround(std::clamp(*value, -1e12, 1e12))) : 0;
+}
+
+QString CardioCaption(basMain::CardioTypeEnum test) {
+  return test == basMain::CardioTypeEnum::BikeTest ? QStringLiteral("bike test fitness score")
+                                                   : QStringLiteral("number of beats in one minute");
+}
+
+QString EnduranceCaption(basMain::MuscularEnduranceTypeEnum test) {
+  return test == basMain::MuscularEnduranceTypeEnum::PushUps ? QStringLiteral("number of push ups")
+                                                             : QStringLiteral("number of sit ups");
 }
 
 QString EnduranceProblem(const QString& text) {

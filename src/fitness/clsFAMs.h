@@ -45,4 +45,14 @@ namespace FitnessChecks {
 QString CardioProblem(const QString& text, basMain::CardioTypeEnum test);
 QString ReachProblem(const QString& text);
 QString EnduranceProblem(const QString& text);
+// A cardio or endurance result as the norm tables read it: the number
+// rounded to a whole one, halves away from zero (a bike score of 36.9 is
+// 37, not 36, and rates as 37); 0 for an empty entry or one that is not a
+// number.
+qint64 WholeResult(const QString& text);
+// What the result field beside the test's choice holds, as its caption
+// says: beats in one minute for the step test, a fitness score for the bike
+// test; sit ups or push ups.
+QString CardioCaption(basMain::CardioTypeEnum test);
+QString EnduranceCaption(basMain::MuscularEnduranceTypeEnum test);
 }  // namespace FitnessChecks

@@ -11,6 +11,7 @@
 #include <cerrno>
 #include <cstring>
 #include <filesystem>
+#include <memory>
 #include <system_error>
 
 namespace {
@@ -20,7 +21,11 @@ const char* const kNotConnectedMessage = "Database not connected";
 const char* const kNulInStatementMessage = "The SQL text holds a NUL character.";
 
 QString EngineMessage(sqlite3* db, int code) {
-  return QString::fromUtf8(db != nullptr ? sqlite3_errmsg(db) : sqlite3_errstr(code));
+  // Some calls fail without leaving their reason on the connection (a
+  // rekey's copy of the file that finds it locked): the connection would say
+  // "not an error", so the code's own text stands then.
+  if (db != nullptr && (sqlite3_errcode(db) & 0xff) == (code & 0xff)) return QString::fromUtf8(sqlite3_errmsg(db));
+  return QString::fromUtf8(sqlite3_errstr(code));
 }
 
 // Statements that the engine refuses inside a transaction, or whose effect
@@ -220,17 +225,52 @@ bool SQLiteDatabase::ChangeEncryptionKey(const QByteArray& key) {
   return true;
 }
 
+bool SQLiteDatabase::HasFileToItself() {
+  if (!CheckConnected()) return false;
+  ReadOpenRecordSets();
+  if (sqlite3_get_autocommit(mDb) == 0) {
+    SetError(SQLITE_MISUSE, QStringLiteral("A transaction of this connection is open."));
+    return false;
+  }
+  const int code = sqlite3_exec(mDb, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr);
+  if (code != SQLITE_OK) {
+    SetEngineError(code);
+    return false;
+  }
+  // Nothing was written: a commit that fails still must not leave the lock held.
+  if (sqlite3_exec(mDb, "COMMIT", nullptr, nullptr, nullptr) != SQLITE_OK)
+    sqlite3_exec(mDb, "ROLLBACK", nullptr, nullptr, nullptr);
+  ClearError();
+  return true;
+}
+
 bool SQLiteDatabase::IsPlainDatabaseFile(const QString& path) {
   QFile file(path);
   return file.open(QIODevice::ReadOnly) && file.read(16) == QByteArray("SQLite format 3", 16);
 }
 
 QString SQLiteDatabase::QuickCheckFindings() {
-  const RecordSetRef rows = SQLSelect(QStringLiteral("PRAGMA quick_check(10)"));
-  if (Error() || !rows) return ErrorMessage().isEmpty() ? QStringLiteral("The check could not run.") : ErrorMessage();
+  if (mDb == nullptr) return QString::fromLatin1(kNotConnectedMessage);
+  ReadOpenRecordSets();
+  // Stepped here rather than through a record set: over damaged pages the
+  // engine may give some findings and then fail, or fail at once, and that
+  // failure is the last finding, never an error of the caller's.
+  sqlite3_stmt* prepared = nullptr;
+  const int code = sqlite3_prepare_v2(mDb, "PRAGMA quick_check(10)", -1, &prepared, nullptr);
+  const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
+  if (code != SQLITE_OK || prepared == nullptr) return EngineMessage(mDb, code);
   QStringList findings;
-  for (; !rows->Eof(); rows->MoveNext()) findings.append(rows->IdxField(1).StringValue());
+  for (;;) {
+    const int step = sqlite3_step(prepared);
+    if (step == SQLITE_DONE) break;
+    if (step != SQLITE_ROW) {
+      findings.append(EngineMessage(mDb, step));
+      break;
+    }
+    findings.append(ColumnValue(prepared, 0).toString());
+  }
   if (findings == QStringList{QStringLiteral("ok")}) return {};
+  if (findings.isEmpty()) return QStringLiteral("The check gave no result.");
   return findings.join(u'\n');
 }
 

@@ -50,6 +50,12 @@ public:
   // and keeps that key for later connections; false, with the error set,
   // when the engine refuses.
   bool ChangeEncryptionKey(const QByteArray& key);
+  // Whether this connection alone uses the file now: takes the engine's
+  // exclusive lock (waiting as long as a busy statement would) and gives it
+  // back at once. False, with the engine's error set ("database is locked"),
+  // while another connection reads or writes it, or while this one has a
+  // transaction open.
+  bool HasFileToItself();
   // Opens the existing database file.
   bool Connect();
   // Opens the database file, creating an empty one when it does not exist.
@@ -95,7 +101,9 @@ public:
 
   // The engine's quick check of the open database's pages and indexes:
   // empty when it finds nothing wrong, else its findings (the first ten)
-  // or the error that stopped it, one a line.
+  // and the error that stopped it, one a line. Damage never raises here and
+  // leaves the connection's error state as it was: whatever the engine
+  // reports (rows, a failure after some, a failure at once) is a finding.
   QString QuickCheckFindings();
 
   sqlite3* Handle() const { return mDb; }

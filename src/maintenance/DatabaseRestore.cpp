@@ -19,22 +19,22 @@ BackupCheck CheckBackup(const FolderItem& file) {
   if (!file.Exists() || file.Directory()) return check;
   SQLiteDatabase db(file);
   if (!db.Connect()) return check;
-  // A file that is no SQLite database (or one under a key) fails here; a
-  // damaged first page says so.
-  db.SQLSelect(QStringLiteral("select count(*) from sqlite_master"));
-  if (db.Error()) {
-    if (db.ErrorCode() == 11) check = {BackupCheck::Damaged, db.ErrorMessage()};
-    db.Close();
-    return check;
+  try {
+    // A file that is no SQLite database (or one under a key) fails here; a
+    // damaged schema says so.
+    db.SQLSelect(QStringLiteral("select count(*) from sqlite_master"));
+    if (db.Error()) {
+      if (db.ErrorCode() == 11) check = {BackupCheck::Damaged, db.ErrorMessage()};
+      return check;
+    }
+    if (const QString findings = db.QuickCheckFindings(); !findings.isEmpty()) return {BackupCheck::Damaged, findings};
+    if (RecordSetRef rows = db.SQLSelect(QStringLiteral("select Value from DataInfo where Name = 'DatabaseVersion'"))) {
+      if (!rows->Eof()) check.result = BackupCheck::Usable;
+    }
+  } catch (const RuntimeException& failure) {
+    // Whatever reading the file raises is why it cannot be restored.
+    return {BackupCheck::Damaged, failure.Message};
   }
-  if (const QString findings = db.QuickCheckFindings(); !findings.isEmpty()) {
-    db.Close();
-    return {BackupCheck::Damaged, findings};
-  }
-  if (RecordSetRef rows = db.SQLSelect(QStringLiteral("select Value from DataInfo where Name = 'DatabaseVersion'"))) {
-    if (!rows->Eof()) check.result = BackupCheck::Usable;
-  }
-  db.Close();
   return check;
 }
 

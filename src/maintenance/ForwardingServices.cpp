@@ -26,3 +26,4 @@ qint64 ForwardingServices::AdbImportNotice_ShowModal(const std::optional<FolderI
                                                      std::optional<FolderItem>& sourceDataFile) {
   return Others().AdbImportNotice_ShowModal(file, sourceDataFile);
 }
+bool ForwardingServices::RestoreDatabase_ShowModal() { return Others().RestoreDatabase_ShowModal(); }

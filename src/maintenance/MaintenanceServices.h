@@ -11,9 +11,9 @@ class clsDatabase;
 
 // What the start-up of the database needs of its maintenance: the primary
 // key repair, the duplicate-food merge, the food content update, the health
-// checks after launch, and the windows that let the user settle a missing
-// or legacy database. Each operation carries the name of the repair or
-// window that performs it.
+// checks after launch, and the windows that let the user settle a missing,
+// legacy or damaged database. Each operation carries the name of the repair
+// or window that performs it.
 //
 // Until the maintenance is installed, the services are absent: repairs and
 // checks do nothing, nothing counts as a duplicate, the offers are not made,
@@ -69,6 +69,11 @@ public:
   // This Database (the legacy file is then in sourceDataFile).
   virtual qint64 AdbImportNotice_ShowModal(const std::optional<FolderItem>& file,
                                            std::optional<FolderItem>& sourceDataFile) = 0;
+
+  // frmRestoreDatabase shown modally, for a database found damaged at start:
+  // true when the restore closed the database (the program then quits),
+  // false when the window was left without a restore.
+  virtual bool RestoreDatabase_ShowModal() = 0;
 };
 
 namespace MaintenanceServices {

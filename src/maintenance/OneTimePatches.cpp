@@ -13,6 +13,8 @@
 
 #include <QStringList>
 #include <QThread>
+#include <algorithm>
+#include <cmath>
 
 namespace {
 
@@ -104,23 +106,67 @@ void Patch_MeasureId_WebConflict(clsDatabase& database) {
   });
 }
 
+namespace {
+
+// The label's daily values, every row as this release has them, in a table
+// made where an older file lacks it.
+QStringList LabelDailyValueStatements(clsDatabase& database) {
+  QStringList statements{QStringLiteral(
+      "CREATE TABLE IF NOT EXISTS \"LabelDailyValue\"(\"Nutrient\" Text PRIMARY KEY, \"Amount\" Double NOT NULL, "
+      "\"Unit\" Text NOT NULL)")};
+  for (const UpkeepTables::LabelDailyValue& row : UpkeepTables::LabelDailyValues()) {
+    statements << QStringLiteral("insert or replace into LabelDailyValue (Nutrient, Amount, Unit) values (%1, %2, %3)")
+                      .arg(database.EscString(row.Nutrient), VarTypes::ToStringCode(row.Amount),
+                           database.EscString(row.Unit));
+  }
+  return statements;
+}
+
+bool SameAmount(double stored, double value) { return std::abs(stored - value) <= 1e-9 * std::max(1.0, value); }
+
+}  // namespace
+
 void Patch_RdaValues(clsDatabase& database) {
   const QString marker = QStringLiteral("Patch_Rda_Values_2019_01_26");
   if (Done(database, marker)) return;
+  RunAndMark(database, marker, LabelDailyValueStatements(database));
+}
+
+void Patch_ReferenceIntakes(clsDatabase& database) {
+  const QString marker = QStringLiteral("Patch_Reference_Intakes");
+  if (Done(database, marker)) return;
   const QStringList& groups = UpkeepTables::RdaAgeGroups();
-  QStringList columns{QStringLiteral("AgeGroup")};
-  for (const UpkeepTables::RdaColumn& column : UpkeepTables::RdaValues()) columns << column.Column;
-  QStringList statements;
-  for (qsizetype group = 0; group < groups.size(); ++group) {
-    QStringList values{database.EscString(groups[group])};
-    for (const UpkeepTables::RdaColumn& column : UpkeepTables::RdaValues()) {
-      values << VarTypes::ToStringCode(column.Values[size_t(group)]);
+  const std::vector<UpkeepTables::RdaColumn>& replaced = UpkeepTables::RdaValues();
+  const std::vector<UpkeepTables::RdaColumn>& intakes = UpkeepTables::ReferenceIntakes();
+  QStringList columns;
+  for (const UpkeepTables::RdaColumn& column : replaced) columns << column.Column;
+  // The label's table may be missing or short of rows in a file the 2019
+  // patch changed, which does not run again.
+  QStringList statements = LabelDailyValueStatements(database);
+  const RecordSetRef rows = database.VerifySqlSelect(
+      Open(database).SQLSelect(QStringLiteral("select AgeGroup, ") + columns.join(QStringLiteral(", ")) +
+                               QStringLiteral(" from RDAValues")),
+      true);
+  for (; !rows->Eof(); rows->MoveNext()) {
+    const QString group = rows->Field(u"AgeGroup").StringValue();
+    const qsizetype index = groups.indexOf(group);
+    if (index < 0) continue;
+    // Only a row that still holds every value the 2019 patch wrote: one the
+    // consultant changed since, or never patched, stays.
+    bool holdsLabelValues = true;
+    for (const UpkeepTables::RdaColumn& column : replaced) {
+      holdsLabelValues =
+          holdsLabelValues && SameAmount(rows->Field(column.Column).DoubleValue(), column.Values[size_t(index)]);
     }
-    // Only the supplied age groups are replaced: a group of the user's own stays.
-    statements << QStringLiteral("delete from RDAValues where AgeGroup = ") + values.first()
-               << QStringLiteral("insert into RDAValues (%1) values (%2)")
-                      .arg(columns.join(QStringLiteral(", ")), values.join(QStringLiteral(", ")));
+    if (!holdsLabelValues) continue;
+    QStringList assignments;
+    for (const UpkeepTables::RdaColumn& column : intakes) {
+      assignments << column.Column + QStringLiteral(" = ") + VarTypes::ToStringCode(column.Values[size_t(index)]);
+    }
+    statements << QStringLiteral("update RDAValues set ") + assignments.join(QStringLiteral(", ")) +
+                      QStringLiteral(" where AgeGroup = ") + database.EscString(group);
   }
+  rows->Close();
   RunAndMark(database, marker, statements);
 }
 
@@ -247,6 +293,7 @@ const std::vector<Patch>& AfterLaunchPatches() {
       {QStringLiteral("Patch Missing Measures"), &Patch_Missing_Measures},
       {QStringLiteral("Patch MeasureID Web Conflict"), &Patch_MeasureId_WebConflict},
       {QStringLiteral("Update RDA Values"), &Patch_RdaValues},
+      {QStringLiteral("Restore Reference Intakes"), &Patch_ReferenceIntakes},
       {QStringLiteral("QVR ID"), &Patch_Qelvora},
       {QString(), &Patch_FamPrimaryKey},
       {QStringLiteral("Fix Australia Food IDs"), &Patch_Aus_FoodIDs},

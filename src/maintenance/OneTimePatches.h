@@ -23,9 +23,14 @@ void Patch_Missing_Measures(clsDatabase& database);
 // The 83 measure identifiers of the web food list verified, a different
 // measure standing there moved out of the way (VerifyOrMoveMeasure).
 void Patch_MeasureId_WebConflict(clsDatabase& database);
-// The five supplied age groups of RDAValues set to the reference values;
-// other rows stay.
+// The label's daily values (LabelDailyValue, made when missing) set to
+// this release's; RDAValues, the clients' reference intakes, stay.
 void Patch_RdaValues(clsDatabase& database);
+// A supplied age group's RDAValues row that still holds the label values
+// an earlier release's Patch_RdaValues wrote over it gets the reference
+// intakes back; the label's daily values are set as Patch_RdaValues sets
+// them. Rows of other values or groups stay.
+void Patch_ReferenceIntakes(clsDatabase& database);
 // Detects once whether this is the partner programme's food database
 // ("Qelvora_Database"); loads the database's flag at every call.
 void Patch_Qelvora(clsDatabase& database);

@@ -1,5 +1,7 @@
 #include "maintenance/UpkeepTables.h"
 
+#include "clients/clsRdaValues.h"
+
 namespace UpkeepTables {
 
 const std::vector<MeasureMove>& MeasureMoves() {
@@ -127,6 +129,51 @@ const std::vector<RdaColumn>& RdaValues() {
       {QStringLiteral("Selenium"), {55, 55, 20, 20, 70}},
       {QStringLiteral("Potassium"), {4700, 4700, 3000, 700, 5100}},
   };
+  return values;
+}
+
+const std::vector<RdaColumn>& ReferenceIntakes() {
+  static const std::vector<RdaColumn> values{
+      {QStringLiteral("VitaminA"), {2331, 2997, 1332, 1665, 4329}},
+      {QStringLiteral("VitaminD"), {600, 600, 600, 400, 600}},
+      {QStringLiteral("VitaminE"), {22.4, 22.4, 10.4, 7.5, 28.3}},
+      {QStringLiteral("VitaminC"), {75, 90, 25, 50, 120}},
+      {QStringLiteral("Thiamin"), {1.1, 1.2, 0.6, 0.3, 1.4}},
+      {QStringLiteral("Riboflavin"), {1.1, 1.3, 0.6, 0.4, 1.6}},
+      {QStringLiteral("Niacin"), {14, 16, 8, 4, 17}},
+      {QStringLiteral("VitaminB6"), {1.3, 1.3, 0.6, 0.3, 2.0}},
+      {QStringLiteral("Folate"), {400, 400, 200, 80, 500}},
+      {QStringLiteral("VitaminB12"), {2.4, 2.4, 1.2, 0.5, 2.8}},
+      {QStringLiteral("Calcium"), {1000, 1000, 1000, 260, 1000}},
+      {QStringLiteral("Phosphorus"), {700, 700, 500, 275, 700}},
+      {QStringLiteral("Magnesium"), {320, 420, 130, 75, 320}},
+      {QStringLiteral("Iron"), {18, 8, 10, 11, 9}},
+      {QStringLiteral("Zinc"), {8, 11, 5, 3, 12}},
+      {QStringLiteral("Iodine"), {150, 150, 90, 130, 290}},
+      {QStringLiteral("Selenium"), {55, 55, 30, 20, 70}},
+      {QStringLiteral("Potassium"), {2600, 3400, 2300, 860, 2800}},
+  };
+  return values;
+}
+
+const std::vector<LabelDailyValue>& LabelDailyValues() {
+  static const std::vector<LabelDailyValue> values = [] {
+    std::vector<LabelDailyValue> rows{
+        {QStringLiteral("Fat"), 78, QStringLiteral("g")},
+        {QStringLiteral("SaturatedFat"), 20, QStringLiteral("g")},
+        {QStringLiteral("Cholesterol"), 300, QStringLiteral("mg")},
+        {QStringLiteral("Sodium"), 2300, QStringLiteral("mg")},
+        {QStringLiteral("Carbohydrates"), 275, QStringLiteral("g")},
+        {QStringLiteral("Fiber"), 28, QStringLiteral("g")},
+        {QStringLiteral("Protein"), 50, QStringLiteral("g")},
+    };
+    const qsizetype adults = RdaAgeGroups().indexOf(QStringLiteral("AdultMale"));
+    for (const RdaColumn& column : RdaValues()) {
+      rows.push_back({clsRdaValues::FoodColumnOf(column.Column), column.Values[size_t(adults)],
+                      clsRdaValues::UnitOf(column.Column)});
+    }
+    return rows;
+  }();
   return values;
 }
 

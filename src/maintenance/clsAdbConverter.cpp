@@ -2,6 +2,7 @@
 
 #include "app/AppPaths.h"
 #include "app/AppVersionInfo.h"
+#include "clients/clsAdminList.h"
 #include "core/StringExt.h"
 #include "framework/Database.h"
 #include "framework/OdbcDatabase.h"
@@ -217,6 +218,13 @@ void clsAdbConverter::CopyData() {
   for (const QString& table : QStringList(mTableNames)) {
     CopyTable(table);
     ++TableIndex;
+  }
+  // The legacy file kept the logins' passwords in plain text; the new one
+  // holds their hashes from the start.
+  try {
+    clsAdminList::HashPlainPasswords(*mDestData);
+  } catch (const RuntimeException& failure) {
+    LogActivity(-1, {kCopyError, QString::number(failure.ErrorNumber), failure.Message});
   }
   LogActivity(0, {QStringLiteral("Data copy complete.")});
 }

@@ -113,6 +113,7 @@ void clsDatabaseCheck::Patch_MeasureId_StartingId() { RunPatch(&OneTimePatches::
 void clsDatabaseCheck::Patch_Missing_Measures() { RunPatch(&OneTimePatches::Patch_Missing_Measures); }
 void clsDatabaseCheck::Patch_MeasureId_WebConflict() { RunPatch(&OneTimePatches::Patch_MeasureId_WebConflict); }
 void clsDatabaseCheck::Patch_RdaValues() { RunPatch(&OneTimePatches::Patch_RdaValues); }
+void clsDatabaseCheck::Patch_ReferenceIntakes() { RunPatch(&OneTimePatches::Patch_ReferenceIntakes); }
 // Loads the partner flag on the check's own database object; the progress
 // window reloads the program's afterwards.
 void clsDatabaseCheck::Patch_Qelvora() { RunPatch(&OneTimePatches::Patch_Qelvora); }

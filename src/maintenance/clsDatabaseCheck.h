@@ -100,6 +100,7 @@ public:
   void Patch_Missing_Measures();
   void Patch_MeasureId_WebConflict();
   void Patch_RdaValues();
+  void Patch_ReferenceIntakes();
   void Patch_Qelvora();
   void Patch_FamPrimaryKey();
   void Patch_Aus_FoodIDs();

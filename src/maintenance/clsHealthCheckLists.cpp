@@ -24,6 +24,7 @@ void clsPostLaunchCheck::RunCheck() {
   Patch_Missing_Measures();
   Patch_MeasureId_WebConflict();
   Patch_RdaValues();
+  Patch_ReferenceIntakes();
   Patch_Qelvora();
   Check_RenamedMeasures();
   Check_Measure_10205();

@@ -49,6 +49,35 @@ Nutrients ItemNutrients(const mudtFood& food, float servings, float gramWeight) 
   return {value(food.Calories), value(food.Protein), value(food.Carbohydrate), value(food.Fat)};
 }
 
+Sums& Sums::operator+=(const Sums& other) {
+  Energy += other.Energy;
+  Protein += other.Protein;
+  Carbohydrate += other.Carbohydrate;
+  Fat += other.Fat;
+  return *this;
+}
+
+Nutrients Sums::Known() const { return {Energy.Known, Protein.Known, Carbohydrate.Known, Fat.Known}; }
+
+Sums ItemSums(const mudtFood& food, float servings, float gramWeight) {
+  const Nutrients values = ItemNutrients(food, servings, gramWeight);
+  const auto amount = [](bool unknown, double value) { return unknown ? std::nullopt : std::optional<double>(value); };
+  Sums sums;
+  sums.Energy.Add(amount(food.CaloriesUnknown, values.Energy));
+  sums.Protein.Add(amount(food.ProteinUnknown, values.Protein));
+  sums.Carbohydrate.Add(amount(food.CarbohydrateUnknown, values.Carbohydrate));
+  sums.Fat.Add(amount(food.FatUnknown, values.Fat));
+  return sums;
+}
+
+QString DayFootnote(const Sums& day, basMain::EnergyTypeEnum unit) {
+  const QString energy = unit == basMain::EnergyTypeEnum::Kcal ? QStringLiteral("Calories") : QStringLiteral("KJ");
+  return NutrientText::Footnote({{energy, day.Energy},
+                                 {QStringLiteral("Protein"), day.Protein},
+                                 {QStringLiteral("Carb"), day.Carbohydrate},
+                                 {QStringLiteral("Fat"), day.Fat}});
+}
+
 double ItemKilojoules(const mudtFood& food, float servings, float gramWeight) {
   const double energy = kKilojoulesPerKcal * double(food.Calories) * double(servings);
   if (food.FoodID > 0) return energy * double(gramWeight) / 100.0;
@@ -63,7 +92,7 @@ DayTotals Sum(const clsMealItems& items, const clsFoods& foods, basMain::MealCod
     const clsMealItemRef item = items.Item(position);
     const mudtFoodRef food = foods.Item(clsFoods::KeyOf(item->FoodID));
     if (!food) continue;
-    const Nutrients values = ItemNutrients(*food, item->NumberOfServings, item->GramWeight);
+    const Sums values = ItemSums(*food, item->NumberOfServings, item->GramWeight);
     if (item->MealCode == meal) totals.Meal += values;
     totals.Day += values;
   }
@@ -100,6 +129,21 @@ QString DayEnergyText(double kcal, basMain::EnergyTypeEnum unit) {
 QString DayGramsText(double grams) {
   return VarTypes::ToStringLocale(Universals::RoundKX(grams, 0)) + QStringLiteral(" gm");
 }
+
+QString TwoPlaces(const NutrientSum& sum) { return NutrientText::Sum(sum, &TwoPlaces); }
+
+QString EnergyText(const NutrientSum& kcal, basMain::EnergyTypeEnum unit) {
+  NutrientSum shown = kcal;
+  if (unit != basMain::EnergyTypeEnum::Kcal) shown.Known = ToKilojoules(kcal.Known);
+  return TwoPlaces(shown);
+}
+
+QString DayEnergyText(const NutrientSum& kcal, basMain::EnergyTypeEnum unit) {
+  if (kcal.Unknown()) return NutrientText::kUnknown;
+  return DayEnergyText(kcal.Known, unit) + (kcal.Incomplete() ? NutrientText::kIncompleteMark : QString());
+}
+
+QString DayGramsText(const NutrientSum& grams) { return NutrientText::Sum(grams, &DayGramsText); }
 
 bool IsServingValid(const QString& text) {
   // A negative number of servings would take food away from the day.

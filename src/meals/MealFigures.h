@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/basMain_Enums.h"
+#include "data/NutrientSum.h"
 
 #include <QString>
 
@@ -39,14 +40,32 @@ double ItemKilojoules(const mudtFood& food, float servings, float gramWeight);
 // kcal to kJ.
 double ToKilojoules(double kcal);
 
+// The four sums of a meal or a day over what its foods hold: a value a food
+// lacks (NULL) is not counted as 0, and each sum knows how many lacked it.
+struct Sums {
+  NutrientSum Energy;
+  NutrientSum Protein;
+  NutrientSum Carbohydrate;
+  NutrientSum Fat;
+
+  Sums& operator+=(const Sums& other);
+  // The known values.
+  Nutrients Known() const;
+};
+// The item's four values by ItemValue, the food's unknown ones lacking.
+Sums ItemSums(const mudtFood& food, float servings, float gramWeight);
+
 // The sums of a meal of the held day and of the whole day.
 struct DayTotals {
-  Nutrients Meal;
-  Nutrients Day;
+  Sums Meal;
+  Sums Day;
 };
 // Every held item with its food (by the food's key in foods); an item whose
 // food is not held counts nothing.
 DayTotals Sum(const clsMealItems& items, const clsFoods& foods, basMain::MealCodeEnum meal);
+// The footnote of the day's sums (NutrientText::Footnote), energy named as
+// the unit shown; empty when every food holds the four values.
+QString DayFootnote(const Sums& day, basMain::EnergyTypeEnum unit);
 
 // The macronutrients' energy at 4 (protein and carbohydrate) and 9 (fat)
 // kcal a gram, and the share of each in their sum, as the totals panel
@@ -74,6 +93,13 @@ QString MeasureText(basMain::FoodDisplayTypeEnum display, qint64 foodId, float g
 QString DayEnergyText(double kcal, basMain::EnergyTypeEnum unit);
 // A day's grams as whole-number locale text and " gm".
 QString DayGramsText(double grams);
+// The same texts of a sum: "-" when no food holds the value, the known sum
+// marked NutrientText::kIncompleteMark when some lack it; energy from kcal
+// in the unit shown.
+QString TwoPlaces(const NutrientSum& sum);
+QString EnergyText(const NutrientSum& kcal, basMain::EnergyTypeEnum unit);
+QString DayEnergyText(const NutrientSum& kcal, basMain::EnergyTypeEnum unit);
+QString DayGramsText(const NutrientSum& grams);
 
 // ---- servings typed by the user ----
 

@@ -6,6 +6,7 @@
 #include "data/clsDataInfo.h"
 #include "data/clsDatabase.h"
 #include "data/clsFoods.h"
+#include "framework/PasswordHash.h"
 
 namespace FoodEditing {
 
@@ -13,7 +14,14 @@ QString SupportPasswordSetting() { return QStringLiteral("TechSupportPassword");
 
 bool IsSupportPassword(const QString& typed) {
   const QString password = clsDataInfo::LoadValue(SupportPasswordSetting());
+  if (PasswordHash::IsHash(password)) return PasswordHash::Verify(typed, password);
   return !password.isEmpty() && typed == password;
+}
+
+void HashSupportPassword() {
+  const QString password = clsDataInfo::LoadValue(SupportPasswordSetting());
+  if (password.isEmpty() || PasswordHash::IsHash(password)) return;
+  clsDataInfo::StoreValue(SupportPasswordSetting(), PasswordHash::Make(password));
 }
 
 QString DeleteRefusal(clsFoods& foods, qint32 foodId) {

@@ -16,9 +16,14 @@ namespace FoodEditing {
 // (six digits) of the Fix Measures command.
 QString SupportPasswordSetting();
 
-// Whether the text is the support password, compared whole (blanks count).
-// Without the setting no text is. A database failure is raised.
+// Whether the text is the support password, compared whole (blanks count):
+// with its hash, or with the plain text an installation was given until the
+// next start hashes it. Without the setting no text is. A database failure
+// is raised.
 bool IsSupportPassword(const QString& typed);
+// Replaces a support password stored in plain text by its hash, so that it
+// is not readable in the file; raises when it cannot be stored.
+void HashSupportPassword();
 
 // Why the food cannot be deleted: a client plans it in a meal, a recipe uses
 // it as an ingredient or a meal favourite holds it. The message names them

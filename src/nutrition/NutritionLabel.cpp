@@ -161,6 +161,23 @@ QString PercentText(std::optional<double> amount, std::optional<double> dailyVal
   return Number(percent) + u'%';
 }
 
+QString VitaminPercentText(std::optional<double> amount, std::optional<double> dailyValue) {
+  if (!amount || !dailyValue || !(*dailyValue > 0)) return QStringLiteral("-");
+  const double percent = *amount / *dailyValue * 100;
+  if (!std::isfinite(percent)) return QStringLiteral("-");
+  double declared = 0;
+  if (percent < 2) {
+    declared = 0;
+  } else if (percent <= 10) {
+    declared = ToStep(percent, 2);
+  } else if (percent <= 50) {
+    declared = ToStep(percent, 5);
+  } else {
+    declared = ToStep(percent, 10);
+  }
+  return Number(declared) + u'%';
+}
+
 QHash<QString, double> ReadDailyValues() {
   clsDatabase* db = basMain::ALDB();
   if (db != nullptr && db->Connection()) {
@@ -238,10 +255,10 @@ LabelPairs ReadRecipeValues(const clsRecipeFood* recipe) {
                     {QStringLiteral("Sugars"), DeclaredText(Declared::Grams, amount("Sugars"))},
                     {QStringLiteral("Protein"), DeclaredText(Declared::Grams, amount("Protein"))},
                     // Vitamins and minerals are not declared as amounts: their actual ones count.
-                    {QStringLiteral("PercentA"), PercentText(amount("A"), dailyValue("A"))},
-                    {QStringLiteral("PercentC"), PercentText(amount("C"), dailyValue("C"))},
-                    {QStringLiteral("PercentCalcium"), PercentText(amount("Calc"), dailyValue("Calc"))},
-                    {QStringLiteral("PercentIron"), PercentText(amount("Iron"), dailyValue("Iron"))},
+                    {QStringLiteral("PercentA"), VitaminPercentText(amount("A"), dailyValue("A"))},
+                    {QStringLiteral("PercentC"), VitaminPercentText(amount("C"), dailyValue("C"))},
+                    {QStringLiteral("PercentCalcium"), VitaminPercentText(amount("Calc"), dailyValue("Calc"))},
+                    {QStringLiteral("PercentIron"), VitaminPercentText(amount("Iron"), dailyValue("Iron"))},
                     {QStringLiteral("DVFat"), dailyText("Fat", "g")},
                     {QStringLiteral("DVSaturatedFat"), dailyText("SaturatedFat", "g")},
                     {QStringLiteral("DVCholesterol"), dailyText("Cholesterol", "mg")},

@@ -42,6 +42,11 @@ QString DeclaredText(Declared kind, std::optional<double> amount);
 // The amount as a whole percentage of the daily value ("38%"); "-" when the
 // amount or the daily value is unknown, or the daily value is not above 0.
 QString PercentText(std::optional<double> amount, std::optional<double> dailyValue);
+// A vitamin's or mineral's percentage of its daily value in the steps of
+// 21 CFR 101.9(c)(8)(iii): to the nearest 2 % up to 10 %, to 5 % up to 50 %,
+// to 10 % above ("2%" for 2.76 %, "10%" for 10.8 %, "25%" for 27 %, "60%"
+// for 63 %), and "0%" below 2 %; "-" as PercentText.
+QString VitaminPercentText(std::optional<double> amount, std::optional<double> dailyValue);
 
 // The label's reference amounts by Food column name: the database's table
 // of them, or the template's when the database has none. Empty when

@@ -4,6 +4,8 @@
 #include "core/Universals_Input.h"
 #include "core/VarTypes.h"
 #include "data/FoodAmounts.h"
+#include "data/NutrientSum.h"
+#include "data/clsFood.h"
 #include "framework/Format.h"
 #include "nutrition/DietaryNeeds.h"
 #include "nutrition/clsRecipeItem.h"
@@ -45,8 +47,26 @@ QStringList IngredientAmounts(clsRecipeItem& item, bool kilojoules) {
                                           double(food->Fiber),
                                           double(food->Sugars)};
   QStringList texts;
-  for (double amount : amounts) texts << FormatDouble(amount * factor);
+  for (qint64 i = 0; i < kAmountColumns; ++i) {
+    texts << (food->Holds(AmountColumn(i)) ? FormatDouble(amounts[i] * factor) : NutrientText::kUnknown);
+  }
   return texts;
+}
+
+QString AmountColumn(qint64 index) {
+  static const QStringList columns{QStringLiteral("Calories"),      QStringLiteral("Protein"),
+                                   QStringLiteral("Carbohydrates"), QStringLiteral("Fat"),
+                                   QStringLiteral("TransFat"),      QStringLiteral("SaturatedFat"),
+                                   QStringLiteral("Cholesterol"),   QStringLiteral("Sodium"),
+                                   QStringLiteral("Fiber"),         QStringLiteral("Sugars")};
+  return index >= 0 && index < columns.size() ? columns[index] : QString();
+}
+
+QString TotalsFootnote(const std::array<NutrientSum, kAmountColumns>& sums, bool kilojoules) {
+  std::vector<std::pair<QString, NutrientSum>> named;
+  const QStringList headings = IngredientHeadings(kilojoules);
+  for (qint64 i = 0; i < kAmountColumns; ++i) named.emplace_back(headings[kFirstAmountColumn + i], sums[size_t(i)]);
+  return NutrientText::Footnote(named, QStringLiteral("ingredients"));
 }
 
 bool IsValidServings(const QString& text) {

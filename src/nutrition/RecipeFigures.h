@@ -3,6 +3,9 @@
 #include <QString>
 #include <QStringList>
 #include <QtGlobal>
+#include <array>
+
+#include "data/NutrientSum.h"
 
 class clsRecipeItem;
 
@@ -36,9 +39,15 @@ QStringList IngredientHeadings(bool kilojoules);
 // The ten amounts of the ingredient's food for its number of servings of its
 // measure (energy, protein, carbohydrate, fat, trans fat, saturated fat,
 // cholesterol, sodium, fibre, sugar), formatted; energy in kJ with
-// kilojoules. Loads the food when it is not held yet; a food that cannot be
-// had raises 0 "Record not found.".
+// kilojoules; NutrientText::kUnknown for a value the food does not hold.
+// Loads the food when it is not held yet; a food that cannot be had raises
+// 0 "Record not found.".
 QStringList IngredientAmounts(clsRecipeItem& item, bool kilojoules);
+// The Food column of an amount column, from 0 (energy) to 9 (sugar).
+QString AmountColumn(qint64 index);
+// The footnote of the totals of the ten amount columns (named by their
+// headings) when ingredients lack values; empty when none does.
+QString TotalsFootnote(const std::array<NutrientSum, kAmountColumns>& sums, bool kilojoules);
 
 // Whether a servings text is a number above 0, at most 10,000, user's form.
 bool IsValidServings(const QString& text);

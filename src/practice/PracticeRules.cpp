@@ -1,16 +1,15 @@
 #include "practice/PracticeRules.h"
 
 #include "core/StringExt.h"
-#include "core/Universals.h"
 #include "core/VarTypes.h"
 
 #include <algorithm>
 
 namespace PracticeRules {
 
-namespace {
+void Refuse(const QString& message) { throw Refusal(message); }
 
-[[noreturn]] void Refuse(const QString& message) { Universals::ThrowError(-1, message); }
+namespace {
 
 QString Money(qint64 cents) { return VarTypes::ToStringLocale_TwoPlaces(double(cents) / 100.0); }
 

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "app/basMain_Enums.h"
+#include "core/RuntimeException.h"
 #include "core/Variant.h"
 #include "framework/NullableDate.h"
 #include "practice/clsInvoiceItem.h"
@@ -13,10 +14,20 @@
 
 // The rules an invoice and a receipt keep before they are stored, for the
 // data layer, which checks them inside the write, and for a window that
-// wants to check them before it asks to store. Each check raises -1 with a
-// message for the user and changes nothing. Money is compared in cents,
+// wants to check them before it asks to store. Each check raises a Refusal
+// with a message for the user and changes nothing. Money is compared in cents,
 // rounded half away from zero, as the outstanding list compares it.
 namespace PracticeRules {
+
+// A rule that an entry breaks: the message says what to change. Its number
+// is -1, as every refusal the program raises with a text of its own, and is
+// no part of what the user is shown.
+class Refusal : public RuntimeException {
+public:
+  explicit Refusal(const QString& message) : RuntimeException(-1, message) {}
+};
+// Raises the refusal.
+[[noreturn]] void Refuse(const QString& message);
 
 // What one invoice item of a client comes to and what has been allocated to
 // it so far, by every receipt (refunds negative).

@@ -22,4 +22,10 @@ double GroceryRecipeServings(const RecordSet& row) {
       .Amount(1.0);
 }
 
+std::optional<double> StoredAmount(const RecordSet& row, QAnyStringView column) {
+  const DatabaseField field = row.Field(column);
+  if (field.IsNull()) return std::nullopt;
+  return field.DoubleValue();
+}
+
 QString ServingsText(double servings) { return Format(servings, QStringLiteral("-##0.00")); }

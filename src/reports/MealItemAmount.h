@@ -2,8 +2,10 @@
 
 #include "data/FoodBasis.h"
 
+#include <QAnyStringView>
 #include <QString>
 #include <QtGlobal>
+#include <optional>
 
 class RecordSet;
 
@@ -30,6 +32,10 @@ struct MealItemFactors {
 // serving of 100 g of the dish, so 150 g of it is 1.5 servings; a user
 // recipe per serving of its ServingSize.
 double GroceryRecipeServings(const RecordSet& row);
+
+// A food's stored amount of a nutrient column of the row; none when the
+// food does not hold it (NULL), which no report counts as 0.
+std::optional<double> StoredAmount(const RecordSet& row, QAnyStringView column);
 
 // The servings of a meal item as every meal report and export prints them:
 // two decimals ("0.33", "2.00").

@@ -77,6 +77,9 @@ std::vector<clsNspLineRef> clsNspDesc::ListSorted(qint64 key) const {
 }
 
 void clsNspDesc::LoadGoals(const clsUser& client) {
+  // The vitamins and minerals (vitamin D, folate and selenium included) are
+  // the client's reference intakes by age group and sex, with the client's
+  // custom targets laid over them.
   const clsRdaValues values = clsRdaValues::NewByUser(&client);
   for (const clsNspLineRef& line : List()) line->LoadGoal(values);
   const auto total = [&client] { return double(client.TotalCalories()); };
@@ -84,19 +87,21 @@ void clsNspDesc::LoadGoals(const clsUser& client) {
   SetGoal(QStringLiteral("Carbohydrates"), client.RecommendedCarbGrams());
   SetGoal(QStringLiteral("Cholesterol"), 300);
   SetGoal(QStringLiteral("Copper"), 2);
-  SetGoal(QStringLiteral("D"), 600);
   SetGoal(QStringLiteral("Fat"), client.RecommendedFatGrams());
   SetGoal(QStringLiteral("Fiber"), client.RecommendedFiberGrams());
-  SetGoal(QStringLiteral("Folate"), 400);
   SetGoal(QStringLiteral("K"), 80);
   SetGoal(QStringLiteral("MonoFat"), total() * 0.01);
   SetGoal(QStringLiteral("PolyFat"), total() * 0.01);
   SetGoal(QStringLiteral("Protein"), client.RecommendedProteinGrams());
   SetGoal(QStringLiteral("SaturatedFat"), total() * 0.1 / 9);
-  SetGoal(QStringLiteral("Selenium"), 70);
   SetGoal(QStringLiteral("Sodium"), client.RecommendedSodium());
   SetGoal(QStringLiteral("Sugars"), client.RecommendedSugars());
-  SetGoal(QStringLiteral("TransFat"), basCalculations::ConvCaloriesToGrams(basMain::FoodTypeEnum::Fat, total() * 0.05));
+  // Trans fat below 1 % of energy, as the WHO advises.
+  SetGoal(QStringLiteral("TransFat"), basCalculations::ConvCaloriesToGrams(basMain::FoodTypeEnum::Fat, total() * 0.01));
+  // The client's own limits: none for a child or a lactating woman, and
+  // caffeine by body weight under 18.
+  SetGoal(QStringLiteral("Alcohol"), client.RecommendedAlcohol());
+  SetGoal(QStringLiteral("Caffeine"), client.RecommendedCaffeine());
 }
 
 void clsNspDesc::LoadValues(const clsUser& client, const NullableDate& start, const NullableDate& end) {

@@ -27,9 +27,12 @@ public:
   // and fats first, then the rest by label.
   virtual std::vector<clsNspLineRef> ListSorted(qint64 key) const;
 
-  // Goals from the client's reference values, calorie and macronutrient
-  // targets and fixed amounts. Failures of the reference values or of a
-  // target reach the caller, with the goals set before them kept.
+  // Goals from the client's reference values (every vitamin and mineral the
+  // table holds), calorie, macronutrient, alcohol and caffeine targets, and
+  // fixed amounts (cholesterol 300 mg, copper 2 mg, vitamin K 80 mcg, mono
+  // and poly fats 1 g per 100 kcal, saturated fat 10 % and trans fat 1 % of
+  // energy). Failures of the reference values or of a target reach the
+  // caller, with the goals set before them kept.
   virtual void LoadGoals(const clsUser& client);
   // The client's average daily intake from the first day through the last,
   // over the days that hold meal items (see

@@ -4,7 +4,6 @@
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "framework/Database.h"
-#include "framework/Format.h"
 
 #include <algorithm>
 
@@ -12,15 +11,19 @@ void clsNspLine::SetValue(double value) { mValue = std::max(0.0, value); }
 
 void clsNspLine::SetGoal(double goal) { mGoal = std::max(0.0, goal); }
 
-QString clsNspLine::WholeNumber(double value, bool withUnit) const {
-  QString text = Format(value, QStringLiteral("0"));
+QString clsNspLine::Amount(double value, bool withUnit) const {
+  QString text = NutrientText::Amount(value);
   if (withUnit) text += u' ' + UnitOfMeasure;
   return text;
 }
 
-QString clsNspLine::ValueString(bool withUnit) const { return WholeNumber(mValue, withUnit); }
+QString clsNspLine::ValueString(bool withUnit) const {
+  const NutrientSum intake = Intake();
+  if (intake.Unknown()) return NutrientText::kUnknown;
+  return Amount(mValue, withUnit) + (intake.Incomplete() ? NutrientText::kIncompleteMark : QString());
+}
 
-QString clsNspLine::GoalString(bool withUnit) const { return WholeNumber(mGoal, withUnit); }
+QString clsNspLine::GoalString(bool withUnit) const { return Amount(mGoal, withUnit); }
 
 double clsNspLine::ValueAsPercentOfGoal() const {
   return Universals::MinMax(0, Universals::SafeDiv(mValue, mGoal), 100);
@@ -41,4 +44,8 @@ void clsNspLine::LoadValue(const RecordSet* records) {
   const DatabaseField field = records->Field(DataField);
   if (!field) throw NilObjectException();
   SetValue(field.DoubleValue());
+  const DatabaseField lacking = records->Field(QStringLiteral("Lacking_") + DataField);
+  const DatabaseField foods = records->Field(u"Foods");
+  mLacking = lacking ? lacking.IntegerValue() : 0;
+  mFoods = foods ? foods.IntegerValue() : 0;
 }

@@ -1,5 +1,7 @@
 #pragma once
 
+#include "data/NutrientSum.h"
+
 #include <QString>
 #include <memory>
 
@@ -28,9 +30,14 @@ public:
   void SetValue(double value);
   double Goal() const { return mGoal; }
   void SetGoal(double goal);
+  // The value with how many of the foods eaten lacked it (none until
+  // LoadValue reads the counts).
+  NutrientSum Intake() const { return {mValue, mFoods, mLacking}; }
 
-  // The number to the nearest whole (pattern "0"), then, when asked, one
-  // blank and the unit (the blank also for calories, whose unit is empty).
+  // The number as every report prints amounts (NutrientText::Amount),
+  // then, when asked, one blank and the unit (the blank also for calories,
+  // whose unit is empty). The value reads "-" when no food eaten holds it
+  // and carries NutrientText::kIncompleteMark when some lack it.
   virtual QString ValueString(bool withUnit) const;
   virtual QString GoalString(bool withUnit) const;
   // Value / Goal (1: the goal is met), held to 0 .. 100; 0 without a goal.
@@ -40,15 +47,19 @@ public:
   // The reference value of DataField; a name the values do not hold (or any
   // other failure of the lookup) keeps the goal as it was.
   virtual void LoadGoal(const clsRdaValues& values);
-  // The current row's column DataField, as it is (NULL reads 0). Raises the
-  // nil-object error without a record set or without that column.
+  // The current row's column DataField, as it is (NULL reads 0), and, when
+  // the row has them, the counts "Lacking_" + DataField and "Foods" of
+  // clsDatabase::ReportNspIntake. Raises the nil-object error without a
+  // record set or without that column.
   virtual void LoadValue(const RecordSet* records);
 
 private:
-  QString WholeNumber(double value, bool withUnit) const;
+  QString Amount(double value, bool withUnit) const;
 
   double mValue = 0;
   double mGoal = 0;
+  qint64 mFoods = 0;
+  qint64 mLacking = 0;
 };
 
 using clsNspLineRef = std::shared_ptr<clsNspLine>;

@@ -9,6 +9,7 @@
 #include "reports/clsReport.h"
 #include "reports/clsReportCellText.h"
 #include "reports/clsReportCellTextDynamicWidth.h"
+#include "reports/clsReportFont.h"
 #include "reports/clsReportRow.h"
 #include "reports/modReportColors.h"
 
@@ -87,6 +88,12 @@ void clsReports::AddNameHeading(clsReport& document, const QString& label, const
   if (auto* cell = dynamic_cast<clsReportCellText*>(row->Cells.front().get())) {
     cell->KeepEnd = QStringLiteral(", ") + firstName;
   }
+}
+
+void clsReports::AddFootnote(clsReport& document, const QString& text) {
+  if (text.isEmpty()) return;
+  document.AddRow(std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), 8, QColor(0, 0, 0), false, false, false),
+                  QColor(255, 255, 255), QStringLiteral("<1"), text, true);
 }
 
 QString clsReports::FirstNameEnd(const QString& name) {

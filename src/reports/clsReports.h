@@ -111,6 +111,10 @@ public:
   // What a cut of a heading's name keeps: ", First" of "Last, First";
   // nothing for a list of several names ("Doe, Ann; Doe, Bob").
   static QString FirstNameEnd(const QString& name);
+  // A footnote under a table (the one of sums that lack values,
+  // NutrientText::Footnote, say) as a wrapped row in Helvetica 8 on white;
+  // nothing for an empty text.
+  static void AddFootnote(clsReport& document, const QString& text);
 
   // ---- labels in the display's energy unit ----
   QString msgDailyIntakeGoal() const;
@@ -250,8 +254,9 @@ public:
                                   double abdomen, double thigh, double tricep, double supraillium, double iliacCrest,
                                   double subscapula, double kidney, double medialCalf, double bicep,
                                   double enteredPercent, double weightPounds) const;
-  // Whether a body-fat percentage is plausible enough to print or rate:
-  // from 0 to 75. Anything else is shown as "n/a".
+  // Whether a body-fat percentage is a figure to print or rate: above 0 and
+  // at most 75. A measurement that gives 0 gave no figure (a three-site
+  // table without the age, say): no body is without fat.
   static bool PlausibleBodyFat(double percent);
 
   // Each report below starts on a new page of the body when the document
@@ -330,11 +335,14 @@ public:
   // The person the sheet is for: the client as typed into an open diet
   // wizard, else the current client; nullptr when there is neither.
   static const iCommonUserInfo* ScaleSheetPerson();
-  // The texts and the bar of the sheet. Weight and the masses are in the
-  // display unit, with its label (the weight shown through FormatWeight);
-  // the water is the scale's percentage, or "n/a" without a TBW value; a
-  // height that is not above 0 gives no BMI ("n/a") and no bar. The bar is
-  // 9.3 pixels per unit of BMI, at most 560.
+  // The texts and the bar of the sheet. Weight, the fat and lean mass and
+  // the water (TBW, a mass in pounds) are in the display unit, each with its
+  // label (the weight shown through FormatWeight). A body fat that is no
+  // figure (one PlausibleBodyFat refuses) gives "n/a" for the percentage
+  // and both masses, never all the weight lean; a water that is missing,
+  // not above 0 or not below the weight gives "n/a". A height that is not
+  // above 0 gives no BMI ("n/a") and no bar. The bar is 9.3 pixels per unit
+  // of BMI, at most 560.
   struct ScaleSheet {
     QString Heading;
     QString Weight;
@@ -343,6 +351,7 @@ public:
     QString WaterUnit;
     QString FatMass;
     QString LeanMass;
+    QString FatMassUnit;
     QString Bmi;
     QString FatPercent;
     qint64 BarHeight = 0;

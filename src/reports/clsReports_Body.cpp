@@ -109,7 +109,7 @@ double clsReports::CalcBodyFatPercentForFam(basMain::SiteMethodEnum method, cons
 
 // A formula fed with a mistyped skinfold gives a negative or absurd figure;
 // printing it as a measurement would mislead.
-bool clsReports::PlausibleBodyFat(double percent) { return percent >= 0 && percent <= 75; }
+bool clsReports::PlausibleBodyFat(double percent) { return percent > 0 && percent <= 75; }
 
 // ---- body composition ----
 
@@ -163,7 +163,7 @@ void clsReports::MakeBodyCompositionReport(clsReport& document) {
       const double percent = CalcFat(*entry);
       // Lean and fat mass only from a body-fat figure: a weighing alone, or
       // a percentage no body has, says nothing of them.
-      const bool figures = entry->MeasuresBodyFat() && percent > 0 && PlausibleBodyFat(percent);
+      const bool figures = entry->MeasuresBodyFat() && PlausibleBodyFat(percent);
       const auto mass = [&](double (*part)(double, double)) {
         return figures ? FormatWeight(part(entry->Weight, percent)) : QString();
       };

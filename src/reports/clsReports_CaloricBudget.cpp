@@ -7,6 +7,7 @@
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
+#include "data/NutrientSum.h"
 #include "reports/MealItemAmount.h"
 #include "reports/clsReport.h"
 #include "reports/clsReportFont.h"
@@ -26,9 +27,11 @@ const QColor kBlack(0, 0, 0);
 const QColor kHeaderGrey(0xC8, 0xC8, 0xC8);
 const QString kColSpec = QStringLiteral("<0.13|>0.18|>0.18|>0.15|>0.15|>0.15");
 
-// What one date of the period holds, in kcal before rounding.
+// What one date of the period holds, in kcal before rounding: the energy
+// of its planned foods (no foods on a day with exercise alone), and the
+// energy burned.
 struct DayEnergy {
-  double Eaten = 0;
+  NutrientSum Eaten;
   double Burned = 0;
 };
 
@@ -69,8 +72,9 @@ void CaloricBudgetBuild::Run() {
     const MealItemFactors factors = MealItemFactors::Of(
         meals->Field(u"FoodID").IntegerValue(), meals->Field(u"GramWeight").DoubleValue(),
         meals->Field(u"NumberOfServings").DoubleValue(), meals->Field(u"ServingSize").DoubleValue());
-    days[meals->Field(u"MealDate").DateValue().Value().date()].Eaten +=
-        factors.Amount(meals->Field(u"Calories").DoubleValue());
+    const std::optional<double> stored = StoredAmount(*meals, u"Calories");
+    days[meals->Field(u"MealDate").DateValue().Value().date()].Eaten.Add(
+        stored ? std::optional<double>(factors.Amount(*stored)) : std::nullopt);
   }
   meals->Close();
 
@@ -111,22 +115,35 @@ void CaloricBudgetBuild::Run() {
   mDoc.MakePage();
 
   // Each date's values are rounded before they are summed, so the totals
-  // add up the values shown.
+  // add up the values shown. A date without planned meals (exercise alone)
+  // or whose foods hold no energy value shows blanks for what was eaten,
+  // and the totals and averages are over the other dates alone: an unknown
+  // intake is not one of 0 kcal.
   qint64 totalEaten = 0, totalBurned = 0, totalDaily = 0, totalDifference = 0;
-  const qint64 count = qint64(days.size());
+  qint64 count = 0, skipped = 0;
+  NutrientSum eatenSum;
   for (const auto& [date, energy] : days) {
-    const qint64 eaten = qint64(Universals::Round(energy.Eaten, 0));
+    const QString day = DateExt::ShortDate(NullableDate(date));
     const qint64 burned = qint64(Universals::RoundKX(energy.Burned, 0));
+    if (energy.Eaten.Foods == 0 || energy.Eaten.Unknown()) {
+      ++skipped;
+      mDoc.AddRow(rowFont, kWhite, kColSpec, Universals::JoinToString(day, "||", burned, "||", goal, "|"), false);
+      continue;
+    }
+    const qint64 eaten = qint64(Universals::Round(energy.Eaten.Known, 0));
     const qint64 daily = eaten - burned;
     const qint64 difference = daily - goal;
+    const QString mark = energy.Eaten.Incomplete() ? NutrientText::kIncompleteMark : QString();
     mDoc.AddRow(rowFont, kWhite, kColSpec,
-                Universals::JoinToString(DateExt::ShortDate(NullableDate(date)), "|", eaten, "|", burned, "|", daily,
-                                         "|", goal, "|", difference),
+                Universals::JoinToString(day, "|", eaten) + mark + Universals::JoinToString("|", burned, "|", daily) +
+                    mark + Universals::JoinToString("|", goal, "|", difference) + mark,
                 false);
     totalEaten += eaten;
     totalBurned += burned;
     totalDaily += daily;
     totalDifference += difference;
+    eatenSum += energy.Eaten;
+    ++count;
   }
   if (count == 0) {
     mDoc.SetFontBold(true);
@@ -134,17 +151,28 @@ void CaloricBudgetBuild::Run() {
     mDoc.SetParagraph(false, nullptr, QStringLiteral("No Meal Data"));
     return;
   }
+  const QString mark = eatenSum.Incomplete() ? NutrientText::kIncompleteMark : QString();
   const auto average = [count](qint64 total) { return qint64(Universals::Round(double(total) / double(count), 0)); };
   mDoc.AddLine(1, kBlack);
   mDoc.AddRow(totalsFont, kWhite, kColSpec,
-              Universals::JoinToString("Totals|", totalEaten, "|", totalBurned, "|", totalDaily, "|", goal * count, "|",
-                                       totalDifference),
+              Universals::JoinToString("Totals|", totalEaten) + mark +
+                  Universals::JoinToString("|", totalBurned, "|", totalDaily) + mark +
+                  Universals::JoinToString("|", goal * count, "|", totalDifference) + mark,
               false);
   mDoc.AddLine(1, kBlack);
   mDoc.AddRow(totalsFont, kWhite, kColSpec,
-              Universals::JoinToString("Averages|", average(totalEaten), "|", average(totalBurned), "|",
-                                       average(totalDaily), "|", goal, "|", average(totalDifference)),
+              Universals::JoinToString("Averages|", average(totalEaten)) + mark +
+                  Universals::JoinToString("|", average(totalBurned), "|", average(totalDaily)) + mark +
+                  Universals::JoinToString("|", goal, "|", average(totalDifference)) + mark,
               false);
+  if (skipped > 0) {
+    clsReports::AddFootnote(
+        mDoc, QStringLiteral("Dates without planned meals (or whose foods hold no energy value) show no energy "
+                             "eaten and are left out of the totals and averages (") +
+                  VarTypes::ToStringLocale(skipped) + QStringLiteral(" of ") +
+                  VarTypes::ToStringLocale(skipped + count) + QStringLiteral(" dates)."));
+  }
+  clsReports::AddFootnote(mDoc, NutrientText::Footnote({{QStringLiteral("Calories"), eatenSum}}));
 }
 
 }  // namespace

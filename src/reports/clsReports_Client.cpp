@@ -52,8 +52,6 @@ QString Pick(qint64 value, std::initializer_list<const char*> texts) {
 
 bool Imperial() { return basMain::AppManager()->UnitType() == basMain::UnitTypeEnum::Imperial; }
 
-// Whether an entry measured body fat: one that gave only the weight has no
-// fat, lean mass or percentage to show, not 0 of them.
 QString HeightText(double feet) {
   if (Imperial()) {
     const double inches = basCalculations::ConvFloatFeetToInches(feet);
@@ -176,6 +174,8 @@ void clsReports::MakeUserProfileReport(clsReport& document) {
   blank();
 
   const std::shared_ptr<clsBodyComposition> latest = user->GetLatestBodyProfile();
+  // An entry that gave only the weight has no fat, lean mass or percentage
+  // to show, not 0 of them.
   const bool bodyFat = latest && latest->HasFatFigures();
   // Empty without an entry, "No data" for an entry that has no body fat.
   const auto fat = [&](const std::function<QString()>& text) {

@@ -13,6 +13,7 @@
 #include "reports/clsReports.h"
 
 #include <functional>
+#include <optional>
 #include <vector>
 
 using namespace BodyReportParts;
@@ -142,6 +143,16 @@ QString Signed(double value, const char* pattern) {
   return Format(value, QStringLiteral("-") + QString::fromLatin1(pattern));
 }
 
+// A weight in pounds in the display unit with its label ("68.18 kg"); a
+// difference (pattern given) keeps its sign. Pounds for a display unit
+// that names neither.
+QString Weight(double pounds, const char* pattern = nullptr) {
+  const std::optional<clsReports::ShownWeight> shown = clsReports::WeightInDisplayUnit(pounds);
+  const double value = shown ? shown->Value : pounds;
+  return (pattern != nullptr ? Signed(value, pattern) : Plain(value)) + u' ' +
+         (shown ? shown->Unit : QStringLiteral("lb"));
+}
+
 }  // namespace
 
 void clsReports::MakeContestReportBodyComp(clsReport& document, qint64 fromAge, qint64 toAge, qint64 gender,
@@ -154,17 +165,22 @@ void clsReports::MakeContestReportBodyComp(clsReport& document, qint64 fromAge, 
         fromAge, toAge, gender, groupName, startDate, endDate);
   const RecordSetRef rows =
       clsReportData().GetContestBodyComp(startDate, endDate, fromAge, toAge, gender, groupKind, team, sortOption);
-  // Weights stay in pounds, as the headings name no unit; a null share (no
+  // Weights in the display unit, each with its label; a null share (no
   // start weight) reads as 0.
   Ranking(document, rows, LayoutOf(WeightColumns(), hideNames), hideNames, [](const RecordSet& row) {
     const auto value = [&row](const char16_t* column) { return row.Field(column).DoubleValue(); };
-    return QStringList{Plain(value(u"StartWeight")),
-                       Plain(value(u"EndWeight")),
-                       Signed(value(u"WeightDiff"), "##0.00"),
+    // An entry stored with 0 % (weighed alone) has no body-fat figure: no
+    // percentage to show, and no change from or to it.
+    const double startFat = value(u"StartFat");
+    const double endFat = value(u"EndFat");
+    const auto fat = [](double percent) { return percent > 0 ? Plain(percent) : QString(); };
+    return QStringList{Weight(value(u"StartWeight")),
+                       Weight(value(u"EndWeight")),
+                       Weight(value(u"WeightDiff"), "##0.00"),
                        Signed(value(u"PctDiff") * 100, "##0.000"),
-                       Plain(value(u"StartFat")),
-                       Plain(value(u"EndFat")),
-                       Signed(value(u"EndFat") - value(u"StartFat"), "##0.000")};
+                       fat(startFat),
+                       fat(endFat),
+                       startFat > 0 && endFat > 0 ? Signed(endFat - startFat, "##0.000") : QString()};
   });
 }
 
@@ -186,7 +202,8 @@ void clsReports::MakeContestReportBodyMeasure(clsReport& document, qint64 fromAg
     for (const char16_t* column :
          {u"StartHips", u"EndHips", u"StartWaist", u"EndWaist", u"StartThigh", u"EndThigh", u"MDiff"}) {
       const double inches = row.Field(column).DoubleValue();
-      cells << Plain(metric ? basCalculations::ConvInchesToCentimeters(inches) : inches);
+      cells << Plain(metric ? basCalculations::ConvInchesToCentimeters(inches) : inches) +
+                   (metric ? QStringLiteral(" cm") : QStringLiteral(" in"));
     }
     return cells;
   });

@@ -8,6 +8,7 @@
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
 #include "core/RuntimeException.h"
+#include "data/NutrientSum.h"
 #include "framework/Format.h"
 #include "reports/MealDayWalk.h"
 #include "reports/MealItemAmount.h"
@@ -29,37 +30,44 @@ const QColor kBlack(0, 0, 0);
 const QColor kHeaderGrey(0xC8, 0xC8, 0xC8);
 const QString kColSpec = QStringLiteral("<0.04|<0.1|<0.21|>0.08|>0.06|>0.06|>0.07|>0.07|>0.05|>0.05|>0.07|>0.07|>0.07");
 
-// The ten nutrients of a row and of the sums, in the order of the columns.
+// The ten nutrients of a row and of the sums, in the order of the columns,
+// and their names in a footnote.
 enum Nutrient { Protein, Carbs, Fat, Energy, SatFat, Cholesterol, Fiber, Sodium, MonoFat, PolyFat, NutrientCount };
 constexpr std::array<const char16_t*, NutrientCount> kColumns = {
     u"Protein",     u"Carbohydrates", u"Fat",    u"Calories", u"SaturatedFat",
     u"Cholesterol", u"Fiber",         u"Sodium", u"MonoFat",  u"PolyFat"};
+constexpr std::array<const char*, NutrientCount> kNames = {"Protein",       "Carbohydrate", "Fat",   "Calories",
+                                                           "Saturated Fat", "Cholesterol",  "Fiber", "Sodium",
+                                                           "Mono Fat",      "Poly Fat"};
 
 QString F(double value) { return Format(value, QStringLiteral("-0.00")); }
 
-// Running sums of a meal or a day, with the two fats that a food lacked.
+// Running sums of a meal or a day, of what its foods hold.
 struct Sums {
-  std::array<double, NutrientCount> Value{};
-  bool MonoNA = false;
-  bool PolyNA = false;
+  std::array<NutrientSum, NutrientCount> Value{};
 
   void Add(const Sums& other) {
     for (int i = 0; i < NutrientCount; ++i) Value[i] += other.Value[i];
-    MonoNA = MonoNA || other.MonoNA;
-    PolyNA = PolyNA || other.PolyNA;
   }
-  // The ten value cells: energy in the display unit, "NA" for a fat that a
-  // food lacked (its sum still counts it).
+  // The ten value cells, energy in the display unit.
   QString Cells() const {
+    const bool kilojoules = basMain::AppManager()->EnergyType() != basMain::EnergyTypeEnum::Kcal;
     QStringList cells;
     for (int i = 0; i < NutrientCount; ++i) {
-      if ((i == MonoFat && MonoNA) || (i == PolyFat && PolyNA)) {
-        cells << QStringLiteral("NA");
-      } else {
-        cells << (i == Energy ? basMain::FormatEnergy(Value[i]) : F(Value[i]));
-      }
+      NutrientSum shown = Value[i];
+      if (i == Energy && kilojoules) shown.Known *= 4.184;
+      cells << NutrientText::Sum(shown);
     }
     return cells.join(u'|');
+  }
+  // The sums by name, energy named as its heading.
+  std::vector<std::pair<QString, NutrientSum>> Named() const {
+    const bool kilojoules = basMain::AppManager()->EnergyType() != basMain::EnergyTypeEnum::Kcal;
+    std::vector<std::pair<QString, NutrientSum>> named;
+    for (int i = 0; i < NutrientCount; ++i) {
+      named.emplace_back(i == Energy && kilojoules ? QStringLiteral("KJ") : QString::fromLatin1(kNames[i]), Value[i]);
+    }
+    return named;
   }
 };
 
@@ -158,10 +166,13 @@ void MealDetailsBuild::FoodRow(const RecordSet& record) {
       MealItemFactors::Of(record.Field(u"FoodID").IntegerValue(), record.Field(u"GramWeight").DoubleValue(), servings,
                           record.Field(u"ServingSize").DoubleValue());
   Sums food;
-  for (int i = 0; i < NutrientCount; ++i) food.Value[i] = factors.Amount(record.Field(kColumns[i]).DoubleValue());
-  // A negative stored fat is one the food does not have.
-  food.MonoNA = record.Field(u"MonoFat").DoubleValue() < 0;
-  food.PolyNA = record.Field(u"PolyFat").DoubleValue() < 0;
+  for (int i = 0; i < NutrientCount; ++i) {
+    std::optional<double> stored = StoredAmount(record, kColumns[i]);
+    // A negative stored fat is one the food does not have, as an older
+    // release kept it.
+    if (stored && (i == MonoFat || i == PolyFat) && *stored < 0) stored.reset();
+    food.Value[i].Add(stored ? std::optional<double>(factors.Amount(*stored)) : std::nullopt);
+  }
   mDoc.AddRow(mRowFont, kWhite, kColSpec,
               ServingsText(servings) + u'|' + record.Field(u"Measure").StringValue() + QStringLiteral("   |") +
                   record.Field(u"Name").StringValue() + u'|' + food.Cells(),
@@ -180,9 +191,11 @@ void MealDetailsBuild::CloseDay(bool lastDay) {
   mDoc.AddRow(mTotalsFont, kWhite, kColSpec,
               QStringLiteral("||Total for ") + DateExt::ShortDate(mDayDate) + QStringLiteral(":|") + mDay.Cells(),
               false);
-  const double proteinKcal = basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Protein, mDay.Value[Protein]);
-  const double fatKcal = basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Fat, mDay.Value[Fat]);
-  const double carbKcal = basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Carbohydrate, mDay.Value[Carbs]);
+  const double proteinKcal =
+      basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Protein, mDay.Value[Protein].Known);
+  const double fatKcal = basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Fat, mDay.Value[Fat].Known);
+  const double carbKcal =
+      basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Carbohydrate, mDay.Value[Carbs].Known);
   const double macroKcal = proteinKcal + fatKcal + carbKcal;
   if (macroKcal > 0) {
     mDoc.AddRow(mTotalsFont, kWhite, kColSpec,
@@ -191,6 +204,7 @@ void MealDetailsBuild::CloseDay(bool lastDay) {
                     QStringLiteral("%|"),
                 false);
   }
+  clsReports::AddFootnote(mDoc, NutrientText::Footnote(mDay.Named()));
   mDay = Sums();
   if (!lastDay) mDoc.AddPageBreak();
 }

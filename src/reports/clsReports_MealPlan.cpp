@@ -11,6 +11,7 @@
 #include "core/StringExt.h"
 #include "core/VarTypes.h"
 #include "data/MealRows.h"
+#include "data/NutrientSum.h"
 #include "data/clsDatabase.h"
 #include "data/clsFoodCategories.h"
 #include "framework/Format.h"
@@ -60,7 +61,22 @@ const QColor kWhite(255, 255, 255);
 const QColor kBlack(0, 0, 0);
 constexpr double kKilojoulesPerKcal = 4.184;
 
+// Percentages keep two decimals; amounts read as every report prints them.
 QString F(double value) { return Format(value, QStringLiteral("-0.00")); }
+QString A(double value) { return NutrientText::Amount(value); }
+
+// The four sums of a meal or a day, in the order of the columns.
+struct PlanSums {
+  NutrientSum Protein, Carbs, Fat, Energy;
+
+  PlanSums& operator+=(const PlanSums& other) {
+    Protein += other.Protein;
+    Carbs += other.Carbs;
+    Fat += other.Fat;
+    Energy += other.Energy;
+    return *this;
+  }
+};
 
 clsReportFontRef Helvetica(qint64 size, bool bold) {
   return std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), size, kBlack, bold, false, false);
@@ -116,9 +132,17 @@ private:
   std::optional<MealDay> mMealDay;
   qint64 mDayNumber = 0;
   double mTargetEnergy = 0;
-  double mMealProtein = 0, mMealCarbs = 0, mMealFat = 0, mMealEnergy = 0;
-  double mDayProtein = 0, mDayCarbs = 0, mDayFat = 0, mDayEnergy = 0;
+  PlanSums mMeal, mDay;
+  // The cells of the four sums, energy in the unit shown.
+  QString Cells(const PlanSums& sums) const;
 };
+
+QString MealPlanBuild::Cells(const PlanSums& sums) const {
+  NutrientSum energy = sums.Energy;
+  energy.Known = Shown(energy.Known);
+  return NutrientText::Sum(sums.Protein) + u'|' + NutrientText::Sum(sums.Carbs) + u'|' + NutrientText::Sum(sums.Fat) +
+         u'|' + NutrientText::Sum(energy);
+}
 
 void MealPlanBuild::Run() {
   // Both schemes are seeded: the user may recolour either from a preview.
@@ -245,31 +269,26 @@ void MealPlanBuild::FoodRow(const RecordSet& record) {
   // A food whose category is gone prints without its exchange group.
   const mudtFoodCategoryRef category = mCategories.Item(record.Field(u"CategoryID").StringValue());
   const QString exchange = category ? VarTypes::ToStringCode(category->ExchangeGroup) : QString();
-  const double protein = factors.Amount(record.Field(u"Protein").DoubleValue());
-  const double carbs = factors.Amount(record.Field(u"Carbohydrates").DoubleValue());
-  const double fat = factors.Amount(record.Field(u"Fat").DoubleValue());
-  const double energy = factors.Amount(record.Field(u"Calories").DoubleValue());
+  const auto amount = [&](const char16_t* column) -> std::optional<double> {
+    const std::optional<double> stored = StoredAmount(record, column);
+    return stored ? std::optional<double>(factors.Amount(*stored)) : std::nullopt;
+  };
+  PlanSums item;
+  item.Protein.Add(amount(u"Protein"));
+  item.Carbs.Add(amount(u"Carbohydrates"));
+  item.Fat.Add(amount(u"Fat"));
+  item.Energy.Add(amount(u"Calories"));
   // Put together in one piece: a month has thousands of these rows.
   const QString texts = exchange % u'|' % ServingsText(servings) % u"||" % measure % u'|' %
-                        record.Field(u"Name").StringValue() % u'|' % F(protein) % u'|' % F(carbs) % u'|' % F(fat) %
-                        u'|' % F(Shown(energy));
+                        record.Field(u"Name").StringValue() % u'|' % Cells(item);
   mDoc.AddRow(mPlain8, kWhite, mColSpec, texts, false);
-  mMealProtein += protein;
-  mMealCarbs += carbs;
-  mMealFat += fat;
-  mMealEnergy += energy;
+  mMeal += item;
 }
 
 void MealPlanBuild::CloseMeal() {
-  mDoc.AddRow(mBold8, kWhite, mColSpec,
-              QStringLiteral("||||Totals:|") + F(mMealProtein) + u'|' + F(mMealCarbs) + u'|' + F(mMealFat) + u'|' +
-                  F(Shown(mMealEnergy)),
-              false);
-  mDayProtein += mMealProtein;
-  mDayCarbs += mMealCarbs;
-  mDayFat += mMealFat;
-  mDayEnergy += mMealEnergy;
-  mMealProtein = mMealCarbs = mMealFat = mMealEnergy = 0;
+  mDoc.AddRow(mBold8, kWhite, mColSpec, QStringLiteral("||||Totals:|") + Cells(mMeal), false);
+  mDay += mMeal;
+  mMeal = PlanSums();
 }
 
 void MealPlanBuild::CloseDay(bool lastDay) {
@@ -277,37 +296,43 @@ void MealPlanBuild::CloseDay(bool lastDay) {
                             ? QStringLiteral("||||Actual Totals for Day # ") + VarTypes::ToStringLocale(mDayNumber)
                             : QStringLiteral("||||Actual Totals for Day ") + DateExt::ShortDate(mDayDate);
   mDoc.AddLine(1, mSectionLine);
-  mDoc.AddRow(mBold8, kWhite, mColSpec,
-              label + QStringLiteral(":|") + F(mDayProtein) + u'|' + F(mDayCarbs) + u'|' + F(mDayFat) + u'|' +
-                  F(Shown(mDayEnergy)),
-              false);
-  const double proteinKcal = basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Protein, mDayProtein);
-  const double fatKcal = basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Fat, mDayFat);
-  const double carbKcal = basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Carbohydrate, mDayCarbs);
+  mDoc.AddRow(mBold8, kWhite, mColSpec, label + QStringLiteral(":|") + Cells(mDay), false);
+  const PlanSums day = mDay;
+  mDay = PlanSums();
+  const double proteinKcal = basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Protein, day.Protein.Known);
+  const double fatKcal = basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Fat, day.Fat.Known);
+  const double carbKcal = basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Carbohydrate, day.Carbs.Known);
   const double macroKcal = proteinKcal + fatKcal + carbKcal;
   // A day without macronutrient energy has no shares: they count as 0.
   const auto share = [macroKcal](double kcal) { return macroKcal > 0 ? 100 * kcal / macroKcal : 0.0; };
   const QString energyPctText = (Kilojoules() ? QStringLiteral("||||Actual % of Total KJ:|")
                                               : QStringLiteral("||||Actual % of Total Calories:|")) +
                                 F(share(proteinKcal)) + u'|' + F(share(carbKcal)) + u'|' + F(share(fatKcal)) + u'|';
-  const double dayProtein = mDayProtein, dayCarbs = mDayCarbs, dayFat = mDayFat, dayEnergy = mDayEnergy;
-  mDayProtein = mDayCarbs = mDayFat = mDayEnergy = 0;
 
   if (mAnalysis) {
     const clsReports::RecommendedInfo rec = mBuilder.RecommendedInfoData(mTargetEnergy);
     mDoc.AddRow(mBold8, kWhite, mColSpec,
-                QStringLiteral("||||Recommended Totals: |") + F(rec.ProteinGrams) + u'|' + F(rec.CarbGrams) + u'|' +
-                    F(rec.FatGrams) + u'|' + F(Shown(double(rec.Energy))) + u'|',
+                QStringLiteral("||||Recommended Totals: |") + A(rec.ProteinGrams) + u'|' + A(rec.CarbGrams) + u'|' +
+                    A(rec.FatGrams) + u'|' + A(Shown(double(rec.Energy))) + u'|',
                 false);
-    const double diffs[4] = {dayProtein - rec.ProteinGrams, dayCarbs - rec.CarbGrams, dayFat - rec.FatGrams,
-                             Shown(dayEnergy - double(rec.Energy))};
+    // A difference from a sum that lacks values is marked as the sum is.
+    const auto difference = [](const NutrientSum& actual, double recommended) {
+      NutrientSum gap = actual;
+      gap.Known = actual.Known - recommended;
+      return gap;
+    };
+    const NutrientSum diffs[4] = {difference(day.Protein, rec.ProteinGrams), difference(day.Carbs, rec.CarbGrams),
+                                  difference(day.Fat, rec.FatGrams), difference(day.Energy, double(rec.Energy))};
+    NutrientSum energyGap = diffs[3];
+    energyGap.Known = Shown(energyGap.Known);
     if (lastDay) mDoc.AddLine(1, mSectionLine);
     const auto diffRow = mDoc.AddRow(mBold8, kWhite, mColSpec,
-                                     QStringLiteral("||||Difference:|") + F(diffs[0]) + u'|' + F(diffs[1]) + u'|' +
-                                         F(diffs[2]) + u'|' + F(diffs[3]) + u'|',
+                                     QStringLiteral("||||Difference:|") + NutrientText::Sum(diffs[0]) + u'|' +
+                                         NutrientText::Sum(diffs[1]) + u'|' + NutrientText::Sum(diffs[2]) + u'|' +
+                                         NutrientText::Sum(energyGap) + u'|',
                                      false);
     for (int i = 0; i < 4; ++i) {
-      if (diffs[i] < 0) diffRow->SetCellBackColor(5 + i, mSectionHeader);
+      if (!diffs[i].Unknown() && diffs[i].Known < 0) diffRow->SetCellBackColor(5 + i, mSectionHeader);
     }
     mDoc.SetParagraph(false, nullptr, QString());
     if (macroKcal > 0) mDoc.AddRow(mBold8, kWhite, mColSpec, energyPctText, false);
@@ -329,6 +354,11 @@ void MealPlanBuild::CloseDay(bool lastDay) {
   } else if (macroKcal > 0) {
     mDoc.AddRow(mBold8, kWhite, mColSpec, energyPctText, false);
   }
+  clsReports::AddFootnote(
+      mDoc, NutrientText::Footnote({{QStringLiteral("Protein"), day.Protein},
+                                    {QStringLiteral("Carbohydrate"), day.Carbs},
+                                    {QStringLiteral("Fat"), day.Fat},
+                                    {Kilojoules() ? QStringLiteral("KJ") : QStringLiteral("Calories"), day.Energy}}));
   if (!lastDay) mDoc.AddPageBreak();
 }
 

@@ -10,8 +10,10 @@
 #include "core/StringExt.h"
 #include "core/Universals.h"
 #include "data/FoodBasis.h"
+#include "data/NutrientSum.h"
 #include "data/clsDatabase.h"
 #include "framework/Format.h"
+#include "nutrition/NutritionLabel.h"
 #include "nutrition/RecipeStatements.h"
 #include "nutrition/clsRecipeFood.h"
 #include "reports/MealDayWalk.h"
@@ -168,8 +170,6 @@ private:
   clsReportFontRef mBold8 = Helvetica(8, true);
 };
 
-QString WholeNumber(double value) { return Format(value, QStringLiteral("0")); }
-
 }  // namespace
 
 // ---- the client's nutrient summary profile ----
@@ -204,16 +204,20 @@ void clsReports::MakeNutrientAnalysisChartReport_New(clsReport& document) {
       return;
     }
 
-    layout.Captions(StringExt::MergeData(QStringLiteral("Goal (^0 calories/day)"),
-                                         WholeNumber(profile.GetGoal(QStringLiteral("Calories")))),
-                    StringExt::MergeData(QStringLiteral("Actual (^0 average calories/day)"),
-                                         WholeNumber(profile.GetValue(QStringLiteral("Calories")))));
+    const clsNspLineRef energy = profile.GetLine(QStringLiteral("Calories"));
+    NotNil(energy.get());
+    layout.Captions(
+        StringExt::MergeData(QStringLiteral("Goal (^0 calories/day)"), energy->GoalString(false)),
+        StringExt::MergeData(QStringLiteral("Actual (^0 average calories/day)"), energy->ValueString(false)));
     layout.Charts({user->CarbohydrateRatio / 100.0, user->FatRatio / 100.0, user->ProteinRatio / 100.0},
                   {profile.PercentCarbs(), profile.PercentFat(), profile.PercentProtein()});
     layout.TableHeading(QStringLiteral("Actual"));
+    std::vector<std::pair<QString, NutrientSum>> intakes;
     for (const clsNspLineRef& line : profile.ListSorted(0)) {
       layout.NutrientRow(line->Label, line->GoalString(true), line->ValueString(true), line->ValueAsPercentOfGoal());
+      intakes.emplace_back(line->Label, line->Intake());
     }
+    AddFootnote(document, NutrientText::Footnote(intakes));
   });
 }
 
@@ -256,6 +260,35 @@ const char* const kRecipeLines =
 
 }  // namespace
 
+namespace {
+
+// The goals of one serving that are not label daily values: the program's
+// fixed reference day of 2000 kcal (trans fat below 1 % of its energy).
+const std::pair<const char*, double> kRecipeFixedGoals[] = {{"Calories", 2000},
+                                                            {"Fat", 44},
+                                                            {"SaturatedFat", 22.22},
+                                                            {"MonoFat", 20},
+                                                            {"PolyFat", 20},
+                                                            {"Cholesterol", 300},
+                                                            {"Sodium", 1400},
+                                                            {"Carbohydrates", 305},
+                                                            {"Fiber", 38},
+                                                            {"Protein", 95},
+                                                            {"TransFat", 2000 * 0.01 / 9},
+                                                            {"FolicAcid", 400},
+                                                            {"Sugars", 36}};
+
+// The goal of a line: its fixed one, else the label's daily value of its
+// Food column (0 when the label has none).
+double RecipeGoal(const QString& line, const QHash<QString, double>& dailyValues) {
+  for (const auto& [name, goal] : kRecipeFixedGoals) {
+    if (line == QLatin1String(name)) return goal;
+  }
+  return dailyValues.value(clsDatabase::RecipeNspColumn(line), 0);
+}
+
+}  // namespace
+
 void clsReports::MakeRecipeFoodNutrientAnalysisChartReport(clsReport& document, qint64 recipeId) {
   BuildOrMarkIncomplete(document, [&] {
     clsRecipeFood recipe;
@@ -263,7 +296,9 @@ void clsReports::MakeRecipeFoodNutrientAnalysisChartReport(clsReport& document, 
     recipe.Load(false);
     clsDatabase* db = RecipeStatements::OpenDatabase();
     if (db == nullptr) Universals::ThrowError(-1, QStringLiteral("No database connection."));
-    const RecordSetRef goals = db->ReportRecipeNspGoals();
+    // The vitamins and minerals against the label's daily values, as the
+    // recipe's label counts them.
+    const QHash<QString, double> dailyValues = NutritionLabel::ReadDailyValues();
     const RecordSetRef perServing = db->ReportRecipeNspPerServing(recipeId);
     const QStringList lines = QString::fromLatin1(kRecipeLines).split(u'\n');
 
@@ -274,15 +309,15 @@ void clsReports::MakeRecipeFoodNutrientAnalysisChartReport(clsReport& document, 
     document.SetTextAlign(2);
     document.SetFontBold(true);
     layout.Title(QStringLiteral("Nutrient Summary Profile - ") + recipe.RecipeName);
-    if (goals->Eof() || perServing->Eof()) {
+    if (dailyValues.isEmpty() || perServing->Eof()) {
       layout.Paragraph(QStringLiteral("No Data Available"));
       return;
     }
 
     const auto serving = [&](const char* column) { return perServing->Field(column).DoubleValue(); };
     const double calories = serving("Calories");
-    layout.Captions(StringExt::MergeData(QStringLiteral("Goal (^0 calories/day)"), WholeNumber(2000)),
-                    StringExt::MergeData(QStringLiteral("^0 calories/serving"), WholeNumber(calories)));
+    layout.Captions(StringExt::MergeData(QStringLiteral("Goal (^0 calories/day)"), NutrientText::Amount(2000)),
+                    StringExt::MergeData(QStringLiteral("^0 calories/serving"), NutrientText::Amount(calories)));
     using basMain::FoodTypeEnum;
     const auto share = [&](FoodTypeEnum type, const char* column) {
       return Universals::SafeDiv(basCalculations::ConvGramsToCalories(type, serving(column)), calories);
@@ -290,15 +325,23 @@ void clsReports::MakeRecipeFoodNutrientAnalysisChartReport(clsReport& document, 
     layout.Charts({0.69, 0.1, 0.21}, {share(FoodTypeEnum::Carbohydrate, "Carbohydrates"),
                                       share(FoodTypeEnum::Fat, "Fat"), share(FoodTypeEnum::Protein, "Protein")});
     layout.TableHeading(QStringLiteral("Per Serving"));
+    const qint64 ingredients = perServing->Field(u"Ingredients").IntegerValue();
+    std::vector<std::pair<QString, NutrientSum>> values;
     for (const QString& line : lines) {
       const QStringList fields = line.split(u'\t');
-      const double goal = goals->Field(fields[0]).DoubleValue();
-      const double value = perServing->Field(fields[0]).DoubleValue();
-      layout.NutrientRow(fields[1], WholeNumber(goal) + u' ' + fields[2], WholeNumber(value) + u' ' + fields[2],
-                         Universals::MinMax(0, Universals::SafeDiv(value, goal), 100));
+      const double goal = RecipeGoal(fields[0], dailyValues);
+      const NutrientSum value{perServing->Field(fields[0]).DoubleValue(), ingredients,
+                              perServing->Field(QStringLiteral("Lacking_") + fields[0]).IntegerValue()};
+      // The blank before the unit also for calories, whose unit is empty.
+      const QString shown = value.Unknown() ? NutrientText::kUnknown
+                                            : NutrientText::Amount(value.Known) + u' ' + fields[2] +
+                                                  (value.Incomplete() ? NutrientText::kIncompleteMark : QString());
+      layout.NutrientRow(fields[1], NutrientText::Amount(goal) + u' ' + fields[2], shown,
+                         Universals::MinMax(0, Universals::SafeDiv(value.Known, goal), 100));
+      values.emplace_back(fields[1], value);
     }
-    goals->Close();
     perServing->Close();
+    AddFootnote(document, NutrientText::Footnote(values, QStringLiteral("ingredients")));
   });
 }
 
@@ -306,14 +349,18 @@ void clsReports::MakeRecipeFoodNutrientAnalysisChartReport(clsReport& document, 
 
 namespace {
 
-// The Food columns of the twelve amounts, in the table's order.
+// The Food columns of the twelve amounts, in the table's order, and their
+// names in a footnote.
 constexpr std::array<const char*, 12> kVitaminColumns = {"A",   "Thi",  "Rib",  "Nia", "B6",  "Folate",
                                                          "B12", "Calc", "Iron", "Mag", "Pot", "Zn"};
-using Amounts = std::array<double, 12>;
+constexpr std::array<const char*, 12> kVitaminNames = {"Vitamin A",  "Thiamin",   "Riboflavin",  "Niacin",
+                                                       "Vitamin B6", "Folate",    "Vitamin B12", "Calcium",
+                                                       "Iron",       "Magnesium", "Potassium",   "Zinc"};
+using Amounts = std::array<NutrientSum, 12>;
 
 QString Joined(const Amounts& amounts) {
   QStringList texts;
-  for (double amount : amounts) texts << Format(amount, QStringLiteral("-0.00"));
+  for (const NutrientSum& amount : amounts) texts << NutrientText::Sum(amount);
   return texts.join(u'|');
 }
 
@@ -365,7 +412,8 @@ public:
                    record.Field(u"NumberOfServings").DoubleValue(), record.Field(u"ServingSize").DoubleValue());
     Amounts amounts{};
     for (size_t i = 0; i < kVitaminColumns.size(); ++i) {
-      amounts[i] = record.Field(kVitaminColumns[i]).DoubleValue() * factor;
+      const std::optional<double> stored = StoredAmount(record, kVitaminColumns[i]);
+      amounts[i].Add(stored ? std::optional<double>(*stored * factor) : std::nullopt);
       mMealTotals[i] += amounts[i];
     }
     mDoc.AddRow(mRowFont, kWhite, kSpec,
@@ -378,7 +426,7 @@ public:
   void CloseMeal() override {
     mDoc.AddRow(mTotalsFont, kWhite, kSpec, QStringLiteral("||Totals:|") + Joined(mMealTotals), false);
     for (size_t i = 0; i < mMealTotals.size(); ++i) mDayTotals[i] += mMealTotals[i];
-    mMealTotals.fill(0);
+    mMealTotals.fill({});
   }
 
   void CloseDay(bool) override {
@@ -386,7 +434,11 @@ public:
     mDoc.AddRow(mTotalsFont, kWhite, kSpec,
                 QStringLiteral("||Total for ") + DateExt::ShortDate(mDay) + QStringLiteral(":|") + Joined(mDayTotals),
                 false);
-    mDayTotals.fill(0);
+    std::vector<std::pair<QString, NutrientSum>> sums;
+    for (size_t i = 0; i < mDayTotals.size(); ++i)
+      sums.emplace_back(QString::fromLatin1(kVitaminNames[i]), mDayTotals[i]);
+    clsReports::AddFootnote(mDoc, NutrientText::Footnote(sums));
+    mDayTotals.fill({});
   }
 
 private:

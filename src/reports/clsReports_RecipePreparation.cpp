@@ -4,7 +4,9 @@
 #include "app/clsAppManager.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
+#include "data/NutrientSum.h"
 #include "framework/Format.h"
+#include "reports/MealItemAmount.h"
 #include "reports/clsReport.h"
 #include "reports/clsReportParagraph.h"
 #include "reports/clsReports.h"
@@ -67,7 +69,7 @@ void RecipePreparationBuild::Run(qint32 recipeId) {
     servings = std::max<qint64>(rows->Field(u"RecipeServings").IntegerValue(), 1);
     preparation = rows->Field(u"Preparation").StringValue();
   }
-  double energy = 0, fat = 0, carbs = 0, protein = 0;
+  NutrientSum energy, fat, carbs, protein;
   for (; !rows->Eof(); rows->MoveNext()) {
     const double amount = rows->Field(u"NumberOfServings").DoubleValue();
     const qint64 foodId = rows->Field(u"FoodID").IntegerValue();
@@ -89,10 +91,14 @@ void RecipePreparationBuild::Run(qint32 recipeId) {
     } else {
       factor = gramWeight * amount / 100;
     }
-    energy += rows->Field(u"Calories").DoubleValue() * factor;
-    carbs += rows->Field(u"Carbohydrates").DoubleValue() * factor;
-    protein += rows->Field(u"Protein").DoubleValue() * factor;
-    fat += rows->Field(u"Fat").DoubleValue() * factor;
+    const auto add = [&](NutrientSum& sum, const char16_t* column) {
+      const std::optional<double> stored = StoredAmount(*rows, column);
+      sum.Add(stored ? std::optional<double>(*stored * factor) : std::nullopt);
+    };
+    add(energy, u"Calories");
+    add(carbs, u"Carbohydrates");
+    add(protein, u"Protein");
+    add(fat, u"Fat");
   }
   rows->Close();
 
@@ -116,11 +122,20 @@ void RecipePreparationBuild::Run(qint32 recipeId) {
   Line(QStringLiteral("Nutrition Information per Serving"));
   Line(QString());
   // A recipe without ingredient rows has nothing per serving, and shows 0.
-  const auto perServing = [servings](double total) { return servings > 0 ? total / double(servings) : 0.0; };
-  Line(QStringLiteral("Calories: ") + Format(perServing(energy), QStringLiteral("0.##")));
-  Line(QStringLiteral("Fat: ") + Format(perServing(fat), QStringLiteral("0.00")) + u'g');
-  Line(QStringLiteral("Carb: ") + Format(perServing(carbs), QStringLiteral("0.00")) + u'g');
-  Line(QStringLiteral("Protein: ") + Format(perServing(protein), QStringLiteral("0.00")) + u'g');
+  const auto perServing = [servings](NutrientSum total) {
+    total.Known = servings > 0 ? total.Known / double(servings) : 0.0;
+    return total;
+  };
+  Line(QStringLiteral("Calories: ") + NutrientText::Sum(perServing(energy)));
+  Line(QStringLiteral("Fat: ") + NutrientText::Sum(perServing(fat), &NutrientText::Amount, QStringLiteral("g")));
+  Line(QStringLiteral("Carb: ") + NutrientText::Sum(perServing(carbs), &NutrientText::Amount, QStringLiteral("g")));
+  Line(QStringLiteral("Protein: ") +
+       NutrientText::Sum(perServing(protein), &NutrientText::Amount, QStringLiteral("g")));
+  clsReports::AddFootnote(mDoc, NutrientText::Footnote({{QStringLiteral("Calories"), energy},
+                                                        {QStringLiteral("Fat"), fat},
+                                                        {QStringLiteral("Carbohydrate"), carbs},
+                                                        {QStringLiteral("Protein"), protein}},
+                                                       QStringLiteral("ingredients")));
 }
 
 }  // namespace

@@ -48,19 +48,27 @@ clsReports::ScaleSheet clsReports::ScaleSheetValues(const QString& heading, doub
   ScaleSheet sheet;
   sheet.Heading = heading;
   sheet.Weight = FormatWeight(pounds);
-  if (water) {
-    sheet.Water = Format(*water, QStringLiteral("###0.00"));
-    sheet.WaterUnit = QStringLiteral("%");
-  } else {
-    sheet.Water = QStringLiteral("n/a");
-  }
-  // The masses follow the weight's unit.
+  sheet.Water = sheet.FatMass = sheet.LeanMass = sheet.FatPercent = QStringLiteral("n/a");
+  // Without a body-fat figure (a weighing alone, 0 %) there is no body fat,
+  // fat or lean mass to show.
+  const bool bodyFat = PlausibleBodyFat(fatPercent);
+  if (bodyFat) sheet.FatPercent = Format(fatPercent, QStringLiteral("#0.00"));
+  // The masses and the water follow the weight's unit; water is part of the
+  // weight.
   if (const std::optional<ShownWeight> shown = WeightInDisplayUnit(pounds)) {
     sheet.MassUnit = shown->Unit;
-    sheet.FatMass = Format(basCalculations::FatWeight(shown->Value, fatPercent), QStringLiteral("###0.00"));
-    sheet.LeanMass = Format(basCalculations::LeanWeight(shown->Value, fatPercent), QStringLiteral("###0.00"));
+    if (bodyFat) {
+      sheet.FatMass = Format(basCalculations::FatWeight(shown->Value, fatPercent), QStringLiteral("###0.00"));
+      sheet.LeanMass = Format(basCalculations::LeanWeight(shown->Value, fatPercent), QStringLiteral("###0.00"));
+      sheet.FatMassUnit = shown->Unit;
+    }
+    if (water && *water > 0 && *water < pounds) {
+      if (const std::optional<ShownWeight> shownWater = WeightInDisplayUnit(*water)) {
+        sheet.Water = Format(shownWater->Value, QStringLiteral("###0.00"));
+        sheet.WaterUnit = shownWater->Unit;
+      }
+    }
   }
-  sheet.FatPercent = Format(fatPercent, QStringLiteral("#0.00"));
   // Without a height there is no index: no figure and no bar.
   if (!(heightMeters > 0)) {
     sheet.Bmi = QStringLiteral("n/a");
@@ -112,7 +120,8 @@ void clsReports::MakeTanitaReport(clsReport& document) {
     const QString heading = person->NameFirstLast() + spaces + person->GenderString() + spaces + person->AgeString() +
                             QStringLiteral(" years old") + spaces + stamp;
     // A saved entry's body fat is what its measuring method gives, as the
-    // body reports show it, not only a percentage typed in.
+    // body reports show it, not only a percentage typed in; a weighing
+    // alone has none.
     const ScaleSheet sheet = reading
                                  ? ScaleSheetValues(heading, reading->Weight, reading->FatPct, reading->TBW, height)
                                  : ScaleSheetValues(heading, latest->Weight, CalcFat(*latest), std::nullopt, height);
@@ -153,7 +162,7 @@ void clsReports::MakeTanitaReport(clsReport& document) {
     place(sheet.FatPercent, 575, 1495, 300, 0);
     // The units stand in the form's column right of the figures.
     for (const auto& [unit, top] : {std::pair{sheet.MassUnit, 290}, std::pair{sheet.WaterUnit, 460},
-                                    std::pair{sheet.MassUnit, 580}, std::pair{sheet.MassUnit, 720}})
+                                    std::pair{sheet.FatMassUnit, 580}, std::pair{sheet.FatMassUnit, 720}})
       place(unit, 1332, top, 160, 0);
   } catch (const RuntimeException& failure) {
     ShowBuildFailure(failure);

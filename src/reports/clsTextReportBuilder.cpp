@@ -56,12 +56,20 @@ struct MealItemRow {
   QString Meal() const { return basMain::MealCodeToName(MealCode()); }
   QString Servings() const { return ServingsText(mRecords->Field(u"NumberOfServings").DoubleValue()); }
   QString Name() const { return clsTextReportBuilder::SpreadsheetText(mRecords->Field(u"Name").StringValue()); }
-  QString Of(const char16_t* column) const { return Amount(mFactors.Amount(mRecords->Field(column).DoubleValue())); }
-  // A fat the food has no figure for (stored below 0) is "NA".
+  // A value the food does not hold (NULL) is "NA", never 0.
+  QString Of(const char16_t* column) const {
+    const std::optional<double> stored = StoredAmount(*mRecords, column);
+    return stored ? Amount(mFactors.Amount(*stored)) : QStringLiteral("NA");
+  }
+  // So is a fat stored below 0, as an older release kept one it had no
+  // figure for.
   QString OrNA(const char16_t* column) const {
     return mRecords->Field(column).DoubleValue() < 0 ? QStringLiteral("NA") : Of(column);
   }
-  QString Energy() const { return basMain::FormatEnergy(mFactors.Amount(mRecords->Field(u"Calories").DoubleValue())); }
+  QString Energy() const {
+    const std::optional<double> stored = StoredAmount(*mRecords, u"Calories");
+    return stored ? basMain::FormatEnergy(mFactors.Amount(*stored)) : QStringLiteral("NA");
+  }
 
   const RecordSetRef& mRecords;
   qint64 mFoodId = 0;

@@ -9,6 +9,7 @@
 #include "scale/iScaleCaller.h"
 
 #include <QRegularExpression>
+#include <algorithm>
 #include <cmath>
 #include <optional>
 
@@ -48,6 +49,14 @@ constexpr double kLeastPounds = 2.2046226218;  // 1 kg
 constexpr double kMostPounds = 990;
 constexpr qint64 kLeastInches = 13;
 constexpr qint64 kMostInches = 118;
+// The body-mass indexes a person on the scale can have: a digit lost from
+// the weight (130.4 read as 13.4 lb) falls far outside.
+constexpr double kLeastBmi = 10;
+constexpr double kMostBmi = 80;
+
+// Whether two masses of the line agree within what the scale's rounding of
+// each figure to a tenth can make of them, at any weight.
+bool Agree(double a, double b, double pounds) { return std::abs(a - b) <= 0.2 + pounds * 0.001; }
 
 }  // namespace
 
@@ -59,7 +68,7 @@ TanitaBf350Protocol::TanitaBf350Protocol(Timing timing, QObject* parent)
   mReceiveTimer.setInterval(mTiming.QuietMs);
   mLimitTimer.setSingleShot(true);
   connect(&mReceiveTimer, &QTimer::timeout, this, [this] { Guarded([this] { DataAvailable_Receiving(); }); });
-  connect(&mLimitTimer, &QTimer::timeout, this, [this] { ScaleLost(); });
+  connect(&mLimitTimer, &QTimer::timeout, this, [this] { LimitReached(); });
   connect(mPort.get(), &SerialConnection::DataAvailable, this, [this] { Guarded([this] { DataAvailable(); }); });
   // A scale pulled or hung up ends the wait at once, as one that stays
   // silent does at its limit; the line is closed, so it cannot keep
@@ -71,6 +80,15 @@ TanitaBf350Protocol::~TanitaBf350Protocol() = default;
 
 QString TanitaBf350Protocol::CancelledMessage() {
   return QStringLiteral("Cancelled by user. Turn the scale off and on before trying again.");
+}
+
+QString TanitaBf350Protocol::NobodySteppedOnMessage(int waitMs) {
+  const int seconds = std::max(1, (waitMs + 500) / 1000);
+  return QStringLiteral(
+             "The scale waited %1 %2, but no one stepped on it. Please press Send and step on the scale "
+             "to try again.")
+      .arg(seconds)
+      .arg(seconds == 1 ? QStringLiteral("second") : QStringLiteral("seconds"));
 }
 
 QList<QPair<QByteArray, QByteArray>> TanitaBf350Protocol::PrepareSendData(const clsScaleData& data) {
@@ -97,18 +115,29 @@ bool TanitaBf350Protocol::ReadResult(const QByteArray& text, clsScaleData& data)
   if (line.contains('\r') || line.contains('\n')) return false;
   const QStringList fields = QString::fromLatin1(line).split(u',');
   if (fields.size() < 9) return false;
-  // A lost or garbled byte must not put a wrong figure onto the client: each
-  // field read is a whole number in a range a person on the scale can have.
+  // A lost or garbled byte, or a scale set up by hand for someone else,
+  // must not put a wrong figure onto the client: every field read is a
+  // whole number, what the scale repeats is what it was sent, and the
+  // figures fit a person of that height and fit each other.
+  const std::optional<double> bodyType = WholeNumber(fields[0]);
   const std::optional<double> gender = WholeNumber(fields[1]);
   const std::optional<double> height = WholeNumber(fields[2]);
   const std::optional<double> weight = WholeNumber(fields[3]);
   const std::optional<double> fat = WholeNumber(fields[5]);
+  const std::optional<double> fatMass = WholeNumber(fields[6]);
+  const std::optional<double> leanMass = WholeNumber(fields[7]);
   const std::optional<double> water = WholeNumber(fields[8]);
-  if (!gender || (*gender != 1 && *gender != 2)) return false;
-  if (!height || !Within(std::trunc(*height), double(kLeastInches), double(kMostInches))) return false;
-  if (!Within(weight, kLeastPounds, kMostPounds) || !Within(fat, 0, 100) || !Within(water, 0, 100)) return false;
-  data.Gender = qint64(*gender);
-  data.HeightAsInches(qint64(*height));
+  if (!bodyType || *bodyType != double(data.BodyType)) return false;
+  if (!gender || *gender != double(data.Gender) || (data.Gender != 1 && data.Gender != 2)) return false;
+  const qint64 inches = data.HeightAsInches();
+  if (!height || std::trunc(*height) != double(inches) || inches < kLeastInches || inches > kMostInches) return false;
+  if (!Within(weight, kLeastPounds, kMostPounds)) return false;
+  const double meters = double(inches) * 2.54 / 100;
+  const double bmi = basCalculations::ConvPoundsToKg(*weight) / (meters * meters);
+  if (!(bmi >= kLeastBmi && bmi <= kMostBmi)) return false;
+  if (!Within(fat, 0, 100) || !fatMass || !leanMass) return false;
+  if (!Agree(*fatMass, *weight * *fat / 100, *weight) || !Agree(*fatMass + *leanMass, *weight, *weight)) return false;
+  if (!water || !(*water > 0 && *water < *weight)) return false;
   data.Weight = *weight;
   data.FatPct = *fat;
   data.TBW = *water;
@@ -220,6 +249,17 @@ void TanitaBf350Protocol::DataAvailable_Receiving() {
   mSuccessful = true;
   SetStatus(Idle, QStringLiteral("Data successfully received!"));
   SendDataCleanup();
+}
+
+void TanitaBf350Protocol::LimitReached() {
+  // Nothing failed while the scale waited for the client: no error, and a
+  // new Send may follow at once.
+  if (mStatus == Waiting) {
+    SetStatus(Idle, NobodySteppedOnMessage(mTiming.FirstDataLimitMs));
+    SendDataCleanup();
+    return;
+  }
+  ScaleLost();
 }
 
 void TanitaBf350Protocol::ScaleLost() {

@@ -25,8 +25,9 @@ public:
   enum Status : qint64 { Failed = -1, Idle = 0, Sending = 1, Waiting = 2 };
 
   // How long the engine waits: the quiet period that ends a result line,
-  // and the limits on one echo and on the first data of the result. A port
-  // fault (the scale pulled or hung up) ends any wait at once.
+  // and the limits on one echo and on the first data of the result, the
+  // time the client has to step on the scale. A port fault (the scale
+  // pulled or hung up) ends any wait at once.
   struct Timing {
     int QuietMs = 3000;
     int EchoLimitMs = 5000;
@@ -56,14 +57,23 @@ public:
 
   // The commands and their echoes, each followed by CR LF, for the record.
   static QList<QPair<QByteArray, QByteArray>> PrepareSendData(const clsScaleData& data);
-  // The reading of a result line, or a refusal (False, record untouched).
-  // The text must be one line ending in CR LF with at least nine fields, and
-  // each field read a whole number: gender 1 or 2, height 13 to 118 whole
-  // inches and weight 1 kg to 990 lb (what the diet wizard accepts in
-  // either unit), body fat and water 0 to 100 %.
+  // Takes the weight, body fat and TBW of a result line into data, which
+  // holds what was sent; or refuses the line (False, data untouched). The
+  // text must be one line ending in CR LF with at least nine fields, each
+  // field read a whole number. The line repeats what was sent, and must
+  // agree with it: body type (field 0), gender (1) and height in whole
+  // inches (2). The weight (3) lies within what the diet wizard accepts in
+  // either unit (1 kg to 990 lb) and gives a body-mass index of 10 to 80
+  // at that height; body fat (5) is 0 to 100 %, and the fat and lean mass
+  // (6, 7) are that share of the weight and the rest of it; the TBW (8) is
+  // a mass above 0 and below the weight. Masses are in the weight's unit.
+  // Gender and height stay as sent: a reading never changes the person.
   static bool ReadResult(const QByteArray& text, clsScaleData& data);
 
   static QString CancelledMessage();
+  // The end of a wait for the first data that no one stepped on the scale
+  // for; the wait lasted waitMs.
+  static QString NobodySteppedOnMessage(int waitMs);
 
 signals:
   // The status changed (the window's controls follow it).
@@ -84,6 +94,9 @@ private:
   void DataAvailable_Receiving();
   // The scale stopped answering, or its line failed.
   void ScaleLost();
+  // A limit ran out: an echo that never came, or a client who did not step
+  // on the scale.
+  void LimitReached();
   [[noreturn]] static void UnexpectedResponse(const QByteArray& reply);
 
   Timing mTiming;

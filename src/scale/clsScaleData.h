@@ -6,8 +6,9 @@
 
 // One scale request and its reading: the caller fills gender, birth date
 // and height, the scale window sets the body type before it sends, and each
-// reading overwrites gender, height, weight, body fat and TBW of this same
-// record. Gender is the scale's code: 1 male, 2 female.
+// reading overwrites weight, body fat and TBW of this same record. Gender,
+// height and body type stay as sent: a reading must repeat them. Gender is
+// the scale's code: 1 male, 2 female.
 class clsScaleData {
 public:
   qint64 Gender = 0;
@@ -17,7 +18,7 @@ public:
   qint64 HeightInches = 0;
   double Weight = 0;  // pounds
   double FatPct = 0;
-  double TBW = 0;
+  double TBW = 0;  // total body water, a mass in pounds
 
   // Whole inches; 0 or less gives 0 feet 0 inches.
   void HeightAsInches(qint64 inches);

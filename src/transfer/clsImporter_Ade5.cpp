@@ -73,6 +73,118 @@ QString TrimmedLine(QString line) {
   return line.mid(first, last - first);
 }
 
+// Whether the text is one number in the Code form and nothing else: blanks
+// at its ends, a sign, digits with at most one ".", an exponent.
+bool IsCodeNumber(QStringView text) {
+  qsizetype at = 0;
+  qsizetype end = text.size();
+  const auto digit = [&](qsizetype i) { return i < end && text[i] >= u'0' && text[i] <= u'9'; };
+  while (at < end && text[at] == u' ') ++at;
+  while (end > at && text[end - 1] == u' ') --end;
+  if (at < end && (text[at] == u'-' || text[at] == u'+')) ++at;
+  qsizetype digits = 0;
+  for (; digit(at); ++at) ++digits;
+  if (at < end && text[at] == u'.') {
+    for (++at; digit(at); ++at) ++digits;
+  }
+  if (digits == 0) return false;
+  if (at < end && (text[at] == u'e' || text[at] == u'E')) {
+    ++at;
+    if (at < end && (text[at] == u'-' || text[at] == u'+')) ++at;
+    if (!digit(at)) return false;
+    while (digit(at)) ++at;
+  }
+  return at == end;
+}
+
+// The end of the line that begins at the offset: its first CR or LF, or
+// the end of the text.
+qsizetype FirstLineEnd(const QString& text, qsizetype from) {
+  for (qsizetype i = from; i < text.size(); ++i) {
+    if (text.at(i) == u'\r' || text.at(i) == u'\n') return i;
+  }
+  return text.size();
+}
+
+// The offset after the line end (CR LF, or CR or LF alone) at the offset.
+qsizetype SkipLineEnd(const QString& text, qsizetype at) {
+  if (at < text.size() && text.at(at) == u'\r') ++at;
+  if (at < text.size() && text.at(at) == u'\n') ++at;
+  return at;
+}
+
+// What an editor or a copy leaves after a file's last line: blank lines,
+// blanks and the DOS end-of-file mark Ctrl-Z.
+bool IsTrailingFill(QChar c) { return c == u'\r' || c == u'\n' || c == u' ' || c == u'\t' || c == u'\x1A'; }
+
+// The lines of a text, split at CR LF, CR or LF.
+QStringList PhysicalLines(const QString& text) {
+  QString joined = text;
+  joined.replace(QStringLiteral("\r\n"), QStringLiteral("\n"));
+  joined.replace(u'\r', u'\n');
+  return joined.split(u'\n');
+}
+
+QString LineEndsChanged() {
+  return QStringLiteral(
+      "the file's line ends were changed, as a mail program or an editor does: ask for the file "
+      "again or send it as an attachment. Nothing of it was imported.");
+}
+
+QString VtLost(qint64 line) {
+  return QStringLiteral(
+             "The file is damaged: line %1 lacks the VT character (0x0B) that ends every line of a "
+             "transfer file, as a program that removes control characters leaves it: ask for the file "
+             "again or send it as an attachment. Nothing of it was imported.")
+      .arg(line);
+}
+
+// The values a section's records have: as the current writers write them,
+// and as an older layout had them (0 for none). Every older writer put a
+// TAB after each value, so a record of either may carry one more, empty.
+struct SectionLayout {
+  const char* Name;
+  qsizetype Current;
+  qsizetype Older;
+};
+constexpr SectionLayout kLayouts[] = {
+    {"USERS", 46, 0},
+    // The older foods lack phosphorus, folate and the two fats.
+    {"FOODS", 34, 31},
+    {"FOODMEASURES", 3, 0},
+    {"MEASURES", 2, 0},
+    // The older meal items carry no measure.
+    {"MEALITEMS", 8, 7},
+    {"USEREXERCISEENERGY", 4, 0},
+    {"CUSTOMDIETARYVALUES", 18, 0},
+    {"EXERCISES", 4, 0},
+    {"USEREXERCISES", 12, 0},
+    // Meal suggestions; an older empty one lost its last TAB.
+    {"ENDOFFILE", 4, 3},
+    {"RecipeFoods", 7, 0},
+    {"RecipeItems", 6, 0},
+};
+
+const SectionLayout* LayoutOf(const QString& section) {
+  for (const SectionLayout& layout : kLayouts) {
+    if (section == QLatin1String(layout.Name)) return &layout;
+  }
+  return nullptr;
+}
+
+// Whether a record of the values (the last one empty or not) has a layout
+// some writer wrote.
+bool IsWritten(const SectionLayout& layout, qsizetype values, bool lastEmpty) {
+  const auto is = [&](qsizetype count) { return count > 0 && (values == count || (values == count + 1 && lastEmpty)); };
+  return is(layout.Current) || is(layout.Older);
+}
+
+// Whether such a record has a layout only older writers wrote.
+bool IsOlderForm(const SectionLayout& layout, qsizetype values, bool lastEmpty) {
+  if (values == layout.Current + 1 && lastEmpty) return true;
+  return layout.Older > 0 && IsWritten(layout, values, lastEmpty) && values != layout.Current;
+}
+
 }  // namespace
 
 clsImporter_Ade5::clsImporter_Ade5(SQLiteDatabase& connection) : mConnection(connection) {}
@@ -117,7 +229,8 @@ void clsImporter_Ade5::Preflight() {
 void clsImporter_Ade5::LoadFile(const QString& header) {
   if (Progress) Progress(QStringLiteral("Reading"), 0, 1);
   QString text;
-  qsizetype badLine = -1;
+  qsizetype badAt = -1;
+  qsizetype headerEnd = -1;
   try {
     QFile file(File);
     if (!file.open(QIODevice::ReadOnly)) Universals::ThrowError(file.error(), file.errorString());
@@ -126,62 +239,140 @@ void clsImporter_Ade5::LoadFile(const QString& header) {
     // The file is UTF-8; a byte that is not refuses it below, where its
     // section and record are known.
     const qsizetype bad = FirstNonUtf8Byte(bytes);
-    if (bad >= 0) badLine = bytes.left(bad).count('\r');
+    if (bad >= 0) badAt = QString::fromUtf8(bytes.left(bad)).size();
     text = QString::fromUtf8(bytes);
-    const qsizetype end = text.indexOf(u'\r');
-    if (TrimmedLine(end < 0 ? text : text.left(end)).compare(header, Qt::CaseInsensitive) != 0) {
+    headerEnd = FirstLineEnd(text, 0);
+    if (TrimmedLine(text.left(headerEnd)).compare(header, Qt::CaseInsensitive) != 0) {
       Universals::ThrowError(-3, QStringLiteral("The file is not in a valid ADE version format."));
     }
   } catch (const RuntimeException& error) {
     Universals::ThrowError(-2, QStringLiteral("The file could not be loaded due to a file I/O error. \rCode: ") +
                                    QString::number(error.ErrorNumber) + QStringLiteral(" \rMessage: ") + error.Message);
   }
-  text.remove(u'\n');
-  ParseSections(text, badLine);
+  // The header is the file's first line; how it ends tells what happened to
+  // the line ends on the way.
+  if (headerEnd < text.size() && text.at(headerEnd) == u'\n') {
+    QString message = LineEndsChanged();
+    message[0] = message.at(0).toUpper();
+    Universals::ThrowError(-9, message);
+  }
+  if (!text.left(headerEnd).endsWith(TransferFormat::kRecordEnd)) Universals::ThrowError(-9, VtLost(1));
+  ParseSections(text, headerEnd, badAt);
 }
 
-void clsImporter_Ade5::ParseSections(const QString& text, qsizetype badLine) {
-  QStringList lines = text.split(u'\r');
-  // The last line end leaves an empty piece.
-  if (!lines.isEmpty() && lines.constLast().isEmpty()) lines.removeLast();
-  mLastLineComplete = lines.isEmpty() || lines.constLast().endsWith(TransferFormat::kRecordEnd);
-  QStringList* current = nullptr;
-  for (qsizetype i = 1; i < lines.size(); ++i) {
-    QString line = lines.at(i);
-    if (line.endsWith(TransferFormat::kRecordEnd)) line.chop(1);
-    if (SectionNames().contains(line)) {
-      if (mSections.contains(line)) {
-        Universals::ThrowError(
-            -9, QStringLiteral("The file is damaged: the section %1 occurs twice (line %2).").arg(line).arg(i + 1));
+void clsImporter_Ade5::ParseSections(const QString& text, qsizetype from, qsizetype badAt) {
+  // What comes after the last line's end that is blank or Ctrl-Z (an editor
+  // or a copy over DOS adds them) is no part of the file.
+  qsizetype end = text.size();
+  {
+    qsizetype last = end;
+    while (last > 0 && IsTrailingFill(text.at(last - 1))) --last;
+    if (last > from && text.at(last - 1) == TransferFormat::kRecordEnd) end = last;
+  }
+  const auto badByte = [](const QString& where) {
+    Universals::ThrowError(-9, QStringLiteral("The file is not UTF-8 text: %1 holds a byte that is not UTF-8. "
+                                              "Save the file as UTF-8 and import it again.")
+                                   .arg(where));
+  };
+  if (badAt >= 0 && badAt <= from) badByte(QStringLiteral("line 1"));
+  qint64 lineNumber = 1;
+  qsizetype at = SkipLineEnd(text, from);
+  bool lastEndedInCrAlone = at == from + 1;
+  QList<Line>* current = nullptr;
+  while (at < end) {
+    ++lineNumber;
+    const QChar first = text.at(at);
+    if (first == u'\r' || first == u'\n') {
+      if (lastEndedInCrAlone && text.mid(at, 2) == QStringLiteral("\r\n")) {
+        Universals::ThrowError(-9, QStringLiteral("The file is damaged: line %1 ends in CR CR LF, with a stray CR "
+                                                  "(0x0D) before its line end, as a program that changes the line "
+                                                  "ends twice leaves it: ask for the file again or send it as an "
+                                                  "attachment.")
+                                       .arg(lineNumber - 1));
       }
-      current = &mSections[line];
-      mSectionOrder.append(line);
+      Universals::ThrowError(
+          -9, QStringLiteral("The file is damaged: line %1 is blank, where every line of a transfer file holds a "
+                             "section name or a record.")
+                  .arg(lineNumber));
+    }
+    // A line ends at VT and its line end; a VT elsewhere, or a line break
+    // not after VT (an older writer's value of several lines), stays in it.
+    Line line;
+    line.Number = lineNumber;
+    qsizetype close = at;
+    qsizetype next = end;
+    bool complete = false;
+    for (;;) {
+      close = text.indexOf(TransferFormat::kRecordEnd, close);
+      if (close < 0 || close >= end) {
+        close = end;
+        break;
+      }
+      if (close + 1 == end || text.at(close + 1) == u'\r') {
+        complete = true;
+        next = close + 1 == end ? end : SkipLineEnd(text, close + 1);
+        break;
+      }
+      if (text.at(close + 1) == u'\n') {
+        Universals::ThrowError(
+            -9, QStringLiteral("Line %1 of the file ends in LF alone: ").arg(lineNumber) + LineEndsChanged());
+      }
+      ++close;
+    }
+    line.Text = text.mid(at, close - at);
+    mLastLineComplete = complete;
+    lastEndedInCrAlone = complete && next == close + 2;
+    if (line.Text.contains(u'\r') || line.Text.contains(u'\n')) {
+      line.RunsOn = true;
+      // A section name on a line of its own inside a record lost its VT.
+      const QStringList pieces = PhysicalLines(line.Text);
+      for (qsizetype i = 0; i + 1 < pieces.size(); ++i) {
+        if (SectionNames().contains(pieces.at(i))) Universals::ThrowError(-9, VtLost(lineNumber + i));
+      }
+      lineNumber += pieces.size() - 1;
+    }
+    const bool marker = SectionNames().contains(line.Text);
+    if (marker) {
+      if (mSections.contains(line.Text)) {
+        Universals::ThrowError(-9, QStringLiteral("The file is damaged: the section %1 occurs twice (line %2).")
+                                       .arg(line.Text)
+                                       .arg(line.Number));
+      }
+      current = &mSections[line.Text];
+      mSectionOrder.append(line.Text);
     } else if (current != nullptr) {
       current->append(line);
     }
-    if (i == badLine) {
-      const QString where =
-          current == nullptr || mSectionOrder.constLast() == line
-              ? QStringLiteral("line %1").arg(i + 1)
-              : QStringLiteral("record %1 of the section %2").arg(current->size()).arg(mSectionOrder.constLast());
-      Universals::ThrowError(-9, QStringLiteral("The file is not UTF-8 text: %1 holds a byte that is not UTF-8. "
-                                                "Save the file as UTF-8 and import it again.")
-                                     .arg(where));
+    if (badAt >= at && badAt < next) {
+      badByte(current == nullptr || marker
+                  ? QStringLiteral("line %1").arg(line.Number)
+                  : QStringLiteral("record %1 of the section %2").arg(current->size()).arg(mSectionOrder.constLast()));
     }
+    at = next;
   }
-  if (badLine >= lines.size() || badLine == 0) {
-    Universals::ThrowError(-9, QStringLiteral("The file is not UTF-8 text: line %1 holds a byte that is not UTF-8. "
-                                              "Save the file as UTF-8 and import it again.")
-                                   .arg(badLine + 1));
-  }
+  if (badAt >= end) badByte(QStringLiteral("line %1").arg(lineNumber));
   if (mSectionOrder.isEmpty()) {
     Universals::ThrowError(-4, QStringLiteral("The file was either empty or not in the proper format."));
   }
 }
 
+bool clsImporter_Ade5::HasOlderLayout() const {
+  for (auto section = mSections.constBegin(); section != mSections.constEnd(); ++section) {
+    const SectionLayout* layout = LayoutOf(section.key());
+    if (layout == nullptr) continue;
+    for (const Line& line : section.value()) {
+      if (IsOlderForm(*layout, line.Text.count(TransferFormat::kFieldSeparator) + 1,
+                      line.Text.endsWith(TransferFormat::kFieldSeparator))) {
+        return true;
+      }
+    }
+  }
+  return false;
+}
+
 void clsImporter_Ade5::CheckFileEnd() const {
   // Every writer ends its file with the ENDOFFILE marker and its records;
-  // newer ones add ENDOFFILE2 and the version line after it.
+  // the current ones add ENDOFFILE2 and the version line after it.
   const QString& last = mSectionOrder.constLast();
   const auto cut = [&](const QString& why) {
     const qsizetype records = mSections.value(last).size();
@@ -203,10 +394,18 @@ void clsImporter_Ade5::CheckFileEnd() const {
           QStringLiteral("The file is damaged: the section %1 stands after its end marker ENDOFFILE2.").arg(misplaced));
     }
     if (mSections.value(TransferFormat::kEndOfFile2).isEmpty()) cut(QStringLiteral("before its version line"));
+  } else if (!HasOlderLayout()) {
+    // Only the writers before the version line ended with the suggestions;
+    // a file of the current layout without it was cut among them.
+    cut(QStringLiteral("before its end marker ENDOFFILE2"));
   }
 }
 
-QStringList clsImporter_Ade5::GetSectionLines(const QString& name) const { return mSections.value(name); }
+QStringList clsImporter_Ade5::GetSectionLines(const QString& name) const {
+  QStringList records;
+  for (const Line& line : mSections.value(name)) records << line.Text;
+  return records;
+}
 
 void clsImporter_Ade5::DetectVersion() {
   AdeVersion = 5;
@@ -275,42 +474,62 @@ void clsImporter_Ade5::Damaged(const QString& what) const {
       -9, QStringLiteral("The file is damaged: record %1 of the section %2 %3").arg(mRecord).arg(mSection, what));
 }
 
-double clsImporter_Ade5::Number(const QStringList& fields, qsizetype index, const char* name, double low,
-                                double high) const {
+void clsImporter_Ade5::BadValue(const QStringList& fields, qsizetype index, const char* column,
+                                const QString& why) const {
   const QString& text = fields.at(index);
+  const QString shown = text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
+  Damaged(QStringLiteral("has %1 as value %2 (%3), %4").arg(shown).arg(index + 1).arg(QLatin1String(column), why));
+}
+
+QVariant clsImporter_Ade5::Value(const QStringList& fields, qsizetype index, const ValueRanges::Column& column) const {
+  const QString& text = fields.at(index);
+  const ValueRanges::Range& range = column.Numbers;
+  if (text.isEmpty()) {
+    if (column.Required) {
+      Damaged(QStringLiteral("leaves value %1 (%2) empty, where %3 is needed.")
+                  .arg(index + 1)
+                  .arg(QLatin1String(column.Name), ValueRanges::Words(range)));
+    }
+    return QVariant();
+  }
+  if (!IsCodeNumber(text)) BadValue(fields, index, column.Name, QStringLiteral("which is not a number."));
   bool inRange = true;
   const double value = VarTypes::ToDoubleCode(text, &inRange);
-  if (!inRange || !std::isfinite(value) || value < low || value > high) {
-    const QString shown = text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
-    if (!inRange || !std::isfinite(value)) {
-      Damaged(QStringLiteral("has %1 as value %2 (%3), which is no finite number.")
-                  .arg(shown)
-                  .arg(index + 1)
-                  .arg(QLatin1String(name)));
-    }
-    Damaged(QStringLiteral("has %1 as value %2 (%3), where %4 to %5 is accepted.")
-                .arg(shown)
-                .arg(index + 1)
-                .arg(QLatin1String(name), VarTypes::ToStringCode(low), VarTypes::ToStringCode(high)));
+  if (!inRange || !std::isfinite(value)) {
+    BadValue(fields, index, column.Name, QStringLiteral("which is no finite number."));
   }
-  return value;
+  if (!ValueRanges::Holds(range, value)) {
+    if ((value > range.High && ValueRanges::HighIsStorage(range)) ||
+        (value < range.Low && ValueRanges::LowIsStorage(range))) {
+      BadValue(fields, index, column.Name, QStringLiteral("which is more than can be stored."));
+    }
+    BadValue(fields, index, column.Name, QStringLiteral("where %1 is accepted.").arg(ValueRanges::Words(range)));
+  }
+  return range.Whole ? QVariant(qint64(value)) : QVariant(value);
 }
 
-qint64 clsImporter_Ade5::Whole(const QStringList& fields, qsizetype index, const char* name, double low,
-                               double high) const {
-  Number(fields, index, name, low, high);
-  return VarTypes::ToIntegerCode(fields.at(index));
+double clsImporter_Ade5::Number(const QStringList& fields, qsizetype index, const ValueRanges::Column& column) const {
+  ValueRanges::Column required = column;
+  required.Required = true;
+  return Value(fields, index, required).toDouble();
 }
 
-const QString& clsImporter_Ade5::Text(const QStringList& fields, qsizetype index, const char* name,
-                                      qsizetype limit) const {
+qint64 clsImporter_Ade5::Whole(const QStringList& fields, qsizetype index, const ValueRanges::Column& column) const {
+  ValueRanges::Column required = column;
+  required.Required = true;
+  required.Numbers.Whole = true;
+  return Value(fields, index, required).toLongLong();
+}
+
+const QString& clsImporter_Ade5::Text(const QStringList& fields, qsizetype index,
+                                      const ValueRanges::Column& column) const {
   const QString& text = fields.at(index);
-  if (text.size() > limit) {
+  if (text.size() > column.Characters) {
     Damaged(QStringLiteral("has %1 characters as value %2 (%3), where at most %4 are taken.")
                 .arg(text.size())
                 .arg(index + 1)
-                .arg(QLatin1String(name))
-                .arg(limit));
+                .arg(QLatin1String(column.Name))
+                .arg(column.Characters));
   }
   return text;
 }
@@ -325,19 +544,24 @@ void clsImporter_Ade5::CheckUnique(QHash<QString, qint64>& seen, const QString& 
   seen.insert(key, mRecord);
 }
 
-void clsImporter_Ade5::ForEachRecord(const QString& section, qsizetype minimumValues,
-                                     const std::function<void(QStringList&)>& record) {
+void clsImporter_Ade5::ForEachRecord(const QString& section, const std::function<void(QStringList&)>& record) {
   CheckStop();
-  const QStringList records = GetSectionLines(section);
-  if (Progress) Progress(section, 0, records.size());
+  const SectionLayout& layout = *NotNil(LayoutOf(section));
+  const QList<Line> lines = mSections.value(section);
+  if (Progress) Progress(section, 0, lines.size());
   mSection = section;
   qint64 done = 0;
-  for (const QString& line : records) {
+  for (const Line& line : lines) {
     mRecord = done + 1;
-    QStringList fields = TransferFormat::SplitRecord(line);
-    if (fields.size() < minimumValues) {
-      Damaged(QStringLiteral("has %1 values where %2 are needed.").arg(fields.size()).arg(minimumValues));
+    const qsizetype values = line.Text.count(TransferFormat::kFieldSeparator) + 1;
+    if (!IsWritten(layout, values, line.Text.endsWith(TransferFormat::kFieldSeparator))) {
+      // Two lines run together where the first lost its VT.
+      if (line.RunsOn) Universals::ThrowError(-9, VtLost(line.Number));
+      const qsizetype fewest = layout.Older > 0 ? layout.Older : layout.Current;
+      if (values < fewest) Damaged(QStringLiteral("has %1 values where %2 are needed.").arg(values).arg(fewest));
+      Damaged(QStringLiteral("has %1 values where %2 are written.").arg(values).arg(layout.Current));
     }
+    QStringList fields = TransferFormat::SplitRecord(line.Text);
     try {
       record(fields);
     } catch (const RuntimeException& error) {
@@ -346,20 +570,20 @@ void clsImporter_Ade5::ForEachRecord(const QString& section, qsizetype minimumVa
     }
     // Every record would cost the window's worker more than the record.
     ++done;
-    if (Progress && (done % 256 == 0 || done == records.size())) Progress(section, done, records.size());
+    if (Progress && (done % 256 == 0 || done == lines.size())) Progress(section, done, lines.size());
   }
 }
 
-QVariant clsImporter_Ade5::FileDate(const QString& text) const {
+QVariant clsImporter_Ade5::FileDate(const QStringList& fields, qsizetype index, const char* column) const {
   // A file holds few distinct dates in many records.
-  const auto known = mDates.constFind(text);
-  if (known != mDates.constEnd()) return known.value();
-  const QVariant date = ReadFileDate(text);
-  mDates.insert(text, date);
-  return date;
+  const QString& text = fields.at(index);
+  auto known = mDates.constFind(text);
+  if (known == mDates.constEnd()) known = mDates.insert(text, ReadFileDate(text));
+  if (!known.value()) BadValue(fields, index, column, QStringLiteral("which is no date."));
+  return *known.value();
 }
 
-QVariant clsImporter_Ade5::ReadFileDate(const QString& text) const {
+std::optional<QVariant> clsImporter_Ade5::ReadFileDate(const QString& text) const {
   const QString value = TrimmedLine(text);
   // The writer's forms of a missing date and time.
   if (value.isEmpty() || value == TransferFormat::kMissingDate ||
@@ -372,7 +596,7 @@ QVariant clsImporter_Ade5::ReadFileDate(const QString& text) const {
     try {
       date = NullableDate::FromSQLDateTime(value);
     } catch (const RuntimeException&) {
-      // Not a date: refused below.
+      // Not in the SQL form: read by the file's order below.
     }
   }
   if (date.IsNil()) {
@@ -382,7 +606,7 @@ QVariant clsImporter_Ade5::ReadFileDate(const QString& text) const {
       default: date = DateExt::ToDate(value, true); break;
     }
   }
-  if (date.IsNil()) return QVariant();
+  if (date.IsNil()) return std::nullopt;
   return DateExt::StartOfDay(date).SQLDateTime();
 }
 

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/ValueRanges.h"
 #include "framework/Database.h"
 
 #include <QHash>
@@ -9,6 +10,7 @@
 #include <QStringList>
 #include <QVariantList>
 #include <functional>
+#include <optional>
 
 class SQLiteDatabase;
 
@@ -32,11 +34,18 @@ class SQLiteDatabase;
 // their local values.
 //
 // A file that is damaged or contradicts itself is refused whole, naming the
-// section and record: one cut before its end markers, a section marker that
-// repeats, two clients of one file identifier or transfer identifier, two
+// section and record or the line: one cut before its end markers (only a
+// file in an older writer's layout may end without ENDOFFILE2) or inside a
+// line, line ends changed or control characters lost on the way, a section
+// marker that repeats, a record of more or fewer values than its writers
+// write, two clients of one file identifier or transfer identifier, two
 // foods or exercises of one file identifier, bytes that are not UTF-8, a
-// number that is not finite or lies outside what the windows accept, a text
-// longer than its field takes.
+// number that is no number or lies outside what the windows take, a date
+// that is no date, a text longer than its field takes. A blank line or
+// Ctrl-Z after the end markers is nothing missing. A food or exercise made
+// by a user that carries no transfer identifier could not be found again by
+// a later import, so it is refused on its own, and so are the records that
+// name it.
 //
 // All reads and writes go through the connection given, so a worker thread
 // can import on a connection of its own.
@@ -84,19 +93,19 @@ public:
   void DetectDateFormat();
   bool DetectDateFormat_Scan(const QStringList& records, qsizetype fieldIndex);
 
-  // The longest text the file may give a one-line field and a note.
-  static constexpr qsizetype kLineTextLimit = 32767;
-  static constexpr qsizetype kNoteTextLimit = 1000000;
-  // A bound that lets every finite number pass.
-  static constexpr double kNoBound = 1.7e308;
-
-  // A value of the record being read, with its bounds read with its bounds (both ends allowed; only a finite
-  // number when none are given); a value outside them refuses the file,
-  // naming the record.
-  // Positions count from 0; messages count values from 1.
-  double Number(const QStringList& fields, qsizetype index, const char* name, double low, double high) const;
-  qint64 Whole(const QStringList& fields, qsizetype index, const char* name, double low, double high) const;
-  const QString& Text(const QStringList& fields, qsizetype index, const char* name, qsizetype limit) const;
+  // A value of the record being read, checked against its column's entry
+  // in ValueRanges::ImportedColumns: a number must be the whole field, in
+  // the Code form ("NaN", "inf", text, hex, a decimal comma or trailing text
+  // is no number), in its range, and whole where the column takes whole
+  // numbers; a text no longer than its column takes. A value that fails
+  // refuses the file, naming the record and the value. An empty field is
+  // none entered (an invalid variant, stored as NULL) unless the column
+  // needs a value. Positions count from 0; messages count values from 1.
+  QVariant Value(const QStringList& fields, qsizetype index, const ValueRanges::Column& column) const;
+  // The same for a column that needs a value: an empty field refuses the file.
+  double Number(const QStringList& fields, qsizetype index, const ValueRanges::Column& column) const;
+  qint64 Whole(const QStringList& fields, qsizetype index, const ValueRanges::Column& column) const;
+  const QString& Text(const QStringList& fields, qsizetype index, const ValueRanges::Column& column) const;
 
   struct Statement {
     QString Sql;
@@ -107,11 +116,14 @@ public:
 private:
   void Preflight();
   void LoadFile(const QString& header);
-  // Cuts the text into sections; badLine is the line holding the first byte
-  // that is not UTF-8, or -1.
-  void ParseSections(const QString& text, qsizetype badLine);
+  // Cuts the text from the offset (the header's line end) into lines and
+  // sections; badAt is the offset of the first character that was no UTF-8,
+  // or -1.
+  void ParseSections(const QString& text, qsizetype from, qsizetype badAt);
   // Refuses a file that ends before the end markers its writer puts.
   void CheckFileEnd() const;
+  // Whether a record of the file has a layout only older writers wrote.
+  bool HasOlderLayout() const;
   // Preflight, load and split, then the version and date-order detection.
   void ReadFile(const QString& header);
   // FOODS, FOODMEASURES and MEASURES, which both kinds of file carry.
@@ -130,14 +142,17 @@ private:
   // The reason given for a record that cannot be read.
   static inline const QString kInvalidRecord = QStringLiteral("Invalid record: ");
   // Runs the record call on each record of the section, refusing a record
-  // whose call raises with "Invalid record: ". A record of fewer values
-  // than the section needs is damage: the file is refused whole.
-  void ForEachRecord(const QString& section, qsizetype minimumValues, const std::function<void(QStringList&)>& record);
+  // whose call raises with "Invalid record: ". A record of more or fewer
+  // values than the section's writers write is damage: the file is refused
+  // whole.
+  void ForEachRecord(const QString& section, const std::function<void(QStringList&)>& record);
 
   void Import_Users();
   void Import_User(const QStringList& fields, qint64& nextUserId);
   void Import_Foods();
-  void Import_Food(QStringList fields, qint64& nextFoodId);
+  // keys: the transfer identifiers the section's foods were found by so
+  // far, with their records; two foods of one would be one food here.
+  void Import_Food(QStringList fields, qint64& nextFoodId, QHash<QString, qint64>& keys);
   void Import_FoodMeasures();
   void Import_Measures();
   void Import_MealItems();
@@ -157,9 +172,14 @@ private:
   // Queues the delete of the client's rows of the table once per section:
   // a client's rows are replaced only when the file brings some.
   void ReplaceClientRows(const QString& table, qint64 clientId, QSet<qint64>& cleared);
-  // A date of the file read by its detected order; Nil for none.
-  QVariant FileDate(const QString& text) const;
-  QVariant ReadFileDate(const QString& text) const;
+  // A date of the record read by the file's detected order, as SQL text;
+  // an invalid variant for the writer's forms of none. Text that is no date
+  // refuses the file.
+  QVariant FileDate(const QStringList& fields, qsizetype index, const char* column) const;
+  // The date, none (an invalid variant) or, for text that is no date, nothing.
+  std::optional<QVariant> ReadFileDate(const QString& text) const;
+  // Refuses the file for the value of the record being read.
+  [[noreturn]] void BadValue(const QStringList& fields, qsizetype index, const char* column, const QString& why) const;
 
   // The first value of a select with bound values, or an invalid variant.
   QVariant SelectValue(const QString& sql, const QVariantList& values);
@@ -178,15 +198,23 @@ private:
                                  const std::function<void(const QString& marks, const QVariantList& values)>& call);
 
   SQLiteDatabase& mConnection;
-  QHash<QString, QStringList> mSections;
+  // A record or marker as it stands in the file: its content without the
+  // VT and line end, the number of the line it begins on, and whether it
+  // runs on over more lines (an older writer's line breaks in a value).
+  struct Line {
+    QString Text;
+    qint64 Number = 0;
+    bool RunsOn = false;
+  };
+  QHash<QString, QList<Line>> mSections;
   QStringList mSectionOrder;  // as the markers stand in the file
   bool mLastLineComplete = true;
   // The record ForEachRecord reads: its section and number from 1.
   QString mSection;
   qint64 mRecord = 0;
   QList<Statement> mStatements;
-  QSet<qint64> mPlannedClients;             // clients whose meal items the file replaced
-  mutable QHash<QString, QVariant> mDates;  // FileDate's answers by text
+  QSet<qint64> mPlannedClients;                            // clients whose meal items the file replaced
+  mutable QHash<QString, std::optional<QVariant>> mDates;  // ReadFileDate's answers by text
   // Recipe files: the file's recipe identifiers of blocked recipes, with
   // their names.
   QMap<qint64, QString> mBlockedRecipes;

@@ -11,6 +11,7 @@
 
 #include <algorithm>
 #include <cmath>
+#include <vector>
 
 namespace {
 
@@ -21,107 +22,99 @@ const QString kNoNewId = QStringLiteral(
 // The first user food of an empty database; user foods count down from it.
 constexpr qint64 kFirstUserFoodId = -100000;
 
-enum class Kind { Text, Note, Integer, Real, Flag, Date, Weight };
+using ValueRanges::Imported;
 
-constexpr double kAny = clsImporter_Ade5::kNoBound;
-// The heaviest weight the windows take, in pounds: 450 kg.
-constexpr double kMaxPounds = 992.1;
-
+// A value of the file and the column it fills; the column's entry in
+// ValueRanges::ImportedColumns tells how it is read.
 struct FieldColumn {
   int mField;
   const char* mColumn;
-  Kind mKind;
-  // The numbers the windows take (0 stands for none entered).
-  double mLow = -kAny;
-  double mHigh = kAny;
 };
 
 // USERS: the file's positions 1 to 44. Position 0 is the file's client
 // identifier and 45 its transfer identifier.
 constexpr FieldColumn kUserFields[] = {
-    {1, "FirstName", Kind::Text},
-    {2, "LastName", Kind::Text},
-    {3, "Street", Kind::Text},
-    {4, "City", Kind::Text},
-    {5, "State", Kind::Text},
-    {6, "PostalCode", Kind::Text},
-    {7, "Country", Kind::Text},
-    {8, "BirthDate", Kind::Date},
-    {9, "Weight", Kind::Weight, 0, kMaxPounds},
-    {10, "Gender", Kind::Integer, 0, 1},
-    // Decimal feet: 9 ft 11 in, or 300 cm, at most.
-    {11, "Height", Kind::Real, 0, 10},
-    {12, "Phone1Description", Kind::Text},
-    {13, "Phone1Number", Kind::Text},
-    {14, "Phone2Description", Kind::Text},
-    {15, "Phone2Number", Kind::Text},
-    {16, "Phone3Description", Kind::Text},
-    {17, "Phone3Number", Kind::Text},
-    {18, "Email1", Kind::Text},
-    {19, "Email2", Kind::Text},
-    {20, "WeightGoals", Kind::Integer, 0, 2},
-    {21, "BodyType", Kind::Integer, 0, 2},
-    {22, "Profession", Kind::Integer, 0, 3},
-    {23, "ProteinRequirements", Kind::Integer, 0, 6},
-    {24, "Notes", Kind::Note},
-    {25, "BaseMetabolicRate", Kind::Real, 0, kAny},
-    {26, "ProteinRatio", Kind::Integer, 0, 100},
-    {27, "CarbohydrateRatio", Kind::Integer, 0, 100},
-    {28, "FatRatio", Kind::Integer, 0, 100},
-    {29, "BodyFatPct", Kind::Real, 0, 100},
-    {30, "Master", Kind::Flag},
-    // The measured resting metabolic rate.
-    {31, "BodyFatPctGoal", Kind::Integer, 0, 5000},
-    {32, "GoalStartDate", Kind::Date},
-    {33, "HeartDisease", Kind::Flag},
-    {34, "LiverDisease", Kind::Flag},
-    {35, "PancreaticDisease", Kind::Flag},
-    {36, "Anemia", Kind::Flag},
-    {37, "KidneyDisease", Kind::Flag},
-    {38, "Lactation", Kind::Flag},
-    {39, "Hypoglycemia", Kind::Flag},
-    {40, "Diabetes", Kind::Flag},
-    {41, "Hypertension", Kind::Flag},
-    {42, "GoalWeight", Kind::Real, 0, kMaxPounds},
-    {43, "GoalDate", Kind::Date},
-    {44, "UserOverride", Kind::Flag},
+    {1, "FirstName"},
+    {2, "LastName"},
+    {3, "Street"},
+    {4, "City"},
+    {5, "State"},
+    {6, "PostalCode"},
+    {7, "Country"},
+    {8, "BirthDate"},
+    {9, "Weight"},
+    {10, "Gender"},
+    {11, "Height"},
+    {12, "Phone1Description"},
+    {13, "Phone1Number"},
+    {14, "Phone2Description"},
+    {15, "Phone2Number"},
+    {16, "Phone3Description"},
+    {17, "Phone3Number"},
+    {18, "Email1"},
+    {19, "Email2"},
+    {20, "WeightGoals"},
+    {21, "BodyType"},
+    {22, "Profession"},
+    {23, "ProteinRequirements"},
+    {24, "Notes"},
+    {25, "BaseMetabolicRate"},
+    {26, "ProteinRatio"},
+    {27, "CarbohydrateRatio"},
+    {28, "FatRatio"},
+    {29, "BodyFatPct"},
+    {30, "Master"},
+    {31, "BodyFatPctGoal"},
+    {32, "GoalStartDate"},
+    {33, "HeartDisease"},
+    {34, "LiverDisease"},
+    {35, "PancreaticDisease"},
+    {36, "Anemia"},
+    {37, "KidneyDisease"},
+    {38, "Lactation"},
+    {39, "Hypoglycemia"},
+    {40, "Diabetes"},
+    {41, "Hypertension"},
+    {42, "GoalWeight"},
+    {43, "GoalDate"},
+    {44, "UserOverride"},
 };
 
-// FOODS: positions 0 to 31 of a current record; 32 is the supplied flag
-// and 33 the transfer identifier.
+// FOODS: positions 1 to 32 of a current record; 0 is the file's food
+// identifier and 33 the transfer identifier.
 constexpr FieldColumn kFoodFields[] = {
-    {1, "CategoryID", Kind::Integer},
-    {2, "Name", Kind::Text},
-    {3, "Calories", Kind::Real, 0, kAny},
-    {4, "Fat", Kind::Real, 0, kAny},
-    {5, "Sodium", Kind::Real, 0, kAny},
-    {6, "Carbohydrates", Kind::Real, 0, kAny},
-    {7, "SaturatedFat", Kind::Real, 0, kAny},
-    {8, "Cholesterol", Kind::Real, 0, kAny},
-    {9, "Protein", Kind::Real, 0, kAny},
-    {10, "Fiber", Kind::Real, 0, kAny},
-    {11, "Sugars", Kind::Real, 0, kAny},
-    {12, "Pot", Kind::Real, 0, kAny},
-    {13, "A", Kind::Real, 0, kAny},
-    {14, "Thi", Kind::Real, 0, kAny},
-    {15, "Rib", Kind::Real, 0, kAny},
-    {16, "Nia", Kind::Real, 0, kAny},
-    {17, "B6", Kind::Real, 0, kAny},
-    {18, "B12", Kind::Real, 0, kAny},
-    {19, "Fol", Kind::Real, 0, kAny},
-    {20, "C", Kind::Real, 0, kAny},
-    {21, "Calc", Kind::Real, 0, kAny},
-    {22, "Iron", Kind::Real, 0, kAny},
-    {23, "Mag", Kind::Real, 0, kAny},
-    {24, "Zn", Kind::Real, 0, kAny},
-    {25, "Phosphorus", Kind::Real, 0, kAny},
-    {26, "Folate", Kind::Real, 0, kAny},
-    {27, "MonoFat", Kind::Real, 0, kAny},
-    {28, "PolyFat", Kind::Real, 0, kAny},
-    {29, "MaxIntakeMale", Kind::Integer, 0, kAny},
-    {30, "MaxIntakeFemale", Kind::Integer, 0, kAny},
-    {31, "ServingSize", Kind::Real, 0, kAny},
-    {32, "Master", Kind::Flag},
+    {1, "CategoryID"},
+    {2, "Name"},
+    {3, "Calories"},
+    {4, "Fat"},
+    {5, "Sodium"},
+    {6, "Carbohydrates"},
+    {7, "SaturatedFat"},
+    {8, "Cholesterol"},
+    {9, "Protein"},
+    {10, "Fiber"},
+    {11, "Sugars"},
+    {12, "Pot"},
+    {13, "A"},
+    {14, "Thi"},
+    {15, "Rib"},
+    {16, "Nia"},
+    {17, "B6"},
+    {18, "B12"},
+    {19, "Fol"},
+    {20, "C"},
+    {21, "Calc"},
+    {22, "Iron"},
+    {23, "Mag"},
+    {24, "Zn"},
+    {25, "Phosphorus"},
+    {26, "Folate"},
+    {27, "MonoFat"},
+    {28, "PolyFat"},
+    {29, "MaxIntakeMale"},
+    {30, "MaxIntakeFemale"},
+    {31, "ServingSize"},
+    {32, "Master"},
 };
 
 constexpr const char* kCustomColumns[] = {
@@ -146,28 +139,35 @@ QString UpdateSql(const QString& table, const QStringList& columns, const QStrin
   return QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"%3\" = ?").arg(table, sets.join(QStringLiteral(", ")), key);
 }
 
-qint64 Integer(const QString& text) { return VarTypes::ToIntegerCode(text); }
 qint64 FlagValue(const QString& text) { return VarTypes::ToBoolean(text) ? 1 : 0; }
 
-// The columns of the table read from the record, each by its kind and
-// bounds; a date by the file's order.
-QVariantList ReadColumns(const clsImporter_Ade5& importer, const QStringList& fields, const FieldColumn* begin,
-                         const FieldColumn* end, QStringList& columns,
-                         const std::function<QVariant(const QString&)>& date) {
+// The entries of the fields' columns in the table of ranges, looked up once.
+template <size_t N>
+std::vector<const ValueRanges::Column*> EntriesOf(const char* table, const FieldColumn (&fields)[N]) {
+  std::vector<const ValueRanges::Column*> entries;
+  for (const FieldColumn& field : fields) entries.push_back(&Imported(table, field.mColumn));
+  return entries;
+}
+
+// The columns of the table read from the record, each as its entry says; a
+// date by the call.
+template <size_t N>
+QVariantList ReadColumns(const clsImporter_Ade5& importer, const QStringList& fields, const FieldColumn (&read)[N],
+                         const std::vector<const ValueRanges::Column*>& entries, QStringList& columns,
+                         const std::function<QVariant(qsizetype at, const char* column)>& date) {
   QVariantList values;
-  for (const FieldColumn* field = begin; field != end; ++field) {
+  for (size_t i = 0; i < N; ++i) {
+    const FieldColumn* field = &read[i];
     columns << QString::fromLatin1(field->mColumn);
+    const ValueRanges::Column& column = *entries[i];
     const qsizetype at = field->mField;
-    switch (field->mKind) {
-      case Kind::Text: values << importer.Text(fields, at, field->mColumn, clsImporter_Ade5::kLineTextLimit); break;
-      case Kind::Note: values << importer.Text(fields, at, field->mColumn, clsImporter_Ade5::kNoteTextLimit); break;
-      case Kind::Integer: values << importer.Whole(fields, at, field->mColumn, field->mLow, field->mHigh); break;
-      case Kind::Real: values << importer.Number(fields, at, field->mColumn, field->mLow, field->mHigh); break;
-      case Kind::Weight:
-        values << std::round(importer.Number(fields, at, field->mColumn, field->mLow, field->mHigh) * 100.0) / 100.0;
-        break;
-      case Kind::Flag: values << FlagValue(fields.at(at)); break;
-      case Kind::Date: values << date(fields.at(at)); break;
+    switch (column.Of) {
+      case ValueRanges::Kind::Text:
+      case ValueRanges::Kind::Note: values << importer.Text(fields, at, column); break;
+      case ValueRanges::Kind::Number:
+      case ValueRanges::Kind::Identifier: values << importer.Value(fields, at, column); break;
+      case ValueRanges::Kind::Flag: values << FlagValue(fields.at(at)); break;
+      case ValueRanges::Kind::Date: values << date(at, field->mColumn); break;
     }
   }
   return values;
@@ -217,22 +217,26 @@ void clsImporter_Ade5::Import_Users() {
   // A second record of one client would take the first one's place.
   QHash<QString, qint64> fileIds;
   QHash<QString, qint64> transferIds;
-  ForEachRecord(QStringLiteral("USERS"), 46, [&](QStringList& fields) {
-    CheckUnique(fileIds, VarTypes::ToStringCode(Integer(fields.at(0))), "client identifier");
+  ForEachRecord(QStringLiteral("USERS"), [&](QStringList& fields) {
+    CheckUnique(fileIds, VarTypes::ToStringCode(Whole(fields, 0, Imported("User", "UserID"))), "client identifier");
     if (!fields.at(45).isEmpty()) CheckUnique(transferIds, fields.at(45), "transfer identifier");
     Import_User(fields, nextUserId);
   });
 }
 
 void clsImporter_Ade5::Import_User(const QStringList& fields, qint64& nextUserId) {
-  if (fields.at(45).isEmpty()) {
+  const QString& transferId = Text(fields, 45, Imported("User", "TransferID"));
+  QStringList columns;
+  static const std::vector<const ValueRanges::Column*> entries = EntriesOf("User", kUserFields);
+  QVariantList values = ReadColumns(*this, fields, kUserFields, entries, columns,
+                                    [&](qsizetype at, const char* column) { return FileDate(fields, at, column); });
+  if (transferId.isEmpty()) {
     RejectRecord(kInvalidRecord + QStringLiteral("value 46 (transfer identifier) is empty"), fields);
     return;
   }
-  const QString& transferId = Text(fields, 45, "TransferID", kLineTextLimit);
-  QStringList columns;
-  QVariantList values = ReadColumns(*this, fields, std::begin(kUserFields), std::end(kUserFields), columns,
-                                    [this](const QString& text) { return FileDate(text); });
+  // A weight is kept to two decimals, as the client record keeps it.
+  QVariant& weight = values[columns.indexOf(QStringLiteral("Weight"))];
+  if (weight.isValid()) weight = std::round(weight.toDouble() * 100.0) / 100.0;
   const QVariant local = SelectValue(
       QStringLiteral("SELECT \"UserID\" FROM \"User\" WHERE \"TransferID\" = ? ORDER BY \"UserID\""), {transferId});
   qint64 clientId = 0;
@@ -242,7 +246,7 @@ void clsImporter_Ade5::Import_User(const QStringList& fields, qint64& nextUserId
     AddSql(UpdateSql(QStringLiteral("User"), columns, QStringLiteral("UserID")), values + QVariantList{clientId});
   } else {
     clientId = nextUserId++;
-    const double weight = values.at(8).toDouble();
+    const double startWeight = weight.toDouble();
     columns << QStringLiteral("UserID") << QStringLiteral("TransferID") << QStringLiteral("GoalRate")
             << QStringLiteral("Team") << QStringLiteral("Contest") << QStringLiteral("WebUpload")
             << QStringLiteral("MealHistory") << QStringLiteral("CPTCodes") << QStringLiteral("HealthOther");
@@ -255,10 +259,10 @@ void clsImporter_Ade5::Import_User(const QStringList& fields, qint64& nextUserId
                       QStringLiteral("Supraillium"), QStringLiteral("Thigh"), QStringLiteral("IliacCrest"),
                       QStringLiteral("Subscapula"), QStringLiteral("Kidney"), QStringLiteral("Bicep"),
                       QStringLiteral("MedialCalf"), QStringLiteral("BodyFatPct"), QStringLiteral("SiteMethod")}),
-           {clientId, NullableDate::Now().SQLDateTime(), weight, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
-            qint64(5)});
+           {clientId, NullableDate::Now().SQLDateTime(), startWeight, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
+            0.0, qint64(5)});
   }
-  TranslatedUserIds.insert(VarTypes::ToStringCode(Integer(fields.at(0))), clientId);
+  TranslatedUserIds.insert(VarTypes::ToStringCode(Whole(fields, 0, Imported("User", "UserID"))), clientId);
 }
 
 // ---- foods ----
@@ -268,24 +272,26 @@ void clsImporter_Ade5::Import_Foods() {
   if (nextFoodId >= 0) Universals::ThrowError(-5, kNoNewId);
   // A second food of one identifier would take the first one's meal items.
   QHash<QString, qint64> fileIds;
-  ForEachRecord(QStringLiteral("FOODS"), 31, [&](QStringList& fields) {
-    CheckUnique(fileIds, VarTypes::ToStringCode(Integer(fields.at(0))), "food identifier");
-    Import_Food(fields, nextFoodId);
+  QHash<QString, qint64> keys;
+  ForEachRecord(QStringLiteral("FOODS"), [&](QStringList& fields) {
+    CheckUnique(fileIds, VarTypes::ToStringCode(Whole(fields, 0, Imported("Food", "FoodID"))), "food identifier");
+    Import_Food(fields, nextFoodId, keys);
   });
 }
 
-void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId) {
+void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId, QHash<QString, qint64>& keys) {
+  const QStringList written = fields;
   // The older layout lacks phosphorus, folate and the two fats.
-  if (fields.size() == 31 || (fields.size() == 32 && fields.constLast().isEmpty())) {
+  if (fields.size() < 34) {
     for (int i = 0; i < 4; ++i) fields.insert(25, QStringLiteral("0"));
   }
-  if (fields.size() < 34) Damaged(QStringLiteral("has %1 values where 31 or 34 are needed.").arg(fields.size()));
-  const qint64 fileId = Integer(fields.at(0));
-  const QString& transferId = Text(fields, 33, "TransferID", kLineTextLimit);
+  const qint64 fileId = Whole(fields, 0, Imported("Food", "FoodID"));
+  const QString& transferId = Text(fields, 33, Imported("Food", "TransferID"));
   const bool supplied = VarTypes::ToBoolean(fields.at(32));
   QStringList columns;
-  QVariantList values = ReadColumns(*this, fields, std::begin(kFoodFields), std::end(kFoodFields), columns,
-                                    [](const QString&) { return QVariant(); });
+  static const std::vector<const ValueRanges::Column*> entries = EntriesOf("Food", kFoodFields);
+  QVariantList values =
+      ReadColumns(*this, fields, kFoodFields, entries, columns, [](qsizetype, const char*) { return QVariant(); });
   qint64 localId = 0;
   // A supplied food is taken as supplied only when this database supplies it.
   if (supplied && fileId > 0 &&
@@ -295,12 +301,24 @@ void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId) {
   } else {
     // "0" is what the writer puts for a supplied food without an identifier.
     QString key = transferId == QStringLiteral("0") ? QString() : transferId;
+    // A supplied food is the same in every database: its identifier finds
+    // its stand-in again. Any other food is found only by its transfer
+    // identifier, which the writer gives every food made by a user; without
+    // one it would arrive anew at every import.
     if (key.isEmpty() && supplied && fileId > 0) key = StandInTransferId("food", fileId);
+    if (key.isEmpty()) {
+      RejectRecord(kInvalidRecord + QStringLiteral("value 34 (TransferID) is \"%1\", and a food outside the supplied "
+                                                   "range (value 1 is %2) is found again only by it")
+                                        .arg(transferId)
+                                        .arg(fileId),
+                   written);
+      return;
+    }
+    CheckUnique(keys, key, "transfer identifier");
     const QVariant local =
-        key.isEmpty() ? QVariant()
-                      : SelectValue(QStringLiteral("SELECT \"FoodID\" FROM \"Food\" WHERE \"TransferID\" = ? AND "
-                                                   "\"FoodID\" < 0 ORDER BY \"FoodID\" DESC"),
-                                    {key});
+        SelectValue(QStringLiteral("SELECT \"FoodID\" FROM \"Food\" WHERE \"TransferID\" = ? AND \"FoodID\" < 0 "
+                                   "ORDER BY \"FoodID\" DESC"),
+                    {key});
     values[columns.indexOf(QStringLiteral("Master"))] = qint64(0);
     if (local.isValid()) {
       localId = local.toLongLong();
@@ -308,7 +326,7 @@ void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId) {
     } else {
       localId = nextFoodId--;
       columns << QStringLiteral("FoodID") << QStringLiteral("TransferID");
-      values << localId << (key.isEmpty() ? QVariant() : QVariant(key));
+      values << localId << key;
       AddSql(InsertSql(QStringLiteral("Food"), columns), values);
     }
   }
@@ -322,17 +340,19 @@ void clsImporter_Ade5::Import_FoodMeasures() {
   // own precision.
   QHash<QPair<qint64, qint64>, double> localGrams;
   bool loaded = false;
-  ForEachRecord(QStringLiteral("FOODMEASURES"), 3, [&](QStringList& fields) {
+  const ValueRanges::Column& measureIds = Imported("FoodMeasure", "MeasureID");
+  const ValueRanges::Column& grams = Imported("FoodMeasure", "GramWeight");
+  ForEachRecord(QStringLiteral("FOODMEASURES"), [&](QStringList& fields) {
+    qint64 measureId = Whole(fields, 1, measureIds);
+    // Measure 10205 is retired in favour of 10328.
+    if (measureId == 10205) measureId = 10328;
+    const qint64 gramWeight = qint64(std::trunc(Number(fields, 2, grams)));
     if (!TranslatedFoodIds.contains(fields.at(0))) {
       RejectRecord(kInvalidRecord + QStringLiteral("value 1 (food %1) names no food of the file").arg(fields.at(0)),
                    fields);
       return;
     }
     const qint64 foodId = TranslatedFoodIds.value(fields.at(0));
-    qint64 measureId = Whole(fields, 1, "MeasureID", -kAny, kAny);
-    // Measure 10205 is retired in favour of 10328.
-    if (measureId == 10205) measureId = 10328;
-    const qint64 gramWeight = qint64(std::trunc(Number(fields, 2, "GramWeight", 0, 1e9)));
     if (foodId <= 0) {
       // A user food's measures are those of the file.
       if (!loaded) {
@@ -365,10 +385,10 @@ void clsImporter_Ade5::Import_FoodMeasures() {
 }
 
 void clsImporter_Ade5::Import_Measures() {
-  ForEachRecord(QStringLiteral("MEASURES"), 2, [&](QStringList& fields) {
+  ForEachRecord(QStringLiteral("MEASURES"), [&](QStringList& fields) {
     AddSql(QStringLiteral("INSERT INTO \"Measure\" (\"MeasureID\", \"Description\") SELECT ?1, ?2 WHERE NOT EXISTS "
                           "(SELECT 1 FROM \"Measure\" WHERE \"MeasureID\" = ?1)"),
-           {Whole(fields, 0, "MeasureID", -kAny, kAny), Text(fields, 1, "Description", kLineTextLimit)});
+           {Whole(fields, 0, Imported("Measure", "MeasureID")), Text(fields, 1, Imported("Measure", "Description"))});
   });
 }
 
@@ -376,7 +396,25 @@ void clsImporter_Ade5::Import_Measures() {
 
 void clsImporter_Ade5::Import_MealItems() {
   QSet<qint64> cleared;
-  ForEachRecord(QStringLiteral("MEALITEMS"), 7, [&](QStringList& fields) {
+  // The section with the most records by far: its columns are found once.
+  const ValueRanges::Column& mealCode = Imported("MealItem", "MealCode");
+  const ValueRanges::Column& grams = Imported("MealItem", "GramWeight");
+  const ValueRanges::Column& measure = Imported("MealItem", "Measure");
+  const ValueRanges::Column& servings = Imported("MealItem", "NumberOfServings");
+  const ValueRanges::Column& measureIds = Imported("MealItem", "MeasureID");
+  ForEachRecord(QStringLiteral("MEALITEMS"), [&](QStringList& fields) {
+    // Every value is read before the names are looked up: a damaged value
+    // refuses the file even in a record that names nothing.
+    const QVariant date = FileDate(fields, 1, "MealDate");
+    const QVariant measureId = fields.size() >= 8 ? Value(fields, 7, measureIds) : QVariant();
+    QVariantList values{QVariant(),
+                        date,
+                        Whole(fields, 2, mealCode),
+                        QVariant(),
+                        Number(fields, 4, grams),
+                        Text(fields, 5, measure),
+                        Number(fields, 6, servings),
+                        measureId.toLongLong() == 0 ? QVariant() : measureId};
     const qint64 clientId = LocalClient(fields.at(0));
     if (clientId < 0) {
       RejectRecord(kInvalidUser, fields);
@@ -387,20 +425,12 @@ void clsImporter_Ade5::Import_MealItems() {
                    fields);
       return;
     }
-    const QVariant date = FileDate(fields.at(1));
     if (!date.isValid()) {
       RejectRecord(kInvalidRecord + QStringLiteral("value 2 (meal date %1) is no date").arg(fields.at(1)), fields);
       return;
     }
-    const qint64 measureId = fields.size() >= 8 ? Whole(fields, 7, "MeasureID", -kAny, kAny) : 0;
-    const QVariantList values{clientId,
-                              date,
-                              Whole(fields, 2, "MealCode", 0, 5),
-                              TranslatedFoodIds.value(fields.at(3)),
-                              Number(fields, 4, "GramWeight", 0, kAny),
-                              Text(fields, 5, "Measure", kLineTextLimit),
-                              Number(fields, 6, "NumberOfServings", 0, kAny),
-                              measureId == 0 ? QVariant() : QVariant(measureId)};
+    values[0] = clientId;
+    values[3] = TranslatedFoodIds.value(fields.at(3));
     ReplaceClientRows(QStringLiteral("MealItem"), clientId, cleared);
     static const QString insert = InsertSql(
         QStringLiteral("MealItem"), {QStringLiteral("UserID"), QStringLiteral("MealDate"), QStringLiteral("MealCode"),
@@ -426,16 +456,18 @@ void clsImporter_Ade5::AddBlankSuggestions() {
 
 void clsImporter_Ade5::Import_UserExerciseEnergies() {
   QSet<qint64> cleared;
-  ForEachRecord(QStringLiteral("USEREXERCISEENERGY"), 4, [&](QStringList& fields) {
+  ForEachRecord(QStringLiteral("USEREXERCISEENERGY"), [&](QStringList& fields) {
+    const char* const table = "UserExerciseEnergyNeeds";
+    const QVariantList read{Whole(fields, 1, Imported(table, "ExerciseEnergyID")),
+                            Value(fields, 2, Imported(table, "Duration")),
+                            Value(fields, 3, Imported(table, "Frequency"))};
     const qint64 clientId = LocalClient(fields.at(0));
     if (clientId < 0) {
       RejectRecord(kInvalidRecord + QStringLiteral("value 1 (client %1) names no client of the file").arg(fields.at(0)),
                    fields);
       return;
     }
-    // The wizard takes 1 to 600 minutes, 1 to 7 times a week.
-    const QVariantList values{clientId, Whole(fields, 1, "ExerciseEnergyID", -kAny, kAny),
-                              Number(fields, 2, "Duration", 0, 600), Number(fields, 3, "Frequency", 0, 7)};
+    const QVariantList values = QVariantList{clientId} + read;
     ReplaceClientRows(QStringLiteral("UserExerciseEnergyNeeds"), clientId, cleared);
     AddSql(InsertSql(QStringLiteral("UserExerciseEnergyNeeds"),
                      {QStringLiteral("UserID"), QStringLiteral("ExerciseEnergyID"), QStringLiteral("Duration"),
@@ -445,24 +477,24 @@ void clsImporter_Ade5::Import_UserExerciseEnergies() {
 }
 
 void clsImporter_Ade5::Import_CustomValues() {
-  ForEachRecord(QStringLiteral("CUSTOMDIETARYVALUES"), 18, [&](QStringList& fields) {
+  std::vector<const ValueRanges::Column*> entries;
+  for (const char* column : kCustomColumns) entries.push_back(&Imported("CustomDietaryValues", column));
+  ForEachRecord(QStringLiteral("CUSTOMDIETARYVALUES"), [&](QStringList& fields) {
+    QStringList columns{QStringLiteral("UserID")};
+    QStringList updates;
+    QVariantList values{QVariant()};
+    for (int i = 0; i < 17; ++i) {
+      const char* column = kCustomColumns[i];
+      columns << QString::fromLatin1(column);
+      updates << QStringLiteral("\"%1\" = excluded.\"%1\"").arg(QLatin1String(column));
+      values << Value(fields, i + 1, *entries[size_t(i)]);
+    }
     const qint64 clientId = LocalClient(fields.at(0));
     if (clientId < 0) {
       RejectRecord(kInvalidUser, fields);
       return;
     }
-    QStringList columns{QStringLiteral("UserID")};
-    QStringList updates;
-    QVariantList values{clientId};
-    for (int i = 0; i < 17; ++i) {
-      const char* column = kCustomColumns[i];
-      columns << QString::fromLatin1(column);
-      updates << QStringLiteral("\"%1\" = excluded.\"%1\"").arg(QLatin1String(column));
-      // Three shares in percent, then calories and the vitamins and minerals.
-      values << (i < 3   ? QVariant(Whole(fields, i + 1, column, 0, 100))
-                 : i < 4 ? QVariant(Whole(fields, i + 1, column, 0, kAny))
-                         : QVariant(Number(fields, i + 1, column, 0, kAny)));
-    }
+    values[0] = clientId;
     // One row per client, a second record of the client replacing the
     // first; vitamins D and E, which the file does not carry, stay.
     AddSql(InsertSql(QStringLiteral("CustomDietaryValues"), columns) +
@@ -478,24 +510,33 @@ void clsImporter_Ade5::Import_Exercises() {
   if (nextExerciseId >= 0) Universals::ThrowError(-5, kNoNewId);
   // A second exercise of one identifier would take the first one's workouts.
   QHash<QString, qint64> fileIds;
-  ForEachRecord(QStringLiteral("EXERCISES"), 4, [&](QStringList& fields) {
-    const qint64 fileId = Integer(fields.at(0));
+  // Two exercises found by one transfer identifier would be one exercise here.
+  QHash<QString, qint64> keys;
+  ForEachRecord(QStringLiteral("EXERCISES"), [&](QStringList& fields) {
+    const qint64 fileId = Whole(fields, 0, Imported("Exercise", "ExerciseID"));
     CheckUnique(fileIds, VarTypes::ToStringCode(fileId), "exercise identifier");
-    const QString& name = Text(fields, 1, "ExerciseName", kLineTextLimit);
-    const qint64 type = Whole(fields, 2, "ExerciseType", 0, 1);
-    QString key = Text(fields, 3, "TransferID", kLineTextLimit);
+    const QString& name = Text(fields, 1, Imported("Exercise", "ExerciseName"));
+    const QVariant type = Value(fields, 2, Imported("Exercise", "ExerciseType"));
+    QString key = Text(fields, 3, Imported("Exercise", "TransferID"));
     QVariant local;
     if (fileId > 0 &&
         SelectValue(QStringLiteral("SELECT 1 FROM \"Exercise\" WHERE \"ExerciseID\" = ?"), {fileId}).isValid()) {
       local = fileId;
     } else {
-      // A supplied exercise this database lacks becomes a user-made one, once.
+      // A supplied exercise this database lacks becomes a user-made one, once;
+      // a user-made one is found again only by its transfer identifier.
       if (key.isEmpty() && fileId > 0) key = StandInTransferId("exercise", fileId);
-      if (!key.isEmpty()) {
-        local = SelectValue(QStringLiteral("SELECT \"ExerciseID\" FROM \"Exercise\" WHERE \"TransferID\" = ? AND "
-                                           "\"ExerciseID\" < 0 ORDER BY \"ExerciseID\" DESC"),
-                            {key});
+      if (key.isEmpty()) {
+        RejectRecord(kInvalidRecord + QStringLiteral("value 4 (TransferID) is empty, and an exercise outside the "
+                                                     "supplied range (value 1 is %1) is found again only by it")
+                                          .arg(fileId),
+                     fields);
+        return;
       }
+      CheckUnique(keys, key, "transfer identifier");
+      local = SelectValue(QStringLiteral("SELECT \"ExerciseID\" FROM \"Exercise\" WHERE \"TransferID\" = ? AND "
+                                         "\"ExerciseID\" < 0 ORDER BY \"ExerciseID\" DESC"),
+                          {key});
     }
     qint64 localId = 0;
     if (local.isValid()) {
@@ -509,7 +550,7 @@ void clsImporter_Ade5::Import_Exercises() {
       localId = nextExerciseId--;
       AddSql(InsertSql(QStringLiteral("Exercise"), {QStringLiteral("ExerciseID"), QStringLiteral("ExerciseName"),
                                                     QStringLiteral("ExerciseType"), QStringLiteral("TransferID")}),
-             {localId, name, type, key.isEmpty() ? QVariant() : QVariant(key)});
+             {localId, name, type, key});
     }
     TranslatedExerciseIds.insert(VarTypes::ToStringCode(fileId), localId);
   });
@@ -523,7 +564,15 @@ void clsImporter_Ade5::Import_UserExercises() {
   bool loaded = false;
   const QVariant largest = SelectValue(QStringLiteral("SELECT max(\"UserExerciseID\") FROM \"UserExercise\""), {});
   qint64 nextId = std::max<qint64>(1, largest.toLongLong() + 1);
-  ForEachRecord(QStringLiteral("USEREXERCISES"), 12, [&](QStringList& fields) {
+  std::vector<const ValueRanges::Column*> entries;
+  for (const char* column : kUserExerciseColumns) entries.push_back(&Imported("UserExercise", column));
+  ForEachRecord(QStringLiteral("USEREXERCISES"), [&](QStringList& fields) {
+    QStringList columns{QStringLiteral("ExerciseDate"), QStringLiteral("ExerciseID")};
+    QVariantList values{FileDate(fields, 2, "ExerciseDate"), QVariant()};
+    for (int i = 0; i < 9; ++i) {
+      columns << QString::fromLatin1(kUserExerciseColumns[i]);
+      values << Value(fields, i + 3, *entries[size_t(i)]);
+    }
     const qint64 clientId = LocalClient(fields.at(0));
     if (clientId < 0) {
       RejectRecord(kInvalidRecord + QStringLiteral("value 1 (client %1) names no client of the file").arg(fields.at(0)),
@@ -536,18 +585,7 @@ void clsImporter_Ade5::Import_UserExercises() {
           fields);
       return;
     }
-    QStringList columns{QStringLiteral("ExerciseDate"), QStringLiteral("ExerciseID")};
-    QVariantList values{FileDate(fields.at(2)), TranslatedExerciseIds.value(fields.at(1))};
-    for (int i = 0; i < 9; ++i) {
-      const char* column = kUserExerciseColumns[i];
-      columns << QString::fromLatin1(column);
-      const qsizetype at = i + 3;
-      const bool whole = i <= 2 || i == 8;
-      // The exercise code is one of the seven body areas; the rest counts.
-      values << (fields.at(at).isEmpty() ? QVariant()
-                 : whole                 ? QVariant(Whole(fields, at, column, 0, i == 0 ? 6 : kAny))
-                                         : QVariant(Number(fields, at, column, 0, kAny)));
-    }
+    values[1] = TranslatedExerciseIds.value(fields.at(1));
     if (!loaded) {
       loaded = true;
       SelectClientRows(QStringLiteral("SELECT \"UserID\", \"") + columns.join(QStringLiteral("\", \"")) +
@@ -580,18 +618,20 @@ void clsImporter_Ade5::Import_MealSuggestions() {
   // that reads the same keeps its whole text and its identifier.
   QMultiHash<QString, QVariantList> local;
   bool loaded = false;
-  ForEachRecord(TransferFormat::kEndOfFile, 3, [&](QStringList& fields) {
+  const ValueRanges::Column& mealCode = Imported("MealSuggestion", "MealCode");
+  const ValueRanges::Column& suggestion = Imported("MealSuggestion", "Suggestion");
+  ForEachRecord(TransferFormat::kEndOfFile, [&](QStringList& fields) {
     if (fields.size() == 3) fields.append(QString());
+    const QVariant date = FileDate(fields, 1, "MealDate");
+    const qint64 meal = Whole(fields, 2, mealCode);
+    const QString& text = Text(fields, 3, suggestion);
     const qint64 clientId = LocalClient(fields.at(0));
     if (clientId < 0) {
       RejectRecord(kInvalidUser, fields);
       return;
     }
-    // A suggestion without a date is dropped.
-    const QVariant date = FileDate(fields.at(1));
+    // A suggestion the writer wrote without a date is dropped.
     if (!date.isValid()) return;
-    const qint64 meal = Whole(fields, 2, "MealCode", 0, 5);
-    const QString& text = Text(fields, 3, "Suggestion", kNoteTextLimit);
     if (!loaded) {
       loaded = true;
       SelectClientRows(
@@ -629,29 +669,28 @@ void clsImporter_Ade5::Import_RecipeFoods() {
   const QVariant largest = SelectValue(QStringLiteral("SELECT max(\"RecipeID\") FROM \"RecipeFoods\""), {});
   qint64 nextRecipeId = std::max<qint64>(1, largest.toLongLong() + 1);
   QHash<QString, qint64> fileIds;
-  ForEachRecord(QStringLiteral("RecipeFoods"), 7, [&](QStringList& fields) {
+  ForEachRecord(QStringLiteral("RecipeFoods"), [&](QStringList& fields) {
+    // The texts travel in Base64; their length is that of the decoded text.
     const auto DecodedText = [&](const QStringList& values, qsizetype at, const char* name) {
-      const QStringList decoded{StringExt::DecodeBase64KX(values.at(at))};
-      if (decoded.constFirst().size() > kNoteTextLimit) {
-        Damaged(QStringLiteral("has %1 characters in value %2 (%3), where at most %4 are taken.")
-                    .arg(decoded.constFirst().size())
-                    .arg(at + 1)
-                    .arg(QLatin1String(name))
-                    .arg(kNoteTextLimit));
-      }
-      return decoded.constFirst();
+      QStringList decoded = values;
+      decoded[at] = StringExt::DecodeBase64KX(values.at(at));
+      return QString(Text(decoded, at, Imported("RecipeFoods", name)));
     };
     const qint64 recipeId = nextRecipeId++;
-    const qint64 fileId = Integer(fields.at(3));
+    const qint64 fileId = Whole(fields, 3, Imported("RecipeFoods", "RecipeID"));
     CheckUnique(fileIds, VarTypes::ToStringCode(fileId), "recipe identifier");
-    const QString& name = Text(fields, 4, "RecipeName", kLineTextLimit);
+    const QString& name = Text(fields, 4, Imported("RecipeFoods", "RecipeName"));
+    const QString summaryKey = VarTypes::ToStringCode(Whole(fields, 6, Imported("RecipeFoods", "SummaryFoodID")));
+    const qint64 servings = Whole(fields, 5, Imported("RecipeFoods", "RecipeServings"));
+    const QVariantList texts{DecodedText(fields, 2, "Preparation"), DecodedText(fields, 0, "Allergens"),
+                             DecodedText(fields, 1, "Manufacturer")};
     if (taken.contains(name.toCaseFolded())) {
       mBlockedRecipes.insert(fileId, name);
       RejectRecord(QStringLiteral("Duplicate recipe record"), fields);
       return;
     }
     // A summary food the file does not carry would name an unrelated row here.
-    if (!TranslatedFoodIds.contains(VarTypes::ToStringCode(Integer(fields.at(6))))) {
+    if (!TranslatedFoodIds.contains(summaryKey)) {
       RejectRecord(
           kInvalidRecord + QStringLiteral("value 7 (summary food %1) names no food of the file").arg(fields.at(6)),
           fields);
@@ -663,25 +702,26 @@ void clsImporter_Ade5::Import_RecipeFoods() {
                      {QStringLiteral("RecipeID"), QStringLiteral("SummaryFoodID"), QStringLiteral("RecipeName"),
                       QStringLiteral("RecipeServings"), QStringLiteral("Preparation"), QStringLiteral("Allergens"),
                       QStringLiteral("Manufacturer")}),
-           {recipeId, TranslatedFoodIds.value(VarTypes::ToStringCode(Integer(fields.at(6)))), name,
-            Whole(fields, 5, "RecipeServings", 0, kAny), DecodedText(fields, 2, "Preparation"),
-            DecodedText(fields, 0, "Allergens"), DecodedText(fields, 1, "Manufacturer")});
+           QVariantList{recipeId, TranslatedFoodIds.value(summaryKey), name, servings} + texts);
   });
 }
 
 void clsImporter_Ade5::Import_RecipeItems() {
   const QVariant largest = SelectValue(QStringLiteral("SELECT max(\"RecipeItemID\") FROM \"RecipeItem\""), {});
   qint64 nextItemId = std::max<qint64>(1, largest.toLongLong() + 1);
-  ForEachRecord(QStringLiteral("RecipeItems"), 6, [&](QStringList& fields) {
+  ForEachRecord(QStringLiteral("RecipeItems"), [&](QStringList& fields) {
     const qint64 itemId = nextItemId++;
-    const qint64 fileRecipe = Integer(fields.at(1));
+    const qint64 fileRecipe = Whole(fields, 1, Imported("RecipeItem", "RecipeID"));
+    const QString foodKey = VarTypes::ToStringCode(Whole(fields, 2, Imported("RecipeItem", "FoodID")));
+    const QVariantList amounts{Number(fields, 3, Imported("RecipeItem", "GramWeight")),
+                               Text(fields, 4, Imported("RecipeItem", "Measure")),
+                               Number(fields, 5, Imported("RecipeItem", "NumberOfServings"))};
     if (mBlockedRecipes.contains(fileRecipe)) {
       RejectRecord(QStringLiteral("Duplicate recipe record"), fields);
       return;
     }
     // An ingredient is never attached to a recipe or food the file did not bring.
     const QString recipeKey = VarTypes::ToStringCode(fileRecipe);
-    const QString foodKey = VarTypes::ToStringCode(Integer(fields.at(2)));
     if (!TranslatedRecipeFoodIds.contains(recipeKey)) {
       RejectRecord(kInvalidRecord + QStringLiteral("value 2 (recipe %1) names no recipe of the file").arg(fields.at(1)),
                    fields);
@@ -695,8 +735,6 @@ void clsImporter_Ade5::Import_RecipeItems() {
     AddSql(InsertSql(QStringLiteral("RecipeItem"),
                      {QStringLiteral("RecipeItemID"), QStringLiteral("RecipeID"), QStringLiteral("FoodID"),
                       QStringLiteral("GramWeight"), QStringLiteral("Measure"), QStringLiteral("NumberOfServings")}),
-           {itemId, TranslatedRecipeFoodIds.value(recipeKey), TranslatedFoodIds.value(foodKey),
-            Number(fields, 3, "GramWeight", 0, kAny), Text(fields, 4, "Measure", kLineTextLimit),
-            Number(fields, 5, "NumberOfServings", 0, kAny)});
+           QVariantList{itemId, TranslatedRecipeFoodIds.value(recipeKey), TranslatedFoodIds.value(foodKey)} + amounts);
   });
 }

@@ -8,6 +8,8 @@ bool HoldsDouble(const QVariant& tag) { return tag.typeId() == QMetaType::Double
 
 void clsDoublePopup::AddRowKX(double value) { PopupMenu::AddRow(VarTypes::ToStringLocale(value), value); }
 
+void clsDoublePopup::AddRowKX(double value, const QString& text) { PopupMenu::AddRow(text, value); }
+
 void clsDoublePopup::SelectedKX(double value) {
   for (qint64 row = 0; row < ListCount(); ++row) {
     const QVariant tag = RowTag(row);

@@ -10,6 +10,8 @@ public:
 
   // Adds a row showing the value in the locale form and carrying it.
   virtual void AddRowKX(double value);
+  // Adds a row showing the text and carrying the value.
+  void AddRowKX(double value, const QString& text);
   // Selects the first row carrying exactly the value; raises when none does
   // and keeps the selection.
   virtual void SelectedKX(double value);

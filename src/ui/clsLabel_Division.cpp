@@ -16,3 +16,16 @@ void clsLabel_Division::RefreshData(const QString& numerator, const QString& den
     RefreshData(VarTypes::ToDoubleLocale(numerator), VarTypes::ToDoubleLocale(denominator), pattern, emptyText);
   }
 }
+
+void clsLabel_Division::RefreshData(const NutrientSum& numerator, const QString& denominator, const QString& pattern,
+                                    const QString& emptyText) {
+  if (numerator.Unknown()) {
+    SetText(NutrientText::kUnknown);
+    return;
+  }
+  SetText(emptyText);
+  if (!Universals::IsLocaleNumber(denominator)) return;
+  const double by = VarTypes::ToDoubleLocale(denominator);
+  if (by == 0) return;
+  SetText(Format(numerator.Known / by, pattern) + (numerator.Incomplete() ? NutrientText::kIncompleteMark : QString()));
+}

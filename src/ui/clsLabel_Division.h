@@ -1,5 +1,6 @@
 #pragma once
 
+#include "data/NutrientSum.h"
 #include "framework/gui/Label.h"
 
 // A label that shows a formatted quotient, or the empty text when there is none.
@@ -11,5 +12,10 @@ public:
   virtual void RefreshData(double numerator, double denominator, const QString& pattern, const QString& emptyText);
   // Both texts in the locale form; a text that is not a number shows the empty text.
   virtual void RefreshData(const QString& numerator, const QString& denominator, const QString& pattern,
+                           const QString& emptyText);
+  // A sum over rows of which some may lack the value: NutrientText::kUnknown
+  // when all do, the quotient of the known sum marked incomplete when some
+  // do; the denominator as above.
+  virtual void RefreshData(const NutrientSum& numerator, const QString& denominator, const QString& pattern,
                            const QString& emptyText);
 };

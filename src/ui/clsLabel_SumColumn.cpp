@@ -7,16 +7,25 @@
 void clsLabel_SumColumn::RefreshData(const Listbox* list, qint64 column, const QString& pattern,
                                      const QString& emptyText, qint64, qint64) {
   SetText(emptyText);
+  mSum = NutrientSum();
   if (list == nullptr || column < 0 || column >= list->ColumnCount()) return;
-  double sum = 0;
   for (qint64 row = 0; row < list->ListCount(); ++row) {
     const QString cell = list->Cell(row, column);
-    if (Universals::IsLocaleNumber(cell)) sum += VarTypes::ToDoubleLocale(cell);
+    if (Universals::IsLocaleNumber(cell)) {
+      mSum.Add(VarTypes::ToDoubleLocale(cell));
+    } else if (cell == NutrientText::kUnknown) {
+      mSum.Add(std::nullopt);
+    }
   }
-  SetText(Format(sum, pattern));
+  if (mSum.Unknown()) {
+    SetText(NutrientText::kUnknown);
+    return;
+  }
+  SetText(Format(mSum.Known, pattern) + (mSum.Incomplete() ? NutrientText::kIncompleteMark : QString()));
 }
 
 double clsLabel_SumColumn::ValueDouble(double defaultValue) const {
-  const QString text = Text();
+  QString text = Text();
+  if (text.endsWith(NutrientText::kIncompleteMark)) text.chop(NutrientText::kIncompleteMark.size());
   return Universals::IsLocaleNumber(text) ? VarTypes::ToDoubleLocale(text) : defaultValue;
 }

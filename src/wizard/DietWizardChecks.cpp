@@ -3,6 +3,7 @@
 #include "core/StringExt.h"
 #include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
+#include "data/ValueRanges.h"
 
 #include <QLocale>
 
@@ -12,7 +13,9 @@ namespace {
 
 Fault Refuse(Field field, const char* message) { return {field, QString::fromLatin1(message)}; }
 
-bool Outside(double value, double low, double high) { return value < low || value > high; }
+// The ranges are shared with the transfer import, which checks the stored
+// values against what these checks let through.
+bool Outside(double value, const ValueRanges::Range& range) { return value < range.Low || value > range.High; }
 
 // Digits with at most one decimal character, optionally signed: no exponent.
 bool IsDecimal(const QString& text) {
@@ -34,12 +37,12 @@ bool IsDecimal(const QString& text) {
 }
 
 // An optional measure: empty or 0 passes, otherwise the range.
-bool OptionalOutside(const QString& text, double low, double high) {
+bool OptionalOutside(const QString& text, const ValueRanges::Range& range) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return false;
   const double value = TypedWeight(trimmed);
   if (value == 0 && IsDecimal(trimmed)) return false;
-  return Outside(value, low, high);
+  return Outside(value, range);
 }
 
 }  // namespace
@@ -54,18 +57,19 @@ std::optional<Fault> CheckNamesAndSize(const ProfileEntries& entries) {
   if (entries.mLastName.isEmpty()) return Refuse(Field::LastName, kLastNameMessage);
   switch (entries.mUnit) {
     case basMain::UnitTypeEnum::Imperial:
-      if (entries.mFeet.size() > 1 || VarTypes::ToDoubleLocale(entries.mFeet) < 1) {
+      if (entries.mFeet.size() > 1 || VarTypes::ToDoubleLocale(entries.mFeet) < ValueRanges::kHeightFeet.Low) {
         return Refuse(Field::Feet, kFeetMessage);
       }
-      if (entries.mInches.isEmpty() || Outside(VarTypes::ToDoubleLocale(entries.mInches), 0, 11)) {
+      if (entries.mInches.isEmpty() || Outside(VarTypes::ToDoubleLocale(entries.mInches), ValueRanges::kHeightInches)) {
         return Refuse(Field::Inches, kInchesMessage);
       }
       break;
     case basMain::UnitTypeEnum::Metric:
-      if (entries.mCentimeters.isEmpty() || Outside(VarTypes::ToDoubleLocale(entries.mCentimeters), 31, 300)) {
+      if (entries.mCentimeters.isEmpty() ||
+          Outside(VarTypes::ToDoubleLocale(entries.mCentimeters), ValueRanges::kHeightCentimeters)) {
         return Refuse(Field::Centimeters, kCentimetersMessage);
       }
-      if (entries.mWeight.isEmpty() || Outside(TypedWeight(entries.mWeight), 1, 450)) {
+      if (entries.mWeight.isEmpty() || Outside(TypedWeight(entries.mWeight), ValueRanges::kWeightKilograms)) {
         return Refuse(Field::Weight, kKilogramsMessage);
       }
       break;
@@ -87,15 +91,16 @@ std::optional<Fault> CheckBodyWeight(const ProfileEntries& entries) {
   // although 450 x 2.2 comes out a hair above 990.
   const bool metric = entries.mUnit == basMain::UnitTypeEnum::Metric;
   const double weight = TypedWeight(entries.mWeight);
-  if (entries.mWeight.isEmpty() || Outside(weight, 1, metric ? 450 : 990)) {
+  if (entries.mWeight.isEmpty() ||
+      Outside(weight, metric ? ValueRanges::kWeightKilograms : ValueRanges::kWeightPounds)) {
     return Refuse(Field::Weight, metric ? kKilogramsMessage : kPoundsMessage);
   }
   return std::nullopt;
 }
 
 std::optional<Fault> CheckRmrAndBodyFat(const ProfileEntries& entries) {
-  if (OptionalOutside(entries.mRmr, 500, 5000)) return Refuse(Field::Rmr, kRmrMessage);
-  if (OptionalOutside(entries.mBodyFat, 2, 75)) return Refuse(Field::BodyFat, kBodyFatMessage);
+  if (OptionalOutside(entries.mRmr, ValueRanges::kRestingMetabolicRate)) return Refuse(Field::Rmr, kRmrMessage);
+  if (OptionalOutside(entries.mBodyFat, ValueRanges::kBodyFatPercent)) return Refuse(Field::BodyFat, kBodyFatMessage);
   return std::nullopt;
 }
 
@@ -104,13 +109,13 @@ std::optional<QString> HeightFieldFault(Field field, const QString& text) {
   const double value = VarTypes::ToDoubleLocale(text);
   switch (field) {
     case Field::Feet:
-      if (Outside(value, 1, 9)) return QString::fromLatin1(kFeetMessage);
+      if (Outside(value, ValueRanges::kHeightFeet)) return QString::fromLatin1(kFeetMessage);
       break;
     case Field::Inches:
-      if (Outside(value, 0, 11)) return QString::fromLatin1(kInchesMessage);
+      if (Outside(value, ValueRanges::kHeightInches)) return QString::fromLatin1(kInchesMessage);
       break;
     case Field::Centimeters:
-      if (Outside(value, 31, 300)) return QString::fromLatin1(kCentimetersMessage);
+      if (Outside(value, ValueRanges::kHeightCentimeters)) return QString::fromLatin1(kCentimetersMessage);
       break;
     default: break;
   }
@@ -118,9 +123,9 @@ std::optional<QString> HeightFieldFault(Field field, const QString& text) {
 }
 
 std::optional<ExerciseFault> CheckExercise(const QString& duration, const QString& frequency) {
-  if (Outside(VarTypes::ToDoubleLocale(duration), 1, 600))
+  if (Outside(VarTypes::ToDoubleLocale(duration), ValueRanges::kExerciseMinutes))
     return ExerciseFault{3, QString::fromLatin1(kDurationMessage)};
-  if (Outside(VarTypes::ToDoubleLocale(frequency), 1, 7))
+  if (Outside(VarTypes::ToDoubleLocale(frequency), ValueRanges::kExerciseTimesAWeek))
     return ExerciseFault{4, QString::fromLatin1(kFrequencyMessage)};
   return std::nullopt;
 }

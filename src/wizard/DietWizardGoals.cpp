@@ -2,6 +2,7 @@
 
 #include "clients/basCalculations.h"
 #include "core/Universals.h"
+#include "data/ValueRanges.h"
 #include "wizard/DietWizardChecks.h"
 #include "wizard/DietWizardHeight.h"
 
@@ -24,8 +25,6 @@ constexpr MinimumRow kMinimums[] = {
     {5, 8, 126, 140}, {5, 9, 129, 142}, {5, 10, 132, 144}, {5, 11, 135, 146}, {6, 0, 138, 149},
     {6, 1, 0, 152},   {6, 2, 0, 155},   {6, 3, 0, 158},    {6, 4, 0, 162},
 };
-
-bool Outside(double value, double low, double high) { return value < low || value > high; }
 
 GoalFault GoalWeightFault(const char* message, bool minimumWarning = false) {
   return {true, QString::fromLatin1(message), minimumWarning};
@@ -54,7 +53,10 @@ std::optional<double> MinimumGoalWeight(bool female, double heightFeet) {
 std::optional<QString> GoalWeightFieldFault(const QString& text, basMain::UnitTypeEnum unit) {
   if (text.isEmpty()) return std::nullopt;
   const bool metric = unit == basMain::UnitTypeEnum::Metric;
-  if (Outside(DietWizardChecks::TypedWeight(text), 1, metric ? 450 : 990)) {
+  // The profile's weight range, shared with the transfer import.
+  const ValueRanges::Range& range = metric ? ValueRanges::kWeightKilograms : ValueRanges::kWeightPounds;
+  const double weight = DietWizardChecks::TypedWeight(text);
+  if (weight < range.Low || weight > range.High) {
     return QString::fromLatin1(metric ? kGoalKilogramsMessage : kGoalPoundsMessage);
   }
   return std::nullopt;
@@ -84,6 +86,26 @@ std::optional<GoalFault> CheckGoals(const GoalEntries& entries) {
     return GoalWeightFault(kGoalNotLowerMessage);
   }
   return std::nullopt;
+}
+
+}  // namespace DietWizardGoals
+
+namespace DietWizardGoals {
+
+std::vector<double> GoalRates(qint64 productBrand) {
+  std::vector<double> rates{0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0};
+  if (productBrand == 2) rates.push_back(3.0);
+  return rates;
+}
+
+QString RateText(double poundsPerWeek) {
+  return VarTypes::ToStringLocale(poundsPerWeek) + QStringLiteral(" lb a week");
+}
+
+QString RateUnitNote(double poundsPerWeek, basMain::UnitTypeEnum unit) {
+  if (unit != basMain::UnitTypeEnum::Metric) return QStringLiteral("Rate of Change/Week");
+  return QStringLiteral("= ") + VarTypes::ToStringLocale(basCalculations::ConvPoundsToKg(poundsPerWeek), 2) +
+         QStringLiteral(" kg a week");
 }
 
 }  // namespace DietWizardGoals

@@ -5,6 +5,7 @@
 #include <QDateTime>
 #include <QString>
 #include <optional>
+#include <vector>
 
 // The diet wizard's Goals step on plain values: the goal date, the minimum
 // healthy goal weight and the step's check.
@@ -16,6 +17,16 @@ namespace DietWizardGoals {
 // weights give now.
 std::optional<QDateTime> GoalDate(std::optional<double> currentPounds, std::optional<double> goalPounds,
                                   std::optional<double> rate, const QDateTime& now);
+
+// The weekly rates a client can be given, in pounds a week: 0.25 to 2 in
+// quarters, and 3 with the partner's brand.
+std::vector<double> GoalRates(qint64 productBrand);
+// A rate as its row reads: "0.5 lb a week" (the number in the user's form).
+QString RateText(double poundsPerWeek);
+// What stands beside the rate in the unit system: in metric its kilograms
+// ("= 0.23 kg a week", two decimals at 2.2 lb a kg), else "Rate of
+// Change/Week".
+QString RateUnitNote(double poundsPerWeek, basMain::UnitTypeEnum unit);
 
 // The lowest healthy goal weight in pounds for the sex and a height in
 // decimal feet, looked up by the height in whole feet and inches (rounded to

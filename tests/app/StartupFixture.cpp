@@ -62,6 +62,11 @@ qint64 RecordingMaintenance::AdbImportNotice_ShowModal(const std::optional<Folde
   return -1;
 }
 
+bool RecordingMaintenance::RestoreDatabase_ShowModal() {
+  mCalls.append(QStringLiteral("RestoreDatabase"));
+  return false;
+}
+
 StartupTest::StartupTest() {
   ckxDictionary::RegisterFactory();
   MaintenanceServices::Install(mMaintenance);

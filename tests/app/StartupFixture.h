@@ -28,6 +28,7 @@ public:
   bool AdbConverter_ShowModal(const FolderItem& source, const FolderItem& target) override;
   qint64 AdbImportNotice_ShowModal(const std::optional<FolderItem>& file,
                                    std::optional<FolderItem>& sourceDataFile) override;
+  bool RestoreDatabase_ShowModal() override;
 
   // The operations asked for, in order, by name.
   QStringList mCalls;

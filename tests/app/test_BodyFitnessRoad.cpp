@@ -74,7 +74,7 @@ protected:
     // The professional edition, which has the scale.
     VersionControl::SetEdition(1, 1);
     mStartWindowShot = QStringLiteral("professional-start-window");
-    mScale.ResultPieces = {"0,1,70,200.0,512,25.0,37.2,93.2,40.5\r\n"};
+    mScale.ResultPieces = {"0,1,70,200.0,512,25.0,50.0,150.0,40.5\r\n"};
     mPreviousPorts = SerialPorts::Install(std::make_shared<OneScalePort>(mScale.SlavePath()));
   }
   void TearDown() override {

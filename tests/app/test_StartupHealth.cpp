@@ -4,9 +4,12 @@
 #include "app/clsRegistry.h"
 #include "core/VersionControl.h"
 #include "data/clsDataInfo.h"
+#include "support/DatabasePages.h"
 
+#include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <algorithm>
 
 namespace {
 
@@ -32,6 +35,35 @@ protected:
     mLibraryScope = std::make_unique<EnvironmentScope>("ALIMORA_LIBRARY_DIR", folder);
   }
 
+  // The weekday copies of the last seven days (the oldest of today's
+  // weekday) and an event copy older still, of the database as it is now;
+  // their names, newest first.
+  QStringList MakeAWeekOfBackups() {
+    QStringList names;
+    for (int daysAgo = 1; daysAgo <= 8; ++daysAgo) {
+      const QDateTime when = QDateTime::currentDateTime().addDays(-daysAgo);
+      const QString name = daysAgo == 8
+                               ? QStringLiteral("AL Delete Template Backup 2026-01-02 10-11-12.rsd")
+                               : QStringLiteral("AL Backup For Week Day %1.rsd").arg(when.date().dayOfWeek() % 7 + 1);
+      QFile::remove(DataPath(name));
+      EXPECT_TRUE(QFile::copy(DataPath(), DataPath(name)));
+      QFile file(DataPath(name));
+      EXPECT_TRUE(file.open(QIODevice::ReadWrite) && file.setFileTime(when, QFileDevice::FileModificationTime));
+      names << name;
+    }
+    return names;
+  }
+  // The SHA-256 of every file beside the database and of the database, by name.
+  QMap<QString, QByteArray> FolderDigests() const {
+    QMap<QString, QByteArray> digests;
+    for (const QFileInfo& entry : QDir(DataPath(QString())).entryInfoList(QDir::Files)) {
+      QFile file(entry.filePath());
+      if (file.open(QIODevice::ReadOnly))
+        digests.insert(entry.fileName(), QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256));
+    }
+    return digests;
+  }
+
   std::vector<std::pair<QString, QVariant>> mStoredPreferences;
   QTemporaryDir mLibrary;
   std::unique_ptr<EnvironmentScope> mLibraryScope;
@@ -55,53 +87,73 @@ TEST_F(HealthTest, AFailedBackupAsksAndNoAnswerEndsTheStart) {
   EXPECT_TRUE(mMaintenance->mCalls.isEmpty());
 }
 
-TEST_F(HealthTest, ADamagedDatabaseKeepsItsBackupsAndNamesThem) {
-  PrepareDatabase();
-  // Last week's copy of today's weekday, and an event copy.
-  const QDateTime lastWeek = QDateTime::currentDateTime().addDays(-7);
-  const QString eventCopy = DataPath("AL Delete Template Backup 2026-01-02 10-11-12.rsd");
-  for (const QString& path : {TodaysBackupPath(), eventCopy}) {
-    ASSERT_TRUE(QFile::copy(DataPath(), path));
-    QFile file(path);
-    ASSERT_TRUE(file.open(QIODevice::ReadWrite));
-    ASSERT_TRUE(
-        file.setFileTime(path == eventCopy ? lastWeek.addDays(-1) : lastWeek, QFileDevice::FileModificationTime));
+TEST_F(HealthTest, ADamagedDatabaseKeepsEveryBackupAndNamesThemWhereverItsPagesAreHit) {
+  for (const DatabasePages::Position& position : DatabasePages::ProgramDatabasePositions()) {
+    SCOPED_TRACE(position.Name.toStdString());
+    PrepareDatabase();
+    const QStringList backups = MakeAWeekOfBackups();
+    const QList<qint64> pages = position.Pages(DataPath());
+    ASSERT_FALSE(pages.isEmpty());
+    ASSERT_TRUE(DatabasePages::Damage(DataPath(), pages, position.Offset));
+    const QMap<QString, QByteArray> before = FolderDigests();
+
+    Prompter().mQuestions.clear();
+    Prompter().mMessages.clear();
+    Prompter().AnswerCaption("Quit");
+    EXPECT_FALSE(Start());
+    ASSERT_EQ(Prompter().mQuestions.size(), 1u) << Prompter().mMessages.join('|').toStdString();
+    const UserPrompt::DialogRequest& question = Prompter().mQuestions[0];
+    EXPECT_TRUE(question.mMessage.startsWith("The database is damaged")) << question.mMessage.toStdString();
+    // Every backup with its date, newest first.
+    qsizetype at = 0;
+    for (const QString& backup : backups) {
+      const QString line = backup + ", " + QFileInfo(DataPath(backup)).lastModified().toString("yyyy-MM-dd HH:mm");
+      const qsizetype found = question.mMessage.indexOf(line);
+      EXPECT_GT(found, at) << line.toStdString();
+      at = std::max(at, found);
+    }
+    EXPECT_FALSE(question.mExplanation.isEmpty()) << "the check's findings";
+    EXPECT_EQ(question.mDefaultButton, "Restore...");
+    EXPECT_EQ(question.mCancelButton, "Quit");
+    EXPECT_EQ(Prompter().mMessages,
+              QStringList("You have chosen to quit this application because the database is damaged."));
+    EXPECT_EQ(FolderDigests(), before) << "a backup was written or changed";
+    mManager->Close();
   }
-  // The food table's first pages overwritten, as a bad disk leaves them.
-  ASSERT_TRUE(DamageTablePages(DataPath(), "Food"));
-  const QByteArray kept = [&] {
-    QFile file(TodaysBackupPath());
-    return file.open(QIODevice::ReadOnly) ? file.readAll() : QByteArray();
-  }();
+}
 
-  Prompter().AnswerCaption("No");
+TEST_F(HealthTest, GoingOnWithADamagedDatabaseIsTheUsersChoiceAndTheNextStartAsksAgain) {
+  PrepareDatabase();
+  MakeAWeekOfBackups();
+  ASSERT_TRUE(DatabasePages::Damage(DataPath(), {DatabasePages::RowPages(DataPath(), "Food").at(2)}));
+  // The backups only: going on, the start writes to the database itself.
+  const auto backups = [this] {
+    QMap<QString, QByteArray> digests = FolderDigests();
+    digests.remove("AL.rsd");
+    return digests;
+  };
+  const QMap<QString, QByteArray> before = backups();
+  for (int start = 0; start < 2; ++start) {
+    Prompter().mQuestions.clear();
+    Prompter().AnswerCaption("Continue");
+    Start();
+    ASSERT_FALSE(Prompter().mQuestions.empty());
+    EXPECT_TRUE(Prompter().mQuestions[0].mMessage.startsWith("The database is damaged"));
+    EXPECT_EQ(Prompter().mQuestions[0].mAlternateButton, "Continue");
+    EXPECT_TRUE(mManager->BackupFailedThisStart);
+    EXPECT_EQ(backups(), before);
+  }
+}
+
+TEST_F(HealthTest, ARestoreWindowLeftWithoutARestoreAsksAgain) {
+  PrepareDatabase();
+  MakeAWeekOfBackups();
+  ASSERT_TRUE(DatabasePages::Damage(DataPath(), {DatabasePages::RowPages(DataPath(), "Food").at(2)}));
+  Prompter().AnswerCaption("Restore...");  // the window is left without a restore
+  Prompter().AnswerCaption("Quit");
   EXPECT_FALSE(Start());
-  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
-  const QString question = Prompter().mQuestions[0].mMessage;
-  EXPECT_TRUE(question.startsWith("The database is damaged")) << question.toStdString();
-  const QString weekdayCopy = QFileInfo(TodaysBackupPath()).fileName();
-  EXPECT_TRUE(question.contains(weekdayCopy + ", " + lastWeek.toString("yyyy-MM-dd HH:mm"))) << question.toStdString();
-  EXPECT_TRUE(question.contains(QFileInfo(eventCopy).fileName() + ", " + lastWeek.addDays(-1).toString("yyyy-MM-dd")));
-  EXPECT_LT(question.indexOf(weekdayCopy), question.indexOf(QFileInfo(eventCopy).fileName())) << "newest first";
-  EXPECT_TRUE(question.contains("File > Restore Database..."));
-  EXPECT_FALSE(Prompter().mQuestions[0].mExplanation.isEmpty()) << "the check's findings";
-  EXPECT_EQ(Prompter().mMessages,
-            QStringList("You have chosen to quit this application because the database is damaged."));
-  QFile backup(TodaysBackupPath());
-  ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
-  EXPECT_EQ(backup.readAll(), kept) << "last week's copy was written over";
-  backup.close();
-
-  // Going on is the user's choice; the next start still finds no backup of today and asks again.
-  Prompter().mQuestions.clear();
-  Prompter().mMessages.clear();
-  Prompter().AnswerCaption("Yes");
-  Start();
-  ASSERT_FALSE(Prompter().mQuestions.empty());
-  EXPECT_TRUE(Prompter().mQuestions[0].mMessage.startsWith("The database is damaged"));
-  EXPECT_TRUE(mManager->BackupFailedThisStart);
-  ASSERT_TRUE(backup.open(QIODevice::ReadOnly));
-  EXPECT_EQ(backup.readAll(), kept);
+  EXPECT_EQ(Prompter().mQuestions.size(), 2u);
+  EXPECT_EQ(mMaintenance->mCalls, QStringList{"RestoreDatabase"});
 }
 
 TEST_F(HealthTest, AfterAFailedBackupTheStartGoesOnWithoutRebuildingTables) {

@@ -1,9 +1,14 @@
 #include "StartupFixture.h"
 
 #include "app/clsRegistry.h"
+#include "clients/basCalculations.h"
+#include "clients/clsUser.h"
+#include "data/clsDataInfo.h"
+#include "maintenance/UpkeepTables.h"
 #include "maintenance/gui/MaintenanceWindows.h"
 #include "maintenance/gui/UpkeepWindows.h"
 #include "maintenance/gui/frmHealthCheckRunning.h"
+#include "reports/clsNspDesc.h"
 #include "support/ModalScript.h"
 
 #include <QPointer>
@@ -32,6 +37,21 @@ void StoreEarlierRun() {
   store.SetPreference("FirstRunComplete", true);
   store.SetPreference("LastRunAppVersion", clsAppManager().RunningVersion());
   store.StorePreferences();
+}
+
+// The reference rows as the 2019 patch left them: the label's values
+// written over the reference intakes of every supplied age group.
+QString ReferenceRowsOfThe2019Patch() {
+  QStringList statements;
+  const QStringList& groups = UpkeepTables::RdaAgeGroups();
+  for (qsizetype group = 0; group < groups.size(); ++group) {
+    QStringList assignments;
+    for (const UpkeepTables::RdaColumn& column : UpkeepTables::RdaValues()) {
+      assignments << column.Column + " = " + QString::number(column.Values[size_t(group)], 'g', 17);
+    }
+    statements << "update RDAValues set " + assignments.join(", ") + " where AgeGroup = '" + groups[group] + "'";
+  }
+  return statements.join("; ") + "; ";
 }
 
 }  // namespace
@@ -69,13 +89,13 @@ TEST_F(StartupTest, AnOlderFileIsBroughtUpToDateOnceKeepingTheConsultantsRows) {
       "insert into Food (FoodID, Name, Master) values (500, 'Granola bar', 1); "
       "insert into FoodMeasure (FoodID, MeasureID, GramWeight) values (500, 11773, 40); "
       "insert into MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID) "
-      "values (1, '2024-05-01 00:00:00', 1, 500, 40, 'Snack bar', 1, 11773); "
-      "update RDAValues set VitaminA = 1 where AgeGroup = 'AdultMale'; "
-      "insert into RDAValues (AgeGroup, VitaminA, VitaminD, VitaminE, VitaminC, Thiamin, Riboflavin, Niacin, "
-      "VitaminB6, Folate, VitaminB12, Calcium, Phosphorus, Magnesium, Iron, Zinc, Iodine, Selenium, Potassium) "
-      "values ('Senior', 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2); "
-      "create table FoodServings (FoodID Integer); "
-      "delete from DataInfo where Name = 'Patch_Duplicate_FoodMeasures'");
+      "values (1, '2024-05-01 00:00:00', 1, 500, 40, 'Snack bar', 1, 11773); " +
+          ReferenceRowsOfThe2019Patch() +
+          "insert into RDAValues (AgeGroup, VitaminA, VitaminD, VitaminE, VitaminC, Thiamin, Riboflavin, Niacin, "
+          "VitaminB6, Folate, VitaminB12, Calcium, Phosphorus, Magnesium, Iron, Zinc, Iodine, Selenium, Potassium) "
+          "values ('Senior', 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2); "
+          "create table FoodServings (FoodID Integer); "
+          "delete from DataInfo where Name = 'Patch_Duplicate_FoodMeasures'");
   StoreEarlierRun();
   UpkeepWindows::Install();
   MaintenanceWindows::Install();
@@ -91,7 +111,7 @@ TEST_F(StartupTest, AnOlderFileIsBroughtUpToDateOnceKeepingTheConsultantsRows) {
             "Patch_FixedFamPrimaryKey Patch_FlagTexts Patch_Handout_12_1_5 Patch_MeasureId_Starting_Id "
             "Patch_MeasureId_Web_Conflict "
             "Patch_Measure_7_9 Patch_Missing_Measures Patch_PrimaryKeys Patch_Qelvora Patch_Rda_Values_2019_01_26 "
-            "Patch_SiteMethod");
+            "Patch_Reference_Intakes Patch_SiteMethod");
 
   // Keyed again, every value in its own column: the supplied handout is
   // replaced, the consultant's kept with the column only it had.
@@ -106,7 +126,11 @@ TEST_F(StartupTest, AnOlderFileIsBroughtUpToDateOnceKeepingTheConsultantsRows) {
   EXPECT_EQ(InDatabase("select MeasureID from MealItem where FoodID = 500").toInt(), 70005);
   EXPECT_EQ(InDatabase("select MeasureID from FoodMeasure where FoodID = 500 and GramWeight = 40").toInt(), 70005);
   EXPECT_EQ(InDatabase("select Description from Measure where MeasureID = 7").toString(), "tablespoon");
-  EXPECT_EQ(InDatabase("select VitaminA from RDAValues where AgeGroup = 'AdultMale'").toDouble(), 3000);
+  // The clients' reference intakes are back, the label's values apart.
+  EXPECT_EQ(InDatabase("select Iron || '/' || Calcium from RDAValues where AgeGroup = 'AdultMale'").toString(),
+            "8.0/1000.0");
+  EXPECT_EQ(InDatabase("select Folate from RDAValues where AgeGroup = 'Lactating'").toDouble(), 500);
+  EXPECT_EQ(InDatabase("select Amount from LabelDailyValue where Nutrient = 'Calc'").toDouble(), 1300);
   EXPECT_EQ(InDatabase("select VitaminA from RDAValues where AgeGroup = 'Senior'").toDouble(), 2);
   EXPECT_EQ(InDatabase("select count(*) from sqlite_master where name = 'FoodServings'").toInt(), 0);
 
@@ -128,4 +152,60 @@ TEST_F(StartupTest, AnOlderFileIsBroughtUpToDateOnceKeepingTheConsultantsRows) {
   EXPECT_TRUE(StartBehindTheCheck([&] { return Start(); }));
   Stop();
   EXPECT_EQ(InDatabase(contents).toString(), before);
+}
+
+// A consultant's first day: a new file made from the template, the
+// after-launch check behind its window, then the clients' targets as the
+// profile report reads them: the reference intakes of their age group and
+// sex, their energy by the FAO/WHO/UNU bands, their alcohol and caffeine.
+TEST_F(StartupTest, AFirstStartsClientsGetTheirReferenceIntakesEnergyBandsAndLimits) {
+  MaintenanceWindows::Install();
+  EXPECT_TRUE(StartBehindTheCheck([&] { return Start(); }));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('\n').toStdString();
+  EXPECT_TRUE(clsDataInfo::HasValue(*mManager->ALDB, "Patch_Rda_Values_2019_01_26"));
+  EXPECT_TRUE(clsDataInfo::HasValue(*mManager->ALDB, "Patch_Reference_Intakes"));
+
+  struct Client {
+    const char* Who;
+    int Age;
+    basMain::GenderEnum Gender;
+    bool Lactating;
+    double Kilograms;
+    double Iron, Calcium, Folate;  // mg, mg, mcg
+    double RestingEnergy;          // kcal
+    double Alcohol, Caffeine;      // g, mg
+  };
+  using basMain::GenderEnum;
+  const Client clients[] = {
+      {"man of 52", 52, GenderEnum::Male, false, 80, 8, 1000, 400, 11.6 * 80 + 879, 14, 400},
+      {"woman of 34", 34, GenderEnum::Female, false, 60, 18, 1000, 400, 8.7 * 60 + 829, 14, 400},
+      // From 12 the reference group is her sex's; no alcohol, 2.5 mg of
+      // caffeine a kg.
+      {"girl of 14", 14, GenderEnum::Female, false, 50, 18, 1000, 400, 12.2 * 50 + 746, 0, 125},
+      {"woman of exactly 30", 30, GenderEnum::Female, false, 68, 18, 1000, 400, 8.7 * 68 + 829, 14, 400},
+      {"man of exactly 60", 60, GenderEnum::Male, false, 80, 8, 1000, 400, 13.5 * 80 + 487, 14, 400},
+      {"lactating woman of 28", 28, GenderEnum::Female, true, 65, 9, 1000, 500, 14.7 * 65 + 496, 0, 0},
+  };
+  for (const Client& c : clients) {
+    SCOPED_TRACE(c.Who);
+    clsUser client;
+    client.BirthDate = NullableDate(QDate::currentDate().addYears(-c.Age));
+    client.Gender = c.Gender;
+    client.Lactation = c.Lactating;
+    client.Weight(c.Kilograms * 2.2);
+    client.BaseMetabolicRate = 2000;
+    client.UserOverride = true;
+    clsNspDesc profile;
+    profile.LoadDefaultReport();
+    profile.LoadGoals(client);
+    EXPECT_DOUBLE_EQ(profile.GetGoal("Iron"), c.Iron);
+    EXPECT_DOUBLE_EQ(profile.GetGoal("Calc"), c.Calcium);
+    EXPECT_DOUBLE_EQ(profile.GetGoal("Folate"), c.Folate);
+    EXPECT_NEAR(basCalculations::REE(c.Gender, client.BirthDate, c.Kilograms), c.RestingEnergy, 1e-9);
+    EXPECT_DOUBLE_EQ(profile.GetGoal("Alcohol"), c.Alcohol);
+    EXPECT_DOUBLE_EQ(profile.GetGoal("Caffeine"), c.Caffeine);
+    // The label's values are not the clients'.
+    EXPECT_NE(profile.GetGoal("Calc"), 1300);
+  }
+  Stop();
 }

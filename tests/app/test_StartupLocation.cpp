@@ -273,20 +273,26 @@ TEST_F(StartupTest, AFolderAtTheDefaultPlaceEndsTheStartAndSaysWhere) {
   EXPECT_TRUE(QFileInfo(DataPath()).isDir()) << "the folder is left as it was";
 }
 
-TEST_F(StartupTest, AFileThatIsNoDatabaseFailsAtTheConnection) {
+TEST_F(StartupTest, AFileThatIsNoDatabaseIsTakenForADamagedOneAtTheConnection) {
   QDir().mkpath(RootPath("data"));
   QFile junk(DataPath());
   ASSERT_TRUE(junk.open(QIODevice::WriteOnly));
   junk.write(QByteArray(4096, 'x'));
   junk.close();
 
-  EXPECT_THROW(Start(), QuitRequest);
-  ASSERT_EQ(Prompter().mMessages.size(), 1);
-  const QStringList lines = Prompter().mMessages[0].split("\r\n");
-  ASSERT_GE(lines.size(), 3);
-  EXPECT_EQ(lines[0], clsAppManager::OpenFailedText());
-  EXPECT_EQ(lines[1], QStringLiteral("26"));  // the engine's code for "not a database"
+  // Its pages cannot be read, so there is no going on with it: a backup, or quit.
+  Prompter().AnswerCaption("Quit");
+  EXPECT_FALSE(Start());
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_TRUE(Prompter().mQuestions[0].mMessage.startsWith("The database is damaged: its pages cannot be read"));
+  EXPECT_EQ(Prompter().mQuestions[0].mExplanation, "file is not a database");
+  EXPECT_EQ(Prompter().mQuestions[0].mAlternateButton, QString()) << "no Continue";
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList("You have chosen to quit this application because the database is damaged."));
   EXPECT_FALSE(basMain::Registry().GetPreference("FirstRunComplete").isValid());
+  QFile file(DataPath());
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_EQ(file.readAll(), QByteArray(4096, 'x')) << "the file is left as it was";
 }
 
 TEST_F(StartupTest, AStoredClassicPathIsRewrittenAsItsNativePathAndStoredAtOnce) {
@@ -336,6 +342,8 @@ TEST_F(StartupTest, TheFileChooserAcceptsOnlyDatabaseFiles) {
       {"notes.txt", false, "You must select a file with the '.rsd' extension at the end of the file name."},
       {"Junk.rsd", false, "The file you selected does not appear to be valid or is corrupted."},
   };
+  // Where the engine could not read the file, its reason closes the refusal.
+  const QString again = "The open file dialog will display again to let you choose a different file.";
   for (const auto& c : cases) {
     Prompter().mMessages.clear();
     EXPECT_EQ(clsAppManager::UserOpenDatabaseFile_IsFileValid(FolderItem(RootPath(QStringLiteral("files/") + c.name))),
@@ -346,8 +354,8 @@ TEST_F(StartupTest, TheFileChooserAcceptsOnlyDatabaseFiles) {
     } else {
       ASSERT_EQ(Prompter().mMessages.size(), 1) << c.name;
       EXPECT_TRUE(Prompter().mMessages[0].startsWith(QString::fromUtf8(c.refusal))) << c.name;
-      EXPECT_TRUE(Prompter().mMessages[0].endsWith(
-          "The open file dialog will display again to let you choose a different file."))
+      const bool unreadable = QString::fromUtf8(c.name) == "Junk.rsd";
+      EXPECT_TRUE(Prompter().mMessages[0].endsWith(unreadable ? again + "\n\nfile is not a database" : again))
           << c.name;
     }
   }

@@ -16,6 +16,7 @@
 #include "framework/gui/Application.h"
 #include "framework/gui/TextField.h"
 #include "framework/gui/Window.h"
+#include "support/ModalScript.h"
 #include "support/RecordingShell.h"
 #include "support/TempDatabase.h"
 #include "ui/baseWindow.h"
@@ -37,7 +38,7 @@ class ModalCloser {
 public:
   ModalCloser() {
     QObject::connect(&mTimer, &QTimer::timeout, [this] {
-      auto* window = qobject_cast<Window*>(QApplication::activeModalWidget());
+      auto* window = qobject_cast<Window*>(ActiveModalWindow());
       if (window == nullptr || window->IsClosing()) return;
       const auto* base = dynamic_cast<baseWindow*>(window);
       mSeen << (base != nullptr ? base->Name() : QString()) + QStringLiteral(" ") +

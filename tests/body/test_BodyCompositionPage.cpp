@@ -67,18 +67,21 @@ TEST(BodyCompositionPageTest, FieldRulesByKind) {
     const char* mRange;
     const char* mValue;
   };
-  const char* measurement = "Please enter a valid measurement in the selected field.";
+  // Both messages name the range: the value message answers an empty or
+  // negative entry, which must learn what to enter as well.
+  const char* measurement = "Please enter a valid measurement in the selected field, a number between 3 and 60.";
   const Case cases[] = {
       {"cnFiveSite_Weight", 1, 990, "Invalid Weight. Please enter a number between 1 and 990.",
-       "Please enter a valid Weight."},
+       "Please enter a valid Weight, a number between 1 and 990."},
       {"cnNineSite_Kidney", 3, 60, "Invalid measurement. Please enter a number between 3 and 60 in the selected field.",
        measurement},
       {"cnThreeSiteFemale_Supraillium", 3, 60,
        "Invalid measurement. Please enter a number between 3 and 60 in the selected field.", measurement},
       {"cnOneSite_Supraillium", 1, 60,
-       "Invalid measurement. Please enter a number between 1 and 60 in the selected field.", measurement},
+       "Invalid measurement. Please enter a number between 1 and 60 in the selected field.",
+       "Please enter a valid measurement in the selected field, a number between 1 and 60."},
       {"cnBodyFat_BodyFat", 1, 99, "Invalid Body Fat Percentage. Please enter a number between 1 and 99.",
-       "Please enter a valid Body Fat percentage."},
+       "Please enter a valid Body Fat percentage, a number between 1 and 99."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mField);

@@ -273,3 +273,44 @@ TEST_F(BodyFatFiguresTest, MissingBirthDateCountsAsAgeZeroAndThreeSitesNeedsTenY
   entry.Thigh = 10;
   EXPECT_TRUE(BodyFatFigures::CalcFat(entry, {GenderEnum::Male, NullableDate(), 6}, Day(2024, 1, 1), &mDb.Db()).Blank);
 }
+
+TEST_F(BodyFatFiguresTest, OneSiteGivesNoFigurePastTheFoldWhereItsEquationTurns) {
+  // The equation's top lies at 1.3629 / (2 x 0.0175) = 38.94 mm for men and
+  // 1.2056 / (2 x 0.0133) = 45.32 mm for women; past it the figure fell as
+  // the fold grew (men: 29.9 % at 39 mm, 22.2 % at 60, 0.4 % at 80).
+  EXPECT_NEAR(basCalculations::OneSiteFoldLimit(GenderEnum::Male), 38.94, 0.005);
+  EXPECT_NEAR(basCalculations::OneSiteFoldLimit(GenderEnum::Female), 45.32, 0.005);
+  EXPECT_EQ(basCalculations::OneSiteFoldLimit(GenderEnum(2)), 0);
+  struct FoldCase {
+    GenderEnum mGender;
+    double mFold;
+    bool mFigure;
+  };
+  const FoldCase cases[] = {{GenderEnum::Male, 30, true},    {GenderEnum::Male, 38.9, true},
+                            {GenderEnum::Male, 39, false},   {GenderEnum::Male, 60, false},
+                            {GenderEnum::Male, 80, false},   {GenderEnum::Female, 45.3, true},
+                            {GenderEnum::Female, 46, false}, {GenderEnum::Female, 90, false}};
+  double previous = 0;
+  for (const FoldCase& c : cases) {
+    SCOPED_TRACE(testing::Message() << "gender " << qint64(c.mGender) << " fold " << c.mFold);
+    clsBodyComposition entry;
+    entry.SiteMethod = SiteMethodEnum::OneSite;
+    entry.Weight = 150;
+    entry.Supraillium = c.mFold;
+    const BodyFatFigures::Figures figures =
+        BodyFatFigures::CalcFat(entry, {c.mGender, Day(1980, 6, 15), 6}, Day(2010, 6, 15), &mDb.Db());
+    EXPECT_EQ(figures.Blank, !c.mFigure);
+    EXPECT_EQ(figures.FoldOutsideMethod, !c.mFigure);
+    EXPECT_EQ(basCalculations::BodyFatPercent(SiteMethodEnum::OneSite, c.mGender, 0, Day(1980, 6, 15), Day(2010, 6, 15),
+                                              0, 0, c.mFold) > 0,
+              c.mFigure);
+    // Up to the limit a larger fold never reads less fat.
+    if (c.mFigure && c.mGender == GenderEnum::Male) {
+      EXPECT_GT(figures.Percent, previous);
+      previous = figures.Percent;
+    }
+  }
+  EXPECT_EQ(BodyFatFigures::FoldOutsideMethodText(GenderEnum::Male),
+            "A suprailiac fold above 38.9 mm is outside what the one-site method measures: its figure would fall as "
+            "the fold grows. Measure three, five or nine sites instead.");
+}

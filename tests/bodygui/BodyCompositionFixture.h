@@ -5,6 +5,7 @@
 #include "app/gui/basMain_Windows.h"
 #include "body/gui/clsBodyCompField.h"
 #include "body/gui/frmBodyComposition.h"
+#include "body/gui/frmGoals.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
 #include "framework/Clock.h"
@@ -91,6 +92,17 @@ protected:
   }
 
   static NullableDate Day(int year, int month, int day) { return NullableDate(QDate(year, month, day)); }
+
+  // Chooses the goals window's start-date row of the day as the user does.
+  static void ChooseStart(frmGoals* window, const NullableDate& day) {
+    for (qint64 i = 0; i < window->cboStartDate()->ListCount(); ++i) {
+      if (DateExt::SameDate(NullableDate::FromVariant(window->cboStartDate()->RowTag(i)), day)) {
+        window->cboStartDate()->SetListIndex(i);
+        return;
+      }
+    }
+    ADD_FAILURE() << "no row for " << day.SQLDate().toStdString();
+  }
 
   // Replaces a field's text by typing, as the user does.
   static void Type(QLineEdit* field, const QString& text) {

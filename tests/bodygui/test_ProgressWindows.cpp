@@ -62,17 +62,6 @@ protected:
     return Find<frmGoals>();
   }
 
-  // Chooses the start-date row of the day as the user does.
-  static void ChooseStart(frmGoals* window, const NullableDate& day) {
-    for (qint64 i = 0; i < window->cboStartDate()->ListCount(); ++i) {
-      if (DateExt::SameDate(NullableDate::FromVariant(window->cboStartDate()->RowTag(i)), day)) {
-        window->cboStartDate()->SetListIndex(i);
-        return;
-      }
-    }
-    ADD_FAILURE() << "no row for " << day.SQLDate().toStdString();
-  }
-
   static void ClickRow(Listbox* list, int row) {
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, list->visualItemRect(list->item(row, 0)).center());
   }
@@ -143,7 +132,9 @@ TEST_F(ProgressWindows, MetricGirthsAreStoredInInchesAndAnInvalidOneIsRefused) {
   Type(window->Field(Site::Waist), QStringLiteral("0"));
   Prompter().mMessages.clear();
   window->Save();
-  EXPECT_EQ(Prompter().mMessages, QStringList{QStringLiteral("Please enter a valid Waist Measurement.")});
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList{QStringLiteral("Please enter a valid Waist Measurement, a number greater than 0, or leave it "
+                                       "empty.")});
   EXPECT_EQ(Stored(QStringLiteral("SELECT count(*) FROM BodyMeasurement")), QStringLiteral("2"));
   Type(window->Field(Site::Chest), QString());
   Type(window->Field(Site::Waist), QString());

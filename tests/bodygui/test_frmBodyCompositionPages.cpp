@@ -151,12 +151,13 @@ TEST_F(BodyCompositionPages, EachKindOfFieldChecksItsRangeAndTheFirstBadFieldSpe
     const char* mText;
     QString mMessage;  // empty: the page is valid
   } cases[] = {
-      {5, "cnWeightOnly_Weight", "", "Please enter a valid Weight."},
+      {5, "cnWeightOnly_Weight", "", "Please enter a valid Weight, a number between 1 and 990."},
       {5, "cnWeightOnly_Weight", "0.5", weight},
       {5, "cnWeightOnly_Weight", "990.5", weight},
       {5, "cnWeightOnly_Weight", "1", ""},
       {5, "cnWeightOnly_Weight", "990", ""},
-      {3, "cnNineSite_Kidney", "", "Please enter a valid measurement in the selected field."},
+      {3, "cnNineSite_Kidney", "",
+       "Please enter a valid measurement in the selected field, a number between 3 and 60."},
       {3, "cnNineSite_Kidney", "2.9", skinfold},
       {3, "cnNineSite_Kidney", "3", ""},
       {3, "cnNineSite_Kidney", "60", ""},
@@ -169,6 +170,11 @@ TEST_F(BodyCompositionPages, EachKindOfFieldChecksItsRangeAndTheFirstBadFieldSpe
       {4, "cnBodyFat_BodyFat", "99.5", bodyFat},
       {4, "cnBodyFat_BodyFat", "99", ""},
       {4, "cnBodyFat_BodyFat", "12.75", ""},
+      // A value that cannot be typed but can be stored: refused with the
+      // range all the same.
+      {4, "cnBodyFat_BodyFat", "=-5", "Please enter a valid Body Fat percentage, a number between 1 and 99."},
+      {0, "cnOneSite_Supraillium", "=-5",
+       "Please enter a valid measurement in the selected field, a number between 1 and 60."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.mField) + " '" + c.mText + "'");
@@ -178,7 +184,12 @@ TEST_F(BodyCompositionPages, EachKindOfFieldChecksItsRangeAndTheFirstBadFieldSpe
       Type(field, field->objectName().endsWith("_Weight") ? "150" : "20");
     }
     clsBodyCompField* field = window->Field(c.mField);
-    Type(field, c.mText);
+    // "=" marks a text the program puts in, as a load does.
+    if (c.mText[0] == '=') {
+      field->SetText(QString::fromLatin1(c.mText + 1));
+    } else {
+      Type(field, c.mText);
+    }
     Prompter().mMessages.clear();
     EXPECT_EQ(window->IsFormValid(), c.mMessage.isEmpty());
     if (c.mMessage.isEmpty()) {
@@ -197,7 +208,8 @@ TEST_F(BodyCompositionPages, EachKindOfFieldChecksItsRangeAndTheFirstBadFieldSpe
   Type(window->Field("cnNineSite_MedialCalf"), "");
   Prompter().mMessages.clear();
   EXPECT_TRUE(window->HandleMenuCommand("menuSave"));
-  EXPECT_EQ(Prompter().mMessages, QStringList{"Please enter a valid measurement in the selected field."});
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList{"Please enter a valid measurement in the selected field, a number between 3 and 60."});
   EXPECT_EQ(QApplication::focusWidget(), window->Field("cnNineSite_MedialCalf"));
   EXPECT_EQ(Stored(1).size(), 3);
   EXPECT_TRUE(window->IsFormChanged());

@@ -358,3 +358,27 @@ TEST_F(BodyCompositionSave, ALeanWeightBelowZeroShowsItsMinusSign) {
 }
 
 }  // namespace
+
+TEST_F(BodyCompositionSave, AOneSiteFoldPastTheMethodsLimitShowsNoFigureSaysWhyAndStoresNone) {
+  frmBodyComposition* window = Open();  // Ann, a woman: the equation turns at 45.3 mm
+  ASSERT_NE(window, nullptr);
+  ClickDay(window->calDate(), QDate(2024, 1, 20));
+  ChooseMethod(window, 0);
+  Type(window->Field("cnOneSite_Weight"), "150");
+  Type(window->Field("cnOneSite_Supraillium"), "30");
+  EXPECT_FALSE(window->lblPctFat()->Text().isEmpty());
+  EXPECT_FALSE(window->lblOneSiteLimit()->isVisible());
+
+  Type(window->Field("cnOneSite_Supraillium"), "50");
+  EXPECT_EQ(Results(window), " fat   lean  ");
+  ASSERT_TRUE(window->lblOneSiteLimit()->isVisible());
+  EXPECT_TRUE(window->lblOneSiteLimit()->Text().startsWith("A suprailiac fold above 45.3 mm is outside"));
+  EXPECT_TRUE(window->grab().save(mDb.Folder() + QStringLiteral("/bodycomposition_onesite_limit.png")));
+  EXPECT_TRUE(window->HandleMenuCommand("menuSave"));
+  // The fold is kept as measured; no body fat is stored for it.
+  EXPECT_EQ(Stored(1)[2], "5 2024-01-20 m0 w150.0 0.0,0.0,0.0,50.0,0.0,0.0,0.0,0.0,0.0,0.0 bf0.0");
+
+  Type(window->Field("cnOneSite_Supraillium"), "45");
+  EXPECT_FALSE(window->lblOneSiteLimit()->isVisible());
+  EXPECT_FALSE(window->lblPctFat()->Text().isEmpty());
+}

@@ -1,4 +1,5 @@
 #include <gtest/gtest.h>
+#include <limits>
 
 #include "ClientAges.h"
 #include "clients/basCalculations.h"
@@ -34,9 +35,12 @@ TEST(IdealBodyFat, BandsByAgeAndGender) {
 TEST(FatAndLeanWeight, SplitTheWeight) {
   EXPECT_EQ(FatWeight(180, 20), 36);
   EXPECT_EQ(LeanWeight(180, 20), 144);
-  // Without a body-fat figure the whole weight is lean.
+  // Without a body-fat figure there is no lean mass either, never the whole
+  // weight.
   EXPECT_EQ(FatWeight(180, 0), 0);
-  EXPECT_EQ(LeanWeight(180, 0), 180);
+  for (const double none : {0.0, -5.0, std::numeric_limits<double>::quiet_NaN()}) {
+    EXPECT_EQ(LeanWeight(180, none), 0) << none;
+  }
   EXPECT_EQ(SkinFoldSum(1, 2, 3, 4, 5, 6, 7, 8, 9), 45);
 }
 

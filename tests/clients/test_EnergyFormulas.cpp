@@ -53,22 +53,24 @@ TEST(RestingEnergy, FollowsTheAgeBandsOfEachGender) {
     double kg;
     double expected;
   };
-  // slope x weight + intercept, one case on each side of every band edge.
+  // slope x weight + intercept, one case on each side of every band edge:
+  // the published bands start at 3, 10, 18, 30 and 60 years, each age of
+  // an edge belonging to the older band.
   const Case cases[] = {
       {Female, 1, 10, 559},
       {Male, 1, 10, 555},
       {Male, 2, 12, 60.9 * 12 - 54},
       {Male, 3, 12, 22.7 * 12 + 495},
-      {Female, 10, 30, 22.5 * 30 + 499},
-      {Female, 11, 30, 12.2 * 30 + 746},
-      {Male, 18, 65, 17.5 * 65 + 651},
-      {Male, 19, 65, 15.3 * 65 + 679},
+      {Female, 9, 30, 22.5 * 30 + 499},
+      {Female, 10, 30, 12.2 * 30 + 746},
+      {Male, 17, 65, 17.5 * 65 + 651},
+      {Male, 18, 65, 15.3 * 65 + 679},
       {Male, 25, 70, 1750},
-      {Female, 30, 60, 14.7 * 60 + 496},
-      {Female, 31, 60, 8.7 * 60 + 829},
+      {Female, 29, 68, 14.7 * 68 + 496},
+      {Female, 30, 68, 8.7 * 68 + 829},  // 1420.6, not the younger band's 1495.6
       {Female, 45, 60, 1351},
-      {Male, 60, 80, 11.6 * 80 + 879},
-      {Male, 61, 80, 13.5 * 80 + 487},
+      {Male, 59, 80, 11.6 * 80 + 879},
+      {Male, 60, 80, 13.5 * 80 + 487},  // 1567, not 1807
       {Female, 61, 60, 1226},
       {OtherGender, 30, 70, 0},
       {Male, -1, 70, 0},

@@ -119,9 +119,9 @@ TEST_F(clsUserTargets, Teenager) {
   // 61.61 %, 20 %, 18.39 % -> 62 + 20 + 18.
   // Targets: protein 366.12 kcal = 91.5 g, fat 406.8 kcal = 45.2 g, carbohydrate
   // 1261.08 kcal = 315.3 g; 2034 x 4.184 = 8510.3 kJ.
-  // Fibre 12 + 5 = 17, sodium 1400 (under 13); from 12 the reference group is
-  // the adult woman's, so alcohol 14 and caffeine 400.
-  Expect(client, 2034, {62, 20, 18, 2034, 8510, "92 gm", "45 gm", "315 gm", 17, 1400, 24, 14, 400});
+  // Fibre 12 + 5 = 17, sodium 1400 (under 13); under 18 no alcohol, and
+  // caffeine at most 2.5 mg a kg: 125 mg for 50 kg.
+  Expect(client, 2034, {62, 20, 18, 2034, 8510, "92 gm", "45 gm", "315 gm", 17, 1400, 24, 0, 125});
 }
 
 TEST_F(clsUserTargets, CarbohydrateNeverGoesBelowZero) {
@@ -239,19 +239,23 @@ TEST(clsUserRatios, AgeAndGenderTables) {
     int age;
     GenderEnum gender;
     bool lactation, diabetes;
-    double fibre, sodium, sugars, alcohol;
+    double fibre, sodium, sugars, alcohol, caffeine;
   };
+  // Every client weighs 132 lb (60 kg): an adolescent's caffeine is
+  // 2.5 mg a kg, 150 mg; a child's and a lactating woman's none.
   const Case cases[] = {
-      {10, GenderEnum::Male, false, false, 15, 1400, 36, 0},
-      {10, GenderEnum::Female, false, true, 15, 1400, 0, 0},
-      {11, GenderEnum::Female, false, false, 16, 1400, 24, 0},
-      {13, GenderEnum::Male, false, false, 18, 1500, 36, 14},
-      {49, GenderEnum::Female, false, false, 25, 1500, 24, 14},
-      {50, GenderEnum::Female, false, false, 21, 1500, 24, 14},
-      {49, GenderEnum::Male, false, false, 38, 1500, 36, 14},
-      {50, GenderEnum::Male, false, true, 30, 1500, 0, 14},
-      {30, GenderEnum::Female, true, false, 25, 1500, 24, 0},  // lactating
-      {30, GenderEnum{2}, false, false, 0, 1500, 24, 14},
+      {10, GenderEnum::Male, false, false, 15, 1400, 36, 0, 0},
+      {10, GenderEnum::Female, false, true, 15, 1400, 0, 0, 0},
+      {11, GenderEnum::Female, false, false, 16, 1400, 24, 0, 0},
+      {13, GenderEnum::Male, false, false, 18, 1500, 36, 0, 150},
+      {17, GenderEnum::Female, false, false, 22, 1500, 24, 0, 150},
+      {18, GenderEnum::Female, false, false, 25, 1500, 24, 14, 400},
+      {49, GenderEnum::Female, false, false, 25, 1500, 24, 14, 400},
+      {50, GenderEnum::Female, false, false, 21, 1500, 24, 14, 400},
+      {49, GenderEnum::Male, false, false, 38, 1500, 36, 14, 400},
+      {50, GenderEnum::Male, false, true, 30, 1500, 0, 14, 400},
+      {30, GenderEnum::Female, true, false, 25, 1500, 24, 0, 0},  // lactating
+      {30, GenderEnum{2}, false, false, 0, 1500, 24, 14, 400},
   };
   for (const Case& c : cases) {
     clsUser client;
@@ -259,12 +263,19 @@ TEST(clsUserRatios, AgeAndGenderTables) {
     client.Gender = c.gender;
     client.Lactation = c.lactation;
     client.Diabetes = c.diabetes;
+    client.Weight(132);
     EXPECT_EQ(client.RecommendedFiberGrams(), c.fibre) << c.age;
     EXPECT_EQ(client.RecommendedSodium(), c.sodium) << c.age;
     EXPECT_EQ(client.RecommendedSugars(), c.sugars) << c.age;
     EXPECT_EQ(client.RecommendedAlcohol(), c.alcohol) << c.age;
-    EXPECT_EQ(client.RecommendedCaffeine(), c.alcohol == 0 ? 0 : 400) << c.age;
+    EXPECT_NEAR(client.RecommendedCaffeine(), c.caffeine, 1e-9) << c.age;
   }
+  // A heavy adolescent never gets more than an adult's 400 mg.
+  clsUser heavy;
+  heavy.BirthDate = At(2009, 1, 1);
+  heavy.Gender = GenderEnum::Male;
+  heavy.Weight(400);
+  EXPECT_EQ(heavy.RecommendedCaffeine(), 400);
 }
 
 TEST(clsUserRatios, AgeGroups) {

@@ -33,17 +33,18 @@ TEST_F(ContestRankingsPdf, TheTeamsChosenArePreviewedAndPrintedAsTheirRankings) 
   EXPECT_GT(PdfTools::PageSizes(pdf)[0].width(), PdfTools::PageSizes(pdf)[0].height()) << "landscape";
 
   // Team 1 by weight lost: Ann 200 -> 188 (12 lb, 6 %), then Bob 250 -> 240
-  // (10 lb, 4 %); team 2 alone on the next page: Cy 180 -> 171.
+  // (10 lb, 4 %); team 2 alone on the next page: Cy 180 -> 171. Each weight
+  // carries the display unit's label.
   const QString team1 = Squeezed(PdfTools::Text(pdf, 1, 1));
   for (const char* text :
        {"Contest Report - Body Weight", "Sort by: Body Weight Loss", "Team 1", "Population - Male + Female",
-        "1 1 Ann Avery 200 188 12.00 6.000", "2 2 Bob Baker 250 240 10.00 4.000"}) {
+        "1 1 Ann Avery 200 lb 188 lb 12.00 lb 6.000", "2 2 Bob Baker 250 lb 240 lb 10.00 lb 4.000"}) {
     EXPECT_TRUE(team1.contains(QString::fromLatin1(text))) << text << "\n" << team1.toStdString();
   }
   EXPECT_FALSE(team1.contains("Cole"));
   const QString team2 = Squeezed(PdfTools::Text(pdf, 2, 2));
   EXPECT_TRUE(team2.contains("Blue Jays")) << team2.toStdString();
-  EXPECT_TRUE(team2.contains("1 3 Cy Cole 180 171 9.00 5.000")) << team2.toStdString();
+  EXPECT_TRUE(team2.contains("1 3 Cy Cole 180 lb 171 lb 9.00 lb 5.000")) << team2.toStdString();
   EXPECT_FALSE(team2.contains("Avery"));
 
   // Print builds the same document and asks for the printer at once.

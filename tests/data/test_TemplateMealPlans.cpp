@@ -69,7 +69,7 @@ TEST_F(TemplateMealPlans, EveryDayMeetsItsLevelAndSharesByThePlannersTotals) {
       items.GetMealItems(userId, NullableDate(date));
       clsFoods foods;
       foods.GetMealFoods(userId, NullableDate(date));
-      const MealFigures::Nutrients total = MealFigures::Sum(items, foods, basMain::MealCodeEnum::Breakfast).Day;
+      const MealFigures::Nutrients total = MealFigures::Sum(items, foods, basMain::MealCodeEnum::Breakfast).Day.Known();
       EXPECT_NEAR(total.Energy, level, 0.03 * level);
       const double protein = 4 * total.Protein, fat = 9 * total.Fat, carbohydrate = 4 * total.Carbohydrate;
       const double whole = protein + fat + carbohydrate;

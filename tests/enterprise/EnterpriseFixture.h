@@ -5,12 +5,14 @@
 #include "framework/SQLiteDatabase.h"
 
 #include <gtest/gtest.h>
+#include <sys/resource.h>
 #include <QFile>
 #include <QProcess>
 #include <QSettings>
 #include <QSslCertificate>
 #include <QSslKey>
 #include <QTemporaryDir>
+#include <QTest>
 #include <QThread>
 #include <QtHttpServer/QHttpServer>
 #include <QtHttpServer/QHttpServerResponse>
@@ -74,18 +76,43 @@ public:
   QString SessionDatabasePath() const { return Path("sessions.sqlite"); }
   QString ServerSettingsPath() const { return Path("server.ini"); }
 
-  // Starts the server and waits until it listens; its port.
-  quint16 StartServer() {
+  // Starts the server and waits until it listens; its port. With a file
+  // limit, the server may open no more files than that (soft and hard).
+  quint16 StartServer(rlim_t fileLimit = 0) {
     mServer = std::make_unique<QProcess>();
     mServer->setProcessChannelMode(QProcess::SeparateChannels);
+    if (fileLimit > 0) {
+      mServer->setChildProcessModifier([fileLimit] {
+        const rlimit files{fileLimit, fileLimit};
+        setrlimit(RLIMIT_NOFILE, &files);
+      });
+    }
     mServer->start(QStringLiteral(ALIMORA_ENTERPRISE_SERVER), {"--settings", ServerSettingsPath()});
     QByteArray out;
     while (!out.contains('\n') && mServer->waitForReadyRead(10000)) out += mServer->readAllStandardOutput();
     const QByteArray line = out.trimmed();
-    EXPECT_TRUE(line.startsWith("Listening on port "))
-        << line.constData() << mServer->readAllStandardError().constData();
+    mLog.clear();
+    EXPECT_TRUE(line.startsWith("Listening on port ")) << line.constData() << ServerLog().constData();
     mPort = quint16(line.mid(18).toUInt());
     return mPort;
+  }
+
+  // What the running server has logged (its standard error) since it
+  // started; with a text, once the log holds it or after 10 s.
+  QByteArray ServerLog(const QByteArray& awaited = {}) {
+    if (!mServer) return mLog;
+    const auto read = [&] {
+      mLog += mServer->readAllStandardError();
+      return !awaited.isEmpty() && mLog.contains(awaited);
+    };
+    if (!read() && !awaited.isEmpty()) (void)QTest::qWaitFor(read, 10000);
+    if (awaited.isEmpty()) {
+      // Lines of requests already answered are written by now.
+      mServer->setReadChannel(QProcess::StandardError);
+      while (mServer->waitForReadyRead(300)) read();
+      mServer->setReadChannel(QProcess::StandardOutput);
+    }
+    return mLog;
   }
 
   void StopServer() {
@@ -124,6 +151,7 @@ public:
   EnterpriseSettings mClient;
   std::unique_ptr<QProcess> mServer;
   quint16 mPort = 0;
+  QByteArray mLog;
 };
 
 // An HTTPS server on 127.0.0.1, on a thread of its own, that answers every

@@ -17,7 +17,8 @@ protected:
     mClient.SetSettings(mInstallation.mClient);
     mClient.SetPingPeriodMs(150);
     // No test here waits for a request to time out (a stopped server refuses
-    // at once), so the limit only has to outlast a slow, loaded machine.
+    // at once), so the limits only have to outlast a slow, loaded machine.
+    mClient.SetConnectTimeoutMs(15000);
     mClient.SetRequestTimeoutMs(15000);
     mClient.SetQuitActions({[this] { ++mQuitRequests; }, [this](qint64 ms) { mForcedQuitMs = ms; }});
   }
@@ -152,7 +153,7 @@ TEST_F(EnterpriseClientTest, RefusesPlainHttpAnUntrustedCertificateTamperedAndRe
 
   // Plain HTTP is never used, whatever the server offers. That server never
   // answers the TLS greeting, so only the request limit ends the wait.
-  mClient.SetRequestTimeoutMs(1500);
+  mClient.SetConnectTimeoutMs(1500);
   LocalHttpServer plain;
   plain.SetReply(200, recorded);
   EXPECT_TRUE(OpenFailure(plain.Port()).startsWith("The server could not be reached."));
@@ -297,4 +298,36 @@ TEST_F(EnterpriseClientTest, TheServerAnswersAConnectRequestOnceAndOnlyNearItsTi
   }
   // A request of the moment still gets in.
   EXPECT_EQ(PostConnect(port, ConnectRequest()).StatusCode, 200);
+}
+
+TEST_F(EnterpriseClientTest, AConnectRefusedForItsTimeNamesTheClockToTheUserAndInTheServersLog) {
+  const quint16 port = mInstallation.StartServer();
+  // Ten minutes early, then ten minutes late.
+  for (const qint64 offset : {-600, 600}) {
+    mClient.SetClock([offset] { return QDateTime::currentDateTimeUtc().addSecs(offset); });
+    const QString refused = OpenFailure(port);
+    EXPECT_TRUE(refused.contains("this computer's clock differs from the server's by 10 minutes: set the clock"))
+        << refused.toStdString();
+    EXPECT_EQ(mClient.ClientSession(), nullptr);
+    // The difference the server saw, less the time the request took to arrive.
+    const QRegularExpression line(QStringLiteral(
+        "refused 127\\.0\\.0\\.1 port \\d+: POST \"/api/v1/connect\": the request's time differs from the server's "
+        "clock by (-?\\d+) s"));
+    QList<qint64> seen;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          seen.clear();
+          for (auto match = line.globalMatch(QString::fromUtf8(mInstallation.ServerLog())); match.hasNext();) {
+            seen << match.next().captured(1).toLongLong();
+          }
+          return seen.size() == (offset < 0 ? 1 : 2);
+        },
+        10000))
+        << mInstallation.ServerLog().constData();
+    EXPECT_NEAR(double(seen.value(seen.size() - 1)), double(offset), 60) << mInstallation.ServerLog().constData();
+  }
+  // The clock set right, the program gets in.
+  mClient.SetClock({});
+  mClient.Open("127.0.0.1", port);
+  EXPECT_NE(mClient.ClientSession(), nullptr);
 }

@@ -10,7 +10,13 @@
 #include "data/clsDatabase.h"
 #include "enterprise/clsEnterpriseClient.h"
 #include "enterprise/gui/EnterpriseWindows.h"
+#include "enterprise/gui/frmEnterpriseError.h"
+#include "enterprise/gui/frmEnterpriseSetup.h"
+#include "framework/gui/PushButton.h"
+#include "framework/gui/TextField.h"
+#include "support/LocalHttpServer.h"
 #include "support/RealPrompter.h"
+#include "ui/CrashNiceTimerKX.h"
 
 #include <QElapsedTimer>
 #include <QMessageBox>
@@ -221,7 +227,7 @@ TEST_F(UnattendedProgram, RunsUntilItQuitsOnItsOwn) {
     QString open;
     if (auto* box = qobject_cast<QMessageBox*>(QApplication::activeModalWidget())) {
       open = "box open: " + box->text();
-    } else if (qobject_cast<frmMainMenuClient*>(QApplication::activeModalWidget())) {
+    } else if (qobject_cast<frmMainMenuClient*>(ActiveModalWindow())) {
       open = "start window open";
     }
     if (open.isEmpty() || told.contains(open)) return;
@@ -232,6 +238,106 @@ TEST_F(UnattendedProgram, RunsUntilItQuitsOnItsOwn) {
   watcher.start(20);
   basMain::Main();
   ADD_FAILURE() << "the program's start returned: it should have stayed until its forced quit";
+}
+
+// The consultant's program as a child process of the test: its server is
+// typed in Edit Server... at the start, and then the program is ended by the
+// forced quit. Run only when that test names the server's port and its
+// preferences folder.
+class EditServerThenForcedQuit : public MainRoadTest {
+protected:
+  void SetUp() override {
+    MainRoadTest::SetUp();
+    EnterpriseWindows::Install();
+  }
+};
+
+TEST_F(EnterpriseStart, TheServerTypedInEditServerIsKnownAfterAForcedQuit) {
+  EnterpriseSettings settings = mInstallation.mClient;
+  settings.Save(mInstallation.Path("enterprise.ini"));  // Mode=true: no flag needed
+  QFile::remove(mInstallation.DatabasePath());
+  CopyTemplate(mInstallation.DatabasePath());
+  {
+    SQLiteDatabase shared{FolderItem(mInstallation.DatabasePath())};
+    ASSERT_TRUE(shared.Connect());
+    ASSERT_TRUE(shared.ChangeEncryptionKey(mInstallation.mDatabaseKey)) << shared.ErrorMessage().toStdString();
+  }
+  const quint16 port = mInstallation.StartServer();
+  // A server this computer knew before, where nothing answers now.
+  {
+    clsRegistry preferences;
+    preferences.SetPreference("EnterpriseServerAddress", "localhost");
+    preferences.SetPreference("EnterpriseServerPort", qlonglong(LocalHttpServer::ClosedPort()));
+    preferences.StorePreferences();
+  }
+
+  QProcess program;
+  QProcessEnvironment environment = QProcessEnvironment::systemEnvironment();
+  environment.insert("ALIMORA_TEST_EDIT_SERVER_PORT", QString::number(port));
+  environment.insert("ALIMORA_TEST_EDIT_SERVER_PREFERENCES", qEnvironmentVariable("ALIMORA_PREFERENCES_DIR"));
+  program.setProcessEnvironment(environment);
+  program.setProcessChannelMode(QProcess::MergedChannels);
+  program.start(QCoreApplication::applicationFilePath(), {"--gtest_filter=EditServerThenForcedQuit.*"});
+  ASSERT_TRUE(program.waitForStarted(10000));
+  const bool ended = program.waitForFinished(120000);
+  const QByteArray output = program.readAll();
+  if (!ended) program.kill();
+  ASSERT_TRUE(ended) << output.constData();
+  EXPECT_EQ(program.exitStatus(), QProcess::NormalExit);
+  EXPECT_TRUE(output.contains("forced quit armed")) << output.constData();
+  EXPECT_FALSE(output.contains("Failure")) << output.constData();
+
+  // The next start goes to the typed server at once: no connection error.
+  QTimer noError;
+  QObject::connect(&noError, &QTimer::timeout, [] {
+    if (auto* error = qobject_cast<frmEnterpriseError*>(ActiveModalWindow())) {
+      ADD_FAILURE() << "the next start did not reach the typed server: " << error->cnMessage()->Text().toStdString();
+      error->cnQuit()->click();
+    }
+  });
+  noError.start(20);
+  bool started = false;
+  const bool startWindowRan = WithModal<frmMainMenuClient>(
+      [&] { started = basMain::Main(); },
+      [&](frmMainMenuClient*) {
+        EXPECT_EQ(basMain::Registry().GetPreference("EnterpriseServerPort").toLongLong(), port);
+      },
+      30000);
+  noError.stop();
+  EXPECT_TRUE(startWindowRan);
+  EXPECT_TRUE(started);
+  EXPECT_EQ(basMain::Registry().GetPreference("EnterpriseServerAddress"), "127.0.0.1");
+}
+
+TEST_F(EditServerThenForcedQuit, TypesTheServerThenEndsByTheForcedQuit) {
+  const QByteArray port = qgetenv("ALIMORA_TEST_EDIT_SERVER_PORT");
+  if (port.isEmpty()) GTEST_SKIP() << "started by EnterpriseStart.TheServerTypedInEditServerIsKnownAfterAForcedQuit";
+  // The preferences of the test that watches, where the next start reads them.
+  qputenv("ALIMORA_PREFERENCES_DIR", qgetenv("ALIMORA_TEST_EDIT_SERVER_PREFERENCES"));
+  // Once the start window is open, the session's forced quit ends the program
+  // (as a lost server's does after its minute): no shut-down stores anything.
+  QTimer forcedQuit;
+  QObject::connect(&forcedQuit, &QTimer::timeout, [&] {
+    if (qobject_cast<frmMainMenuClient*>(ActiveModalWindow()) == nullptr) return;
+    forcedQuit.stop();
+    std::printf("forced quit armed\n");
+    std::fflush(stdout);
+    CrashNiceTimerKX::Singleton()->Run(10);
+  });
+  forcedQuit.start(20);
+  const bool errorCame = WithModal<frmEnterpriseError>(
+      [] { basMain::Main(); },
+      [&](frmEnterpriseError* error) {
+        EXPECT_TRUE(WithModal<frmEnterpriseSetup>([&] { QTest::mouseClick(error->cnEditServer(), Qt::LeftButton); },
+                                                  [&](frmEnterpriseSetup* setup) {
+                                                    Type(setup->cnAddress(), "127.0.0.1");
+                                                    Type(setup->cnPort(), QString::fromLatin1(port));
+                                                    QTest::mouseClick(setup->cnSave(), Qt::LeftButton);
+                                                  }));
+        QTest::mouseClick(error->cnTryAgain(), Qt::LeftButton);
+      },
+      60000);
+  ADD_FAILURE() << "the program's start returned" << (errorCame ? "" : " without the connection error");
 }
 
 TEST_F(EnterpriseStart, TheFlagStartsTheProgramOnTheServersEncryptedDatabase) {

@@ -135,4 +135,16 @@ TEST(FitnessChecks, EmptyPassesAndEachFieldHasItsRangeInTheUsersLocale) {
   EXPECT_EQ(BikeTest(QStringLiteral("99")), QStringLiteral("Please enter a valid bike test score between 5 and 90."));
 }
 
+TEST(FitnessChecks, ResultsAreTheWholeNumbersTheNormsRateRoundedHalvesAwayFromZero) {
+  const LocaleScope german(QLocale(QLocale::German, QLocale::Germany));
+  struct Case {
+    const char* text;
+    qint64 whole;
+  };
+  for (const Case& c : {Case{"36,9", 37}, Case{"36,5", 37}, Case{"36,49", 36}, Case{"72,6", 73}, Case{"20", 20},
+                        Case{"-2,5", -3}, Case{"", 0}, Case{"abc", 0}}) {
+    EXPECT_EQ(FitnessChecks::WholeResult(QString::fromLatin1(c.text)), c.whole) << c.text;
+  }
+}
+
 }  // namespace

@@ -1,7 +1,9 @@
 #include "framework/SQLiteDatabase.h"
+#include "support/DatabasePages.h"
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
+#include <sqlite3.h>
 #include <QCryptographicHash>
 #include <QFile>
 #include <QTemporaryDir>
@@ -529,4 +531,52 @@ TEST(SQLiteEncryption, APlainFileRefusesAKeyAndOpensAsBeforeWithout) {
   SQLiteDatabase plain{FolderItem(path)};
   ASSERT_TRUE(plain.Connect());
   EXPECT_EQ(RowsIn(plain), 0);
+}
+
+TEST(SQLiteEncryption, ARekeyRefusedByAReaderOfTheFileSaysTheFileIsLocked) {
+  QTemporaryDir folder;
+  const QString path = folder.filePath("shared.rsd");
+  SQLiteDatabase db{FolderItem(path)};
+  ASSERT_TRUE(db.CreateDatabaseFile());
+  db.SQLExecute("create table Secret (ID Integer primary key)");
+  db.Commit();
+  // Another program in the middle of a read.
+  SQLiteDatabase reader{FolderItem(path)};
+  ASSERT_TRUE(reader.Connect());
+  ASSERT_EQ(sqlite3_exec(reader.Handle(), "BEGIN; SELECT count(*) FROM Secret", nullptr, nullptr, nullptr), SQLITE_OK);
+
+  EXPECT_FALSE(db.ChangeEncryptionKey("k1"));
+  EXPECT_EQ(db.ErrorCode(), SQLITE_BUSY);
+  EXPECT_EQ(db.ErrorMessage(), "database is locked") << "the engine's reason, not \"not an error\"";
+  EXPECT_TRUE(SQLiteDatabase::IsPlainDatabaseFile(path));
+
+  sqlite3_exec(reader.Handle(), "COMMIT", nullptr, nullptr, nullptr);
+  EXPECT_TRUE(db.ChangeEncryptionKey("k1")) << db.ErrorMessage().toStdString();
+  EXPECT_FALSE(SQLiteDatabase::IsPlainDatabaseFile(path));
+}
+
+TEST(SQLiteQuickCheck, NamesTheDamageWhereverItLiesAndNeverRaises) {
+  QTemporaryDir folder;
+  const QString whole = folder.filePath("whole.rsd");
+  ASSERT_TRUE(QFile::copy(qEnvironmentVariable("ALIMORA_LIBRARY_DIR") + "/AL.rsd", whole));
+  {
+    SQLiteDatabase db{FolderItem(whole)};
+    ASSERT_TRUE(db.Connect());
+    EXPECT_EQ(db.QuickCheckFindings(), QString());
+  }
+  int index = 0;
+  for (const DatabasePages::Position& position : DatabasePages::ProgramDatabasePositions()) {
+    SCOPED_TRACE(position.Name.toStdString());
+    const QString path = folder.filePath(QStringLiteral("damaged %1.rsd").arg(++index));
+    ASSERT_TRUE(DatabasePages::DamagedTemplateCopy(position, path));
+    SQLiteDatabase db{FolderItem(path)};
+    ASSERT_TRUE(db.Connect());
+    // A damaged schema already fails this.
+    db.SQLSelect("select 1");
+    const qint64 before = db.ErrorCode();
+    QString findings;
+    EXPECT_NO_THROW(findings = db.QuickCheckFindings());
+    EXPECT_FALSE(findings.isEmpty());
+    EXPECT_EQ(db.ErrorCode(), before) << "the findings are the answer, not the connection's error";
+  }
 }

@@ -1,6 +1,7 @@
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
 #include "maintenance/DatabaseRestore.h"
+#include "support/DatabasePages.h"
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
@@ -57,7 +58,8 @@ TEST(DatabaseRestore, OnlyAWholeFileWithTheProgramsTablesCountsAsABackup) {
   }
   const QString text = folder.filePath("notes.rsd");
   WriteFile(text, "not a database at all");
-  // A backup of the program whose pages a bad disk overwrote.
+  // A backup of the program whose pages a bad disk overwrote: a page of a
+  // table's rows, where the engine's check gives some findings and then fails.
   const QString damaged = folder.filePath("damaged.rsd");
   {
     program.Connection().SQLExecute(
@@ -65,7 +67,9 @@ TEST(DatabaseRestore, OnlyAWholeFileWithTheProgramsTablesCountsAsABackup) {
         "insert into Notes select hex(randomblob(100)) from n");
     program.Connection().Commit();
     ASSERT_TRUE(QFile::copy(program.Path(), damaged));
-    ASSERT_TRUE(DamageTablePages(damaged, "Notes"));
+    const QList<qint64> rows = DatabasePages::RowPages(damaged, "Notes");
+    ASSERT_GT(rows.size(), 4);
+    ASSERT_TRUE(DatabasePages::Damage(damaged, {rows[rows.size() / 2]}));
   }
 
   using Check = DatabaseRestore::BackupCheck;

@@ -4,6 +4,7 @@
 #include "maintenance/DatabaseRepairs.h"
 #include "maintenance/OneTimePatches.h"
 #include "maintenance/UpkeepTables.h"
+#include "support/SeedData.h"
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
 
@@ -30,14 +31,33 @@ protected:
            "insert into FoodMeasure (FoodID, MeasureID, GramWeight) values (500, 11773, 40); "
            "insert into MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, "
            "MeasureID) values (1, '2024-05-01 00:00:00', 1, 500, 40, 'Snack bar', 1, 11773)");
+    // The reference rows as the 2019 patch left them: the label's values in
+    // every supplied group; the consultant changed the child's vitamin C
+    // since and added a group of their own.
+    InsertLabelValuesAsReferenceRows(db.Connection());
     RunSql(db.Connection(),
+           "update RDAValues set VitaminC = 30 where AgeGroup = 'Child'; "
            "insert into RDAValues (AgeGroup, VitaminA, VitaminD, VitaminE, VitaminC, Thiamin, Riboflavin, Niacin, "
            "VitaminB6, Folate, VitaminB12, Calcium, Phosphorus, Magnesium, Iron, Zinc, Iodine, Selenium, Potassium) "
-           "values ('AdultMale', 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1), "
-           "('Senior', 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2); "
+           "values ('Senior', 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2, 2); "
            "create table FoodServings (FoodID Integer)");
   }
 
+public:
+  // The five supplied groups of RDAValues holding what the 2019 patch wrote.
+  static void InsertLabelValuesAsReferenceRows(Database& connection) {
+    const QStringList& groups = UpkeepTables::RdaAgeGroups();
+    for (qsizetype group = 0; group < groups.size(); ++group) {
+      QStringList columns{"AgeGroup"}, values{"'" + groups[group] + "'"};
+      for (const UpkeepTables::RdaColumn& column : UpkeepTables::RdaValues()) {
+        columns << column.Column;
+        values << QString::number(column.Values[size_t(group)], 'g', 17);
+      }
+      RunSql(connection, "insert into RDAValues (" + columns.join(", ") + ") values (" + values.join(", ") + ")");
+    }
+  }
+
+protected:
   // What every start does to the file before the user sees it: the key
   // repair, then the patches of the after-launch check in their order.
   void StartUp() {
@@ -79,18 +99,27 @@ TEST_F(OldDatabase, AStartBringsItUpToDateKeepingTheConsultantsRowsAndASecondSta
   EXPECT_EQ(Value("select count(*) from Measure where MeasureID in (36, 37, 38, 70000, 10299, 11890)").toInt(), 6);
   EXPECT_EQ(Value("select Description from Measure where MeasureID = 7").toString(), "tablespoon");
 
-  EXPECT_EQ(Value("select VitaminA from RDAValues where AgeGroup = 'AdultMale'").toDouble(), 3000);
-  EXPECT_EQ(Value("select VitaminE from RDAValues where AgeGroup = 'Lactating'").toDouble(), 28.35820896);
+  // The clients' reference intakes are back where the 2019 patch had put the
+  // label's values; the changed row and the consultant's group stay.
+  EXPECT_EQ(Value("select Iron || '/' || Calcium from RDAValues where AgeGroup = 'AdultMale'").toString(),
+            "8.0/1000.0");
+  EXPECT_EQ(Value("select Iron || '/' || Calcium from RDAValues where AgeGroup = 'AdultFemale'").toString(),
+            "18.0/1000.0");
+  EXPECT_EQ(Value("select Folate from RDAValues where AgeGroup = 'Lactating'").toDouble(), 500);
+  EXPECT_EQ(Value("select VitaminC || '/' || Iron from RDAValues where AgeGroup = 'Child'").toString(), "30.0/7.0");
   EXPECT_EQ(Value("select VitaminA from RDAValues where AgeGroup = 'Senior'").toDouble(), 2);
+  // The label's values are a table of their own.
+  EXPECT_EQ(Value("select count(*) from LabelDailyValue").toInt(), 25);
+  EXPECT_EQ(Value("select Amount from LabelDailyValue where Nutrient = 'Iron'").toDouble(), 18);
   EXPECT_EQ(Value("select count(*) from sqlite_master where name = 'FoodServings'").toInt(), 0);
 
   EXPECT_EQ(Value("select Value from DataInfo where Name = 'Qelvora_Database'").toString(), "false");
   EXPECT_EQ(Value("select Value from DataInfo where Name = 'Patch_Aus_FoodIDs'").toString(), "Not Needed");
   for (const char* marker :
        {"Patch_PrimaryKeys", "Patch_MeasureId_Starting_Id", "Patch_Missing_Measures", "Patch_MeasureId_Web_Conflict",
-        "Patch_Rda_Values_2019_01_26", "Patch_Qelvora", "Patch_FixedFamPrimaryKey", "Patch_FixOldMainFoods",
-        "Patch_Measure_7_9", "Patch_Handout_12_1_5", "Patch_Drop_FoodServings", "Patch_Duplicate_FoodMeasures",
-        "Patch_SiteMethod"}) {
+        "Patch_Rda_Values_2019_01_26", "Patch_Reference_Intakes", "Patch_Qelvora", "Patch_FixedFamPrimaryKey",
+        "Patch_FixOldMainFoods", "Patch_Measure_7_9", "Patch_Handout_12_1_5", "Patch_Drop_FoodServings",
+        "Patch_Duplicate_FoodMeasures", "Patch_SiteMethod"}) {
     EXPECT_TRUE(clsDataInfo::HasValue(db.Db(), marker)) << marker;
   }
   EXPECT_FALSE(clsDataInfo::HasValue(db.Db(), "Patch_Qvr_DeleteFoods"));
@@ -229,4 +258,98 @@ TEST(OneTimePatchesTest, EachBodyCompositionEntryTakesTheMethodWhoseSitesItHolds
         << entry.id;
   }
   EXPECT_TRUE(clsDataInfo::HasValue(db.Db(), "Patch_SiteMethod"));
+}
+
+namespace {
+
+// Every row of RDAValues and of LabelDailyValue, in key order.
+QStringList ReferenceTables(Database& connection) {
+  QStringList rows;
+  for (const QVariant& row : ColumnValues(
+           connection,
+           "select AgeGroup || ':' || VitaminA || ',' || VitaminD || ',' || VitaminE || ',' || VitaminC || ',' || "
+           "Thiamin || ',' || Riboflavin || ',' || Niacin || ',' || VitaminB6 || ',' || Folate || ',' || VitaminB12 || "
+           "',' || Calcium || ',' || Phosphorus || ',' || Magnesium || ',' || Iron || ',' || Zinc || ',' || Iodine || "
+           "',' || Selenium || ',' || Potassium from RDAValues "
+           "union all select Nutrient || '=' || Amount || ' ' || Unit from LabelDailyValue order by 1")) {
+    rows << row.toString();
+  }
+  return rows;
+}
+
+// The template's two tables, made from its seeds.
+class TemplateReferenceTables : public ::testing::Test {
+protected:
+  void SetUp() override {
+    ApplySeedFile(db.Connection(), "core_rda_values.sql");
+    ApplySeedFile(db.Connection(), "label_daily_values.sql");
+  }
+  void Patches() {
+    OneTimePatches::Patch_RdaValues(db.Db());
+    OneTimePatches::Patch_ReferenceIntakes(db.Db());
+  }
+  TempDatabase db;
+};
+
+}  // namespace
+
+// The patches write what the template ships: its seeds and the upkeep's
+// tables hold the same numbers.
+TEST_F(TemplateReferenceTables, HoldTheNumbersTheUpkeepWrites) {
+  const QStringList& groups = UpkeepTables::RdaAgeGroups();
+  for (const UpkeepTables::RdaColumn& column : UpkeepTables::ReferenceIntakes()) {
+    for (qsizetype group = 0; group < groups.size(); ++group) {
+      EXPECT_DOUBLE_EQ(
+          db.CommittedValue("select " + column.Column + " from RDAValues where AgeGroup = '" + groups[group] + "'")
+              .toDouble(),
+          column.Values[size_t(group)])
+          << column.Column.toStdString() << " " << groups[group].toStdString();
+    }
+  }
+  ASSERT_EQ(db.CommittedValue("select count(*) from LabelDailyValue").toInt(),
+            qint64(UpkeepTables::LabelDailyValues().size()));
+  for (const UpkeepTables::LabelDailyValue& row : UpkeepTables::LabelDailyValues()) {
+    const QString where = " from LabelDailyValue where Nutrient = '" + row.Nutrient + "'";
+    EXPECT_DOUBLE_EQ(db.CommittedValue("select Amount" + where).toDouble(), row.Amount) << row.Nutrient.toStdString();
+    EXPECT_EQ(db.CommittedValue("select Unit" + where).toString(), row.Unit) << row.Nutrient.toStdString();
+  }
+}
+
+// A first start of a new file leaves both tables as the template made them.
+TEST_F(TemplateReferenceTables, AFirstStartKeepsTheReferenceIntakesAndTheLabelValues) {
+  const QStringList before = ReferenceTables(db.Connection());
+  Patches();
+  EXPECT_EQ(ReferenceTables(db.Connection()), before);
+  EXPECT_TRUE(clsDataInfo::HasValue(db.Db(), "Patch_Rda_Values_2019_01_26"));
+  EXPECT_TRUE(clsDataInfo::HasValue(db.Db(), "Patch_Reference_Intakes"));
+}
+
+// A file the 2019 patch changed (its marker set) before the label had a table,
+// and one made from an older template whose label table held eleven rows:
+// each ends with the reference intakes and the whole label table, once.
+TEST_F(TemplateReferenceTables, AnOlderFileGetsTheReferenceIntakesBackAndTheWholeLabelTableOnce) {
+  const QStringList expected = ReferenceTables(db.Connection());
+  RunSql(
+      db.Connection(),
+      "drop table LabelDailyValue; delete from RDAValues; "
+      "insert into DataInfo (RecordId, Name, Value) values (1, 'Patch_Rda_Values_2019_01_26', '2019-02-01 10:00:00')");
+  OldDatabase::InsertLabelValuesAsReferenceRows(db.Connection());
+  Patches();
+  EXPECT_EQ(ReferenceTables(db.Connection()), expected);
+
+  // The marker holds: rows written later are left alone.
+  RunSql(db.Connection(), "update RDAValues set Iron = 18 where AgeGroup = 'AdultMale'");
+  Patches();
+  EXPECT_EQ(db.CommittedValue("select Iron from RDAValues where AgeGroup = 'AdultMale'").toDouble(), 18);
+
+  TempDatabase older;
+  ApplySeedFile(older.Connection(), "core_rda_values.sql");
+  RunSql(older.Connection(),
+         "create table LabelDailyValue (Nutrient Text PRIMARY KEY, Amount Double NOT NULL, Unit Text NOT NULL); "
+         "insert into LabelDailyValue values ('Fat', 78, 'g'), ('SaturatedFat', 20, 'g'), ('Cholesterol', 300, 'mg'), "
+         "('Sodium', 2300, 'mg'), ('Carbohydrates', 275, 'g'), ('Fiber', 28, 'g'), ('Protein', 50, 'g'), "
+         "('A', 3000, 'IU'), ('C', 90, 'mg'), ('Calc', 1300, 'mg'), ('Iron', 18, 'mg')");
+  OneTimePatches::Patch_RdaValues(older.Db());
+  OneTimePatches::Patch_ReferenceIntakes(older.Db());
+  EXPECT_EQ(ReferenceTables(older.Connection()), expected);
 }

@@ -31,6 +31,17 @@ TEST(UpkeepTablesTest, EachTableHoldsItsRowsFromTheFirstToTheLast) {
   EXPECT_EQ(rda[2].Values[4], 28.35820896);
   EXPECT_EQ(rda.back().Column, "Potassium");
   EXPECT_EQ(rda.back().Values, (std::array<double, 5>{4700, 4700, 3000, 700, 5100}));
+  // The label's table: the macronutrients, then the adults' column above
+  // under the Food columns' names.
+  const auto& label = UpkeepTables::LabelDailyValues();
+  ASSERT_EQ(label.size(), 25u);
+  EXPECT_EQ(label.front().Nutrient, "Fat");
+  EXPECT_EQ(label[7].Nutrient, "A");
+  EXPECT_EQ(label[7].Amount, 3000);
+  EXPECT_EQ(label[7].Unit, "IU");
+  EXPECT_EQ(label.back().Nutrient, "Pot");
+  EXPECT_EQ(label.back().Amount, 4700);
+  EXPECT_EQ(UpkeepTables::ReferenceIntakes().size(), rda.size());
 
   const auto& handouts = UpkeepTables::Handouts();
   ASSERT_EQ(handouts.size(), 32u);

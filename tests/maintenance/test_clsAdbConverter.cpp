@@ -1,5 +1,6 @@
 #include "LegacyDatabase.h"
 #include "app/EnvironmentScope.h"
+#include "clients/mudtAdminUser.h"
 #include "data/BuiltInSchema.h"
 #include "framework/SQLiteDatabase.h"
 #include "maintenance/clsAdbConverter.h"
@@ -83,6 +84,31 @@ TEST_F(Conversion, EveryRowArrivesUnderItsNewColumnsWithNullsKeptAndTheConversio
   EXPECT_EQ(entries[2], "The new database file was successfully created.");
   EXPECT_EQ(entries[3], "Data copy complete.");
   EXPECT_TRUE(entries[4].startsWith("Database successfully converted.\r\n"));
+}
+
+TEST_F(Conversion, TheLegacyLoginsArriveWithTheirPasswordsHashedAndStillVerify) {
+  MakeLegacy();
+  {
+    SQLiteDatabase legacy{FolderItem(mFolder.filePath("Old Data.adb"))};
+    ASSERT_TRUE(legacy.Connect());
+    legacy.SQLExecute(
+        "create table Admin (UserName varchar(50), PW varchar(50), LastName varchar(50), FirstName varchar(50), "
+        "Comments varchar(50), AccessLevel integer)");
+    legacy.SQLExecute("insert into Admin values ('admin', 'Old Secret', 'Abara', 'Ines', NULL, 0)");
+    legacy.Commit();
+  }
+  mTask.DoTask();
+  EXPECT_FALSE(mTask.HasErrors) << mTask.GetLogForUser().toStdString();
+  const QStringList stored = Rows("select UserName, PW, AccessLevel from Admin");
+  ASSERT_EQ(stored.size(), 1);
+  const QStringList login = stored.first().split('|');
+  EXPECT_EQ(login.value(0), "admin");
+  EXPECT_EQ(login.value(2), "0");
+  EXPECT_EQ(mudtAdminUser::MatchPassword("old secret", login.value(1)), mudtAdminUser::Match::Yes)
+      << login.value(1).toStdString();
+  QFile file(mFolder.filePath("AL.rsd"));
+  ASSERT_TRUE(file.open(QIODevice::ReadOnly));
+  EXPECT_FALSE(file.readAll().contains("Old Secret"));
 }
 
 TEST_F(Conversion, AMissingRequiredTableIsFatalWithItsNameAndLeavesNoNewFile) {

@@ -2,6 +2,7 @@
 
 #include "framework/gui/Label.h"
 #include "maintenance/gui/frmRestoreDatabase.h"
+#include "support/DatabasePages.h"
 #include "ui/xPushButton.h"
 
 #include <QDir>
@@ -66,7 +67,7 @@ TEST_F(RestoreWindow, ArchivesTheFileInUseCopiesTheBackupInItsPlaceAndQuits) {
   EXPECT_EQ(Version(mCurrent.Folder() + "/" + files[0]), "current");
 }
 
-TEST_F(RestoreWindow, AFileWithoutTheProgramsTablesOrADamagedOneIsRefusedWithNothingRenamed) {
+TEST_F(RestoreWindow, AFileWithoutTheProgramsTablesIsRefusedWithNothingRenamed) {
   const QString foreign = mBackup.Folder() + "/foreign.rsd";
   {
     SQLiteDatabase other{FolderItem(foreign)};
@@ -74,32 +75,48 @@ TEST_F(RestoreWindow, AFileWithoutTheProgramsTablesOrADamagedOneIsRefusedWithNot
     other.SQLExecute("create table Notes (Line text)");
     other.Close();
   }
-  // The program's backup, with the pages of one table overwritten.
-  const QString damaged = mBackup.Folder() + "/damaged.rsd";
-  ASSERT_TRUE(QFile::copy(mBackup.Path(), damaged));
-  {
-    SQLiteDatabase copy{FolderItem(damaged)};
-    ASSERT_TRUE(copy.Connect());
-    copy.SQLExecute(
-        "create table Notes (Line text); with recursive n(i) as (select 1 union all select i + 1 from n where i < "
-        "400) insert into Notes select hex(randomblob(100)) from n");
-    copy.Commit();
-    copy.Close();
-  }
-  ASSERT_TRUE(DamageTablePages(damaged, "Notes"));
-
   Prompter().AnswerFile(foreign);
-  Prompter().AnswerFile(damaged);
   Prompter().AnswerFile(QString());  // then cancels the dialog shown again
   EXPECT_TRUE(WithWindow<frmRestoreDatabase>(Features::NewfrmRestoreDatabase, [](frmRestoreDatabase* w) {
     QTest::mouseClick(w->cnRestore(), Qt::LeftButton);
     EXPECT_TRUE(w->isVisible());
     QTest::mouseClick(w->cnCancel(), Qt::LeftButton);
   }));
-  ASSERT_EQ(Prompter().mMessages.size(), 2);
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
   EXPECT_TRUE(Prompter().mMessages[0].startsWith("The file you selected is not an Alimora database"));
-  EXPECT_TRUE(Prompter().mMessages[1].startsWith("The file you selected is damaged"))
-      << Prompter().mMessages[1].toStdString();
+  EXPECT_FALSE(Application::QuitRequested());
+  EXPECT_EQ(DatabaseFolder(), QStringList({"AL.rsd"}));
+  EXPECT_NE(mCurrent.Db().Connection(), nullptr);
+}
+
+TEST_F(RestoreWindow, ADamagedBackupIsRefusedWithItsFindingsWhereverItsPagesAreHitAndTheProgramGoesOn) {
+  // Copies of a program database, each damaged at one place, all chosen in
+  // turn in the dialog that comes back after each refusal.
+  QStringList damaged;
+  for (const DatabasePages::Position& position : DatabasePages::ProgramDatabasePositions()) {
+    damaged << mBackup.Folder() + QStringLiteral("/damaged %1.rsd").arg(damaged.size() + 1);
+    ASSERT_TRUE(DatabasePages::DamagedTemplateCopy(position, damaged.last())) << position.Name.toStdString();
+    Prompter().AnswerFile(damaged.last());
+  }
+  Prompter().AnswerFile(QString());
+  EXPECT_TRUE(WithWindow<frmRestoreDatabase>(Features::NewfrmRestoreDatabase, [](frmRestoreDatabase* w) {
+    QTest::mouseClick(w->cnRestore(), Qt::LeftButton);
+    EXPECT_TRUE(w->isVisible()) << "the restore window stays";
+    QTest::mouseClick(w->cnCancel(), Qt::LeftButton);
+  }));
+  EXPECT_EQ(Prompter().mOpenFileRequests.size(), size_t(damaged.size() + 1)) << "the dialog came back each time";
+  ASSERT_EQ(Prompter().mMessages.size(), damaged.size());
+  for (qsizetype i = 0; i < damaged.size(); ++i) {
+    const QString& message = Prompter().mMessages[i];
+    SCOPED_TRACE(damaged[i].toStdString());
+    // The program's check refuses it, or the engine cannot even read its
+    // schema; either way its findings close the message.
+    EXPECT_TRUE(message.startsWith("The file you selected is damaged") ||
+                message.startsWith("The file you selected does not appear to be valid or is corrupted"))
+        << message.toStdString();
+    const QString findings = message.section("\n\n", -1);
+    EXPECT_FALSE(findings.isEmpty() || findings.contains("The open file dialog")) << message.toStdString();
+  }
   EXPECT_FALSE(Application::QuitRequested());
   EXPECT_EQ(DatabaseFolder(), QStringList({"AL.rsd"}));
   EXPECT_NE(mCurrent.Db().Connection(), nullptr);

@@ -156,13 +156,15 @@ TEST(MealFigures, TheMealAndTheDaySums) {
   items.Add(1, day, basMain::MealCodeEnum::Lunch, 555, 100, "cup", 1, "", 0);
 
   const DayTotals lunch = Sum(items, foods, basMain::MealCodeEnum::Lunch);
-  EXPECT_NEAR(lunch.Meal.Energy, 225 + 104, 1e-4);
-  EXPECT_NEAR(lunch.Meal.Protein, 7.5 + 0.52, 1e-4);
-  EXPECT_NEAR(lunch.Day.Energy, 94.64 + 225 + 104, 1e-4);
-  EXPECT_NEAR(lunch.Day.Fat, 0.3094 + 4.5 + 0.34, 1e-4);
+  EXPECT_NEAR(lunch.Meal.Energy.Known, 225 + 104, 1e-4);
+  EXPECT_NEAR(lunch.Meal.Protein.Known, 7.5 + 0.52, 1e-4);
+  EXPECT_NEAR(lunch.Day.Energy.Known, 94.64 + 225 + 104, 1e-4);
+  EXPECT_NEAR(lunch.Day.Fat.Known, 0.3094 + 4.5 + 0.34, 1e-4);
+  EXPECT_EQ(lunch.Day.Energy.Foods, 3);
   const DayTotals dinner = Sum(items, foods, basMain::MealCodeEnum::Dinner);
-  EXPECT_EQ(dinner.Meal.Energy, 0);
-  EXPECT_EQ(dinner.Day.Energy, lunch.Day.Energy);
+  EXPECT_EQ(dinner.Meal.Energy.Known, 0);
+  EXPECT_EQ(dinner.Meal.Energy.Foods, 0);
+  EXPECT_EQ(dinner.Day.Energy.Known, lunch.Day.Energy.Known);
 }
 
 TEST(MealFigures, MealNamesAndCodes) {

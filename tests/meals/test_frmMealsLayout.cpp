@@ -64,6 +64,7 @@ const Designed kControls[] = {
     {"lblCarbRecommendedRatio", {769, 475, 49, 20}, "0"},
     {"lblFatRatio", {839, 452, 47, 20}, "0"},
     {"lblFatRecommendedRatio", {839, 475, 47, 20}, "0"},
+    {"lblTotalsNote", {370, 332, 246, 30}, ""},
     {"cmdRemove", {360, 520, 130, 24}, "Remove"},
     {"cmdExchange", {498, 520, 130, 24}, "Exchange"},
     {"cmdBalanceTotals", {360, 556, 130, 24}, "Nutrient Profile"},
@@ -155,10 +156,11 @@ TEST_F(MealsLayout, WindowSettingsAndEveryControlInPlace) {
                                        "lblCarbRecommendedRatio",
                                        "lblFatRatio",
                                        "lblFatRecommendedRatio",
+                                       "lblTotalsNote",
                                        "MealNotes"};
 
-  // 81 controls: 79 on the screen, in creation order, and the two timers.
-  ASSERT_EQ(window->ControlCount(), 79);
+  // 82 controls: 80 on the screen, in creation order, and the two timers.
+  ASSERT_EQ(window->ControlCount(), 80);
   for (qsizetype i = 0, control = 0; i < qsizetype(std::size(kControls)); ++i) {
     const Designed& designed = kControls[i];
     QWidget* widget = window->findChild<QWidget*>(QString::fromLatin1(designed.mName));

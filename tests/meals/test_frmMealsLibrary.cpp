@@ -340,3 +340,51 @@ TEST_F(MealsLibrary, ATemplatesDayStaysAsStoredAtOpeningAfterARefillAndAfterADat
   EXPECT_EQ(Prompter().mMessages, QStringList{notice});
   EXPECT_EQ(GridRows(window).size(), 1);
 }
+
+// Ghee holds no protein or carbohydrate value: its row says so, and the
+// sums leave it out, marked, with the note of how many foods lack each, as
+// added from the library and as read back from the stored day.
+TEST_F(MealsLibrary, AFoodThatLacksValuesShowsThemUnknownAndMarksTheSumsItEnters) {
+  Exec(R"sql(
+    INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Protein, Carbohydrates, ServingSize, Master)
+      VALUES (108, 30, 'Ghee', 884, 100, NULL, NULL, 100, 1);
+    INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (108, 9, 1);
+  )sql");
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  CountFills(window);
+  ShowFoods(window);
+  QTest::mouseClick(window->optDinner(), Qt::LeftButton);
+  Search(window, "ghee");
+  ASSERT_EQ(SelectedFood(window), "Ghee");
+  // 100 g of it, as its serving size gives.
+  QTest::mouseClick(window->cmdAdd(), Qt::LeftButton);
+  const auto expectDinner = [&] {
+    EXPECT_EQ(GridRows(window), QStringList({"Ghee|100.00|gram(s)|884.00|-|-|100.00"}));
+    // The meal's only food lacks them: unknown; the day's sums are the
+    // other foods', marked.
+    EXPECT_EQ(QStringList({window->lblCalories()->Text(), window->lblProtein()->Text(), window->lblCarb()->Text(),
+                           window->lblFat()->Text()}),
+              QStringList({"884.00", "-", "-", "100.00"}));
+    EXPECT_EQ(QStringList({window->lblCaloriesForDate()->Text(), window->lblProteinForDate()->Text(),
+                           window->lblCarbForDate()->Text(), window->lblFatForDate()->Text()}),
+              QStringList({"1300", "9 gm\u2020", "98 gm\u2020", "101 gm"}));
+    EXPECT_EQ(window->lblTotalsNote()->Text(),
+              "\u2020 Sum of the known values only; foods without a value: Protein, Carb: 1 of 3.");
+  };
+  ASSERT_EQ(GridRows(window).size(), 1) << GridRows(window).join(" / ").toStdString();
+  expectDinner();
+  EXPECT_TRUE(window->grab().save(mDb.Folder() + QStringLiteral("/meals_unknown_values.png")));
+
+  // Saved and opened again, the day's foods come from the file.
+  EXPECT_TRUE(window->HandleMenuCommand("menuSave"));
+  window->Close();
+  window = Open();
+  ASSERT_NE(window, nullptr);
+  QTest::mouseClick(window->optDinner(), Qt::LeftButton);
+  expectDinner();
+  // A day whose foods hold every value has no note.
+  QTest::mouseClick(window->optBreakfast(), Qt::LeftButton);
+  EXPECT_EQ(window->lblTotal()->Text(), "Total for Breakfast:");
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+}

@@ -90,6 +90,22 @@ TEST(LabelRounding, AmountsAreDeclaredAsNutritionLabelsRoundThem) {
   EXPECT_EQ(NutritionLabel::PercentText(std::nullopt, 18), QStringLiteral("-"));
 }
 
+// Vitamins and minerals go in 2 % steps up to 10 %, 5 % steps up to 50 %,
+// 10 % steps above; under 2 % they are declared as zero.
+TEST(LabelRounding, VitaminAndMineralPercentagesGoInTheStepsOfTheLabelRule) {
+  const std::pair<double, const char*> cases[] = {
+      {2.76, "2%"}, {10.8, "10%"}, {27, "25%"},  {63, "60%"},   {1.99, "0%"},  {0, "0%"},
+      {2, "2%"},    {3, "4%"},     {9.2, "10%"}, {10, "10%"},   {12.4, "10%"}, {12.6, "15%"},
+      {50, "50%"},  {52, "50%"},   {55, "60%"},  {37.8, "40%"}, {104, "100%"}, {127, "130%"}};
+  for (const auto& [percent, text] : cases) {
+    // The percentage of a daily value of 1000 units.
+    EXPECT_EQ(NutritionLabel::VitaminPercentText(percent * 10, 1000), QString::fromLatin1(text)) << percent;
+  }
+  EXPECT_EQ(NutritionLabel::VitaminPercentText(std::nullopt, 18), QStringLiteral("-"));
+  EXPECT_EQ(NutritionLabel::VitaminPercentText(5, 0), QStringLiteral("-"));
+  EXPECT_EQ(NutritionLabel::VitaminPercentText(1e300, 1e-300), QStringLiteral("-"));
+}
+
 TEST_F(LabelValues, TheRecipesAmountsAreDeclaredWithUnitsAndPercentagesOfTheReferenceTable) {
   const LabelPairs chili = Read(-40);
   const std::vector<std::pair<QString, QString>> expectedChili{{"RecipeName", "Chili"},
@@ -107,8 +123,8 @@ TEST_F(LabelValues, TheRecipesAmountsAreDeclaredWithUnitsAndPercentagesOfTheRefe
                                                                {"PercentSodium", "13%"},
                                                                {"Sugars", "-"},
                                                                {"Protein", "21g"},
-                                                               {"PercentIron", "22%"},
-                                                               {"PercentCalcium", "38%"},
+                                                               {"PercentIron", "20%"},     // 22.2 %
+                                                               {"PercentCalcium", "40%"},  // 38.5 %
                                                                {"DVFat", "78g"},
                                                                {"DVSodium", "2300mg"},
                                                                {"Servings", "2"}};
@@ -118,7 +134,7 @@ TEST_F(LabelValues, TheRecipesAmountsAreDeclaredWithUnitsAndPercentagesOfTheRefe
   const std::vector<std::pair<QString, QString>> expectedSoup{{"Calories", "330"},     {"Fat", "0.5g"},
                                                               {"PercentFat", "1%"},    {"Sodium", "10mg"},
                                                               {"PercentSodium", "0%"}, {"Cholesterol", "<5mg"},
-                                                              {"Sugars", "<1g"},       {"PercentIron", "38%"},
+                                                              {"Sugars", "<1g"},       {"PercentIron", "40%"},
                                                               {"SaturatedFat", "3g"},  {"PercentSaturatedFat", "15%"},
                                                               {"PercentFiber", "11%"}};
   for (const auto& [key, value] : expectedSoup) EXPECT_EQ(Value(soup, key), value) << key.toStdString();
@@ -131,7 +147,7 @@ TEST_F(LabelValues, TheLabelDrawsTheDeclaredAmounts) {
                                NutritionLabel::FormValues({QStringLiteral("Rice, cooked"), QStringLiteral("Dal")},
                                                           {QStringLiteral("Milk")}, QStringLiteral("Acme")));
   EXPECT_TRUE(painter.Code().contains(QStringLiteral("Serving Size: 1 serving (250g)")));
-  EXPECT_TRUE(painter.Code().contains(QStringLiteral("Iron 38%")));
+  EXPECT_TRUE(painter.Code().contains(QStringLiteral("Iron 40%")));
   EXPECT_TRUE(painter.Code().contains(QStringLiteral("2300mg"))) << "the footnote's daily values";
   const std::optional<QImage> picture = NutritionLabel::DrawPicture(painter, 2);
   ASSERT_TRUE(picture.has_value());

@@ -143,6 +143,43 @@ TEST_F(RecipeComposing, FoodsAddByDoubleClickButtonAndDragWithTheirAmountsAndTot
   EXPECT_EQ(Prompter().mMessages, QStringList{kNoRecipe}) << Prompter().mMessages.join("/").toStdString();
 }
 
+// The soup and the granola bar hold no carbohydrate or fat value: their
+// cells read "-", and so do the totals, until an ingredient that holds them
+// makes the sums known ones marked incomplete, with the note below them.
+TEST_F(RecipeComposing, ValuesTheIngredientsLackAreUnknownAndTheirTotalsSayHowManyLackThem) {
+  Exec(R"sql(
+    INSERT INTO Food (FoodID, CategoryID, Name, Calories, Protein, Carbohydrates, Fat, ServingSize, Master)
+      VALUES (22, 2, 'Crackers', 400, 9, 70, 12, 100, 1);
+    INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (22, 3, 100);
+  )sql");
+  frmRecipes* window = Open();
+  ASSERT_NE(window, nullptr);
+  Choose(window, "Picnic");
+  const auto carbohydrate = [&](qint64 row) { return Column(window->grdIngredients, 6).value(row); };
+  EXPECT_EQ(Column(window->grdIngredients, 6), QStringList({"-", "-", "-"})) << "carbohydrate";
+  Totals(window);
+  EXPECT_EQ(window->lblCarbsPerRecipe->Text(), "-");
+  EXPECT_EQ(window->lblCarbsPerServing->Text(), "-");
+  EXPECT_EQ(window->lblCaloriesPerRecipe->Text(), "354.00") << "known in every ingredient";
+  EXPECT_EQ(window->lblTotalsNote->Text(),
+            "- No ingredient has a value: Carbs, Fats, Trans, Sat, Chol, Sod, Fiber, Sugar: 3 of 3.");
+
+  FillFoods(window);
+  PickFood(window, "Crackers", "100 grams");
+  Click(window->cmdAddToRecipe);
+  TypeIntoEditor(window, "1");
+  EXPECT_EQ(carbohydrate(3), "70.00");
+  Totals(window);
+  EXPECT_EQ(window->lblCarbsPerRecipe->Text(), "70.00\u2020");
+  EXPECT_EQ(window->lblCarbsPerServing->Text(), "35.00\u2020");
+  EXPECT_EQ(window->lblFatPerRecipe->Text(), "12.00\u2020");
+  EXPECT_EQ(window->lblCaloriesPerRecipe->Text(), "754.00");
+  EXPECT_EQ(window->lblTotalsNote->Text(),
+            "\u2020 Sum of the known values only; ingredients without a value: Carbs, Fats: 3 of 4. - No ingredient "
+            "has a value: Trans, Sat, Chol, Sod, Fiber, Sugar: 4 of 4.");
+  EXPECT_EQ(window->lblTotalsNote->toolTip(), window->lblTotalsNote->Text());
+}
+
 TEST_F(RecipeComposing, KilojoulesShowInTheEnergyColumnAndItsTotals) {
   mManager.EnergyType(basMain::EnergyTypeEnum::Kilojoules);
   frmRecipes* window = Open();

@@ -4,6 +4,7 @@
 #include "framework/gui/Listbox.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/TextField.h"
+#include "practice/InvoiceAllocation.h"
 #include "practice/clsInvoices.h"
 #include "practice/clsServices.h"
 #include "practice/clsTransactions.h"
@@ -332,3 +333,51 @@ TEST_F(PracticeWindows, AFailedInvoiceStoreIsShownAndKeepsTheWindowAndItsItems) 
 }
 
 }  // namespace
+
+TEST_F(PracticeWindows, ARulesRefusalShowsItsMessageWithoutAnErrorNumber) {
+  // A payment of 100.00 and a refund of 20.00 that rests on it.
+  clsInvoices invoice;
+  auto item = std::make_shared<clsInvoiceItem>();
+  item->ServiceID = mMassage;
+  item->NumberOfSessions = 1;
+  item->RatePerSession = Currency::FromDouble(100);
+  invoice.Add(item);
+  invoice.AddInvoice(1);
+  for (const auto type : {basMain::ReceiptTypeEnum::Cash, basMain::ReceiptTypeEnum::Refund}) {
+    const Currency amount = Currency::FromDouble(type == basMain::ReceiptTypeEnum::Cash ? 100 : 20);
+    InvoiceAllocation allocation = InvoiceAllocation::ForClient(1, type, amount);
+    allocation.AutoAllocate();
+    clsTransactions receipt;
+    allocation.AddReceipts(receipt);
+    receipt.AddTransaction(1, NullableDate::Now(), type, "", amount);
+  }
+  const QString refusal =
+      "This payment cannot be deleted: a refund allocated to invoice 1, MT: Massage rests on it. Delete the refund "
+      "first.";
+
+  // Deleting the payment in the transactions window, with the Delete key.
+  basMain::OpenfrmTransactions(1, "Ames, Ann");
+  frmTransactions* transactions = basMain::GetfrmTransactions();
+  ASSERT_NE(transactions, nullptr);
+  ASSERT_EQ(transactions->grdTransactions->ListCount(), 2);
+  const qint64 paymentRow = transactions->grdTransactions->Cell(0, 4) == "$100.00" ? 0 : 1;
+  transactions->grdTransactions->SetListIndex(paymentRow);
+  Prompter().mMessages.clear();
+  Prompter().Answer(Button::Default);
+  transactions->grdTransactions->setFocus();
+  QTest::keyClick(transactions->grdTransactions, Qt::Key_Delete);
+  EXPECT_EQ(Prompter().mMessages, QStringList{refusal});
+  EXPECT_EQ(Count("select count(*) from Transactions"), 2);
+
+  // The store's own refusal of an invoice, as the invoice window shows it.
+  Prompter().mMessages.clear();
+  ASSERT_TRUE(WithModal<frmInvoice>([&] { (new frmInvoice(99, "Gone, Client"))->ShowModal(); },
+                                    [&](frmInvoice* window) {
+                                      WithModal<frmInvoiceItem>(
+                                          [&] { Click(window->cmdAdd); },
+                                          [&](frmInvoiceItem* dialog) { FillItem(dialog, 0, "1"); });
+                                      Click(window->cmdOK);
+                                      Click(window->cmdCancel);
+                                    }));
+  EXPECT_EQ(Prompter().mMessages, QStringList{"The invoice cannot be stored: client 99 does not exist."});
+}

@@ -16,7 +16,7 @@
 
 // A client (Lee, Ann: a man turning 30 this year, on 2000 kcal, 50 % carbohydrate, 30 %
 // fat, 20 % protein) with planned meals on a real database holding the
-// shipped reference values:
+// shipped reference values and label daily values:
 // - supplied foods per 100 g: Oats (1), Butter (2), Margarine (3, 18 g trans
 //   fat), Rice (4); user foods per serving: Shake (ServingSize 1), Broth
 //   (ServingSize 0);
@@ -30,6 +30,7 @@ class NutrientReports : public ::testing::Test {
 protected:
   void SetUp() override {
     ApplySeedFile(mDatabase.Connection(), QStringLiteral("core_rda_values.sql"));
+    ApplySeedFile(mDatabase.Connection(), QStringLiteral("label_daily_values.sql"));
     RunSql(mDatabase.Connection(), R"sql(
       INSERT INTO Food (FoodID, CategoryID, Name, ServingSize, Calories, Carbohydrates, Fat, Protein, TransFat,
                         Cholesterol, Sugars, A, Thi, Rib, Nia, B6, Folate, B12, Calc, Iron, Mag, Pot, Zn)

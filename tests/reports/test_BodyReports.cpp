@@ -161,11 +161,12 @@ TEST_F(BodyReports, BodyFatFollowsTheMeasuringMethodAndAnImplausiblePercentageSh
                          "136.50 / 13.50 / 9.00", "116.25 / 33.75 / 22.50", " /  / ", " /  / n/a", " /  / n/a"}));
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
 
-  // A gender that is neither: the one-site and three-site formulas give 0.
+  // A gender that is neither: the one-site and three-site formulas give 0,
+  // a measurement that gave no body fat, not one of 0 %.
   mClient->Gender = basMain::GenderEnum(2);
   const QStringList neither = rows();
-  EXPECT_EQ(neither.value(0), " /  / ");
-  EXPECT_EQ(neither.value(1), " /  / ");
+  EXPECT_EQ(neither.value(0), " /  / n/a");
+  EXPECT_EQ(neither.value(1), " /  / n/a");
   EXPECT_EQ(neither.value(3), "136.50 / 13.50 / 9.00");
 }
 

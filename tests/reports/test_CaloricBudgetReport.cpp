@@ -60,15 +60,19 @@ TEST_F(MealReports, CalorieTrackingSetsEachDateAgainstTheGoalWithTotalsAndAverag
   EXPECT_EQ(mBuilder->EndDate(), end);
 }
 
-TEST_F(MealReports, ADateWithExerciseAndNoMealsHasItsRowAndTheClientsWeightStandsInForABodyEntry) {
+TEST_F(MealReports, ADateWithExerciseAndNoMealsShowsNothingEatenAndIsLeftOutOfTheTotalsAndAverages) {
   // No body-composition entry: the client's 120 lb burn 4.8 kcal a minute.
+  // 10 June has exercise and no planned meals: nothing known was eaten, so
+  // its row is blank where the intake goes, and the totals and averages are
+  // those of the two days with meals (3001 / 2, not / 3).
   mClient->BaseMetabolicRate = 1400;
   const QStringList rows = Table(*BuildOver(R::CaloricBudget, Day(6, 1), Day(6, 10)));
   EXPECT_EQ(rows, QStringList({kColumnHeader, Short(6, 1) + " | 1500 | 120 | 1380 | 1400 | -20",
-                               Short(6, 2) + " | 1501 | 43 | 1458 | 1400 | 58",
-                               Short(6, 10) + " | 0 | 120 | -120 | 1400 | -1520", "rule",
-                               "Totals | 3001 | 283 | 2718 | 4200 | -1482", "rule",
-                               "Averages | 1000 | 94 | 906 | 1400 | -494"}));
+                               Short(6, 2) + " | 1501 | 43 | 1458 | 1400 | 58", Short(6, 10) + " |  | 120 |  | 1400 | ",
+                               "rule", "Totals | 3001 | 163 | 2838 | 2800 | 38", "rule",
+                               "Averages | 1501 | 82 | 1419 | 1400 | 19",
+                               "Dates without planned meals (or whose foods hold no energy value) show no energy eaten "
+                               "and are left out of the totals and averages (1 of 3 dates)."}));
 }
 
 TEST_F(MealReports, CalorieTrackingOfAPeriodWithoutMealsOrExerciseSaysSo) {

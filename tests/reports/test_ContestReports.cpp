@@ -69,22 +69,34 @@ TEST_F(ContestReports, WeightRankingByPercentageFillsThePrintableWidthAndShowsEv
   const auto document = Weight(1, false);
   EXPECT_EQ(
       From(*document, "Contest Report"),
-      QStringList({"Contest Report - Body Weight", mProduced, "Sort by: Percentage of Weight Loss", " ",
-                   "Contest Report - Body Weight", mRange, " ", " ", "Group A", "Age Group 20 to 60",
-                   "Population - Male + Female",
-                   "{#c8c8c8} Rank | UserID | First Name | Last Name | Start Weight | End Weight | Total Weight "
-                   "Difference | % Weight Loss | Start Fat % | End Fat % | Total Fat % Difference",
-                   RowDump::Cells({"1", "1", "Jane", "Doe", "200", "180", "20.00", "10.000", "30", "25", "-5.000"}),
-                   RowDump::Cells({"2", "6", "Eve", "Kim", "400", "370", "30.00", "7.500", "0", "0", "0.000"}),
-                   RowDump::Cells({"3", "2", "Ann", "Lee", "150", "140", "10.00", "6.667", "0", "0", "0.000"}),
-                   RowDump::Cells({"4", "3", "Bob", "Roe", "180", "180", "0.00", "0.000", "0", "0", "0.000"}),
-                   RowDump::Cells({"5", "5", "Dee", "Fox", "100", "110", "-10.00", "-10.000", "0", "0", "0.000"}),
-                   // No start weight: no percentage, ranked last.
-                   RowDump::Cells({"6", "4", "Cy", "Ray", "0", "170", "-170.00", "0.000", "0", "0", "0.000"})}))
+      QStringList(
+          {"Contest Report - Body Weight", mProduced, "Sort by: Percentage of Weight Loss", " ",
+           "Contest Report - Body Weight", mRange, " ", " ", "Group A", "Age Group 20 to 60",
+           "Population - Male + Female",
+           "{#c8c8c8} Rank | UserID | First Name | Last Name | Start Weight | End Weight | Total Weight "
+           "Difference | % Weight Loss | Start Fat % | End Fat % | Total Fat % Difference",
+           RowDump::Cells({"1", "1", "Jane", "Doe", "200 lb", "180 lb", "20.00 lb", "10.000", "30", "25", "-5.000"}),
+           RowDump::Cells({"2", "6", "Eve", "Kim", "400 lb", "370 lb", "30.00 lb", "7.500", "", "", ""}),
+           RowDump::Cells({"3", "2", "Ann", "Lee", "150 lb", "140 lb", "10.00 lb", "6.667", "", "", ""}),
+           RowDump::Cells({"4", "3", "Bob", "Roe", "180 lb", "180 lb", "0.00 lb", "0.000", "", "", ""}),
+           RowDump::Cells({"5", "5", "Dee", "Fox", "100 lb", "110 lb", "-10.00 lb", "-10.000", "", "", ""}),
+           // No start weight: no percentage, ranked last.
+           RowDump::Cells({"6", "4", "Cy", "Ray", "0 lb", "170 lb", "-170.00 lb", "0.000", "", "", ""})}))
       << RowDump::Text(*document).toStdString();
   EXPECT_NEAR(HeadingWidth(*document), 1.0, 1e-9);
   EXPECT_TRUE(document->Landscape);
   EXPECT_EQ(RowDump::Lines(*document, clsReport::SectionReportHeader), QStringList({"page break"}));
+}
+
+TEST_F(ContestReports, AnEndWeighedAloneShowsNoFatPercentageAndNoChangeToIt) {
+  // Jane's last entry of the period weighed her only, its row keeping the
+  // 25 % typed before: no figure of that day, no 0 %, and no loss of all
+  // her 30 % of fat.
+  RunSql(mDatabase.Connection(),
+         "UPDATE BodyComposition SET SiteMethod = 5 WHERE UserID = 1 AND CompositionDate = '2024-03-31 00:00:00'");
+  const QStringList lines = From(*Weight(1, false), "Contest Report");
+  EXPECT_EQ(lines.value(12),
+            RowDump::Cells({"1", "1", "Jane", "Doe", "200 lb", "180 lb", "20.00 lb", "10.000", "30", "", ""}));
 }
 
 TEST_F(ContestReports, WeightRankingByPoundsWithHiddenNamesAndOnlyOneGender) {
@@ -95,12 +107,23 @@ TEST_F(ContestReports, WeightRankingByPoundsWithHiddenNamesAndOnlyOneGender) {
             QStringList({"Population - Female Only",
                          "{#c8c8c8} Rank | UserID | Start Weight | End Weight | Total Weight Difference | % Weight "
                          "Loss | Start Fat % | End Fat % | Total Fat % Difference",
-                         RowDump::Cells({"1", "6", "400", "370", "30.00", "7.500", "0", "0", "0.000"}),
-                         RowDump::Cells({"2", "1", "200", "180", "20.00", "10.000", "30", "25", "-5.000"}),
-                         RowDump::Cells({"3", "2", "150", "140", "10.00", "6.667", "0", "0", "0.000"}),
-                         RowDump::Cells({"4", "5", "100", "110", "-10.00", "-10.000", "0", "0", "0.000"})}));
+                         RowDump::Cells({"1", "6", "400 lb", "370 lb", "30.00 lb", "7.500", "", "", ""}),
+                         RowDump::Cells({"2", "1", "200 lb", "180 lb", "20.00 lb", "10.000", "30", "25", "-5.000"}),
+                         RowDump::Cells({"3", "2", "150 lb", "140 lb", "10.00 lb", "6.667", "", "", ""}),
+                         RowDump::Cells({"4", "5", "100 lb", "110 lb", "-10.00 lb", "-10.000", "", "", ""})}));
   // The other columns keep their widths.
   EXPECT_NEAR(HeadingWidth(*document), 0.84, 1e-9);
+}
+
+TEST_F(ContestReports, UnderTheMetricUnitTheWeightsAreKilogramsWithTheirLabel) {
+  mManager.SetUnit(basMain::UnitTypeEnum::Metric);
+  const QStringList lines = From(*Weight(2, true, 1), "{#c8c8c8}");
+  // 400 lb = 181.82 kg at 2.2 lb a kg; the ranking is that of the pounds.
+  EXPECT_EQ(lines.mid(1),
+            QStringList({RowDump::Cells({"1", "6", "181.82 kg", "168.18 kg", "13.64 kg", "7.500", "", "", ""}),
+                         RowDump::Cells({"2", "1", "90.91 kg", "81.82 kg", "9.09 kg", "10.000", "30", "25", "-5.000"}),
+                         RowDump::Cells({"3", "2", "68.18 kg", "63.64 kg", "4.55 kg", "6.667", "", "", ""}),
+                         RowDump::Cells({"4", "5", "45.45 kg", "50 kg", "-4.55 kg", "-10.000", "", "", ""})}));
 }
 
 TEST_F(ContestReports, GroupsOfOneDocumentEachStartOnANewPageAndATeamIgnoresAges) {
@@ -119,7 +142,8 @@ TEST_F(ContestReports, GroupsOfOneDocumentEachStartOnANewPageAndATeamIgnoresAges
                                          "{#c8c8c8} Rank | UserID | First Name | Last Name | Start Weight | End "
                                          "Weight | Total Weight Difference | % Weight Loss | Start Fat % | End Fat % | "
                                          "Total Fat % Difference"}));
-  EXPECT_EQ(team.value(4), RowDump::Cells({"1", "7", "Fay", "Orr", "150", "140", "10.00", "6.667", "0", "0", "0.000"}));
+  EXPECT_EQ(team.value(4),
+            RowDump::Cells({"1", "7", "Fay", "Orr", "150 lb", "140 lb", "10.00 lb", "6.667", "", "", ""}));
   // An unnamed team without members: a blank name line, no population line
   // for a gender that names none, and the heading row alone.
   EXPECT_EQ(lines.mid(lines.size() - 3),
@@ -133,23 +157,26 @@ TEST_F(ContestReports, TheMeasurementRankingHasItsOwnTitleAndShowsCentimetresUnd
   mBuilder->MakeContestReportBodyMeasure(*document, 20, 60, 3, "Group A", "A", 0, 1, false, Day(2024, 3, 1),
                                          Day(2024, 3, 31));
   EXPECT_EQ(From(*document, "Contest Report"),
-            QStringList({"Contest Report - Body Measurement", mProduced, " ", "Contest Report - Body Measurement",
-                         mRange, " ", " ", "Group A", "Age Group 20 to 60", "Population - Male + Female",
-                         "{#c8c8c8} Rank | UserID | First Name | Last Name | Start Hips | End Hips | Start Waist | End "
-                         "Waist | Start Thigh | End Thigh | Total Inches Difference",
-                         RowDump::Cells({"1", "2", "Ann", "Lee", "42", "41", "32", "30", "22", "21", "4"}),
-                         RowDump::Cells({"2", "1", "Jane", "Doe", "40", "39.5", "30", "29", "20", "20", "1.5"})}));
+            QStringList(
+                {"Contest Report - Body Measurement", mProduced, " ", "Contest Report - Body Measurement", mRange, " ",
+                 " ", "Group A", "Age Group 20 to 60", "Population - Male + Female",
+                 "{#c8c8c8} Rank | UserID | First Name | Last Name | Start Hips | End Hips | Start Waist | End "
+                 "Waist | Start Thigh | End Thigh | Total Inches Difference",
+                 RowDump::Cells({"1", "2", "Ann", "Lee", "42 in", "41 in", "32 in", "30 in", "22 in", "21 in", "4 in"}),
+                 RowDump::Cells(
+                     {"2", "1", "Jane", "Doe", "40 in", "39.5 in", "30 in", "29 in", "20 in", "20 in", "1.5 in"})}));
 
   mManager.SetUnit(basMain::UnitTypeEnum::Metric);
   document = std::make_shared<clsReport>();
   mBuilder->MakeContestReportBodyMeasure(*document, 20, 60, 3, "Group A", "A", 0, 1, true, Day(2024, 3, 1),
                                          Day(2024, 3, 31));
   const QStringList lines = From(*document, "{#c8c8c8}");
-  EXPECT_EQ(lines,
-            QStringList({"{#c8c8c8} Rank | UserID | Start Hips | End Hips | Start Waist | End Waist | Start "
-                         "Thigh | End Thigh | Total Cm Difference",
-                         RowDump::Cells({"1", "2", "106.68", "104.14", "81.28", "76.2", "55.88", "53.34", "10.16"}),
-                         RowDump::Cells({"2", "1", "101.6", "100.33", "76.2", "73.66", "50.8", "50.8", "3.81"})}));
+  EXPECT_EQ(lines, QStringList({"{#c8c8c8} Rank | UserID | Start Hips | End Hips | Start Waist | End Waist | Start "
+                                "Thigh | End Thigh | Total Cm Difference",
+                                RowDump::Cells({"1", "2", "106.68 cm", "104.14 cm", "81.28 cm", "76.2 cm", "55.88 cm",
+                                                "53.34 cm", "10.16 cm"}),
+                                RowDump::Cells({"2", "1", "101.6 cm", "100.33 cm", "76.2 cm", "73.66 cm", "50.8 cm",
+                                                "50.8 cm", "3.81 cm"})}));
 }
 
 TEST_F(ContestReports, AFailureReachesTheCallerWithTheFrameKept) {

@@ -184,6 +184,13 @@ TEST_F(BodyReports, ATestTheNormsCannotPlaceShowsNoDataAndStaysOutOfTheAverage) 
                                 "Overall Assessment Evaluation", " ", kScale, " ", "[rect]"}));
   EXPECT_EQ(Bars(*document), (QList<QPair<qint64, qint64>>{{136, 125}, {136, 125}}));
 
+  // Nor is a body fat entered as 0 %: no figure, so no "Excellent" for it.
+  RunSql(mDatabase.Connection(), "UPDATE BodyComposition SET SiteMethod = 4, BodyFatPct = 0 WHERE UserID = 1");
+  document = Build(R::FAMComparison, Day(2024, 3, 1), Day(2024, 3, 1));
+  EXPECT_EQ(From(*document, "Body Composition - Percent Body Fat").mid(0, 3),
+            QStringList({"Body Composition - Percent Body Fat", " ", "  | No Data"}));
+  EXPECT_EQ(Bars(*document), (QList<QPair<qint64, qint64>>{{136, 125}, {136, 125}}));
+
   // A gender the norms do not know: nothing is rated, the overall block
   // says so, and no width that is not a number reaches a bar.
   mClient->Gender = basMain::GenderEnum(2);
@@ -290,7 +297,8 @@ protected:
 
 TEST_F(RmrSheet, TheSheetPlacesItsSevenTextsOnTheForm) {
   mClient->RMR = Predicted();
-  ASSERT_NEAR(double(mClient->RMR), 1378, 1);
+  // A woman of 30 takes the equation of 30 to 60 years: 8.7 x 60 kg + 829.
+  ASSERT_NEAR(double(mClient->RMR), 1351, 1);
   // 2.5 kcal an hour per pound for the 150 lb of the client's row, halved.
   RunSql(mDatabase.Connection(), R"sql(
     INSERT INTO ExerciseEnergyNeeds (ExerciseEnergyID, ExerciseName, CaloriesPerHour) VALUES (1, 'Walking', 2.5);
@@ -298,8 +306,9 @@ TEST_F(RmrSheet, TheSheetPlacesItsSevenTextsOnTheForm) {
   )sql");
   const auto document = Build(R::RmrSheet, Day(2020, 1, 1), Day(2020, 1, 1));
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
+  // The activity's 20 % of the resting 1351.
   EXPECT_EQ(Texts(*document), (std::vector<Placed>{{"188", 190, 270, 10},
-                                                   {"275", 190, 306, 10},
+                                                   {"270", 190, 306, 10},
                                                    {QString::number(mClient->RMR), 190, 378, 10},
                                                    {"1440", 351, 324, 24},
                                                    {"Name: Jane Doe Date: " + mToday, 54, 490, 10},
@@ -327,7 +336,8 @@ TEST_F(RmrSheet, ThePreviewComesFirstAndAFailedBuildOpensNothing) {
   }
   ASSERT_EQ(previews.size(), 1);
   EXPECT_EQ(Texts(*previews[0]->Report).size(), 7u);
-  EXPECT_EQ(Texts(*previews[0]->Report)[6].Text, "19% Above Normal");
+  // 1650 against the predicted 1351.
+  EXPECT_EQ(Texts(*previews[0]->Report)[6].Text, "22% Above Normal");
   EXPECT_NE(previews[0]->cnPrint, nullptr);
   delete previews[0];
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);

@@ -33,8 +33,9 @@ TEST_F(MealReports, MealDetailsListTenNutrientsPerFoodWithMealAndDayTotals) {
   EXPECT_EQ(lines.mid(title - 2, 3), QStringList({" ", " ", "Meal Details For: Doe, Jane"}));
   EXPECT_EQ(lines.value(title + 1), "For the Date Range: " + Short(4, 1) + " to " + Short(4, 2));
 
-  // The breakfast's missing mono fat reads NA in its meal and its day,
-  // while the lunch after it shows its own number.
+  // The nuts lack a mono fat value (stored below 0 by an older release):
+  // unknown in their row and meal, and the day's sum is the tea's alone,
+  // marked, with the footnote naming the food that lacks it.
   const QStringList expected = {
       " ",
       " ",
@@ -45,15 +46,16 @@ TEST_F(MealReports, MealDetailsListTenNutrientsPerFoodWithMealAndDayTotals) {
       kUnits,
       "rule",
       "Breakfast",
-      "1.00 | g    | Nuts | 10.00 | 10.00 | 10.00 | 170.00 | 1.50 | 0.00 | 2.00 | 5.00 | NA | 3.00",
-      " |  | Totals: | 10.00 | 10.00 | 10.00 | 170.00 | 1.50 | 0.00 | 2.00 | 5.00 | NA | 3.00",
+      "1.00 | g    | Nuts | 10 | 10 | 10 | 170 | 1.5 | 0 | 2.0 | 5.0 | - | 3.0",
+      " |  | Totals: | 10 | 10 | 10 | 170 | 1.5 | 0 | 2.0 | 5.0 | - | 3.0",
       "rule",
       "Lunch",
-      "1.00 | cup    | Tea | 0.00 | 0.00 | 0.00 | 2.00 | 0.00 | 0.00 | 0.00 | 3.00 | 0.50 | 0.25",
-      " |  | Totals: | 0.00 | 0.00 | 0.00 | 2.00 | 0.00 | 0.00 | 0.00 | 3.00 | 0.50 | 0.25",
+      "1.00 | cup    | Tea | 0 | 0 | 0 | 2.0 | 0 | 0 | 0 | 3.0 | 0.50 | 0.25",
+      " |  | Totals: | 0 | 0 | 0 | 2.0 | 0 | 0 | 0 | 3.0 | 0.50 | 0.25",
       "rule",
-      " |  | Total for " + Short(4, 1) + ": | 10.00 | 10.00 | 10.00 | 172.00 | 1.50 | 0.00 | 2.00 | 8.00 | NA | 3.25",
+      " |  | Total for " + Short(4, 1) + ": | 10 | 10 | 10 | 172 | 1.5 | 0 | 2.0 | 8.0 | 0.50† | 3.3",
       " |  | Total Calories %: | 23.53% | 23.53% | 52.94% | ",
+      "† Sum of the known values only; foods without a value: Mono Fat: 1 of 2.",
       "page break",
       " ",
       " ",
@@ -64,10 +66,10 @@ TEST_F(MealReports, MealDetailsListTenNutrientsPerFoodWithMealAndDayTotals) {
       kUnits,
       "rule",
       "Dinner",
-      "1.00 | mug    | Tea | 0.00 | 0.00 | 0.00 | 4.00 | 0.00 | 0.00 | 0.00 | 6.00 | 1.00 | 0.50",
-      " |  | Totals: | 0.00 | 0.00 | 0.00 | 4.00 | 0.00 | 0.00 | 0.00 | 6.00 | 1.00 | 0.50",
+      "1.00 | mug    | Tea | 0 | 0 | 0 | 4.0 | 0 | 0 | 0 | 6.0 | 1.0 | 0.50",
+      " |  | Totals: | 0 | 0 | 0 | 4.0 | 0 | 0 | 0 | 6.0 | 1.0 | 0.50",
       "rule",
-      " |  | Total for " + Short(4, 2) + ": | 0.00 | 0.00 | 0.00 | 4.00 | 0.00 | 0.00 | 0.00 | 6.00 | 1.00 | 0.50",
+      " |  | Total for " + Short(4, 2) + ": | 0 | 0 | 0 | 4.0 | 0 | 0 | 0 | 6.0 | 1.0 | 0.50",
   };
   EXPECT_EQ(Days(*document), expected) << RowDump::Text(*document).toStdString();
   EXPECT_EQ(RowDump::Lines(*document, clsReport::SectionReportFooter).value(0), "Important Notes");
@@ -81,15 +83,11 @@ TEST_F(MealReports, MealDetailsFollowTheAmountRuleAndShowKilojoulesWithUnchanged
   // Butter without a gram weight counts 100 g; the shake, a user food,
   // counts 2 servings of its serving size of 2; a third of an ounce of
   // chicken is taken at single precision.
-  EXPECT_TRUE(
-      lines.contains("1.00 | pat    | Butter | 0.00 | 0.00 | 11.11 | 418.40 | 0.00 | 0.00 | 0.00 | 0.00 | "
-                     "0.00 | 0.00"));
-  EXPECT_TRUE(
-      lines.contains("2.00 | glass    | Shake | 10.00 | 20.00 | 4.00 | 836.80 | 0.00 | 0.00 | 0.00 | 0.00 | "
-                     "0.00 | 0.00"));
-  EXPECT_TRUE(
-      lines.contains("0.33 | oz    | Chicken | 2.93 | 0.00 | 0.34 | 65.24 | 0.00 | 0.00 | 0.00 | 0.00 | "
-                     "0.00 | 0.00"));
+  // These foods hold none of the last six values: unknown, never 0.
+  EXPECT_TRUE(lines.contains("1.00 | pat    | Butter | 0 | 0 | 11 | 418 | - | - | - | - | - | -"));
+  EXPECT_TRUE(lines.contains("2.00 | glass    | Shake | 10 | 20 | 4.0 | 837 | - | - | - | - | - | -"));
+  EXPECT_TRUE(lines.contains("0.33 | oz    | Chicken | 2.9 | 0 | 0.34 | 65 | - | - | - | - | - | -"))
+      << lines.join("\n").toStdString();
   EXPECT_TRUE(lines.contains(" |  | Total Calories %: | 14.25% | 48.11% | 37.64% | "))
       << lines.join("\n").toStdString();
 }
@@ -121,8 +119,9 @@ TEST_F(MealReports, MealDetailsPrintInLandscapeOnePagePerDay) {
   for (const QSizeF& size : PdfTools::PageSizes(path)) EXPECT_EQ(size, QSizeF(792, 612));
   const QString first = PdfTools::Text(path, 1, 1);
   const QString second = PdfTools::Text(path, 2, 2);
-  for (const char* word : {"Meal Details For:", "Nuts", "NA", "Total Calories %:", "52.94%"}) {
-    EXPECT_TRUE(first.contains(QString::fromLatin1(word))) << word;
+  for (const char* word : {"Meal Details For:", "Nuts", "0.50†", "Total Calories %:", "52.94%",
+                           "† Sum of the known values only; foods without a value: Mono Fat: 1 of 2."}) {
+    EXPECT_TRUE(first.contains(QString::fromUtf8(word))) << word << "\n" << first.toStdString();
   }
   EXPECT_FALSE(first.contains("Dinner"));
   EXPECT_TRUE(second.contains("Dinner"));

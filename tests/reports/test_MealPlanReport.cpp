@@ -48,16 +48,16 @@ TEST_F(MealPlanReport, MealsAreGroupedIntoDaysAndMealsWithTheirTotals) {
       kHeaderRow + "Calories",
       "rule",
       "Breakfast - Fruit first then butter",
-      "3 | 1.00 |  | medium | Apple | 0.55 | 25.48 | 0.36 | 94.64",
-      "7 | 1.00 |  | pat | Butter | 0.00 | 0.00 | 11.11 | 100.00",
-      " |  |  |  | Totals: | 0.55 | 25.48 | 11.47 | 194.64",
+      "3 | 1.00 |  | medium | Apple | 0.55 | 25 | 0.36 | 95",
+      "7 | 1.00 |  | pat | Butter | 0 | 0 | 11 | 100",
+      " |  |  |  | Totals: | 0.55 | 25 | 11 | 195",
       "rule",
       "Lunch",
-      "5 | 0.33 |  | oz | Chicken | 2.93 | 0.00 | 0.34 | 15.59",
-      "3 | 2.00 |  | glass | Shake | 10.00 | 20.00 | 4.00 | 200.00",
-      " |  |  |  | Totals: | 12.93 | 20.00 | 4.34 | 215.59",
+      "5 | 0.33 |  | oz | Chicken | 2.9 | 0 | 0.34 | 16",
+      "3 | 2.00 |  | glass | Shake | 10 | 20 | 4.0 | 200",
+      " |  |  |  | Totals: | 13 | 20 | 4.3 | 216",
       "rule",
-      " |  |  |  | Actual Totals for Day " + Short(4) + ": | 13.48 | 45.48 | 15.81 | 410.23",
+      " |  |  |  | Actual Totals for Day " + Short(4) + ": | 13 | 45 | 16 | 410",
       " |  |  |  | Actual % of Total Calories: | 14.25 | 48.11 | 37.64 | ",
       "page break",
       " ",
@@ -67,11 +67,11 @@ TEST_F(MealPlanReport, MealsAreGroupedIntoDaysAndMealsWithTheirTotals) {
       kHeaderRow + "Calories",
       "rule",
       "Dinner",
-      "5 | 1.00 |  | cup | Broth | 6.00 | 1.00 | 2.00 | 50.00",
-      " | 1.00 |  | g | Mystery | 1.00 | 2.00 | 3.00 | 40.00",
-      " |  |  |  | Totals: | 7.00 | 3.00 | 5.00 | 90.00",
+      "5 | 1.00 |  | cup | Broth | 6.0 | 1.0 | 2.0 | 50",
+      " | 1.00 |  | g | Mystery | 1.0 | 2.0 | 3.0 | 40",
+      " |  |  |  | Totals: | 7.0 | 3.0 | 5.0 | 90",
       "rule",
-      " |  |  |  | Actual Totals for Day " + Short(5) + ": | 7.00 | 3.00 | 5.00 | 90.00",
+      " |  |  |  | Actual Totals for Day " + Short(5) + ": | 7.0 | 3.0 | 5.0 | 90",
       " |  |  |  | Actual % of Total Calories: | 32.94 | 14.12 | 52.94 | ",
   };
   EXPECT_EQ(PlanDays(*document), expected) << RowDump::Text(*document).toStdString();
@@ -82,16 +82,15 @@ TEST_F(MealPlanReport, FoodRowsFollowTheEnergyUnitAndTheMeasureDisplay) {
   mManager.SetEnergy(basMain::EnergyTypeEnum::Kilojoules);
   basMain::AppManager()->FoodDisplayType(basMain::FoodDisplayTypeEnum(1));
   const QStringList lines = PlanDays(*Build(basMain::ReportTypeEnum::MealPlanner, 4, 4));
-  // 100 kcal of butter shows 418.40 kJ; the sums stay in kcal until shown.
+  // 100 kcal of butter shows 418 kJ; the sums stay in kcal until shown.
   EXPECT_EQ(lines.mid(4, 6), QStringList({kHeaderRow + "KJ", "rule", "Breakfast - Fruit first then butter",
-                                          "3 | 1.00 |  | 182gm | Apple | 0.55 | 25.48 | 0.36 | 395.97",
-                                          "7 | 1.00 |  | 0gm | Butter | 0.00 | 0.00 | 11.11 | 418.40",
-                                          " |  |  |  | Totals: | 0.55 | 25.48 | 11.47 | 814.37"}));
-  EXPECT_TRUE(lines.contains("5 | 0.33 |  | 28.35gm | Chicken | 2.93 | 0.00 | 0.34 | 65.24"));
-  EXPECT_TRUE(lines.contains("3 | 2.00 |  | glass | Shake | 10.00 | 20.00 | 4.00 | 836.80"))
-      << "a user food keeps its measure";
+                                          "3 | 1.00 |  | 182gm | Apple | 0.55 | 25 | 0.36 | 396",
+                                          "7 | 1.00 |  | 0gm | Butter | 0 | 0 | 11 | 418",
+                                          " |  |  |  | Totals: | 0.55 | 25 | 11 | 814"}));
+  EXPECT_TRUE(lines.contains("5 | 0.33 |  | 28.35gm | Chicken | 2.9 | 0 | 0.34 | 65"));
+  EXPECT_TRUE(lines.contains("3 | 2.00 |  | glass | Shake | 10 | 20 | 4.0 | 837")) << "a user food keeps its measure";
   EXPECT_TRUE(lines.contains(" |  |  |  | Actual % of Total KJ: | 14.25 | 48.11 | 37.64 | "));
-  EXPECT_TRUE(lines.contains(" |  |  |  | Actual Totals for Day " + Short(4) + ": | 13.48 | 45.48 | 15.81 | 1716.41"));
+  EXPECT_TRUE(lines.contains(" |  |  |  | Actual Totals for Day " + Short(4) + ": | 13 | 45 | 16 | 1716"));
 }
 
 TEST_F(MealPlanReport, TheMealItemAmountRule) {
@@ -131,18 +130,16 @@ TEST_F(MealPlanReport, TheAnalysisSetsADayAgainstTheTargetsAndShadesWhatFallsSho
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
   const QStringList lines = RowDump::Lines(*document);
   EXPECT_TRUE(lines.contains("Dietary Analysis For:  | Doe, Jane"));
-  const QStringList closing = lines.mid(lines.indexOf(" |  |  |  | Totals: | 30.00 | 50.00 | 10.00 | 400.00") + 1);
+  const QStringList closing = lines.mid(lines.indexOf(" |  |  |  | Totals: | 30 | 50 | 10 | 400") + 1);
   // The last day has a rule above each difference row; the percentage
   // differences are shaded by their own sign.
-  EXPECT_EQ(
-      closing,
-      QStringList({"rule", " |  |  |  | Actual Totals for Day " + Short(10) + ": | 30.00 | 50.00 | 10.00 | 400.00",
-                   " |  |  |  | Recommended Totals:  | 150.00 | 250.00 | 44.44 | 2000.00", "rule",
-                   " |  |  |  | Difference: | -120.00 {#c8c8c8} | -200.00 {#c8c8c8} | -34.44 {#c8c8c8} | "
-                   "-1600.00 {#c8c8c8}",
-                   " ", " |  |  |  | Actual % of Total Calories: | 29.27 | 48.78 | 21.95 | ",
-                   " |  |  |  | Recommended % of Total Calories:  | 30.00 | 50.00 | 20.00 | ", "rule",
-                   " |  |  |  | Difference: | -0.73 {#c8c8c8} | -1.22 {#c8c8c8} | 1.95 | "}))
+  EXPECT_EQ(closing, QStringList({"rule", " |  |  |  | Actual Totals for Day " + Short(10) + ": | 30 | 50 | 10 | 400",
+                                  " |  |  |  | Recommended Totals:  | 150 | 250 | 44 | 2000", "rule",
+                                  " |  |  |  | Difference: | -120 {#c8c8c8} | -200 {#c8c8c8} | -34 {#c8c8c8} | "
+                                  "-1600 {#c8c8c8}",
+                                  " ", " |  |  |  | Actual % of Total Calories: | 29.27 | 48.78 | 21.95 | ",
+                                  " |  |  |  | Recommended % of Total Calories:  | 30.00 | 50.00 | 20.00 | ", "rule",
+                                  " |  |  |  | Difference: | -0.73 {#c8c8c8} | -1.22 {#c8c8c8} | 1.95 | "}))
       << RowDump::Text(*document).toStdString();
 }
 
@@ -155,10 +152,10 @@ TEST_F(MealPlanReport, TheAnalysisOverTwoDaysBreaksThePageAndRulesOnlyTheLastDay
   const QStringList second = lines.mid(pageBreak);
   EXPECT_EQ(first.count("rule"), 3) << "two meals and the day totals";
   EXPECT_EQ(second.count("rule"), 4) << "one meal, the day totals and the two differences";
-  EXPECT_TRUE(first.contains(" |  |  |  | Recommended Totals:  | 150.00 | 250.00 | 44.44 | 8368.00"));
+  EXPECT_TRUE(first.contains(" |  |  |  | Recommended Totals:  | 150 | 250 | 44 | 8368"));
   EXPECT_TRUE(
-      second.contains(" |  |  |  | Difference: | -143.00 {#c8c8c8} | -247.00 {#c8c8c8} | -39.44 {#c8c8c8} | "
-                      "-7991.44 {#c8c8c8}"));
+      second.contains(" |  |  |  | Difference: | -143 {#c8c8c8} | -247 {#c8c8c8} | -39 {#c8c8c8} | "
+                      "-7991 {#c8c8c8}"));
 }
 
 TEST_F(MealPlanReport, ADayWithoutMacronutrientEnergyShowsZeroSharesNotNaN) {
@@ -185,8 +182,8 @@ TEST_F(MealPlanReport, HiddenDatesAndExchangesChangeTheLabelsAndWidthsOnly) {
   const auto document = Build(basMain::ReportTypeEnum::MealPlanner, 4, 5);
   const QStringList lines = PlanDays(*document);
   EXPECT_FALSE(lines.contains(Short(4)));
-  EXPECT_TRUE(lines.contains(" |  |  |  | Actual Totals for Day # 2: | 7.00 | 3.00 | 5.00 | 90.00"));
-  EXPECT_TRUE(lines.contains("3 | 1.00 |  | medium | Apple | 0.55 | 25.48 | 0.36 | 94.64"));
+  EXPECT_TRUE(lines.contains(" |  |  |  | Actual Totals for Day # 2: | 7.0 | 3.0 | 5.0 | 90"));
+  EXPECT_TRUE(lines.contains("3 | 1.00 |  | medium | Apple | 0.55 | 25 | 0.36 | 95"));
 }
 
 TEST_F(MealPlanReport, TheSectionHeaderColourIsSeededForBothSchemesAndAUsersColourStays) {

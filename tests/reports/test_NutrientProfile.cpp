@@ -130,11 +130,13 @@ TEST_F(NutrientReports, GoalsComeFromTheTargetsTheReferenceValuesAndFixedAmounts
   EXPECT_EQ(goal("MonoFat"), 20);
   EXPECT_EQ(goal("PolyFat"), 20);
   EXPECT_NEAR(goal("SaturatedFat"), 22.2, 0.05);
-  EXPECT_NEAR(goal("TransFat"), 11.1, 0.05);
-  // Fixed amounts, whatever the reference values say.
+  // Trans fat below 1 % of the energy: 20 kcal, 2.2 g.
+  EXPECT_NEAR(goal("TransFat"), 2.22, 0.005);
+  // Vitamin D, folate and selenium are the man's reference intakes too.
   EXPECT_EQ(goal("Folate"), 400);
   EXPECT_EQ(goal("D"), 600);
-  EXPECT_EQ(goal("Selenium"), 70);
+  EXPECT_EQ(goal("Selenium"), 55);
+  // Fixed amounts.
   EXPECT_EQ(goal("Cholesterol"), 300);
   EXPECT_EQ(goal("Copper"), 2);
   EXPECT_EQ(goal("K"), 80);
@@ -147,10 +149,20 @@ TEST_F(NutrientReports, GoalsComeFromTheTargetsTheReferenceValuesAndFixedAmounts
   EXPECT_EQ(goal("Zn"), 11);
   EXPECT_EQ(goal("Alcohol"), 14);
   EXPECT_EQ(goal("Caffeine"), 400);
-  // Custom targets of the client win over the group's.
-  RunSql(mDatabase.Connection(), "INSERT INTO CustomDietaryValues (UserID, Iron) VALUES (1, 12)");
+  // Custom targets of the client win over the group's, folate's too.
+  RunSql(mDatabase.Connection(), "INSERT INTO CustomDietaryValues (UserID, Iron, Folate) VALUES (1, 12, 550)");
   profile.LoadGoals(*mClient);
   EXPECT_EQ(goal("Iron"), 12);
+  EXPECT_EQ(goal("Folate"), 550);
+  // A lactating woman: her group's folate and selenium, no alcohol or caffeine.
+  mClient->UserOverride = false;
+  mClient->Gender = basMain::GenderEnum::Female;
+  mClient->Lactation = true;
+  profile.LoadGoals(*mClient);
+  EXPECT_EQ(goal("Folate"), 500);
+  EXPECT_EQ(goal("Selenium"), 70);
+  EXPECT_EQ(goal("Alcohol"), 0);
+  EXPECT_EQ(goal("Caffeine"), 0);
 }
 
 TEST_F(NutrientReports, IntakeIsTheRangesTotalOverItsDaysWithMeals) {
@@ -258,15 +270,22 @@ TEST_F(NutrientReports, TheProfileReportShowsCaptionsChartsAndABarPerNutrient) {
                          " ", "Nutrient Summary Profile - Ann Lee", " ", "rule", " "}));
 
   const QStringList table = FromCaptions(*document);
-  ASSERT_EQ(table.size(), 7 + 35);
+  ASSERT_EQ(table.size(), 7 + 35 + 1);
   EXPECT_EQ(table.mid(0, 7), (QStringList{"Goal (2000 calories/day) |   | Actual (385 average calories/day)", " ",
                                           "item", " ", "rule", " ", "  | Goal | 0% | 50% | 100% | Actual"}));
   EXPECT_EQ(table[7], "Calories | 2000  | [bar 0.1925] | 385 ");
   EXPECT_TRUE(table.contains("Total Fat | 67 g | [bar 0.165] | 11 g")) << table.join("\n").toStdString();
   // Twice the goal: the bar holds 2 and the row both numbers.
   EXPECT_TRUE(table.contains("Cholesterol | 300 mg | [bar 2] | 600 mg"));
-  EXPECT_TRUE(table.contains("Trans Fat | 11 g | [bar 0.0135] | 0 g"));
-  EXPECT_EQ(table.last(), "Caffeine | 400 mg | [bar 0] | 0 mg");
+  // Amounts with the decimals their size needs.
+  EXPECT_TRUE(table.contains("Trans Fat | 2.2 g | [bar 0.0675] | 0.15 g"));
+  EXPECT_TRUE(table.contains("Thiamin | 1.2 mg | [bar 0.625] | 0.75 mg"));
+  EXPECT_TRUE(table.contains("Iron | 8.0 mg | [bar 0.25] | 2.0 mg"));
+  // None of the four foods eaten holds caffeine: unknown, not 0.
+  EXPECT_EQ(table[table.size() - 2], "Caffeine | 400 mg | [bar 0] | -");
+  EXPECT_EQ(table.last(),
+            "- No food has a value: Saturated Fat, Mono Fat, Poly Fat, Sodium, Dietary Fiber, Vitamin C, Phosphorus, "
+            "Vitamin D, Vitamin E, K, Chromium, Copper, Iodine, Selenium, Alcohol, Caffeine: 4 of 4.");
 
   // Planned ratios on the left, what was eaten on the right.
   const auto band = std::dynamic_pointer_cast<clsReportDrawObject>(document->Body[size_t(lines.indexOf("item"))]);
@@ -372,17 +391,25 @@ TEST_F(NutrientReports, ARecipeServingIsMeasuredAgainstTheFixedGoals) {
   mBuilder->MakeRecipeFoodNutrientAnalysisChartReport(document, 1);
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("\n").toStdString();
   const QStringList lines = RecipeTable(document);
-  ASSERT_EQ(lines.size(), 11 + 29) << RowDump::Text(document).toStdString();
+  ASSERT_EQ(lines.size(), 11 + 29 + 1) << RowDump::Text(document).toStdString();
   // 200 kcal per 100 g x 150 g / 2 servings.
   EXPECT_EQ(lines.mid(0, 11), (QStringList{"Nutrient Summary Profile - Porridge", " ", "rule", " ",
                                            "Goal (2000 calories/day) |   | 150 calories/serving", " ", "item", " ",
                                            "rule", " ", "  | Goal | 0% | 50% | 100% | Per Serving"}));
   EXPECT_EQ(lines[11], "Calories | 2000  | [bar 0.075] | 150 ");
-  EXPECT_EQ(lines[12], "Total Fat | 44 g | [bar 0.00863636] | 0 g") << "0.375 g rounded to 0.38";
-  EXPECT_EQ(lines[21], "Vitamin A | 2997 IU | [bar 0] | 0 IU") << "the shipped adult men's value";
-  EXPECT_EQ(lines.last(), "Sugars | 36 g | [bar 0] | 0 g");
-  EXPECT_TRUE(lines.contains("Trans Fat | 100 g | [bar 0] | 0 g"));
-  EXPECT_TRUE(lines.contains("Folic Acid | 400 mcg | [bar 0] | 0 mcg"));
+  EXPECT_EQ(lines[12], "Total Fat | 44 g | [bar 0.00863636] | 0.38 g") << "0.375 g rounded to 0.38";
+  // The vitamins and minerals against the label's daily values, as the
+  // recipe's label counts them; trans fat below 1 % of 2000 kcal.
+  EXPECT_EQ(lines[21], "Vitamin A | 3000 IU | [bar 0] | 0 IU");
+  EXPECT_TRUE(lines.contains("Iron | 18 mg | [bar 0] | 0 mg"));
+  EXPECT_TRUE(lines.contains("Vitamin D | 800 IU | [bar 0] | -"));
+  EXPECT_TRUE(lines.contains("Trans Fat | 2.2 g | [bar 0] | 0 g"));
+  // The rice holds no folic acid: unknown, not 0.
+  EXPECT_TRUE(lines.contains("Folic Acid | 400 mcg | [bar 0] | -"));
+  EXPECT_EQ(lines[lines.size() - 2], "Sugars | 36 g | [bar 0] | 0 g");
+  EXPECT_EQ(lines.last(),
+            "- No ingredient has a value: Saturated Fat, Mono Fat, Poly Fat, Sodium, Dietary Fiber, Vitamin C, "
+            "Phosphorus, Vitamin D, Vitamin E, Folic Acid: 1 of 1.");
 
   const auto band =
       std::dynamic_pointer_cast<clsReportDrawObject>(document.Body[size_t(RowDump::Lines(document).indexOf("item"))]);
@@ -399,9 +426,18 @@ TEST_F(NutrientReports, ARecipeServingIsMeasuredAgainstTheFixedGoals) {
 }
 
 TEST_F(NutrientReports, ARecipeWithoutReferenceValuesOrDatabaseBuildsNoTable) {
-  RunSql(mDatabase.Connection(), "DELETE FROM RDAValues WHERE AgeGroup = 'AdultMale'");
+  // Neither the file nor a template beside the program holds the label's values.
+  RunSql(mDatabase.Connection(), "DROP TABLE LabelDailyValue");
+  QTemporaryDir emptyLibrary;
+  const QByteArray previous = qgetenv("ALIMORA_LIBRARY_DIR");
+  qputenv("ALIMORA_LIBRARY_DIR", emptyLibrary.path().toLocal8Bit());
+  clsAppManager withoutTemplate;
+  clsAppManager* installed = basMain::AppManager();
+  basMain::SetAppManager(&withoutTemplate);
   clsReport withoutValues;
   mBuilder->MakeRecipeFoodNutrientAnalysisChartReport(withoutValues, 1);
+  basMain::SetAppManager(installed);
+  qputenv("ALIMORA_LIBRARY_DIR", previous);
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
   EXPECT_EQ(RecipeTable(withoutValues),
             (QStringList{"Nutrient Summary Profile - Porridge", " ", "rule", " ", "No Data Available"}));

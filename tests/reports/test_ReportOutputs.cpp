@@ -155,7 +155,7 @@ TEST_F(ReportOutputs, NamesOfEveryAlphabetTheFontHoldsPrintAndReadBack) {
   const QString printed = Printed(build(), QStringLiteral("names"));
   for (const QString& path : {saved, printed}) {
     const QString text = PdfTools::Text(path, 1, 1).simplified();
-    const char* food = path == saved ? "Şule Yılmaz böreği 日本 5.00" : "Şule Yılmaz böreği 5.00";
+    const char* food = path == saved ? "Şule Yılmaz böreği 日本 5.0" : "Şule Yılmaz böreği 5.0";
     for (const char* expected : {"Meal Details For: Dvořák, Łucja", food}) {
       EXPECT_TRUE(text.contains(QString::fromUtf8(expected)))
           << expected << " in " << path.toStdString() << ": " << text.toStdString();

@@ -45,15 +45,15 @@ TEST_F(NutrientReports, EveryReportAndExportCountsAUserFoodWithoutServingSizeOnc
   for (const R kind : {R::MealPlanner, R::DietaryAnalysis}) {
     const QStringList lines = RowDump::Lines(*Build(kind, day, day));
     const QString totals = LineWith(lines, "Actual Totals for Day " + date);
-    EXPECT_EQ(Cells(totals).value(8), "700.00") << int(kind) << ": " << totals.toStdString();
-    EXPECT_EQ(Cells(LineWith(lines, "| Broth |")).value(8), "50.00") << lines.join("\n").toStdString();
+    EXPECT_EQ(Cells(totals).value(8), "700") << int(kind) << ": " << totals.toStdString();
+    EXPECT_EQ(Cells(LineWith(lines, "| Broth |")).value(8), "50") << lines.join("\n").toStdString();
   }
 
   // The meal details: the day's total energy, the broth's row.
   {
     const QStringList lines = RowDump::Lines(*Build(R::MealDetails, day, day));
-    EXPECT_EQ(Cells(LineWith(lines, "Total for " + date)).value(6), "700.00") << lines.join("\n").toStdString();
-    EXPECT_EQ(Cells(LineWith(lines, "| Broth |")).value(6), "50.00");
+    EXPECT_EQ(Cells(LineWith(lines, "Total for " + date)).value(6), "700") << lines.join("\n").toStdString();
+    EXPECT_EQ(Cells(LineWith(lines, "| Broth |")).value(6), "50");
   }
 
   // Calorie tracking: what the day's meals gave.
@@ -69,8 +69,7 @@ TEST_F(NutrientReports, EveryReportAndExportCountsAUserFoodWithoutServingSizeOnc
   // The vitamins: the broth's 1000 I.U. of vitamin A and 99 mg of calcium
   // once, its servings written as every meal report writes them.
   EXPECT_TRUE(RowDump::Lines(*Build(R::VitaminsMinerals, day, day))
-                  .contains("1.00 | bowl    | Broth | 1000.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 0.00 | 99.00 | "
-                            "0.00 | 0.00 | 0.00 | 0.00"));
+                  .contains("1.00 | bowl    | Broth | 1000 | 0 | 0 | 0 | 0 | 0 | 0 | 99 | 0 | 0 | 0 | 0"));
 
   // The two exports with energy: the items' energies add up to the day's.
   for (const bool planner : {false, true}) {

@@ -1,16 +1,18 @@
 #include "NutrientFixture.h"
+#include "data/NutrientSum.h"
 #include "support/PdfTools.h"
 
 #include <QTemporaryDir>
 
 namespace {
 
-// The twelve amounts as the report writes them: A, Thi, Rib, Nia, B6, Fol,
-// B12, Calc, Iron, Mag, Pot, Zn; the ones not named are 0.
+// The twelve amounts in the number form of every report (its own table is
+// in test_NutrientSum.cpp): A, Thi, Rib, Nia, B6, Fol, B12, Calc, Iron, Mag,
+// Pot, Zn; the ones not named are 0.
 QString Amounts(double a, double thi, double fol, double calc, double iron, double zn) {
   const double values[] = {a, thi, 0, 0, 0, fol, 0, calc, iron, 0, 0, zn};
   QStringList texts;
-  for (double value : values) texts << QString::number(value, 'f', 2);
+  for (double value : values) texts << NutrientText::Amount(value);
   return texts.join(" | ");
 }
 
@@ -104,7 +106,7 @@ TEST_F(NutrientReports, TheVitaminsPdfShowsItsTitleFoodsAndTotalsOnLandscapePage
   document->SavePDF(path);
   const QString text = PdfTools::Text(path);
   for (const char* words : {"Vitamin and Minerals Report For: Lee, Ann", "Meals for", "Oats", "Shake", "Butter",
-                            "Totals:", "2300.00", "I.U."}) {
+                            "Totals:", "2300", "I.U."}) {
     EXPECT_TRUE(text.contains(QString::fromLatin1(words))) << words;
   }
   const QList<QSizeF> sizes = PdfTools::PageSizes(path);

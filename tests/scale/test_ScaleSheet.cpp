@@ -21,6 +21,7 @@
 #include "wizard/WizardFixture.h"
 
 #include <QTemporaryDir>
+#include <limits>
 
 namespace {
 
@@ -43,9 +44,12 @@ int BarTop(const QImage& form) {
   return -1;
 }
 
+// A man of 5 ft 10 in weighing 200 lb at 25 % body fat: 50 lb of fat,
+// 150 lb lean and 40.5 lb of water.
+const QByteArray kReading = "0,1,70,200.0,512,25.0,50.0,150.0,40.5\r\n";
+
 // The wizard of a new client with the scale feature on, a fake scale that
-// weighs 200 lb at 25 % body fat for a man of 5 ft 10 in, and the report
-// builder.
+// weighs the man of kReading, and the report builder.
 class ScaleSheet : public WizardFixture {
 protected:
   void SetUp() override {
@@ -55,7 +59,7 @@ protected:
     auto ports = std::make_shared<ScalePorts>();
     ports->mPorts << std::make_shared<SerialPort>(QStringLiteral("scale"), mScale.SlavePath());
     mPreviousPorts = SerialPorts::Install(ports);
-    mScale.ResultPieces = {"0,1,70,200.0,512,25.0,37.2,93.2,40.5\r\n"};
+    mScale.ResultPieces = {kReading};
     basMain::SetReportList(mBuilder);
     Prompter().mMessages.clear();
   }
@@ -63,6 +67,21 @@ protected:
     basMain::SetReportList(nullptr);
     SerialPorts::Install(mPreviousPorts);
     WizardFixture::TearDown();
+  }
+
+  // The Profile step of a new client typed for the man on the scale.
+  static void TypeTheMan(frmDietWizard* w) {
+    FillProfile(w);
+    Type(w->txtInches(), QStringLiteral("10"));
+    // Leaving the inches copies the height to the centimetres.
+    Type(w->txtWeight(), QStringLiteral("160"));
+    w->optGender(0)->click();
+  }
+  // What the Profile step shows of the person and the weighing.
+  static QStringList Profile(frmDietWizard* w) {
+    return {w->txtFeet()->Text(),        w->txtInches()->Text(),
+            w->txtCentimeters()->Text(), w->txtWeight()->Text(),
+            w->txtBodyFat()->Text(),     w->optGender(0)->Value() ? QStringLiteral("male") : QStringLiteral("female")};
   }
 
   std::shared_ptr<clsReport> Sheet() {
@@ -99,24 +118,34 @@ TEST(ScaleSheetValues, FiguresAndBar) {
     EXPECT_EQ(sheet.BarHeight, c.bar) << c.pounds << " " << c.height;
     EXPECT_EQ(sheet.Water, "n/a");
   }
-  // The masses follow the weight's display unit, each with its label; the
-  // water is a percentage.
+  // The masses and the water follow the weight's display unit, each with
+  // its label.
   const auto shown = [](const clsReports::ScaleSheet& sheet) {
-    return QStringList{sheet.Weight, sheet.FatMass,   sheet.LeanMass,  sheet.MassUnit,
-                       sheet.Water,  sheet.WaterUnit, sheet.FatPercent};
+    return QStringList{sheet.Weight,      sheet.MassUnit, sheet.FatMass,   sheet.LeanMass,
+                       sheet.FatMassUnit, sheet.Water,    sheet.WaterUnit, sheet.FatPercent};
   };
   EXPECT_EQ(shown(clsReports::ScaleSheetValues("h", 200, 25, 40.5, 1.778)),
-            (QStringList{"200.00", "50.00", "150.00", "lb", "40.50", "%", "25.00"}));
+            (QStringList{"200.00", "lb", "50.00", "150.00", "lb", "40.50", "lb", "25.00"}));
+  // Without a body-fat figure neither mass, never all the weight lean; a
+  // water that is no part of the weight is none.
+  const std::optional<double> waters[] = {0.0, -1.0, 200.0, 250.0};
+  for (const double fat : {0.0, -3.0, std::numeric_limits<double>::quiet_NaN(), 80.0}) {
+    for (const std::optional<double> water : waters) {
+      EXPECT_EQ(shown(clsReports::ScaleSheetValues("h", 200, fat, water, 1.778)),
+                (QStringList{"200.00", "lb", "n/a", "n/a", "", "n/a", "", "n/a"}))
+          << fat << " " << *water;
+    }
+  }
   basMain::AppManager()->UnitType(basMain::UnitTypeEnum::Metric);
   EXPECT_EQ(shown(clsReports::ScaleSheetValues("h", 200, 25, 40.5, 1.778)),
-            (QStringList{"90.91", "22.73", "68.18", "kg", "40.50", "%", "25.00"}));
+            (QStringList{"90.91", "kg", "22.73", "68.18", "kg", "18.41", "kg", "25.00"}));
   EXPECT_EQ(shown(clsReports::ScaleSheetValues("h", 200, 25, std::nullopt, 1.778)),
-            (QStringList{"90.91", "22.73", "68.18", "kg", "n/a", "", "25.00"}));
+            (QStringList{"90.91", "kg", "22.73", "68.18", "kg", "n/a", "", "25.00"}));
 }
 
 TEST_F(ScaleSheet, AReadingThroughTheWizardFillsTheProfileAndPrintsOnTheSheet) {
   frmDietWizard* w = Open(true);
-  FillProfile(w);
+  TypeTheMan(w);
   std::shared_ptr<clsReport> document;
   ASSERT_TRUE(TakeReading(
       w,
@@ -145,7 +174,7 @@ TEST_F(ScaleSheet, AReadingThroughTheWizardFillsTheProfileAndPrintsOnTheSheet) {
   EXPECT_TRUE(w->optGender(0)->Value());
   EXPECT_DOUBLE_EQ(w->User()->Weight(), 200.0);
   EXPECT_DOUBLE_EQ(w->User()->BodyFatPct, 25.0);
-  EXPECT_NEAR(w->User()->Height, 5 + 10.0 / 12, 1e-9);
+  EXPECT_NEAR(w->HeightFeet(), 5 + 10.0 / 12, 1e-9);
   EXPECT_TRUE(w->IsFormChanged());
   Shot(w, QStringLiteral("scale_wizard_after_reading"));
   // The current client stays as it was until the wizard saves.
@@ -162,10 +191,103 @@ TEST_F(ScaleSheet, AReadingThroughTheWizardFillsTheProfileAndPrintsOnTheSheet) {
   document->SavePDF(path);
   const QString text = PdfTools::Text(path).simplified();
   EXPECT_TRUE(text.startsWith("Test Person Male ")) << text.toStdString();
-  // Each figure with its unit, in the order of the form's rows.
-  EXPECT_TRUE(text.endsWith("200.00 lb 40.50 % 50.00 lb 150.00 lb 28.76 25.00")) << text.toStdString();
+  // Each figure with its unit, in the order of the form's rows: the water
+  // is a mass, as the scale weighs it.
+  EXPECT_TRUE(text.endsWith("200.00 lb 40.50 lb 50.00 lb 150.00 lb 28.76 25.00")) << text.toStdString();
   EXPECT_EQ(PdfTools::PageCount(path), 1);
   w->ForceClose();
+}
+
+TEST_F(ScaleSheet, ALineThatContradictsThePersonIsRefusedAndTheProfileStaysAsTyped) {
+  // Whole, well-formed lines that a worn cable or a scale set by hand
+  // make of the man's reading; each is refused and changes nothing.
+  struct Variant {
+    const char* name;
+    QByteArray line;
+  };
+  const Variant refused[] = {
+      {"height 60 for the 70 sent", "0,1,60,200.0,512,25.0,50.0,150.0,40.5\r\n"},
+      {"a woman for the man sent", "0,2,70,200.0,512,25.0,50.0,150.0,40.5\r\n"},
+      // A digit lost, the masses still adding up: a BMI of 2.9 at 70 in.
+      {"weight 20.0 for 200.0", "0,1,70,20.0,512,25.0,5.0,15.0,4.0\r\n"},
+  };
+  frmDietWizard* w = Open(true);
+  TypeTheMan(w);
+  const QStringList typed = Profile(w);
+  ASSERT_EQ(typed.mid(0, 2), QStringList({"5", "10"}));
+  constexpr TanitaBf350Protocol::Timing scale;
+  const int patience = 10 * (scale.QuietMs + scale.EchoLimitMs);
+  const bool ran = WithModal<frmScaleData_TanitaBf350>(
+      [&] { EXPECT_TRUE(ChooseFirstScale(w)); },
+      [&](frmScaleData_TanitaBf350* capture) {
+        capture->cnSelectPort()->setCurrentIndex(0);
+        capture->cnStandard()->click();
+        const auto send = [&](const QByteArray& line) {
+          mScale.ResultPieces = {line};
+          QTest::mouseClick(capture->cnSend(), Qt::LeftButton);
+          return QTest::qWaitFor([capture] { return capture->TaskStatus() <= 0; }, patience);
+        };
+        for (const Variant& v : refused) {
+          SCOPED_TRACE(v.name);
+          ASSERT_TRUE(send(v.line));
+          EXPECT_EQ(capture->cnMessage()->Text(),
+                    "Error: There was an error while receiving information from the scale. Please turn the scale off "
+                    "and back on and try again.");
+          EXPECT_FALSE(capture->HasSuccessfulRun());
+          EXPECT_EQ(Profile(w), typed);
+        }
+        // The good line still comes through after them.
+        ASSERT_TRUE(send(kReading));
+        EXPECT_EQ(capture->cnMessage()->Text(), "Data successfully received!");
+        EXPECT_TRUE(capture->HasSuccessfulRun());
+        QTest::mouseClick(capture->cnClose(), Qt::LeftButton);
+      },
+      2 * patience);
+  ASSERT_TRUE(ran);
+  EXPECT_EQ(Profile(w), QStringList({typed[0], typed[1], typed[2], "200.00", "25.00", "male"}));
+  EXPECT_NEAR(w->HeightFeet(), 5 + 10.0 / 12, 1e-9);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
+  w->ForceClose();
+}
+
+TEST_F(ScaleSheet, AReadingLeavesTheHeightAsTypedInCentimetres) {
+  // 172 cm go to the scale as 5 ft 7 in, cut to whole inches; the reading
+  // that repeats them must not turn the typed 172 into the 170 of 67 in.
+  // A weighing without body fat leaves the body-fat field empty.
+  mManager.UnitType(basMain::UnitTypeEnum::Metric);
+  mScale.ResultPieces = {"0,1,67,200.0,512,0.0,0.0,200.0,40.5\r\n"};
+  frmDietWizard* w = Open(true);
+  Type(w->txtFirstName(), QStringLiteral("Test"));
+  Type(w->txtLastName(), QStringLiteral("Person"));
+  Type(w->txtCentimeters(), QStringLiteral("172"));
+  Type(w->txtWeight(), QStringLiteral("80"));
+  w->dtpBirthDate()->SetValue(NullableDate::FromParts(1985, 3, 2));
+  w->optGender(0)->click();
+  const double typedFeet = w->HeightFeet();
+  ASSERT_TRUE(TakeReading(w));
+  EXPECT_EQ(w->txtCentimeters()->Text(), "172");
+  EXPECT_DOUBLE_EQ(w->HeightFeet(), typedFeet);
+  EXPECT_EQ(w->txtWeight()->Text(), "90.91");
+  EXPECT_EQ(w->txtBodyFat()->Text(), "");
+  EXPECT_TRUE(w->optGender(0)->Value());
+  w->ForceClose();
+}
+
+TEST_F(ScaleSheet, ALatestEntryWithoutBodyFatShowsNoFatOrLeanMass) {
+  // Ann's latest entry weighed alone, or entered as 0 %: her weight and BMI,
+  // and "n/a" for fat mass, lean mass and body fat, never 0 % and all of
+  // the 151 lb lean. She is 5 ft 6 in: a BMI of 24.42.
+  const QString bmi = Format(151 / 2.2 / (1.6764 * 1.6764), "##0.00");
+  for (const char* method : {"5", "4"}) {
+    SCOPED_TRACE(method);
+    Exec(QStringLiteral("UPDATE BodyComposition SET SiteMethod = %1, BodyFatPct = 0 WHERE Weight = 151").arg(method));
+    QTemporaryDir folder;
+    const QString path = folder.filePath("sheet.pdf");
+    Sheet()->SavePDF(path);
+    const QString text = PdfTools::Text(path).simplified();
+    EXPECT_TRUE(text.endsWith(" 151.00 lb n/a n/a n/a " + bmi + " n/a")) << text.toStdString();
+    EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
+  }
 }
 
 TEST_F(ScaleSheet, WithoutAReadingTheLatestEntryIsUsedWithItsDateAndComputedBodyFat) {

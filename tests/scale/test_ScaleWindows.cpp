@@ -49,9 +49,10 @@ class CaptureWindow : public ScaleWindowFixture {
 protected:
   frmScaleData_TanitaBf350* Open() {
     auto* window = new frmScaleData_TanitaBf350(ScaleTestTiming::kTiming);
-    mData->Gender = 1;
+    // The woman of 5 ft 4 in whom the fake scale weighs.
+    mData->Gender = 2;
     mData->BirthDate = NullableDate::FromParts(1980, 1, 1);
-    mData->HeightAsInches(70);
+    mData->HeightAsInches(64);
     window->SetScaleData(mData);
     window->SetCaller(&mCaller);
     window->Show();
@@ -232,6 +233,31 @@ TEST_F(CaptureWindow, ATransferLeavesOnlyCancelUsableAndAReadingReachesTheCaller
   EXPECT_TRUE(w->cnMessage()->Text().startsWith("Error: There was an error while receiving"));
   EXPECT_TRUE(w->cnMessage()->styleSheet().contains("#FF0000"));
   Shot(w, QStringLiteral("scale_capture_failed"));
+  EXPECT_EQ(mCaller.Calls, 1);
+}
+
+TEST_F(CaptureWindow, AClientWhoDoesNotStepOnTheScaleIsToldTheScaleWaited) {
+  // The scale takes the commands and then waits in vain (the tests' wait:
+  // 2 seconds): nothing failed, so the message says how long it waited, in
+  // black, and Send is ready.
+  mScale.ResultPieces.clear();
+  frmScaleData_TanitaBf350* w = Open();
+  Choose(w, 1, w->cnStandard());
+  QTest::mouseClick(w->cnSend(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->TaskStatus() == 2; }, ScaleTestTiming::kEndMs));
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->TaskStatus() == 0; }, ScaleTestTiming::kEndMs));
+  EXPECT_EQ(w->cnMessage()->Text(),
+            "The scale waited 2 seconds, but no one stepped on it. Please press Send and step on the scale to try "
+            "again.");
+  EXPECT_TRUE(w->cnMessage()->styleSheet().contains("#000000"));
+  // Ready for the next Send; no reading and no stored client to print.
+  EXPECT_EQ(Enabled(w), QList<bool>({true, true, true, true, false, true}));
+  EXPECT_FALSE(w->HasSuccessfulRun());
+  EXPECT_EQ(mCaller.Calls, 0);
+  // The next Send weighs her.
+  mScale.ResultPieces = {"0,2,64,130.4,512,28.5,37.2,93.2,34.2\r\n"};
+  QTest::mouseClick(w->cnSend(), Qt::LeftButton);
+  ASSERT_TRUE(QTest::qWaitFor([w] { return w->HasSuccessfulRun(); }, ScaleTestTiming::kEndMs));
   EXPECT_EQ(mCaller.Calls, 1);
 }
 

@@ -124,54 +124,78 @@ TEST_F(ScaleProtocol, SendsTheClientAndDeliversTheReading) {
 }
 
 TEST(ScaleProtocolScenarios, ScenariosOfTheScale) {
+  using Status = TanitaBf350Protocol::Status;
   struct Case {
     const char* name;
     std::function<void(FakeScale&)> setUp;
     QString message;  // the last message shown
+    Status status;    // the state it ends in
     bool delivered;
   };
   const QString received = QStringLiteral("Data successfully received!");
   const auto line = [](QList<QByteArray> pieces) { return [pieces](FakeScale& s) { s.ResultPieces = pieces; }; };
   const Case cases[] = {
       {"U! reply", [](FakeScale& s) { s.FirstReply = "U!\r\n"; },
-       "Error: There was an error in sending the information to the scale. Please try sending again: U!\r\n", false},
-      {"wrong echo", [](FakeScale& s) { s.FirstReply = "R0\r\n"; }, kNotReady, false},
-      {"echo and one byte more", [](FakeScale& s) { s.AfterEcho = "X"; }, kNotReady, false},
-      {"lower-case echo", [](FakeScale& s) { s.LowerCaseEcho = true; }, received, true},
+       "Error: There was an error in sending the information to the scale. Please try sending again: U!\r\n",
+       Status::Failed, false},
+      {"wrong echo", [](FakeScale& s) { s.FirstReply = "R0\r\n"; }, kNotReady, Status::Failed, false},
+      {"echo and one byte more", [](FakeScale& s) { s.AfterEcho = "X"; }, kNotReady, Status::Failed, false},
+      {"lower-case echo", [](FakeScale& s) { s.LowerCaseEcho = true; }, received, Status::Idle, true},
       {"echo split over two writes",
        [](FakeScale& s) {
          s.SplitEcho = true;
          s.SplitGapMs = kCloseGapMs;
        },
-       received, true},
-      {"result of 8 fields", line({"0,2,64,130.4,512,28.5,37.2,93.2\r\n"}), kReceiveError, false},
-      {"result of 12 fields", line({"0,2,64,130.4,512,28.5,37.2,93.2,34.2,1,2,3\r\n"}), received, true},
+       received, Status::Idle, true},
+      {"result of 8 fields", line({"0,2,64,130.4,512,28.5,37.2,93.2\r\n"}), kReceiveError, Status::Failed, false},
+      {"result of 12 fields", line({"0,2,64,130.4,512,28.5,37.2,93.2,34.2,1,2,3\r\n"}), received, Status::Idle, true},
       {"result line in two pieces close together",
        [](FakeScale& s) {
          s.ResultPieces = {"0,2,64,130.4,", "512,28.5,37.2,93.2,34.2\r\n"};
          s.PieceGapMs = kCloseGapMs;
        },
-       received, true},
+       received, Status::Idle, true},
       {"result line split by a pause longer than the quiet period",
        [](FakeScale& s) {
          s.ResultPieces = {"0,2,64,130.4,", "512,28.5,37.2,93.2,34.2\r\n"};
          s.PieceGapMs = kSplittingPauseMs;
        },
-       kReceiveError, false},
-      {"weight not a number", line({"0,2,64,---.-,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, false},
-      {"garbled digit in the weight", line({"0,2,64,13O.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, false},
-      {"lost byte in the weight", line({"0,2,64,1.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, false},
-      {"lost byte in the height", line({"0,2,6,130.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, false},
-      {"line cut inside its last field", line({"0,2,64,130.4,512,28.5,37.2,93.2,3"}), kReceiveError, false},
+       kReceiveError, Status::Failed, false},
+      {"weight not a number", line({"0,2,64,---.-,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed, false},
+      {"garbled digit in the weight", line({"0,2,64,13O.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed,
+       false},
+      {"lost byte in the weight", line({"0,2,64,1.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed,
+       false},
+      {"lost byte in the height", line({"0,2,6,130.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed,
+       false},
+      // Whole lines that contradict what was sent: 64 in, a woman, Standard.
+      {"height 54 for 64 sent", line({"0,2,54,130.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed,
+       false},
+      {"gender 1 for 2 sent", line({"0,1,64,130.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed, false},
+      {"athlete mode for standard sent", line({"2,2,64,130.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError,
+       Status::Failed, false},
+      // A digit lost from the weight, the masses still adding up: a BMI of 2.3.
+      {"weight 13.4 for 130.4", line({"0,2,64,13.4,512,28.5,3.8,9.6,3.4\r\n"}), kReceiveError, Status::Failed, false},
+      // A digit lost from the body fat: the fat mass no longer matches it.
+      {"body fat 8.5 for 28.5", line({"0,2,64,130.4,512,8.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed,
+       false},
+      {"fat and lean mass not the weight", line({"0,2,64,130.4,512,28.5,37.2,9.2,34.2\r\n"}), kReceiveError,
+       Status::Failed, false},
+      {"water as much as the weight", line({"0,2,64,130.4,512,28.5,37.2,93.2,130.4\r\n"}), kReceiveError,
+       Status::Failed, false},
+      {"line cut inside its last field", line({"0,2,64,130.4,512,28.5,37.2,93.2,3"}), kReceiveError, Status::Failed,
+       false},
       {"hang-up inside the line",
        [](FakeScale& s) {
          s.ResultPieces = {"0,2,64,130.4,512,28.5,37.2,93.2,3"};
          s.HangUpMs = kCloseGapMs;
        },
-       kReceiveError, false},
-      {"silent scale", [](FakeScale& s) { s.Silent = true; }, kNotReady, false},
-      {"hang-up before the first echo", [](FakeScale& s) { s.HangUpAtOnce = true; }, kNotReady, false},
-      {"no result after the commands", [](FakeScale& s) { s.ResultPieces.clear(); }, kReceiveError, false},
+       kReceiveError, Status::Failed, false},
+      {"silent scale", [](FakeScale& s) { s.Silent = true; }, kNotReady, Status::Failed, false},
+      {"hang-up before the first echo", [](FakeScale& s) { s.HangUpAtOnce = true; }, kNotReady, Status::Failed, false},
+      // Nothing failed: no one stepped on the scale in the time it waits.
+      {"no result after the commands", [](FakeScale& s) { s.ResultPieces.clear(); },
+       TanitaBf350Protocol::NobodySteppedOnMessage(kTiming.FirstDataLimitMs), Status::Idle, false},
   };
   // The cases run side by side, each with its own scale and engine.
   struct Run {
@@ -203,10 +227,13 @@ TEST(ScaleProtocolScenarios, ScenariosOfTheScale) {
     EXPECT_EQ(run.engine.Message(), c.message);
     EXPECT_EQ(run.engine.HasSuccessfulRun(), c.delivered);
     EXPECT_EQ(run.caller.Calls, c.delivered ? 1 : 0);
-    EXPECT_EQ(run.engine.TaskStatus(), c.delivered ? TanitaBf350Protocol::Idle : TanitaBf350Protocol::Failed);
-    // A refused reading leaves the record as it was sent.
+    EXPECT_EQ(run.engine.TaskStatus(), c.status);
+    // A refused reading leaves the record as it was sent; a reading never
+    // changes the person sent.
     EXPECT_DOUBLE_EQ(run.data->Weight, c.delivered ? 130.4 : 0.0);
+    EXPECT_DOUBLE_EQ(run.data->TBW, c.delivered ? 34.2 : 0.0);
     EXPECT_EQ(run.data->HeightAsInches(), 64);
+    EXPECT_EQ(run.data->Gender, 2);
   }
 }
 
@@ -274,6 +301,8 @@ TEST_F(ScaleProtocol, ASecondSendDuringATransferIsIgnoredAndASendAfterAFailureSt
   ASSERT_TRUE(Ended());
   EXPECT_EQ(mScale.Received(), QByteArray("U1\r\n"));
   mScale.FirstReply.clear();
+  // In Athlete mode the scale says so in the line's first field.
+  mScale.ResultPieces = {"2,2,64,130.4,512,28.5,37.2,93.2,34.2\r\n"};
   Send(2);
   ASSERT_TRUE(Ended());
   EXPECT_EQ(mScale.Commands().mid(1),
@@ -349,58 +378,71 @@ TEST(ScaleCommands, AgeAndHeightForms) {
   }
 }
 
-TEST(ScaleResult, TakesOnlyWholePlausibleLines) {
+TEST(ScaleResult, TakesOnlyWholeLinesThatAgreeWithWhatWasSent) {
+  // Sent: a man of 70 in, Standard. 180.2 lb at 20 % is 36.0 lb of fat and
+  // 144.2 lb lean; at 70 in a BMI of 10 is 69.6 lb and one of 80 556.4 lb.
   struct Case {
     const char* text;
     bool accepted;
   };
   const Case cases[] = {
-      {"0,1,70,180.2,0,75,0,0,40.1\r\n", true},
-      {" 0, 2, 70.0 , 180.2 ,0, 22.5 ,0,0, 55 \r\n", true},  // blanks around the figures
-      {"0,1,13,2.21,0,0,0,0,0\r\n", true},                   // the least of each
-      {"0,2,118,990,0,100,0,0,100\r\n", true},               // the most of each
-      {"0,1,70,180.2,0,20,0,0,40.1,7,8\r\n", true},
-      {"0,1,70,180.2,0,20,0,0,40.1", false},  // no line end: cut
-      {"0,1,70,180.2,0,20,0,0,40.1\n", false},
-      {"0,1,70,180.2,0,20,0,0,40.1\r\n0,1,70,180.2,0,20,0,0,40.1\r\n", false},  // two lines
-      {"0,1,70,180.2,0,20,0,0\r\n", false},                                     // eight fields
+      {"0,1,70,180.2,0,20,36.0,144.2,40.1\r\n", true},
+      {" 0, 1, 70.0 , 180.2 ,0, 20 , 36.0, 144.2 , 55 \r\n", true},  // blanks around the figures
+      {"0,1,70,180.2,0,20,36.1,144.1,40.1\r\n", true},               // each mass rounded apart
+      {"0,1,70,180.2,0,20,36.0,144.2,40.1,7,8\r\n", true},
+      {"0,1,70,69.7,0,0,0,69.7,0.1\r\n", true},      // the least BMI, no body fat
+      {"0,1,70,556.3,0,100,556.3,0,0.1\r\n", true},  // the most BMI, all fat
+      {"0,1,70,180.2,0,20,36.0,144.2,40.1", false},  // no line end: cut
+      {"0,1,70,180.2,0,20,36.0,144.2,40.1\n", false},
+      {"0,1,70,180.2,0,20,36.0,144.2,40.1\r\n0,1,70,180.2,0,20,36.0,144.2,40.1\r\n", false},  // two lines
+      {"0,1,70,180.2,0,20,36.0,144.2\r\n", false},                                            // eight fields
       {"\r\n", false},
       {"", false},
-      {"0,1,70,13O.4,0,20,0,0,40\r\n", false},  // weight garbled
-      {"0,1,70,1.4,0,20,0,0,40\r\n", false},    // weight below 1 kg
-      {"0,1,70,990.1,0,20,0,0,40\r\n", false},
-      {"0,1,70,130.,0,20,0,0,40\r\n", false},
+      {"2,1,70,180.2,0,20,36.0,144.2,40.1\r\n", false},  // body type: athlete for standard
+      {"O,1,70,180.2,0,20,36.0,144.2,40.1\r\n", false},
+      {"0,2,70,180.2,0,20,36.0,144.2,40.1\r\n", false},  // gender: a woman for a man
+      {"0,0,70,180.2,0,20,36.0,144.2,40.1\r\n", false},
+      {"0,1.5,70,180.2,0,20,36.0,144.2,40.1\r\n", false},
+      {"0,1,71,180.2,0,20,36.0,144.2,40.1\r\n", false},  // height: not the one sent
+      {"0,1,7,180.2,0,20,36.0,144.2,40.1\r\n", false},
+      {"0,1,7O,180.2,0,20,36.0,144.2,40.1\r\n", false},
+      {"0,1,70,18.2,0,20,3.6,14.6,4.0\r\n", false},     // weight: a digit lost, a BMI of 2.6
+      {"0,1,70,69.5,0,20,13.9,55.6,30\r\n", false},     // a BMI below 10
+      {"0,1,70,556.5,0,50,278.3,278.2,30\r\n", false},  // a BMI above 80
+      {"0,1,70,13O.4,0,20,26.1,104.3,40\r\n", false},   // weight garbled
+      {"0,1,70,130.,0,20,26.1,104.3,40\r\n", false},
       {"0,1,70,,0,20,0,0,40\r\n", false},
       {"0,1,70,-5,0,20,0,0,40\r\n", false},
-      {"0,1,7O,180,0,20,0,0,40\r\n", false},  // height garbled
-      {"0,1,7,180,0,20,0,0,40\r\n", false},   // height below what the wizard takes
-      {"0,1,12,180,0,20,0,0,40\r\n", false},
-      {"0,1,119,180,0,20,0,0,40\r\n", false},
-      {"0,1,70,180,0,100.1,0,0,40\r\n", false},  // body fat
-      {"0,1,70,180,0,-1,0,0,40\r\n", false},
-      {"0,1,70,180,0,2O,0,0,40\r\n", false},
-      {"0,1,70,180,0,20,0,0,n/a\r\n", false},  // water
-      {"0,1,70,180,0,20,0,0,100.5\r\n", false},
-      {"0,0,70,180,0,20,0,0,40\r\n", false},  // gender
-      {"0,3,70,180,0,20,0,0,40\r\n", false},
-      {"0,1.5,70,180,0,20,0,0,40\r\n", false},
+      {"0,1,70,180.2,0,2,36.0,144.2,40.1\r\n", false},  // body fat: a digit lost
+      {"0,1,70,180.2,0,100.1,36.0,144.2,40.1\r\n", false},
+      {"0,1,70,180.2,0,-1,36.0,144.2,40.1\r\n", false},
+      {"0,1,70,180.2,0,2O,36.0,144.2,40.1\r\n", false},
+      {"0,1,70,180.2,0,20,3.6,144.2,40.1\r\n", false},  // fat mass: a digit lost
+      {"0,1,70,180.2,0,20,36.0,14.2,40.1\r\n", false},  // lean mass: a digit lost
+      {"0,1,70,180.2,0,20,36.0,,40.1\r\n", false},
+      {"0,1,70,180.2,0,20,36.0,144.2,n/a\r\n", false},  // water
+      {"0,1,70,180.2,0,20,36.0,144.2,0\r\n", false},
+      {"0,1,70,180.2,0,20,36.0,144.2,180.2\r\n", false},
   };
   for (const Case& c : cases) {
     const QByteArray text(c.text);
     clsScaleData data;
-    data.Gender = 9;
-    data.HeightAsInches(64);
+    data.Gender = 1;
+    data.HeightAsInches(70);
     data.Weight = data.FatPct = data.TBW = -1;
     EXPECT_EQ(TanitaBf350Protocol::ReadResult(text, data), c.accepted) << text.toStdString();
+    // The person stays as sent, whatever the line says.
+    EXPECT_EQ(data.Gender, 1) << text.toStdString();
+    EXPECT_EQ(data.HeightAsInches(), 70) << text.toStdString();
+    EXPECT_EQ(data.BodyType, 0) << text.toStdString();
     if (c.accepted) continue;
-    EXPECT_EQ(data.Gender, 9) << text.toStdString();
-    EXPECT_EQ(data.HeightAsInches(), 64) << text.toStdString();
     EXPECT_EQ(QList<double>({data.Weight, data.FatPct, data.TBW}), QList<double>({-1, -1, -1})) << text.toStdString();
   }
   clsScaleData data;
-  ASSERT_TRUE(TanitaBf350Protocol::ReadResult(" 0, 2, 70.9 , 180.2 ,0, 22.5 ,0,0, 55 \r\n", data));
-  EXPECT_EQ(data.Gender, 2);
-  EXPECT_EQ(data.HeightAsInches(), 70);  // whole inches, the fraction cut off
+  data.Gender = 2;
+  data.BodyType = 2;
+  data.HeightAsInches(70);
+  ASSERT_TRUE(TanitaBf350Protocol::ReadResult(" 2, 2, 70.9 , 180.2 ,0, 22.5 ,40.5,139.7, 55 \r\n", data));
   EXPECT_DOUBLE_EQ(data.Weight, 180.2);
   EXPECT_DOUBLE_EQ(data.FatPct, 22.5);
   EXPECT_DOUBLE_EQ(data.TBW, 55.0);

@@ -49,7 +49,10 @@ public:
   bool HangUpAtOnce = false;
   // The result line as the pieces written after the "G1" echo was taken,
   // the first ResultDelayMs after it, each further one PieceGapMs after the
-  // one before; none: the scale never sends a result.
+  // one before; none: the scale never sends a result. The line repeats the
+  // body type, gender and height it was sent, and the program takes it only
+  // for that person: the one below weighs a woman of 5 ft 4 in in Standard
+  // mode, 130.4 lb at 28.5 % (37.2 lb of fat, 93.2 lb lean, 34.2 lb water).
   QList<QByteArray> ResultPieces{"0,2,64,130.4,512,28.5,37.2,93.2,34.2\r\n"};
   int ResultDelayMs = 30;
   int PieceGapMs = 30;

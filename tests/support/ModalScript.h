@@ -1,5 +1,7 @@
 #pragma once
 
+#include "framework/gui/Window.h"
+
 #include <gtest/gtest.h>
 
 #include <QApplication>
@@ -7,6 +9,15 @@
 #include <QTest>
 #include <QTimer>
 #include <functional>
+
+// The modal window the user works in: Qt's active modal widget, or else the
+// active window that is modal to the program while it leaves the menu bar
+// usable (a start window, Window::SetLeavesMenuBarUsable).
+inline QWidget* ActiveModalWindow() {
+  if (QWidget* modal = QApplication::activeModalWidget()) return modal;
+  auto* active = qobject_cast<Window*>(QApplication::activeWindow());
+  return active != nullptr && active->LeavesMenuBarUsable() ? active : nullptr;
+}
 
 // Runs the script in the next modal window of class T, inside its modal
 // loop, once the trigger has opened it (the trigger may itself wait for the
@@ -18,7 +29,7 @@ bool WithModal(const std::function<void()>& trigger, const std::function<void(T*
   QPointer<T> seen;
   QTimer poll;
   QObject::connect(&poll, &QTimer::timeout, [&] {
-    T* window = qobject_cast<T*>(QApplication::activeModalWidget());
+    T* window = qobject_cast<T*>(ActiveModalWindow());
     if (window == nullptr || ran) return;
     ran = true;
     poll.stop();

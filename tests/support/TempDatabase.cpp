@@ -4,7 +4,6 @@
 #include "data/BuiltInSchema.h"
 
 #include <QFile>
-#include <QRandomGenerator>
 
 TempDatabase::TempDatabase(bool schema) {
   mConnection = std::make_shared<SQLiteDatabase>(FolderItem(Path()));
@@ -51,15 +50,4 @@ RuntimeException Raised(const std::function<void()>& call) {
   }
   ADD_FAILURE() << "nothing was raised";
   return RuntimeException(-999999, QStringLiteral("nothing raised"));
-}
-
-bool DamageTablePages(const QString& path, const QString& table) {
-  const qint64 page = ValueInFile(path, QStringLiteral("pragma page_size")).toLongLong();
-  const qint64 root =
-      ValueInFile(path, QStringLiteral("select rootpage from sqlite_master where name = '%1'").arg(table)).toLongLong();
-  QFile file(path);
-  if (page <= 0 || root <= 0 || !file.open(QIODevice::ReadWrite) || !file.seek((root - 1) * page)) return false;
-  QByteArray noise(int(2 * page), 0);
-  for (char& byte : noise) byte = char(QRandomGenerator::global()->generate());
-  return file.write(noise) == noise.size();
 }

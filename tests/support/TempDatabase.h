@@ -49,7 +49,3 @@ RuntimeException Raised(const std::function<void()>& call);
 // The first column of the first row of a select on a database file, read
 // through a connection of its own; an invalid variant when it fails.
 QVariant ValueInFile(const QString& path, const QString& sql);
-
-// Writes noise over the first two pages of a table of a database file, as a
-// bad disk leaves them; false when the table or the file is not there.
-bool DamageTablePages(const QString& path, const QString& table);

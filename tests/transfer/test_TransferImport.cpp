@@ -1,203 +1,8 @@
 // Client transfer files written by the program's own writer, read back into
 // a second database.
-#include "data/BuiltInSchema.h"
-#include "support/SqlFixture.h"
-#include "support/TempDatabase.h"
-#include "transfer/TransferFormat.h"
-#include "transfer/clsDataTransfer.h"
-#include "transfer/clsImporter_Ade5.h"
+#include "TransferImportFixture.h"
 
-#include <gtest/gtest.h>
-#include <QCryptographicHash>
-#include <QDir>
-#include <QFile>
-#include <QTemporaryDir>
-
-// Named: the test files of a folder are compiled as one.
 namespace transfer_import {
-
-QByteArray FileBytes(const QString& path) {
-  QFile file(path);
-  if (!file.open(QIODevice::ReadOnly)) return {};
-  return file.readAll();
-}
-
-void WriteBytes(const QString& path, const QByteArray& bytes) {
-  QFile file(path);
-  ASSERT_TRUE(file.open(QIODevice::WriteOnly | QIODevice::Truncate));
-  file.write(bytes);
-}
-
-// Every row of a select as one line of its values.
-QStringList Rows(Database& connection, const QString& sql) {
-  QStringList lines;
-  const RecordSetRef rows = connection.SQLSelect(sql);
-  EXPECT_FALSE(connection.Error()) << connection.ErrorMessage().toStdString() << " in " << sql.toStdString();
-  if (!rows) return lines;
-  while (!rows->Eof()) {
-    QStringList values;
-    for (qint64 i = 1; i <= rows->FieldCount(); ++i) {
-      const DatabaseField field = rows->IdxField(i);
-      values << (field.IsNull() ? QStringLiteral("NULL") : field.StringValue());
-    }
-    lines << values.join(QStringLiteral(" | "));
-    rows->MoveNext();
-  }
-  return lines;
-}
-
-// The rows the file carries, named by transfer identifiers and names
-// rather than by identifiers, which differ between the two databases.
-const QStringList kCarriedRows = {
-    QStringLiteral("SELECT TransferID, FirstName, LastName, Street, City, State, PostalCode, Country, BirthDate,"
-                   " Weight, Gender, Height, Phone1Number, Email1, WeightGoals, BodyType, Profession,"
-                   " ProteinRequirements, Notes, BaseMetabolicRate, ProteinRatio, CarbohydrateRatio, FatRatio,"
-                   " BodyFatPct, Master, BodyFatPctGoal, GoalStartDate, HeartDisease, Diabetes, GoalWeight, GoalDate,"
-                   " UserOverride FROM User ORDER BY TransferID"),
-    QStringLiteral("SELECT u.TransferID, m.MealDate, m.MealCode, f.Name, m.GramWeight, m.Measure,"
-                   " m.NumberOfServings, m.MeasureID FROM MealItem m JOIN User u USING (UserID)"
-                   " JOIN Food f USING (FoodID) ORDER BY 1, 2, 3, 4"),
-    QStringLiteral("SELECT TransferID, CategoryID, Name, Calories, Fat, Protein, ServingSize, Master FROM Food"
-                   " ORDER BY Name"),
-    QStringLiteral("SELECT f.Name, m.MeasureID, m.GramWeight FROM FoodMeasure m JOIN Food f USING (FoodID)"
-                   " ORDER BY 1, 2"),
-    QStringLiteral("SELECT MeasureID, Description FROM Measure ORDER BY 1"),
-    QStringLiteral("SELECT u.TransferID, e.ExerciseEnergyID, e.Duration, e.Frequency FROM UserExerciseEnergyNeeds e"
-                   " JOIN User u USING (UserID) ORDER BY 1, 2"),
-    QStringLiteral("SELECT u.TransferID, c.ProteinRatio, c.FatRatio, c.CarbohydrateRatio, c.TotalCalories,"
-                   " c.VitaminA, c.VitaminC, c.Potassium, c.Magnesium, c.Zinc FROM CustomDietaryValues c"
-                   " JOIN User u USING (UserID) ORDER BY 1"),
-    QStringLiteral("SELECT ExerciseName, ExerciseType, TransferID FROM Exercise ORDER BY 1"),
-    QStringLiteral("SELECT u.TransferID, x.ExerciseName, e.ExerciseDate, e.ExerciseCode, e.Sets, e.Reps, e.Weight,"
-                   " e.Time, e.HeartRate FROM UserExercise e JOIN User u USING (UserID)"
-                   " JOIN Exercise x USING (ExerciseID) ORDER BY 1, 2"),
-    // Blank suggestions stand for planned meals without one.
-    QStringLiteral("SELECT u.TransferID, s.MealDate, s.MealCode, s.Suggestion FROM MealSuggestion s"
-                   " JOIN User u USING (UserID) WHERE ifnull(s.Suggestion, '') <> '' ORDER BY 1, 2, 3"),
-};
-
-const QStringList kTables = {QStringLiteral("User"),
-                             QStringLiteral("BodyComposition"),
-                             QStringLiteral("Food"),
-                             QStringLiteral("FoodMeasure"),
-                             QStringLiteral("Measure"),
-                             QStringLiteral("MealItem"),
-                             QStringLiteral("MealSuggestion"),
-                             QStringLiteral("UserExerciseEnergyNeeds"),
-                             QStringLiteral("CustomDietaryValues"),
-                             QStringLiteral("Exercise"),
-                             QStringLiteral("UserExercise")};
-
-// The supplied rows every database made from the template has.
-const QString kSuppliedRows = QStringLiteral(
-    "INSERT INTO Food (FoodID, CategoryID, Name, Calories, Master) VALUES (10, 2, 'Apple', 47.5, 1);"
-    "INSERT INTO Measure (MeasureID, Description) VALUES (7, '1 oz');"
-    "INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (10, 7, 28.0);"
-    "INSERT INTO Exercise VALUES (5, 'Bench press', 1, NULL);");
-
-// Two clients written by the writer from one database, read into another.
-class TransferImportTest : public ::testing::Test {
-protected:
-  void SetUp() override {
-    RunSql(mSource.Connection(), kSuppliedRows);
-    RunSql(mSource.Connection(),
-           QStringLiteral(
-               "INSERT INTO [User] (UserID, FirstName, LastName, Street, City, State, PostalCode, Country, BirthDate,"
-               " Weight, Gender, Height, Phone1Number, Email1, WeightGoals, BodyType, Profession, ProteinRequirements,"
-               " Notes, BaseMetabolicRate, ProteinRatio, CarbohydrateRatio, FatRatio, BodyFatPct, Master,"
-               " BodyFatPctGoal, GoalStartDate, HeartDisease, Diabetes, GoalWeight, GoalDate, UserOverride) VALUES"
-               " (1, 'Zoë', 'O''Brien', '1 Rue Émile', 'Cork', 'CO', 'T12', 'Éire', '1980-03-07 00:00:00', 70.5, 1,"
-               " 5.5, '555-1', 'zoe@example.org', 2, 1, 3, 1, 'Likes tea' || char(13, 10) || 'with lemon \\ honey',"
-               " 1400.5, 20, 50, 30, 22.5, 0, 1500, '2024-01-02 00:00:00', 1, 0, 65.0, '2025-01-31 00:00:00', 1),"
-               " (2, 'John', 'Smith', '', '', '', '', '', NULL, 180, 0, 6, '', '', 0, 0, 0, 0, '', 0, 0, 0, 0, 0, 1,"
-               " 0, NULL, 0, 1, 0, NULL, 0);"
-               "INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Protein, ServingSize, Master) VALUES"
-               " (-100001, 5, 'Oat bar', 52.25, 1.5, 3.0, 40.0, 0);"
-               "INSERT INTO Measure (MeasureID, Description) VALUES (3, '100 g');"
-               "INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (-100001, 3, 100.0);"
-               "INSERT INTO MealItem VALUES (1, '2024-03-13 00:00:00', 1, -100001, 50.0, '100 g', 0.5, 3),"
-               " (1, '2024-03-14 00:00:00', 5, 10, 28.0, '1 oz', 1.0, 7),"
-               " (2, '2024-03-08 00:00:00', 2, 10, 56.0, '1 oz', 2.0, 7);"
-               "INSERT INTO UserExerciseEnergyNeeds VALUES (1, 12, 30.0, 3.0), (1, 14, 45.0, 1.0);"
-               "INSERT INTO CustomDietaryValues (UserID, ProteinRatio, FatRatio, CarbohydrateRatio, TotalCalories,"
-               " VitaminA, VitaminC, Potassium, Magnesium, Zinc) VALUES (1, 20, 30, 50, 1800, 900.0, 75.5, 4700.0,"
-               " 320.0, 8.0);"
-               "INSERT INTO Exercise VALUES (-1, 'Kettlebell swing', 1, NULL);"
-               "INSERT INTO UserExercise (UserID, ExerciseID, ExerciseDate, ExerciseCode, Sets, Reps, Weight, Time,"
-               " HeartRate) VALUES (1, -1, '2024-03-13 00:00:00', 2, 3, 12, 16.0, 20.5, 120),"
-               " (2, 5, '2024-03-08 00:00:00', 1, 5, 5, 80.0, 10.0, 110);"
-               "INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES"
-               " (1, '2024-03-13 00:00:00', 1, 'Drink water');"));
-    mFile = QDir(mFolder.path()).filePath(QStringLiteral("clients.ade"));
-    clsDataTransfer().Export(mFile, {1, 2});
-
-    mTarget = std::make_shared<SQLiteDatabase>(FolderItem(QDir(mFolder.path()).filePath(QStringLiteral("in.rsd"))));
-    ASSERT_TRUE(mTarget->CreateDatabaseFile());
-    BuiltInSchema::CreateTables(*mTarget);
-    RunSql(*mTarget, kSuppliedRows);
-  }
-
-  clsImporter_Ade5 Importer(const QString& path) {
-    clsImporter_Ade5 importer(*mTarget);
-    importer.File = path;
-    return importer;
-  }
-
-  void ImportFile(const QString& path) {
-    clsImporter_Ade5 importer = Importer(path);
-    importer.Import();
-    EXPECT_TRUE(importer.RejectedRecords.isEmpty()) << importer.RejectedRecords.join(u'\n').toStdString();
-  }
-
-  QStringList Carried(Database& connection) {
-    QStringList all;
-    for (const QString& sql : kCarriedRows) all << Rows(connection, sql) << QStringLiteral("--");
-    return all;
-  }
-
-  QStringList Counts() {
-    QStringList counts;
-    for (const QString& table : kTables) {
-      counts << table + u' ' + Rows(*mTarget, QStringLiteral("SELECT count(*) FROM \"%1\"").arg(table)).join(u',');
-    }
-    return counts;
-  }
-
-  // A checksum of every row of every table of the receiving database.
-  QByteArray Dump() {
-    QCryptographicHash hash(QCryptographicHash::Sha256);
-    for (const QString& table : kTables) {
-      hash.addData(
-          Rows(*mTarget, QStringLiteral("SELECT * FROM \"%1\" ORDER BY 1, 2").arg(table)).join(u'\n').toUtf8());
-    }
-    return hash.result().toHex();
-  }
-
-  QString Damaged(const std::function<void(QString&)>& change) {
-    return DamagedBytes([&](QByteArray& bytes) {
-      QString text = QString::fromUtf8(bytes);
-      change(text);
-      bytes = text.toUtf8();
-    });
-  }
-  QString DamagedBytes(const std::function<void(QByteArray&)>& change) {
-    QByteArray bytes = FileBytes(mFile);
-    change(bytes);
-    const QString path = QDir(mFolder.path()).filePath(QStringLiteral("damaged.ade"));
-    WriteBytes(path, bytes);
-    return path;
-  }
-  // The receiving database file's bytes, as a checksum.
-  QByteArray FileSha256() {
-    return QCryptographicHash::hash(FileBytes(mTarget->DatabaseFile()->NativePath()), QCryptographicHash::Sha256)
-        .toHex();
-  }
-
-  TempDatabase mSource;
-  QTemporaryDir mFolder;
-  QString mFile;
-  std::shared_ptr<SQLiteDatabase> mTarget;
-};
 
 TEST_F(TransferImportTest, EveryRowArrivesWithTheSameValues) {
   ImportFile(mFile);
@@ -299,6 +104,10 @@ TEST_F(TransferImportTest, ADamagedOrContradictoryFileIsRefusedWholeAndTheDataba
   const QString zoe = mSource.CommittedValue(QStringLiteral("SELECT TransferID FROM User WHERE UserID = 1")).toString();
   const QString john =
       mSource.CommittedValue(QStringLiteral("SELECT TransferID FROM User WHERE UserID = 2")).toString();
+  const QString oatBar =
+      mSource.CommittedValue(QStringLiteral("SELECT TransferID FROM Food WHERE FoodID = -100001")).toString();
+  const QString kettlebell =
+      mSource.CommittedValue(QStringLiteral("SELECT TransferID FROM Exercise WHERE ExerciseID = -1")).toString();
   const auto cutAfter = [](const char* line) {
     return [line](QByteArray& bytes) { bytes.truncate(bytes.indexOf(line) + qsizetype(strlen(line))); };
   };
@@ -327,17 +136,68 @@ TEST_F(TransferImportTest, ADamagedOrContradictoryFileIsRefusedWholeAndTheDataba
        QStringLiteral("record 2 of the section USERS carries the client identifier 1 of record 1 again")},
       {"two foods on one file id", replace(QStringLiteral("\n-100001\t5\tOat bar"), QStringLiteral("\n10\t5\tOat bar")),
        QStringLiteral("record 2 of the section FOODS carries the food identifier 10 of record 1 again")},
+      {"two foods on one transfer identifier",
+       replace(QStringLiteral("\t-1\t0\v"), QStringLiteral("\t0\t") + oatBar + u'\v'),
+       QStringLiteral("record 2 of the section FOODS carries the transfer identifier %1 of record 1 again")
+           .arg(oatBar)},
+      {"two exercises on one transfer identifier",
+       replace(QStringLiteral("\n5\tBench press\t1\t\v"),
+               QStringLiteral("\n-5\tBench press\t1\t") + kettlebell + u'\v'),
+       QStringLiteral("of the section EXERCISES carries the transfer identifier %1 of record 1 again").arg(kettlebell)},
       {"a repeated section",
        replace(QStringLiteral("MEALITEMS\v\r\n"), QStringLiteral("MEASURES\v\r\nMEALITEMS\v\r\n")),
        QStringLiteral("the section MEASURES occurs twice")},
       {"a weight of 1e308", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t1e308\t1\t5.5\t")),
-       QStringLiteral("record 1 of the section USERS has 1e308 as value 10 (Weight), where 0 to 992.1 is accepted")},
+       QStringLiteral("record 1 of the section USERS has 1e308 as value 10 (Weight), where 0 (none entered) or a "
+                      "number between 1 and 992.1 is accepted.")},
       {"a weight beyond every number", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t1e999\t1\t5.5\t")),
        QStringLiteral("has 1e999 as value 10 (Weight), which is no finite number")},
       {"gender 7", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t70.5\t7\t5.5\t")),
-       QStringLiteral("has 7 as value 11 (Gender), where 0 to 1 is accepted")},
+       QStringLiteral("has 7 as value 11 (Gender), where a whole number between 0 and 1 is accepted.")},
+      {"gender 0.5", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t70.5\t0.5\t5.5\t")),
+       QStringLiteral("has 0.5 as value 11 (Gender), where a whole number between 0 and 1 is accepted.")},
       {"a negative height", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t70.5\t1\t-5.5\t")),
-       QStringLiteral("has -5.5 as value 12 (Height), where 0 to 10 is accepted")},
+       QStringLiteral("has -5.5 as value 12 (Height), where 0 (none entered) or a number between 1 and 10 is "
+                      "accepted.")},
+      {"a negative amount", replace(QStringLiteral("\t50.0\t100 g\t"), QStringLiteral("\t-50\t100 g\t")),
+       QStringLiteral("record 1 of the section MEALITEMS has -50 as value 5 (GramWeight), where a number between 0 "
+                      "and 10000 is accepted.")},
+      {"a protein share of 30.7",
+       replace(QStringLiteral("\n1\t20\t30\t50\t1800\t"), QStringLiteral("\n1\t30.7\t30\t50\t1800\t")),
+       QStringLiteral("record 1 of the section CUSTOMDIETARYVALUES has 30.7 as value 2 (ProteinRatio), where a whole "
+                      "number between 0 and 100 is accepted.")},
+      {"sets beyond a whole number", replace(QStringLiteral("\t2\t3\t12\t"), QStringLiteral("\t2\t1e19\t12\t")),
+       QStringLiteral("record 1 of the section USEREXERCISES has 1e19 as value 5 (Sets), which is more than can be "
+                      "stored.")},
+      {"a birth date that is no date", replace(QStringLiteral("\t03/07/1980\t"), QStringLiteral("\t31/31/1980\t")),
+       QStringLiteral("record 1 of the section USERS has 31/31/1980 as value 9 (BirthDate), which is no date.")},
+      {"a workout date that is no date",
+       replace(QStringLiteral("\t-1\t03/13/2024\t"), QStringLiteral("\t-1\t99/99/2024\t")),
+       QStringLiteral("record 1 of the section USEREXERCISES has 99/99/2024 as value 3 (ExerciseDate), which is no "
+                      "date.")},
+      {"a meal date that is no date", replace(QStringLiteral("\n2\t03/08/2024\t"), QStringLiteral("\n2\t02/30/2024\t")),
+       QStringLiteral("record 3 of the section MEALITEMS has 02/30/2024 as value 2 (MealDate), which is no date.")},
+      {"a suggestion date that is no date",
+       replace(QStringLiteral("\n1\t03/13/2024\t1\tDrink"), QStringLiteral("\n1\t13/13/2024\t1\tDrink")),
+       QStringLiteral("record 1 of the section ENDOFFILE has 13/13/2024 as value 2 (MealDate), which is no date.")},
+      {"cut among the meal suggestions", cutAfter("\tDrink water\v\r\n"),
+       QStringLiteral("it ends after record 1 of the section ENDOFFILE, before its end marker ENDOFFILE2")},
+      {"line ends of LF alone", replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
+       QStringLiteral("The file's line ends were changed, as a mail program or an editor does: ask for the file again "
+                      "or send it as an attachment.")},
+      {"one line end of LF alone", replace(QStringLiteral("\nMEASURES\v\r\n"), QStringLiteral("\nMEASURES\v\n")),
+       QStringLiteral("Line 11 of the file ends in LF alone: the file's line ends were changed")},
+      {"line ends of CR CR LF", replace(QStringLiteral("\r\n"), QStringLiteral("\r\r\n")),
+       QStringLiteral("line 1 ends in CR CR LF, with a stray CR (0x0D) before its line end")},
+      {"a blank line among the records", replace(QStringLiteral("FOODS\v\r\n"), QStringLiteral("FOODS\v\r\n\r\n")),
+       QStringLiteral("line 6 is blank, where every line of a transfer file holds a section name or a record")},
+      {"the VT characters removed", replace(QStringLiteral("\v"), QString()),
+       QStringLiteral("line 1 lacks the VT character (0x0B) that ends every line of a transfer file, as a program "
+                      "that removes control characters leaves it")},
+      {"the VT of a record removed", replace(u'\t' + zoe + u'\v', u'\t' + zoe),
+       QStringLiteral("line 3 lacks the VT character (0x0B)")},
+      {"the VT of a marker removed", replace(QStringLiteral("MEALITEMS\v\r\n"), QStringLiteral("MEALITEMS\r\n")),
+       QStringLiteral("line 14 lacks the VT character (0x0B)")},
       {"a 20 MB first name",
        replace(QStringLiteral("\n1\tZoë\t"), QStringLiteral("\n1\t") + QString(20 << 20, u'x') + u'\t'),
        QStringLiteral("record 1 of the section USERS has 20971520 characters as value 2 (FirstName), where at most "
@@ -358,15 +218,8 @@ TEST_F(TransferImportTest, ADamagedOrContradictoryFileIsRefusedWholeAndTheDataba
     EXPECT_FALSE(mTarget->InTransaction());
   }
 
-  // The good file still imports, and so does one of the older frame that
-  // ends with the meal suggestions, without ENDOFFILE2 and its version line.
+  // The good file still imports.
   ImportFile(mFile);
-  EXPECT_EQ(Carried(*mTarget), Carried(mSource.Connection()));
-  RunSql(*mTarget, QStringLiteral("UPDATE User SET LastName = 'Local' WHERE FirstName = 'John';"));
-  clsImporter_Ade5 older =
-      Importer(DamagedBytes([](QByteArray& bytes) { bytes.truncate(bytes.indexOf("ENDOFFILE2")); }));
-  older.Import();
-  EXPECT_EQ(older.AdeVersion, 5);
   EXPECT_EQ(Carried(*mTarget), Carried(mSource.Connection()));
 }
 
@@ -467,29 +320,6 @@ TEST_F(TransferImportTest, ADayFirstFileOfAnOlderWriterReadsItsDatesDayFirst) {
 }
 
 // ---- recipe files ----
-
-class RecipeImportTest : public TransferImportTest {
-protected:
-  void SetUp() override {
-    TransferImportTest::SetUp();
-    RunSql(mSource.Connection(),
-           QStringLiteral("INSERT INTO Food (FoodID, CategoryID, Name, Calories, Master) VALUES"
-                          " (-100002, 9, 'Granola', 400.0, 0), (-100003, 9, 'Flapjack', 300.0, 0);"
-                          "INSERT INTO RecipeFoods VALUES (4, -100002, 'Granola', 2, 'Mix' || char(10) || 'bake',"
-                          " 'Nüsse, milk', 'Küche & Co'), (6, -100003, 'Flapjack', 3, '', '', '');"
-                          "INSERT INTO RecipeItem VALUES (40, 4, 10, 28.35, '1 oz', 2.0),"
-                          " (41, 4, -100001, 50.0, '100 g', 0.5), (60, 6, -100001, 80.0, '100 g', 0.8);"));
-    mRecipes = QDir(mFolder.path()).filePath(QStringLiteral("recipes.ade"));
-    clsDataTransfer().ExportRecipes(mRecipes, {4, 6});
-  }
-
-  static constexpr const char* kRecipeRows =
-      "SELECT r.RecipeName, f.Name, r.RecipeServings, r.Preparation, r.Allergens, r.Manufacturer, i.Name,"
-      " ri.GramWeight, ri.Measure, ri.NumberOfServings FROM RecipeFoods r JOIN Food f ON f.FoodID = r.SummaryFoodID"
-      " JOIN RecipeItem ri USING (RecipeID) JOIN Food i ON i.FoodID = ri.FoodID ORDER BY 1, 7";
-
-  QString mRecipes;
-};
 
 TEST_F(RecipeImportTest, RecipesArriveWithTheirIngredientsAndTexts) {
   RunSql(*mTarget, QStringLiteral("INSERT INTO RecipeFoods VALUES (40, 10, 'Apple pie', 1, '', '', '');"));

@@ -21,9 +21,9 @@
 namespace {
 
 // The planner's figures of a day: the day's energy, protein, carbohydrate
-// and fat, then the three shares.
-QStringList Figures(const MealFigures::Nutrients& day) {
-  const MealFigures::Ratios ratios = MealFigures::EnergyRatios(day);
+// and fat (marked where a food lacks the value), then the three shares.
+QStringList Figures(const MealFigures::Sums& day) {
+  const MealFigures::Ratios ratios = MealFigures::EnergyRatios(day.Known());
   return {MealFigures::DayEnergyText(day.Energy, basMain::EnergyTypeEnum::Kcal),
           MealFigures::DayGramsText(day.Protein),
           MealFigures::DayGramsText(day.Carbohydrate),

@@ -4,6 +4,7 @@
 // the Finished step.
 #include "WizardFixture.h"
 
+#include "framework/gui/Label.h"
 #include "framework/gui/PictureButton.h"
 #include "framework/gui/PushButton.h"
 #include "meals/gui/frmMeals.h"
@@ -62,6 +63,42 @@ TEST_F(DietWizardResults, TheGoalDateFollowsTheWeightsAndTheRateFromToday) {
     EXPECT_TRUE(w->GoalDate().IsNil());
     w->optGoals(1)->click();
     EXPECT_FALSE(w->txtGoalWeight()->isEnabled());
+    delete w;
+  }
+  QLocale::setDefault(QLocale::system());
+}
+
+// The rates are pounds a week in either display, and say so; in metric the
+// kilograms stand beside them. 68 -> 60 kg is 17.6 lb: at 0.5 lb a week,
+// 35 weeks; 150 -> 132 lb, 36 weeks.
+TEST_F(DietWizardResults, TheGoalRateShowsItsPoundsAndInMetricItsKilograms) {
+  const QDateTime now(QDate(2024, 6, 15), QTime(9, 45));
+  const Clock::FixedNow fixed(now);
+  QLocale::setDefault(QLocale::c());
+  for (const auto unit : {basMain::UnitTypeEnum::Imperial, basMain::UnitTypeEnum::Metric}) {
+    mManager.UnitType(unit);
+    frmDietWizard* w = Open(true);
+    QStringList rows;
+    for (qint64 row = 0; row < w->lstGoalRate()->ListCount(); ++row) rows << w->lstGoalRate()->List(row);
+    EXPECT_EQ(rows.mid(0, 2), QStringList({"0.25 lb a week", "0.5 lb a week"}));
+    EXPECT_EQ(rows.last(), "2 lb a week");
+    FillProfile(w);
+    const bool metric = unit == basMain::UnitTypeEnum::Metric;
+    if (metric) Type(w->txtCentimeters(), "170");
+    Type(w->txtWeight(), metric ? "68" : "150");
+    ClickTab(w, 3);
+    ASSERT_EQ(Step(w), 3);
+    w->optGoals(0)->click();
+    Type(w->txtGoalWeight(), metric ? "60" : "132");
+    // From 1 lb a week up to 0.5 with the keyboard, as the user picks it.
+    w->lstGoalRate()->setFocus(Qt::TabFocusReason);
+    QTest::keyClick(w->lstGoalRate(), Qt::Key_Up);
+    QTest::keyClick(w->lstGoalRate(), Qt::Key_Up);
+    EXPECT_EQ(w->lstGoalRate()->Text(), "0.5 lb a week");
+    EXPECT_DOUBLE_EQ(w->User()->GoalRate, 0.5);
+    EXPECT_EQ(w->findChild<Label*>("StaticText7")->Text(), metric ? "= 0.23 kg a week" : "Rate of Change/Week");
+    ASSERT_FALSE(w->GoalDate().IsNil());
+    EXPECT_EQ(w->GoalDate().Value(), now.addDays((metric ? 35 : 36) * 7)) << int(unit);
     delete w;
   }
   QLocale::setDefault(QLocale::system());

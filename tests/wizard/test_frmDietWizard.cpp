@@ -130,7 +130,7 @@ TEST_F(DietWizard, ANewWizardOpensOnAnEmptyProfileWithItsOwnNewClient) {
     EXPECT_FALSE(w->optGender(1)->Value());
     EXPECT_FALSE(w->dtpBirthDate()->HasDate()) << "the consultant enters the birth date";
     EXPECT_EQ(w->lstGoalRate()->ListCount(), inBrand == 2 ? 9 : 8);
-    EXPECT_EQ(w->lstGoalRate()->Text(), "1");
+    EXPECT_EQ(w->lstGoalRate()->Text(), "1 lb a week");
     EXPECT_DOUBLE_EQ(w->lstGoalRate()->SelectedKX(), 1.0);
     EXPECT_EQ(w->cmdCancel()->Caption(), "Close");
     EXPECT_FALSE(w->IsFormChanged());

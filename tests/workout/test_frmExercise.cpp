@@ -38,6 +38,12 @@
 
 namespace {
 
+// The refusal of a heart rate: it names the range and that the cell may be
+// left empty, as "not measured" is.
+const char* const kHeartRateMessage =
+    "Please specify a valid Heart Rate, a whole number between 1 and 999, or leave it empty when it was not "
+    "measured.";
+
 // The workout log over a real database file on Friday 15 March 2024:
 // client 1 Ann Lee with Curl sets 1 and 2 and Press set 1 (arms) that day
 // and a row on 10 March; template 3. Library: Curl 12 and Press 13
@@ -227,9 +233,9 @@ TEST_F(WorkoutLog, TheFirstBadCellIsReportedAndOpened) {
       {true, 5, "0", ""},
       {true, 5, "", ""},
       {true, 5, "120", ""},
-      {true, 5, "-1", "Please specify a valid Heart Rate between 1 and 999."},
-      {true, 5, "999.5", "Please specify a valid Heart Rate between 1 and 999."},
-      {true, 5, "1000", "Please specify a valid Heart Rate between 1 and 999."},
+      {true, 5, "-1", kHeartRateMessage},
+      {true, 5, "999.5", kHeartRateMessage},
+      {true, 5, "1000", kHeartRateMessage},
       {false, 3, "-2", "Please specify a valid Reps Value."},
       {false, 3, "3.9", "Please specify a valid Reps Value."},
       {false, 3, "abc", "Please specify a valid Reps Value."},
@@ -339,7 +345,8 @@ TEST_F(WorkoutLog, TheLibraryListsTheShownKindAndAddsItsSelectedExerciseOnce) {
   ASSERT_TRUE(WaitFor([&] { return library->ListCount() == 1 && library->Cell(0, 1) == QStringLiteral("Rowing"); }));
   library->SetListIndex(0);
   QTest::mouseClick(window->cmdAddExercise(), Qt::LeftButton);
-  EXPECT_EQ(Rows(window->grdCardio()), QStringList{"Rowing|0.00|0.00|0.00|0"});
+  // A pulse not yet taken is left empty.
+  EXPECT_EQ(Rows(window->grdCardio()), QStringList{"Rowing|0.00|0.00|0.00|"});
   CloseEditor(window->grdCardio());
   EXPECT_TRUE(window->CanSave());
   QTest::mouseClick(window->cmdAddExercise(), Qt::LeftButton);
@@ -540,7 +547,8 @@ TEST_F(WorkoutLog, CardioCellsTabRoundTheRowAndANewRowNeedsNoHeartRate) {
   EXPECT_EQ(row, 1);
   CloseEditor(grid);
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('\n').toStdString();
-  EXPECT_EQ(Rows(grid).value(1), QStringLiteral("Cycling|20.00|0.00|0.00|0"));
+  // The pulse not taken shows empty, as it was left.
+  EXPECT_EQ(Rows(grid).value(1), QStringLiteral("Cycling|20.00|0.00|0.00|"));
   window->Save();
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('\n').toStdString();
   EXPECT_EQ(
@@ -557,7 +565,7 @@ TEST_F(WorkoutLog, TheKeysTypedIntoARefusedCellAreKept) {
   ASSERT_NE(window, nullptr);
   Listbox* grid = window->grdCardio();
   QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(grid, 0, 3));
-  EXPECT_EQ(Prompter().mMessages, QStringList{"Please specify a valid Heart Rate between 1 and 999."});
+  EXPECT_EQ(Prompter().mMessages, QStringList{QString::fromLatin1(kHeartRateMessage)});
   qint64 row = -1, column = -1;
   ASSERT_TRUE(WaitFor([&] { return grid->IsEditing(&row, &column) && column == 5; }));
   QLineEdit* editor = OpenEditor(grid);

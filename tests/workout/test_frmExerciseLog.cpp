@@ -184,10 +184,16 @@ TEST_F(EnergyLog, StepsRowsStoreTheirStepsAndBurnByThemInEitherPath) {
   AddByName(window, QStringLiteral("walk"));
   Type(grid, QStringLiteral("4200"));
   // 4200 steps at 100 a minute are 42 minutes at 1.25 kcal: 52.5, so 53.
-  EXPECT_EQ(Rows(grid).value(1), QStringLiteral("Walking *|1.25|0|53|4200"));
+  // The row has steps, not minutes: no duration of 0 shows.
+  EXPECT_EQ(Rows(grid).value(1), QStringLiteral("Walking *|1.25||53|4200"));
   window->Save();
   EXPECT_EQ(Stored().value(2), QStringLiteral("3:0:4200@2024-03-15"));
-  EXPECT_EQ(Rows(grid).value(1), QStringLiteral("Walking *|1.25|0|53|4200"));
+  EXPECT_EQ(Rows(grid).value(1), QStringLiteral("Walking *|1.25||53|4200"));
+  // The steps typed are in sight, whole, beside the minutes.
+  const QRect steps = grid->visualItemRect(grid->item(1, 6));
+  EXPECT_TRUE(grid->viewport()->rect().contains(steps)) << steps.x() << " " << steps.width();
+  EXPECT_GT(steps.width(), grid->fontMetrics().horizontalAdvance(QStringLiteral("4200")));
+  EXPECT_GT(steps.left(), grid->visualItemRect(grid->item(1, 3)).left());
 }
 
 TEST_F(EnergyLog, DeleteRemovesTheStoredDayFirstAndAFailureKeepsTheList) {

@@ -64,6 +64,34 @@ protected:
     QTest::keyClick(picker, Qt::Key_Down);
   }
 
+  // The bike test in the evaluation report of March: the range row under
+  // its title and the width of its bar, the report's first (empty and 0
+  // without them).
+  struct BikeRating {
+    QString Ranges;
+    double BarWidth = 0;
+  };
+  static BikeRating RateBikeTest() {
+    clsReports builder;
+    clsReport document;
+    builder.MakeReport(document, qint64(basMain::ReportTypeEnum::FAMComparison), NullableDate(QDate(2024, 3, 1)),
+                       NullableDate(QDate(2024, 3, 31)), QStringLiteral(" "), QStringLiteral(" "), 1);
+    BikeRating rating;
+    const QStringList lines = RowDump::Lines(document);
+    const qsizetype title = lines.indexOf(QStringLiteral("Cardiovascular Endurance - Bike Test"));
+    if (title >= 0) rating.Ranges = lines.value(title + 6);
+    for (const auto& item : document.Body) {
+      const auto* row = dynamic_cast<const clsReportRow*>(item.get());
+      for (std::size_t c = 0; row != nullptr && c < row->Cells.size(); ++c) {
+        if (const auto* bar = dynamic_cast<const clsReportRowRect*>(row->Cells[c].get())) {
+          rating.BarWidth = bar->RectWidth;
+          return rating;
+        }
+      }
+    }
+    return rating;
+  }
+
   QVariantList Stored() {
     return ColumnValues(mDb.Connection(),
                         "select substr(FamDate, 1, 10) || ':' || CardioType || '/' || "
@@ -198,6 +226,40 @@ TEST_F(FitnessWindow, AFailedUpdateIsShownAndKeepsTheWindowAndItsEdits) {
   EXPECT_EQ(Stored().value(1), QStringLiteral("2024-03-15:1/80/0/10.5/1/30/0"));
 }
 
+// A bike score of 36.9 is 37 to the norms: stored as 37, and rated in the
+// band of 37 ("37 - 47", Above Avg, for a woman of 29), not in the one of
+// 36 below it. The captions name what each chosen test measures.
+TEST_F(FitnessWindow, ABikeScoreIsStoredAsItsNearestWholeNumberAndEachCaptionNamesItsTest) {
+  RunSql(mDb.Connection(), "UPDATE [User] SET BirthDate = '1995-01-10 00:00:00' WHERE UserID = 1");
+  frmFAM* window = Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_EQ(basCalculations::Age(basMain::User()->BirthDate), 29);
+  const auto captions = [window] {
+    return QStringList{window->lblCardio()->Text(), window->lblSitUpsPerMinute()->Text()};
+  };
+  EXPECT_EQ(captions(), QStringList({"number of beats in one minute", "number of sit ups"}));
+  QTest::mouseClick(window->optFitTest(), Qt::LeftButton, {}, QPoint(8, 10));
+  QTest::mouseClick(window->optPushUps(), Qt::LeftButton, {}, QPoint(8, 10));
+  EXPECT_EQ(captions(), QStringList({"bike test fitness score", "number of push ups"}));
+  Retype(window->txtCardio(), QLocale().toString(36.9));
+  window->Save();
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('\n').toStdString();
+  EXPECT_EQ(Stored().value(1), QStringLiteral("2024-03-15:2/0/37/10.5/2/0/30"));
+  EXPECT_EQ(window->txtCardio()->Text(), QStringLiteral("37"));
+
+  // The bar of the bike test reaches the start of the fourth fifth of the
+  // scale, where 37 begins (36 would end short of it, at 2 8/9 fifths).
+  const BikeRating rating = RateBikeTest();
+  EXPECT_EQ(rating.Ranges, QStringLiteral("  | < 22 | 22 - 27 | 28 - 36 | 37 - 47 | >= 47"));
+  EXPECT_NEAR(rating.BarWidth, 0.2 * 3, 1e-9);
+
+  // A day of the other tests shows their captions again.
+  ASSERT_TRUE(window->ChangeDate(NullableDate(QDate(2024, 3, 10))));
+  EXPECT_EQ(captions(), QStringList({"bike test fitness score", "number of push ups"}));
+  ASSERT_TRUE(window->ChangeDate(NullableDate(QDate(2024, 3, 12))));
+  EXPECT_EQ(captions(), QStringList({"number of beats in one minute", "number of sit ups"}));
+}
+
 // The bike test's box holds a score, not a pulse: a woman of 45 scoring 25
 // is stored and rated in the middle of her norms.
 TEST_F(FitnessWindow, ABikeScoreBelowAnyPulseIsSavedAndRatedAverage) {
@@ -217,25 +279,10 @@ TEST_F(FitnessWindow, ABikeScoreBelowAnyPulseIsSavedAndRatedAverage) {
 
   // The evaluation report bars the bike test in the "Average" section
   // (2 to 3 of the scale's 5, a fifth of the bar each) under her norms.
-  auto builder = std::make_shared<clsReports>();
-  clsReport document;
-  builder->MakeReport(document, qint64(basMain::ReportTypeEnum::FAMComparison), NullableDate(QDate(2024, 3, 1)),
-                      NullableDate(QDate(2024, 3, 31)), QStringLiteral(" "), QStringLiteral(" "), 1);
-  const QStringList lines = RowDump::Lines(document);
-  const qsizetype title = lines.indexOf(QStringLiteral("Cardiovascular Endurance - Bike Test"));
-  ASSERT_GE(title, 0) << lines.join('\n').toStdString();
-  EXPECT_EQ(lines.value(title + 6), QStringLiteral("  | < 17 | 17 - 21 | 22 - 31 | 32 - 42 | >= 43"));
-  const clsReportRowRect* bar = nullptr;
-  for (const auto& item : document.Body) {
-    const auto* row = dynamic_cast<const clsReportRow*>(item.get());
-    for (std::size_t c = 0; row != nullptr && bar == nullptr && c < row->Cells.size(); ++c) {
-      bar = dynamic_cast<const clsReportRowRect*>(row->Cells[c].get());
-    }
-    if (bar != nullptr) break;
-  }
-  ASSERT_NE(bar, nullptr);
-  EXPECT_GT(bar->RectWidth, 0.4);
-  EXPECT_LE(bar->RectWidth, 0.6);
+  const BikeRating rating = RateBikeTest();
+  EXPECT_EQ(rating.Ranges, QStringLiteral("  | < 17 | 17 - 21 | 22 - 31 | 32 - 42 | >= 43"));
+  EXPECT_GT(rating.BarWidth, 0.4);
+  EXPECT_LE(rating.BarWidth, 0.6);
 }
 
 }  // namespace

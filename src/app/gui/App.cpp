@@ -161,7 +161,9 @@ bool App::notify(QObject* receiver, QEvent* event) {
       // A modal window that goes leaves the menus as it had them: they are
       // refreshed for the window in front now.
       const auto* widget = static_cast<QWidget*>(receiver);
-      if (widget->isWindow() && widget->isModal()) QueueMenuRefresh();
+      const auto* window = qobject_cast<const Window*>(widget);
+      if (widget->isWindow() && (widget->isModal() || (window != nullptr && window->LeavesMenuBarUsable())))
+        QueueMenuRefresh();
     } else if (event->type() == QEvent::Show && mMainFrame && receiver != mMainFrame.get()) {
       // The program's windows stay above the frame window.
       auto* window = qobject_cast<Window*>(receiver);

@@ -4,6 +4,7 @@
 #include "core/iImageServer.h"
 #include "framework/gui/Application.h"
 #include "framework/gui/PictureButton.h"
+#include "ui/MenuItemExt.h"
 
 namespace StartWindows {
 
@@ -18,5 +19,7 @@ void DelayedQuit() {
 // The framework's quit: it also ends a program whose start window is shown
 // before the event loop runs.
 void QuitNow() { Application::Quit(0); }
+
+void EnableMenuItems() { MenuItemExt::MenuEnableItemByName(QStringLiteral("menuRestoreDatabase"), true); }
 
 }  // namespace StartWindows

@@ -14,5 +14,10 @@ void LoadIcon(PictureButton* button, const QString& picture);
 void DelayedQuit();
 // Quits at once with exit code 0.
 void QuitNow();
+// The menu bar stays usable under a start window (Window::SetLeavesMenuBarUsable)
+// for the commands that work before any client is open: Restore Database...,
+// which puts a backup in place of a damaged database. Called by each start
+// window's menu-enabling hook.
+void EnableMenuItems();
 
 }  // namespace StartWindows

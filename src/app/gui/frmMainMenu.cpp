@@ -15,6 +15,7 @@
 #include <QCoreApplication>
 
 frmMainMenu::frmMainMenu() : baseWindow(FrameMovableModal) {
+  SetLeavesMenuBarUsable(true);
   SetBounds(Left(), Top(), 694, 292);
   SetResizeable(false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -122,4 +123,5 @@ void frmMainMenu::EnableMenuItemsAfterAppKX() {
   MenuItemExt::MenuEnableItemByName(QStringLiteral("menuNewUser"), true);
   MenuItemExt::MenuEnableItemByName(QStringLiteral("menuNewMealTemplate"), true);
   MenuItemExt::MenuEnableItemByName(QStringLiteral("FileQuit"), true);
+  StartWindows::EnableMenuItems();
 }

@@ -10,9 +10,9 @@ class cIsCanvas;
 
 // The start window of the professional edition: four picture buttons (New
 // User, New Meal Template, Open User, Quit) beside the brand's graphic.
-// While in front it also serves those commands of the menu bar. Every
-// command that leads into the program closes it first, and closing it opens
-// the floating toolbar.
+// While in front it also serves those commands of the menu bar, and Restore
+// Database... works from it. Every command that leads into the program
+// closes it first, and closing it opens the floating toolbar.
 class frmMainMenu : public baseWindow, public iEnableMenuItemsAfterAppKX {
   Q_OBJECT
 public:

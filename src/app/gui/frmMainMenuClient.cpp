@@ -26,6 +26,7 @@ const char* const kDisclaimer =
 }
 
 frmMainMenuClient::frmMainMenuClient() : baseWindow(FrameMovableModal) {
+  SetLeavesMenuBarUsable(true);
   SetTitle(QStringLiteral("Welcome To Alimora Main Menu"));
   SetBounds(Left(), Top(), 580, 450);
   SetResizeable(false);
@@ -197,3 +198,5 @@ bool frmMainMenuClient::eventFilter(QObject* watched, QEvent* event) {
   }
   return baseWindow::eventFilter(watched, event);
 }
+
+void frmMainMenuClient::EnableMenuItemsAfterAppKX() { StartWindows::EnableMenuItems(); }

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "ui/baseWindow.h"
+#include "ui/iEnableMenuItemsAfterAppKX.h"
 
 class Label;
 class Listbox;
@@ -11,8 +12,9 @@ class cIsCanvas;
 // buttons (Open User, New User, Record Eating, Record Exercise, Exit), the
 // logo and the medical disclaimer. Start-up shows it modally once; every
 // way of leaving it but quitting closes it, and closing it opens the
-// floating toolbar.
-class frmMainMenuClient : public baseWindow {
+// floating toolbar. While it is in front the menu bar offers Restore
+// Database... alone.
+class frmMainMenuClient : public baseWindow, public iEnableMenuItemsAfterAppKX {
   Q_OBJECT
 public:
   frmMainMenuClient();
@@ -29,6 +31,7 @@ public:
   // A key typed with the control (command) key held; True when handled,
   // which is every such key.
   bool KeyDown(const QString& key, Qt::KeyboardModifiers modifiers);
+  void EnableMenuItemsAfterAppKX() override;
 
   Listbox* grdUsers() const { return mUsers; }
   PictureButton* cnOpenUser() const { return mOpenUser; }

@@ -139,6 +139,9 @@ void frmBodyComposition::SetResults(const QString& percent, const QString& fat, 
 void frmBodyComposition::CalcFat() {
   if (!mClient || IsClosing()) return;
   const BodyFatFigures::Figures figures = BodyFatFigures::CalcFat(ReadPage(), FiguresClient(), SelectedDate());
+  mlblOneSiteLimit->SetText(figures.FoldOutsideMethod ? BodyFatFigures::FoldOutsideMethodText(mClient->Gender)
+                                                      : QString());
+  mlblOneSiteLimit->setVisible(figures.FoldOutsideMethod);
   if (figures.Blank) {
     SetResults(QString(), QString(), QString(), QString(), QString());
     return;

@@ -145,6 +145,7 @@ public:
   Label* lblFatWt() const { return mlblFatWt; }
   Label* lblPctFat() const { return mlblPctFat; }
   Label* lblIdealFat() const { return mlblIdealFat; }
+  Label* lblOneSiteLimit() const { return mlblOneSiteLimit; }
   Label* lblTitle() const { return mlblTitle; }
   cIsCanvas* frmBodyCompositionIcon() const { return mfrmBodyCompositionIcon; }
   Separator* Separator1() const { return mSeparator1; }
@@ -248,6 +249,7 @@ private:
   Label* mlblFatWt = nullptr;
   Label* mlblPctFat = nullptr;
   Label* mlblIdealFat = nullptr;
+  Label* mlblOneSiteLimit = nullptr;
   Label* mlblTitle = nullptr;
   cIsCanvas* mfrmBodyCompositionIcon = nullptr;
   Separator* mSeparator1 = nullptr;

@@ -177,6 +177,13 @@ void frmBodyComposition::BuildPages() {
       }
     }
   }
+  // Beside the one-site fields, while their fold lies past what the method
+  // measures.
+  mlblOneSiteLimit = NewLabel(mpageSitePages->Page(BodyCompositionPage::kOneSitePage),
+                              QStringLiteral("lblOneSiteLimit"), QString(), 486, 192, 222, 130);
+  mlblOneSiteLimit->setWordWrap(true);
+  mlblOneSiteLimit->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  mlblOneSiteLimit->setVisible(false);
   mpageSitePages->SetValue(BodyCompositionPage::kOneSitePage);
 }
 

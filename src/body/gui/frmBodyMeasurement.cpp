@@ -207,8 +207,9 @@ bool frmBodyMeasurement::CanDelete() {
 
 bool frmBodyMeasurement::IsFormValid() {
   for (const S site : kCheckOrder) {
+    // A girth is above 0, or not measured and left empty.
     const QString message = QStringLiteral("Please enter a valid ") + QString::fromLatin1(kRows[site].mName) +
-                            QStringLiteral(" Measurement.");
+                            QStringLiteral(" Measurement, a number greater than 0, or leave it empty.");
     if (!vbFunctions::IsValidEntry(mFields[std::size_t(site)], 2, 1, 2, message)) return false;
   }
   return true;

@@ -113,6 +113,9 @@ bool frmEnterpriseSetup::FormSave() {
                         EnterpriseServerInfo::CleanAddress(mcnAddress->Text()));
     store.SetPreference(QStringLiteral("EnterpriseServerPort"),
                         QVariant(qlonglong(EnterpriseServerInfo::PortValue(mcnPort->Text()))));
+    // Into the file at once: a program that loses its server quits without
+    // its shut-down, and the next start must still know where the server is.
+    store.StorePreferences();
     return true;
   } catch (const RuntimeException& failure) {
     Universals::MsgBoxLines(failure.ErrorNumber, failure.Message);

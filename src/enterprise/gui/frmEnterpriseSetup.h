@@ -27,6 +27,8 @@ public:
   bool FormIsValid() const;
   // On the first rule that fails shows its message when asked; false then.
   bool FormIsValidWithAlert(bool showAlert) const;
+  // Checks the entries (with messages) and stores the address and port in
+  // the preferences and the preferences file; true when both were stored.
   bool FormSave();
   void EnableControls();
 

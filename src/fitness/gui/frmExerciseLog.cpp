@@ -102,7 +102,8 @@ void frmExerciseLog::BuildControls() {
   mgrdExercise->SetHasHeading(false);
   mgrdExercise->SetEnableDrag(true);
   mgrdUserExercise = NewControl<Listbox>(this, QStringLiteral("grdUserExercise"), 228, 322, 456, 162, Anchors::All);
-  SetUpList(mgrdUserExercise, 7, QStringLiteral("0%,35%,15%,20%,20%,0%,0%"));
+  // Steps show beside the minutes: a steps row is logged by its steps alone.
+  SetUpList(mgrdUserExercise, 7, QStringLiteral("0%,32%,14%,19%,17%,0%,18%"));
   mgrdUserExercise->SetHasHeading(true);
   const char* const headings[] = {"ID", "Exercise", "Cal/Min", "Duration (Min)", "Cal Burned", "CPH", "Steps"};
   for (qint64 column = 0; column < 7; ++column) {
@@ -299,10 +300,13 @@ void frmExerciseLog::LoadUserExercises() {
   for (; !rows->Eof(); rows->MoveNext()) {
     const double rate = rows->Field("CaloriesPerHour").DoubleValue();
     const qint64 minutes = qint64(rows->Field("Duration").DoubleValue());
-    mgrdUserExercise->AddRow({rows->Field("ExerciseID").StringValue(), rows->Field("ExerciseName").StringValue(),
+    const QString name = rows->Field("ExerciseName").StringValue();
+    // A steps row has no minutes: its 0 would read as a walk of none.
+    const bool steps = clsExerciseLog::IsStepsExercise(name);
+    mgrdUserExercise->AddRow({rows->Field("ExerciseID").StringValue(), name,
                               PerMinuteText(clsExerciseLog::CaloriesPerMinute(weight, rate)),
-                              QLocale().toString(minutes), QString(), VarTypes::ToStringLocale(rate),
-                              rows->Field("StepsTaken").StringValue()});
+                              steps ? QString() : QLocale().toString(minutes), QString(),
+                              VarTypes::ToStringLocale(rate), rows->Field("StepsTaken").StringValue()});
     const qint64 row = mgrdUserExercise->LastIndex();
     mgrdUserExercise->SetCellTag(row, kRate, rate);
     UpdateCaloriesBurned(row, weight);
@@ -333,12 +337,7 @@ bool frmExerciseLog::AddExercise() {
   mgrdUserExercise->SetCellTag(row, kRate, rate);
   FormChanged();
   mgrdUserExercise->SetListIndex(row);
-  if (IsStepsRow(mgrdUserExercise, row)) {
-    mgrdUserExercise->SetCell(row, kMinutes, QStringLiteral("0"));
-    mgrdUserExercise->EditCell(row, kSteps);
-  } else {
-    mgrdUserExercise->EditCell(row, kMinutes);
-  }
+  mgrdUserExercise->EditCell(row, IsStepsRow(mgrdUserExercise, row) ? kSteps : kMinutes);
   EnableControls();
   return true;
 }
@@ -353,7 +352,6 @@ void frmExerciseLog::RemoveSelectedExercise() {
 
 bool frmExerciseLog::grdUserExercise_CellClick(qint64 row, qint64 column) {
   if (IsStepsRow(mgrdUserExercise, row)) {
-    mgrdUserExercise->SetCell(row, kMinutes, QStringLiteral("0"));
     mgrdUserExercise->EditCell(row, kSteps);
   } else if (column == kMinutes) {
     mgrdUserExercise->EditCell(row, kMinutes);

@@ -30,6 +30,8 @@ enum Page : qint64 { kResistancePage = 0, kCardioPage = 1 };
 
 QString Decimal(float value) { return Format(double(value), QStringLiteral("-0.00")); }
 QString Whole(qint32 value) { return Format(double(value), QStringLiteral("###0")); }
+// A pulse of 0 is one not measured: it shows empty, as it was left.
+QString HeartRateText(qint32 beats) { return beats > 0 ? Format(double(beats), QStringLiteral("##0")) : QString(); }
 
 // The first editable column after this one, round the row.
 qint64 NextColumn(qint64 column, qint64 first) { return column >= 5 ? first : column + 1; }
@@ -63,8 +65,7 @@ void frmExercise::UpdateExercises() {
       const clsUserExercises::ItemRef entry = mobjUserExercises->Item(i);
       if (entry->ExerciseCode != ExerciseCodeEnum::Cardio) continue;
       mgrdCardio->AddRow({VarTypes::ToStringCode(entry->ExerciseID), name(entry->ExerciseID), Decimal(entry->Time),
-                          Decimal(entry->Distance), Decimal(entry->Speed),
-                          Format(double(entry->HeartRate), QStringLiteral("##0"))});
+                          Decimal(entry->Distance), Decimal(entry->Speed), HeartRateText(entry->HeartRate)});
     }
   } else if (page == kResistancePage) {
     const ExerciseCodeEnum code = GetExerciseCode();

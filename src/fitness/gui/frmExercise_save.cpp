@@ -36,7 +36,9 @@ const CellCheck kCardioChecks[] = {
     {2, WorkoutChecks::IsMeasure, "Please specify a valid Time."},
     {3, WorkoutChecks::IsMeasure, "Please specify a valid Distance."},
     {4, WorkoutChecks::IsMeasure, "Please specify a valid Speed."},
-    {5, WorkoutChecks::IsHeartRate, "Please specify a valid Heart Rate between 1 and 999."},
+    {5, WorkoutChecks::IsHeartRate,
+     "Please specify a valid Heart Rate, a whole number between 1 and 999, or leave it empty when it was not "
+     "measured."},
 };
 
 struct BadCell {

@@ -26,7 +26,7 @@
 #include <QHeaderView>
 #include <QLineEdit>
 #include <QLocale>
-#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -34,10 +34,6 @@ using basMain::CardioTypeEnum;
 using basMain::MuscularEnduranceTypeEnum;
 
 QString WholeText(qint64 value) { return value == 0 ? QString() : QLocale().toString(value); }
-
-qint64 Whole(const TextField* field) {
-  return qint64(std::trunc(WorkoutChecks::CellNumber(field->Text()).value_or(0)));
-}
 
 }  // namespace
 
@@ -128,10 +124,12 @@ void frmFAM::ConnectEvents() {
   for (TextField* text : {mtxtCardio, mtxtFlexibilityReach, mtxtSitUpsPerMinute}) {
     connect(text, &QLineEdit::textChanged, this, [this] { ControlChanged(); });
   }
-  // A change of test is an edit too.
+  // A change of test is an edit too, and the captions name the new test.
   for (RadioButton* option : {moptStepTest, moptFitTest, moptSitUps, moptPushUps}) {
     connect(option, &QAbstractButton::toggled, this, [this](bool on) {
-      if (on) ControlChanged();
+      if (!on) return;
+      ShowTestCaptions();
+      ControlChanged();
     });
   }
   connect(mdtFamDate, &DateControl::ValueChanged, this, [this] { dtFamDate_Change(); });
@@ -144,6 +142,19 @@ qint32 frmFAM::ClientId() const {
 
 void frmFAM::ControlChanged() {
   if (!mbolLoading) FormChanged();
+}
+
+CardioTypeEnum frmFAM::CardioTest() const {
+  return moptFitTest->Value() ? CardioTypeEnum::BikeTest : CardioTypeEnum::StepTest;
+}
+
+MuscularEnduranceTypeEnum frmFAM::EnduranceTest() const {
+  return moptPushUps->Value() ? MuscularEnduranceTypeEnum::PushUps : MuscularEnduranceTypeEnum::SitUps;
+}
+
+void frmFAM::ShowTestCaptions() {
+  mlblCardio->SetText(FitnessChecks::CardioCaption(CardioTest()));
+  mlblSitUpsPerMinute->SetText(FitnessChecks::EnduranceCaption(EnduranceTest()));
 }
 
 // ---- frame ----
@@ -264,13 +275,13 @@ void frmFAM::LoadData() {
       default: mtxtSitUpsPerMinute->SetText(QString());
     }
   }
+  ShowTestCaptions();
   mbolLoading = false;
 }
 
 bool frmFAM::IsFormValid() {
   const std::pair<TextField*, QString> checks[] = {
-      {mtxtCardio, FitnessChecks::CardioProblem(
-                       mtxtCardio->Text(), moptFitTest->Value() ? CardioTypeEnum::BikeTest : CardioTypeEnum::StepTest)},
+      {mtxtCardio, FitnessChecks::CardioProblem(mtxtCardio->Text(), CardioTest())},
       {mtxtFlexibilityReach, FitnessChecks::ReachProblem(mtxtFlexibilityReach->Text())},
       {mtxtSitUpsPerMinute, FitnessChecks::EnduranceProblem(mtxtSitUpsPerMinute->Text())},
   };
@@ -287,17 +298,18 @@ bool frmFAM::IsFormValid() {
 bool frmFAM::SaveData() {
   if (!IsFormValid()) return false;
   udtFitnessAssessment values;
+  // The results are stored whole, as the norms rate them.
   if (!mtxtCardio->Text().trimmed().isEmpty()) {
-    values.CardioType = moptFitTest->Value() ? CardioTypeEnum::BikeTest : CardioTypeEnum::StepTest;
-    (values.CardioType == CardioTypeEnum::StepTest ? values.BeatsPerMinute : values.FitTest) = Whole(mtxtCardio);
+    values.CardioType = CardioTest();
+    (values.CardioType == CardioTypeEnum::StepTest ? values.BeatsPerMinute : values.FitTest) =
+        FitnessChecks::WholeResult(mtxtCardio->Text());
   }
   values.FlexibilityReach = WorkoutChecks::CellNumber(mtxtFlexibilityReach->Text()).value_or(0);
   if (!mtxtSitUpsPerMinute->Text().trimmed().isEmpty()) {
-    values.MuscularEnduranceType =
-        moptPushUps->Value() ? MuscularEnduranceTypeEnum::PushUps : MuscularEnduranceTypeEnum::SitUps;
+    values.MuscularEnduranceType = EnduranceTest();
     (values.MuscularEnduranceType == MuscularEnduranceTypeEnum::SitUps ? values.SitUpsPerMinute
                                                                        : values.PushUpsPerMinute) =
-        Whole(mtxtSitUpsPerMinute);
+        FitnessChecks::WholeResult(mtxtSitUpsPerMinute->Text());
   }
   // Always the day shown: the picker moves the shown day itself.
   const NullableDate day = SelectedDate();
@@ -309,6 +321,12 @@ bool frmFAM::SaveData() {
     // The window stays open with the edits and the changed flag.
     BodyDateNavigator::ShowRefusedWrite(QStringLiteral("The fitness assessment of ^0 was not saved."), day, failure);
     return false;
+  }
+  // The fields show what was stored: results made whole, as rated.
+  try {
+    LoadData();
+  } catch (const std::exception& failure) {
+    BodyDateNavigator::ShowFailure(failure);
   }
   mbolFormChanged = false;
   SetUpData();

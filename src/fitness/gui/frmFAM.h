@@ -1,5 +1,6 @@
 #pragma once
 
+#include "app/basMain_Enums.h"
 #include "body/gui/BodyDateNavigator.h"
 #include "framework/NullableDate.h"
 #include "ui/baseUserDataWindow.h"
@@ -49,10 +50,12 @@ public:
   RadioButton* optStepTest() const { return moptStepTest; }
   RadioButton* optFitTest() const { return moptFitTest; }
   TextField* txtCardio() const { return mtxtCardio; }
+  Label* lblCardio() const { return mlblCardio; }
   TextField* txtFlexibilityReach() const { return mtxtFlexibilityReach; }
   TextField* txtSitUpsPerMinute() const { return mtxtSitUpsPerMinute; }
   RadioButton* optSitUps() const { return moptSitUps; }
   RadioButton* optPushUps() const { return moptPushUps; }
+  Label* lblSitUpsPerMinute() const { return mlblSitUpsPerMinute; }
   DateControl* dtFamDate() const { return mdtFamDate; }
   Calendar* calDate() const { return mcalDate; }
   Listbox* grdDate() const { return mgrdDate; }
@@ -78,6 +81,10 @@ private:
   void ControlChanged();
   void dtFamDate_Change();
   void ShowPickerDate(const NullableDate& date);
+  // The tests chosen, and the captions of their result fields after them.
+  basMain::CardioTypeEnum CardioTest() const;
+  basMain::MuscularEnduranceTypeEnum EnduranceTest() const;
+  void ShowTestCaptions();
 
   std::unique_ptr<clsFAMs> mobjFAMS;
   BodyDateNavigator* mDates = nullptr;

@@ -89,7 +89,7 @@ void Window::ApplyFrame() {
     case FrameModalDialog:
     case FrameSheet:
       flags = Qt::Dialog;
-      setWindowModality(Qt::ApplicationModal);
+      setWindowModality(mLeavesMenuBarUsable ? Qt::NonModal : Qt::ApplicationModal);
       break;
     case FrameFloating: flags = Qt::Tool; break;
     case FrameGlobalFloating: flags = Qt::Tool | Qt::WindowStaysOnTopHint; break;
@@ -254,8 +254,13 @@ private:
 
 void Window::AfterFirstPaint(std::function<void()> work) { new FirstPaintWork(this, std::move(work)); }
 
+void Window::SetLeavesMenuBarUsable(bool leaves) {
+  mLeavesMenuBarUsable = leaves;
+  ApplyFrame();
+}
+
 void Window::ShowModal() {
-  if (windowModality() == Qt::NonModal) setWindowModality(Qt::ApplicationModal);
+  if (windowModality() == Qt::NonModal && !mLeavesMenuBarUsable) setWindowModality(Qt::ApplicationModal);
   QPointer<Window> self(this);
   Show();
   if (!self || mClosed) return;

@@ -93,6 +93,13 @@ public:
   // a modal window the work shows comes over this one, already drawn.
   // Nothing runs when the window is gone first.
   void AfterFirstPaint(std::function<void()> work);
+  // A modal window that leaves the menu bar of the frame window behind it
+  // usable: ShowModal still waits for it and the program's menus treat it
+  // as modal (only the items it enables work), but the platform blocks no
+  // other window. For a window that nothing but the frame window stands
+  // behind (a start window), so that a command of the menu bar can serve it.
+  void SetLeavesMenuBarUsable(bool leaves);
+  bool LeavesMenuBarUsable() const { return mLeavesMenuBarUsable; }
   void Hide() { hide(); }
   // Asks the window to close; False when it refused. A failure in the close
   // events reaches the caller, and the window is closed all the same.
@@ -168,6 +175,7 @@ private:
   bool mClosed = false;
   bool mQtCloseAllowed = false;
   bool mSilentState = false;
+  bool mLeavesMenuBarUsable = false;
   QList<QPointer<QWidget>> mControls;
   QHash<QString, std::function<bool()>> mMenuHandlers;
 };

@@ -9,6 +9,7 @@
 #include "maintenance/gui/frmAdbConverter.h"
 #include "maintenance/gui/frmAdbImportNotice.h"
 #include "maintenance/gui/frmHealthCheckRunning.h"
+#include "maintenance/gui/frmRestoreDatabase.h"
 #include "maintenance/gui/frmUserDatabaseLocationError.h"
 
 void MaintenanceWindows::HealthCheckRunning_ShowModal() {
@@ -50,6 +51,13 @@ qint64 MaintenanceWindows::AdbImportNotice_ShowModal(const std::optional<FolderI
   window->ShowModal(file);
   sourceDataFile = answer->sourceDataFile;
   return answer->userChoice;
+}
+
+bool MaintenanceWindows::RestoreDatabase_ShowModal() {
+  auto* window = new frmRestoreDatabase;
+  const std::shared_ptr<const bool> closed = window->DatabaseClosed();
+  window->ShowModal();
+  return *closed;
 }
 
 void MaintenanceWindows::Install() {

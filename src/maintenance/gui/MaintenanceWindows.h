@@ -3,9 +3,10 @@
 #include "maintenance/ForwardingServices.h"
 
 // The maintenance services that are windows of their own: the question on a
-// missing database, the legacy notice, the conversion window and the health
-// checks with their progress window. Every other service goes to the services
-// installed before these (the absent ones when there were none).
+// missing database, the legacy notice, the conversion window, the restore of
+// a backup and the health checks with their progress window. Every other
+// service goes to the services installed before these (the absent ones when
+// there were none).
 class MaintenanceWindows : public ForwardingServices {
 public:
   using ForwardingServices::ForwardingServices;
@@ -18,6 +19,7 @@ public:
   bool AdbConverter_ShowModal(const FolderItem& source, const FolderItem& target) override;
   qint64 AdbImportNotice_ShowModal(const std::optional<FolderItem>& file,
                                    std::optional<FolderItem>& sourceDataFile) override;
+  bool RestoreDatabase_ShowModal() override;
 
   // Installs the windows over whatever services are installed now.
   static void Install();

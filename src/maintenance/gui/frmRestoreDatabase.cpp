@@ -118,6 +118,7 @@ void frmRestoreDatabase::RestoreBackup() {
     }
 
     // From here on every path ends with the program quitting.
+    *mDatabaseClosed = true;
     DatabaseRestore::CloseCleanly(*database);
     if (DatabaseRestore::HasJournalBeside(*current)) {
       MessageStrings::MessageBoxAL(
@@ -163,6 +164,8 @@ void frmRestoreDatabase::RestoreBackup() {
     StartWindows::QuitNow();
   } catch (const RuntimeException& failure) {
     MessageStrings::MessageBoxLinesAL(failure.ErrorNumber, failure.Message);
-    StartWindows::QuitNow();
+    // Before the database closed nothing has changed: the program goes on
+    // with it. Once it closed, the next start opens whatever is in place.
+    if (*mDatabaseClosed) StartWindows::QuitNow();
   }
 }

@@ -2,13 +2,17 @@
 
 #include "framework/gui/Window.h"
 
+#include <memory>
+
 class Label;
 class xPushButton;
 
 // Replaces the database in use with a backup the user picks: the other
 // windows close, the file in use is archived under a dated name beside it,
 // the backup is copied in its place, and the program quits so that the next
-// start opens the restored file.
+// start opens the restored file. A file that cannot be restored (damaged,
+// unreadable, not the program's) is refused before anything changes, and the
+// program goes on with the database in use.
 class frmRestoreDatabase : public Window {
   Q_OBJECT
 public:
@@ -20,6 +24,9 @@ public:
   void RestoreBackup();
   // True when every other window (the toolbar apart) has closed.
   bool RestoreBackup_CloseWindows();
+  // Set once the restore has closed the database: the program quits then.
+  // Kept beyond the window, which deletes itself when it closes.
+  std::shared_ptr<const bool> DatabaseClosed() const { return mDatabaseClosed; }
 
   Label* cnMessage() const { return mcnMessage; }
   xPushButton* cnCancel() const { return mcnCancel; }
@@ -32,4 +39,5 @@ private:
   Label* mcnMessage = nullptr;
   xPushButton* mcnCancel = nullptr;
   xPushButton* mcnRestore = nullptr;
+  std::shared_ptr<bool> mDatabaseClosed = std::make_shared<bool>(false);
 };

@@ -409,6 +409,9 @@ public:
   Label* lblCarbRecommendedRatio() const { return mlblCarbRecommendedRatio; }
   Label* lblFatRatio() const { return mlblFatRatio; }
   Label* lblFatRecommendedRatio() const { return mlblFatRecommendedRatio; }
+  // How many of the day's foods lack a value its sums leave out; empty when
+  // none does.
+  Label* lblTotalsNote() const { return mlblTotalsNote; }
   xPushButton* cmdRemove() const { return mcmdRemove; }
   xPushButton* cmdExchange() const { return mcmdExchange; }
   xPushButton* cmdBalanceTotals() const { return mcmdBalanceTotals; }
@@ -586,6 +589,7 @@ private:
   Label* mlblCarbRecommendedRatio = nullptr;
   Label* mlblFatRatio = nullptr;
   Label* mlblFatRecommendedRatio = nullptr;
+  Label* mlblTotalsNote = nullptr;
   xPushButton* mcmdRemove = nullptr;
   xPushButton* mcmdExchange = nullptr;
   xPushButton* mcmdBalanceTotals = nullptr;

@@ -57,11 +57,13 @@ basMain::FoodDisplayTypeEnum FoodDisplay() {
 }
 
 // Columns 4 to 7 of a row: energy in the unit shown, then the grams.
+// A value the food does not hold reads "-".
 void WriteFigures(ListBoxKX* grid, qint64 row, const mudtFood& food, float servings, float gramWeight) {
-  const MealFigures::Nutrients values = MealFigures::ItemNutrients(food, servings, gramWeight);
-  const double energy = EnergyUnit() == basMain::EnergyTypeEnum::Kcal
-                            ? values.Energy
-                            : MealFigures::ItemKilojoules(food, servings, gramWeight);
+  const MealFigures::Sums values = MealFigures::ItemSums(food, servings, gramWeight);
+  NutrientSum energy = values.Energy;
+  if (EnergyUnit() != basMain::EnergyTypeEnum::Kcal) {
+    energy.Known = MealFigures::ItemKilojoules(food, servings, gramWeight);
+  }
   grid->SetCell(row, kEnergyColumn, MealFigures::TwoPlaces(energy));
   grid->SetCell(row, kEnergyColumn + 1, MealFigures::TwoPlaces(values.Protein));
   grid->SetCell(row, kEnergyColumn + 2, MealFigures::TwoPlaces(values.Carbohydrate));
@@ -263,8 +265,8 @@ void frmMeals::CalcTotals() {
   const basMain::EnergyTypeEnum unit = EnergyUnit();
   const bool kcal = unit == basMain::EnergyTypeEnum::Kcal;
 
-  mlblCalories->SetText(
-      MealFigures::TwoPlaces(kcal ? totals.Meal.Energy : MealFigures::ToKilojoules(totals.Meal.Energy)));
+  // Sums over foods that lack a value are marked, and the note says how many.
+  mlblCalories->SetText(MealFigures::EnergyText(totals.Meal.Energy, unit));
   mlblProtein->SetText(MealFigures::TwoPlaces(totals.Meal.Protein));
   mlblCarb->SetText(MealFigures::TwoPlaces(totals.Meal.Carbohydrate));
   mlblFat->SetText(MealFigures::TwoPlaces(totals.Meal.Fat));
@@ -273,8 +275,11 @@ void frmMeals::CalcTotals() {
   mlblProteinForDate->SetText(MealFigures::DayGramsText(totals.Day.Protein));
   mlblCarbForDate->SetText(MealFigures::DayGramsText(totals.Day.Carbohydrate));
   mlblFatForDate->SetText(MealFigures::DayGramsText(totals.Day.Fat));
+  const QString note = MealFigures::DayFootnote(totals.Day, unit);
+  mlblTotalsNote->SetText(note);
+  mlblTotalsNote->setToolTip(note);
 
-  const MealFigures::Ratios ratios = MealFigures::EnergyRatios(totals.Day);
+  const MealFigures::Ratios ratios = MealFigures::EnergyRatios(totals.Day.Known());
   mlblProteinRatio->SetText(ratios.Protein);
   mlblFatRatio->SetText(ratios.Fat);
   mlblCarbRatio->SetText(ratios.Carbohydrate);

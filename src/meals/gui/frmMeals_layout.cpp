@@ -237,6 +237,16 @@ void frmMeals::BuildTotals() {
   mlblFatRecommendedRatio =
       NewTotalsLabel(mRectangle3, QStringLiteral("lblFatRecommendedRatio"), zero, 839, 475, 47, 20, kTR, true);
 
+  // Beside the headings: how many of the day's foods lack a value the sums
+  // below leave out.
+  mlblTotalsNote =
+      NewTotalsLabel(mfraTotals, QStringLiteral("lblTotalsNote"), QString(), 370, 332, 246, 30, kLT, false);
+  mlblTotalsNote->setWordWrap(true);
+  mlblTotalsNote->setAlignment(Qt::AlignLeft | Qt::AlignTop);
+  QFont small = mlblTotalsNote->font();
+  small.setPointSizeF(small.pointSizeF() * 0.8);
+  mlblTotalsNote->setFont(small);
+
   for (Label* heading : {mlblTotal, mlblDailyTotals, mlblRecommended, mlblRatiosActual, mlblRecommendedRatio}) {
     QFont bold = heading->font();
     bold.setBold(true);

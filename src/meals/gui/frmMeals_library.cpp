@@ -169,8 +169,7 @@ bool frmMeals::AddToMeal(qint64 foodId, basMain::MealCodeEnum mealCode, qint64 m
   }
   try {
     // The day's foods hold each food once; one eaten at another meal is there.
-    mobjMealFoods->AddMealFood(food->FoodID, food->CategoryID, food->Name, food->ServingSize, food->Calories, food->Fat,
-                               food->Protein, food->Carbohydrates, food->MaxIntakeMale, food->MaxIntakeFemale);
+    mobjMealFoods->AddMealFood(*food);
   } catch (const std::exception&) {
   }
   mbolFormChanged = true;

@@ -2,6 +2,7 @@
 // limits, keyboard order and handlers.
 #include "nutrition/gui/frmRDA.h"
 
+#include "data/ValueRanges.h"
 #include "framework/gui/GroupBox.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/RadioButton.h"
@@ -63,27 +64,27 @@ void frmRDA::BuildEnergyBlock() {
   lblProteinlbl =
       NewLabel(block, QStringLiteral("lblProteinlbl"), QStringLiteral("Protein"), 155, 148, 65, 13, right, true);
   lblCalcProtein = NewLabel(block, QStringLiteral("lblCalcProtein"), QStringLiteral("0 %"), 180, 170, 47, 19, right);
-  txtPercentProtein =
-      NewField(block, QStringLiteral("txtPercentProtein"), 180, 200, 41, 22, 2, &frmRDA::txtPercentProtein_TextChange);
+  txtPercentProtein = NewField(block, QStringLiteral("txtPercentProtein"), 180, 200, 41, 22,
+                               ValueRanges::kShareCharacters, &frmRDA::txtPercentProtein_TextChange);
   lblProteinPercent = NewLabel(block, QStringLiteral("lblProteinPercent"), QStringLiteral("%"), 224, 203, 17, 22, left);
 
   lblCarblbl = NewLabel(block, QStringLiteral("lblCarblbl"), QStringLiteral("Carbs"), 272, 148, 46, 13, right, true);
   lblCalcCarb = NewLabel(block, QStringLiteral("lblCalcCarb"), QStringLiteral("0 %"), 256, 170, 65, 19, right);
-  txtPercentCarbohydrate = NewField(block, QStringLiteral("txtPercentCarbohydrate"), 272, 200, 41, 22, 2,
-                                    &frmRDA::txtPercentCarbohydrate_TextChange);
+  txtPercentCarbohydrate = NewField(block, QStringLiteral("txtPercentCarbohydrate"), 272, 200, 41, 22,
+                                    ValueRanges::kShareCharacters, &frmRDA::txtPercentCarbohydrate_TextChange);
   lblCarbPercent = NewLabel(block, QStringLiteral("lblCarbPercent"), QStringLiteral("%"), 316, 203, 17, 22, left);
 
   lblFatlbl = NewLabel(block, QStringLiteral("lblFatlbl"), QStringLiteral("Fat"), 359, 148, 43, 13, right, true);
   lblCalcFat = NewLabel(block, QStringLiteral("lblCalcFat"), QStringLiteral("0 %"), 346, 170, 65, 19, right);
-  txtPercentFat =
-      NewField(block, QStringLiteral("txtPercentFat"), 361, 200, 41, 22, 2, &frmRDA::txtPercentFat_TextChange);
+  txtPercentFat = NewField(block, QStringLiteral("txtPercentFat"), 361, 200, 41, 22, ValueRanges::kShareCharacters,
+                           &frmRDA::txtPercentFat_TextChange);
   lblFatPercent = NewLabel(block, QStringLiteral("lblFatPercent"), QStringLiteral("%"), 406, 203, 17, 22, left);
 
   lblTotal =
       NewLabel(block, QStringLiteral("lblTotal"), QStringLiteral("Total Calories"), 430, 148, 87, 13, right, true);
   lblCalcTotal = NewLabel(block, QStringLiteral("lblCalcTotal"), QStringLiteral("0"), 448, 170, 65, 19, right);
-  txtTotalCalories =
-      NewField(block, QStringLiteral("txtTotalCalories"), 448, 200, 65, 22, 5, &frmRDA::txtTotalCalories_TextChange);
+  txtTotalCalories = NewField(block, QStringLiteral("txtTotalCalories"), 448, 200, 65, 22,
+                              ValueRanges::kDietaryEntryCharacters, &frmRDA::txtTotalCalories_TextChange);
 }
 
 void frmRDA::BuildOptions() {
@@ -160,7 +161,8 @@ void frmRDA::NewNutrientRow(bool rightHalf, int row, const QString& stem, const 
   value = NewLabel(Frame1, QStringLiteral("lbl%1").arg(stem), QStringLiteral("0"), 92 + half, top, 36, 21,
                    Qt::AlignRight | Qt::AlignTop);
   unitLabel = NewLabel(Frame1, QStringLiteral("lbl%1Unit").arg(unitStem), unit, 132 + half, top, 30, 21, left);
-  field = NewField(Frame1, QStringLiteral("txt%1").arg(stem), 166 + half, top, 54, 21, 5, handler);
+  field = NewField(Frame1, QStringLiteral("txt%1").arg(stem), 166 + half, top, 54, 21,
+                   ValueRanges::kDietaryEntryCharacters, handler);
   // The right half's last column is narrower: it ends at the frame.
   customUnit = NewLabel(Frame1, QStringLiteral("lbl%1Unit2").arg(unitStem), unit, 224 + half, top, rightHalf ? 38 : 44,
                         21, left);

@@ -219,6 +219,8 @@ public:
   clsLabel_SumColumn* lblSugarR = nullptr;
   clsLabel_Division* lblSugarS = nullptr;
   Timer* cnDisplayTotals = nullptr;
+  // Below the totals: how many ingredients lack a value they leave out.
+  Label* lblTotalsNote = nullptr;
 
 protected:
   void OnOpen() override;

@@ -214,9 +214,15 @@ void frmRecipes::cnDisplayTotals_Action(Timer* /*timer*/) {
 }
 
 void frmRecipes::DisplayTotals_Task() {
+  std::array<NutrientSum, kAmountColumns> sums;
   for (qint64 i = 0; i < kAmountColumns; ++i) {
     clsLabel_SumColumn* perRecipe = mPerRecipe[size_t(i)];
     perRecipe->RefreshData(grdIngredients, kFirstAmountColumn + i, kNumberPattern, kZero, -1, -1);
-    mPerServing[size_t(i)]->RefreshData(perRecipe->Text(), txtRecipeServings->Text(), kNumberPattern, kZero);
+    mPerServing[size_t(i)]->RefreshData(perRecipe->Sum(), txtRecipeServings->Text(), kNumberPattern, kZero);
+    sums[size_t(i)] = perRecipe->Sum();
   }
+  // How many ingredients lack a value the marked totals leave out.
+  const QString note = RecipeFigures::TotalsFootnote(sums, ShowsKilojoules());
+  lblTotalsNote->SetText(note);
+  lblTotalsNote->setToolTip(note);
 }

@@ -252,6 +252,13 @@ void frmRecipes::_CreateControls2() {
   NewTotalsColumn(9, QStringLiteral("Sugar"), QStringLiteral("lblSugar"), QStringLiteral("lblSugarR"),
                   QStringLiteral("lblSugarS"));
 
+  lblTotalsNote = NewControl<Label>(this, QStringLiteral("lblTotalsNote"), 312, 460, 772, 18, kAcrossTop);
+  QFont small = lblTotalsNote->font();
+  small.setPointSizeF(small.pointSizeF() * 0.85);
+  lblTotalsNote->setFont(small);
+  // A note too long for the line is whole in its tip.
+  lblTotalsNote->SetElide(Qt::ElideRight);
+
   cnDisplayTotals = new Timer(this);
   cnDisplayTotals->setObjectName(QStringLiteral("cnDisplayTotals"));
   cnDisplayTotals->SetPeriod(200);

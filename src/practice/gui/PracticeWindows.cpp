@@ -73,4 +73,12 @@ bool MayEditClientData() {
 
 QString Money(qint64 cents) { return Universals::FormatCurrency(double(cents) / 100.0); }
 
+void ShowFailure(const RuntimeException& failure) {
+  if (dynamic_cast<const PracticeRules::Refusal*>(&failure) != nullptr) {
+    MessageStrings::MessageBoxAL(failure.Message);
+    return;
+  }
+  MessageStrings::MessageBoxLinesAL(failure.ErrorNumber, failure.Message);
+}
+
 }  // namespace PracticeWindows

@@ -1,5 +1,6 @@
 #pragma once
 
+#include "core/RuntimeException.h"
 #include "framework/gui/Control.h"
 
 #include <QString>
@@ -33,5 +34,9 @@ bool MayEditClientData();
 
 // The money text of the lists: "$1,234.50".
 QString Money(qint64 cents);
+
+// Shows why an action of a practice window failed: a rule's refusal by its
+// message alone, any other failure by its number and message.
+void ShowFailure(const RuntimeException& failure);
 
 }  // namespace PracticeWindows

@@ -120,7 +120,7 @@ void frmInvoice::Save() {
     invoiceNumber = mobjInvoices.AddInvoice(qint32(mlngUserID));
   } catch (const RuntimeException& error) {
     // Nothing was stored: the items stay for another try.
-    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+    PracticeWindows::ShowFailure(error);
     return;
   }
   *mbolOK = true;
@@ -143,7 +143,7 @@ void frmInvoice::PrintInvoice(qint32 invoiceNumber) {
   try {
     builder->MakeInvoiceReport(*report, invoiceNumber);
   } catch (const RuntimeException& error) {
-    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+    PracticeWindows::ShowFailure(error);
     return;
   }
   // The invoice has no colour parts for a builder to rebuild.

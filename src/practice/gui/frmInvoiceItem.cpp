@@ -59,7 +59,7 @@ void frmInvoiceItem::OnOpen() {
     LoadItem();
   } catch (const RuntimeException& error) {
     // The dialog stays, with what could be read; OK still checks its entries.
-    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+    PracticeWindows::ShowFailure(error);
   }
 }
 

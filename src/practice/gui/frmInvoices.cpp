@@ -53,7 +53,7 @@ void frmInvoices::LoadGrid() {
                            Money(invoice.ReceivedCents), Money(invoice.AmountCents - invoice.ReceivedCents)});
     }
   } catch (const RuntimeException& error) {
-    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+    PracticeWindows::ShowFailure(error);
   }
   grdInvoices->SetListIndex(-1);
   EnableControls();
@@ -85,7 +85,7 @@ void frmInvoices::Delete() {
   try {
     answer = clsInvoices().DeleteInvoice(invoice);
   } catch (const RuntimeException& error) {
-    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+    PracticeWindows::ShowFailure(error);
     return;
   }
   if (answer != QStringLiteral("OK")) {

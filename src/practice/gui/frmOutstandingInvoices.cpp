@@ -84,7 +84,7 @@ void frmOutstandingInvoices::OnOpen() {
   try {
     LoadGrid();
   } catch (const RuntimeException& error) {
-    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+    PracticeWindows::ShowFailure(error);
   }
 }
 

@@ -86,7 +86,7 @@ void frmTransaction::cmdOK_Action() {
     if (!allocation->ShowModal()) return;
     transactions.AddTransaction(qint32(mlngUserID), dtpTransactionDate->Value(), receiptType, txtMemo->Text(), amount);
   } catch (const RuntimeException& error) {
-    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+    PracticeWindows::ShowFailure(error);
     return;
   }
   Close();

@@ -3,7 +3,6 @@
 #include "app/gui/mdiMain.h"
 #include "core/CommonDialogs.h"
 #include "core/DateExt.h"
-#include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "framework/gui/Label.h"
@@ -110,7 +109,7 @@ void frmTransactions::LoadGrid(std::optional<qint64> select) {
     grdTransactions->SetListIndex(selected);
     UpdateToolbar();
   } catch (const RuntimeException& error) {
-    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+    PracticeWindows::ShowFailure(error);
   }
   EnableControls();
 }
@@ -127,7 +126,7 @@ void frmTransactions::Delete() {
     mobjTransactions.DeleteTransaction(qint32(VarTypes::ToIntegerCode(grdTransactions->Cell(row, 0))));
   } catch (const RuntimeException& error) {
     // Rolled back: the list keeps its rows and its selection.
-    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+    PracticeWindows::ShowFailure(error);
     return;
   }
   LoadGrid();

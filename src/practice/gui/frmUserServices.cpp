@@ -3,7 +3,6 @@
 #include "app/gui/basMain_Windows.h"
 #include "app/gui/mdiMain.h"
 #include "clients/clsUserList.h"
-#include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "framework/gui/GroupBox.h"
@@ -77,7 +76,7 @@ void frmUserServices::OnOpen() {
     mdiMain::EnableStandardToolbarOptions(S::Hidden, S::Hidden, S::Hidden, S::Hidden, S::Hidden);
     LoadUsers();
   } catch (const RuntimeException& error) {
-    MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
+    PracticeWindows::ShowFailure(error);
     QMetaObject::invokeMethod(
         this, [this] { Close(); }, Qt::QueuedConnection);
   }

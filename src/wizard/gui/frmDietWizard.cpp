@@ -18,6 +18,7 @@
 #include "ui/EditFieldExt.h"
 #include "ui/clsDoublePopup.h"
 #include "ui/xPushButton.h"
+#include "wizard/DietWizardGoals.h"
 #include "wizard/DietWizardSteps.h"
 
 using basMain::EnergyTypeEnum;
@@ -34,11 +35,13 @@ void frmDietWizard::OnOpen() {
   lblCalories()->SetText(basMain::AppManager()->EnergyType() == EnergyTypeEnum::Kcal ? QStringLiteral("Calories")
                                                                                      : QStringLiteral("KJ"));
 
-  // The only weekly rates a client can be given, in pounds per week.
+  // The only weekly rates a client can be given, in pounds per week, each
+  // with its unit.
   clsDoublePopup* rates = lstGoalRate();
   rates->DeleteAllRows();
-  for (double rate : {0.25, 0.5, 0.75, 1.0, 1.25, 1.5, 1.75, 2.0}) rates->AddRowKX(rate);
-  if (VersionControl::ProductBrand() == 2) rates->AddRowKX(3.0);
+  for (double rate : DietWizardGoals::GoalRates(VersionControl::ProductBrand())) {
+    rates->AddRowKX(rate, DietWizardGoals::RateText(rate));
+  }
 
   // No figure is shown until the client's own targets are there.
   lblTotalCalories()->SetText(QString());
@@ -96,10 +99,18 @@ void frmDietWizard::AdjustUnits() {
       txtGoalWeight()->setVisible(true);
       break;
   }
+  ShowRateUnitNote();
   switch (manager->EnergyType()) {
     case EnergyTypeEnum::Kcal: grdExercise()->SetHeading(2, QStringLiteral("Cals/Min")); break;
     case EnergyTypeEnum::Kilojoules: grdExercise()->SetHeading(2, QStringLiteral("KJ/Min")); break;
   }
+}
+
+void frmDietWizard::ShowRateUnitNote() {
+  Label* note = Named<Label>("StaticText7");
+  if (note == nullptr) return;
+  const double rate = lstGoalRate()->ListIndex() >= 0 ? lstGoalRate()->SelectedKX() : 0;
+  note->SetText(DietWizardGoals::RateUnitNote(rate, basMain::AppManager()->UnitType()));
 }
 
 void frmDietWizard::FormChanged() {

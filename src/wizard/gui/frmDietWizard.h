@@ -171,8 +171,9 @@ public:
   std::shared_ptr<clsScaleData> GetScaleData() const;
   // The typed height in whole feet and inches, each cut toward zero.
   void GetHeight_English(qint64& feet, qint64& inches) const;
-  // A reading into the Profile step and onto the wizard's client: gender,
-  // height in both unit forms, weight and body fat. Nothing is saved.
+  // A reading into the Profile step and onto the wizard's client: weight
+  // and body fat (a weighing without body fat leaves its field empty).
+  // Gender and height stay as typed. Nothing is saved.
   void ScaleDataReceived(clsScaleData& data) override;
 
   // ---- the person as typed (frmDietWizard_scale.cpp) ----
@@ -290,6 +291,8 @@ private:
                          int width, int height);
   template <class C>
   C* Named(const char* name) const;
+  // The caption beside the goal rate: its kilograms in metric display.
+  void ShowRateUnitNote();
 
   // ---- navigation (frmDietWizard_navigation.cpp) ----
   void tabDietWizard_Change();

@@ -63,6 +63,7 @@ void frmDietWizard::txtGoalWeight_LostFocus() {
 void frmDietWizard::lstGoalRate_Change() {
   try {
     mUser->GoalRate = lstGoalRate()->SelectedKX();
+    ShowRateUnitNote();
     // Straight to the flag, also while the window fills its fields.
     mbolFormChanged = true;
     CalculateGoalDate();

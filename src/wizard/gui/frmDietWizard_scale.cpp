@@ -19,8 +19,6 @@
 #include "scale/gui/frmScaleSelector.h"
 #include "wizard/DietWizardHeight.h"
 
-#include <cmath>
-
 using basMain::UnitTypeEnum;
 
 void frmDietWizard::ScaleOpen() {
@@ -86,25 +84,19 @@ void frmDietWizard::GetHeight_English(qint64& feet, qint64& inches) const {
 }
 
 void frmDietWizard::ScaleDataReceived(clsScaleData& data) {
-  // The fields' own change handlers record the change, as for typing.
-  if (data.Gender == 1) optGender(0)->SetValue(true);
-  if (data.Gender == 2) optGender(1)->SetValue(true);
-  PrenatalBoxFollowsGender();
-  txtFeet()->SetText(VarTypes::ToStringLocale(data.HeightFeet));
-  txtInches()->SetText(VarTypes::ToStringLocale(data.HeightInches));
-  // The centimetres field takes whole centimetres, as the wizard shows them elsewhere.
-  txtCentimeters()->SetText(VarTypes::ToStringLocale(qint64(std::floor(data.HeightAsCentimeters() + 0.5))));
-  const double feet = basCalculations::ConvFeetInchesToFloatFeet(double(data.HeightFeet), double(data.HeightInches));
-  mHeightFeet = feet;
-  // The scale weighs in pounds; the field shows the display unit, as the
-  // wizard's checks and its save read it back.
+  // The gender and height stay as typed: the scale repeats the ones it was
+  // sent, or its reading is refused, and the height sent is the typed one
+  // cut to whole inches. The fields' own change handlers record the change,
+  // as for typing. The scale weighs in pounds; the field shows the display
+  // unit, as the wizard's checks and its save read it back.
   const double shownWeight = basMain::AppManager()->UnitType() == UnitTypeEnum::Imperial
                                  ? data.Weight
                                  : basCalculations::ConvPoundsToKg(data.Weight);
   txtWeight()->SetText(VarTypes::ToStringLocale_TwoPlaces(shownWeight));
-  txtBodyFat()->SetText(VarTypes::ToStringLocale_TwoPlaces(data.FatPct));
+  // A weighing without a body-fat figure leaves the field empty, as the
+  // wizard shows a client without one.
+  txtBodyFat()->SetText(data.FatPct > 0 ? VarTypes::ToStringLocale_TwoPlaces(data.FatPct) : QString());
   mUser->BodyFatPct = data.FatPct;
-  mUser->Height = feet;
   mUser->Weight(data.Weight);
 }
 

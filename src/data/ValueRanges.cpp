@@ -1,0 +1,207 @@
+#include "data/ValueRanges.h"
+
+#include "app/basMain_Enums.h"
+#include "core/RuntimeException.h"
+#include "core/VarTypes.h"
+#include "data/FoodAmounts.h"
+
+#include <cmath>
+
+namespace ValueRanges {
+
+bool Holds(const Range& range, double value) {
+  if (!std::isfinite(value)) return false;
+  if (range.Whole && value != std::trunc(value)) return false;
+  if (range.ZeroIsNone && value == 0) return true;
+  return value >= range.Low && value <= range.High;
+}
+
+bool LowIsStorage(const Range& range) { return range.Low <= -kFloatMax || range.Low == kInt32Min; }
+bool HighIsStorage(const Range& range) { return range.High >= kFloatMax || range.High == kInt32Max; }
+
+QString Words(const Range& range) {
+  const QString kind = range.Whole ? QStringLiteral("a whole number") : QStringLiteral("a number");
+  const QString low = VarTypes::ToStringCode(range.Low);
+  QString words;
+  if (LowIsStorage(range) && HighIsStorage(range)) {
+    words = kind;
+  } else if (HighIsStorage(range)) {
+    words = QStringLiteral("%1 of %2 or more").arg(kind, low);
+  } else if (range.Low == range.High) {
+    words = low;
+  } else {
+    words = QStringLiteral("%1 between %2 and %3").arg(kind, low, VarTypes::ToStringCode(range.High));
+  }
+  return range.ZeroIsNone ? QStringLiteral("0 (none entered) or ") + words : words;
+}
+
+namespace {
+
+using basMain::ActivityLevelEnum;
+using basMain::BodyTypeEnum;
+using basMain::ExerciseCodeEnum;
+using basMain::ExerciseTypeEnum;
+using basMain::GenderEnum;
+using basMain::GoalsEnum;
+using basMain::MealCodeEnum;
+using basMain::ProteinTypeEnum;
+
+// The choices of a list the windows offer, numbered from 0.
+template <typename Enum>
+constexpr Range Choice(Enum last) {
+  return {0, double(last), true};
+}
+
+// The rows of the tables the import names by identifier: clients, recipes,
+// measures, food categories and the activities of the exercise energy list
+// are numbered from 1; foods and exercises are supplied under positive
+// numbers and made by users under negative ones.
+constexpr Range kRowNumber{1, kInt32Max, true};
+constexpr Range kSignedRowNumber{kInt32Min, kInt32Max, true};
+
+// A client's weight as stored, in pounds: the wizard's 990 lb, or its 450 kg
+// at the exact 2.20462 lb a kilogram, at most.
+constexpr Range kStoredWeight{kWeightPounds.Low, 992.1, false, true};
+static_assert(kStoredWeight.High >= kWeightPounds.High && kStoredWeight.High >= kWeightKilograms.High * 2.20462);
+// A client's height as stored, in decimal feet: between the wizard's
+// smallest (1 ft, or 31 cm) and tallest (9 ft 11 in, or 300 cm) entries.
+constexpr Range kStoredHeight{kHeightFeet.Low, 10, false, true};
+static_assert(kStoredHeight.Low <= kHeightCentimeters.Low / 30.48);
+static_assert(kStoredHeight.High >= kHeightFeet.High + kHeightInches.High / 12 &&
+              kStoredHeight.High >= kHeightCentimeters.High / 30.48);
+// The protein, fat and carbohydrate shares in whole percent: the dietary
+// needs window's entries add up to 100, the wizard's computed ones too.
+constexpr Range kShare{0, 100, true};
+// Energy a day in kcal: the dietary needs window's custom total (five
+// digits, in kcal or kJ), which also becomes the client's energy need.
+constexpr Range kDailyEnergy = kDietaryEntry;
+constexpr Range kWholeDailyEnergy{kDailyEnergy.Low, kDailyEnergy.High, true};
+// Servings and a serving's size, as the food editor, the planner and the
+// recipe window take them.
+constexpr Range kServings{0, FoodAmounts::kMaxServings};
+constexpr Range kRecipeServings{1, FoodAmounts::kMaxServings, true};
+// The most servings of a food a day (the food editor stores 1).
+constexpr Range kMaxIntake{0, FoodAmounts::kMaxServings, true};
+// The grams of one measure of a food, as the food editor takes them; a meal
+// item and an ingredient hold the grams of their measure.
+constexpr Range kMeasureGrams{0, FoodAmounts::kMaxServings};
+
+Column Text(const char* table, const char* name) { return {table, name, Kind::Text, {}, kLineCharacters}; }
+Column Note(const char* table, const char* name) { return {table, name, Kind::Note, {}, kNoteCharacters}; }
+Column Number(const char* table, const char* name, const Range& range, bool required = false) {
+  return {table, name, Kind::Number, range, 0, required};
+}
+Column Identifier(const char* table, const char* name, const Range& range = kRowNumber, bool required = true) {
+  return {table, name, Kind::Identifier, range, 0, required};
+}
+Column Flag(const char* table, const char* name) { return {table, name, Kind::Flag}; }
+Column Date(const char* table, const char* name) { return {table, name, Kind::Date}; }
+
+QList<Column> MakeImportedColumns() {
+  QList<Column> columns;
+  // Clients: the client window's texts, the wizard's numbers.
+  for (const char* name : {"FirstName", "LastName", "Street", "City", "State", "PostalCode", "Country",
+                           "Phone1Description", "Phone1Number", "Phone2Description", "Phone2Number",
+                           "Phone3Description", "Phone3Number", "Email1", "Email2", "TransferID"}) {
+    columns << Text("User", name);
+  }
+  columns << Identifier("User", "UserID") << Note("User", "Notes") << Date("User", "BirthDate")
+          << Number("User", "Weight", kStoredWeight) << Number("User", "Gender", Choice(GenderEnum::Female))
+          << Number("User", "Height", kStoredHeight) << Number("User", "WeightGoals", Choice(GoalsEnum::Gain))
+          << Number("User", "BodyType", Choice(BodyTypeEnum::TypeIII))
+          << Number("User", "Profession", Choice(ActivityLevelEnum::VeryActive))
+          << Number("User", "ProteinRequirements", Choice(ProteinTypeEnum::Child))
+          << Number("User", "BaseMetabolicRate", kDailyEnergy) << Number("User", "ProteinRatio", kShare)
+          << Number("User", "CarbohydrateRatio", kShare) << Number("User", "FatRatio", kShare)
+          << Number("User", "BodyFatPct", kBodyFatPercent)
+          // The column holds the measured resting metabolic rate, in whole kcal.
+          << Number("User", "BodyFatPctGoal",
+                    {kRestingMetabolicRate.Low, kRestingMetabolicRate.High, true, kRestingMetabolicRate.ZeroIsNone})
+          << Date("User", "GoalStartDate") << Number("User", "GoalWeight", kStoredWeight) << Date("User", "GoalDate");
+  for (const char* name : {"Master", "HeartDisease", "LiverDisease", "PancreaticDisease", "Anemia", "KidneyDisease",
+                           "Lactation", "Hypoglycemia", "Diabetes", "Hypertension", "UserOverride"}) {
+    columns << Flag("User", name);
+  }
+
+  // Foods: the food editor's amounts.
+  columns << Identifier("Food", "FoodID", kSignedRowNumber) << Identifier("Food", "CategoryID", kRowNumber, false)
+          << Text("Food", "Name") << Text("Food", "TransferID") << Flag("Food", "Master");
+  for (const char* name :
+       {"Calories", "Fat",    "Sodium", "Carbohydrates", "SaturatedFat", "Cholesterol", "Protein",    "Fiber",
+        "Sugars",   "Pot",    "A",      "Thi",           "Rib",          "Nia",         "B6",         "B12",
+        "Fol",      "C",      "Calc",   "Iron",          "Mag",          "Zn",          "Phosphorus", "Folate",
+        "MonoFat",  "PolyFat"}) {
+    columns << Number("Food", name, {0, FoodAmounts::MaxAmount(QString::fromLatin1(name))});
+  }
+  columns << Number("Food", "MaxIntakeMale", kMaxIntake) << Number("Food", "MaxIntakeFemale", kMaxIntake)
+          << Number("Food", "ServingSize", {0, FoodAmounts::MaxAmount(QStringLiteral("ServingSize"))});
+  columns << Identifier("FoodMeasure", "FoodID", kSignedRowNumber) << Identifier("FoodMeasure", "MeasureID")
+          << Number("FoodMeasure", "GramWeight", kMeasureGrams);
+  columns << Identifier("Measure", "MeasureID") << Text("Measure", "Description");
+
+  // The planner's meal items and suggestions.
+  columns << Identifier("MealItem", "UserID") << Date("MealItem", "MealDate")
+          << Number("MealItem", "MealCode", Choice(MealCodeEnum::EveningSnack), true)
+          << Identifier("MealItem", "FoodID", kSignedRowNumber) << Number("MealItem", "GramWeight", kMeasureGrams, true)
+          << Text("MealItem", "Measure")
+          << Number("MealItem", "NumberOfServings", kServings, true)
+          // 0 or empty: the item keeps no measure.
+          << Number("MealItem", "MeasureID", {kRowNumber.Low, kRowNumber.High, true, true});
+  columns << Identifier("MealSuggestion", "UserID") << Date("MealSuggestion", "MealDate")
+          << Number("MealSuggestion", "MealCode", Choice(MealCodeEnum::EveningSnack), true)
+          << Note("MealSuggestion", "Suggestion");
+
+  // The wizard's weekly exercises and the dietary needs window's targets.
+  columns << Identifier("UserExerciseEnergyNeeds", "UserID")
+          << Identifier("UserExerciseEnergyNeeds", "ExerciseEnergyID")
+          << Number("UserExerciseEnergyNeeds", "Duration", kExerciseMinutes)
+          << Number("UserExerciseEnergyNeeds", "Frequency", kExerciseTimesAWeek);
+  columns << Identifier("CustomDietaryValues", "UserID") << Number("CustomDietaryValues", "ProteinRatio", kShare)
+          << Number("CustomDietaryValues", "FatRatio", kShare)
+          << Number("CustomDietaryValues", "CarbohydrateRatio", kShare)
+          << Number("CustomDietaryValues", "TotalCalories", kWholeDailyEnergy);
+  for (const char* name : {"VitaminA", "VitaminC", "Thiamin", "Riboflavin", "Niacin", "VitaminB6", "Folate",
+                           "VitaminB12", "Calcium", "Potassium", "Magnesium", "Iron", "Zinc"}) {
+    columns << Number("CustomDietaryValues", name, kDietaryEntry);
+  }
+
+  // The exercise library and the workout log.
+  columns << Identifier("Exercise", "ExerciseID", kSignedRowNumber) << Text("Exercise", "ExerciseName")
+          << Number("Exercise", "ExerciseType", Choice(ExerciseTypeEnum::Cardio)) << Text("Exercise", "TransferID");
+  columns << Identifier("UserExercise", "UserID") << Identifier("UserExercise", "ExerciseID", kSignedRowNumber)
+          << Date("UserExercise", "ExerciseDate")
+          << Number("UserExercise", "ExerciseCode", Choice(ExerciseCodeEnum::Waist))
+          // The log numbers a day's sets itself.
+          << Number("UserExercise", "Sets", kRepetitions) << Number("UserExercise", "Reps", kRepetitions);
+  for (const char* name : {"Weight", "Goal", "Time", "Distance", "Speed"}) {
+    columns << Number("UserExercise", name, kWorkoutMeasure);
+  }
+  columns << Number("UserExercise", "HeartRate", kHeartRate);
+
+  // Recipes: the recipe window's servings.
+  columns << Identifier("RecipeFoods", "RecipeID") << Identifier("RecipeFoods", "SummaryFoodID", kSignedRowNumber)
+          << Text("RecipeFoods", "RecipeName") << Number("RecipeFoods", "RecipeServings", kRecipeServings, true)
+          << Note("RecipeFoods", "Preparation") << Note("RecipeFoods", "Allergens")
+          << Note("RecipeFoods", "Manufacturer");
+  columns << Identifier("RecipeItem", "RecipeID") << Identifier("RecipeItem", "FoodID", kSignedRowNumber)
+          << Number("RecipeItem", "GramWeight", kMeasureGrams, true) << Text("RecipeItem", "Measure")
+          << Number("RecipeItem", "NumberOfServings", kServings, true);
+  return columns;
+}
+
+}  // namespace
+
+const QList<Column>& ImportedColumns() {
+  static const QList<Column> columns = MakeImportedColumns();
+  return columns;
+}
+
+const Column& Imported(const char* table, const char* name) {
+  for (const Column& column : ImportedColumns()) {
+    if (qstrcmp(column.Table, table) == 0 && qstrcmp(column.Name, name) == 0) return column;
+  }
+  throw RuntimeException(
+      -1, QStringLiteral("No range is known for the column %1 of %2.").arg(QLatin1String(name), QLatin1String(table)));
+}
+
+}  // namespace ValueRanges

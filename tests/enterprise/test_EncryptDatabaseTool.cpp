@@ -1,0 +1,102 @@
+// The server tool's --encrypt-database on the databases a practice may have:
+// damaged ones, and one that a program reads while the tool runs.
+#include "EnterpriseFixture.h"
+#include "support/DatabasePages.h"
+#include "support/TempDatabase.h"
+
+#include <gtest/gtest.h>
+#include <sqlite3.h>
+#include <QCryptographicHash>
+#include <QDir>
+
+namespace {
+
+struct EncryptRun {
+  int exitCode = -1;
+  QString output;
+};
+
+// The tool run on the installation's settings, with DatabasePath naming the file.
+EncryptRun EncryptWithTool(const EnterpriseInstallation& installation, const QString& database) {
+  {
+    QSettings ini(installation.ServerSettingsPath(), QSettings::IniFormat);
+    ini.setValue("Server/DatabasePath", database);
+  }
+  QProcess tool;
+  tool.start(QStringLiteral(ALIMORA_ENTERPRISE_SERVER),
+             {"--settings", installation.ServerSettingsPath(), "--encrypt-database"});
+  if (!tool.waitForFinished(60000)) return {};
+  return {tool.exitCode(), QString::fromUtf8(tool.readAllStandardOutput() + tool.readAllStandardError())};
+}
+
+QByteArray Digest(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                        : QByteArray();
+}
+
+QStringList PlainCopies(const EnterpriseInstallation& installation) {
+  return QDir(installation.Path(QString())).entryList({"* Plain Backup *"}, QDir::Files);
+}
+
+}  // namespace
+
+TEST(EncryptDatabaseTool, ADamagedDatabaseIsNamedAndLeftAsItIsWhereverItsPagesAreHit) {
+  EnterpriseInstallation installation;
+  int index = 0;
+  for (const DatabasePages::Position& position : DatabasePages::ProgramDatabasePositions()) {
+    SCOPED_TRACE(position.Name.toStdString());
+    const QString path = installation.Path(QStringLiteral("damaged %1.rsd").arg(++index));
+    ASSERT_TRUE(DatabasePages::DamagedTemplateCopy(position, path));
+    const QByteArray before = Digest(path);
+
+    const EncryptRun run = EncryptWithTool(installation, path);
+    EXPECT_EQ(run.exitCode, 1) << run.output.toStdString();
+    // The file is named with what is wrong with it: the check's findings, or
+    // the engine's reason when it cannot read the schema at all.
+    EXPECT_TRUE(run.output.startsWith("\"" + path + "\" is damaged; it is left as it is:\n") ||
+                run.output.startsWith("\"" + path + "\" cannot be read: "))
+        << run.output.toStdString();
+    EXPECT_GT(run.output.trimmed().size(), path.size() + 40) << run.output.toStdString();
+    EXPECT_EQ(Digest(path), before);
+    EXPECT_TRUE(PlainCopies(installation).isEmpty());
+  }
+}
+
+TEST(EncryptDatabaseTool, ADatabaseAProgramReadsIsRefusedWithTheEnginesReasonAndNoCopyIsWritten) {
+  EnterpriseInstallation installation;
+  const QString path = installation.Path("practice plain.rsd");
+  ASSERT_TRUE(QFile::copy(qEnvironmentVariable("ALIMORA_LIBRARY_DIR") + "/AL.rsd", path));
+  QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+  const QByteArray before = Digest(path);
+
+  // A program in the middle of a read of the file, through both tries.
+  SQLiteDatabase program{FolderItem(path)};
+  ASSERT_TRUE(program.Connect());
+  ASSERT_EQ(sqlite3_exec(program.Handle(), "BEGIN; SELECT count(*) FROM Food", nullptr, nullptr, nullptr), SQLITE_OK);
+  for (int attempt = 1; attempt <= 2; ++attempt) {
+    SCOPED_TRACE(attempt);
+    const EncryptRun run = EncryptWithTool(installation, path);
+    EXPECT_EQ(run.exitCode, 1);
+    EXPECT_TRUE(run.output.startsWith("\"" + path +
+                                      "\" could not be encrypted: database is locked: a program has it open. Nothing "
+                                      "was changed and no copy was written"))
+        << run.output.toStdString();
+    EXPECT_TRUE(PlainCopies(installation).isEmpty()) << PlainCopies(installation).join(", ").toStdString();
+  }
+  // (Read only now: closing a file of its own would drop every lock this
+  // process holds on it, the program's too.)
+  sqlite3_exec(program.Handle(), "COMMIT", nullptr, nullptr, nullptr);
+  program.Close();
+  EXPECT_EQ(Digest(path), before);
+
+  // Once the program has let go, one try encrypts it after one plain copy.
+  const EncryptRun run = EncryptWithTool(installation, path);
+  EXPECT_EQ(run.exitCode, 0) << run.output.toStdString();
+  EXPECT_FALSE(SQLiteDatabase::IsPlainDatabaseFile(path));
+  const QStringList copies = PlainCopies(installation);
+  ASSERT_EQ(copies.size(), 1);
+  EXPECT_TRUE(run.output.contains(installation.Path(copies[0]))) << "the message says where the copy is";
+  EXPECT_EQ(ValueInFile(installation.Path(copies[0]), "select count(*) from Food"),
+            ValueInFile(qEnvironmentVariable("ALIMORA_LIBRARY_DIR") + "/AL.rsd", "select count(*) from Food"));
+}

@@ -1,0 +1,382 @@
+// What the importer checks of a file before it writes anything: every number
+// against what the windows take, the end of the file, the layouts older
+// writers wrote; and that a second import of a file changes nothing.
+#include "TransferImportFixture.h"
+
+#include <QMap>
+
+namespace transfer_import {
+
+// The file with one value of one record replaced: the record of the section
+// that holds the text, the value at the position (from 1).
+QByteArray WithValue(const QByteArray& file, const char* section, const QString& holding, int position,
+                     const QString& value) {
+  QStringList lines = QString::fromUtf8(file).split(QStringLiteral("\v\r\n"));
+  for (qsizetype i = lines.indexOf(QString::fromLatin1(section)) + 1; i > 0 && i < lines.size(); ++i) {
+    if (!lines.at(i).contains(holding)) continue;
+    QStringList values = lines.at(i).split(u'\t');
+    values[position - 1] = value;
+    lines[i] = values.join(u'\t');
+    return lines.join(QStringLiteral("\v\r\n")).toUtf8();
+  }
+  ADD_FAILURE() << "no record holding " << holding.toStdString() << " in " << section;
+  return file;
+}
+
+// Every row of every table of the database, each value with its storage
+// class (so that NULL, an empty text, 1 and 1.0 differ), by table.
+QMap<QString, QStringList> TableDump(Database& connection) {
+  QMap<QString, QStringList> dump;
+  for (const QString& table :
+       Rows(connection, QStringLiteral("SELECT name FROM sqlite_master WHERE type = 'table' ORDER BY 1"))) {
+    const RecordSetRef rows = connection.SQLSelect(QStringLiteral("SELECT * FROM \"%1\"").arg(table));
+    QStringList lines;
+    for (; rows && !rows->Eof(); rows->MoveNext()) {
+      QStringList values;
+      for (qint64 i = 1; i <= rows->FieldCount(); ++i) {
+        const DatabaseField field = rows->IdxField(i);
+        const QVariant value = field.Value();
+        values << (field.IsNull() ? QStringLiteral("null")
+                                  : QString::fromLatin1(value.typeName()) + u':' + value.toString());
+      }
+      lines << values.join(QStringLiteral(" | "));
+    }
+    lines.sort();
+    dump.insert(table, lines);
+  }
+  return dump;
+}
+
+// A number of the file: the record of the section that holds the text, the
+// value's position and column. Whole-number columns also refuse fractions
+// and numbers beyond 64 bits; the identifiers of foods and exercises may be
+// negative.
+struct NumberField {
+  const char* Section;
+  const char* Holding;
+  int Position;
+  const char* Column;
+  bool Whole;
+  bool Signed = false;
+};
+
+// Imports each variant of the file and expects it refused, naming the record's
+// section and the value, with the database as it was to the byte.
+void ExpectEveryVariantRefused(TransferImportTest& test, const QString& file, qint64 mode,
+                               const QList<NumberField>& fields) {
+  const QByteArray bytes = FileBytes(file);
+  const QByteArray rows = test.Dump();
+  const QByteArray sha = test.FileSha256();
+  const QString path = QDir(test.mFolder.path()).filePath(QStringLiteral("variant.ade"));
+  for (const NumberField& field : fields) {
+    QStringList values{QStringLiteral("1e308"), QStringLiteral("NaN")};
+    if (!field.Signed) values << QStringLiteral("-1");
+    if (field.Whole) values << QStringLiteral("1e19") << QStringLiteral("2.5");
+    for (const QString& value : values) {
+      SCOPED_TRACE(QStringLiteral("%1 value %2 (%3) = %4")
+                       .arg(QLatin1String(field.Section))
+                       .arg(field.Position)
+                       .arg(QLatin1String(field.Column), value)
+                       .toStdString());
+      WriteBytes(path, WithValue(bytes, field.Section, QString::fromUtf8(field.Holding), field.Position, value));
+      clsImporter_Ade5 importer = test.Importer(path);
+      importer.ImportMode = mode;
+      const RuntimeException error = Raised([&] { importer.Import(); });
+      EXPECT_EQ(error.ErrorNumber, -9);
+      EXPECT_TRUE(error.Message.contains(QStringLiteral("of the section %1 has %2 as value %3 (%4), ")
+                                             .arg(QLatin1String(field.Section), value)
+                                             .arg(field.Position)
+                                             .arg(QLatin1String(field.Column))))
+          << error.Message.toStdString();
+      // The bounds are in words, never a number of hundreds of digits.
+      EXPECT_LT(error.Message.size(), 300) << error.Message.toStdString();
+      EXPECT_EQ(test.Dump(), rows);
+      EXPECT_EQ(test.FileSha256(), sha);
+    }
+  }
+}
+
+TEST_F(TransferImportTest, EveryNumberOfAClientFileIsReadWholeAndWithinWhatTheWindowsTake) {
+  QList<NumberField> fields = {
+      {"USERS", "\tZoë\t", 1, "UserID", true},
+      {"USERS", "\tZoë\t", 10, "Weight", false},
+      {"USERS", "\tZoë\t", 11, "Gender", true},
+      {"USERS", "\tZoë\t", 12, "Height", false},
+      {"USERS", "\tZoë\t", 21, "WeightGoals", true},
+      {"USERS", "\tZoë\t", 22, "BodyType", true},
+      {"USERS", "\tZoë\t", 23, "Profession", true},
+      {"USERS", "\tZoë\t", 24, "ProteinRequirements", true},
+      {"USERS", "\tZoë\t", 26, "BaseMetabolicRate", false},
+      {"USERS", "\tZoë\t", 27, "ProteinRatio", true},
+      {"USERS", "\tZoë\t", 28, "CarbohydrateRatio", true},
+      {"USERS", "\tZoë\t", 29, "FatRatio", true},
+      {"USERS", "\tZoë\t", 30, "BodyFatPct", false},
+      {"USERS", "\tZoë\t", 32, "BodyFatPctGoal", true},
+      {"USERS", "\tZoë\t", 43, "GoalWeight", false},
+      {"FOODS", "\tOat bar\t", 1, "FoodID", true, true},
+      {"FOODS", "\tOat bar\t", 2, "CategoryID", true},
+      {"FOODS", "\tOat bar\t", 30, "MaxIntakeMale", true},
+      {"FOODS", "\tOat bar\t", 31, "MaxIntakeFemale", true},
+      {"FOODS", "\tOat bar\t", 32, "ServingSize", false},
+      {"FOODMEASURES", "-100001\t3\t", 2, "MeasureID", true},
+      {"FOODMEASURES", "-100001\t3\t", 3, "GramWeight", false},
+      {"MEASURES", "\t100 g", 1, "MeasureID", true},
+      {"MEALITEMS", "\t-100001\t50.0\t", 3, "MealCode", true},
+      {"MEALITEMS", "\t-100001\t50.0\t", 5, "GramWeight", false},
+      {"MEALITEMS", "\t-100001\t50.0\t", 7, "NumberOfServings", false},
+      {"MEALITEMS", "\t-100001\t50.0\t", 8, "MeasureID", true},
+      {"USEREXERCISEENERGY", "\t12\t30", 2, "ExerciseEnergyID", true},
+      {"USEREXERCISEENERGY", "\t12\t30", 3, "Duration", false},
+      {"USEREXERCISEENERGY", "\t12\t30", 4, "Frequency", false},
+      {"CUSTOMDIETARYVALUES", "\t1800\t", 2, "ProteinRatio", true},
+      {"CUSTOMDIETARYVALUES", "\t1800\t", 3, "FatRatio", true},
+      {"CUSTOMDIETARYVALUES", "\t1800\t", 4, "CarbohydrateRatio", true},
+      {"CUSTOMDIETARYVALUES", "\t1800\t", 5, "TotalCalories", true},
+      {"EXERCISES", "\tKettlebell swing\t", 1, "ExerciseID", true, true},
+      {"EXERCISES", "\tKettlebell swing\t", 3, "ExerciseType", true},
+      {"USEREXERCISES", "\t-1\t03/13/2024\t", 4, "ExerciseCode", true},
+      {"USEREXERCISES", "\t-1\t03/13/2024\t", 5, "Sets", true},
+      {"USEREXERCISES", "\t-1\t03/13/2024\t", 6, "Reps", true},
+      {"USEREXERCISES", "\t-1\t03/13/2024\t", 12, "HeartRate", true},
+      {"ENDOFFILE", "\tDrink water", 3, "MealCode", true},
+  };
+  const char* const nutrients[] = {
+      "Calories", "Fat",    "Sodium", "Carbohydrates", "SaturatedFat", "Cholesterol", "Protein",    "Fiber",
+      "Sugars",   "Pot",    "A",      "Thi",           "Rib",          "Nia",         "B6",         "B12",
+      "Fol",      "C",      "Calc",   "Iron",          "Mag",          "Zn",          "Phosphorus", "Folate",
+      "MonoFat",  "PolyFat"};
+  for (int i = 0; i < 26; ++i) fields << NumberField{"FOODS", "\tOat bar\t", 4 + i, nutrients[i], false};
+  const char* const targets[] = {"VitaminA",   "VitaminC", "Thiamin",   "Riboflavin", "Niacin", "VitaminB6", "Folate",
+                                 "VitaminB12", "Calcium",  "Potassium", "Magnesium",  "Iron",   "Zinc"};
+  for (int i = 0; i < 13; ++i) fields << NumberField{"CUSTOMDIETARYVALUES", "\t1800\t", 6 + i, targets[i], false};
+  const char* const workout[] = {"Weight", "Goal", "Time", "Distance", "Speed"};
+  for (int i = 0; i < 5; ++i) fields << NumberField{"USEREXERCISES", "\t-1\t03/13/2024\t", 7 + i, workout[i], false};
+  ExpectEveryVariantRefused(*this, mFile, 1, fields);
+}
+
+TEST_F(RecipeImportTest, EveryNumberOfARecipeFileIsReadWholeAndWithinWhatTheWindowsTake) {
+  ExpectEveryVariantRefused(*this, mRecipes, 2,
+                            {
+                                {"RecipeFoods", "\tFlapjack\t", 4, "RecipeID", true},
+                                {"RecipeFoods", "\tFlapjack\t", 6, "RecipeServings", true},
+                                {"RecipeFoods", "\tFlapjack\t", 7, "SummaryFoodID", true, true},
+                                {"RecipeItems", "\t6\t-100001\t", 2, "RecipeID", true},
+                                {"RecipeItems", "\t6\t-100001\t", 3, "FoodID", true, true},
+                                {"RecipeItems", "\t6\t-100001\t", 4, "GramWeight", false},
+                                {"RecipeItems", "\t6\t-100001\t", 6, "NumberOfServings", false},
+                            });
+}
+
+TEST_F(TransferImportTest, ANumberIsTheWholeFieldInTheCodeForm) {
+  // Texts that read as a number's first digits, or as a number in another
+  // form, are no number: none may erase or shorten the client's weight.
+  const QByteArray bytes = FileBytes(mFile);
+  const QString path = QDir(mFolder.path()).filePath(QStringLiteral("weight.ade"));
+  const QByteArray rows = Dump();
+  for (const char* weight :
+       {"NaN", "inf", "-inf", "Infinity", "abc", "0x10", "150,4", "150 lb", "1.5.0", "1e", "-", ".", "+",
+        "\xC2\xA0"
+        "150"}) {
+    SCOPED_TRACE(weight);
+    WriteBytes(path, WithValue(bytes, "USERS", QStringLiteral("\tZoë\t"), 10, QString::fromUtf8(weight)));
+    clsImporter_Ade5 importer = Importer(path);
+    EXPECT_TRUE(
+        Raised([&] { importer.Import(); })
+            .Message.contains(
+                QStringLiteral("has %1 as value 10 (Weight), which is not a number.").arg(QString::fromUtf8(weight))));
+    EXPECT_EQ(Dump(), rows);
+  }
+  // The forms a database writes its numbers in are read as they stand.
+  for (const char* weight : {"150", "150.25", "+150.5", "1.5025e2", "1.5025E+2", " 150.25 ", "0150.25"}) {
+    SCOPED_TRACE(weight);
+    WriteBytes(path, WithValue(bytes, "USERS", QStringLiteral("\tZoë\t"), 10, QString::fromLatin1(weight)));
+    ImportFile(path);
+    const double expected = QString::fromLatin1(weight).trimmed().toDouble();
+    EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT printf('%.2f', Weight) FROM User WHERE FirstName = 'Zoë'")),
+              QStringList{QString::number(expected, 'f', 2)});
+  }
+  // An empty field is none entered, as the writer writes a column without a
+  // value; a column that always holds one refuses it.
+  WriteBytes(path, WithValue(bytes, "USERS", QStringLiteral("\tZoë\t"), 10, QString()));
+  ImportFile(path);
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT Weight FROM User WHERE FirstName = 'Zoë'")),
+            QStringList{QStringLiteral("NULL")});
+  WriteBytes(path, WithValue(bytes, "MEALITEMS", QStringLiteral("\t-100001\t50.0\t"), 7, QString()));
+  clsImporter_Ade5 importer = Importer(path);
+  EXPECT_TRUE(Raised([&] { importer.Import(); })
+                  .Message.contains(QStringLiteral("record 1 of the section MEALITEMS leaves value 7 "
+                                                   "(NumberOfServings) empty, where a number between 0 and 10000 "
+                                                   "is needed.")));
+}
+
+TEST_F(TransferImportTest, WhatAnEditorOrACopyAddsAfterTheEndMarkersIsNothingMissing) {
+  const QByteArray bytes = FileBytes(mFile);
+  const QString path = QDir(mFolder.path()).filePath(QStringLiteral("filled.ade"));
+  for (const char* fill : {"\r\n", "\x1A", "\r\n\r\n\x1A", "   \r\n", "\n"}) {
+    SCOPED_TRACE(QByteArray(fill).toHex().toStdString());
+    WriteBytes(path, bytes + fill);
+    ImportFile(path);
+    EXPECT_EQ(Carried(*mTarget), Carried(mSource.Connection()));
+  }
+  // Only at the very end: a blank line before the end markers is damage.
+  WriteBytes(path, bytes.left(bytes.indexOf("ENDOFFILE2")) + "\r\n" + bytes.mid(bytes.indexOf("ENDOFFILE2")));
+  clsImporter_Ade5 importer = Importer(path);
+  EXPECT_TRUE(Raised([&] { importer.Import(); }).Message.contains(QStringLiteral("is blank")));
+}
+
+TEST_F(TransferImportTest, ASecondImportOfTheSameFileChangesNoTable) {
+  ImportFile(mFile);
+  const QMap<QString, QStringList> first = TableDump(*mTarget);
+  ImportFile(mFile);
+  const QMap<QString, QStringList> second = TableDump(*mTarget);
+  ASSERT_EQ(first.keys(), second.keys());
+  for (const QString& table : first.keys()) {
+    // The record of the meal days written to, which the start-up checks read
+    // and clear, notes the days the second import wrote again.
+    if (table == QStringLiteral("MealDayCheck")) continue;
+    EXPECT_EQ(second.value(table), first.value(table)) << table.toStdString();
+  }
+  // The dump reaches the rows of the file.
+  EXPECT_EQ(first.value(QStringLiteral("MealItem")).size(), 3);
+  EXPECT_EQ(first.value(QStringLiteral("UserExercise")).size(), 2);
+}
+
+TEST_F(TransferImportTest, AFoodOrExerciseThatCouldNotBeFoundAgainIsRefusedOnItsOwn) {
+  const QString oatBar =
+      mSource.CommittedValue(QStringLiteral("SELECT TransferID FROM Food WHERE FoodID = -100001")).toString();
+  const QString kettlebell =
+      mSource.CommittedValue(QStringLiteral("SELECT TransferID FROM Exercise WHERE ExerciseID = -1")).toString();
+  // A food of the user range flagged as supplied, without its transfer
+  // identifier, and a user-made exercise without one: nothing would find
+  // them again, and each import would add another copy.
+  const QString path = Damaged([&](QString& text) {
+    text.replace(QStringLiteral("\t0\t") + oatBar + u'\v', QStringLiteral("\t-1\t0\v"));
+    text.replace(u'\t' + kettlebell + u'\v', QStringLiteral("\t\v"));
+  });
+  QMap<QString, QStringList> dumps[3];
+  for (QMap<QString, QStringList>& dump : dumps) {
+    clsImporter_Ade5 importer = Importer(path);
+    importer.Import();
+    EXPECT_EQ(importer.RejectedRecords.size(), 5) << importer.RejectedRecords.join(u'\n').toStdString();
+    EXPECT_TRUE(importer.RejectedRecords.constFirst().startsWith(
+        QStringLiteral("Invalid record: value 34 (TransferID) is \"0\", and a food outside the supplied range "
+                       "(value 1 is -100001) is found again only by it\r\n-100001\t5\tOat bar\t")));
+    EXPECT_TRUE(importer.RejectedRecords.join(u'\n').contains(
+        QStringLiteral("Invalid record: value 4 (TransferID) is empty, and an exercise outside the supplied range "
+                       "(value 1 is -1) is found again only by it")));
+    dump = TableDump(*mTarget);
+  }
+  dumps[0].remove(QStringLiteral("MealDayCheck"));
+  dumps[2].remove(QStringLiteral("MealDayCheck"));
+  EXPECT_EQ(dumps[2], dumps[0]);
+  EXPECT_TRUE(Rows(*mTarget, QStringLiteral("SELECT * FROM Food WHERE Name = 'Oat bar'")).isEmpty());
+  EXPECT_TRUE(
+      Rows(*mTarget, QStringLiteral("SELECT * FROM Exercise WHERE ExerciseName = 'Kettlebell swing'")).isEmpty());
+  // The rest of the file arrived.
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT count(*) FROM MealItem")), QStringList{QStringLiteral("2")});
+}
+
+// ---- a file of an older writer, by hand from its field list ----
+
+// A line of the writers before the version line: a TAB after every value.
+QByteArray OlderLine(const QStringList& values) { return (values.join(u'\t') + u'\t').toUtf8() + "\v\r\n"; }
+
+TEST_F(TransferImportTest, AFileInAnOlderWritersLayoutStillImports) {
+  QStringList anne = {QStringLiteral("7"),           QStringLiteral("Anne"),  QStringLiteral("Older"),
+                      QStringLiteral("2 Mill Lane"), QStringLiteral("Leeds"), QString(),
+                      QStringLiteral("LS1"),         QStringLiteral("UK"),    QStringLiteral("02/03/1960"),
+                      QStringLiteral("150.456"),     QStringLiteral("1"),     QStringLiteral("5.25")};
+  for (int i = 12; i < 20; ++i) anne << QString();
+  // Goal, body type, activity and protein type; a note of two lines, as
+  // these writers wrote line breaks into a value; energy and shares.
+  anne << QStringLiteral("0") << QStringLiteral("1") << QStringLiteral("2") << QStringLiteral("1")
+       << QStringLiteral("First line\r\nsecond line \\ end") << QStringLiteral("1650") << QStringLiteral("25")
+       << QStringLiteral("45") << QStringLiteral("30") << QStringLiteral("0") << QStringLiteral("0")
+       << QStringLiteral("0") << QStringLiteral("12:00:00 AM");
+  for (int i = 33; i < 42; ++i) anne << QStringLiteral("0");
+  anne << QStringLiteral("140") << QStringLiteral("12:00:00 AM") << QStringLiteral("0")
+       << QStringLiteral("OLDER-ANNE-7");
+  ASSERT_EQ(anne.size(), 46);
+  // The older foods: 30 values, without phosphorus, folate and the two fats.
+  const auto food = [](const QString& id, const QString& category, const QString& name, const QString& calories,
+                       const QString& master, const QString& transferId) {
+    QStringList values{id, category, name, calories};
+    for (int i = 0; i < 21; ++i) values << QStringLiteral("%1").arg(i % 4);
+    values << QString() << QString() << QStringLiteral("1") << master << transferId;
+    return values;
+  };
+  const QStringList apple = food(QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("Apple"),
+                                 QStringLiteral("47.5"), QStringLiteral("-1"), QStringLiteral("0"));
+  const QStringList muesli = food(QStringLiteral("-100005"), QStringLiteral("9"), QStringLiteral("Grandma's Müsli"),
+                                  QStringLiteral("380"), QStringLiteral("0"), QStringLiteral("MUESLI-1"));
+  ASSERT_EQ(muesli.size(), 30);
+  QStringList custom{QStringLiteral("7"), QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("45"),
+                     QStringLiteral("1800")};
+  for (int i = 0; i < 13; ++i) custom << QStringLiteral("%1.5").arg(i + 1);
+  // Day-first dates, which the workout decides; meal items without a measure.
+  const QByteArray older =
+      "ALIMORAVERSION5X+\v\r\nUSERS\v\r\n" + OlderLine(anne) + "FOODS\v\r\n" + OlderLine(apple) + OlderLine(muesli) +
+      "FOODMEASURES\v\r\n" + OlderLine({QStringLiteral("-100005"), QStringLiteral("3"), QStringLiteral("100")}) +
+      OlderLine({QStringLiteral("10"), QStringLiteral("7"), QStringLiteral("28")}) + "MEASURES\v\r\n" +
+      OlderLine({QStringLiteral("3"), QStringLiteral("100 g")}) + "MEALITEMS\v\r\n" +
+      OlderLine({QStringLiteral("7"), QStringLiteral("13/03/2024"), QStringLiteral("0"), QStringLiteral("-100005"),
+                 QStringLiteral("50"), QStringLiteral("100 g"), QStringLiteral("0.5")}) +
+      OlderLine({QStringLiteral("7"), QStringLiteral("14/03/2024"), QStringLiteral("2"), QStringLiteral("10"),
+                 QStringLiteral("28"), QStringLiteral("1 oz"), QStringLiteral("1")}) +
+      "USEREXERCISEENERGY\v\r\n" +
+      OlderLine({QStringLiteral("7"), QStringLiteral("12"), QStringLiteral("30"), QStringLiteral("3")}) +
+      "CUSTOMDIETARYVALUES\v\r\n" + OlderLine(custom) + "EXERCISES\v\r\n" +
+      OlderLine({QStringLiteral("-3"), QStringLiteral("Rowing"), QStringLiteral("1"), QStringLiteral("ROW-1")}) +
+      "USEREXERCISES\v\r\n" +
+      OlderLine({QStringLiteral("7"), QStringLiteral("-3"), QStringLiteral("13/03/2024"), QStringLiteral("0"),
+                 QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
+                 QStringLiteral("20"), QStringLiteral("4"), QStringLiteral("12"), QStringLiteral("130")}) +
+      "ENDOFFILE\v\r\n" +
+      OlderLine(
+          {QStringLiteral("7"), QStringLiteral("13/03/2024"), QStringLiteral("0"), QStringLiteral("Porridge first")});
+  const QString path = QDir(mFolder.path()).filePath(QStringLiteral("older.ade"));
+  WriteBytes(path, older);
+
+  clsImporter_Ade5 importer = Importer(path);
+  importer.Import();
+  EXPECT_TRUE(importer.RejectedRecords.isEmpty()) << importer.RejectedRecords.join(u'\n').toStdString();
+  EXPECT_EQ(importer.AdeVersion, 5);
+  EXPECT_EQ(importer.DateFormat, 2);
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT FirstName, City, BirthDate, Weight, Gender, Height, Notes, "
+                                          "BaseMetabolicRate, FatRatio, BodyFatPctGoal, GoalStartDate, GoalWeight, "
+                                          "TransferID FROM User")),
+            QStringList{QStringLiteral("Anne | Leeds | 1960-03-02 00:00:00 | 150.46 | 1 | 5.25 | First line\r\n"
+                                       "second line \\ end | 1650.0 | 30 | 0 | NULL | 140.0 | OLDER-ANNE-7")});
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT FoodID, Name, Calories, Zn, Phosphorus, Folate, MonoFat, PolyFat, "
+                                          "ServingSize, Master, TransferID FROM Food ORDER BY FoodID")),
+            QStringList({QStringLiteral("-100000 | Grandma's Müsli | 380.0 | 0.0 | 0.0 | 0.0 | 0.0 | 0.0 | 1.0 | 0 | "
+                                        "MUESLI-1"),
+                         QStringLiteral("10 | Apple | 47.5 | NULL | NULL | NULL | NULL | NULL | NULL | 1 | NULL")}));
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT MealDate, MealCode, FoodID, GramWeight, NumberOfServings, MeasureID "
+                                          "FROM MealItem ORDER BY 1")),
+            QStringList({QStringLiteral("2024-03-13 00:00:00 | 0 | -100000 | 50.0 | 0.5 | NULL"),
+                         QStringLiteral("2024-03-14 00:00:00 | 2 | 10 | 28.0 | 1.0 | NULL")}));
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT f.Name, m.MeasureID, m.GramWeight FROM FoodMeasure m JOIN Food f "
+                                          "USING (FoodID) ORDER BY 1")),
+            QStringList({QStringLiteral("Apple | 7 | 28.0"), QStringLiteral("Grandma's Müsli | 3 | 100.0")}));
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT ExerciseEnergyID, Duration, Frequency FROM UserExerciseEnergyNeeds")),
+            QStringList{QStringLiteral("12 | 30.0 | 3.0")});
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT TotalCalories, VitaminA, Zinc, VitaminD FROM CustomDietaryValues")),
+            QStringList{QStringLiteral("1800 | 1.5 | 13.5 | NULL")});
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT x.ExerciseName, x.TransferID, e.ExerciseDate, e.Time, e.HeartRate "
+                                          "FROM UserExercise e JOIN Exercise x USING (ExerciseID)")),
+            QStringList{QStringLiteral("Rowing | ROW-1 | 2024-03-13 00:00:00 | 20.0 | 130")});
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT MealDate, MealCode, Suggestion FROM MealSuggestion WHERE "
+                                          "Suggestion IS NOT NULL")),
+            QStringList{QStringLiteral("2024-03-13 00:00:00 | 0 | Porridge first")});
+
+  // A second import finds all of it again.
+  QMap<QString, QStringList> first = TableDump(*mTarget);
+  ImportFile(path);
+  QMap<QString, QStringList> second = TableDump(*mTarget);
+  first.remove(QStringLiteral("MealDayCheck"));
+  second.remove(QStringLiteral("MealDayCheck"));
+  EXPECT_EQ(second, first);
+}
+
+}  // namespace transfer_import

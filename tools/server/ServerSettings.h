@@ -1,0 +1,24 @@
+#pragma once
+
+#include <QByteArray>
+#include <QString>
+
+// The server's settings file (see the top of EnterpriseServer.cpp).
+struct ServerSettings {
+  QString Address;
+  quint16 Port = 8082;
+  QString Certificate;
+  QString CertificateKey;
+  QByteArray MessageKey;
+  QString ServerPrivateKey;
+  QString ClientPublicKey;
+  QString DatabasePath;
+  QString DatabaseKey;
+  QString SessionDatabase;
+  qint64 MaxClients = 0;
+
+  // The settings of the file, which only its owner may read, as may only the
+  // certificate's key; raises (number -1) when the file is missing, open to
+  // others or incomplete.
+  static ServerSettings Load(const QString& path);
+};
