@@ -2,7 +2,9 @@
 
 // The clients both transfer-file benchmarks use: 100 clients, each with 90
 // days of 6 meals, over 60 foods (half supplied, half made by users).
+#include "BenchProgram.h"
 #include "framework/SQLiteDatabase.h"
+#include "transfer/clsDataTransfer.h"
 
 #include <QDate>
 #include <QString>
@@ -27,9 +29,10 @@ inline void Fill(SQLiteDatabase& db) {
   }
   db.SQLExecute("INSERT INTO Measure VALUES (3, '100 g')");
   for (int client = 1; client <= kClients; ++client) {
+    // With the ratios every client the wizard stores has.
     db.SQLExecute(QStringLiteral("INSERT INTO [User] (UserID, FirstName, LastName, BirthDate, Weight, Height, Notes, "
-                                 "TransferID) VALUES (%1, 'First%1', 'Last%1', '1970-01-01 00:00:00', 70.5, 5.6, "
-                                 "'A note', 'T%1')")
+                                 "TransferID, CarbohydrateRatio, FatRatio, ProteinRatio) VALUES (%1, 'First%1', "
+                                 "'Last%1', '1970-01-01 00:00:00', 70.5, 5.6, 'A note', 'T%1', 50, 30, 20)")
                       .arg(client));
     for (int day = 0; day < kDays; ++day) {
       const QString date = QDate(2024, 1, 1).addDays(day).toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
@@ -44,6 +47,17 @@ inline void Fill(SQLiteDatabase& db) {
     }
   }
   db.SQLExecute("COMMIT");
+}
+
+// The transfer file of every client, written by the program's export from
+// the program's database, which it fills first.
+inline QString ExportedFile(BenchProgram& program) {
+  Fill(*program.mConnection);
+  const QString file = program.mFolder.filePath("clients.ade");
+  QList<qint32> ids;
+  for (int client = 1; client <= kClients; ++client) ids.append(client);
+  clsDataTransfer().Export(file, ids);
+  return file;
 }
 
 }  // namespace TransferBenchData
