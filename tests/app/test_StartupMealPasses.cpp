@@ -7,6 +7,7 @@
 #include "maintenance/gui/MaintenanceWindows.h"
 
 #include <QPointer>
+#include <QTimer>
 #include <memory>
 
 namespace {
@@ -78,11 +79,28 @@ TEST_F(MainRoadTest, AfterAnUpgradeABigFilesWholeMealPassesComeOnceTheStartWindo
   auto observed = std::make_shared<ObservedMealPasses>(MaintenanceServices::Install(nullptr), DataPath());
   MaintenanceServices::Install(observed);
 
-  bool started = false;
-  const bool startWindowRan = WithModal<frmMainMenuClient>(
-      [&] { started = basMain::Main(); },
-      [&](frmMainMenuClient*) { EXPECT_TRUE(QTest::qWaitFor([&] { return observed->mDone; }, 60000)); }, 90000);
-  ASSERT_TRUE(startWindowRan) << "the start window never came";
+  // The start window closes once the passes are through; one that never
+  // comes or never closes ends the start after a while all the same.
+  bool startWindowShown = false;
+  bool activeAfterThePasses = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* start = qobject_cast<frmMainMenuClient*>(widget);
+      if (start == nullptr || !start->isVisible()) continue;
+      startWindowShown = true;
+      if (!observed->mDone) continue;
+      activeAfterThePasses = QTest::qWaitForWindowActive(start);
+      start->Close();
+    }
+  });
+  closer.start(10);
+  QTimer::singleShot(90000, &closer, [] {
+    ADD_FAILURE() << "the start did not end";
+    for (Window* window : Windows::FrontToBack()) window->Close();
+  });
+  const bool started = basMain::Main();
+  EXPECT_TRUE(startWindowShown) << "the start window never came";
   EXPECT_TRUE(started);
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('\n').toStdString();
   EXPECT_EQ(observed->mAsked, 1);
@@ -90,8 +108,10 @@ TEST_F(MainRoadTest, AfterAnUpgradeABigFilesWholeMealPassesComeOnceTheStartWindo
   EXPECT_TRUE(observed->mStartWindowPainted);
   EXPECT_EQ(observed->mCopiesBefore, 1);
   EXPECT_EQ(observed->mWholeAskedBefore, 2);
-  // Then the whole passes ran behind the health check's window.
+  // Then the whole passes ran behind the health check's window, which
+  // handed the start window back.
   EXPECT_TRUE(observed->mCheckWindowShown);
+  EXPECT_TRUE(activeAfterThePasses);
   EXPECT_EQ(InDatabase(kCopies), QVariant(qlonglong(0)));
   EXPECT_EQ(InDatabase(kOrphanedNotes), QVariant(qlonglong(0)));
   EXPECT_EQ(InDatabase("select count(*) from MealDayCheck"), QVariant(qlonglong(0)));

@@ -80,8 +80,12 @@ bool Main() {
   }
   const std::shared_ptr<mudtAdminUser> nobody = mobjAdmin;
   // Whole passes of the meal checks over a big file (its first start after
-  // an upgrade) wait until the user sees the first window.
-  first->AfterFirstPaint([] { MaintenanceServices::Current().PostLaunchMealCheck_ShowModal(); });
+  // an upgrade) wait until the user sees the first window, which their
+  // progress window then hands back.
+  first->AfterFirstPaint([first] {
+    MaintenanceServices::Current().PostLaunchMealCheck_ShowModal();
+    first->activateWindow();
+  });
   first->ShowModal();
   // A login window closed without a valid login (Cancel, or closed by the
   // system) leaves nobody logged in: the program does not go on.
