@@ -144,7 +144,7 @@ enum class MealDays { Unrecorded, Whole, Recorded, Left };
 
 struct MealDayRecord {
   MealDays mDays;
-  // The recorded writes of the kind, when the days are Recorded.
+  // The writes of the kind the record holds (none read without a record).
   qint64 mWrites = 0;
   // Whether the record held rows of the other kind.
   bool mOthers = true;
@@ -268,13 +268,12 @@ QString MealItemColumns(Database& data, const QString& prefix = QString()) {
 // at a time. "scanned" holds the clients read whole, "days" the others'
 // days, in the index's order.
 const char kWrittenItems[] =
-    "WITH written(UserID, Writes) AS MATERIALIZED (SELECT UserID, count(*) FROM MealDayCheck WHERE Kind = 1 GROUP BY "
-    "UserID), "
-    "scanned(UserID) AS MATERIALIZED (SELECT UserID FROM written WHERE UserID IS NOT NULL AND (SELECT count(*) FROM "
-    "MealItem "
-    "WHERE MealItem.UserID = written.UserID) <= 2 * Writes), "
-    "days(UserID, MealCode, Day) AS (SELECT UserID, MealCode, Day FROM MealDayCheck WHERE Kind = 1 AND (UserID IS "
-    "NULL OR UserID NOT IN (SELECT UserID FROM scanned)) GROUP BY 1, 2, 3 ORDER BY 1, 2, 3) ";
+    "WITH written(UserID, Writes) AS MATERIALIZED "
+    "(SELECT UserID, count(*) FROM MealDayCheck WHERE Kind = 1 GROUP BY UserID), "
+    "scanned(UserID) AS MATERIALIZED (SELECT UserID FROM written WHERE UserID IS NOT NULL AND "
+    "(SELECT count(*) FROM MealItem WHERE MealItem.UserID = written.UserID) <= 2 * Writes), "
+    "days(UserID, MealCode, Day) AS (SELECT UserID, MealCode, Day FROM MealDayCheck WHERE Kind = 1 AND "
+    "(UserID IS NULL OR UserID NOT IN (SELECT UserID FROM scanned)) GROUP BY 1, 2, 3 ORDER BY 1, 2, 3) ";
 // An item of a day in "days", as m.
 const char kItemOfTheDays[] =
     "days c CROSS JOIN MealItem m ON m.UserID IS c.UserID AND m.MealCode IS c.MealCode AND date(m.MealDate) IS c.Day";
