@@ -1,9 +1,27 @@
 #!/usr/bin/env bash
 # Builds Alimora (release) and starts it. Installs what is missing first.
+#   ./run.sh [--tier 1|2|3] [program arguments]
+# The tier chooses the edition (see "Editions" in the README): 2, the
+# delivered edition, unless --tier or ALIMORA_PRODUCT_TIER says otherwise.
+# Each tier builds in a folder of its own, so switching rebuilds nothing.
 set -euo pipefail
 cd "$(dirname "$0")"
+tier=${ALIMORA_PRODUCT_TIER:-2}
+if [[ "${1:-}" == --tier ]]; then
+  tier=${2:-}
+  shift 2 || shift $#
+fi
+case "$tier" in
+  1 | 2 | 3) ;;
+  *)
+    echo "run.sh: the tier is 1, 2 or 3, not \"$tier\"" >&2
+    exit 2
+    ;;
+esac
 ./scripts/install-deps.sh
-build_dir=${ALIMORA_RELEASE_DIR:-build-release}
-cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release
+default_dir=build-release
+[[ "$tier" == 2 ]] || default_dir=build-release-tier$tier
+build_dir=${ALIMORA_RELEASE_DIR:-$default_dir}
+cmake -S . -B "$build_dir" -G Ninja -DCMAKE_BUILD_TYPE=Release -DALIMORA_PRODUCT_TIER="$tier"
 cmake --build "$build_dir" --target alimora
 exec "$build_dir/alimora" "$@"

@@ -1,7 +1,8 @@
 #pragma once
 
-// The clients both transfer-file benchmarks use: 100 clients, each with 90
-// days of 6 meals, over 60 foods (half supplied, half made by users).
+// The clients both transfer-file benchmarks use: 100 clients as the wizard
+// makes them, each with 90 days of 6 meals, over 60 foods (half supplied,
+// half made by users) of food category 3.
 #include "BenchProgram.h"
 #include "framework/SQLiteDatabase.h"
 #include "transfer/clsDataTransfer.h"
@@ -16,11 +17,17 @@ constexpr int kDays = 90;
 constexpr int kMeals = 6;
 constexpr int kFoods = 60;
 
+// The rest of a client's profile, as the wizard fills it.
+constexpr const char* kProfileColumns =
+    "Gender, WeightGoals, BodyType, Profession, ProteinRequirements, BaseMetabolicRate, ProteinRatio, "
+    "CarbohydrateRatio, FatRatio";
+constexpr const char* kProfile = "1, 0, 1, 2, 1, 1800, 20, 50, 30";
+
 inline void Fill(SQLiteDatabase& db) {
   db.SQLExecute("BEGIN TRANSACTION");
   for (int food = 1; food <= kFoods; ++food) {
-    db.SQLExecute(QStringLiteral("INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Protein, Master, "
-                                 "TransferID) VALUES (%1, 3, 'Food %1', %2, 1.5, 4.25, %3, 'F%1')")
+    db.SQLExecute(QStringLiteral("INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Protein, ServingSize, "
+                                 "Master, TransferID) VALUES (%1, 3, 'Food %1', %2, 1.5, 4.25, 1, %3, 'F%1')")
                       .arg(food % 2 ? food : -100000 - food)
                       .arg(40.0 + food)
                       .arg(food % 2));
@@ -29,11 +36,10 @@ inline void Fill(SQLiteDatabase& db) {
   }
   db.SQLExecute("INSERT INTO Measure VALUES (3, '100 g')");
   for (int client = 1; client <= kClients; ++client) {
-    // With the ratios every client the wizard stores has.
     db.SQLExecute(QStringLiteral("INSERT INTO [User] (UserID, FirstName, LastName, BirthDate, Weight, Height, Notes, "
-                                 "TransferID, CarbohydrateRatio, FatRatio, ProteinRatio) VALUES (%1, 'First%1', "
-                                 "'Last%1', '1970-01-01 00:00:00', 70.5, 5.6, 'A note', 'T%1', 50, 30, 20)")
-                      .arg(client));
+                                 "TransferID, %1) VALUES (%2, 'First%2', 'Last%2', '1970-01-01 00:00:00', 70.5, 5.6, "
+                                 "'A note', 'T%2', %3)")
+                      .arg(QLatin1String(kProfileColumns), QString::number(client), QLatin1String(kProfile)));
     for (int day = 0; day < kDays; ++day) {
       const QString date = QDate(2024, 1, 1).addDays(day).toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
       for (int meal = 1; meal <= kMeals; ++meal) {

@@ -21,13 +21,16 @@ namespace {
 
 using namespace TransferBenchData;
 
-// A fresh database of the built-in schema, removed when done.
+// A fresh database of the built-in schema with the food category every
+// database supplies, removed when done.
 struct Target {
   explicit Target(const QString& path) : mPath(path) {
     QFile::remove(mPath);
     mConnection = std::make_shared<SQLiteDatabase>(FolderItem(mPath));
     mConnection->CreateDatabaseFile();
     BuiltInSchema::CreateTables(*mConnection);
+    mConnection->SQLExecute("INSERT INTO FoodCategory (CategoryID, Name) VALUES (3, 'Vegetables')");
+    mConnection->Commit();
   }
   ~Target() {
     mConnection->Close();
@@ -68,14 +71,15 @@ void PlainInserts(sqlite3* db) {
   sqlite3_stmt* food = nullptr;
   sqlite3_stmt* measure = nullptr;
   sqlite3_stmt* item = nullptr;
+  const std::string users = std::string(
+                                "INSERT INTO User (UserID, FirstName, LastName, BirthDate, Weight, Height, "
+                                "Notes, TransferID, ") +
+                            kProfileColumns + ") VALUES (?, ?, ?, '1970-01-01 00:00:00', 70.5, 5.6, 'A note', ?, " +
+                            kProfile + ")";
+  sqlite3_prepare_v2(db, users.c_str(), -1, &user, nullptr);
   sqlite3_prepare_v2(db,
-                     "INSERT INTO User (UserID, FirstName, LastName, BirthDate, Weight, Height, Notes, TransferID, "
-                     "CarbohydrateRatio, FatRatio, ProteinRatio) VALUES (?, ?, ?, '1970-01-01 00:00:00', 70.5, 5.6, "
-                     "'A note', ?, 50, 30, 20)",
-                     -1, &user, nullptr);
-  sqlite3_prepare_v2(db,
-                     "INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Protein, Master, TransferID)"
-                     " VALUES (?, 3, ?, ?, 1.5, 4.25, ?, ?)",
+                     "INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Protein, ServingSize, Master, "
+                     "TransferID) VALUES (?, 3, ?, ?, 1.5, 4.25, 1, ?, ?)",
                      -1, &food, nullptr);
   sqlite3_prepare_v2(db, "INSERT INTO FoodMeasure VALUES (?, 3, 100)", -1, &measure, nullptr);
   sqlite3_prepare_v2(db, "INSERT INTO MealItem VALUES (?, ?, ?, ?, 150.5, '100 g', 1.5, 3)", -1, &item, nullptr);

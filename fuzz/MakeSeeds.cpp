@@ -41,18 +41,21 @@ QByteArray PreferencesFile(const QList<std::pair<QString, QVariant>>& values) {
   return file.readAll();
 }
 
-// A client file and a recipe file, written by the writer from a small database.
+// A client file and a recipe file, written by the writer from a small database
+// of clients as the wizard makes them; the fuzz target's database supplies
+// the food, categories, measure, exercise and activity they name.
 void WriteTransferFiles(const QDir& corpus) {
   QTemporaryDir folder;
   auto connection = std::make_shared<SQLiteDatabase>(FolderItem(folder.filePath(QStringLiteral("seed.rsd"))));
   if (!connection->CreateDatabaseFile()) Fuzz::Fail("cannot create a database");
   BuiltInSchema::CreateTables(*connection);
   connection->SQLExecute(QStringLiteral(
-      "INSERT INTO User (UserID, FirstName, LastName, BirthDate, Weight, Notes) VALUES"
-      " (1, 'Zoë', 'O''Brien', '1980-03-07 00:00:00', 70.5, 'two' || char(13, 10) || 'lines'), (2, 'Jo', 'Smith',"
-      " NULL, 80, '');"
-      "INSERT INTO Food (FoodID, CategoryID, Name, Calories, Master) VALUES (10, 2, 'Apple', 47.5, 1),"
-      " (-100001, 5, 'Oat bar', 52.0, 0);"
+      "INSERT INTO User (UserID, FirstName, LastName, BirthDate, Weight, Gender, Height, WeightGoals, BodyType,"
+      " Profession, ProteinRequirements, BaseMetabolicRate, ProteinRatio, CarbohydrateRatio, FatRatio, Notes) VALUES"
+      " (1, 'Zoë', 'O''Brien', '1980-03-07 00:00:00', 70.5, 1, 5.5, 2, 1, 3, 1, 1400.5, 20, 50, 30,"
+      " 'two' || char(13, 10) || 'lines'), (2, 'Jo', 'Smith', NULL, 180, 0, 6, 0, 0, 0, 0, 2400, 25, 45, 30, '');"
+      "INSERT INTO Food (FoodID, CategoryID, Name, Calories, ServingSize, Master) VALUES"
+      " (10, 2, 'Apple', 47.5, 1, 1), (-100001, 5, 'Oat bar', 52.0, 40, 0);"
       "INSERT INTO Measure VALUES (3, '100 g'), (7, '1 oz');"
       "INSERT INTO FoodMeasure VALUES (-100001, 3, 100.0), (10, 7, 28.35);"
       "INSERT INTO MealItem VALUES (1, '2024-03-13 00:00:00', 1, -100001, 50.0, '100 g', 0.5, 3),"

@@ -1,10 +1,13 @@
 // The transfer-file importer over any file, into a fresh copy of a database
-// of the built-in schema: a file is imported whole or refused with a message,
-// a refused file leaves every row as it was and no transaction open, and an
-// imported one never leaves two clients on one transfer identifier nor a
-// meal item of a client or food that is not there, nor a number that is not
-// finite or lies outside its column's range (ValueRanges); imported a second
-// time, it changes no row but the record of the meal days written to.
+// of the built-in schema: a file is imported whole or refused with a message
+// of one line, a refused file leaves every row as it was and no transaction
+// open, and an imported one never leaves two clients on one transfer
+// identifier nor a meal item of a client or food that is not there, nor a
+// value its column does not take (ValueRanges: a number not finite or
+// outside its range, a flag but 0 or 1, a one-line text with a line break or
+// a control character, a date outside its years, nothing where the column
+// needs a value, shares that do not add up); imported a second time, it
+// changes no row but the record of the meal days written to.
 #include "FuzzSupport.h"
 #include "core/RuntimeException.h"
 #include "data/BuiltInSchema.h"
@@ -14,6 +17,7 @@
 #include "transfer/clsImporter_Ade5.h"
 
 #include <QCryptographicHash>
+#include <QDate>
 #include <QDir>
 #include <QFile>
 #include <QTemporaryDir>
@@ -34,10 +38,14 @@ const QString& Template() {
     SQLiteDatabase db{FolderItem(made)};
     if (!db.CreateDatabaseFile()) Fuzz::Fail("cannot create the template", db.ErrorMessage());
     BuiltInSchema::CreateTables(db);
-    db.SQLExecute(
-        QStringLiteral("INSERT INTO Food (FoodID, CategoryID, Name, Master) VALUES (10, 2, 'Apple', 1);"
-                       "INSERT INTO Measure VALUES (7, '1 oz');"
-                       "INSERT INTO Exercise VALUES (5, 'Bench press', 1, NULL);"));
+    // The supplied rows the seeds name, as every database has them.
+    db.SQLExecute(QStringLiteral(
+        "INSERT INTO Food (FoodID, CategoryID, Name, Calories, ServingSize, Master) VALUES (10, 2, 'Apple', 47.5, 1, "
+        "1);"
+        "INSERT INTO Measure VALUES (7, '1 oz');"
+        "INSERT INTO Exercise VALUES (5, 'Bench press', 1, NULL);"
+        "INSERT INTO FoodCategory (CategoryID, Name) VALUES (2, 'Fruits'), (5, 'Grains');"
+        "INSERT INTO ExerciseEnergyNeeds VALUES (12, 'Yoga', 200);"));
     db.Commit();
     db.Close();
     return made;
@@ -76,23 +84,59 @@ QByteArray Rows(SQLiteDatabase& db, bool withMealDays = true) {
   return hash.result();
 }
 
-// Fails on a stored number of an imported column that is not a finite
-// number within the column's range.
-void CheckStoredNumbers(SQLiteDatabase& db) {
+// Fails on a stored value of an imported column that the column does not
+// take: a number not finite or outside its range, a flag other than 0 and 1,
+// a control character in a text (a note may hold line breaks and TABs), a
+// date outside its years (a birth date of today or later), and NULL or a
+// blank text where the column needs a value.
+void CheckStoredValues(SQLiteDatabase& db) {
+  const QString today = QDate::currentDate().toString(Qt::ISODate);
   for (const ValueRanges::Column& column : ValueRanges::ImportedColumns()) {
-    if (column.Of != ValueRanges::Kind::Number && column.Of != ValueRanges::Kind::Identifier) continue;
     const RecordSetRef rows = db.SQLSelect(QStringLiteral("SELECT typeof(\"%1\"), \"%1\" FROM \"%2\"")
                                                .arg(QLatin1String(column.Name), QLatin1String(column.Table)));
     if (db.Error() || !rows) Fuzz::Fail("cannot read the column", QLatin1String(column.Name));
     for (; !rows->Eof(); rows->MoveNext()) {
       const QString type = rows->IdxField(1).StringValue();
-      if (type == QStringLiteral("null")) continue;
+      const QString value = rows->IdxField(2).StringValue();
       const QString where =
           QStringLiteral("%1.%2 = %3")
-              .arg(QLatin1String(column.Table), QLatin1String(column.Name), rows->IdxField(2).StringValue());
-      if (type != QStringLiteral("integer") && type != QStringLiteral("real")) Fuzz::Fail("a number stored as", where);
-      if (!ValueRanges::Holds(column.Numbers, rows->IdxField(2).DoubleValue())) {
-        Fuzz::Fail("a number outside its column's range:", where);
+              .arg(QLatin1String(column.Table), QLatin1String(column.Name), TransferFormat::ShownValue(value));
+      if (type == QStringLiteral("null")) {
+        if (column.Required) Fuzz::Fail("no value where the column needs one:", where);
+        continue;
+      }
+      switch (column.Of) {
+        case ValueRanges::Kind::Number:
+        case ValueRanges::Kind::Identifier:
+          if (type != QStringLiteral("integer") && type != QStringLiteral("real")) {
+            Fuzz::Fail("a number stored as", where);
+          }
+          if (!ValueRanges::Holds(column.Numbers, rows->IdxField(2).DoubleValue())) {
+            Fuzz::Fail("a number outside its column's range:", where);
+          }
+          break;
+        case ValueRanges::Kind::Flag:
+          if (value != QStringLiteral("0") && value != QStringLiteral("1")) Fuzz::Fail("a flag of", where);
+          break;
+        case ValueRanges::Kind::Text:
+        case ValueRanges::Kind::Note: {
+          const bool note = column.Of == ValueRanges::Kind::Note;
+          for (const QChar c : value) {
+            if (TransferFormat::IsControl(c) && !(note && (c == u'\r' || c == u'\n' || c == u'\t'))) {
+              Fuzz::Fail("a control character in", where);
+            }
+          }
+          if (column.Required && value.trimmed().isEmpty()) Fuzz::Fail("a blank text where a name is needed:", where);
+          break;
+        }
+        case ValueRanges::Kind::Date: {
+          const int year = value.left(4).toInt();
+          if (type != QStringLiteral("text") || year < column.Numbers.Low || year > column.Numbers.High ||
+              (column.Past && value.left(10) >= today)) {
+            Fuzz::Fail("a date outside its years:", where);
+          }
+          break;
+        }
       }
     }
     rows->Close();
@@ -135,6 +179,11 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
       importer.Import();
     } catch (const RuntimeException& error) {
       if (error.Message.isEmpty()) Fuzz::Fail("a file was refused without a message");
+      // A message shows a value with its line breaks written out; only the
+      // file-reading template parts its lines with CR.
+      if (error.ErrorNumber != -2 && (error.Message.contains(u'\n') || error.Message.contains(u'\r'))) {
+        Fuzz::Fail("a refusal of more than one line:", error.Message);
+      }
       return error;
     }
     return std::nullopt;
@@ -153,7 +202,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               "SELECT UserID || ' ' || FoodID FROM MealItem WHERE UserID NOT IN (SELECT UserID FROM "
               "User) OR FoodID NOT IN (SELECT FoodID FROM Food)");
     if (stray) Fuzz::Fail("a meal item names a client or food that is not there", *stray);
-    CheckStoredNumbers(db);
+    CheckStoredValues(db);
+    // The shares of a client's targets add up as the windows make them.
+    const std::optional<QString> shares =
+        First(db,
+              "SELECT 'CustomDietaryValues ' || UserID FROM CustomDietaryValues WHERE ProteinRatio + FatRatio + "
+              "CarbohydrateRatio <> 100 UNION ALL SELECT 'User ' || UserID FROM User WHERE ProteinRatio + FatRatio + "
+              "CarbohydrateRatio NOT IN (0, 99, 100, 101)");
+    if (shares) Fuzz::Fail("shares that do not add up to 100 %:", *shares);
     // The same file again finds everything it brought; a recipe file is
     // refused for the names it brought.
     const QByteArray imported = Rows(db, false);

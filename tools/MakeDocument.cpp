@@ -15,6 +15,12 @@
 //   | a | b | c |         a table row in a grid; the first row of a table is bold
 //   %columns 0.5 0.25 ... the column widths (fractions) of the next table
 //   %page                 a page break
+//   %picture file [width] a picture (a PNG beside the source, or in a folder
+//                         of it), the width in inches (6 unless given)
+//   %footer text          the line at the foot of every page (by default
+//                         the note that the document is general information)
+//   %include file         the lines of another source (beside this one, or in
+//                         a folder of it), read as if they stood here
 //   any other text        running text; lines until a blank line are one paragraph
 // In a table row an empty cell beside text is room to write an answer, two
 // lines high, and a cell "[n lines]" room of n lines; a row of empty cells
@@ -32,6 +38,7 @@
 #include "core/UserPrompt.h"
 #include "core/VarTypes.h"
 #include "data/clsDatabase.h"
+#include "framework/Picture.h"
 #include "framework/SQLiteDatabase.h"
 #include "reports/LibraryDocuments.h"
 #include "reports/PDFGraphics.h"
@@ -43,6 +50,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QGuiApplication>
 #include <QHash>
 #include <QRegularExpression>
@@ -51,6 +59,7 @@
 #include <QStringList>
 #include <QTemporaryDir>
 #include <algorithm>
+#include <cmath>
 #include <cstdio>
 #include <exception>
 #include <memory>
@@ -81,7 +90,7 @@ struct TableHeading {
 
 class DocumentBuilder {
 public:
-  explicit DocumentBuilder(clsReport& report) : mReport(report) {}
+  DocumentBuilder(clsReport& report, const QString& folder) : mReport(report), mFolder(folder) {}
 
   void Line(const QString& raw) {
     const QString line = raw.trimmed();
@@ -99,6 +108,12 @@ public:
     } else if (line == QStringLiteral("%page")) {
       FlushParagraph();
       mReport.AddPageBreak();
+    } else if (line.startsWith(QStringLiteral("%picture "))) {
+      FlushParagraph();
+      AddPicture(line.mid(9).split(u' ', Qt::SkipEmptyParts));
+    } else if (line.startsWith(QStringLiteral("%footer "))) {
+      FlushParagraph();
+      mFooter = line.mid(8).trimmed();
     } else if (line.startsWith(QStringLiteral("## "))) {
       FlushParagraph();
       mKeeps.push_back(Keep{qsizetype(mReport.Body.size()), 0});
@@ -128,6 +143,7 @@ public:
   }
 
   QString Title() const { return mTitle; }
+  QString Footer() const { return mFooter; }
 
   // Lays the document out on the surface until no heading is parted from
   // what follows it and every page a table runs onto begins with the
@@ -141,6 +157,24 @@ public:
   }
 
 private:
+  // A picture of the file, as wide as asked and as high as its shape makes
+  // it; one that cannot be read fails the document.
+  void AddPicture(const QStringList& words) {
+    if (words.isEmpty()) throw RuntimeException(-1, QStringLiteral("%picture names no file"));
+    const QString path = QDir(mFolder).filePath(words[0]);
+    const PictureRef picture = Picture::Open(path);
+    if (!picture || picture->Width() <= 0) throw RuntimeException(-1, QStringLiteral("cannot read ") + path);
+    const double inches = words.size() > 1 ? words[1].toDouble() : 6.0;
+    const qint64 width = qint64(std::lround(std::max(inches, 1.0) * 72));
+    const qint64 height = qint64(std::lround(double(width) * double(picture->Height()) / double(picture->Width())));
+    mReport.AddPicture(picture, false, 0, 0, width, height);
+    // A heading keeps its text and a picture on its page, not more: a group
+    // of pictures may be taller than a page.
+    Kept();
+    mKeepContent = 0;
+    mReport.AddRowSpace(Font(6, false), Qt::white, 1);
+  }
+
   void FlushParagraph() {
     if (mParagraph.isEmpty()) return;
     mReport.SetParagraph(true, Font(11, false), mParagraph.join(u' '));
@@ -174,9 +208,10 @@ private:
   bool KeepHeadingsWithTheirText() {
     for (const Keep& keep : mKeeps) {
       if (keep.Last <= keep.First || PageOf(keep.First) == PageOf(keep.Last)) continue;
-      // Already the first on its page: the group is taller than a page can
-      // help.
+      // Already the first on its page, or after a break made for it: the
+      // group is taller than a page can help.
       if (mReport.PageIndexes.key(keep.First, 0) != 0) continue;
+      if (keep.First > 0 && dynamic_cast<clsReportPageBreak*>(mReport.Body[size_t(keep.First - 1)].get())) continue;
       Insert(keep.First, {std::make_shared<clsReportPageBreak>()});
       return true;
     }
@@ -272,6 +307,9 @@ private:
   }
 
   clsReport& mReport;
+  QString mFolder;
+  QString mFooter = QStringLiteral(
+      "General information for education. Your consultant can help you fit it to your own needs and health.");
   QStringList mParagraph;
   QStringList mColumns;
   bool mInTable = false;
@@ -290,11 +328,37 @@ bool ReplaceWith(const QString& building, const QString& output) {
   return QFile::rename(building, output);
 }
 
+// The lines of a source with its includes in their places, which name
+// files of the folder given; none when a file cannot be read (why in the
+// failure) or includes itself.
+std::optional<QStringList> SourceLines(const QString& path, const QString& folder, QString& failure,
+                                       QStringList within = {}) {
+  QFile source(path);
+  if (within.contains(path) || !source.open(QIODevice::ReadOnly | QIODevice::Text)) {
+    failure = path + QStringLiteral(": ") +
+              (within.contains(path) ? QStringLiteral("includes itself") : source.errorString());
+    return std::nullopt;
+  }
+  within << path;
+  QStringList lines;
+  for (const QString& line : QString::fromUtf8(source.readAll()).split(u'\n')) {
+    if (!line.trimmed().startsWith(QStringLiteral("%include "))) {
+      lines << line;
+      continue;
+    }
+    const QString included = QDir(folder).filePath(line.trimmed().mid(9).trimmed());
+    const std::optional<QStringList> more = SourceLines(included, folder, failure, within);
+    if (!more) return std::nullopt;
+    lines << *more << QString();
+  }
+  return lines;
+}
+
 int MakeTextDocument(const QString& sourcePath, const QString& output) {
-  QFile source(sourcePath);
-  if (!source.open(QIODevice::ReadOnly | QIODevice::Text))
-    return Fail(sourcePath + QStringLiteral(": ") + source.errorString());
-  const QStringList lines = QString::fromUtf8(source.readAll()).split(u'\n');
+  QString failure;
+  const std::optional<QStringList> read = SourceLines(sourcePath, QFileInfo(sourcePath).absolutePath(), failure);
+  if (!read) return Fail(failure);
+  const QStringList& lines = *read;
 
   try {
     clsReport report;
@@ -302,17 +366,14 @@ int MakeTextDocument(const QString& sourcePath, const QString& output) {
     report.MarginLeft = report.MarginRight = 0.85;
     report.DefaultFont = Font(11, false);
     report.MakePage();
-    DocumentBuilder builder(report);
+    DocumentBuilder builder(report, QFileInfo(sourcePath).absolutePath());
     for (const QString& line : lines) builder.Line(line);
     builder.Finish();
     if (builder.Title().isEmpty()) return Fail(sourcePath + QStringLiteral(": no title line (# Title)"));
     report.SetCaption(builder.Title());
     report.MakePageFooter();
     report.AddLine();
-    report.AddRow(Font(8, false, QColor(0x60, 0x60, 0x60)), Qt::white, QStringLiteral("<1"),
-                  QStringLiteral("General information for education. Your consultant can help you fit it to your own "
-                                 "needs and health."),
-                  true);
+    report.AddRow(Font(8, false, QColor(0x60, 0x60, 0x60)), Qt::white, QStringLiteral("<1"), builder.Footer(), true);
 
     const auto pdf = std::make_shared<PDFGraphics>(612, 792);
     builder.Paginate(pdf);

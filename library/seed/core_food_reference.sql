@@ -1,6 +1,7 @@
 -- Measures and the food categories that recipes and the food lists rely on.
--- Measure 3 is 100 g: the serving a recipe's summary food is kept in and the
--- 100 g measure of a supplied food; measure 9 is the gram measure. 36 to 38
+-- Measure 3 is the 100 g measure of a supplied food; measure 9 is the gram
+-- measure. 44 "serving" weighs the serving of a user's recipe or weighed
+-- user food, whose values are per serving. 36 to 38
 -- are the package measures that the database checks expect in every
 -- database. 40 to 43 and 7 are the household measures of the supplied foods
 -- (cup 240 ml, teaspoon 5 ml, tablespoon 15 ml, one piece or slice), each
@@ -15,6 +16,7 @@ INSERT INTO Measure (MeasureID, Description) VALUES (40, 'cup');
 INSERT INTO Measure (MeasureID, Description) VALUES (41, 'teaspoon');
 INSERT INTO Measure (MeasureID, Description) VALUES (42, 'piece');
 INSERT INTO Measure (MeasureID, Description) VALUES (43, 'slice');
+INSERT INTO Measure (MeasureID, Description) VALUES (44, 'serving');
 -- Category 66 holds the summary foods of recipes, the supplied recipes' too;
 -- 69 is the restaurant category that the database checks keep under that
 -- number (68 stays free).

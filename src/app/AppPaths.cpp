@@ -1,7 +1,12 @@
 #include "app/AppPaths.h"
 
+#include "app/basMain.h"
+#include "app/clsRegistry.h"
+#include "framework/FileDialogs.h"
+
 #include <QCoreApplication>
 #include <QDir>
+#include <QFileInfo>
 #include <QStandardPaths>
 
 namespace AppPaths {
@@ -56,6 +61,20 @@ std::optional<FolderItem> GetPreferencesFolder() {
 
 std::optional<FolderItem> GetDocumentsFolder() {
   return ConfiguredOr("ALIMORA_DOCUMENTS_DIR", QStandardPaths::DocumentsLocation);
+}
+
+void InstallFileDialogFolders() {
+  static const QString kLastSaveFolder = QStringLiteral("LastSaveFolder");
+  FileDialogs::Folders folders;
+  folders.Start = [] {
+    const QString last = basMain::Registry().GetPreference(kLastSaveFolder, QString()).toString();
+    if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
+    const std::optional<FolderItem> documents = GetDocumentsFolder();
+    if (documents && documents->Directory()) return documents->NativePath();
+    return QDir::homePath();
+  };
+  folders.SavedTo = [](const QString& folder) { basMain::Registry().SetPreference(kLastSaveFolder, folder); };
+  FileDialogs::InstallFolders(std::move(folders));
 }
 
 }  // namespace AppPaths

@@ -34,4 +34,9 @@ std::optional<FolderItem> GetPreferencesFolder();
 // system gives none.
 std::optional<FolderItem> GetDocumentsFolder();
 
+// Where the file dialogs open: the folder a file was last saved into (the
+// preference "LastSaveFolder", while that folder exists), else the user's
+// documents folder; each save remembers its folder there.
+void InstallFileDialogFolders();
+
 }  // namespace AppPaths

@@ -1,5 +1,6 @@
 #include "body/BodyCompositionPage.h"
 
+#include "body/BodyRanges.h"
 #include "clients/basCalculations.h"
 #include "core/VarTypes.h"
 #include "data/clsBodyComposition.h"
@@ -102,30 +103,30 @@ void SetValue(clsBodyComposition& entry, Site site, double value) { entry.*RowOf
 
 namespace {
 
-// Both messages name the range taken: a text that is no number, or one
-// below 0, is refused by the value message, which must say what to enter.
-FieldRule RangeRule(double low, double high, const QString& range, const QString& value) {
-  const QString between = QStringLiteral("a number between %1 and %2").arg(low).arg(high);
-  return {low, high, range.arg(between), value.arg(between)};
+// Both messages name the range taken, in the unit typed: a text that is no
+// number, or one below 0, is refused by the value message, which must say
+// what to enter.
+FieldRule RangeRule(const BodyRanges::UnitRange& range, const QString& rangeMessage, const QString& valueMessage) {
+  const QString between = range.Text();
+  return {range.Least, range.Most, rangeMessage.arg(between), valueMessage.arg(between)};
 }
 
 }  // namespace
 
-FieldRule RuleOf(const QString& fieldName) {
+FieldRule RuleOf(const QString& fieldName, UnitTypeEnum unit) {
   const std::optional<Site> site = SiteOfName(SiteNameOfField(fieldName));
   if (site == Site::Weight) {
-    return RangeRule(1, 990, QStringLiteral("Invalid Weight. Please enter %1."),
+    return RangeRule(BodyRanges::Weight(unit), QStringLiteral("Invalid Weight. Please enter %1."),
                      QStringLiteral("Please enter a valid Weight, %1."));
   }
   if (site == Site::BodyFat) {
-    return RangeRule(1, 99, QStringLiteral("Invalid Body Fat Percentage. Please enter %1."),
+    return RangeRule(BodyRanges::BodyFat(), QStringLiteral("Invalid Body Fat Percentage. Please enter %1."),
                      QStringLiteral("Please enter a valid Body Fat percentage, %1."));
   }
-  const QString range = QStringLiteral("Invalid measurement. Please enter %1 in the selected field.");
-  const QString value = QStringLiteral("Please enter a valid measurement in the selected field, %1.");
   // The one-site caliper reading may be as small as 1 mm.
-  if (fieldName == FieldName(kOneSitePage, Site::Supraillium)) return RangeRule(1, 60, range, value);
-  return RangeRule(3, 60, range, value);
+  return RangeRule(BodyRanges::Skinfold(fieldName == FieldName(kOneSitePage, Site::Supraillium)),
+                   QStringLiteral("Invalid measurement. Please enter %1 in the selected field."),
+                   QStringLiteral("Please enter a valid measurement in the selected field, %1."));
 }
 
 // The patterns keep the minus sign: a stored value below zero must load as

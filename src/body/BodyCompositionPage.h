@@ -75,10 +75,11 @@ struct FieldRule {
   QString RangeErrorMessage;
   QString ValueErrorMessage;
 };
-// The rule of a field by its name: weights 1 to 990, skinfolds 3 to 60
-// except the one-site suprailiac field (1 to 60), body fat 1 to 99. Both
-// messages name the range.
-FieldRule RuleOf(const QString& fieldName);
+// The rule of a field by its name, in the unit it is typed in: weights as
+// BodyRanges::Weight of the display unit, skinfolds 3 to 60 mm except the
+// one-site suprailiac field (1 to 60 mm), body fat as BodyRanges::BodyFat.
+// Both messages name the range and its unit.
+FieldRule RuleOf(const QString& fieldName, basMain::UnitTypeEnum unit);
 
 // The text a field shows for a stored value: a weight in pounds as
 // "-000.00" in pounds, or in kilograms (pounds / 2.2) as "-00.00" in any

@@ -1,6 +1,7 @@
 #include "body/BodyFatFigures.h"
 
 #include "body/BodyCompositionPage.h"
+#include "body/BodyRanges.h"
 #include "clients/basCalculations.h"
 #include "core/VarTypes.h"
 #include "data/clsBodyComposition.h"
@@ -38,15 +39,16 @@ double Percent(const clsBodyComposition& entry, const Client& client, const Null
 
 Figures CalcFat(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf, clsDatabase* db) {
   const double percent = Percent(entry, client, asOf, db);
-  // A percentage that is not a number fails the test as well.
-  if (!(entry.Weight > 0) || !(percent > 0)) {
+  if (!(entry.Weight > 0) || percent == 0) {
     Figures blank;
     const double limit = basCalculations::OneSiteFoldLimit(client.Gender);
     blank.FoldOutsideMethod = entry.SiteMethod == SiteMethodEnum::OneSite && limit > 0 &&
                               BodyCompositionPage::Value(entry, BodyCompositionPage::Site::Supraillium) > limit;
     return blank;
   }
-  return {false, percent, basCalculations::FatWeight(entry.Weight, percent),
+  // A percentage that is not a number is out of the range as well.
+  if (!BodyRanges::IsBodyFat(percent)) return {true, true, percent, 0, 0};
+  return {false, false, percent, basCalculations::FatWeight(entry.Weight, percent),
           basCalculations::LeanWeight(entry.Weight, percent)};
 }
 

@@ -24,6 +24,9 @@ struct Client {
 
 struct Figures {
   bool Blank = true;
+  // Blank although the method gave a percentage: one outside the body-fat
+  // range (BodyRanges), which is shown as no figure ("n/a").
+  bool OutOfRange = false;
   double Percent = 0;
   double FatPounds = 0;
   double LeanPounds = 0;
@@ -48,10 +51,11 @@ double Percent(const clsBodyComposition& entry, const Client& client, const Null
 // entry.BodyFatPct. The client's age is taken on asOf. Blank when the
 // method gives no figure (weight only, another value, three sites for a
 // gender other than male or female), when the weight is not above 0 or
-// when the percentage is not above 0 (a percentage that is not a number
-// included), and for a one-site fold past the method's limit. The
-// three-site tables are those of db, or of basMain::ALDB when db is null; a
-// failure reading them reaches the caller.
+// when the percentage is 0 (none), for a one-site fold past the method's
+// limit (FoldOutsideMethod); and, OutOfRange, when it lies outside the
+// body-fat range (BodyRanges::BodyFat), a percentage that is not a number
+// included. The three-site tables are those of db, or of basMain::ALDB when
+// db is null; a failure reading them reaches the caller.
 Figures CalcFat(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf,
                 clsDatabase* db = nullptr);
 

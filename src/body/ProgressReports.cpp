@@ -28,6 +28,8 @@ void MakeGraphReport(clsReport& report, const clsLineChart& chart, const QString
   report.DefaultFont = std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), 12, Qt::black, false, false, false);
   report.DefaultBackColor = QColor(255, 255, 255);
   report.MarginTop = report.MarginBottom = report.MarginLeft = report.MarginRight = 0.5;
+  // "Lee, Ann" is named "Lee Ann" as every client's saved report is.
+  report.NoteFileReport(QString(clientName).remove(u','), title, NullableDate::Now());
   report.MakeReportHeader();
   report.SetTextAlign(2);
   report.SetFontSize(18);
@@ -55,6 +57,8 @@ void MakeGoalsReport(clsReport& report, clsReports& builder, const GoalsFigures&
   const QColor white(255, 255, 255);
 
   report.MarginTop = report.MarginBottom = report.MarginLeft = report.MarginRight = 0.5;
+  report.NoteFileReport(QString(figures.ClientName).remove(u','), QStringLiteral("Goals and Tracking"),
+                        NullableDate::Now());
   report.MakeReportHeader();
   builder.MakeHeader(report);
   report.SetParagraph(false, nullptr, QString());
@@ -67,7 +71,11 @@ void MakeGoalsReport(clsReport& report, clsReports& builder, const GoalsFigures&
   report.SetFontBold(false);
   report.SetParagraph(false, nullptr, figures.ClientName);
   report.SetParagraph(false, nullptr, QString());
-  report.SetParagraph(false, nullptr, QStringLiteral("Goal Weight: ") + figures.GoalWeight + u' ' + weightUnit);
+  // A unit without a figure would read as a weight of nothing.
+  report.SetParagraph(
+      false, nullptr,
+      QStringLiteral("Goal Weight: ") +
+          (figures.GoalWeight.trimmed().isEmpty() ? QString() : figures.GoalWeight + u' ' + weightUnit));
   report.SetParagraph(false, nullptr, QStringLiteral("Goal Date: ") + figures.GoalDate);
 
   report.MakePage();

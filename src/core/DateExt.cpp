@@ -8,6 +8,7 @@
 
 #include <QLocale>
 #include <QRegularExpression>
+#include <algorithm>
 
 namespace DateExt {
 namespace {
@@ -265,13 +266,114 @@ qint64 ExpandTwoDigitYear(qint64 twoDigitYear) {
   return year;
 }
 
-QString ShortDateFormatFullYear() {
+QString ShortDateFormatFullYear() { return ShortDateFormatFullYear(QLocale()); }
+
+QString ShortDateFormatFullYear(const QLocale& locale) {
   static const QRegularExpression twoYears(QStringLiteral("(?<!y)yy(?!y)"));
-  return QLocale().dateFormat(QLocale::ShortFormat).replace(twoYears, QStringLiteral("yyyy"));
+  return locale.dateFormat(QLocale::ShortFormat).replace(twoYears, QStringLiteral("yyyy"));
 }
 
 QString ShortDateFullYear(const NullableDate& date) {
   return QLocale().toString(date.Value().date(), ShortDateFormatFullYear());
+}
+
+namespace {
+
+// The order of day, month and year in a date form ("dMy", "Mdy", "yMd"),
+// quoted literal text left out.
+QString FieldOrder(const QString& form) {
+  static const QRegularExpression quoted(QStringLiteral("'[^']*'"));
+  const QString fields = QString(form).remove(quoted);
+  QList<std::pair<qsizetype, QChar>> found;
+  for (const QChar field : {QChar(u'd'), QChar(u'M'), QChar(u'y')}) {
+    const qsizetype at = fields.indexOf(field);
+    if (at < 0) return QStringLiteral("dMy");
+    found.append({at, field});
+  }
+  std::sort(found.begin(), found.end());
+  QString order;
+  for (const auto& [at, field] : found) order += field;
+  return order;
+}
+
+// The form with the month's short name written out, or none.
+QString MonthNamedOut(const QString& form) {
+  static const QRegularExpression shortName(QStringLiteral("(?<!M)MMM(?!M)"));
+  return form.contains(shortName) ? QString(form).replace(shortName, QStringLiteral("MMMM")) : QString();
+}
+
+// The mark a numeric form puts between its numbers, "/" for a form that names the month.
+QString NumberSeparator(const QString& form) {
+  if (form.contains(QStringLiteral("MMM"))) return QStringLiteral("/");
+  for (qsizetype at = 0; at < form.size(); ++at) {
+    const QChar c = form.at(at);
+    if (c.isLetter() || c == u'\'') continue;
+    if (at > 0 && form.at(at - 1).isLetter()) return QString(c);
+  }
+  return QStringLiteral("/");
+}
+
+}  // namespace
+
+QDate ReadTypedDate(const QString& text, const QLocale& locale) {
+  const QString typed = text.trimmed();
+  if (typed.isEmpty()) return {};
+  const QString form = ShortDateFormatFullYear(locale);
+  for (const QString& written : {form, MonthNamedOut(form)}) {
+    if (written.isEmpty()) continue;
+    const QDate date = locale.toDate(typed, written);
+    if (date.isValid()) return date;
+  }
+  // Three numbers with anything but letters between them.
+  QList<int> numbers;
+  QList<int> digits;
+  bool inNumber = false;
+  for (const QChar c : typed) {
+    if (c.isDigit()) {
+      if (!inNumber) {
+        numbers.append(0);
+        digits.append(0);
+      }
+      inNumber = true;
+      if (++digits.last() > 4) return {};
+      numbers.last() = numbers.last() * 10 + c.digitValue();
+    } else if (c.isLetter()) {
+      return {};
+    } else {
+      inNumber = false;
+    }
+  }
+  if (numbers.size() != 3) return {};
+  const QString order = digits[0] == 4 ? QStringLiteral("yMd") : FieldOrder(form);
+  int year = 0, month = 0, day = 0;
+  for (int i = 0; i < 3; ++i) {
+    const QChar field = order.at(i);
+    if (field == u'y') {
+      if (digits[i] != 4) return {};
+      year = numbers[i];
+    } else {
+      if (digits[i] > 2) return {};
+      (field == u'M' ? month : day) = numbers[i];
+    }
+  }
+  return QDate(year, month, day);
+}
+
+QStringList TypedDateForms(const QDate& example, const QLocale& locale) {
+  const QString form = ShortDateFormatFullYear(locale);
+  const QString separator = NumberSeparator(form);
+  QStringList numbers;
+  for (const QChar field : FieldOrder(form)) {
+    if (field == u'y') numbers << QString::number(example.year());
+    if (field == u'M') numbers << TwoDigits(example.month());
+    if (field == u'd') numbers << TwoDigits(example.day());
+  }
+  QStringList forms;
+  for (const QString& written :
+       {locale.toString(example, form), numbers.join(separator), example.toString(Qt::ISODate)}) {
+    if (!forms.contains(written)) forms << written;
+  }
+  return forms;
 }
 
 }  // namespace DateExt

@@ -2,9 +2,12 @@
 
 #include "framework/NullableDate.h"
 
+#include <QDate>
 #include <QString>
 #include <QStringList>
 #include <QVariant>
+
+class QLocale;
 
 // Date functions: day boundaries, fixed text forms, and reading clock times
 // and dates from text. Every function returns a new date and leaves its
@@ -51,6 +54,21 @@ QString DateValueAsShortDateUS(const QVariant& fieldValue, bool padded, const QS
 // date shown and read back (ToDate reads it) never moves to another century.
 QString ShortDateFormatFullYear();
 QString ShortDateFullYear(const NullableDate& date);  // 3/7/2024 in the US locale; raises for Nil
+QString ShortDateFormatFullYear(const QLocale& locale);
+
+// ---- a date typed into a date field ----
+
+// The day a user typed into a date field of the locale: the field's own form
+// (ShortDateFormatFullYear), that form with the month's name written out,
+// the day, month and year as numbers in the order of the locale's form with
+// the year in four digits ("15/03/1985" or "03/15/1985", any marks but
+// letters between them), or the year first ("1985-03-15"). Invalid for any
+// other text, a year of fewer digits and a day the month lacks.
+QDate ReadTypedDate(const QString& text, const QLocale& locale);
+// The forms ReadTypedDate takes, each written with the example day: the
+// field's own form, the numbers in the locale's order, the year first; a
+// form the locale writes like another is given once.
+QStringList TypedDateForms(const QDate& example, const QLocale& locale);
 
 // The full year of a two-digit year: the one that lies from 80 years before
 // to 19 years after the current year.

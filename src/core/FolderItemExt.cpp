@@ -15,4 +15,18 @@ std::optional<FolderItem> CoerceExtension(const std::optional<FolderItem>& item,
   }
 }
 
+QString CleanFileName(const QString& name) {
+  QString cleaned;
+  for (const QChar c : name) {
+    if (c.unicode() < 32 || c.unicode() == 127 || c == u'/' || c == u'\\' || c == u':') continue;
+    cleaned += c;
+  }
+  // Leading dots would hide the file, and a name of dots alone names a folder.
+  qsizetype start = 0;
+  while (start < cleaned.size() && (cleaned.at(start) == u'.' || cleaned.at(start) == u' ')) ++start;
+  cleaned = cleaned.mid(start).trimmed();
+  if (cleaned.isEmpty() || cleaned.size() > kMaxFileNameLength) return QString();
+  return cleaned;
+}
+
 }  // namespace FolderItemExt

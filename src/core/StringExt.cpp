@@ -195,6 +195,11 @@ QString ExtractTag(const QString& text, const QString& openTag, const QString& c
 
 // ---- searches, filters and trimming ----
 
+QString SearchText(const QString& typed) {
+  const qsizetype nul = typed.indexOf(QChar(0));
+  return nul < 0 ? typed : typed.left(nul);
+}
+
 qint64 FindAny(const QString& text, const QString& characters, qint64 start) {
   if (text.isEmpty() || characters.isEmpty()) return 0;
   const qint64 length = Len(text);

@@ -37,6 +37,9 @@ QString ExtractTag(const QString& text, const QString& openTag, const QString& c
 QString ExtractTag(const QString& text, const QString& openTag, const QString& closeTag, bool include);
 
 // ---- searches, filters and trimming ----
+// The text a search is made of: what stands before its first NUL character,
+// as the database engine reads a text (a NUL pasted into a search field).
+QString SearchText(const QString& typed);
 qint64 FindAny(const QString& text, const QString& characters, qint64 start);
 bool HasAll(const QString& text, qint64 start, const QStringList& words);
 QString FilterCharacters(const QString& text, const QString& characters, bool keep);

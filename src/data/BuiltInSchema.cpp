@@ -1237,16 +1237,21 @@ QStringList FoodMeasureRecordStatements() {
 // one row in RecipeSummaryCheck: a recipe, an ingredient or a food written
 // in what a total reads (or a summary food compares) may change a total.
 // A food's other columns, its name among them, change none, and nor does
-// a food that no recipe uses, as most of those an import brings.
-const char* const kRecipeSummaryTriggers[][2] = {
-    {"RecipeFoods_Inserted", "AFTER INSERT ON \"RecipeFoods\""},
-    {"RecipeFoods_Updated", "AFTER UPDATE ON \"RecipeFoods\""},
-    {"RecipeItem_Inserted", "AFTER INSERT ON \"RecipeItem\""},
-    {"RecipeItem_Updated", "AFTER UPDATE ON \"RecipeItem\""},
-    {"RecipeItem_Deleted", "AFTER DELETE ON \"RecipeItem\""},
-    {"Food_InsertedForRecipes", "AFTER INSERT ON \"Food\""},
-    {"Food_UpdatedForRecipes", "AFTER UPDATE ON \"Food\""},
-    {"Food_DeletedForRecipes", "AFTER DELETE ON \"Food\""},
+// a food that no recipe uses, as most of those an import brings; of its
+// measures only the weight of its serving ("serving", 44) counts.
+const char* const kRecipeSummaryTriggers[][3] = {
+    {"RecipeFoods_Inserted", "AFTER INSERT ON \"RecipeFoods\"", "1"},
+    {"RecipeFoods_Updated", "AFTER UPDATE ON \"RecipeFoods\"", "1"},
+    {"RecipeItem_Inserted", "AFTER INSERT ON \"RecipeItem\"", "1"},
+    {"RecipeItem_Updated", "AFTER UPDATE ON \"RecipeItem\"", "1"},
+    {"RecipeItem_Deleted", "AFTER DELETE ON \"RecipeItem\"", "1"},
+    {"Food_InsertedForRecipes", "AFTER INSERT ON \"Food\"", "1"},
+    {"Food_UpdatedForRecipes", "AFTER UPDATE ON \"Food\"", nullptr},
+    {"Food_DeletedForRecipes", "AFTER DELETE ON \"Food\"", "1"},
+    {"FoodMeasure_ServingInserted", "AFTER INSERT ON \"FoodMeasure\"", "NEW.\"MeasureID\" = 44"},
+    {"FoodMeasure_ServingUpdated", "AFTER UPDATE ON \"FoodMeasure\"",
+     "NEW.\"MeasureID\" = 44 OR OLD.\"MeasureID\" = 44"},
+    {"FoodMeasure_ServingDeleted", "AFTER DELETE ON \"FoodMeasure\"", "OLD.\"MeasureID\" = 44"},
 };
 
 // Whether a recipe uses the food of the row (NEW or OLD), as an ingredient
@@ -1258,38 +1263,49 @@ QString UsedByARecipe(const char* row) {
       .arg(QLatin1String(row));
 }
 
-// Each trigger with what follows "CREATE TRIGGER " in its statement. The
-// test of the record's row comes before the look-ups of the recipes.
-QList<std::pair<QString, QString>> RecipeSummaryTriggers() {
-  QStringList changed;
-  for (const QString& column :
-       QStringList{QStringLiteral("FoodID"), QStringLiteral("ServingSize")} + RecipeTotalColumns())
-    changed << QStringLiteral("NEW.\"%1\" IS NOT OLD.\"%1\"").arg(column);
-  QList<std::pair<QString, QString>> triggers;
-  for (const auto& [name, event] : kRecipeSummaryTriggers) {
-    const QLatin1String trigger(name);
-    QString first = QStringLiteral("1"), used;
-    if (trigger == QLatin1String("Food_InsertedForRecipes")) used = UsedByARecipe("NEW");
-    if (trigger == QLatin1String("Food_DeletedForRecipes")) used = UsedByARecipe("OLD");
-    if (trigger == QLatin1String("Food_UpdatedForRecipes")) {
-      first = changed.join(QStringLiteral(" OR "));
-      used = UsedByARecipe("NEW") + QStringLiteral(" OR ") + UsedByARecipe("OLD");
-    }
-    triggers.append({trigger, QStringLiteral("\"%1\" %2 WHEN (%3) AND NOT EXISTS (SELECT 1 FROM "
-                                             "\"RecipeSummaryCheck\")%4 BEGIN INSERT OR IGNORE INTO "
-                                             "\"RecipeSummaryCheck\" (\"Kind\") VALUES (1); END")
-                                  .arg(trigger, QLatin1String(event), first,
-                                       used.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(used))});
+// What follows "CREATE TRIGGER " in the statement of one of the record's
+// triggers. The test of the record's row comes before the look-ups of the
+// recipes.
+QString RecipeSummaryTriggerDefinition(const char* const (&trigger)[3]) {
+  const auto& [name, event, condition] = trigger;
+  const QLatin1String named(name);
+  QString when, used;
+  if (condition != nullptr) {
+    when = QString::fromLatin1(condition);
+  } else {
+    QStringList changed;
+    for (const QString& column :
+         QStringList{QStringLiteral("FoodID"), QStringLiteral("ServingSize")} + RecipeTotalColumns())
+      changed << QStringLiteral("NEW.\"%1\" IS NOT OLD.\"%1\"").arg(column);
+    when = changed.join(QStringLiteral(" OR "));
   }
+  if (named == QLatin1String("Food_InsertedForRecipes")) used = UsedByARecipe("NEW");
+  if (named == QLatin1String("Food_DeletedForRecipes")) used = UsedByARecipe("OLD");
+  if (named == QLatin1String("Food_UpdatedForRecipes"))
+    used = UsedByARecipe("NEW") + QStringLiteral(" OR ") + UsedByARecipe("OLD");
+  return QStringLiteral(
+             "\"%1\" %2 WHEN (%3) AND NOT EXISTS (SELECT 1 FROM \"RecipeSummaryCheck\")%4 BEGIN INSERT "
+             "OR IGNORE INTO \"RecipeSummaryCheck\" (\"Kind\") VALUES (1); END")
+      .arg(named, QLatin1String(event), when, used.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(used));
+}
+
+// The statement that makes one of the record's triggers.
+QString RecipeSummaryTrigger(const char* const (&trigger)[3]) {
+  return QStringLiteral("CREATE TRIGGER IF NOT EXISTS ") + RecipeSummaryTriggerDefinition(trigger) + u';';
+}
+
+// Each trigger with what follows "CREATE TRIGGER " in its statement.
+QList<std::pair<QString, QString>> RecipeSummaryTriggers() {
+  QList<std::pair<QString, QString>> triggers;
+  for (const auto& trigger : kRecipeSummaryTriggers)
+    triggers.append({QLatin1String(trigger[0]), RecipeSummaryTriggerDefinition(trigger)});
   return triggers;
 }
 
 QStringList RecipeSummaryRecordStatements() {
   QStringList statements = {
       QStringLiteral("CREATE TABLE IF NOT EXISTS \"RecipeSummaryCheck\"( \"Kind\" Integer PRIMARY KEY );")};
-  for (const auto& trigger : RecipeSummaryTriggers()) {
-    statements << QStringLiteral("CREATE TRIGGER IF NOT EXISTS ") + trigger.second + u';';
-  }
+  for (const auto& trigger : kRecipeSummaryTriggers) statements << RecipeSummaryTrigger(trigger);
   statements << QStringLiteral(
       "DELETE FROM \"RecipeSummaryCheck\"; INSERT INTO \"RecipeSummaryCheck\" (\"Kind\") VALUES (1);");
   return statements;
@@ -1361,16 +1377,26 @@ QString LookupIndexesOf(const QString& table) {
 }
 
 QString RecordTriggersOf(Database& connection, const QString& table) {
-  const RecordSetRef rows = connection.SQLSelect(
-      QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = 'FoodMeasureCheck'"));
-  if (connection.Error() || !rows || rows->Eof()) return QString();
-  const bool present = rows->IdxField(1).IntegerValue() > 0;
-  rows->Close();
-  if (!present) return QString();
+  const auto has = [&connection](const char* record) {
+    const RecordSetRef rows =
+        connection.SQLSelect(QStringLiteral("select count(*) from sqlite_master where type = 'table' and name = '%1'")
+                                 .arg(QLatin1String(record)));
+    if (connection.Error() || !rows || rows->Eof()) return false;
+    const bool present = rows->IdxField(1).IntegerValue() > 0;
+    rows->Close();
+    return present;
+  };
   const QString on = QStringLiteral(" ON \"%1\"").arg(table);
   QStringList statements;
-  for (const auto& trigger : kFoodMeasureTriggers) {
-    if (QLatin1String(trigger[1]).endsWith(on, Qt::CaseInsensitive)) statements << FoodMeasureTrigger(trigger);
+  if (has("FoodMeasureCheck")) {
+    for (const auto& trigger : kFoodMeasureTriggers) {
+      if (QLatin1String(trigger[1]).endsWith(on, Qt::CaseInsensitive)) statements << FoodMeasureTrigger(trigger);
+    }
+  }
+  if (has("RecipeSummaryCheck")) {
+    for (const auto& trigger : kRecipeSummaryTriggers) {
+      if (QLatin1String(trigger[1]).endsWith(on, Qt::CaseInsensitive)) statements << RecipeSummaryTrigger(trigger);
+    }
   }
   return statements.join(u' ');
 }

@@ -1,7 +1,5 @@
 #include "data/FoodAmounts.h"
 
-#include "data/clsMeasures.h"
-
 #include <QHash>
 #include <cmath>
 
@@ -45,25 +43,5 @@ double MaxAmount(const QString& column) {
 }
 
 bool IsWithinLimit(double value, double limit) { return std::isfinite(value) && value <= limit; }
-
-bool KeptInHundredGrams(qint64 foodId, const clsMeasures& measures) {
-  if (foodId > 0) return false;
-  const mudtMeasureRef hundred = measures.Item(clsMeasures::KeyOf(kHundredGramMeasure));
-  return hundred && hundred->GramWeight == 100;
-}
-
-std::optional<HundredGramAmount> InHundredGrams(qint64 foodId, const clsMeasures& measures, qint64 measureId,
-                                                double gramWeight, double servings) {
-  if (measureId == kHundredGramMeasure || !KeptInHundredGrams(foodId, measures)) return std::nullopt;
-  if (measureId != 0) {
-    const mudtMeasureRef chosen = measures.Item(clsMeasures::KeyOf(measureId));
-    gramWeight = chosen ? chosen->GramWeight : 0;
-  }
-  if (!(gramWeight > 0) || !std::isfinite(gramWeight)) return std::nullopt;
-  HundredGramAmount amount;
-  amount.Measure = measures.Item(clsMeasures::KeyOf(kHundredGramMeasure))->Description;
-  amount.Servings = (servings > 0 ? servings : 1) * gramWeight / 100;
-  return amount;
-}
 
 }  // namespace FoodAmounts

@@ -1,11 +1,98 @@
 #pragma once
 
+#include <QString>
+#include <QtGlobal>
+#include <optional>
+
+class Database;
+class clsFood;
+class clsMeasures;
+
 // A user food (an identifier of 0 or below) keeps its nutrient values per
 // serving of its ServingSize. The stored amounts one of its meal items
 // holds: the item's servings over that size, where a food without a
 // serving size (0) counts each serving as one of its stored amounts, never
-// as nothing and never as infinity. The one rule of the planner, every
-// meal report, the nutrient profile and the exports.
+// as nothing and never as infinity.
 inline double UserFoodServings(double servings, double servingSize) {
   return servings / (servingSize == 0 ? 1.0 : servingSize);
 }
+
+// How much of a food the amounts of meals, favourites and recipes hold:
+// the one rule of the planner, every meal report, the nutrient profile, the
+// recipes, the exchanges and the exports.
+namespace FoodBasis {
+
+// The measure "serving". Among a user food's or a recipe's measures its
+// grams are the weight of the whole serving the food's values are for (its
+// ServingSize of its serving measure, one serving of a recipe); a food has
+// it once that weight is known.
+inline constexpr qint64 kServingMeasure = 44;
+QString ServingMeasureName();
+
+// How many of a user food's stored servings an amount holds. An amount in a
+// measure of known grams (gramWeight above 0) of a food whose serving weight
+// is known counts its grams: servings x gramWeight / servingGrams. Any
+// other counts servings of the ServingSize (UserFoodServings), as an amount
+// of the serving's own measure, entered while it had no grams, always did.
+double UserFoodShare(double servings, double gramWeight, double servingSize, double servingGrams);
+
+// The serving weight among a food's measures; 0 when it is not known.
+double ServingGrams(const clsMeasures& measures);
+
+// The serving weight of the food whose FoodID the SQL expression foodId
+// gives, as an SQL expression; NULL when it is not known.
+QString ServingGramsSql(const QString& foodId);
+
+// The measure of an amount as the planner, the recipe window, the reports
+// and the grocery list show it: a user food's or a recipe's measure of
+// known grams with them, "cup (240 g)"; any other measure, and one whose
+// name holds its grams ("gram(s)"), as it is named.
+QString MeasureWithGrams(qint64 foodId, const QString& measure, double gramWeight);
+
+// The grams of one of a measure its name weighs: 100 for "100 gram(s)"
+// (3), 1 for "gram(s)" (9); 0 for any other.
+double NamedGrams(qint64 measureId);
+
+// The grams an amount weighs: servings of a measure of known grams, or a
+// user food's share of its serving of known weight; none otherwise.
+std::optional<double> AmountGrams(qint64 foodId, double servings, double gramWeight, double servingSize,
+                                  double servingGrams);
+
+// The weight of one serving of a recipe of that many servings: its
+// ingredients' grams (as stored) over the servings; none when an
+// ingredient's weight is not known, the recipe has none or no servings. A
+// database failure is raised.
+std::optional<double> RecipeServingGrams(Database& connection, qint64 recipeId, double servings);
+
+// A user food's or recipe's serving: ServingSize of a measure, the grams of
+// one of that measure and the weight of the whole serving (0 when not
+// known). The measure of a food that knows its weight is the one of its
+// weighed measures that times the ServingSize makes it; a recipe's is
+// "serving". A recipe's old measure of 100 g is no weight: its serving was
+// never weighed.
+struct Serving {
+  double Size = 0;
+  qint64 MeasureID = 0;
+  QString Measure;
+  double UnitGrams = 0;
+  double Grams = 0;
+};
+Serving ServingOf(const clsFood& food);
+// The same of the food as the connection stores it. A database failure is
+// raised.
+Serving StoredServing(Database& connection, qint64 foodId);
+
+// Rewrites what the meal items, meal favourites, recipes and favourite foods
+// hold of a food whose serving changes from before to after, so that each
+// amount keeps what it weighs where that is known (an amount of the old
+// serving's measure without grams gets that measure's grams; an amount in
+// "serving" follows the serving's weight), and otherwise keeps the share of
+// the food it counted; an amount without grams whose measure is no longer
+// the serving's is named after the new one. Runs on the connection inside
+// the caller's transaction; a database failure is raised.
+void KeepAmounts(Database& connection, qint64 foodId, const Serving& before, const Serving& after);
+
+// Makes sure the measure "serving" exists. A database failure is raised.
+void EnsureServingMeasure(Database& connection);
+
+}  // namespace FoodBasis

@@ -13,7 +13,7 @@ bool Holds(const Range& range, double value) {
   if (!std::isfinite(value)) return false;
   if (range.Whole && value != std::trunc(value)) return false;
   if (range.ZeroIsNone && value == 0) return true;
-  return value >= range.Low && value <= range.High;
+  return (range.AboveLow ? value > range.Low : value >= range.Low) && value <= range.High;
 }
 
 bool LowIsStorage(const Range& range) { return range.Low <= -kFloatMax || range.Low == kInt32Min; }
@@ -25,6 +25,10 @@ QString Words(const Range& range) {
   QString words;
   if (LowIsStorage(range) && HighIsStorage(range)) {
     words = kind;
+  } else if (range.AboveLow) {
+    words = HighIsStorage(range)
+                ? QStringLiteral("%1 more than %2").arg(kind, low)
+                : QStringLiteral("%1 more than %2 and at most %3").arg(kind, low, VarTypes::ToStringCode(range.High));
   } else if (HighIsStorage(range)) {
     words = QStringLiteral("%1 of %2 or more").arg(kind, low);
   } else if (range.Low == range.High) {
@@ -33,6 +37,12 @@ QString Words(const Range& range) {
     words = QStringLiteral("%1 between %2 and %3").arg(kind, low, VarTypes::ToStringCode(range.High));
   }
   return range.ZeroIsNone ? QStringLiteral("0 (none entered) or ") + words : words;
+}
+
+QString DateWords(const Column& column) {
+  const QString low = VarTypes::ToStringCode(column.Numbers.Low);
+  if (column.Past) return QStringLiteral("a date from %1 on and before today").arg(low);
+  return QStringLiteral("a date between %1 and %2").arg(low, VarTypes::ToStringCode(column.Numbers.High));
 }
 
 namespace {
@@ -60,12 +70,14 @@ constexpr Range kRowNumber{1, kInt32Max, true};
 constexpr Range kSignedRowNumber{kInt32Min, kInt32Max, true};
 
 // A client's weight as stored, in pounds: the wizard's 990 lb, or its 450 kg
-// at the exact 2.20462 lb a kilogram, at most.
-constexpr Range kStoredWeight{kWeightPounds.Low, 992.1, false, true};
+// at the exact 2.20462 lb a kilogram, at most. The wizard asks for it, and a
+// template has the default one; a goal weight of 0 is none.
+constexpr Range kStoredWeight{kWeightPounds.Low, 992.1};
+constexpr Range kGoalWeight{kStoredWeight.Low, kStoredWeight.High, false, true};
 static_assert(kStoredWeight.High >= kWeightPounds.High && kStoredWeight.High >= kWeightKilograms.High * 2.20462);
 // A client's height as stored, in decimal feet: between the wizard's
 // smallest (1 ft, or 31 cm) and tallest (9 ft 11 in, or 300 cm) entries.
-constexpr Range kStoredHeight{kHeightFeet.Low, 10, false, true};
+constexpr Range kStoredHeight{kHeightFeet.Low, 10};
 static_assert(kStoredHeight.Low <= kHeightCentimeters.Low / 30.48);
 static_assert(kStoredHeight.High >= kHeightFeet.High + kHeightInches.High / 12 &&
               kStoredHeight.High >= kHeightCentimeters.High / 30.48);
@@ -73,12 +85,15 @@ static_assert(kStoredHeight.High >= kHeightFeet.High + kHeightInches.High / 12 &
 // needs window's entries add up to 100, the wizard's computed ones too.
 constexpr Range kShare{0, 100, true};
 // Energy a day in kcal: the dietary needs window's custom total (five
-// digits, in kcal or kJ), which also becomes the client's energy need.
+// digits, in kcal or kJ, and more than 0), which also becomes the client's
+// energy need.
 constexpr Range kDailyEnergy = kDietaryEntry;
-constexpr Range kWholeDailyEnergy{kDailyEnergy.Low, kDailyEnergy.High, true};
+constexpr Range kCustomDailyEnergy{1, kDailyEnergy.High, true};
 // Servings and a serving's size, as the food editor, the planner and the
-// recipe window take them.
+// recipe window take them; the recipe window takes no ingredient of 0
+// servings.
 constexpr Range kServings{0, FoodAmounts::kMaxServings};
+constexpr Range kIngredientServings{0, FoodAmounts::kMaxServings, false, false, true};
 constexpr Range kRecipeServings{1, FoodAmounts::kMaxServings, true};
 // The most servings of a food a day (the food editor stores 1).
 constexpr Range kMaxIntake{0, FoodAmounts::kMaxServings, true};
@@ -86,7 +101,9 @@ constexpr Range kMaxIntake{0, FoodAmounts::kMaxServings, true};
 // item and an ingredient hold the grams of their measure.
 constexpr Range kMeasureGrams{0, FoodAmounts::kMaxServings};
 
-Column Text(const char* table, const char* name) { return {table, name, Kind::Text, {}, kLineCharacters}; }
+Column Text(const char* table, const char* name, bool required = false) {
+  return {table, name, Kind::Text, {}, kLineCharacters, required};
+}
 Column Note(const char* table, const char* name) { return {table, name, Kind::Note, {}, kNoteCharacters}; }
 Column Number(const char* table, const char* name, const Range& range, bool required = false) {
   return {table, name, Kind::Number, range, 0, required};
@@ -95,58 +112,71 @@ Column Identifier(const char* table, const char* name, const Range& range = kRow
   return {table, name, Kind::Identifier, range, 0, required};
 }
 Column Flag(const char* table, const char* name) { return {table, name, Kind::Flag}; }
-Column Date(const char* table, const char* name) { return {table, name, Kind::Date}; }
+Column Date(const char* table, const char* name, bool required = false) {
+  return {table, name, Kind::Date, kDateYears, 0, required};
+}
+// The wizard asks for a birth date before today; a client may lack one.
+Column BirthDate(const char* table, const char* name) {
+  Column column = Date(table, name);
+  column.Past = true;
+  return column;
+}
 
 QList<Column> MakeImportedColumns() {
   QList<Column> columns;
-  // Clients: the client window's texts, the wizard's numbers.
-  for (const char* name : {"FirstName", "LastName", "Street", "City", "State", "PostalCode", "Country",
-                           "Phone1Description", "Phone1Number", "Phone2Description", "Phone2Number",
-                           "Phone3Description", "Phone3Number", "Email1", "Email2", "TransferID"}) {
+  // Clients: the client window's texts (both names asked for), the wizard's
+  // numbers, each of which the wizard (or a template's defaults) fills.
+  columns << Text("User", "FirstName", true) << Text("User", "LastName", true);
+  for (const char* name :
+       {"Street", "City", "State", "PostalCode", "Country", "Phone1Description", "Phone1Number", "Phone2Description",
+        "Phone2Number", "Phone3Description", "Phone3Number", "Email1", "Email2", "TransferID"}) {
     columns << Text("User", name);
   }
-  columns << Identifier("User", "UserID") << Note("User", "Notes") << Date("User", "BirthDate")
-          << Number("User", "Weight", kStoredWeight) << Number("User", "Gender", Choice(GenderEnum::Female))
-          << Number("User", "Height", kStoredHeight) << Number("User", "WeightGoals", Choice(GoalsEnum::Gain))
-          << Number("User", "BodyType", Choice(BodyTypeEnum::TypeIII))
-          << Number("User", "Profession", Choice(ActivityLevelEnum::VeryActive))
-          << Number("User", "ProteinRequirements", Choice(ProteinTypeEnum::Child))
-          << Number("User", "BaseMetabolicRate", kDailyEnergy) << Number("User", "ProteinRatio", kShare)
-          << Number("User", "CarbohydrateRatio", kShare) << Number("User", "FatRatio", kShare)
+  columns << Identifier("User", "UserID") << Note("User", "Notes") << BirthDate("User", "BirthDate")
+          << Number("User", "Weight", kStoredWeight, true) << Number("User", "Gender", Choice(GenderEnum::Female), true)
+          << Number("User", "Height", kStoredHeight, true)
+          << Number("User", "WeightGoals", Choice(GoalsEnum::Gain), true)
+          << Number("User", "BodyType", Choice(BodyTypeEnum::TypeIII), true)
+          << Number("User", "Profession", Choice(ActivityLevelEnum::VeryActive), true)
+          << Number("User", "ProteinRequirements", Choice(ProteinTypeEnum::Child), true)
+          << Number("User", "BaseMetabolicRate", kDailyEnergy, true) << Number("User", "ProteinRatio", kShare, true)
+          << Number("User", "CarbohydrateRatio", kShare, true) << Number("User", "FatRatio", kShare, true)
           << Number("User", "BodyFatPct", kBodyFatPercent)
           // The column holds the measured resting metabolic rate, in whole kcal.
           << Number("User", "BodyFatPctGoal",
                     {kRestingMetabolicRate.Low, kRestingMetabolicRate.High, true, kRestingMetabolicRate.ZeroIsNone})
-          << Date("User", "GoalStartDate") << Number("User", "GoalWeight", kStoredWeight) << Date("User", "GoalDate");
+          << Date("User", "GoalStartDate") << Number("User", "GoalWeight", kGoalWeight) << Date("User", "GoalDate");
   for (const char* name : {"Master", "HeartDisease", "LiverDisease", "PancreaticDisease", "Anemia", "KidneyDisease",
                            "Lactation", "Hypoglycemia", "Diabetes", "Hypertension", "UserOverride"}) {
     columns << Flag("User", name);
   }
 
-  // Foods: the food editor's amounts.
-  columns << Identifier("Food", "FoodID", kSignedRowNumber) << Identifier("Food", "CategoryID", kRowNumber, false)
-          << Text("Food", "Name") << Text("Food", "TransferID") << Flag("Food", "Master");
+  // Foods: the food editor's name, category (one of the list), serving size,
+  // calories and other amounts, of which only the first two may be left out.
+  columns << Identifier("Food", "FoodID", kSignedRowNumber) << Identifier("Food", "CategoryID")
+          << Text("Food", "Name", true) << Text("Food", "TransferID") << Flag("Food", "Master");
   for (const char* name :
        {"Calories", "Fat",    "Sodium", "Carbohydrates", "SaturatedFat", "Cholesterol", "Protein",    "Fiber",
         "Sugars",   "Pot",    "A",      "Thi",           "Rib",          "Nia",         "B6",         "B12",
         "Fol",      "C",      "Calc",   "Iron",          "Mag",          "Zn",          "Phosphorus", "Folate",
         "MonoFat",  "PolyFat"}) {
-    columns << Number("Food", name, {0, FoodAmounts::MaxAmount(QString::fromLatin1(name))});
+    columns << Number("Food", name, {0, FoodAmounts::MaxAmount(QString::fromLatin1(name))},
+                      qstrcmp(name, "Calories") == 0);
   }
   columns << Number("Food", "MaxIntakeMale", kMaxIntake) << Number("Food", "MaxIntakeFemale", kMaxIntake)
-          << Number("Food", "ServingSize", {0, FoodAmounts::MaxAmount(QStringLiteral("ServingSize"))});
+          << Number("Food", "ServingSize", {0, FoodAmounts::MaxAmount(QStringLiteral("ServingSize"))}, true);
   columns << Identifier("FoodMeasure", "FoodID", kSignedRowNumber) << Identifier("FoodMeasure", "MeasureID")
           << Number("FoodMeasure", "GramWeight", kMeasureGrams);
   columns << Identifier("Measure", "MeasureID") << Text("Measure", "Description");
 
   // The planner's meal items and suggestions.
-  columns << Identifier("MealItem", "UserID") << Date("MealItem", "MealDate")
+  columns << Identifier("MealItem", "UserID") << Date("MealItem", "MealDate", true)
           << Number("MealItem", "MealCode", Choice(MealCodeEnum::EveningSnack), true)
           << Identifier("MealItem", "FoodID", kSignedRowNumber) << Number("MealItem", "GramWeight", kMeasureGrams, true)
           << Text("MealItem", "Measure")
           << Number("MealItem", "NumberOfServings", kServings, true)
           // 0 or empty: the item keeps no measure.
-          << Number("MealItem", "MeasureID", {kRowNumber.Low, kRowNumber.High, true, true});
+          << Identifier("MealItem", "MeasureID", {kRowNumber.Low, kRowNumber.High, true, true}, false);
   columns << Identifier("MealSuggestion", "UserID") << Date("MealSuggestion", "MealDate")
           << Number("MealSuggestion", "MealCode", Choice(MealCodeEnum::EveningSnack), true)
           << Note("MealSuggestion", "Suggestion");
@@ -156,17 +186,18 @@ QList<Column> MakeImportedColumns() {
           << Identifier("UserExerciseEnergyNeeds", "ExerciseEnergyID")
           << Number("UserExerciseEnergyNeeds", "Duration", kExerciseMinutes)
           << Number("UserExerciseEnergyNeeds", "Frequency", kExerciseTimesAWeek);
-  columns << Identifier("CustomDietaryValues", "UserID") << Number("CustomDietaryValues", "ProteinRatio", kShare)
-          << Number("CustomDietaryValues", "FatRatio", kShare)
-          << Number("CustomDietaryValues", "CarbohydrateRatio", kShare)
-          << Number("CustomDietaryValues", "TotalCalories", kWholeDailyEnergy);
+  // The window stores a share left empty as 0, and asks for the energy.
+  columns << Identifier("CustomDietaryValues", "UserID") << Number("CustomDietaryValues", "ProteinRatio", kShare, true)
+          << Number("CustomDietaryValues", "FatRatio", kShare, true)
+          << Number("CustomDietaryValues", "CarbohydrateRatio", kShare, true)
+          << Number("CustomDietaryValues", "TotalCalories", kCustomDailyEnergy, true);
   for (const char* name : {"VitaminA", "VitaminC", "Thiamin", "Riboflavin", "Niacin", "VitaminB6", "Folate",
                            "VitaminB12", "Calcium", "Potassium", "Magnesium", "Iron", "Zinc"}) {
     columns << Number("CustomDietaryValues", name, kDietaryEntry);
   }
 
   // The exercise library and the workout log.
-  columns << Identifier("Exercise", "ExerciseID", kSignedRowNumber) << Text("Exercise", "ExerciseName")
+  columns << Identifier("Exercise", "ExerciseID", kSignedRowNumber) << Text("Exercise", "ExerciseName", true)
           << Number("Exercise", "ExerciseType", Choice(ExerciseTypeEnum::Cardio)) << Text("Exercise", "TransferID");
   columns << Identifier("UserExercise", "UserID") << Identifier("UserExercise", "ExerciseID", kSignedRowNumber)
           << Date("UserExercise", "ExerciseDate")
@@ -180,12 +211,12 @@ QList<Column> MakeImportedColumns() {
 
   // Recipes: the recipe window's servings.
   columns << Identifier("RecipeFoods", "RecipeID") << Identifier("RecipeFoods", "SummaryFoodID", kSignedRowNumber)
-          << Text("RecipeFoods", "RecipeName") << Number("RecipeFoods", "RecipeServings", kRecipeServings, true)
+          << Text("RecipeFoods", "RecipeName", true) << Number("RecipeFoods", "RecipeServings", kRecipeServings, true)
           << Note("RecipeFoods", "Preparation") << Note("RecipeFoods", "Allergens")
           << Note("RecipeFoods", "Manufacturer");
   columns << Identifier("RecipeItem", "RecipeID") << Identifier("RecipeItem", "FoodID", kSignedRowNumber)
           << Number("RecipeItem", "GramWeight", kMeasureGrams, true) << Text("RecipeItem", "Measure")
-          << Number("RecipeItem", "NumberOfServings", kServings, true);
+          << Number("RecipeItem", "NumberOfServings", kIngredientServings, true);
   return columns;
 }
 

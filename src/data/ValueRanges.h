@@ -18,6 +18,7 @@ struct Range {
   double High = 0;
   bool Whole = false;       // a whole number only
   bool ZeroIsNone = false;  // 0 passes too: nothing was entered
+  bool AboveLow = false;    // the low end itself is not taken
 };
 
 // The most a column read into a float, and a 32-bit whole number, can hold:
@@ -26,15 +27,16 @@ inline constexpr double kFloatMax = double(std::numeric_limits<float>::max());
 inline constexpr double kInt32Min = double(std::numeric_limits<qint32>::min());
 inline constexpr double kInt32Max = double(std::numeric_limits<qint32>::max());
 
-// Whether the value lies in the range, both ends allowed, and is whole where
-// the range asks for it; never for NaN or an infinity.
+// Whether the value lies in the range, both ends allowed (the low one not
+// where AboveLow), and is whole where the range asks for it; never for NaN
+// or an infinity.
 bool Holds(const Range& range, double value);
 // Whether the end is only what the column can store.
 bool LowIsStorage(const Range& range);
 bool HighIsStorage(const Range& range);
 // The range as a user reads it: "a number between 0 and 992.1", "a whole
 // number of 0 or more", "0 (none entered) or a whole number between 500 and
-// 5000".
+// 5000", "a number more than 0 and at most 10000".
 QString Words(const Range& range);
 
 // ---- what the windows take
@@ -68,7 +70,11 @@ inline constexpr Range kDietaryEntry{0, LargestOfDigits(kDietaryEntryCharacters)
 // measured).
 inline constexpr Range kRepetitions{0, kInt32Max, true};
 inline constexpr Range kWorkoutMeasure{0, kFloatMax};
-inline constexpr Range kHeartRate{0, 999, true};
+inline constexpr Range kHeartRate{1, 999, true, true};
+
+// The years of the dates the program keeps: a birth date, a meal plan, a
+// workout, a goal or a suggestion of the 20th or 21st century.
+inline constexpr Range kDateYears{1900, 2099, true};
 
 // ---- the columns the transfer import writes
 
@@ -78,7 +84,7 @@ enum class Kind {
   Number,      // a number in Numbers
   Identifier,  // a whole number in Numbers, naming a row
   Flag,        // true or false
-  Date,        // a date, or none
+  Date,        // a date with its year in Numbers, or none
 };
 
 struct Column {
@@ -87,9 +93,17 @@ struct Column {
   Kind Of = Kind::Text;
   Range Numbers{};
   qsizetype Characters = 0;
-  // Whether the column is NOT NULL: an empty field is no value for it.
+  // Whether the column always holds a value (the windows never store it
+  // empty, or it is NOT NULL): an empty field, or a text of blanks, is no
+  // value for it.
   bool Required = false;
+  // A date that must lie before today.
+  bool Past = false;
 };
+
+// What a date column takes, as a user reads it: "a date between 1900 and
+// 2099", "a date from 1900 on and before today".
+QString DateWords(const Column& column);
 
 // The longest text a one-line field (Qt's line edit default; the client
 // window sets no limit of its own) and a note may hold.

@@ -1,7 +1,5 @@
 #include "data/clsBodyComposition.h"
 
-#include <cmath>
-
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
 #include "body/BodyFatFigures.h"
@@ -10,6 +8,7 @@
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "framework/Database.h"
+#include "framework/Format.h"
 
 using basMain::SiteMethodEnum;
 using basMain::UnitTypeEnum;
@@ -97,5 +96,5 @@ QString clsBodyComposition::LeanWeightAsUserString(UnitTypeEnum unit) const {
 }
 
 QString clsBodyComposition::BodyFatPctAsUserString() const {
-  return VarTypes::ToStringLocale(qint64(std::floor(BodyFatPct))) + u'%';
+  return Format(FatPercent, QStringLiteral("##0.#")) + u'%';
 }

@@ -78,7 +78,10 @@ public:
   QString FatWeightAsUserString(basMain::UnitTypeEnum unit) const;
   QString LeanWeightAsUserString() const;
   QString LeanWeightAsUserString(basMain::UnitTypeEnum unit) const;
-  // The whole part of the stored percentage followed by "%".
+  // After CalcFat: the body fat the entry's method gives (FatPercent), to a
+  // tenth as the body composition window shows it (a whole figure without
+  // its ".0"), followed by "%"; not the stored percentage, which is 0 for
+  // an entry measured by skinfolds.
   QString BodyFatPctAsUserString() const;
 
   // ---- chart series (clsBodyComposition_Chart.cpp) ----

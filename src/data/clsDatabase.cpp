@@ -73,11 +73,10 @@ void clsDatabase::VerifySqlExecute(bool commit, bool rollBack) {
 namespace {
 
 // A NUL character would end the statement text where the engine reads it, so
-// the statement run would not be the one written: such a value is refused.
+// the statement run would not be the one written: such a value is refused,
+// as the framework refuses one bound to a statement.
 void RefuseNul(const QString& text) {
-  if (text.contains(QChar(0))) {
-    Universals::ThrowError(-1, QStringLiteral("A text holds a NUL character and cannot be written to the database."));
-  }
+  if (text.contains(QChar(0))) Universals::ThrowError(-1, Database::NulTextMessage(text));
 }
 
 }  // namespace

@@ -226,7 +226,10 @@ public:
   virtual RecordSetRef ReportBodyCompositionsGetForFAMHistory(qint32 userId, const NullableDate& startDate,
                                                               const NullableDate& endDate);
   virtual RecordSetRef ReportGetFAMComparison(qint64 userId);
-  // Every entry of the latest day that has an entry other than weight-only.
+  // The client's entries other than weight-only, the latest first (of one
+  // day, the one entered last first): the evaluation rates the first that
+  // gives a body-fat figure, so an entry without one (0 % typed, say)
+  // falls back to the last that has one, as a weighing alone does.
   virtual RecordSetRef ReportBodyCompositionsGetForFAMComparison(qint64 userId);
   // Databases made before assessments were keyed by client and day key them
   // by day alone. Rebuilds such a table with the key of the built-in schema,
@@ -651,8 +654,9 @@ public:
   virtual void FoodMeasureDelete(qint32 foodId);
   // Unlinks the measures from the food: its FoodMeasure rows of those
   // measures go, and this food's meal items and meal favourite items that
-  // used them keep their weight and text with no MeasureID. One nested
-  // transaction: all of it or, raised, nothing. No measures: nothing.
+  // used them keep their weight and text with no MeasureID; a user food's
+  // amounts keep what they weigh or count (FoodBasis::KeepAmounts). One
+  // nested transaction: all of it or, raised, nothing. No measures: nothing.
   virtual void FoodMeasuresUnlink(qint32 foodId, const QList<qint64>& measureIds);
   // Only the Food row: its measure rows, meal items and recipe items stay.
   virtual void FoodDelete(qint32 foodId);
@@ -953,6 +957,11 @@ public:
   // nutrient that no ingredient's food holds a value of is stored as NULL.
   virtual QString RecipeFoodsSave(qint32 recipeId, const QString& name, qint32 servings, const QString& preparation,
                                   const std::vector<udtRecipeItemRow>& items, const KeyedCollection<clsFood>& foods);
+  // Gives a user recipe's summary food its one measure, "serving", weighing
+  // the recipe's serving (0 when not known), and keeps what the amounts of
+  // it held (FoodBasis::KeepAmounts). Inside the caller's transaction on
+  // db; a database failure is raised.
+  void StoreRecipeServing(Database& db, qint64 recipeId, qint64 summaryFood);
   // Deletes the recipe in one nested transaction and answers "OK", or the
   // text naming the clients whose meals hold it, deleting nothing. The
   // summary food and its measures stay while another recipe names it as

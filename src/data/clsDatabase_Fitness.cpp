@@ -103,9 +103,7 @@ RecordSetRef clsDatabase::ReportGetFAMComparison(qint64 userId) {
 RecordSetRef clsDatabase::ReportBodyCompositionsGetForFAMComparison(qint64 userId) {
   const QString id = VarTypes::ToStringCode(userId);
   return SelectVerified(QStringLiteral("SELECT * FROM BodyComposition WHERE UserID = ") + id +
-                        QStringLiteral(" AND CompositionDate IN") +
-                        QStringLiteral("(SELECT MAX(CompositionDate) FROM BodyComposition WHERE UserID = ") + id +
-                        QStringLiteral(" AND SiteMethod <> 5)"));
+                        QStringLiteral(" AND SiteMethod <> 5 ORDER BY CompositionDate DESC, BodyCompositionID DESC"));
 }
 
 // ---- key of the assessments ----

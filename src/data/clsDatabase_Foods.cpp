@@ -1,6 +1,8 @@
 #include "data/clsDatabase.h"
 
+#include "core/StringExt.h"
 #include "core/Universals.h"
+#include "data/FoodBasis.h"
 #include "framework/SQLiteDatabase.h"
 
 #include <QStringList>
@@ -28,8 +30,9 @@ QString SearchStatement(const QString& containsColumns, const QString& beginsCol
          QStringLiteral(" ORDER BY orderby,Name");
 }
 
-// The text with the LIKE wildcards and the escape character escaped.
-QString LiteralPattern(QString text) {
+// The search text with the LIKE wildcards and the escape character escaped.
+QString LiteralPattern(const QString& typed) {
+  QString text = StringExt::SearchText(typed);
   text.replace(u'\\', QStringLiteral("\\\\"));
   text.replace(u'%', QStringLiteral("\\%"));
   text.replace(u'_', QStringLiteral("\\_"));
@@ -77,18 +80,19 @@ RecordSetRef clsDatabase::FoodCategoryGetList() {
 
 RecordSetRef clsDatabase::FoodGetExchangeInfo(qint32 foodId, qint32 measureId) {
   return SelectVerified(
-      Universals::JoinToString("SELECT Food.Calories, Food.ServingSize, FoodMeasure.GramWeight, Measure.Description ",
-                               "FROM Food ", "INNER JOIN FoodMeasure ON FoodMeasure.FoodID = Food.FoodID ",
+      Universals::JoinToString("SELECT Food.Calories, Food.ServingSize, FoodMeasure.GramWeight, Measure.Description, ",
+                               FoodBasis::ServingGramsSql(QStringLiteral("Food.FoodID")), " AS ServingGrams FROM Food ",
+                               "INNER JOIN FoodMeasure ON FoodMeasure.FoodID = Food.FoodID ",
                                "INNER JOIN Measure ON Measure.MeasureID = FoodMeasure.MeasureID ",
                                "WHERE Food.FoodID = ", foodId, " AND FoodMeasure.MeasureID = ", measureId));
 }
 
 RecordSetRef clsDatabase::FoodGetMealFoods(qint32 userId, const NullableDate& date) {
-  return SelectVerified(Universals::JoinToString("SELECT Food.*, MealItem.UserID, MealItem.MealDate ",
-                                                 "FROM Food INNER JOIN MealItem ON Food.FoodID = MealItem.FoodID ",
-                                                 "WHERE UserID = ", userId, " AND MealDate >= '",
-                                                 Universals::MinTime(date).SQLDateTime(), "' ", " AND MealDate <= '",
-                                                 Universals::MaxTime(date).SQLDateTime(), "' ORDER BY Name"));
+  return SelectVerified(Universals::JoinToString(
+      "SELECT Food.*, MealItem.UserID, MealItem.MealDate, ", FoodBasis::ServingGramsSql(QStringLiteral("Food.FoodID")),
+      " AS ServingGrams ", "FROM Food INNER JOIN MealItem ON Food.FoodID = MealItem.FoodID ", "WHERE UserID = ", userId,
+      " AND MealDate >= '", Universals::MinTime(date).SQLDateTime(), "' ", " AND MealDate <= '",
+      Universals::MaxTime(date).SQLDateTime(), "' ORDER BY Name"));
 }
 
 RecordSetRef clsDatabase::NameSearch(const QString& columns, const QString& text, qint32 categoryId,
@@ -169,9 +173,14 @@ void clsDatabase::FoodMeasuresUnlink(qint32 foodId, const QList<qint64>& measure
   const QString where = QStringLiteral(" where FoodID = ") + Code(foodId) + QStringLiteral(" And MeasureID in (") +
                         CodeList(measureIds) + u')';
   InTransaction([&] {
+    // What a user food's amounts weigh or count stays when its serving's
+    // weight or measure goes.
+    const bool userFood = foodId <= 0;
+    const FoodBasis::Serving before = userFood ? FoodBasis::StoredServing(Db(), foodId) : FoodBasis::Serving();
     ExecuteCommitted(QStringLiteral("delete from FoodMeasure") + where);
     ExecuteCommitted(QStringLiteral("update MealFavoriteItem Set MeasureID = null") + where);
     ExecuteCommitted(QStringLiteral("update MealItem Set MeasureID = null") + where);
+    if (userFood) FoodBasis::KeepAmounts(Db(), foodId, before, FoodBasis::StoredServing(Db(), foodId));
   });
 }
 

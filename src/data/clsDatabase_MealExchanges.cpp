@@ -2,6 +2,7 @@
 
 #include "core/DateExt.h"
 #include "core/Universals.h"
+#include "data/FoodBasis.h"
 #include "data/MealRows.h"
 
 // Food exchanges in a client's meals, and the queries of the advanced
@@ -31,6 +32,7 @@ RecordSetRef clsDatabase::MealItemGetExchanges(basMain::ExchangeEnum scope, qint
   return SelectVerified(
       Universals::JoinToString("SELECT MealItem.MealDate, MealItem.MealCode, ",
                                "MealItem.NumberOfServings, MealItem.GramWeight, Food.Calories, Food.ServingSize, ",
+                               FoodBasis::ServingGramsSql(QStringLiteral("Food.FoodID")), " AS ServingGrams, ",
                                "(SELECT Count(Other.FoodID) FROM MealItem AS Other Where Other.FoodID = ", newFoodId,
                                " AND Other.UserID = MealItem.UserID AND Other.MealDate = MealItem.MealDate ",
                                "AND Other.MealCode = MealItem.MealCode) AS ConflictCount ",

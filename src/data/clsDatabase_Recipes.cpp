@@ -3,6 +3,7 @@
 #include "core/StringExt.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
+#include "data/FoodBasis.h"
 #include "data/clsFood.h"
 #include "data/clsFood_Columns.h"
 #include "framework/Dictionary.h"
@@ -57,6 +58,9 @@ std::vector<double> PerServingTotals(const std::vector<udtRecipeItemRow>& items,
     double factor = 0;
     if (item.FoodID > 0) {
       factor = item.NumberOfServings * item.GramWeight / 100.0;
+    } else if (item.GramWeight > 0 && food->ServingGrams() > 0) {
+      factor =
+          FoodBasis::UserFoodShare(item.NumberOfServings, item.GramWeight, food->ServingSize, food->ServingGrams());
     } else {
       if (food->ServingSize == 0) {
         Universals::ThrowError(-1, QStringLiteral("The food \"%1\" has a serving size of 0, so the recipe cannot "
@@ -131,6 +135,7 @@ QString clsDatabase::RecipeFoodsSave(qint32 recipeId, const QString& name, qint3
       known->Close();
     }
     qint32 id = recipeId;
+    qint32 summaryFood = 0;
     if (recipeId > 0) {
       db.SQLExecute(QStringLiteral("UPDATE RecipeFoods SET RecipeName = ") + quotedName +
                     QStringLiteral(", RecipeServings = ") + Code(servings) + QStringLiteral(", Preparation = ") +
@@ -140,7 +145,7 @@ QString clsDatabase::RecipeFoodsSave(qint32 recipeId, const QString& name, qint3
           db.SQLSelect(QStringLiteral("SELECT SummaryFoodID FROM RecipeFoods WHERE RecipeID = ") + Code(id));
       SqlErrorCheck(true);
       if (!rows || rows->Eof()) Universals::ThrowError(0, kRecordNotFound);
-      const qint32 summaryFood = qint32(rows->Field(u"SummaryFoodID").IntegerValue());
+      summaryFood = qint32(rows->Field(u"SummaryFoodID").IntegerValue());
       rows->Close();
       QString update = QStringLiteral("UPDATE Food SET Name = ") + quotedName;
       for (qsizetype i = 0; i < nutrients.size(); ++i) {
@@ -149,7 +154,7 @@ QString clsDatabase::RecipeFoodsSave(qint32 recipeId, const QString& name, qint3
       db.SQLExecute(update + QStringLiteral(" WHERE FoodID = ") + Code(summaryFood));
       SqlErrorCheck(true);
     } else {
-      const qint32 summaryFood = clsFood::GetNextId(db);
+      summaryFood = clsFood::GetNextId(db);
       QStringList before;
       QStringList after;
       for (qsizetype i = 0; i < nutrients.size(); ++i) {
@@ -163,9 +168,6 @@ QString clsDatabase::RecipeFoodsSave(qint32 recipeId, const QString& name, qint3
           Code(summaryFood) + QStringLiteral(", 66, ") + quotedName + QStringLiteral(", ") +
           before.join(QStringLiteral(", ")) + QStringLiteral(", 1, 1, 0, ") + after.join(QStringLiteral(", ")) +
           QStringLiteral(", 1, '')"));
-      SqlErrorCheck(true);
-      db.SQLExecute(QStringLiteral("INSERT OR IGNORE INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (") +
-                    Code(summaryFood) + QStringLiteral(", 3, 100)"));
       SqlErrorCheck(true);
       db.SQLExecute(
           QStringLiteral("INSERT INTO RecipeFoods (SummaryFoodID, RecipeName, RecipeServings, Preparation) VALUES(") +
@@ -186,9 +188,36 @@ QString clsDatabase::RecipeFoodsSave(qint32 recipeId, const QString& name, qint3
                     Code(item.NumberOfServings) + u')');
       SqlErrorCheck(true);
     }
+    StoreRecipeServing(db, id, summaryFood);
     CommitSqlExecute();
   });
   return answer;
+}
+
+void clsDatabase::StoreRecipeServing(Database& db, qint64 recipeId, qint64 summaryFood) {
+  // A supplied recipe keeps its values per 100 g.
+  if (summaryFood > 0) return;
+  // A recipe is planned by the serving, which weighs what its ingredients
+  // weigh over its servings when all of them are known.
+  const FoodBasis::Serving before = FoodBasis::StoredServing(db, summaryFood);
+  const RecordSetRef recipe =
+      db.SQLSelect(QStringLiteral("SELECT RecipeServings FROM RecipeFoods WHERE RecipeID = ") + Code(recipeId));
+  SqlErrorCheck(true);
+  const double servings = recipe && !recipe->Eof() ? recipe->Field(u"RecipeServings").DoubleValue() : 0;
+  if (recipe) recipe->Close();
+  const std::optional<double> grams = FoodBasis::RecipeServingGrams(db, recipeId, servings);
+  const double weight = grams.value_or(0);
+  // Written only when it changes: the start-up check totals a recipe again
+  // after any write of its summary food's measures.
+  if (before.MeasureID == FoodBasis::kServingMeasure && before.Grams == weight) return;
+  FoodBasis::EnsureServingMeasure(db);
+  db.SQLExecute(QStringLiteral("DELETE FROM FoodMeasure WHERE FoodID = ") + Code(summaryFood));
+  SqlErrorCheck(true);
+  db.SQLExecute(QStringLiteral("INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (%1, %2, %3)")
+                    .arg(Code(summaryFood), Code(FoodBasis::kServingMeasure), Code(grams.value_or(0))));
+  SqlErrorCheck(true);
+  FoodBasis::KeepAmounts(db, summaryFood, before,
+                         {1, FoodBasis::kServingMeasure, FoodBasis::ServingMeasureName(), weight, weight});
 }
 
 QString clsDatabase::RecipeFoodsDelete(qint32 recipeId) {
@@ -237,7 +266,8 @@ RecordSetRef clsDatabase::ReportGetRecipePreparation(qint32 recipeId) {
   return SelectVerified(Universals::JoinToString(
       "SELECT RecipeName, RecipeServings, ", " Name, NumberOfServings, Measure, recipeitem.gramweight,",
       " Preparation, Food.calories, food.carbohydrates, food.protein, food.fat,food.servingsize, Food.FoodID, "
-      "RecipeItem.RecipeItemID ",
+      "RecipeItem.RecipeItemID, ",
+      FoodBasis::ServingGramsSql(QStringLiteral("Food.FoodID")), " AS ServingGrams",
       " FROM RecipeFoods INNER JOIN RecipeItem ON RecipeFoods.RecipeID = RecipeItem.RecipeID INNER JOIN Food ON "
       "RecipeItem.FoodID = Food.FoodID ",
       "  WHERE RecipeFoods.RecipeID = ", recipeId));

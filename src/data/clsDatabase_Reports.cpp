@@ -1,6 +1,7 @@
 #include "data/clsDatabase.h"
 
 #include "core/Universals.h"
+#include "data/FoodBasis.h"
 
 // The selects behind the meal, grocery, nutrient, caloric budget, exercise,
 // health summary and metabolic reports, and the letterhead they print. The
@@ -8,6 +9,11 @@
 // they are.
 
 namespace {
+
+// The serving weight of the row's food as the column ServingGrams.
+QString ServingGrams() {
+  return FoodBasis::ServingGramsSql(QStringLiteral("Food.FoodID")) + QStringLiteral(" AS ServingGrams");
+}
 
 // The inclusive bounds of a span of days.
 QString FirstMoment(const NullableDate& date) { return Universals::MinTime(date).SQLDateTime(); }
@@ -21,8 +27,8 @@ RecordSetRef clsDatabase::ReportGetMealFoods(qint32 userId, const NullableDate& 
                                              const NullableDate& endDate) {
   const QString sql = Universals::JoinToString(
       "  SELECT Food.*, MealItem.UserID, MealItem.MealDate, ",
-      "MealItem.MealCode, MealItem.NumberOfServings, MealItem.Measure, MealItem.GramWeight ",
-      "FROM Food INNER JOIN MealItem ON Food.FoodID = MealItem.FoodID  ", "WHERE MealItem.UserID = ", userId,
+      "MealItem.MealCode, MealItem.NumberOfServings, MealItem.Measure, MealItem.GramWeight, ", ServingGrams(),
+      " FROM Food INNER JOIN MealItem ON Food.FoodID = MealItem.FoodID  ", "WHERE MealItem.UserID = ", userId,
       " AND MealItem.MealDate >= '", FirstMoment(startDate), "' ", " AND MealItem.MealDate <= '", LastMoment(endDate),
       "' ", "ORDER BY Mealitem.MealDate, Mealitem.MealCode, Name");
   return SelectVerified(sql);
@@ -44,8 +50,8 @@ void clsDatabase::ReportGetGroceryFoodList(const QList<qint32>& userIds, const N
   const QString sql = Universals::JoinToString(
       "SELECT Food.FoodID As FoodID, Food.Name As [Name], Food.CategoryID as CategoryID, MealItem.Measure As Measure, "
       "MealItem.GramWeight As GramWeight, Food.ServingSize As ServingSize, ",
-      "Sum(MealItem.NumberOfServings) AS SumOfNumberOfServings ",
-      "FROM MealItem INNER JOIN Food ON MealItem.FoodID = Food.FoodID ", "WHERE MealDate>='", FirstMoment(startDate),
+      "Sum(MealItem.NumberOfServings) AS SumOfNumberOfServings, ", ServingGrams(),
+      " FROM MealItem INNER JOIN Food ON MealItem.FoodID = Food.FoodID ", "WHERE MealDate>='", FirstMoment(startDate),
       "' And ", "MealDate<='", LastMoment(endDate), "' ", " AND MealItem.UserID IN ", IdList(userIds),
       "GROUP BY Food.FoodID, Food.Name, Food.CategoryID, Food.ServingSize, MealItem.Measure, ", " GramWeight ",
       " ORDER BY Food.CategoryID, Food.Name, MealItem.Measure");
@@ -57,8 +63,8 @@ void clsDatabase::ReportGetGroceryRecipeList(qint64 summaryFoodId, RecordSetRef&
   const QString sql = Universals::JoinToString(
       "SELECT RecipeFoods.SummaryFoodID As SummaryFoodID, Food.FoodID As FoodID, Food.Name As [Name], ",
       "RecipeItem.Measure As Measure, RecipeItem.GramWeight As GramWeight, ",
-      "(RecipeItem.NumberOfServings / RecipeFoods.RecipeServings) AS RecipeNumberOfServings ", "FROM RecipeFoods ",
-      "INNER JOIN Food ON Food.FoodID = RecipeItem.FoodID ",
+      "(RecipeItem.NumberOfServings / RecipeFoods.RecipeServings) AS RecipeNumberOfServings, ", ServingGrams(),
+      " FROM RecipeFoods ", "INNER JOIN Food ON Food.FoodID = RecipeItem.FoodID ",
       "INNER JOIN RecipeItem ON RecipeItem.RecipeID = RecipeFoods.RecipeID ", "WHERE SummaryFoodID = ", summaryFoodId,
       " ORDER BY Food.Name ");
   records = Db().SQLSelect(sql);
@@ -68,8 +74,8 @@ void clsDatabase::ReportGetGroceryRecipeList(qint64 summaryFoodId, RecordSetRef&
 RecordSetRef clsDatabase::ReportGetNutrientAnalysisChart(qint32 userId, const NullableDate& startDate,
                                                          const NullableDate& endDate) {
   const QString sql = Universals::JoinToString(
-      "SELECT Food.*, MealItem.MealDate, MealItem.GramWeight, MealItem.NumberOfServings ",
-      "FROM MealItem INNER JOIN Food ON Food.FoodID = MealItem.FoodID ", "WHERE MealItem.UserID = ", userId,
+      "SELECT Food.*, MealItem.MealDate, MealItem.GramWeight, MealItem.NumberOfServings, ", ServingGrams(),
+      " FROM MealItem INNER JOIN Food ON Food.FoodID = MealItem.FoodID ", "WHERE MealItem.UserID = ", userId,
       " AND MealItem.MealDate >= '", FirstMoment(startDate), "' ", "AND MealItem.MealDate <= '", LastMoment(endDate),
       "' ORDER BY MealDate");
   return SelectVerified(sql);
@@ -86,8 +92,9 @@ RecordSetRef clsDatabase::ReportGetMealsCaloricBudget(qint32 userId, const Nulla
   // as the meal reports, so the two never disagree. Nothing is rewritten.
   const QString sql = Universals::JoinToString(
       "SELECT MealItem.MealDate AS MealDate, MealItem.FoodID AS FoodID, MealItem.GramWeight AS GramWeight, ",
-      "MealItem.NumberOfServings AS NumberOfServings, Food.ServingSize AS ServingSize, Food.Calories AS Calories ",
-      "FROM MealItem INNER JOIN Food ON Food.FoodID = MealItem.FoodID WHERE MealItem.UserID = ", userId,
+      "MealItem.NumberOfServings AS NumberOfServings, Food.ServingSize AS ServingSize, Food.Calories AS Calories, ",
+      ServingGrams(),
+      " FROM MealItem INNER JOIN Food ON Food.FoodID = MealItem.FoodID WHERE MealItem.UserID = ", userId,
       " AND MealItem.MealDate >= '", FirstMoment(startDate), "' ", "AND MealItem.MealDate <= '", LastMoment(endDate),
       "' ORDER BY MealItem.MealDate");
   return SelectVerified(sql);

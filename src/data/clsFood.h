@@ -79,6 +79,10 @@ public:
   QSet<QString> NullColumns;
   bool Holds(const QString& column) const { return !NullColumns.contains(column); }
 
+  // The weight of the serving the values of a user food or recipe are for,
+  // from its measures (FoodBasis); 0 when not known.
+  double ServingGrams() const;
+
   // Loads the food's row and its measures. An identifier without a row
   // raises 0 "Record not found." and leaves the food as it was.
   void Load(qint64 id);

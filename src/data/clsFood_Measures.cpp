@@ -3,10 +3,13 @@
 #include "app/basMain.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
+#include "data/FoodBasis.h"
 #include "data/clsDatabase.h"
 #include "data/mudtFood.h"
 
 QString clsFood::NameAsQvrSortKey() const { return mudtFood::NameAsQvrSortKey(Name); }
+
+double clsFood::ServingGrams() const { return Measures ? FoodBasis::ServingGrams(*Measures) : 0; }
 
 mudtMeasureRef clsFood::GetFirstMeasure() const {
   if (Measures && Measures->Count() > 0) return Measures->Item(qint64(1));

@@ -19,6 +19,7 @@ mudtFoodRef ReadSummary(const RecordSet& row) {
   food->Fat = float(row.Field(u"Fat").DoubleValue());
   food->Protein = float(row.Field(u"Protein").DoubleValue());
   food->Carbohydrate = float(row.Field(u"Carbohydrates").DoubleValue());
+  if (const DatabaseField grams = row.Field(u"ServingGrams")) food->ServingGrams = grams.DoubleValue();
   food->CaloriesUnknown = row.Field(u"Calories").IsNull();
   food->FatUnknown = row.Field(u"Fat").IsNull();
   food->ProteinUnknown = row.Field(u"Protein").IsNull();
@@ -37,6 +38,7 @@ mudtFoodRef Summary(const clsFood& source) {
   food->Fat = source.Fat;
   food->Protein = source.Protein;
   food->Carbohydrate = source.Carbohydrates;
+  food->ServingGrams = source.ServingGrams();
   food->CaloriesUnknown = !source.Holds(QStringLiteral("Calories"));
   food->FatUnknown = !source.Holds(QStringLiteral("Fat"));
   food->ProteinUnknown = !source.Holds(QStringLiteral("Protein"));
@@ -75,7 +77,7 @@ void clsFoods::GetMealFoods(qint32 userId, const NullableDate& date) {
 
 void clsFoods::AddMealFood(qint32 foodId, qint32 categoryId, const QString& name, float servingSize, float calories,
                            float fat, float protein, float carbohydrate, qint32 maxServingsMale,
-                           qint32 maxServingsFemale) {
+                           qint32 maxServingsFemale, double servingGrams) {
   auto food = std::make_shared<mudtFood>();
   food->FoodID = foodId;
   food->CategoryID = categoryId;
@@ -87,6 +89,7 @@ void clsFoods::AddMealFood(qint32 foodId, qint32 categoryId, const QString& name
   food->Carbohydrate = carbohydrate;
   food->MaxServingsMale = maxServingsMale;
   food->MaxServingsFemale = maxServingsFemale;
+  food->ServingGrams = servingGrams;
   Add(food);
 }
 

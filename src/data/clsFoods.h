@@ -29,7 +29,8 @@ public:
   // Appends a summary with these values under the food's key, also when the
   // key is held already.
   void AddMealFood(qint32 foodId, qint32 categoryId, const QString& name, float servingSize, float calories, float fat,
-                   float protein, float carbohydrate, qint32 maxServingsMale, qint32 maxServingsFemale);
+                   float protein, float carbohydrate, qint32 maxServingsMale, qint32 maxServingsFemale,
+                   double servingGrams = 0);
   // Appends a summary of the stored food (maximum servings 0).
   void AddFood(const clsFood& food);
   // The same with the food's maximum servings, as a meal's foods hold it.

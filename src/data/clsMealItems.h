@@ -6,6 +6,8 @@
 #include "framework/Database.h"
 #include "framework/NullableDate.h"
 
+#include <QDate>
+
 #include <QString>
 #include <map>
 
@@ -113,7 +115,13 @@ public:
   // day written. All or nothing: one nested transaction. A source without
   // meal items raises -1 "The chosen client has no meals to copy." and
   // writes nothing.
-  void CopyFrom(qint32 fromUserId, qint32 toUserId, NullableDate startDate);
+  // The days written: the first and the last, and how many.
+  struct CopiedDays {
+    QDate First;
+    QDate Last;
+    qint64 Count = 0;
+  };
+  CopiedDays CopyFrom(qint32 fromUserId, qint32 toUserId, NullableDate startDate);
   // Whether the client has a day with meal items that CopyFrom would copy.
   static bool HasMealDays(qint32 userId);
   // clsDatabase::MealItemDeleteRange: the client's items and notes of the days.

@@ -42,23 +42,28 @@ void clsMealItems::CopyTo(qint32 fromUserId, qint32 toUserId, const NullableDate
   });
 }
 
-void clsMealItems::CopyFrom(qint32 fromUserId, qint32 toUserId, NullableDate startDate) {
+clsMealItems::CopiedDays clsMealItems::CopyFrom(qint32 fromUserId, qint32 toUserId, NullableDate startDate) {
   clsDatabase& db = *basMain::ALDB();
   const std::set<QDate> sourceDays = MealDays(db, fromUserId);
   if (sourceDays.empty()) Universals::ThrowError(-1, QStringLiteral("The chosen client has no meals to copy."));
   const std::set<QDate> occupied = MealDays(db, toUserId);
   // Calendar days, so a change of clock time never writes a day twice.
   QDate working = startDate.Value().date();
+  CopiedDays copied;
   db.InTransaction([&] {
-    QDate first;
+    CopiedDays written;
     for (const QDate& day : sourceDays) {
       while (occupied.count(working) > 0) working = working.addDays(1);
-      if (!first.isValid()) first = working;
+      if (!written.First.isValid()) written.First = working;
       db.CopyMeal(fromUserId, toUserId, NullableDate(day), NullableDate(working));
+      written.Last = working;
+      ++written.Count;
       working = working.addDays(1);
     }
-    db.CopiedMealInfoUpdated(fromUserId, toUserId, NullableDate(first));
+    db.CopiedMealInfoUpdated(fromUserId, toUserId, NullableDate(written.First));
+    copied = written;
   });
+  return copied;
 }
 
 bool clsMealItems::HasMealDays(qint32 userId) { return !MealDays(*basMain::ALDB(), userId).empty(); }

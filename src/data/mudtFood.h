@@ -20,6 +20,9 @@ struct mudtFood {
   bool ProteinUnknown = false;
   bool CarbohydrateUnknown = false;
   bool FatUnknown = false;
+  // The weight of the serving a user food's or a recipe's values are for
+  // (FoodBasis); 0 when not known or not read.
+  double ServingGrams = 0;
   qint64 MaxServingsMale = 0;
   qint64 MaxServingsFemale = 0;
 

@@ -27,7 +27,8 @@ bool IsMeasure(const QString& text) {
 bool IsHeartRate(const QString& text) {
   if (text.trimmed().isEmpty()) return true;
   const std::optional<double> value = CellNumber(text);
-  return value && ValueRanges::Holds(ValueRanges::kHeartRate, *value);
+  // 0 is what a row without a pulse stores, not a pulse one may type.
+  return value && *value != 0 && ValueRanges::Holds(ValueRanges::kHeartRate, *value);
 }
 
 }  // namespace WorkoutChecks

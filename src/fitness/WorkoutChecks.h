@@ -16,7 +16,8 @@ bool IsReps(const QString& text);
 // Weight, goal, minutes, miles, speed or level: a number, 0 or more.
 bool IsMeasure(const QString& text);
 // Beats per minute: a whole number from 1 to 999, as the grid's message
-// says, or empty or 0 for a session whose pulse was not measured.
+// says, or empty for a session whose pulse was not measured (stored as 0,
+// which the grid shows empty).
 bool IsHeartRate(const QString& text);
 
 }  // namespace WorkoutChecks

@@ -60,3 +60,12 @@ bool clsExerciseLog::IsDurationValid(const QString& text) {
 QString clsExerciseLog::DurationMessage() {
   return QStringLiteral("Please enter a whole number between 1 and 999 for the exercise duration in minutes.");
 }
+
+bool clsExerciseLog::IsStepsValid(const QString& text) {
+  const std::optional<double> steps = WorkoutChecks::CellNumber(text);
+  return steps && *steps == std::floor(*steps) && *steps >= 1 && *steps <= kMostSteps;
+}
+
+QString clsExerciseLog::StepsMessage() {
+  return QStringLiteral("Please enter a whole number between 1 and %1 for the steps taken.").arg(kMostSteps);
+}

@@ -46,4 +46,9 @@ public:
   // Minutes typed in the user's locale: a whole number from 1 to 999.
   static bool IsDurationValid(const QString& text);
   static QString DurationMessage();
+  // Steps typed in the user's locale: a whole number from 1 to kMostSteps,
+  // more than a day's walking; a steps row without steps logs nothing.
+  static constexpr qint64 kMostSteps = 200000;
+  static bool IsStepsValid(const QString& text);
+  static QString StepsMessage();
 };

@@ -332,6 +332,12 @@ void DatabaseRecord::NullColumn(const QString& name) { SetValue(name, QVariant()
 
 Database::~Database() = default;
 
+QString Database::NulTextMessage(const QString& text) {
+  QString shown = text;
+  shown.replace(QChar(0), QChar(0x2400));
+  return QStringLiteral("A text holds a NUL character and cannot be written to the database: \"") + shown + u'"';
+}
+
 void Database::SetError(qint64 code, const QString& message) {
   mError = true;
   mErrorCode = code;

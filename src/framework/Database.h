@@ -186,6 +186,11 @@ public:
   virtual void InsertRecord(const QString& table, const DatabaseRecord& record) = 0;
   virtual void Close() = 0;
 
+  // Why a text holding a NUL character is not stored: the engine ends a
+  // text there, so the text read back would not be the one written. The
+  // text is named with its NUL shown as the symbol for NUL.
+  static QString NulTextMessage(const QString& text);
+
 protected:
   void SetError(qint64 code, const QString& message);
   void ClearError();

@@ -6,10 +6,16 @@ namespace FileDialogs {
 
 namespace {
 
+Folders& Installed() {
+  static Folders folders;
+  return folders;
+}
+
 UserPrompt::FileRequest Request(const QList<FileType>& types, const QString& title) {
   UserPrompt::FileRequest request;
   request.mTitle = title;
   for (const FileType& type : types) request.mFilters.append(type.ToString());
+  if (Installed().Start) request.mFolder = Installed().Start();
   return request;
 }
 
@@ -34,13 +40,21 @@ std::optional<FolderItem> GetSaveFolderItem(const QList<FileType>& types, const 
                                             const QString& title) {
   UserPrompt::FileRequest request = Request(types, title);
   request.mProposedName = proposedName;
-  return Chosen(UserPrompt::Current().AskSaveFile(request));
+  std::optional<FolderItem> chosen = Chosen(UserPrompt::Current().AskSaveFile(request));
+  if (chosen && Installed().SavedTo) {
+    if (const std::optional<FolderItem> folder = chosen->Parent()) Installed().SavedTo(folder->NativePath());
+  }
+  return chosen;
 }
 
 std::optional<FolderItem> SelectFolder(const QString& title) {
-  UserPrompt::FileRequest request;
-  request.mTitle = title;
-  return Chosen(UserPrompt::Current().AskFolder(request));
+  return Chosen(UserPrompt::Current().AskFolder(Request({}, title)));
+}
+
+Folders InstallFolders(Folders folders) {
+  Folders previous = std::move(Installed());
+  Installed() = std::move(folders);
+  return previous;
 }
 
 }  // namespace FileDialogs

@@ -5,6 +5,7 @@
 
 #include <QList>
 #include <QString>
+#include <functional>
 #include <optional>
 
 // The open-file and save-file dialogs. They ask through the program's prompt
@@ -26,5 +27,15 @@ std::optional<FolderItem> GetSaveFolderItem(const QList<FileType>& types, const 
 
 // The folder chosen; none when the user cancelled.
 std::optional<FolderItem> SelectFolder(const QString& title = QString());
+
+// Where the dialogs open, which the program installs: the folder a dialog
+// starts in, and who hears of the folder a file was saved into. Without
+// them a dialog leaves the folder to the platform.
+struct Folders {
+  std::function<QString()> Start;
+  std::function<void(const QString& folder)> SavedTo;
+};
+// Installs them for the whole program; returns the ones it replaces.
+Folders InstallFolders(Folders folders);
 
 }  // namespace FileDialogs

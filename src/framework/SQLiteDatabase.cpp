@@ -599,9 +599,16 @@ bool SQLiteDatabase::BindValue(sqlite3_stmt* statement, int index, const QVarian
         code = sqlite3_bind_blob64(statement, index, bytes.constData(), sqlite3_uint64(bytes.size()), SQLITE_TRANSIENT);
         break;
       }
-      default:
-        code = BindText(statement, index, IsDateValue(value) ? DateText(value) : Variant::AsString(value));
+      default: {
+        const QString text = IsDateValue(value) ? DateText(value) : Variant::AsString(value);
+        // The engine would keep the NUL, and every reader would end the text there.
+        if (text.contains(QChar(0))) {
+          SetError(SQLITE_MISUSE, NulTextMessage(text));
+          return false;
+        }
+        code = BindText(statement, index, text);
         break;
+      }
     }
   }
   if (code == SQLITE_OK) return true;

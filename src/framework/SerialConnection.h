@@ -18,7 +18,8 @@ public:
   ~SerialConnection() override;
 
   // Opens the device at that location ("/dev/ttyUSB0"); False when it
-  // cannot be opened. An open line is closed first.
+  // cannot be opened. An open line is closed first. Bytes the device sent
+  // before the line opened are dropped: they answer nothing asked on it.
   bool Open(const QString& location);
   void Close();
   bool IsOpen() const;

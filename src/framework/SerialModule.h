@@ -13,6 +13,7 @@
 class iSerialLine {
 public:
   virtual ~iSerialLine() = default;
+  // Opens the device, dropping whatever it sent before.
   virtual bool Open(const QString& location) = 0;
   virtual void Close() = 0;
   virtual bool IsOpen() const = 0;

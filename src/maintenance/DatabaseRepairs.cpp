@@ -3,13 +3,17 @@
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "data/DatabaseExt.h"
+#include "data/FoodBasis.h"
 #include "data/clsDataInfo.h"
 #include "data/clsDatabase.h"
+#include "data/mudtMeasure.h"
 #include "framework/Dictionary.h"
 #include "maintenance/UpkeepSql.h"
 #include "maintenance/UpkeepTables.h"
 
 #include <QThread>
+#include <cmath>
+#include <vector>
 
 namespace {
 
@@ -49,6 +53,56 @@ qint64 FoodIdByName(clsDatabase& database, const QString& name) {
       db.SQLSelect(QStringLiteral("select FoodID from Food where Name = ") + database.EscString(name));
   if (db.Error() || !rows || rows->Eof()) return 0;
   return rows->IdxField(1).IntegerValue();
+}
+
+}  // namespace
+
+namespace {
+
+// An amount kept as servings of 100 g ("2.4 100 gram(s)") gets back the
+// one measure of its food of which it is a whole number of quarters, or is
+// kept as its grams.
+void BackFromHundredGrams(clsDatabase& database, qint64 foodId, const std::vector<mudtMeasure>& measures) {
+  Database& db = Open(database);
+  const QString food = VarTypes::ToStringCode(foodId);
+  QString grams =
+      DatabaseExt::SqlSelectScalar(&db, QStringLiteral("SELECT Description FROM Measure WHERE MeasureID = 9"))
+          .toString();
+  if (grams.isEmpty()) grams = QStringLiteral("gram(s)");
+  for (const char* table : {"MealItem", "MealFavoriteItem", "RecipeItem"}) {
+    const bool hasId = QLatin1String(table) != QLatin1String("RecipeItem");
+    const RecordSetRef rows = database.VerifySqlSelect(
+        db.SQLSelect(QStringLiteral("SELECT rowid AS RowKey, NumberOfServings FROM %1 WHERE FoodID = %2 AND "
+                                    "GramWeight = 100 AND %3")
+                         .arg(QLatin1String(table), food,
+                              hasId
+                                  ? QStringLiteral("MeasureID = 3")
+                                  : QStringLiteral("Measure = (SELECT Description FROM Measure WHERE MeasureID = 3)"))),
+        true);
+    QStringList updates;
+    for (; !rows->Eof(); rows->MoveNext()) {
+      const double weight = rows->Field(u"NumberOfServings").DoubleValue() * 100;
+      const mudtMeasure* told = nullptr;
+      int matches = 0;
+      for (const mudtMeasure& measure : measures) {
+        const double quarters = 4 * weight / measure.GramWeight;
+        if (quarters >= 0.999 && std::fabs(quarters - std::round(quarters)) < 0.004) {
+          told = &measure;
+          ++matches;
+        }
+      }
+      const bool back = matches == 1;
+      const double servings = back ? std::round(4 * weight / told->GramWeight) / 4 : weight;
+      QString set = QStringLiteral("NumberOfServings = %1, GramWeight = %2, Measure = %3")
+                        .arg(VarTypes::ToStringCode(servings), VarTypes::ToStringCode(back ? told->GramWeight : 1.0),
+                             database.EscString(back ? told->Description : grams));
+      if (hasId) set += QStringLiteral(", MeasureID = ") + VarTypes::ToStringCode(back ? told->MeasureID : qint64(9));
+      updates << QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
+                     .arg(QLatin1String(table), set, VarTypes::ToStringCode(rows->Field(u"RowKey").IntegerValue()));
+    }
+    rows->Close();
+    for (const QString& update : updates) Execute(database, update);
+  }
 }
 
 }  // namespace
@@ -169,6 +223,57 @@ void FilterOldMainFood(clsDatabase& database, const QString& oldName, const QStr
           database,
           QStringLiteral("update %1 set FoodID = %2 where FoodID = %3").arg(QLatin1String(pointing), newText, oldText));
     }
+  });
+}
+
+void WeighHundredGramServings(clsDatabase& database) {
+  Database& db = Open(database);
+  database.InTransaction([&] {
+    // User foods kept in 100 g with weighed measures: their serving weighs
+    // its ServingSize of 100 g, and their amounts get their measures back.
+    const RecordSetRef foods = database.VerifySqlSelect(
+        db.SQLSelect(QStringLiteral(
+            "SELECT FoodID, ServingSize FROM Food WHERE FoodID <= 0 AND CategoryID IS NOT 66 AND FoodID IN (SELECT "
+            "FoodID FROM FoodMeasure WHERE MeasureID = 3 AND GramWeight = 100) AND FoodID IN (SELECT FoodID FROM "
+            "FoodMeasure WHERE MeasureID NOT IN (3, 44) AND GramWeight > 0) AND FoodID NOT IN (SELECT FoodID FROM "
+            "FoodMeasure WHERE MeasureID = 44)")),
+        true);
+    foods->ReadAll();
+    if (!foods->Eof()) FoodBasis::EnsureServingMeasure(db);
+    const QString hundred =
+        DatabaseExt::SqlSelectScalar(&db, QStringLiteral("SELECT Description FROM Measure WHERE MeasureID = 3"))
+            .toString();
+    for (; !foods->Eof(); foods->MoveNext()) {
+      const qint64 foodId = foods->Field(u"FoodID").IntegerValue();
+      // Such a food counts its serving in 100 g.
+      FoodBasis::Serving before = FoodBasis::StoredServing(db, foodId);
+      before.MeasureID = 3;
+      before.Measure = hundred;
+      before.UnitGrams = 100;
+      FoodBasis::Serving after = before;
+      after.Grams = foods->Field(u"ServingSize").DoubleValue() * 100;
+      if (!(after.Grams > 0)) continue;
+      Execute(database, QStringLiteral("INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (%1, %2, %3)")
+                            .arg(VarTypes::ToStringCode(foodId), VarTypes::ToStringCode(FoodBasis::kServingMeasure),
+                                 VarTypes::ToStringCode(after.Grams)));
+      FoodBasis::KeepAmounts(db, foodId, before, after);
+      std::vector<mudtMeasure> weighed;
+      const RecordSetRef measures = database.VerifySqlSelect(
+          db.SQLSelect(QStringLiteral("SELECT FoodMeasure.MeasureID, Measure.Description, FoodMeasure.GramWeight FROM "
+                                      "FoodMeasure INNER JOIN Measure ON Measure.MeasureID = FoodMeasure.MeasureID "
+                                      "WHERE FoodID = %1 AND FoodMeasure.MeasureID NOT IN (3, 9, 44) AND "
+                                      "FoodMeasure.GramWeight > 0")
+                           .arg(VarTypes::ToStringCode(foodId))),
+          true);
+      for (; !measures->Eof(); measures->MoveNext()) {
+        weighed.push_back({measures->Field(u"MeasureID").IntegerValue(), measures->Field(u"Description").StringValue(),
+                           measures->Field(u"GramWeight").DoubleValue()});
+      }
+      measures->Close();
+      BackFromHundredGrams(database, foodId, weighed);
+      QThread::yieldCurrentThread();
+    }
+    foods->Close();
   });
 }
 

@@ -42,4 +42,12 @@ void FilterOldMainFoods(clsDatabase& database);
 // item naming it names the new one. Otherwise nothing changes.
 void FilterOldMainFood(clsDatabase& database, const QString& oldName, const QString& newName);
 
+// User foods kept in servings of 100 g (a measure 3 of 100 g) with other
+// measures of known grams, as an earlier release stored them, that do not
+// know their serving's weight: it becomes their ServingSize of 100 g, their
+// favourite foods add a serving, and the amounts kept as servings of 100 g
+// get back the one measure of their food of which they are whole quarters,
+// or become grams. What each amount counts stays. One nested transaction.
+void WeighHundredGramServings(clsDatabase& database);
+
 }  // namespace DatabaseRepairs

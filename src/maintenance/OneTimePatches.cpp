@@ -5,8 +5,10 @@
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "data/DatabaseExt.h"
+#include "data/FoodBasis.h"
 #include "data/clsDataInfo.h"
 #include "data/clsDatabase.h"
+#include "data/mudtMeasure.h"
 #include "maintenance/DatabaseRepairs.h"
 #include "maintenance/UpkeepSql.h"
 #include "maintenance/UpkeepTables.h"
@@ -279,6 +281,27 @@ void Patch_SiteMethod(clsDatabase& database) {
            "AND Thigh <> 0) OR (Tricep <> 0 AND Supraillium <> 0 AND Thigh <> 0)); ")});
 }
 
+void Patch_ServingWeights(clsDatabase& database) {
+  const QString marker = QStringLiteral("Patch_ServingWeights");
+  if (Done(database, marker)) return;
+  const qint64 highest = Count(database, QStringLiteral("select max(MeasureID) from Measure;"));
+  RunAndMark(database, marker, [&] {
+    Database& db = Open(database);
+    DatabaseRepairs::VerifyOrMoveMeasure(database, FoodBasis::kServingMeasure, FoodBasis::ServingMeasureName(),
+                                         std::max<qint64>(highest, FoodBasis::kServingMeasure) + 1);
+    DatabaseRepairs::WeighHundredGramServings(database);
+    // Recipes are planned by their serving, which weighs what they weigh.
+    const RecordSetRef recipes =
+        database.VerifySqlSelect(db.SQLSelect(QStringLiteral("SELECT RecipeID, SummaryFoodID FROM RecipeFoods")), true);
+    recipes->ReadAll();
+    for (; !recipes->Eof(); recipes->MoveNext()) {
+      database.StoreRecipeServing(db, recipes->Field(u"RecipeID").IntegerValue(),
+                                  recipes->Field(u"SummaryFoodID").IntegerValue());
+    }
+    recipes->Close();
+  });
+}
+
 void Patch_Qvr_DeleteFoods(clsDatabase& database) {
   if (!database.Qelvora()) return;
   const QString marker = QStringLiteral("Patch_Qvr_DeleteFoods");
@@ -304,6 +327,7 @@ const std::vector<Patch>& AfterLaunchPatches() {
       {QStringLiteral("Patch Duplicate Food Measures"), &Patch_Duplicate_FoodMeasures},
       {QStringLiteral("Fix Site Method"), &Patch_SiteMethod},
       {QStringLiteral("QVR Fix"), &Patch_Qvr_DeleteFoods},
+      {QStringLiteral("Patch Serving Weights"), &Patch_ServingWeights},
   };
   return patches;
 }

@@ -55,6 +55,13 @@ void Patch_Duplicate_FoodMeasures(clsDatabase& database);
 void Patch_SiteMethod(clsDatabase& database);
 // In the partner database only: deletes five of its foods.
 void Patch_Qvr_DeleteFoods(clsDatabase& database);
+// Measure 44 "serving" (a different measure standing there moved out of the
+// way). A user food kept in servings of 100 g with weighed measures gets
+// its serving's weight, and its amounts kept as servings of 100 g get back
+// the one measure of which they are whole quarters, or become grams; every
+// recipe's serving gets its weight and its amounts are kept
+// (clsDatabase::StoreRecipeServing).
+void Patch_ServingWeights(clsDatabase& database);
 
 struct Patch {
   // The name a health check shows while the patch runs; empty for the one

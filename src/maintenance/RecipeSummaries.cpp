@@ -2,6 +2,7 @@
 
 #include "core/Universals.h"
 #include "core/VarTypes.h"
+#include "data/FoodBasis.h"
 #include "data/clsDatabase.h"
 #include "nutrition/clsRecipeSummary.h"
 
@@ -34,10 +35,10 @@ QString VerifyRecipeFoodSummary(clsDatabase& database, const RecordSet& recipe, 
     const std::shared_ptr<Database> data = database.Connection();
     if (!data) return QString();
     const QString recipeId = VarTypes::ToStringCode(recipe.Field(u"RecipeID").IntegerValue());
-    const RecordSetRef items = data->SQLSelect(
-        QStringLiteral(
-            "SELECT * FROM RecipeItem INNER JOIN food ON recipeitem.foodid = food.foodid WHERE recipeid = ") +
-        recipeId);
+    const RecordSetRef items =
+        data->SQLSelect(QStringLiteral("SELECT *, %1 AS ServingGrams FROM RecipeItem INNER JOIN food ON "
+                                       "recipeitem.foodid = food.foodid WHERE recipeid = %2")
+                            .arg(FoodBasis::ServingGramsSql(QStringLiteral("food.foodid")), recipeId));
     if (data->Error() || !items) Universals::ThrowError(data.get());
     if (items->Eof()) return QString();
     // A recipe stored without servings is one serving.
@@ -50,6 +51,13 @@ QString VerifyRecipeFoodSummary(clsDatabase& database, const RecordSet& recipe, 
     }
     items->Close();
     const bool updated = summary.UpdateSummaryFood(database, recipe.Field(u"SummaryFoodID").StringValue());
+    // Its serving weighs what the ingredients weigh now.
+    if (updated) {
+      database.InTransaction([&] {
+        database.StoreRecipeServing(*data, recipe.Field(u"RecipeID").IntegerValue(),
+                                    recipe.Field(u"SummaryFoodID").IntegerValue());
+      });
+    }
     if (written != nullptr && summary.Written()) *written = true;
     if (!updated) {
       return QStringLiteral("The recipe \"%1\" could not be totalled: its summary food could not be written.")

@@ -5,6 +5,7 @@
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
+#include "maintenance/DatabaseRepairs.h"
 #include "maintenance/OneTimePatches.h"
 
 #include <algorithm>
@@ -134,3 +135,7 @@ void clsDatabaseCheck::Patch_Duplicate_FoodMeasures() {
 }
 void clsDatabaseCheck::Patch_SiteMethod() { RunPatch(&OneTimePatches::Patch_SiteMethod); }
 void clsDatabaseCheck::Patch_Qvr_DeleteFoods() { RunPatch(&OneTimePatches::Patch_Qvr_DeleteFoods); }
+void clsDatabaseCheck::Patch_ServingWeights() { RunPatch(&OneTimePatches::Patch_ServingWeights); }
+void clsDatabaseCheck::Check_WeighHundredGramServings() {
+  RunEntry(QStringLiteral("Weigh Servings"), [this] { DatabaseRepairs::WeighHundredGramServings(Db()); });
+}

@@ -111,6 +111,11 @@ public:
   void Patch_Duplicate_FoodMeasures();
   void Patch_SiteMethod();
   void Patch_Qvr_DeleteFoods();
+  void Patch_ServingWeights();
+  // After an import: user foods of a file of an earlier release kept in
+  // servings of 100 g get their serving's weight
+  // (DatabaseRepairs::WeighHundredGramServings).
+  void Check_WeighHundredGramServings();
 
   // How an entry's work meets the transaction.
   enum class EntryKind {

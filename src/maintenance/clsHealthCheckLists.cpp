@@ -48,6 +48,7 @@ void clsPostLaunchCheck::RunCheck() {
   Patch_Duplicate_FoodMeasures();
   Patch_SiteMethod();
   Patch_Qvr_DeleteFoods();
+  Patch_ServingWeights();
   Check_VacuumAnalyze();
 }
 
@@ -57,6 +58,7 @@ void clsPostImportCheck::RunCheck() {
   clsDatabaseCheck::RunCheck();
   Check_RestaurantFoodCategoryId();
   FoodAndMealChecks(*this);
+  Check_WeighHundredGramServings();
   Check_VerifyRecipeSummaries();
 }
 

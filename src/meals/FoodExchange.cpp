@@ -14,16 +14,20 @@
 
 namespace FoodExchange {
 
-double ItemEnergy(qint64 foodId, double servings, double gramWeight, double calories, double servingSize) {
+double ItemEnergy(qint64 foodId, double servings, double gramWeight, double calories, double servingSize,
+                  double servingGrams) {
   if (foodId > 0) return gramWeight * servings * calories / 100.0;
   // The grid's rule for foods counted in servings, a missing serving size included.
-  return MealFigures::ItemValue(foodId, float(servings), float(gramWeight), float(servingSize), float(calories));
+  return MealFigures::ItemValue(foodId, float(servings), float(gramWeight), float(servingSize), float(calories),
+                                servingGrams);
 }
 
 float NewServings(double energy, const Replacement& food) {
   const bool supplied = food.FoodID > 0;
+  // The energy of one of the chosen measure.
   double perServing = food.Calories;
-  if (!supplied) perServing = UserFoodServings(food.Calories, food.ServingSize);
+  if (!supplied)
+    perServing = FoodBasis::UserFoodShare(food.Calories, food.GramWeight, food.ServingSize, food.ServingGrams);
   double servings = food.ServingSize;
   if (energy != 0 && perServing != 0) {
     if (!supplied) {
@@ -64,6 +68,7 @@ struct ExchangeRow {
   double GramWeight = 0;
   double Calories = 0;
   double ServingSize = 0;
+  double ServingGrams = 0;
   qint64 ConflictCount = 0;
 };
 
@@ -79,6 +84,7 @@ Replacement ReadReplacement(qint32 newFoodId, qint32 measureId) {
   food.Calories = info->Field(u"Calories").DoubleValue();
   food.ServingSize = info->Field(u"ServingSize").DoubleValue();
   food.GramWeight = info->Field(u"GramWeight").DoubleValue();
+  food.ServingGrams = info->Field(u"ServingGrams").DoubleValue();
   food.Measure = info->Field(u"Description").StringValue();
   food.MeasureID = measureId;
   info->Close();
@@ -99,13 +105,19 @@ Replacement ReadReplacement(qint32 newFoodId, qint32 measureId) {
 
 Outcome Replace(basMain::ExchangeEnum scope, qint32 userId, qint32 oldFoodId, qint32 newFoodId, qint32 measureId,
                 const NullableDate& mealDate, basMain::MealCodeEnum mealCode, const NullableDate& start,
-                const NullableDate& end) {
+                const NullableDate& end, const std::function<bool(const QStringList&)>& exchangeToNothing) {
   const Replacement food = ReadReplacement(newFoodId, measureId);
   clsMealItems items;
   Outcome outcome;
-  basMain::ALDB()->InTransaction([&] {
-    // Read whole before writing: the writes change the rows the query walks.
-    std::vector<ExchangeRow> rows;
+  // Read whole before writing: the writes change the rows the query walks.
+  struct Planned {
+    ExchangeRow Row;
+    float Servings = 0;
+    bool ToNothing = false;
+  };
+  std::vector<Planned> planned;
+  QStringList toNothing;
+  {
     const RecordSetRef found =
         items.GetMealItemExchanges(scope, userId, oldFoodId, newFoodId, mealDate, mealCode, start, end);
     for (; !found->Eof(); found->MoveNext()) {
@@ -116,17 +128,29 @@ Outcome Replace(basMain::ExchangeEnum scope, qint32 userId, qint32 oldFoodId, qi
       row.GramWeight = found->Field(u"GramWeight").DoubleValue();
       row.Calories = found->Field(u"Calories").DoubleValue();
       row.ServingSize = found->Field(u"ServingSize").DoubleValue();
+      row.ServingGrams = found->Field(u"ServingGrams").DoubleValue();
       row.ConflictCount = found->Field(u"ConflictCount").IntegerValue();
-      rows.push_back(row);
-    }
-    found->Close();
-    for (const ExchangeRow& row : rows) {
+      const QString meal = DateExt::ShortDate(row.MealDate) + QStringLiteral(": ") + ConflictMealName(row.MealCode);
       if (row.ConflictCount > 0) {
-        outcome.Conflicts << DateExt::ShortDate(row.MealDate) + QStringLiteral(": ") + ConflictMealName(row.MealCode);
+        outcome.Conflicts << meal;
         continue;
       }
-      const double energy = ItemEnergy(oldFoodId, row.Servings, row.GramWeight, row.Calories, row.ServingSize);
-      items.Exchange(userId, row.MealDate, qint32(row.MealCode), oldFoodId, newFoodId, NewServings(energy, food),
+      const double energy =
+          ItemEnergy(oldFoodId, row.Servings, row.GramWeight, row.Calories, row.ServingSize, row.ServingGrams);
+      const float servings = NewServings(energy, food);
+      // Energy that rounds to no servings at all would vanish from the day.
+      const bool vanishes = servings == 0 && energy > 0;
+      if (vanishes) toNothing << meal;
+      planned.push_back({row, servings, vanishes});
+    }
+    found->Close();
+  }
+  const bool emptyAllowed = !toNothing.isEmpty() && exchangeToNothing && exchangeToNothing(toNothing);
+  if (!emptyAllowed) outcome.Kept = toNothing;
+  basMain::ALDB()->InTransaction([&] {
+    for (const Planned& item : planned) {
+      if (item.ToNothing && !emptyAllowed) continue;
+      items.Exchange(userId, item.Row.MealDate, qint32(item.Row.MealCode), oldFoodId, newFoodId, item.Servings,
                      float(food.GramWeight), food.Measure, measureId);
       ++outcome.Exchanged;
     }
@@ -140,6 +164,14 @@ QString ConflictMessage(const QStringList& conflicts) {
              "The following meals could not be exchanged because the meal already has the new food in "
              "it:\r\n") +
          conflicts.join(QStringLiteral("\r\n"));
+}
+
+QString ToNothingQuestion(const QStringList& meals) {
+  return QStringLiteral(
+             "In these meals the servings of the new food round to 0, so the meal would lose the energy of the food it "
+             "replaces:\r\n") +
+         meals.join(QStringLiteral("\r\n")) +
+         QStringLiteral("\r\n\r\nExchange them anyway? Click No to leave these meals as they are.");
 }
 
 }  // namespace FoodExchange

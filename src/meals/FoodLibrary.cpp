@@ -1,8 +1,8 @@
 #include "meals/FoodLibrary.h"
 
 #include "core/RuntimeException.h"
+#include "core/StringExt.h"
 #include "data/DatabaseExt.h"
-#include "data/FoodAmounts.h"
 #include "data/clsFood.h"
 #include "data/clsFoods.h"
 #include "data/clsMeasures.h"
@@ -41,9 +41,13 @@ std::vector<const mudtFood*> Listed(const std::vector<mudtFood>& foods, const QS
 }
 
 qint64 SelectedRow(const std::vector<const mudtFood*>& listed, const QString& searchText, bool partnerMode) {
-  if (partnerMode || FoodBrowser::SearchWords(searchText).isEmpty()) return -1;
+  if (FoodBrowser::SearchWords(searchText).isEmpty()) return -1;
+  // The one food a search finds is the one meant.
+  if (listed.size() == 1) return 0;
+  if (partnerMode) return -1;
+  const QString searched = StringExt::SearchText(searchText);
   for (size_t row = 0; row < listed.size(); ++row) {
-    if (listed[row]->Name.startsWith(searchText, Qt::CaseInsensitive)) return qint64(row);
+    if (listed[row]->Name.startsWith(searched, Qt::CaseInsensitive)) return qint64(row);
   }
   return -1;
 }
@@ -67,19 +71,19 @@ MeasurePopup Measures(qint64 foodId, const clsMeasures& measures, qint64 foodDis
 }
 
 AddedAmount Amount(const clsFood& food, qint64 measureId, const QString& measure, float gramWeight, float servings) {
-  AddedAmount amount{measure, gramWeight, servings > 0 ? servings : food.ServingSize, measureId};
+  AddedAmount amount{measure, gramWeight, servings, measureId};
   if (measureId != 0) {
     const mudtMeasureRef chosen = food.Measures ? food.Measures->Item(clsMeasures::KeyOf(measureId)) : nullptr;
     if (!chosen) throw NilObjectException();
     amount.Measure = chosen->Description;
     amount.GramWeight = float(chosen->GramWeight);
   }
-  // A user food kept in 100 g: the measure's grams as servings of 100 g.
-  if (food.Measures) {
-    if (const auto grams =
-            FoodAmounts::InHundredGrams(food.FoodID, *food.Measures, measureId, amount.GramWeight, servings)) {
-      amount = {grams->Measure, float(grams->GramWeight), float(grams->Servings), FoodAmounts::kHundredGramMeasure};
-    }
+  if (!(servings > 0)) {
+    // A measure of known grams of a weighed user food or recipe adds one of
+    // it, as one of a supplied food's measures does (its ServingSize is 1);
+    // a measure without grams adds the food's serving.
+    const bool weighed = food.FoodID <= 0 && amount.GramWeight > 0 && food.ServingGrams() > 0;
+    amount.Servings = weighed ? 1.0f : food.ServingSize;
   }
   return amount;
 }

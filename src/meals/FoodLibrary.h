@@ -28,9 +28,10 @@ void ReadCategory(qint32 categoryId, std::vector<mudtFood>& foods);
 // one-letter search lists thousands): valid while that list is unchanged.
 std::vector<const mudtFood*> Listed(const std::vector<mudtFood>& foods, const QString& searchText, bool partnerMode);
 
-// The listed row selected after a fill, or -1: with search words and
-// outside the partner mode, the first row whose name begins with the text
-// as typed (leading and trailing blanks kept), letter case ignored.
+// The listed row selected after a fill, or -1: with search words, the one
+// food listed, or outside the partner mode the first row whose name begins
+// with the text as typed (leading and trailing blanks kept), letter case
+// ignored.
 qint64 SelectedRow(const std::vector<const mudtFood*>& listed, const QString& searchText, bool partnerMode);
 
 // The measure popup of a food, as every window with one shows it (the
@@ -57,14 +58,14 @@ MeasurePopup Measures(qint64 foodId, const clsMeasures& measures, qint64 foodDis
 
 // What an item added to a meal takes: with a measure ID, that measure's
 // description and grams (the caller's text and weight unused; a measure the
-// food lacks raises); without, the caller's. Servings above 0 as given, else
-// the ServingSize. A user food kept in 100 g takes the measure's grams as
-// servings of the 100 g measure instead (FoodAmounts::InHundredGrams).
+// food lacks raises); without, the caller's. The servings are counted in
+// that measure: above 0 as given, else the food's ServingSize, or one of
+// the measure for a user food or recipe whose serving weight is known and
+// whose measure has grams.
 struct AddedAmount {
   QString Measure;
   float GramWeight = 0;
   float Servings = 0;
-  // The measure ID given, or the 100 g measure's for an amount in 100 g.
   qint64 MeasureID = 0;
 };
 AddedAmount Amount(const clsFood& food, qint64 measureId, const QString& measure, float gramWeight, float servings);

@@ -7,6 +7,7 @@
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/StringExt.h"
+#include "core/VarTypes.h"
 #include "data/clsDatabase.h"
 #include "data/clsMealItems.h"
 
@@ -42,6 +43,21 @@ bool RefusedAsTarget(qint32 userId) {
 }
 
 }  // namespace
+
+QString CopiedFromMessage(const QString& sourceName, const clsMealItems::CopiedDays& copied) {
+  const QString first = DateExt::ShortDate(NullableDate(copied.First));
+  if (copied.Count == 1) {
+    return StringExt::MergeData(QStringLiteral("The meals of 1 day of ^0 were copied to ^1."), sourceName, first);
+  }
+  QString message = StringExt::MergeData(QStringLiteral("The meals of ^0 days of ^1 were copied to ^2 to ^3."),
+                                         VarTypes::ToStringLocale(copied.Count), sourceName, first,
+                                         DateExt::ShortDate(NullableDate(copied.Last)));
+  // The days between that held meals kept them.
+  if (copied.First.daysTo(copied.Last) + 1 > copied.Count) {
+    message += QStringLiteral(" The days between that already had meals kept them.");
+  }
+  return message;
+}
 
 QList<Candidate> Candidates(basMain::MealCopyTypeEnum mode) {
   clsUserList users;
@@ -82,7 +98,9 @@ bool CopyTo(clsMealItems& items, qint32 toUserId, const QString& targetName, con
     }
     return false;
   }
-  MessageStrings::MessageBoxAL(QStringLiteral("Meal Successfully copied to ") + targetName + u'.');
+  MessageStrings::MessageBoxAL(StringExt::MergeData(QStringLiteral("The meals of ^0 were copied to ^1 on ^2."),
+                                                    DateExt::ShortDate(fromDate), targetName,
+                                                    DateExt::ShortDate(toDate)));
   return true;
 }
 
@@ -91,6 +109,7 @@ bool CopyFrom(clsMealItems& items, qint32 fromUserId, const QString& sourceName,
     MessageStrings::MessageBoxAL(QStringLiteral("Please choose the first date to copy to."));
     return false;
   }
+  clsMealItems::CopiedDays copied;
   try {
     const qint32 toUserId = CurrentUserId();
     if (RefusedAsTarget(toUserId)) return false;
@@ -99,12 +118,12 @@ bool CopyFrom(clsMealItems& items, qint32 fromUserId, const QString& sourceName,
           StringExt::MergeData(QStringLiteral("There are no meals to copy from ^0."), sourceName));
       return false;
     }
-    items.CopyFrom(fromUserId, toUserId, startDate);
+    copied = items.CopyFrom(fromUserId, toUserId, startDate);
   } catch (const RuntimeException&) {
     MessageStrings::MessageBoxAL(QStringLiteral("Error copying meal data."));
     return false;
   }
-  MessageStrings::MessageBoxAL(QStringLiteral("Meal Successfully copied from  ") + sourceName + u'.');
+  MessageStrings::MessageBoxAL(CopiedFromMessage(sourceName, copied));
   return true;
 }
 

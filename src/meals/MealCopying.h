@@ -1,12 +1,11 @@
 #pragma once
 
 #include "app/basMain_Enums.h"
+#include "data/clsMealItems.h"
 #include "framework/NullableDate.h"
 
 #include <QList>
 #include <QString>
-
-class clsMealItems;
 
 // Copying planned meals between the current client and another client or
 // template, as the Copy Meals dialog offers it: the clients it lists, and
@@ -41,5 +40,9 @@ bool CopyTo(clsMealItems& items, qint32 toUserId, const QString& targetName, con
 // said so; False, with the reason shown and nothing written, otherwise (no
 // start date among the reasons).
 bool CopyFrom(clsMealItems& items, qint32 fromUserId, const QString& sourceName, const NullableDate& startDate);
+
+// What CopyFrom tells once copied: how many days of whose meals went onto
+// which days.
+QString CopiedFromMessage(const QString& sourceName, const clsMealItems::CopiedDays& copied);
 
 }  // namespace MealCopying

@@ -14,7 +14,9 @@ QString NameRefusal(const QString& name) {
   return QString();
 }
 
-QStringList SearchWords(const QString& text) { return text.trimmed().split(u' ', Qt::SkipEmptyParts); }
+QStringList SearchWords(const QString& text) {
+  return StringExt::SearchText(text).trimmed().split(u' ', Qt::SkipEmptyParts);
+}
 
 QStringList Matching(const QStringList& names, const QStringList& words) {
   if (words.isEmpty()) return names;

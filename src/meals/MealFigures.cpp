@@ -35,17 +35,19 @@ Nutrients& Nutrients::operator+=(const Nutrients& other) {
   return *this;
 }
 
-double ItemValue(qint64 foodId, float servings, float gramWeight, float servingSize, float value) {
+double ItemValue(qint64 foodId, float servings, float gramWeight, float servingSize, float value, double servingGrams) {
   if (foodId > 0) {
     const float product = servings * value * gramWeight;
     return double(product) / 100.0;
   }
   const float product = servings * value;
-  return UserFoodServings(double(product), double(servingSize));
+  return FoodBasis::UserFoodShare(double(product), double(gramWeight), double(servingSize), servingGrams);
 }
 
 Nutrients ItemNutrients(const mudtFood& food, float servings, float gramWeight) {
-  const auto value = [&](float v) { return ItemValue(food.FoodID, servings, gramWeight, food.ServingSize, v); };
+  const auto value = [&](float v) {
+    return ItemValue(food.FoodID, servings, gramWeight, food.ServingSize, v, food.ServingGrams);
+  };
   return {value(food.Calories), value(food.Protein), value(food.Carbohydrate), value(food.Fat)};
 }
 
@@ -81,7 +83,7 @@ QString DayFootnote(const Sums& day, basMain::EnergyTypeEnum unit) {
 double ItemKilojoules(const mudtFood& food, float servings, float gramWeight) {
   const double energy = kKilojoulesPerKcal * double(food.Calories) * double(servings);
   if (food.FoodID > 0) return energy * double(gramWeight) / 100.0;
-  return UserFoodServings(energy, double(food.ServingSize));
+  return FoodBasis::UserFoodShare(energy, double(gramWeight), double(food.ServingSize), food.ServingGrams);
 }
 
 double ToKilojoules(double kcal) { return kKilojoulesPerKcal * kcal; }
@@ -117,7 +119,8 @@ QString TwoPlaces(double value) { return Format(value, QStringLiteral("-0.00"));
 QString ServingsText(float servings) { return Format(double(servings), QStringLiteral("-##0.00")); }
 
 QString MeasureText(basMain::FoodDisplayTypeEnum display, qint64 foodId, float gramWeight, const QString& measure) {
-  if (display == basMain::FoodDisplayTypeEnum::USHousehold || gramWeight == 0 || foodId < 0) return measure;
+  if (foodId <= 0) return FoodBasis::MeasureWithGrams(foodId, measure, double(gramWeight));
+  if (display == basMain::FoodDisplayTypeEnum::USHousehold || gramWeight == 0) return measure;
   return TwoPlaces(double(gramWeight)) + QStringLiteral("gm");
 }
 

@@ -31,8 +31,11 @@ struct Nutrients {
 
 // One food value of an item: the product of servings, value (and grams for
 // a supplied food) in single precision, divided in double precision. A user
-// food whose ServingSize is 0 counts each serving once (UserFoodServings).
-double ItemValue(qint64 foodId, float servings, float gramWeight, float servingSize, float value);
+// food's item counts by FoodBasis::UserFoodShare: its grams over the serving
+// weight when both are known, else servings of the ServingSize, where a
+// ServingSize of 0 counts each serving once.
+double ItemValue(qint64 foodId, float servings, float gramWeight, float servingSize, float value,
+                 double servingGrams = 0);
 // The item's four values by ItemValue.
 Nutrients ItemNutrients(const mudtFood& food, float servings, float gramWeight);
 // The item's energy in kJ, in double precision throughout (4.184 kJ a kcal).
@@ -87,7 +90,8 @@ QString TwoPlaces(double value);
 // The servings cell, "-##0.00".
 QString ServingsText(float servings);
 // The measure cell: the measure's text, or the grams and "gm" when grams
-// are shown for a supplied food with a gram weight.
+// are shown for a supplied food with a gram weight; a user food's or a
+// recipe's measure with its grams when it has them ("cup (240 g)").
 QString MeasureText(basMain::FoodDisplayTypeEnum display, qint64 foodId, float gramWeight, const QString& measure);
 // A day's energy as whole-number text, from kcal in the unit shown.
 QString DayEnergyText(double kcal, basMain::EnergyTypeEnum unit);

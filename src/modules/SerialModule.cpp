@@ -31,6 +31,10 @@ public:
     // Some devices (a pseudo-terminal among them) have no modem lines; the
     // line works without, so a refusal here is no failure.
     mPort.setDataTerminalReady(false);
+    // What the device sent while the line was closed (a result line that
+    // came after its transfer had ended) belongs to no transfer: the
+    // first echo must not read it.
+    mPort.clear(QSerialPort::Input);
     mPort.clearError();
     mOpened = true;
     return true;

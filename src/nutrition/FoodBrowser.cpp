@@ -4,6 +4,7 @@
 #include "app/clsAppManager.h"
 #include "core/StringExt.h"
 #include "core/VarTypes.h"
+#include "data/FoodBasis.h"
 #include "data/clsFood.h"
 #include "data/clsFoods.h"
 #include "data/clsMeasures.h"
@@ -20,7 +21,7 @@ qint64 CurrentDisplayType() {
 
 QStringList SearchWords(const QString& text) {
   // Only the blank separates words; a tab stays part of its word.
-  QString trimmed = text;
+  QString trimmed = StringExt::SearchText(text);
   qsizetype first = 0;
   while (first < trimmed.size() && trimmed.at(first) == u' ') ++first;
   qsizetype last = trimmed.size();
@@ -83,7 +84,10 @@ double MeasureFactor(const clsFood& food, bool masterMode, bool measureChosen, q
   if (!masterMode || !measureChosen || !food.Measures) return 1;
   const mudtMeasureRef measure = food.Measures->Item(clsMeasures::KeyOf(measureID));
   if (!measure) return 1;
-  const double factor = measure->GramWeight / 100;
+  // A recipe keeps its values per serving, counted as its amounts are.
+  const double factor = food.FoodID > 0
+                            ? measure->GramWeight / 100
+                            : FoodBasis::UserFoodShare(1, measure->GramWeight, food.ServingSize, food.ServingGrams());
   return factor > 0 ? factor : 1;
 }
 
@@ -112,48 +116,47 @@ std::vector<mudtMeasure> GramMeasures(const clsFood& food) {
   if (!food.Measures) return measures;
   for (qint64 position = 1; position <= food.Measures->Count(); ++position) {
     const mudtMeasureRef measure = food.Measures->Item(position);
-    if (!(measure->GramWeight > 0)) continue;
-    if (measure->MeasureID == kHundredGramMeasure && measure->GramWeight == 100) continue;
+    if (!(measure->GramWeight > 0) || measure->MeasureID == FoodBasis::kServingMeasure) continue;
+    if (measure->GramWeight == FoodBasis::NamedGrams(measure->MeasureID)) continue;
     measures.push_back(*measure);
   }
   return measures;
 }
 
-StoredMeasures MeasuresToStore(double servingSize, qint64 servingMeasureID, const std::vector<mudtMeasure>& listed) {
+StoredMeasures MeasuresToStore(double servingSize, qint64 servingMeasureID, const QString& servingMeasure,
+                               const std::vector<mudtMeasure>& listed) {
   StoredMeasures stored;
+  stored.ServingSize = servingSize;
   std::vector<mudtMeasure> weighed;
   for (const mudtMeasure& measure : listed) {
-    if (measure.GramWeight > 0 && measure.MeasureID != kHundredGramMeasure) weighed.push_back(measure);
+    if (measure.GramWeight > 0 && measure.MeasureID != FoodBasis::kServingMeasure) weighed.push_back(measure);
   }
-  if (weighed.empty()) {
-    stored.ServingSize = servingSize;
-    stored.ServingMeasureID = servingMeasureID;
-    mudtMeasure serving;
-    serving.MeasureID = servingMeasureID;
-    stored.Rows.push_back(serving);
-    return stored;
-  }
-  double servingGrams = 0;
-  if (servingMeasureID == kHundredGramMeasure) servingGrams = 100;
-  if (servingMeasureID == kGramMeasure) servingGrams = 1;
+  double unit = FoodBasis::NamedGrams(servingMeasureID);
   for (const mudtMeasure& measure : weighed) {
-    if (measure.MeasureID == servingMeasureID) servingGrams = measure.GramWeight;
+    if (measure.MeasureID == servingMeasureID) unit = measure.GramWeight;
   }
-  if (!(servingGrams > 0)) {
+  if (!weighed.empty() && !(unit > 0)) {
     stored.Refusal = QStringLiteral(
         "Please give the measure of the serving size its grams on the Measures page, or choose a measure that has "
         "them.");
     return stored;
   }
-  // A serving counted in 100 g lets every measure with its grams weigh it.
-  stored.ServingSize = servingSize * servingGrams / 100;
-  stored.ServingMeasureID = kHundredGramMeasure;
-  stored.InHundredGrams = true;
-  mudtMeasure hundred;
-  hundred.MeasureID = kHundredGramMeasure;
-  hundred.GramWeight = 100;
-  stored.Rows.push_back(hundred);
-  stored.Rows.insert(stored.Rows.end(), weighed.begin(), weighed.end());
+  // The serving stays as typed; with its grams known the food also weighs
+  // its serving, so that every measure with grams counts against it.
+  stored.Serving = {servingSize, servingMeasureID, servingMeasure, unit, unit > 0 ? servingSize * unit : 0};
+  mudtMeasure serving;
+  serving.MeasureID = servingMeasureID;
+  serving.GramWeight = unit;
+  stored.Rows.push_back(serving);
+  for (const mudtMeasure& measure : weighed) {
+    if (measure.MeasureID != servingMeasureID) stored.Rows.push_back(measure);
+  }
+  if (stored.Serving.Grams > 0) {
+    mudtMeasure whole;
+    whole.MeasureID = FoodBasis::kServingMeasure;
+    whole.GramWeight = stored.Serving.Grams;
+    stored.Rows.push_back(whole);
+  }
   return stored;
 }
 

@@ -2,6 +2,7 @@
 
 #include "core/VarTypes.h"
 #include "data/FoodAmounts.h"
+#include "data/FoodBasis.h"
 #include "data/mudtFood.h"
 #include "data/mudtMeasure.h"
 
@@ -87,25 +88,26 @@ struct MeasureChoice {
 std::vector<MeasureChoice> ViewMeasures(const clsFood& food, qint64 foodDisplayType);
 
 // A user food's own measures that carry their grams, as the editor lists
-// them: every measure of the food with grams above 0 but the 100 g one.
+// them: every measure of the food with grams above 0 but "serving", whose
+// grams the editor works out, and a measure that is its grams by name (100
+// g, 1 g).
 std::vector<mudtMeasure> GramMeasures(const clsFood& food);
 
-// What a user food's serving and measures are stored as. Without measures
-// of known grams: the serving size as typed, counted in its measure, which
-// is the food's one measure row (grams 0). With them: the serving becomes
-// servingSize x its measure's grams / 100 of the 100 g measure, whose row
-// comes first, followed by the listed measures; the serving's measure must
-// then be one of the listed, the gram or the 100 g measure, or the store is
+// What a user food's serving and measures are stored as. The serving stays
+// as typed, servingSize of its measure, whose row comes first, with its
+// grams when the listed measures or its name give them (else 0), followed
+// by the other listed measures; with the serving's grams known, a row of
+// "serving" holds the weight of the whole serving. With listed measures of
+// known grams the serving's measure must have grams, or the store is
 // refused with Refusal.
 struct StoredMeasures {
   double ServingSize = 0;
-  qint64 ServingMeasureID = 0;
-  // Whether the serving is counted in 100 g.
-  bool InHundredGrams = false;
+  FoodBasis::Serving Serving;
   std::vector<mudtMeasure> Rows;
   QString Refusal;
 };
-StoredMeasures MeasuresToStore(double servingSize, qint64 servingMeasureID, const std::vector<mudtMeasure>& listed);
+StoredMeasures MeasuresToStore(double servingSize, qint64 servingMeasureID, const QString& servingMeasure,
+                               const std::vector<mudtMeasure>& listed);
 
 // The stored amount -1 marks a missing mono fat, poly fat, phosphorus or
 // folate, shown as an empty field.

@@ -3,6 +3,7 @@
 #include "app/basMain.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
+#include "data/FoodBasis.h"
 #include "data/clsDataInfo.h"
 #include "data/clsDatabase.h"
 #include "data/clsFoods.h"
@@ -52,36 +53,15 @@ void StoreMeasures(qint64 foodId, const std::vector<mudtMeasure>& rows) {
   if (!connection) Universals::ThrowError(-1, QStringLiteral("No database open"));
   db->InTransaction([&] {
     const QString food = VarTypes::ToStringCode(foodId);
+    for (const mudtMeasure& row : rows) {
+      if (row.MeasureID == FoodBasis::kServingMeasure) FoodBasis::EnsureServingMeasure(*connection);
+    }
     connection->SQLExecute(QStringLiteral("DELETE FROM FoodMeasure WHERE FoodID = ") + food);
     if (connection->Error()) Universals::ThrowError(connection.get());
     for (const mudtMeasure& row : rows) {
       connection->SQLExecute(QStringLiteral("INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (") + food +
                              u',' + VarTypes::ToStringCode(row.MeasureID) + u',' +
                              VarTypes::ToStringCode(row.GramWeight) + u')');
-      if (connection->Error()) Universals::ThrowError(connection.get());
-    }
-  });
-}
-
-void AmountsToHundredGrams(qint64 foodId, double factor, double servingSize) {
-  clsDatabase* db = basMain::ALDB();
-  const std::shared_ptr<Database> connection = db != nullptr ? db->Connection() : nullptr;
-  if (!connection) Universals::ThrowError(-1, QStringLiteral("No database open"));
-  const QString measure = QStringLiteral("Measure = (SELECT Description FROM Measure WHERE MeasureID = 3)");
-  const QString amounts = QStringLiteral("NumberOfServings = NumberOfServings * ") + VarTypes::ToStringCode(factor) +
-                          QStringLiteral(", GramWeight = 100, ") + measure;
-  const QString where = QStringLiteral(" WHERE FoodID = ") + VarTypes::ToStringCode(foodId);
-  const QString statements[] = {
-      QStringLiteral("UPDATE MealItem SET MeasureID = 3, ") + amounts + where,
-      QStringLiteral("UPDATE MealFavoriteItem SET MeasureID = 3, ") + amounts + where,
-      QStringLiteral("UPDATE RecipeItem SET ") + amounts + where,
-      // A favourite food adds one of its measure, which now weighs a serving.
-      QStringLiteral("UPDATE Favorite SET GramWeight = ") + VarTypes::ToStringCode(servingSize * 100) + u',' + measure +
-          where,
-  };
-  db->InTransaction([&] {
-    for (const QString& statement : statements) {
-      connection->SQLExecute(statement);
       if (connection->Error()) Universals::ThrowError(connection.get());
     }
   });

@@ -36,12 +36,4 @@ QString DeleteRefusal(clsFoods& foods, qint32 foodId);
 // database failure is raised.
 void StoreMeasures(qint64 foodId, const std::vector<mudtMeasure>& rows);
 
-// A user food that begins to keep its serving in 100 g (its serving of
-// servingSize is now servingSize x factor of 100 g): the amounts already
-// planned, kept as meal favourites or used in recipes are servings of the
-// old serving's measure, so they are written as servings of 100 g, times
-// the factor, and the favourite foods, which add one serving, weigh one.
-// What every amount counts stays as it was. A database failure is raised.
-void AmountsToHundredGrams(qint64 foodId, double factor, double servingSize);
-
 }  // namespace FoodEditing

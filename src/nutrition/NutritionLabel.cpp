@@ -6,6 +6,7 @@
 #include "core/StringExt.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
+#include "data/FoodBasis.h"
 #include "data/clsDatabase.h"
 #include "framework/Database.h"
 #include "framework/Graphics.h"
@@ -44,26 +45,6 @@ std::optional<double> Amount(const RecordSet& row, const QString& column) {
 double ToStep(double amount, double step) { return std::round(amount / step) * step; }
 
 QString Number(double value) { return VarTypes::ToStringLocale(value == 0 ? 0.0 : value); }
-
-// Grams of one serving: the ingredients' grams over the servings; none when
-// an ingredient's weight is unknown or there is nothing to divide.
-std::optional<double> ServingGrams(clsDatabase& db, const clsRecipeFood& recipe) {
-  if (recipe.RecipeId == 0 || recipe.RecipeServings <= 0) return std::nullopt;
-  const RecordSetRef rows = RecipeStatements::Select(
-      db, QStringLiteral("SELECT NumberOfServings, GramWeight FROM RecipeItem WHERE RecipeID = ") +
-              VarTypes::ToStringCode(recipe.RecipeId));
-  if (!rows) return std::nullopt;
-  double grams = 0;
-  bool known = !rows->Eof();
-  for (; !rows->Eof(); rows->MoveNext()) {
-    const double weight = rows->Field(u"GramWeight").DoubleValue();
-    if (!(weight > 0)) known = false;
-    grams += rows->Field(u"NumberOfServings").DoubleValue() * weight;
-  }
-  rows->Close();
-  if (!known || !std::isfinite(grams)) return std::nullopt;
-  return grams / double(recipe.RecipeServings);
-}
 
 QHash<QString, double> DailyValuesOf(const RecordSetRef& rows) {
   QHash<QString, double> values;
@@ -231,7 +212,13 @@ LabelPairs ReadRecipeValues(const clsRecipeFood* recipe) {
   const std::optional<double> fat = amount("Fat");
 
   QString servingSize = QStringLiteral("1 serving");
-  if (const std::optional<double> grams = ServingGrams(*db, *recipe)) {
+  // Grams of one serving: the ingredients' grams over the servings, as the
+  // planner weighs the recipe's serving.
+  const std::optional<double> grams =
+      recipe->RecipeId == 0 ? std::nullopt
+                            : FoodBasis::RecipeServingGrams(*NotNil(db->Connection().get()), recipe->RecipeId,
+                                                            double(recipe->RecipeServings));
+  if (grams) {
     servingSize += QStringLiteral(" (") + Number(std::round(*grams)) + QStringLiteral("g)");
   }
   LabelPairs values{{QStringLiteral("RecipeName"), row->Field(u"RecipeName").StringValue()},

@@ -74,6 +74,8 @@ void clsRecipeFood::LoadChildren() {
   for (; !rows->Eof(); rows->MoveNext()) {
     auto food = std::make_shared<clsFood>();
     food->Load(*rows);
+    // Its measures say what an amount of it weighs.
+    food->Measures->GetMeasureList(food->FoodID);
     auto item = std::make_shared<clsRecipeItem>();
     item->Load(*rows);
     item->SetFood(std::move(food));

@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
+#include "data/FoodBasis.h"
 #include "data/clsDatabase.h"
 #include "nutrition/RecipeStatements.h"
 
@@ -118,6 +119,9 @@ void clsRecipeItem::LoadFood() {
 double clsRecipeItem::GetDisplayMultiplier() const {
   if (!mFood) return 1.0;
   if (mFood->FoodID > 0) return GramWeight * NumberOfServings / 100.0;
+  const double servingGrams = mFood->ServingGrams();
+  if (GramWeight > 0 && servingGrams > 0)
+    return FoodBasis::UserFoodShare(NumberOfServings, GramWeight, 0, servingGrams);
   // A food of no serving size counts for nothing rather than for infinity.
   if (mFood->ServingSize <= 0) return 0.0;
   return NumberOfServings / double(mFood->ServingSize);

@@ -2,6 +2,7 @@
 
 #include "core/VarTypes.h"
 #include "data/BuiltInSchema.h"
+#include "data/FoodBasis.h"
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
 #include "nutrition/RecipeStatements.h"
@@ -24,9 +25,12 @@ void clsRecipeSummary::AddIngredient(const RecordSet& row, double recipeServings
     mServingsValid = false;
     return;
   }
+  const DatabaseField servingGrams = row.Field(u"ServingGrams");
   double factor = 0.0;
   if (foodId > 0) {
     factor = servings * gramWeight / 100.0;
+  } else if (gramWeight > 0 && servingGrams && servingGrams.DoubleValue() > 0) {
+    factor = FoodBasis::UserFoodShare(servings, gramWeight, servingSize, servingGrams.DoubleValue());
   } else if (servingSize > 0) {
     factor = servings / servingSize;
   }

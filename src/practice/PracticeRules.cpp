@@ -22,6 +22,10 @@ qint64 Cents(const Currency& amount) {
   return tenThousandths >= 0 ? (tenThousandths + 50) / 100 : -((-tenThousandths + 50) / 100);
 }
 
+qint64 LineCents(const Currency& ratePerSession, qint64 numberOfSessions) {
+  return Cents(Currency{numberOfSessions * ratePerSession.mTenThousandths});
+}
+
 bool HasSessions(qint32 numberOfSessions) { return numberOfSessions >= 1; }
 
 bool HasRate(const Currency& ratePerSession) { return ratePerSession.mTenThousandths > 0; }

@@ -75,6 +75,9 @@ void CheckReceiptDeletion(const std::map<qint32, Currency>& allocated, const Ite
 
 // The amount in whole cents, half a cent away from zero.
 qint64 Cents(const Currency& amount);
+// What one invoice line comes to in cents: the rate times the sessions,
+// rounded once. An invoice's total is the sum of its lines.
+qint64 LineCents(const Currency& ratePerSession, qint64 numberOfSessions);
 
 // Whether the logged-in program login may change a client's billing
 // (compose invoices, delete payments): every login of an ordinary login's

@@ -50,6 +50,14 @@ qint32 clsInvoices::ServiceSessionCount(qint32 userId, qint32 serviceId) {
   return NotNil(basMain::ALDB())->InvoiceServiceSessionCount(userId, serviceId);
 }
 
+qint64 clsInvoices::TotalCents() const {
+  qint64 total = 0;
+  for (const std::shared_ptr<clsInvoiceItem>& item : mcolInvoiceItems) {
+    total += PracticeRules::LineCents(item->RatePerSession, item->NumberOfSessions);
+  }
+  return total;
+}
+
 std::vector<clsInvoices::InvoiceTotals> clsInvoices::GetInvoiceTotals(qint32 userId) {
   RecordSetRef invoices, items, receipts;
   GetInvoiceList(userId, invoices, items, receipts);
@@ -69,7 +77,7 @@ std::vector<clsInvoices::InvoiceTotals> clsInvoices::GetInvoiceTotals(qint32 use
     if (found == byNumber.end()) continue;
     const Currency rate = Currency::FromDouble(items->Field(QStringLiteral("RatePerSession")).DoubleValue());
     const qint64 sessions = items->Field(QStringLiteral("NumberOfSessions")).IntegerValue();
-    totals[found->second].AmountCents += PracticeRules::Cents(Currency{sessions * rate.mTenThousandths});
+    totals[found->second].AmountCents += PracticeRules::LineCents(rate, sessions);
     itemInvoice[qint32(items->Field(QStringLiteral("InvoiceItemID")).IntegerValue())] = found->second;
   }
   for (; receipts && !receipts->Eof(); receipts->MoveNext()) {

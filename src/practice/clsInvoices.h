@@ -23,6 +23,8 @@ public:
   std::shared_ptr<clsInvoiceItem> Item(qint64 position) const;
   qint64 Count() const { return qint64(mcolInvoiceItems.size()); }
   const std::vector<std::shared_ptr<clsInvoiceItem>>& Items() const { return mcolInvoiceItems; }
+  // What the items come to, in cents, each line rounded once.
+  qint64 TotalCents() const;
 
   // Stores the invoice, dated today, with every item in one transaction; the new invoice number.
   qint32 AddInvoice(qint32 userId);

@@ -3,11 +3,12 @@
 #include "framework/Database.h"
 #include "framework/Format.h"
 
-MealItemFactors MealItemFactors::Of(qint64 foodId, double gramWeight, double servings, double servingSize) {
+MealItemFactors MealItemFactors::Of(qint64 foodId, double gramWeight, double servings, double servingSize,
+                                    double servingGrams) {
   MealItemFactors factors;
   factors.Gram = float(gramWeight);
   if (foodId < 0) {
-    factors.Serving = float(UserFoodServings(servings, servingSize));
+    factors.Serving = float(FoodBasis::UserFoodShare(servings, gramWeight, servingSize, servingGrams));
     factors.Gram = 100;
   } else {
     factors.Serving = float(servings);
@@ -16,9 +17,24 @@ MealItemFactors MealItemFactors::Of(qint64 foodId, double gramWeight, double ser
   return factors;
 }
 
+namespace {
+
+double ServingGramsOf(const RecordSet& row) {
+  const DatabaseField grams = row.Field(u"ServingGrams");
+  return grams ? grams.DoubleValue() : 0;
+}
+
+}  // namespace
+
+MealItemFactors MealItemFactors::Of(const RecordSet& row) {
+  return Of(row.Field(u"FoodID").IntegerValue(), row.Field(u"GramWeight").DoubleValue(),
+            row.Field(u"NumberOfServings").DoubleValue(), row.Field(u"ServingSize").DoubleValue(), ServingGramsOf(row));
+}
+
 double GroceryRecipeServings(const RecordSet& row) {
   return MealItemFactors::Of(row.Field(u"FoodID").IntegerValue(), row.Field(u"GramWeight").DoubleValue(),
-                             row.Field(u"SumOfNumberOfServings").DoubleValue(), row.Field(u"ServingSize").DoubleValue())
+                             row.Field(u"SumOfNumberOfServings").DoubleValue(), row.Field(u"ServingSize").DoubleValue(),
+                             ServingGramsOf(row))
       .Amount(1.0);
 }
 

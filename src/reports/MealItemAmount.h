@@ -17,17 +17,20 @@ struct MealItemFactors {
   float Gram = 100;
   float Serving = 1;
 
-  // The factors of an item: a user food (negative food id) counts servings
-  // of its ServingSize at 100 g (UserFoodServings); a supplied food counts
-  // the item's grams (0 as 100) times its number of servings.
-  static MealItemFactors Of(qint64 foodId, double gramWeight, double servings, double servingSize);
+  // The factors of an item: a user food (negative food id) counts its share
+  // of the food's serving (FoodBasis::UserFoodShare) at 100 g; a supplied
+  // food counts the item's grams (0 as 100) times its number of servings.
+  static MealItemFactors Of(qint64 foodId, double gramWeight, double servings, double servingSize, double servingGrams);
+  // The same of a row with the columns FoodID, GramWeight, NumberOfServings,
+  // ServingSize and ServingGrams (a row without the last counts none).
+  static MealItemFactors Of(const RecordSet& row);
   // The amount of a nutrient whose food value is value, multiplied and
   // divided from left to right in double precision.
   double Amount(double value) const { return value * double(Gram) * double(Serving) / 100.0; }
 };
 
 // The servings of a recipe that a row of the grocery food list holds (its
-// FoodID, GramWeight, ServingSize and SumOfNumberOfServings), counted as
+// FoodID, GramWeight, ServingSize, ServingGrams and SumOfNumberOfServings), counted as
 // the nutrients of that amount are: a supplied recipe keeps its values per
 // serving of 100 g of the dish, so 150 g of it is 1.5 servings; a user
 // recipe per serving of its ServingSize.

@@ -2,6 +2,7 @@
 
 #include "core/FolderItemExt.h"
 #include "core/MessageStrings.h"
+#include "reports/clsReport.h"
 
 #include <algorithm>
 
@@ -143,8 +144,9 @@ qint64 ClampPage(qint64 page, qint64 pageCount) { return std::min(std::max<qint6
 
 QString Title(const QString& caption) { return caption.isEmpty() ? QStringLiteral("Print Preview") : caption; }
 
-QString SuggestedPdfName(const QString& caption) {
-  if (!caption.isEmpty()) return caption + QStringLiteral(".pdf");
+QString SuggestedPdfName(const clsReport& report) {
+  const QString title = FolderItemExt::CleanFileName(report.FileTitle());
+  if (!title.isEmpty()) return title + QStringLiteral(".pdf");
   return MessageStrings::PrepareUiString(QStringLiteral("Alimora Report.pdf"));
 }
 

@@ -2,6 +2,8 @@
 
 #include "framework/FolderItem.h"
 
+class clsReport;
+
 #include <QList>
 #include <QPoint>
 #include <QSize>
@@ -84,9 +86,10 @@ qint64 ClampPage(qint64 page, qint64 pageCount);
 
 // The window's title: the report's caption, "Print Preview" without one.
 QString Title(const QString& caption);
-// The name the PDF save dialog proposes: the caption followed by ".pdf",
-// else "Alimora Report.pdf" with the edition's product name.
-QString SuggestedPdfName(const QString& caption);
+// The name the PDF save dialog proposes: the document's file title
+// (clsReport::FileTitle) made fit for a file name, followed by ".pdf", else
+// "Alimora Report.pdf" with the edition's product name.
+QString SuggestedPdfName(const clsReport& report);
 // The file a PDF goes to: the chosen name with ".pdf" added when it lacks
 // it and no such file exists; otherwise the file exactly as chosen, so no
 // file the save dialog did not confirm is replaced.

@@ -20,30 +20,32 @@ QStringList GroceryListParts() {
 }  // namespace
 
 ReportKinds::ReportKinds() {
-  const auto add = [this](R kind, const char* title, bool showsOptions, const QString& scheme = QString(),
-                          const QStringList& parts = {}) {
+  const auto add = [this](R kind, const char* title, const char* name, bool showsOptions,
+                          const QString& scheme = QString(), const QStringList& parts = {}) {
     const qint64 number = qint64(kind);
-    mKinds[number] = Kind{number, QString::fromLatin1(title), showsOptions, scheme, parts, {}};
+    mKinds[number] =
+        Kind{number, QString::fromLatin1(title), QString::fromLatin1(name), showsOptions, scheme, parts, {}};
   };
   // The reports without a period need no options.
-  add(R::CaloricBudget, "The Calorie Tracking report", true);
-  add(R::NutrientSummaryProfile, "The Nutrient Summary Profile", true);
-  add(R::MealPlanner, "The Meal Planner report", true, QStringLiteral("Meal Planner"), MealPlanParts());
-  add(R::MealDetails, "The Meal Details report", true);
-  add(R::DietaryAnalysis, "The Dietary Analysis report", true, QStringLiteral("Dietary Analysis"), MealPlanParts());
-  add(R::BodyProfile, "The Body Profile report", true);
-  add(R::BodyComposition, "The Body Composition report", true);
-  add(R::BodyMeasurements, "The Body Measurements report", true);
-  add(R::GroceryList, "The Grocery List", true, QStringLiteral("Grocery List"), GroceryListParts());
-  add(R::ClientProfile, "The User Profile report", false);
-  add(R::ClientNotes, "The User Notes report", false);
-  add(R::Exercise, "The Exercise report", true);
-  add(R::ClientHealthSummary, "The Client Health Summary", false);
-  add(R::FAMHistory, "The Fitness Assessment History report", true);
-  add(R::FAMComparison, "The Fitness Assessment Comparison report", true);
-  add(R::VitaminsMinerals, "The Vitamins and Minerals report", true);
-  add(R::ScaleSheet, "The Body Composition Summary", false);
-  add(R::RmrSheet, "The RMR Energy Balance report", false);
+  add(R::CaloricBudget, "The Calorie Tracking report", "Calorie Tracking", true);
+  add(R::NutrientSummaryProfile, "The Nutrient Summary Profile", "Nutrient Summary Profile", true);
+  add(R::MealPlanner, "The Meal Planner report", "Meal Planner", true, QStringLiteral("Meal Planner"), MealPlanParts());
+  add(R::MealDetails, "The Meal Details report", "Meal Details", true);
+  add(R::DietaryAnalysis, "The Dietary Analysis report", "Dietary Analysis", true, QStringLiteral("Dietary Analysis"),
+      MealPlanParts());
+  add(R::BodyProfile, "The Body Profile report", "Body Profile", true);
+  add(R::BodyComposition, "The Body Composition report", "Body Composition", true);
+  add(R::BodyMeasurements, "The Body Measurements report", "Body Measurements", true);
+  add(R::GroceryList, "The Grocery List", "Grocery List", true, QStringLiteral("Grocery List"), GroceryListParts());
+  add(R::ClientProfile, "The User Profile report", "User Profile", false);
+  add(R::ClientNotes, "The User Notes report", "User Notes", false);
+  add(R::Exercise, "The Exercise report", "Exercise", true);
+  add(R::ClientHealthSummary, "The Client Health Summary", "Client Health Summary", false);
+  add(R::FAMHistory, "The Fitness Assessment History report", "Fitness Assessment History", true);
+  add(R::FAMComparison, "The Fitness Assessment Comparison report", "Fitness Assessment Comparison", true);
+  add(R::VitaminsMinerals, "The Vitamins and Minerals report", "Vitamins and Minerals", true);
+  add(R::ScaleSheet, "The Body Composition Summary", "Body Composition Summary", false);
+  add(R::RmrSheet, "The RMR Energy Balance report", "RMR Energy Balance", false);
 }
 
 ReportKinds ReportKinds::Program() {

@@ -26,6 +26,8 @@ public:
     qint64 Number = 0;
     // What the user calls the report: "The User Notes report".
     QString Title;
+    // Its name alone, as a file of it is named: "User Notes".
+    QString Name;
     // The options dialog (period, meal-plan options) comes before building.
     bool ShowsOptions = true;
     // The scheme of the report's colour preferences and its parts, in the

@@ -1,5 +1,6 @@
 #include "reports/clsReport.h"
 
+#include "core/DateExt.h"
 #include "core/MessageStrings.h"
 
 clsReport::clsReport() = default;
@@ -7,6 +8,22 @@ clsReport::clsReport() = default;
 clsReport::~clsReport() = default;
 
 void clsReport::SetCaption(const QString& text) { mCaption = MessageStrings::PrepareUiString(text); }
+
+void clsReport::NoteFileReport(const QString& client, const QString& report, const NullableDate& day) {
+  if (mFileReports.isEmpty()) {
+    mFileClient = client;
+    mFileDay = day.IsNil() ? NullableDate::Now() : day;
+  }
+  if (!mFileReports.contains(report)) mFileReports << report;
+}
+
+QString clsReport::FileTitle() const {
+  if (!mFileTitle.isEmpty()) return mFileTitle;
+  if (mFileReports.isEmpty()) return mCaption;
+  QString title = mFileClient.trimmed().isEmpty() ? QString() : mFileClient.trimmed() + QStringLiteral(" - ");
+  return title + mFileReports.join(QStringLiteral(", ")) + u' ' +
+         DateExt::FileSafeYearMonthDay(mFileDay, QStringLiteral("-"));
+}
 
 clsReport::Items* clsReport::SectionItems(qint64 section) {
   switch (section) {

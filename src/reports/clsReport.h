@@ -1,5 +1,6 @@
 #pragma once
 
+#include "framework/NullableDate.h"
 #include "framework/Picture.h"
 #include "framework/PrinterSetup.h"
 #include "reports/AbstractGraphics.h"
@@ -9,6 +10,7 @@
 #include <QColor>
 #include <QMap>
 #include <QString>
+#include <QStringList>
 #include <memory>
 #include <optional>
 #include <vector>
@@ -84,6 +86,16 @@ public:
   // stored with the edition's product name and support details in place.
   QString Caption() const { return mCaption; }
   void SetCaption(const QString& text);
+
+  // The name a saved copy of the document is proposed under, without its
+  // ending: the name given to it (an invoice's), else the client, the
+  // reports it holds and the first day they cover ("Lopez Maria - Grocery
+  // List 2024-01-01"), else its caption.
+  QString FileTitle() const;
+  void SetFileTitle(const QString& title) { mFileTitle = title; }
+  // Notes a report appended to the document, of that client (empty for none)
+  // from that day (today for one of no period), for FileTitle.
+  void NoteFileReport(const QString& client, const QString& report, const NullableDate& day);
 
   // ---- sections ----
   void MakeReportHeader() { CurrentSection = SectionReportHeader; }
@@ -201,4 +213,8 @@ private:
   void PlaceMultiPageItem(qint64 index, qint64& fill);
 
   QString mCaption;
+  QString mFileTitle;
+  QString mFileClient;
+  QStringList mFileReports;
+  NullableDate mFileDay;
 };

@@ -2,6 +2,7 @@
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
+#include "clients/clsUser.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
@@ -48,6 +49,8 @@ void clsReports::MakeReport(clsReport& document, qint64 kind, const NullableDate
     mReportType = entry->ColorScheme;
     ReportColors = entry->ColorParts;
   }
+  const std::shared_ptr<clsUser> client = basMain::User();
+  document.NoteFileReport(client ? client->LastName + u' ' + client->FirstName : QString(), entry->Name, start);
   try {
     entry->Build(*this, document);
   } catch (const RuntimeException& failure) {

@@ -254,9 +254,10 @@ public:
                                   double abdomen, double thigh, double tricep, double supraillium, double iliacCrest,
                                   double subscapula, double kidney, double medialCalf, double bicep,
                                   double enteredPercent, double weightPounds) const;
-  // Whether a body-fat percentage is a figure to print or rate: above 0 and
-  // at most 75. A measurement that gives 0 gave no figure (a three-site
-  // table without the age, say): no body is without fat.
+  // Whether a body-fat percentage is a figure to print or rate: within the
+  // body-fat range every window and reading takes (BodyRanges::BodyFat). A
+  // measurement that gives 0 gave no figure (a three-site table without the
+  // age, say): no body is without fat.
   static bool PlausibleBodyFat(double percent);
 
   // Each report below starts on a new page of the body when the document

@@ -2,6 +2,7 @@
 // the workout log, with the cell formatting they share.
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
+#include "body/BodyRanges.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
@@ -109,7 +110,7 @@ double clsReports::CalcBodyFatPercentForFam(basMain::SiteMethodEnum method, cons
 
 // A formula fed with a mistyped skinfold gives a negative or absurd figure;
 // printing it as a measurement would mislead.
-bool clsReports::PlausibleBodyFat(double percent) { return percent > 0 && percent <= 75; }
+bool clsReports::PlausibleBodyFat(double percent) { return BodyRanges::IsBodyFat(percent); }
 
 // ---- body composition ----
 

@@ -69,9 +69,7 @@ void CaloricBudgetBuild::Run() {
   const RecordSetRef meals = mBuilder.Header().GetMealsCaloricBudget(user->UserID, start, end);
   NotNil(meals.get());
   for (; !meals->Eof(); meals->MoveNext()) {
-    const MealItemFactors factors = MealItemFactors::Of(
-        meals->Field(u"FoodID").IntegerValue(), meals->Field(u"GramWeight").DoubleValue(),
-        meals->Field(u"NumberOfServings").DoubleValue(), meals->Field(u"ServingSize").DoubleValue());
+    const MealItemFactors factors = MealItemFactors::Of(*meals);
     const std::optional<double> stored = StoredAmount(*meals, u"Calories");
     days[meals->Field(u"MealDate").DateValue().Value().date()].Eaten.Add(
         stored ? std::optional<double>(factors.Amount(*stored)) : std::nullopt);

@@ -159,6 +159,7 @@ void clsReports::MakeContestReportBodyComp(clsReport& document, qint64 fromAge, 
                                            const QString& groupName, const QString& groupKind, qint64 team,
                                            qint64 sortOption, bool hideNames, const NullableDate& startDate,
                                            const NullableDate& endDate) {
+  document.NoteFileReport(QString(), QStringLiteral("Contest Body Weight"), startDate);
   Frame(*this, document, QStringLiteral("Contest Report - Body Weight"),
         sortOption == 1 ? QStringLiteral("Sort by: Percentage of Weight Loss")
                         : QStringLiteral("Sort by: Body Weight Loss"),
@@ -169,18 +170,20 @@ void clsReports::MakeContestReportBodyComp(clsReport& document, qint64 fromAge, 
   // start weight) reads as 0.
   Ranking(document, rows, LayoutOf(WeightColumns(), hideNames), hideNames, [](const RecordSet& row) {
     const auto value = [&row](const char16_t* column) { return row.Field(column).DoubleValue(); };
-    // An entry stored with 0 % (weighed alone) has no body-fat figure: no
-    // percentage to show, and no change from or to it.
+    // An entry stored with 0 % (weighed alone), or with a percentage no
+    // body has, has no body-fat figure: no percentage to show, and no
+    // change from or to it.
     const double startFat = value(u"StartFat");
     const double endFat = value(u"EndFat");
-    const auto fat = [](double percent) { return percent > 0 ? Plain(percent) : QString(); };
+    const bool start = PlausibleBodyFat(startFat);
+    const bool end = PlausibleBodyFat(endFat);
     return QStringList{Weight(value(u"StartWeight")),
                        Weight(value(u"EndWeight")),
                        Weight(value(u"WeightDiff"), "##0.00"),
                        Signed(value(u"PctDiff") * 100, "##0.000"),
-                       fat(startFat),
-                       fat(endFat),
-                       startFat > 0 && endFat > 0 ? Signed(endFat - startFat, "##0.000") : QString()};
+                       start ? Plain(startFat) : QString(),
+                       end ? Plain(endFat) : QString(),
+                       start && end ? Signed(endFat - startFat, "##0.000") : QString()};
   });
 }
 
@@ -188,6 +191,7 @@ void clsReports::MakeContestReportBodyMeasure(clsReport& document, qint64 fromAg
                                               const QString& groupName, const QString& groupKind, qint64 team,
                                               qint64 sortOption, bool hideNames, const NullableDate& startDate,
                                               const NullableDate& endDate) {
+  document.NoteFileReport(QString(), QStringLiteral("Contest Body Measurement"), startDate);
   Frame(*this, document, QStringLiteral("Contest Report - Body Measurement"), QString(), fromAge, toAge, gender,
         groupName, startDate, endDate);
   // Girths are stored in inches; under the metric unit they are shown in

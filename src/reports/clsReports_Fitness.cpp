@@ -271,10 +271,14 @@ void clsReports::MakeFAMComparisonReport(clsReport& document) {
         rate(muscular, "PushUpsPerMinute", double(pushUps));
       }
     }
-    // A percentage no body has is no data to rate.
-    if (!composition->Eof()) {
+    // The latest entry that gives a body-fat figure: a percentage no body
+    // has, or none typed, is no data to rate, and an earlier measurement
+    // stands for the body fat until a later one gives a figure.
+    for (; !composition->Eof(); composition->MoveNext()) {
       const double percent = RowBodyFat(*this, *composition);
-      if (PlausibleBodyFat(percent)) rate(bodyFat, "BodyFatPct", percent);
+      if (!PlausibleBodyFat(percent)) continue;
+      rate(bodyFat, "BodyFatPct", percent);
+      break;
     }
 
     const auto spacerRow = [&] { document.AddRowSpace(spacer, kWhite, 1); };

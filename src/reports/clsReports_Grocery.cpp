@@ -132,7 +132,9 @@ void GroceryBuild::Run() {
       const double quantity = foods->Field(u"SumOfNumberOfServings").DoubleValue() * mMultiplier;
       mDoc.AddRow(mPlain10, kWhite, kColSpec,
                   kIndent + foods->Field(u"Name").StringValue() + u'|' + QuantityText(quantity) + QStringLiteral("||") +
-                      foods->Field(u"Measure").StringValue(),
+                      FoodBasis::MeasureWithGrams(foods->Field(u"FoodID").IntegerValue(),
+                                                  foods->Field(u"Measure").StringValue(),
+                                                  foods->Field(u"GramWeight").DoubleValue()),
                   false);
     }
     ingredients->Close();
@@ -143,18 +145,26 @@ void GroceryBuild::Run() {
 void GroceryBuild::RecipeSection(const RecordSet& food, RecordSet& ingredients) {
   mDoc.SetFontBold(true);
   mDoc.SetParagraph(false, nullptr, QString());
-  mDoc.SetParagraph(false, nullptr, QStringLiteral("Recipe: ") + food.Field(u"Name").StringValue());
-  mDoc.SetFontBold(false);
-  mDoc.AddRow(mPlain10, mSectionHeader, kColSpec, kColumnHeader, false);
   // The servings of the recipe that the planned amount holds (a cup or 150
   // g of the dish is a share of it by weight), times its ingredients per
   // serving (0 for a recipe of no servings), times the list's factor.
   const double recipeServings = GroceryRecipeServings(food) * mMultiplier;
+  // A user's recipe says how many of its servings the list is for.
+  QString servings;
+  if (food.Field(u"FoodID").IntegerValue() < 0) {
+    servings = QStringLiteral(" - ") + QuantityText(recipeServings) + u' ' +
+               FoodBasis::MeasureWithGrams(-1, QStringLiteral("serving(s)"), food.Field(u"ServingGrams").DoubleValue());
+  }
+  mDoc.SetParagraph(false, nullptr, QStringLiteral("Recipe: ") + food.Field(u"Name").StringValue() + servings);
+  mDoc.SetFontBold(false);
+  mDoc.AddRow(mPlain10, mSectionHeader, kColSpec, kColumnHeader, false);
   for (; !ingredients.Eof(); ingredients.MoveNext()) {
     const double quantity = ingredients.Field(u"RecipeNumberOfServings").DoubleValue() * recipeServings;
     mDoc.AddRow(mPlain10, kWhite, kColSpec,
                 ingredients.Field(u"Name").StringValue() + u'|' + QuantityText(quantity) + QStringLiteral("||") +
-                    ingredients.Field(u"Measure").StringValue(),
+                    FoodBasis::MeasureWithGrams(ingredients.Field(u"FoodID").IntegerValue(),
+                                                ingredients.Field(u"Measure").StringValue(),
+                                                ingredients.Field(u"GramWeight").DoubleValue()),
                 false);
   }
 }

@@ -41,6 +41,10 @@ void clsReports::MakeInvoiceReport(clsReport& document, qint32 invoiceNumber) {
   const auto text = [&](const char* column) {
     return rows->Field(QString::fromLatin1(column)).StringValue().trimmed();
   };
+  // "Invoice 1024 - Lopez Maria", as a saved copy is proposed.
+  const QString client = (text("LastName") + u' ' + text("FirstName")).trimmed();
+  document.SetFileTitle(QStringLiteral("Invoice ") + VarTypes::ToStringCode(qint64(invoiceNumber)) +
+                        (client.isEmpty() ? QString() : QStringLiteral(" - ") + client));
   addRow(QStringLiteral("<1"), {QStringLiteral("Bill To:")}, boldFont);
   addRow(QStringLiteral("<1"), {(text("FirstName") + u' ' + text("LastName")).trimmed()}, bodyFont);
   for (const QString& line :
@@ -58,7 +62,7 @@ void clsReports::MakeInvoiceReport(clsReport& document, qint32 invoiceNumber) {
   for (; !rows->Eof(); rows->MoveNext()) {
     const qint64 sessions = rows->Field(QStringLiteral("NumberOfSessions")).IntegerValue();
     const Currency rate = Currency::FromDouble(rows->Field(QStringLiteral("RatePerSession")).DoubleValue());
-    const qint64 lineCents = PracticeRules::Cents(Currency{sessions * rate.mTenThousandths});
+    const qint64 lineCents = PracticeRules::LineCents(rate, sessions);
     totalCents += lineCents;
     addRow(columns,
            {text("ServiceCode") + QStringLiteral(": ") + text("Description"), VarTypes::ToStringLocale(sessions),

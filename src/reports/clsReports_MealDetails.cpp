@@ -162,9 +162,7 @@ void MealDetailsBuild::MealHeading(const RecordSet& record) {
 
 void MealDetailsBuild::FoodRow(const RecordSet& record) {
   const double servings = record.Field(u"NumberOfServings").DoubleValue();
-  const MealItemFactors factors =
-      MealItemFactors::Of(record.Field(u"FoodID").IntegerValue(), record.Field(u"GramWeight").DoubleValue(), servings,
-                          record.Field(u"ServingSize").DoubleValue());
+  const MealItemFactors factors = MealItemFactors::Of(record);
   Sums food;
   for (int i = 0; i < NutrientCount; ++i) {
     std::optional<double> stored = StoredAmount(record, kColumns[i]);
@@ -173,10 +171,13 @@ void MealDetailsBuild::FoodRow(const RecordSet& record) {
     if (stored && (i == MonoFat || i == PolyFat) && *stored < 0) stored.reset();
     food.Value[i].Add(stored ? std::optional<double>(factors.Amount(*stored)) : std::nullopt);
   }
-  mDoc.AddRow(mRowFont, kWhite, kColSpec,
-              ServingsText(servings) + u'|' + record.Field(u"Measure").StringValue() + QStringLiteral("   |") +
-                  record.Field(u"Name").StringValue() + u'|' + food.Cells(),
-              false);
+  mDoc.AddRow(
+      mRowFont, kWhite, kColSpec,
+      ServingsText(servings) + u'|' +
+          FoodBasis::MeasureWithGrams(record.Field(u"FoodID").IntegerValue(), record.Field(u"Measure").StringValue(),
+                                      record.Field(u"GramWeight").DoubleValue()) +
+          QStringLiteral("   |") + record.Field(u"Name").StringValue() + u'|' + food.Cells(),
+      false);
   mMeal.Add(food);
 }
 
@@ -198,10 +199,11 @@ void MealDetailsBuild::CloseDay(bool lastDay) {
       basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Carbohydrate, mDay.Value[Carbs].Known);
   const double macroKcal = proteinKcal + fatKcal + carbKcal;
   if (macroKcal > 0) {
+    const bool kilojoules = basMain::AppManager()->EnergyType() != basMain::EnergyTypeEnum::Kcal;
     mDoc.AddRow(mTotalsFont, kWhite, kColSpec,
-                QStringLiteral("||Total Calories %:|") + F(100 * proteinKcal / macroKcal) + QStringLiteral("%|") +
-                    F(100 * carbKcal / macroKcal) + QStringLiteral("%|") + F(100 * fatKcal / macroKcal) +
-                    QStringLiteral("%|"),
+                (kilojoules ? QStringLiteral("||Total KJ %:|") : QStringLiteral("||Total Calories %:|")) +
+                    F(100 * proteinKcal / macroKcal) + QStringLiteral("%|") + F(100 * carbKcal / macroKcal) +
+                    QStringLiteral("%|") + F(100 * fatKcal / macroKcal) + QStringLiteral("%|"),
                 false);
   }
   clsReports::AddFootnote(mDoc, NutrientText::Footnote(mDay.Named()));

@@ -260,9 +260,8 @@ void MealPlanBuild::FoodRow(const RecordSet& record) {
   const qint64 foodId = record.Field(u"FoodID").IntegerValue();
   const double gramWeight = record.Field(u"GramWeight").DoubleValue();
   const double servings = record.Field(u"NumberOfServings").DoubleValue();
-  const MealItemFactors factors =
-      MealItemFactors::Of(foodId, gramWeight, servings, record.Field(u"ServingSize").DoubleValue());
-  QString measure = record.Field(u"Measure").StringValue();
+  const MealItemFactors factors = MealItemFactors::Of(record);
+  QString measure = FoodBasis::MeasureWithGrams(foodId, record.Field(u"Measure").StringValue(), gramWeight);
   if (basMain::AppManager()->FoodDisplayType() != basMain::FoodDisplayTypeEnum(0) && foodId >= 0) {
     measure = VarTypes::ToStringLocale(gramWeight) + QStringLiteral("gm");
   }
@@ -337,8 +336,9 @@ void MealPlanBuild::CloseDay(bool lastDay) {
     mDoc.SetParagraph(false, nullptr, QString());
     if (macroKcal > 0) mDoc.AddRow(mBold8, kWhite, mColSpec, energyPctText, false);
     mDoc.AddRow(mBold8, kWhite, mColSpec,
-                QStringLiteral("||||Recommended % of Total Calories: |") + F(rec.ProteinPct) + u'|' + F(rec.CarbPct) +
-                    u'|' + F(rec.FatPct) + u'|',
+                (Kilojoules() ? QStringLiteral("||||Recommended % of Total KJ: |")
+                              : QStringLiteral("||||Recommended % of Total Calories: |")) +
+                    F(rec.ProteinPct) + u'|' + F(rec.CarbPct) + u'|' + F(rec.FatPct) + u'|',
                 false);
     // The row is shaded by the differences it shows.
     const double pctDiffs[3] = {share(proteinKcal) - double(rec.ProteinPct), share(carbKcal) - double(rec.CarbPct),

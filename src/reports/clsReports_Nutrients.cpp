@@ -366,9 +366,16 @@ QString Joined(const Amounts& amounts) {
 
 // How many times the food's stored amounts one item holds, in double
 // precision: a supplied food per 100 g of its grams (0 g as 100) times its
-// servings, a user food per serving of its ServingSize (UserFoodServings).
-double ItemFactor(qint64 foodId, double gramWeight, double servings, double servingSize) {
-  if (foodId < 0) return UserFoodServings(servings, servingSize);
+// servings, a user food its share of its serving (FoodBasis::UserFoodShare).
+double ItemFactor(const RecordSet& record) {
+  const qint64 foodId = record.Field(u"FoodID").IntegerValue();
+  const double gramWeight = record.Field(u"GramWeight").DoubleValue();
+  const double servings = record.Field(u"NumberOfServings").DoubleValue();
+  if (foodId < 0) {
+    const DatabaseField grams = record.Field(u"ServingGrams");
+    return FoodBasis::UserFoodShare(servings, gramWeight, record.Field(u"ServingSize").DoubleValue(),
+                                    grams ? grams.DoubleValue() : 0);
+  }
   return (gramWeight == 0 ? 100 : gramWeight) * servings / 100;
 }
 
@@ -407,9 +414,7 @@ public:
   }
 
   void FoodRow(const RecordSet& record) override {
-    const double factor =
-        ItemFactor(record.Field(u"FoodID").IntegerValue(), record.Field(u"GramWeight").DoubleValue(),
-                   record.Field(u"NumberOfServings").DoubleValue(), record.Field(u"ServingSize").DoubleValue());
+    const double factor = ItemFactor(record);
     Amounts amounts{};
     for (size_t i = 0; i < kVitaminColumns.size(); ++i) {
       const std::optional<double> stored = StoredAmount(record, kVitaminColumns[i]);

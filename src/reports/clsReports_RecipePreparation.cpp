@@ -4,8 +4,10 @@
 #include "app/clsAppManager.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
+#include "data/FoodBasis.h"
 #include "data/NutrientSum.h"
 #include "framework/Format.h"
+#include "nutrition/DietaryNeeds.h"
 #include "reports/MealItemAmount.h"
 #include "reports/clsReport.h"
 #include "reports/clsReportParagraph.h"
@@ -52,7 +54,10 @@ void RecipePreparationBuild::Run(qint32 recipeId) {
   mDoc.SetFontSize(11);
   mDoc.SetFontBold(true);
   const bool hasRows = !rows->Eof();
-  Line(QStringLiteral("Recipe Preparation for: ") + (hasRows ? rows->Field(u"RecipeName").StringValue() : QString()));
+  const QString recipe = hasRows ? rows->Field(u"RecipeName").StringValue() : QString();
+  Line(QStringLiteral("Recipe Preparation for: ") + recipe);
+  mDoc.SetFileTitle(recipe.trimmed().isEmpty() ? QStringLiteral("Recipe Preparation")
+                                               : recipe.trimmed() + QStringLiteral(" - Recipe Preparation"));
   mDoc.SetFontBold(false);
   Line(QString());
   Line(QString());
@@ -74,22 +79,24 @@ void RecipePreparationBuild::Run(qint32 recipeId) {
     const double amount = rows->Field(u"NumberOfServings").DoubleValue();
     const qint64 foodId = rows->Field(u"FoodID").IntegerValue();
     const QString name = rows->Field(u"Name").StringValue();
-    const QString amountText = AmountText(amount);
-    if (basMain::AppManager()->FoodDisplayType() != basMain::FoodDisplayTypeEnum(0) && foodId < 0) {
-      Line(amountText + QStringLiteral(" gm ") + name);
-    } else {
-      Line(amountText + QStringLiteral("    ") + rows->Field(u"Measure").StringValue() + QStringLiteral("   ") + name);
-    }
-    // The exact amount counts, not the one rounded for the line; an
-    // ingredient without a gram weight counts servings of its food, whose
-    // serving size of 0 counts as 1.
     const double gramWeight = rows->Field(u"GramWeight").DoubleValue();
-    double factor = 0;
-    if (gramWeight == 0) {
-      const double servingSize = rows->Field(u"ServingSize").DoubleValue();
-      factor = amount / (servingSize == 0 ? 1.0 : servingSize);
+    const QString measure = rows->Field(u"Measure").StringValue();
+    if (basMain::AppManager()->FoodDisplayType() != basMain::FoodDisplayTypeEnum(0) && foodId < 0 && gramWeight > 0) {
+      Line(AmountText(amount * gramWeight) + QStringLiteral(" gm ") + name);
     } else {
+      Line(AmountText(amount) + QStringLiteral("    ") + FoodBasis::MeasureWithGrams(foodId, measure, gramWeight) +
+           QStringLiteral("   ") + name);
+    }
+    // The exact amount counts, not the one rounded for the line: a supplied
+    // food its grams (none as a serving of its food), a user food or recipe
+    // its share of its serving, whose serving size of 0 counts as 1.
+    const double servingSize = rows->Field(u"ServingSize").DoubleValue();
+    double factor = 0;
+    if (foodId > 0 && gramWeight != 0) {
       factor = gramWeight * amount / 100;
+    } else {
+      factor = FoodBasis::UserFoodShare(amount, foodId > 0 ? 0 : gramWeight, servingSize,
+                                        rows->Field(u"ServingGrams").DoubleValue());
     }
     const auto add = [&](NutrientSum& sum, const char16_t* column) {
       const std::optional<double> stored = StoredAmount(*rows, column);
@@ -126,7 +133,13 @@ void RecipePreparationBuild::Run(qint32 recipeId) {
     total.Known = servings > 0 ? total.Known / double(servings) : 0.0;
     return total;
   };
-  Line(QStringLiteral("Calories: ") + NutrientText::Sum(perServing(energy)));
+  if (basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules) {
+    NutrientSum kilojoules = perServing(energy);
+    kilojoules.Known *= DietaryNeeds::kKilojoulesPerKcal;
+    Line(QStringLiteral("KJ: ") + NutrientText::Sum(kilojoules));
+  } else {
+    Line(QStringLiteral("Calories: ") + NutrientText::Sum(perServing(energy)));
+  }
   Line(QStringLiteral("Fat: ") + NutrientText::Sum(perServing(fat), &NutrientText::Amount, QStringLiteral("g")));
   Line(QStringLiteral("Carb: ") + NutrientText::Sum(perServing(carbs), &NutrientText::Amount, QStringLiteral("g")));
   Line(QStringLiteral("Protein: ") +

@@ -37,8 +37,12 @@ QString Amount(double value) { return Format(value, QStringLiteral("-0.00")); }
 
 // The measure of a grocery row (a planned food or a recipe's ingredient).
 QString GroceryMeasure(const RecordSetRef& records) {
-  if (!ShowsGrams()) return DatabaseExt::GetString(records, QStringLiteral("Measure"));
-  if (records->Field(u"FoodID").IntegerValue() < 0) return QStringLiteral("gm");
+  const qint64 foodId = records->Field(u"FoodID").IntegerValue();
+  const double grams = records->Field(u"GramWeight").DoubleValue();
+  const QString measure = DatabaseExt::GetString(records, QStringLiteral("Measure"));
+  if (!ShowsGrams()) return FoodBasis::MeasureWithGrams(foodId, measure, grams);
+  // A user food's measure without grams is named, not weighed.
+  if (foodId < 0 && !(grams > 0)) return measure;
   return DatabaseExt::GetString(records, QStringLiteral("GramWeight")) + QStringLiteral(" gm");
 }
 
@@ -47,9 +51,7 @@ QString GroceryMeasure(const RecordSetRef& records) {
 struct MealItemRow {
   explicit MealItemRow(const RecordSetRef& records) : mRecords(records) {
     mFoodId = records->Field(u"FoodID").IntegerValue();
-    mFactors = MealItemFactors::Of(mFoodId, records->Field(u"GramWeight").DoubleValue(),
-                                   records->Field(u"NumberOfServings").DoubleValue(),
-                                   records->Field(u"ServingSize").DoubleValue());
+    mFactors = MealItemFactors::Of(*records);
   }
   QString Date() const { return DateExt::ShortDate(mRecords->Field(u"MealDate").DateValue()); }
   qint64 MealCode() const { return mRecords->Field(u"MealCode").IntegerValue(); }

@@ -1,5 +1,6 @@
 #include "scale/TanitaBf350Protocol.h"
 
+#include "body/BodyRanges.h"
 #include "clients/basCalculations.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
@@ -16,12 +17,6 @@
 namespace {
 
 const QByteArray kLineEnd("\r\n");
-
-QString ReceiveErrorMessage() {
-  return QStringLiteral(
-      "There was an error while receiving information from the scale. Please turn the scale off and back on and try "
-      "again.");
-}
 
 QString NotReadyMessage() {
   return QStringLiteral(
@@ -43,22 +38,60 @@ bool Within(const std::optional<double>& value, double low, double high) {
 }
 
 // What the diet wizard accepts, in either display unit, since the reading
-// lands in its fields: 1 to 990 lb and 1 to 450 kg; 1 ft 0 in to 9 ft 11 in
-// and 31 to 300 cm, as whole inches.
+// lands in its fields: 1 kg to 990 lb; 1 ft 1 in to 9 ft 10 in (31 to 300
+// cm) as whole inches.
 constexpr double kLeastPounds = 2.2046226218;  // 1 kg
 constexpr double kMostPounds = 990;
 constexpr qint64 kLeastInches = 13;
 constexpr qint64 kMostInches = 118;
-// The body-mass indexes a person on the scale can have: a digit lost from
-// the weight (130.4 read as 13.4 lb) falls far outside.
-constexpr double kLeastBmi = 10;
-constexpr double kMostBmi = 80;
 
 // Whether two masses of the line agree within what the scale's rounding of
 // each figure to a tenth can make of them, at any weight.
 bool Agree(double a, double b, double pounds) { return std::abs(a - b) <= 0.2 + pounds * 0.001; }
 
+QString Figure(double value) { return QString::number(value, 'f', 1); }
+
+QString BodyTypeName(double bodyType) { return bodyType == 2 ? QStringLiteral("Athlete") : QStringLiteral("Standard"); }
+QString Person(double gender) { return gender == 1 ? QStringLiteral("a man") : QStringLiteral("a woman"); }
+QString Height(qint64 inches) { return BodyRanges::HeightText(double(inches), basMain::UnitTypeEnum::Imperial); }
+
+// A whole line that contradicts what the scale was sent: it weighed someone
+// else, or was set up by hand for someone else.
+QString Contradicts(const QString& read, const QString& sent) {
+  return QStringLiteral(
+             "The scale's reading is %1, but %2 was sent. Please check the scale's settings and "
+             "press Send to weigh again.")
+      .arg(read, sent);
+}
+
 }  // namespace
+
+QString TanitaBf350Protocol::ReceiveErrorMessage() {
+  return QStringLiteral(
+      "There was an error while receiving information from the scale. Please turn the scale off and back on and try "
+      "again.");
+}
+
+QString TanitaBf350Protocol::WeightRefusal(double weight, qint64 inches, double fatPercent) {
+  const BodyRanges::WeightFit fit = BodyRanges::FitOfWeight(weight, double(inches), fatPercent);
+  if (fit == BodyRanges::WeightFit::Fits) return QString();
+  // A scale left in kilograms sends figures 2.2 times too light, which fit
+  // the person only when taken as kilograms.
+  if (BodyRanges::FitOfWeight(basCalculations::ConvKgToPounds(weight), double(inches), fatPercent) ==
+      BodyRanges::WeightFit::Fits) {
+    return QStringLiteral(
+               "The scale's weight of %1 fits a person of %2 only as kilograms, not as pounds: the scale seems to "
+               "weigh in kilograms. Please set it to pounds and press Send to weigh again.")
+        .arg(Figure(weight), Height(inches));
+  }
+  const QString what = fit == BodyRanges::WeightFit::TooLittleLean
+                           ? QStringLiteral("%1 lb with %2 % body fat").arg(Figure(weight), Figure(fatPercent))
+                           : QStringLiteral("%1 lb").arg(Figure(weight));
+  return QStringLiteral(
+             "The scale's weight of %1 does not fit a person of %2, the height sent. Please press Send "
+             "to weigh again.")
+      .arg(what, Height(inches));
+}
 
 TanitaBf350Protocol::TanitaBf350Protocol(QObject* parent) : TanitaBf350Protocol(Timing{}, parent) {}
 
@@ -94,6 +127,8 @@ QString TanitaBf350Protocol::NobodySteppedOnMessage(int waitMs) {
 QList<QPair<QByteArray, QByteArray>> TanitaBf350Protocol::PrepareSendData(const clsScaleData& data) {
   const qint64 age = basCalculations::Age(data.BirthDate);
   const QList<QByteArray> commands = {
+      // Weigh in pounds. The result line names no unit, so a scale that
+      // weighs in kilograms all the same is told only by its figures.
       "U1",
       "R0",
       "D0000.0",
@@ -108,13 +143,17 @@ QList<QPair<QByteArray, QByteArray>> TanitaBf350Protocol::PrepareSendData(const 
   return table;
 }
 
-bool TanitaBf350Protocol::ReadResult(const QByteArray& text, clsScaleData& data) {
+bool TanitaBf350Protocol::ReadResult(const QByteArray& text, clsScaleData& data, QString* refusal) {
+  const auto refuse = [refusal](const QString& message) {
+    if (refusal) *refusal = message.isEmpty() ? ReceiveErrorMessage() : message;
+    return false;
+  };
   // One whole line: a line cut short, or two run together, is no reading.
-  if (!text.endsWith(kLineEnd)) return false;
+  if (!text.endsWith(kLineEnd)) return refuse(QString());
   const QByteArray line = text.chopped(kLineEnd.size());
-  if (line.contains('\r') || line.contains('\n')) return false;
+  if (line.contains('\r') || line.contains('\n')) return refuse(QString());
   const QStringList fields = QString::fromLatin1(line).split(u',');
-  if (fields.size() < 9) return false;
+  if (fields.size() < 9) return refuse(QString());
   // A lost or garbled byte, or a scale set up by hand for someone else,
   // must not put a wrong figure onto the client: every field read is a
   // whole number, what the scale repeats is what it was sent, and the
@@ -127,17 +166,43 @@ bool TanitaBf350Protocol::ReadResult(const QByteArray& text, clsScaleData& data)
   const std::optional<double> fatMass = WholeNumber(fields[6]);
   const std::optional<double> leanMass = WholeNumber(fields[7]);
   const std::optional<double> water = WholeNumber(fields[8]);
-  if (!bodyType || *bodyType != double(data.BodyType)) return false;
-  if (!gender || *gender != double(data.Gender) || (data.Gender != 1 && data.Gender != 2)) return false;
+  if (!bodyType || !gender || !height || !weight || !fat || !fatMass || !leanMass || !water) return refuse(QString());
   const qint64 inches = data.HeightAsInches();
-  if (!height || std::trunc(*height) != double(inches) || inches < kLeastInches || inches > kMostInches) return false;
-  if (!Within(weight, kLeastPounds, kMostPounds)) return false;
-  const double meters = double(inches) * 2.54 / 100;
-  const double bmi = basCalculations::ConvPoundsToKg(*weight) / (meters * meters);
-  if (!(bmi >= kLeastBmi && bmi <= kMostBmi)) return false;
-  if (!Within(fat, 0, 100) || !fatMass || !leanMass) return false;
-  if (!Agree(*fatMass, *weight * *fat / 100, *weight) || !Agree(*fatMass + *leanMass, *weight, *weight)) return false;
-  if (!water || !(*water > 0 && *water < *weight)) return false;
+  // What was sent must be a person the scale can weigh.
+  if ((data.Gender != 1 && data.Gender != 2) || inches < kLeastInches || inches > kMostInches) return refuse(QString());
+  // Codes the scale never sends are a damaged line, not another person.
+  if (*bodyType != 0 && *bodyType != 2) return refuse(QString());
+  if (*gender != 1 && *gender != 2) return refuse(QString());
+  if (*bodyType != double(data.BodyType)) {
+    return refuse(Contradicts(QStringLiteral("in ") + BodyTypeName(*bodyType) + QStringLiteral(" mode"),
+                              BodyTypeName(double(data.BodyType)) + QStringLiteral(" mode")));
+  }
+  if (*gender != double(data.Gender)) {
+    return refuse(Contradicts(QStringLiteral("for ") + Person(*gender), Person(double(data.Gender))));
+  }
+  if (std::trunc(*height) != double(inches)) {
+    // A digit lost (6 for 64) is a damaged line; a whole other height is
+    // someone else.
+    if (*height < kLeastInches || *height > kMostInches) return refuse(QString());
+    return refuse(
+        Contradicts(QStringLiteral("for a height of ") + Height(qint64(std::trunc(*height))), Height(inches)));
+  }
+  // The figures fit each other: a digit lost from one of them breaks that.
+  if (!(*weight > 0) || !Within(fat, 0, 100) || !Agree(*fatMass, *weight * *fat / 100, *weight) ||
+      !Agree(*fatMass + *leanMass, *weight, *weight) || !(*water > 0 && *water < *weight)) {
+    return refuse(QString());
+  }
+  // 0 % is a weighing without a body-fat figure; any other percentage must
+  // be one the wizard and every report take.
+  if (*fat != 0 && !BodyRanges::IsBodyFat(*fat)) {
+    return refuse(QStringLiteral("The scale's body fat of %1 % is no body's: it must be %2. Please press Send to "
+                                 "weigh again.")
+                      .arg(Figure(*fat), BodyRanges::BodyFat().Between()));
+  }
+  if (const QString weightRefusal = WeightRefusal(*weight, inches, *fat); !weightRefusal.isEmpty()) {
+    return refuse(weightRefusal);
+  }
+  if (!Within(weight, kLeastPounds, kMostPounds)) return refuse(QString());
   data.Weight = *weight;
   data.FatPct = *fat;
   data.TBW = *water;
@@ -236,7 +301,8 @@ void TanitaBf350Protocol::DataAvailable_Sending() {
 void TanitaBf350Protocol::DataAvailable_Receiving() {
   if (mStatus != Waiting) return;
   const QByteArray line = mPort->ReadAll();
-  if (!mData || !ReadResult(line, *mData)) Universals::ThrowError(0, ReceiveErrorMessage());
+  QString refusal = ReceiveErrorMessage();
+  if (!mData || !ReadResult(line, *mData, &refusal)) Universals::ThrowError(0, refusal);
   if (mCaller) {
     try {
       mCaller->ScaleDataReceived(*mData);

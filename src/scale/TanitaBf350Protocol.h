@@ -58,17 +58,27 @@ public:
   // The commands and their echoes, each followed by CR LF, for the record.
   static QList<QPair<QByteArray, QByteArray>> PrepareSendData(const clsScaleData& data);
   // Takes the weight, body fat and TBW of a result line into data, which
-  // holds what was sent; or refuses the line (False, data untouched). The
-  // text must be one line ending in CR LF with at least nine fields, each
-  // field read a whole number. The line repeats what was sent, and must
-  // agree with it: body type (field 0), gender (1) and height in whole
-  // inches (2). The weight (3) lies within what the diet wizard accepts in
-  // either unit (1 kg to 990 lb) and gives a body-mass index of 10 to 80
-  // at that height; body fat (5) is 0 to 100 %, and the fat and lean mass
-  // (6, 7) are that share of the weight and the rest of it; the TBW (8) is
-  // a mass above 0 and below the weight. Masses are in the weight's unit.
-  // Gender and height stay as sent: a reading never changes the person.
-  static bool ReadResult(const QByteArray& text, clsScaleData& data);
+  // holds what was sent; or refuses the line (False, data untouched, the
+  // reason in refusal when given). The text must be one line ending in CR
+  // LF with at least nine fields, each field read a whole number. The line
+  // repeats what was sent, and must agree with it: body type (field 0),
+  // gender (1) and height in whole inches (2). The weight (3) lies within
+  // what the diet wizard accepts in either unit (1 kg to 990 lb); body fat
+  // (5) is 0 (none measured) or within the body-fat range, and the fat and
+  // lean mass (6, 7) are that share of the weight and the rest of it; the
+  // TBW (8) is a mass above 0 and below the weight. Masses are in the
+  // weight's unit. The weight must fit a person of that height with that
+  // body fat, as a weight typed into the wizard must (BodyRanges). A line
+  // that contradicts what was sent, or a weight that cannot be the
+  // person's, is refused with a reason that says which; a damaged line
+  // with the receive error. Gender and height stay as sent: a reading
+  // never changes the person.
+  static bool ReadResult(const QByteArray& text, clsScaleData& data, QString* refusal = nullptr);
+  // Why a weight in pounds cannot be that of a person of the height with
+  // the body fat (0 for none), or empty text when it can; a weight that
+  // fits only as kilograms says that the scale seems to weigh in them.
+  static QString WeightRefusal(double pounds, qint64 inches, double fatPercent);
+  static QString ReceiveErrorMessage();
 
   static QString CancelledMessage();
   // The end of a wait for the first data that no one stepped on the scale

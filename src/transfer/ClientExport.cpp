@@ -1,9 +1,9 @@
 #include "transfer/ClientExport.h"
 
+#include "core/FolderItemExt.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
-#include "transfer/TransferFormat.h"
 #include "transfer/clsDataTransfer.h"
 
 #include <QDir>
@@ -14,7 +14,7 @@ namespace ClientExport {
 QString DefaultFileName() { return MessageStrings::PrepareUiString(QStringLiteral("Alimora Profiles")); }
 
 QString SingleFileName(const QString& firstName, const QString& lastName) {
-  QString name = TransferFormat::CleanFileName(firstName + u' ' + lastName);
+  QString name = FolderItemExt::CleanFileName(firstName + u' ' + lastName);
   if (name.isEmpty()) name = DefaultFileName();
   return name + QStringLiteral(".ade");
 }
@@ -23,7 +23,7 @@ qint64 ExportSeparateFiles(const QString& folder, const QList<Row>& rows, bool o
   qint64 written = 0;
   for (const Row& row : rows) {
     try {
-      const QString name = TransferFormat::CleanFileName(row.Name);
+      const QString name = FolderItemExt::CleanFileName(row.Name);
       if (name.isEmpty()) {
         Universals::ThrowError(
             -1, QStringLiteral(

@@ -18,7 +18,7 @@ struct Row {
 // "Alimora Profiles" in the brand's words: the name when none can be made.
 QString DefaultFileName();
 // The proposed name of the one-file export: the first name, a blank and the
-// last name, cleaned (TransferFormat::CleanFileName), plus ".ade"; the
+// last name, cleaned (FolderItemExt::CleanFileName), plus ".ade"; the
 // default name when nothing usable is left or it is too long.
 QString SingleFileName(const QString& firstName, const QString& lastName);
 

@@ -65,6 +65,94 @@ QStringList SplitRecord(const QString& content) {
   return values;
 }
 
+qsizetype FirstNonUtf8Byte(const QByteArray& bytes, bool* cutShort) {
+  if (cutShort) *cutShort = false;
+  const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
+  const qsizetype size = bytes.size();
+  qsizetype i = 0;
+  while (i < size) {
+    const unsigned char lead = data[i];
+    if (lead < 0x80) {
+      ++i;
+      continue;
+    }
+    qsizetype length = 0;
+    unsigned char low = 0x80;
+    unsigned char high = 0xBF;
+    if (lead >= 0xC2 && lead <= 0xDF) {
+      length = 2;
+    } else if (lead >= 0xE0 && lead <= 0xEF) {
+      length = 3;
+      if (lead == 0xE0) low = 0xA0;
+      if (lead == 0xED) high = 0x9F;
+    } else if (lead >= 0xF0 && lead <= 0xF4) {
+      length = 4;
+      if (lead == 0xF0) low = 0x90;
+      if (lead == 0xF4) high = 0x8F;
+    } else {
+      return i;
+    }
+    for (qsizetype k = 1; k < length; ++k) {
+      if (i + k == size) {
+        if (cutShort) *cutShort = true;
+        return i;
+      }
+      const unsigned char next = data[i + k];
+      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return i;
+    }
+    i += length;
+  }
+  return -1;
+}
+
+std::optional<QString> DecodeBase64Text(const QString& text) {
+  if (text.isEmpty()) return QString();
+  for (const QChar c : text) {
+    if (c.unicode() > 0x7F) return std::nullopt;
+  }
+  const QByteArray encoded = text.toLatin1();
+  const QByteArray::FromBase64Result decoded =
+      QByteArray::fromBase64Encoding(encoded, QByteArray::AbortOnBase64DecodingErrors);
+  // A character changed, lost or added leaves a text that is not what the
+  // writer writes for any bytes.
+  if (!decoded || decoded.decoded.toBase64() != encoded) return std::nullopt;
+  if (FirstNonUtf8Byte(decoded.decoded) >= 0) return std::nullopt;
+  return QString::fromUtf8(decoded.decoded);
+}
+
+bool IsControl(QChar c) {
+  const char16_t u = c.unicode();
+  return u < 0x20 || (u >= 0x7F && u <= 0x9F) || u == 0x2028 || u == 0x2029;
+}
+
+QString Printable(const QString& value) {
+  if (std::none_of(value.begin(), value.end(), IsControl)) return value;
+  QString shown;
+  shown.reserve(value.size() + 8);
+  for (const QChar c : value) {
+    const char16_t u = c.unicode();
+    if (!IsControl(c)) {
+      shown += c;
+    } else if (u == u'\r') {
+      shown += QStringLiteral("\\r");
+    } else if (u == u'\n') {
+      shown += QStringLiteral("\\n");
+    } else if (u == u'\t') {
+      shown += QStringLiteral("\\t");
+    } else if (u <= 0xFF) {
+      shown += QStringLiteral("\\x") + QString::number(u, 16).toUpper().rightJustified(2, u'0');
+    } else {
+      shown += QStringLiteral("\\u") + QString::number(u, 16).toUpper().rightJustified(4, u'0');
+    }
+  }
+  return shown;
+}
+
+QString ShownValue(const QString& value) {
+  constexpr qsizetype kShown = 40;
+  return value.size() > kShown ? Printable(value.left(kShown)) + QStringLiteral("...") : Printable(value);
+}
+
 qint64 WholeGrams(double grams) { return std::isfinite(grams) ? qint64(std::llround(grams)) : 0; }
 
 QString SuggestionText(const QString& suggestion) {
@@ -73,20 +161,6 @@ QString SuggestionText(const QString& suggestion) {
   line.replace(u'\r', u' ');
   line.replace(u'\n', u' ');
   return line.left(50);
-}
-
-QString CleanFileName(const QString& name) {
-  QString cleaned;
-  for (const QChar c : name) {
-    if (c.unicode() < 32 || c.unicode() == 127 || c == u'/' || c == u'\\' || c == u':') continue;
-    cleaned += c;
-  }
-  // Leading dots would hide the file, and a name of dots alone names a folder.
-  qsizetype start = 0;
-  while (start < cleaned.size() && (cleaned.at(start) == u'.' || cleaned.at(start) == u' ')) ++start;
-  cleaned = cleaned.mid(start).trimmed();
-  if (cleaned.isEmpty() || cleaned.size() > kMaxFileNameLength) return QString();
-  return cleaned;
 }
 
 }  // namespace TransferFormat

@@ -1,7 +1,9 @@
 #pragma once
 
+#include <QByteArray>
 #include <QString>
 #include <QStringList>
+#include <optional>
 
 // The frame of client and recipe transfer files, shared with the readers.
 //
@@ -40,15 +42,30 @@ QString RecordText(const QStringList& values);
 // The values of a line's content (without its VT and CR LF), unescaped.
 QStringList SplitRecord(const QString& content);
 
+// The offset of the first byte that is not part of well-formed UTF-8
+// (overlong forms, surrogates and code points above U+10FFFF included), or
+// -1 when every byte is. cutShort tells whether that byte begins a
+// character the bytes end in the middle of.
+qsizetype FirstNonUtf8Byte(const QByteArray& bytes, bool* cutShort = nullptr);
+
+// A text the recipe file carries in Base64 of its UTF-8: decoded only from
+// the form the writer writes (the standard alphabet, padded to whole groups
+// of four, no other character), and only when the bytes are UTF-8; nothing
+// for any other text. The empty text is the empty text.
+std::optional<QString> DecodeBase64Text(const QString& text);
+
+// Whether the character is a control character (C0, DEL or C1) or a line
+// or paragraph separator: nothing a one-line field holds.
+bool IsControl(QChar c);
+// A value as a message shows it, on one line: CR, LF and TAB as \r, \n and
+// \t, other control characters and line separators as \xNN or \uNNNN.
+QString Printable(const QString& value);
+// The same, cut after 40 characters with "..." after it.
+QString ShownValue(const QString& value);
+
 // The whole grams a gram weight is written as.
 qint64 WholeGrams(double grams);
 // A meal suggestion as it is written: on one line, at most 50 characters.
 QString SuggestionText(const QString& suggestion);
-
-// A file name made from a client's or recipe's name: "/", "\", ":" and the
-// control characters removed, then leading dots and blanks. Empty when
-// nothing usable is left or the result is longer than kMaxFileNameLength.
-inline constexpr qsizetype kMaxFileNameLength = 200;
-QString CleanFileName(const QString& name);
 
 }  // namespace TransferFormat

@@ -19,11 +19,13 @@ class SQLiteDatabase;
 class TransferImportRun {
 public:
   // The outcome of one file: the error that refused it (empty when it was
-  // imported) and the reasons of the records it refused.
+  // imported), the reasons of the records it refused, and the number of
+  // statements an imported file wrote (0 for a file that brought nothing).
   struct FileOutcome {
     QString File;
     QString Error;
     QStringList RejectedRecords;
+    qint64 Written = 0;
   };
 
   // The worker opens the file of the program's connection with its key.

@@ -1,9 +1,9 @@
 #include "transfer/clsImporter_Ade5.h"
 
-#include "core/DateExt.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
+#include "framework/NullableDate.h"
 #include "framework/SQLiteDatabase.h"
 #include "transfer/TransferFormat.h"
 
@@ -24,43 +24,18 @@ const QStringList& SectionNames() {
   return names;
 }
 
-// The offset of the first byte that is not part of well-formed UTF-8
-// (overlong forms, surrogates and code points above U+10FFFF included), or
-// -1 when every byte is.
-qsizetype FirstNonUtf8Byte(const QByteArray& bytes) {
-  const auto* data = reinterpret_cast<const unsigned char*>(bytes.constData());
-  const qsizetype size = bytes.size();
-  qsizetype i = 0;
-  while (i < size) {
-    const unsigned char lead = data[i];
-    if (lead < 0x80) {
-      ++i;
-      continue;
-    }
-    qsizetype length = 0;
-    unsigned char low = 0x80;
-    unsigned char high = 0xBF;
-    if (lead >= 0xC2 && lead <= 0xDF) {
-      length = 2;
-    } else if (lead >= 0xE0 && lead <= 0xEF) {
-      length = 3;
-      if (lead == 0xE0) low = 0xA0;
-      if (lead == 0xED) high = 0x9F;
-    } else if (lead >= 0xF0 && lead <= 0xF4) {
-      length = 4;
-      if (lead == 0xF0) low = 0x90;
-      if (lead == 0xF4) high = 0x8F;
-    } else {
-      return i;
-    }
-    if (i + length > size) return i;
-    for (qsizetype k = 1; k < length; ++k) {
-      const unsigned char next = data[i + k];
-      if (next < (k == 1 ? low : 0x80) || next > (k == 1 ? high : 0xBF)) return i;
-    }
-    i += length;
-  }
-  return -1;
+// The sections of each kind of file, as its writer writes them.
+const QStringList& ClientSections() {
+  static const QStringList names = QStringLiteral(
+                                       "USERS FOODS FOODMEASURES MEASURES MEALITEMS USEREXERCISEENERGY "
+                                       "CUSTOMDIETARYVALUES EXERCISES USEREXERCISES ENDOFFILE ENDOFFILE2")
+                                       .split(u' ');
+  return names;
+}
+const QStringList& RecipeSections() {
+  static const QStringList names =
+      QStringLiteral("FOODS FOODMEASURES MEASURES RecipeFoods RecipeItems ENDOFFILE ENDOFFILE2").split(u' ');
+  return names;
 }
 
 QString TrimmedLine(QString line) {
@@ -95,6 +70,32 @@ bool IsCodeNumber(QStringView text) {
     while (digit(at)) ++at;
   }
   return at == end;
+}
+
+// Whether the text is a whole number as a database writes an identifier:
+// digits, a minus before a negative one, no leading zero ("0" alone).
+bool IsPlainWhole(QStringView text) {
+  qsizetype at = text.startsWith(u'-') ? 1 : 0;
+  if (at == text.size()) return false;
+  if (text[at] == u'0') return text.size() == 1;
+  for (; at < text.size(); ++at) {
+    if (text[at] < u'0' || text[at] > u'9') return false;
+  }
+  return true;
+}
+
+// The byte a character stands for where UTF-8 was read as Latin-1 or as
+// Windows-1252, or -1 for a character neither holds.
+int LatinByte(char16_t c) {
+  static constexpr char16_t kWindows1252[32] = {0x20AC, 0x81,   0x201A, 0x0192, 0x201E, 0x2026, 0x2020, 0x2021,
+                                                0x02C6, 0x2030, 0x0160, 0x2039, 0x0152, 0x8D,   0x017D, 0x8F,
+                                                0x90,   0x2018, 0x2019, 0x201C, 0x201D, 0x2022, 0x2013, 0x2014,
+                                                0x02DC, 0x2122, 0x0161, 0x203A, 0x0153, 0x9D,   0x017E, 0x0178};
+  if (c <= 0xFF) return c;
+  for (int i = 0; i < 32; ++i) {
+    if (kWindows1252[i] == c) return 0x80 + i;
+  }
+  return -1;
 }
 
 // The end of the line that begins at the offset: its first CR or LF, or
@@ -224,6 +225,9 @@ void clsImporter_Ade5::Preflight() {
   TranslatedExerciseIds.clear();
   TranslatedRecipeFoodIds.clear();
   mPlannedClients.clear();
+  mMeasures.clear();
+  mUserFoods.clear();
+  mDates.clear();
 }
 
 void clsImporter_Ade5::LoadFile(const QString& header) {
@@ -237,9 +241,11 @@ void clsImporter_Ade5::LoadFile(const QString& header) {
     const QByteArray bytes = file.readAll();
     if (file.error() != QFileDevice::NoError) Universals::ThrowError(file.error(), file.errorString());
     // The file is UTF-8; a byte that is not refuses it below, where its
-    // section and record are known.
-    const qsizetype bad = FirstNonUtf8Byte(bytes);
-    if (bad >= 0) badAt = QString::fromUtf8(bytes.left(bad)).size();
+    // section and record are known. A file that ends inside a character was
+    // cut, which its last line, without its VT, tells.
+    bool cutShort = false;
+    const qsizetype bad = TransferFormat::FirstNonUtf8Byte(bytes, &cutShort);
+    if (bad >= 0 && !cutShort) badAt = QString::fromUtf8(bytes.left(bad)).size();
     text = QString::fromUtf8(bytes);
     headerEnd = FirstLineEnd(text, 0);
     if (TrimmedLine(text.left(headerEnd)).compare(header, Qt::CaseInsensitive) != 0) {
@@ -258,6 +264,39 @@ void clsImporter_Ade5::LoadFile(const QString& header) {
   }
   if (!text.left(headerEnd).endsWith(TransferFormat::kRecordEnd)) Universals::ThrowError(-9, VtLost(1));
   ParseSections(text, headerEnd, badAt);
+  CheckEncodedOnce(text);
+}
+
+void clsImporter_Ade5::CheckEncodedOnce(const QString& text) {
+  const auto nonAscii = std::find_if(text.cbegin(), text.cend(), [](QChar c) { return c.unicode() >= 0x80; });
+  if (nonAscii == text.cend()) return;
+  const qsizetype first = nonAscii - text.cbegin();
+  // Read once, a text of accented letters holds characters that, taken as
+  // Latin-1 or Windows-1252 bytes, are no UTF-8: an accented letter is one
+  // byte there, followed by a plain one. Encoded twice, every one of them
+  // is a lead byte followed by the bytes that end its character.
+  QByteArray bytes;
+  bytes.reserve(text.size() - first);
+  for (qsizetype i = first; i < text.size(); ++i) {
+    const int byte = LatinByte(text.at(i).unicode());
+    if (byte < 0) return;
+    bytes += char(byte);
+  }
+  if (TransferFormat::FirstNonUtf8Byte(bytes) >= 0) return;
+  const auto wordEnd = [](QChar c) { return c.isSpace() || c == u'\t' || c == u'\v'; };
+  qsizetype from = first;
+  qsizetype to = first;
+  while (from > 0 && first - from < 20 && !wordEnd(text.at(from - 1))) --from;
+  while (to < text.size() && to - first < 20 && !wordEnd(text.at(to))) ++to;
+  const QString twice = text.mid(from, to - from);
+  QByteArray once;
+  for (const QChar c : twice) once += char(LatinByte(c.unicode()));
+  Universals::ThrowError(
+      -9, QStringLiteral("The file's text is encoded as UTF-8 twice, as a program that took its "
+                         "UTF-8 for Latin-1 or Windows-1252 leaves it: \"%1\" stands for "
+                         "\"%2\". Ask for the file again or send it as an attachment. Nothing "
+                         "of it was imported.")
+              .arg(TransferFormat::Printable(twice), TransferFormat::Printable(QString::fromUtf8(once))));
 }
 
 void clsImporter_Ade5::ParseSections(const QString& text, qsizetype from, qsizetype badAt) {
@@ -279,6 +318,9 @@ void clsImporter_Ade5::ParseSections(const QString& text, qsizetype from, qsizet
   qsizetype at = SkipLineEnd(text, from);
   bool lastEndedInCrAlone = at == from + 1;
   QList<Line>* current = nullptr;
+  // The first line before any section name.
+  std::optional<Line> stray;
+  bool strayComplete = true;
   while (at < end) {
     ++lineNumber;
     const QChar first = text.at(at);
@@ -321,6 +363,7 @@ void clsImporter_Ade5::ParseSections(const QString& text, qsizetype from, qsizet
     }
     line.Text = text.mid(at, close - at);
     mLastLineComplete = complete;
+    mLastLine = lineNumber;
     lastEndedInCrAlone = complete && next == close + 2;
     if (line.Text.contains(u'\r') || line.Text.contains(u'\n')) {
       line.RunsOn = true;
@@ -331,7 +374,8 @@ void clsImporter_Ade5::ParseSections(const QString& text, qsizetype from, qsizet
       }
       lineNumber += pieces.size() - 1;
     }
-    const bool marker = SectionNames().contains(line.Text);
+    // A line cut short is no marker, whatever it begins with.
+    const bool marker = complete && SectionNames().contains(line.Text);
     if (marker) {
       if (mSections.contains(line.Text)) {
         Universals::ThrowError(-9, QStringLiteral("The file is damaged: the section %1 occurs twice (line %2).")
@@ -342,6 +386,9 @@ void clsImporter_Ade5::ParseSections(const QString& text, qsizetype from, qsizet
       mSectionOrder.append(line.Text);
     } else if (current != nullptr) {
       current->append(line);
+    } else if (!stray) {
+      stray = line;
+      strayComplete = complete;
     }
     if (badAt >= at && badAt < next) {
       badByte(current == nullptr || marker
@@ -354,6 +401,19 @@ void clsImporter_Ade5::ParseSections(const QString& text, qsizetype from, qsizet
   if (mSectionOrder.isEmpty()) {
     Universals::ThrowError(-4, QStringLiteral("The file was either empty or not in the proper format."));
   }
+  if (!stray) return;
+  if (!strayComplete) {
+    Universals::ThrowError(
+        -9, QStringLiteral("The file is damaged: it ends in the middle of line %1, before its first section; "
+                           "nothing of it was imported.")
+                .arg(stray->Number));
+  }
+  // Every line after the header belongs to a section: a marker damaged on
+  // the way would take its records out of the file unseen.
+  Universals::ThrowError(-9, QStringLiteral("The file is damaged: line %1 holds \"%2\" where the name of its first "
+                                            "section belongs; nothing of it was imported.")
+                                 .arg(stray->Number)
+                                 .arg(TransferFormat::ShownValue(stray->Text)));
 }
 
 bool clsImporter_Ade5::HasOlderLayout() const {
@@ -382,8 +442,13 @@ void clsImporter_Ade5::CheckFileEnd() const {
                 .arg(last)
                 .arg(why));
   };
+  if (!mLastLineComplete) {
+    Universals::ThrowError(-9, QStringLiteral("The file is damaged: it ends in the middle of line %1, in the section "
+                                              "%2; nothing of it was imported.")
+                                   .arg(mLastLine)
+                                   .arg(last));
+  }
   if (!mSections.contains(TransferFormat::kEndOfFile)) cut(QStringLiteral("before its end markers"));
-  if (!mLastLineComplete) cut(QStringLiteral("in the middle of a line"));
   if (mSections.contains(TransferFormat::kEndOfFile2)) {
     const qsizetype end = mSectionOrder.indexOf(TransferFormat::kEndOfFile2);
     if (end + 1 < mSectionOrder.size() || mSectionOrder.indexOf(TransferFormat::kEndOfFile) > end) {
@@ -393,11 +458,36 @@ void clsImporter_Ade5::CheckFileEnd() const {
           -9,
           QStringLiteral("The file is damaged: the section %1 stands after its end marker ENDOFFILE2.").arg(misplaced));
     }
-    if (mSections.value(TransferFormat::kEndOfFile2).isEmpty()) cut(QStringLiteral("before its version line"));
+    const QList<Line>& version = mSections[TransferFormat::kEndOfFile2];
+    if (version.isEmpty()) cut(QStringLiteral("before its version line"));
+    // VERSION_INFORMATION, the format version, then what no reader reads.
+    const QStringList fields = version.constFirst().Text.split(TransferFormat::kFieldSeparator);
+    if (fields.size() < 2 || fields.at(0).compare(TransferFormat::kVersionInformation, Qt::CaseInsensitive) != 0 ||
+        !IsPlainWhole(fields.at(1)) || fields.at(1).startsWith(u'-')) {
+      Universals::ThrowError(-9, QStringLiteral("The file is damaged: line %1, its version line, reads \"%2\", where "
+                                                "VERSION_INFORMATION and the format version begin it; nothing of it "
+                                                "was imported.")
+                                     .arg(version.constFirst().Number)
+                                     .arg(TransferFormat::ShownValue(version.constFirst().Text)));
+    }
+    if (version.size() > 1) {
+      Universals::ThrowError(-9, QStringLiteral("The file is damaged: line %1 follows its version line, which ends "
+                                                "the file; nothing of it was imported.")
+                                     .arg(version.at(1).Number));
+    }
   } else if (!HasOlderLayout()) {
     // Only the writers before the version line ended with the suggestions;
     // a file of the current layout without it was cut among them.
     cut(QStringLiteral("before its end marker ENDOFFILE2"));
+  }
+}
+
+void clsImporter_Ade5::CheckSectionsOfKind(const QStringList& sections, const QString& kind) const {
+  for (const QString& section : mSectionOrder) {
+    if (sections.contains(section)) continue;
+    Universals::ThrowError(-9, QStringLiteral("The file is damaged: it holds the section %1, which has no place in a "
+                                              "%2 transfer file; nothing of it was imported.")
+                                   .arg(section, kind));
   }
 }
 
@@ -419,8 +509,8 @@ void clsImporter_Ade5::DetectVersion() {
     return;
   }
   bool ok = false;
-  const double version = fields.at(1).trimmed().toDouble(&ok);
-  if (ok && std::isfinite(version) && std::abs(version) < 1e9) AdeVersion = qint64(std::trunc(version));
+  const qint64 version = fields.at(1).trimmed().toLongLong(&ok);
+  if (ok && version < 1000000000) AdeVersion = version;
 }
 
 void clsImporter_Ade5::DetectDateFormat() {
@@ -469,16 +559,43 @@ void clsImporter_Ade5::RejectRecord(const QString& reason, const QStringList& fi
   RejectedRecords.append(reason + QStringLiteral("\r\n") + fields.join(TransferFormat::kFieldSeparator));
 }
 
-void clsImporter_Ade5::Damaged(const QString& what) const {
+void clsImporter_Ade5::NamesNothing(const QStringList& fields, qsizetype index, const QString& what,
+                                    const QString& reason) {
+  RejectRecord(reason + QStringLiteral("%1 names the %2 %3 (value %4), which the file does not bring")
+                            .arg(RecordName(), what, TransferFormat::ShownValue(fields.at(index)))
+                            .arg(index + 1),
+               fields);
+}
+
+void clsImporter_Ade5::RefuseRejected() const {
+  if (RejectedRecords.isEmpty()) return;
+  QString first = RejectedRecords.constFirst().section(QStringLiteral("\r\n"), 0, 0);
+  for (const QString& prefix : {kInvalidRecord, kInvalidUser}) {
+    if (first.startsWith(prefix)) first = first.mid(prefix.size());
+  }
+  const qsizetype more = RejectedRecords.size() - 1;
   Universals::ThrowError(
-      -9, QStringLiteral("The file is damaged: record %1 of the section %2 %3").arg(mRecord).arg(mSection, what));
+      -9, more == 0 ? QStringLiteral("The file is damaged: %1; nothing of it was imported.").arg(first)
+                    : QStringLiteral("The file is damaged: %1, and %2 more of its records cannot be imported either; "
+                                     "nothing of it was imported.")
+                          .arg(first)
+                          .arg(more));
+}
+
+QString clsImporter_Ade5::RecordName() const {
+  return QStringLiteral("record %1 of the section %2").arg(mRecord).arg(mSection);
+}
+
+void clsImporter_Ade5::Damaged(const QString& what) const {
+  Universals::ThrowError(-9, QStringLiteral("The file is damaged: %1 %2").arg(RecordName(), what));
 }
 
 void clsImporter_Ade5::BadValue(const QStringList& fields, qsizetype index, const char* column,
                                 const QString& why) const {
-  const QString& text = fields.at(index);
-  const QString shown = text.size() > 40 ? text.left(40) + QStringLiteral("...") : text;
-  Damaged(QStringLiteral("has %1 as value %2 (%3), %4").arg(shown).arg(index + 1).arg(QLatin1String(column), why));
+  Damaged(QStringLiteral("has %1 as value %2 (%3), %4")
+              .arg(TransferFormat::ShownValue(fields.at(index)))
+              .arg(index + 1)
+              .arg(QLatin1String(column), why));
 }
 
 QVariant clsImporter_Ade5::Value(const QStringList& fields, qsizetype index, const ValueRanges::Column& column) const {
@@ -492,11 +609,24 @@ QVariant clsImporter_Ade5::Value(const QStringList& fields, qsizetype index, con
     }
     return QVariant();
   }
-  if (!IsCodeNumber(text)) BadValue(fields, index, column.Name, QStringLiteral("which is not a number."));
-  bool inRange = true;
-  const double value = VarTypes::ToDoubleCode(text, &inRange);
-  if (!inRange || !std::isfinite(value)) {
-    BadValue(fields, index, column.Name, QStringLiteral("which is no finite number."));
+  double value = 0;
+  if (column.Of == ValueRanges::Kind::Identifier) {
+    // One form, so that every record naming the row finds it by its text.
+    if (!IsPlainWhole(text)) {
+      BadValue(fields, index, column.Name,
+               QStringLiteral("which is no identifier: identifiers are written in plain digits, with a minus before "
+                              "a negative one."));
+    }
+    bool fits = false;
+    value = double(text.toLongLong(&fits));
+    if (!fits) BadValue(fields, index, column.Name, QStringLiteral("which is more than can be stored."));
+  } else {
+    if (!IsCodeNumber(text)) BadValue(fields, index, column.Name, QStringLiteral("which is not a number."));
+    bool inRange = true;
+    value = VarTypes::ToDoubleCode(text, &inRange);
+    if (!inRange || !std::isfinite(value)) {
+      BadValue(fields, index, column.Name, QStringLiteral("which is no finite number."));
+    }
   }
   if (!ValueRanges::Holds(range, value)) {
     if ((value > range.High && ValueRanges::HighIsStorage(range)) ||
@@ -531,14 +661,66 @@ const QString& clsImporter_Ade5::Text(const QStringList& fields, qsizetype index
                 .arg(QLatin1String(column.Name))
                 .arg(column.Characters));
   }
+  // A note keeps its lines; every other text is one line of a field.
+  const bool note = column.Of == ValueRanges::Kind::Note;
+  const auto stray = [note](QChar c) {
+    return TransferFormat::IsControl(c) && !(note && (c == u'\r' || c == u'\n' || c == u'\t'));
+  };
+  if (std::any_of(text.cbegin(), text.cend(), stray)) {
+    BadValue(fields, index, column.Name,
+             note ? QStringLiteral("which holds a control character.")
+                  : QStringLiteral("which holds a line break or a control character, where the field takes one line "
+                                   "of text."));
+  }
+  if (column.Required && text.trimmed().isEmpty()) {
+    Damaged(QStringLiteral("leaves value %1 (%2) %3, where a name is needed.")
+                .arg(index + 1)
+                .arg(QLatin1String(column.Name), text.isEmpty() ? QStringLiteral("empty") : QStringLiteral("blank")));
+  }
   return text;
+}
+
+qint64 clsImporter_Ade5::Flag(const QStringList& fields, qsizetype index, const ValueRanges::Column& column) const {
+  // The writers write a flag as -1 or 0, nothing else: any other text is
+  // damage, which must not turn a client into a template.
+  const QString& text = fields.at(index);
+  if (text == QStringLiteral("-1")) return 1;
+  if (text == QStringLiteral("0")) return 0;
+  if (text.isEmpty()) {
+    Damaged(QStringLiteral("leaves value %1 (%2) empty, where the flag -1 (yes) or 0 (no) is written.")
+                .arg(index + 1)
+                .arg(QLatin1String(column.Name)));
+  }
+  BadValue(fields, index, column.Name, QStringLiteral("where the flag -1 (yes) or 0 (no) is written."));
+}
+
+bool clsImporter_Ade5::Repeated(QHash<QString, Earlier>& seen, const QString& key, const QStringList& fields,
+                                const char* what) const {
+  const QString line = fields.join(TransferFormat::kFieldSeparator);
+  const auto earlier = seen.constFind(key);
+  if (earlier == seen.constEnd()) {
+    seen.insert(key, {mRecord, line});
+    return false;
+  }
+  if (earlier->Line == line) return true;
+  Damaged(QStringLiteral("carries the %1 of record %2 again, with other values; the two cannot both be kept, so "
+                         "nothing of the file was imported.")
+              .arg(QLatin1String(what))
+              .arg(earlier->Record));
+}
+
+bool clsImporter_Ade5::SeenBefore(QSet<QString>& seen) const {
+  if (seen.isEmpty()) seen.reserve(mSectionSize);
+  const qsizetype before = seen.size();
+  seen.insert(mLine->Text);
+  return seen.size() == before;
 }
 
 void clsImporter_Ade5::CheckUnique(QHash<QString, qint64>& seen, const QString& key, const char* name) const {
   const auto earlier = seen.constFind(key);
   if (earlier != seen.constEnd()) {
     Damaged(QStringLiteral("carries the %1 %2 of record %3 again; nothing of the file was imported.")
-                .arg(QLatin1String(name), key)
+                .arg(QLatin1String(name), TransferFormat::ShownValue(key))
                 .arg(earlier.value()));
   }
   seen.insert(key, mRecord);
@@ -550,64 +732,120 @@ void clsImporter_Ade5::ForEachRecord(const QString& section, const std::function
   const QList<Line> lines = mSections.value(section);
   if (Progress) Progress(section, 0, lines.size());
   mSection = section;
+  mSectionSize = lines.size();
   qint64 done = 0;
   for (const Line& line : lines) {
     mRecord = done + 1;
+    mLine = &line;
     const qsizetype values = line.Text.count(TransferFormat::kFieldSeparator) + 1;
     if (!IsWritten(layout, values, line.Text.endsWith(TransferFormat::kFieldSeparator))) {
       // Two lines run together where the first lost its VT.
       if (line.RunsOn) Universals::ThrowError(-9, VtLost(line.Number));
+      // A section marker damaged on the way reads as a record of one value.
+      if (values == 1) {
+        Universals::ThrowError(-9, QStringLiteral("The file is damaged: line %1 holds \"%2\", which is no section "
+                                                  "name and no record of the section %3; nothing of it was imported.")
+                                       .arg(line.Number)
+                                       .arg(TransferFormat::ShownValue(line.Text), section));
+      }
       const qsizetype fewest = layout.Older > 0 ? layout.Older : layout.Current;
       if (values < fewest) Damaged(QStringLiteral("has %1 values where %2 are needed.").arg(values).arg(fewest));
       Damaged(QStringLiteral("has %1 values where %2 are written.").arg(values).arg(layout.Current));
     }
     QStringList fields = TransferFormat::SplitRecord(line.Text);
-    try {
-      record(fields);
-    } catch (const RuntimeException& error) {
-      if (error.ErrorNumber == -9) throw;
-      RejectRecord(kInvalidRecord + error.Message, fields);
-    }
+    record(fields);
     // Every record would cost the window's worker more than the record.
     ++done;
     if (Progress && (done % 256 == 0 || done == lines.size())) Progress(section, done, lines.size());
   }
 }
 
-QVariant clsImporter_Ade5::FileDate(const QStringList& fields, qsizetype index, const char* column) const {
+QVariant clsImporter_Ade5::FileDate(const QStringList& fields, qsizetype index,
+                                    const ValueRanges::Column& column) const {
   // A file holds few distinct dates in many records.
   const QString& text = fields.at(index);
   auto known = mDates.constFind(text);
-  if (known == mDates.constEnd()) known = mDates.insert(text, ReadFileDate(text));
-  if (!known.value()) BadValue(fields, index, column, QStringLiteral("which is no date."));
-  return *known.value();
+  if (known == mDates.constEnd()) {
+    DateRead read{ReadFileDate(text), QVariant()};
+    if (read.Day && read.Day->isValid()) {
+      read.Sql = NullableDate::FromParts(read.Day->year(), read.Day->month(), read.Day->day()).SQLDateTime();
+    }
+    known = mDates.insert(text, read);
+  }
+  const std::optional<QDate>& day = known->Day;
+  if (!day) BadValue(fields, index, column.Name, QStringLiteral("which is no date of the form %1.").arg(DateForm()));
+  if (!day->isValid()) {
+    if (column.Required) {
+      BadValue(fields, index, column.Name,
+               QStringLiteral("the writer's form of a missing date, where %1 is needed.")
+                   .arg(ValueRanges::DateWords(column)));
+    }
+    return QVariant();
+  }
+  if (day->year() < column.Numbers.Low || day->year() > column.Numbers.High ||
+      (column.Past && *day >= QDate::currentDate())) {
+    BadValue(fields, index, column.Name, QStringLiteral("where %1 is accepted.").arg(ValueRanges::DateWords(column)));
+  }
+  return known->Sql;
 }
 
-std::optional<QVariant> clsImporter_Ade5::ReadFileDate(const QString& text) const {
-  const QString value = TrimmedLine(text);
+QString clsImporter_Ade5::DateForm() const {
+  return AdeVersion < 7 && DateFormat == 2 ? QStringLiteral("DD/MM/YYYY") : QStringLiteral("MM/DD/YYYY");
+}
+
+std::optional<QDate> clsImporter_Ade5::ReadFileDate(const QString& text) const {
+  QStringView value(text);
+  while (value.startsWith(u' ')) value = value.mid(1);
+  while (value.endsWith(u' ')) value.chop(1);
   // The writer's forms of a missing date and time.
   if (value.isEmpty() || value == TransferFormat::kMissingDate ||
       value.compare(TransferFormat::kMissingTime, Qt::CaseInsensitive) == 0) {
-    return QVariant();
+    return QDate();
   }
+  // The number of the digits at the offset, or -1 for anything else.
+  const auto number = [&value](qsizetype from, qsizetype count) {
+    int result = 0;
+    for (qsizetype i = from; i < from + count; ++i) {
+      if (i >= value.size() || value[i] < u'0' || value[i] > u'9') return -1;
+      result = result * 10 + (value[i].unicode() - u'0');
+    }
+    return result;
+  };
+  const auto day = [](int year, int month, int day) -> std::optional<QDate> {
+    const QDate date(year, month, day);
+    if (year < 1 || !date.isValid()) return std::nullopt;
+    return date;
+  };
   // Dates the source stored as SQL text travel as they were stored.
-  NullableDate date;
-  if (value.size() >= 8 && value.at(4) == u'-') {
-    try {
-      date = NullableDate::FromSQLDateTime(value);
-    } catch (const RuntimeException&) {
-      // Not in the SQL form: read by the file's order below.
+  if ((value.size() == 10 || value.size() == 19) && value[4] == u'-') {
+    if (value[7] != u'-') return std::nullopt;
+    if (value.size() == 19 &&
+        (value[10] != u' ' || value[13] != u':' || value[16] != u':' || number(11, 2) < 0 || number(11, 2) > 23 ||
+         number(14, 2) < 0 || number(14, 2) > 59 || number(17, 2) < 0 || number(17, 2) > 59)) {
+      return std::nullopt;
     }
+    return day(number(0, 4), number(5, 2), number(8, 2));
   }
-  if (date.IsNil()) {
-    switch (DateFormat) {
-      case 1: date = DateExt::ToDate_MonthDayYear(value); break;
-      case 2: date = DateExt::ToDate_DayMonthYear(value); break;
-      default: date = DateExt::ToDate(value, true); break;
-    }
+  // Day and month by the file's order, then a year of four digits: the
+  // current writer writes MM/DD/YYYY, older ones one or two digits of day
+  // and month with "/", "." or "-" between.
+  const bool current = AdeVersion >= 7;
+  qsizetype first = 0;
+  while (first < value.size() && value[first] >= u'0' && value[first] <= u'9') ++first;
+  if (first == value.size()) return std::nullopt;
+  const QChar separator = value[first];
+  if (current ? separator != u'/' : (separator != u'/' && separator != u'.' && separator != u'-')) return std::nullopt;
+  const QList<QStringView> parts = value.split(separator);
+  if (parts.size() != 3 || parts.at(2).size() != 4) return std::nullopt;
+  for (int i = 0; i < 2; ++i) {
+    if (current ? parts.at(i).size() != 2 : (parts.at(i).isEmpty() || parts.at(i).size() > 2)) return std::nullopt;
   }
-  if (date.IsNil()) return std::nullopt;
-  return DateExt::StartOfDay(date).SQLDateTime();
+  const qsizetype second = first + 1 + parts.at(1).size() + 1;
+  const int a = number(0, first);
+  const int b = number(first + 1, parts.at(1).size());
+  const int year = number(second, 4);
+  if (a < 0 || b < 0 || year < 0) return std::nullopt;
+  return DateFormat == 2 ? day(year, b, a) : day(year, a, b);
 }
 
 RecordSetRef clsImporter_Ade5::Select(const QString& sql, const QVariantList& values) {
@@ -665,22 +903,23 @@ qint64 clsImporter_Ade5::LowestId(const QString& table, const QString& column, q
   }
 }
 
-void clsImporter_Ade5::ReadFile(const QString& header) {
+void clsImporter_Ade5::ReadFile(const QString& header, const QStringList& sections, const QString& kind) {
   Preflight();
   LoadFile(header);
+  CheckSectionsOfKind(sections, kind);
   CheckFileEnd();
   DetectVersion();
   DetectDateFormat();
 }
 
 void clsImporter_Ade5::ImportFoodSections() {
+  Import_Measures();
   Import_Foods();
   Import_FoodMeasures();
-  Import_Measures();
 }
 
 void clsImporter_Ade5::ImportUsers() {
-  ReadFile(TransferFormat::kClientFileHeader);
+  ReadFile(TransferFormat::kClientFileHeader, ClientSections(), QStringLiteral("client"));
   Import_Users();
   ImportFoodSections();
   Import_MealItems();
@@ -690,6 +929,7 @@ void clsImporter_Ade5::ImportUsers() {
   Import_UserExercises();
   Import_MealSuggestions();
   AddBlankSuggestions();
+  RefuseRejected();
   RunBatch();
 }
 
@@ -735,7 +975,14 @@ void clsImporter_Ade5::RunBatch() {
 }
 
 void clsImporter_Ade5::ImportRecipes() {
-  ReadFile(TransferFormat::kRecipeFileHeader);
+  ReadFile(TransferFormat::kRecipeFileHeader, RecipeSections(), QStringLiteral("recipe"));
+  // The recipe writer puts the end markers one after the other.
+  const QList<Line> suggestions = mSections.value(TransferFormat::kEndOfFile);
+  if (!suggestions.isEmpty()) {
+    Universals::ThrowError(-9, QStringLiteral("The file is damaged: line %1 stands after the marker ENDOFFILE, where a "
+                                              "recipe file has no line; nothing of it was imported.")
+                                   .arg(suggestions.constFirst().Number));
+  }
   ImportFoodSections();
   Import_RecipeFoods();
   Import_RecipeItems();
@@ -743,5 +990,6 @@ void clsImporter_Ade5::ImportRecipes() {
     Universals::ThrowError(
         -10, QStringLiteral("Duplicate recipe names: ") + RecipesBlockedNameList().join(QStringLiteral(", ")));
   }
+  RefuseRejected();
   RunBatch();
 }

@@ -3,6 +3,7 @@
 #include "data/ValueRanges.h"
 #include "framework/Database.h"
 
+#include <QDate>
 #include <QHash>
 #include <QMap>
 #include <QSet>
@@ -21,8 +22,7 @@ class SQLiteDatabase;
 // statement with bound values; nothing is written until all of them run in
 // one transaction at the end. A statement the database refuses rolls the
 // file back and raises the database's own message; a stop requested between
-// sections (or during the writes) does the same. A record that cannot be
-// read is refused on its own (RejectedRecords) and the others go on.
+// sections (or during the writes) does the same.
 //
 // Identifiers of the file are never written as they stand: clients, user
 // foods and user-made exercises are matched by transfer identifier (new ones
@@ -30,22 +30,29 @@ class SQLiteDatabase;
 // so importing a file twice changes nothing); supplied foods and exercises
 // keep theirs only when this database has them as supplied; otherwise they
 // become user rows under a transfer identifier made from the supplied one,
-// which the next import finds again. Columns the file does not carry keep
-// their local values.
+// which the next import finds again. A new exercise whose name the library
+// holds already is that exercise. Columns the file does not carry keep their
+// local values.
 //
-// A file that is damaged or contradicts itself is refused whole, naming the
-// section and record or the line: one cut before its end markers (only a
-// file in an older writer's layout may end without ENDOFFILE2) or inside a
-// line, line ends changed or control characters lost on the way, a section
+// A file that is damaged or contradicts itself is refused whole (error -9),
+// naming the section and record or the line and the value: one cut before
+// its end markers (only a file in an older writer's layout may end without
+// ENDOFFILE2) or inside a line, line ends changed or control characters lost
+// on the way, a line outside the sections of its kind of file, a section
 // marker that repeats, a record of more or fewer values than its writers
 // write, two clients of one file identifier or transfer identifier, two
-// foods or exercises of one file identifier, bytes that are not UTF-8, a
-// number that is no number or lies outside what the windows take, a date
-// that is no date, a text longer than its field takes. A blank line or
-// Ctrl-Z after the end markers is nothing missing. A food or exercise made
-// by a user that carries no transfer identifier could not be found again by
-// a later import, so it is refused on its own, and so are the records that
-// name it.
+// foods or exercises of one file identifier, two records that differ but
+// stand for one row (a second one equal in every value is the same row,
+// taken once), bytes that are not UTF-8 or UTF-8 encoded twice, a value the
+// windows do not take (ValueRanges), a date that is not in the writer's form
+// or has a year no real one has, an identifier not written in plain digits
+// or naming a category, measure or activity this database and the file do
+// not have, a flag other than the writer's -1 and 0, a Base64 text the
+// writer could not have written. A record naming a client, food, recipe or
+// exercise the file does not bring, or a food or exercise made by a user
+// without the transfer identifier that alone finds it again, is listed in
+// RejectedRecords with its reason, and the file is refused with all of
+// them. A blank line or Ctrl-Z after the end markers is nothing missing.
 //
 // All reads and writes go through the connection given, so a worker thread
 // can import on a connection of its own.
@@ -57,7 +64,8 @@ public:
   qint64 ImportMode = 1;  // 1 client file, 2 recipe file
   qint64 AdeVersion = 5;
   qint64 DateFormat = 0;  // 0 not determined, 1 month/day/year, 2 day/month/year
-  // One entry per refused record: the reason, CR LF, the values joined by TAB.
+  // One entry per refused record: the reason (naming the record and the
+  // value), CR LF, the values joined by TAB. Any entry refuses the file.
   QStringList RejectedRecords;
   // The file's identifiers (plain integer text) to this database's.
   QHash<QString, qint64> TranslatedUserIds;
@@ -97,15 +105,20 @@ public:
   // in ValueRanges::ImportedColumns: a number must be the whole field, in
   // the Code form ("NaN", "inf", text, hex, a decimal comma or trailing text
   // is no number), in its range, and whole where the column takes whole
-  // numbers; a text no longer than its column takes. A value that fails
-  // refuses the file, naming the record and the value. An empty field is
-  // none entered (an invalid variant, stored as NULL) unless the column
-  // needs a value. Positions count from 0; messages count values from 1.
+  // numbers; an identifier is written in plain digits, a minus before a
+  // negative one (no sign of plus, leading zero, blank, point or exponent);
+  // a text no longer than its column takes, on one line without control
+  // characters (a note may hold line breaks and TABs), not blank where the
+  // column needs a value; a flag -1 or 0. A value that fails refuses the
+  // file, naming the record and the value. An empty field is none entered
+  // (an invalid variant, stored as NULL) unless the column needs a value.
+  // Positions count from 0; messages count values from 1.
   QVariant Value(const QStringList& fields, qsizetype index, const ValueRanges::Column& column) const;
   // The same for a column that needs a value: an empty field refuses the file.
   double Number(const QStringList& fields, qsizetype index, const ValueRanges::Column& column) const;
   qint64 Whole(const QStringList& fields, qsizetype index, const ValueRanges::Column& column) const;
   const QString& Text(const QStringList& fields, qsizetype index, const ValueRanges::Column& column) const;
+  qint64 Flag(const QStringList& fields, qsizetype index, const ValueRanges::Column& column) const;
 
   struct Statement {
     QString Sql;
@@ -120,13 +133,21 @@ private:
   // sections; badAt is the offset of the first character that was no UTF-8,
   // or -1.
   void ParseSections(const QString& text, qsizetype from, qsizetype badAt);
-  // Refuses a file that ends before the end markers its writer puts.
+  // Refuses a file that ends before the end markers its writer puts, or
+  // whose version line is damaged or followed by more lines.
   void CheckFileEnd() const;
+  // Refuses a file that holds a section its kind of file has no place for.
+  void CheckSectionsOfKind(const QStringList& sections, const QString& kind) const;
+  // Refuses a file whose text is UTF-8 encoded twice ("ZoÃ«" for "Zoë"),
+  // as a program that took the UTF-8 for Latin-1 or Windows-1252 leaves it.
+  static void CheckEncodedOnce(const QString& text);
   // Whether a record of the file has a layout only older writers wrote.
   bool HasOlderLayout() const;
-  // Preflight, load and split, then the version and date-order detection.
-  void ReadFile(const QString& header);
-  // FOODS, FOODMEASURES and MEASURES, which both kinds of file carry.
+  // Preflight, load and split, the sections the kind of file (named as a
+  // message names it) holds, then the version and date-order detection.
+  void ReadFile(const QString& header, const QStringList& sections, const QString& kind);
+  // MEASURES, FOODS and FOODMEASURES, which both kinds of file carry: the
+  // measures first, so that every measure named is known.
   void ImportFoodSections();
   void ImportUsers();
   void ImportRecipes();
@@ -135,16 +156,35 @@ private:
 
   void AddSql(const QString& sql, const QVariantList& values);
   void RejectRecord(const QString& reason, const QStringList& fields);
+  // Lists the record being read as one that names, by the value at the
+  // position, a row the file does not bring.
+  void NamesNothing(const QStringList& fields, qsizetype index, const QString& what,
+                    const QString& reason = kInvalidRecord);
+  // Refuses the file when a record was listed in RejectedRecords.
+  void RefuseRejected() const;
+  // "record 3 of the section MEALITEMS": the record being read.
+  QString RecordName() const;
   // Refuses the file: the record being read is damaged.
   [[noreturn]] void Damaged(const QString& what) const;
   // Refuses a second record of the section with the key.
   void CheckUnique(QHash<QString, qint64>& seen, const QString& key, const char* name) const;
+  // A record earlier in the section with the key: true when it is this one
+  // again, equal in every value (the caller takes it once); a record that
+  // differs refuses the file, as the two cannot both be the one row.
+  struct Earlier {
+    qint64 Record = 0;
+    QString Line;
+  };
+  bool Repeated(QHash<QString, Earlier>& seen, const QString& key, const QStringList& fields, const char* what) const;
+  // Whether a line of the record being read, as it stands, came earlier in
+  // its section (the set holds those seen so far).
+  bool SeenBefore(QSet<QString>& seen) const;
   // The reason given for a record that cannot be read.
   static inline const QString kInvalidRecord = QStringLiteral("Invalid record: ");
-  // Runs the record call on each record of the section, refusing a record
-  // whose call raises with "Invalid record: ". A record of more or fewer
-  // values than the section's writers write is damage: the file is refused
-  // whole.
+  static inline const QString kInvalidUser = QStringLiteral("Invalid user ID in record: ");
+  // Runs the record call on each record of the section. A record of more or
+  // fewer values than the section's writers write is damage: the file is
+  // refused whole.
   void ForEachRecord(const QString& section, const std::function<void(QStringList&)>& record);
 
   void Import_Users();
@@ -152,13 +192,16 @@ private:
   void Import_Foods();
   // keys: the transfer identifiers the section's foods were found by so
   // far, with their records; two foods of one would be one food here.
-  void Import_Food(QStringList fields, qint64& nextFoodId, QHash<QString, qint64>& keys);
+  void Import_Food(QStringList fields, qint64& nextFoodId, QHash<QString, qint64>& keys,
+                   const QSet<qint64>& categories);
   void Import_FoodMeasures();
   void Import_Measures();
   void Import_MealItems();
   void Import_UserExerciseEnergies();
   void Import_CustomValues();
   void Import_Exercises();
+  // The identifiers of the first column of a select, read once.
+  QSet<qint64> IdsOf(const QString& sql);
   void Import_UserExercises();
   void Import_MealSuggestions();
   // After the suggestions of the file: a blank one for each planned meal of
@@ -173,11 +216,17 @@ private:
   // a client's rows are replaced only when the file brings some.
   void ReplaceClientRows(const QString& table, qint64 clientId, QSet<qint64>& cleared);
   // A date of the record read by the file's detected order, as SQL text;
-  // an invalid variant for the writer's forms of none. Text that is no date
-  // refuses the file.
-  QVariant FileDate(const QStringList& fields, qsizetype index, const char* column) const;
-  // The date, none (an invalid variant) or, for text that is no date, nothing.
-  std::optional<QVariant> ReadFileDate(const QString& text) const;
+  // an invalid variant for the writer's forms of none, unless the column
+  // needs a date. Text that is not in the writer's form, no date of the
+  // calendar or a date outside the column's years refuses the file.
+  QVariant FileDate(const QStringList& fields, qsizetype index, const ValueRanges::Column& column) const;
+  // The date, none (a null date) or, for text that is no date, nothing. The
+  // current writer writes MM/DD/YYYY; older ones, by their order, wrote one
+  // or two digits of day and month and "/", "." or "-" between; dates stored
+  // as SQL text travel as they were stored ("YYYY-MM-DD", with a time).
+  std::optional<QDate> ReadFileDate(const QString& text) const;
+  // The form of the file's dates, as a message names it: "MM/DD/YYYY".
+  QString DateForm() const;
   // Refuses the file for the value of the record being read.
   [[noreturn]] void BadValue(const QStringList& fields, qsizetype index, const char* column, const QString& why) const;
 
@@ -209,12 +258,26 @@ private:
   QHash<QString, QList<Line>> mSections;
   QStringList mSectionOrder;  // as the markers stand in the file
   bool mLastLineComplete = true;
+  qint64 mLastLine = 0;
   // The record ForEachRecord reads: its section and number from 1.
   QString mSection;
   qint64 mRecord = 0;
+  const Line* mLine = nullptr;
+  qsizetype mSectionSize = 0;
   QList<Statement> mStatements;
-  QSet<qint64> mPlannedClients;                            // clients whose meal items the file replaced
-  mutable QHash<QString, std::optional<QVariant>> mDates;  // ReadFileDate's answers by text
+  QSet<qint64> mPlannedClients;  // clients whose meal items the file replaced
+  // The measures this database and the file hold, for the food measures and
+  // meal items that name one.
+  QSet<qint64> mMeasures;
+  // The file's foods made by users (Master 0), by identifier: a recipe's
+  // summary is one of them.
+  QSet<qint64> mUserFoods;
+  // ReadFileDate's answers by text, with the SQL text of a date.
+  struct DateRead {
+    std::optional<QDate> Day;
+    QVariant Sql;
+  };
+  mutable QHash<QString, DateRead> mDates;
   // Recipe files: the file's recipe identifiers of blocked recipes, with
   // their names.
   QMap<qint64, QString> mBlockedRecipes;

@@ -1,9 +1,7 @@
 // The sections of a client transfer file: each record becomes statements
 // with bound values, queued for the file's one transaction.
 #include "core/RuntimeException.h"
-#include "core/StringExt.h"
 #include "core/Universals.h"
-#include "core/VarTypes.h"
 #include "framework/NullableDate.h"
 #include "framework/SQLiteDatabase.h"
 #include "transfer/TransferFormat.h"
@@ -15,7 +13,6 @@
 
 namespace {
 
-const QString kInvalidUser = QStringLiteral("Invalid user ID in record: ");
 const QString kNoNewId = QStringLiteral(
     "The import failed due to a database error. The importer could not obtain a valid ID for a new record.");
 
@@ -139,7 +136,18 @@ QString UpdateSql(const QString& table, const QStringList& columns, const QStrin
   return QStringLiteral("UPDATE \"%1\" SET %2 WHERE \"%3\" = ?").arg(table, sets.join(QStringLiteral(", ")), key);
 }
 
-qint64 FlagValue(const QString& text) { return VarTypes::ToBoolean(text) ? 1 : 0; }
+// The text a translation table keys an identifier of the file by.
+QString Key(qint64 id) { return QString::number(id); }
+
+// An exercise name as the exercise library compares names: blanks at its
+// ends and the letter case of A to Z do not count.
+QString NameKey(const QString& name) {
+  QString key = name.trimmed();
+  for (QChar& c : key) {
+    if (c >= u'A' && c <= u'Z') c = QChar(c.unicode() + (u'a' - u'A'));
+  }
+  return key;
+}
 
 // The entries of the fields' columns in the table of ranges, looked up once.
 template <size_t N>
@@ -154,7 +162,7 @@ std::vector<const ValueRanges::Column*> EntriesOf(const char* table, const Field
 template <size_t N>
 QVariantList ReadColumns(const clsImporter_Ade5& importer, const QStringList& fields, const FieldColumn (&read)[N],
                          const std::vector<const ValueRanges::Column*>& entries, QStringList& columns,
-                         const std::function<QVariant(qsizetype at, const char* column)>& date) {
+                         const std::function<QVariant(qsizetype at, const ValueRanges::Column& column)>& date) {
   QVariantList values;
   for (size_t i = 0; i < N; ++i) {
     const FieldColumn* field = &read[i];
@@ -166,8 +174,8 @@ QVariantList ReadColumns(const clsImporter_Ade5& importer, const QStringList& fi
       case ValueRanges::Kind::Note: values << importer.Text(fields, at, column); break;
       case ValueRanges::Kind::Number:
       case ValueRanges::Kind::Identifier: values << importer.Value(fields, at, column); break;
-      case ValueRanges::Kind::Flag: values << FlagValue(fields.at(at)); break;
-      case ValueRanges::Kind::Date: values << date(at, field->mColumn); break;
+      case ValueRanges::Kind::Flag: values << importer.Flag(fields, at, column); break;
+      case ValueRanges::Kind::Date: values << date(at, column); break;
     }
   }
   return values;
@@ -203,6 +211,12 @@ QString StandInTransferId(const char* kind, qint64 suppliedId) {
 
 qint64 clsImporter_Ade5::LocalClient(const QString& field) const { return TranslatedUserIds.value(field, -1); }
 
+QSet<qint64> clsImporter_Ade5::IdsOf(const QString& sql) {
+  QSet<qint64> ids;
+  SelectRows(sql, {}, [&](const RecordSetRef& row) { ids.insert(row->IdxField(1).IntegerValue()); });
+  return ids;
+}
+
 void clsImporter_Ade5::ReplaceClientRows(const QString& table, qint64 clientId, QSet<qint64>& cleared) {
   if (cleared.contains(clientId)) return;
   cleared.insert(clientId);
@@ -218,25 +232,41 @@ void clsImporter_Ade5::Import_Users() {
   QHash<QString, qint64> fileIds;
   QHash<QString, qint64> transferIds;
   ForEachRecord(QStringLiteral("USERS"), [&](QStringList& fields) {
-    CheckUnique(fileIds, VarTypes::ToStringCode(Whole(fields, 0, Imported("User", "UserID"))), "client identifier");
+    CheckUnique(fileIds, Key(Whole(fields, 0, Imported("User", "UserID"))), "client identifier");
     if (!fields.at(45).isEmpty()) CheckUnique(transferIds, fields.at(45), "transfer identifier");
     Import_User(fields, nextUserId);
   });
 }
 
 void clsImporter_Ade5::Import_User(const QStringList& fields, qint64& nextUserId) {
+  const qint64 fileId = Whole(fields, 0, Imported("User", "UserID"));
   const QString& transferId = Text(fields, 45, Imported("User", "TransferID"));
   QStringList columns;
   static const std::vector<const ValueRanges::Column*> entries = EntriesOf("User", kUserFields);
-  QVariantList values = ReadColumns(*this, fields, kUserFields, entries, columns,
-                                    [&](qsizetype at, const char* column) { return FileDate(fields, at, column); });
+  QVariantList values =
+      ReadColumns(*this, fields, kUserFields, entries, columns,
+                  [&](qsizetype at, const ValueRanges::Column& column) { return FileDate(fields, at, column); });
+  // The wizard rounds each share on its own, so its three add up to 100 or
+  // miss it by one; a client without an energy target has none.
+  const qint64 shares = values[columns.indexOf(QStringLiteral("ProteinRatio"))].toLongLong() +
+                        values[columns.indexOf(QStringLiteral("CarbohydrateRatio"))].toLongLong() +
+                        values[columns.indexOf(QStringLiteral("FatRatio"))].toLongLong();
+  if (shares != 0 && std::abs(shares - 100) > 1) {
+    Damaged(QStringLiteral("has the shares %1, %2 and %3 (values 27 to 29), which add up to %4 %, where the shares "
+                           "of protein, carbohydrate and fat add up to 100 % (within 1, as the wizard rounds each) or "
+                           "are all 0.")
+                .arg(fields.at(26), fields.at(27), fields.at(28))
+                .arg(shares));
+  }
   if (transferId.isEmpty()) {
-    RejectRecord(kInvalidRecord + QStringLiteral("value 46 (transfer identifier) is empty"), fields);
+    RejectRecord(kInvalidRecord + RecordName() +
+                     QStringLiteral(" leaves value 46 (TransferID) empty, and a client is found again only by it"),
+                 fields);
     return;
   }
   // A weight is kept to two decimals, as the client record keeps it.
   QVariant& weight = values[columns.indexOf(QStringLiteral("Weight"))];
-  if (weight.isValid()) weight = std::round(weight.toDouble() * 100.0) / 100.0;
+  weight = std::round(weight.toDouble() * 100.0) / 100.0;
   const QVariant local = SelectValue(
       QStringLiteral("SELECT \"UserID\" FROM \"User\" WHERE \"TransferID\" = ? ORDER BY \"UserID\""), {transferId});
   qint64 clientId = 0;
@@ -262,7 +292,7 @@ void clsImporter_Ade5::Import_User(const QStringList& fields, qint64& nextUserId
            {clientId, NullableDate::Now().SQLDateTime(), startWeight, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0, 0.0,
             0.0, qint64(5)});
   }
-  TranslatedUserIds.insert(VarTypes::ToStringCode(Whole(fields, 0, Imported("User", "UserID"))), clientId);
+  TranslatedUserIds.insert(Key(fileId), clientId);
 }
 
 // ---- foods ----
@@ -270,28 +300,45 @@ void clsImporter_Ade5::Import_User(const QStringList& fields, qint64& nextUserId
 void clsImporter_Ade5::Import_Foods() {
   qint64 nextFoodId = LowestId(QStringLiteral("Food"), QStringLiteral("FoodID"), kFirstUserFoodId);
   if (nextFoodId >= 0) Universals::ThrowError(-5, kNoNewId);
+  // The food editor's categories, which every database has alike.
+  const QSet<qint64> categories = IdsOf(QStringLiteral("SELECT \"CategoryID\" FROM \"FoodCategory\""));
   // A second food of one identifier would take the first one's meal items.
   QHash<QString, qint64> fileIds;
   QHash<QString, qint64> keys;
   ForEachRecord(QStringLiteral("FOODS"), [&](QStringList& fields) {
-    CheckUnique(fileIds, VarTypes::ToStringCode(Whole(fields, 0, Imported("Food", "FoodID"))), "food identifier");
-    Import_Food(fields, nextFoodId, keys);
+    CheckUnique(fileIds, Key(Whole(fields, 0, Imported("Food", "FoodID"))), "food identifier");
+    Import_Food(fields, nextFoodId, keys, categories);
   });
 }
 
-void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId, QHash<QString, qint64>& keys) {
+void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId, QHash<QString, qint64>& keys,
+                                   const QSet<qint64>& categories) {
   const QStringList written = fields;
-  // The older layout lacks phosphorus, folate and the two fats.
-  if (fields.size() < 34) {
-    for (int i = 0; i < 4; ++i) fields.insert(25, QStringLiteral("0"));
+  // The older layout lacks phosphorus, folate and the two fats: nothing is
+  // known of them, and a food found again keeps its own.
+  const bool older = fields.size() < 34;
+  if (older) {
+    for (int i = 0; i < 4; ++i) fields.insert(25, QString());
   }
   const qint64 fileId = Whole(fields, 0, Imported("Food", "FoodID"));
   const QString& transferId = Text(fields, 33, Imported("Food", "TransferID"));
-  const bool supplied = VarTypes::ToBoolean(fields.at(32));
   QStringList columns;
   static const std::vector<const ValueRanges::Column*> entries = EntriesOf("Food", kFoodFields);
-  QVariantList values =
-      ReadColumns(*this, fields, kFoodFields, entries, columns, [](qsizetype, const char*) { return QVariant(); });
+  QVariantList values = ReadColumns(*this, fields, kFoodFields, entries, columns,
+                                    [](qsizetype, const ValueRanges::Column&) { return QVariant(); });
+  if (older) {
+    for (const char* unknown : {"Phosphorus", "Folate", "MonoFat", "PolyFat"}) {
+      const qsizetype at = columns.indexOf(QLatin1String(unknown));
+      columns.removeAt(at);
+      values.removeAt(at);
+    }
+  }
+  const qint64 category = values[columns.indexOf(QStringLiteral("CategoryID"))].toLongLong();
+  if (!categories.contains(category)) {
+    BadValue(fields, 1, "CategoryID", QStringLiteral("which names no food category of this database."));
+  }
+  const bool supplied = values[columns.indexOf(QStringLiteral("Master"))].toLongLong() != 0;
+  if (!supplied) mUserFoods.insert(fileId);
   qint64 localId = 0;
   // A supplied food is taken as supplied only when this database supplies it.
   if (supplied && fileId > 0 &&
@@ -307,10 +354,11 @@ void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId, QHash
     // one it would arrive anew at every import.
     if (key.isEmpty() && supplied && fileId > 0) key = StandInTransferId("food", fileId);
     if (key.isEmpty()) {
-      RejectRecord(kInvalidRecord + QStringLiteral("value 34 (TransferID) is \"%1\", and a food outside the supplied "
-                                                   "range (value 1 is %2) is found again only by it")
-                                        .arg(transferId)
-                                        .arg(fileId),
+      RejectRecord(kInvalidRecord + RecordName() +
+                       QStringLiteral(" has \"%1\" as value 34 (TransferID), and a food outside the supplied range "
+                                      "(value 1 is %2) is found again only by its transfer identifier")
+                           .arg(TransferFormat::ShownValue(transferId))
+                           .arg(fileId),
                    written);
       return;
     }
@@ -330,7 +378,7 @@ void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId, QHash
       AddSql(InsertSql(QStringLiteral("Food"), columns), values);
     }
   }
-  TranslatedFoodIds.insert(VarTypes::ToStringCode(fileId), localId);
+  TranslatedFoodIds.insert(Key(fileId), localId);
 }
 
 void clsImporter_Ade5::Import_FoodMeasures() {
@@ -340,19 +388,32 @@ void clsImporter_Ade5::Import_FoodMeasures() {
   // own precision.
   QHash<QPair<qint64, qint64>, double> localGrams;
   bool loaded = false;
+  // A food's measure once: a second record of it is that one again, or a
+  // contradiction.
+  QHash<QString, Earlier> pairs;
+  QSet<QString> taken;
+  const ValueRanges::Column& foodIds = Imported("FoodMeasure", "FoodID");
   const ValueRanges::Column& measureIds = Imported("FoodMeasure", "MeasureID");
   const ValueRanges::Column& grams = Imported("FoodMeasure", "GramWeight");
   ForEachRecord(QStringLiteral("FOODMEASURES"), [&](QStringList& fields) {
-    qint64 measureId = Whole(fields, 1, measureIds);
+    const QString foodKey = Key(Whole(fields, 0, foodIds));
+    const qint64 written = Whole(fields, 1, measureIds);
     // Measure 10205 is retired in favour of 10328.
-    if (measureId == 10205) measureId = 10328;
+    const qint64 measureId = written == 10205 ? 10328 : written;
+    if (!mMeasures.contains(measureId)) {
+      BadValue(fields, 1, "MeasureID", QStringLiteral("which names no measure of this database or the file."));
+    }
     const qint64 gramWeight = qint64(std::trunc(Number(fields, 2, grams)));
-    if (!TranslatedFoodIds.contains(fields.at(0))) {
-      RejectRecord(kInvalidRecord + QStringLiteral("value 1 (food %1) names no food of the file").arg(fields.at(0)),
-                   fields);
+    if (!TranslatedFoodIds.contains(foodKey)) {
+      NamesNothing(fields, 0, QStringLiteral("food"));
       return;
     }
-    const qint64 foodId = TranslatedFoodIds.value(fields.at(0));
+    if (Repeated(pairs, foodKey + u'\t' + Key(written), fields, "food and measure")) return;
+    // The retired measure and its successor are one: the first of the two stands.
+    const QString pair = foodKey + u'\t' + Key(measureId);
+    if (taken.contains(pair)) return;
+    taken.insert(pair);
+    const qint64 foodId = TranslatedFoodIds.value(foodKey);
     if (foodId <= 0) {
       // A user food's measures are those of the file.
       if (!loaded) {
@@ -385,10 +446,16 @@ void clsImporter_Ade5::Import_FoodMeasures() {
 }
 
 void clsImporter_Ade5::Import_Measures() {
+  mMeasures = IdsOf(QStringLiteral("SELECT \"MeasureID\" FROM \"Measure\""));
+  QHash<QString, Earlier> seen;
   ForEachRecord(QStringLiteral("MEASURES"), [&](QStringList& fields) {
+    const qint64 measureId = Whole(fields, 0, Imported("Measure", "MeasureID"));
+    const QString& description = Text(fields, 1, Imported("Measure", "Description"));
+    if (Repeated(seen, Key(measureId), fields, "measure identifier")) return;
+    mMeasures.insert(measureId);
     AddSql(QStringLiteral("INSERT INTO \"Measure\" (\"MeasureID\", \"Description\") SELECT ?1, ?2 WHERE NOT EXISTS "
                           "(SELECT 1 FROM \"Measure\" WHERE \"MeasureID\" = ?1)"),
-           {Whole(fields, 0, Imported("Measure", "MeasureID")), Text(fields, 1, Imported("Measure", "Description"))});
+           {measureId, description});
   });
 }
 
@@ -396,8 +463,14 @@ void clsImporter_Ade5::Import_Measures() {
 
 void clsImporter_Ade5::Import_MealItems() {
   QSet<qint64> cleared;
+  // A meal item equal in every value to one before it is that one again:
+  // the program keeps no copies of a meal item (its checks remove them).
+  QSet<QString> seen;
   // The section with the most records by far: its columns are found once.
+  const ValueRanges::Column& clients = Imported("MealItem", "UserID");
+  const ValueRanges::Column& dates = Imported("MealItem", "MealDate");
   const ValueRanges::Column& mealCode = Imported("MealItem", "MealCode");
+  const ValueRanges::Column& foods = Imported("MealItem", "FoodID");
   const ValueRanges::Column& grams = Imported("MealItem", "GramWeight");
   const ValueRanges::Column& measure = Imported("MealItem", "Measure");
   const ValueRanges::Column& servings = Imported("MealItem", "NumberOfServings");
@@ -405,32 +478,32 @@ void clsImporter_Ade5::Import_MealItems() {
   ForEachRecord(QStringLiteral("MEALITEMS"), [&](QStringList& fields) {
     // Every value is read before the names are looked up: a damaged value
     // refuses the file even in a record that names nothing.
-    const QVariant date = FileDate(fields, 1, "MealDate");
+    const QString clientKey = Key(Whole(fields, 0, clients));
+    const QString foodKey = Key(Whole(fields, 3, foods));
     const QVariant measureId = fields.size() >= 8 ? Value(fields, 7, measureIds) : QVariant();
+    if (measureId.toLongLong() != 0 && !mMeasures.contains(measureId.toLongLong())) {
+      BadValue(fields, 7, "MeasureID", QStringLiteral("which names no measure of this database or the file."));
+    }
     QVariantList values{QVariant(),
-                        date,
+                        FileDate(fields, 1, dates),
                         Whole(fields, 2, mealCode),
                         QVariant(),
                         Number(fields, 4, grams),
                         Text(fields, 5, measure),
                         Number(fields, 6, servings),
                         measureId.toLongLong() == 0 ? QVariant() : measureId};
-    const qint64 clientId = LocalClient(fields.at(0));
+    const qint64 clientId = LocalClient(clientKey);
     if (clientId < 0) {
-      RejectRecord(kInvalidUser, fields);
+      NamesNothing(fields, 0, QStringLiteral("client"), kInvalidUser);
       return;
     }
-    if (!TranslatedFoodIds.contains(fields.at(3))) {
-      RejectRecord(kInvalidRecord + QStringLiteral("value 4 (food %1) names no food of the file").arg(fields.at(3)),
-                   fields);
+    if (!TranslatedFoodIds.contains(foodKey)) {
+      NamesNothing(fields, 3, QStringLiteral("food"));
       return;
     }
-    if (!date.isValid()) {
-      RejectRecord(kInvalidRecord + QStringLiteral("value 2 (meal date %1) is no date").arg(fields.at(1)), fields);
-      return;
-    }
+    if (SeenBefore(seen)) return;
     values[0] = clientId;
-    values[3] = TranslatedFoodIds.value(fields.at(3));
+    values[3] = TranslatedFoodIds.value(foodKey);
     ReplaceClientRows(QStringLiteral("MealItem"), clientId, cleared);
     static const QString insert = InsertSql(
         QStringLiteral("MealItem"), {QStringLiteral("UserID"), QStringLiteral("MealDate"), QStringLiteral("MealCode"),
@@ -456,17 +529,24 @@ void clsImporter_Ade5::AddBlankSuggestions() {
 
 void clsImporter_Ade5::Import_UserExerciseEnergies() {
   QSet<qint64> cleared;
+  QSet<QString> seen;
+  // The activities of the wizard's list, which every database has alike.
+  const QSet<qint64> activities = IdsOf(QStringLiteral("SELECT \"ExerciseEnergyID\" FROM \"ExerciseEnergyNeeds\""));
+  const char* const table = "UserExerciseEnergyNeeds";
   ForEachRecord(QStringLiteral("USEREXERCISEENERGY"), [&](QStringList& fields) {
-    const char* const table = "UserExerciseEnergyNeeds";
+    const QString clientKey = Key(Whole(fields, 0, Imported(table, "UserID")));
     const QVariantList read{Whole(fields, 1, Imported(table, "ExerciseEnergyID")),
                             Value(fields, 2, Imported(table, "Duration")),
                             Value(fields, 3, Imported(table, "Frequency"))};
-    const qint64 clientId = LocalClient(fields.at(0));
+    if (!activities.contains(read.constFirst().toLongLong())) {
+      BadValue(fields, 1, "ExerciseEnergyID", QStringLiteral("which names no activity of this database."));
+    }
+    const qint64 clientId = LocalClient(clientKey);
     if (clientId < 0) {
-      RejectRecord(kInvalidRecord + QStringLiteral("value 1 (client %1) names no client of the file").arg(fields.at(0)),
-                   fields);
+      NamesNothing(fields, 0, QStringLiteral("client"));
       return;
     }
+    if (SeenBefore(seen)) return;
     const QVariantList values = QVariantList{clientId} + read;
     ReplaceClientRows(QStringLiteral("UserExerciseEnergyNeeds"), clientId, cleared);
     AddSql(InsertSql(QStringLiteral("UserExerciseEnergyNeeds"),
@@ -479,7 +559,11 @@ void clsImporter_Ade5::Import_UserExerciseEnergies() {
 void clsImporter_Ade5::Import_CustomValues() {
   std::vector<const ValueRanges::Column*> entries;
   for (const char* column : kCustomColumns) entries.push_back(&Imported("CustomDietaryValues", column));
+  // One row per client: a second record of one is the same again or a
+  // contradiction.
+  QHash<QString, Earlier> seen;
   ForEachRecord(QStringLiteral("CUSTOMDIETARYVALUES"), [&](QStringList& fields) {
+    const QString clientKey = Key(Whole(fields, 0, Imported("CustomDietaryValues", "UserID")));
     QStringList columns{QStringLiteral("UserID")};
     QStringList updates;
     QVariantList values{QVariant()};
@@ -489,14 +573,23 @@ void clsImporter_Ade5::Import_CustomValues() {
       updates << QStringLiteral("\"%1\" = excluded.\"%1\"").arg(QLatin1String(column));
       values << Value(fields, i + 1, *entries[size_t(i)]);
     }
-    const qint64 clientId = LocalClient(fields.at(0));
+    // The dietary needs window saves no shares that miss 100 %.
+    const qint64 shares = values[1].toLongLong() + values[2].toLongLong() + values[3].toLongLong();
+    if (shares != 100) {
+      Damaged(QStringLiteral("has the shares %1, %2 and %3 (values 2 to 4), which add up to %4 %, where the shares "
+                             "of protein, fat and carbohydrate add up to 100 %.")
+                  .arg(fields.at(1), fields.at(2), fields.at(3))
+                  .arg(shares));
+    }
+    const qint64 clientId = LocalClient(clientKey);
     if (clientId < 0) {
-      RejectRecord(kInvalidUser, fields);
+      NamesNothing(fields, 0, QStringLiteral("client"), kInvalidUser);
       return;
     }
+    if (Repeated(seen, clientKey, fields, "client")) return;
     values[0] = clientId;
-    // One row per client, a second record of the client replacing the
-    // first; vitamins D and E, which the file does not carry, stay.
+    // One row per client; vitamins D and E, which the file does not carry,
+    // stay.
     AddSql(InsertSql(QStringLiteral("CustomDietaryValues"), columns) +
                QStringLiteral(" ON CONFLICT (\"UserID\") DO UPDATE SET ") + updates.join(QStringLiteral(", ")),
            values);
@@ -512,9 +605,17 @@ void clsImporter_Ade5::Import_Exercises() {
   QHash<QString, qint64> fileIds;
   // Two exercises found by one transfer identifier would be one exercise here.
   QHash<QString, qint64> keys;
+  // The library's exercises by name, as the exercise editor compares them:
+  // it keeps no two of one name, so an exercise new here whose name the
+  // library holds is that exercise (and so is a second one of the file).
+  QHash<QString, qint64> named;
+  SelectRows(QStringLiteral("SELECT \"ExerciseName\", \"ExerciseID\" FROM \"Exercise\" ORDER BY \"ExerciseID\" DESC"),
+             {}, [&](const RecordSetRef& row) {
+               named.insert(NameKey(row->IdxField(1).StringValue()), row->IdxField(2).IntegerValue());
+             });
   ForEachRecord(QStringLiteral("EXERCISES"), [&](QStringList& fields) {
     const qint64 fileId = Whole(fields, 0, Imported("Exercise", "ExerciseID"));
-    CheckUnique(fileIds, VarTypes::ToStringCode(fileId), "exercise identifier");
+    CheckUnique(fileIds, Key(fileId), "exercise identifier");
     const QString& name = Text(fields, 1, Imported("Exercise", "ExerciseName"));
     const QVariant type = Value(fields, 2, Imported("Exercise", "ExerciseType"));
     QString key = Text(fields, 3, Imported("Exercise", "TransferID"));
@@ -527,9 +628,10 @@ void clsImporter_Ade5::Import_Exercises() {
       // a user-made one is found again only by its transfer identifier.
       if (key.isEmpty() && fileId > 0) key = StandInTransferId("exercise", fileId);
       if (key.isEmpty()) {
-        RejectRecord(kInvalidRecord + QStringLiteral("value 4 (TransferID) is empty, and an exercise outside the "
-                                                     "supplied range (value 1 is %1) is found again only by it")
-                                          .arg(fileId),
+        RejectRecord(kInvalidRecord + RecordName() +
+                         QStringLiteral(" leaves value 4 (TransferID) empty, and an exercise outside the supplied "
+                                        "range (value 1 is %1) is found again only by its transfer identifier")
+                             .arg(fileId),
                      fields);
         return;
       }
@@ -538,21 +640,33 @@ void clsImporter_Ade5::Import_Exercises() {
                                          "\"ExerciseID\" < 0 ORDER BY \"ExerciseID\" DESC"),
                           {key});
     }
+    const QString nameKey = NameKey(name);
+    const auto holder = named.constFind(nameKey);
     qint64 localId = 0;
     if (local.isValid()) {
       localId = local.toLongLong();
       if (localId < 0) {
+        // Renamed at the source to the name of another exercise here: the
+        // two would be one exercise of two names.
+        if (holder != named.constEnd() && holder.value() != localId) {
+          BadValue(fields, 1, "ExerciseName",
+                   QStringLiteral("the name of another exercise of the library here, which holds one exercise of a "
+                                  "name."));
+        }
         AddSql(UpdateSql(QStringLiteral("Exercise"), {QStringLiteral("ExerciseName"), QStringLiteral("ExerciseType")},
                          QStringLiteral("ExerciseID")),
                {name, type, localId});
       }
+    } else if (holder != named.constEnd()) {
+      localId = holder.value();
     } else {
       localId = nextExerciseId--;
       AddSql(InsertSql(QStringLiteral("Exercise"), {QStringLiteral("ExerciseID"), QStringLiteral("ExerciseName"),
                                                     QStringLiteral("ExerciseType"), QStringLiteral("TransferID")}),
              {localId, name, type, key});
     }
-    TranslatedExerciseIds.insert(VarTypes::ToStringCode(fileId), localId);
+    named.insert(nameKey, localId);
+    TranslatedExerciseIds.insert(Key(fileId), localId);
   });
 }
 
@@ -566,26 +680,32 @@ void clsImporter_Ade5::Import_UserExercises() {
   qint64 nextId = std::max<qint64>(1, largest.toLongLong() + 1);
   std::vector<const ValueRanges::Column*> entries;
   for (const char* column : kUserExerciseColumns) entries.push_back(&Imported("UserExercise", column));
+  // The workout log keeps one row of an exercise's set a day: a second
+  // record of it is the same again or a contradiction.
+  QHash<QString, Earlier> sets;
   ForEachRecord(QStringLiteral("USEREXERCISES"), [&](QStringList& fields) {
+    const QString clientKey = Key(Whole(fields, 0, Imported("UserExercise", "UserID")));
+    const QString exerciseKey = Key(Whole(fields, 1, Imported("UserExercise", "ExerciseID")));
     QStringList columns{QStringLiteral("ExerciseDate"), QStringLiteral("ExerciseID")};
-    QVariantList values{FileDate(fields, 2, "ExerciseDate"), QVariant()};
+    QVariantList values{FileDate(fields, 2, Imported("UserExercise", "ExerciseDate")), QVariant()};
     for (int i = 0; i < 9; ++i) {
       columns << QString::fromLatin1(kUserExerciseColumns[i]);
       values << Value(fields, i + 3, *entries[size_t(i)]);
     }
-    const qint64 clientId = LocalClient(fields.at(0));
+    const qint64 clientId = LocalClient(clientKey);
     if (clientId < 0) {
-      RejectRecord(kInvalidRecord + QStringLiteral("value 1 (client %1) names no client of the file").arg(fields.at(0)),
-                   fields);
+      NamesNothing(fields, 0, QStringLiteral("client"));
       return;
     }
-    if (!TranslatedExerciseIds.contains(fields.at(1))) {
-      RejectRecord(
-          kInvalidRecord + QStringLiteral("value 2 (exercise %1) names no exercise of the file").arg(fields.at(1)),
-          fields);
+    if (!TranslatedExerciseIds.contains(exerciseKey)) {
+      NamesNothing(fields, 1, QStringLiteral("exercise"));
       return;
     }
-    values[1] = TranslatedExerciseIds.value(fields.at(1));
+    const QString set =
+        QStringList{clientKey, exerciseKey, values.at(0).toString(), values.at(2).toString(), values.at(3).toString()}
+            .join(u'\t');
+    if (Repeated(sets, set, fields, "client, exercise, day, body area and set")) return;
+    values[1] = TranslatedExerciseIds.value(exerciseKey);
     if (!loaded) {
       loaded = true;
       SelectClientRows(QStringLiteral("SELECT \"UserID\", \"") + columns.join(QStringLiteral("\", \"")) +
@@ -620,18 +740,26 @@ void clsImporter_Ade5::Import_MealSuggestions() {
   bool loaded = false;
   const ValueRanges::Column& mealCode = Imported("MealSuggestion", "MealCode");
   const ValueRanges::Column& suggestion = Imported("MealSuggestion", "Suggestion");
+  // The planner keeps one suggestion a meal: a second record of one is the
+  // same again or a contradiction.
+  QHash<QString, Earlier> meals;
   ForEachRecord(TransferFormat::kEndOfFile, [&](QStringList& fields) {
     if (fields.size() == 3) fields.append(QString());
-    const QVariant date = FileDate(fields, 1, "MealDate");
+    const QString clientKey = Key(Whole(fields, 0, Imported("MealSuggestion", "UserID")));
+    const QVariant date = FileDate(fields, 1, Imported("MealSuggestion", "MealDate"));
     const qint64 meal = Whole(fields, 2, mealCode);
     const QString& text = Text(fields, 3, suggestion);
-    const qint64 clientId = LocalClient(fields.at(0));
+    const qint64 clientId = LocalClient(clientKey);
     if (clientId < 0) {
-      RejectRecord(kInvalidUser, fields);
+      NamesNothing(fields, 0, QStringLiteral("client"), kInvalidUser);
       return;
     }
     // A suggestion the writer wrote without a date is dropped.
     if (!date.isValid()) return;
+    if (Repeated(meals, QStringList{clientKey, date.toString(), Key(meal)}.join(u'\t'), fields,
+                 "client, day and meal")) {
+      return;
+    }
     if (!loaded) {
       loaded = true;
       SelectClientRows(
@@ -669,18 +797,28 @@ void clsImporter_Ade5::Import_RecipeFoods() {
   const QVariant largest = SelectValue(QStringLiteral("SELECT max(\"RecipeID\") FROM \"RecipeFoods\""), {});
   qint64 nextRecipeId = std::max<qint64>(1, largest.toLongLong() + 1);
   QHash<QString, qint64> fileIds;
+  // Each recipe keeps its totals in a food of its own.
+  QHash<QString, qint64> summaries;
   ForEachRecord(QStringLiteral("RecipeFoods"), [&](QStringList& fields) {
-    // The texts travel in Base64; their length is that of the decoded text.
+    // The texts travel in Base64 of their UTF-8, whole as the writer wrote
+    // them; their length is that of the decoded text.
     const auto DecodedText = [&](const QStringList& values, qsizetype at, const char* name) {
+      const std::optional<QString> text = TransferFormat::DecodeBase64Text(values.at(at));
+      if (!text) {
+        BadValue(values, at, name,
+                 QStringLiteral("which is not the Base64 of a text the writer writes: a character of it was changed, "
+                                "lost or added."));
+      }
       QStringList decoded = values;
-      decoded[at] = StringExt::DecodeBase64KX(values.at(at));
+      decoded[at] = *text;
       return QString(Text(decoded, at, Imported("RecipeFoods", name)));
     };
     const qint64 recipeId = nextRecipeId++;
     const qint64 fileId = Whole(fields, 3, Imported("RecipeFoods", "RecipeID"));
-    CheckUnique(fileIds, VarTypes::ToStringCode(fileId), "recipe identifier");
+    CheckUnique(fileIds, Key(fileId), "recipe identifier");
     const QString& name = Text(fields, 4, Imported("RecipeFoods", "RecipeName"));
-    const QString summaryKey = VarTypes::ToStringCode(Whole(fields, 6, Imported("RecipeFoods", "SummaryFoodID")));
+    const qint64 summaryFood = Whole(fields, 6, Imported("RecipeFoods", "SummaryFoodID"));
+    const QString summaryKey = Key(summaryFood);
     const qint64 servings = Whole(fields, 5, Imported("RecipeFoods", "RecipeServings"));
     const QVariantList texts{DecodedText(fields, 2, "Preparation"), DecodedText(fields, 0, "Allergens"),
                              DecodedText(fields, 1, "Manufacturer")};
@@ -689,15 +827,21 @@ void clsImporter_Ade5::Import_RecipeFoods() {
       RejectRecord(QStringLiteral("Duplicate recipe record"), fields);
       return;
     }
-    // A summary food the file does not carry would name an unrelated row here.
+    // A summary food the file does not carry would name an unrelated row
+    // here, and a supplied one would have its values overwritten by the
+    // recipe's totals: the writer writes only recipes of a user food.
     if (!TranslatedFoodIds.contains(summaryKey)) {
-      RejectRecord(
-          kInvalidRecord + QStringLiteral("value 7 (summary food %1) names no food of the file").arg(fields.at(6)),
-          fields);
+      NamesNothing(fields, 6, QStringLiteral("summary food"));
       return;
     }
+    if (!mUserFoods.contains(summaryFood)) {
+      BadValue(fields, 6, "SummaryFoodID",
+               QStringLiteral("a food the file brings as supplied, where a recipe's totals are a food made by the "
+                              "user."));
+    }
+    CheckUnique(summaries, summaryKey, "summary food");
     taken.insert(name.toCaseFolded());
-    TranslatedRecipeFoodIds.insert(VarTypes::ToStringCode(fileId), recipeId);
+    TranslatedRecipeFoodIds.insert(Key(fileId), recipeId);
     AddSql(InsertSql(QStringLiteral("RecipeFoods"),
                      {QStringLiteral("RecipeID"), QStringLiteral("SummaryFoodID"), QStringLiteral("RecipeName"),
                       QStringLiteral("RecipeServings"), QStringLiteral("Preparation"), QStringLiteral("Allergens"),
@@ -709,10 +853,10 @@ void clsImporter_Ade5::Import_RecipeFoods() {
 void clsImporter_Ade5::Import_RecipeItems() {
   const QVariant largest = SelectValue(QStringLiteral("SELECT max(\"RecipeItemID\") FROM \"RecipeItem\""), {});
   qint64 nextItemId = std::max<qint64>(1, largest.toLongLong() + 1);
+  QSet<QString> seen;
   ForEachRecord(QStringLiteral("RecipeItems"), [&](QStringList& fields) {
-    const qint64 itemId = nextItemId++;
     const qint64 fileRecipe = Whole(fields, 1, Imported("RecipeItem", "RecipeID"));
-    const QString foodKey = VarTypes::ToStringCode(Whole(fields, 2, Imported("RecipeItem", "FoodID")));
+    const QString foodKey = Key(Whole(fields, 2, Imported("RecipeItem", "FoodID")));
     const QVariantList amounts{Number(fields, 3, Imported("RecipeItem", "GramWeight")),
                                Text(fields, 4, Imported("RecipeItem", "Measure")),
                                Number(fields, 5, Imported("RecipeItem", "NumberOfServings"))};
@@ -721,17 +865,17 @@ void clsImporter_Ade5::Import_RecipeItems() {
       return;
     }
     // An ingredient is never attached to a recipe or food the file did not bring.
-    const QString recipeKey = VarTypes::ToStringCode(fileRecipe);
+    const QString recipeKey = Key(fileRecipe);
     if (!TranslatedRecipeFoodIds.contains(recipeKey)) {
-      RejectRecord(kInvalidRecord + QStringLiteral("value 2 (recipe %1) names no recipe of the file").arg(fields.at(1)),
-                   fields);
+      NamesNothing(fields, 1, QStringLiteral("recipe"));
       return;
     }
     if (!TranslatedFoodIds.contains(foodKey)) {
-      RejectRecord(kInvalidRecord + QStringLiteral("value 3 (food %1) names no food of the file").arg(fields.at(2)),
-                   fields);
+      NamesNothing(fields, 2, QStringLiteral("food"));
       return;
     }
+    if (SeenBefore(seen)) return;
+    const qint64 itemId = nextItemId++;
     AddSql(InsertSql(QStringLiteral("RecipeItem"),
                      {QStringLiteral("RecipeItemID"), QStringLiteral("RecipeID"), QStringLiteral("FoodID"),
                       QStringLiteral("GramWeight"), QStringLiteral("Measure"), QStringLiteral("NumberOfServings")}),

@@ -1,6 +1,7 @@
 #include "ui/ListBoxExt.h"
 
 #include "core/RuntimeException.h"
+#include "core/StringExt.h"
 #include "framework/gui/Listbox.h"
 
 #include <QHeaderView>
@@ -26,15 +27,17 @@ qint64 SelectedCount(const Listbox* list) { return NotNil(list)->SelCount(); }
 qint64 FindRow(const Listbox* list, const QString& text, qint64 column, qint64 startRow) {
   const qint64 last = NotNil(list)->LastIndex();
   if (last < 0 || startRow > last) return -1;
+  const QString searched = StringExt::SearchText(text);
   for (qint64 row = std::max<qint64>(startRow, 0); row <= last; ++row) {
-    if (list->Cell(row, column).contains(text, Qt::CaseInsensitive)) return row;
+    if (list->Cell(row, column).contains(searched, Qt::CaseInsensitive)) return row;
   }
   return -1;
 }
 
 qint64 FindRowBeginning(const Listbox* list, const QString& text, qint64 column) {
+  const QString searched = StringExt::SearchText(text);
   for (qint64 row = 0; row < NotNil(list)->ListCount(); ++row) {
-    if (list->Cell(row, column).startsWith(text, Qt::CaseInsensitive)) return row;
+    if (list->Cell(row, column).startsWith(searched, Qt::CaseInsensitive)) return row;
   }
   return -1;
 }

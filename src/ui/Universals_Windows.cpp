@@ -19,7 +19,10 @@ Window* GetFrontNonFloater(bool includeHidden) {
 bool IsModal() {
   Window* front = GetFrontNonFloater(false);
   if (front == nullptr || front->Handle() == 0) return false;
-  return front->Frame() == Window::FrameMovableModal || front->Frame() == Window::FrameModalDialog;
+  // A dialog's frame that leaves the menu bar usable (a start window) leaves
+  // the menus be.
+  return (front->Frame() == Window::FrameMovableModal || front->Frame() == Window::FrameModalDialog) &&
+         !front->LeavesMenuBarUsable();
 }
 
 bool IsOnScreenAvailable(qint64 left, qint64 top, qint64 width, qint64 height, qint64 screenIndex) {

@@ -10,7 +10,8 @@ namespace Universals {
 // The front-most window that is neither floating nor global floating and is
 // visible (or, with hidden windows included, any); nullptr when none.
 Window* GetFrontNonFloater(bool includeHidden);
-// Whether a modal window is in front.
+// Whether a modal window is in front: one of a dialog's frame that blocks the
+// other windows.
 bool IsModal();
 // Whether the rectangle lies wholly inside the available area of a screen,
 // edges included; screen index -1 tries every screen. An index that names no

@@ -55,6 +55,9 @@ public:
   // shows the client's data, and one that outlives the profile (the
   // client's reports).
   virtual bool WorksOnCurrentClient() const { return ShowsCurrentClient(); }
+  // Another client has become current, or none: a window working on the
+  // current client follows it or closes.
+  virtual void CurrentClientChanged() {}
   // Whether this is the floating toolbar window, which the window order
   // passes over when it looks for the front document.
   virtual bool IsToolbar() const { return false; }

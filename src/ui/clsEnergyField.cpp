@@ -5,15 +5,23 @@
 #include "core/Universals.h"
 #include "core/Universals_NumberEntry.h"
 
+#include <QSignalBlocker>
+
 namespace {
 constexpr double kKilojoulesPerKcal = 4.184;
 }
 
-clsEnergyField::clsEnergyField(QWidget* parent) : TextField_NoFocus(parent) {}
+clsEnergyField::clsEnergyField(QWidget* parent) : TextField_NoFocus(parent) {
+  // Any other change of the text, typed or set, is a value of its own.
+  connect(this, &QLineEdit::textChanged, this, [this] {
+    if (!mWriting) mKcalShown = false;
+  });
+}
 
 void clsEnergyField::Event_Open() { EnergyType = basMain::AppManager()->EnergyType(); }
 
 double clsEnergyField::Value() const {
+  if (mKcalShown) return mKcal;
   const double shown = Universals::EntryToDouble(text());
   switch (EnergyType) {
     case basMain::EnergyTypeEnum::Kcal: return shown;
@@ -24,13 +32,20 @@ double clsEnergyField::Value() const {
 
 void clsEnergyField::SetValue(double kcal) {
   const basMain::EnergyTypeEnum current = basMain::AppManager()->EnergyType();
+  mWriting = true;
   switch (current) {
     case basMain::EnergyTypeEnum::Kcal: setText(FormatNumber(kcal)); break;
     case basMain::EnergyTypeEnum::Kilojoules: setText(FormatNumber(kcal * kKilojoulesPerKcal)); break;
   }
+  mWriting = false;
   EnergyType = current;
+  mKcal = kcal;
+  mKcalShown = true;
 }
 
 void clsEnergyField::AdjustUnits() {
-  if (EnergyType != basMain::AppManager()->EnergyType()) SetValue(Value());
+  if (EnergyType == basMain::AppManager()->EnergyType()) return;
+  const double kcal = Value();
+  const QSignalBlocker quiet(this);
+  SetValue(kcal);
 }

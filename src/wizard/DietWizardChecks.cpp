@@ -1,5 +1,7 @@
 #include "wizard/DietWizardChecks.h"
 
+#include "body/BodyRanges.h"
+#include "clients/basCalculations.h"
 #include "core/StringExt.h"
 #include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
@@ -55,6 +57,15 @@ double TypedWeight(const QString& text) {
 std::optional<Fault> CheckNamesAndSize(const ProfileEntries& entries) {
   if (entries.mFirstName.isEmpty()) return Refuse(Field::FirstName, kFirstNameMessage);
   if (entries.mLastName.isEmpty()) return Refuse(Field::LastName, kLastNameMessage);
+  if (const auto fault = CheckHeight(entries)) return fault;
+  if (entries.mUnit == basMain::UnitTypeEnum::Metric &&
+      (entries.mWeight.isEmpty() || !BodyRanges::Weight(entries.mUnit).Holds(TypedWeight(entries.mWeight)))) {
+    return Fault{Field::Weight, WeightMessage(entries.mUnit)};
+  }
+  return std::nullopt;
+}
+
+std::optional<Fault> CheckHeight(const ProfileEntries& entries) {
   switch (entries.mUnit) {
     case basMain::UnitTypeEnum::Imperial:
       if (entries.mFeet.size() > 1 || VarTypes::ToDoubleLocale(entries.mFeet) < ValueRanges::kHeightFeet.Low) {
@@ -68,9 +79,6 @@ std::optional<Fault> CheckNamesAndSize(const ProfileEntries& entries) {
       if (entries.mCentimeters.isEmpty() ||
           Outside(VarTypes::ToDoubleLocale(entries.mCentimeters), ValueRanges::kHeightCentimeters)) {
         return Refuse(Field::Centimeters, kCentimetersMessage);
-      }
-      if (entries.mWeight.isEmpty() || Outside(TypedWeight(entries.mWeight), ValueRanges::kWeightKilograms)) {
-        return Refuse(Field::Weight, kKilogramsMessage);
       }
       break;
   }
@@ -89,19 +97,37 @@ std::optional<Fault> CheckBirthDateAndGender(const ProfileEntries& entries, cons
 std::optional<Fault> CheckBodyWeight(const ProfileEntries& entries) {
   // Each unit has its own bounds, so 450 kg passes as its message promises
   // although 450 x 2.2 comes out a hair above 990.
-  const bool metric = entries.mUnit == basMain::UnitTypeEnum::Metric;
-  const double weight = TypedWeight(entries.mWeight);
-  if (entries.mWeight.isEmpty() ||
-      Outside(weight, metric ? ValueRanges::kWeightKilograms : ValueRanges::kWeightPounds)) {
-    return Refuse(Field::Weight, metric ? kKilogramsMessage : kPoundsMessage);
+  if (entries.mWeight.isEmpty() || !BodyRanges::Weight(entries.mUnit).Holds(TypedWeight(entries.mWeight))) {
+    return Fault{Field::Weight, WeightMessage(entries.mUnit)};
   }
   return std::nullopt;
 }
 
 std::optional<Fault> CheckRmrAndBodyFat(const ProfileEntries& entries) {
   if (OptionalOutside(entries.mRmr, ValueRanges::kRestingMetabolicRate)) return Refuse(Field::Rmr, kRmrMessage);
-  if (OptionalOutside(entries.mBodyFat, ValueRanges::kBodyFatPercent)) return Refuse(Field::BodyFat, kBodyFatMessage);
+  if (OptionalOutside(entries.mBodyFat, ValueRanges::kBodyFatPercent)) return Fault{Field::BodyFat, BodyFatMessage()};
   return std::nullopt;
+}
+
+std::optional<Fault> CheckWeightForHeight(const ProfileEntries& entries) {
+  const bool metric = entries.mUnit == basMain::UnitTypeEnum::Metric;
+  const double inches = metric
+                            ? VarTypes::ToDoubleLocale(entries.mCentimeters) / 2.54
+                            : VarTypes::ToDoubleLocale(entries.mFeet) * 12 + VarTypes::ToDoubleLocale(entries.mInches);
+  const double typed = TypedWeight(entries.mWeight);
+  const double pounds = metric ? basCalculations::ConvKgToPounds(typed) : typed;
+  const QString refusal = BodyRanges::WeightRefusal(pounds, inches, TypedWeight(entries.mBodyFat), entries.mUnit);
+  if (refusal.isEmpty()) return std::nullopt;
+  return Fault{Field::Weight, refusal};
+}
+
+QString WeightMessage(basMain::UnitTypeEnum unit) {
+  return QStringLiteral("Invalid Weight. Please enter ") + BodyRanges::Weight(unit).Text() + u'.';
+}
+
+QString BodyFatMessage() {
+  return QStringLiteral("Invalid Body Fat Percentage. Please enter ") + BodyRanges::BodyFat().Text() +
+         QStringLiteral(", or leave it empty.");
 }
 
 std::optional<QString> HeightFieldFault(Field field, const QString& text) {

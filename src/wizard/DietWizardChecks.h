@@ -39,17 +39,26 @@ struct ProfileEntries {
 // Names, then the height of the display unit, then, in metric display, the
 // weight in kilograms. An empty name is refused; a blank one passes.
 std::optional<Fault> CheckNamesAndSize(const ProfileEntries& entries);
+// The height alone, in the display unit: feet 1 to 9 (one digit) and inches
+// 0 to 11, or centimetres 31 to 300; none empty.
+std::optional<Fault> CheckHeight(const ProfileEntries& entries);
 // A birth date must be entered and lie before today, then a gender must be
 // chosen.
 std::optional<Fault> CheckBirthDateAndGender(const ProfileEntries& entries, const QDate& today);
-// The weight in the unit it is typed in: 1 to 990 lb, or 1 to 450 kg in
-// metric display. Text that is not a number counts as 0.
+// The weight in the unit it is typed in (BodyRanges::Weight): 1 to 990 lb,
+// or 1 to 450 kg in metric display. Text that is not a number counts as 0.
 std::optional<Fault> CheckBodyWeight(const ProfileEntries& entries);
 // The optional measured resting metabolic rate (500 to 5000 kcal a day,
-// whatever the energy display) and body fat (2 to 75 %), both ends allowed.
-// Empty or 0 is none measured and passes; other text that is not a number
-// is refused.
+// whatever the energy display) and body fat (BodyRanges::BodyFat, 2 to 75
+// %), both ends allowed. Empty or 0 is none measured and passes; other text
+// that is not a number is refused.
 std::optional<Fault> CheckRmrAndBodyFat(const ProfileEntries& entries);
+// Once the height, the weight and the body fat passed their own checks:
+// the weight must fit a person of the height typed, with the body fat when
+// one is typed (BodyRanges::FitOfWeight, the rule a scale's reading is
+// held to as well). The message names the height and, for a weight too
+// light or too heavy for it, the weights it takes in the display unit.
+std::optional<Fault> CheckWeightForHeight(const ProfileEntries& entries);
 
 // A height field checked alone as the user leaves it: feet 1 to 9, inches 0
 // to 11, centimetres 31 to 300, both ends allowed; an empty field passes.
@@ -74,6 +83,13 @@ QString BirthDateMessage(const QDate& today);
 // form: "1e2" is no number.
 double TypedWeight(const QString& text);
 
+// "Invalid Weight. Please enter a number between 1 and 990 lb." in the
+// unit's own range.
+QString WeightMessage(basMain::UnitTypeEnum unit);
+// "Invalid Body Fat Percentage. Please enter a number between 2 and 75 %,
+// or leave it empty."
+QString BodyFatMessage();
+
 // The wizard's messages.
 inline constexpr const char* kFirstNameMessage = "Please enter a First Name.";
 inline constexpr const char* kLastNameMessage = "Please enter a Last Name.";
@@ -81,14 +97,10 @@ inline constexpr const char* kFeetMessage = "Invalid Height (Feet). Please enter
 inline constexpr const char* kInchesMessage = "Invalid Height (Inches). Please enter a number between 0 and 11.";
 inline constexpr const char* kCentimetersMessage =
     "Invalid Height (Centimeters). Please enter a number between 31 and 300.";
-inline constexpr const char* kKilogramsMessage = "Invalid Weight. Please enter a number between 1 and 450.";
-inline constexpr const char* kPoundsMessage = "Invalid Weight. Please enter a number between 1 and 990.";
 inline constexpr const char* kGenderMessage = "Please specify a gender.";
 inline constexpr const char* kBirthDateMissingMessage = "Please enter a birth date.";
 inline constexpr const char* kRmrMessage =
     "Invalid Resting Metabolic Rate. Please enter a number between 500 and 5000, or leave it empty.";
-inline constexpr const char* kBodyFatMessage =
-    "Invalid Body Fat Percentage. Please enter a number between 2 and 75, or leave it empty.";
 inline constexpr const char* kLifestyleMessage = "Please specify a lifestyle.";
 inline constexpr const char* kGoalMessage = "Please specify a goal.";
 inline constexpr const char* kProteinMessage = "Please specify a protein requirement.";

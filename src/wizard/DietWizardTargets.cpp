@@ -84,6 +84,8 @@ Texts Show(const Targets& t, basMain::EnergyTypeEnum energy) {
   texts.mCarbCalories = Format(factor * t.mCarbCalories, whole);
   texts.mTotal =
       energy == basMain::EnergyTypeEnum::Kcal ? VarTypes::ToStringLocale(t.mTotal) : Format(factor * t.mTotal, whole);
+  texts.mTotalUnit =
+      energy == basMain::EnergyTypeEnum::Kcal ? QStringLiteral("kcal a day") : QStringLiteral("kJ a day");
   return texts;
 }
 

@@ -79,6 +79,8 @@ struct Texts {
   QString mFatCalories;
   QString mCarbCalories;
   QString mTotal;
+  // The unit of mTotal: "kcal a day", "kJ a day".
+  QString mTotalUnit;
   QString mProteinGrams;
   QString mFatGrams;
   QString mCarbGrams;

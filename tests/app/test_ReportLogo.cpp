@@ -326,6 +326,6 @@ TEST(ShippedDocumentsTest, ManualsAreReadablePdfs) {
     text.start("pdftotext", {path, "-"});
     ASSERT_TRUE(text.waitForFinished(10000));
     EXPECT_EQ(text.exitCode(), 0);
-    EXPECT_TRUE(text.readAllStandardOutput().contains("Meal planning")) << path.toStdString();
+    EXPECT_TRUE(text.readAllStandardOutput().contains("The meal planner")) << path.toStdString();
   }
 }

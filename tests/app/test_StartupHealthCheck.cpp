@@ -111,7 +111,7 @@ TEST_F(StartupTest, AnOlderFileIsBroughtUpToDateOnceKeepingTheConsultantsRows) {
             "Patch_FixedFamPrimaryKey Patch_FlagTexts Patch_Handout_12_1_5 Patch_MeasureId_Starting_Id "
             "Patch_MeasureId_Web_Conflict "
             "Patch_Measure_7_9 Patch_Missing_Measures Patch_PrimaryKeys Patch_Qelvora Patch_Rda_Values_2019_01_26 "
-            "Patch_Reference_Intakes Patch_SiteMethod");
+            "Patch_Reference_Intakes Patch_ServingWeights Patch_SiteMethod");
 
   // Keyed again, every value in its own column: the supplied handout is
   // replaced, the consultant's kept with the column only it had.

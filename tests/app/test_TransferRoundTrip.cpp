@@ -24,14 +24,15 @@ namespace {
 
 QString DaysAgo(int days) { return QDate::currentDate().addDays(-days).toString(Qt::ISODate) + " 00:00:00"; }
 
-// The source installation's clients: Test Person with two planned days and
-// two body composition entries, Second Client with one day and one entry.
+// The source installation's clients, with the profile the wizard gives
+// every client: Test Person with two planned days and two body composition
+// entries, Second Client with one day and one entry.
 QString SourceClients() {
   return QStringLiteral(R"sql(
-    INSERT INTO [User] (FirstName, LastName, Gender, BirthDate, Height, Weight, BaseMetabolicRate,
-                        ProteinRatio, CarbohydrateRatio, FatRatio, Master)
-      VALUES ('Test', 'Person', 1, '1985-03-02 00:00:00', 5.583, 160, 1874.51, 20, 50, 30, 0),
-             ('Client', 'Second', 0, '1970-06-15 00:00:00', 6.0, 210, 2400, 25, 45, 30, 0);
+    INSERT INTO [User] (FirstName, LastName, Gender, BirthDate, Height, Weight, WeightGoals, BodyType, Profession,
+                        ProteinRequirements, BaseMetabolicRate, ProteinRatio, CarbohydrateRatio, FatRatio, Master)
+      VALUES ('Test', 'Person', 1, '1985-03-02 00:00:00', 5.583, 160, 0, 1, 2, 1, 1874.51, 20, 50, 30, 0),
+             ('Client', 'Second', 0, '1970-06-15 00:00:00', 6.0, 210, 0, 1, 2, 1, 2400, 25, 45, 30, 0);
     CREATE TEMP TABLE Ids AS SELECT (SELECT UserID FROM [User] WHERE LastName = 'Person') AS A,
                                     (SELECT UserID FROM [User] WHERE LastName = 'Second') AS B;
     INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings)

@@ -16,6 +16,7 @@
 #include "nutrition/gui/frmMealHistory.h"
 #include "nutrition/gui/frmRecipes.h"
 #include "support/RealPrompter.h"
+#include "ui/ProgramStyleScope.h"
 #include "ui/TextField_NoFocus.h"
 #include "ui/cInputBox.h"
 
@@ -353,6 +354,8 @@ protected:
     if (step == 3) Type(w->txtGoalWeight(), answers.GoalWeight);
   }
 
+  // Drawn as the program draws them, with its own style.
+  ProgramStyleScope mStyle;
   QString mFolder;
   QStringList mLooked;
   QMap<QString, QImage> mPictures;

@@ -3,6 +3,8 @@
 // profile that refuses to close keeps the user on her client.
 #include "app/gui/App.h"
 #include "app/gui/MainMenu4800.h"
+#include "app/gui/clsToolButtonRec.h"
+#include "app/gui/clsToolbar.h"
 #include "clients/ClientWindowFixture.h"
 #include "framework/gui/TextField.h"
 #include "reports/gui/frmUserReports.h"
@@ -107,4 +109,82 @@ TEST_F(ClientMenus, OpenOrNewUserWithTheSaveQuestionCancelledKeepsTheProfileAndO
     ASSERT_TRUE(profile->Close());
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
+}
+
+namespace {
+
+// The client's menu items beside the toolbar buttons that open the same
+// windows.
+const std::pair<const char*, const char*> kItemsAndButtons[] = {{"menuMeasurements", "Measure"},
+                                                                {"menuTrackingAndGoals", "Goals"},
+                                                                {"menuMealsScreen", "Meals"},
+                                                                {"menuExercise", "Exercise"},
+                                                                {"menuUserReports", "UserReports"}};
+
+}  // namespace
+
+// One rule for the client's menu items and toolbar buttons, at each step of
+// a client switch: both offered while a window works on a client, both off
+// once none does.
+TEST_F(ClientMenus, TheClientsItemsAndToolbarButtonsAgreeAtEachStepOfAClientSwitch) {
+  basMain::OpenfrmToolbar();
+  clsToolbar* toolbar = basMain::GetfrmToolbar();
+  ASSERT_NE(toolbar, nullptr);
+  // "on", "off", or what disagrees.
+  const auto state = [&] {
+    App::Instance()->RefreshMenus();
+    QStringList on, off, disagree;
+    for (const auto& [item, button] : kItemsAndButtons) {
+      const clsToolButtonRec* record = toolbar->FindButton(QString::fromLatin1(button));
+      const bool offered = record != nullptr && record->Enabled && record->Visible;
+      const bool itemOn = Item(item)->Enabled();
+      if (offered != itemOn) disagree << QString::fromLatin1(item) + (itemOn ? "=on " : "=off ") + button;
+      (itemOn ? on : off) << QString::fromLatin1(item);
+    }
+    if (!disagree.isEmpty()) return disagree.join(", ");
+    return QString(on.isEmpty() ? "off" : off.isEmpty() ? "on" : "mixed");
+  };
+  const auto openUser = [&](const char* search) {
+    return WithModal<frmUserList>([] { Item("menuOpenUser")->Choose(); },
+                                  [search](frmUserList* list) {
+                                    if (search == nullptr) {
+                                      QTest::mouseClick(list->cmdCancel(), Qt::LeftButton);
+                                      return;
+                                    }
+                                    QTest::keyClicks(list->txtUser(), search);
+                                    QTest::mouseClick(list->cmdOK(), Qt::LeftButton);
+                                  });
+  };
+  EXPECT_EQ(state(), "off") << "nothing open";
+
+  OpenProfile(1);
+  EXPECT_EQ(state(), "on") << "the profile";
+  basMain::OpenfrmUserReports();
+  EXPECT_EQ(state(), "on") << "the profile and her reports";
+  ASSERT_TRUE(openUser(nullptr));
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  ASSERT_EQ(OpenWindows(), QStringList({"frmToolbar", "frmUserReports"}));
+  EXPECT_EQ(state(), "on") << "her reports alone, after the client list was cancelled";
+  ASSERT_TRUE(openUser("ngstr"));
+  ASSERT_TRUE(QTest::qWaitFor([] { return basMain::User() && basMain::User()->UserID == 2; }));
+  EXPECT_EQ(state(), "on") << "the other client's profile, and the reports that follow her";
+  ASSERT_TRUE(basMain::GetWindowOfClass<frmUserReports>()->Close());
+  EXPECT_EQ(state(), "on") << "her profile alone";
+  basMain::OpenfrmUserReports();
+  ASSERT_TRUE(basMain::GetWindowOfClass<frmUser>()->Close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(state(), "on") << "her reports, the profile closed";
+  ASSERT_TRUE(basMain::GetWindowOfClass<frmUserReports>()->Close());
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(state(), "off") << "the last of her windows closed";
+
+  // Her profile deletes her: her reports go with her, and so do her commands.
+  frmUser* profile = OpenProfile(2);
+  basMain::OpenfrmUserReports();
+  Prompter().Answer(UserPrompt::Button::Default);
+  profile->Delete();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(OpenWindows(), QStringList({"frmToolbar"}));
+  EXPECT_EQ(basMain::User(), nullptr);
+  EXPECT_EQ(state(), "off") << "the client deleted";
 }

@@ -8,6 +8,8 @@
 #include "app/gui/MainMenu4800.h"
 #include "app/gui/basMain_Main.h"
 #include "app/gui/basMain_Windows.h"
+#include "app/gui/frmAbout.h"
+#include "app/gui/frmMainMenuClient.h"
 #include "clients/gui/frmLogin.h"
 #include "core/RuntimeException.h"
 #include "framework/SQLiteDatabase.h"
@@ -21,13 +23,17 @@
 #include "support/TempDatabase.h"
 #include "ui/baseWindow.h"
 #include "ui/xPushButton.h"
+#include "wizard/gui/frmDietWizard.h"
 
 #include <QDir>
 #include <QFile>
 #include <QMainWindow>
+#include <QMenu>
+#include <QMenuBar>
 #include <QRegularExpression>
 #include <QTemporaryDir>
 #include <QTimer>
+#include <QToolButton>
 #include <typeinfo>
 
 namespace {
@@ -146,6 +152,69 @@ TEST_F(Startup, FirstStartCreatesTheDatabaseAndReachesTheStartWindow) {
   EXPECT_FALSE(basMain::mobjVTRegistry);
   EXPECT_EQ(StoredPreference("LastRunAppVersion"), QVariant(AppVersion::VersionString()));
   EXPECT_EQ(StoredPreference("ClientId"), QVariant(clientId));
+}
+
+// The frame carries every menu of its bar in sight, and the menus stay
+// usable in front of the start window: a command that cannot work there
+// says why, a modal dialog opens, New User does what the start window's own
+// button does. The toolbar, opened as the start window closes, leaves the
+// menus in sight.
+TEST_F(Startup, TheMenusWorkBesideTheStartWindowOrSayWhy) {
+  QMenuBar* bar = nullptr;
+  const auto title = [&](const QString& caption) -> QAction* {
+    for (QAction* action : bar->actions()) {
+      if (action->text().remove(u'&') == caption) return action;
+    }
+    ADD_FAILURE() << "no menu " << caption.toStdString();
+    return nullptr;
+  };
+  // The menu opened by a click on its title, then the item clicked in it.
+  const auto choose = [&](const QString& menu, const QString& item) {
+    QAction* heading = title(menu);
+    if (heading == nullptr) return;
+    QTest::mouseClick(bar, Qt::LeftButton, {}, bar->actionGeometry(heading).center());
+    auto* popup = qobject_cast<QMenu*>(QApplication::activePopupWidget());
+    ASSERT_NE(popup, nullptr) << menu.toStdString() << " opened no menu";
+    for (QAction* action : popup->actions()) {
+      if (action->text().remove(u'&') != item) continue;
+      QTest::mouseClick(popup, Qt::LeftButton, {}, popup->actionGeometry(action).center());
+      return;
+    }
+    ADD_FAILURE() << "no item " << item.toStdString() << " in " << menu.toStdString();
+  };
+  bool wizardCame = false;
+  const bool startWindowCame = WithModal<frmMainMenuClient>(
+      [&] { app().Event_Open(); },
+      [&](frmMainMenuClient* start) {
+        bar = app().MainFrame()->menuBar();
+        for (QAction* menu : bar->actions()) {
+          EXPECT_TRUE(bar->rect().contains(bar->actionGeometry(menu))) << menu->text().toStdString();
+        }
+        auto* more = bar->findChild<QToolButton*>(QStringLiteral("qt_menubar_ext_button"));
+        EXPECT_TRUE(more == nullptr || !more->isVisible()) << "menus overflow the bar";
+
+        choose(QStringLiteral("Nutrition"), QStringLiteral("Food Database"));
+        ASSERT_EQ(Prompter().mMessages.size(), 1);
+        EXPECT_EQ(Prompter().mMessages[0],
+                  "\"Food Database\" cannot be used while the start window is open. Open a client or choose New "
+                  "User in the start window, or close it, and then choose \"Food Database\" again.");
+        EXPECT_FALSE(basMain::IsFormLoaded(QStringLiteral("frmFoodDetails")));
+        EXPECT_TRUE(start->isVisible());
+
+        const bool aboutCame =
+            WithModal<frmAbout>([&] { choose(QStringLiteral("Help"), QStringLiteral("About")); }, [](frmAbout*) {});
+        EXPECT_TRUE(aboutCame) << "Help > About opened nothing";
+        EXPECT_TRUE(start->isVisible());
+
+        wizardCame = WithModal<frmDietWizard>([&] { choose(QStringLiteral("File"), QStringLiteral("New User")); },
+                                              [](frmDietWizard* wizard) { wizard->ForceClose(); });
+      });
+  ASSERT_TRUE(startWindowCame);
+  EXPECT_TRUE(wizardCame) << "File > New User opened no wizard";
+  EXPECT_FALSE(basMain::IsFormLoaded(QStringLiteral("frmMainMenuClient")));
+  const baseWindow* toolbar = basMain::GetfrmToolbar();
+  ASSERT_NE(toolbar, nullptr);
+  EXPECT_GT(toolbar->Top(), app().MenuBarArea().bottom()) << "the toolbar hides the menus";
 }
 
 TEST_F(Startup, SecondStartReusesTheDatabaseAndTheInstallationIdentifier) {

@@ -191,10 +191,10 @@ TEST_F(RestoreAtStart, FileRestoreDatabaseWorksWhileTheStartWindowIsOpen) {
     QAction* file = Item(*Menus::ApplicationMenuBar(), "FileMenu")->QtAction();
     QTest::mouseClick(frame->windowHandle(), Qt::LeftButton, {}, bar->mapTo(frame, bar->actionGeometry(file).center()));
     ASSERT_TRUE(WaitFor([&] { return file->menu()->isVisible(); })) << "the File menu did not open";
-    // Under the start window the rest of the menu waits.
-    EXPECT_TRUE(Enabled(*Menus::ApplicationMenuBar(), "menuRestoreDatabase"));
-    EXPECT_FALSE(Enabled(*Menus::ApplicationMenuBar(), "menuNewUser"));
-    EXPECT_FALSE(Enabled(*Menus::ApplicationMenuBar(), "menuImport"));
+    // Beside the start window the menus stay usable: it serves New User and
+    // Import itself.
+    for (const char* name : {"menuRestoreDatabase", "menuNewUser", "menuImport"})
+      EXPECT_TRUE(Enabled(*Menus::ApplicationMenuBar(), name)) << name;
 
     QAction* restore = Item(*Menus::ApplicationMenuBar(), "menuRestoreDatabase")->QtAction();
     Prompter().AnswerFile(mBackup);

@@ -60,32 +60,41 @@ TEST(BodyCompositionPageTest, PagesAndSitesByMethodAndGender) {
   EXPECT_EQ(SiteNameOfField("lblTitle"), "");
 }
 
-TEST(BodyCompositionPageTest, FieldRulesByKind) {
+TEST(BodyCompositionPageTest, FieldRulesByKindInTheUnitTyped) {
   struct Case {
     const char* mField;
+    UnitTypeEnum mUnit;
     double mMin, mMax;
     const char* mRange;
     const char* mValue;
   };
-  // Both messages name the range: the value message answers an empty or
-  // negative entry, which must learn what to enter as well.
-  const char* measurement = "Please enter a valid measurement in the selected field, a number between 3 and 60.";
+  // Both messages name the range and its unit: the value message answers an
+  // empty or negative entry, which must learn what to enter as well. A
+  // weight takes the range of the unit it is typed in; skinfolds and the
+  // percentage are the same in both.
+  const char* measurement = "Please enter a valid measurement in the selected field, a number between 3 and 60 mm.";
   const Case cases[] = {
-      {"cnFiveSite_Weight", 1, 990, "Invalid Weight. Please enter a number between 1 and 990.",
-       "Please enter a valid Weight, a number between 1 and 990."},
-      {"cnNineSite_Kidney", 3, 60, "Invalid measurement. Please enter a number between 3 and 60 in the selected field.",
-       measurement},
-      {"cnThreeSiteFemale_Supraillium", 3, 60,
-       "Invalid measurement. Please enter a number between 3 and 60 in the selected field.", measurement},
-      {"cnOneSite_Supraillium", 1, 60,
-       "Invalid measurement. Please enter a number between 1 and 60 in the selected field.",
-       "Please enter a valid measurement in the selected field, a number between 1 and 60."},
-      {"cnBodyFat_BodyFat", 1, 99, "Invalid Body Fat Percentage. Please enter a number between 1 and 99.",
-       "Please enter a valid Body Fat percentage, a number between 1 and 99."},
+      {"cnFiveSite_Weight", UnitTypeEnum::Imperial, 1, 990,
+       "Invalid Weight. Please enter a number between 1 and 990 lb.",
+       "Please enter a valid Weight, a number between 1 and 990 lb."},
+      {"cnWeightOnly_Weight", UnitTypeEnum::Metric, 1, 450,
+       "Invalid Weight. Please enter a number between 1 and 450 kg.",
+       "Please enter a valid Weight, a number between 1 and 450 kg."},
+      {"cnNineSite_Kidney", UnitTypeEnum::Metric, 3, 60,
+       "Invalid measurement. Please enter a number between 3 and 60 mm in the selected field.", measurement},
+      {"cnThreeSiteFemale_Supraillium", UnitTypeEnum::Imperial, 3, 60,
+       "Invalid measurement. Please enter a number between 3 and 60 mm in the selected field.", measurement},
+      {"cnOneSite_Supraillium", UnitTypeEnum::Imperial, 1, 60,
+       "Invalid measurement. Please enter a number between 1 and 60 mm in the selected field.",
+       "Please enter a valid measurement in the selected field, a number between 1 and 60 mm."},
+      // The body-fat range of the wizard, the scale and every report.
+      {"cnBodyFat_BodyFat", UnitTypeEnum::Metric, 2, 75,
+       "Invalid Body Fat Percentage. Please enter a number between 2 and 75 %.",
+       "Please enter a valid Body Fat percentage, a number between 2 and 75 %."},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.mField);
-    const FieldRule rule = RuleOf(c.mField);
+    const FieldRule rule = RuleOf(c.mField, c.mUnit);
     EXPECT_EQ(rule.MinValue, c.mMin);
     EXPECT_EQ(rule.MaxValue, c.mMax);
     EXPECT_EQ(rule.RangeErrorMessage, c.mRange);

@@ -120,6 +120,48 @@ TEST_F(ProgressWindows, AnEmptyGirthIsStoredAsNotMeasuredAndShowsBlank) {
   EXPECT_EQ(window->Field(Site::Waist)->Text(), QStringLiteral("29.5"));
 }
 
+TEST_F(ProgressWindows, AGirthIsCheckedInTheUnitItIsTypedInAndTheMessageNamesIt) {
+  const struct {
+    UnitTypeEnum unit;
+    const char* text;
+    bool saves;
+  } cases[] = {
+      {UnitTypeEnum::Imperial, "9999", false},  {UnitTypeEnum::Imperial, "0.001", false},
+      {UnitTypeEnum::Imperial, "120.5", false}, {UnitTypeEnum::Imperial, "0.9", false},
+      {UnitTypeEnum::Imperial, "120", true},    {UnitTypeEnum::Imperial, "1", true},
+      {UnitTypeEnum::Metric, "2.9", false},     {UnitTypeEnum::Metric, "300.5", false},
+      {UnitTypeEnum::Metric, "300", true},      {UnitTypeEnum::Metric, "3", true},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(std::string(c.text) + (c.unit == UnitTypeEnum::Metric ? " cm" : " in"));
+    mUnits.SetUnit(c.unit);
+    frmBodyMeasurement* window = OpenMeasurements();
+    ASSERT_NE(window, nullptr);
+    ASSERT_TRUE(window->ChangeDate(Day(2024, 1, 20)));
+    Type(window->Field(Site::Waist), QString::fromLatin1(c.text));
+    Prompter().mMessages.clear();
+    window->Save();
+    const QString stored = Stored(QStringLiteral("SELECT count(*) FROM BodyMeasurement"));
+    if (c.saves) {
+      EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join(' ').toStdString();
+      EXPECT_EQ(stored, QStringLiteral("3"));
+      Exec("DELETE FROM BodyMeasurement WHERE MeasurementDate LIKE '2024-01-20%'");
+    } else {
+      EXPECT_EQ(Prompter().mMessages,
+                QStringList{c.unit == UnitTypeEnum::Metric
+                                ? QStringLiteral("Please enter a valid Waist Measurement, a number between 3 and 300 "
+                                                 "cm, or leave it empty.")
+                                : QStringLiteral("Please enter a valid Waist Measurement, a number between 1 and 120 "
+                                                 "in., or leave it empty.")});
+      EXPECT_EQ(stored, QStringLiteral("2"));
+      EXPECT_TRUE(window->UnsavedData());
+    }
+    if (window->UnsavedData()) Prompter().Answer(UserPrompt::Button::Alternate);
+    window->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 TEST_F(ProgressWindows, MetricGirthsAreStoredInInchesAndAnInvalidOneIsRefused) {
   mUnits.SetUnit(UnitTypeEnum::Metric);
   frmBodyMeasurement* window = OpenMeasurements();
@@ -132,9 +174,9 @@ TEST_F(ProgressWindows, MetricGirthsAreStoredInInchesAndAnInvalidOneIsRefused) {
   Type(window->Field(Site::Waist), QStringLiteral("0"));
   Prompter().mMessages.clear();
   window->Save();
-  EXPECT_EQ(Prompter().mMessages,
-            QStringList{QStringLiteral("Please enter a valid Waist Measurement, a number greater than 0, or leave it "
-                                       "empty.")});
+  EXPECT_EQ(Prompter().mMessages, QStringList{QStringLiteral(
+                                      "Please enter a valid Waist Measurement, a number between 3 and 300 cm, or leave "
+                                      "it empty.")});
   EXPECT_EQ(Stored(QStringLiteral("SELECT count(*) FROM BodyMeasurement")), QStringLiteral("2"));
   Type(window->Field(Site::Chest), QString());
   Type(window->Field(Site::Waist), QString());
@@ -355,10 +397,18 @@ TEST_F(ProgressWindows, GoalWeightKeepsOneDecimalAcrossUnitSwitches) {
   frmGoals* window = OpenGoals();
   ASSERT_NE(window, nullptr);
   EXPECT_EQ(window->lblGoalWeight()->Text(), QStringLiteral("Goal Weight lbs."));
+  const qsizetype series = window->Chart().Series().size();
+  ASSERT_GT(series, 0);
+  const QList<QPair<double, QString>> weeks = window->Chart().LabelsX();
   mUnits.SetUnit(UnitTypeEnum::Metric);
   window->AdjustUnits();
   EXPECT_EQ(window->txtGoal()->Text(), VarTypes::ToStringLocale(68.2));
   EXPECT_EQ(window->lblWeight()->Text(), QStringLiteral("Weight Kg"));
+  EXPECT_EQ(window->lblFatWeight()->Text(), QStringLiteral("Fat Kg"));
+  EXPECT_EQ(window->lblLeanWeight()->Text(), QStringLiteral("Lean Kg"));
+  // The chart of the period shown is drawn again in the new unit, not emptied.
+  EXPECT_EQ(window->Chart().Series().size(), series);
+  EXPECT_EQ(window->Chart().LabelsX(), weeks);
   mUnits.SetUnit(UnitTypeEnum::Imperial);
   window->AdjustUnits();
   EXPECT_EQ(window->txtGoal()->Text(), QStringLiteral("150"));
@@ -445,45 +495,85 @@ TEST_F(ProgressWindows, AGraphWithoutRecordsInItsRangeSaysSo) {
 
 namespace {
 
-// Ann's latest entry is a weighing alone (148 lb at noon today) and the one
-// before it today's entered 18 % of 150 lb: the weighing has no fat or lean
-// mass, and their changes run to the last entry that measured them.
-TEST_F(ProgressWindows, AWeighingAloneShowsNoFatOrLeanMassAndTheChangesRunToTheLastMeasuredEntry) {
-  Exec(R"sql(
-    UPDATE BodyComposition SET SiteMethod = 4, BodyFatPct = 18 WHERE BodyCompositionID = 3;
-    INSERT INTO BodyComposition (BodyCompositionID, UserID, CompositionDate, SiteMethod, Weight)
-      VALUES (5, 1, '2024-01-31 12:00:00', 5, 148);
-  )sql");
-  frmGoals* window = OpenGoals();
-  ASSERT_NE(window, nullptr);
-  const auto row = [window](int r) {
-    QStringList texts;
-    for (int c = 0; c < 4; ++c) texts << window->Value(r, c)->Text();
-    return texts;
+// The Difference row is the change between the two rows shown: a measure
+// one of them lacks (a weighing alone, a 0 % typed) has no change, never
+// one of 0 or one from an entry neither row shows.
+TEST_F(ProgressWindows, TheDifferenceIsThatOfTheStartAndRecentRowsShown) {
+  const struct Case {
+    const char* mLabel;
+    const char* mSql;
+    NullableDate mStart;
+    QStringList mStartRow, mRecent, mDifference;
+  } cases[] = {
+      // 176 lb at 20 % on 15 January, 150 lb at 18 % today, then a weighing
+      // alone of 148 lb at noon.
+      {"a weighing after the last measured entry",
+       "UPDATE BodyComposition SET SiteMethod = 4, BodyFatPct = 18 WHERE BodyCompositionID = 3; "
+       "INSERT INTO BodyComposition (BodyCompositionID, UserID, CompositionDate, SiteMethod, Weight) "
+       "VALUES (5, 1, '2024-01-31 12:00:00', 5, 148)",
+       Day(2024, 1, 15),
+       {"20.00", "176.00", "35.20", "140.80"},
+       {"", "148.00", "", ""},
+       {"", "-28.00", "", ""}},
+      // Nine sites on 1 December (119.5 mm over 165.5 lb, times 27: 19.50 %)
+      // and only weighings after it.
+      {"one measured entry, at the start",
+       "UPDATE BodyComposition SET SiteMethod = 5 WHERE BodyCompositionID IN (2, 3)",
+       Day(2023, 12, 1),
+       {"19.50", "165.50", "32.27", "133.24"},
+       {"", "150.00", "", ""},
+       {"", "-15.50", "", ""}},
+      // 0 % typed today: no body fat, so no fat or lean mass lost.
+      {"0 % typed last",
+       "UPDATE BodyComposition SET SiteMethod = 4, BodyFatPct = 0 WHERE BodyCompositionID = 3",
+       Day(2024, 1, 15),
+       {"20.00", "176.00", "35.20", "140.80"},
+       {"", "150.00", "", ""},
+       {"", "-26.00", "", ""}},
+      {"both measured",
+       "UPDATE BodyComposition SET SiteMethod = 4, BodyFatPct = 18 WHERE BodyCompositionID = 3",
+       Day(2024, 1, 15),
+       {"20.00", "176.00", "35.20", "140.80"},
+       {"18.00", "150.00", "27.00", "123.00"},
+       {"-2.00", "-26.00", "-8.20", "-17.80"}},
   };
-  EXPECT_EQ(row(1), QStringList({"", "148.00", "", ""}));
-
-  // From 15 January: 176 lb at 20 %, so 35.20 lb fat and 140.80 lb lean.
-  ChooseStart(window, Day(2024, 1, 15));
-  EXPECT_EQ(row(0), QStringList({"20.00", "176.00", "35.20", "140.80"}));
-  EXPECT_EQ(row(1), QStringList({"", "148.00", "", ""}));
-  // 150 lb at 18 % is 27 lb fat and 123 lb lean; the weight goes to 148.
-  EXPECT_EQ(row(2), QStringList({"-2.00", "-28.00", "-8.20", "-17.80"}));
-
-  // The goals report prints what the window shows: nothing for the weighing's fat.
-  const ProgressReports::GoalsFigures figures = window->Figures();
-  EXPECT_EQ(figures.Recent[3], QString());
-  EXPECT_EQ(figures.Difference[3], QStringLiteral("-17.80"));
-
-  // The chart's fat and lean lines skip the weighing rather than drop to 0
-  // or jump to the whole weight.
-  for (const clsLineChartSeriesRef& series : window->Chart().Series()) {
-    if (series->KeyLabel != QStringLiteral("Lean Mass") && series->KeyLabel != QStringLiteral("Fat Mass")) continue;
-    for (const auto& [x, value] : Points(*series)) {
-      EXPECT_NE(value, 148) << series->KeyLabel.toStdString();
-      EXPECT_GT(value, 0) << series->KeyLabel.toStdString();
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.mLabel);
+    Exec(c.mSql);
+    frmGoals* window = OpenGoals();
+    ASSERT_NE(window, nullptr);
+    const auto row = [window](int r) {
+      QStringList texts;
+      for (int col = 0; col < 4; ++col) texts << window->Value(r, col)->Text();
+      return texts;
+    };
+    ChooseStart(window, c.mStart);
+    EXPECT_EQ(row(0), c.mStartRow);
+    EXPECT_EQ(row(1), c.mRecent);
+    EXPECT_EQ(row(2), c.mDifference);
+    // The goals report prints what the window shows.
+    const ProgressReports::GoalsFigures figures = window->Figures();
+    for (int col = 0; col < 4; ++col) EXPECT_EQ(figures.Difference[col], c.mDifference[col]) << col;
+    if (QString::fromLatin1(c.mLabel).startsWith("a weighing")) {
+      // The chart's fat and lean lines skip the weighing rather than drop
+      // to 0 or jump to the whole weight.
+      for (const clsLineChartSeriesRef& series : window->Chart().Series()) {
+        if (series->KeyLabel != QStringLiteral("Lean Mass") && series->KeyLabel != QStringLiteral("Fat Mass")) continue;
+        for (const auto& [x, value] : Points(*series)) {
+          EXPECT_NE(value, 148) << series->KeyLabel.toStdString();
+          EXPECT_GT(value, 0) << series->KeyLabel.toStdString();
+        }
+        EXPECT_EQ(Points(*series).size(), 2) << series->KeyLabel.toStdString();
+      }
     }
-    EXPECT_EQ(Points(*series).size(), 2) << series->KeyLabel.toStdString();
+    Prompter().Answer(UserPrompt::Button::Alternate);
+    window->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    // Back to the fixture's entries for the next case.
+    Exec(
+        "DELETE FROM BodyComposition WHERE BodyCompositionID = 5; "
+        "UPDATE BodyComposition SET SiteMethod = 4, BodyFatPct = 20 WHERE BodyCompositionID = 2; "
+        "UPDATE BodyComposition SET SiteMethod = 2, BodyFatPct = 0 WHERE BodyCompositionID = 3");
   }
 }
 

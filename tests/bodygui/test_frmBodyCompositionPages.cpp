@@ -2,6 +2,7 @@
 #include "ui/cIsCanvas.h"
 
 #include <QApplication>
+#include <tuple>
 
 namespace {
 
@@ -142,22 +143,28 @@ TEST_F(BodyCompositionPages, ThreeSitesShowTheClientsOwnPageAndTable) {
 TEST_F(BodyCompositionPages, EachKindOfFieldChecksItsRangeAndTheFirstBadFieldSpeaks) {
   frmBodyComposition* window = Open();
   ASSERT_NE(window, nullptr);
-  const QString weight = "Invalid Weight. Please enter a number between 1 and 990.";
-  const QString skinfold = "Invalid measurement. Please enter a number between 3 and 60 in the selected field.";
-  const QString bodyFat = "Invalid Body Fat Percentage. Please enter a number between 1 and 99.";
+  // Each message names the range and its unit; the body fat is the range of
+  // the wizard, the scale and the reports.
+  const QString weight = "Invalid Weight. Please enter a number between 1 and 990 lb.";
+  const QString skinfold = "Invalid measurement. Please enter a number between 3 and 60 mm in the selected field.";
+  const QString bodyFat = "Invalid Body Fat Percentage. Please enter a number between 2 and 75 %.";
   const struct {
     qint64 mMethod;
     const char* mField;
     const char* mText;
     QString mMessage;  // empty: the page is valid
   } cases[] = {
-      {5, "cnWeightOnly_Weight", "", "Please enter a valid Weight, a number between 1 and 990."},
+      {5, "cnWeightOnly_Weight", "", "Please enter a valid Weight, a number between 1 and 990 lb."},
       {5, "cnWeightOnly_Weight", "0.5", weight},
       {5, "cnWeightOnly_Weight", "990.5", weight},
-      {5, "cnWeightOnly_Weight", "1", ""},
+      // In the field's range, but no weight of Ann, 5 ft 6 in tall, as the
+      // wizard and a scale reading would refuse it too.
+      {5, "cnWeightOnly_Weight", "1",
+       "Invalid Weight. For a height of 5 ft 6 in, please enter a number between 61.9 and 990 lb."},
+      {5, "cnWeightOnly_Weight", "61.9", ""},
       {5, "cnWeightOnly_Weight", "990", ""},
       {3, "cnNineSite_Kidney", "",
-       "Please enter a valid measurement in the selected field, a number between 3 and 60."},
+       "Please enter a valid measurement in the selected field, a number between 3 and 60 mm."},
       {3, "cnNineSite_Kidney", "2.9", skinfold},
       {3, "cnNineSite_Kidney", "3", ""},
       {3, "cnNineSite_Kidney", "60", ""},
@@ -165,16 +172,17 @@ TEST_F(BodyCompositionPages, EachKindOfFieldChecksItsRangeAndTheFirstBadFieldSpe
       {1, "cnThreeSiteFemale_Tricep", "2.9", skinfold},
       {0, "cnOneSite_Supraillium", "2.9", ""},
       {0, "cnOneSite_Supraillium", "0.5",
-       "Invalid measurement. Please enter a number between 1 and 60 in the selected field."},
-      {4, "cnBodyFat_BodyFat", "0.5", bodyFat},
-      {4, "cnBodyFat_BodyFat", "99.5", bodyFat},
-      {4, "cnBodyFat_BodyFat", "99", ""},
+       "Invalid measurement. Please enter a number between 1 and 60 mm in the selected field."},
+      {4, "cnBodyFat_BodyFat", "1.9", bodyFat},
+      {4, "cnBodyFat_BodyFat", "75.1", bodyFat},
+      {4, "cnBodyFat_BodyFat", "80", bodyFat},
+      {4, "cnBodyFat_BodyFat", "2", ""},
       {4, "cnBodyFat_BodyFat", "12.75", ""},
       // A value that cannot be typed but can be stored: refused with the
       // range all the same.
-      {4, "cnBodyFat_BodyFat", "=-5", "Please enter a valid Body Fat percentage, a number between 1 and 99."},
+      {4, "cnBodyFat_BodyFat", "=-5", "Please enter a valid Body Fat percentage, a number between 2 and 75 %."},
       {0, "cnOneSite_Supraillium", "=-5",
-       "Please enter a valid measurement in the selected field, a number between 1 and 60."},
+       "Please enter a valid measurement in the selected field, a number between 1 and 60 mm."},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(std::string(c.mField) + " '" + c.mText + "'");
@@ -193,13 +201,28 @@ TEST_F(BodyCompositionPages, EachKindOfFieldChecksItsRangeAndTheFirstBadFieldSpe
     Prompter().mMessages.clear();
     EXPECT_EQ(window->IsFormValid(), c.mMessage.isEmpty());
     if (c.mMessage.isEmpty()) {
-      EXPECT_TRUE(Prompter().mMessages.isEmpty());
+      EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join(' ').toStdString();
       continue;
     }
     EXPECT_EQ(Prompter().mMessages, QStringList{c.mMessage});
     EXPECT_EQ(QApplication::focusWidget(), field);
     EXPECT_EQ(field->selectedText(), field->Text());
   }
+
+  // 75 % is a body fat, but 150 lb at 75 % leaves Ann too little lean mass:
+  // the weight is the field to look at first.
+  ChooseMethod(window, 4);
+  Type(window->Field("cnBodyFat_Weight"), "150");
+  Type(window->Field("cnBodyFat_BodyFat"), "75");
+  Prompter().mMessages.clear();
+  EXPECT_FALSE(window->IsFormValid());
+  EXPECT_EQ(
+      Prompter().mMessages,
+      QStringList{"Invalid Weight. A weight of 150 lb with 75 % body fat leaves too little lean mass for a height "
+                  "of 5 ft 6 in. Please check the weight and the body fat."});
+  EXPECT_EQ(QApplication::focusWidget(), window->Field("cnBodyFat_Weight"));
+  Type(window->Field("cnBodyFat_Weight"), "400");
+  EXPECT_TRUE(window->IsFormValid());
 
   // Of two empty fields on the nine-site page the medial calf, made first,
   // is the one that speaks, and nothing is stored.
@@ -209,10 +232,48 @@ TEST_F(BodyCompositionPages, EachKindOfFieldChecksItsRangeAndTheFirstBadFieldSpe
   Prompter().mMessages.clear();
   EXPECT_TRUE(window->HandleMenuCommand("menuSave"));
   EXPECT_EQ(Prompter().mMessages,
-            QStringList{"Please enter a valid measurement in the selected field, a number between 3 and 60."});
+            QStringList{"Please enter a valid measurement in the selected field, a number between 3 and 60 mm."});
   EXPECT_EQ(QApplication::focusWidget(), window->Field("cnNineSite_MedialCalf"));
   EXPECT_EQ(Stored(1).size(), 3);
   EXPECT_TRUE(window->IsFormChanged());
+}
+
+TEST_F(BodyCompositionPages, AWeightIsCheckedInTheUnitItIsTypedIn) {
+  frmBodyComposition* window = Open();
+  ASSERT_NE(window, nullptr);
+  // The display turns metric with the window open: its weights now take
+  // kilograms, up to the 450 kg of the wizard.
+  mUnits.SetUnit(basMain::UnitTypeEnum::Metric);
+  window->AdjustUnits();
+  const QString kilograms = "Invalid Weight. Please enter a number between 1 and 450 kg.";
+  for (const auto& [field, text, message] :
+       {std::tuple<const char*, const char*, QString>{"cnWeightOnly_Weight", "450", ""},
+        {"cnWeightOnly_Weight", "450.5", kilograms},
+        {"cnWeightOnly_Weight", "500", kilograms},
+        {"cnFiveSite_Weight", "991", kilograms},
+        {"cnNineSite_Chest", "60.5",
+         "Invalid measurement. Please enter a number between 3 and 60 mm in the selected "
+         "field."}}) {
+    SCOPED_TRACE(std::string(field) + " " + text);
+    ChooseMethod(window, QString::fromLatin1(field).startsWith("cnWeightOnly") ? 5
+                         : QString::fromLatin1(field).startsWith("cnFiveSite") ? 2
+                                                                               : 3);
+    for (clsBodyCompField* other :
+         window->pageSitePages()->Page(window->pageSitePages()->Value())->findChildren<clsBodyCompField*>()) {
+      Type(other, other->objectName().endsWith("_Weight") ? "70" : "20");
+    }
+    Type(window->Field(field), text);
+    Prompter().mMessages.clear();
+    EXPECT_EQ(window->IsFormValid(), message.isEmpty());
+    EXPECT_EQ(Prompter().mMessages, message.isEmpty() ? QStringList() : QStringList{message});
+  }
+  // 450 kg is stored as the 990 lb it is.
+  ChooseMethod(window, 5);
+  Type(window->Field("cnWeightOnly_Weight"), "450");
+  Prompter().mMessages.clear();
+  EXPECT_TRUE(window->HandleMenuCommand("menuSave"));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join(' ').toStdString();
+  EXPECT_TRUE(Stored(1).join(' ').contains("990")) << Stored(1).join(' ').toStdString();
 }
 
 TEST_F(BodyCompositionPages, TheToolbarOffersSaveAndUndoForEditsAndDeleteForAStoredDate) {

@@ -151,7 +151,7 @@ TEST_F(BodyCompositionSave, AThreeSiteSaveWithoutAGenderIsRefusedAndTheRangeNeed
   EXPECT_EQ(Results(window), " fat   lean  ");
   EXPECT_TRUE(window->HandleMenuCommand("menuSave"));
   ASSERT_EQ(Prompter().mMessages.size(), 1);
-  EXPECT_TRUE(Prompter().mMessages.first().contains("gender"));
+  EXPECT_TRUE(Prompter().mMessages.first().contains("gender")) << Prompter().mMessages.first().toStdString();
   EXPECT_TRUE(Stored(3).isEmpty());
   EXPECT_TRUE(window->IsFormChanged());
 
@@ -341,20 +341,38 @@ TEST_F(BodyCompositionSave, ARefusedWriteNamesTheDayNotSavedThenTheDatabasesText
   EXPECT_EQ(Stored(1).last(), kToday);
 }
 
-// Nine thick skinfolds on a light client give a figure past 100 %: the
-// lean weight shows below zero with its sign, not as a positive weight.
-TEST_F(BodyCompositionSave, ALeanWeightBelowZeroShowsItsMinusSign) {
+// Skinfolds that give a percentage no body has (nine thick ones on a light
+// client, past 100 %; one thin one, under 2 %) show no figure: "n/a" and no
+// fat or lean mass from it, as every report shows them.
+TEST_F(BodyCompositionSave, AFigureOutsideTheBodyFatRangeShowsAsNoFigure) {
   frmBodyComposition* window = Open();
   ASSERT_NE(window, nullptr);
   ClickDay(window->calDate(), QDate(2024, 1, 20));
+  const auto results = [window] {
+    return QStringList{window->lblPctFat()->Text(), window->lblFatWt()->Text(), window->lblLeanWt()->Text()};
+  };
   ChooseMethod(window, 3);
   Type(window->Field("cnNineSite_Weight"), "100");
   for (const char* site :
        {"Chest", "Tricep", "Abdomen", "Kidney", "Supraillium", "Bicep", "Subscapula", "Thigh", "MedialCalf"}) {
     Type(window->Field(QStringLiteral("cnNineSite_") + site), "60");
   }
-  // 540 mm of 100 lb: 145.8 %.
-  EXPECT_EQ(Results(window), "145.8% fat 145.80 lb. lean -45.80 lb.");
+  EXPECT_EQ(results(), QStringList({"n/a", "", ""}));  // 540 mm of 100 lb: 145.8 %
+  Type(window->Field("cnNineSite_Weight"), "300");
+  EXPECT_EQ(results(), QStringList({"48.6", "145.80", "154.20"}));
+
+  ChooseMethod(window, 0);
+  Type(window->Field("cnOneSite_Weight"), "150");
+  Type(window->Field("cnOneSite_Supraillium"), "1.7");
+  EXPECT_EQ(results(), QStringList({"n/a", "", ""}));
+  // Saved, the entry keeps its reading and no body-fat figure.
+  Prompter().mMessages.clear();
+  window->HandleMenuCommand("menuSave");
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join(' ').toStdString();
+  EXPECT_TRUE(Stored(1).join(';').contains(QStringLiteral("2024-01-20 m0 w150.0 0.0,0.0,0.0,1.7,")))
+      << Stored(1).join(';').toStdString();
+  EXPECT_TRUE(Stored(1).join(';').contains(QStringLiteral("1.7,0.0,0.0,0.0,0.0,0.0,0.0 bf0.0")))
+      << Stored(1).join(';').toStdString();
 }
 
 }  // namespace

@@ -259,16 +259,19 @@ TEST_F(LoginList, ClosingSetsTheToolbarAndOtherEditionsListNothing) {
   EXPECT_EQ(other->mobjAdminList, nullptr);
 }
 
-TEST_F(LoginList, UpdateToolbarOffersEditAndDeleteAndTheClientButtonsOnlyWithAClient) {
+// The client buttons follow the rule of the client's menu items: offered
+// while a window of the client is open, not for a client current alone.
+TEST_F(LoginList, UpdateToolbarOffersEditAndDeleteAndTheClientButtonsOnlyWithAClientWindow) {
   auto* toolbar = new RecordingToolbar;
   toolbar->Show();
   frmAdminLoginList* window = Open();
-  for (const bool withClient : {false, true}) {
-    SCOPED_TRACE(withClient);
-    if (withClient) SetClient(false);
+  for (const int step : {0, 1, 2}) {
+    SCOPED_TRACE(step);
+    if (step == 1) SetClient(false);
+    if (step == 2) (new TestWindow("frmUser"))->Show();
     toolbar->mStates.clear();
     window->UpdateToolbar();
-    const QString client = withClient ? "=1" : "=3";
+    const QString client = step == 2 ? "=1" : "=3";
     for (const QString& state : {QString("New=3"), QString("Save=3"), QString("Undo=3"), QString("Edit=1"),
                                  QString("Delete=1"), "NewUser" + client, "EditUser" + client, "OpenUser" + client,
                                  "Measure" + client, "Meals" + client, "UserReports" + client})

@@ -8,9 +8,11 @@
 #include "framework/gui/TextField.h"
 #include "ui/xPushButton.h"
 
+#include <QClipboard>
 #include <QImage>
 #include <QPainter>
 #include <QPointer>
+#include <QTabBar>
 #include <cmath>
 
 namespace {
@@ -83,16 +85,36 @@ TEST_F(ClientProfile, LayoutFollowsTheDesign) {
   EXPECT_EQ(window->keyFatColor()->FillColor(), QColor(255, 255, 0));
   EXPECT_EQ(window->keyFatColor1()->FillColor(), QColor(128, 128, 255));
   EXPECT_EQ(window->keyFatColor11()->FillColor(), QColor(255, 64, 64));
-  // Close comes between the second e-mail address and the CPT codes.
-  auto next = [](QWidget* from) {
-    QWidget* widget = from->nextInFocusChain();
-    while (widget != from && !(widget->focusPolicy() & Qt::TabFocus)) widget = widget->nextInFocusChain();
-    return widget;
-  };
-  EXPECT_EQ(next(window->txtEmail2()), window->btnclose());
-  EXPECT_EQ(next(window->btnclose()), window->txtCptCodes());
   EXPECT_EQ(window->vsIndexTabGeneral()->Value(), 0);
   EXPECT_FALSE(window->txtNote()->isVisibleTo(window));
+}
+
+// Tab goes through the profile's fields once each, in reading order: row by
+// row, left to right (the e-mail addresses beside the telephone rows, the
+// CPT codes before Close), the note of the Notes page right after its tab.
+TEST_F(ClientProfile, TabGoesThroughEveryFieldOnceInReadingOrder) {
+  frmUser* window = OpenProfile(1);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  const QStringList rows = {"txtFirstName", "txtLastName", "txtStreet",     "txtCity",     "txtState",  "txtZip",
+                            "txtCountry",   "txtPhone1",   "txtPhoneDesc1", "txtEmail1",   "txtPhone2", "txtPhoneDesc2",
+                            "txtEmail2",    "txtPhone3",   "txtPhoneDesc3", "txtCptCodes", "btnclose"};
+  auto* tabs = window->vsIndexTabGeneral()->findChild<QTabBar*>();
+  ASSERT_NE(tabs, nullptr);
+  const auto stops = [&] {
+    tabs->setFocus(Qt::TabFocusReason);
+    QStringList seen;
+    for (int i = 0; i < 40; ++i) {
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      QWidget* focus = QApplication::focusWidget();
+      if (focus == tabs) break;
+      EXPECT_TRUE(focus->isVisible()) << focus->objectName().toStdString();
+      seen << focus->objectName();
+    }
+    return seen;
+  };
+  EXPECT_EQ(stops(), rows);
+  window->vsIndexTabGeneral()->SetValue(1);
+  EXPECT_EQ(stops(), QStringList{"txtNote"} + rows);
 }
 
 TEST_F(ClientProfile, LoadShowsTheClientInTheDisplayUnits) {
@@ -115,12 +137,14 @@ TEST_F(ClientProfile, LoadShowsTheClientInTheDisplayUnits) {
   EXPECT_EQ(window->txtEmail1()->Text(), "ann@example.org");
   EXPECT_FALSE(window->IsFormChanged());
 
-  // Energy follows the settings at once; lengths and weights at the next load.
+  // Energy, lengths and weights follow the settings at once.
   mManager.EnergyType(basMain::EnergyTypeEnum::Kilojoules);
   mManager.UnitType(basMain::UnitTypeEnum::Metric);
   basMain::NotifyAdjustUnits();
   EXPECT_EQ(window->lblChartTitle()->Text(), "Recommended KJ:");
-  EXPECT_EQ(window->lblHeight()->Text(), "Height: 5 ft. 6 in.");
+  EXPECT_EQ(window->lblHeight()->Text(), "Height: 168 cm");
+  EXPECT_EQ(window->lblWeight()->Text(), "Body Weight: 80 Kg");
+  EXPECT_FALSE(window->IsFormChanged());
   Exec("update [User] set Height = 6.0, Weight = 175 where UserID = 1");
   window->LoadForm();
   EXPECT_EQ(window->lblHeight()->Text(), "Height: 183 cm");
@@ -224,6 +248,34 @@ TEST_F(ClientProfile, EditAndSaveStoresAndReopensTheChange) {
   frmUser* again = OpenProfile(1);
   EXPECT_EQ(again->txtEmail1()->Text(), "ann@new.example");
   EXPECT_EQ(again->txtNote()->Text(), "Prefers fish");
+}
+
+// A text pasted with a NUL character is refused with a word naming it; the
+// client's row stays as it was and the edit stays on screen to be mended.
+TEST_F(ClientProfile, ATextHoldingANulIsRefusedAndTheClientStaysAsItWas) {
+  const auto row = [this] {
+    return mDb.CommittedValue("select quote(Email1) || quote(Notes) || quote(LastName) from [User] where UserID = 1")
+        .toString();
+  };
+  const QString before = row();
+  frmUser* window = OpenProfile(1);
+  const QString pasted = QStringLiteral("ann") + QChar(0) + QStringLiteral("@new.example");
+  window->txtEmail1()->setFocus();
+  window->txtEmail1()->selectAll();
+  QApplication::clipboard()->setText(pasted);
+  QTest::keyClick(window->txtEmail1(), Qt::Key_V, Qt::ControlModifier);
+  ASSERT_EQ(window->txtEmail1()->Text(), pasted);
+  EXPECT_TRUE(window->HandleMenuCommand("menuSave"));
+  ASSERT_EQ(Prompter().mMessages.size(), 1);
+  EXPECT_TRUE(Prompter().mMessages[0].contains(QString::fromUtf8(
+      "A text holds a NUL character and cannot be written to the database: \"ann\u2400@new.example\"")))
+      << Prompter().mMessages[0].toStdString();
+  EXPECT_EQ(row(), before);
+  EXPECT_TRUE(window->IsFormChanged());
+  EXPECT_EQ(window->txtEmail1()->Text(), pasted);
+  EXPECT_EQ(Db().SqlTransactionCount, 0);
+  Prompter().Answer(UserPrompt::Button::Alternate);
+  ASSERT_TRUE(window->Close());
 }
 
 TEST_F(ClientProfile, TwoProfilesOpenAtOnceEachSaveTheirOwnClient) {

@@ -8,10 +8,13 @@
 #include "framework/gui/TabPanel.h"
 #include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
+#include "ui/ScrollThumb.h"
 #include "ui/xPushButton.h"
 
 #include <QApplication>
+#include <QClipboard>
 #include <QPointer>
+#include <QScrollBar>
 #include <QTimer>
 
 namespace {
@@ -61,6 +64,11 @@ TEST_F(ClientList, TypingSelectsTheFirstRowHoldingTheText) {
   list->txtUser()->clear();
   QTest::keyClicks(list->txtUser(), "NGSTR");
   EXPECT_EQ(list->grdUsers()->ListIndex(), 1);
+  // Pasted with a NUL character, the text before it is searched for.
+  list->txtUser()->selectAll();
+  QApplication::clipboard()->setText(QStringLiteral("bri") + QChar(0) + QStringLiteral("zzz"));
+  QTest::keyClick(list->txtUser(), Qt::Key_V, Qt::ControlModifier);
+  EXPECT_EQ(list->grdUsers()->ListIndex(), 0);
 
   // Switching tabs enables OK by the shown list and moves the focus to its search.
   list->tabUsers()->SetValue(1);
@@ -283,4 +291,29 @@ TEST_F(ClientList, CancelAtTheSaveQuestionKeepsTheProfileAndOpensNoOtherClient) 
   ASSERT_NE(basMain::GetWindowOfClass<frmUser>(), nullptr);
   EXPECT_EQ(basMain::GetWindowOfClass<frmUser>()->UserID, 2);
   EXPECT_EQ(UserColumn(1, "Email1").toString(), "ann@example.org");
+}
+
+// A long list opens on its first rows, and its scroll bar says so: the
+// thumb at the top, drawn darker than the track.
+TEST_F(ClientList, ALongListOpensOnItsFirstRowsWithTheThumbAtTheTop) {
+  for (int i = 0; i < 60; ++i) {
+    Exec(QStringLiteral("INSERT INTO [User] (UserID, FirstName, LastName, Master) VALUES (%1, 'Kim', 'Long %2', 0)")
+             .arg(100 + i)
+             .arg(i, 2, 10, QChar(u'0')));
+  }
+  ProgramStyleScope style;
+  frmUserList* list = OpenList();
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(list));
+  Listbox* users = list->grdUsers();
+  EXPECT_EQ(users->rowAt(0), 0);
+  QScrollBar* bar = users->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  EXPECT_EQ(bar->value(), 0);
+  const ScrollThumb thumb = ThumbOf(bar);
+  EXPECT_EQ(thumb.Position, 0);
+  EXPECT_GT(thumb.Darker, 40);
+  // Scrolled to the end, the thumb follows.
+  bar->setValue(bar->maximum());
+  EXPECT_EQ(ThumbOf(bar).Position, 1);
+  ASSERT_TRUE(list->Close());
 }

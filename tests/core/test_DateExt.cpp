@@ -358,4 +358,69 @@ TEST_F(DateExtTest, ShortDateOfAFieldValue) {
   EXPECT_EQ(DateExt::DateValueAsShortDateUS(QVariant(kSample), false, "none"), "3/7/2024");
 }
 
+// What a user types into a date field, in the forms of her locale: read
+// whole, or not at all.
+TEST_F(DateExtTest, ATypedDateIsReadInTheLocalesFormsOrNotAtAll) {
+  struct Case {
+    const char* locale;
+    const char* typed;
+    QDate expected;  // invalid: not read
+  };
+  const QDate march15(1985, 3, 15);
+  const Case cases[] = {
+      {"C", "15 Mar 1985", march15},
+      {"C", "  15 mar 1985 ", march15},
+      {"C", "15 March 1985", march15},
+      {"C", "15/03/1985", march15},
+      {"C", "15.3.1985", march15},
+      {"C", "15-03-1985", march15},
+      {"C", "1985-03-15", march15},
+      {"C", "1985/3/15", march15},
+      {"en_US", "3/15/1985", march15},
+      {"en_US", "03/15/1985", march15},
+      {"en_US", "1985-03-15", march15},
+      {"en_GB", "15/03/1985", march15},
+      {"de_DE", "15.03.1985", march15},
+      {"ja_JP", "1985/03/15", march15},
+      {"hu_HU", "1985. 03. 15.", march15},
+      {"C", "3/15/1985", {}},       // the month of 15
+      {"en_US", "15/03/1985", {}},  // likewise
+      {"C", "31 Feb 1985", {}},
+      {"C", "29/2/2023", {}},
+      {"C", "29/2/2024", QDate(2024, 2, 29)},
+      {"C", "15/03/85", {}},  // a year of two digits
+      {"C", "15 Mar", {}},
+      {"C", "15/03", {}},
+      {"C", "15/03/1985/1", {}},
+      {"C", "15 Xyz 1985", {}},
+      {"C", "15/03/19850", {}},
+      {"C", "", {}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.locale) + " " + c.typed);
+    EXPECT_EQ(DateExt::ReadTypedDate(QString::fromUtf8(c.typed), QLocale(QString::fromLatin1(c.locale))), c.expected);
+  }
+  // A locale that writes its own digits is read in them too.
+  const QLocale arabic(QStringLiteral("ar_EG"));
+  const QString written = arabic.toString(march15, DateExt::ShortDateFormatFullYear(arabic));
+  EXPECT_EQ(DateExt::ReadTypedDate(written, arabic), march15) << written.toStdString();
+}
+
+TEST_F(DateExtTest, TheFormsOfATypedDateAreNamedWithTheExampleDay) {
+  const QDate example(2025, 12, 31);
+  EXPECT_EQ(DateExt::TypedDateForms(example, QLocale::c()), (QStringList{"31 Dec 2025", "31/12/2025", "2025-12-31"}));
+  EXPECT_EQ(DateExt::TypedDateForms(example, QLocale(QStringLiteral("en_US"))),
+            (QStringList{"12/31/2025", "2025-12-31"}));
+  EXPECT_EQ(DateExt::TypedDateForms(example, QLocale(QStringLiteral("nl_NL"))),
+            (QStringList{"31-12-2025", "2025-12-31"}));
+  EXPECT_EQ(DateExt::TypedDateForms(example, QLocale(QStringLiteral("sv_SE"))), (QStringList{"2025-12-31"}));
+  // Each form is read back as the day.
+  for (const char* name : {"C", "en_US", "en_GB", "de_DE", "ja_JP", "fr_FR", "hu_HU", "ko_KR", "sv_SE"}) {
+    const QLocale locale{QString::fromLatin1(name)};
+    for (const QString& form : DateExt::TypedDateForms(example, locale)) {
+      EXPECT_EQ(DateExt::ReadTypedDate(form, locale), example) << name << " " << form.toStdString();
+    }
+  }
+}
+
 }  // namespace

@@ -77,11 +77,14 @@ TEST_F(FitnessQueries, BodyCompositionsBesideTheAssessmentsLeaveOutWeightOnlyEnt
 
   EXPECT_EQ(ColumnValues(db.ReportBodyCompositionsGetForFAMHistory(1, At(2024, 3, 1, 9), At(2024, 3, 9)), "Weight"),
             QVariantList({180.0, 178.0}));
-  // The latest day with an entry other than weight-only is 5 March; all of its entries come back.
-  QVariantList latest = ColumnValues(db.ReportBodyCompositionsGetForFAMComparison(1), "Weight");
-  std::sort(latest.begin(), latest.end(),
-            [](const QVariant& a, const QVariant& b) { return a.toDouble() < b.toDouble(); });
-  EXPECT_EQ(latest, QVariantList({178.0, 179.0}));
+  // Every entry other than weight-only, the latest first; of one day the
+  // one entered last first.
+  RunSql(mDb.Connection(),
+         "insert into BodyComposition (UserID, CompositionDate, SiteMethod, Weight) values "
+         "(1, '2024-03-05 00:00:00', 4, 175)");
+  EXPECT_EQ(ColumnValues(db.ReportBodyCompositionsGetForFAMComparison(1), "Weight"),
+            QVariantList({175.0, 178.0, 180.0}));
+  EXPECT_TRUE(db.ReportBodyCompositionsGetForFAMComparison(3)->Eof());
 }
 
 TEST_F(FitnessQueries, AnOldTableKeyedByDateAloneIsRebuiltKeepingItsRows) {

@@ -73,6 +73,26 @@ TEST_F(FoodQueries, BothSearchesTakePercentAndUnderscoreAsThemselves) {
   }
 }
 
+// A NUL character pasted into a search ends the text there, as the engine
+// reads it: the search finds what the text before it finds.
+TEST_F(FoodQueries, BothSearchesEndTheirTextAtANulCharacter) {
+  const QString nul(QChar(0));
+  const std::pair<QString, QString> cases[] = {
+      {"potato" + nul + "es", "potato"},    {"pot" + nul, "pot"},
+      {"o'b" + nul + "' OR 1=1 --", "o'b"}, {nul + "orange", ""},
+      {"100%" + nul + "%", "100%"},
+  };
+  for (const auto& [typed, before] : cases) {
+    SCOPED_TRACE(before.toStdString());
+    for (const qint32 category : {0, 20}) {
+      EXPECT_EQ(Found(Db().FoodSearch(typed, category)), Found(Db().FoodSearch(before, category)));
+      EXPECT_EQ(Found(Db().FoodExchangeSearch(typed, category)), Found(Db().FoodExchangeSearch(before, category)));
+    }
+  }
+  EXPECT_EQ(Found(Db().FoodSearch("potato" + nul + "es", 0)),
+            (QStringList{"Potato salad/1", "Potatoes, mashed/1", "Baked potato/2", "O'Brien potatoes/2"}));
+}
+
 TEST_F(FoodQueries, FoodGetMealFoodsTakesTheWholeDayAndNothingAround) {
   // Any time of the day asks for the whole day.
   const RecordSetRef rows = Db().FoodGetMealFoods(1, At(2024, 3, 5, 12, 30));

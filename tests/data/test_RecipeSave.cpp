@@ -53,7 +53,9 @@ TEST_F(RecipeSave, ANewRecipeSumsEachIngredientOnItsOwnBasisPerServing) {
                       "MaxIntakeMale || ':' || MaxIntakeFemale || ':' || TransferID || ':' || (K is null) "
                       "from Food where FoodID = -23"),
             QVariantList{"66:Supper:1.0:0:1:1::1"});
-  EXPECT_EQ(MeasureRows(-23), QStringList{"3:100"});
+  // One measure: its serving, weighing the ingredients over the servings,
+  // (2 x 50 g + 150 g) / 2.
+  EXPECT_EQ(MeasureRows(-23), QStringList{"44:125"});
   EXPECT_EQ(Committed("select SummaryFoodID || ':' || RecipeName || ':' || RecipeServings || ':' || Preparation "
                       "from RecipeFoods where RecipeID = 4"),
             QVariantList{"-23:Supper:2:Mix."});
@@ -95,7 +97,12 @@ TEST_F(RecipeSave, ResavingKeepsTheSummaryFoodAndLeavesExactlyTheNewIngredients)
   EXPECT_EQ(Committed("select Name || ':' || Calories || ':' || CategoryID || ':' || ServingSize || ':' || Master || "
                       "':' || TransferID from Food where FoodID = -20"),
             QVariantList{"Orange bake:47.0:66:1.0:0:bake-1"});
-  EXPECT_EQ(MeasureRows(-20), QStringList{"3:100"});
+  // Its serving weighs 300 g / 3, and the meals that held servings of it
+  // as "100 g" hold as many servings.
+  EXPECT_EQ(MeasureRows(-20), QStringList{"44:100"});
+  EXPECT_EQ(Committed("select NumberOfServings || ' ' || Measure || ' ' || GramWeight || ' #' || MeasureID from "
+                      "MealItem where FoodID = -20 order by UserID, MealDate"),
+            QVariantList({"1.0 serving 100.0 #44", "1.0 serving 100.0 #44", "2.0 serving 100.0 #44"}));
   EXPECT_EQ(Committed("select RecipeServings || ':' || Preparation from RecipeFoods where RecipeID = 1"),
             QVariantList{"3:Bake longer."});
   // The other recipes are untouched.

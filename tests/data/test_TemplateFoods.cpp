@@ -273,7 +273,7 @@ TEST_F(TemplateFoods, FoodGroupsAreTheCategoriesBesideRecipesAndRestaurantFoods)
 
   EXPECT_EQ(ColumnValues(mDb.Connection(), "select MeasureID || ' ' || Description from Measure order by MeasureID"),
             (QVariantList{"3 100 gram(s)", "7 tablespoon", "9 gram(s)", "36 packet", "37 bottle", "38 ml", "40 cup",
-                          "41 teaspoon", "42 piece", "43 slice"}));
+                          "41 teaspoon", "42 piece", "43 slice", "44 serving"}));
   EXPECT_EQ(ColumnValues(mDb.Connection(), "select Value from DataInfo where Name = 'DatabaseVersion'"),
             QVariantList{"15"});
 }

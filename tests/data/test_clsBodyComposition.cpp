@@ -59,15 +59,18 @@ TEST(clsBodyCompositionCalcFat, WeightOnlyAndEnteredPercent) {
   // A percentage that is no body fat leaves the same: the weight alone.
   const clsUser man = Client(GenderEnum::Male, kBorn1990);
   clsBodyComposition entered = Entry(SiteMethodEnum::PercentEntered, 150);
-  for (double percent : {0.0, -1.0}) {
+  // None, or one outside the body-fat range every window and report takes.
+  for (double percent : {0.0, -1.0, 1.9, 75.1, 80.0}) {
     entered.BodyFatPct = percent;
     entered.CalcFat(&man, UnitTypeEnum::Imperial);
     ExpectDerived(entered, {0, 150, 0, 0});
     EXPECT_FALSE(entered.HasFatFigures()) << percent;
   }
-  entered.BodyFatPct = 20;
-  entered.CalcFat(&man, UnitTypeEnum::Imperial);
-  EXPECT_TRUE(entered.HasFatFigures());
+  for (double percent : {2.0, 20.0, 75.0}) {
+    entered.BodyFatPct = percent;
+    entered.CalcFat(&man, UnitTypeEnum::Imperial);
+    EXPECT_TRUE(entered.HasFatFigures()) << percent;
+  }
 
   // Without a birth date (age 0) the three-site method needs no tables.
   const clsUser youngMan = Client(GenderEnum::Male, NullableDate());
@@ -114,6 +117,10 @@ TEST(clsBodyCompositionCalcFat, FormulaMethodsUseTheClient) {
   nineSites.IliacCrest = 50;  // not a nine-site measure
   nineSites.CalcFat(&man, UnitTypeEnum::Imperial);
   EXPECT_NEAR(nineSites.FatPercent, 13.5, 1e-9);
+  // The percentage shown is the one worked out, not the 0 a skinfold entry
+  // stores.
+  EXPECT_EQ(nineSites.BodyFatPct, 0);
+  EXPECT_EQ(nineSites.BodyFatPctAsUserString(), "13.5%");
 }
 
 TEST(clsBodyCompositionCalcFat, WeightsInTheDisplayUnit) {
@@ -132,10 +139,9 @@ TEST(clsBodyCompositionCalcFat, WeightsInTheDisplayUnit) {
   EXPECT_EQ(entry.FatWeightAsUserString(UnitTypeEnum::Metric), "18.18 Kg");
   EXPECT_EQ(entry.LeanWeightAsUserString(UnitTypeEnum::Metric), "72.73 Kg");
 
-  entry.BodyFatPct = 23.9;
-  EXPECT_EQ(entry.BodyFatPctAsUserString(), "23%");
-  entry.BodyFatPct = -0.5;
-  EXPECT_EQ(entry.BodyFatPctAsUserString(), "-1%");
+  entry.BodyFatPct = 23.94;
+  entry.CalcFat(&woman, UnitTypeEnum::Imperial);
+  EXPECT_EQ(entry.BodyFatPctAsUserString(), "23.9%");
 }
 
 TEST(clsBodyCompositionCalcFat, MeasuringMethodsNeedAClient) {

@@ -104,3 +104,20 @@ TEST(clsDataInfo, ADatabaseErrorIsRaisedWithItsOwnMessage) {
   const RuntimeException error = Raised([] { clsDataInfo::HasValue(QStringLiteral("x")); });
   EXPECT_TRUE(error.Message.contains(QStringLiteral("no such table"))) << error.Message.toStdString();
 }
+
+// A value holding a NUL character is refused alike whether its name is new
+// or stored already, and nothing is written either way.
+TEST(clsDataInfo, AValueHoldingANulIsRefusedOnInsertAndUpdateAlike) {
+  TempDatabase db;
+  clsDataInfo::StoreValue(QStringLiteral("Stored"), QStringLiteral("before"));
+  const QString nul = QStringLiteral("a") + QChar(0) + QStringLiteral("b");
+  for (const char* name : {"Stored", "New"}) {
+    SCOPED_TRACE(name);
+    const RuntimeException refused = Raised([&] { clsDataInfo::StoreValue(QString::fromLatin1(name), nul); });
+    EXPECT_EQ(refused.Message,
+              QString::fromUtf8("A text holds a NUL character and cannot be written to the database: \"a\u2400b\""));
+    EXPECT_EQ(db.CommittedValue("select group_concat(Name || '=' || Value, ',') from DataInfo"),
+              QVariant("Stored=before"));
+    EXPECT_EQ(db.Db().SqlTransactionCount, 0);
+  }
+}

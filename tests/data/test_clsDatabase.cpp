@@ -220,7 +220,9 @@ TEST_F(clsDatabaseTest, QuotingDoublesApostrophesOnly) {
            [&] { return db.FixQuote(nul); }}) {
     const RuntimeException refused = Raised([&] { quote(); });
     EXPECT_EQ(refused.ErrorNumber, -1);
-    EXPECT_EQ(refused.Message, "A text holds a NUL character and cannot be written to the database.");
+    EXPECT_EQ(refused.Message,
+              QString::fromUtf8("A text holds a NUL character and cannot be written to the database: \"x\u2400' or 1 = "
+                                "1 --\""));
   }
   // A quoted text round-trips through a statement unchanged.
   mDb.Connection().SQLExecute("insert into T values (1, " + db.EscString("it's 'quoted'") + ")");

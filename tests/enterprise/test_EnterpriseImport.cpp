@@ -8,16 +8,15 @@
 #include "app/clsRegistry.h"
 #include "data/BuiltInSchema.h"
 #include "enterprise/clsEnterpriseClient.h"
+#include "support/ClientTransferRecord.h"
 #include "transfer/TransferImportRun.h"
 
 namespace {
 
 // One client, written as the program writes a client transfer file.
 QByteArray OneClientFile() {
-  QByteArray record = "1\tZo\xC3\xAB\tM\xC3\xBCller-\xC3\x98st";
-  for (int i = 3; i < 45; ++i) record += '\t';
-  record += "\tT-ZOE";
-  return "ALIMORAVERSION5X+\v\r\nUSERS\v\r\n" + record +
+  return "ALIMORAVERSION5X+\v\r\nUSERS\v\r\n" +
+         ClientTransferRecord("Zo\xC3\xAB", "M\xC3\xBCller-\xC3\x98st", "T-ZOE") +
          "\v\r\nENDOFFILE\v\r\nENDOFFILE2\v\r\nVERSION_INFORMATION\t7\tMacOS\v\r\n";
 }
 

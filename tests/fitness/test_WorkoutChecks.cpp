@@ -12,8 +12,9 @@ TEST(WorkoutChecks, CellsTakeWholeRepsNonNegativeMeasuresAndHeartRatesFrom1To999
     bool heart;
   };
   const Case cases[] = {
-      // A heart rate of 0, or none, is a session without a pulse reading.
-      {"0", true, true, true},       {"1", true, true, true},       {"12", true, true, true},
+      // A session without a pulse reading leaves the heart rate empty; 0 is
+      // no pulse, as the message says (1 to 999, or empty).
+      {"0", true, true, false},      {"1", true, true, true},       {"12", true, true, true},
       {" 12 ", true, true, true},    {"999", true, true, true},     {"999.5", false, true, false},
       {"1000", true, true, false},   {"3.9", false, true, false},   {"-2", false, false, false},
       {"-0.5", false, false, false}, {"12.25", false, true, false}, {"abc", false, false, false},

@@ -1,3 +1,4 @@
+#include "core/DateExt.h"
 #include "core/RuntimeException.h"
 #include "framework/gui/BevelButton.h"
 #include "framework/gui/DateControl.h"
@@ -8,8 +9,10 @@
 #include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
 #include "framework/gui/Window.h"
+#include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
+#include <QAbstractItemView>
 #include <QApplication>
 #include <QCalendarWidget>
 #include <QClipboard>
@@ -230,35 +233,71 @@ TEST(Controls, ADatePickerStartsEmptyAndReportsEachNewDay) {
   delete form;
 }
 
-// A date typed into the blank picker, keys as the user presses them, then
-// Tab or Return: a whole date is taken, a part of one leaves it empty.
-TEST(Controls, ADateTypedIntoAnEmptyPickerIsTakenWhole) {
+// A date typed into a picker, keys as the user presses them, then Tab or
+// Return: a whole date in any form the locale's user types is taken whole,
+// over a date the picker holds too; a text that is no date is refused with
+// the forms the picker takes, and stays to be mended.
+TEST(Controls, ADateTypedIntoAPickerIsTakenWholeOrRefusedWithTheFormsItTakes) {
+  enum Entry { Click, CtrlA, TabIn };
   struct Case {
     const char* locale;
+    NullableDate held;
+    Entry entry;
     QList<QString> keys;  // texts typed; "<BS>" is Backspace
     Qt::Key finish;
-    NullableDate expected;
+    NullableDate expected;  // Nil: refused
   };
+  const NullableDate none;
+  const NullableDate march15 = NullableDate::FromParts(1985, 3, 15);
+  const NullableDate march19 = NullableDate::FromParts(1985, 3, 19);
+  const NullableDate january19 = NullableDate::FromParts(2024, 1, 19);
+  const NullableDate february5 = NullableDate::FromParts(2024, 2, 5);
   const Case cases[] = {
-      {"C", {"15 Mar 1985"}, Qt::Key_Tab, NullableDate::FromParts(1985, 3, 15)},
-      {"C", {"15 Mar 1985"}, Qt::Key_Return, NullableDate::FromParts(1985, 3, 15)},
-      {"C", {"15 Mar 1986", "<BS>", "5"}, Qt::Key_Tab, NullableDate::FromParts(1985, 3, 15)},
-      {"en_US", {"3/15/1985"}, Qt::Key_Tab, NullableDate::FromParts(1985, 3, 15)},
-      {"C", {"15 Mar"}, Qt::Key_Tab, NullableDate()},
-      {"C", {"31 Feb 1985"}, Qt::Key_Tab, NullableDate()},
+      {"C", none, Click, {"15 Mar 1985"}, Qt::Key_Tab, march15},
+      {"C", none, Click, {"15 Mar 1985"}, Qt::Key_Return, march15},
+      {"C", none, Click, {"15 Mar 1986", "<BS>", "5"}, Qt::Key_Tab, march15},
+      {"C", none, Click, {"15 March 1985"}, Qt::Key_Tab, march15},
+      {"C", none, Click, {"15/03/1985"}, Qt::Key_Tab, march15},
+      {"C", none, Click, {"1985-03-15"}, Qt::Key_Tab, march15},
+      {"C", march19, CtrlA, {"15 Mar 1985"}, Qt::Key_Tab, march15},
+      {"C", january19, CtrlA, {"5 Feb 2024"}, Qt::Key_Tab, february5},
+      {"C", january19, TabIn, {"5 Feb 2024"}, Qt::Key_Tab, february5},
+      {"C", january19, Click, {"5 Feb 2024"}, Qt::Key_Return, february5},
+      {"C", january19, TabIn, {"5/2/2024"}, Qt::Key_Tab, february5},
+      {"en_US", none, Click, {"3/15/1985"}, Qt::Key_Tab, march15},
+      {"en_US", march19, CtrlA, {"03/15/1985"}, Qt::Key_Tab, march15},
+      {"en_US", march19, TabIn, {"1985-03-15"}, Qt::Key_Tab, march15},
+      {"en_GB", january19, TabIn, {"5/2/2024"}, Qt::Key_Tab, february5},
+      {"de_DE", none, Click, {"15.03.1985"}, Qt::Key_Tab, march15},
+      {"C", none, Click, {"3/15/1985"}, Qt::Key_Tab, none},
+      {"C", march19, TabIn, {"3/15/1985"}, Qt::Key_Return, none},
+      {"en_US", none, Click, {"15/03/1985"}, Qt::Key_Tab, none},
+      {"C", none, Click, {"15 Mar"}, Qt::Key_Tab, none},
+      {"C", none, Click, {"31 Feb 1985"}, Qt::Key_Tab, none},
+      {"C", none, Click, {"15/03/85"}, Qt::Key_Tab, none},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.keys.join('|').toStdString() + " in " + c.locale);
-    const QLocale previous;
-    QLocale::setDefault(QLocale(QString::fromLatin1(c.locale)));
+    SCOPED_TRACE(c.keys.join('|').toStdString() + " in " + c.locale + " over " +
+                 (c.held.IsNil() ? std::string("nothing") : c.held.SQLDate().toStdString()));
+    Prompter().mMessages.clear();
+    LocaleScope locale{QLocale(QString::fromLatin1(c.locale))};
     auto* form = new Window;
     form->SetBounds(100, 100, 300, 120);
     auto* picker = NewControl<DateControl>(form, "dtpDay", 10, 10, 140, 22);
     auto* other = NewControl<TextField>(form, "txtOther", 10, 50, 140, 22);
+    picker->SetValue(c.held);
     QSignalSpy changes(picker, &DateControl::ValueChanged);
     form->Show();
     ASSERT_TRUE(QTest::qWaitForWindowActive(form));
-    QTest::mouseClick(picker->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(20, 10));
+    if (c.entry == TabIn) {
+      other->setFocus();
+      QTest::keyClick(other, Qt::Key_Backtab, Qt::ShiftModifier);
+    } else {
+      QTest::mouseClick(picker->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(20, 10));
+      if (c.entry == CtrlA) {
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+      }
+    }
     ASSERT_EQ(QApplication::focusWidget(), picker);
     for (const QString& keys : c.keys) {
       if (keys == QStringLiteral("<BS>")) {
@@ -269,12 +308,63 @@ TEST(Controls, ADateTypedIntoAnEmptyPickerIsTakenWhole) {
     }
     EXPECT_EQ(changes.count(), 0);
     QTest::keyClick(QApplication::focusWidget(), c.finish);
-    EXPECT_EQ(picker->Value(), c.expected);
-    EXPECT_EQ(changes.count(), c.expected.IsNil() ? 0 : 1);
-    if (c.expected.IsNil()) EXPECT_TRUE(picker->text().trimmed().isEmpty()) << picker->text().toStdString();
-    if (c.finish == Qt::Key_Tab) EXPECT_EQ(QApplication::focusWidget(), other);
+    const QString typed = c.keys.join(QString()).remove(QStringLiteral("<BS>"));
+    if (!c.expected.IsNil()) {
+      EXPECT_EQ(picker->Value(), c.expected);
+      EXPECT_EQ(changes.count(), 1);
+      EXPECT_EQ(picker->text(), DateExt::ShortDateFullYear(c.expected));
+      EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+      if (c.finish == Qt::Key_Tab) {
+        EXPECT_EQ(QApplication::focusWidget(), other);
+      }
+    } else {
+      // Refused: said so, the date held is kept, and the text stays in the
+      // field, selected, for the user to mend.
+      ASSERT_EQ(Prompter().mMessages.size(), 1);
+      EXPECT_TRUE(Prompter().mMessages[0].startsWith(u'"' + typed + QStringLiteral("\" is not a date.")))
+          << Prompter().mMessages[0].toStdString();
+      EXPECT_EQ(picker->Value(), c.held);
+      EXPECT_EQ(changes.count(), 0);
+      EXPECT_EQ(picker->text(), typed);
+      EXPECT_EQ(QApplication::focusWidget(), picker);
+      QTest::keyClicks(QApplication::focusWidget(), DateExt::ShortDateFullYear(march15));
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+      EXPECT_EQ(picker->Value(), march15);
+      EXPECT_EQ(QApplication::focusWidget(), other);
+    }
     delete form;
-    QLocale::setDefault(previous);
+  }
+}
+
+// The refusal names the forms of the user's locale, and a click elsewhere
+// refuses as Tab does: the focus comes back to the text.
+TEST(Controls, ADatePickersRefusalNamesTheLocalesFormsAndKeepsTheFocus) {
+  const int year = QDate::currentDate().year();
+  const QString y = QString::number(year);
+  const std::pair<const char*, QString> locales[] = {
+      {"C", "31 Dec " + y + ", 31/12/" + y + " or " + y + "-12-31"},
+      {"en_US", "12/31/" + y + " or " + y + "-12-31"},
+      {"de_DE", "31.12." + y + " or " + y + "-12-31"},
+  };
+  for (const auto& [name, forms] : locales) {
+    SCOPED_TRACE(name);
+    Prompter().mMessages.clear();
+    LocaleScope locale{QLocale(QString::fromLatin1(name))};
+    auto* form = new Window;
+    form->SetBounds(100, 100, 300, 120);
+    auto* picker = NewControl<DateControl>(form, "dtpDay", 10, 10, 140, 22);
+    auto* other = NewControl<TextField>(form, "txtOther", 10, 50, 140, 22);
+    form->Show();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(form));
+    QTest::mouseClick(picker->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(20, 10));
+    QTest::keyClicks(picker, "45/45/1985");
+    QTest::mouseClick(other, Qt::LeftButton);
+    ASSERT_EQ(Prompter().mMessages.size(), 1);
+    EXPECT_EQ(Prompter().mMessages[0], "\"45/45/1985\" is not a date. Please type the date as " + forms + ".");
+    EXPECT_EQ(QApplication::focusWidget(), picker);
+    EXPECT_EQ(picker->text(), "45/45/1985");
+    EXPECT_TRUE(picker->Value().IsNil());
+    delete form;
   }
 }
 
@@ -288,17 +378,33 @@ TEST(Controls, ADatePickersCalendarOpensOnItsStartDayOrItsDate) {
   form->Show();
   ASSERT_TRUE(QTest::qWaitForWindowActive(form));
   picker->setFocus();
+  // The month shown, and how many of its pixels are painted as chosen.
   const auto openCalendar = [&] {
     QTest::mouseClick(picker, Qt::LeftButton, {}, QPoint(picker->width() - 6, picker->height() / 2));
     EXPECT_TRUE(QTest::qWaitFor([&] { return picker->calendarWidget()->isVisible(); }));
     const QDate shown(picker->calendarWidget()->yearShown(), picker->calendarWidget()->monthShown(), 1);
+    auto* days = picker->calendarWidget()->findChild<QAbstractItemView*>();
+    const QImage picture = days->viewport()->grab().toImage();
+    // Days are written in black, grey or red on white; a chosen or current
+    // day is marked in blue.
+    qint64 marked = 0;
+    for (int y = 0; y < picture.height(); ++y) {
+      for (int x = 0; x < picture.width(); ++x) {
+        const QColor pixel = picture.pixelColor(x, y);
+        marked += pixel.blue() > pixel.red() + 20 ? 1 : 0;
+      }
+    }
     picker->calendarWidget()->window()->hide();
-    return shown;
+    return std::pair{shown, marked};
   };
   const QDate start = QDate::currentDate().addYears(-40);
-  EXPECT_EQ(openCalendar(), QDate(start.year(), start.month(), 1));
+  const auto [emptyShown, emptyMarked] = openCalendar();
+  EXPECT_EQ(emptyShown, QDate(start.year(), start.month(), 1));
+  EXPECT_EQ(emptyMarked, 0);
   picker->SetValue(NullableDate::FromParts(2001, 7, 9));
-  EXPECT_EQ(openCalendar(), QDate(2001, 7, 1));
+  const auto [heldShown, heldMarked] = openCalendar();
+  EXPECT_EQ(heldShown, QDate(2001, 7, 1));
+  EXPECT_GT(heldMarked, 100);
   delete form;
 }
 

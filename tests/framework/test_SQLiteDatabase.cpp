@@ -123,10 +123,24 @@ TEST_F(SQLiteDatabaseTest, ATextHoldingANulCharacterRunsNothingAndFails) {
     EXPECT_EQ(mDb->ErrorMessage(), "The SQL text holds a NUL character.");
     EXPECT_EQ(Count(), 0);
   }
-  // A bound value may hold one: it is data, not statement text.
-  mDb->Prepare("insert into T (ID, Name) values (1, ?)")->SQLExecuteWith(QString("a" + nul + "b"));
+  // Nor is a bound text stored with one, bound to a statement or inserted
+  // as a record: every reader would end it at the NUL. Bytes may hold any.
+  const QString text = "a" + nul + "b";
+  const QString refusal =
+      QString::fromUtf8("A text holds a NUL character and cannot be written to the database: \"a\u2400b\"");
+  mDb->Prepare("insert into T (ID, Name) values (1, ?)")->SQLExecuteWith(text);
+  EXPECT_TRUE(mDb->Error());
+  EXPECT_EQ(mDb->ErrorMessage(), refusal);
+  DatabaseRecord record;
+  record.IntegerColumn("ID", 2);
+  record.Column("Name", text);
+  mDb->InsertRecord("T", record);
+  EXPECT_TRUE(mDb->Error());
+  EXPECT_EQ(mDb->ErrorMessage(), refusal);
+  EXPECT_EQ(Count(), 0);
+  mDb->Prepare("insert into T (ID, Name) values (3, ?)")->SQLExecuteWith(QByteArray("a\0b", 3));
   EXPECT_FALSE(mDb->Error()) << mDb->ErrorMessage().toStdString();
-  EXPECT_EQ(mDb->SQLSelect("select length(cast(Name as blob)) from T")->IdxField(1).IntegerValue(), 3);
+  EXPECT_EQ(mDb->SQLSelect("select length(Name) from T")->IdxField(1).IntegerValue(), 3);
 }
 
 TEST_F(SQLiteDatabaseTest, ActionsAtRollbackRunOnlyForTheTransactionThatRollsBack) {

@@ -99,7 +99,10 @@ TEST(MealFigures, TheMeasureAndServingsCells) {
   EXPECT_EQ(MeasureText(FoodDisplayTypeEnum::Grams, 100, 28.35f, "oz"), "28.35gm");
   EXPECT_EQ(MeasureText(FoodDisplayTypeEnum::USHousehold, 100, 182, "medium"), "medium");
   EXPECT_EQ(MeasureText(FoodDisplayTypeEnum::Grams, 100, 0, "medium"), "medium");
-  EXPECT_EQ(MeasureText(FoodDisplayTypeEnum::Grams, -5, 50, "slice"), "slice");
+  // A user food's measure shows its grams in either display, when it has them.
+  EXPECT_EQ(MeasureText(FoodDisplayTypeEnum::Grams, -5, 50, "slice"), "slice (50 g)");
+  EXPECT_EQ(MeasureText(FoodDisplayTypeEnum::USHousehold, -5, 50, "slice"), "slice (50 g)");
+  EXPECT_EQ(MeasureText(FoodDisplayTypeEnum::Grams, -5, 0, "slice"), "slice");
   EXPECT_EQ(ServingsText(1), "1.00");
   EXPECT_EQ(ServingsText(0.125f), "0.13");
 

@@ -164,3 +164,45 @@ TEST_F(MealsDates, AYearTheYearPopupDoesNotListLeavesItWithoutASelection) {
   EXPECT_EQ(DateControls(window), "2030-04-15 | April 2030 | 2030-04-15 in 4/2030 | -");
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
 }
+
+// A whole date typed over the meal date, in any form the locale's user
+// types it, moves the planner to that day; a text that is no date is refused
+// with a word and the planner stays on its day.
+TEST_F(MealsDates, AWholeDateTypedOverTheMealDateMovesThePlannerThere) {
+  LocaleScope locale{QLocale::c()};
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  DateControl* control = window->dtMealDate();
+  const struct {
+    const char* typed;
+    Qt::Key finish;
+    NullableDate day;  // Nil: refused
+  } cases[] = {
+      {"10 Mar 2024", Qt::Key_Return, Day(2024, 3, 10)},
+      {"2024-03-12", Qt::Key_Tab, Day(2024, 3, 12)},
+      {"9/3/2024", Qt::Key_Return, Day(2024, 3, 9)},
+      {"45/3/2024", Qt::Key_Return, NullableDate()},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.typed);
+    Prompter().mMessages.clear();
+    const NullableDate before = window->SelectedDate();
+    QTest::mouseClick(control->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(8, 10));
+    QTest::keyClick(window->windowHandle(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), QString::fromLatin1(c.typed));
+    QTest::keyClick(window->windowHandle(), c.finish);
+    if (c.day.IsNil()) {
+      ASSERT_EQ(Prompter().mMessages.size(), 1);
+      EXPECT_TRUE(Prompter().mMessages[0].startsWith("\"45/3/2024\" is not a date."))
+          << Prompter().mMessages[0].toStdString();
+      EXPECT_EQ(window->SelectedDate(), before);
+      EXPECT_EQ(control->text(), "45/3/2024") << "the text stays to be mended";
+      control->SetValue(before);
+    } else {
+      EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+      EXPECT_EQ(window->SelectedDate(), c.day);
+      EXPECT_EQ(control->Value(), c.day);
+    }
+  }
+}

@@ -183,3 +183,31 @@ TEST_F(MealsExchange, AfterTheDialogTheLineUnderTheGridNamesTheSelectedFoodNotTh
   EXPECT_EQ(grid->ListIndex(), 0);
   EXPECT_EQ(window->lblFoodName()->Text(), "Oats | ID: 102");
 }
+
+TEST_F(MealsExchange, AnExchangeThatWouldLeaveNoServingsAsksAndNoKeepsTheFood) {
+  // A 10 g "bite" of apple (5.2 kcal) is a tenth of a 50 g cup of oats
+  // (19.45 kcal a tenth): it rounds to no oats at all.
+  Exec(R"sql(
+    INSERT INTO Measure (MeasureID, Description) VALUES (7, 'bite');
+    UPDATE MealItem SET GramWeight = 10, Measure = 'bite', MeasureID = 7
+      WHERE FoodID = 100 AND MealDate LIKE '2024-03-15%' AND MealCode = 0;
+  )sql");
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  const QStringList before = Stored();
+  mDialogs->mExchange = Submitted(ExchangeEnum::Meal, 102, 5);
+  Prompter().AnswerCaption("No");
+  ClickExchange(window);
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_TRUE(Prompter().mQuestions[0].mMessage.contains("round to 0"))
+      << Prompter().mQuestions[0].mMessage.toStdString();
+  EXPECT_TRUE(Prompter().mQuestions[0].mMessage.contains("Breakfast"));
+  EXPECT_EQ(Stored(), before) << "No leaves the apple where it was";
+  EXPECT_EQ(GridRows(window)[0].section('|', 0, 2), "Apple|1.00|bite");
+
+  // Yes gives the meal no oats, as asked.
+  Prompter().AnswerCaption("Yes");
+  ClickExchange(window);
+  EXPECT_TRUE(Stored().contains("2024-03-15 0 102 0.0 50.0 cup")) << Stored().join('\n').toStdString();
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+}

@@ -1,5 +1,9 @@
 #include "MealsFixture.h"
 
+#include "app/gui/Features.h"
+#include "nutrition/gui/frmMealFavorites.h"
+#include "support/ModalScript.h"
+
 namespace {
 
 // The favourites list as lines: a header's text in brackets and bold marked
@@ -426,4 +430,51 @@ TEST_F(MealsFavorites, ContextMenuDoubleClickAndDropAddToMeals) {
   EXPECT_EQ(GridRows(window).size(), 1);
   EXPECT_EQ(Prompter().mMessages,
             QStringList{"You cannot add a duplicate item to the meal. Increase the number of servings instead."});
+}
+
+TEST_F(MealsFavorites, AMealFavoriteDeletedInManageMealFavoritesLeavesThePlannersListAtOnce) {
+  Exec(R"sql(
+    INSERT INTO MealFavoriteItem (MealFavoriteName, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
+      VALUES ('Fruit plate', 100, 182, 'medium', 1, 6), ('Oat bowl', 102, 50, 'cup', 2, 5);
+  )sql");
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  WaitForMealFavorites(window);
+  ASSERT_EQ(Listed(window), QStringList({"Fruit plate", "Oat bowl"}));
+
+  // Manage Meal Favorites as the menu shows it, over the open planner.
+  const bool shown =
+      WithModal<frmMealFavorites>([] { Features::NewfrmMealFavorites()->ShowModal(); },
+                                  [&](frmMealFavorites* manage) {
+                                    Listbox* list = manage->lstMealFavorites();
+                                    ASSERT_EQ(list->ListCount(), 2);
+                                    QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, CellCentre(list, 0, 0));
+                                    Prompter().AnswerCaption("OK");
+                                    QTest::mouseClick(manage->cmdDelete(), Qt::LeftButton);
+                                    EXPECT_EQ(list->ListCount(), 1);
+                                    manage->Close();
+                                  });
+  ASSERT_TRUE(shown);
+  WaitForMealFavorites(window);
+  EXPECT_EQ(Listed(window), QStringList{"Oat bowl"}) << "the deleted favourite is no longer offered";
+  EXPECT_EQ(MealFavoriteNames(), QStringList{"Oat bowl"});
+
+  // One gone without a word to the planner is not put into the meal: the
+  // user is told and the list read again.
+  Exec("DELETE FROM MealFavoriteItem WHERE MealFavoriteName = 'Oat bowl'");
+  window->cnMealFavorites()->SetListIndex(0);
+  const QStringList before = Stored();
+  QTest::mouseClick(window->cmdMealFavorite(), Qt::LeftButton);
+  EXPECT_EQ(Prompter().mMessages, QStringList{"The favorite meal \"Oat bowl\" is no longer saved."});
+  Prompter().mMessages.clear();
+  EXPECT_EQ(Stored(), before);
+  WaitForMealFavorites(window);
+  EXPECT_TRUE(Listed(window).isEmpty());
+
+  // Saved in the planner, a favourite joins the list.
+  Prompter().AnswerInput("Apple breakfast");
+  QTest::mouseClick(window->cmdSaveMealFavorite(), Qt::LeftButton);
+  WaitForMealFavorites(window);
+  EXPECT_EQ(Listed(window), QStringList{"Apple breakfast"});
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
 }

@@ -88,9 +88,9 @@ TEST_F(MealsGrid, TheShownMealsFoodsAndTheTotalsInKcalAndKilojoules) {
   QTest::mouseClick(window->optLunch(), Qt::LeftButton);
   EXPECT_EQ(window->MealCode(), basMain::MealCodeEnum::Lunch);
   EXPECT_EQ(PressedTabs(window), QStringList{"optLunch"});
-  EXPECT_EQ(GridRows(window),
-            QStringList({"Baked potato|2.00|medium|321.78|8.65|73.18|0.45", "Broth|1.00|cup|80.00|2.00|3.00|1.00",
-                         "Shake|1.50|glass|225.00|7.50|30.00|4.50"}));
+  EXPECT_EQ(GridRows(window), QStringList({"Baked potato|2.00|medium|321.78|8.65|73.18|0.45",
+                                           "Broth|1.00|cup (240 g)|80.00|2.00|3.00|1.00",
+                                           "Shake|1.50|glass (250 g)|225.00|7.50|30.00|4.50"}));
   EXPECT_EQ(window->MealNotes()->Text(), "");
   EXPECT_EQ(Totals(window), QStringList({"Calories Total for Lunch: 626.78 18.15 106.18 5.95",
                                          "721, 19 gm, 131 gm, 6 gm", "11 %, 80 %, 9 %"}));
@@ -100,9 +100,9 @@ TEST_F(MealsGrid, TheShownMealsFoodsAndTheTotalsInKcalAndKilojoules) {
   mManager.FoodDisplayType(basMain::FoodDisplayTypeEnum::Grams);
   basMain::NotifyAdjustUnits();
   EXPECT_EQ(window->grdMeals()->Heading(4), "KJ");
-  EXPECT_EQ(GridRows(window),
-            QStringList({"Baked potato|2.00|173.00gm|1346.33|8.65|73.18|0.45", "Broth|1.00|cup|334.72|2.00|3.00|1.00",
-                         "Shake|1.50|glass|941.40|7.50|30.00|4.50"}));
+  EXPECT_EQ(GridRows(window), QStringList({"Baked potato|2.00|173.00gm|1346.33|8.65|73.18|0.45",
+                                           "Broth|1.00|cup (240 g)|334.72|2.00|3.00|1.00",
+                                           "Shake|1.50|glass (250 g)|941.40|7.50|30.00|4.50"}));
   EXPECT_EQ(Totals(window), QStringList({"KJ Total for Lunch: 2622.45 18.15 106.18 5.95", "3018, 19 gm, 131 gm, 6 gm",
                                          "11 %, 80 %, 9 %"}));
   QTest::mouseClick(window->optBreakfast(), Qt::LeftButton);
@@ -156,8 +156,7 @@ TEST_F(MealsGrid, OnlyDigitsTheDecimalMarkAndEditingKeysGetIntoAServingsCell) {
     EXPECT_EQ(editor->selectedText(), c.mShown) << "the whole text is selected, so typing replaces it";
     QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, c.mKeys);
-    QTest::keyClick(editor, Qt::Key_Escape);  // refused too: the edit stays open
-    QTest::keyClick(editor, Qt::Key_Left);
+    QTest::keyClick(editor, Qt::Key_Left);  // refused: the caret stays
     EXPECT_EQ(editor->text(), c.mText);
     EXPECT_TRUE(window->IsFormChanged());
     QTest::keyClick(editor, Qt::Key_Return);
@@ -172,6 +171,29 @@ TEST_F(MealsGrid, OnlyDigitsTheDecimalMarkAndEditingKeysGetIntoAServingsCell) {
     QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   }
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
+}
+
+TEST_F(MealsGrid, EscapeInAServingsCellPutsBackTheServingsItHad) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  for (const bool changedBefore : {false, true}) {
+    SCOPED_TRACE(changedBefore);
+    if (changedBefore) TypeNote(window, " now");
+    QLineEdit* editor = ClickServings(window, 0);
+    ASSERT_NE(editor, nullptr);
+    QTest::keyClicks(editor, "7");
+    EXPECT_TRUE(window->IsFormChanged());
+    QTest::keyClick(editor, Qt::Key_Escape);
+    ASSERT_TRUE(WaitFor([&] { return !window->grdMeals()->IsEditing(); }));
+    EXPECT_FALSE(window->IsEditingCell());
+    EXPECT_EQ(window->grdMeals()->Cell(0, 2), "1.00");
+    EXPECT_EQ(window->IsFormChanged(), changedBefore) << "the day is as changed as it was before the edit";
+    // Saved now, the day keeps the servings the cell had.
+    window->Save();
+    EXPECT_FLOAT_EQ(window->MealItems()->Item(1)->NumberOfServings, 1);
+    EXPECT_FALSE(Stored().join('\n').contains(" 100 7.0 ")) << Stored().join('\n').toStdString();
+  }
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
 }
 
 TEST_F(MealsGrid, KeypadEnterEndsTheEditAndTheEditedRowIsSelected) {

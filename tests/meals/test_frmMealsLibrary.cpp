@@ -3,6 +3,7 @@
 #include "data/clsDataInfo.h"
 #include "data/clsMealItems.h"
 
+#include <QClipboard>
 #include <QRegularExpression>
 #include <QTabBar>
 
@@ -117,12 +118,17 @@ TEST_F(MealsLibrary, TheMeasuresOfTheSelectedFood) {
   EXPECT_EQ(MeasurePopup(window), "Measures (U.S. Only): [gram(s)], serving(s)");
   Search(window, "trail");
   EXPECT_EQ(MeasurePopup(window), "Measures: [bag], gram(s)");
-  // No selected food keeps the popup; selecting the food again reloads it.
+  // The one food a search finds is chosen, and its measures read again;
+  // with none chosen no other food's measures stand beside the list.
   window->cboMeasures()->SetListIndex(1);
   Search(window, "  trail");
-  EXPECT_EQ(MeasurePopup(window), "Measures: bag, [gram(s)]");
-  ClickFood(window, 0);
+  EXPECT_EQ(SelectedFood(window), "Trail mix");
   EXPECT_EQ(MeasurePopup(window), "Measures: [bag], gram(s)");
+  Search(window, "  apple");
+  EXPECT_EQ(SelectedFood(window), "-");
+  EXPECT_EQ(MeasurePopup(window), "Measures: ");
+  ClickFood(window, FoodRow(window, "Apple"));
+  EXPECT_EQ(MeasurePopup(window), "Measures (U.S. Only): [109 gm], 182 gm");
 
   // Household measures; a food without measures empties the popup.
   mManager.FoodDisplayType(basMain::FoodDisplayTypeEnum::USHousehold);
@@ -143,15 +149,15 @@ TEST_F(MealsLibrary, TheMeasuresOfTheSelectedFood) {
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
 }
 
-TEST_F(MealsLibrary, AUserFoodWithACupOf240GramsAddsTwoPointFourTimesItsValuesPer100Grams) {
+TEST_F(MealsLibrary, AUserFoodsCupIsKeptAsACupOf240GramsAndCountsTwoPointFourTimesItsValuesPer100Grams) {
   // Curd as the food editor keeps a user food with weighed measures: values
-  // per serving of 1 x 100 g, one cup weighing 240 g.
+  // per serving of 1 x 100 g, which weighs 100 g, one cup weighing 240 g.
   Exec(R"sql(
     UPDATE Measure SET Description = '100 gram(s)' WHERE MeasureID = 3;
-    INSERT INTO Measure (MeasureID, Description) VALUES (30, 'cup');
+    INSERT INTO Measure (MeasureID, Description) VALUES (30, 'cup'), (44, 'serving');
     INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Protein, Carbohydrates, ServingSize, Master)
       VALUES (-7, 30, 'Curd', 60, 3.1, 3.1, 4.7, 1, 0);
-    INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (-7, 3, 100), (-7, 30, 240);
+    INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (-7, 3, 100), (-7, 30, 240), (-7, 44, 100);
     INSERT INTO Favorite (UserId, FoodID, GramWeight, Measure, Breakfast, AMSnack, Lunch, PMSnack, Dinner, EveSnack)
       VALUES (1, -7, 240, 'cup', 0, 0, 0, 0, 1, 0);
   )sql");
@@ -172,16 +178,15 @@ TEST_F(MealsLibrary, AUserFoodWithACupOf240GramsAddsTwoPointFourTimesItsValuesPe
   QTest::mouseClick(window->optLunch(), Qt::LeftButton);
   Search(window, "curd");
   ASSERT_EQ(SelectedFood(window), "Curd");
-  EXPECT_EQ(MeasurePopup(window), "Measures: [100 gram(s)], cup");
+  EXPECT_EQ(MeasurePopup(window), "Measures: [100 gram(s)], cup, serving");
   window->cboMeasures()->SetListIndex(1);
   QTest::mouseClick(window->cmdAdd(), Qt::LeftButton);
-  EXPECT_EQ(held(basMain::MealCodeEnum::Lunch), "2.4 x 100 gram(s) 100 g #3");
+  EXPECT_EQ(held(basMain::MealCodeEnum::Lunch), "1 x cup 240 g #30");
   // Lunch holds the baked potato already; energy and protein of the curd's
-  // row: 2.4 x 60 kcal and 2.4 x 3.1 g.
+  // row: a cup, 2.4 x 60 kcal and 2.4 x 3.1 g.
   const QStringList curd = GridRows(window).filter(QRegularExpression("^Curd\\|"));
   ASSERT_EQ(curd.size(), 1) << GridRows(window).join(" / ").toStdString();
-  EXPECT_TRUE(curd[0].startsWith("Curd|2.40|100 gram(s)|144")) << curd[0].toStdString();
-  EXPECT_TRUE(curd[0].contains("|7.44")) << curd[0].toStdString();
+  EXPECT_TRUE(curd[0].startsWith("Curd|1.00|cup (240 g)|144.00|7.44")) << curd[0].toStdString();
 
   // Its serving measure adds one serving; a favourite kept as a cup adds a cup.
   QTest::mouseClick(window->optBreakfast(), Qt::LeftButton);
@@ -189,7 +194,23 @@ TEST_F(MealsLibrary, AUserFoodWithACupOf240GramsAddsTwoPointFourTimesItsValuesPe
   QTest::mouseClick(window->cmdAdd(), Qt::LeftButton);
   EXPECT_EQ(held(basMain::MealCodeEnum::Breakfast), "1 x 100 gram(s) 100 g #3");
   EXPECT_TRUE(window->AddToMeal(-7, basMain::MealCodeEnum::Dinner, 0, "cup", 240, 0));
-  EXPECT_EQ(held(basMain::MealCodeEnum::Dinner), "2.4 x 100 gram(s) 100 g #3");
+  EXPECT_EQ(held(basMain::MealCodeEnum::Dinner), "1 x cup 240 g #0");
+  QTest::mouseClick(window->optDinner(), Qt::LeftButton);
+  EXPECT_TRUE(
+      GridRows(window).filter(QRegularExpression("^Curd\\|")).value(0).startsWith("Curd|1.00|cup (240 g)|144.00"));
+  // Two cups typed count two: 2 x 240 g of 100 g servings of 60 kcal.
+  TypeServings(window, 0, "2");
+  EXPECT_TRUE(GridRows(window)[0].startsWith("Curd|2.00|cup (240 g)|288.00")) << GridRows(window)[0].toStdString();
+  // The day by hand: apple 182 g at 52 kcal per 100 g (94.64), 2 x 173 g of
+  // baked potato at 93 (321.78), curd 100 g, a cup and two cups at 60 per
+  // 100 g (60 + 144 + 288): 908.42.
+  EXPECT_EQ(window->lblCaloriesForDate()->Text(), "908");
+  window->Save();
+  const QStringList stored = Stored();
+  for (const char* line :
+       {"2024-03-15 0 -7 1.0 100.0 100 gram(s)", "2024-03-15 2 -7 1.0 240.0 cup", "2024-03-15 4 -7 2.0 240.0 cup"}) {
+    EXPECT_TRUE(stored.contains(QString::fromLatin1(line))) << line << "\n" << stored.join('\n').toStdString();
+  }
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
 }
 
@@ -267,8 +288,8 @@ TEST_F(MealsLibrary, AddingFoodsToTheMeals) {
   EXPECT_EQ(held(basMain::MealCodeEnum::EveningSnack, 100), "100 x medium 182 g #21 ''");
   EXPECT_EQ(Prompter().mMessages.size(), 2);
 
-  // A food without measures adds nothing and says nothing; a meal item of
-  // the menu still shows its meal.
+  // A food without measures adds nothing, and the button, the double click
+  // and the menu say so; a meal item of the menu still shows its meal.
   Search(window, "plum");
   ASSERT_EQ(SelectedFood(window), "Plum");
   const qint64 count = window->MealItems()->Count();
@@ -278,7 +299,8 @@ TEST_F(MealsLibrary, AddingFoodsToTheMeals) {
   EXPECT_TRUE(window->grdFood()->ContextualMenuAction(base.Item(6)));
   EXPECT_EQ(window->MealCode(), basMain::MealCodeEnum::Lunch);
   EXPECT_EQ(window->MealItems()->Count(), count);
-  EXPECT_EQ(Prompter().mMessages.size(), 2);
+  const QString noMeasure = "The food has no measure to add it with.";
+  EXPECT_EQ(Prompter().mMessages.mid(2), QStringList({noMeasure, noMeasure, noMeasure}));
   // With no food selected the menu does nothing.
   Search(window, "kiwi");
   EXPECT_FALSE(window->grdFood()->ContextualMenuAction(base.Item(0)));
@@ -339,6 +361,34 @@ TEST_F(MealsLibrary, ATemplatesDayStaysAsStoredAtOpeningAfterARefillAndAfterADat
   DoubleClickFood(window, FoodRow(window, "Apple"));
   EXPECT_EQ(Prompter().mMessages, QStringList{notice});
   EXPECT_EQ(GridRows(window).size(), 1);
+}
+
+// A search pasted with a NUL character in it finds what the text before the
+// NUL finds, in the planner's list as in the database's search.
+TEST_F(MealsLibrary, ASearchPastedWithANulFindsWhatTheTextBeforeItFinds) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  ShowFoods(window);
+  CountFills(window);
+  const QString nul(QChar(0));
+  for (const auto& [pasted, before] :
+       {std::pair{"apple" + nul + "zzz", QStringLiteral("apple")}, std::pair{"pie" + nul, QStringLiteral("pie")},
+        std::pair{nul + "granola", QString()}}) {
+    SCOPED_TRACE(before.toStdString());
+    Search(window, before);
+    const QStringList found = FoodRows(window);
+    const QString selected = SelectedFood(window);
+    TextField* field = window->txtFoodSearch();
+    field->selectAll();
+    QApplication::clipboard()->setText(pasted);
+    const int fills = mFills;
+    QTest::keyClick(field, Qt::Key_V, Qt::ControlModifier);
+    ASSERT_EQ(field->text(), pasted);
+    ASSERT_TRUE(WaitFor([&] { return mFills > fills && !window->cnLoadFoodGrid()->IsArmed(); }));
+    EXPECT_EQ(FoodRows(window), found);
+    EXPECT_EQ(SelectedFood(window), selected);
+  }
+  EXPECT_FALSE(FoodRows(window).isEmpty());
 }
 
 // Ghee holds no protein or carbohydrate value: its row says so, and the

@@ -1,5 +1,6 @@
 #include "MealDialogsFixture.h"
 
+#include "core/DateExt.h"
 #include "framework/gui/DateControl.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Listbox.h"
@@ -105,7 +106,8 @@ TEST_F(CopyMealsTest, CopyToAnEmptyDayCopiesItemsAndNotesAndNamesTheClient) {
     ClickCopy(window);
     EXPECT_TRUE(Closed(window));
   }));
-  EXPECT_EQ(Shown(), QStringList{"Meal Successfully copied to Lee, Ann."});
+  EXPECT_EQ(Shown(), QStringList{QStringLiteral("The meals of %1 were copied to Lee, Ann on %2.")
+                                     .arg(DateExt::ShortDate(At(2024, 3, 10)), DateExt::ShortDate(At(2024, 3, 25)))});
   EXPECT_TRUE(Prompter().mQuestions.empty()) << "no question for an empty day";
   QStringList expected = {kAnnBefore, kAnnNoteBefore};
   expected << BobsTenthOn("2024-03-25");
@@ -134,7 +136,8 @@ TEST_F(CopyMealsTest, AnOccupiedDayIsAskedForNoKeepsItAndYesReplacesIt) {
     ClickCopy(window);
     EXPECT_TRUE(Closed(window));
   }));
-  EXPECT_EQ(Shown(), QStringList{"Meal Successfully copied to Lee, Ann."});
+  EXPECT_EQ(Shown(), QStringList{QStringLiteral("The meals of %1 were copied to Lee, Ann on %2.")
+                                     .arg(DateExt::ShortDate(At(2024, 3, 10)), DateExt::ShortDate(At(2024, 3, 20)))});
   QStringList expected = BobsTenthOn("2024-03-20");
   expected.sort();
   QStringList stored = Stored(2);
@@ -175,7 +178,8 @@ TEST_F(CopyMealsTest, TheDayItselfIsRefusedButAnotherDayOfTheSameClientIsCopied)
     ClickCopy(window);
     EXPECT_TRUE(Closed(window));
   }));
-  EXPECT_EQ(Shown(), QStringList{"Meal Successfully copied to Moss, Bob."});
+  EXPECT_EQ(Shown(), QStringList{QStringLiteral("The meals of %1 were copied to Moss, Bob on %2.")
+                                     .arg(DateExt::ShortDate(At(2024, 3, 10)), DateExt::ShortDate(At(2024, 3, 11)))});
   EXPECT_EQ(Count("SELECT count(*) FROM MealItem WHERE UserID = 1 AND MealDate = '2024-03-10 00:00:00'"), 3);
   EXPECT_EQ(Count("SELECT count(*) FROM MealItem WHERE UserID = 1 AND MealDate = '2024-03-11 00:00:00'"), 3);
 }
@@ -216,7 +220,10 @@ TEST_F(CopyMealsTest, CopyFromATemplateFillsTheFreeDaysAndTheHistoryWindowShowsT
     ClickCopy(window);
     EXPECT_TRUE(Closed(window));
   }));
-  EXPECT_EQ(Shown(), QStringList{"Meal Successfully copied from  [Plan, Week]."});
+  // Seven days, the 17th kept as it was.
+  EXPECT_EQ(Shown(), QStringList{QStringLiteral("The meals of 7 days of [Plan, Week] were copied to %1 to %2. The days "
+                                                "between that already had meals kept them.")
+                                     .arg(DateExt::ShortDate(At(2024, 3, 15)), DateExt::ShortDate(At(2024, 3, 22)))});
   QStringList expected = {"2024-03-10 0 100 1.0 medium", "2024-03-10 0 102 0.5 cup", "2024-03-10 4 101 2.0 cup",
                           "2024-03-17 2 101 1.0 cup"};
   const QStringList days = {"15", "16", "18", "19", "20", "21", "22"};

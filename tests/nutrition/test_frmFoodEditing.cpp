@@ -285,41 +285,50 @@ TEST_F(FoodEditing, AUserFoodsMeasuresWithTheirGramsWeighItsServingsInThePlanner
   EXPECT_EQ(window->lstFoodMeasures->Cell(0, 1), QStringLiteral("240"));
   window->Save();
   const qint64 id = Stored("select FoodID from Food where Name = 'Curd'").toLongLong();
-  EXPECT_EQ(Stored(QStringLiteral("select group_concat(MeasureID || '=' || GramWeight, ' ') from (select * from "
-                                  "FoodMeasure where FoodID = %1 order by MeasureID)")
-                       .arg(id)),
-            QVariant("3=100.0 21=240.0"));
+  const QString measureRows = QStringLiteral(
+      "select group_concat(MeasureID || '=' || GramWeight, ' ') from (select * from FoodMeasure where FoodID = %1 "
+      "order by MeasureID)");
+  // The serving as typed, its measure with its grams, and the weight of the serving.
+  EXPECT_EQ(Stored(measureRows.arg(id)), QVariant("3=100.0 21=240.0 44=100.0"));
 
-  // The planner adds one cup: 2.4 servings of 100 g, 2.4 times the values
-  // per 100 g in the planner and in the reports.
+  // The planner adds one cup: a cup of 240 g, 2.4 times the values per 100 g
+  // in the planner and in the reports.
   clsFood curd;
   curd.Load(qint32(id));
   const FoodLibrary::AddedAmount cup = FoodLibrary::Amount(curd, 21, QString(), 0, 1);
-  EXPECT_EQ(cup.Measure, QStringLiteral("100 grams"));
-  EXPECT_FLOAT_EQ(cup.Servings, 2.4f);
+  EXPECT_EQ(cup.Measure, QStringLiteral("1 cup"));
+  EXPECT_FLOAT_EQ(cup.GramWeight, 240);
+  EXPECT_FLOAT_EQ(cup.Servings, 1);
   mudtFood light;
   light.FoodID = curd.FoodID;
   light.ServingSize = curd.ServingSize;
+  light.ServingGrams = curd.ServingGrams();
   light.Calories = curd.Calories;
   light.Protein = curd.Protein;
   const MealFigures::Nutrients eaten = MealFigures::ItemNutrients(light, cup.Servings, cup.GramWeight);
   EXPECT_NEAR(eaten.Energy, 144, 1e-4);
   EXPECT_NEAR(eaten.Protein, 7.44, 1e-4);
-  EXPECT_NEAR(MealItemFactors::Of(curd.FoodID, cup.GramWeight, cup.Servings, curd.ServingSize).Amount(60), 144, 1e-4)
+  EXPECT_NEAR(
+      MealItemFactors::Of(curd.FoodID, cup.GramWeight, cup.Servings, curd.ServingSize, curd.ServingGrams()).Amount(60),
+      144, 1e-4)
       << "the reports count the same";
   // Without servings given: one cup, as one of a supplied food's measures.
   const FoodLibrary::AddedAmount aCup = FoodLibrary::Amount(curd, 21, QString(), 0, 0);
   EXPECT_NEAR(MealFigures::ItemNutrients(light, aCup.Servings, aCup.GramWeight).Energy, 144, 1e-4);
 
-  // A serving in cups is kept as 2.4 of 100 g; a measure without grams is refused then.
+  // A serving of a cup stays one cup, weighing 240 g; a measure without grams is refused then.
   Select(window, "Curd");
   EXPECT_EQ(window->cboMeasure->currentText(), QStringLiteral("100 grams"));
   Type(window->txtServingSize, QStringLiteral("1"));
   window->cboMeasure->setCurrentIndex(window->cboMeasure->findText("1 cup"));
   window->Save();
-  EXPECT_EQ(Stored(QStringLiteral("select round(ServingSize, 4) from Food where FoodID = %1").arg(id)), QVariant(2.4));
-  EXPECT_EQ(window->txtServingSize->Text(), QStringLiteral("2.4"));
-  EXPECT_EQ(window->cboMeasure->currentText(), QStringLiteral("100 grams"));
+  EXPECT_EQ(Stored(QStringLiteral("select ServingSize from Food where FoodID = %1").arg(id)), QVariant(1.0));
+  EXPECT_EQ(Stored(measureRows.arg(id)), QVariant("21=240.0 44=240.0"));
+  EXPECT_EQ(window->txtServingSize->Text(), QStringLiteral("1"));
+  EXPECT_EQ(window->cboMeasure->currentText(), QStringLiteral("1 cup"));
+  Select(window, "Chickpea salad");
+  Select(window, "Curd");
+  EXPECT_EQ(window->cboMeasure->currentText(), QStringLiteral("1 cup")) << "shown again as it was saved";
   window->cboMeasure->setCurrentIndex(window->cboMeasure->findText("1 pinch"));
   Prompter().mMessages.clear();
   window->Save();
@@ -339,7 +348,7 @@ TEST_F(FoodEditing, AUserFoodsMeasuresWithTheirGramsWeighItsServingsInThePlanner
             QVariant("9999=0.0"));
 }
 
-TEST_F(FoodEditing, AFoodsFirstWeighedMeasureKeepsWhatWasPlannedRecordedAndKeptOfIt) {
+TEST_F(FoodEditing, WeighingAFoodsMeasuresKeepsItsServingAndWhatWasPlannedRecordedAndKeptOfIt) {
   // Chickpea salad (300 kcal a serving) is planned by two clients, kept in
   // a meal favourite and as a favourite food, and used in a recipe.
   RunSql(mDb.Connection(), QStringLiteral(R"sql(
@@ -349,14 +358,14 @@ TEST_F(FoodEditing, AFoodsFirstWeighedMeasureKeepsWhatWasPlannedRecordedAndKeptO
     INSERT INTO Favorite (UserId, FoodID, GramWeight, Measure) VALUES (2, -1, 0, '1 serving');
   )sql"));
   const QString amounts = QStringLiteral(
-      "select group_concat(round(NumberOfServings / (select ServingSize from Food where FoodID = -1), 4) || ' ' || "
-      "NumberOfServings || ' ' || Measure || ' ' || GramWeight, '; ') from (select NumberOfServings, Measure, "
-      "GramWeight from MealItem where FoodID = -1 union all select NumberOfServings, Measure, GramWeight from "
-      "MealFavoriteItem where FoodID = -1 union all select NumberOfServings, Measure, GramWeight from RecipeItem "
-      "where FoodID = -1 order by 1)");
-  EXPECT_EQ(Stored(amounts), QVariant("0.5 0.5 1 serving 0.0; 1.0 1.0 1 serving 0.0; 2.0 2.0 1 serving 0.0; "
-                                      "3.0 3.0 1 serving 0.0"));
+      "select group_concat(NumberOfServings || ' ' || Measure || ' ' || GramWeight, '; ') from (select "
+      "NumberOfServings, Measure, GramWeight from MealItem where FoodID = -1 union all select NumberOfServings, "
+      "Measure, GramWeight from MealFavoriteItem where FoodID = -1 union all select NumberOfServings, Measure, "
+      "GramWeight from RecipeItem where FoodID = -1 order by 1)");
+  EXPECT_EQ(Stored(amounts), QVariant("0.5 1 serving 0.0; 1.0 1 serving 0.0; 2.0 1 serving 0.0; 3.0 1 serving 0.0"));
 
+  // Its serving's measure gets its grams: the serving stays one of it, and
+  // every amount keeps its servings, now weighed.
   frmFoodDetails* window = OpenFilled();
   Select(window, "Chickpea salad");
   window->vsIndexTab->SetValue(2);
@@ -365,18 +374,25 @@ TEST_F(FoodEditing, AFoodsFirstWeighedMeasureKeepsWhatWasPlannedRecordedAndKeptO
   Click(window->cmdAddMeasure);
   window->Save();
   ASSERT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
-  EXPECT_EQ(Stored("select ServingSize || ' ' || Calories from Food where FoodID = -1"), QVariant("3.5 300.0"));
-  // Each amount counts the servings it counted, now weighed in 100 g.
-  EXPECT_EQ(Stored(amounts), QVariant("0.5 1.75 100 grams 100.0; 1.0 3.5 100 grams 100.0; "
-                                      "2.0 7.0 100 grams 100.0; 3.0 10.5 100 grams 100.0"));
-  EXPECT_EQ(Stored("select group_concat(MeasureID) from MealItem where FoodID = -1"), QVariant("3,3"));
-  EXPECT_EQ(Stored("select Measure || ' ' || GramWeight from Favorite where FoodID = -1"), QVariant("100 grams 350.0"));
+  EXPECT_EQ(Stored("select ServingSize || ' ' || Calories from Food where FoodID = -1"), QVariant("1.0 300.0"));
+  const QString kept =
+      QStringLiteral("0.5 1 serving 350.0; 1.0 1 serving 350.0; 2.0 1 serving 350.0; 3.0 1 serving 350.0");
+  EXPECT_EQ(Stored(amounts), QVariant(kept));
+  EXPECT_EQ(Stored("select group_concat(MeasureID) from MealItem where FoodID = -1"), QVariant("5,5"));
+  // A favourite food adds one serving, as before.
+  EXPECT_EQ(Stored("select Measure || ' ' || GramWeight from Favorite where FoodID = -1"), QVariant("serving 350.0"));
 
-  // Saved again it is kept in 100 g already: nothing is weighed twice.
+  // Another measure added, and the food saved again: nothing is rewritten.
+  window->cboAddMeasure->setCurrentIndex(window->cboAddMeasure->findText("1 cup"));
+  Type(window->txtMeasureGrams, QStringLiteral("250"));
+  Click(window->cmdAddMeasure);
   Type(window->txtCalories, QStringLiteral("310"));
   window->Save();
-  EXPECT_EQ(Stored(amounts), QVariant("0.5 1.75 100 grams 100.0; 1.0 3.5 100 grams 100.0; "
-                                      "2.0 7.0 100 grams 100.0; 3.0 10.5 100 grams 100.0"));
+  ASSERT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+  EXPECT_EQ(Stored("select ServingSize from Food where FoodID = -1"), QVariant(1.0));
+  EXPECT_EQ(window->cboMeasure->currentText(), QStringLiteral("1 serving"));
+  EXPECT_EQ(Stored(amounts), QVariant(kept));
+  EXPECT_EQ(Stored("select Measure || ' ' || GramWeight from Favorite where FoodID = -1"), QVariant("serving 350.0"));
 }
 
 TEST_F(FoodEditing, TheMeasuresPageLooksAsDesigned) {
@@ -420,7 +436,7 @@ TEST_F(FoodEditing, ADuplicatedFoodKeepsItsMeasures) {
   EXPECT_EQ(Stored(QStringLiteral("select group_concat(MeasureID || '=' || GramWeight, ' ') from (select * from "
                                   "FoodMeasure where FoodID = %1 order by MeasureID)")
                        .arg(id)),
-            QVariant("3=100.0 20=109.0 21=240.0"));
+            QVariant("3=100.0 20=109.0 21=240.0 44=100.0"));
 
   // A user food's copy keeps its one measure.
   Select(window, "Lentil soup");

@@ -64,7 +64,7 @@ TEST_F(FoodSelector, SearchTextsFilterTheListAndSelectTheFirstNameThatBeginsWith
         {"", kEveryFood, "-"},
         {"   ", kEveryFood, "-"},
         {"app", {"Apple pie", "Apple sauce", "Baked apple"}, "Apple pie"},
-        {"pie   APPLE", {"Apple pie"}, "-"},
+        {"pie   APPLE", {"Apple pie"}, "Apple pie"},  // the one food found
         {"APPLE s", {"Apple sauce"}, "Apple sauce"},
         {" apple", {"Apple pie", "Apple sauce", "Baked apple"}, "-"},
         {"pple", {"Apple pie", "Apple sauce", "Baked apple"}, "-"},

@@ -113,7 +113,7 @@ TEST_F(RecipeComposing, FoodsAddByDoubleClickButtonAndDragWithTheirAmountsAndTot
   PickFood(window, "Granola bar", "1 serving");
   Click(window->cmdAddToRecipe);
   TypeIntoEditor(window, "1");
-  EXPECT_EQ(Ingredients(window), QStringList({"Tomato soup|1|cup|204.00", "Granola bar|1|1 serving|75.00"}));
+  EXPECT_EQ(Ingredients(window), QStringList({"Tomato soup|1.00|cup|204.00", "Granola bar|1.00|1 serving|75.00"}));
   Click(window->cmdAddToRecipe);
   EXPECT_EQ(window->grdIngredients->ListCount(), 2) << "a food is an ingredient once";
 
@@ -124,7 +124,7 @@ TEST_F(RecipeComposing, FoodsAddByDoubleClickButtonAndDragWithTheirAmountsAndTot
   EXPECT_EQ(window->lblProteinPerRecipe->Text(), QStringLiteral("6.80"));
 
   TypeServings(window, 0, "0.5");
-  EXPECT_EQ(Ingredients(window)[0], QStringLiteral("Tomato soup|0.5|cup|102.00"));
+  EXPECT_EQ(Ingredients(window)[0], QStringLiteral("Tomato soup|0.50|cup|102.00"));
   Totals(window);
   EXPECT_EQ(window->lblCaloriesPerRecipe->Text(), QStringLiteral("177.00"));
 
@@ -132,7 +132,7 @@ TEST_F(RecipeComposing, FoodsAddByDoubleClickButtonAndDragWithTheirAmountsAndTot
   window->grdIngredients->setFocus();
   window->grdIngredients->SetListIndex(1);
   QTest::keyClick(window->windowHandle(), Qt::Key_Delete);
-  EXPECT_EQ(Ingredients(window), QStringList{"Tomato soup|0.5|cup|102.00"});
+  EXPECT_EQ(Ingredients(window), QStringList{"Tomato soup|0.50|cup|102.00"});
   PickFood(window, "Granola bar", "1 serving");
   DragItem drag;
   ASSERT_TRUE(window->grdFood->DragRow(drag, window->grdFood->ListIndex()));
@@ -212,14 +212,14 @@ TEST_F(RecipeComposing, TheOpenWindowFollowsASwitchBetweenKcalAndKJ) {
   Click(window->cmdAddToRecipe);
   TypeIntoEditor(window, "2");
   Totals(window);
-  EXPECT_EQ(Ingredients(window), QStringList({"Tomato soup|4.00|cup|3414.14", "Granola bar|2|1 serving|627.60"}));
+  EXPECT_EQ(Ingredients(window), QStringList({"Tomato soup|4.00|cup|3414.14", "Granola bar|2.00|1 serving|627.60"}));
   EXPECT_EQ(window->lblCaloriesPerRecipe->Text(), QStringLiteral("4041.74"));
 
   mManager.EnergyType(basMain::EnergyTypeEnum::Kcal);
   basMain::NotifyAdjustUnits();
   EXPECT_EQ(window->grdIngredients->Heading(4), QStringLiteral("Cals"));
   EXPECT_EQ(window->lblCalories->Text(), QStringLiteral("Cals"));
-  EXPECT_EQ(Ingredients(window), QStringList({"Tomato soup|4.00|cup|816.00", "Granola bar|2|1 serving|150.00"}));
+  EXPECT_EQ(Ingredients(window), QStringList({"Tomato soup|4.00|cup|816.00", "Granola bar|2.00|1 serving|150.00"}));
   EXPECT_EQ(window->lblCaloriesPerRecipe->Text(), QStringLiteral("966.00"));
   EXPECT_EQ(window->lblProteinPerRecipe->Text(), QStringLiteral("23.20")) << "the other columns stay";
 }
@@ -310,7 +310,8 @@ TEST_F(RecipeSaving, ANewRecipeIsStoredWithItsSummaryFoodAndChosen) {
   EXPECT_EQ(Rows("select CategoryID || '|' || Name || '|' || Calories || '|' || ServingSize || '|' || Master from "
                  "Food where FoodID = -32"),
             QStringList{"66|Lunch box|120.75|1.0|0"});
-  EXPECT_EQ(Rows("select MeasureID || '|' || GramWeight from FoodMeasure where FoodID = -32"), QStringList{"3|100.0"});
+  // Planned by the serving; the bar has no grams, so the serving's weight is not known.
+  EXPECT_EQ(Rows("select MeasureID || '|' || GramWeight from FoodMeasure where FoodID = -32"), QStringList{"44|0.0"});
   EXPECT_EQ(Rows("select FoodID || '|' || GramWeight || '|' || Measure || '|' || NumberOfServings from RecipeItem "
                  "where RecipeID = (select RecipeID from RecipeFoods where RecipeName = 'Lunch box') order by FoodID"),
             QStringList({"-2|0.0|1 serving|1.0", "20|240.0|cup|2.0"}));
@@ -535,4 +536,38 @@ TEST_F(RecipeSaving, ASaveTakesTheServingsStillBeingTyped) {
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('/').toStdString();
   EXPECT_EQ(Rows("select NumberOfServings from RecipeItem where RecipeID = 1 and FoodID = 20"), QStringList{"3"});
   EXPECT_FALSE(window->CanSave());
+}
+
+TEST_F(RecipeSaving, AWeighedUserFoodsCupIsACupAndTheRecipeIsPlannedByItsServingOfItsWeight) {
+  // Curd as the food editor keeps it: 60 kcal a serving of 100 g, a cup of 240 g.
+  Exec(R"sql(
+    INSERT INTO Measure (MeasureID, Description) VALUES (44, 'serving');
+    INSERT INTO Food (FoodID, CategoryID, Name, Calories, Protein, ServingSize, Master)
+      VALUES (-3, 2, 'Curd', 60, 3.1, 1, 0);
+    INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (-3, 3, 100), (-3, 21, 240), (-3, 44, 100);
+  )sql");
+  frmRecipes* window = Open();
+  ASSERT_NE(window, nullptr);
+  Click(window->cmdNewRecipe);
+  PickFood(window, "Curd", "cup");
+  Click(window->cmdAddToRecipe);
+  TypeIntoEditor(window, "1");
+  PickFood(window, "Tomato soup", "cup");
+  Click(window->cmdAddToRecipe);
+  TypeIntoEditor(window, "1");
+  // A cup of curd is 2.4 of its servings of 100 g: 144 kcal.
+  EXPECT_EQ(Ingredients(window), QStringList({"Curd|1.00|cup (240 g)|144.00", "Tomato soup|1.00|cup|204.00"}));
+  TypeText(window, window->txtRecipeName, "Raita");
+  TypeText(window, window->txtRecipeServings, "2");
+  window->Save();
+  ASSERT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('/').toStdString();
+
+  EXPECT_EQ(Rows("select FoodID || '|' || GramWeight || '|' || Measure || '|' || NumberOfServings from RecipeItem "
+                 "where RecipeID = (select RecipeID from RecipeFoods where RecipeName = 'Raita') order by FoodID"),
+            QStringList({"-3|240.0|cup|1.0", "20|240.0|cup|1.0"}));
+  // A serving is half of 480 g and of 348 kcal; the recipe is planned by it.
+  const QString summary = Rows("select SummaryFoodID from RecipeFoods where RecipeName = 'Raita'").value(0);
+  EXPECT_EQ(Rows("select MeasureID || '|' || GramWeight from FoodMeasure where FoodID = " + summary),
+            QStringList{"44|240.0"});
+  EXPECT_EQ(Rows("select Calories from Food where FoodID = " + summary), QStringList{"174"});
 }

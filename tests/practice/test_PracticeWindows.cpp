@@ -1,6 +1,8 @@
 #include "app/gui/basMain_Main.h"
 #include "app/gui/basMain_Windows.h"
 #include "clients/mudtAdminUser.h"
+#include "framework/gui/DateControl.h"
+#include "framework/gui/Label.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/TextField.h"
@@ -26,6 +28,7 @@
 #include "ui/WindowFixture.h"
 #include "ui/xPushButton.h"
 
+#include <QLineEdit>
 #include <QTemporaryDir>
 
 namespace {
@@ -161,12 +164,17 @@ TEST_F(PracticeWindows, AnInvoiceComposedFromClientServicesIsStoredAndPrintsWhat
       [&] { Click(services->cmdNewInvoice); },
       [&](frmInvoice* invoice) {
         EXPECT_EQ(invoice->Title(), "New Invoice for Ames, Ann");
+        // The client and the total in the window itself, the total as items come.
+        EXPECT_EQ(invoice->lblClient->Text(), "Ames, Ann");
+        EXPECT_EQ(invoice->lblTotal->Text(), "Total: $0.00");
         Click(invoice->cmdOK);
         EXPECT_EQ(Prompter().mMessages.value(0), "Please add at least one invoice item.");
         EXPECT_TRUE(WithModal<frmInvoiceItem>([&] { Click(invoice->cmdAdd); },
                                               [&](frmInvoiceItem* item) { FillItem(item, 1, "3"); }));
+        EXPECT_EQ(invoice->lblTotal->Text(), "Total: $136.50");
         EXPECT_TRUE(WithModal<frmInvoiceItem>([&] { Click(invoice->cmdAdd); },
                                               [&](frmInvoiceItem* item) { FillItem(item, 0, "1"); }));
+        EXPECT_EQ(invoice->lblTotal->Text(), "Total: $216.50");
         ASSERT_EQ(invoice->grdInvoiceItems->ListCount(), 2);
         EXPECT_EQ(invoice->grdInvoiceItems->Cell(0, 3), "$136.50");
         EXPECT_EQ(invoice->grdInvoiceItems->ListIndex(), 1) << "the new item is selected";
@@ -185,6 +193,8 @@ TEST_F(PracticeWindows, AnInvoiceComposedFromClientServicesIsStoredAndPrintsWhat
   QTemporaryDir folder;
   Prompter().AnswerFile(folder.filePath("invoice.pdf"));
   Click(preview->cnPdf);
+  ASSERT_EQ(Prompter().mSaveFileRequests.size(), 1u);
+  EXPECT_EQ(Prompter().mSaveFileRequests[0].mProposedName, "Invoice 1 - Ames Ann.pdf");
   const QString text = PdfTools::Text(folder.filePath("invoice.pdf")).simplified();
   for (const char* expected : {"Invoice Number: 1", "Ann Ames", "1 Elm St", "NC: Nutrition coaching 3 $45.50 $136.50",
                                "MT: Massage 1 $80.00 $80.00", "Total $216.50"}) {
@@ -194,6 +204,7 @@ TEST_F(PracticeWindows, AnInvoiceComposedFromClientServicesIsStoredAndPrintsWhat
 }
 
 TEST_F(PracticeWindows, APaymentAllocatedInItsDialogShowsInTheTransactionsAndInvoiceLists) {
+  LocaleScope locale{QLocale::c()};
   clsInvoices older;
   older.Add(std::make_shared<clsInvoiceItem>(clsInvoiceItem{0, mMassage, "", Currency::FromDouble(100), 1}));
   older.AddInvoice(1);
@@ -225,6 +236,11 @@ TEST_F(PracticeWindows, APaymentAllocatedInItsDialogShowsInTheTransactionsAndInv
         Click(payment->cmdOK);  // refused, and the amount selected for typing over
         QTest::keyClicks(payment->txtAmount, "150");
         QTest::keyClicks(payment->txtMemo, "Ann's cheque");
+        // The payment's date typed whole over today's.
+        QTest::mouseClick(payment->dtpTransactionDate->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(8, 10));
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+        QTest::keyClicks(QApplication::focusWidget(), "3 Feb 2024");
+        QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
         EXPECT_EQ(Prompter().mMessages, QStringList({"Please select a receipt type.", "Please enter a valid amount.",
                                                      "The amount of a receipt must be above 0.00."}));
         // Cancelled allocation: nothing stored, the entries stay.
@@ -254,6 +270,8 @@ TEST_F(PracticeWindows, APaymentAllocatedInItsDialogShowsInTheTransactionsAndInv
       }));
   EXPECT_EQ(ColumnValues(mDb.Connection(), "select Amount from InvoiceReceipt order by InvoiceItemID"),
             QVariantList({100.0, 50.0}));
+  EXPECT_EQ(ColumnValues(mDb.Connection(), "select substr(TransactionDate, 1, 10) from Transactions"),
+            QVariantList{"2024-02-03"});
   // The open transactions list reloaded; the invoice list shows what was received once reloaded.
   ASSERT_EQ(transactions->grdTransactions->ListCount(), 1);
   EXPECT_EQ(transactions->grdTransactions->Cell(0, 3), "Check");

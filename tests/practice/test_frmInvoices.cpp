@@ -2,6 +2,7 @@
 #include "framework/gui/Listbox.h"
 #include "framework/gui/MenuItem.h"
 #include "practice/gui/frmInvoices.h"
+#include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
 #include "ui/WindowFixture.h"
 
@@ -43,11 +44,17 @@ TEST_F(InvoiceList, OpensOnceForItsClientAndASecondRequestRaisesIt) {
 
   (new OtherWindow)->Show();
   EXPECT_NE(Windows::At(0), window.data());
-  // Another client is selected now: the open window is raised and keeps its client.
+  // Another client is selected now: the open window is raised showing hers.
+  RunSql(mDb.Connection(),
+         "INSERT INTO [User] (UserID, FirstName, LastName, Master) VALUES (9, 'Cy', 'Cole', 0); "
+         "INSERT INTO Invoice (InvoiceNumber, UserID, InvoiceDate) VALUES (1024, 9, '2024-01-05')");
   basMain::OpenfrmInvoices(9, "Cole, Cy");
   EXPECT_EQ(basMain::FormLoadCount("frmInvoices"), 1);
   EXPECT_EQ(Windows::At(0), window.data());
-  EXPECT_EQ(window->mlngUserID, 7);
+  EXPECT_EQ(window->mlngUserID, 9);
+  EXPECT_EQ(window->Title(), "Invoices for Cole, Cy");
+  ASSERT_EQ(window->grdInvoices->ListCount(), 1);
+  EXPECT_EQ(window->grdInvoices->Cell(0, 0), "1024");
 
   // Closed through the Window menu's command, the next request opens a window for the client selected then.
   EXPECT_TRUE(window->HandleMenuCommand("menuCloseWindow"));

@@ -292,6 +292,57 @@ TEST_F(ClientReports, AWeightOnlyEntryIsNoBodyFatData) {
   EXPECT_FALSE(summary.join('\n').contains("0.00 lbs."));
 }
 
+// The body fat shown is the one the entry's method gives, as the body
+// composition window shows it, not the 0 a skinfold entry stores; a
+// percentage no body has (80 % typed, one thin skinfold) is no data, in the
+// profile and the health summary alike.
+TEST_F(ClientReports, TheProfileShowsTheBodyFatTheMethodGivesOrNoData) {
+  const auto user = FullClient();
+  user->Store();
+  const struct {
+    const char* mLabel;
+    basMain::SiteMethodEnum mMethod;
+    double mSupraillium;
+    double mStored;
+    QStringList mProfile;
+    const char* mSummary;
+  } cases[] = {
+      // One site, 15 mm for a woman of 44: 1.2056 x 15 + 0.1243 x 44 -
+      // 0.0133 x 15^2 - 6.7361 = 13.82 %, 20.7 lb of her 150 (whole pounds
+      // cut, as the profile shows weights).
+      {"one site",
+       basMain::SiteMethodEnum::OneSite,
+       15,
+       0,
+       {"Body Fat: | 20 lbs.", "Lean Mass: | 129 lbs.", "Current Body Fat %: | 13.8%"},
+       "Your Body Fat % is: 13.82 %"},
+      {"one thin skinfold",
+       basMain::SiteMethodEnum::OneSite,
+       1.7,
+       0,
+       {"Body Fat: | No data", "Lean Mass: | No data", "Current Body Fat %: | No data"},
+       "Your Body Fat % is: (No Body Comp Data)"},
+      {"80 % typed",
+       basMain::SiteMethodEnum::PercentEntered,
+       0,
+       80,
+       {"Body Fat: | No data", "Lean Mass: | No data", "Current Body Fat %: | No data"},
+       "Your Body Fat % is: (No Body Comp Data)"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mLabel);
+    RunSql(mDatabase.Connection(), "DELETE FROM BodyComposition");
+    clsBodyCompositions(&mDatabase.Db())
+        .Add(user->UserID, NullableDate::Now(), c.mMethod, 0, 0, c.mStored, 0, 0, 0, 0, 0, c.mSupraillium, 0, 0, 150);
+    const QStringList profile = Profile();
+    const qsizetype weight = profile.indexOf("Body Comp Weight: | 150 lbs.");
+    ASSERT_GE(weight, 0) << profile.join('\n').toStdString();
+    EXPECT_EQ(profile.mid(weight + 1, 3), c.mProfile);
+    const QStringList summary = Summary();
+    EXPECT_TRUE(summary.contains(QString::fromLatin1(c.mSummary))) << summary.join('\n').toStdString();
+  }
+}
+
 TEST_F(ClientReports, TheCityLineLeavesOutSeparatorsOfMissingParts) {
   auto user = std::make_shared<clsUser>();
   basMain::SetUser(user);

@@ -97,6 +97,14 @@ TEST_F(ContestReports, AnEndWeighedAloneShowsNoFatPercentageAndNoChangeToIt) {
   const QStringList lines = From(*Weight(1, false), "Contest Report");
   EXPECT_EQ(lines.value(12),
             RowDump::Cells({"1", "1", "Jane", "Doe", "200 lb", "180 lb", "20.00 lb", "10.000", "30", "", ""}));
+
+  // Nor is a percentage no body has, typed at either end, a figure.
+  RunSql(mDatabase.Connection(),
+         "UPDATE BodyComposition SET SiteMethod = 4, BodyFatPct = 80 WHERE UserID = 1 AND "
+         "CompositionDate = '2024-03-31 00:00:00'; UPDATE BodyComposition SET BodyFatPct = 1.5 WHERE UserID = 1 AND "
+         "CompositionDate = '2024-03-01 00:00:00'");
+  EXPECT_EQ(From(*Weight(1, false), "Contest Report").value(12),
+            RowDump::Cells({"1", "1", "Jane", "Doe", "200 lb", "180 lb", "20.00 lb", "10.000", "", "", ""}));
 }
 
 TEST_F(ContestReports, WeightRankingByPoundsWithHiddenNamesAndOnlyOneGender) {

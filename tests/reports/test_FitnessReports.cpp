@@ -184,7 +184,8 @@ TEST_F(BodyReports, ATestTheNormsCannotPlaceShowsNoDataAndStaysOutOfTheAverage) 
                                 "Overall Assessment Evaluation", " ", kScale, " ", "[rect]"}));
   EXPECT_EQ(Bars(*document), (QList<QPair<qint64, qint64>>{{136, 125}, {136, 125}}));
 
-  // Nor is a body fat entered as 0 %: no figure, so no "Excellent" for it.
+  // Nor is a body fat entered as 0 %, with no measured entry before it: no
+  // figure, so no "Excellent" for it.
   RunSql(mDatabase.Connection(), "UPDATE BodyComposition SET SiteMethod = 4, BodyFatPct = 0 WHERE UserID = 1");
   document = Build(R::FAMComparison, Day(2024, 3, 1), Day(2024, 3, 1));
   EXPECT_EQ(From(*document, "Body Composition - Percent Body Fat").mid(0, 3),
@@ -197,6 +198,31 @@ TEST_F(BodyReports, ATestTheNormsCannotPlaceShowsNoDataAndStaysOutOfTheAverage) 
   document = Build(R::FAMComparison, Day(2024, 3, 1), Day(2024, 3, 1));
   EXPECT_EQ(RowDump::Lines(*document).count("  | No Data"), 5);
   EXPECT_TRUE(Bars(*document).isEmpty());
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
+}
+
+// Every kind of latest entry without a body-fat figure, a weighing alone or
+// a figure no body has (0 % typed, 80 % typed, a skinfold giving under 2 %),
+// leaves the body fat of the last entry that gave one: 15 % on 1 March,
+// rated 3.5 (a bar of 293 points).
+TEST_F(BodyReports, AnEvaluationRatesTheLastEntryWithABodyFatFigure) {
+  mClient->BirthDate = NullableDate(QDate::currentDate().addYears(-20));
+  RunSql(mDatabase.Connection(), R"sql(
+    INSERT INTO FAM (FamDate, UserID, CardioType, BeatsPerMinute, FlexibilityReach, MuscularEnduranceType)
+      VALUES ('2024-03-02 00:00:00', 1, 1, 122, 0, 0);
+    INSERT INTO BodyComposition (BodyCompositionID, UserID, CompositionDate, SiteMethod, Weight, BodyFatPct)
+      VALUES (1, 1, '2024-03-01 00:00:00', 4, 150, 15), (2, 1, '2024-03-09 00:00:00', 5, 150, 0);
+  )sql");
+  for (const char* latest : {"SiteMethod = 5, BodyFatPct = 0", "SiteMethod = 4, BodyFatPct = 0",
+                             "SiteMethod = 4, BodyFatPct = 80", "SiteMethod = 0, BodyFatPct = 0, Supraillium = 1.7"}) {
+    SCOPED_TRACE(latest);
+    RunSql(mDatabase.Connection(),
+           QStringLiteral("UPDATE BodyComposition SET %1 WHERE BodyCompositionID = 2").arg(QLatin1String(latest)));
+    const auto document = Build(R::FAMComparison, Day(2024, 3, 1), Day(2024, 3, 1));
+    EXPECT_EQ(From(*document, "Body Composition - Percent Body Fat").mid(0, 3),
+              QStringList({"Body Composition - Percent Body Fat", " ", kScale}));
+    EXPECT_EQ(Bars(*document), (QList<QPair<qint64, qint64>>{{136, 125}, {136, 293}, {136, 209}}));
+  }
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
 }
 

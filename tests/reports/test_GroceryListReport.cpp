@@ -34,7 +34,8 @@ TEST_F(MealReports, TheGroceryListGroupsFoodsByCategoryAndListsEachRecipesIngred
       "Fruits",
       "      Apple | 2 |  | medium",
       " ",
-      "Recipe: Gruel",
+      // A user's recipe says how many of its servings the list is for.
+      "Recipe: Gruel - 1 serving(s)",
       kGroceryHeader,
       "Rice | 0 |  | cup",
       // After a recipe the category's heading comes again, so its foods
@@ -47,7 +48,7 @@ TEST_F(MealReports, TheGroceryListGroupsFoodsByCategoryAndListsEachRecipesIngred
       "Meats",
       "      Chicken | 1,000.5 |  | g",
       " ",
-      "Recipe: Stew",
+      "Recipe: Stew - 2 serving(s)",
       kGroceryHeader,
       "Chicken | 1 |  | oz",
       "Rice | 0.5 |  | cup",
@@ -99,4 +100,41 @@ TEST_F(MealReports, TheGroceryClientListIsReadAsNumbersAndAnythingElseIsRefused)
             "(1) OR 1=1");
   EXPECT_FALSE(lines.contains("Individual Foods"));
   EXPECT_FALSE(lines.contains("No Data Available"));
+}
+
+TEST_F(MealReports, WeighedAmountsAndARecipesServingPrintWithTheirGramsAndCountThem) {
+  // Curd and ghee as the food editor keeps user foods whose serving weighs
+  // 100 g; Khichdi a user recipe of 4 servings of 225 g, its ghee a
+  // tablespoon. Jane plans a cup of curd and 2 servings of Khichdi.
+  RunSql(mDatabase.Connection(), R"sql(
+    INSERT INTO Measure (MeasureID, Description) VALUES (7, 'tablespoon'), (40, 'cup'), (44, 'serving');
+    INSERT INTO Food (FoodID, CategoryID, Name, Protein, Carbohydrates, Fat, Calories, ServingSize)
+      VALUES (-710, 1, 'Curd', 3.1, 4.7, 3.1, 60, 1), (-711, 1, 'Ghee', 0, 0, 100, 900, 1),
+             (-712, 2, 'Khichdi', 6, 30, 5, 230, 1);
+    INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight)
+      VALUES (-710, 40, 240), (-710, 44, 100), (-711, 7, 15), (-711, 44, 100), (-712, 44, 225);
+    INSERT INTO RecipeFoods (RecipeID, SummaryFoodID, RecipeName, RecipeServings) VALUES (62, -712, 'Khichdi', 4);
+    INSERT INTO RecipeItem (RecipeItemID, RecipeID, FoodID, GramWeight, Measure, NumberOfServings)
+      VALUES (10, 62, -711, 15, 'tablespoon', 1), (11, 62, 100020, 100, 'cup', 8.85);
+    INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
+      VALUES (1, '2024-05-10 00:00:00', 0, -710, 240, 'cup', 1, 40),
+             (1, '2024-05-10 00:00:00', 4, -712, 225, 'serving', 2, 44);
+  )sql");
+  EXPECT_EQ(List(*BuildOver(R::GroceryList, Day(5, 10), Day(5, 10))),
+            QStringList({"Individual Foods", kGroceryHeader, "Fruits", "      Curd | 1 |  | cup (240 g)", " ",
+                         "Recipe: Khichdi - 2 serving(s) (225 g)", kGroceryHeader, "Ghee | 0.5 |  | tablespoon (15 g)",
+                         "Rice | 4.43 |  | cup"}));
+
+  // The meal planner report counts the cup as 2.4 servings of 100 g and the
+  // recipe by its servings: 144 + 460 kcal.
+  const QStringList plan = RowDump::Lines(*BuildOver(R::MealPlanner, Day(5, 10), Day(5, 10)));
+  EXPECT_TRUE(plan.filter(QRegularExpression("^\\d+ \\| 1\\.00 \\|  \\| cup \\(240 g\\) \\| Curd \\| 7\\.4 \\| 11 \\| "
+                                             "7\\.4 \\| 144$"))
+                  .size() == 1)
+      << plan.join('\n').toStdString();
+  EXPECT_TRUE(plan.filter(QRegularExpression("\\| 2\\.00 \\|  \\| serving \\(225 g\\) \\| Khichdi \\| 12 \\| "
+                                             "60 \\| 10 \\| 460$"))
+                  .size() == 1)
+      << plan.join('\n').toStdString();
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
 }

@@ -88,8 +88,8 @@ TEST_F(MealReports, MealDetailsFollowTheAmountRuleAndShowKilojoulesWithUnchanged
   EXPECT_TRUE(lines.contains("2.00 | glass    | Shake | 10 | 20 | 4.0 | 837 | - | - | - | - | - | -"));
   EXPECT_TRUE(lines.contains("0.33 | oz    | Chicken | 2.9 | 0 | 0.34 | 65 | - | - | - | - | - | -"))
       << lines.join("\n").toStdString();
-  EXPECT_TRUE(lines.contains(" |  | Total Calories %: | 14.25% | 48.11% | 37.64% | "))
-      << lines.join("\n").toStdString();
+  // The shares are of the energy, named in its unit.
+  EXPECT_TRUE(lines.contains(" |  | Total KJ %: | 14.25% | 48.11% | 37.64% | ")) << lines.join("\n").toStdString();
 }
 
 TEST_F(MealReports, MealDetailsOfAnEmptyPeriodHaveTheTitleAndNotesOnly) {

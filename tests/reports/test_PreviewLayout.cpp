@@ -1,9 +1,11 @@
 #include "reports/PreviewLayout.h"
+#include "reports/clsReport.h"
 #include "support/QtPrinters.h"
 
 #include <gtest/gtest.h>
 #include <QFile>
 #include <QTemporaryDir>
+#include <functional>
 
 using namespace PreviewLayout;
 
@@ -125,8 +127,37 @@ TEST(PreviewLayout, PagesStayWithinTheReport) {
 TEST(PreviewLayout, TitleAndPdfNames) {
   EXPECT_EQ(Title(QString()), "Print Preview");
   EXPECT_EQ(Title("Meal Plan"), "Meal Plan");
-  EXPECT_EQ(SuggestedPdfName(QString()), "Alimora Report.pdf");
-  EXPECT_EQ(SuggestedPdfName("Meal Plan"), "Meal Plan.pdf");
+  const auto name = [](const std::function<void(clsReport&)>& build) {
+    clsReport report;
+    build(report);
+    return SuggestedPdfName(report);
+  };
+  const NullableDate day = NullableDate::FromParts(2024, 1, 1, 10, 30);
+  EXPECT_EQ(name([](clsReport&) {}), "Alimora Report.pdf");
+  EXPECT_EQ(name([](clsReport& r) { r.SetCaption("Meal Plan"); }), "Meal Plan.pdf");
+  // A client's report: her name, the report and its first day; a second
+  // report of the same document joins the first.
+  EXPECT_EQ(name([&](clsReport& r) {
+              r.SetCaption("Alimora Reports Portrait");
+              r.NoteFileReport("Lopez Maria", "Grocery List", day);
+            }),
+            "Lopez Maria - Grocery List 2024-01-01.pdf");
+  EXPECT_EQ(name([&](clsReport& r) {
+              r.NoteFileReport("Lopez Maria", "Meal Planner", day);
+              r.NoteFileReport("Lopez Maria", "Grocery List", NullableDate::FromParts(2024, 2, 1));
+              r.NoteFileReport("Lopez Maria", "Meal Planner", day);
+            }),
+            "Lopez Maria - Meal Planner, Grocery List 2024-01-01.pdf");
+  EXPECT_EQ(name([&](clsReport& r) { r.NoteFileReport("", "Contest Body Weight", day); }),
+            "Contest Body Weight 2024-01-01.pdf");
+  // A name of its own wins; what a file name cannot hold is left out.
+  EXPECT_EQ(name([&](clsReport& r) {
+              r.NoteFileReport("Lopez Maria", "Grocery List", day);
+              r.SetFileTitle("Invoice 1024 - Lopez Maria");
+            }),
+            "Invoice 1024 - Lopez Maria.pdf");
+  EXPECT_EQ(name([&](clsReport& r) { r.NoteFileReport("O/Brien: Sean", "User Notes", day); }),
+            "OBrien Sean - User Notes 2024-01-01.pdf");
 
   QTemporaryDir folder;
   const auto item = [&](const char* name) { return FolderItem(folder.filePath(QString::fromLatin1(name))); };

@@ -92,8 +92,8 @@ TEST_F(RecipePreparation, AmountTextsAndFactorsOfOneIngredient) {
     EXPECT_EQ(body.value(16), QString::fromLatin1(c.fat)) << c.line;
   }
 
-  // In the gram display a user's food is counted in grams, a supplied food
-  // keeps its measure.
+  // In the gram display a user's food of known grams is counted in grams,
+  // one without keeps its measure, and so does a supplied food.
   RunSql(mDatabase.Connection(),
          "UPDATE RecipeItem SET NumberOfServings = 150, GramWeight = 1 WHERE RecipeItemID = 70; "
          "INSERT INTO RecipeItem (RecipeItemID, RecipeID, FoodID, GramWeight, Measure, NumberOfServings) "
@@ -101,7 +101,12 @@ TEST_F(RecipePreparation, AmountTextsAndFactorsOfOneIngredient) {
   basMain::AppManager()->FoodDisplayType(basMain::FoodDisplayTypeEnum(1));
   QStringList lines = Body(*Sheet(70)).mid(2, 2);
   lines.sort();
-  EXPECT_EQ(lines, QStringList({"150    cup   Flour", "150 gm Shake"}));
+  EXPECT_EQ(lines, QStringList({"150    cup   Flour", "150    glass   Shake"}));
+  RunSql(mDatabase.Connection(),
+         "UPDATE RecipeItem SET NumberOfServings = 2, GramWeight = 250 WHERE RecipeItemID = 71");
+  lines = Body(*Sheet(70)).mid(2, 2);
+  lines.sort();
+  EXPECT_EQ(lines, QStringList({"150    cup   Flour", "500 gm Shake"}));
 }
 
 TEST_F(RecipePreparation, ARecipeWithoutIngredientRowsGivesTheTitleAndZeros) {

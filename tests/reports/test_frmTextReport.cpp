@@ -98,7 +98,7 @@ TEST_F(TextReportWindow, ExportsTheChosenReportToTheChosenFileUnderTheProposedNa
   Prompter().AnswerFile(path);
   Click(window->cnExport);
   ASSERT_EQ(Prompter().mSaveFileRequests.size(), 1u);
-  EXPECT_EQ(Prompter().mSaveFileRequests[0].mProposedName, "Meal Detail 2024-03-05.csv");
+  EXPECT_EQ(Prompter().mSaveFileRequests[0].mProposedName, "Doe Jane - Meal Detail 2024-03-05.csv");
   EXPECT_TRUE(Prompter().mSaveFileRequests[0].mFilters.isEmpty());
   EXPECT_EQ(Prompter().mMessages, QStringList{"Report saved."});
   EXPECT_EQ(ReadAll(path), ReadAll(SourceFilePath("tests/fixtures/text-export/meal-detail.csv")));

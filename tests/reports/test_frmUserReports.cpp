@@ -1,9 +1,12 @@
 #include "UserReportsFixture.h"
 
 #include "PdfPrinter.h"
+#include "app/AppPaths.h"
 #include "app/gui/basMain_Main.h"
 #include "app/gui/basMain_Windows.h"
+#include "clients/gui/frmUserList.h"
 #include "core/VersionControl.h"
+#include "framework/FileDialogs.h"
 #include "framework/Timer.h"
 #include "framework/gui/BevelButton.h"
 #include "framework/gui/CheckBox.h"
@@ -16,9 +19,12 @@
 #include "reports/gui/frmGroceryList.h"
 #include "reports/gui/frmReportPreview.h"
 #include "reports/gui/frmUserReports.h"
+#include "support/ModalScript.h"
 #include "support/PdfTools.h"
 #include "ui/xPushButton.h"
 
+#include <QDir>
+#include <QFileInfo>
 #include <QHeaderView>
 #include <QPointer>
 #include <QRegularExpression>
@@ -83,7 +89,7 @@ protected:
 
 TEST_F(UserReports, OpensWithNothingChosenAndOnlyReportBoxesEnablePrintAndPreview) {
   frmUserReports* window = Open();
-  EXPECT_EQ(window->Title(), "User Reports");
+  EXPECT_EQ(window->Title(), "User Reports for Jane Doe") << "the client the reports are of";
   EXPECT_EQ(window->size(), QSize(550, 460));
   EXPECT_FALSE(window->windowFlags() & (Qt::WindowMinimizeButtonHint | Qt::WindowMaximizeButtonHint));
   EXPECT_TRUE(window->chkHideXchg->Value());
@@ -359,4 +365,131 @@ TEST_F(UserReports, EachMealPlanReportOfACombinedDocumentKeepsItsNotesWithItsOwn
   EXPECT_GT(firstNotes, 0);
   EXPECT_LT(firstNotes, analysisPage);
   EXPECT_TRUE(PdfTools::Text(path, int(pages), int(pages)).contains("Important Notes"));
+}
+
+namespace {
+
+// The program's rule of where the file dialogs open, for the scope.
+class FileDialogFoldersScope {
+public:
+  FileDialogFoldersScope() : mDocuments(qEnvironmentVariable("ALIMORA_DOCUMENTS_DIR")) {
+    QDir().mkpath(mDocuments);
+    basMain::Registry().SetPreference(QStringLiteral("LastSaveFolder"), QString());
+    mPrevious = FileDialogs::InstallFolders({});
+    AppPaths::InstallFileDialogFolders();
+  }
+  ~FileDialogFoldersScope() { FileDialogs::InstallFolders(std::move(mPrevious)); }
+  const QString mDocuments;
+
+private:
+  FileDialogs::Folders mPrevious;
+};
+
+}  // namespace
+
+// The window opened for Jane follows the client opened next through the
+// client list: its title names John, the family chosen for Jane is gone, and
+// the grocery list and meal planner it builds are his; the PDF is proposed
+// in the documents folder under his name. A preview of his, recoloured once
+// Jane is back, stays his.
+TEST_F(UserReports, AnotherClientOpenedThroughTheClientListIsTheClientOfEveryReport) {
+  FileDialogFoldersScope folders;
+  frmUserReports* window = Open(1, 1);
+  Click(window->ckbGroceryList);
+  WhenModal<frmGroceryList>([](frmGroceryList* dialog) {
+    const QRect john = dialog->grdUsers->visualRect(dialog->grdUsers->model()->index(0, 1));
+    QTest::mouseClick(dialog->grdUsers->viewport(), Qt::LeftButton, {}, john.center());
+    QTest::keyClick(dialog->grdUsers, Qt::Key_Space);
+    QTest::mouseClick(dialog->cmdAdd, Qt::LeftButton);
+  });
+  Click(window->ckbFamilyOption);
+  ASSERT_TRUE(window->ckbFamilyOption->Value());
+  ASSERT_EQ(window->Grocery.UserIDs.size(), 2);
+
+  const bool listCame = WithModal<frmUserList>([] { basMain::cmdOpenUser(); },
+                                               [](frmUserList* list) {
+                                                 QTest::keyClicks(list->txtUser(), "john");
+                                                 QTest::mouseClick(list->cmdOK(), Qt::LeftButton);
+                                               });
+  ASSERT_TRUE(listCame);
+  ASSERT_TRUE(WaitFor([] { return basMain::User() && basMain::User()->UserID == 2; }));
+  EXPECT_EQ(basMain::GetWindowOfClass<frmUserReports>(), window) << "the window stays for the client on screen";
+  EXPECT_EQ(window->ClientID(), 2);
+  EXPECT_EQ(window->Title(), "User Reports for John Doe");
+  EXPECT_FALSE(window->ckbFamilyOption->Value()) << "Jane's family is not John's";
+  EXPECT_EQ(window->Grocery.UserIDs, QList<qint64>{2});
+
+  window->activateWindow();
+  Click(window->ckbMealPlanner);
+  ASSERT_TRUE(ButtonsEnabled(window));
+  QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
+  QList<frmReportPreview*> previews = Previews();
+  ASSERT_EQ(previews.size(), 1);
+  const QString first = mFolder.filePath("elsewhere/first.pdf");
+  QDir().mkpath(QFileInfo(first).path());
+  Prompter().AnswerFile(first);
+  QTest::mouseClick(previews[0]->cnPdf, Qt::LeftButton);
+  ASSERT_EQ(Prompter().mSaveFileRequests.size(), 1u);
+  EXPECT_EQ(Prompter().mSaveFileRequests[0].mProposedName, "Doe John - Meal Planner, Grocery List 2024-05-01.pdf");
+  EXPECT_EQ(Prompter().mSaveFileRequests[0].mFolder, folders.mDocuments);
+  const QString text = PdfTools::Text(first);
+  EXPECT_TRUE(text.contains("Doe, John")) << text.toStdString();
+  EXPECT_FALSE(text.contains("Jane")) << text.toStdString();
+  EXPECT_TRUE(QRegularExpression("Apple\\s+3\\s+medium").match(text).hasMatch()) << text.toStdString();
+  previews[0]->Close();
+
+  // One report, which its colours rebuild: still John's with Jane current.
+  basMain::OpenfrmUserReports();
+  window = basMain::GetWindowOfClass<frmUserReports>();
+  ASSERT_NE(window, nullptr);
+  window->dtpStart1->SetValue(Day(5, 1));
+  window->dtpEnd1->SetValue(Day(5, 1));
+  Click(window->ckbMealPlanner);
+  ASSERT_TRUE(ButtonsEnabled(window));
+  QTest::mouseClick(window->cmdPreview, Qt::LeftButton);
+  previews = Previews();
+  ASSERT_EQ(previews.size(), 1);
+  basMain::MakeCurrentClient(mClient);
+  previews[0]->RecreateReport();
+  EXPECT_EQ(basMain::User(), mClient) << "the client current before the rebuild stays current";
+  const QString second = mFolder.filePath("second.pdf");
+  Prompter().AnswerFile(second);
+  QTest::mouseClick(previews[0]->cnPdf, Qt::LeftButton);
+  ASSERT_EQ(Prompter().mSaveFileRequests.size(), 2u);
+  EXPECT_EQ(Prompter().mSaveFileRequests[1].mProposedName, "Doe John - Meal Planner 2024-05-01.pdf");
+  EXPECT_EQ(Prompter().mSaveFileRequests[1].mFolder, QFileInfo(first).path()) << "the folder last saved to";
+  const QString rebuilt = PdfTools::Text(second);
+  EXPECT_TRUE(rebuilt.contains("Doe, John")) << rebuilt.toStdString();
+  EXPECT_FALSE(rebuilt.contains("Jane")) << rebuilt.toStdString();
+}
+
+// With no client current any more (hers deleted), the window closes.
+TEST_F(UserReports, TheWindowClosesWhenNoClientIsCurrent) {
+  QPointer<frmUserReports> window = Open();
+  basMain::MakeCurrentClient(nullptr);
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_TRUE(window.isNull() || !window->isVisible());
+  EXPECT_FALSE(basMain::IsFormLoaded("frmUserReports"));
+}
+
+// The period typed over the dates shown, each date whole, is the period the
+// window keeps for its next opening.
+TEST_F(UserReports, APeriodTypedOverTheDatesIsTheOneKept) {
+  LocaleScope locale{QLocale::c()};
+  frmUserReports* window = Open(1, 3);
+  window->activateWindow();
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  QTest::mouseClick(window->dtpStart1->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(8, 10));
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+  QTest::keyClicks(QApplication::focusWidget(), "5 Feb 2024");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), window->dtpEnd1);
+  QTest::keyClicks(QApplication::focusWidget(), "2024-02-07");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  EXPECT_EQ(window->dtpStart1->Value(), Day(2, 5));
+  EXPECT_EQ(window->dtpEnd1->Value(), Day(2, 7));
+  ASSERT_TRUE(window->Close());
+  EXPECT_EQ(basMain::Registry().GetPreference("LastReportStartDate").toString(), "2024-02-05 00:00:00");
+  EXPECT_EQ(basMain::Registry().GetPreference("LastReportEndDate").toString(), "2024-02-07 23:59:59");
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
 }

@@ -200,16 +200,32 @@ TEST_F(ScaleSheet, AReadingThroughTheWizardFillsTheProfileAndPrintsOnTheSheet) {
 
 TEST_F(ScaleSheet, ALineThatContradictsThePersonIsRefusedAndTheProfileStaysAsTyped) {
   // Whole, well-formed lines that a worn cable or a scale set by hand
-  // make of the man's reading; each is refused and changes nothing.
+  // make of the man's reading; each is refused with what differs from the
+  // man sent, and changes nothing.
   struct Variant {
     const char* name;
     QByteArray line;
+    const char* message;
   };
   const Variant refused[] = {
-      {"height 60 for the 70 sent", "0,1,60,200.0,512,25.0,50.0,150.0,40.5\r\n"},
-      {"a woman for the man sent", "0,2,70,200.0,512,25.0,50.0,150.0,40.5\r\n"},
+      {"height 60 for the 70 sent", "0,1,60,200.0,512,25.0,50.0,150.0,40.5\r\n",
+       "The scale's reading is for a height of 5 ft 0 in, but 5 ft 10 in was sent. Please check the scale's settings "
+       "and press Send to weigh again."},
+      {"a woman for the man sent", "0,2,70,200.0,512,25.0,50.0,150.0,40.5\r\n",
+       "The scale's reading is for a woman, but a man was sent. Please check the scale's settings and press Send to "
+       "weigh again."},
       // A digit lost, the masses still adding up: a BMI of 2.9 at 70 in.
-      {"weight 20.0 for 200.0", "0,1,70,20.0,512,25.0,5.0,15.0,4.0\r\n"},
+      {"weight 20.0 for 200.0", "0,1,70,20.0,512,25.0,5.0,15.0,4.0\r\n",
+       "The scale's weight of 20.0 lb does not fit a person of 5 ft 10 in, the height sent. Please press Send to "
+       "weigh again."},
+      // The scale left in kilograms: his 90.9 kg.
+      {"kilograms for pounds", "0,1,70,90.9,512,25.0,22.7,68.2,18.4\r\n",
+       "The scale's weight of 90.9 fits a person of 5 ft 10 in only as kilograms, not as pounds: the scale seems to "
+       "weigh in kilograms. Please set it to pounds and press Send to weigh again."},
+      // A body fat that the wizard's Next and every report would refuse.
+      {"body fat 80 %", "0,1,70,200.0,512,80.0,160.0,40.0,40.5\r\n",
+       "The scale's body fat of 80.0 % is no body's: it must be between 2 and 75 %. Please press Send to weigh "
+       "again."},
   };
   frmDietWizard* w = Open(true);
   TypeTheMan(w);
@@ -230,9 +246,7 @@ TEST_F(ScaleSheet, ALineThatContradictsThePersonIsRefusedAndTheProfileStaysAsTyp
         for (const Variant& v : refused) {
           SCOPED_TRACE(v.name);
           ASSERT_TRUE(send(v.line));
-          EXPECT_EQ(capture->cnMessage()->Text(),
-                    "Error: There was an error while receiving information from the scale. Please turn the scale off "
-                    "and back on and try again.");
+          EXPECT_EQ(capture->cnMessage()->Text(), QStringLiteral("Error: ") + QString::fromLatin1(v.message));
           EXPECT_FALSE(capture->HasSuccessfulRun());
           EXPECT_EQ(Profile(w), typed);
         }
@@ -253,7 +267,7 @@ TEST_F(ScaleSheet, ALineThatContradictsThePersonIsRefusedAndTheProfileStaysAsTyp
 TEST_F(ScaleSheet, AReadingLeavesTheHeightAsTypedInCentimetres) {
   // 172 cm go to the scale as 5 ft 7 in, cut to whole inches; the reading
   // that repeats them must not turn the typed 172 into the 170 of 67 in.
-  // A weighing without body fat leaves the body-fat field empty.
+  // A weighing without body fat leaves the body-fat field as it was, empty.
   mManager.UnitType(basMain::UnitTypeEnum::Metric);
   mScale.ResultPieces = {"0,1,67,200.0,512,0.0,0.0,200.0,40.5\r\n"};
   frmDietWizard* w = Open(true);
@@ -271,6 +285,79 @@ TEST_F(ScaleSheet, AReadingLeavesTheHeightAsTypedInCentimetres) {
   EXPECT_EQ(w->txtBodyFat()->Text(), "");
   EXPECT_TRUE(w->optGender(0)->Value());
   w->ForceClose();
+}
+
+// Reworking Ann (5 ft 6 in), whose entry of today is 25 % typed: a
+// weighing without body fat says nothing of it, so the entry keeps its
+// 25 %; and the kilograms shown to two decimals are saved as the pounds
+// the scale weighed, in either display.
+TEST_F(ScaleSheet, AWeighingWithoutBodyFatKeepsTheBodyFatTypedAndItsPoundsAreSavedWhole) {
+  for (const auto unit : {basMain::UnitTypeEnum::Imperial, basMain::UnitTypeEnum::Metric}) {
+    SCOPED_TRACE(int(unit));
+    Exec(
+        QStringLiteral("UPDATE [User] SET Weight = 150, BodyFatPct = 25 WHERE UserID = 1; "
+                       "UPDATE BodyComposition SET SiteMethod = 4, BodyFatPct = 25, Weight = 150 WHERE UserID = 1"));
+    mAnn->GetUser(1);
+    mManager.UnitType(unit);
+    mScale.ResultPieces = {"0,2,66,130.4,512,0.0,0.0,130.4,40.0\r\n"};
+    frmDietWizard* w = Open(false);
+    ASSERT_EQ(w->txtBodyFat()->Text(), "25.00");
+    ASSERT_TRUE(TakeReading(w));
+    EXPECT_EQ(w->txtWeight()->Text(), unit == basMain::UnitTypeEnum::Metric ? "59.27" : "130.40");
+    EXPECT_EQ(w->txtBodyFat()->Text(), "25.00");
+    QTest::mouseClick(w->cmdFinish(), Qt::LeftButton);
+    EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
+    const QString today = Clock::Now().date().toString(Qt::ISODate);
+    EXPECT_EQ(mDb.CommittedValue("SELECT Weight || ' ' || BodyFatPct FROM [User] WHERE UserID = 1").toString(),
+              "130.4 25.0");
+    EXPECT_EQ(mDb.CommittedValue(QStringLiteral("SELECT SiteMethod || ' ' || Weight || ' ' || BodyFatPct FROM "
+                                                "BodyComposition WHERE UserID = 1 AND CompositionDate LIKE '%1%'")
+                                     .arg(today))
+                  .toString(),
+              "4 130.4 25.0");
+    w->ForceClose();
+  }
+}
+
+// The scale is sent only a height the wizard's Next takes: a height out of
+// its range is said, and neither the scale selector nor the scale window
+// opens.
+TEST_F(ScaleSheet, UseScaleRefusesAHeightTheWizardRefuses) {
+  const struct {
+    basMain::UnitTypeEnum unit;
+    const char* feet;
+    const char* inches;  // the centimetres in metric display
+    const char* message;
+  } cases[] = {
+      // "4.5" typed: the point is swallowed, 45 inches stand.
+      {basMain::UnitTypeEnum::Imperial, "5", "4.5", "Invalid Height (Inches). Please enter a number between 0 and 11."},
+      {basMain::UnitTypeEnum::Imperial, "0", "7", "Invalid Height (Feet). Please enter a number between 1 and 9."},
+      {basMain::UnitTypeEnum::Metric, "", "30",
+       "Invalid Height (Centimeters). Please enter a number between 31 and 300."},
+      {basMain::UnitTypeEnum::Metric, "", "301",
+       "Invalid Height (Centimeters). Please enter a number between 31 and 300."},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.inches);
+    mManager.UnitType(c.unit);
+    frmDietWizard* w = Open(true);
+    Type(w->txtFirstName(), QStringLiteral("Test"));
+    Type(w->txtLastName(), QStringLiteral("Person"));
+    if (c.unit == basMain::UnitTypeEnum::Metric) {
+      Type(w->txtCentimeters(), QString::fromLatin1(c.inches));
+    } else {
+      Type(w->txtFeet(), QString::fromLatin1(c.feet));
+      Type(w->txtInches(), QString::fromLatin1(c.inches));
+    }
+    w->dtpBirthDate()->SetValue(NullableDate::FromParts(1985, 3, 2));
+    w->optGender(1)->click();
+    Prompter().mMessages.clear();
+    EXPECT_FALSE(WithModal<frmScaleSelector>([w] { QTest::mouseClick(w->cmdTanita(), Qt::LeftButton); },
+                                             [](frmScaleSelector*) { ADD_FAILURE() << "the selector opened"; }, 300));
+    EXPECT_EQ(Prompter().mMessages, QStringList{QString::fromLatin1(c.message)});
+    EXPECT_TRUE(mScale.Received().isEmpty());
+    w->ForceClose();
+  }
 }
 
 TEST_F(ScaleSheet, ALatestEntryWithoutBodyFatShowsNoFatOrLeanMass) {

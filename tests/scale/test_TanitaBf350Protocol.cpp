@@ -164,18 +164,45 @@ TEST(ScaleProtocolScenarios, ScenariosOfTheScale) {
       {"weight not a number", line({"0,2,64,---.-,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed, false},
       {"garbled digit in the weight", line({"0,2,64,13O.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed,
        false},
+      // The masses no longer add up to the weight.
       {"lost byte in the weight", line({"0,2,64,1.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed,
        false},
       {"lost byte in the height", line({"0,2,6,130.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed,
        false},
       // Whole lines that contradict what was sent: 64 in, a woman, Standard.
-      {"height 54 for 64 sent", line({"0,2,54,130.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed,
-       false},
-      {"gender 1 for 2 sent", line({"0,1,64,130.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed, false},
-      {"athlete mode for standard sent", line({"2,2,64,130.4,512,28.5,37.2,93.2,34.2\r\n"}), kReceiveError,
+      // Each says which value differs, rather than pointing at the scale.
+      {"height 54 for 64 sent", line({"0,2,54,130.4,512,28.5,37.2,93.2,34.2\r\n"}),
+       "Error: The scale's reading is for a height of 4 ft 6 in, but 5 ft 4 in was sent. Please check the scale's "
+       "settings and press Send to weigh again.",
+       Status::Failed, false},
+      {"gender 1 for 2 sent", line({"0,1,64,130.4,512,28.5,37.2,93.2,34.2\r\n"}),
+       "Error: The scale's reading is for a man, but a woman was sent. Please check the scale's settings and press "
+       "Send to weigh again.",
+       Status::Failed, false},
+      {"athlete mode for standard sent", line({"2,2,64,130.4,512,28.5,37.2,93.2,34.2\r\n"}),
+       "Error: The scale's reading is in Athlete mode, but Standard mode was sent. Please check the scale's settings "
+       "and press Send to weigh again.",
        Status::Failed, false},
       // A digit lost from the weight, the masses still adding up: a BMI of 2.3.
-      {"weight 13.4 for 130.4", line({"0,2,64,13.4,512,28.5,3.8,9.6,3.4\r\n"}), kReceiveError, Status::Failed, false},
+      {"weight 13.4 for 130.4", line({"0,2,64,13.4,512,28.5,3.8,9.6,3.4\r\n"}),
+       "Error: The scale's weight of 13.4 lb does not fit a person of 5 ft 4 in, the height sent. Please press Send "
+       "to weigh again.",
+       Status::Failed, false},
+      // A scale left in kilograms: her 59.1 kg, a BMI of 10.2 as pounds, with
+      // 28.5 % of fat, which would leave her too little lean mass.
+      {"her kilograms", line({"0,2,64,59.1,512,28.5,16.8,42.3,15.5\r\n"}),
+       "Error: The scale's weight of 59.1 fits a person of 5 ft 4 in only as kilograms, not as pounds: the scale "
+       "seems to weigh in kilograms. Please set it to pounds and press Send to weigh again.",
+       Status::Failed, false},
+      // Body fat outside what the wizard and every report take.
+      {"body fat 80 %", line({"0,2,64,130.4,512,80.0,104.3,26.1,34.2\r\n"}),
+       "Error: The scale's body fat of 80.0 % is no body's: it must be between 2 and 75 %. Please press Send to "
+       "weigh again.",
+       Status::Failed, false},
+      {"body fat 1.5 %", line({"0,2,64,130.4,512,1.5,2.0,128.4,34.2\r\n"}),
+       "Error: The scale's body fat of 1.5 % is no body's: it must be between 2 and 75 %. Please press Send to weigh "
+       "again.",
+       Status::Failed, false},
       // A digit lost from the body fat: the fat mass no longer matches it.
       {"body fat 8.5 for 28.5", line({"0,2,64,130.4,512,8.5,37.2,93.2,34.2\r\n"}), kReceiveError, Status::Failed,
        false},
@@ -274,6 +301,23 @@ TEST_F(ScaleProtocol, CancelWhileWaitingDeliversNothingLater) {
   EXPECT_EQ(mCaller.Calls, 0);
   EXPECT_FALSE(mEngine.HasSuccessfulRun());
   EXPECT_DOUBLE_EQ(mData->Weight, 0.0);
+}
+
+TEST_F(ScaleProtocol, ALineThatCameAfterTheWaitEndedIsNotTakenForAnEchoOfTheNextSend) {
+  // The client steps on after the scale stopped waiting: her line arrives
+  // on the closed line and waits there.
+  mScale.ResultDelayMs = kTiming.FirstDataLimitMs + kQuietMs;
+  Send();
+  ASSERT_TRUE(Ended());
+  EXPECT_EQ(mEngine.Message(), TanitaBf350Protocol::NobodySteppedOnMessage(kTiming.FirstDataLimitMs));
+  ASSERT_TRUE(QTest::qWaitFor([this] { return mScale.Unread() > 0; }, kEndMs));
+  // She is on the scale now: the next Send weighs her.
+  mScale.ResultDelayMs = 30;
+  Send();
+  ASSERT_TRUE(Ended());
+  EXPECT_EQ(mEngine.Message(), "Data successfully received!");
+  EXPECT_EQ(mCaller.Calls, 1);
+  EXPECT_DOUBLE_EQ(mData->Weight, 130.4);
 }
 
 TEST(ScaleProtocolCancel, CancelAfterTheLineArrivedStopsTheQuietTimer) {
@@ -380,7 +424,8 @@ TEST(ScaleCommands, AgeAndHeightForms) {
 
 TEST(ScaleResult, TakesOnlyWholeLinesThatAgreeWithWhatWasSent) {
   // Sent: a man of 70 in, Standard. 180.2 lb at 20 % is 36.0 lb of fat and
-  // 144.2 lb lean; at 70 in a BMI of 10 is 69.6 lb and one of 80 556.4 lb.
+  // 144.2 lb lean; at 70 in a BMI of 10 is 69.6 lb, and the wizard takes
+  // up to 990 lb (a BMI of 142).
   struct Case {
     const char* text;
     bool accepted;
@@ -390,9 +435,11 @@ TEST(ScaleResult, TakesOnlyWholeLinesThatAgreeWithWhatWasSent) {
       {" 0, 1, 70.0 , 180.2 ,0, 20 , 36.0, 144.2 , 55 \r\n", true},  // blanks around the figures
       {"0,1,70,180.2,0,20,36.1,144.1,40.1\r\n", true},               // each mass rounded apart
       {"0,1,70,180.2,0,20,36.0,144.2,40.1,7,8\r\n", true},
-      {"0,1,70,69.7,0,0,0,69.7,0.1\r\n", true},      // the least BMI, no body fat
-      {"0,1,70,556.3,0,100,556.3,0,0.1\r\n", true},  // the most BMI, all fat
-      {"0,1,70,180.2,0,20,36.0,144.2,40.1", false},  // no line end: cut
+      {"0,1,70,69.7,0,0,0,69.7,0.1\r\n", true},       // the least BMI, no body fat
+      {"0,1,70,990,0,50,495,495,300\r\n", true},      // the most the wizard takes
+      {"0,1,70,180.2,0,2,3.6,176.6,40.1\r\n", true},  // the least body fat
+      {"0,1,70,400,0,75,300,100,60\r\n", true},       // the most
+      {"0,1,70,180.2,0,20,36.0,144.2,40.1", false},   // no line end: cut
       {"0,1,70,180.2,0,20,36.0,144.2,40.1\n", false},
       {"0,1,70,180.2,0,20,36.0,144.2,40.1\r\n0,1,70,180.2,0,20,36.0,144.2,40.1\r\n", false},  // two lines
       {"0,1,70,180.2,0,20,36.0,144.2\r\n", false},                                            // eight fields
@@ -406,15 +453,20 @@ TEST(ScaleResult, TakesOnlyWholeLinesThatAgreeWithWhatWasSent) {
       {"0,1,71,180.2,0,20,36.0,144.2,40.1\r\n", false},  // height: not the one sent
       {"0,1,7,180.2,0,20,36.0,144.2,40.1\r\n", false},
       {"0,1,7O,180.2,0,20,36.0,144.2,40.1\r\n", false},
-      {"0,1,70,18.2,0,20,3.6,14.6,4.0\r\n", false},     // weight: a digit lost, a BMI of 2.6
-      {"0,1,70,69.5,0,20,13.9,55.6,30\r\n", false},     // a BMI below 10
-      {"0,1,70,556.5,0,50,278.3,278.2,30\r\n", false},  // a BMI above 80
-      {"0,1,70,13O.4,0,20,26.1,104.3,40\r\n", false},   // weight garbled
+      {"0,1,70,18.2,0,20,3.6,14.6,4.0\r\n", false},   // weight: a digit lost, a BMI of 2.6
+      {"0,1,70,69.5,0,20,13.9,55.6,30\r\n", false},   // a BMI below 10
+      {"0,1,70,990.1,0,50,495.1,495,30\r\n", false},  // above what the wizard takes
+      // His 81.7 kg as pounds: a BMI of 11.7, but at 20 % fat a lean mass
+      // no man of 70 in lives on.
+      {"0,1,70,81.7,0,20,16.3,65.4,40.1\r\n", false},
+      {"0,1,70,13O.4,0,20,26.1,104.3,40\r\n", false},  // weight garbled
       {"0,1,70,130.,0,20,26.1,104.3,40\r\n", false},
       {"0,1,70,,0,20,0,0,40\r\n", false},
       {"0,1,70,-5,0,20,0,0,40\r\n", false},
       {"0,1,70,180.2,0,2,36.0,144.2,40.1\r\n", false},  // body fat: a digit lost
       {"0,1,70,180.2,0,100.1,36.0,144.2,40.1\r\n", false},
+      {"0,1,70,180.2,0,1.9,3.4,176.8,40.1\r\n", false},  // outside the body-fat range
+      {"0,1,70,400,0,75.1,300.4,99.6,60\r\n", false},
       {"0,1,70,180.2,0,-1,36.0,144.2,40.1\r\n", false},
       {"0,1,70,180.2,0,2O,36.0,144.2,40.1\r\n", false},
       {"0,1,70,180.2,0,20,3.6,144.2,40.1\r\n", false},  // fat mass: a digit lost
@@ -446,6 +498,11 @@ TEST(ScaleResult, TakesOnlyWholeLinesThatAgreeWithWhatWasSent) {
   EXPECT_DOUBLE_EQ(data.Weight, 180.2);
   EXPECT_DOUBLE_EQ(data.FatPct, 22.5);
   EXPECT_DOUBLE_EQ(data.TBW, 55.0);
+  // A woman of 4 ft 11 in weighing 400 lb (a BMI of 81), as the wizard
+  // takes her typed by hand.
+  data.BodyType = 0;
+  data.HeightAsInches(59);
+  EXPECT_TRUE(TanitaBf350Protocol::ReadResult("0,2,59,400.0,512,50.0,200.0,200.0,150.0\r\n", data));
 }
 
 TEST(ScaleData, HeightAsInches) {

@@ -96,14 +96,19 @@ void FakeScale::Answer(const QByteArray& command) {
   }
 }
 
+int FakeScale::Unread() const {
+  int waiting = 0;
+  if (mSlave < 0 || ::ioctl(mSlave, FIONREAD, &waiting) != 0) return 0;
+  return waiting;
+}
+
 void FakeScale::WhenTaken(std::function<void()> step) {
   // The bytes written wait in the slave's input queue until the program
   // reads them.
   auto* poll = new QTimer(this);
   poll->setInterval(2);
   connect(poll, &QTimer::timeout, this, [this, poll, step = std::move(step)] {
-    int waiting = 0;
-    if (mSlave >= 0 && ::ioctl(mSlave, FIONREAD, &waiting) == 0 && waiting > 0) return;
+    if (Unread() > 0) return;
     poll->deleteLater();
     poll->stop();
     if (mMaster >= 0) step();

@@ -66,6 +66,9 @@ public:
   bool HungUp() const { return mMaster < 0; }
   // Whether the program has read the whole result line.
   bool ResultTaken() const { return mResultTaken; }
+  // The bytes written that wait for the program to read them, whether its
+  // side of the line is open or not.
+  int Unread() const;
 
 private:
   void ReadCommands();

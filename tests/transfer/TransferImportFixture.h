@@ -90,12 +90,15 @@ inline const QStringList kTables = {QStringLiteral("User"),
                                     QStringLiteral("Exercise"),
                                     QStringLiteral("UserExercise")};
 
-// The supplied rows every database made from the template has.
+// The supplied rows every database made from the template has: a food, a
+// measure, an exercise, the food categories and activities the clients use.
 inline const QString kSuppliedRows = QStringLiteral(
-    "INSERT INTO Food (FoodID, CategoryID, Name, Calories, Master) VALUES (10, 2, 'Apple', 47.5, 1);"
+    "INSERT INTO Food (FoodID, CategoryID, Name, Calories, ServingSize, Master) VALUES (10, 2, 'Apple', 47.5, 1, 1);"
     "INSERT INTO Measure (MeasureID, Description) VALUES (7, '1 oz');"
     "INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (10, 7, 28.0);"
-    "INSERT INTO Exercise VALUES (5, 'Bench press', 1, NULL);");
+    "INSERT INTO Exercise VALUES (5, 'Bench press', 1, NULL);"
+    "INSERT INTO FoodCategory (CategoryID, Name) VALUES (2, 'Fruits'), (5, 'Grains'), (9, 'Snacks');"
+    "INSERT INTO ExerciseEnergyNeeds VALUES (3, 'Jogging', 500), (12, 'Yoga', 200), (14, 'Hiking', 400);");
 
 // Two clients written by the writer from one database, read into another.
 class TransferImportTest : public ::testing::Test {
@@ -206,8 +209,8 @@ public:
   void SetUp() override {
     TransferImportTest::SetUp();
     RunSql(mSource.Connection(),
-           QStringLiteral("INSERT INTO Food (FoodID, CategoryID, Name, Calories, Master) VALUES"
-                          " (-100002, 9, 'Granola', 400.0, 0), (-100003, 9, 'Flapjack', 300.0, 0);"
+           QStringLiteral("INSERT INTO Food (FoodID, CategoryID, Name, Calories, ServingSize, Master) VALUES"
+                          " (-100002, 9, 'Granola', 400.0, 1, 0), (-100003, 9, 'Flapjack', 300.0, 1, 0);"
                           "INSERT INTO RecipeFoods VALUES (4, -100002, 'Granola', 2, 'Mix' || char(10) || 'bake',"
                           " 'Nüsse, milk', 'Küche & Co'), (6, -100003, 'Flapjack', 3, '', '', '');"
                           "INSERT INTO RecipeItem VALUES (40, 4, 10, 28.35, '1 oz', 2.0),"

@@ -1,6 +1,7 @@
 // Client transfer files written by the program's own writer, read back into
 // a second database.
 #include "TransferImportFixture.h"
+#include "support/ClientTransferRecord.h"
 
 namespace transfer_import {
 
@@ -129,7 +130,8 @@ TEST_F(TransferImportTest, ADamagedOrContradictoryFileIsRefusedWholeAndTheDataba
        QStringLiteral("it ends after the marker of the section USEREXERCISEENERGY, before its end markers")},
       {"cut before the version line", cutAfter("ENDOFFILE2\v\r\n"),
        QStringLiteral("it ends after the marker of the section ENDOFFILE2, before its version line")},
-      {"cut inside the last line", [](QByteArray& bytes) { bytes.chop(6); }, QStringLiteral("in the middle of a line")},
+      {"cut inside the last line", [](QByteArray& bytes) { bytes.chop(6); },
+       QStringLiteral("it ends in the middle of line 32, in the section ENDOFFILE2")},
       {"two clients on one identity", replace(u'\t' + john + u'\v', u'\t' + zoe + u'\v'),
        QStringLiteral("record 2 of the section USERS carries the transfer identifier %1 of record 1 again").arg(zoe)},
       {"two clients on one file id", replace(QStringLiteral("\n2\tJohn\t"), QStringLiteral("\n1\tJohn\t")),
@@ -148,8 +150,8 @@ TEST_F(TransferImportTest, ADamagedOrContradictoryFileIsRefusedWholeAndTheDataba
        replace(QStringLiteral("MEALITEMS\v\r\n"), QStringLiteral("MEASURES\v\r\nMEALITEMS\v\r\n")),
        QStringLiteral("the section MEASURES occurs twice")},
       {"a weight of 1e308", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t1e308\t1\t5.5\t")),
-       QStringLiteral("record 1 of the section USERS has 1e308 as value 10 (Weight), where 0 (none entered) or a "
-                      "number between 1 and 992.1 is accepted.")},
+       QStringLiteral("record 1 of the section USERS has 1e308 as value 10 (Weight), where a number between 1 and "
+                      "992.1 is accepted.")},
       {"a weight beyond every number", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t1e999\t1\t5.5\t")),
        QStringLiteral("has 1e999 as value 10 (Weight), which is no finite number")},
       {"gender 7", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t70.5\t7\t5.5\t")),
@@ -157,8 +159,7 @@ TEST_F(TransferImportTest, ADamagedOrContradictoryFileIsRefusedWholeAndTheDataba
       {"gender 0.5", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t70.5\t0.5\t5.5\t")),
        QStringLiteral("has 0.5 as value 11 (Gender), where a whole number between 0 and 1 is accepted.")},
       {"a negative height", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t70.5\t1\t-5.5\t")),
-       QStringLiteral("has -5.5 as value 12 (Height), where 0 (none entered) or a number between 1 and 10 is "
-                      "accepted.")},
+       QStringLiteral("has -5.5 as value 12 (Height), where a number between 1 and 10 is accepted.")},
       {"a negative amount", replace(QStringLiteral("\t50.0\t100 g\t"), QStringLiteral("\t-50\t100 g\t")),
        QStringLiteral("record 1 of the section MEALITEMS has -50 as value 5 (GramWeight), where a number between 0 "
                       "and 10000 is accepted.")},
@@ -170,16 +171,19 @@ TEST_F(TransferImportTest, ADamagedOrContradictoryFileIsRefusedWholeAndTheDataba
        QStringLiteral("record 1 of the section USEREXERCISES has 1e19 as value 5 (Sets), which is more than can be "
                       "stored.")},
       {"a birth date that is no date", replace(QStringLiteral("\t03/07/1980\t"), QStringLiteral("\t31/31/1980\t")),
-       QStringLiteral("record 1 of the section USERS has 31/31/1980 as value 9 (BirthDate), which is no date.")},
+       QStringLiteral("record 1 of the section USERS has 31/31/1980 as value 9 (BirthDate), which is no date of the "
+                      "form MM/DD/YYYY.")},
       {"a workout date that is no date",
        replace(QStringLiteral("\t-1\t03/13/2024\t"), QStringLiteral("\t-1\t99/99/2024\t")),
        QStringLiteral("record 1 of the section USEREXERCISES has 99/99/2024 as value 3 (ExerciseDate), which is no "
-                      "date.")},
+                      "date of the form MM/DD/YYYY.")},
       {"a meal date that is no date", replace(QStringLiteral("\n2\t03/08/2024\t"), QStringLiteral("\n2\t02/30/2024\t")),
-       QStringLiteral("record 3 of the section MEALITEMS has 02/30/2024 as value 2 (MealDate), which is no date.")},
+       QStringLiteral("record 3 of the section MEALITEMS has 02/30/2024 as value 2 (MealDate), which is no date of "
+                      "the form MM/DD/YYYY.")},
       {"a suggestion date that is no date",
        replace(QStringLiteral("\n1\t03/13/2024\t1\tDrink"), QStringLiteral("\n1\t13/13/2024\t1\tDrink")),
-       QStringLiteral("record 1 of the section ENDOFFILE has 13/13/2024 as value 2 (MealDate), which is no date.")},
+       QStringLiteral("record 1 of the section ENDOFFILE has 13/13/2024 as value 2 (MealDate), which is no date of "
+                      "the form MM/DD/YYYY.")},
       {"cut among the meal suggestions", cutAfter("\tDrink water\v\r\n"),
        QStringLiteral("it ends after record 1 of the section ENDOFFILE, before its end marker ENDOFFILE2")},
       {"line ends of LF alone", replace(QStringLiteral("\r\n"), QStringLiteral("\n")),
@@ -288,20 +292,28 @@ TEST_F(TransferImportTest, AStopBetweenSectionsLeavesTheDatabaseAsItWas) {
   EXPECT_EQ(Dump(), before);
 }
 
-TEST_F(TransferImportTest, RecordsThatNameNothingAreRefusedAndTheRestArrives) {
+TEST_F(TransferImportTest, RecordsThatNameNothingRefuseTheFileAndEachIsNamedWithItsValue) {
   const QString path = Damaged([](QString& text) {
     // A meal item of a food the file does not carry, and one of an unknown client.
     text.replace(QStringLiteral("MEALITEMS\v\r\n"),
-                 QStringLiteral("MEALITEMS\v\r\n1\t03/13/2024\t1\t-555\t1\tg\t1\t0\v\r\n"
-                                "99\t03/13/2024\t1\t10\t1\tg\t1\t0\v\r\n"));
+                 QStringLiteral("MEALITEMS\v\r\n1\t03/13/2024\t1\t-555\t1\tg\t1\t\v\r\n"
+                                "99\t03/13/2024\t1\t10\t1\tg\t1\t\v\r\n"));
   });
+  const QByteArray before = FileSha256();
   clsImporter_Ade5 importer = Importer(path);
-  importer.Import();
+  EXPECT_EQ(
+      Raised([&] { importer.Import(); }).Message,
+      QStringLiteral("The file is damaged: record 1 of the section MEALITEMS names the food -555 (value 4), which "
+                     "the file does not bring, and 1 more of its records cannot be imported either; nothing of "
+                     "it was imported."));
   EXPECT_EQ(importer.RejectedRecords,
-            QStringList({QStringLiteral("Invalid record: value 4 (food -555) names no food of the file\r\n"
-                                        "1\t03/13/2024\t1\t-555\t1\tg\t1\t0"),
-                         QStringLiteral("Invalid user ID in record: \r\n99\t03/13/2024\t1\t10\t1\tg\t1\t0")}));
-  EXPECT_EQ(Carried(*mTarget), Carried(mSource.Connection()));
+            QStringList({QStringLiteral("Invalid record: record 1 of the section MEALITEMS names the food -555 (value "
+                                        "4), which the file does not bring\r\n1\t03/13/2024\t1\t-555\t1\tg\t1\t"),
+                         QStringLiteral("Invalid user ID in record: record 2 of the section MEALITEMS names the client "
+                                        "99 (value 1), which the file does not bring\r\n"
+                                        "99\t03/13/2024\t1\t10\t1\tg\t1\t")}));
+  EXPECT_EQ(FileSha256(), before);
+  EXPECT_TRUE(Rows(*mTarget, QStringLiteral("SELECT * FROM User")).isEmpty());
 }
 
 TEST_F(TransferImportTest, ADayFirstFileOfAnOlderWriterReadsItsDatesDayFirst) {
@@ -348,18 +360,24 @@ TEST_F(RecipeImportTest, ANameClashBlocksTheWholeFile) {
   EXPECT_TRUE(Rows(*mTarget, QStringLiteral("SELECT * FROM RecipeItem")).isEmpty());
 }
 
-TEST_F(RecipeImportTest, AnIngredientOfARefusedRecipeIsNeverAttachedElsewhere) {
-  // The first recipe's summary food is missing from the file.
+TEST_F(RecipeImportTest, ARecipeWhoseSummaryFoodIsMissingRefusesTheFileWithItsIngredients) {
   QString text = QString::fromUtf8(FileBytes(mRecipes));
   text.replace(QStringLiteral("\t4\tGranola\t2\t-100002"), QStringLiteral("\t4\tGranola\t2\t-777"));
   WriteBytes(mRecipes, text.toUtf8());
   RunSql(*mTarget, QStringLiteral("INSERT INTO RecipeFoods VALUES (4, 10, 'Local', 1, '', '', '');"));
+  const QByteArray before = Dump();
   clsImporter_Ade5 importer = Importer(mRecipes);
   importer.ImportMode = 2;
-  importer.Import();
-  EXPECT_EQ(importer.RejectedRecords.size(), 3);
-  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT RecipeID, count(*) FROM RecipeItem GROUP BY 1")),
-            QStringList{QStringLiteral("6 | 1")});
+  EXPECT_EQ(Raised([&] { importer.Import(); }).ErrorNumber, -9);
+  // The recipe and both its ingredients, which name a recipe the file did
+  // not bring in the end: none is attached to the local recipe 4.
+  ASSERT_EQ(importer.RejectedRecords.size(), 3);
+  EXPECT_TRUE(importer.RejectedRecords.at(0).startsWith(
+      QStringLiteral("Invalid record: record 1 of the section RecipeFoods names the summary food -777 (value 7)")));
+  EXPECT_TRUE(importer.RejectedRecords.at(1).startsWith(
+      QStringLiteral("Invalid record: record 1 of the section RecipeItems names the recipe 4 (value 2)")));
+  EXPECT_EQ(Dump(), before);
+  EXPECT_TRUE(Rows(*mTarget, QStringLiteral("SELECT * FROM RecipeItem")).isEmpty());
 }
 
 // ---- loading, without a writer ----
@@ -376,12 +394,9 @@ protected:
   SQLiteDatabase mDb;
 };
 
-// One client whose names are given as bytes.
+// One client whose first name is given as bytes.
 QByteArray ClientFile(const QByteArray& header, const QByteArray& firstName) {
-  QByteArray record = "1\t" + firstName + "\tLast";
-  for (int i = 3; i < 45; ++i) record += '\t';
-  record += "\tT-1";
-  return header + "\v\r\nUSERS\v\r\n" + record +
+  return header + "\v\r\nUSERS\v\r\n" + ClientTransferRecord(firstName, "Last", "T-1") +
          "\v\r\nENDOFFILE\v\r\nENDOFFILE2\v\r\nVERSION_INFORMATION\t7\tMacOS\v\r\n";
 }
 

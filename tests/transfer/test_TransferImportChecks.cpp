@@ -4,6 +4,7 @@
 #include "TransferImportFixture.h"
 
 #include <QMap>
+#include <tuple>
 
 namespace transfer_import {
 
@@ -196,17 +197,23 @@ TEST_F(TransferImportTest, ANumberIsTheWholeFieldInTheCodeForm) {
               QStringList{QString::number(expected, 'f', 2)});
   }
   // An empty field is none entered, as the writer writes a column without a
-  // value; a column that always holds one refuses it.
-  WriteBytes(path, WithValue(bytes, "USERS", QStringLiteral("\tZoë\t"), 10, QString()));
+  // value; a column that always holds one (the wizard asks for a weight)
+  // refuses it.
+  WriteBytes(path, WithValue(bytes, "USERS", QStringLiteral("\tZoë\t"), 43, QString()));
   ImportFile(path);
-  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT Weight FROM User WHERE FirstName = 'Zoë'")),
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT GoalWeight FROM User WHERE FirstName = 'Zoë'")),
             QStringList{QStringLiteral("NULL")});
-  WriteBytes(path, WithValue(bytes, "MEALITEMS", QStringLiteral("\t-100001\t50.0\t"), 7, QString()));
-  clsImporter_Ade5 importer = Importer(path);
-  EXPECT_TRUE(Raised([&] { importer.Import(); })
-                  .Message.contains(QStringLiteral("record 1 of the section MEALITEMS leaves value 7 "
-                                                   "(NumberOfServings) empty, where a number between 0 and 10000 "
-                                                   "is needed.")));
+  for (const auto& [section, holding, position, words] :
+       {std::tuple{"MEALITEMS", "\t-100001\t50.0\t", 7,
+                   "record 1 of the section MEALITEMS leaves value 7 (NumberOfServings) empty, where a number "
+                   "between 0 and 10000 is needed."},
+        std::tuple{"USERS", "\tZoë\t", 10,
+                   "record 1 of the section USERS leaves value 10 (Weight) empty, where a number between 1 and "
+                   "992.1 is needed."}}) {
+    WriteBytes(path, WithValue(bytes, section, QString::fromUtf8(holding), position, QString()));
+    clsImporter_Ade5 importer = Importer(path);
+    EXPECT_TRUE(Raised([&] { importer.Import(); }).Message.contains(QString::fromUtf8(words))) << words;
+  }
 }
 
 TEST_F(TransferImportTest, WhatAnEditorOrACopyAddsAfterTheEndMarkersIsNothingMissing) {
@@ -241,7 +248,7 @@ TEST_F(TransferImportTest, ASecondImportOfTheSameFileChangesNoTable) {
   EXPECT_EQ(first.value(QStringLiteral("UserExercise")).size(), 2);
 }
 
-TEST_F(TransferImportTest, AFoodOrExerciseThatCouldNotBeFoundAgainIsRefusedOnItsOwn) {
+TEST_F(TransferImportTest, AFoodOrExerciseThatCouldNotBeFoundAgainRefusesTheFile) {
   const QString oatBar =
       mSource.CommittedValue(QStringLiteral("SELECT TransferID FROM Food WHERE FoodID = -100001")).toString();
   const QString kettlebell =
@@ -253,27 +260,20 @@ TEST_F(TransferImportTest, AFoodOrExerciseThatCouldNotBeFoundAgainIsRefusedOnIts
     text.replace(QStringLiteral("\t0\t") + oatBar + u'\v', QStringLiteral("\t-1\t0\v"));
     text.replace(u'\t' + kettlebell + u'\v', QStringLiteral("\t\v"));
   });
-  QMap<QString, QStringList> dumps[3];
-  for (QMap<QString, QStringList>& dump : dumps) {
-    clsImporter_Ade5 importer = Importer(path);
-    importer.Import();
-    EXPECT_EQ(importer.RejectedRecords.size(), 5) << importer.RejectedRecords.join(u'\n').toStdString();
-    EXPECT_TRUE(importer.RejectedRecords.constFirst().startsWith(
-        QStringLiteral("Invalid record: value 34 (TransferID) is \"0\", and a food outside the supplied range "
-                       "(value 1 is -100001) is found again only by it\r\n-100001\t5\tOat bar\t")));
-    EXPECT_TRUE(importer.RejectedRecords.join(u'\n').contains(
-        QStringLiteral("Invalid record: value 4 (TransferID) is empty, and an exercise outside the supplied range "
-                       "(value 1 is -1) is found again only by it")));
-    dump = TableDump(*mTarget);
-  }
-  dumps[0].remove(QStringLiteral("MealDayCheck"));
-  dumps[2].remove(QStringLiteral("MealDayCheck"));
-  EXPECT_EQ(dumps[2], dumps[0]);
-  EXPECT_TRUE(Rows(*mTarget, QStringLiteral("SELECT * FROM Food WHERE Name = 'Oat bar'")).isEmpty());
-  EXPECT_TRUE(
-      Rows(*mTarget, QStringLiteral("SELECT * FROM Exercise WHERE ExerciseName = 'Kettlebell swing'")).isEmpty());
-  // The rest of the file arrived.
-  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT count(*) FROM MealItem")), QStringList{QStringLiteral("2")});
+  const QByteArray before = FileSha256();
+  clsImporter_Ade5 importer = Importer(path);
+  EXPECT_EQ(Raised([&] { importer.Import(); }).ErrorNumber, -9);
+  // The food, its measure and meal item, the exercise and its workout.
+  ASSERT_EQ(importer.RejectedRecords.size(), 5) << importer.RejectedRecords.join(u'\n').toStdString();
+  EXPECT_TRUE(importer.RejectedRecords.constFirst().startsWith(
+      QStringLiteral("Invalid record: record 1 of the section FOODS has \"0\" as value 34 (TransferID), and a food "
+                     "outside the supplied range (value 1 is -100001) is found again only by its transfer "
+                     "identifier\r\n-100001\t5\tOat bar\t")));
+  EXPECT_TRUE(importer.RejectedRecords.join(u'\n').contains(
+      QStringLiteral("Invalid record: record 1 of the section EXERCISES leaves value 4 (TransferID) empty, and an "
+                     "exercise outside the supplied range (value 1 is -1) is found again only by its transfer "
+                     "identifier")));
+  EXPECT_EQ(FileSha256(), before);
 }
 
 // ---- a file of an older writer, by hand from its field list ----
@@ -349,9 +349,10 @@ TEST_F(TransferImportTest, AFileInAnOlderWritersLayoutStillImports) {
                                        "second line \\ end | 1650.0 | 30 | 0 | NULL | 140.0 | OLDER-ANNE-7")});
   EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT FoodID, Name, Calories, Zn, Phosphorus, Folate, MonoFat, PolyFat, "
                                           "ServingSize, Master, TransferID FROM Food ORDER BY FoodID")),
-            QStringList({QStringLiteral("-100000 | Grandma's Müsli | 380.0 | 0.0 | 0.0 | 0.0 | 0.0 | 0.0 | 1.0 | 0 | "
-                                        "MUESLI-1"),
-                         QStringLiteral("10 | Apple | 47.5 | NULL | NULL | NULL | NULL | NULL | NULL | 1 | NULL")}));
+            // Nothing is known of the four nutrients the older foods lack.
+            QStringList({QStringLiteral("-100000 | Grandma's Müsli | 380.0 | 0.0 | NULL | NULL | NULL | NULL | 1.0 | 0 "
+                                        "| MUESLI-1"),
+                         QStringLiteral("10 | Apple | 47.5 | NULL | NULL | NULL | NULL | NULL | 1.0 | 1 | NULL")}));
   EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT MealDate, MealCode, FoodID, GramWeight, NumberOfServings, MeasureID "
                                           "FROM MealItem ORDER BY 1")),
             QStringList({QStringLiteral("2024-03-13 00:00:00 | 0 | -100000 | 50.0 | 0.5 | NULL"),
@@ -370,7 +371,9 @@ TEST_F(TransferImportTest, AFileInAnOlderWritersLayoutStillImports) {
                                           "Suggestion IS NOT NULL")),
             QStringList{QStringLiteral("2024-03-13 00:00:00 | 0 | Porridge first")});
 
-  // A second import finds all of it again.
+  // A second import finds all of it again, and keeps what the food has here
+  // of the nutrients the file does not carry.
+  RunSql(*mTarget, QStringLiteral("UPDATE Food SET Phosphorus = 12.5 WHERE Name = 'Grandma''s Müsli';"));
   QMap<QString, QStringList> first = TableDump(*mTarget);
   ImportFile(path);
   QMap<QString, QStringList> second = TableDump(*mTarget);

@@ -1,5 +1,6 @@
 // The web upload's payloads, the XML profile, the field reader and the file
 // names of the export, on a real database file where they read one.
+#include "core/FolderItemExt.h"
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
 #include "transfer/ClientExport.h"
@@ -166,7 +167,7 @@ TEST(TransferFormatTest, ValuesAndFileNamesThatCouldBreakTheFile) {
       {QString(200, u'x'), QString(200, u'x')},
       {QString(201, u'x'), QString()},
   };
-  for (const auto& n : names) EXPECT_EQ(TransferFormat::CleanFileName(n.name), n.cleaned) << n.name.toStdString();
+  for (const auto& n : names) EXPECT_EQ(FolderItemExt::CleanFileName(n.name), n.cleaned) << n.name.toStdString();
   EXPECT_EQ(ClientExport::SingleFileName(QStringLiteral("Zoë"), QStringLiteral("O'Brien")),
             QStringLiteral("Zoë O'Brien.ade"));
   EXPECT_EQ(ClientExport::SingleFileName(QString(150, u'a'), QString(60, u'b')),

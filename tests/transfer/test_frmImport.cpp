@@ -13,6 +13,7 @@
 #include "ui/xPushButton.h"
 
 #include <QApplication>
+#include <QCryptographicHash>
 #include <QDir>
 #include <QDropEvent>
 #include <QFile>
@@ -45,12 +46,18 @@ class ImportWindow : public WindowFixture {
 protected:
   void SetUp() override {
     WindowFixture::SetUp();
-    RunSql(
-        mDb.Connection(),
-        QStringLiteral("INSERT INTO [User] (UserID, FirstName, LastName) VALUES (1, 'Ann', 'Good'), (2, 'Bob', 'Bad');"
-                       "INSERT INTO Food (FoodID, CategoryID, Name, Master) VALUES (10, 2, 'Apple', 1);"
-                       "INSERT INTO MealItem VALUES (1, '2024-03-13 00:00:00', 1, 10, 50.0, 'g', 1.0, NULL),"
-                       " (2, '2024-03-14 00:00:00', 2, 10, 60.0, 'g', 1.5, NULL);"));
+    RunSql(mDb.Connection(),
+           QStringLiteral(
+               "INSERT INTO [User] (UserID, FirstName, LastName, BirthDate, Weight, Gender, Height, WeightGoals,"
+               " BodyType, Profession, ProteinRequirements, BaseMetabolicRate, ProteinRatio,"
+               " CarbohydrateRatio, FatRatio) VALUES (1, 'Ann', 'Good', '1980-03-07 00:00:00', 140, 1, 5.5, 0,"
+               " 1, 2, 1, 1700, 20, 50, 30), (2, 'Bob', 'Bad', '1975-01-02 00:00:00', 190, 0, 6, 0, 1, 2, 1,"
+               " 2300, 20, 50, 30);"
+               "INSERT INTO FoodCategory (CategoryID, Name) VALUES (2, 'Fruits');"
+               "INSERT INTO Food (FoodID, CategoryID, Name, Calories, ServingSize, Master) VALUES (10, 2,"
+               " 'Apple', 52, 1, 1);"
+               "INSERT INTO MealItem VALUES (1, '2024-03-13 00:00:00', 1, 10, 50.0, 'g', 1.0, NULL),"
+               " (2, '2024-03-14 00:00:00', 2, 10, 60.0, 'g', 1.5, NULL);"));
     mGood = mFolder.filePath(QStringLiteral("good.ade"));
     clsDataTransfer().Export(mGood, {1});
     ASSERT_TRUE(QDir(mFolder.path()).mkdir(QStringLiteral("drop")));
@@ -133,15 +140,22 @@ TEST_F(ImportWindow, RefusedItemsSayWhyAndADamagedFileChangesNothingWhileTheOthe
     QTest::mouseClick(w->pb_Import, Qt::LeftButton);
     EXPECT_TRUE(WaitFor([w] { return w->ErrorMode; }, 10000));
     EXPECT_EQ(w->lb_Files->Heading(1), QStringLiteral("Error"));
-    // The damaged file's reason, then the first 20 records the odd file refused and their rest.
-    ASSERT_EQ(w->lb_Files->ListCount(), 22);
+    // The damaged file's reason; the odd file's, then the first 20 records it
+    // refused and their rest.
+    ASSERT_EQ(w->lb_Files->ListCount(), 23);
     EXPECT_EQ(w->lb_Files->Cell(0, 0), QStringLiteral("damaged.ade"));
     EXPECT_TRUE(w->lb_Files->Cell(0, 1).contains(QStringLiteral("section MEALITEMS has 5 values where 7 are needed")))
         << w->lb_Files->Cell(0, 1).toStdString();
     EXPECT_EQ(w->lb_Files->Cell(1, 0), QStringLiteral("odd.ade"));
-    EXPECT_EQ(w->lb_Files->Cell(1, 1), QStringLiteral("Invalid record: value 4 (food -555) names no food of the file: "
-                                                      "1  03/13/2024  1  -555  1  g  1  "));
-    EXPECT_EQ(w->lb_Files->Cell(21, 1), QStringLiteral("2 more records were refused."));
+    EXPECT_EQ(w->lb_Files->Cell(1, 1),
+              QStringLiteral("The file is damaged: record 1 of the section MEALITEMS names the food -555 (value 4), "
+                             "which the file does not bring, and 21 more of its records cannot be imported either; "
+                             "nothing of it was imported."));
+    EXPECT_EQ(w->lb_Files->Cell(2, 1),
+              QStringLiteral("Invalid record: record 1 of the section MEALITEMS names the food "
+                             "-555 (value 4), which the file does not bring: 1  03/13/2024  1 "
+                             " -555  1  g  1  "));
+    EXPECT_EQ(w->lb_Files->Cell(22, 1), QStringLiteral("2 more records were refused."));
     EXPECT_TRUE(WaitFor([w] { return !w->pb_AddFile->isEnabled() && w->pb_Close->isEnabled(); }));
     EXPECT_FALSE(w->pb_Import->isEnabled());
     w->grab().save(QStringLiteral("/tmp/i80_frmImport_errors.png"));
@@ -152,12 +166,40 @@ TEST_F(ImportWindow, RefusedItemsSayWhyAndADamagedFileChangesNothingWhileTheOthe
   EXPECT_EQ(checks->mCount, 1);
   MaintenanceServices::Install(before);
   EXPECT_EQ(Prompter().mMessages.size(), 2) << Prompter().mMessages.join(u'|').toStdString();
-  EXPECT_EQ(Prompter().mMessages.value(1), QStringLiteral("Import complete. 2 of 3 files were imported. Some files "
+  EXPECT_EQ(Prompter().mMessages.value(1), QStringLiteral("Import complete. 1 of 3 files were imported. Some files "
                                                           "failed and changed nothing. Please review the import window "
                                                           "for a list of error messages. "));
   EXPECT_EQ(ColumnValues(mDb.Connection(), QStringLiteral("SELECT FirstName FROM User")), QVariantList{"Ann"});
   EXPECT_EQ(ColumnValues(mDb.Connection(), QStringLiteral("SELECT GramWeight FROM MealItem")), QVariantList{50.0});
   EXPECT_TRUE(mWindow->isHidden());
+}
+
+// Files that are all refused change nothing, and the database is not
+// checked when the window closes: there is nothing new to check.
+TEST_F(ImportWindow, RefusedFilesAloneLeaveTheDatabaseFileAsItWasAfterTheWindowCloses) {
+  const auto checks = std::make_shared<PostImportChecks>();
+  const auto before = MaintenanceServices::Install(checks);
+  const auto sha = [this] {
+    mDb.Connection().Commit();
+    return QCryptographicHash::hash(Read(mDb.Path()), QCryptographicHash::Sha256);
+  };
+  const QByteArray untouched = sha();
+  RunImport(1, [&](frmImport* w) {
+    ASSERT_EQ(w->AddFile(QDir(mDrop).filePath(QStringLiteral("damaged.ade"))), QString());
+    ASSERT_EQ(w->AddFile(mOdd), QString());
+    EXPECT_TRUE(WaitFor([w] { return w->pb_Import->isEnabled(); }));
+    QTest::mouseClick(w->pb_Import, Qt::LeftButton);
+    EXPECT_TRUE(WaitFor([w] { return w->ErrorMode; }, 10000));
+    EXPECT_EQ(sha(), untouched);
+    EXPECT_TRUE(WaitFor([w] { return w->pb_Close->isEnabled(); }));
+    QTest::mouseClick(w->pb_Close, Qt::LeftButton);
+  });
+  EXPECT_EQ(checks->mCount, 0);
+  MaintenanceServices::Install(before);
+  EXPECT_EQ(Prompter().mMessages.value(0), QStringLiteral("Import complete. 0 of 2 files were imported. Some files "
+                                                          "failed and changed nothing. Please review the import window "
+                                                          "for a list of error messages. "));
+  EXPECT_EQ(sha(), untouched);
 }
 
 }  // namespace import_window

@@ -15,6 +15,11 @@ using basMain::UnitTypeEnum;
 namespace {
 
 const QDate kToday(2024, 6, 15);
+// The weight and body-fat messages name the unit of their range.
+const char* const kKilogramsMessage = "Invalid Weight. Please enter a number between 1 and 450 kg.";
+const char* const kPoundsMessage = "Invalid Weight. Please enter a number between 1 and 990 lb.";
+const char* const kBodyFatMessage =
+    "Invalid Body Fat Percentage. Please enter a number between 2 and 75 %, or leave it empty.";
 
 ProfileEntries Valid(UnitTypeEnum unit) {
   ProfileEntries e;
@@ -31,12 +36,14 @@ ProfileEntries Valid(UnitTypeEnum unit) {
 }
 
 // The Profile step as the window runs it: names and size, birth date and
-// gender, then the weight, the resting rate and body fat; the first fault.
+// gender, then the weight, the resting rate and body fat, then the weight
+// for the height; the first fault.
 std::optional<Fault> CheckProfile(const ProfileEntries& e) {
   if (auto fault = CheckNamesAndSize(e)) return fault;
   if (auto fault = CheckBirthDateAndGender(e, kToday)) return fault;
   if (auto fault = CheckBodyWeight(e)) return fault;
-  return CheckRmrAndBodyFat(e);
+  if (auto fault = CheckRmrAndBodyFat(e)) return fault;
+  return CheckWeightForHeight(e);
 }
 
 }  // namespace
@@ -59,8 +66,22 @@ TEST(DietWizardChecksTest, ProfileStepRefusesEachFaultWithItsMessageAndField) {
        kLastNameMessage},
       {"blank last name", UnitTypeEnum::Imperial, [](ProfileEntries& e) { e.mLastName = " "; }, {}, nullptr},
       {"feet 0", UnitTypeEnum::Imperial, [](ProfileEntries& e) { e.mFeet = "0"; }, Field::Feet, kFeetMessage},
-      {"feet 1", UnitTypeEnum::Imperial, [](ProfileEntries& e) { e.mFeet = "1"; }, {}, nullptr},
-      {"feet 9", UnitTypeEnum::Imperial, [](ProfileEntries& e) { e.mFeet = "9"; }, {}, nullptr},
+      {"feet 1",
+       UnitTypeEnum::Imperial,
+       [](ProfileEntries& e) {
+         e.mFeet = "1";
+         e.mWeight = "20";  // a weight for 1 ft 7 in
+       },
+       {},
+       nullptr},
+      {"feet 9",
+       UnitTypeEnum::Imperial,
+       [](ProfileEntries& e) {
+         e.mFeet = "9";
+         e.mWeight = "400";  // a weight for 9 ft 7 in
+       },
+       {},
+       nullptr},
       {"feet 10", UnitTypeEnum::Imperial, [](ProfileEntries& e) { e.mFeet = "10"; }, Field::Feet, kFeetMessage},
       {"feet empty", UnitTypeEnum::Imperial, [](ProfileEntries& e) { e.mFeet.clear(); }, Field::Feet, kFeetMessage},
       {"inches 0", UnitTypeEnum::Imperial, [](ProfileEntries& e) { e.mInches = "0"; }, {}, nullptr},
@@ -75,14 +96,30 @@ TEST(DietWizardChecksTest, ProfileStepRefusesEachFaultWithItsMessageAndField) {
        nullptr},
       {"cm 30", UnitTypeEnum::Metric, [](ProfileEntries& e) { e.mCentimeters = "30"; }, Field::Centimeters,
        kCentimetersMessage},
-      {"cm 31", UnitTypeEnum::Metric, [](ProfileEntries& e) { e.mCentimeters = "31"; }, {}, nullptr},
-      {"cm 300", UnitTypeEnum::Metric, [](ProfileEntries& e) { e.mCentimeters = "300"; }, {}, nullptr},
+      {"cm 31",
+       UnitTypeEnum::Metric,
+       [](ProfileEntries& e) {
+         e.mCentimeters = "31";
+         e.mWeight = "2";  // a weight for 31 cm
+       },
+       {},
+       nullptr},
+      {"cm 300",
+       UnitTypeEnum::Metric,
+       [](ProfileEntries& e) {
+         e.mCentimeters = "300";
+         e.mWeight = "150";  // a weight for 300 cm
+       },
+       {},
+       nullptr},
       {"cm 301", UnitTypeEnum::Metric, [](ProfileEntries& e) { e.mCentimeters = "301"; }, Field::Centimeters,
        kCentimetersMessage},
       {"cm empty", UnitTypeEnum::Metric, [](ProfileEntries& e) { e.mCentimeters.clear(); }, Field::Centimeters,
        kCentimetersMessage},
       {"feet ignored in metric", UnitTypeEnum::Metric, [](ProfileEntries& e) { e.mFeet.clear(); }, {}, nullptr},
-      {"1 kg", UnitTypeEnum::Metric, [](ProfileEntries& e) { e.mWeight = "1"; }, {}, nullptr},
+      // 1 kg is in the field's range, but no weight of a person of 170 cm.
+      {"1 kg", UnitTypeEnum::Metric, [](ProfileEntries& e) { e.mWeight = "1"; }, Field::Weight,
+       "Invalid Weight. For a height of 170 cm, please enter a number between 28.9 and 450 kg."},
       {"0.5 kg", UnitTypeEnum::Metric, [](ProfileEntries& e) { e.mWeight = "0.5"; }, Field::Weight, kKilogramsMessage},
       {"449 kg", UnitTypeEnum::Metric, [](ProfileEntries& e) { e.mWeight = "449"; }, {}, nullptr},
       {"450 kg passes as its message promises",
@@ -118,7 +155,14 @@ TEST(DietWizardChecksTest, ProfileStepRefusesEachFaultWithItsMessageAndField) {
       {"body fat 1.9", UnitTypeEnum::Imperial, [](ProfileEntries& e) { e.mBodyFat = "1.9"; }, Field::BodyFat,
        kBodyFatMessage},
       {"body fat 2", UnitTypeEnum::Imperial, [](ProfileEntries& e) { e.mBodyFat = "2"; }, {}, nullptr},
-      {"body fat 75", UnitTypeEnum::Imperial, [](ProfileEntries& e) { e.mBodyFat = "75"; }, {}, nullptr},
+      {"body fat 75",
+       UnitTypeEnum::Imperial,
+       [](ProfileEntries& e) {
+         e.mBodyFat = "75";
+         e.mWeight = "400";  // 160 lb at 75 % would leave too little lean mass
+       },
+       {},
+       nullptr},
       {"body fat 75.01", UnitTypeEnum::Imperial, [](ProfileEntries& e) { e.mBodyFat = "75.01"; }, Field::BodyFat,
        kBodyFatMessage},
       // The resting rate is said first.
@@ -165,6 +209,60 @@ TEST(DietWizardChecksTest, ProfileStepRefusesEachFaultWithItsMessageAndField) {
     if (c.mMessage != nullptr) {
       EXPECT_EQ(fault->mMessage, QString::fromLatin1(c.mMessage)) << c.mLabel;
     }
+  }
+  QLocale::setDefault(QLocale::system());
+}
+
+TEST(DietWizardChecksTest, AWeightMustFitThePersonOfTheHeightTypedAsAScaleReadingMust) {
+  QLocale::setDefault(QLocale::c());
+  const struct Case {
+    const char* mLabel;
+    UnitTypeEnum mUnit;
+    const char* mFeet;
+    const char* mInches;
+    const char* mCentimeters;
+    const char* mWeight;
+    const char* mBodyFat;
+    const char* mMessage;  // none: it fits
+  } cases[] = {
+      // A woman of 5 ft 4 in: 58.2 lb is the least (a body-mass index of 10).
+      {"least", UnitTypeEnum::Imperial, "5", "4", "", "58.2", "", nullptr},
+      {"below the least", UnitTypeEnum::Imperial, "5", "4", "", "58.1", "",
+       "Invalid Weight. For a height of 5 ft 4 in, please enter a number between 58.2 and 990 lb."},
+      // Her 59.1 kg typed as pounds fits her height, but not with her 28.5 %
+      // of fat: that weight would leave her 42 lb of lean mass.
+      {"kilograms as pounds, no body fat", UnitTypeEnum::Imperial, "5", "4", "", "59.1", "", nullptr},
+      {"kilograms as pounds with body fat", UnitTypeEnum::Imperial, "5", "4", "", "59.1", "28.5",
+       "Invalid Weight. A weight of 59.1 lb with 28.5 % body fat leaves too little lean mass for a height of 5 ft 4 "
+       "in. Please check the weight and the body fat."},
+      {"body fat 0 is none", UnitTypeEnum::Imperial, "5", "4", "", "59.1", "0", nullptr},
+      {"her own weight", UnitTypeEnum::Imperial, "5", "4", "", "130.4", "28.5", nullptr},
+      // A woman of 4 ft 11 in weighing 420 lb (an index of 85) is a person.
+      {"short and heavy", UnitTypeEnum::Imperial, "4", "11", "", "420", "50", nullptr},
+      {"a height typed wrong", UnitTypeEnum::Imperial, "2", "0", "", "200", "",
+       "Invalid Weight. For a height of 2 ft 0 in, please enter a number between 8.2 and 163.5 lb."},
+      {"metric least", UnitTypeEnum::Metric, "", "", "163", "26.6", "", nullptr},
+      {"metric below the least", UnitTypeEnum::Metric, "", "", "163", "26.5", "",
+       "Invalid Weight. For a height of 163 cm, please enter a number between 26.6 and 450 kg."},
+      {"metric with body fat", UnitTypeEnum::Metric, "", "", "163", "26.8", "28.5",
+       "Invalid Weight. A weight of 26.8 kg with 28.5 % body fat leaves too little lean mass for a height of 163 "
+       "cm. Please check the weight and the body fat."},
+  };
+  for (const Case& c : cases) {
+    ProfileEntries entries = Valid(c.mUnit);
+    entries.mFeet = QString::fromLatin1(c.mFeet);
+    entries.mInches = QString::fromLatin1(c.mInches);
+    entries.mCentimeters = QString::fromLatin1(c.mCentimeters);
+    entries.mWeight = QString::fromLatin1(c.mWeight);
+    entries.mBodyFat = QString::fromLatin1(c.mBodyFat);
+    const std::optional<Fault> fault = CheckProfile(entries);
+    if (c.mMessage == nullptr) {
+      EXPECT_FALSE(fault.has_value()) << c.mLabel << ": " << fault.value_or(Fault{}).mMessage.toStdString();
+      continue;
+    }
+    ASSERT_TRUE(fault.has_value()) << c.mLabel;
+    EXPECT_EQ(fault->mField, Field::Weight) << c.mLabel;
+    EXPECT_EQ(fault->mMessage, QString::fromLatin1(c.mMessage)) << c.mLabel;
   }
   QLocale::setDefault(QLocale::system());
 }

@@ -145,7 +145,11 @@ TEST_F(DietWizardMealTemplate, ANewClientTakesTheWeekPlanOnHerNextSevenDaysAndTh
           << offered.join('|').toStdString();
     }
   }
-  EXPECT_EQ(Messages(), QStringList{"Meal Successfully copied from  [1800 kcal - 7 days, Mixed]."});
+  // Which days went where.
+  EXPECT_EQ(Messages(), QStringList{QStringLiteral("The meals of 7 days of [1800 kcal - 7 days, Mixed] were copied to "
+                                                   "%1 to %2.")
+                                        .arg(DateExt::ShortDate(NullableDate(QDate::currentDate())),
+                                             DateExt::ShortDate(NullableDate(QDate::currentDate().addDays(6))))});
 
   // The planner of the new client lists the seven days from today, each
   // with the template's totals; the first carries the template's note.

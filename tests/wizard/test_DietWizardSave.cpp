@@ -110,6 +110,15 @@ TEST_F(DietWizardSave, AReworkedClientKeepsHerContestAndTodaysSkinfoldsWithTheNe
   EXPECT_EQ(UserColumn(1, "Team").toInt(), 2);
   EXPECT_EQ(UserColumn(1, "UserOverride").toInt(), 1);
   EXPECT_EQ(w->lblTotalCalories()->Text(), "2000");
+  EXPECT_EQ(w->findChild<Label*>("lblTotalCaloriesUnit")->Text(), "kcal a day");
+  // The target follows the energy unit, its unit beside it.
+  mManager.EnergyType(basMain::EnergyTypeEnum::Kilojoules);
+  basMain::NotifyAdjustUnits();
+  EXPECT_EQ(w->lblTotalCalories()->Text(), "8368");
+  EXPECT_EQ(w->findChild<Label*>("lblTotalCaloriesUnit")->Text(), "kJ a day");
+  mManager.EnergyType(basMain::EnergyTypeEnum::Kcal);
+  basMain::NotifyAdjustUnits();
+  EXPECT_EQ(w->lblTotalCalories()->Text(), "2000");
   // Today's measurement by three skinfolds keeps its method, sites and
   // percentage; no second entry for the day.
   const char* entry =
@@ -198,23 +207,55 @@ TEST_F(DietWizardSave, AFailedWriteRollsBackEveryRowAndLeavesTheCurrentClient) {
   }
 }
 
-TEST_F(DietWizardSave, ABirthDateTypedIntoTheEmptyFieldIsStored) {
-  QLocale::setDefault(QLocale::c());
-  for (const bool isNew : {true, false}) {
-    SCOPED_TRACE(isNew ? "new client" : "reworked client without a birth date");
+// A birth date typed as a user types it, into the empty field or over the
+// date it holds, is stored whole; a text that is no date is refused with a
+// word and stays to be mended.
+TEST_F(DietWizardSave, ABirthDateTypedIntoTheFieldIsStoredWhole) {
+  LocaleScope locale{QLocale::c()};
+  struct Case {
+    bool isNew;
+    NullableDate held;
+    bool selectAll;  // Ctrl+A before typing, or typed at the caret of a click
+    const char* typed;
+    bool refused;
+  };
+  const NullableDate none;
+  const NullableDate march19 = NullableDate::FromParts(1985, 3, 19);
+  const Case cases[] = {
+      {true, none, false, "15 Mar 1985", false},   {false, none, false, "15 Mar 1985", false},
+      {true, march19, true, "15 Mar 1985", false}, {false, march19, true, "15 Mar 1985", false},
+      {true, march19, false, "15/03/1985", false}, {true, none, false, "1985-03-15", false},
+      {true, none, false, "3/15/1985", true},      {false, march19, true, "15 Mar", true},
+  };
+  int number = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(std::string(c.isNew ? "new client, " : "reworked client, ") + c.typed);
     Prompter().mMessages.clear();
-    mAnn->BirthDate = NullableDate();
-    frmDietWizard* w = Open(isNew);
-    if (isNew) {
+    mAnn->BirthDate = c.isNew ? NullableDate() : c.held;
+    frmDietWizard* w = Open(c.isNew);
+    if (c.isNew) {
       FillProfile(w);
+      // Each new client a name of its own, as two of one name and birth date are refused.
+      w->txtLastName()->SetText(QStringLiteral("Person %1").arg(++number));
       AnswerChoices(w);
-      w->dtpBirthDate()->SetValue(NullableDate());
+      w->dtpBirthDate()->SetValue(c.held);
     }
-    ASSERT_FALSE(w->dtpBirthDate()->HasDate());
+    ASSERT_EQ(w->dtpBirthDate()->Value(), c.held);
     QTest::mouseClick(w->dtpBirthDate()->findChild<QLineEdit*>(), Qt::LeftButton);
     ASSERT_EQ(QApplication::focusWidget(), w->dtpBirthDate());
-    QTest::keyClicks(QApplication::focusWidget(), "15 Mar 1985");
+    if (c.selectAll) QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), c.typed);
     QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    if (c.refused) {
+      ASSERT_EQ(Messages().size(), 1);
+      EXPECT_TRUE(Messages()[0].startsWith(u'"' + QString::fromLatin1(c.typed) + QStringLiteral("\" is not a date.")))
+          << Messages()[0].toStdString();
+      EXPECT_EQ(QApplication::focusWidget(), w->dtpBirthDate());
+      EXPECT_EQ(w->dtpBirthDate()->text(), QString::fromLatin1(c.typed));
+      Prompter().mMessages.clear();
+      QTest::keyClicks(QApplication::focusWidget(), "15 Mar 1985");
+      QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+    }
     EXPECT_EQ(QApplication::focusWidget(), w->txtBodyFat());
     EXPECT_EQ(w->dtpBirthDate()->Value(), NullableDate::FromParts(1985, 3, 15));
     QTest::mouseClick(w->cmdFinish(), Qt::LeftButton);
@@ -225,5 +266,4 @@ TEST_F(DietWizardSave, ABirthDateTypedIntoTheEmptyFieldIsStored) {
     delete w;
     basMain::SetUser(mAnn);
   }
-  QLocale::setDefault(QLocale::system());
 }

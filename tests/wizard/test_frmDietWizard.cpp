@@ -10,6 +10,10 @@
 #include "scale/gui/frmScaleSelector.h"
 #include "support/ModalScript.h"
 #include "wizard/DietWizardChecks.h"
+#include "wizard/DietWizardSteps.h"
+
+#include <QRadioButton>
+#include <QTabBar>
 
 namespace {
 
@@ -151,21 +155,93 @@ TEST_F(DietWizard, ANewWizardOpensOnAnEmptyProfileWithItsOwnNewClient) {
   EXPECT_EQ(frmDietWizard::FindOpenForm(), nullptr);
 }
 
-TEST_F(DietWizard, TabFollowsTheKeyboardOrderOfTheStepShown) {
-  Open(true);
-  QStringList order;
-  // Until the tab panel: an empty date takes as many stops as it has parts.
-  for (int i = 0; i < 40 && (order.isEmpty() || order.last() != "qt_tabbar"); ++i) {
+namespace {
+
+// The stops Tab makes from the tab panel's tabs round to them again, each
+// named once; a radio group by its array's name, as it takes one stop.
+QStringList TabStops(QWidget* from) {
+  from->setFocus(Qt::TabFocusReason);
+  QStringList stops;
+  for (int i = 0; i < 60; ++i) {
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
     QWidget* focus = QApplication::focusWidget();
-    if (order.isEmpty() || order.last() != focus->objectName()) order << focus->objectName();
-    QTest::keyClick(focus, Qt::Key_Tab);
+    if (focus == from) break;
+    EXPECT_TRUE(focus->isVisible()) << focus->objectName().toStdString() << " takes the focus unseen";
+    QString name = focus->objectName();
+    if (qobject_cast<QRadioButton*>(focus) != nullptr) name = name.section(u'_', 0, 0);
+    stops << name;
   }
-  // The hidden centimetres field and scale button and the disabled Back are
-  // passed over; a radio group takes one stop, the date one per part of the
-  // date; after Cancel come the tabs of the tab panel.
-  EXPECT_EQ(order,
-            QStringList({"txtFirstName", "txtLastName", "txtFeet", "txtInches", "optGender_0", "txtWeight",
-                         "dtpBirthDate", "txtBodyFat", "txtRMR", "cmdFinish", "cmdNext", "cmdCancel", "qt_tabbar"}));
+  return stops;
+}
+
+}  // namespace
+
+// Every step of the wizard is gone through by Tab one field at a time, each
+// once, in reading order: row by row, left to right, then the buttons from
+// left to right. The hidden height fields of the other unit are passed over.
+TEST_F(DietWizard, TabGoesThroughEachStepsFieldsOnceInReadingOrder) {
+  const QStringList buttons = {"cmdCancel", "cmdBack", "cmdNext", "cmdFinish"};
+  const QStringList first = {"cmdCancel", "cmdNext", "cmdFinish"};  // Back is disabled on the first step
+  struct Case {
+    qint64 step;
+    basMain::UnitTypeEnum unit;
+    QStringList fields;
+    QStringList buttons;
+  };
+  const basMain::UnitTypeEnum imperial = basMain::UnitTypeEnum::Imperial;
+  const Case cases[] = {
+      {DietWizardSteps::Profile,
+       imperial,
+       {"txtFirstName", "txtLastName", "txtFeet", "txtInches", "txtWeight", "optGender", "dtpBirthDate", "txtBodyFat",
+        "txtRMR"},
+       first},
+      {DietWizardSteps::Profile,
+       basMain::UnitTypeEnum::Metric,
+       {"txtFirstName", "txtLastName", "txtCentimeters", "txtWeight", "optGender", "dtpBirthDate", "txtBodyFat",
+        "txtRMR"},
+       first},
+      {DietWizardSteps::Exercise, imperial, {"grdExerciseList", "grdExercise"}, buttons},
+      {DietWizardSteps::Lifestyle, imperial, {"optProfession"}, buttons},
+      {DietWizardSteps::Goals, imperial, {"optGoals", "txtGoalWeight", "lstGoalRate"}, buttons},
+      {DietWizardSteps::Protein, imperial, {"optProtein"}, buttons},
+      {DietWizardSteps::BodyType, imperial, {"optBodyType"}, buttons},
+      // The two columns of conditions, each read down.
+      {DietWizardSteps::Health,
+       imperial,
+       {"chkGeneralHealth_0", "chkGeneralHealth_1", "chkGeneralHealth_3", "chkGeneralHealth_5", "chkGeneralHealth_4",
+        "chkGeneralHealth_6", "chkGeneralHealth_7", "chkGeneralHealth_8", "chkGeneralHealth_9",
+        "txtGeneralHealthOther"},
+       buttons},
+      {DietWizardSteps::Finished, imperial, {"cmdOverride"}, {"cmdCancel", "cmdBack"}},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(DietWizardSteps::Caption(c.step).toStdString());
+    mManager.UnitType(c.unit);
+    frmDietWizard* w = Open(true);
+    FillProfile(w);
+    AnswerChoices(w);
+    w->optGoals(0)->click();  // a loss, so the goal weight takes entries
+    w->tabDietWizard()->SetValue(c.step);
+    EXPECT_EQ(TabStops(w->tabDietWizard()->findChild<QTabBar*>()), c.fields + c.buttons);
+    w->ForceClose();
+  }
+}
+
+// A weight typed after Tab from the inches is the weight: the field the
+// focus reaches is the weight field, and Next takes it.
+TEST_F(DietWizard, AWeightTypedAfterTabFromTheInchesIsKept) {
+  frmDietWizard* w = Open(true);
+  FillProfile(w);
+  w->txtWeight()->clear();
+  Type(w->txtInches(), "7");
+  QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  ASSERT_EQ(QApplication::focusWidget(), w->txtWeight());
+  QTest::keyClicks(QApplication::focusWidget(), "160");
+  EXPECT_EQ(w->txtWeight()->Text(), "160");
+  AnswerChoices(w);
+  QTest::mouseClick(w->cmdNext(), Qt::LeftButton);
+  EXPECT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
+  EXPECT_EQ(w->tabDietWizard()->Value(), DietWizardSteps::Exercise);
 }
 
 TEST_F(DietWizard, ReturnAndEscapePressNoneOfTheButtons) {
@@ -314,7 +390,7 @@ TEST_F(DietWizard, AHealthTabClickedFromProfileChecksOnlyTheProfile) {
   FillProfile(w);
   Type(w->txtWeight(), "991");
   ClickTab(w, 6);
-  EXPECT_EQ(Messages(), QStringList{"Invalid Weight. Please enter a number between 1 and 990."});
+  EXPECT_EQ(Messages(), QStringList{"Invalid Weight. Please enter a number between 1 and 990 lb."});
   EXPECT_EQ(Step(w), 0);
   EXPECT_EQ(w->focusWidget(), w->txtWeight());
   Prompter().mMessages.clear();

@@ -229,8 +229,8 @@ TEST_F(WorkoutLog, TheFirstBadCellIsReportedAndOpened) {
     const char* message;  // empty: the cell passes
   };
   const Case cases[] = {
-      // No pulse taken: empty or 0.
-      {true, 5, "0", ""},
+      // No pulse taken: empty; 0 is no pulse of 1 to 999.
+      {true, 5, "0", kHeartRateMessage},
       {true, 5, "", ""},
       {true, 5, "120", ""},
       {true, 5, "-1", kHeartRateMessage},
@@ -582,6 +582,42 @@ TEST_F(WorkoutLog, TheKeysTypedIntoARefusedCellAreKept) {
   window->Save();
   EXPECT_EQ(ColumnValues(mDb.Connection(), "select HeartRate from UserExercise where ExerciseCode = 0"),
             QVariantList{140});
+}
+
+// A bad figure typed into a day already saved is a change all the same: it
+// is said as the cell is left, Save stays offered and closing asks, so it
+// is never dropped without a word.
+TEST_F(WorkoutLog, ABadCellTypedIntoASavedDayIsSaidAndTheDayStaysChanged) {
+  frmExercise* window = OpenWithRowing(140);
+  ASSERT_NE(window, nullptr);
+  Listbox* grid = window->grdCardio();
+  for (const char* text : {"72.5", "1000", "0"}) {
+    SCOPED_TRACE(text);
+    ASSERT_FALSE(window->CanSave());
+    QTest::mouseClick(grid->viewport(), Qt::LeftButton, {}, CellCentre(grid, 0, 5));
+    QLineEdit* editor = OpenEditor(grid);
+    ASSERT_NE(editor, nullptr);
+    editor->selectAll();
+    QTest::keyClicks(editor, text);
+    Prompter().mMessages.clear();
+    QTest::keyClick(editor, Qt::Key_Return);
+    ASSERT_TRUE(WaitFor([&] { return !grid->IsEditing(); }));
+    EXPECT_EQ(Prompter().mMessages, QStringList{QString::fromLatin1(kHeartRateMessage)});
+    EXPECT_TRUE(window->CanSave());
+    // Closing asks; Yes names the cell again and keeps the window open.
+    Prompter().mMessages.clear();
+    Prompter().mQuestions.clear();
+    Prompter().Answer(UserPrompt::Button::Default);
+    QTest::mouseClick(window->cmdClose(), Qt::LeftButton);
+    EXPECT_EQ(Prompter().mQuestions.size(), 1u);
+    EXPECT_EQ(Prompter().mMessages, QStringList{QString::fromLatin1(kHeartRateMessage)});
+    EXPECT_TRUE(window->isVisible());
+    CloseEditor(grid);
+    EXPECT_EQ(ColumnValues(mDb.Connection(), "select HeartRate from UserExercise where ExerciseCode = 0"),
+              QVariantList{140});
+    window->Undo();
+    EXPECT_EQ(Rows(grid).value(0), QStringLiteral("Rowing|30.00|3.00|6.00|140"));
+  }
 }
 
 TEST_F(WorkoutLog, TheLibraryCommandsGoThroughTheEntryDialogAndSettleTheDayFirst) {

@@ -11,6 +11,7 @@
 #include "support/ScriptedPrompter.h"
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
+#include "ui/ScrollThumb.h"
 #include "ui/WindowFixture.h"
 #include "ui/xPushButton.h"
 
@@ -196,6 +197,24 @@ TEST_F(EnergyLog, StepsRowsStoreTheirStepsAndBurnByThemInEitherPath) {
   EXPECT_GT(steps.left(), grid->visualItemRect(grid->item(1, 3)).left());
 }
 
+TEST_F(EnergyLog, AStepsRowWithoutItsStepsIsRefusedAndNothingIsWritten) {
+  frmExerciseLog* window = Open();
+  ASSERT_NE(window, nullptr);
+  Listbox* grid = window->grdUserExercise();
+  for (const char* steps : {"", "0", "200001"}) {
+    SCOPED_TRACE(steps);
+    Prompter().mMessages.clear();
+    window->Undo();
+    AddByName(window, QStringLiteral("walk"));
+    Type(grid, QString::fromLatin1(steps));
+    window->Save();
+    EXPECT_EQ(Prompter().mMessages,
+              QStringList{"Please enter a whole number between 1 and 200000 for the steps taken."});
+    EXPECT_EQ(Stored().size(), 2);
+    EXPECT_TRUE(window->CanSave());
+  }
+}
+
 TEST_F(EnergyLog, DeleteRemovesTheStoredDayFirstAndAFailureKeepsTheList) {
   frmExerciseLog* window = Open();
   ASSERT_NE(window, nullptr);
@@ -255,3 +274,28 @@ TEST_F(EnergyLog, UndoBringsBackTheStoredDayAndAClientWithoutWeightIsTold) {
 }
 
 }  // namespace
+
+// The catalogue opens on its first rows, the scroll bar's thumb at the top
+// and drawn darker than its track.
+TEST_F(EnergyLog, TheCatalogueOpensOnItsFirstRowsWithTheThumbAtTheTop) {
+  for (int i = 0; i < 40; ++i) {
+    RunSql(
+        mDb.Connection(),
+        QStringLiteral("INSERT INTO ExerciseLog (ExerciseID, ExerciseName, CaloriesPerHour) VALUES (%1, 'Zumba %2', 4)")
+            .arg(10 + i)
+            .arg(i, 2, 10, QChar(u'0')));
+  }
+  ProgramStyleScope style;
+  frmExerciseLog* window = Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowExposed(window));
+  Listbox* catalogue = window->grdExercise();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return catalogue->ListCount() > 40; }));
+  EXPECT_EQ(catalogue->rowAt(0), 0);
+  QScrollBar* bar = catalogue->verticalScrollBar();
+  ASSERT_GT(bar->maximum(), 0);
+  EXPECT_EQ(bar->value(), 0);
+  const ScrollThumb thumb = ThumbOf(bar);
+  EXPECT_EQ(thumb.Position, 0);
+  EXPECT_GT(thumb.Darker, 40);
+}

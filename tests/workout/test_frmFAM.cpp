@@ -285,4 +285,31 @@ TEST_F(FitnessWindow, ABikeScoreBelowAnyPulseIsSavedAndRatedAverage) {
   EXPECT_LE(rating.BarWidth, 0.6);
 }
 
+// A whole date typed over the assessment's date shows that day's
+// assessment; one typed with edits open asks first, as the picker does.
+TEST_F(FitnessWindow, AWholeDateTypedOverThePickersDateShowsThatDay) {
+  LocaleScope locale{QLocale::c()};
+  frmFAM* window = Open();
+  ASSERT_NE(window, nullptr);
+  ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+  DateControl* picker = window->dtFamDate();
+  const auto typeOver = [&](const QString& typed) {
+    QTest::mouseClick(picker->findChild<QLineEdit*>(), Qt::LeftButton, {}, QPoint(8, 10));
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClicks(QApplication::focusWidget(), typed);
+    QTest::keyClick(QApplication::focusWidget(), Qt::Key_Tab);
+  };
+  typeOver(QStringLiteral("10 Mar 2024"));
+  EXPECT_EQ(window->SelectedDate(), NullableDate(QDate(2024, 3, 10)));
+  EXPECT_EQ(window->txtCardio()->Text(), QStringLiteral("95"));
+  Retype(window->txtCardio(), QStringLiteral("88"));
+  Prompter().Answer(UserPrompt::Button::Default);
+  typeOver(QStringLiteral("2024-03-15"));
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_EQ(window->SelectedDate(), NullableDate(QDate(2024, 3, 15)));
+  EXPECT_EQ(window->txtCardio()->Text(), QStringLiteral("80"));
+  EXPECT_EQ(Stored(), (QVariantList{"2024-03-10:2/0/88/0.0/2/0/20", "2024-03-15:1/80/0/10.5/1/30/0"}));
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+}
+
 }  // namespace

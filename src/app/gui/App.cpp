@@ -29,6 +29,7 @@
 #include <QKeyEvent>
 #include <QMainWindow>
 #include <QMenuBar>
+#include <QScreen>
 #include <QWindow>
 #include <cstdlib>
 
@@ -224,5 +225,15 @@ void App::InstallMenuBar(MenuItem* bar) {
 void App::ShowMainFrame() {
   if (!mMainFrame) mMainFrame = std::make_unique<MainFrameWindow>();
   InstallMenuBar(Menus::ApplicationMenuBar());
+  // Every menu of the bar in sight, whatever becomes of the maximising:
+  // without a window manager the frame would keep the small size it asks for.
+  mMainFrame->setMinimumWidth(mMainFrame->menuBar()->sizeHint().width());
+  if (const QScreen* screen = QGuiApplication::primaryScreen()) mMainFrame->setGeometry(screen->availableGeometry());
   mMainFrame->showMaximized();
+}
+
+QRect App::MenuBarArea() const {
+  if (!mMainFrame || !mMainFrame->isVisible()) return {};
+  const QMenuBar* bar = mMainFrame->menuBar();
+  return QRect(bar->mapToGlobal(QPoint(0, 0)), bar->size());
 }

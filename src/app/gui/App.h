@@ -3,6 +3,7 @@
 #include <QApplication>
 #include <QHash>
 #include <QPointer>
+#include <QRect>
 #include <exception>
 #include <functional>
 #include <memory>
@@ -54,6 +55,8 @@ public:
   // The maximised frame window that holds the menu bar.
   QMainWindow* MainFrame() const;
   void ShowMainFrame();
+  // Where the frame's menu bar lies on the screen; empty while it is not shown.
+  QRect MenuBarArea() const;
 
   // ---- menus (App_Menus.cpp) ----
   void ChooseMenu();

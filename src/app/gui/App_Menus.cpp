@@ -50,16 +50,6 @@ const char* const kClientItems[] = {"menuUserProfile",
                                     "menuExportUserReport",
                                     "menuFAM"};
 
-// The client's profile, or, once it has closed, any window still working on
-// the current client (its reports left open when the client list was
-// cancelled, say): the client's items follow them as the toolbar does.
-bool ClientWindowOpen() {
-  if (basMain::IsFormLoaded(QStringLiteral("frmUser"))) return true;
-  if (!basMain::User()) return false;
-  const QList<baseWindow*> windows = basMain::GetBaseWindows();
-  return std::any_of(windows.begin(), windows.end(), [](const baseWindow* w) { return w->WorksOnCurrentClient(); });
-}
-
 void ResetToAutoEnable(MenuItem* item) {
   for (qint64 i = 0; i < item->Count(); ++i) {
     MenuItem* child = item->Item(i);
@@ -155,7 +145,10 @@ void App::Event_EnableMenuItems() {
   const bool startWindowOpen = basMain::IsFormLoaded(QStringLiteral("frmMainMenu"));
   for (const char* name : kStartWindowItems) EnableMenuItem(QString::fromLatin1(name), !startWindowOpen);
 
-  if (ClientWindowOpen()) {
+  // The client's profile, or, once it has closed, any window still working
+  // on the current client (its reports left open when the client list was
+  // cancelled, say): the rule the toolbar's client buttons follow too.
+  if (basMain::ClientWindowOpen()) {
     for (const char* name : kClientItems) EnableMenuItem(QString::fromLatin1(name), true);
     if (MenuItem* fam = MenuItemExt::ItemByName(Menus::ApplicationMenuBar(), QStringLiteral("menuFAM")))
       fam->SetVisible(true);

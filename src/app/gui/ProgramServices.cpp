@@ -1,5 +1,6 @@
 #include "app/gui/ProgramServices.h"
 
+#include "app/AppPaths.h"
 #include "core/PrintPrompt.h"
 #include "core/Universals_Files.h"
 #include "core/UserPrompt.h"
@@ -18,6 +19,7 @@
 
 void InstallProgramServices() {
   UserPrompt::Install(std::make_shared<QtPrompter>());
+  AppPaths::InstallFileDialogFolders();
   PrintPrompt::Install(std::make_shared<QtPrinter>());
   PrintProgress::Install(&frmPrintProgressDialog::Open);
   Universals::InstallPdfPrintService(&PdfPages::Print);

@@ -20,4 +20,11 @@ void QuitNow();
 // window's menu-enabling hook.
 void EnableMenuItems();
 
+// A menu command chosen while a start window is open, which the start window
+// does not serve itself. The menus stay usable in front of it: a command
+// that needs no client and opens only a modal dialog or another program goes
+// ahead (False: the application carries it out); any other is refused with
+// a message naming it and saying why (True).
+bool RefusedBesideStartWindow(const QString& itemName);
+
 }  // namespace StartWindows

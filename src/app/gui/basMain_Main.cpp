@@ -86,6 +86,8 @@ bool Main() {
     MaintenanceServices::Current().PostLaunchMealCheck_ShowModal();
     first->activateWindow();
   });
+  // A start window leaves the menus usable beside it (each saying why when it
+  // cannot work there); nobody gets past the login window.
   first->ShowModal();
   // A login window closed without a valid login (Cancel, or closed by the
   // system) leaves nobody logged in: the program does not go on.

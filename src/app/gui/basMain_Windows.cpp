@@ -13,6 +13,8 @@
 #include "framework/Screens.h"
 #include "framework/SystemShell.h"
 #include "meals/gui/frmMeals.h"
+#include "nutrition/gui/frmFoodDetails.h"
+#include "nutrition/gui/frmMealFavorites.h"
 #include "nutrition/gui/frmRecipes.h"
 #include "practice/gui/frmInvoices.h"
 #include "practice/gui/frmTransactions.h"
@@ -24,6 +26,7 @@
 #include <QApplication>
 #include <QPointer>
 #include <QUrl>
+#include <algorithm>
 
 namespace basMain {
 
@@ -147,6 +150,24 @@ void OpenWindow(const QString& name, const std::function<baseWindow*()>& factory
   if (baseWindow* window = factory()) window->Show();
 }
 
+// ---- the current client ----
+
+void MakeCurrentClient(std::shared_ptr<clsUser> client) {
+  SetUser(std::move(client));
+  for (const QPointer<baseWindow>& window : SnapshotBaseWindows()) {
+    if (!window.isNull() && window->Handle() != 0 && !window->IsClosing()) window->CurrentClientChanged();
+  }
+}
+
+bool ClientWindowOpen(const baseWindow* leaveOut) {
+  const QList<baseWindow*> windows = GetBaseWindows();
+  return std::any_of(windows.begin(), windows.end(), [leaveOut](const baseWindow* window) {
+    if (window == leaveOut || window->IsClosing()) return false;
+    // The client's profile is her window, whatever stands in for her.
+    return NameMatches(window, QStringLiteral("frmUser")) || (User() && window->WorksOnCurrentClient());
+  });
+}
+
 // ---- open functions ----
 
 void OpenfrmMeals() { OpenWindow(QStringLiteral("frmMeals"), ForCurrentClient(Features::NewfrmMeals)); }
@@ -162,11 +183,19 @@ void OpenfrmBodyMeasurement() { OpenWindow(QStringLiteral("frmBodyMeasurement"),
 void OpenfrmFAM() { OpenWindow(QStringLiteral("frmFAM"), Features::NewfrmFAM); }
 void OpenfrmWebUpload() { OpenWindow(QStringLiteral("frmWebUpload"), Features::NewfrmWebUpload); }
 
+// The open window of the list is raised showing the client asked for, not
+// the one it was opened for.
 void OpenfrmInvoices(qint64 userId, const QString& userName) {
+  if (frmInvoices* open = GetfrmInvoices()) {
+    if (open->mlngUserID != userId) open->ShowClient(userId, userName);
+  }
   OpenWindow(QStringLiteral("frmInvoices"), [&] { return Features::NewfrmInvoices(userId, userName); });
 }
 
 void OpenfrmTransactions(qint64 userId, const QString& userName) {
+  if (frmTransactions* open = GetfrmTransactions()) {
+    if (open->UserID() != userId) open->ShowClient(userId, userName);
+  }
   OpenWindow(QStringLiteral("frmTransactions"), [&] { return Features::NewfrmTransactions(userId, userName); });
 }
 
@@ -232,11 +261,31 @@ void RefreshfrmMeals() {
   window->RefreshDates();
 }
 
-void RefreshFoodLists() {
-  RefreshfrmMeals();
+void RefreshFoodLists(const QWidget* source) {
   for (baseWindow* window : GetBaseWindows()) {
-    if (!NameMatches(window, QStringLiteral("frmRecipes"))) continue;
-    if (auto* recipes = dynamic_cast<frmRecipes*>(window)) recipes->LoadFoods();
+    if (window == source) continue;
+    if (auto* planner = dynamic_cast<frmMeals*>(window)) {
+      planner->LoadFoods();
+      planner->RefreshDates();
+      // A deleted food's favourites went with it.
+      planner->ReloadFavoriteFoods();
+    } else if (auto* recipes = dynamic_cast<frmRecipes*>(window)) {
+      recipes->LoadFoods();
+      recipes->RefreshRecipeList();
+    } else if (auto* editor = dynamic_cast<frmFoodDetails*>(window)) {
+      editor->RefreshFoods();
+    }
+  }
+}
+
+void RefreshMealFavoriteLists(const QWidget* source) {
+  for (baseWindow* window : GetBaseWindows()) {
+    if (window == source) continue;
+    if (auto* planner = dynamic_cast<frmMeals*>(window)) {
+      planner->LoadMealFavorites();
+    } else if (auto* favorites = dynamic_cast<frmMealFavorites*>(window)) {
+      favorites->LoadNames();
+    }
   }
 }
 

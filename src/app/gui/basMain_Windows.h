@@ -3,8 +3,10 @@
 #include <QList>
 #include <QString>
 #include <functional>
+#include <memory>
 
 class Window;
+class clsUser;
 class baseWindow;
 class clsToolbar;
 class frmBodyComposition;
@@ -27,6 +29,16 @@ baseWindow* GetFrontBaseWindow(const baseWindow* leaveOut = nullptr);
 clsToolbar* GetfrmToolbar();
 // Calls AdjustUnits on every open base window.
 void NotifyAdjustUnits();
+
+// ---- the current client ----
+// Makes the client current (nullptr: none) and tells every open base window
+// (baseWindow::CurrentClientChanged), so that a window working on the
+// current client follows it or closes.
+void MakeCurrentClient(std::shared_ptr<clsUser> client);
+// Whether a window that works on the current client is open, the one left
+// out (a window closing) aside: the one rule by which the client's menu
+// items and toolbar buttons are offered.
+bool ClientWindowOpen(const baseWindow* leaveOut = nullptr);
 // Whether the window's Name is that name, letter case ignored.
 bool NameMatches(const baseWindow* window, const QString& name);
 bool IsFormLoaded(const QString& name);

@@ -1,11 +1,14 @@
 #include "app/gui/clsToolbar.h"
 
+#include "app/gui/App.h"
 #include "app/gui/clsToolButton.h"
 #include "app/gui/mdiMain.h"
 #include "core/VersionControl.h"
 #include "core/iImageServer.h"
 #include "framework/Screens.h"
 #include "ui/WindowExt.h"
+
+#include <algorithm>
 
 using basMain::ButtonStatusEnum;
 
@@ -201,7 +204,15 @@ void clsToolbar::RefreshToolbar(bool now) {
 bool clsToolbar::PositionWindow() {
   if (Screens::Count() == 0) return false;
   const QRect area = Screens::At(0).mAvailable;
-  SetTop(area.y());
+  // Below the program's menu bar where it runs along the top of the screen,
+  // as below the system's: the toolbar would hide its menus.
+  qint64 top = area.y();
+  if (const App* app = App::Instance()) {
+    const QRect menus = app->MenuBarArea();
+    if (!menus.isEmpty() && menus.intersects(QRect(area.x(), area.y(), int(Width()), int(Height()))))
+      top = std::max<qint64>(top, menus.bottom() + 1);
+  }
+  SetTop(top);
   SetLeft(area.x());
   return true;
 }
@@ -211,5 +222,8 @@ void clsToolbar::OnOpen() {
   EnableAdditionalToolbarButtons(S3, S3, S3, S3, S3, S3, S3, S3, 0, S3, S3);
   EnableDietWizardToolbarButtons(S1, S2, S1);
   WindowExt::ShowTitleBar(this, false);
+  // Without its title bar the window is placed again: the frame it lost
+  // would move it up over the menus.
+  PositionWindow();
   OnToolbarOpen();
 }

@@ -70,6 +70,10 @@ frmMainMenu::frmMainMenu() : baseWindow(FrameMovableModal) {
   });
 }
 
+bool frmMainMenu::HandleMenuCommand(const QString& name) {
+  return baseWindow::HandleMenuCommand(name) || StartWindows::RefusedBesideStartWindow(name);
+}
+
 PictureButton* frmMainMenu::NewPictureButton(const QString& name, const QString& caption, int top,
                                              const QString& picture, qint64 offset) {
   auto* button = NewControl<PictureButton>(this, name, 12, top, 180, 48);

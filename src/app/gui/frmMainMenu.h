@@ -26,6 +26,8 @@ public:
   void NewUser();
   // Closes the window and starts a new meal template.
   void NewMealTemplate();
+  // Its own commands first, then the menus' rule beside a start window.
+  bool HandleMenuCommand(const QString& name) override;
   // The picture stretched to 32 by 32 at 72 pixels per inch.
   static PictureRef ScaleFor72ppi(const PictureRef& picture);
   void EnableMenuItemsAfterAppKX() override;

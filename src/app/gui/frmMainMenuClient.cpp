@@ -75,6 +75,57 @@ frmMainMenuClient::frmMainMenuClient() : baseWindow(FrameMovableModal) {
   mNote->setAlignment(Qt::AlignHCenter | Qt::AlignTop);
   mNote->setStyleSheet(QStringLiteral("color: #000000;"));
   mNote->SetText(QString::fromUtf8(kDisclaimer));
+
+  AddMenuHandler(QStringLiteral("menuNewUser"), [this] {
+    NewUser();
+    return true;
+  });
+  AddMenuHandler(QStringLiteral("menuOpenUser"), [this] {
+    if (mUsers->ListIndex() < 0) {
+      MessageStrings::MessageBoxAL(QStringLiteral("Please choose a client in the start window's list first."));
+    } else {
+      OpenUser(false, false);
+    }
+    return true;
+  });
+  AddMenuHandler(QStringLiteral("menuImport"), [this] {
+    // The clients brought in are listed at once.
+    if (Window* import = Features::NewfrmImport(1)) import->ShowModal();
+    ReloadUsers();
+    return true;
+  });
+}
+
+bool frmMainMenuClient::HandleMenuCommand(const QString& name) {
+  return baseWindow::HandleMenuCommand(name) || StartWindows::RefusedBesideStartWindow(name);
+}
+
+bool frmMainMenuClient::event(QEvent* event) {
+  if (KeepsCommandKey(event)) return true;
+  return baseWindow::event(event);
+}
+
+bool frmMainMenuClient::KeepsCommandKey(QEvent* event) {
+  // A key typed with the command key held is the window's, not a menu
+  // shortcut's.
+  if (event->type() != QEvent::ShortcutOverride) return false;
+  auto* key = static_cast<QKeyEvent*>(event);
+  if (!key->modifiers().testFlag(Qt::ControlModifier)) return false;
+  key->accept();
+  return true;
+}
+
+void frmMainMenuClient::ReloadUsers() {
+  const qint64 row = mUsers->ListIndex();
+  const QString selected = row >= 0 ? mUsers->Cell(row, 0) : QString();
+  mUsers->DeleteAllRows();
+  LoadUsers();
+  qint64 again = mUsers->ListCount() > 0 ? 0 : -1;
+  for (qint64 i = 0; i < mUsers->ListCount(); ++i) {
+    if (mUsers->Cell(i, 0) == selected) again = i;
+  }
+  mUsers->SetListIndex(again);
+  EnableControls();
 }
 
 PictureButton* frmMainMenuClient::NewPictureButton(const QString& name, const QString& caption, int top,
@@ -181,6 +232,7 @@ void frmMainMenuClient::keyPressEvent(QKeyEvent* event) {
 }
 
 bool frmMainMenuClient::eventFilter(QObject* watched, QEvent* event) {
+  if (watched == mUsers && KeepsCommandKey(event)) return true;
   if (watched == mUsers && event->type() == QEvent::KeyPress) {
     auto* key = static_cast<QKeyEvent*>(event);
     if (key->modifiers().testFlag(Qt::ControlModifier)) return KeyDown(KeyLetter(key), key->modifiers());

@@ -10,10 +10,9 @@ class cIsCanvas;
 
 // The start window of the client editions: the client grid, five picture
 // buttons (Open User, New User, Record Eating, Record Exercise, Exit), the
-// logo and the medical disclaimer. Start-up shows it modally once; every
-// way of leaving it but quitting closes it, and closing it opens the
-// floating toolbar. While it is in front the menu bar offers Restore
-// Database... alone.
+// logo and the medical disclaimer. Start-up shows it once and waits for it,
+// the program's menus usable beside it (StartWindows); every way of leaving
+// it but quitting closes it, and closing it opens the floating toolbar.
 class frmMainMenuClient : public baseWindow, public iEnableMenuItemsAfterAppKX {
   Q_OBJECT
 public:
@@ -23,6 +22,8 @@ public:
 
   // Fills the grid with every client that is not a template, by name.
   void LoadUsers();
+  // Fills it anew, the client selected before still selected.
+  void ReloadUsers();
   // Opens the selected client, with the meal planner or the exercise log.
   void OpenUser(bool meals, bool exercise);
   void EnableControls();
@@ -31,6 +32,8 @@ public:
   // A key typed with the control (command) key held; True when handled,
   // which is every such key.
   bool KeyDown(const QString& key, Qt::KeyboardModifiers modifiers);
+  // Its own commands first, then the menus' rule beside a start window.
+  bool HandleMenuCommand(const QString& name) override;
   void EnableMenuItemsAfterAppKX() override;
 
   Listbox* grdUsers() const { return mUsers; }
@@ -49,8 +52,11 @@ protected:
   void OnClose() override;
   void keyPressEvent(QKeyEvent* event) override;
   bool eventFilter(QObject* watched, QEvent* event) override;
+  bool event(QEvent* event) override;
 
 private:
+  // Takes a command key for the window; True when it did.
+  static bool KeepsCommandKey(QEvent* event);
   PictureButton* NewPictureButton(const QString& name, const QString& caption, int top, const QString& picture);
 
   Listbox* mUsers = nullptr;

@@ -68,6 +68,11 @@ void frmBodyComposition::AdjustUnits() {
   }
   const QString weightUnit = unit == UnitTypeEnum::Imperial ? QStringLiteral("lb.") : QStringLiteral("Kg");
   for (Label* label : mWeightUnitLabels) label->SetText(weightUnit);
+  // A weight is checked in the unit it is typed in: 450 kg is the most.
+  for (clsBodyCompField* field : mFieldOrder) {
+    if (BodyCompositionPage::SiteNameOfField(field->objectName()) == BodyCompositionPage::SiteName(Site::Weight))
+      ApplyRule(field, unit);
+  }
   for (Label* label : mSkinfoldUnitLabels) label->SetText(QStringLiteral("mm"));
 
   // The weight shown keeps its pounds: its digits change with the unit.
@@ -143,13 +148,13 @@ void frmBodyComposition::CalcFat() {
                                                       : QString());
   mlblOneSiteLimit->setVisible(figures.FoldOutsideMethod);
   if (figures.Blank) {
-    SetResults(QString(), QString(), QString(), QString(), QString());
+    // A percentage no body has (a skinfold mistyped) is no figure: neither
+    // it nor the masses it would give are shown, as on every report.
+    SetResults(figures.OutOfRange ? QStringLiteral("n/a") : QString(), QString(), QString(), QString(), QString());
     return;
   }
-  // With the minus sign: a lean weight below zero (a percentage past 100)
-  // must not read as a positive one.
-  const QString percent = Format(figures.Percent, QStringLiteral("-##0.0"));
-  const QString weights = QStringLiteral("-#0.00");
+  const QString percent = Format(figures.Percent, QStringLiteral("##0.0"));
+  const QString weights = QStringLiteral("#0.00");
   switch (DisplayUnit()) {
     case UnitTypeEnum::Imperial:
       SetResults(percent, Format(figures.FatPounds, weights), Format(figures.LeanPounds, weights), QStringLiteral("%"),

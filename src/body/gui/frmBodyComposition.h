@@ -213,6 +213,9 @@ private:
   clsBodyCompField* ShownWeightField() const;
   void SetResults(const QString& percent, const QString& fat, const QString& lean, const QString& percentUnit,
                   const QString& weightUnit);
+  // Gives a field its range and messages, a weight's in the unit it is
+  // typed in.
+  void ApplyRule(clsBodyCompField* field, basMain::UnitTypeEnum unit);
 
   // ---- state ----
   std::unique_ptr<clsBodyCompositions> mobjBodyCompositions;

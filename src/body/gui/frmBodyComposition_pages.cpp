@@ -4,6 +4,8 @@
 // change and the toolbar's states.
 #include "body/gui/frmBodyComposition.h"
 
+#include "app/basMain.h"
+#include "app/clsAppManager.h"
 #include "app/gui/mdiMain.h"
 #include "body/gui/clsBodyCompField.h"
 #include "clients/clsUser.h"
@@ -154,16 +156,12 @@ void frmBodyComposition::BuildPages() {
       colours.setColor(QPalette::Base, Qt::white);
       colours.setColor(QPalette::Text, Qt::black);
       field->setPalette(colours);
-      const BodyCompositionPage::FieldRule rule = BodyCompositionPage::RuleOf(name);
       field->AllowBlank = false;
       field->AllowInteger = true;
       field->AllowDouble = true;
       field->ValueSign = 1;
       field->CheckRange = true;
-      field->MinValue = rule.MinValue;
-      field->MaxValue = rule.MaxValue;
-      field->RangeErrorMessage = rule.RangeErrorMessage;
-      field->ValueErrorMessage = rule.ValueErrorMessage;
+      ApplyRule(field, basMain::AppManager()->UnitType());
       field->SelectAllOnFocus = true;
       mFields.insert(name, field);
       mFieldOrder.append(field);
@@ -269,4 +267,12 @@ void frmBodyComposition::FormChanged() {
 
 bool frmBodyComposition::CanDelete() {
   return baseUserDataWindow::CanDelete() && mgrdDate->ListIndex() > -1 && !CanSave();
+}
+
+void frmBodyComposition::ApplyRule(clsBodyCompField* field, basMain::UnitTypeEnum unit) {
+  const BodyCompositionPage::FieldRule rule = BodyCompositionPage::RuleOf(field->objectName(), unit);
+  field->MinValue = rule.MinValue;
+  field->MaxValue = rule.MaxValue;
+  field->RangeErrorMessage = rule.RangeErrorMessage;
+  field->ValueErrorMessage = rule.ValueErrorMessage;
 }

@@ -4,6 +4,7 @@
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
+#include "body/BodyRanges.h"
 #include "body/gui/clsBodyCompField.h"
 #include "clients/clsUser.h"
 #include "core/CommonDialogs.h"
@@ -28,7 +29,32 @@ bool frmBodyComposition::IsFormValid() {
     auto* field = dynamic_cast<clsBodyCompField*>(control);
     if (field != nullptr && field->PageIndex == shown && !field->IsValid(true)) return false;
   }
-  return true;
+  // The weight must fit a person of the client's height, with the body fat
+  // the page gives, as one typed into the wizard or read by the scale must.
+  const basMain::UnitTypeEnum unit = basMain::AppManager()->UnitType();
+  if (!mClient || !(mClient->Height > 0) ||
+      (unit != basMain::UnitTypeEnum::Imperial && unit != basMain::UnitTypeEnum::Metric)) {
+    return true;
+  }
+  const clsBodyCompField* weightField = ShownWeightField();
+  if (weightField == nullptr) return true;
+  const double pounds = ReadWeightPounds(weightField->Text(), unit);
+  const clsBodyComposition page = ReadPage();
+  double bodyFat = 0;
+  try {
+    const BodyFatFigures::Figures figures = BodyFatFigures::CalcFat(page, FiguresClient(), SelectedDate());
+    if (!figures.Blank) bodyFat = figures.Percent;
+  } catch (const std::exception&) {
+    // The save reports a failure to read the skinfold tables itself.
+  }
+  const QString refusal = BodyRanges::WeightRefusal(pounds, mClient->Height * 12, bodyFat, unit);
+  if (refusal.isEmpty()) return true;
+  MessageStrings::MessageBoxAL(refusal);
+  if (clsBodyCompField* weight = ShownWeightField()) {
+    weight->setFocus(Qt::OtherFocusReason);
+    weight->selectAll();
+  }
+  return false;
 }
 
 bool frmBodyComposition::SaveData() {

@@ -3,15 +3,18 @@
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
 #include "app/gui/mdiMain.h"
+#include "body/BodyRanges.h"
 #include "clients/clsUser.h"
 #include "core/CommonDialogs.h"
 #include "core/RuntimeException.h"
+#include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/Separator.h"
 #include "ui/Calendar.h"
+#include "ui/EditFieldExt.h"
 #include "ui/WindowExt.h"
 #include "ui/cIsCanvas.h"
 #include "ui/clsInchesField.h"
@@ -206,11 +209,19 @@ bool frmBodyMeasurement::CanDelete() {
 }
 
 bool frmBodyMeasurement::IsFormValid() {
+  // A girth lies in the range of the unit it is typed in, or was not
+  // measured and is left empty.
+  const BodyRanges::UnitRange range = BodyRanges::Girth(basMain::AppManager()->UnitType());
   for (const S site : kCheckOrder) {
-    // A girth is above 0, or not measured and left empty.
+    clsInchesField* field = mFields[std::size_t(site)];
     const QString message = QStringLiteral("Please enter a valid ") + QString::fromLatin1(kRows[site].mName) +
-                            QStringLiteral(" Measurement, a number greater than 0, or leave it empty.");
-    if (!vbFunctions::IsValidEntry(mFields[std::size_t(site)], 2, 1, 2, message)) return false;
+                            QStringLiteral(" Measurement, ") + range.Text() + QStringLiteral(", or leave it empty.");
+    if (!vbFunctions::IsValidEntry(field, 2, 1, 2, message)) return false;
+    const QString text = field->Text().trimmed();
+    if (!text.isEmpty() && !range.Holds(Universals::EntryToDouble(text))) {
+      EditFieldExt::RejectEntry(field, message, true);
+      return false;
+    }
   }
   return true;
 }

@@ -97,6 +97,8 @@ frmGoals::frmGoals(std::shared_ptr<clsUser> client)
     Label* heading = NewLabel(this, QStringLiteral("lbl") + QString::fromLatin1(names[c]),
                               QString::fromLatin1(headings[c]), lefts[c], 90, 80, lt, true, true);
     if (c == 1) mlblWeight = heading;
+    if (c == 2) mlblFatWeight = heading;
+    if (c == 3) mlblLeanWeight = heading;
     for (int r = 0; r < 3; ++r) {
       mValues[std::size_t(r)][std::size_t(c)] =
           NewLabel(this, QStringLiteral("lbl") + QString::fromLatin1(rows[r]) + QString::fromLatin1(names[c]),
@@ -243,10 +245,14 @@ void frmGoals::AdjustUnitLabels() {
   switch (DisplayUnit()) {
     case UnitTypeEnum::Metric:
       mlblWeight->SetText(QStringLiteral("Weight Kg"));
+      mlblFatWeight->SetText(QStringLiteral("Fat Kg"));
+      mlblLeanWeight->SetText(QStringLiteral("Lean Kg"));
       mlblGoalWeight->SetText(QStringLiteral("Goal Weight Kg"));
       break;
     case UnitTypeEnum::Imperial:
       mlblWeight->SetText(QStringLiteral("Weight lbs."));
+      mlblFatWeight->SetText(QStringLiteral("Fat lbs."));
+      mlblLeanWeight->SetText(QStringLiteral("Lean lbs."));
       mlblGoalWeight->SetText(QStringLiteral("Goal Weight lbs."));
       break;
   }
@@ -276,7 +282,8 @@ void frmGoals::AdjustUnits() {
       UpdateToolbar();
     }
     Calc();
-    UpdateChart();
+    // The period shown stays, drawn in the new unit.
+    BuildGraph(mdteGraphMinDate, mdteGraphMaxDate);
   } catch (const std::exception& failure) {
     ShowFailure(failure);
   }
@@ -307,31 +314,13 @@ void frmGoals::Calc() {
   const Row a = EntryFigures(*first, mClient.get(), unit);
   const Row b = EntryFigures(*latest, mClient.get(), unit);
   mlblMostRecentDate->SetText(DateExt::ShortDate(latest->DateTaken()));
-  // The body-fat measures change from the first entry from the start that
-  // measured body fat to the last one that did: a weighing alone on either
-  // end neither blanks the change nor counts as a loss of all fat.
-  std::vector<clsBodyCompositionRef> measured, measuredFromStart;
-  for (const clsBodyCompositionRef& entry : mobjBodyCompositions->GetItems()) {
-    entry->CalcFat(mClient.get(), unit);
-    if (!entry->HasFatFigures() || entry->DateTaken().IsNil()) continue;
-    measured.push_back(entry);
-    if (entry->DateTaken().TotalSeconds() >= start.TotalSeconds()) measuredFromStart.push_back(entry);
-  }
-  const clsBodyCompositionRef fromEntry = clsBodyCompositions::GetFirstByDate(measuredFromStart);
-  const clsBodyCompositionRef toEntry = clsBodyCompositions::GetLastByDate(measured);
-  Row from = a, to = b;
-  if (fromEntry && toEntry) {
-    const Row measuredFrom = EntryFigures(*fromEntry, mClient.get(), unit);
-    const Row measuredTo = EntryFigures(*toEntry, mClient.get(), unit);
-    for (std::size_t c : {0u, 2u, 3u}) {
-      from[c] = measuredFrom[c];
-      to[c] = measuredTo[c];
-    }
-  }
+  // The difference is that of the two rows shown: a measure one of them
+  // lacks (a weighing alone has no body fat) has no change to show, never
+  // a change of 0 or one from an entry neither row shows.
   for (std::size_t c = 0; c < 4; ++c) {
     mValues[0][c]->SetText(Figure(a[c]));
     mValues[1][c]->SetText(Figure(b[c]));
-    mValues[2][c]->SetText(from[c] && to[c] ? Figure(*to[c] - *from[c]) : QString());
+    mValues[2][c]->SetText(a[c] && b[c] ? Figure(*b[c] - *a[c]) : QString());
   }
 }
 

@@ -70,6 +70,8 @@ public:
   Label* txtGoalDate() const { return mtxtGoalDate; }
   Label* lblMostRecentDate() const { return mlblMostRecentDate; }
   Label* lblWeight() const { return mlblWeight; }
+  Label* lblFatWeight() const { return mlblFatWeight; }
+  Label* lblLeanWeight() const { return mlblLeanWeight; }
   Label* lblGoalWeight() const { return mlblGoalWeight; }
   // Row 0 start, 1 recent, 2 difference; column 0 % fat, 1 weight, 2 fat
   // mass, 3 lean mass.
@@ -113,6 +115,8 @@ private:
   Label* mtxtGoalDate = nullptr;
   Label* mlblMostRecentDate = nullptr;
   Label* mlblWeight = nullptr;
+  Label* mlblFatWeight = nullptr;
+  Label* mlblLeanWeight = nullptr;
   Label* mlblGoalWeight = nullptr;
   std::array<std::array<Label*, 4>, 3> mValues{};
   PushButton* mcmdPrint = nullptr;

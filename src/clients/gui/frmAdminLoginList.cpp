@@ -2,6 +2,7 @@
 
 #include "app/basMain.h"
 #include "app/gui/basMain_Main.h"
+#include "app/gui/basMain_Windows.h"
 #include "app/gui/mdiMain.h"
 #include "clients/gui/frmSecuritySetup.h"
 #include "core/CommonDialogs.h"
@@ -91,8 +92,9 @@ void frmAdminLoginList::OnClose() {
 void frmAdminLoginList::UpdateToolbar() {
   using S = basMain::ButtonStatusEnum;
   mdiMain::EnableStandardToolbarOptions(S::Hidden, S::Hidden, S::Hidden, S::Enabled, S::Enabled);
-  // The client buttons serve the open client; without one they have nothing to open.
-  const S client = basMain::User() ? S::Enabled : S::Hidden;
+  // The client buttons serve the open client's windows, as her menu items
+  // do; without them they have nothing to open.
+  const S client = basMain::ClientWindowOpen() ? S::Enabled : S::Hidden;
   mdiMain::EnableDietWizardToolbarButtons(client, client, client);
   mdiMain::EnableAdditionalToolbarButtons(client, client, client, client, client, client, client, client, 0, client,
                                           client);

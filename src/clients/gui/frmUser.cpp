@@ -3,6 +3,7 @@
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
+#include "app/gui/basMain_Windows.h"
 #include "app/gui/mdiMain.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
@@ -48,7 +49,7 @@ void frmUser::LoadForm() {
     // client that cannot be read leaves the current one as it was.
     auto user = std::make_shared<clsUser>();
     user->GetUser(UserID);
-    basMain::SetUser(user);
+    basMain::MakeCurrentClient(user);
     mUser = user;
     mbolLoaded = true;
 
@@ -133,12 +134,15 @@ void frmUser::LoadData() {
                                                   ? QString()
                                                   : VarTypes::ToStringLocale(basCalculations::Age(user->BirthDate))));
   mtxtNote->SetText(user->Notes);
+  ShowHeightAndWeight(*user);
+}
 
-  const double height = user->Height;
-  const double weight = user->Weight();
+void frmUser::ShowHeightAndWeight(const clsUser& user) {
+  const double height = user.Height;
+  const double weight = user.Weight();
   if (basMain::AppManager()->UnitType() == basMain::UnitTypeEnum::Imperial) {
-    mlblHeight->SetText(QStringLiteral("Height: ") + user->HeightFeetLocale() + QStringLiteral(" ft. ") +
-                        user->HeightInchesLocale() + QStringLiteral(" in."));
+    mlblHeight->SetText(QStringLiteral("Height: ") + user.HeightFeetLocale() + QStringLiteral(" ft. ") +
+                        user.HeightInchesLocale() + QStringLiteral(" in."));
     mlblWeight->SetText(QStringLiteral("Body Weight: ") + VarTypes::ToStringLocale(Universals::RoundKX(weight, 0)) +
                         QStringLiteral(" lbs."));
   } else {
@@ -155,6 +159,8 @@ void frmUser::AdjustUnits() {
   const std::shared_ptr<clsUser> user = mUser;
   if (!user) return;
   mlblBirthDate->SetText(QStringLiteral("Birth Date: ") + DateExt::ShortDate(user->BirthDate));
+  // Height and weight follow the unit system, the energy its unit.
+  ShowHeightAndWeight(*user);
   mlblCalories->SetText(user->GetBmrStringLocale());
   const bool kilojoules = basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
   if (user->UserOverride) {

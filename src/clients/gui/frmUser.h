@@ -34,6 +34,8 @@ public:
   void LoadForm();
   void LoadData();
   void AdjustUnits() override;
+  // The height and weight labels in the display unit system.
+  void ShowHeightAndWeight(const clsUser& user);
   // Asks for a reload at the next activation.
   void RefreshData() { mbolRefresh = true; }
 

@@ -308,7 +308,7 @@ void frmUserList::Delete() {
       MessageStrings::MessageBoxAL(QStringLiteral("Cannot Delete: ") + status);
       return;
     }
-    if (currentAffected && basMain::User() == current) basMain::SetUser(nullptr);
+    if (currentAffected && basMain::User() == current) basMain::MakeCurrentClient(nullptr);
     LoadUsers();
     basMain::RefreshfrmUserServices();
     UpdateToolbar();

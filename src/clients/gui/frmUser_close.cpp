@@ -99,7 +99,7 @@ void frmUser::Delete() {
     // Nothing may go on using the deleted client: no current client, and
     // the profile closes without offering to save it.
     const std::shared_ptr<clsUser> current = basMain::User();
-    if (current && current->UserID == user->UserID) basMain::SetUser(nullptr);
+    if (current && current->UserID == user->UserID) basMain::MakeCurrentClient(nullptr);
     mbolFormChanged = false;
     Close();
     basMain::RefreshfrmUserServices();
@@ -142,7 +142,10 @@ void frmUser::OnActivate() {
 
 void frmUser::OnClose() {
   mdiMain::EnableStandardToolbarOptions(H, H, H, H, H);
-  mdiMain::EnableAdditionalToolbarButtons(D, D, D, D, E, D, D, D, 0, D, D);
+  // A window still working on the client (her reports) keeps her buttons, as
+  // it keeps her menu items.
+  const ButtonStatusEnum client = basMain::ClientWindowOpen(this) ? E : D;
+  mdiMain::EnableAdditionalToolbarButtons(client, client, client, client, E, client, client, client, 0, client, client);
 }
 
 void frmUser::btnclose_Action() { Close(); }

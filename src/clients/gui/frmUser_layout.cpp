@@ -185,11 +185,12 @@ void frmUser::BuildControls() {
   mtxtNote = onPage(notes, note, 357, 96, 332, 248);
   connect(mtxtNote, &TextArea::textChanged, this, [this] { ContactText_Change(); });
 
-  // ---- keyboard order; Close comes before the CPT codes ----
-  const QList<QWidget*> order = {mvsIndexTabGeneral, mtxtNote,   mtxtFirstName,  mtxtLastName, mtxtStreet,
-                                 mtxtCity,           mtxtState,  mtxtZip,        mtxtCountry,  mtxtPhone1,
-                                 mtxtPhoneDesc1,     mtxtPhone2, mtxtPhoneDesc2, mtxtPhone3,   mtxtPhoneDesc3,
-                                 mtxtEmail1,         mtxtEmail2, mbtnclose,      mtxtCptCodes};
+  // ---- keyboard order: reading order, row by row; the tab panel (with
+  // the note on its Notes page) heads the window ----
+  const QList<QWidget*> order = {mvsIndexTabGeneral, mtxtNote,       mtxtFirstName, mtxtLastName,   mtxtStreet,
+                                 mtxtCity,           mtxtState,      mtxtZip,       mtxtCountry,    mtxtPhone1,
+                                 mtxtPhoneDesc1,     mtxtEmail1,     mtxtPhone2,    mtxtPhoneDesc2, mtxtEmail2,
+                                 mtxtPhone3,         mtxtPhoneDesc3, mtxtCptCodes,  mbtnclose};
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

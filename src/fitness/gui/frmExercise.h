@@ -7,6 +7,7 @@
 
 #include <array>
 #include <memory>
+#include <optional>
 
 class BevelButton;
 class Calendar;
@@ -147,7 +148,9 @@ private:
   qint32 ClientId() const;
   bool CellClick(Listbox* grid, qint64 row, qint64 column);
   bool CellKeyDown(Listbox* grid, qint64 row, qint64 column, const QString& key);
-  void CellAction(Listbox* grid, qint64 row);
+  void CellAction(Listbox* grid, qint64 row, qint64 column);
+  // The message of a cell that fails its check; none when it passes.
+  std::optional<QString> CellFault(const Listbox* grid, qint64 row, qint64 column) const;
   // Ends an open cell edit, so its text reaches the grid before it is read.
   void CommitOpenEdit();
   // Opens a cell of a grid: the strength grid after the current event.

@@ -397,7 +397,11 @@ void frmExerciseLog::CommitOpenEdit() {
 bool frmExerciseLog::IsFormValid() {
   CommitOpenEdit();
   for (qint64 row = 0; row < mgrdUserExercise->ListCount(); ++row) {
-    if (IsStepsRow(mgrdUserExercise, row)) continue;
+    if (IsStepsRow(mgrdUserExercise, row)) {
+      if (clsExerciseLog::IsStepsValid(mgrdUserExercise->Cell(row, kSteps))) continue;
+      MessageStrings::MessageBoxAL(clsExerciseLog::StepsMessage());
+      return false;
+    }
     if (!clsExerciseLog::IsDurationValid(mgrdUserExercise->Cell(row, kMinutes))) {
       MessageStrings::MessageBoxAL(clsExerciseLog::DurationMessage());
       return false;

@@ -166,22 +166,28 @@ bool frmExercise::grdCardio_CellKeyDown(qint64 row, qint64 column, const QString
   return CellKeyDown(mgrdCardio, row, column, key);
 }
 
-void frmExercise::CellAction(Listbox* grid, qint64 row) {
-  // A tab holding a bad cell keeps the typed text without a message until
-  // the next check that reports it.
-  if (!IsTabValid_NoMsg()) return;
+void frmExercise::CellAction(Listbox* grid, qint64 row, qint64 column) {
+  // A tab holding a bad cell keeps the typed text: the day is changed all
+  // the same, so Save and the question on closing or moving on stay, and
+  // saving names the cell. Of the cells, only the one just finished is
+  // said at once; the others of a row still being filled wait.
+  if (!IsTabValid_NoMsg()) {
+    FormChanged();
+    if (const std::optional<QString> fault = CellFault(grid, row, column)) MessageStrings::MessageBoxAL(*fault);
+    return;
+  }
   if (!SaveTab()) return;
   UpdateExercises();
   if (row < grid->ListCount()) grid->SetListIndex(row);
   FormChanged();
 }
 
-void frmExercise::grdWeights_CellAction(qint64 row, qint64 /*column*/) {
+void frmExercise::grdWeights_CellAction(qint64 row, qint64 column) {
   if (mbolAdjustingWeightsGrid) return;
-  CellAction(mgrdWeights, row);
+  CellAction(mgrdWeights, row, column);
 }
 
-void frmExercise::grdCardio_CellAction(qint64 row, qint64 /*column*/) { CellAction(mgrdCardio, row); }
+void frmExercise::grdCardio_CellAction(qint64 row, qint64 column) { CellAction(mgrdCardio, row, column); }
 
 void frmExercise::CommitOpenEdit() {
   // Moving the focus away ends an open editor, committing its text.

@@ -54,7 +54,7 @@ void frmExercise::cnRefreshExerciseList_Action() {
   try {
     mgrdExerciseList->DeleteAllRows();
     mgrdExerciseList->LoadRowsStartKX();
-    const QString search = mtxtSearchExercises->Text();
+    const QString search = StringExt::SearchText(mtxtSearchExercises->Text());
     const QStringList words = search.trimmed().split(u' ');
     const bool anyWord = !search.trimmed().isEmpty();
     const ExerciseTypeEnum type = GetExerciseType();

@@ -89,6 +89,19 @@ bool frmExercise::IsTabValid() {
   return false;
 }
 
+std::optional<QString> frmExercise::CellFault(const Listbox* grid, qint64 row, qint64 column) const {
+  const auto fault = [&](const auto& checks) -> std::optional<QString> {
+    for (const CellCheck& check : checks) {
+      if (check.Column == column && !check.Passes(grid->Cell(row, column))) return QString::fromLatin1(check.Message);
+    }
+    return std::nullopt;
+  };
+  if (row < 0 || row >= grid->ListCount()) return std::nullopt;
+  if (grid == mgrdWeights) return fault(kWeightsChecks);
+  if (grid == mgrdCardio) return fault(kCardioChecks);
+  return std::nullopt;
+}
+
 bool frmExercise::IsTabValid_NoMsg() {
   if (mtabExercise->Value() == kResistancePage) return !FirstBadCell(mgrdWeights, kWeightsChecks);
   if (mtabExercise->Value() == kCardioPage) return !FirstBadCell(mgrdCardio, kCardioChecks);

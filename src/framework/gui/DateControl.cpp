@@ -1,13 +1,17 @@
 #include "framework/gui/DateControl.h"
 
 #include "core/DateExt.h"
+#include "core/MessageStrings.h"
 
+#include <QAbstractItemView>
 #include <QCalendarWidget>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QItemSelectionModel>
 #include <QKeyEvent>
 #include <QLineEdit>
 #include <QLocale>
+#include <QSignalBlocker>
 #include <functional>
 
 namespace {
@@ -15,7 +19,8 @@ namespace {
 // The day an empty control holds; it shows as a blank.
 QDate EmptyDay() { return QDate(1752, 9, 14); }
 
-// Opens an empty control's calendar on the month of its start day rather than on the blank day.
+// Opens an empty control's calendar on the month of its start day rather
+// than on the blank day, with no day of it marked as chosen.
 class CalendarOpensOnStartDay : public QObject {
 public:
   CalendarOpensOnStartDay(DateControl* control) : QObject(control), mControl(control) {}
@@ -23,8 +28,14 @@ public:
 protected:
   bool eventFilter(QObject* watched, QEvent* event) override {
     if (event->type() == QEvent::Show && !mControl->HasDate()) {
+      QCalendarWidget* calendar = mControl->calendarWidget();
       const QDate start = mControl->StartDay();
-      mControl->calendarWidget()->setCurrentPage(start.year(), start.month());
+      calendar->setCurrentPage(start.year(), start.month());
+      // The page keeps the blank's day of the month as its current cell.
+      if (auto* days = calendar->findChild<QAbstractItemView*>()) {
+        days->selectionModel()->clearSelection();
+        days->selectionModel()->clearCurrentIndex();
+      }
     }
     return QObject::eventFilter(watched, event);
   }
@@ -63,6 +74,22 @@ bool IsTextKey(const QKeyEvent* key) {
   }
 }
 
+bool IsMovingKey(const QKeyEvent* key) {
+  switch (key->key()) {
+    case Qt::Key_Left:
+    case Qt::Key_Right:
+    case Qt::Key_Home:
+    case Qt::Key_End: return true;
+    default: return false;
+  }
+}
+
+// "a, b or c".
+QString OneOf(const QStringList& forms) {
+  if (forms.size() < 2) return forms.join(QString());
+  return forms.mid(0, forms.size() - 1).join(QStringLiteral(", ")) + QStringLiteral(" or ") + forms.last();
+}
+
 }  // namespace
 
 DateControl::DateControl(QWidget* parent) : QDateEdit(parent) {
@@ -77,61 +104,176 @@ DateControl::DateControl(QWidget* parent) : QDateEdit(parent) {
   setDate(EmptyDay());
   mSilent = false;
   calendarWidget()->installEventFilter(new CalendarOpensOnStartDay(this));
-  // Shown blank, the date has no parts to step through and Qt's date field
-  // would keep Tab for itself: Tab and Backtab leave it as any field.
-  installEventFilter(new KeyPressFirst(this, [this](QKeyEvent* key) {
-    if (!mEmpty || (key->modifiers() & (Qt::ControlModifier | Qt::AltModifier))) return false;
-    if (key->key() == Qt::Key_Tab) return QWidget::focusNextPrevChild(true);
-    if (key->key() == Qt::Key_Backtab) return QWidget::focusNextPrevChild(false);
-    // The blank has no parts to type over: a date typed into it is taken
-    // as a whole once the entry is finished, and until then the text goes
-    // into the field as typed.
-    if (!TypingIntoBlank() || !IsTextKey(key)) return false;
-    if (lineEdit()->text() == specialValueText()) {
-      if (key->text().isEmpty() || !key->text().at(0).isLetterOrNumber()) return false;
-      lineEdit()->selectAll();
-    }
-    QCoreApplication::sendEvent(lineEdit(), key);
-    return true;
-  }));
+  installEventFilter(new KeyPressFirst(this, [this](QKeyEvent* key) { return KeyPressed(key); }));
   connect(this, &QDateEdit::dateChanged, this, [this] { OnDateChanged(); });
 }
 
 QDate DateControl::StartDay() const { return QDate::currentDate().addYears(-mStartYearsBack); }
 
-NullableDate DateControl::Value() const { return mEmpty ? NullableDate() : NullableDate(date()); }
+NullableDate DateControl::Value() const {
+  if (mTyping) {
+    const QDate typed = TypedDay();
+    if (typed.isValid()) return NullableDate(typed);
+  }
+  return mEmpty ? NullableDate() : NullableDate(date());
+}
 
 void DateControl::SetValue(const NullableDate& value) {
+  const bool wasTyping = mTyping;
+  mTyping = false;
+  mEditingPart = false;
   const bool empty = value.IsNil();
   const QDate day = empty ? EmptyDay() : value.Value().date();
-  if (empty == mEmpty && day == date()) return;
+  if (empty == mEmpty && day == date()) {
+    if (wasTyping) ShowHeldDate();
+    return;
+  }
   mSilent = true;
   mEmpty = empty;
   setDate(day);
+  mReported = day;
   mSilent = false;
   emit ValueChanged();
 }
 
-bool DateControl::TypingIntoBlank() const { return mEmpty && date() == EmptyDay(); }
+QDate DateControl::TypedDay() const {
+  const QDate day = DateExt::ReadTypedDate(lineEdit()->text(), locale());
+  if (!day.isValid() || day <= minimumDate() || day > maximumDate()) return {};
+  return day;
+}
+
+void DateControl::ShowHeldDate() {
+  mSilent = true;
+  setDate(date());
+  mSilent = false;
+}
+
+bool DateControl::KeyPressed(QKeyEvent* key) {
+  if (mRefusing) return false;
+  const bool plain = !(key->modifiers() & (Qt::ControlModifier | Qt::AltModifier));
+  // Tab leaves the field as any field, rather than stepping through the
+  // date's parts.
+  if (plain && (key->key() == Qt::Key_Tab || key->key() == Qt::Key_Backtab)) {
+    mEditingPart = false;
+    if (!FinishTyping()) return true;
+    return QWidget::focusNextPrevChild(key->key() == Qt::Key_Tab);
+  }
+  switch (key->key()) {
+    case Qt::Key_Return:
+    case Qt::Key_Enter:
+    case Qt::Key_Up:
+    case Qt::Key_Down:
+    case Qt::Key_PageUp:
+    case Qt::Key_PageDown:
+      // The entry is read first; refused, the key goes nowhere.
+      mEditingPart = false;
+      return !FinishTyping();
+    default: break;
+  }
+  const bool paste = key->matches(QKeySequence::Paste);
+  if (!paste && !IsTextKey(key)) return false;
+  if (!mTyping) {
+    if (IsMovingKey(key)) return false;
+    // A part of the date selected is Qt's to edit, as one part; otherwise
+    // a new entry begins, over the whole date unless a key deletes from it.
+    const QLineEdit* edit = lineEdit();
+    const bool blank = edit->text() == specialValueText();
+    const bool all = edit->hasSelectedText() && edit->selectedText() == edit->text();
+    if (!blank && !all && (mEditingPart || edit->hasSelectedText())) {
+      mEditingPart = true;
+      return false;
+    }
+    mEditingPart = false;
+    mTyping = true;
+    const bool deleting = key->key() == Qt::Key_Backspace || key->key() == Qt::Key_Delete;
+    if (blank || !deleting) lineEdit()->selectAll();
+  }
+  // Qt's date editing hears nothing of the entry: it would move the caret
+  // into its parts and put the date back.
+  const QSignalBlocker quiet(lineEdit());
+  QCoreApplication::sendEvent(lineEdit(), key);
+  return true;
+}
+
+bool DateControl::FinishTyping() {
+  if (!mTyping) return true;
+  const QString typed = lineEdit()->text().trimmed();
+  if (typed.isEmpty()) {
+    // Nothing typed: the field keeps its date, as it cannot be emptied.
+    mTyping = false;
+    ShowHeldDate();
+    return true;
+  }
+  const QDate day = TypedDay();
+  if (day.isValid()) {
+    mTyping = false;
+    if (mEmpty || day != date()) {
+      setDate(day);
+    } else {
+      ShowHeldDate();
+    }
+    return true;
+  }
+  mRefusing = true;
+  const QDate example(QDate::currentDate().year(), 12, 31);
+  MessageStrings::MessageBoxAL(QStringLiteral("\"") + typed +
+                               QStringLiteral("\" is not a date. Please type the date as ") +
+                               OneOf(DateExt::TypedDateForms(example, locale())) + u'.');
+  mRefusing = false;
+  if (isVisible() && !hasFocus()) setFocus(Qt::OtherFocusReason);
+  lineEdit()->selectAll();
+  return false;
+}
 
 QValidator::State DateControl::validate(QString& input, int& pos) const {
-  if (!TypingIntoBlank()) return QDateEdit::validate(input, pos);
-  // Part of a date is no date yet, but it may stand while it is typed; a
-  // day the month lacks is refused rather than moved to its last day.
-  const QDate typed = locale().toDate(input.trimmed(), displayFormat());
-  if (!typed.isValid()) return QValidator::Intermediate;
-  input = locale().toString(typed, displayFormat());
-  pos = int(input.size());
+  // An entry is read whole when it ends; until then it stands as typed.
+  if (mTyping) return QValidator::Intermediate;
   return QDateEdit::validate(input, pos);
 }
 
 void DateControl::fixup(QString& input) const {
-  // What was typed into the blank is taken as it is or not at all.
-  if (!TypingIntoBlank()) QDateEdit::fixup(input);
+  if (!mTyping) QDateEdit::fixup(input);
+}
+
+void DateControl::focusInEvent(QFocusEvent* event) {
+  mEditingPart = false;
+  if (mTyping) {
+    // Back from a message or another window: the entry stays as it was.
+    QCoreApplication::sendEvent(lineEdit(), event);
+    QWidget::focusInEvent(event);
+    return;
+  }
+  QDateEdit::focusInEvent(event);
+  // Reached by the keyboard, the whole date is selected, so a date typed
+  // next replaces it.
+  const Qt::FocusReason reason = event->reason();
+  if (reason == Qt::TabFocusReason || reason == Qt::BacktabFocusReason || reason == Qt::ShortcutFocusReason)
+    lineEdit()->selectAll();
+}
+
+void DateControl::focusOutEvent(QFocusEvent* event) {
+  mEditingPart = false;
+  if (mTyping) {
+    // Another window, a message or a popup in front: the entry waits.
+    const Qt::FocusReason reason = event->reason();
+    const bool waits =
+        mRefusing || !isVisible() || reason == Qt::ActiveWindowFocusReason || reason == Qt::PopupFocusReason;
+    if (waits || !FinishTyping()) {
+      QCoreApplication::sendEvent(lineEdit(), event);
+      QWidget::focusOutEvent(event);
+      return;
+    }
+  }
+  QDateEdit::focusOutEvent(event);
 }
 
 void DateControl::OnDateChanged() {
   if (mSilent) return;
+  mTyping = false;
+  const bool wasEmpty = mEmpty;
   mEmpty = date() == EmptyDay();
+  // Qt's own reading after Return may report the day just taken again.
+  if (mEmpty == wasEmpty && date() == mReported) return;
+  mReported = date();
   emit ValueChanged();
 }

@@ -626,8 +626,17 @@ void Listbox::SetListIndex(qint64 row) {
     clearSelection();
     return;
   }
-  const QModelIndex index = model()->index(int(row), 0);
+  // The current cell stands in a shown column, so the arrow keys move on from it.
+  const QModelIndex index = model()->index(int(row), FirstShownColumn(this));
   selectionModel()->setCurrentIndex(index, QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+int Listbox::FirstShownColumn(const QTableView* view) {
+  const int columns = view->model() != nullptr ? view->model()->columnCount() : 0;
+  for (int column = 0; column < columns; ++column) {
+    if (!view->isColumnHidden(column)) return column;
+  }
+  return 0;
 }
 
 bool Listbox::Selected(qint64 row) const {

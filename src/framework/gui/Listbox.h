@@ -206,6 +206,9 @@ public:
   static void RunContextualMenu(QWidget* list, const QPoint& at,
                                 const std::function<bool(MenuItem*, qint64, qint64)>& construct,
                                 const std::function<bool(MenuItem*)>& action);
+  // The first column a view shows (0 when it hides all): where a row's
+  // current cell stands.
+  static int FirstShownColumn(const QTableView* view);
   // The drag of a row that the handler fills and allows.
   static void DragOfRow(QWidget* list, const std::function<bool(DragItem&, qint64)>& dragRow, qint64 row);
   // The pointer moving over a list's viewport, or leaving it, as the list's

@@ -1,10 +1,13 @@
 #include "framework/gui/TextList.h"
 
 #include "core/RuntimeException.h"
+#include "framework/Unhandled.h"
+#include "framework/gui/TextField.h"
 
 #include <QContextMenuEvent>
 #include <QHeaderView>
 #include <QItemSelectionModel>
+#include <QKeyEvent>
 #include <iterator>
 
 // ---- the rows ----
@@ -124,8 +127,23 @@ void TextList::SetListIndex(qint64 row) {
     clearSelection();
     return;
   }
-  selectionModel()->setCurrentIndex(model()->index(int(row), 0),
+  // The current cell stands in a shown column: from a hidden one (the food
+  // ID) the arrow keys would move nothing.
+  selectionModel()->setCurrentIndex(model()->index(int(row), Listbox::FirstShownColumn(this)),
                                     QItemSelectionModel::ClearAndSelect | QItemSelectionModel::Rows);
+}
+
+void TextList::keyPressEvent(QKeyEvent* event) {
+  const QString text = KeyText(event);
+  if (KeyDown && !text.isEmpty()) {
+    bool swallow = false;
+    Unhandled::Guard([&] { swallow = KeyDown(text); });
+    if (swallow) {
+      event->accept();
+      return;
+    }
+  }
+  QTableView::keyPressEvent(event);
 }
 
 qint64 TextList::RowFromXY(qint64 x, qint64 y) const {

@@ -76,7 +76,9 @@ public:
   bool EnableDrag() const { return dragEnabled(); }
   void SetEnableDrag(bool enable);
 
-  // The handlers, as Listbox's.
+  // The handlers, as Listbox's; KeyDown gets a key's text as KeyText gives
+  // it ("\r" for Return) and swallows it by answering True.
+  std::function<bool(const QString& key)> KeyDown;
   std::function<bool(MenuItem* base, qint64 x, qint64 y)> ConstructContextualMenu;
   std::function<bool(MenuItem* hitItem)> ContextualMenuAction;
   std::function<bool(DragItem& drag, qint64 row)> DragRow;
@@ -91,6 +93,7 @@ signals:
 
 protected:
   bool viewportEvent(QEvent* event) override;
+  void keyPressEvent(QKeyEvent* event) override;
   void contextMenuEvent(QContextMenuEvent* event) override;
   void startDrag(Qt::DropActions supportedActions) override;
 

@@ -94,10 +94,11 @@ public:
   // Nothing runs when the window is gone first.
   void AfterFirstPaint(std::function<void()> work);
   // A modal window that leaves the menu bar of the frame window behind it
-  // usable: ShowModal still waits for it and the program's menus treat it
-  // as modal (only the items it enables work), but the platform blocks no
-  // other window. For a window that nothing but the frame window stands
-  // behind (a start window), so that a command of the menu bar can serve it.
+  // usable: ShowModal still waits for it, but the platform blocks no other
+  // window and the program's menus are not held as a modal window holds
+  // them; the window serves what it can and refuses the rest
+  // (HandleMenuCommand). For a window that nothing but the frame window
+  // stands behind (a start window).
   void SetLeavesMenuBarUsable(bool leaves);
   bool LeavesMenuBarUsable() const { return mLeavesMenuBarUsable; }
   void Hide() { hide(); }

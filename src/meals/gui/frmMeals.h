@@ -225,6 +225,9 @@ public:
   };
   // The current client's favourites read afresh.
   void LoadFavorites();
+  // Read afresh and shown again, after another window wrote them; a
+  // failure is shown.
+  void ReloadFavoriteFoods();
   // The favourites list rebuilt from the stored favourites: each meal's
   // bold header, then the foods flagged for it, by name; nothing selected.
   void RefreshFavorites();
@@ -329,6 +332,7 @@ public:
   void grdFood_MouseMove(TextList* list, qint64 x, qint64 y);
   void grdFood_MouseExit(TextList* list);
   bool grdFood_DragRow(TextList* list, DragItem& drag, qint64 row);
+  bool grdFood_KeyDown(TextList* list, const QString& key);
   void cmdAdd_Action(xPushButton* button);
 
   // ---- handlers: favourite foods and meal favourites ----
@@ -512,6 +516,10 @@ private:
 
   // ---- the food library (frmMeals_library.cpp) ----
   void ClearFoodGrid();
+  void ClearMeasures();
+  // Whether a food and a measure are chosen in the food library; when not,
+  // the user is told.
+  bool FoodChosenOrSaySo();
   // The listed foods into the food list, in one batch.
   void FillFoodGrid(const std::vector<const mudtFood*>& listed);
   // The measure popup follows the selected food unless it already holds
@@ -534,6 +542,12 @@ private:
   bool mbolLoading = false;
   bool mbolUpdatingControls = false;
   bool mbolEditingCell = false;
+  // Whether the window had unsaved changes when the servings edit began,
+  // which Escape puts back, and whether that edit is of a food just added,
+  // after which the keys go back to the food search.
+  bool mbolChangedBeforeEdit = false;
+  bool mbolEditingNewServing = false;
+  bool mbolReturnedFromCell = false;
   bool mbolChangingFavorites = false;
   NullableDate dteStartDate;
   NullableDate dteEndDate;

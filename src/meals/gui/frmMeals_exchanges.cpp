@@ -9,6 +9,7 @@
 #include "core/CommonDialogs.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
+#include "core/StringExt.h"
 #include "core/VarTypes.h"
 #include "data/clsFoodCategories.h"
 #include "data/clsFoods.h"
@@ -139,7 +140,11 @@ bool frmMeals::ReplaceFood(basMain::ExchangeEnum scope, qint32 oldFoodId, qint32
   FoodExchange::Outcome outcome;
   try {
     outcome = FoodExchange::Replace(scope, CurrentClient()->UserID, oldFoodId, newFoodId, qint32(measureId),
-                                    mdteSelectedDate, mlngMealCode, start, end);
+                                    mdteSelectedDate, mlngMealCode, start, end, [](const QStringList& meals) {
+                                      return CommonDialogs::YNDialog(QStringLiteral("Exchange"),
+                                                                     FoodExchange::ToNothingQuestion(meals), QString(),
+                                                                     0) == 1;
+                                    });
   } catch (const std::exception& failure) {
     ShowFailure(failure);
     return false;
@@ -154,7 +159,16 @@ void frmMeals::ExchangeMeal() {
     const qint64 row = mcnMealFavorites->ListIndex();
     const QString name = row >= 0 ? mcnMealFavorites->Cell(row, 0) : QString();
     if (name.isEmpty()) return;
-    mobjMealItems->ExchangeMeal(CurrentClient()->UserID, date, mlngMealCode, name);
+    try {
+      mobjMealItems->ExchangeMeal(CurrentClient()->UserID, date, mlngMealCode, name);
+    } catch (const RuntimeException& failure) {
+      if (failure.ErrorNumber != 0) throw;
+      // Deleted since the list was read: the list is read again.
+      MessageStrings::MessageBoxAL(
+          StringExt::MergeData(QStringLiteral("The favorite meal \"^0\" is no longer saved."), name));
+      LoadMealFavorites();
+      return;
+    }
     SetUpData();
     ChangeDate(date);
     mbolFormChanged = false;

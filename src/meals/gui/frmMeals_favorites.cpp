@@ -5,6 +5,7 @@
 #include "meals/gui/frmMeals.h"
 
 #include "app/basMain.h"
+#include "app/gui/basMain_FoodLists.h"
 #include "clients/clsUser.h"
 #include "core/CommonDialogs.h"
 #include "core/MessageStrings.h"
@@ -68,6 +69,15 @@ void frmMeals::LoadFavorites() {
   auto favorites = std::make_unique<clsFavorites>();
   favorites->GetFavorites(CurrentUserId());
   mobjFavorites = std::move(favorites);
+}
+
+void frmMeals::ReloadFavoriteFoods() {
+  try {
+    LoadFavorites();
+    RefreshFavorites();
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
 }
 
 void frmMeals::RefreshFavorites() {
@@ -360,6 +370,7 @@ void frmMeals::cmdSaveMealFavorite_Action(xPushButton*) {
     }
     mobjMealItems->AddMealFavorite(CurrentUserId(), mdteSelectedDate, mlngMealCode, name, mMealNotes->Text());
     LoadMealFavorites();
+    basMain::RefreshMealFavoriteLists(this);
   } catch (const RuntimeException& failure) {
     if (failure.ErrorNumber == 0) {
       MessageStrings::MessageBoxAL(kBadNameMessage);
@@ -392,6 +403,7 @@ void frmMeals::cmdDeleteMealFavorites_Action(xPushButton*) {
     }
     mobjMealItems->DeleteMealFavorite(name);
     mcnMealFavorites->RemoveRow(row);
+    basMain::RefreshMealFavoriteLists(this);
   } catch (const std::exception& failure) {
     ShowFailure(failure);
   }
@@ -423,6 +435,7 @@ void frmMeals::cmdRenameMealFavorite_Action(xPushButton*) {
       return;
     }
     mcnMealFavorites->SetCell(row, 0, newName);
+    basMain::RefreshMealFavoriteLists(this);
   } catch (const std::exception& failure) {
     ShowFailure(failure);
   }

@@ -18,13 +18,17 @@
 #include "framework/gui/BevelButton.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/MenuItem.h"
+#include "framework/gui/TabPanel.h"
 #include "framework/gui/TextArea.h"
+#include "framework/gui/TextField.h"
 #include "meals/MealFigures.h"
+#include "ui/EditFieldExt.h"
 #include "ui/ListBoxKX.h"
 #include "ui/Universals_Menus.h"
 #include "ui/xPushButton.h"
 
 #include <QApplication>
+#include <QTimer>
 #include <array>
 
 namespace {
@@ -198,6 +202,7 @@ void frmMeals::RemoveFood() {
 void frmMeals::EditNewServing() {
   if (mgrdMeals->ListCount() == 0) return;
   mgrdMeals->EditCell(mgrdMeals->LastIndex(), kServingsColumn);
+  mbolEditingNewServing = mbolEditingCell;
 }
 
 void frmMeals::EditServings() {
@@ -323,11 +328,26 @@ bool frmMeals::grdMeals_CellClick(ListBoxKX* list, qint64 row, qint64 column, qi
 
 void frmMeals::grdMeals_CellGotFocus(ListBoxKX*, qint64, qint64 column) {
   // The editor opens with its whole text selected, so typing replaces it.
-  if (column == kServingsColumn) mbolEditingCell = true;
+  if (column != kServingsColumn) return;
+  mbolEditingCell = true;
+  mbolChangedBeforeEdit = mbolFormChanged;
+  mbolEditingNewServing = false;
 }
 
 bool frmMeals::grdMeals_CellKeyDown(ListBoxKX*, qint64, qint64, const QString& key) {
-  if (Universals::KeyPressIsDecimal(key) || key == QString(QChar(13)) || key == QString(QChar(3))) return false;
+  if (key == QString(QChar(27))) {
+    // Escape takes the typing back: the editor closes and the cell keeps the
+    // servings it had, and the day is as changed as it was before.
+    mbolEditingCell = false;
+    mbolEditingNewServing = false;
+    mbolFormChanged = mbolChangedBeforeEdit;
+    UpdateToolbar();
+    return false;
+  }
+  if (Universals::KeyPressIsDecimal(key) || key == QString(QChar(13)) || key == QString(QChar(3))) {
+    if (key == QString(QChar(13)) || key == QString(QChar(3))) mbolReturnedFromCell = true;
+    return false;
+  }
   QApplication::beep();
   return true;
 }
@@ -335,6 +355,8 @@ bool frmMeals::grdMeals_CellKeyDown(ListBoxKX*, qint64, qint64, const QString& k
 void frmMeals::grdMeals_CellTextChange(ListBoxKX*, qint64, qint64) { FormChanged(); }
 
 void frmMeals::grdMeals_CellAction(ListBoxKX* list, qint64 row, qint64) {
+  const bool returned = mbolReturnedFromCell;
+  mbolReturnedFromCell = false;
   // An invalid text stays in the cell; the next check of the grid reports it.
   if (!IsServingValid(list->Cell(row, kServingsColumn))) return;
   if (SaveTab()) {
@@ -342,6 +364,12 @@ void frmMeals::grdMeals_CellAction(ListBoxKX* list, qint64 row, qint64) {
     list->SetListIndex(row);
   }
   mbolEditingCell = false;
+  // The servings of a food just added, taken with Return: the keys go back
+  // to the search for the next food.
+  if (mbolEditingNewServing && returned && mtabLibrary->Value() == 1) {
+    QTimer::singleShot(0, this, [this] { EditFieldExt::SetFocus(mtxtFoodSearch, true); });
+  }
+  mbolEditingNewServing = false;
 }
 
 bool frmMeals::grdMeals_KeyDown(ListBoxKX* list, const QString& key) {

@@ -475,6 +475,7 @@ void frmMeals::ConnectHandlers() {
   connect(food, &TextList::MouseMove, this, [this, food](qint64 x, qint64 y) { grdFood_MouseMove(food, x, y); });
   connect(food, &TextList::MouseExit, this, [this, food] { grdFood_MouseExit(food); });
   food->DragRow = [this, food](DragItem& drag, qint64 row) { return grdFood_DragRow(food, drag, row); };
+  food->KeyDown = [this, food](const QString& key) { return grdFood_KeyDown(food, key); };
   connect(mcmdAdd, &QPushButton::clicked, this, [this] { cmdAdd_Action(mcmdAdd); });
   connect(mcmdAddToFavorites, &QPushButton::clicked, this, [this] { cmdAddToFavorites_Action(mcmdAddToFavorites); });
 
@@ -537,9 +538,9 @@ void frmMeals::SetKeyboardOrder() {
                                  mcboFoodCategories,
                                  mtxtFoodSearch,
                                  mgrdFood,
+                                 mcboMeasures,
                                  mcmdAdd,
                                  mcmdAddToFavorites,
-                                 mcboMeasures,
                                  mgrdFavorites,
                                  mcmdAddtoFavorites2,
                                  mcmdAdd2,

@@ -82,12 +82,30 @@ void frmMeals::LoadFoodGrid_Normal() {
   FillFoodGrid(listed);
   // The measures follow the selected row through the list's change.
   const qint64 row = FoodLibrary::SelectedRow(listed, text, false);
-  if (row >= 0) mgrdFood->SetListIndex(row);
+  if (row >= 0) {
+    mgrdFood->SetListIndex(row);
+  } else {
+    ClearMeasures();
+  }
 }
 
 void frmMeals::LoadFoodGrid_Qvr() {
   ClearFoodGrid();
-  FillFoodGrid(FoodLibrary::Listed(FoodList, mtxtFoodSearch->Text(), true));
+  const QString text = mtxtFoodSearch->Text();
+  const std::vector<const mudtFood*> listed = FoodLibrary::Listed(FoodList, text, true);
+  FillFoodGrid(listed);
+  const qint64 row = FoodLibrary::SelectedRow(listed, text, true);
+  if (row >= 0) {
+    mgrdFood->SetListIndex(row);
+  } else {
+    ClearMeasures();
+  }
+}
+
+void frmMeals::ClearMeasures() {
+  // No food is chosen: no other food's measures stand beside the list.
+  mcboMeasures->DeleteAllRows();
+  mlblMeasures->SetText(QStringLiteral("Measures"));
 }
 
 void frmMeals::FillFoodGrid(const std::vector<const mudtFood*>& listed) {
@@ -177,6 +195,18 @@ bool frmMeals::AddToMeal(qint64 foodId, basMain::MealCodeEnum mealCode, qint64 m
   return true;
 }
 
+bool frmMeals::FoodChosenOrSaySo() {
+  if (mgrdFood->ListIndex() < 0) {
+    MessageStrings::MessageBoxAL(QStringLiteral("Please choose a food in the food list first."));
+    return false;
+  }
+  if (mcboMeasures->ListIndex() < 0) {
+    MessageStrings::MessageBoxAL(QStringLiteral("The food has no measure to add it with."));
+    return false;
+  }
+  return true;
+}
+
 void frmMeals::AddSelectedFoodToMeal() {
   if (mgrdFood->ListIndex() < 0 || mcboMeasures->ListIndex() < 0) return;
   if (!AddToMeal(SelectedFoodId(), mlngMealCode, SelectedMeasureId(), QString(), 0, 0)) return;
@@ -187,7 +217,7 @@ void frmMeals::AddSelectedFoodToMeal() {
 void frmMeals::cmAddToMeal(basMain::MealCodeEnum mealCode, qint64 foodId) {
   try {
     if (!ChangeTab(mealCode)) return;
-    if (mcboMeasures->ListIndex() < 0) return;
+    if (!FoodChosenOrSaySo()) return;
     if (!AddToMeal(foodId, mealCode, SelectedMeasureId(), QString(), 0, 0)) return;
     UpdateMeals();
     EditNewServing();
@@ -225,7 +255,17 @@ void frmMeals::cboFoodCategories_Change(PopupMenu*) {
 
 void frmMeals::txtFoodSearch_TextChange(TextField*) { LoadFoodGrid(); }
 
-void frmMeals::grdFood_DoubleClick(TextList*) { AddSelectedFoodToMeal(); }
+void frmMeals::grdFood_DoubleClick(TextList*) {
+  if (FoodChosenOrSaySo()) AddSelectedFoodToMeal();
+}
+
+bool frmMeals::grdFood_KeyDown(TextList* list, const QString& key) {
+  // Return adds the chosen food as a double click does.
+  if (key != QString(QChar(13)) && key != QString(QChar(3))) return false;
+  if (list->ListIndex() < 0) return false;
+  if (FoodChosenOrSaySo()) AddSelectedFoodToMeal();
+  return true;
+}
 
 void frmMeals::FollowSelectedFood() {
   const qint64 foodId = SelectedFoodId();
@@ -251,7 +291,7 @@ bool frmMeals::grdFood_ContextualMenuAction(TextList* list, MenuItem* hitItem) {
   const qint64 foodId = VarTypes::ToIntegerCode(list->Cell(list->ListIndex(), 0));
   const QString tag = hitItem->Tag().toString();
   if (tag == kAddToMeal) {
-    AddSelectedFoodToMeal();
+    if (FoodChosenOrSaySo()) AddSelectedFoodToMeal();
   } else if (tag == kAddToFavorites) {
     AddToFavorites(foodId, -1, false);
   } else {
@@ -283,7 +323,7 @@ bool frmMeals::grdFood_DragRow(TextList*, DragItem& drag, qint64) {
 
 void frmMeals::cmdAdd_Action(xPushButton*) {
   try {
-    AddSelectedFoodToMeal();
+    if (FoodChosenOrSaySo()) AddSelectedFoodToMeal();
   } catch (const std::exception& failure) {
     ShowFailure(failure);
   }

@@ -7,6 +7,7 @@
 #include <memory>
 
 class CheckBox;
+class Label;
 class Separator;
 class xPushButton;
 
@@ -32,6 +33,7 @@ public:
   void cmdCancel_Action(xPushButton* button);
 
   CheckBox* chkMeal(qint64 index) const { return mchkMeal.at(size_t(index)); }
+  Label* lblQuestion() const { return mlblQuestion; }
   Separator* Separator1() const { return mSeparator1; }
   xPushButton* cmdOK() const { return mcmdOK; }
   xPushButton* cmdCancel() const { return mcmdCancel; }
@@ -45,6 +47,7 @@ private:
   std::shared_ptr<FavoriteMealsChoice> mChoice = std::make_shared<FavoriteMealsChoice>();
 
   std::array<CheckBox*, 6> mchkMeal{};
+  Label* mlblQuestion = nullptr;
   Separator* mSeparator1 = nullptr;
   xPushButton* mcmdOK = nullptr;
   xPushButton* mcmdCancel = nullptr;

@@ -99,6 +99,9 @@ public:
   // ---- browsing (frmFoodDetails_browse.cpp) ----
   void GetCategories();
   void GetFoods();
+  // The list read again after another window wrote foods: the shown food,
+  // its edits and the search stay.
+  void RefreshFoods();
   // Restarts the 200 ms countdown after which the list is filled.
   void LoadGrid();
   void LoadGrid_Normal();

@@ -56,6 +56,21 @@ void frmFoodDetails::GetFoods() {
   LoadData();
 }
 
+void frmFoodDetails::RefreshFoods() {
+  if (cboFoodCategory->currentIndex() < 0) return;
+  const bool resetting = mbolGridResetting;
+  // No row change of the refill loads a food or asks about the edits.
+  mbolGridResetting = true;
+  try {
+    mobjFoods->GetFoodList(qint32(cboFoodCategory->RowTag(cboFoodCategory->currentIndex()).toLongLong()));
+    cnLoadFoodGrid_Action(nullptr);
+    grdFoods->SetListIndex(mobjFood && !mIsAddMode ? FindFoodRow(mobjFood->FoodID) : -1);
+  } catch (const std::exception& failure) {
+    ShowFailure(failure);
+  }
+  mbolGridResetting = resetting;
+}
+
 void frmFoodDetails::cboFoodCategory_Change(PopupMenu* /*popup*/) {
   if (mbolUpdatingCategory) return;
   if (!IsFormChangable()) {

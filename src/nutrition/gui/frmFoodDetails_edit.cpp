@@ -150,8 +150,8 @@ bool frmFoodDetails::SaveData() {
   if (!IsFormValid()) return false;
   const qint64 measureRow = cboMeasure->currentIndex();
   const qint64 measureId = measureRow >= 0 ? cboMeasure->RowTag(measureRow).toLongLong() : 0;
-  const FoodBrowser::StoredMeasures measures =
-      FoodBrowser::MeasuresToStore(txtServingSize->Value(), measureId, ListedMeasures());
+  const FoodBrowser::StoredMeasures measures = FoodBrowser::MeasuresToStore(
+      txtServingSize->Value(), measureId, measureRow >= 0 ? cboMeasure->currentText() : QString(), ListedMeasures());
   if (!measures.Refusal.isEmpty()) {
     MessageStrings::MessageBoxAL(measures.Refusal);
     FocusField(txtServingSize);
@@ -163,31 +163,17 @@ bool frmFoodDetails::SaveData() {
     auto food = mIsAddMode || !mobjFood ? std::make_shared<clsFood>() : std::make_shared<clsFood>(*mobjFood);
     CopyFormInto(*food);
     food->ServingSize = float(measures.ServingSize);
-    // A food that begins to keep its serving in 100 g: what was planned or
-    // used of it in its old serving's measure keeps its amount.
-    const bool wasInHundredGrams = !mIsAddMode && mobjFood && mobjFood->Measures &&
-                                   FoodAmounts::KeptInHundredGrams(mobjFood->FoodID, *mobjFood->Measures);
-    const double factor = measures.ServingSize / txtServingSize->Value();
-    const bool reexpress =
-        !mIsAddMode && measures.InHundredGrams && !wasInHundredGrams && std::isfinite(factor) && factor > 0;
+    // What was planned, kept or used of the food keeps what it weighs.
+    const FoodBasis::Serving before = !mIsAddMode && mobjFood ? FoodBasis::ServingOf(*mobjFood) : FoodBasis::Serving();
     // The food, its measures and those amounts are written whole or not at all.
     basMain::ALDB()->InTransaction([&] {
       food->Store(0);
       FoodEditing::StoreMeasures(food->FoodID, measures.Rows);
-      if (reexpress) FoodEditing::AmountsToHundredGrams(food->FoodID, factor, measures.ServingSize);
+      if (!mIsAddMode) FoodBasis::KeepAmounts(*basMain::ALDB()->Connection(), food->FoodID, before, measures.Serving);
     });
     food->Measures = std::make_shared<clsMeasures>();
     food->Measures->GetMeasureList(food->FoodID);
     mobjFood = food;
-    if (measures.ServingMeasureID != measureId || measures.ServingSize != txtServingSize->Value()) {
-      // The serving now counted in 100 g.
-      const bool changing = mbolChanging;
-      mbolChanging = true;
-      mlngMeasureID = measures.ServingMeasureID;
-      FillMeasures();
-      txtServingSize->SetValue(measures.ServingSize);
-      mbolChanging = changing;
-    }
 
     mbolGridResetting = true;
     if (mIsAddMode) {
@@ -214,7 +200,7 @@ bool frmFoodDetails::SaveData() {
                                       FailureMessage(failure));
     return false;
   }
-  basMain::RefreshFoodLists();
+  basMain::RefreshFoodLists(this);
   return true;
 }
 
@@ -319,7 +305,7 @@ void frmFoodDetails::Delete() {
     mbolGridResetting = false;
     ClearShownFood();
     LoadGrid();
-    basMain::RefreshFoodLists();
+    basMain::RefreshFoodLists(this);
   } catch (const std::exception& failure) {
     mbolGridResetting = false;
     ShowFailure(failure);

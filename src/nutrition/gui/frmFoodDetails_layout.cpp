@@ -201,19 +201,20 @@ void frmFoodDetails::CreateGeneralPage() {
   RegisterControl(energy);
   energy->SetText(QStringLiteral("Calories:"));
   lblCalorieslblinput = energy;
-  lblFatlblinput = NewLabel(page, QStringLiteral("lblFatlblinput"), QStringLiteral("Total Fat:"), 654, row(1), 156, 20);
+  lblFatlblinput =
+      NewLabel(page, QStringLiteral("lblFatlblinput"), QStringLiteral("Total Fat (g):"), 654, row(1), 156, 20);
   lblSatFatlblinput =
-      NewLabel(page, QStringLiteral("lblSatFatlblinput"), QStringLiteral("Saturated Fat:"), 654, row(2), 156, 20);
+      NewLabel(page, QStringLiteral("lblSatFatlblinput"), QStringLiteral("Saturated Fat (g):"), 654, row(2), 156, 20);
   lblMonoFatlblinput =
-      NewLabel(page, QStringLiteral("lblMonoFatlblinput"), QStringLiteral("Mono Fat:"), 654, row(3), 156, 20);
+      NewLabel(page, QStringLiteral("lblMonoFatlblinput"), QStringLiteral("Mono Fat (g):"), 654, row(3), 156, 20);
   lblPolyFatlblinput =
-      NewLabel(page, QStringLiteral("lblPolyFatlblinput"), QStringLiteral("Poly Fat:"), 654, row(4), 156, 20);
-  lblCholesterollblinput =
-      NewLabel(page, QStringLiteral("lblCholesterollblinput"), QStringLiteral("Cholesterol:"), 654, row(5), 156, 20);
+      NewLabel(page, QStringLiteral("lblPolyFatlblinput"), QStringLiteral("Poly Fat (g):"), 654, row(4), 156, 20);
+  lblCholesterollblinput = NewLabel(page, QStringLiteral("lblCholesterollblinput"), QStringLiteral("Cholesterol (mg):"),
+                                    654, row(5), 156, 20);
   lblSodiumlblinput =
-      NewLabel(page, QStringLiteral("lblSodiumlblinput"), QStringLiteral("Sodium:"), 654, row(6), 156, 20);
-  lblCarbslblinput =
-      NewLabel(page, QStringLiteral("lblCarbslblinput"), QStringLiteral("Total Carbohydrate:"), 654, row(7), 156, 20);
+      NewLabel(page, QStringLiteral("lblSodiumlblinput"), QStringLiteral("Sodium (mg):"), 654, row(6), 156, 20);
+  lblCarbslblinput = NewLabel(page, QStringLiteral("lblCarbslblinput"), QStringLiteral("Total Carbohydrate (g):"), 654,
+                              row(7), 156, 20);
 }
 
 void frmFoodDetails::CreateNutrientsPage() {
@@ -270,11 +271,11 @@ void frmFoodDetails::CreateNutrientsPage() {
                                654, 118, 200, 20);
   lblNutritionInput->setFont(bold);
   lblDietaryFiberlblinput = NewLabel(general, QStringLiteral("lblDietaryFiberlblinput"),
-                                     QStringLiteral("Dietary Fiber:"), 654, row(8), 156, 20);
+                                     QStringLiteral("Dietary Fiber (g):"), 654, row(8), 156, 20);
   lblSugarslblinput =
-      NewLabel(general, QStringLiteral("lblSugarslblinput"), QStringLiteral("Sugars:"), 654, row(9), 156, 20);
+      NewLabel(general, QStringLiteral("lblSugarslblinput"), QStringLiteral("Sugars (g):"), 654, row(9), 156, 20);
   lblProteinlblinput =
-      NewLabel(general, QStringLiteral("lblProteinlblinput"), QStringLiteral("Protein:"), 654, row(10), 156, 20);
+      NewLabel(general, QStringLiteral("lblProteinlblinput"), QStringLiteral("Protein (g):"), 654, row(10), 156, 20);
 
   lblCalclblInput = labelRow(true, 176, "lblCalclblInput", "Calcium (mg):", 8);
   lblIronlblInput = labelRow(true, 206, "lblIronlblInput", "Iron (mg):", 9);

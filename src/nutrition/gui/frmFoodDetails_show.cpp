@@ -5,6 +5,7 @@
 #include "app/clsAppManager.h"
 #include "core/VarTypes.h"
 #include "data/FoodAmounts.h"
+#include "data/FoodBasis.h"
 #include "data/clsFood.h"
 #include "data/clsFoods.h"
 #include "data/clsMeasures.h"
@@ -142,9 +143,11 @@ void frmFoodDetails::FillMeasures() {
   } else {
     for (qint64 position = 1; position <= mobjMeasureSource->Count(); ++position) {
       const mudtMeasureRef measure = mobjMeasureSource->Item(position);
+      // "serving" is the weight of the serving itself, never its measure.
+      if (measure->MeasureID == FoodBasis::kServingMeasure) continue;
       // The catalogue's measures have no grams to show.
       cboMeasure->AddRow(measure->Description, measure->MeasureID);
-      if (selected < 0 && measure->MeasureID == mlngMeasureID) selected = position - 1;
+      if (selected < 0 && measure->MeasureID == mlngMeasureID) selected = cboMeasure->count() - 1;
     }
   }
   if (cboMeasure->count() > 0) cboMeasure->SetListIndex(selected >= 0 ? selected : 0);
@@ -153,12 +156,7 @@ void frmFoodDetails::FillMeasures() {
 void frmFoodDetails::ShowUserMeasures(const clsFood& food) {
   const std::vector<mudtMeasure> weighed = FoodBrowser::GramMeasures(food);
   FillFoodMeasures(weighed);
-  // A food kept in 100 g counts its serving in the 100 g measure.
-  if (food.Measures && FoodAmounts::KeptInHundredGrams(food.FoodID, *food.Measures)) {
-    mlngMeasureID = FoodBrowser::kHundredGramMeasure;
-  } else {
-    mlngMeasureID = food.Measures && food.Measures->Count() > 0 ? food.Measures->Item(qint64(1))->MeasureID : 0;
-  }
+  mlngMeasureID = FoodBasis::ServingOf(food).MeasureID;
   FillMeasures();
 }
 
@@ -175,6 +173,7 @@ void frmFoodDetails::FillAddMeasures(const clsMeasures& catalogue) {
   cboAddMeasure->DeleteAllRows();
   for (qint64 position = 1; position <= catalogue.Count(); ++position) {
     const mudtMeasureRef measure = catalogue.Item(position);
+    if (measure->MeasureID == FoodBasis::kServingMeasure) continue;
     cboAddMeasure->AddRow(measure->Description, measure->MeasureID);
   }
   if (cboAddMeasure->count() > 0) cboAddMeasure->SetListIndex(0);

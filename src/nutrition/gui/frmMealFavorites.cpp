@@ -1,5 +1,6 @@
 #include "nutrition/gui/frmMealFavorites.h"
 
+#include "app/gui/basMain_FoodLists.h"
 #include "core/CommonDialogs.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
@@ -39,14 +40,21 @@ void frmMealFavorites::CenterOnScreen(bool thirds) {
   if (!CenterOverFrontWindow()) baseWindow::CenterOnScreen(thirds);
 }
 
-void frmMealFavorites::OnOpen() {
+void frmMealFavorites::OnOpen() { LoadNames(); }
+
+void frmMealFavorites::LoadNames() {
   try {
-    mobjMealItems = std::make_unique<clsMealItems>();
+    if (!mobjMealItems) mobjMealItems = std::make_unique<clsMealItems>();
+    const qint64 selected = mlstMealFavorites->ListIndex();
+    const QString kept = selected >= 0 ? mlstMealFavorites->Cell(selected, 0) : QString();
     const RecordSetRef names = mobjMealItems->GetMealFavoriteNames();
+    mlstMealFavorites->DeleteAllRows();
     if (!names) return;
     try {
       for (; !names->Eof(); names->MoveNext()) {
-        mlstMealFavorites->AddRow({names->Field(u"MealFavoriteName").StringValue()});
+        const QString name = names->Field(u"MealFavoriteName").StringValue();
+        mlstMealFavorites->AddRow({name});
+        if (!kept.isEmpty() && name == kept) mlstMealFavorites->SetListIndex(mlstMealFavorites->LastIndex());
       }
     } catch (...) {
       names->Close();
@@ -74,4 +82,5 @@ void frmMealFavorites::cmdDelete_Action(xPushButton* /*button*/) {
     return;
   }
   mlstMealFavorites->RemoveRow(row);
+  basMain::RefreshMealFavoriteLists(this);
 }

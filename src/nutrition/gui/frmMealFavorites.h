@@ -23,6 +23,9 @@ public:
   void CenterOnScreen(bool thirds) override;
 
   void cmdDelete_Action(xPushButton* button);
+  // The names read afresh, the selected one kept; a failure is shown and
+  // closes the window.
+  void LoadNames();
 
   Listbox* lstMealFavorites() const { return mlstMealFavorites; }
   xPushButton* cmdDelete() const { return mcmdDelete; }

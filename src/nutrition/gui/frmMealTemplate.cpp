@@ -144,7 +144,7 @@ void frmMealTemplate::Save() {
     MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
     return;
   }
-  basMain::SetUser(record);
+  basMain::MakeCurrentClient(record);
   RefreshClientWindows();
   // The planner opened here may fill the new template's meals; one already
   // open holds another client's day, so it only comes to the front.

@@ -28,6 +28,7 @@
 #include "ui/clsLabel_SumColumn.h"
 #include "ui/xPushButton.h"
 
+#include <QSignalBlocker>
 #include <QTimer>
 
 using basMain::ButtonStatusEnum;
@@ -155,6 +156,13 @@ void frmRecipes::LoadRecipeList(const QString& name, qint64 recipeId) {
     MessageStrings::MessageBoxFailureAL(failure);
   }
   mbolLoading = false;
+}
+
+void frmRecipes::RefreshRecipeList() {
+  const qint64 shown = GetSelectedRecipeId();
+  // Choosing the same recipe again is no change of recipe.
+  const QSignalBlocker quiet(cboRecipes);
+  LoadRecipeList(QString(), shown);
 }
 
 void frmRecipes::cboRecipes_Change(PopupMenu* /*popup*/) {

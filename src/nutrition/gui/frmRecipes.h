@@ -62,6 +62,9 @@ public:
   // with recipeId not 0 the recipe of that id; nothing when none matches.
   // The recipe shown is not reloaded.
   void LoadRecipeList(const QString& name, qint64 recipeId = 0);
+  // The recipe popup read again after another window wrote recipes; the
+  // recipe shown stays, and stays chosen.
+  void RefreshRecipeList();
   // No recipe: no current recipe, empty fields and ingredients.
   void ClearRecipe();
   void ChangeRecipe(qint64 recipeId);

@@ -7,8 +7,9 @@
 #include "core/MessageStrings.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
-#include "data/FoodAmounts.h"
+#include "data/FoodBasis.h"
 #include "data/clsFood.h"
+#include "data/clsFoods.h"
 #include "data/clsMeasures.h"
 #include "framework/Timer.h"
 #include "framework/gui/Label.h"
@@ -17,6 +18,7 @@
 #include "framework/gui/PopupMenu.h"
 #include "framework/gui/TabPanel.h"
 #include "framework/gui/TextField.h"
+#include "meals/FoodLibrary.h"
 #include "meals/gui/MeasurePopupView.h"
 #include "nutrition/RecipeFigures.h"
 #include "nutrition/gui/frmRecipes.h"
@@ -49,7 +51,8 @@ void frmRecipes::AddRow(const clsRecipeItemRef& item) {
   grdIngredients->SetRowTag(row, QVariant::fromValue(item));
   grdIngredients->SetCell(row, kFoodColumn, food->Name);
   grdIngredients->SetCell(row, kServingsColumn, FormatDouble(item->NumberOfServings));
-  grdIngredients->SetCell(row, kMeasureColumn, item->Measure);
+  grdIngredients->SetCell(row, kMeasureColumn,
+                          FoodBasis::MeasureWithGrams(food->FoodID, item->Measure, item->GramWeight));
   for (qint64 i = 0; i < kAmountColumns; ++i) grdIngredients->SetCell(row, kFirstAmountColumn + i, amounts[i]);
 }
 
@@ -79,7 +82,10 @@ void frmRecipes::RefreshMeasures() {
 void frmRecipes::AddToRecipe() {
   if (!RecipeFood) return;
   const qint64 foodRow = grdFood->ListIndex();
-  if (foodRow < 0) return;
+  if (foodRow < 0) {
+    MessageStrings::MessageBoxAL(QStringLiteral("Please choose a food in the food list first."));
+    return;
+  }
   try {
     const qint64 foodId = VarTypes::ToIntegerCode(grdFood->Cell(foodRow, 0));
     const qint64 measureRow = cboMeasures->ListIndex();
@@ -88,22 +94,14 @@ void frmRecipes::AddToRecipe() {
     // A food is an ingredient once; a second add changes nothing.
     if (RecipeFood->HasFood(foodId)) return;
     if (tabRecipe->Value() != 0) tabRecipe->SetValue(0);
-    const clsFoodRef food = clsFood::GetFoodWithMeasure(foodId, measureId);
-    const mudtMeasureRef measure = food->GetFirstMeasure();
+    // The whole food: its measures say what each of them weighs against its serving.
+    const clsFoodRef food = clsFoods().GetFood(qint32(foodId));
+    const FoodLibrary::AddedAmount amount = FoodLibrary::Amount(*food, measureId, QString(), 0, 1);
     auto item = std::make_shared<clsRecipeItem>();
     item->SetFood(food);
-    item->GramWeight = measure->GramWeight;
-    item->Measure = measure->Description;
-    if (foodId <= 0) {
-      // A user food kept in 100 g takes its measure's grams as servings of 100 g.
-      clsMeasures measures;
-      measures.GetMeasureList(qint32(foodId));
-      if (const auto grams = FoodAmounts::InHundredGrams(foodId, measures, measureId, 0, 1)) {
-        item->GramWeight = grams->GramWeight;
-        item->Measure = grams->Measure;
-        item->NumberOfServings = grams->Servings;
-      }
-    }
+    item->GramWeight = amount.GramWeight;
+    item->Measure = amount.Measure;
+    item->NumberOfServings = amount.Servings;
     RecipeFood->AddItem(item);
     AddRow(item);
     const qint64 row = grdIngredients->LastIndex();
@@ -155,7 +153,10 @@ void frmRecipes::grdIngredients_CellAction(Listbox* list, qint64 row, qint64 /*c
     if (!item) return;
     // Kept as typed: text that is no number counts as 0 here, and the check
     // before a save refuses it.
-    item->NumberOfServings = VarTypes::ToDoubleLocale(list->Cell(row, kServingsColumn));
+    const QString typed = list->Cell(row, kServingsColumn);
+    item->NumberOfServings = VarTypes::ToDoubleLocale(typed);
+    // Shown as every amount of the grid and of the planner is ("2.00").
+    if (IsValidServings(typed)) list->SetCell(row, kServingsColumn, FormatDouble(item->NumberOfServings));
     const QStringList amounts = IngredientAmounts(*item, ShowsKilojoules());
     for (qint64 i = 0; i < kAmountColumns; ++i) list->SetCell(row, kFirstAmountColumn + i, amounts[i]);
     FormChanged();

@@ -94,8 +94,10 @@ void frmRecipes::LoadFoodGrid_Normal() {
   AddFoodRows(grdFood, Passing(FoodList, words));
   RefreshMeasures();
   if (words.isEmpty()) return;
-  // The text as typed, leading blanks included.
-  const qint64 row = ListBoxExt::FindRowBeginning(grdFood, searchText, 1);
+  // The text as typed, leading blanks included; the one food a search
+  // finds is the one meant.
+  qint64 row = ListBoxExt::FindRowBeginning(grdFood, searchText, 1);
+  if (row < 0 && grdFood->ListCount() == 1) row = 0;
   if (row >= 0) grdFood->SetListIndex(row);
 }
 
@@ -107,6 +109,9 @@ void frmRecipes::LoadFoodGrid_Qvr() {
                    [](const auto& a, const auto& b) { return a->NameAsQvrSortKey() < b->NameAsQvrSortKey(); });
   AddFoodRows(grdFood, passing);
   RefreshMeasures();
+  if (grdFood->ListCount() == 1 && !FoodBrowser::SearchWords(txtFoodSearch->Text()).isEmpty()) {
+    grdFood->SetListIndex(0);
+  }
 }
 
 void frmRecipes::cboFoodCategories_Change(PopupMenu* /*popup*/) {

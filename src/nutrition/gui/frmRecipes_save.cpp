@@ -2,6 +2,7 @@
 // save with its summary food, the delete, and the guards asked before a food
 // is added or a report is built.
 #include "app/basMain.h"
+#include "app/gui/basMain_FoodLists.h"
 #include "core/CommonDialogs.h"
 #include "core/KeyedCollection.h"
 #include "core/MessageStrings.h"
@@ -117,6 +118,8 @@ bool frmRecipes::SaveRecipe() {
     } else {
       LoadRecipeList(txtRecipeName->Text());
     }
+    // The recipe is a food of the planner's and the food editor's lists.
+    basMain::RefreshFoodLists(this);
     return true;
   } catch (const std::exception& failure) {
     MessageStrings::MessageBoxFailureAL(failure);
@@ -138,6 +141,7 @@ void frmRecipes::Delete() {
         return;
       }
       LoadRecipeList(QString());
+      basMain::RefreshFoodLists(this);
     }
   } catch (const std::exception&) {
     MessageStrings::MessageBoxLinesAL(QStringLiteral("The recipe could not be deleted due to a database error."));

@@ -9,6 +9,7 @@
 #include "core/StringExt.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
+#include "framework/gui/Label.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/MenuItem.h"
 #include "framework/gui/Separator.h"
@@ -28,9 +29,19 @@ frmInvoice::frmInvoice(qint64 userId, const QString& userName)
   SetTitle(QStringLiteral("New Invoice"));
   SetResizeable(false);
   SetBounds(Left(), Top(), 500, 352);
+  // Whose invoice it is and what it comes to, in the window itself: a title
+  // bar is not always there to read.
+  lblClient = NewControl<Label>(this, QStringLiteral("lblClient"), 16, 12, 372, 20);
+  QFont heading = lblClient->font();
+  heading.setBold(true);
+  lblClient->setFont(heading);
+  lblClient->SetShrinkTo(9);
+  lblClient->SetElide(Qt::ElideMiddle);
   grdInvoiceItems = NewGrid(
-      this, QStringLiteral("grdInvoiceItems"), 16, 16, 372, 265, Anchors::LeftTop, QStringLiteral("0%,50%,25%,25%"),
+      this, QStringLiteral("grdInvoiceItems"), 16, 36, 372, 226, Anchors::LeftTop, QStringLiteral("0%,50%,25%,25%"),
       {QStringLiteral("ID"), QStringLiteral("Service"), QStringLiteral("# of Sessions"), QStringLiteral("Amount")});
+  lblTotal = NewControl<Label>(this, QStringLiteral("lblTotal"), 16, 268, 372, 20);
+  lblTotal->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
   cmdAdd = NewButton(this, QStringLiteral("cmdAdd"), QStringLiteral("Add"), 404, 16, 80, 24);
   cmdEdit = NewButton(this, QStringLiteral("cmdEdit"), QStringLiteral("Edit"), 404, 52, 80, 24);
   cmdDelete = NewButton(this, QStringLiteral("cmdDelete"), QStringLiteral("Delete"), 404, 88, 80, 24);
@@ -62,20 +73,25 @@ bool frmInvoice::ShowModal() {
 
 void frmInvoice::OnOpen() {
   SetTitle(QStringLiteral("New Invoice for ") + mstrUserName);
+  lblClient->SetText(mstrUserName);
+  ShowTotal();
   EnableControls();
 }
+
+void frmInvoice::ShowTotal() { lblTotal->SetText(QStringLiteral("Total: ") + Money(mobjInvoices.TotalCents())); }
 
 void frmInvoice::LoadInvoiceItems(qint64 invoiceItemId) {
   grdInvoiceItems->DeleteAllRows();
   qint64 selected = -1;
   for (qint64 position = 1; position <= mobjInvoices.Count(); ++position) {
     const std::shared_ptr<clsInvoiceItem> item = mobjInvoices.Item(position);
-    const qint64 cents = PracticeRules::Cents(Currency{item->RatePerSession.mTenThousandths * item->NumberOfSessions});
+    const qint64 cents = PracticeRules::LineCents(item->RatePerSession, item->NumberOfSessions);
     grdInvoiceItems->AddRow({VarTypes::ToStringCode(item->InvoiceItemID), item->Service,
                              VarTypes::ToStringLocale(qint64(item->NumberOfSessions)), Money(cents)});
     if (item->InvoiceItemID == invoiceItemId) selected = grdInvoiceItems->LastIndex();
   }
   grdInvoiceItems->SetListIndex(selected);
+  ShowTotal();
   EnableControls();
 }
 

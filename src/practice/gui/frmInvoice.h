@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class Label;
 class Listbox;
 class MenuItem;
 class xPushButton;
@@ -37,6 +38,9 @@ public:
 
   const clsInvoices& Invoices() const { return mobjInvoices; }
 
+  // The client's name, and the invoice's total as its items come and go.
+  Label* lblClient = nullptr;
+  Label* lblTotal = nullptr;
   Listbox* grdInvoiceItems = nullptr;
   xPushButton* cmdAdd = nullptr;
   xPushButton* cmdEdit = nullptr;
@@ -48,6 +52,7 @@ protected:
   void OnOpen() override;
 
 private:
+  void ShowTotal();
   bool grdInvoiceItems_CellClick(qint64 row, qint64 column, qint64 x, qint64 y);
   bool grdInvoiceItems_ConstructContextualMenu(MenuItem* base);
   bool grdInvoiceItems_ContextualMenuAction(MenuItem* hitItem);

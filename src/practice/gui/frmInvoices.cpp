@@ -43,6 +43,13 @@ void frmInvoices::OnOpen() {
   LoadGrid();
 }
 
+void frmInvoices::ShowClient(qint64 userId, const QString& userName) {
+  mlngUserID = userId;
+  mstrUserName = userName;
+  SetTitle(QStringLiteral("Invoices for ") + mstrUserName);
+  LoadGrid();
+}
+
 void frmInvoices::LoadGrid() {
   grdInvoices->DeleteAllRows();
   try {

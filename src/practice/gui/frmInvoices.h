@@ -17,6 +17,8 @@ public:
 
   // Refills the list from the database; no invoice is selected afterwards.
   void LoadGrid();
+  // Shows another client's invoices in the open window.
+  void ShowClient(qint64 userId, const QString& userName);
   void EnableControls();
   void cmdPrint_Action();
   // Deletes the selected invoice after asking; only for a login that may

@@ -72,6 +72,14 @@ void frmTransactions::OnOpen() {
   EnableControls();
 }
 
+void frmTransactions::ShowClient(qint64 userId, const QString& userName) {
+  mlngUserID = userId;
+  mstrUserName = userName;
+  SetTitle(QStringLiteral("Transactions for ") + mstrUserName);
+  LoadGrid();
+  EnableControls();
+}
+
 void frmTransactions::OnActivate() {
   mdiMain::CustomizeToolbar(QStringLiteral("Transaction"), QString());
   UpdateToolbar();

@@ -31,6 +31,8 @@ public:
   static QString ReceiptTypeName(qint64 receiptType);
 
   qint64 UserID() const { return mlngUserID; }
+  // Shows another client's payments in the open window.
+  void ShowClient(qint64 userId, const QString& userName);
 
   Listbox* grdTransactions = nullptr;
   xPushButton* cmdDelete = nullptr;

@@ -1,6 +1,8 @@
 #include "reports/gui/frmReportPreview.h"
 
+#include "app/basMain.h"
 #include "app/gui/Features.h"
+#include "clients/clsUser.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
@@ -48,6 +50,7 @@ frmReportPreview::frmReportPreview(std::shared_ptr<clsReport> report, std::share
     : baseWindow(FrameDocument), Report(std::move(report)), DoPrint(doPrint), ReportBuilder(std::move(reportBuilder)) {
   // Everything the controls' open handlers read is set before they are made.
   SetTitle(PreviewLayout::Title(Report ? Report->Caption() : QString()));
+  if (const std::shared_ptr<clsUser> client = basMain::User()) ReportClientID = client->UserID;
   // The paper the report prints and saves on, in inches.
   const QSize paper = PaperSize::Points(Report && Report->Landscape);
   PageWidth = double(paper.width()) / 72;
@@ -239,8 +242,7 @@ void frmReportPreview::cnPrint_Action() {
 
 void frmReportPreview::cnPdf_Action() {
   if (!Report) return;
-  const std::optional<FolderItem> chosen =
-      FileDialogs::GetSaveFolderItem({PdfTypes::PDF()}, SuggestedPdfName(Report->Caption()));
+  const std::optional<FolderItem> chosen = FileDialogs::GetSaveFolderItem({PdfTypes::PDF()}, SuggestedPdfName(*Report));
   if (!chosen) return;
   Report->SavePDF(PdfTarget(*chosen).NativePath(), 0, 0);
 }
@@ -261,7 +263,20 @@ void frmReportPreview::cnEditColors_Action() {
 
 void frmReportPreview::RecreateReport() {
   if (!ReportBuilder || ReportTypeCount() != 1) return;
+  // The builders read the current client: while the report is rebuilt it is
+  // the report's own again, and then the one current before, untold to the
+  // windows, as nothing else runs meanwhile.
+  const std::shared_ptr<clsUser> current = basMain::User();
+  struct Restore {
+    std::shared_ptr<clsUser> mClient;
+    ~Restore() { basMain::SetUser(mClient); }
+  } restore{current};
   try {
+    if (ReportClientID != 0 && (!current || current->UserID != ReportClientID)) {
+      auto own = std::make_shared<clsUser>();
+      own->GetUser(ReportClientID);
+      basMain::SetUser(own);
+    }
     auto rebuilt = std::make_shared<clsReport>();
     ReportBuilder->MakeReport(*rebuilt, ReportBuilder->ReportTypeE, ReportBuilder->StartDate(),
                               ReportBuilder->EndDate(), ReportBuilder->mUserID, ReportBuilder->mUsername,

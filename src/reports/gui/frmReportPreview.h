@@ -79,6 +79,9 @@ public:
   double PageHeight = 11;
   double PageWidth = 8.5;
   std::shared_ptr<clsReports> ReportBuilder;
+  // The client current when the report was built (0 for none): a rebuild
+  // is hers, whoever is current by then.
+  qint64 ReportClientID = 0;
 
   // ---- display ----
   void SetScale(qint64 mode, double factor);
@@ -98,8 +101,9 @@ public:
 
   // ---- the builder's side ----
   // Rebuilds the report through its builder with the colours now saved and
-  // shows it at the same mode and page; a failure is shown and the report
-  // shown before stays. Nothing without a builder of exactly one report.
+  // shows it at the same mode and page, for the client it was built for; a
+  // failure is shown and the report shown before stays. Nothing without a
+  // builder of exactly one report.
   void RecreateReport();
   QString GetReportType() const;
   QList<NamedColorKX> GetReportColors() const;

@@ -5,6 +5,7 @@
 #include "app/gui/basMain_Windows.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
+#include "core/FolderItemExt.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
@@ -170,8 +171,13 @@ void frmTextReport::ExportReport() {
       MessageStrings::MessageBoxAL(QStringLiteral("You must open a user first."));
       return;
     }
-    const QString proposed =
-        GetReportName() + u' ' + DateExt::FileSafeYearMonthDay(endDate, QStringLiteral("-")) + QStringLiteral(".csv");
+    // "Lopez Maria - Meal Detail 2024-03-05.csv": whose export it is, as a
+    // saved report is named.
+    const std::shared_ptr<clsUser> client = basMain::User();
+    const QString proposed = FolderItemExt::CleanFileName(client->LastName + u' ' + client->FirstName +
+                                                          QStringLiteral(" - ") + GetReportName() + u' ' +
+                                                          DateExt::FileSafeYearMonthDay(endDate, QStringLiteral("-"))) +
+                             QStringLiteral(".csv");
     const std::optional<FolderItem> file = FileDialogs::GetSaveFolderItem({}, proposed);
     if (!file) return;
     const std::shared_ptr<clsTextReport> report = clsTextReportBuilder::GetReport(GetReportId(), startDate, endDate);

@@ -181,7 +181,7 @@ void frmUserReports::OnOpen() {
   const NullableDate now = NullableDate::Now();
   dtpStart1->SetValue(now);
   dtpEnd1->SetValue(now);
-  Grocery = UserReportRun::ClientAlone(*NotNil(basMain::User().get()));
+  FollowCurrentClient();
   fmFAM->show();
   ckbFamilyOption->hide();
   const bool edition2 = basMain::VersionAL() == basMain::VersionEnum::Tier2;
@@ -198,6 +198,25 @@ void frmUserReports::OnOpen() {
 }
 
 void frmUserReports::OnClose() { StoreDates(); }
+
+void frmUserReports::CurrentClientChanged() {
+  if (!basMain::User()) {
+    // Nothing to report on: the client was deleted.
+    Close();
+    return;
+  }
+  FollowCurrentClient();
+}
+
+void frmUserReports::FollowCurrentClient() {
+  const clsUser& client = *NotNil(basMain::User().get());
+  SetTitle(QStringLiteral("User Reports for ") + (client.FirstName + u' ' + client.LastName).trimmed());
+  if (client.UserID == mClientID && mClientID != 0) return;
+  mClientID = client.UserID;
+  // A family chosen for another client is not hers.
+  Grocery = UserReportRun::ClientAlone(client);
+  ckbFamilyOption->SetValue(false);
+}
 
 void frmUserReports::SetStartDate(const NullableDate& value) {
   mStartDate = value.IsNil() ? value : DateExt::StartOfDay(value);
@@ -291,6 +310,12 @@ bool frmUserReports::ProcessReport(clsReports& builder, UserReportRun::Documents
 }
 
 void frmUserReports::Run(bool preview) {
+  // The reports are of the client current now.
+  if (!basMain::User()) {
+    MessageStrings::MessageBoxAL(QStringLiteral("You must open a user first."));
+    return;
+  }
+  FollowCurrentClient();
   RecordInfo();
   try {
     auto builder = std::make_shared<clsReports>();

@@ -20,6 +20,11 @@ class xPushButton;
 // built together into a portrait and a landscape document and printed or
 // previewed. The period is remembered between runs. The grocery list can
 // take family members or a quantity factor ("Add Family").
+//
+// The window works on the client on screen: when another client becomes
+// current it follows her (its title names her, a family chosen for the one
+// before is dropped) and every report it builds is hers; with no client
+// current it closes.
 class frmUserReports : public baseWindow {
   Q_OBJECT
 public:
@@ -28,6 +33,9 @@ public:
 
   QString Name() const override { return QStringLiteral("frmUserReports"); }
   bool WorksOnCurrentClient() const override { return true; }
+  void CurrentClientChanged() override;
+  // The client the window works on now.
+  qint64 ClientID() const { return mClientID; }
 
   // Called by every report box before its own Action.
   void ReportSelectionChanged();
@@ -104,6 +112,11 @@ private:
   // One run: builds, then prints or previews; failures are shown.
   void Run(bool preview);
 
+  // Takes the current client as the window's own: its title, and the
+  // grocery list of her alone unless the family was chosen for her.
+  void FollowCurrentClient();
+
   NullableDate mStartDate;
   NullableDate mEndDate;
+  qint64 mClientID = 0;
 };

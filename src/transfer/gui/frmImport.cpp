@@ -1,6 +1,7 @@
 #include "transfer/gui/frmImport.h"
 
 #include "app/basMain.h"
+#include "app/gui/basMain_FoodLists.h"
 #include "core/MessageStrings.h"
 #include "data/clsDatabase.h"
 #include "framework/FileDialogs.h"
@@ -38,7 +39,7 @@ QString Reason(const QString& rejection) { return rejection.section(QStringLiter
 QString Record(const QString& rejection) {
   QString record = rejection.section(QStringLiteral("\r\n"), 1);
   record.replace(u'\t', QStringLiteral("  "));
-  return record;
+  return TransferFormat::Printable(record);
 }
 
 // Whether the name ends in an extension of the transfer-file types.
@@ -218,7 +219,6 @@ void frmImport::ImportStart() {
   }
   // Whatever the program left pending is committed before the worker writes.
   if (connection->InTransaction()) connection->Commit();
-  DidImport = true;
   mRun = std::make_unique<TransferImportRun>(*connection, ImportMode, files);
   bar_Imported->setMaximum(int(files.size()));
   bar_Imported->setValue(0);
@@ -256,6 +256,7 @@ void frmImport::ImportFinish() {
     const QString name = QFileInfo(outcome.File).fileName();
     if (outcome.Error.isEmpty()) {
       ++imported;
+      if (outcome.Written > 0) DidImport = true;
     } else {
       failed = true;
       AddError(name, outcome.Error);
@@ -281,7 +282,12 @@ void frmImport::ImportFinish() {
 }
 
 void frmImport::AddError(const QString& fileName, const QString& message) {
-  lb_Files->AddRow({fileName, message});
+  // A row is one line: a message's line breaks read as blanks there.
+  QString line = message;
+  line.replace(QStringLiteral("\r\n"), QStringLiteral(" "));
+  line.replace(u'\r', u' ');
+  line.replace(u'\n', u' ');
+  lb_Files->AddRow({fileName, line});
   // Long messages are cut in the row; the whole text shows on hovering.
   if (QTableWidgetItem* cell = lb_Files->item(int(lb_Files->LastIndex()), 1)) cell->setToolTip(message);
 }
@@ -325,7 +331,11 @@ void frmImport::Event_Close() {
 
 // The imported rows are checked the way a start checks the database, now that
 // no import writes any more.
-void frmImport::ImportsEnded() { MaintenanceServices::Current().PostImportCheck_ShowModal(); }
+void frmImport::ImportsEnded() {
+  MaintenanceServices::Current().PostImportCheck_ShowModal();
+  // The imported foods, recipes and meals are in every open list.
+  basMain::RefreshFoodLists(this);
+}
 
 void frmImport::dragEnterEvent(QDragEnterEvent* event) {
   if (!IsImporting() && !ErrorMode && event->mimeData()->hasUrls()) event->acceptProposedAction();

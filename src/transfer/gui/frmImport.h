@@ -58,7 +58,9 @@ public:
 
   qint64 ImportMode = 1;
   bool ErrorMode = false;
-  // Import All was pressed in this window, whether or not a file arrived.
+  // A file imported in this window wrote to the database: the database is
+  // checked as the window closes. A refused file, or one that brought
+  // nothing, changed nothing to check.
   bool DidImport = false;
 
 protected:
@@ -70,8 +72,8 @@ protected:
 
 private:
   // The one place where this window's imports end: it runs as the window
-  // closes when Import All was pressed in it, and checks the database after
-  // the import.
+  // closes when a file imported in it wrote to the database, and checks the
+  // database after the import.
   void ImportsEnded();
   void ImportStart();
   void ImportFinish();

@@ -104,6 +104,8 @@ void frmDietWizard::AdjustUnits() {
     case EnergyTypeEnum::Kcal: grdExercise()->SetHeading(2, QStringLiteral("Cals/Min")); break;
     case EnergyTypeEnum::Kilojoules: grdExercise()->SetHeading(2, QStringLiteral("KJ/Min")); break;
   }
+  // The figures shown on the last step follow the energy unit.
+  if (tabDietWizard()->Value() == DietWizardSteps::Finished) DoCalculations();
 }
 
 void frmDietWizard::ShowRateUnitNote() {

@@ -165,16 +165,25 @@ public:
   // consultant choose the model and shows its window modally, with the
   // typed data to send and the wizard to take the readings.
   void ScaleOpen();
-  // Whether height, gender and birth date are entered (only emptiness counts).
+  // Whether height, gender and birth date are entered (only emptiness
+  // counts; the height's range is checked after).
   bool ScaleValidateForm() const;
   // The data for the scale from the fields; nullptr when they cannot be read.
   std::shared_ptr<clsScaleData> GetScaleData() const;
   // The typed height in whole feet and inches, each cut toward zero.
   void GetHeight_English(qint64& feet, qint64& inches) const;
   // A reading into the Profile step and onto the wizard's client: weight
-  // and body fat (a weighing without body fat leaves its field empty).
-  // Gender and height stay as typed. Nothing is saved.
+  // and body fat (a weighing without body fat leaves the body fat as it
+  // was). Gender and height stay as typed. Nothing is saved.
   void ScaleDataReceived(clsScaleData& data) override;
+  // Shows a weight in pounds as the text given (in the display unit) and
+  // remembers the pounds behind it.
+  void ShowWeightPounds(double pounds, const QString& text);
+  // The weight field in pounds: the pounds the program showed while the
+  // text is the one it showed for them (kilograms to two decimals would
+  // come back a hundredth of a pound off), else the text read in the
+  // display unit.
+  double WeightPounds() const;
 
   // ---- the person as typed (frmDietWizard_scale.cpp) ----
   QString NameFirstLast() const override;
@@ -417,6 +426,13 @@ private:
 
   std::shared_ptr<clsUser> mUser;
   double mHeightFeet = 0;
+  // The weight the program put into the weight field: its text and the
+  // pounds it stands for.
+  struct ShownWeight {
+    bool Set = false;
+    QString Text;
+    double Pounds = 0;
+  } mShownWeight;
 
   std::vector<RadioButton*> moptGender;
   std::vector<RadioButton*> moptProfession;

@@ -112,6 +112,7 @@ bool frmDietWizard::VerifyBodyTab() {
   const ProfileEntries entries = ProfileAsTyped();
   if (const auto fault = CheckBodyWeight(entries)) return Refuse(fault->mMessage, txtWeight());
   if (const auto fault = CheckRmrAndBodyFat(entries)) return Refuse(fault->mMessage, FieldControl(fault->mField));
+  if (const auto fault = CheckWeightForHeight(entries)) return Refuse(fault->mMessage, FieldControl(fault->mField));
   return true;
 }
 

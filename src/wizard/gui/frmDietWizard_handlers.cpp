@@ -19,6 +19,8 @@
 #include "wizard/DietWizardChecks.h"
 #include "wizard/DietWizardHeight.h"
 
+#include <QApplication>
+
 using DietWizardChecks::Field;
 
 void frmDietWizard::cnFirstField_Action() { EditFieldExt::SetFocus(txtFirstName(), true); }
@@ -44,7 +46,9 @@ void frmDietWizard::FeetInchesLeft(TextField* field) {
   if (mReturningFocus) return;
   const Field which = field == txtFeet() ? Field::Feet : Field::Inches;
   if (const auto message = DietWizardChecks::HeightFieldFault(which, field->Text())) {
-    RefuseHeight(field, *message);
+    // Use Scale checks the height itself: said here too, it would be said
+    // twice.
+    if (QApplication::focusWidget() != cmdTanita()) RefuseHeight(field, *message);
     return;
   }
   const QString feet = txtFeet()->Text();
@@ -76,7 +80,7 @@ void frmDietWizard::txtCentimeters_LostFocus() {
   if (mReturningFocus) return;
   const QString text = txtCentimeters()->Text();
   if (const auto message = DietWizardChecks::HeightFieldFault(Field::Centimeters, text)) {
-    RefuseHeight(txtCentimeters(), *message);
+    if (QApplication::focusWidget() != cmdTanita()) RefuseHeight(txtCentimeters(), *message);
     return;
   }
   if (!text.isEmpty()) {

@@ -101,11 +101,13 @@ void frmDietWizard::BuildNavigation() {
 }
 
 void frmDietWizard::SetKeyboardOrder() {
-  // The tab panel, then each step's controls in its own order (the steps not
-  // shown are passed over), then the buttons from Finish to Cancel.
+  // The tab panel, then each step's controls in reading order, row by row
+  // (the steps not shown and the fields hidden are passed over: the height
+  // in feet and inches or in centimetres), then the buttons from left to
+  // right.
   QList<QWidget*> order{tabDietWizard()};
-  order << txtFirstName() << txtLastName() << txtFeet() << txtCentimeters() << txtInches() << optGender(0)
-        << optGender(1) << txtWeight() << dtpBirthDate() << txtBodyFat() << txtRMR() << cmdTanita();
+  order << txtFirstName() << txtLastName() << txtFeet() << txtInches() << txtCentimeters() << txtWeight() << cmdTanita()
+        << optGender(0) << optGender(1) << dtpBirthDate() << txtBodyFat() << txtRMR();
   order << grdExerciseList() << grdExercise();
   for (qint64 i = 0; i < 4; ++i) order << optProfession(i);
   order << optGoals(0) << optGoals(1) << txtGoalWeight() << optGoals(2) << lstGoalRate() << dtpGoalDate();
@@ -113,7 +115,7 @@ void frmDietWizard::SetKeyboardOrder() {
   for (qint64 i = 0; i < 3; ++i) order << optBodyType(i);
   for (qint64 i : {0, 1, 3, 5, 4, 6, 7, 8, 9}) order << chkGeneralHealth(i);
   order << txtGeneralHealthOther() << cmdOverride();
-  order << cmdFinish() << cmdNext() << cmdBack() << cmdCancel();
+  order << cmdCancel() << cmdBack() << cmdNext() << cmdFinish();
   for (qsizetype i = 1; i < order.size(); ++i) setTabOrder(order[i - 1], order[i]);
 }
 

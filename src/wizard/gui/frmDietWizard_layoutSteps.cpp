@@ -367,6 +367,9 @@ void frmDietWizard::BuildFinishedStep() {
   Label* total = NewLabel(Finished, QStringLiteral("lblTotalCalories"), QStringLiteral("1405"), 87, 286, 145, 66);
   SetFont(total, 48, true);
   total->setAlignment(Qt::AlignCenter);
+  // The target's unit under it.
+  Label* unit = NewLabel(Finished, QStringLiteral("lblTotalCaloriesUnit"), QString(), 87, 350, 145, 18);
+  unit->setAlignment(Qt::AlignCenter);
   auto* override = OnPage<PushButton>(tabDietWizard(), Finished, QStringLiteral("cmdOverride"), 32, 370, 266, 22);
   override->SetCaption(QStringLiteral("View/Override Recommended Values"));
   connect(override, &QPushButton::clicked, this, [this] { cmdOverride_Action(); });

@@ -78,6 +78,9 @@ void frmDietWizard::LoadUser() {
   mlngOriginalWeightGoal = qint64(user.WeightGoals);
 
   modMeasurements::SetPounds(txtWeight(), user.Weight());
+  // Saved unchanged, the weight stays the stored one, not its kilograms to
+  // a tenth taken back.
+  mShownWeight = {true, txtWeight()->Text(), user.Weight()};
   // The fields show whole feet and inches, rounded as the window's own copy
   // from the centimetres rounds them, so passing through the fields changes
   // nothing; the height itself is kept exactly.
@@ -170,7 +173,7 @@ bool frmDietWizard::SaveClient() {
     client.UserOverride = mbolOverrideOn;
     client.GoalWeight = modMeasurements::GetPounds(txtGoalWeight());
     client.GoalDate = mdteGoalDate;
-    client.Weight(modMeasurements::GetPounds(txtWeight()));
+    client.Weight(WeightPounds());
     client.GoalRate = rate;
     client.HealthOther = txtGeneralHealthOther()->Text();
     if (!wasStored) {
@@ -180,7 +183,7 @@ bool frmDietWizard::SaveClient() {
 
     DietWizardSave::StoreClient(client, *mobjExerciseEnergyList, start);
     *mUser = client;
-    basMain::SetUser(mUser);
+    basMain::MakeCurrentClient(mUser);
     if (wasStored) RefreshClientWindows();
   } catch (const RuntimeException& failure) {
     Universals::MsgBoxLines(QStringLiteral("The changes could not be saved due to an error."), failure.Message);

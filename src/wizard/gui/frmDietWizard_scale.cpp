@@ -17,6 +17,8 @@
 #include "scale/gui/ScaleWindows.h"
 #include "scale/gui/clsScaleDataCapture.h"
 #include "scale/gui/frmScaleSelector.h"
+#include "ui/modMeasurements.h"
+#include "wizard/DietWizardChecks.h"
 #include "wizard/DietWizardHeight.h"
 
 using basMain::UnitTypeEnum;
@@ -29,6 +31,12 @@ void frmDietWizard::ScaleOpen() {
                              "before you can send this data to your scale.")
             : QStringLiteral("Height, gender, and birth date must be entered in the DietWizard before you can send "
                              "this data to your scale."));
+    return;
+  }
+  // A height the wizard itself refuses would weigh someone else: the scale
+  // is sent only one that Next takes.
+  if (const auto fault = DietWizardChecks::CheckHeight(ProfileAsTyped())) {
+    if (auto* field = qobject_cast<TextField*>(FieldControl(fault->mField))) RefuseHeight(field, fault->mMessage);
     return;
   }
   QString scaleId;
@@ -88,16 +96,30 @@ void frmDietWizard::ScaleDataReceived(clsScaleData& data) {
   // sent, or its reading is refused, and the height sent is the typed one
   // cut to whole inches. The fields' own change handlers record the change,
   // as for typing. The scale weighs in pounds; the field shows the display
-  // unit, as the wizard's checks and its save read it back.
-  const double shownWeight = basMain::AppManager()->UnitType() == UnitTypeEnum::Imperial
-                                 ? data.Weight
-                                 : basCalculations::ConvPoundsToKg(data.Weight);
-  txtWeight()->SetText(VarTypes::ToStringLocale_TwoPlaces(shownWeight));
-  // A weighing without a body-fat figure leaves the field empty, as the
-  // wizard shows a client without one.
-  txtBodyFat()->SetText(data.FatPct > 0 ? VarTypes::ToStringLocale_TwoPlaces(data.FatPct) : QString());
-  mUser->BodyFatPct = data.FatPct;
+  // unit, as the wizard's checks read it back, and the save takes the
+  // scale's pounds while the text stays as shown.
+  ShowWeightPounds(data.Weight,
+                   VarTypes::ToStringLocale_TwoPlaces(basMain::AppManager()->UnitType() == UnitTypeEnum::Imperial
+                                                          ? data.Weight
+                                                          : basCalculations::ConvPoundsToKg(data.Weight)));
   mUser->Weight(data.Weight);
+  // A weighing without a body-fat figure says nothing of the body fat: the
+  // figure typed or stored for the client stands, as a weighing alone in
+  // the body composition window keeps its day's percentage.
+  if (data.FatPct > 0) {
+    txtBodyFat()->SetText(VarTypes::ToStringLocale_TwoPlaces(data.FatPct));
+    mUser->BodyFatPct = data.FatPct;
+  }
+}
+
+void frmDietWizard::ShowWeightPounds(double pounds, const QString& text) {
+  txtWeight()->SetText(text);
+  mShownWeight = {true, txtWeight()->Text(), pounds};
+}
+
+double frmDietWizard::WeightPounds() const {
+  if (mShownWeight.Set && txtWeight()->Text() == mShownWeight.Text) return mShownWeight.Pounds;
+  return modMeasurements::GetPounds(txtWeight());
 }
 
 QString frmDietWizard::NameFirstLast() const { return txtFirstName()->Text() + u' ' + txtLastName()->Text(); }

@@ -72,7 +72,8 @@ bool frmDietWizard::DoCalculations() {
                  {"lblProteinCalories", texts.mProteinCalories},
                  {"lblFatCalories", texts.mFatCalories},
                  {"lblCarbCalories", texts.mCarbCalories},
-                 {"lblTotalCalories", texts.mTotal}};
+                 {"lblTotalCalories", texts.mTotal},
+                 {"lblTotalCaloriesUnit", texts.mTotalUnit}};
     for (const auto& label : shown) Named<Label>(label.mLabel)->SetText(label.mText);
   } catch (const RuntimeException& failure) {
     Universals::MsgBoxLines(QStringLiteral("The calculations could not be completed due to an error."),

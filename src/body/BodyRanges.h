@@ -1,0 +1,73 @@
+#pragma once
+
+#include "app/basMain_Enums.h"
+
+#include <QString>
+
+// The ranges a body's figures lie in: one rule of each, which the scale's
+// readings, the diet wizard, the body windows and the reports all take, so
+// that a figure one of them accepts is never refused, or printed as no
+// figure, by another.
+namespace BodyRanges {
+
+// A range in one unit, both ends allowed, with the unit's word for the
+// messages that name it ("lb", "kg", "in.", "cm", "mm", "%").
+struct UnitRange {
+  double Least = 0;
+  double Most = 0;
+  QString Unit;
+  bool Holds(double value) const { return value >= Least && value <= Most; }
+  // "between 1 and 450 kg"
+  QString Between() const;
+  // "a number between 1 and 450 kg"
+  QString Text() const { return QStringLiteral("a number ") + Between(); }
+};
+
+// Percent body fat: 2 to 75, from the essential fat of a lean athlete to
+// more than any measured body holds. A percentage outside it (a formula fed
+// a mistyped skinfold, 0 for none measured) is no body-fat figure anywhere.
+UnitRange BodyFat();
+bool IsBodyFat(double percent);
+
+// A body weight typed or read, in the display unit: 1 to 990 lb, or 1 to
+// 450 kg in metric display (each unit its own round bounds, so 450 kg
+// passes although 450 x 2.2 comes out a hair above 990).
+UnitRange Weight(basMain::UnitTypeEnum unit);
+// A skinfold in millimetres: 3 to 60, or 1 to 60 for the one-site reading.
+UnitRange Skinfold(bool oneSite);
+// A tape measurement in the display unit: 1 to 120 in., or 3 to 300 cm.
+UnitRange Girth(basMain::UnitTypeEnum unit);
+
+// Whether a weight in pounds can belong to a person of a height in inches.
+// The body-mass index (pounds / 2.2 over the square of the height) lies
+// within 10 to 200, which every living person's does, from the gravest
+// wasting to the heaviest ever weighed; and with a body-fat figure, the
+// lean part of the weight has an index (the same over the lean mass) of at
+// least 10: a weight that leaves less lean mass than a person of that
+// height lives on is no weight of hers. A kilogram figure taken as pounds
+// is 2.2 times too light, so with its body fat it fails this for most
+// people: all but the most muscular.
+enum class WeightFit { Fits, TooLight, TooHeavy, TooLittleLean };
+WeightFit FitOfWeight(double pounds, double inches, double bodyFatPercent);
+double Bmi(double pounds, double inches);
+// The pounds the index allows at a height: the least and the most.
+struct Pounds {
+  double Least = 0;
+  double Most = 0;
+};
+Pounds WeightsForHeight(double inches);
+// A height in inches as the display unit shows it: "5 ft 4 in" to the
+// nearest inch, or "163 cm" to the nearest centimetre.
+QString HeightText(double inches, basMain::UnitTypeEnum unit);
+// Why a weight typed in the display unit (its pounds given) is no weight of
+// a person of the height with the body fat (0 for none), or empty text
+// when it fits: the weights the height takes, within the field's range
+// (BodyRanges::Weight), for one too light or too heavy; the body fat to
+// check as well for one that leaves too little lean mass.
+QString WeightRefusal(double pounds, double inches, double bodyFatPercent, basMain::UnitTypeEnum unit);
+
+inline constexpr double kLeastBmi = 10;
+inline constexpr double kMostBmi = 200;
+inline constexpr double kLeastLeanIndex = 10;
+
+}  // namespace BodyRanges

@@ -1,0 +1,263 @@
+#include "data/FoodBasis.h"
+
+#include "core/Universals.h"
+#include "core/VarTypes.h"
+#include "data/clsFood.h"
+#include "data/clsMeasures.h"
+#include "framework/Database.h"
+
+#include <QStringList>
+#include <algorithm>
+#include <cmath>
+
+namespace FoodBasis {
+
+QString ServingMeasureName() { return QStringLiteral("serving"); }
+
+double UserFoodShare(double servings, double gramWeight, double servingSize, double servingGrams) {
+  if (gramWeight > 0 && servingGrams > 0 && std::isfinite(servingGrams)) return servings * gramWeight / servingGrams;
+  return UserFoodServings(servings, servingSize);
+}
+
+double ServingGrams(const clsMeasures& measures) {
+  const mudtMeasureRef serving = measures.Item(clsMeasures::KeyOf(kServingMeasure));
+  return serving && serving->GramWeight > 0 ? serving->GramWeight : 0;
+}
+
+QString ServingGramsSql(const QString& foodId) {
+  return QStringLiteral(
+             "(SELECT ServingWeight.GramWeight FROM FoodMeasure AS ServingWeight WHERE ServingWeight.FoodID = %1 AND "
+             "ServingWeight.MeasureID = %2 AND ServingWeight.GramWeight > 0 LIMIT 1)")
+      .arg(foodId, VarTypes::ToStringCode(kServingMeasure));
+}
+
+QString MeasureWithGrams(qint64 foodId, const QString& measure, double gramWeight) {
+  if (foodId > 0 || !(gramWeight > 0) || !std::isfinite(gramWeight)) return measure;
+  // "gram(s)", "100 gram(s)" say their grams themselves.
+  if (measure.contains(QStringLiteral("gram"), Qt::CaseInsensitive)) return measure;
+  return measure + QStringLiteral(" (") + VarTypes::ToStringLocale(gramWeight, 1) + QStringLiteral(" g)");
+}
+
+}  // namespace FoodBasis
+
+// ---- servings and the amounts of a food ----
+
+namespace FoodBasis {
+
+namespace {
+
+constexpr qint64 kRecipeCategory = 66;
+
+// One amount as a table holds it (a favourite food has no servings and no
+// measure identifier).
+struct Amount {
+  double Servings = 0;
+  double GramWeight = 0;
+  qint64 MeasureID = 0;
+  QString Measure;
+};
+
+bool InServing(const Amount& amount) {
+  return amount.MeasureID == kServingMeasure || (amount.MeasureID == 0 && amount.Measure == ServingMeasureName());
+}
+
+bool InMeasureOf(const Amount& amount, const Serving& serving) {
+  return amount.MeasureID != 0 ? amount.MeasureID == serving.MeasureID : amount.Measure == serving.Measure;
+}
+
+// Servings worked out from others, without the last bits of a division
+// (2 rather than 2.0000000000000004).
+double Tidy(double servings) { return std::round(servings * 1e9) / 1e9; }
+
+Amount InServings(double share, const Serving& after) {
+  return {Tidy(share), after.Grams, kServingMeasure, ServingMeasureName()};
+}
+
+// What the amount becomes, or none when it stays. A favourite food adds one
+// of a weighed measure, or a serving of its ServingSize.
+std::optional<Amount> Kept(Amount amount, const Serving& before, const Serving& after, bool favorite) {
+  if (favorite) amount.Servings = amount.GramWeight > 0 && before.Grams > 0 ? 1 : before.Size;
+  const double share = UserFoodShare(amount.Servings, amount.GramWeight, before.Size, before.Grams);
+  if (after.Grams > 0) {
+    if (InServing(amount)) {
+      const bool same = favorite || std::fabs(share - amount.Servings) <= 1e-9 * std::max(1.0, std::fabs(share));
+      if (amount.GramWeight == after.Grams && same) return std::nullopt;
+      return InServings(share, after);
+    }
+    // Weighed already: it keeps its grams.
+    if (amount.GramWeight > 0 && before.Grams > 0) return std::nullopt;
+    // Counted in the old serving's measure, which now weighs what it weighs.
+    const double unit =
+        before.UnitGrams > 0 ? before.UnitGrams : (before.MeasureID == after.MeasureID ? after.UnitGrams : 0);
+    if (unit > 0 && !favorite) return Amount{amount.Servings, unit, before.MeasureID, before.Measure};
+    return InServings(share, after);
+  }
+  if (before.Grams > 0 && amount.GramWeight > 0) {
+    const double size = after.Size > 0 ? after.Size : 1;
+    return Amount{Tidy(share * size), 0, after.MeasureID, after.Measure};
+  }
+  if (before.MeasureID != after.MeasureID && InMeasureOf(amount, before)) {
+    return Amount{amount.Servings, amount.GramWeight, after.MeasureID, after.Measure};
+  }
+  return std::nullopt;
+}
+
+void Check(Database& connection) {
+  if (connection.Error()) Universals::ThrowError(&connection);
+}
+
+}  // namespace
+
+double NamedGrams(qint64 measureId) {
+  if (measureId == 3) return 100;
+  if (measureId == 9) return 1;
+  return 0;
+}
+
+std::optional<double> AmountGrams(qint64 foodId, double servings, double gramWeight, double servingSize,
+                                  double servingGrams) {
+  if (gramWeight > 0) return servings * gramWeight;
+  if (foodId <= 0 && servingGrams > 0) return UserFoodShare(servings, 0, servingSize, servingGrams) * servingGrams;
+  return std::nullopt;
+}
+
+std::optional<double> RecipeServingGrams(Database& connection, qint64 recipeId, double servings) {
+  if (!(servings > 0)) return std::nullopt;
+  const RecordSetRef rows = connection.SQLSelect(
+      QStringLiteral("SELECT RecipeItem.FoodID, RecipeItem.NumberOfServings, RecipeItem.GramWeight, Food.ServingSize, "
+                     "%1 AS ServingGrams FROM RecipeItem LEFT JOIN Food ON Food.FoodID = RecipeItem.FoodID WHERE "
+                     "RecipeItem.RecipeID = %2")
+          .arg(ServingGramsSql(QStringLiteral("RecipeItem.FoodID")), VarTypes::ToStringCode(recipeId)));
+  Check(connection);
+  if (!rows) return std::nullopt;
+  double grams = 0;
+  bool known = !rows->Eof();
+  for (; !rows->Eof(); rows->MoveNext()) {
+    const std::optional<double> weight =
+        AmountGrams(rows->Field(u"FoodID").IntegerValue(), rows->Field(u"NumberOfServings").DoubleValue(),
+                    rows->Field(u"GramWeight").DoubleValue(), rows->Field(u"ServingSize").DoubleValue(),
+                    rows->Field(u"ServingGrams").DoubleValue());
+    if (!weight) known = false;
+    grams += weight.value_or(0);
+  }
+  rows->Close();
+  if (!known || !std::isfinite(grams)) return std::nullopt;
+  return grams / servings;
+}
+
+Serving ServingOf(const clsFood& food) {
+  Serving serving;
+  serving.Size = food.ServingSize;
+  if (!food.Measures) return serving;
+  const clsMeasures& measures = *food.Measures;
+  const bool recipe = food.CategoryID == kRecipeCategory;
+  serving.Grams = ServingGrams(measures);
+  mudtMeasureRef chosen;
+  if (serving.Grams > 0 && !recipe && serving.Size > 0) {
+    // The weighed measure of which ServingSize make the weight.
+    const double unit = serving.Grams / serving.Size;
+    double closest = 0.01;
+    for (qint64 position = 1; position <= measures.Count(); ++position) {
+      const mudtMeasureRef measure = measures.Item(position);
+      if (measure->MeasureID == kServingMeasure || !(measure->GramWeight > 0)) continue;
+      const double error = std::fabs(measure->GramWeight - unit) / unit;
+      if (error < closest) {
+        closest = error;
+        chosen = measure;
+      }
+    }
+  }
+  if (!chosen && serving.Grams > 0) chosen = measures.Item(clsMeasures::KeyOf(kServingMeasure));
+  if (!chosen) {
+    // The one measure of a food the editor keeps unweighed, "serving" of a
+    // recipe not weighed yet.
+    for (qint64 position = 1; position <= measures.Count() && !chosen; ++position) {
+      if (measures.Item(position)->MeasureID != kServingMeasure) chosen = measures.Item(position);
+    }
+    if (!chosen) chosen = measures.Item(clsMeasures::KeyOf(kServingMeasure));
+  }
+  if (!chosen) return serving;
+  serving.MeasureID = chosen->MeasureID;
+  serving.Measure = chosen->Description;
+  if (chosen->MeasureID == kServingMeasure) {
+    serving.UnitGrams = serving.Grams / (serving.Size > 0 ? serving.Size : 1);
+  } else if (!recipe) {
+    serving.UnitGrams = chosen->GramWeight > 0 ? chosen->GramWeight : NamedGrams(chosen->MeasureID);
+  }
+  return serving;
+}
+
+Serving StoredServing(Database& connection, qint64 foodId) {
+  clsFood food;
+  const RecordSetRef row = connection.SQLSelect(
+      QStringLiteral("SELECT CategoryID, ServingSize FROM Food WHERE FoodID = ") + VarTypes::ToStringCode(foodId));
+  Check(connection);
+  if (row && !row->Eof()) {
+    food.CategoryID = qint32(row->Field(u"CategoryID").IntegerValue());
+    food.ServingSize = float(row->Field(u"ServingSize").DoubleValue());
+  }
+  if (row) row->Close();
+  food.FoodID = qint32(foodId);
+  const RecordSetRef measures = connection.SQLSelect(
+      QStringLiteral("SELECT FoodMeasure.MeasureID, Measure.Description, FoodMeasure.GramWeight FROM FoodMeasure "
+                     "INNER JOIN Measure ON Measure.MeasureID = FoodMeasure.MeasureID WHERE FoodMeasure.FoodID = %1 "
+                     "ORDER BY Measure.Description")
+          .arg(VarTypes::ToStringCode(foodId)));
+  Check(connection);
+  if (measures) food.Measures->LoadMeasures(measures);
+  return ServingOf(food);
+}
+
+void KeepAmounts(Database& connection, qint64 foodId, const Serving& before, const Serving& after) {
+  const struct {
+    const char* Name;
+    bool Servings;
+    bool MeasureID;
+  } tables[] = {{"MealItem", true, true},
+                {"MealFavoriteItem", true, true},
+                {"RecipeItem", true, false},
+                {"Favorite", false, false}};
+  const QString food = VarTypes::ToStringCode(foodId);
+  for (const auto& table : tables) {
+    const QString name = QString::fromLatin1(table.Name);
+    const RecordSetRef rows =
+        connection.SQLSelect(QStringLiteral("SELECT rowid AS RowKey, GramWeight, Measure%1%2 FROM %3 WHERE FoodID = %4")
+                                 .arg(table.Servings ? QStringLiteral(", NumberOfServings") : QString(),
+                                      table.MeasureID ? QStringLiteral(", MeasureID") : QString(), name, food));
+    Check(connection);
+    if (!rows) continue;
+    QStringList updates;
+    for (; !rows->Eof(); rows->MoveNext()) {
+      Amount amount;
+      amount.GramWeight = rows->Field(u"GramWeight").DoubleValue();
+      amount.Measure = rows->Field(u"Measure").StringValue();
+      if (table.Servings) amount.Servings = rows->Field(u"NumberOfServings").DoubleValue();
+      if (table.MeasureID) amount.MeasureID = rows->Field(u"MeasureID").IntegerValue();
+      const std::optional<Amount> kept = Kept(amount, before, after, !table.Servings);
+      if (!kept) continue;
+      QString set = QStringLiteral("GramWeight = ") + VarTypes::ToStringCode(kept->GramWeight) +
+                    QStringLiteral(", Measure = '") + QString(kept->Measure).replace(u'\'', QStringLiteral("''")) +
+                    u'\'';
+      if (table.Servings) set += QStringLiteral(", NumberOfServings = ") + VarTypes::ToStringCode(kept->Servings);
+      if (table.MeasureID) {
+        set += QStringLiteral(", MeasureID = ") +
+               (kept->MeasureID == 0 ? QStringLiteral("NULL") : VarTypes::ToStringCode(kept->MeasureID));
+      }
+      updates << QStringLiteral("UPDATE %1 SET %2 WHERE rowid = %3")
+                     .arg(name, set, VarTypes::ToStringCode(rows->Field(u"RowKey").IntegerValue()));
+    }
+    rows->Close();
+    for (const QString& update : updates) {
+      connection.SQLExecute(update);
+      Check(connection);
+    }
+  }
+}
+
+void EnsureServingMeasure(Database& connection) {
+  connection.SQLExecute(QStringLiteral("INSERT OR IGNORE INTO Measure (MeasureID, Description) VALUES (%1, '%2')")
+                            .arg(VarTypes::ToStringCode(kServingMeasure), ServingMeasureName()));
+  Check(connection);
+}
+
+}  // namespace FoodBasis

@@ -1,0 +1,406 @@
+// Damaged variants of a real export, each imported by the import window's
+// worker into a database that holds the file's clients already: every one is
+// refused whole with a message that names the record and the value, on one
+// line, and the database file stays as it was to the byte. The variants that
+// lose nothing (a record written twice) import as the file does.
+#include "TransferImportFixture.h"
+#include "transfer/TransferImportRun.h"
+
+namespace transfer_import {
+
+namespace {
+
+// A damage of the file's bytes, and what the refusal must say.
+struct Damage {
+  const char* Name;
+  std::function<void(QByteArray&)> Change;
+  QString Says;
+};
+
+}  // namespace
+
+class TransferRefusalTest : public RecipeImportTest {
+public:
+  // The file imported by the worker of the import window.
+  TransferImportRun::FileOutcome RunImport(const QString& path, qint64 mode = 1) {
+    TransferImportRun run(*mTarget, mode, {path});
+    run.Start();
+    run.Wait();
+    return run.Outcomes().value(0);
+  }
+
+  // The file with one text replaced, which must be there.
+  static std::function<void(QByteArray&)> Replace(const QString& from, const QString& to) {
+    return [from = from.toUtf8(), to = to.toUtf8()](QByteArray& bytes) {
+      EXPECT_TRUE(bytes.contains(from)) << from.toStdString();
+      bytes.replace(from, to);
+    };
+  }
+
+  // Imports each damaged variant of the file and expects it refused with
+  // its words, every refused record listed, and the database file unchanged.
+  void ExpectRefused(const QString& file, qint64 mode, const QList<Damage>& damages) {
+    const QByteArray bytes = FileBytes(file);
+    const QByteArray sha = FileSha256();
+    const QString path = QDir(mFolder.path()).filePath(QStringLiteral("variant.ade"));
+    for (const Damage& damage : damages) {
+      SCOPED_TRACE(damage.Name);
+      QByteArray damaged = bytes;
+      damage.Change(damaged);
+      WriteBytes(path, damaged);
+      const TransferImportRun::FileOutcome outcome = RunImport(path, mode);
+      EXPECT_TRUE(outcome.Error.contains(damage.Says)) << outcome.Error.toStdString();
+      EXPECT_FALSE(outcome.Error.contains(u'\r') || outcome.Error.contains(u'\n')) << outcome.Error.toStdString();
+      EXPECT_EQ(FileSha256(), sha);
+    }
+  }
+
+  QString Id(const char* sql) const { return mSource.CommittedValue(QString::fromLatin1(sql)).toString(); }
+};
+
+TEST_F(TransferRefusalTest, AClientFileDamagedAnywhereIsRefusedWholeNamingTheRecordAndTheValue) {
+  ImportFile(mFile);
+  const QString zoe = Id("SELECT TransferID FROM User WHERE UserID = 1");
+  const QString oatBar = Id("SELECT TransferID FROM Food WHERE FoodID = -100001");
+  const QString kettlebell = Id("SELECT TransferID FROM Exercise WHERE ExerciseID = -1");
+  const QString johnsLine = [&] {
+    const QString text = QString::fromUtf8(FileBytes(mFile));
+    const qsizetype at = text.indexOf(QStringLiteral("\n2\tJohn\t"));
+    return text.mid(at + 1, text.indexOf(u'\n', at + 1) - at);
+  }();
+  const QString firstMeal = QStringLiteral("\n1\t03/13/2024\t1\t-100001\t");
+  const auto mealDate = [&](const char* date) {
+    return Replace(firstMeal, QStringLiteral("\n1\t%1\t1\t-100001\t").arg(QString::fromUtf8(date)));
+  };
+  const QString zoesMaster = QStringLiteral("\t22.5\t0\t1500\t");
+  const auto master = [&](const char* flag) {
+    return Replace(zoesMaster, QStringLiteral("\t22.5\t%1\t1500\t").arg(QString::fromUtf8(flag)));
+  };
+  const QString custom = QStringLiteral("\n1\t20\t30\t50\t1800\t");
+  const QList<Damage> damages = {
+      // Records that name what the file does not bring.
+      {"a client's record lost", Replace(johnsLine, QString()),
+       QStringLiteral("record 3 of the section MEALITEMS names the client 2 (value 1), which the file does not bring, "
+                      "and 1 more of its records cannot be imported either")},
+      {"a meal item's client", Replace(firstMeal, QStringLiteral("\n3\t03/13/2024\t1\t-100001\t")),
+       QStringLiteral("record 1 of the section MEALITEMS names the client 3 (value 1)")},
+      {"a meal item's food", Replace(firstMeal, QStringLiteral("\n1\t03/13/2024\t1\t-100009\t")),
+       QStringLiteral("record 1 of the section MEALITEMS names the food -100009 (value 4)")},
+      {"a user food's transfer identifier emptied", Replace(u'\t' + oatBar + u'\v', QStringLiteral("\t\v")),
+       QStringLiteral("record 1 of the section FOODS has \"\" as value 34 (TransferID)")},
+      {"an exercise's transfer identifier emptied", Replace(u'\t' + kettlebell + u'\v', QStringLiteral("\t\v")),
+       QStringLiteral("record 1 of the section EXERCISES leaves value 4 (TransferID) empty")},
+      {"a workout's exercise",
+       Replace(QStringLiteral("\n1\t-1\t03/13/2024\t"), QStringLiteral("\n1\t-2\t03/13/2024\t")),
+       QStringLiteral("record 1 of the section USEREXERCISES names the exercise -2 (value 2)")},
+      {"a suggestion's client",
+       Replace(QStringLiteral("\n1\t03/13/2024\t1\tDrink"), QStringLiteral("\n4\t03/13/2024\t1\tDrink")),
+       QStringLiteral("record 1 of the section ENDOFFILE names the client 4 (value 1)")},
+      {"the custom targets' client", Replace(custom, QStringLiteral("\n5\t20\t30\t50\t1800\t")),
+       QStringLiteral("record 1 of the section CUSTOMDIETARYVALUES names the client 5 (value 1)")},
+      {"an activity's client", Replace(QStringLiteral("\n1\t12\t30.0\t"), QStringLiteral("\n6\t12\t30.0\t")),
+       QStringLiteral("record 1 of the section USEREXERCISEENERGY names the client 6 (value 1)")},
+      {"a food measure's food", Replace(QStringLiteral("\n-100001\t3\t100\v"), QStringLiteral("\n-100007\t3\t100\v")),
+       QStringLiteral("record 2 of the section FOODMEASURES names the food -100007 (value 1)")},
+      // Lines outside the sections of a client file.
+      {"a section name in other letters", Replace(QStringLiteral("\nUSERS\v"), QStringLiteral("\nUsers\v")),
+       QStringLiteral("line 2 holds \"Users\" where the name of its first section belongs")},
+      {"a section name with a blank", Replace(QStringLiteral("\nUSERS\v"), QStringLiteral("\nUSERS \v")),
+       QStringLiteral("line 2 holds \"USERS \" where the name of its first section belongs")},
+      {"the header's LF become a VT",
+       Replace(QStringLiteral("ALIMORAVERSION5X+\v\r\n"), QStringLiteral("ALIMORAVERSION5X+\v\r\v")),
+       QStringLiteral("line 2 holds \"\\x0BUSERS\" where the name of its first section belongs")},
+      {"a line before the first section",
+       Replace(QStringLiteral("\nUSERS\v"), QStringLiteral("\nnotes from the mail\v\r\nUSERS\v")),
+       QStringLiteral("line 2 holds \"notes from the mail\" where the name of its first section belongs")},
+      {"a section name damaged inside", Replace(QStringLiteral("\nMEALITEMS\v"), QStringLiteral("\nMEALITEMs\v")),
+       QStringLiteral("line 14 holds \"MEALITEMs\", which is no section name and no record of the section MEASURES")},
+      {"a recipe section", Replace(QStringLiteral("\nENDOFFILE\v"), QStringLiteral("\nRecipeItems\v\r\nENDOFFILE\v")),
+       QStringLiteral("it holds the section RecipeItems, which has no place in a client transfer file")},
+      {"a line after the version line", [](QByteArray& bytes) { bytes += "38\v\r\n"; },
+       QStringLiteral("line 33 follows its version line")},
+      {"a damaged version line",
+       Replace(QStringLiteral("VERSION_INFORMATION\t"), QStringLiteral("VERSION_INFORMATIOM\t")),
+       QStringLiteral("line 32, its version line, reads \"VERSION_INFORMATIOM")},
+      // Dates not in the writer's form, or of years no real one has.
+      {"a meal year of three digits", mealDate("03/13/202"),
+       QStringLiteral("has 03/13/202 as value 2 (MealDate), which is no date of the form MM/DD/YYYY.")},
+      {"a meal year of a lost digit", mealDate("03/13/024"), QStringLiteral("has 03/13/024 as value 2 (MealDate)")},
+      {"a control character in a year",
+       mealDate("03/13/\x12"
+                "024"),
+       QStringLiteral("has 03/13/\\x12024 as value 2 (MealDate), which is no date")},
+      {"a letter in a year", mealDate("03/13/20x4"), QStringLiteral("has 03/13/20x4 as value 2 (MealDate)")},
+      {"a month of one digit", mealDate("3/13/2024"), QStringLiteral("has 3/13/2024 as value 2 (MealDate)")},
+      {"text after a date", mealDate("03/13/2024x"), QStringLiteral("has 03/13/2024x as value 2 (MealDate)")},
+      {"a meal in 3024", mealDate("03/13/3024"),
+       QStringLiteral("has 03/13/3024 as value 2 (MealDate), where a date between 1900 and 2099 is accepted.")},
+      {"a meal in 1899", mealDate("03/13/1899"), QStringLiteral("where a date between 1900 and 2099 is accepted.")},
+      {"a mail wrap inside a date", mealDate("03/13/\r\n2024"),
+       QStringLiteral("has 03/13/\\r\\n2024 as value 2 (MealDate), which is no date")},
+      {"a birth year of three digits", Replace(QStringLiteral("\t03/07/1980\t"), QStringLiteral("\t03/07/980\t")),
+       QStringLiteral("has 03/07/980 as value 9 (BirthDate), which is no date")},
+      {"a birth date to come", Replace(QStringLiteral("\t03/07/1980\t"), QStringLiteral("\t03/07/2030\t")),
+       QStringLiteral(
+           "has 03/07/2030 as value 9 (BirthDate), where a date from 1900 on and before today is accepted.")},
+      {"a birth date in 1800", Replace(QStringLiteral("\t03/07/1980\t"), QStringLiteral("\t03/07/1800\t")),
+       QStringLiteral("has 03/07/1800 as value 9 (BirthDate), where a date from 1900 on")},
+      {"a goal date at hour 25",
+       Replace(QStringLiteral("\t2025-01-31 00:00:00\t"), QStringLiteral("\t2025-01-31 25:00:00\t")),
+       QStringLiteral("has 2025-01-31 25:00:00 as value 44 (GoalDate), which is no date")},
+      {"a goal in 3025", Replace(QStringLiteral("\t2025-01-31 00:00:00\t"), QStringLiteral("\t3025-01-31 00:00:00\t")),
+       QStringLiteral("has 3025-01-31 00:00:00 as value 44 (GoalDate), where a date between 1900 and 2099")},
+      {"a workout year of two digits",
+       Replace(QStringLiteral("\n1\t-1\t03/13/2024\t"), QStringLiteral("\n1\t-1\t03/13/24\t")),
+       QStringLiteral("has 03/13/24 as value 3 (ExerciseDate), which is no date")},
+      {"a meal item's day the writer's missing one", mealDate("11/05/1955"),
+       QStringLiteral("has 11/05/1955 as value 2 (MealDate), the writer's form of a missing date, where a date "
+                      "between 1900 and 2099 is needed.")},
+      // Flags other than the writer's -1 and 0.
+      {"a template flag of x", master("x"),
+       QStringLiteral("has x as value 31 (Master), where the flag -1 (yes) or 0 (no) is written.")},
+      {"a template flag of True", master("True"), QStringLiteral("has True as value 31 (Master)")},
+      {"a template flag of 00", master("00"), QStringLiteral("has 00 as value 31 (Master)")},
+      {"a template flag of 1", master("1"), QStringLiteral("has 1 as value 31 (Master)")},
+      {"a template flag of a control character", master("\x10"), QStringLiteral("has \\x10 as value 31 (Master)")},
+      {"an empty template flag", master(""), QStringLiteral("leaves value 31 (Master) empty")},
+      {"a health flag of q",
+       Replace(QStringLiteral("\t2024-01-02 00:00:00\t-1\t"), QStringLiteral("\t2024-01-02 00:00:00\tq\t")),
+       QStringLiteral("has q as value 34 (HeartDisease)")},
+      {"a health flag of 2",
+       Replace(QStringLiteral("\t2024-01-02 00:00:00\t-1\t0\t"), QStringLiteral("\t2024-01-02 00:00:00\t-1\t2\t")),
+       QStringLiteral("has 2 as value 35 (LiverDisease)")},
+      {"a food's supplied flag of yes",
+       Replace(QStringLiteral("\t40.0\t0\t") + oatBar, QStringLiteral("\t40.0\tyes\t") + oatBar),
+       QStringLiteral("record 1 of the section FOODS has yes as value 33 (Master)")},
+      // Values the windows refuse.
+      {"a custom energy of 0", Replace(custom, QStringLiteral("\n1\t20\t30\t50\t0\t")),
+       QStringLiteral("has 0 as value 5 (TotalCalories), where a whole number between 1 and 99999 is accepted.")},
+      {"no custom energy", Replace(custom, QStringLiteral("\n1\t20\t30\t50\t\t")),
+       QStringLiteral("leaves value 5 (TotalCalories) empty")},
+      {"custom shares of 99 %", Replace(custom, QStringLiteral("\n1\t25\t30\t44\t1800\t")),
+       QStringLiteral("has the shares 25, 30 and 44 (values 2 to 4), which add up to 99 %")},
+      {"no custom shares", Replace(custom, QStringLiteral("\n1\t\t\t\t1800\t")),
+       QStringLiteral("leaves value 2 (ProteinRatio) empty")},
+      {"client shares of 270 %",
+       Replace(QStringLiteral("\t1400.5\t20\t50\t30\t"), QStringLiteral("\t1400.5\t90\t90\t90\t")),
+       QStringLiteral("has the shares 90, 90 and 90 (values 27 to 29), which add up to 270 %")},
+      {"no first name", Replace(QStringLiteral("\n1\tZoë\t"), QStringLiteral("\n1\t\t")),
+       QStringLiteral("leaves value 2 (FirstName) empty, where a name is needed.")},
+      {"a last name of blanks", Replace(QStringLiteral("\tO'Brien\t"), QStringLiteral("\t   \t")),
+       QStringLiteral("leaves value 3 (LastName) blank")},
+      {"a weight of 0", Replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t0\t1\t5.5\t")),
+       QStringLiteral("has 0 as value 10 (Weight), where a number between 1 and 992.1 is accepted.")},
+      {"a height of 0", Replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t70.5\t1\t0\t")),
+       QStringLiteral("has 0 as value 12 (Height), where a number between 1 and 10 is accepted.")},
+      {"a food without a name", Replace(QStringLiteral("\t5\tOat bar\t"), QStringLiteral("\t5\t\t")),
+       QStringLiteral("record 1 of the section FOODS leaves value 3 (Name) empty")},
+      {"a food category 999", Replace(QStringLiteral("\n-100001\t5\t"), QStringLiteral("\n-100001\t999\t")),
+       QStringLiteral("has 999 as value 2 (CategoryID), which names no food category of this database.")},
+      {"a food without a category", Replace(QStringLiteral("\n-100001\t5\t"), QStringLiteral("\n-100001\t\t")),
+       QStringLiteral("leaves value 2 (CategoryID) empty")},
+      {"a food without calories", Replace(QStringLiteral("\tOat bar\t52.25\t"), QStringLiteral("\tOat bar\t\t")),
+       QStringLiteral("leaves value 4 (Calories) empty")},
+      {"a food without a serving size",
+       Replace(QStringLiteral("\t40.0\t0\t") + oatBar, QStringLiteral("\t\t0\t") + oatBar),
+       QStringLiteral("leaves value 32 (ServingSize) empty")},
+      {"an exercise without a name", Replace(QStringLiteral("\n-1\tKettlebell swing\t"), QStringLiteral("\n-1\t\t")),
+       QStringLiteral("record 1 of the section EXERCISES leaves value 2 (ExerciseName) empty")},
+      {"a meal item's measure 4000", Replace(QStringLiteral("\t0.5\t3\v"), QStringLiteral("\t0.5\t4000\v")),
+       QStringLiteral("has 4000 as value 8 (MeasureID), which names no measure of this database or the file.")},
+      {"a food measure of measure 4000",
+       Replace(QStringLiteral("\n-100001\t3\t100\v"), QStringLiteral("\n-100001\t4000\t100\v")),
+       QStringLiteral("record 2 of the section FOODMEASURES has 4000 as value 2 (MeasureID), which names no measure")},
+      {"a supplied food given an unknown measure",
+       Replace(QStringLiteral("FOODMEASURES\v\r\n"), QStringLiteral("FOODMEASURES\v\r\n10\t2\t100\v\r\n")),
+       QStringLiteral("record 1 of the section FOODMEASURES has 2 as value 2 (MeasureID), which names no measure")},
+      {"an activity 999", Replace(QStringLiteral("\n1\t12\t30.0\t"), QStringLiteral("\n1\t999\t30.0\t")),
+       QStringLiteral("has 999 as value 2 (ExerciseEnergyID), which names no activity of this database.")},
+      {"a line break in a street", Replace(QStringLiteral("\t1 Rue Émile\t"), QStringLiteral("\t1 Rue\\r\\nÉmile\t")),
+       QStringLiteral("has 1 Rue\\r\\nÉmile as value 4 (Street), which holds a line break or a control character, "
+                      "where the field takes one line of text.")},
+      {"a line break in a food name", Replace(QStringLiteral("\tOat bar\t"), QStringLiteral("\tOat\\nbar\t")),
+       QStringLiteral("has Oat\\nbar as value 3 (Name), which holds a line break")},
+      {"a line break in a transfer identifier", Replace(u'\t' + zoe + u'\v', u'\t' + zoe + QStringLiteral("\\n\v")),
+       QStringLiteral("as value 46 (TransferID), which holds a line break")},
+      {"a control character in a name", Replace(QStringLiteral("\n1\tZoë\t"), QStringLiteral("\n1\tZo\x07ë\t")),
+       QStringLiteral("has Zo\\x07ë as value 2 (FirstName), which holds a line break or a control character")},
+      // Identifiers in any form but their plain one.
+      {"a food identifier with an exponent",
+       Replace(QStringLiteral("\n-100001\t5\t"), QStringLiteral("\n-1.00001e5\t5\t")),
+       QStringLiteral("has -1.00001e5 as value 1 (FoodID), which is no identifier")},
+      {"a food measure's food with a point",
+       Replace(QStringLiteral("\n-100001\t3\t100\v"), QStringLiteral("\n-100001.0\t3\t100\v")),
+       QStringLiteral(
+           "record 2 of the section FOODMEASURES has -100001.0 as value 1 (FoodID), which is no identifier")},
+      {"a meal item's food with a point",
+       Replace(QStringLiteral("\t5\t10\t28.0\t"), QStringLiteral("\t5\t10.0\t28.0\t")),
+       QStringLiteral("record 2 of the section MEALITEMS has 10.0 as value 4 (FoodID), which is no identifier")},
+      {"a meal item's client after a blank", Replace(firstMeal, QStringLiteral("\n 1\t03/13/2024\t1\t-100001\t")),
+       QStringLiteral("has  1 as value 1 (UserID), which is no identifier")},
+      {"a client identifier with leading zeros", Replace(QStringLiteral("\n1\tZoë\t"), QStringLiteral("\n001\tZoë\t")),
+       QStringLiteral("record 1 of the section USERS has 001 as value 1 (UserID), which is no identifier")},
+      {"a workout's client with a plus",
+       Replace(QStringLiteral("\n2\t5\t03/08/2024\t"), QStringLiteral("\n+2\t5\t03/08/2024\t")),
+       QStringLiteral("record 2 of the section USEREXERCISES has +2 as value 1 (UserID), which is no identifier")},
+      // Two records of one row that differ, and what a transfer did to the text.
+      {"a food's measure twice with other grams",
+       Replace(QStringLiteral("\n-100001\t3\t100\v\r\n"),
+               QStringLiteral("\n-100001\t3\t100\v\r\n-100001\t3\t90\v\r\n")),
+       QStringLiteral("record 3 of the section FOODMEASURES carries the food and measure of record 2 again, with other "
+                      "values")},
+      {"a workout's set twice with other repetitions",
+       Replace(
+           QStringLiteral("\n1\t-1\t03/13/2024\t2\t3\t12\t"),
+           QStringLiteral("\n1\t-1\t03/13/2024\t2\t3\t10\t16.0\t\t20.5\t\t\t120\v\r\n1\t-1\t03/13/2024\t2\t3\t12\t")),
+       QStringLiteral("record 2 of the section USEREXERCISES carries the client, exercise, day, body area and set of "
+                      "record 1 again, with other values")},
+      {"two suggestions for one meal",
+       Replace(QStringLiteral("\n1\t03/13/2024\t1\tDrink water\v\r\n"),
+               QStringLiteral("\n1\t03/13/2024\t1\tDrink water\v\r\n1\t03/13/2024\t1\tDrink tea\v\r\n")),
+       QStringLiteral("record 2 of the section ENDOFFILE carries the client, day and meal of record 1 again")},
+      {"two custom targets of one client",
+       Replace(custom, QStringLiteral("\n1\t20\t30\t50\t2000\t\t\t\t\t\t\t\t\t\t\t\t\t\v\r\n1\t20\t30\t50\t1800\t")),
+       QStringLiteral("record 2 of the section CUSTOMDIETARYVALUES carries the client of record 1 again")},
+      {"a measure twice with other words",
+       Replace(QStringLiteral("\n7\t1 oz\v\r\n"), QStringLiteral("\n7\t1 oz\v\r\n7\tounce\v\r\n")),
+       QStringLiteral("record 3 of the section MEASURES carries the measure identifier of record 2 again")},
+      {"cut inside a letter of two bytes", [](QByteArray& bytes) { bytes.truncate(bytes.indexOf("Zo\xC3\xAB") + 3); },
+       QStringLiteral("it ends in the middle of line 3, in the section USERS")},
+      {"cut inside the last end marker", [](QByteArray& bytes) { bytes.truncate(bytes.indexOf("ENDOFFILE2") + 9); },
+       QStringLiteral("it ends in the middle of line 31, in the section ENDOFFILE;")},
+      {"UTF-8 encoded twice", [](QByteArray& bytes) { bytes = QString::fromLatin1(bytes).toUtf8(); },
+       QStringLiteral("The file's text is encoded as UTF-8 twice, as a program that took its UTF-8 for Latin-1 or "
+                      "Windows-1252 leaves it: \"ZoÃ«\" stands for \"Zoë\".")},
+  };
+  ExpectRefused(mFile, 1, damages);
+
+  // Every record that names what the file does not bring is listed.
+  QString text = QString::fromUtf8(FileBytes(mFile));
+  text.remove(johnsLine);
+  const QString path = QDir(mFolder.path()).filePath(QStringLiteral("without-john.ade"));
+  WriteBytes(path, text.toUtf8());
+  const TransferImportRun::FileOutcome outcome = RunImport(path);
+  ASSERT_EQ(outcome.RejectedRecords.size(), 2);
+  EXPECT_TRUE(outcome.RejectedRecords.at(1).startsWith(
+      QStringLiteral("Invalid record: record 2 of the section USEREXERCISES names the client 2 (value 1), which the "
+                     "file does not bring\r\n2\t5\t03/08/2024\t")));
+}
+
+TEST_F(TransferRefusalTest, ARecipeFileDamagedAnywhereIsRefusedWholeNamingTheRecordAndTheValue) {
+  const QString preparation = QStringLiteral("\tTWl4CmJha2U=\t4\tGranola\t");
+  const auto prepared = [&](const char* base64) {
+    return Replace(preparation, QStringLiteral("\t%1\t4\tGranola\t").arg(QLatin1String(base64)));
+  };
+  ExpectRefused(
+      mRecipes, 2,
+      {
+          {"a Base64 character changed", prepared("TWl4/mJha2U="),
+           QStringLiteral("record 1 of the section RecipeFoods has TWl4/mJha2U= as value 3 (Preparation), which is not "
+                          "the Base64 of a text the writer writes")},
+          {"a Base64 padding bit changed", prepared("TWl4CmJha2V="), QStringLiteral("has TWl4CmJha2V= as value 3")},
+          {"a Base64 character lost", prepared("TWl4CmJha2U"), QStringLiteral("has TWl4CmJha2U as value 3")},
+          {"a Base64 character doubled", prepared("TWl4CmJhha2U="), QStringLiteral("has TWl4CmJhha2U= as value 3")},
+          {"a Base64 character of another alphabet", prepared("TWl4CmJh_2U="),
+           QStringLiteral("has TWl4CmJh_2U= as value 3")},
+          {"an allergen text one character short",
+           Replace(QStringLiteral("\nTsO8c3NlLCBtaWxr\t"), QStringLiteral("\nTsO8c3NlLCBtaWx\t")),
+           QStringLiteral("has TsO8c3NlLCBtaWx as value 1 (Allergens)")},
+          {"a supplied food as a recipe's totals",
+           Replace(QStringLiteral("\tFlapjack\t3\t-100003\v"), QStringLiteral("\tFlapjack\t3\t10\v")),
+           QStringLiteral(
+               "record 2 of the section RecipeFoods has 10 as value 7 (SummaryFoodID), a food the file brings "
+               "as supplied, where a recipe's totals are a food made by the user.")},
+          {"two recipes on one summary food",
+           Replace(QStringLiteral("\tFlapjack\t3\t-100003\v"), QStringLiteral("\tFlapjack\t3\t-100002\v")),
+           QStringLiteral("record 2 of the section RecipeFoods carries the summary food -100002 of record 1 again")},
+          {"a recipe without a name", Replace(QStringLiteral("\t6\tFlapjack\t"), QStringLiteral("\t6\t\t")),
+           QStringLiteral("leaves value 5 (RecipeName) empty, where a name is needed.")},
+          {"an ingredient of 0 servings",
+           Replace(QStringLiteral("\t80\t100 g\t0.8\v"), QStringLiteral("\t80\t100 g\t0\v")),
+           QStringLiteral(
+               "record 3 of the section RecipeItems has 0 as value 6 (NumberOfServings), where a number more "
+               "than 0 and at most 10000 is accepted.")},
+          {"a line after the first end marker",
+           Replace(QStringLiteral("\nENDOFFILE\v\r\n"), QStringLiteral("\nENDOFFILE\v\r\n1\t03/13/2024\t1\tTea\v\r\n")),
+           QStringLiteral("line 21 stands after the marker ENDOFFILE, where a recipe file has no line")},
+          {"a client section", Replace(QStringLiteral("\nFOODS\v"), QStringLiteral("\nUSERS\v\r\nFOODS\v")),
+           QStringLiteral("it holds the section USERS, which has no place in a recipe transfer file")},
+      });
+}
+
+TEST_F(TransferRefusalTest, ARecordWrittenTwiceIsTakenOnce) {
+  // A line doubled by a copy loses nothing: every row arrives once.
+  QString text = QString::fromUtf8(FileBytes(mFile));
+  for (const char* line : {"\n1\t03/13/2024\t1\t-100001\t50.0\t100 g\t0.5\t3\v\r\n", "\n1\t12\t30.0\t3.0\v\r\n",
+                           "\n1\t-1\t03/13/2024\t2\t3\t12\t16.0\t\t20.5\t\t\t120\v\r\n",
+                           "\n1\t03/13/2024\t1\tDrink water\v\r\n", "\n-100001\t3\t100\v\r\n", "\n3\t100 g\v\r\n"}) {
+    const QString once = QString::fromUtf8(line);
+    ASSERT_TRUE(text.contains(once)) << line;
+    text.replace(once, once + once.mid(1));
+  }
+  const QString path = QDir(mFolder.path()).filePath(QStringLiteral("doubled.ade"));
+  WriteBytes(path, text.toUtf8());
+  EXPECT_EQ(RunImport(path).Error, QString());
+  const QStringList counts = Counts();
+  EXPECT_EQ(counts, (QStringList{QStringLiteral("User 2"), QStringLiteral("BodyComposition 2"),
+                                 QStringLiteral("Food 2"), QStringLiteral("FoodMeasure 2"), QStringLiteral("Measure 2"),
+                                 QStringLiteral("MealItem 3"), QStringLiteral("MealSuggestion 3"),
+                                 QStringLiteral("UserExerciseEnergyNeeds 2"), QStringLiteral("CustomDietaryValues 1"),
+                                 QStringLiteral("Exercise 2"), QStringLiteral("UserExercise 2")}));
+  // The file as written finds the same rows.
+  const QStringList carried = Carried(*mTarget);
+  ImportFile(mFile);
+  EXPECT_EQ(Carried(*mTarget), carried);
+  EXPECT_EQ(Counts(), counts);
+
+  // The same for a recipe's ingredient.
+  QString recipes = QString::fromUtf8(FileBytes(mRecipes));
+  recipes.replace(QStringLiteral("\n60\t6\t-100001\t80\t100 g\t0.8\v\r\n"),
+                  QStringLiteral("\n60\t6\t-100001\t80\t100 g\t0.8\v\r\n60\t6\t-100001\t80\t100 g\t0.8\v\r\n"));
+  WriteBytes(path, recipes.toUtf8());
+  EXPECT_EQ(RunImport(path, 2).Error, QString());
+  const QString rows = QString::fromLatin1(kRecipeRows);
+  EXPECT_EQ(Rows(*mTarget, rows), Rows(mSource.Connection(), rows));
+}
+
+TEST_F(TransferRefusalTest, AClientsSharesMayMissOneHundredByTheWizardsRounding) {
+  // The wizard rounds each of the three shares on its own; John's 0, 0 and
+  // 0 are those of a client without an energy target.
+  QString text = QString::fromUtf8(FileBytes(mFile));
+  text.replace(QStringLiteral("\t1400.5\t20\t50\t30\t"), QStringLiteral("\t1400.5\t25\t30\t44\t"));
+  const QString path = QDir(mFolder.path()).filePath(QStringLiteral("rounded.ade"));
+  WriteBytes(path, text.toUtf8());
+  EXPECT_EQ(RunImport(path).Error, QString());
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT FirstName, ProteinRatio, CarbohydrateRatio, FatRatio FROM User "
+                                          "ORDER BY 1")),
+            QStringList({QStringLiteral("John | 0 | 0 | 0"), QStringLiteral("Zoë | 25 | 30 | 44")}));
+}
+
+TEST_F(TransferRefusalTest, ANewExerciseOfANameTheLibraryHoldsIsThatExercise) {
+  // An exercise made here under the name, in other letters, before the file came.
+  RunSql(*mTarget, QStringLiteral("INSERT INTO Exercise VALUES (-7, 'KETTLEBELL swing ', 1, NULL);"));
+  ImportFile(mFile);
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT ExerciseID, count(*) FROM UserExercise GROUP BY 1 ORDER BY 1")),
+            QStringList({QStringLiteral("-7 | 1"), QStringLiteral("5 | 1")}));
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT count(*) FROM Exercise")), QStringList{QStringLiteral("2")});
+  const QStringList carried = Carried(*mTarget);
+  ImportFile(mFile);
+  EXPECT_EQ(Carried(*mTarget), carried);
+
+  // One the file's earlier import brought, renamed at the source to the name
+  // of another exercise here, would make the two one exercise: refused.
+  RunSql(*mTarget,
+         QStringLiteral("DELETE FROM Exercise WHERE ExerciseID = -7; INSERT INTO Exercise VALUES (-8, 'Rowing', "
+                        "1, NULL);"));
+  ImportFile(mFile);
+  RunSql(mSource.Connection(), QStringLiteral("UPDATE Exercise SET ExerciseName = 'rowing' WHERE ExerciseID = -1;"));
+  clsDataTransfer().Export(mFile, {1, 2});
+  const QByteArray sha = FileSha256();
+  EXPECT_TRUE(RunImport(mFile).Error.contains(
+      QStringLiteral("record 1 of the section EXERCISES has rowing as value 2 (ExerciseName), the name of another "
+                     "exercise of the library here")));
+  EXPECT_EQ(FileSha256(), sha);
+}
+
+}  // namespace transfer_import
