@@ -53,6 +53,12 @@ public:
   // run once the first window is shown (clsPostLaunchMealCheck), keeping
   // their record as it is; only the start-up's list does.
   virtual bool DefersWholeMealPasses() const { return false; }
+  // Whether the list runs the check of meal items without the check of
+  // notes whose meal is gone, so that the first settles the record of the
+  // days where a note may have lost its meal: what the next start is to
+  // look at stays, each day once, and no more. Only the after-import list
+  // does: an import that writes a client anew would note every day again.
+  virtual bool SettlesNoteDays() const { return false; }
   // Whether the start-up's meal checks left their whole passes on the file
   // of the connection: its record of meal days asks for them (or it has
   // none) and it holds too many items for the start. False when it cannot

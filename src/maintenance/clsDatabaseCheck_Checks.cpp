@@ -229,6 +229,37 @@ void MealDaysChecked(clsDatabaseCheck& check, const MealDayRecord& record, int k
                           : QStringLiteral("delete from MealDayCheck;"));
 }
 
+// Settles the record of the days where a note may have lost its meal for
+// a list that leaves the notes to the next start: a day whose meal has an
+// item again (a client's items written anew, the copies just deleted)
+// needs no look, and a day noted twice needs one. Where the record asks
+// for every day, its days are needless. Each day the next start is to look
+// at stays, so that it finds the same notes.
+void SettleNoteDays(clsDatabaseCheck& check) {
+  Database& data = *NotNil(check.Data().get());
+  if (!BuiltInSchema::HasMealDayRecord(data)) return;
+  const QString kind = QString::number(kDaysItemsLeftOrNotesWritten);
+  if (check.SqlGetCount(
+          QStringLiteral("SELECT EXISTS (SELECT 1 FROM MealDayCheck WHERE Kind = %1 AND Whole = 0)").arg(kind)) == 0)
+    return;
+  if (check.SqlGetCount(
+          QStringLiteral("SELECT EXISTS (SELECT 1 FROM MealDayCheck WHERE Kind = %1 AND Whole <> 0)").arg(kind)) != 0) {
+    check.SqlExecute(QStringLiteral("DELETE FROM MealDayCheck WHERE Kind = %1 AND Whole = 0;").arg(kind));
+    return;
+  }
+  // A day without a client, meal or readable date leads the notes' check
+  // to no note, and to every note only once no readable item is left.
+  check.SqlExecute(
+      QStringLiteral(
+          "WITH days(Kept, UserID, MealCode, Day) AS (SELECT min(rowid), UserID, MealCode, Day FROM MealDayCheck "
+          "WHERE Kind = %1 GROUP BY 2, 3, 4) DELETE FROM MealDayCheck WHERE Kind = %1 AND rowid NOT IN (SELECT Kept "
+          "FROM days d WHERE CASE WHEN d.UserID IS NULL OR d.MealCode IS NULL OR d.Day IS NULL THEN NOT EXISTS "
+          "(SELECT 1 FROM MealItem WHERE date(MealDate) IS NOT NULL AND UserID IS NOT NULL AND MealCode IS NOT "
+          "NULL) ELSE NOT EXISTS (SELECT 1 FROM MealItem m WHERE m.UserID = d.UserID AND m.MealCode = d.MealCode "
+          "AND date(m.MealDate) = d.Day) END);")
+          .arg(kind));
+}
+
 // The meal item columns, for telling copies apart: those of the index that
 // lines copies up first, in its order (with the day it files them under),
 // then any other column the file has; each after the prefix given (a table
@@ -390,6 +421,7 @@ void clsDatabaseCheck::Check_DedupeMealItems() {
       }
     }
     MealDaysChecked(*this, record, kDaysItemsWrittenTo, deleted);
+    if (SettlesNoteDays()) SettleNoteDays(*this);
   });
 }
 

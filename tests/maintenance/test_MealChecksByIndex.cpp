@@ -5,10 +5,12 @@
 
 #include "data/BuiltInSchema.h"
 #include "framework/SQLiteDatabase.h"
+#include "maintenance/clsPostImportCheck.h"
 #include "maintenance/clsPostLaunchCheck.h"
 #include "maintenance/clsPostLaunchMealCheck.h"
 
 #include <sqlite3.h>
+#include <QRegularExpression>
 #include <QSet>
 #include <algorithm>
 #include <functional>
@@ -376,6 +378,83 @@ TEST_F(MealChecksByIndex, AStartLeavesTheWholePassOfABigFileUntilItsFirstWindowI
     }
     const QStringList after = MealRows(Dump(mDb.Connection()));
     EXPECT_TRUE(after == whole) << Difference(after, whole).toStdString();
+    EXPECT_EQ(Value("select count(*) from MealDayCheck").toInt(), 0);
+  }
+}
+
+namespace {
+
+// What an import does to the clients of a file that were here before: it
+// deletes their items and writes the file's again, the same.
+const char kClientsWrittenAnew[] =
+    "CREATE TEMP TABLE Again AS SELECT * FROM MealItem ORDER BY rowid; DELETE FROM MealItem; "
+    "INSERT INTO MealItem SELECT * FROM Again; DROP TABLE Again;";
+
+// Days the record of notes holds that need no look: twice, or where the
+// meal has an item.
+const char kNeedlessNoteDays[] =
+    "SELECT count(*) FROM MealDayCheck c WHERE Kind = 2 AND (EXISTS (SELECT 1 FROM MealItem m WHERE m.UserID = "
+    "c.UserID AND m.MealCode = c.MealCode AND date(m.MealDate) = c.Day) OR EXISTS (SELECT 1 FROM MealDayCheck d "
+    "WHERE d.Kind = 2 AND d.rowid < c.rowid AND d.UserID IS c.UserID AND d.MealCode IS c.MealCode AND d.Day IS "
+    "c.Day))";
+
+}  // namespace
+
+// The after-import list leaves the notes whose meal is gone to the next
+// start. What it leaves of the record for that start is every day a note
+// may have lost its meal on, once: a file imported again and again adds
+// nothing to it (the program's own import of a file twice, which writes no
+// item of an unreadable day, leaves it as the first did: the transfer
+// round trip), and the next start still finds every such note.
+TEST_F(MealChecksByIndex, AnImportAgainLeavesTheRecordAsTheFirstDidAndTheStartFindsWhatItMust) {
+  for (const auto& later : kLaterWrites) {
+    SCOPED_TRACE(later.name);
+    LoadAsOlderFile(kCases[later.base].rows);
+    {
+      clsDatabaseCheck complete;
+      complete.Connect(FolderItem(mDb.Path()));
+      complete.Check_DedupeMealItems();
+      complete.Check_MealSuggestionDeleteOrphaned();
+      ASSERT_EQ(Messages(complete), QStringList());
+    }
+    RunSql(mDb.Connection(), later.writes);
+    const std::unique_ptr<SQLiteDatabase> reference = Copy();
+    const QStringList before = MealRows(Dump(*reference));
+    RunSql(*reference, QString::fromLatin1(kCopiesByDistinctRows) + QString::fromLatin1(kOrphanedNotesByTextKey));
+
+    QString settled;
+    for (int import = 1; import <= 3; ++import) {
+      SCOPED_TRACE(import);
+      if (import > 1) RunSql(mDb.Connection(), kClientsWrittenAnew);
+      clsPostImportCheck afterTheImport;
+      EXPECT_EQ(RunToEnd(afterTheImport), QStringList());
+      EXPECT_EQ(Value("select count(*) from MealDayCheck where Kind <> 2").toInt(), 0);
+      EXPECT_EQ(Value(kNeedlessNoteDays).toInt(), 0);
+      const QString record =
+          Value(
+              "SELECT group_concat(r, ' ') FROM (SELECT quote(Kind) || ',' || quote(UserID) || ',' || "
+              "quote(MealCode) || ',' || quote(Day) || ',' || quote(Whole) AS r FROM MealDayCheck "
+              "ORDER BY r)")
+              .toString();
+      // An item of no readable day, written anew, notes a day that stays
+      // until the start; a readable one none.
+      if (import <= 2) settled = record;
+      EXPECT_EQ(record, settled);
+    }
+    // The notes are as the writes left them until the start.
+    const auto notes = [](const QStringList& rows) {
+      return rows.filter(QRegularExpression(QStringLiteral("^MealSuggestion: ")));
+    };
+    EXPECT_EQ(notes(MealRows(Dump(mDb.Connection()))), notes(before));
+
+    clsDatabaseCheck start;
+    start.Connect(FolderItem(mDb.Path()));
+    start.Check_DedupeMealItems();
+    start.Check_MealSuggestionDeleteOrphaned();
+    EXPECT_EQ(Messages(start), QStringList());
+    const QStringList after = MealRows(Dump(mDb.Connection()));
+    const QStringList expected = MealRows(Dump(*reference));
+    EXPECT_TRUE(after == expected) << Difference(after, expected).toStdString();
     EXPECT_EQ(Value("select count(*) from MealDayCheck").toInt(), 0);
   }
 }
