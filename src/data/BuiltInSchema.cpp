@@ -1236,9 +1236,9 @@ QStringList FoodMeasureRecordStatements() {
 // The recipes the start-up check must total again, kept by triggers as
 // one row in RecipeSummaryCheck: a recipe, an ingredient or a food written
 // in what a total reads (or a summary food compares) may change a total.
-// A food's other columns, its name among them, change none, and nor does
-// a food that no recipe uses, as most of those an import brings; of its
-// measures only the weight of its serving ("serving", 44) counts.
+// A food's other columns, its name among them, change none; of its
+// measures only the weight of its serving ("serving", 44) counts; and a
+// food that no recipe uses changes none, as most of those an import brings.
 const char* const kRecipeSummaryTriggers[][3] = {
     {"RecipeFoods_Inserted", "AFTER INSERT ON \"RecipeFoods\"", "1"},
     {"RecipeFoods_Updated", "AFTER UPDATE ON \"RecipeFoods\"", "1"},
@@ -1279,10 +1279,14 @@ QString RecipeSummaryTriggerDefinition(const char* const (&trigger)[3]) {
       changed << QStringLiteral("NEW.\"%1\" IS NOT OLD.\"%1\"").arg(column);
     when = changed.join(QStringLiteral(" OR "));
   }
-  if (named == QLatin1String("Food_InsertedForRecipes")) used = UsedByARecipe("NEW");
-  if (named == QLatin1String("Food_DeletedForRecipes")) used = UsedByARecipe("OLD");
-  if (named == QLatin1String("Food_UpdatedForRecipes"))
-    used = UsedByARecipe("NEW") + QStringLiteral(" OR ") + UsedByARecipe("OLD");
+  // A food's row or its serving's counts only where a recipe uses the food.
+  const QLatin1String on(event);
+  if (on.endsWith(QLatin1String(" ON \"Food\"")) || on.endsWith(QLatin1String(" ON \"FoodMeasure\""))) {
+    if (on.startsWith(QLatin1String("AFTER INSERT"))) used = UsedByARecipe("NEW");
+    if (on.startsWith(QLatin1String("AFTER DELETE"))) used = UsedByARecipe("OLD");
+    if (on.startsWith(QLatin1String("AFTER UPDATE")))
+      used = UsedByARecipe("NEW") + QStringLiteral(" OR ") + UsedByARecipe("OLD");
+  }
   return QStringLiteral(
              "\"%1\" %2 WHEN (%3) AND NOT EXISTS (SELECT 1 FROM \"RecipeSummaryCheck\")%4 BEGIN INSERT "
              "OR IGNORE INTO \"RecipeSummaryCheck\" (\"Kind\") VALUES (1); END")

@@ -366,6 +366,10 @@ TEST_F(FoodChecksByIndex, TotalTheRecipesOnlyOnceWhatATotalReadsWasWritten) {
       {"the recipe's servings", "UPDATE RecipeFoods SET RecipeServings = 5 WHERE RecipeID = 1;", true},
       {"a nutrient of an ingredient", "UPDATE Food SET Sodium = 700 WHERE FoodID = 1;", true},
       {"the serving size of a user food", "UPDATE Food SET ServingSize = 100 WHERE FoodID = -1;", true},
+      {"the weight of an ingredient's serving",
+       "DELETE FROM FoodMeasure WHERE FoodID = -1 AND MeasureID = 44; INSERT INTO FoodMeasure (FoodID, MeasureID, "
+       "GramWeight) VALUES (-1, 44, 30);",
+       true},
       {"a summary food's own values", "UPDATE Food SET Calories = 1 WHERE FoodID = -21;", true},
       {"an ingredient food gone", "DELETE FROM Food WHERE FoodID = 3;", true},
       {"a new recipe", R"sql(
@@ -382,7 +386,10 @@ TEST_F(FoodChecksByIndex, TotalTheRecipesOnlyOnceWhatATotalReadsWasWritten) {
       // As an import brings them.
       {"a food no recipe uses, added, changed and taken away", R"sql(
         INSERT INTO Food (FoodID, CategoryID, Name, Calories, ServingSize, Master) VALUES (-77, 1, 'Imported', 5, 1, 0);
+        INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (-77, 44, 30);
         UPDATE Food SET Calories = 9, Sodium = 3 WHERE FoodID = -77;
+        UPDATE FoodMeasure SET GramWeight = 40 WHERE FoodID = -77;
+        DELETE FROM FoodMeasure WHERE FoodID = -77;
         DELETE FROM Food WHERE FoodID = -77;
       )sql",
        false},
