@@ -38,6 +38,10 @@ struct Practice : BenchProgram {
   // its nutrients and measures.
   explicit Practice(int foods = kFoods) {
     Run("BEGIN TRANSACTION");
+    // The food categories of its foods, its recipes' and the imported ones.
+    Run(
+        QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 66) "
+                       "INSERT OR IGNORE INTO FoodCategory (CategoryID, Name) SELECT i, 'Category ' || i FROM n"));
     Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
                        "INSERT INTO Food (FoodID, CategoryID, Name, ServingSize, Master, Calories, Fat, Protein, "
                        "Carbohydrates) SELECT i, 1, 'Food ' || i, 100, 1, i % 500, i % 40, i % 50, i % 80 FROM n")
