@@ -3,7 +3,9 @@
 // The clients both transfer-file benchmarks use: 100 clients as the wizard
 // makes them, each with 90 days of 6 meals, over 60 foods (half supplied,
 // half made by users) of food category 3.
+#include "BenchProgram.h"
 #include "framework/SQLiteDatabase.h"
+#include "transfer/clsDataTransfer.h"
 
 #include <QDate>
 #include <QString>
@@ -51,6 +53,17 @@ inline void Fill(SQLiteDatabase& db) {
     }
   }
   db.SQLExecute("COMMIT");
+}
+
+// The transfer file of every client, written by the program's export from
+// the program's database, which it fills first.
+inline QString ExportedFile(BenchProgram& program) {
+  Fill(*program.mConnection);
+  const QString file = program.mFolder.filePath("clients.ade");
+  QList<qint32> ids;
+  for (int client = 1; client <= kClients; ++client) ids.append(client);
+  clsDataTransfer().Export(file, ids);
+  return file;
 }
 
 }  // namespace TransferBenchData

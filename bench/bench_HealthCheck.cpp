@@ -1,115 +1,38 @@
-// The health check of every start-up on a practice of 1,000 clients with 167
-// days of planned meals each (3 meals of 2 foods a day: 1,002,000 meal items,
-// a note on every fourth meal: 125,250 notes), 50 recipes and 20 clients whose
-// ratios no longer add up to 100. Goal: under 150 ms (Release). The compaction, due once in 30
-// days, is not part of a normal start and is left out (its date is recent).
-// The file has been checked before, as at every start but the first; the
-// second benchmark plans, changes and removes a day's meals of 20 clients
-// and writes their notes before each start.
-// The third has the supplied foods of a full food list (10,500 foods, each
-// with its gram and 100 g measures and all nutrients), where nothing needs
-// repair: the food checks must cost next to nothing then.
+// The health check of every start-up on a big practice (BigPractice.h).
+// Goal: under 150 ms (Release), also after a busy day. The file has been
+// checked before, as at every start but the first. After a day: the
+// meals of 20 clients planned, changed and removed, and their notes
+// written, before each start. After the writes of PracticeWrites.h: a
+// week planned for ten clients (3,360 items), 100 clients imported
+// (54,000 items), three clients' history deleted, and the first start
+// after an upgrade, whose file did not record the meal days written to.
+// With a full food list (10,500 supplied foods, each with its gram and
+// 100 g measures and all nutrients) nothing needs repair: the food checks
+// must cost next to nothing then.
 // The check runs on its own thread, as behind the progress window, so the
 // start window's thread is free meanwhile.
-#include "BenchProgram.h"
-#include "data/clsDataInfo.h"
-#include "framework/NullableDate.h"
-#include "maintenance/clsPostLaunchCheck.h"
+#include "BenchTiming.h"
+#include "BigPractice.h"
+#include "TransferBenchData.h"
 
 #include <benchmark/benchmark.h>
-#include <cstdlib>
+#include <vector>
 
 namespace {
 
-constexpr int kClients = 1000;
-constexpr int kDays = 167;
-constexpr int kMeals = 3;
-constexpr int kFoodsPerMeal = 2;
-constexpr int kFoods = 400;
-constexpr int kFullFoodList = 10500;
-constexpr int kRecipes = 50;
+using BigPractice::Practice;
 
-// The nutrient columns given values in the full food list.
-const char kNutrients[] =
-    "Fat, Sodium, Carbohydrates, SaturatedFat, Cholesterol, Protein, Fiber, Sugars, Pot, A, Thi, Rib, Nia, B6, B12, "
-    "Fol, C, Calc, Iron, Mag, Zn, MonoFat, PolyFat, Folate, Phosphorus, TransFat, E, D";
+Practice& Checked() {
+  static Practice practice;
+  return practice;
+}
 
-struct Practice : BenchProgram {
-  // The meals use the first 400 foods.
-  explicit Practice(int foods = kFoods) {
-    Run("BEGIN TRANSACTION");
-    Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                       "INSERT INTO Food (FoodID, CategoryID, Name, ServingSize, Master, Calories, Fat, Protein, "
-                       "Carbohydrates) SELECT i, 1, 'Food ' || i, 100, 1, i % 500, i % 40, i % 50, i % 80 FROM n")
-            .arg(foods));
-    if (foods > kFoods) {
-      const QStringList nutrients = QString::fromLatin1(kNutrients).split(QStringLiteral(", "));
-      QStringList values;
-      for (qsizetype k = 0; k < nutrients.size(); ++k) values << QStringLiteral("(FoodID + %1) % 13 * 0.25").arg(k);
-      Run(QStringLiteral("UPDATE Food SET CategoryID = FoodID % 40 + 1, Name = 'Cheese, cheddar, sharp, sliced ' || "
-                         "FoodID, (%1) = (SELECT %2); "
-                         "INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) SELECT FoodID, 3, 100.0 FROM Food; "
-                         "INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) SELECT FoodID, 40, 28.35 FROM Food "
-                         "WHERE FoodID % 3 = 0")
-              .arg(nutrients.join(QStringLiteral(", ")), values.join(QStringLiteral(", "))));
-    }
-    Run(QStringLiteral("INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) SELECT FoodID, 9, 1.0 FROM Food"));
-    Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                       "INSERT INTO User (UserID, FirstName, LastName, BirthDate, Weight, Height, Gender, Master, "
-                       "UserOverride, CarbohydrateRatio, FatRatio, ProteinRatio) SELECT i, 'Client', 'No ' || i, "
-                       "'1975-05-05 00:00:00', 170, 68, i % 2, 0, 0, CASE WHEN i % 50 = 0 THEN 30 ELSE 50 END, "
-                       "30, 20 FROM n")
-            .arg(kClients));
-    const int perDay = kMeals * kFoodsPerMeal;
-    Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                       "INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, "
-                       "NumberOfServings, MeasureID) SELECT i / %2 + 1, datetime('2024-01-01', '+' || (i % %2 / %3) "
-                       "|| ' days'), i % %3 / %4, i * 7 % %5 + 1, 1, 'gram', 100 + i % 4, 9 FROM n")
-            .arg(qint64(kClients) * kDays * perDay - 1)
-            .arg(kDays * perDay)
-            .arg(perDay)
-            .arg(kFoodsPerMeal)
-            .arg(kFoods));
-    Run(QStringLiteral(
-        "INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) SELECT DISTINCT UserID, "
-        "MealDate, MealCode, 'Drink water' FROM MealItem WHERE (UserID + MealCode + julianday(MealDate)) % 4 = 0"));
-    Run(QStringLiteral("WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                       "INSERT INTO Food (FoodID, CategoryID, Name, ServingSize, Master) SELECT -i, 66, 'Recipe ' || "
-                       "i, 1, 0 FROM n; "
-                       "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < %1) "
-                       "INSERT INTO RecipeFoods (RecipeID, SummaryFoodID, RecipeName, RecipeServings) SELECT i, -i, "
-                       "'Recipe ' || i, 4 FROM n; "
-                       "WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %2) "
-                       "INSERT INTO RecipeItem (RecipeID, FoodID, GramWeight, Measure, NumberOfServings) SELECT i / 5 "
-                       "+ 1, i * 13 % %3 + 1, 1, 'gram', 50 FROM n")
-            .arg(kRecipes)
-            .arg(kRecipes * 5 - 1)
-            .arg(kFoods));
-    mConnection->Commit();
-    if (mConnection->Error()) std::abort();
-    clsDataInfo::StoreValue(QStringLiteral("Check_VacuumAnalyze"), NullableDate::Now());
-    // The first check writes the recipe summaries; the second finds them as
-    // they were, as every start after it does.
-    Check();
-    Check();
-  }
-  // One start's check; the first error, if any.
-  QString Check() {
-    clsPostLaunchCheck check;
-    check.Connect(FolderItem(mFolder.filePath("bench.rsd")));
-    check.Run();
-    check.Wait();
-    return check.GetErrors().isEmpty() ? QString() : check.GetErrors().first().Message;
-  }
-  ~Practice() {
-    basMain::SetALDB(nullptr);
-    basMain::SetAppManager(nullptr);
-  }
-  void Run(const QString& sql) {
-    mConnection->SQLExecute(sql);
-    if (mConnection->Error()) std::abort();
-  }
-};
+// The transfer file of the 100 clients the import brings.
+const QString& ImportFile() {
+  static BenchProgram source;
+  static const QString file = TransferBenchData::ExportedFile(source);
+  return file;
+}
 
 // One start's check an iteration, on a practice checked before.
 void CheckEachStart(benchmark::State& state, Practice& practice) {
@@ -122,10 +45,7 @@ void CheckEachStart(benchmark::State& state, Practice& practice) {
   }
 }
 
-void BM_PostLaunchCheck(benchmark::State& state) {
-  static Practice practice;
-  CheckEachStart(state, practice);
-}
+void BM_PostLaunchCheck(benchmark::State& state) { CheckEachStart(state, Checked()); }
 BENCHMARK(BM_PostLaunchCheck)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
 void BM_PostLaunchCheckAfterADay(benchmark::State& state) {
@@ -161,8 +81,42 @@ void BM_PostLaunchCheckAfterADay(benchmark::State& state) {
 }
 BENCHMARK(BM_PostLaunchCheckAfterADay)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(3);
 
+// The start after the writes of a state (PracticeWrites::State: 1 a busy
+// week, 2 an import, 3 deleted history, 4 an upgrade), each run from the
+// checked file. The time is that of the check before the first window;
+// what it leaves until the window is shown is timed apart.
+void BM_PostLaunchCheckAfterWrites(benchmark::State& state) {
+  const auto written = PracticeWrites::State(state.range(0));
+  const QString& file = ImportFile();
+  Practice& practice = Checked();
+  state.SetLabel(PracticeWrites::Name(written));
+  std::vector<double> checks, left;
+  for (auto _ : state) {
+    practice.Make(written, file);
+    QString failure;
+    checks.push_back(Milliseconds([&] { failure = practice.Check(); }));
+    state.SetIterationTime(checks.back() / 1000);
+    if (failure.isEmpty() && clsDatabaseCheck::WholeMealPassesLeft(*practice.mConnection)) {
+      left.push_back(Milliseconds([&] { failure = practice.Check<clsPostLaunchMealCheck>(); }));
+    }
+    if (!failure.isEmpty()) {
+      state.SkipWithError(failure.toStdString().c_str());
+      break;
+    }
+  }
+  // The disk's flushes of the commits swing on a busy machine: the median.
+  state.counters["check_ms"] = Median(checks);
+  if (!left.empty()) state.counters["after_first_window_ms"] = Median(left);
+}
+BENCHMARK(BM_PostLaunchCheckAfterWrites)
+    ->ArgName("state")
+    ->DenseRange(1, 4)
+    ->Unit(benchmark::kMillisecond)
+    ->UseManualTime()
+    ->Iterations(5);
+
 void BM_PostLaunchCheckFullFoodList(benchmark::State& state) {
-  static Practice practice(kFullFoodList);
+  static Practice practice(BigPractice::kFullFoodList);
   CheckEachStart(state, practice);
 }
 BENCHMARK(BM_PostLaunchCheckFullFoodList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);

@@ -1,147 +1,98 @@
-// The program's start on a big practice database: from entering main to the
-// start window shown, against a bare Qt window shown by the same program. A
-// database of 1,000 clients, 10,000 foods and a year of meals (6 meals of 8
-// foods a day) for one client is made once, in folders of the benchmark's
-// own. Each start runs in a fresh process of this program, which times
-// itself from main to the window's first exposure and prints the time; the
-// bare window is timed the same way. The two are run in turns, so that a
-// busy machine slows both alike. A second database adds a million meal
-// items of the other clients and their notes. Each runs offscreen and under
-// a plain X server (Xvfb, started by the benchmark): offscreen the bare
-// window draws nothing and pays for no font, which every window with text
-// does; under X both pay for their windows as on a desktop. Goals: the start
-// within 2.5x of the bare window from the process start, and under 0.3 s on
-// the big database. Run from a Release build.
+// The program's start on a big practice database, timed as a user waits:
+// from the launch of its process to the first paint of the start window,
+// against a bare window, a program of its own (alimora_bench_bare, built
+// beside this one: a top-level window with a label). Each runs in a fresh
+// process; the benchmark passes the launch moment to it and it reports its
+// first paint (FirstPaint.h). The two run in turns, so that a busy machine
+// slows both alike. Database A has 1,000 clients, 10,000 foods and a year
+// of meals (6 meals of 8 foods a day) for one client; database B adds a
+// million meal items of the other clients and their notes, and is started
+// as checked and after the writes of PracticeWrites.h (a week planned for
+// ten clients, 100 clients imported, three clients' history deleted, the
+// first start after an upgrade), each start from the checked file. Each
+// runs offscreen and under a plain X server (Xvfb, started by the
+// benchmark on a core of its own): offscreen the bare window draws
+// nothing and pays for no font, which every window with text does; under
+// X both pay for their windows as on a desktop. Goals: start A within 2x
+// of the bare window, and B under 0.3 s in every state (the upgrade's
+// whole pass of the meal checks runs once the start window is shown).
+// Run from a Release build.
+#include "BenchTiming.h"
+#include "FirstPaint.h"
+#include "PracticeWrites.h"
+#include "TransferBenchData.h"
 #include "app/gui/App.h"
 #include "app/gui/ProgramServices.h"
 #include "app/gui/frmMainMenuClient.h"
 #include "framework/SQLiteDatabase.h"
-#include "framework/gui/Application.h"
 #include "framework/gui/Window.h"
+#include "maintenance/clsDatabaseCheck.h"
 #include "maintenance/gui/frmHealthCheckRunning.h"
 
-#include "BenchTiming.h"
-
 #include <benchmark/benchmark.h>
+#include <sched.h>
+#include <unistd.h>
 #include <QApplication>
 #include <QDate>
 #include <QFile>
 #include <QProcess>
-#include <QSet>
 #include <QStandardPaths>
 #include <QTemporaryDir>
-#include <QTimer>
-#include <QWidget>
-#include <QWindow>
 #include <algorithm>
-#include <chrono>
 #include <cstdio>
 #include <cstdlib>
 #include <cstring>
-#include <functional>
 #include <memory>
 #include <vector>
 
 namespace {
 
-using Clock = std::chrono::steady_clock;
+using FirstPaint::Clock;
+using PracticeWrites::State;
 
 constexpr int kClients = 1000;
 constexpr int kFoods = 10000;
 constexpr int kMeals = 6;
 constexpr int kItemsPerMeal = 8;
 
-double MillisecondsSince(Clock::time_point start) {
-  return std::chrono::duration<double, std::milli>(Clock::now() - start).count();
+void CloseWindow(QWidget* widget) {
+  if (auto* closing = qobject_cast<Window*>(widget)) {
+    closing->Close();
+  } else {
+    widget->close();
+  }
 }
 
-// The shared objects the process has mapped.
-int SharedObjects() {
-  QFile maps(QStringLiteral("/proc/self/maps"));
-  if (!maps.open(QIODevice::ReadOnly)) return 0;
-  QSet<QByteArray> paths;
-  for (const QByteArray& line : maps.readAll().split('\n')) {
-    const qsizetype slash = line.indexOf('/');
-    if (slash >= 0 && line.contains(".so")) paths.insert(line.mid(slash));
-  }
-  return int(paths.size());
-}
-
-// Prints the time from entering main to the first exposure of the first
-// window that the test accepts, then closes that window. The database check
-// every start runs is part of the start and is left to finish; any other
-// modal window that shows first is reported and closed: such a start does
-// not count.
-class ShownWatch : public QObject {
-public:
-  ShownWatch(Clock::time_point entered, std::function<bool(QWidget*)> accepts)
-      : mEntered(entered), mAccepts(std::move(accepts)) {
-    qApp->installEventFilter(this);
-  }
-  bool mShown = false;
-  bool mOther = false;
-
-protected:
-  bool eventFilter(QObject* watched, QEvent* event) override {
-    if (mShown || event->type() != QEvent::Expose) return false;
-    auto* window = qobject_cast<QWindow*>(watched);
-    if (window == nullptr || !window->isExposed()) return false;
-    for (QWidget* widget : QApplication::topLevelWidgets()) {
-      if (widget->windowHandle() != window) continue;
-      if (mAccepts(widget)) {
-        mShown = true;
-        std::printf("shown %.3f %d\n", MillisecondsSince(mEntered), SharedObjects());
-        std::fflush(stdout);
-        QTimer::singleShot(0, widget, [widget] {
-          if (auto* closing = qobject_cast<Window*>(widget)) {
-            closing->Close();
-          } else {
-            widget->close();
-          }
-        });
-      } else if (widget->isModal() && dynamic_cast<frmHealthCheckRunning*>(widget) == nullptr) {
-        mOther = true;
-        std::fprintf(stderr, "another window first: %s\n", widget->metaObject()->className());
-        QTimer::singleShot(0, widget, [widget] {
-          if (auto* closing = qobject_cast<Window*>(widget)) {
-            closing->Close();
-          } else {
-            widget->close();
-          }
-        });
-      }
-    }
-    return false;
-  }
-
-private:
-  Clock::time_point mEntered;
-  std::function<bool(QWidget*)> mAccepts;
-};
-
-// The program's own start, up to the start window and its closing.
+// The program's own start, up to the start window's first paint and its
+// closing. The database check every start runs is part of the start and is
+// left to finish, and so is what it leaves until the start window is up.
 int RunStart(int argc, char** argv, Clock::time_point entered) {
   App application(argc, argv);
   InstallProgramServices();
-  ShownWatch watch(entered, [](QWidget* widget) { return dynamic_cast<frmMainMenuClient*>(widget) != nullptr; });
+  FirstPaint::Watch watch(
+      entered, [](QWidget* widget) { return dynamic_cast<frmMainMenuClient*>(widget) != nullptr; },
+      [](QWidget* widget) { return dynamic_cast<frmHealthCheckRunning*>(widget) == nullptr; }, CloseWindow);
   application.Event_Open();
   application.Event_Close();
   return watch.mShown && !watch.mOther ? EXIT_SUCCESS : EXIT_FAILURE;
 }
 
-// A bare Qt window of the same size, in the same program.
-int RunBare(int argc, char** argv, Clock::time_point entered) {
-  QApplication application(argc, argv);
-  QWidget window;
-  window.resize(640, 480);
-  ShownWatch watch(entered, [&](QWidget* widget) { return widget == &window; });
-  QTimer::singleShot(0, [&] { window.show(); });
-  QObject::connect(&application, &QApplication::lastWindowClosed, &application, &QApplication::quit);
-  application.exec();
-  return watch.mShown ? EXIT_SUCCESS : EXIT_FAILURE;
+// A program's report of its first window: ms from its launch and from its
+// main, and the shared objects it had mapped.
+struct Shown {
+  double mFromLaunch = 0;
+  double mFromMain = 0;
+  int mLibraries = 0;
+};
+
+// The transfer file of the 100 clients the import brings.
+const QString& ImportFile() {
+  static BenchProgram source;
+  static const QString file = TransferBenchData::ExportedFile(source);
+  return file;
 }
 
-// The folders of the benchmark's program and its big database.
+// The folders of the benchmark's program and its database.
 struct StartFolders {
   explicit StartFolders(bool big) {
     for (const char* name : {"data", "preferences", "documents", "program"}) {
@@ -153,14 +104,22 @@ struct StartFolders {
     mEnvironment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("offscreen"));
     mEnvironment.remove(QStringLiteral("DISPLAY"));
     // The first start makes the database; the rows then go in.
-    double unused = 0;
-    if (!Run("--start", unused, unused, mEnvironment)) std::abort();
-    Fill(mRoot.filePath(QStringLiteral("data/AL.rsd")));
-    if (big) FillYears(mRoot.filePath(QStringLiteral("data/AL.rsd")));
-    // The start after new rows does their one-time upkeep (the foods' default
-    // measures); the starts timed are the ones after it.
-    if (!Run("--start", unused, unused, mEnvironment)) std::abort();
+    Shown unused;
+    if (!StartProgram(unused, mEnvironment)) std::abort();
+    Fill(Database());
+    if (big) FillYears(Database());
+    // The start after new rows does their one-time upkeep (the foods'
+    // default measures) and, once its window is up, looks at every item;
+    // the starts timed are the ones after it.
+    if (!StartProgram(unused, mEnvironment)) std::abort();
+    SQLiteDatabase checked{FolderItem(Database())};
+    if (!checked.Connect() || clsDatabaseCheck::WholeMealPassesLeft(checked)) std::abort();
+    checked.Close();
+    if (!QFile::copy(Database(), CheckedCopy())) std::abort();
   }
+
+  QString Database() const { return mRoot.filePath(QStringLiteral("data/AL.rsd")); }
+  QString CheckedCopy() const { return mRoot.filePath(QStringLiteral("checked.rsd")); }
 
   static void Fill(const QString& path) {
     SQLiteDatabase db{FolderItem(path)};
@@ -215,34 +174,51 @@ struct StartFolders {
     if (db.Error()) std::abort();
   }
 
-  // Runs the program in a mode; the time it printed and the time from
-  // starting the process to that line, in ms.
-  bool Run(const char* mode, double& inProcess, double& wholeProcess, const QProcessEnvironment& environment) const {
-    QProcess program;
-    program.setProcessEnvironment(environment);
-    program.setProgram(QCoreApplication::applicationFilePath());
-    program.setArguments({QString::fromLatin1(mode)});
-    const Clock::time_point started = Clock::now();
-    program.start();
+  // Runs a program (this one as the program, or the bare window) and reads
+  // its report; false when it reported none or failed.
+  bool Run(const QString& program, const QStringList& arguments, Shown& shown,
+           const QProcessEnvironment& environment) const {
+    QProcess process;
+    QProcessEnvironment launched = environment;
+    launched.insert(QString::fromLatin1(FirstPaint::kLaunched), QString::fromLatin1(FirstPaint::LaunchedNow()));
+    process.setProcessEnvironment(launched);
+    process.start(program, arguments);
     QByteArray line;
-    while (!line.contains('\n') && program.waitForReadyRead(30000)) line += program.readAllStandardOutput();
-    wholeProcess = MillisecondsSince(started);
-    program.waitForFinished(30000);
-    if (!line.startsWith("shown ") || program.exitCode() != EXIT_SUCCESS) {
-      std::fprintf(stderr, "%s: %s\n", mode, program.readAllStandardError().constData());
+    while (!line.contains('\n') && process.waitForReadyRead(30000)) line += process.readAllStandardOutput();
+    process.waitForFinished(60000);
+    if (!line.startsWith("shown ") || process.exitCode() != EXIT_SUCCESS) {
+      std::fprintf(stderr, "%s: %s\n", qPrintable(program), process.readAllStandardError().constData());
       return false;
     }
     const QList<QByteArray> figures = line.mid(6).trimmed().split(' ');
-    inProcess = figures.value(0).toDouble();
-    mLibraries = figures.value(1).toInt();
+    shown.mFromLaunch = figures.value(0).toDouble();
+    shown.mFromMain = figures.value(1).toDouble();
+    shown.mLibraries = figures.value(2).toInt();
     return true;
   }
+  bool StartProgram(Shown& shown, const QProcessEnvironment& environment) const {
+    return Run(QCoreApplication::applicationFilePath(), {QStringLiteral("--start")}, shown, environment);
+  }
+  bool RunBare(Shown& shown, const QProcessEnvironment& environment) const {
+    return Run(QCoreApplication::applicationDirPath() + QStringLiteral("/alimora_bench_bare"), {}, shown, environment);
+  }
 
-  // The shared objects mapped by the last run when its window was shown.
-  mutable int mLibraries = 0;
   QTemporaryDir mRoot;
   QProcessEnvironment mEnvironment = QProcessEnvironment::systemEnvironment();
 };
+
+// A CPU outside the benchmark's own (taskset), so that the X server does
+// not share the core of the starts; -1 when the benchmark may use them all.
+int ServerCpu() {
+  cpu_set_t own;
+  CPU_ZERO(&own);
+  if (sched_getaffinity(0, sizeof own, &own) != 0) return -1;
+  const long cpus = sysconf(_SC_NPROCESSORS_ONLN);
+  for (int cpu = 0; cpu < cpus && cpu < CPU_SETSIZE; ++cpu) {
+    if (!CPU_ISSET(cpu, &own)) return cpu;
+  }
+  return -1;
+}
 
 // A plain X server of the benchmark's own, on the display it picks itself.
 class XServer {
@@ -251,6 +227,14 @@ public:
     const QString program = QStandardPaths::findExecutable(QStringLiteral("Xvfb"));
     if (program.isEmpty()) return;
     mServer.setStandardErrorFile(QProcess::nullDevice());
+    const int cpu = mCpu;
+    mServer.setChildProcessModifier([cpu] {
+      if (cpu < 0) return;
+      cpu_set_t set;
+      CPU_ZERO(&set);
+      CPU_SET(cpu, &set);
+      sched_setaffinity(0, sizeof set, &set);
+    });
     // -displayfd: the server writes the display it took once it accepts clients.
     mServer.start(program,
                   {QStringLiteral("-displayfd"), QStringLiteral("1"), QStringLiteral("-screen"), QStringLiteral("0"),
@@ -266,6 +250,8 @@ public:
   }
   // Empty when no X server could be started.
   QString mDisplay;
+  // The CPU it runs on; -1 when it shares the benchmark's.
+  const int mCpu = ServerCpu();
 
 private:
   QProcess mServer;
@@ -289,57 +275,78 @@ StartFolders& Folders(bool big) {
   return year;
 }
 
-// The first argument chooses the database: 0 a year of one client's meals,
-// 1 that and a million meal items more; the second the display: 0 offscreen,
-// 1 a plain X server.
+// The arguments: the database (0 A, 1 B), the state B is started in
+// (PracticeWrites::State; A is started as checked) and the display (0
+// offscreen, 1 a plain X server).
 void BM_StartToTheStartWindow(benchmark::State& state) {
-  StartFolders& folders = Folders(state.range(0) == 1);
+  const bool big = state.range(0) == 1;
+  const auto written = State(state.range(1));
+  // The writes run through the program's classes, on the globals the
+  // import's source program sets.
+  const QString importFile = big ? ImportFile() : QString();
+  StartFolders& folders = Folders(big);
   QProcessEnvironment environment = folders.mEnvironment;
-  if (state.range(1) == 1) {
+  if (state.range(2) == 1) {
     if (TheXServer().mDisplay.isEmpty()) {
       state.SkipWithError("no X server: Xvfb is not installed or did not start");
       return;
     }
     environment.insert(QStringLiteral("QT_QPA_PLATFORM"), QStringLiteral("xcb"));
     environment.insert(QStringLiteral("DISPLAY"), TheXServer().mDisplay);
+    state.counters["x_server_cpu"] = TheXServer().mCpu;
   }
-  std::vector<double> start, startProcess, bare, bareProcess;
+  state.SetLabel(PracticeWrites::Name(written));
+  std::vector<double> start, startMain, bare, bareMain;
   int startLibraries = 0, bareLibraries = 0;
+  // A start leaves the checked file checked: only the writes of a state
+  // need it put back before each start.
+  if (big) PracticeWrites::Make(State::Checked, folders.Database(), folders.CheckedCopy(), importFile);
   for (auto _ : state) {
-    double inProcess = 0;
-    double whole = 0;
-    if (!folders.Run("--start", inProcess, whole, environment)) {
+    if (big && written != State::Checked) {
+      PracticeWrites::Make(written, folders.Database(), folders.CheckedCopy(), importFile);
+    }
+    Shown shown;
+    if (!folders.StartProgram(shown, environment)) {
       state.SkipWithError("the start did not reach the start window alone");
       return;
     }
-    state.SetIterationTime(inProcess / 1000);
-    startLibraries = folders.mLibraries;
-    start.push_back(inProcess);
-    startProcess.push_back(whole);
-    if (!folders.Run("--bare", inProcess, whole, environment)) {
-      state.SkipWithError("the bare window was not shown");
+    state.SetIterationTime(shown.mFromLaunch / 1000);
+    start.push_back(shown.mFromLaunch);
+    startMain.push_back(shown.mFromMain);
+    startLibraries = shown.mLibraries;
+    if (!folders.RunBare(shown, environment)) {
+      state.SkipWithError("the bare window was not shown: is alimora_bench_bare built beside this program?");
       return;
     }
-    bare.push_back(inProcess);
-    bareProcess.push_back(whole);
-    bareLibraries = folders.mLibraries;
+    bare.push_back(shown.mFromLaunch);
+    bareMain.push_back(shown.mFromMain);
+    bareLibraries = shown.mLibraries;
   }
+  // From the launch of the process to the first paint: what a user waits.
   state.counters["start_ms"] = Median(start);
   state.counters["start_min_ms"] = *std::min_element(start.begin(), start.end());
   state.counters["bare_ms"] = Median(bare);
   state.counters["ratio"] = Median(start) / Median(bare);
-  // From starting the process: loading the libraries included.
-  state.counters["start_process_ms"] = Median(startProcess);
-  state.counters["bare_process_ms"] = Median(bareProcess);
-  state.counters["process_ratio"] = Median(startProcess) / Median(bareProcess);
+  // From entering main: loading the program and its libraries left out.
+  state.counters["start_main_ms"] = Median(startMain);
+  state.counters["bare_main_ms"] = Median(bareMain);
   state.counters["start_libraries"] = startLibraries;
   state.counters["bare_libraries"] = bareLibraries;
 }
 BENCHMARK(BM_StartToTheStartWindow)
-    ->ArgNames({"database", "x"})
-    ->ArgsProduct({{0, 1}, {0, 1}})
+    ->ArgNames({"database", "state", "x"})
+    ->ArgsProduct({{0, 1}, {int(State::Checked)}, {0, 1}})
     ->UseManualTime()
     ->Iterations(15)
+    ->Unit(benchmark::kMillisecond);
+// Each start of a state copies the big file back first: fewer of them.
+BENCHMARK(BM_StartToTheStartWindow)
+    ->ArgNames({"database", "state", "x"})
+    ->ArgsProduct({{1},
+                   {int(State::BusyWeek), int(State::Import), int(State::DeletedHistory), int(State::Upgrade)},
+                   {0, 1}})
+    ->UseManualTime()
+    ->Iterations(7)
     ->Unit(benchmark::kMillisecond);
 
 }  // namespace
@@ -347,7 +354,6 @@ BENCHMARK(BM_StartToTheStartWindow)
 int main(int argc, char** argv) {
   const Clock::time_point entered = Clock::now();
   if (argc > 1 && std::strcmp(argv[1], "--start") == 0) return RunStart(argc, argv, entered);
-  if (argc > 1 && std::strcmp(argv[1], "--bare") == 0) return RunBare(argc, argv, entered);
   QCoreApplication application(argc, argv);
   benchmark::Initialize(&argc, argv);
   benchmark::RunSpecifiedBenchmarks();

@@ -2,8 +2,13 @@
 // imported by clsImporter_Ade5 into a fresh database, beside the same rows
 // inserted with prepared statements through the SQLite C API in one
 // transaction. Goal: the import under 2 s and within twice the plain inserts.
+// The import window's whole work is the import and the after-import check
+// that follows when it closes, into a fresh database and into a big
+// practice (BigPractice.h, with a full food list); goal: the check on the
+// big practice under 150 ms.
 #include "BenchProgram.h"
 #include "BenchTiming.h"
+#include "BigPractice.h"
 #include "TransferBenchData.h"
 #include "transfer/clsDataTransfer.h"
 #include "transfer/clsImporter_Ade5.h"
@@ -34,16 +39,6 @@ struct Target {
   QString mPath;
   std::shared_ptr<SQLiteDatabase> mConnection;
 };
-
-// The transfer file of every client of the filled database.
-QString ExportedFile(BenchProgram& program) {
-  Fill(*program.mConnection);
-  const QString file = program.mFolder.filePath("clients.ade");
-  QList<qint32> ids;
-  for (int client = 1; client <= kClients; ++client) ids.append(client);
-  clsDataTransfer().Export(file, ids);
-  return file;
-}
 
 void ImportClients(benchmark::State& state) {
   BenchProgram program;
@@ -166,5 +161,60 @@ void ImportAgainstPlainC(benchmark::State& state) {
   state.counters["ratio"] = Median(imports) / Median(plains);
 }
 BENCHMARK(ImportAgainstPlainC)->Unit(benchmark::kMillisecond)->Iterations(5);
+
+// The import window's work: the file imported on a connection of its own,
+// then the after-import check on the check's own, as when the window
+// closes. Argument 0: a fresh database, checked once as its first start
+// checks it; 1: the big practice, each run from its checked file. Both
+// times and their sum are printed.
+void ImportWindowWork(benchmark::State& state) {
+  static BenchProgram source;
+  static const QString file = ExportedFile(source);
+  const bool big = state.range(0) == 1;
+  static std::unique_ptr<BigPractice::Practice> practice;
+  if (big && !practice) practice = std::make_unique<BigPractice::Practice>(BigPractice::kFullFoodList);
+  std::vector<double> imports, checks, wholes;
+  for (auto _ : state) {
+    std::unique_ptr<Target> fresh;
+    if (big) {
+      practice->Make(PracticeWrites::State::Checked);
+    } else {
+      fresh = std::make_unique<Target>(source.mFolder.filePath("target.rsd"));
+      clsPostLaunchCheck first;
+      first.Connect(FolderItem(fresh->mPath));
+      first.Run();
+      first.Wait();
+    }
+    const QString path = big ? practice->Path() : fresh->mPath;
+    auto connection = std::make_shared<SQLiteDatabase>(FolderItem(path));
+    if (!connection->Connect()) std::abort();
+    QString failure;
+    imports.push_back(Milliseconds([&] { PracticeWrites::Import(*connection, file); }));
+    connection->Close();
+    checks.push_back(Milliseconds([&] {
+      clsPostImportCheck check;
+      check.Connect(FolderItem(path));
+      check.Run();
+      check.Wait();
+      if (!check.GetErrors().isEmpty()) failure = check.GetErrors().first().Message;
+    }));
+    wholes.push_back(imports.back() + checks.back());
+    state.SetIterationTime(wholes.back() / 1000);
+    if (!failure.isEmpty()) {
+      state.SkipWithError(failure.toStdString().c_str());
+      break;
+    }
+  }
+  state.counters["import_ms"] = Median(imports);
+  state.counters["check_ms"] = Median(checks);
+  state.counters["window_ms"] = Median(wholes);
+}
+BENCHMARK(ImportWindowWork)
+    ->ArgName("big")
+    ->Arg(0)
+    ->Arg(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond)
+    ->Iterations(5);
 
 }  // namespace

@@ -5,8 +5,10 @@
 #include "data/clsFood_Columns.h"
 #include "framework/Database.h"
 
+#include <QMap>
 #include <cstdlib>
 #include <iterator>
+#include <utility>
 
 namespace BuiltInSchema {
 
@@ -1050,8 +1052,11 @@ namespace {
 // Beyond the table text, one statement a line:
 // - a client's meal items by date, which the meal planner and every report
 //   over a period look up, read from the index alone;
-// - meal items by measure and the food measures by measure, which the
-//   start-up checks look up for a missing or superseded measure;
+// - the meal items without a measure and those of the superseded measure
+//   10205, which the start-up checks look up (none in a sound file, so a
+//   written item costs two tests, not an entry), and the food measures by
+//   measure; the index of every item by measure that files before held
+//   goes;
 // - every column of a meal item under its client, meal and day: a meal
 //   note's meal is found by one look-up, and copies of an item lie side by
 //   side, so finding them reads the index alone and sorts nothing;
@@ -1060,7 +1065,9 @@ namespace {
 //   below.
 const char kLookupIndexes[] =
     R"SQL(CREATE INDEX IF NOT EXISTS "MealItem_UserID_MealDate_idx" ON "MealItem"( "UserID", "MealDate" );
-CREATE INDEX IF NOT EXISTS "MealItem_MeasureID_idx" ON "MealItem"( "MeasureID" );
+CREATE INDEX IF NOT EXISTS "MealItem_NoMeasure_idx" ON "MealItem"( "MeasureID" ) WHERE "MeasureID" IS NULL OR "MeasureID" = 0;
+CREATE INDEX IF NOT EXISTS "MealItem_Measure10205_idx" ON "MealItem"( "MeasureID" ) WHERE "MeasureID" = 10205;
+DROP INDEX IF EXISTS "MealItem_MeasureID_idx";
 CREATE INDEX IF NOT EXISTS "FoodMeasure_MeasureID_idx" ON "FoodMeasure"( "MeasureID" );
 CREATE INDEX IF NOT EXISTS "MealItem_Meal_Day_idx" ON "MealItem"( "UserID", "MealCode", date( "MealDate" ), "MealDate", "FoodID", "GramWeight", "Measure", "NumberOfServings", "MeasureID" );
 CREATE INDEX IF NOT EXISTS "MealItem_TableSpoon_idx" ON "MealItem"( "Measure" ) WHERE "Measure" = 'table spoon';
@@ -1110,10 +1117,12 @@ QStringList LookupIndexes() {
 // The meal days written to since the start-up checks last looked, kept by
 // triggers in MealDayCheck so that the checks need not read every item.
 // Kind 1 is a day an item was written to (where copies may now be), kind 2
-// a day an item left or a note was written to (where a note may now have
-// no meal). A row with Whole set stands for every day. The day has no type,
-// as the date() it is compared with has none: the look-ups by it use the
-// indexes over date().
+// a day an item left or a note was written to while its meal had no item
+// (where a note may now have no meal: a note written beside its meal's
+// items loses them only when they leave, which notes the day anew). A row
+// with Whole set stands for every day. The day has no type, as the date()
+// it is compared with has none: the look-ups by it use the indexes over
+// date().
 
 // The statement that notes the meal day of a written row (NEW or OLD)
 // under the kind. A day written to twice is noted twice: looking for it
@@ -1127,22 +1136,47 @@ QString NoteDay(int kind, const char* row) {
       .arg(QLatin1String(row));
 }
 
-// The record's triggers: name, when it fires, the kind and the row noted.
+// Whether the meal of the note written has no item, as the orphaned-note
+// check asks it, looked up in the items' index of meal days.
+const char kNoteWithoutItems[] =
+    "NOT EXISTS (SELECT 1 FROM \"MealItem\" WHERE \"MealItem\".\"UserID\" = NEW.\"UserID\" AND "
+    "\"MealItem\".\"MealCode\" = NEW.\"MealCode\" AND date(\"MealItem\".\"MealDate\") = date(NEW.\"MealDate\"))";
+
+// The record's triggers: name, when it fires, the kind and the row noted,
+// and the condition under which it notes it (none: always).
 struct MealDayTrigger {
   const char* mName;
   const char* mEvent;
   int mKind;
   const char* mRow;
+  const char* mWhen;
 };
 const MealDayTrigger kMealDayTriggers[] = {
-    {"MealItem_Inserted", "AFTER INSERT ON \"MealItem\"", 1, "NEW"},
-    {"MealItem_Updated", "AFTER UPDATE ON \"MealItem\"", 1, "NEW"},
-    {"MealItem_Moved", "AFTER UPDATE OF \"UserID\", \"MealCode\", \"MealDate\" ON \"MealItem\"", 2, "OLD"},
-    {"MealItem_Deleted", "AFTER DELETE ON \"MealItem\"", 2, "OLD"},
-    {"MealSuggestion_Inserted", "AFTER INSERT ON \"MealSuggestion\"", 2, "NEW"},
-    {"MealSuggestion_Updated", "AFTER UPDATE OF \"UserID\", \"MealCode\", \"MealDate\" ON \"MealSuggestion\"", 2,
-     "NEW"},
+    {"MealItem_Inserted", "AFTER INSERT ON \"MealItem\"", 1, "NEW", nullptr},
+    {"MealItem_Updated", "AFTER UPDATE ON \"MealItem\"", 1, "NEW", nullptr},
+    {"MealItem_Moved", "AFTER UPDATE OF \"UserID\", \"MealCode\", \"MealDate\" ON \"MealItem\"", 2, "OLD", nullptr},
+    {"MealItem_Deleted", "AFTER DELETE ON \"MealItem\"", 2, "OLD", nullptr},
+    {"MealSuggestion_Inserted", "AFTER INSERT ON \"MealSuggestion\"", 2, "NEW", kNoteWithoutItems},
+    {"MealSuggestion_Updated", "AFTER UPDATE OF \"UserID\", \"MealCode\", \"MealDate\" ON \"MealSuggestion\"", 2, "NEW",
+     kNoteWithoutItems},
 };
+
+// A trigger as the file keeps it after "CREATE TRIGGER " (SQLite keeps the
+// statement without IF NOT EXISTS and its semicolon).
+QString MealDayTriggerDefinition(const MealDayTrigger& trigger) {
+  const QString when =
+      trigger.mWhen == nullptr ? QString() : QStringLiteral("WHEN %1 ").arg(QLatin1String(trigger.mWhen));
+  return QStringLiteral("\"%1\" %2 %3BEGIN %4 END")
+      .arg(QLatin1String(trigger.mName), QLatin1String(trigger.mEvent), when, NoteDay(trigger.mKind, trigger.mRow));
+}
+
+QList<std::pair<QString, QString>> MealDayTriggers() {
+  QList<std::pair<QString, QString>> triggers;
+  for (const MealDayTrigger& trigger : kMealDayTriggers) {
+    triggers.append({QLatin1String(trigger.mName), MealDayTriggerDefinition(trigger)});
+  }
+  return triggers;
+}
 
 // Runs the statements; false with the database's error pending when one fails.
 bool RunEach(Database& connection, const QStringList& statements) {
@@ -1159,10 +1193,8 @@ QStringList MealDayRecordStatements() {
   QStringList statements = {
       QStringLiteral("CREATE TABLE IF NOT EXISTS \"MealDayCheck\"( \"Kind\" Integer NOT NULL, \"UserID\" Integer, "
                      "\"MealCode\" Integer, \"Day\", \"Whole\" Integer NOT NULL DEFAULT 0 );")};
-  for (const MealDayTrigger& trigger : kMealDayTriggers) {
-    statements << QStringLiteral("CREATE TRIGGER IF NOT EXISTS \"%1\" %2 BEGIN %3 END;")
-                      .arg(QLatin1String(trigger.mName), QLatin1String(trigger.mEvent),
-                           NoteDay(trigger.mKind, trigger.mRow));
+  for (const auto& trigger : MealDayTriggers()) {
+    statements << QStringLiteral("CREATE TRIGGER IF NOT EXISTS ") + trigger.second + u';';
   }
   statements << QStringLiteral(
       "DELETE FROM \"MealDayCheck\"; INSERT INTO \"MealDayCheck\" (\"Kind\", \"Whole\") VALUES (1, 1), (2, 1);");
@@ -1208,9 +1240,10 @@ QStringList FoodMeasureRecordStatements() {
 // in what a total reads (or a summary food compares) may change a total,
 // and so may a food's record of partial values. A food's other columns,
 // its name among them, change none; of its measures only the weight of its
-// serving ("serving", 44) counts. The trigger of food updates watches every
-// nutrient column; files whose trigger of the older name watched fewer get
-// this one, and every recipe totalled once.
+// serving ("serving", 44) counts; and a food that no recipe uses changes
+// none, as most of those an import brings. The trigger of food updates
+// watches every nutrient column; files whose trigger of the older name
+// watched fewer get this one, and every recipe totalled once.
 constexpr const char* kFoodUpdatedForRecipes = "Food_UpdatedNutrientsForRecipes";
 const char* const kRecipeSummaryTriggers[][3] = {
     {"RecipeFoods_Inserted", "AFTER INSERT ON \"RecipeFoods\"", "1"},
@@ -1229,10 +1262,22 @@ const char* const kRecipeSummaryTriggers[][3] = {
     {"PartialNutrient_Deleted", "AFTER DELETE ON \"PartialNutrient\"", "1"},
 };
 
-// The statement that makes one of the record's triggers.
-QString RecipeSummaryTrigger(const char* const (&trigger)[3]) {
+// Whether a recipe uses the food of the row (NEW or OLD), as an ingredient
+// or as its summary food; both are indexed.
+QString UsedByARecipe(const char* row) {
+  return QStringLiteral(
+             "EXISTS (SELECT 1 FROM \"RecipeItem\" WHERE \"RecipeItem\".\"FoodID\" = %1.\"FoodID\") OR EXISTS "
+             "(SELECT 1 FROM \"RecipeFoods\" WHERE \"RecipeFoods\".\"SummaryFoodID\" = %1.\"FoodID\")")
+      .arg(QLatin1String(row));
+}
+
+// What follows "CREATE TRIGGER " in the statement of one of the record's
+// triggers. The test of the record's row comes before the look-ups of the
+// recipes.
+QString RecipeSummaryTriggerDefinition(const char* const (&trigger)[3]) {
   const auto& [name, event, condition] = trigger;
-  QString when;
+  const QLatin1String named(name);
+  QString when, used;
   if (condition != nullptr) {
     when = QString::fromLatin1(condition);
   } else {
@@ -1242,11 +1287,31 @@ QString RecipeSummaryTrigger(const char* const (&trigger)[3]) {
       changed << QStringLiteral("NEW.\"%1\" IS NOT OLD.\"%1\"").arg(column);
     when = changed.join(QStringLiteral(" OR "));
   }
+  // A food's row or its serving's counts only where a recipe uses the food.
+  const QLatin1String on(event);
+  if (on.endsWith(QLatin1String(" ON \"Food\"")) || on.endsWith(QLatin1String(" ON \"FoodMeasure\""))) {
+    if (on.startsWith(QLatin1String("AFTER INSERT"))) used = UsedByARecipe("NEW");
+    if (on.startsWith(QLatin1String("AFTER DELETE"))) used = UsedByARecipe("OLD");
+    if (on.startsWith(QLatin1String("AFTER UPDATE")))
+      used = UsedByARecipe("NEW") + QStringLiteral(" OR ") + UsedByARecipe("OLD");
+  }
   return QStringLiteral(
-             "CREATE TRIGGER IF NOT EXISTS \"%1\" %2 WHEN (%3) AND NOT EXISTS (SELECT 1 FROM "
-             "\"RecipeSummaryCheck\") BEGIN INSERT OR IGNORE INTO \"RecipeSummaryCheck\" (\"Kind\") "
-             "VALUES (1); END;")
-      .arg(QLatin1String(name), QLatin1String(event), when);
+             "\"%1\" %2 WHEN (%3) AND NOT EXISTS (SELECT 1 FROM \"RecipeSummaryCheck\")%4 BEGIN INSERT "
+             "OR IGNORE INTO \"RecipeSummaryCheck\" (\"Kind\") VALUES (1); END")
+      .arg(named, QLatin1String(event), when, used.isEmpty() ? QString() : QStringLiteral(" AND (%1)").arg(used));
+}
+
+// The statement that makes one of the record's triggers.
+QString RecipeSummaryTrigger(const char* const (&trigger)[3]) {
+  return QStringLiteral("CREATE TRIGGER IF NOT EXISTS ") + RecipeSummaryTriggerDefinition(trigger) + u';';
+}
+
+// Each trigger with what follows "CREATE TRIGGER " in its statement.
+QList<std::pair<QString, QString>> RecipeSummaryTriggers() {
+  QList<std::pair<QString, QString>> triggers;
+  for (const auto& trigger : kRecipeSummaryTriggers)
+    triggers.append({QLatin1String(trigger[0]), RecipeSummaryTriggerDefinition(trigger)});
+  return triggers;
 }
 
 QStringList RecipeSummaryRecordStatements() {
@@ -1257,6 +1322,27 @@ QStringList RecipeSummaryRecordStatements() {
   for (const auto& trigger : kRecipeSummaryTriggers) statements << RecipeSummaryTrigger(trigger);
   statements << QStringLiteral(
       "DELETE FROM \"RecipeSummaryCheck\"; INSERT INTO \"RecipeSummaryCheck\" (\"Kind\") VALUES (1);");
+  return statements;
+}
+
+// The statements that make anew the triggers of the records that a file
+// keeps in an earlier form (name -> what follows "CREATE TRIGGER ", as
+// SQLite keeps it: without IF NOT EXISTS and the semicolon). An earlier form
+// noted at least what the present one does, so what it recorded stays to be
+// checked.
+QStringList RenewedTriggers(Database& connection, const QList<std::pair<QString, QString>>& triggers) {
+  const RecordSetRef rows =
+      connection.SQLSelect(QStringLiteral("select name, sql from sqlite_master where type = 'trigger'"));
+  if (connection.Error() || !rows) return {};
+  QMap<QString, QString> kept;
+  for (; !rows->Eof(); rows->MoveNext()) kept.insert(rows->IdxField(1).StringValue(), rows->IdxField(2).StringValue());
+  rows->Close();
+  QStringList statements;
+  for (const auto& [name, definition] : triggers) {
+    const QString statement = QStringLiteral("CREATE TRIGGER ") + definition;
+    if (!kept.contains(name) || kept.value(name) == statement) continue;
+    statements << QStringLiteral("DROP TRIGGER \"%1\";").arg(name) << statement + u';';
+  }
   return statements;
 }
 
@@ -1275,13 +1361,15 @@ bool HasRecord(Database& connection, const char* table, const QStringList& trigg
 }
 
 // Creates the record unless the file has it whole: a table rebuilt since,
-// or an older file, has the checks look at everything once.
+// or an older file, has the checks look at everything once. The statements
+// run in one transaction; what they make is named in the warning of a
+// failure.
 void CreateRecord(Database& connection, bool present, const QStringList& statements, const char* what) {
   if (present) return;
   connection.SQLExecute(QStringLiteral("BEGIN TRANSACTION"));
   if (!connection.Error() && RunEach(connection, statements)) connection.Commit();
   if (!connection.Error()) return;
-  qWarning("Record of %s not created: %s", what, qPrintable(connection.ErrorMessage()));
+  qWarning("%s not made: %s", what, qPrintable(connection.ErrorMessage()));
   connection.Rollback();
 }
 
@@ -1369,9 +1457,13 @@ void CreateLookupIndexes(Database& connection) {
     qWarning("Index not created: %s", qPrintable(connection.ErrorMessage()));
     connection.Rollback();
   }
-  CreateRecord(connection, HasMealDayRecord(connection), MealDayRecordStatements(), "changed meal days");
-  CreateRecord(connection, HasFoodMeasureRecord(connection), FoodMeasureRecordStatements(), "changed foods");
-  CreateRecord(connection, HasRecipeSummaryRecord(connection), RecipeSummaryRecordStatements(), "changed recipes");
+  CreateRecord(connection, HasMealDayRecord(connection), MealDayRecordStatements(), "The record of changed meal days");
+  CreateRecord(connection, HasFoodMeasureRecord(connection), FoodMeasureRecordStatements(),
+               "The record of changed foods");
+  CreateRecord(connection, HasRecipeSummaryRecord(connection), RecipeSummaryRecordStatements(),
+               "The record of changed recipes");
+  const QStringList renewed = RenewedTriggers(connection, MealDayTriggers() + RecipeSummaryTriggers());
+  CreateRecord(connection, renewed.isEmpty(), renewed, "The renewed triggers of the records");
 }
 
 void CreateTables(Database& connection) {

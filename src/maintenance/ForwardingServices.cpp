@@ -13,6 +13,7 @@ std::optional<RuntimeException> ForwardingServices::DatabaseUpdater_ShowModal() 
   return Others().DatabaseUpdater_ShowModal();
 }
 void ForwardingServices::HealthCheckRunning_ShowModal() { Others().HealthCheckRunning_ShowModal(); }
+void ForwardingServices::PostLaunchMealCheck_ShowModal() { Others().PostLaunchMealCheck_ShowModal(); }
 void ForwardingServices::PostImportCheck_ShowModal() { Others().PostImportCheck_ShowModal(); }
 qint64 ForwardingServices::UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file,
                                                                std::optional<FolderItem>& source) {

@@ -18,6 +18,7 @@ public:
   bool UserDatabaseUpdate_DisplayModal() override;
   std::optional<RuntimeException> DatabaseUpdater_ShowModal() override;
   void HealthCheckRunning_ShowModal() override;
+  void PostLaunchMealCheck_ShowModal() override;
   void PostImportCheck_ShowModal() override;
   qint64 UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file,
                                              std::optional<FolderItem>& source) override;

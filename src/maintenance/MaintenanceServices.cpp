@@ -16,6 +16,7 @@ public:
   bool UserDatabaseUpdate_DisplayModal() override { return false; }
   std::optional<RuntimeException> DatabaseUpdater_ShowModal() override { return NotThereYet(); }
   void HealthCheckRunning_ShowModal() override {}
+  void PostLaunchMealCheck_ShowModal() override {}
   void PostImportCheck_ShowModal() override {}
 
   qint64 UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file, std::optional<FolderItem>&) override {

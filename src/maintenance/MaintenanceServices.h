@@ -50,6 +50,10 @@ public:
   // Checks that failed over a damaged file raise DamagedDatabase with the
   // findings (and show no error window).
   virtual void HealthCheckRunning_ShowModal() = 0;
+  // frmHealthCheckRunning.ShowModal with a new clsPostLaunchMealCheck, when
+  // the after-launch checks left the whole passes of the meal checks to the
+  // first window (clsDatabaseCheck::WholeMealPassesLeft); nothing otherwise.
+  virtual void PostLaunchMealCheck_ShowModal() = 0;
   // frmHealthCheckRunning.ShowModal with a new clsPostImportCheck: runs the
   // checks that follow a transfer-file import and returns when they are done;
   // damage raises as above.

@@ -49,6 +49,21 @@ public:
 
   // The list; none in this class.
   virtual void RunCheck();
+  // Whether the meal checks leave a whole pass of a big table to the list
+  // run once the first window is shown (clsPostLaunchMealCheck), keeping
+  // their record as it is; only the start-up's list does.
+  virtual bool DefersWholeMealPasses() const { return false; }
+  // Whether the list runs the check of meal items without the check of
+  // notes whose meal is gone, so that the first settles the record of the
+  // days where a note may have lost its meal: what the next start is to
+  // look at stays, each day once, and no more. Only the after-import list
+  // does: an import that writes a client anew would note every day again.
+  virtual bool SettlesNoteDays() const { return false; }
+  // Whether the start-up's meal checks left their whole passes on the file
+  // of the connection: its record of meal days asks for them (or it has
+  // none) and it holds too many items for the start. False when it cannot
+  // be read.
+  static bool WholeMealPassesLeft(Database& data);
 
   // Runs the statements of the text. Inside an entry's transaction they
   // become part of it; alone they are committed. A database error rolls

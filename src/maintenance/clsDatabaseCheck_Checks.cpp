@@ -11,6 +11,7 @@
 #include "framework/NullableDate.h"
 
 #include <QStringList>
+#include <optional>
 #include <thread>
 
 namespace {
@@ -128,38 +129,142 @@ QString Quoted(const QString& text) { return clsDatabase::EscStringParam(text); 
 constexpr int kDaysItemsWrittenTo = 1;
 constexpr int kDaysItemsLeftOrNotesWritten = 2;
 
-// Beyond this many recorded writes (after an import, say) one pass over
-// the whole table is quicker than looking at each day written to.
-constexpr int kMostDaysLookedAt = 2000;
+// Beyond this many items the whole passes of the start-up meal checks wait
+// for the first window (clsPostLaunchMealCheck): they read each item and
+// note, about 0.5 us an item and 1.5 us a note on a Release build, so in a
+// file this small they cost the start some 25 ms for its items.
+constexpr qint64 kMostItemsCheckedWholeAtStart = 50000;
 
 // What a meal check has to look at: every item, as in a file that does not
 // record the days written to (or lost part of the record), one whose record
-// asks for it and one with too many days recorded; or the recorded days
-// alone.
-enum class MealDays { Unrecorded, Whole, Recorded };
+// asks for it and one with so many writes recorded that a whole pass is
+// cheaper; the recorded days alone; or, at start-up with a whole pass due
+// on a big table, nothing until the first window is shown.
+enum class MealDays { Unrecorded, Whole, Recorded, Left };
 
-MealDays RecordedMealDays(clsDatabaseCheck& check, int kind) {
-  if (!BuiltInSchema::HasMealDayRecord(*NotNil(check.Data().get()))) return MealDays::Unrecorded;
-  return check.SqlGetCount(QStringLiteral("SELECT EXISTS (SELECT 1 FROM MealDayCheck WHERE Kind = %1 AND Whole <> 0) "
-                                          "OR EXISTS (SELECT 1 FROM MealDayCheck WHERE Kind = %1 LIMIT 1 OFFSET %2)")
-                               .arg(kind)
-                               .arg(kMostDaysLookedAt)) > 0
-             ? MealDays::Whole
-             : MealDays::Recorded;
+struct MealDayRecord {
+  MealDays mDays;
+  // The writes of the kind the record holds (none read without a record).
+  qint64 mWrites = 0;
+  // Whether the record held rows of the other kind.
+  bool mOthers = true;
+};
+
+// The first column of the first row, or none when the select fails.
+std::optional<qint64> CountOf(Database& data, const QString& sql) {
+  const RecordSetRef rows = data.SQLSelect(sql);
+  if (data.Error() || !rows) return std::nullopt;
+  const qint64 count = rows->Eof() ? 0 : rows->IdxField(1).IntegerValue();
+  rows->Close();
+  return count;
+}
+
+// Whether the file asks for a whole pass of the meal checks: it has no
+// complete record of the meal days written to, or the record asks for every
+// day of a kind.
+bool AsksWholeMealPass(Database& data) {
+  if (!BuiltInSchema::HasMealDayRecord(data)) return true;
+  return CountOf(data, QStringLiteral("SELECT EXISTS (SELECT 1 FROM MealDayCheck WHERE Whole <> 0)")).value_or(0) != 0;
+}
+
+bool TooManyItemsForTheStart(Database& data) {
+  return CountOf(data, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM MealItem LIMIT %1)")
+                           .arg(kMostItemsCheckedWholeAtStart + 1))
+             .value_or(0) > kMostItemsCheckedWholeAtStart;
+}
+
+// The table whose rows a whole pass of the kind reads, one by one.
+QString PassedTable(int kind) {
+  return kind == kDaysItemsWrittenTo ? QStringLiteral("MealItem") : QStringLiteral("MealSuggestion");
+}
+
+MealDayRecord RecordedMealDays(clsDatabaseCheck& check, int kind) {
+  Database& data = *NotNil(check.Data().get());
+  const bool recorded = BuiltInSchema::HasMealDayRecord(data);
+  if (recorded) {
+    // One read of the record: the writes of the kind, whether it asks for
+    // every day, whether the other kind has rows.
+    const RecordSetRef rows = data.SQLSelect(
+        QStringLiteral("SELECT count(*) FILTER (WHERE Kind = %1), coalesce(max(Whole) FILTER (WHERE Kind = %1), 0), "
+                       "count(*) FILTER (WHERE Kind <> %1) FROM MealDayCheck")
+            .arg(kind));
+    if (data.Error()) Universals::ThrowErrorKX({&data});
+    if (!rows || rows->Eof()) Universals::ThrowError(-1, QStringLiteral("Empty recordset."));
+    const qint64 writes = rows->IdxField(1).IntegerValue();
+    const bool whole = rows->IdxField(2).IntegerValue() != 0;
+    const bool others = rows->IdxField(3).IntegerValue() != 0;
+    rows->Close();
+    if (!whole) {
+      // Looking at a recorded write costs about 2 us, reading a row in the
+      // whole pass 0.5 us (an item) to 1.5 us (a note): once the writes
+      // number half the table's rows, the whole pass is the cheaper one.
+      // Counting the rows stops there, so it costs what the writes do.
+      const bool fewWrites = writes == 0 || check.SqlGetCount(QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM %1 "
+                                                                             "LIMIT %2)")
+                                                                  .arg(PassedTable(kind))
+                                                                  .arg(2 * writes)) >= 2 * writes;
+      return {fewWrites ? MealDays::Recorded : MealDays::Whole, writes, others};
+    }
+    if (!check.DefersWholeMealPasses() || !TooManyItemsForTheStart(data)) return {MealDays::Whole, writes, others};
+  } else if (!check.DefersWholeMealPasses() || !TooManyItemsForTheStart(data)) {
+    return {MealDays::Unrecorded};
+  }
+  return {MealDays::Left};
 }
 
 // The days of the kind are checked, in the check's own transaction. A file
 // without the whole record keeps what it has: its next schema check asks
-// for everything anyway.
-void MealDaysChecked(clsDatabaseCheck& check, MealDays days, int kind) {
-  if (days == MealDays::Unrecorded) return;
-  check.SqlExecute(QStringLiteral("delete from MealDayCheck where Kind = %1;").arg(kind));
+// for everything anyway. The check's own deletes of items may have noted
+// days of the other kind.
+void MealDaysChecked(clsDatabaseCheck& check, const MealDayRecord& record, int kind, bool itemsDeleted) {
+  if (record.mDays == MealDays::Unrecorded || record.mDays == MealDays::Left) return;
+  if (record.mDays == MealDays::Recorded && record.mWrites == 0) return;
+  // Emptied whole, the table gives its pages back at once; row by row, an
+  // import's record took three times as long, and its commit longer still.
+  const bool others =
+      itemsDeleted ? check.SqlGetCount(
+                         QStringLiteral("SELECT EXISTS (SELECT 1 FROM MealDayCheck WHERE Kind <> %1)").arg(kind)) != 0
+                   : record.mOthers;
+  check.SqlExecute(others ? QStringLiteral("delete from MealDayCheck where Kind = %1;").arg(kind)
+                          : QStringLiteral("delete from MealDayCheck;"));
+}
+
+// Settles the record of the days where a note may have lost its meal for
+// a list that leaves the notes to the next start: a day whose meal has an
+// item again (a client's items written anew, the copies just deleted)
+// needs no look, and a day noted twice needs one. Where the record asks
+// for every day, its days are needless. Each day the next start is to look
+// at stays, so that it finds the same notes.
+void SettleNoteDays(clsDatabaseCheck& check) {
+  Database& data = *NotNil(check.Data().get());
+  if (!BuiltInSchema::HasMealDayRecord(data)) return;
+  const QString kind = QString::number(kDaysItemsLeftOrNotesWritten);
+  if (check.SqlGetCount(
+          QStringLiteral("SELECT EXISTS (SELECT 1 FROM MealDayCheck WHERE Kind = %1 AND Whole = 0)").arg(kind)) == 0)
+    return;
+  if (check.SqlGetCount(
+          QStringLiteral("SELECT EXISTS (SELECT 1 FROM MealDayCheck WHERE Kind = %1 AND Whole <> 0)").arg(kind)) != 0) {
+    check.SqlExecute(QStringLiteral("DELETE FROM MealDayCheck WHERE Kind = %1 AND Whole = 0;").arg(kind));
+    return;
+  }
+  // A day without a client, meal or readable date leads the notes' check
+  // to no note, and to every note only once no readable item is left.
+  check.SqlExecute(
+      QStringLiteral(
+          "WITH days(Kept, UserID, MealCode, Day) AS (SELECT min(rowid), UserID, MealCode, Day FROM MealDayCheck "
+          "WHERE Kind = %1 GROUP BY 2, 3, 4) DELETE FROM MealDayCheck WHERE Kind = %1 AND rowid NOT IN (SELECT Kept "
+          "FROM days d WHERE CASE WHEN d.UserID IS NULL OR d.MealCode IS NULL OR d.Day IS NULL THEN NOT EXISTS "
+          "(SELECT 1 FROM MealItem WHERE date(MealDate) IS NOT NULL AND UserID IS NOT NULL AND MealCode IS NOT "
+          "NULL) ELSE NOT EXISTS (SELECT 1 FROM MealItem m WHERE m.UserID = d.UserID AND m.MealCode = d.MealCode "
+          "AND date(m.MealDate) = d.Day) END);")
+          .arg(kind));
 }
 
 // The meal item columns, for telling copies apart: those of the index that
 // lines copies up first, in its order (with the day it files them under),
-// then any other column the file has.
-QString MealItemColumns(Database& data) {
+// then any other column the file has; each after the prefix given (a table
+// name and a dot, or nothing).
+QString MealItemColumns(Database& data, const QString& prefix = QString()) {
   static const QStringList kIndexed = {QStringLiteral("UserID"),           QStringLiteral("MealCode"),
                                        QStringLiteral("MealDate"),         QStringLiteral("FoodID"),
                                        QStringLiteral("GramWeight"),       QStringLiteral("Measure"),
@@ -172,18 +277,37 @@ QString MealItemColumns(Database& data) {
     if (kIndexed.contains(name, Qt::CaseInsensitive)) {
       present << name.toLower();
     } else {
-      others << u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
+      others << prefix + u'"' + QString(name).replace(u'"', QStringLiteral("\"\"")) + u'"';
     }
   }
   rows->Close();
   QStringList columns;
   for (const QString& name : kIndexed) {
     if (!present.contains(name.toLower())) continue;
-    if (name == u"MealDate") columns << QStringLiteral("date(MealDate)");
-    columns << name;
+    if (name == u"MealDate") columns << QStringLiteral("date(%1MealDate)").arg(prefix);
+    columns << prefix + name;
   }
   return (columns + others).join(QStringLiteral(", "));
 }
+
+// The items of the days written to, found in two ways. A client whose
+// items number at most twice the writes recorded for them is read whole,
+// along the index that lines copies up (about 0.7 us an item); the other
+// clients' days are looked up one by one, and their items grouped (1 to 3
+// us a recorded write): an import, whose clients are all new, is read a
+// client at a time, and a day's plan of a client with years of meals a day
+// at a time. "scanned" holds the clients read whole, "days" the others'
+// days, in the index's order.
+const char kWrittenItems[] =
+    "WITH written(UserID, Writes) AS MATERIALIZED "
+    "(SELECT UserID, count(*) FROM MealDayCheck WHERE Kind = 1 GROUP BY UserID), "
+    "scanned(UserID) AS MATERIALIZED (SELECT UserID FROM written WHERE UserID IS NOT NULL AND "
+    "(SELECT count(*) FROM MealItem WHERE MealItem.UserID = written.UserID) <= 2 * Writes), "
+    "days(UserID, MealCode, Day) AS (SELECT UserID, MealCode, Day FROM MealDayCheck WHERE Kind = 1 AND "
+    "(UserID IS NULL OR UserID NOT IN (SELECT UserID FROM scanned)) GROUP BY 1, 2, 3 ORDER BY 1, 2, 3) ";
+// An item of a day in "days", as m.
+const char kItemOfTheDays[] =
+    "days c CROSS JOIN MealItem m ON m.UserID IS c.UserID AND m.MealCode IS c.MealCode AND date(m.MealDate) IS c.Day";
 
 // Whether any food may need the repair. Its index answers at once; a file
 // without it (one it could not be made in) has its repair look at every food.
@@ -256,29 +380,48 @@ void clsDatabaseCheck::Check_DedupeMealItems() {
   RunEntry(QStringLiteral("Deduplicate Meal Items"), [this] {
     // Only rows equal in every column are copies; items that differ in
     // anything, servings included, are the consultant's own and stay.
-    const MealDays days = RecordedMealDays(*this, kDaysItemsWrittenTo);
-    const QString columns = MealItemColumns(*NotNil(Data().get()));
-    if (days == MealDays::Recorded) {
-      // Copies arise only where an item is written, and every copy of an
-      // item lies under the same client, meal and day.
-      const QString touched = QStringLiteral(
-          "SELECT m.rowid FROM MealDayCheck c CROSS JOIN MealItem m ON m.UserID IS c.UserID AND "
-          "m.MealCode IS c.MealCode AND date(m.MealDate) IS c.Day WHERE c.Kind = 1");
-      SqlExecute(QStringLiteral("DELETE FROM MealItem WHERE rowid IN (%1) AND rowid NOT IN (SELECT min(rowid) FROM "
-                                "MealItem WHERE rowid IN (%1) GROUP BY %2);")
-                     .arg(touched, columns));
+    const MealDayRecord record = RecordedMealDays(*this, kDaysItemsWrittenTo);
+    if (record.mDays == MealDays::Left) return;
+    Database& data = *NotNil(Data().get());
+    const QString columns = MealItemColumns(data);
+    bool deleted = false;
+    if (record.mDays == MealDays::Recorded) {
+      if (record.mWrites > 0) {
+        // Copies arise only where an item is written, and every copy of an
+        // item lies under the same client, meal and day. Most often there
+        // are none: they are looked for before anything is deleted.
+        const QString written = QString::fromLatin1(kWrittenItems);
+        const QString days = QString::fromLatin1(kItemOfTheDays);
+        const QString copies =
+            QStringLiteral(
+                "SELECT EXISTS (SELECT 1 FROM MealItem WHERE UserID IN (SELECT UserID FROM scanned) GROUP BY %1 "
+                "HAVING count(*) > 1) OR (SELECT count(*) FROM scanned) < (SELECT count(*) FROM written) AND EXISTS "
+                "(SELECT 1 FROM %2 GROUP BY %3 HAVING count(*) > 1)")
+                .arg(columns, days, MealItemColumns(data, QStringLiteral("m.")));
+        deleted = SqlGetCount(written + copies) != 0;
+        if (deleted) {
+          SqlExecute(written + QStringLiteral(", touched(Item) AS (SELECT rowid FROM MealItem WHERE UserID IN (SELECT "
+                                              "UserID FROM scanned) UNION ALL SELECT m.rowid FROM %1) "
+                                              "DELETE FROM MealItem WHERE rowid IN (SELECT Item FROM touched) AND "
+                                              "rowid NOT IN (SELECT min(rowid) FROM MealItem WHERE rowid IN (SELECT "
+                                              "Item FROM touched) GROUP BY %2);")
+                                   .arg(days, columns));
+        }
+      }
     } else {
       const qint64 total = SqlGetCount(QStringLiteral("select count(*) from MealItem;"));
       const qint64 distinct =
           SqlGetCount(QStringLiteral("SELECT COUNT(*) FROM (SELECT DISTINCT %1 FROM MealItem);").arg(columns));
       // The first copy of each item stays where it is.
-      if (total != distinct) {
+      deleted = total != distinct;
+      if (deleted) {
         SqlExecute(
             QStringLiteral("DELETE FROM MealItem WHERE rowid NOT IN (SELECT min(rowid) FROM MealItem GROUP BY %1);")
                 .arg(columns));
       }
     }
-    MealDaysChecked(*this, days, kDaysItemsWrittenTo);
+    MealDaysChecked(*this, record, kDaysItemsWrittenTo, deleted);
+    if (SettlesNoteDays()) SettleNoteDays(*this);
   });
 }
 
@@ -413,10 +556,11 @@ void clsDatabaseCheck::Check_MealSuggestionDeleteOrphaned() {
         "MealCode IS NOT NULL)) AND NOT EXISTS (SELECT 1 FROM MealItem WHERE MealItem.UserID = "
         "MealSuggestion.UserID AND MealItem.MealCode = MealSuggestion.MealCode AND date(MealItem.MealDate) = "
         "date(MealSuggestion.MealDate))");
-    const MealDays days = RecordedMealDays(*this, kDaysItemsLeftOrNotesWritten);
-    if (days != MealDays::Recorded) {
+    const MealDayRecord record = RecordedMealDays(*this, kDaysItemsLeftOrNotesWritten);
+    if (record.mDays == MealDays::Left) return;
+    if (record.mDays != MealDays::Recorded) {
       SqlExecute(orphaned);
-    } else if (SqlGetCount(QStringLiteral("select count(*) from MealDayCheck where Kind = 2")) > 0) {
+    } else if (record.mWrites > 0) {
       // A note loses its meal only where an item leaves its day or the note
       // is written; with no readable item left, those without a client or
       // meal code go too.
@@ -424,14 +568,26 @@ void clsDatabaseCheck::Check_MealSuggestionDeleteOrphaned() {
                                      "UserID IS NOT NULL AND MealCode IS NOT NULL)")) == 0) {
         SqlExecute(orphaned);
       } else {
-        SqlExecute(orphaned +
-                   QStringLiteral(" AND rowid IN (SELECT s.rowid FROM MealDayCheck c CROSS JOIN MealSuggestion s ON "
-                                  "s.UserID = c.UserID AND s.MealCode = c.MealCode AND date(s.MealDate) = c.Day "
-                                  "WHERE c.Kind = 2)"));
+        // Most often no note lost its meal: the notes of the recorded days
+        // are looked at first, by the days, whatever the file's statistics
+        // (taken when it was small, they had the delete read every note).
+        const QString notes = QStringLiteral(
+            "MealDayCheck c CROSS JOIN MealSuggestion s ON s.UserID = c.UserID AND s.MealCode = c.MealCode AND "
+            "date(s.MealDate) = c.Day WHERE c.Kind = 2");
+        if (SqlGetCount(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 AND NOT EXISTS (SELECT 1 FROM MealItem WHERE "
+                                       "MealItem.UserID = s.UserID AND MealItem.MealCode = s.MealCode AND "
+                                       "date(MealItem.MealDate) = date(s.MealDate)))")
+                            .arg(notes)) != 0) {
+          SqlExecute(orphaned + QStringLiteral(" AND rowid IN (SELECT s.rowid FROM %1)").arg(notes));
+        }
       }
     }
-    MealDaysChecked(*this, days, kDaysItemsLeftOrNotesWritten);
+    MealDaysChecked(*this, record, kDaysItemsLeftOrNotesWritten, false);
   });
+}
+
+bool clsDatabaseCheck::WholeMealPassesLeft(Database& data) {
+  return AsksWholeMealPass(data) && TooManyItemsForTheStart(data);
 }
 
 void clsDatabaseCheck::Check_Measure_10205() {

@@ -1,5 +1,6 @@
 #include "maintenance/clsPostImportCheck.h"
 #include "maintenance/clsPostLaunchCheck.h"
+#include "maintenance/clsPostLaunchMealCheck.h"
 
 namespace {
 
@@ -60,4 +61,12 @@ void clsPostImportCheck::RunCheck() {
   FoodAndMealChecks(*this);
   Check_WeighHundredGramServings();
   Check_VerifyRecipeSummaries();
+}
+
+clsPostLaunchMealCheck::~clsPostLaunchMealCheck() { Wait(); }
+
+void clsPostLaunchMealCheck::RunCheck() {
+  clsDatabaseCheck::RunCheck();
+  Check_DedupeMealItems();
+  Check_MealSuggestionDeleteOrphaned();
 }

@@ -39,6 +39,8 @@ std::optional<RuntimeException> RecordingMaintenance::DatabaseUpdater_ShowModal(
 
 void RecordingMaintenance::HealthCheckRunning_ShowModal() { mCalls.append(QStringLiteral("HealthCheckRunning")); }
 
+void RecordingMaintenance::PostLaunchMealCheck_ShowModal() { mCalls.append(QStringLiteral("PostLaunchMealCheck")); }
+
 void RecordingMaintenance::PostImportCheck_ShowModal() { mCalls.append(QStringLiteral("PostImportCheck")); }
 
 qint64 RecordingMaintenance::UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file,

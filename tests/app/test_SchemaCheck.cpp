@@ -72,24 +72,28 @@ TEST_F(SchemaCheckTest, MissingTablesAndColumnsAreAddedAndRowsKept) {
 TEST_F(SchemaCheckTest, AnOlderFileGetsTheLookUpIndexesItsValuesAllow) {
   const QString indexes = QStringLiteral(
       "select group_concat(name, ',') from (select name from sqlite_master where type = 'index' and name in "
-      "('MealItem_UserID_MealDate_idx', 'MealItem_MeasureID_idx', 'FoodMeasure_MeasureID_idx', "
-      "'MealItem_Meal_Day_idx', 'MealItem_TableSpoon_idx') order by name)");
+      "('MealItem_UserID_MealDate_idx', 'MealItem_MeasureID_idx', 'MealItem_NoMeasure_idx', "
+      "'MealItem_Measure10205_idx', 'FoodMeasure_MeasureID_idx', 'MealItem_Meal_Day_idx', 'MealItem_TableSpoon_idx') "
+      "order by name)");
+  // The index of every item by measure that files held before goes, for
+  // the two of just the items the checks look for.
   Older(
-      "drop index MealItem_MeasureID_idx; drop index FoodMeasure_MeasureID_idx; drop index MealItem_Meal_Day_idx; "
-      "drop index MealItem_TableSpoon_idx; "
+      "drop index MealItem_NoMeasure_idx; drop index MealItem_Measure10205_idx; "
+      "create index MealItem_MeasureID_idx on MealItem (MeasureID); drop index FoodMeasure_MeasureID_idx; "
+      "drop index MealItem_Meal_Day_idx; drop index MealItem_TableSpoon_idx; "
       "insert into MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, NumberOfServings) "
       "values (1, '2024-03-05 00:00:00', 1, 100, 1, 1)");
   mManager->CheckDatabase(File());
   EXPECT_EQ(ValueInFile(mDb.Path(), indexes),
-            QVariant("FoodMeasure_MeasureID_idx,MealItem_Meal_Day_idx,MealItem_MeasureID_idx,MealItem_TableSpoon_idx,"
-                     "MealItem_UserID_MealDate_idx"));
+            QVariant("FoodMeasure_MeasureID_idx,MealItem_Meal_Day_idx,MealItem_Measure10205_idx,"
+                     "MealItem_NoMeasure_idx,MealItem_TableSpoon_idx,MealItem_UserID_MealDate_idx"));
 
   // A day no index can hold leaves that index out; the start goes on.
-  Older("drop index MealItem_Meal_Day_idx; drop index MealItem_MeasureID_idx; update MealItem set MealDate = 'now'");
+  Older("drop index MealItem_Meal_Day_idx; drop index MealItem_NoMeasure_idx; update MealItem set MealDate = 'now'");
   mManager->CheckDatabase(File());
   EXPECT_EQ(ValueInFile(mDb.Path(), indexes),
-            QVariant("FoodMeasure_MeasureID_idx,MealItem_MeasureID_idx,MealItem_TableSpoon_idx,"
-                     "MealItem_UserID_MealDate_idx"));
+            QVariant("FoodMeasure_MeasureID_idx,MealItem_Measure10205_idx,MealItem_NoMeasure_idx,"
+                     "MealItem_TableSpoon_idx,MealItem_UserID_MealDate_idx"));
   EXPECT_EQ(ValueInFile(mDb.Path(), "select count(*) from MealItem"), QVariant(qlonglong(1)));
 }
 

@@ -8,6 +8,7 @@
 #include "app/clsRegistry.h"
 #include "app/gui/Features.h"
 #include "clients/clsUser.h"
+#include "maintenance/gui/MaintenanceWindows.h"
 #include "reports/gui/clsCheckBox_UserReport.h"
 #include "reports/gui/frmUserReports.h"
 #include "transfer/gui/frmExportUsers.h"
@@ -127,16 +128,16 @@ protected:
             PrintReport(&frmUserReports::ckbBodyComp, mOut.filePath(prefix + "-body-composition.pdf"))};
   }
 
-  // Every table of the database file but the records of meal days, foods
-  // and recipes written to (what the next check is to look at): its row count and a digest of
-  // its rows in a fixed order, whatever order they were written in.
+  // Every table of the database file, the records of meal days, foods and
+  // recipes written to (what the next check is to look at) among them: its
+  // row count and a digest of its rows in a fixed order, whatever order
+  // they were written in.
   QMap<QString, QString> Tables() const {
     QMap<QString, QString> tables;
     const QStringList names =
         InProgram(
             "select group_concat(name, '|') from (select name from sqlite_master where type = 'table' and "
-            "name not like 'sqlite_%' and name not in ('MealDayCheck', 'FoodMeasureCheck', 'RecipeSummaryCheck') order "
-            "by name)")
+            "name not like 'sqlite_%' order by name)")
             .toString()
             .split(u'|');
     for (const QString& table : names) {
@@ -247,6 +248,9 @@ TEST_F(TransferRoundTrip, TwoClientsExportedAndImportedPrintTheSameReportsAndASe
   EnvironmentScope preferences{"ALIMORA_PREFERENCES_DIR", fresh.filePath(QStringLiteral("preferences"))};
   QDir(fresh.path()).mkpath(QStringLiteral("preferences"));
   mDatabase = fresh.filePath(QStringLiteral("data/AL.rsd"));
+  // Its health checks run as the program runs them, the start's and the
+  // import window's, and read and settle the records the imports write.
+  MaintenanceWindows::Install();
 
   const auto importOnce = [&] {
     Prompter().mMessages.clear();

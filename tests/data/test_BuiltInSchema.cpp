@@ -150,10 +150,10 @@ TEST(BuiltInSchema, ANewDatabaseHoldsEveryTableColumnAndIndex) {
 
   EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master m, pragma_table_info(m.name) where m.type = 'table'"),
             QVariant(qlonglong(409)));
-  // The table text's 19 and the ten look-up indexes beyond it; the records
-  // of meal days and foods written to ask for everything at first.
+  // The table text's 19 and the eleven look-up indexes beyond it; the
+  // records of meal days and foods written to ask for everything at first.
   EXPECT_EQ(Scalar(db, "select count(*) from sqlite_master where type = 'index' and sql is not null"),
-            QVariant(qlonglong(29)));
+            QVariant(qlonglong(30)));
   EXPECT_TRUE(BuiltInSchema::HasMealDayRecord(db));
   EXPECT_EQ(Scalar(db, "select group_concat(Kind || ':' || Whole) from MealDayCheck"), QVariant("1:1,2:1"));
   EXPECT_TRUE(BuiltInSchema::HasFoodMeasureRecord(db));
@@ -165,13 +165,17 @@ TEST(BuiltInSchema, ANewDatabaseHoldsEveryTableColumnAndIndex) {
   const struct {
     const char* query;
     const char* index;
+    const char* notInPlan = "TEMP B-TREE FOR DISTINCT";
   } lookups[] = {
       {"select count(distinct date(MealDate)) from MealItem where UserID = 1 and MealDate >= '2024-01-01' and "
        "MealDate <= '2024-12-31'",
        "COVERING INDEX MealItem_UserID_MealDate_idx"},
       {"select count(*) from MealItem where MeasureID is null or MeasureID = 0; ",
-       "COVERING INDEX MealItem_MeasureID_idx"},
-      {"update MealItem set MeasureID = 10328 where MeasureID = 10205", "INDEX MealItem_MeasureID_idx"},
+       "COVERING INDEX MealItem_NoMeasure_idx"},
+      {"UPDATE MealItem SET MeasureID = ( SELECT Measure.MeasureID FROM Measure WHERE Measure.Description = "
+       "MealItem.Measure ) where MealItem.FoodID < 0 and (MealItem.MeasureID is null or MealItem.MeasureID = 0)",
+       "INDEX MealItem_NoMeasure_idx"},
+      {"update MealItem set MeasureID = 10328 where MeasureID = 10205", "INDEX MealItem_Measure10205_idx"},
       {"update or ignore FoodMeasure set MeasureID = 10328 where MeasureID = 10205", "INDEX FoodMeasure_MeasureID_idx"},
       {"update MealItem set Measure = 'tablespoon' where Measure = 'table spoon'", "INDEX MealItem_TableSpoon_idx"},
       {"SELECT COUNT(*) FROM (SELECT DISTINCT UserID, MealCode, date(MealDate), MealDate, FoodID, GramWeight, "
@@ -187,6 +191,10 @@ TEST(BuiltInSchema, ANewDatabaseHoldsEveryTableColumnAndIndex) {
       {"SELECT s.rowid FROM MealDayCheck c CROSS JOIN MealSuggestion s ON s.UserID = c.UserID AND s.MealCode = "
        "c.MealCode AND date(s.MealDate) = c.Day WHERE c.Kind = 2",
        "INDEX MealSuggestion_Meal_Day_idx (UserID=? AND MealCode=? AND <expr>=?)"},
+      // The items of clients read whole, grouped along the index.
+      {"SELECT 1 FROM MealItem WHERE UserID IN (SELECT UserID FROM MealDayCheck) GROUP BY UserID, MealCode, "
+       "date(MealDate), MealDate, FoodID, GramWeight, Measure, NumberOfServings, MeasureID HAVING count(*) > 1",
+       "COVERING INDEX MealItem_Meal_Day_idx (UserID=?)", "TEMP B-TREE FOR GROUP BY"},
   };
   for (const auto& lookup : lookups) {
     QString plan;
@@ -195,8 +203,7 @@ TEST(BuiltInSchema, ANewDatabaseHoldsEveryTableColumnAndIndex) {
       plan += rows->Field("detail").StringValue() + u'\n';
     EXPECT_TRUE(plan.contains(QString::fromUtf8(lookup.index))) << lookup.query << "\n" << plan.toStdString();
     // Copies of an item are found without sorting the table.
-    EXPECT_FALSE(plan.contains(QStringLiteral("TEMP B-TREE FOR DISTINCT"))) << lookup.query << "\n"
-                                                                            << plan.toStdString();
+    EXPECT_FALSE(plan.contains(QString::fromUtf8(lookup.notInPlan))) << lookup.query << "\n" << plan.toStdString();
   }
   EXPECT_EQ(Scalar(db,
                    "select count(distinct m.name) from sqlite_master m, pragma_table_info(m.name) p "
@@ -241,6 +248,89 @@ TEST(BuiltInSchema, AColumnAddedFromTheColumnTextGivesExistingRowsItsDefault) {
   EXPECT_EQ(Scalar(db, "select MealDate from MealItem"), QVariant(QStringLiteral("2000-01-01 00:00:00")));
   EXPECT_EQ(Scalar(db, "select MealCode from MealItem"), QVariant(qlonglong(0)));
   EXPECT_EQ(Scalar(db, "select HealthOther is null from User"), QVariant(qlonglong(1)));
+}
+
+QString Record(SQLiteDatabase& db) {
+  return Scalar(db,
+                "select group_concat(Kind || ':' || coalesce(UserID, '-') || ':' || coalesce(MealCode, '-') || ':' || "
+                "coalesce(Day, '-') || ':' || Whole, ' ') from (select * from MealDayCheck order by Kind, rowid)")
+      .toString();
+}
+
+// A note is noted where it may have no meal: written to a meal without an
+// item; one written beside its meal's items loses them only when they
+// leave, and that notes the day.
+TEST(BuiltInSchema, ANoteIsRecordedWhereItsMealHasNoItemAndEveryItemThatLeavesIs) {
+  TempDatabase temp;
+  SQLiteDatabase& db = temp.Connection();
+  db.SQLExecute(
+      "insert into MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, NumberOfServings) values "
+      "(1, '2024-03-05 00:00:00', 1, 100, 1, 1); delete from MealDayCheck;");
+  ASSERT_FALSE(db.Error());
+  const struct {
+    const char* writes;
+    const char* record;
+  } steps[] = {
+      {"insert into MealSuggestion (UserID, MealDate, MealCode) values (1, '2024-03-05 08:00:00', 1)", ""},
+      {"insert into MealSuggestion (UserID, MealDate, MealCode) values (1, '2024-03-05', 2)", "2:1:2:2024-03-05:0"},
+      {"insert into MealSuggestion (UserID, MealDate, MealCode) values (null, '2024-03-05', 1)", "2:-:1:2024-03-05:0"},
+      {"insert into MealSuggestion (UserID, MealDate, MealCode) values (1, 'some day', 1)", "2:1:1:-:0"},
+      {"update MealSuggestion set MealCode = 3 where MealCode = 2", "2:1:3:2024-03-05:0"},
+      {"update MealSuggestion set MealCode = 1 where MealCode = 3", ""},
+      {"update MealItem set MealCode = 4", "1:1:4:2024-03-05:0 2:1:1:2024-03-05:0"},
+      {"delete from MealItem", "2:1:4:2024-03-05:0"},
+  };
+  for (const auto& step : steps) {
+    SCOPED_TRACE(step.writes);
+    db.SQLExecute(QStringLiteral("delete from MealDayCheck; ") + QString::fromUtf8(step.writes));
+    ASSERT_FALSE(db.Error()) << db.ErrorMessage().toStdString();
+    EXPECT_EQ(Record(db), QString::fromUtf8(step.record));
+  }
+  db.Rollback();
+}
+
+// The triggers of the records as every file now has them, by name.
+QMap<QString, QString> RecordTriggers(SQLiteDatabase& db) {
+  QMap<QString, QString> triggers;
+  for (RecordSetRef rows = db.SQLSelect("select name, sql from sqlite_master where type = 'trigger'"); !rows->Eof();
+       rows->MoveNext())
+    triggers.insert(rows->IdxField(1).StringValue(), rows->IdxField(2).StringValue());
+  return triggers;
+}
+
+// A file whose records' triggers are of an earlier form (one that noted
+// more) gets them anew at its schema check; what they recorded stays to be
+// looked at, with no whole check asked for.
+TEST(BuiltInSchema, TriggersOfAnEarlierFormAreMadeAnewKeepingWhatTheyRecorded) {
+  TempDatabase fresh;
+  TempDatabase temp;
+  SQLiteDatabase& db = temp.Connection();
+  db.SQLExecute(R"sql(
+    DROP TRIGGER MealSuggestion_Inserted;
+    CREATE TRIGGER "MealSuggestion_Inserted" AFTER INSERT ON "MealSuggestion" BEGIN INSERT INTO "MealDayCheck"
+      ("Kind", "UserID", "MealCode", "Day") VALUES (2, NEW."UserID", NEW."MealCode", date(NEW."MealDate")); END;
+    DROP TRIGGER Food_InsertedForRecipes;
+    CREATE TRIGGER "Food_InsertedForRecipes" AFTER INSERT ON "Food" WHEN (1) AND NOT EXISTS (SELECT 1 FROM
+      "RecipeSummaryCheck") BEGIN INSERT OR IGNORE INTO "RecipeSummaryCheck" ("Kind") VALUES (1); END;
+    DELETE FROM MealDayCheck; DELETE FROM RecipeSummaryCheck;
+    INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, NumberOfServings)
+      VALUES (1, '2024-03-05', 1, 100, 1, 1);
+  )sql");
+  db.Commit();
+  ASSERT_FALSE(db.Error()) << db.ErrorMessage().toStdString();
+  ASSERT_NE(RecordTriggers(db), RecordTriggers(fresh.Connection()));
+
+  BuiltInSchema::CreateLookupIndexes(db);
+  EXPECT_EQ(RecordTriggers(db), RecordTriggers(fresh.Connection()));
+  EXPECT_TRUE(BuiltInSchema::HasMealDayRecord(db));
+  EXPECT_EQ(Record(db), QStringLiteral("1:1:1:2024-03-05:0"));
+  // Now as a new file's: a note beside its meal's item, a food no recipe uses.
+  db.SQLExecute(
+      "insert into MealSuggestion (UserID, MealDate, MealCode) values (1, '2024-03-05', 1); "
+      "insert into Food (FoodID, Name) values (-500, 'Imported')");
+  db.Commit();
+  EXPECT_EQ(Record(db), QStringLiteral("1:1:1:2024-03-05:0"));
+  EXPECT_EQ(Scalar(db, "select count(*) from RecipeSummaryCheck"), QVariant(qlonglong(0)));
 }
 
 TEST(BuiltInSchema, CreatingTheTablesIsAllOrNothing) {

@@ -174,6 +174,32 @@ TEST_F(SQLiteDatabaseTest, ActionsAtRollbackRunOnlyForTheTransactionThatRollsBac
   EXPECT_EQ(CommittedCount(), 1);
 }
 
+// A statement that may fail part way keeps what it changes of pages the
+// transaction changed before in a journal of its own, in memory up to a
+// size and then in a temporary file. Large writes to a table with a
+// trigger (as the meal items have) after other writes in the same
+// transaction reach that file, and the engine must write it whole: in
+// chunks of a megabyte it wrote none and failed with "database or disk is
+// full".
+TEST_F(SQLiteDatabaseTest, AStatementWhoseUndoOutgrowsMemoryWritesWhole) {
+  mDb->SQLExecute(
+      "create table Noted (ID Integer not null); create trigger T_Noted after insert on T begin insert into Noted "
+      "values (new.ID); end; "
+      "with recursive n(i) as (select 1 union all select i + 1 from n where i < 50000) insert into T (ID, Name, "
+      "Amount) select i, 'item ' || i, i from n");
+  mDb->Commit();
+  ASSERT_FALSE(mDb->Error()) << mDb->ErrorMessage().toStdString();
+  for (const char* write :
+       {"create table Kept as select * from T", "delete from T", "insert into T select * from Kept"}) {
+    mDb->SQLExecute(write);
+    EXPECT_FALSE(mDb->Error()) << write << ": " << mDb->ErrorMessage().toStdString();
+  }
+  mDb->Commit();
+  EXPECT_FALSE(mDb->Error());
+  EXPECT_EQ(ValueInFile(Path(), "select count(*) from T"), QVariant(qlonglong(50000)));
+  EXPECT_EQ(ValueInFile(Path(), "select count(*) from Noted"), QVariant(qlonglong(100000)));
+}
+
 TEST_F(SQLiteDatabaseTest, AWideSelectFindsItsColumnsByNameInAnyOrderAndSpelling) {
   // Wider than a short select: the columns are found through an index.
   QStringList columns;

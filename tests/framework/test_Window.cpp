@@ -157,3 +157,51 @@ TEST(Window, ShowModalReturnsWhenTheWindowCloses) {
   EXPECT_EQ(Windows::Count(), 0);
   delete window.data();
 }
+
+namespace {
+
+// A window that notes when it is painted.
+class Painted : public Probe {
+public:
+  using Probe::Probe;
+  QStringList events;
+
+protected:
+  void paintEvent(QPaintEvent* event) override {
+    events << QStringLiteral("painted");
+    Probe::paintEvent(event);
+  }
+};
+
+}  // namespace
+
+// Work that waits for the first paint runs once it is drawn, once, from the
+// event loop (so the modal window it may show runs its own); a window gone
+// before its paint runs none.
+TEST(Window, WorkAfterTheFirstPaintRunsOnceTheWindowIsDrawn) {
+  QPointer<Painted> window = new Painted("Start");
+  window->AfterFirstPaint([&] {
+    window->events << QStringLiteral("work");
+    QPointer<Probe> modal = new Probe("Check", Window::FrameModalDialog);
+    QTimer::singleShot(20, modal, [&] { modal->Close(); });
+    modal->ShowModal();
+    window->events << QStringLiteral("modal closed");
+    delete modal.data();
+  });
+  window->Show();
+  EXPECT_TRUE(window->events.isEmpty());
+  EXPECT_TRUE(QTest::qWaitFor([&] { return window->events.contains(QStringLiteral("modal closed")); }, 5000));
+  window->update();
+  QTest::qWait(50);
+  EXPECT_EQ(window->events.mid(0, 3), QStringList({"painted", "work", "modal closed"}));
+  EXPECT_EQ(window->events.count(QStringLiteral("work")), 1);
+  window->Close();
+  delete window.data();
+
+  int ran = 0;
+  auto* gone = new Painted("Gone");
+  gone->AfterFirstPaint([&] { ++ran; });
+  delete gone;
+  QTest::qWait(50);
+  EXPECT_EQ(ran, 0);
+}

@@ -348,10 +348,12 @@ TEST_F(FoodChecksByIndex, TotalTheRecipesOnlyOnceWhatATotalReadsWasWritten) {
   const auto verify = [](clsDatabaseCheck& check) { check.Check_VerifyRecipeSummaries(); };
   const QString records = QStringLiteral("select count(*) from RecipeSummaryCheck");
   // Without the recipe whose summary food is lost, which is named at every
-  // start, and with one recipe using another's summary food.
+  // start, with one recipe using another's summary food, and an ingredient
+  // whose food is not there (yet).
   const char kSound[] = R"sql(
     DELETE FROM RecipeFoods WHERE RecipeID = 3;
-    INSERT INTO RecipeItem (RecipeID, FoodID, GramWeight, Measure, NumberOfServings) VALUES (2, -20, 1, 'serving', 1);
+    INSERT INTO RecipeItem (RecipeID, FoodID, GramWeight, Measure, NumberOfServings) VALUES (2, -20, 1, 'serving', 1),
+      (1, 88, 1, 'gram', 20);
   )sql";
   const LaterWrite kLaterWrites[] = {
       {"an ingredient's servings", "UPDATE RecipeItem SET NumberOfServings = 3 WHERE RecipeID = 1 AND FoodID = 1;",
@@ -364,6 +366,10 @@ TEST_F(FoodChecksByIndex, TotalTheRecipesOnlyOnceWhatATotalReadsWasWritten) {
       {"the recipe's servings", "UPDATE RecipeFoods SET RecipeServings = 5 WHERE RecipeID = 1;", true},
       {"a nutrient of an ingredient", "UPDATE Food SET Sodium = 700 WHERE FoodID = 1;", true},
       {"the serving size of a user food", "UPDATE Food SET ServingSize = 100 WHERE FoodID = -1;", true},
+      {"the weight of an ingredient's serving",
+       "DELETE FROM FoodMeasure WHERE FoodID = -1 AND MeasureID = 44; INSERT INTO FoodMeasure (FoodID, MeasureID, "
+       "GramWeight) VALUES (-1, 44, 30);",
+       true},
       {"a summary food's own values", "UPDATE Food SET Calories = 1 WHERE FoodID = -21;", true},
       {"an ingredient food gone", "DELETE FROM Food WHERE FoodID = 3;", true},
       {"a new recipe", R"sql(
@@ -374,6 +380,21 @@ TEST_F(FoodChecksByIndex, TotalTheRecipesOnlyOnceWhatATotalReadsWasWritten) {
        true},
       {"trans fat and vitamin K, summed as every nutrient is", "UPDATE Food SET TransFat = 1, K = 2 WHERE FoodID = 1;",
        true},
+      {"the food an ingredient named, added",
+       "INSERT INTO Food (FoodID, CategoryID, Name, Calories, ServingSize, "
+       "Master) VALUES (88, 1, 'Oats', 380, 100, 1);",
+       true},
+      {"a food renumbered to an ingredient's", "UPDATE Food SET FoodID = 88 WHERE FoodID = 2;", true},
+      // As an import brings them.
+      {"a food no recipe uses, added, changed and taken away", R"sql(
+        INSERT INTO Food (FoodID, CategoryID, Name, Calories, ServingSize, Master) VALUES (-77, 1, 'Imported', 5, 1, 0);
+        INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (-77, 44, 30);
+        UPDATE Food SET Calories = 9, Sodium = 3 WHERE FoodID = -77;
+        UPDATE FoodMeasure SET GramWeight = 40 WHERE FoodID = -77;
+        DELETE FROM FoodMeasure WHERE FoodID = -77;
+        DELETE FROM Food WHERE FoodID = -77;
+      )sql",
+       false},
       {"names and measures, which no total reads", R"sql(
         UPDATE Food SET Name = Name || ' (new)';
         UPDATE FoodMeasure SET GramWeight = 2 WHERE MeasureID = 3;

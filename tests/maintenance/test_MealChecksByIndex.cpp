@@ -4,7 +4,15 @@
 #include "ReferenceFixture.h"
 
 #include "data/BuiltInSchema.h"
+#include "framework/SQLiteDatabase.h"
+#include "maintenance/clsPostImportCheck.h"
+#include "maintenance/clsPostLaunchCheck.h"
+#include "maintenance/clsPostLaunchMealCheck.h"
 
+#include <sqlite3.h>
+#include <QRegularExpression>
+#include <QSet>
+#include <algorithm>
 #include <functional>
 #include <memory>
 
@@ -41,6 +49,20 @@ protected:
     ASSERT_TRUE(BuiltInSchema::HasMealDayRecord(mDb.Connection()));
   }
 };
+
+// The rows the one dump holds and the other does not, the first few of each.
+QString Difference(const QStringList& found, const QStringList& expected) {
+  const auto only = [](const QStringList& some, const QStringList& others) {
+    const QSet<QString> other(others.begin(), others.end());
+    QStringList rows;
+    for (const QString& row : some) {
+      if (!other.contains(row) && rows.size() < 10) rows << row;
+    }
+    return rows.join(u'\n');
+  };
+  return QStringLiteral("found, not expected:\n") + only(found, expected) + QStringLiteral("\nexpected, not found:\n") +
+         only(expected, found);
+}
 
 struct FaultCase {
   const char* name;
@@ -149,6 +171,12 @@ const struct {
       UPDATE MealSuggestion SET MealDate = '2024-03-11' WHERE Suggestion = 'same day, another time';
     )sql"},
     {"no readable meal left", 0, "DELETE FROM MealItem WHERE date(MealDate) IS NOT NULL;"},
+    {"notes written beside their meals' items, whose items then leave", 0, R"sql(
+      INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (2, '2024-03-07', 3, 'beside, kept'),
+        (2, '2024-03-05 09:00:00', 2, 'beside, its meal emptied'), (1, '2024-03-05', 1, 'beside, its meal moved');
+      DELETE FROM MealItem WHERE UserID = 2 AND MealCode = 2;
+      UPDATE MealItem SET MealDate = '2024-04-05' WHERE UserID = 1 AND MealCode = 1;
+    )sql"},
     {"a copy made in a column of the older table", 2, R"sql(
       UPDATE MealItem SET "Old ""Note""" = 'a' WHERE "Old ""Note""" IS NULL;
       DELETE FROM MealItem WHERE "Old ""Note""" = 'b';
@@ -180,8 +208,253 @@ TEST_F(MealChecksByIndex, FindWhatWasWrittenSinceTheyLastRan) {
 
     runBoth();
     const QStringList after = Dump(mDb.Connection());
-    EXPECT_EQ(after, Dump(*reference));
+    const QStringList expected = Dump(*reference);
+    EXPECT_TRUE(after == expected) << Difference(after, expected).toStdString();
     EXPECT_NE(after, before);
+    EXPECT_EQ(Value("select count(*) from MealDayCheck").toInt(), 0);
+  }
+}
+
+namespace {
+
+// The statements a check runs on its connection, as the engine traces them.
+class StatementLog {
+public:
+  explicit StatementLog(clsDatabaseCheck& check) {
+    auto* connection = dynamic_cast<SQLiteDatabase*>(check.Data().get());
+    EXPECT_NE(connection, nullptr);
+    if (connection != nullptr) sqlite3_trace_v2(connection->Handle(), SQLITE_TRACE_STMT, &Traced, this);
+  }
+  // Whether a statement held the text.
+  bool Ran(const char* text) const {
+    return std::any_of(mStatements.begin(), mStatements.end(),
+                       [&](const QString& statement) { return statement.contains(QLatin1String(text)); });
+  }
+
+private:
+  static int Traced(unsigned, void* context, void*, void* text) {
+    static_cast<StatementLog*>(context)->mStatements << QString::fromUtf8(static_cast<const char*>(text));
+    return 0;
+  }
+  QStringList mStatements;
+};
+
+// The passes, as their statements show.
+constexpr char kCopiesOfWrittenItems[] = "WITH written(UserID, Writes)";
+constexpr char kCopiesOfEveryItem[] = "SELECT COUNT(*) FROM (SELECT DISTINCT";
+constexpr char kNotesOfWrittenDays[] = "SELECT EXISTS (SELECT 1 FROM MealDayCheck c CROSS JOIN MealSuggestion s";
+
+// 51,000 items of 170 clients (50 days of 6 meals each), and a note on
+// every meal of code 2: the writes below stay on the written rows however
+// many there are, as long as they do not number half the table's rows,
+// and a start leaves a whole pass of so many to its first window.
+const char kPractice[] = R"sql(
+  WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 50999)
+  INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
+  SELECT 100 + i / 300, datetime('2020-01-01', '+' || (i % 300 / 6) || ' days'), i % 6, 1000 + i % 50, 1, 'gram',
+         1, 9 FROM n;
+  INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion)
+  SELECT DISTINCT UserID, MealDate, MealCode, 'Drink water' FROM MealItem WHERE UserID >= 100 AND MealCode = 2;
+)sql";
+
+// Writes that the record notes: of each kind, the number given (on the
+// practice's meals).
+QString Writes(int count) {
+  const int items = count - 2;
+  return QStringLiteral(R"sql(
+    -- New days of the practice's clients and of new clients, whose meals
+    -- now and then hold a food twice: copies.
+    WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < %1 - 1)
+    INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
+    SELECT CASE WHEN i % 2 = 0 THEN 100 + i / 2 % 150 ELSE 2000 + i / 600 END,
+           datetime('2022-01-01', '+' || (i / 300) || ' days'), i % 6, 1000 + i % 7, 1, 'gram', 2, 9 FROM n;
+    -- A copy of an item of each kind of client.
+    INSERT INTO MealItem SELECT * FROM MealItem WHERE UserID = 100 AND MealDate >= '2022-01-01 00:00:00' LIMIT 1;
+    INSERT INTO MealItem SELECT * FROM MealItem WHERE UserID = 2000 LIMIT 1;
+    -- Meals taken away from under their notes, and a note of no meal.
+    DELETE FROM MealItem WHERE rowid IN (SELECT rowid FROM MealItem WHERE UserID BETWEEN 100 AND 249 AND MealDate <
+                                         '2022-01-01 00:00:00' ORDER BY MealCode <> 2, rowid LIMIT %2 - 1);
+    INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (101, '2023-06-01', 4, 'no meal');
+  )sql")
+      .arg(items)
+      .arg(count);
+}
+
+}  // namespace
+
+TEST_F(MealChecksByIndex, StayOnTheWrittenRowsWhateverTheirNumberUnlessAWholePassIsCheaper) {
+  const struct {
+    int writes;
+    bool practice;
+    // Whether each check went by the writes, as against a whole pass.
+    bool copiesByWrites;
+    bool notesByWrites;
+  } cases[] = {
+      {1999, true, true, true},
+      {2001, true, true, true},
+      // As many writes of notes as two and a half times the notes.
+      {20000, true, true, false},
+      // Writes of half a small table's items; the copies the whole pass
+      // deletes are writes of notes' days too, more than half its notes.
+      {2001, false, false, false},
+  };
+  for (const auto& each : cases) {
+    SCOPED_TRACE(
+        QStringLiteral("%1 writes%2").arg(each.writes).arg(each.practice ? "" : ", small table").toStdString());
+    LoadAsOlderFile(kCases[0].rows);
+    if (each.practice) RunSql(mDb.Connection(), kPractice);
+    {
+      clsDatabaseCheck complete;
+      complete.Connect(FolderItem(mDb.Path()));
+      complete.Check_DedupeMealItems();
+      complete.Check_MealSuggestionDeleteOrphaned();
+      ASSERT_EQ(Messages(complete), QStringList());
+    }
+    ASSERT_EQ(Value("select count(*) from MealDayCheck").toInt(), 0);
+    RunSql(mDb.Connection(), Writes(each.writes));
+    ASSERT_EQ(Value("select count(*) from MealDayCheck where Kind = 1").toInt(), each.writes);
+    // A small table has no practice meals to take away: only the note.
+    ASSERT_EQ(Value("select count(*) from MealDayCheck where Kind = 2").toInt(), each.practice ? each.writes : 1);
+
+    const std::unique_ptr<SQLiteDatabase> reference = Copy();
+    const QStringList before = Dump(*reference);
+    RunSql(*reference, QString::fromLatin1(kCopiesByDistinctRows) + QString::fromLatin1(kOrphanedNotesByTextKey));
+
+    clsDatabaseCheck check;
+    check.Connect(FolderItem(mDb.Path()));
+    const StatementLog log(check);
+    check.Check_DedupeMealItems();
+    check.Check_MealSuggestionDeleteOrphaned();
+    EXPECT_EQ(Messages(check), QStringList());
+    EXPECT_EQ(log.Ran(kCopiesOfWrittenItems), each.copiesByWrites);
+    EXPECT_EQ(log.Ran(kCopiesOfEveryItem), !each.copiesByWrites);
+    EXPECT_EQ(log.Ran(kNotesOfWrittenDays), each.notesByWrites);
+    const QStringList after = Dump(mDb.Connection());
+    const QStringList expected = Dump(*reference);
+    EXPECT_TRUE(after == expected) << Difference(after, expected).toStdString();
+    EXPECT_NE(after, before);
+    EXPECT_EQ(Value("select count(*) from MealDayCheck").toInt(), 0);
+  }
+}
+
+namespace {
+
+// The rows of the meal tables in a dump.
+QStringList MealRows(const QStringList& dump) {
+  QStringList rows;
+  for (const QString& row : dump) {
+    if (row.startsWith(QLatin1String("MealItem: ")) || row.startsWith(QLatin1String("MealSuggestion: "))) rows << row;
+  }
+  return rows;
+}
+
+}  // namespace
+
+// The first start of a file that did not record its meal days yet (after
+// an upgrade) asks for a whole pass of the meal checks. Over a big file the
+// start's own check leaves it, record and all, to the list run once the
+// first window is shown; over a small one it makes it at once.
+TEST_F(MealChecksByIndex, AStartLeavesTheWholePassOfABigFileUntilItsFirstWindowIsShown) {
+  for (const bool big : {true, false}) {
+    SCOPED_TRACE(big ? "big" : "small");
+    LoadAsOlderFile(kCases[0].rows);
+    if (big) RunSql(mDb.Connection(), kPractice);
+    ASSERT_EQ(Value("select count(*) from MealDayCheck where Whole <> 0").toInt(), 2);
+    const std::unique_ptr<SQLiteDatabase> reference = Copy();
+    const QStringList before = MealRows(Dump(*reference));
+    RunSql(*reference, QString::fromLatin1(kCopiesByDistinctRows) + QString::fromLatin1(kOrphanedNotesByTextKey));
+    const QStringList whole = MealRows(Dump(*reference));
+    ASSERT_NE(whole, before);
+
+    clsPostLaunchCheck start;
+    EXPECT_EQ(RunToEnd(start), QStringList());
+    EXPECT_EQ(clsDatabaseCheck::WholeMealPassesLeft(mDb.Connection()), big);
+    if (big) {
+      EXPECT_TRUE(MealRows(Dump(mDb.Connection())) == before);
+      EXPECT_EQ(Value("select count(*) from MealDayCheck where Whole <> 0").toInt(), 2);
+      clsPostLaunchMealCheck afterTheFirstWindow;
+      EXPECT_EQ(RunToEnd(afterTheFirstWindow), QStringList());
+      EXPECT_FALSE(clsDatabaseCheck::WholeMealPassesLeft(mDb.Connection()));
+    }
+    const QStringList after = MealRows(Dump(mDb.Connection()));
+    EXPECT_TRUE(after == whole) << Difference(after, whole).toStdString();
+    EXPECT_EQ(Value("select count(*) from MealDayCheck").toInt(), 0);
+  }
+}
+
+namespace {
+
+// What an import does to the clients of a file that were here before: it
+// deletes their items and writes the file's again, the same.
+const char kClientsWrittenAnew[] =
+    "CREATE TEMP TABLE Again AS SELECT * FROM MealItem ORDER BY rowid; DELETE FROM MealItem; "
+    "INSERT INTO MealItem SELECT * FROM Again; DROP TABLE Again;";
+
+// Days the record of notes holds that need no look: twice, or where the
+// meal has an item.
+const char kNeedlessNoteDays[] =
+    "SELECT count(*) FROM MealDayCheck c WHERE Kind = 2 AND (EXISTS (SELECT 1 FROM MealItem m WHERE m.UserID = "
+    "c.UserID AND m.MealCode = c.MealCode AND date(m.MealDate) = c.Day) OR EXISTS (SELECT 1 FROM MealDayCheck d "
+    "WHERE d.Kind = 2 AND d.rowid < c.rowid AND d.UserID IS c.UserID AND d.MealCode IS c.MealCode AND d.Day IS "
+    "c.Day))";
+
+}  // namespace
+
+// The after-import list leaves the notes whose meal is gone to the next
+// start. What it leaves of the record for that start is every day a note
+// may have lost its meal on, once: a file imported again and again adds
+// nothing to it (the program's own import of a file twice, which writes no
+// item of an unreadable day, leaves it as the first did: the transfer
+// round trip), and the next start still finds every such note.
+TEST_F(MealChecksByIndex, AnImportAgainLeavesTheRecordAsTheFirstDidAndTheStartFindsWhatItMust) {
+  for (const auto& later : kLaterWrites) {
+    SCOPED_TRACE(later.name);
+    LoadAsOlderFile(kCases[later.base].rows);
+    {
+      clsDatabaseCheck complete;
+      complete.Connect(FolderItem(mDb.Path()));
+      complete.Check_DedupeMealItems();
+      complete.Check_MealSuggestionDeleteOrphaned();
+      ASSERT_EQ(Messages(complete), QStringList());
+    }
+    RunSql(mDb.Connection(), later.writes);
+    const std::unique_ptr<SQLiteDatabase> reference = Copy();
+    const QStringList before = MealRows(Dump(*reference));
+    RunSql(*reference, QString::fromLatin1(kCopiesByDistinctRows) + QString::fromLatin1(kOrphanedNotesByTextKey));
+
+    QString settled;
+    for (int import = 1; import <= 3; ++import) {
+      SCOPED_TRACE(import);
+      if (import > 1) RunSql(mDb.Connection(), kClientsWrittenAnew);
+      clsPostImportCheck afterTheImport;
+      EXPECT_EQ(RunToEnd(afterTheImport), QStringList());
+      EXPECT_EQ(Value("select count(*) from MealDayCheck where Kind <> 2").toInt(), 0);
+      EXPECT_EQ(Value(kNeedlessNoteDays).toInt(), 0);
+      const QString record =
+          Value(
+              "SELECT group_concat(r, ' ') FROM (SELECT quote(Kind) || ',' || quote(UserID) || ',' || "
+              "quote(MealCode) || ',' || quote(Day) || ',' || quote(Whole) AS r FROM MealDayCheck "
+              "ORDER BY r)")
+              .toString();
+      // An item of no readable day, written anew, notes a day that stays
+      // until the start; a readable one none.
+      if (import <= 2) settled = record;
+      EXPECT_EQ(record, settled);
+    }
+    // The notes are as the writes left them until the start.
+    const auto notes = [](const QStringList& rows) {
+      return rows.filter(QRegularExpression(QStringLiteral("^MealSuggestion: ")));
+    };
+    EXPECT_EQ(notes(MealRows(Dump(mDb.Connection()))), notes(before));
+
+    clsDatabaseCheck start;
+    start.Connect(FolderItem(mDb.Path()));
+    start.Check_DedupeMealItems();
+    start.Check_MealSuggestionDeleteOrphaned();
+    EXPECT_EQ(Messages(start), QStringList());
+    const QStringList after = MealRows(Dump(mDb.Connection()));
+    const QStringList expected = MealRows(Dump(*reference));
+    EXPECT_TRUE(after == expected) << Difference(after, expected).toStdString();
     EXPECT_EQ(Value("select count(*) from MealDayCheck").toInt(), 0);
   }
 }

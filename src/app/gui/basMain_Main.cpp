@@ -8,6 +8,7 @@
 #include "app/gui/basMain_Windows.h"
 #include "core/VersionControl.h"
 #include "framework/gui/Window.h"
+#include "maintenance/MaintenanceServices.h"
 
 #include <QRandomGenerator>
 #include <optional>
@@ -78,6 +79,13 @@ bool Main() {
     return true;
   }
   const std::shared_ptr<mudtAdminUser> nobody = mobjAdmin;
+  // Whole passes of the meal checks over a big file (its first start after
+  // an upgrade) wait until the user sees the first window, which their
+  // progress window then hands back.
+  first->AfterFirstPaint([first] {
+    MaintenanceServices::Current().PostLaunchMealCheck_ShowModal();
+    first->activateWindow();
+  });
   // A start window leaves the menus usable beside it (each saying why when it
   // cannot work there); nobody gets past the login window.
   first->ShowModal();

@@ -10,6 +10,7 @@
 #include <QMoveEvent>
 #include <QResizeEvent>
 #include <QShowEvent>
+#include <QTimer>
 #include <QWindowStateChangeEvent>
 #include <algorithm>
 
@@ -224,6 +225,34 @@ void Window::Show() {
   activateWindow();
   Windows::BringToFront(this);
 }
+
+namespace {
+
+// Posts the work when the first paint of the window it watches has begun;
+// the window's painting and its flush to the screen end before the event
+// loop takes the work.
+class FirstPaintWork : public QObject {
+public:
+  FirstPaintWork(QWidget* window, std::function<void()> work) : QObject(window), mWork(std::move(work)) {
+    window->installEventFilter(this);
+  }
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() != QEvent::Paint) return false;
+    watched->removeEventFilter(this);
+    QTimer::singleShot(0, watched, std::move(mWork));
+    deleteLater();
+    return false;
+  }
+
+private:
+  std::function<void()> mWork;
+};
+
+}  // namespace
+
+void Window::AfterFirstPaint(std::function<void()> work) { new FirstPaintWork(this, std::move(work)); }
 
 void Window::SetLeavesMenuBarUsable(bool leaves) {
   mLeavesMenuBarUsable = leaves;

@@ -89,6 +89,10 @@ public:
   void Show();
   // Shows the window modally and returns when it has closed.
   void ShowModal();
+  // Runs the work once, from the event loop, after the window's first paint:
+  // a modal window the work shows comes over this one, already drawn.
+  // Nothing runs when the window is gone first.
+  void AfterFirstPaint(std::function<void()> work);
   // A modal window that leaves the menu bar of the frame window behind it
   // usable: ShowModal still waits for it, but the platform blocks no other
   // window and the program's menus are not held as a modal window holds

@@ -1,8 +1,11 @@
 #include "maintenance/gui/MaintenanceWindows.h"
 
+#include "app/basMain.h"
+#include "core/Universals.h"
 #include "data/clsDatabase.h"
 #include "maintenance/clsPostImportCheck.h"
 #include "maintenance/clsPostLaunchCheck.h"
+#include "maintenance/clsPostLaunchMealCheck.h"
 #include "maintenance/gui/frmAdbConverter.h"
 #include "maintenance/gui/frmAdbImportNotice.h"
 #include "maintenance/gui/frmHealthCheckRunning.h"
@@ -22,6 +25,17 @@ void RunCheck(std::shared_ptr<clsDatabaseCheck> check) {
 }  // namespace
 
 void MaintenanceWindows::HealthCheckRunning_ShowModal() { RunCheck(std::make_shared<clsPostLaunchCheck>()); }
+
+void MaintenanceWindows::PostLaunchMealCheck_ShowModal() {
+  std::shared_ptr<Database> connection;
+  try {
+    connection = basMain::ALDB()->Connection();
+  } catch (const NilObjectException&) {
+    // No database open: there is nothing to check.
+  }
+  if (!connection || !clsDatabaseCheck::WholeMealPassesLeft(*connection)) return;
+  RunCheck(std::make_shared<clsPostLaunchMealCheck>());
+}
 
 void MaintenanceWindows::PostImportCheck_ShowModal() { RunCheck(std::make_shared<clsPostImportCheck>()); }
 

@@ -12,6 +12,7 @@ public:
   using ForwardingServices::ForwardingServices;
 
   void HealthCheckRunning_ShowModal() override;
+  void PostLaunchMealCheck_ShowModal() override;
   void PostImportCheck_ShowModal() override;
   qint64 UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file,
                                              std::optional<FolderItem>& source) override;

@@ -1,0 +1,129 @@
+#pragma once
+
+// What a busy day of a big practice leaves for the next start's check,
+// written through the program's own paths: a week planned for ten clients
+// as the meal planner saves each day, the meal history of three clients
+// deleted as the Delete Meal Dates dialog does, a hundred clients imported
+// as the import window does, and the first start after an upgrade, whose
+// file did not yet record the meal days written to. A state is made on a
+// copy of the checked file, so every start of a benchmark finds the same.
+#include "app/basMain.h"
+#include "data/BuiltInSchema.h"
+#include "data/clsDatabase.h"
+#include "data/clsMealItems.h"
+#include "framework/SQLiteDatabase.h"
+#include "transfer/clsImporter_Ade5.h"
+
+#include <QDate>
+#include <QFile>
+#include <QString>
+#include <cstdlib>
+#include <memory>
+
+namespace PracticeWrites {
+
+enum class State { Checked, BusyWeek, Import, DeletedHistory, Upgrade };
+
+inline const char* Name(State state) {
+  switch (state) {
+    case State::Checked: return "checked";
+    case State::BusyWeek: return "a week planned for ten clients";
+    case State::Import: return "100 clients imported";
+    case State::DeletedHistory: return "three clients' history deleted";
+    case State::Upgrade: return "the first start after an upgrade";
+  }
+  return "";
+}
+
+constexpr int kWeekClients = 10;
+constexpr int kWeekDays = 7;
+constexpr int kMeals = 6;
+constexpr int kFoodsPerMeal = 8;
+// The clients of the week and those whose history goes: ordinary clients
+// of the practice, with some hundreds of items each.
+constexpr qint32 kFirstWeekClient = 2;
+constexpr qint32 kFirstDeletedClient = 20;
+constexpr int kDeletedClients = 3;
+
+inline void Abort(Database& db) {
+  if (db.Error()) std::abort();
+}
+
+// 3,360 items: seven days of six meals of eight foods for ten clients,
+// each day saved whole with a note a meal, as the planner saves it.
+inline void PlanBusyWeek(clsDatabase& database) {
+  Database& db = *database.Connection();
+  QList<qint32> foods;
+  const RecordSetRef rows = db.SQLSelect(
+      QStringLiteral("SELECT FoodID FROM Food WHERE FoodID > 0 ORDER BY FoodID LIMIT %1").arg(kMeals * kFoodsPerMeal));
+  Abort(db);
+  for (; !rows->Eof(); rows->MoveNext()) foods << qint32(rows->IdxField(1).IntegerValue());
+  rows->Close();
+  if (foods.size() < kMeals * kFoodsPerMeal) std::abort();
+  for (qint32 client = kFirstWeekClient; client < kFirstWeekClient + kWeekClients; ++client) {
+    for (int day = 0; day < kWeekDays; ++day) {
+      const NullableDate date(QDate(2026, 3, 2).addDays(day));
+      clsMealItems plan;
+      for (int meal = 0; meal < kMeals; ++meal) {
+        for (int food = 0; food < kFoodsPerMeal; ++food) {
+          plan.Add(client, date, basMain::MealCodeEnum(meal), foods[meal * kFoodsPerMeal + food], 100,
+                   QStringLiteral("100 gram(s)"), 1 + food % 3, QStringLiteral("Drink water"), 3);
+        }
+      }
+      plan.Save(client, date);
+    }
+  }
+}
+
+// Every meal of three clients deleted, items and notes.
+inline void DeleteHistory(clsDatabase& database) {
+  for (qint32 client = kFirstDeletedClient; client < kFirstDeletedClient + kDeletedClients; ++client) {
+    database.MealItemDeleteRange(client, NullableDate(QDate(1990, 1, 1)), NullableDate(QDate(2090, 1, 1)));
+  }
+}
+
+inline void Import(SQLiteDatabase& db, const QString& file) {
+  clsImporter_Ade5 importer(db);
+  importer.File = file;
+  importer.Import();
+  if (!importer.RejectedRecords.isEmpty()) std::abort();
+}
+
+// As a file written before it recorded the meal days, once the schema
+// check has given it the record.
+inline void Upgrade(SQLiteDatabase& db) {
+  db.SQLExecute(
+      "DROP TRIGGER MealItem_Inserted; DROP TRIGGER MealItem_Updated; DROP TRIGGER MealItem_Moved; "
+      "DROP TRIGGER MealItem_Deleted; DROP TRIGGER MealSuggestion_Inserted; DROP TRIGGER MealSuggestion_Updated; "
+      "DROP TABLE MealDayCheck;");
+  Abort(db);
+  db.Commit();
+  BuiltInSchema::CreateLookupIndexes(db);
+  if (!BuiltInSchema::HasMealDayRecord(db)) std::abort();
+}
+
+// Puts the checked file back from its copy and writes the state into it;
+// no connection to the file may be open. The import reads the transfer
+// file given.
+inline void Make(State state, const QString& path, const QString& checkedCopy, const QString& importFile) {
+  QFile::remove(path);
+  if (!QFile::copy(checkedCopy, path)) std::abort();
+  if (state == State::Checked) return;
+  auto connection = std::make_shared<SQLiteDatabase>(FolderItem(path));
+  if (!connection->Connect()) std::abort();
+  clsDatabase database;
+  database.SetConnection(connection);
+  clsDatabase* program = basMain::ALDB();
+  basMain::SetALDB(&database);
+  switch (state) {
+    case State::Checked: break;
+    case State::BusyWeek: PlanBusyWeek(database); break;
+    case State::Import: Import(*connection, importFile); break;
+    case State::DeletedHistory: DeleteHistory(database); break;
+    case State::Upgrade: Upgrade(*connection); break;
+  }
+  basMain::SetALDB(program);
+  connection->Close();
+}
+
+}  // namespace PracticeWrites

@@ -1,0 +1,118 @@
+// The first start of a big file that did not record its meal days (as
+// after an upgrade) shows the start window first; the whole passes of the
+// meal checks follow behind the health check's window, over it.
+#include "MainRoadFixture.h"
+
+#include "maintenance/ForwardingServices.h"
+#include "maintenance/gui/MaintenanceWindows.h"
+
+#include <QPointer>
+#include <QTimer>
+#include <memory>
+
+namespace {
+
+// Copies of meal items and notes without a meal, in the file.
+const char kCopies[] = "select count(*) - (select count(*) from (select distinct * from MealItem)) from MealItem";
+const char kOrphanedNotes[] = "select count(*) from MealSuggestion where Suggestion = 'its meal went'";
+
+// 51,000 meal items of 170 clients in a file from before the record of
+// meal days, one of them twice, and a note whose meal is gone.
+const char kBigOlderFile[] = R"sql(
+  DROP TRIGGER MealItem_Inserted; DROP TRIGGER MealItem_Updated; DROP TRIGGER MealItem_Moved;
+  DROP TRIGGER MealItem_Deleted; DROP TRIGGER MealSuggestion_Inserted; DROP TRIGGER MealSuggestion_Updated;
+  DROP TABLE MealDayCheck;
+  WITH RECURSIVE n(i) AS (SELECT 0 UNION ALL SELECT i + 1 FROM n WHERE i < 50999)
+  INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
+  SELECT 9000 + i / 300, datetime('2020-01-01', '+' || (i % 300 / 6) || ' days'), i % 6, 1, 1, 'gram', 1, 9 FROM n;
+  INSERT INTO MealItem SELECT * FROM MealItem WHERE UserID = 9000 LIMIT 1;
+  INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (9000, '2030-01-01', 1, 'its meal went');
+)sql";
+
+// Notes what the file and the start window were when the start asked for
+// the meal checks' whole passes, and what they left.
+class ObservedMealPasses : public ForwardingServices, public QObject {
+public:
+  ObservedMealPasses(std::shared_ptr<iMaintenanceServices> windows, QString file)
+      : ForwardingServices(std::move(windows)), mFile(std::move(file)) {
+    qApp->installEventFilter(this);
+  }
+  void PostLaunchMealCheck_ShowModal() override {
+    ++mAsked;
+    mStartWindowPainted = mStartWindowPaints > 0;
+    mCopiesBefore = ValueInFile(mFile, kCopies).toLongLong();
+    mWholeAskedBefore = ValueInFile(mFile, "select count(*) from MealDayCheck where Whole <> 0").toLongLong();
+    mCheckWindowShown = WithModal<frmHealthCheckRunning>(
+        [&] { ForwardingServices::PostLaunchMealCheck_ShowModal(); },
+        [](frmHealthCheckRunning* running) {
+          const QPointer<frmHealthCheckRunning> window = running;
+          EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull() || !window->isVisible(); }, 30000));
+        },
+        30000);
+    mDone = true;
+  }
+
+  int mAsked = 0;
+  bool mStartWindowPainted = false;
+  bool mCheckWindowShown = false;
+  qint64 mCopiesBefore = -1;
+  qint64 mWholeAskedBefore = -1;
+  bool mDone = false;
+
+protected:
+  bool eventFilter(QObject* watched, QEvent* event) override {
+    if (event->type() == QEvent::Paint && qobject_cast<frmMainMenuClient*>(watched) != nullptr) ++mStartWindowPaints;
+    return false;
+  }
+
+private:
+  QString mFile;
+  int mStartWindowPaints = 0;
+};
+
+}  // namespace
+
+TEST_F(MainRoadTest, AfterAnUpgradeABigFilesWholeMealPassesComeOnceTheStartWindowIsUp) {
+  CopyTemplate(DataPath(), QString::fromLatin1(kBigOlderFile));
+  ASSERT_EQ(InDatabase(kCopies), QVariant(qlonglong(1)));
+  MaintenanceWindows::Install();
+  auto observed = std::make_shared<ObservedMealPasses>(MaintenanceServices::Install(nullptr), DataPath());
+  MaintenanceServices::Install(observed);
+
+  // The start window closes once the passes are through; one that never
+  // comes or never closes ends the start after a while all the same.
+  bool startWindowShown = false;
+  bool activeAfterThePasses = false;
+  QTimer closer;
+  QObject::connect(&closer, &QTimer::timeout, [&] {
+    for (QWidget* widget : QApplication::topLevelWidgets()) {
+      auto* start = qobject_cast<frmMainMenuClient*>(widget);
+      if (start == nullptr || !start->isVisible()) continue;
+      startWindowShown = true;
+      if (!observed->mDone) continue;
+      activeAfterThePasses = QTest::qWaitForWindowActive(start);
+      start->Close();
+    }
+  });
+  closer.start(10);
+  QTimer::singleShot(90000, &closer, [] {
+    ADD_FAILURE() << "the start did not end";
+    for (Window* window : Windows::FrontToBack()) window->Close();
+  });
+  const bool started = basMain::Main();
+  EXPECT_TRUE(startWindowShown) << "the start window never came";
+  EXPECT_TRUE(started);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('\n').toStdString();
+  EXPECT_EQ(observed->mAsked, 1);
+  // The start window had been drawn and its check had left the meals.
+  EXPECT_TRUE(observed->mStartWindowPainted);
+  EXPECT_EQ(observed->mCopiesBefore, 1);
+  EXPECT_EQ(observed->mWholeAskedBefore, 2);
+  // Then the whole passes ran behind the health check's window, which
+  // handed the start window back.
+  EXPECT_TRUE(observed->mCheckWindowShown);
+  EXPECT_TRUE(activeAfterThePasses);
+  EXPECT_EQ(InDatabase(kCopies), QVariant(qlonglong(0)));
+  EXPECT_EQ(InDatabase(kOrphanedNotes), QVariant(qlonglong(0)));
+  EXPECT_EQ(InDatabase("select count(*) from MealDayCheck"), QVariant(qlonglong(0)));
+}
