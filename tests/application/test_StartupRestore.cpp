@@ -7,6 +7,7 @@
 #include "app/QuitRequest.h"
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
+#include "app/gui/basMain_Main.h"
 #include "app/gui/basMain_Windows.h"
 #include "app/gui/frmMainMenuClient.h"
 #include "core/MessageStrings.h"

@@ -278,41 +278,50 @@ TEST_F(ClientProfile, ATextHoldingANulIsRefusedAndTheClientStaysAsItWas) {
   ASSERT_TRUE(window->Close());
 }
 
-TEST_F(ClientProfile, TwoProfilesOpenAtOnceEachSaveTheirOwnClient) {
-  // A second profile opens beside the first, which keeps its edit.
-  frmUser* first = OpenProfile(1);
-  Replace(first->txtCity(), "Cork");
-  OpenProfile(2);
-  QList<frmUser*> profiles;
-  for (baseWindow* window : basMain::GetBaseWindows()) {
-    if (auto* profile = dynamic_cast<frmUser*>(window)) profiles << profile;
+TEST_F(ClientProfile, AnotherClientsProfileFirstAsksTheOpenOnesSaveQuestion) {
+  // Yes saves the edit onto the profile's own client, No drops it, Cancel
+  // keeps her current with her profile and its edit; never onto the other.
+  const struct {
+    const char* mWhat;
+    UserPrompt::Button mAnswer;
+    const char* mStoredCity;
+  } cases[] = {{"Yes", UserPrompt::Button::Default, "Cork"},
+               {"No", UserPrompt::Button::Alternate, nullptr},
+               {"Cancel", UserPrompt::Button::Cancel, nullptr}};
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mWhat);
+    const QVariant annCity = UserColumn(1, "City");
+    const QVariant zoeRow = UserColumn(2, "City").toString() + UserColumn(2, "FirstName").toString();
+    frmUser* first = OpenProfile(1);
+    Replace(first->txtCity(), "Cork");
+    Prompter().Answer(c.mAnswer);
+    OpenProfile(2);
+    ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+    Prompter().mQuestions.clear();
+    EXPECT_EQ(UserColumn(2, "City").toString() + UserColumn(2, "FirstName").toString(), zoeRow);
+    EXPECT_EQ(UserColumn(1, "City"), c.mStoredCity ? QVariant(c.mStoredCity) : annCity);
+
+    QList<frmUser*> profiles;
+    for (baseWindow* window : basMain::GetBaseWindows()) {
+      if (auto* profile = dynamic_cast<frmUser*>(window)) profiles << profile;
+    }
+    ASSERT_EQ(profiles.size(), 1);
+    if (c.mAnswer == UserPrompt::Button::Cancel) {
+      EXPECT_EQ(profiles[0], first);
+      EXPECT_EQ(basMain::User()->UserID, 1);
+      EXPECT_EQ(first->txtCity()->Text(), "Cork");
+      // The kept edit still saves onto her.
+      EXPECT_TRUE(first->HandleMenuCommand("menuSave"));
+      EXPECT_EQ(UserColumn(1, "City").toString(), "Cork");
+      EXPECT_EQ(UserColumn(2, "City").toString() + UserColumn(2, "FirstName").toString(), zoeRow);
+    } else {
+      EXPECT_EQ(profiles[0]->UserID, 2);
+      EXPECT_EQ(basMain::User()->UserID, 2);
+      EXPECT_EQ(profiles[0]->txtCity()->Text(), UserColumn(2, "City").toString());
+    }
+    ASSERT_TRUE(profiles[0]->Close());
+    Exec(QStringLiteral("update [User] set City = '%1' where UserID = 1").arg(annCity.toString()));
   }
-  ASSERT_EQ(profiles.size(), 2);
-  frmUser* second = profiles[0] == first ? profiles[1] : profiles[0];
-  EXPECT_EQ(second->UserID, 2);
-  EXPECT_EQ(basMain::User()->UserID, 2);
-  EXPECT_EQ(first->txtFirstName()->Text(), "Ann");
-
-  // Each save writes its own client's row, whichever client is current.
-  const QVariant zoeFirstName = UserColumn(2, "FirstName");
-  EXPECT_TRUE(first->HandleMenuCommand("menuSave"));
-  EXPECT_EQ(UserColumn(1, "City").toString(), "Cork");
-  EXPECT_EQ(UserColumn(1, "FirstName").toString(), "Ann");
-  EXPECT_EQ(UserColumn(2, "FirstName"), zoeFirstName) << "the other client is untouched";
-  EXPECT_NE(UserColumn(2, "City").toString(), "Cork");
-
-  Replace(second->txtEmail1(), "zoe@new.example");
-  EXPECT_TRUE(second->HandleMenuCommand("menuSave"));
-  EXPECT_EQ(UserColumn(2, "Email1").toString(), "zoe@new.example");
-  EXPECT_EQ(UserColumn(2, "FirstName"), zoeFirstName);
-  EXPECT_NE(UserColumn(1, "Email1").toString(), "zoe@new.example");
-  EXPECT_EQ(UserColumn(1, "City").toString(), "Cork");
-
-  // Revert shows the window's own client again, too.
-  Replace(first->txtCity(), "Galway");
-  first->Undo();
-  EXPECT_EQ(first->txtCity()->Text(), "Cork");
-  EXPECT_EQ(first->txtFirstName()->Text(), "Ann");
   EXPECT_EQ(Prompter().mMessages, QStringList());
 }
 

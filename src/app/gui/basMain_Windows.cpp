@@ -8,6 +8,7 @@
 #include "app/gui/basMain_Main.h"
 #include "app/gui/clsToolbar.h"
 #include "body/gui/frmBodyComposition.h"
+#include "clients/clsUser.h"
 #include "clients/gui/frmUser.h"
 #include "core/MessageStrings.h"
 #include "framework/Screens.h"
@@ -127,12 +128,15 @@ const QString& KeepText() {
 
 }  // namespace
 
-bool CloseClientWindows(const baseWindow* leaveOut) {
+bool CloseClientWindows(const baseWindow* leaveOut, bool profiles) {
   for (const QPointer<baseWindow>& window : SnapshotBaseWindows()) {
     if (!window || window == leaveOut || window->IsClosing() || window->Handle() == 0) continue;
-    if (KeepText().contains(window->Name(), Qt::CaseInsensitive)) continue;
+    // The profile, her window whatever stands in for her, goes too and
+    // takes her windows along with it.
+    const bool profile = NameMatches(window, QStringLiteral("frmUser"));
+    if (profile ? !profiles : KeepText().contains(window->Name(), Qt::CaseInsensitive)) continue;
     // Windows that do not work on the client (the food editor, say) stay.
-    if (!window->ShowsCurrentClient()) continue;
+    if (!profile && !window->ShowsCurrentClient()) continue;
     window->Close();
     QCoreApplication::processEvents();
     if (window && !window->IsClosing() && window->Handle() != 0) return false;
@@ -178,11 +182,19 @@ void OpenWindow(const QString& name, const std::function<baseWindow*()>& factory
 
 // ---- the current client ----
 
-void MakeCurrentClient(std::shared_ptr<clsUser> client) {
+bool LeaveCurrentClientFor(qint64 userId, const baseWindow* leaveOut) {
+  const std::shared_ptr<clsUser> current = User();
+  if (current && userId > 0 && current->UserID == userId) return true;
+  return CloseClientWindows(leaveOut);
+}
+
+bool MakeCurrentClient(std::shared_ptr<clsUser> client, const baseWindow* leaveOut) {
+  if (!LeaveCurrentClientFor(client ? client->UserID : 0, leaveOut)) return false;
   SetUser(std::move(client));
   for (const QPointer<baseWindow>& window : SnapshotBaseWindows()) {
     if (!window.isNull() && window->Handle() != 0 && !window->IsClosing()) window->CurrentClientChanged();
   }
+  return true;
 }
 
 bool ClientWindowOpen(const baseWindow* leaveOut) {
@@ -358,13 +370,13 @@ void cmdOpenUser() {
     MessageStrings::MessageBoxAL(QStringLiteral("Please close the Meals and/or Exercise screens to open a new user."));
     return;
   }
-  if (!CloseFormType(QStringLiteral("frmUser")) || !CloseClientWindows()) return;
+  if (!CloseClientWindows()) return;
   ShowModalIfAny(Features::NewfrmUserList());
 }
 
 void cmdNewUser() {
   if (IsFormLoaded(QStringLiteral("frmDietWizard"))) return;
-  if (!CloseFormType(QStringLiteral("frmUser")) || !CloseClientWindows()) return;
+  if (!CloseClientWindows()) return;
   ShowModalIfAny(Features::NewfrmDietWizard(true, false));
 }
 

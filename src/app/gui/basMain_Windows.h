@@ -31,10 +31,18 @@ clsToolbar* GetfrmToolbar();
 void NotifyAdjustUnits();
 
 // ---- the current client ----
-// Makes the client current (nullptr: none) and tells every open base window
-// (baseWindow::CurrentClientChanged), so that a window working on the
-// current client follows it or closes.
-void MakeCurrentClient(std::shared_ptr<clsUser> client);
+// The one rule by which another client (or none) becomes current: unless
+// the client of that identifier is current already, her profile and every
+// window with her data close first, the one left out aside, each with its
+// save question, so that no edit of hers is saved onto another client.
+// False when one of them stays open (its question cancelled): the current
+// client must then stay as she is.
+bool LeaveCurrentClientFor(qint64 userId, const baseWindow* leaveOut = nullptr);
+// Makes the client current (nullptr: none) by that rule and tells every open
+// base window (baseWindow::CurrentClientChanged), so that a window working on
+// the current client without data of hers (her reports) follows it. False,
+// and nothing changed, when a window of the current client stays open.
+bool MakeCurrentClient(std::shared_ptr<clsUser> client, const baseWindow* leaveOut = nullptr);
 // Whether a window that works on the current client is open, the one left
 // out (a window closing) aside: the one rule by which the client's menu
 // items and toolbar buttons are offered.
@@ -48,10 +56,11 @@ bool FormToFront(const QString& name);
 // Asks every open base window of that name to close; false when one of
 // them refused and stays open.
 bool CloseFormType(const QString& name);
-// Asks every open window that shows the current client's data to close,
-// the one left out aside, each with its own save question; false when one
+// Asks her profile (unless profiles is false: a profile closing her windows)
+// and every open window that shows the current client's data to close, the
+// one left out aside, each with its own save question; false when one
 // refused and stays open.
-bool CloseClientWindows(const baseWindow* leaveOut = nullptr);
+bool CloseClientWindows(const baseWindow* leaveOut = nullptr, bool profiles = true);
 // Every open base window, front-most first.
 QList<baseWindow*> GetBaseWindows();
 // Closes every window, back-most first, except those kept; False as soon as

@@ -181,6 +181,9 @@ void frmMainMenuClient::OpenUser(bool meals, bool exercise) {
   const qint64 row = mUsers->ListIndex();
   if (row < 0) return;
   const qint64 userID = VarTypes::ToIntegerCode(mUsers->Cell(row, 0));
+  // A window of the current client that stays open (its save question
+  // cancelled) keeps her current, and this window open.
+  if (!basMain::LeaveCurrentClientFor(userID)) return;
   // Closing opens the toolbar before the client's windows appear.
   Close();
   if (baseWindow* profile = Features::NewfrmUserOf(userID)) profile->Show();

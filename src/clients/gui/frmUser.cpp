@@ -46,10 +46,14 @@ void frmUser::OnOpen() { LoadForm(); }
 void frmUser::LoadForm() {
   try {
     // The record becomes the current client only once it has loaded: a
-    // client that cannot be read leaves the current one as it was.
+    // client that cannot be read leaves the current one as it was, and so
+    // does a window of hers that stays open (its save question cancelled).
     auto user = std::make_shared<clsUser>();
     user->GetUser(UserID);
-    basMain::MakeCurrentClient(user);
+    if (!basMain::MakeCurrentClient(user, this)) {
+      Close();
+      return;
+    }
     mUser = user;
     mbolLoaded = true;
 

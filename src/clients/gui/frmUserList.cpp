@@ -227,8 +227,10 @@ void frmUserList::Edit() {
 }
 
 void frmUserList::EditUser(qint64 userID) {
-  // A profile that stays open (its save question cancelled, say) keeps
-  // the user on its client: nothing else opens, and the list stays.
+  // A window of the current client that stays open (its save question
+  // cancelled, say) keeps the user on her: nothing else opens, and the list
+  // stays. Her own profile opens anew.
+  if (!basMain::LeaveCurrentClientFor(userID)) return;
   if (frmUser* open = basMain::GetWindowOfClass<frmUser>(); open != nullptr && !open->Close()) return;
   (new frmUser(userID))->Show();
   frmCloser = std::make_unique<cDelayWindowClose>(this, 250);
@@ -291,17 +293,14 @@ void frmUserList::Delete() {
                         : QStringLiteral("Are you sure you wish to delete this User?");
     if (CommonDialogs::OCDialog(QStringLiteral("Warning"), question, QString(), 0) != 1) return;
 
-    // The client's profile and windows close before its rows go, so that
-    // none of them goes on working on a client that no longer exists.
-    if (currentAffected) {
-      if (frmUser* profile = basMain::GetWindowOfClass<frmUser>()) {
-        if (!profile->Close()) {
-          MessageStrings::MessageBoxAL(
-              QStringLiteral("The user could not be deleted because there are open forms for the user which cannot "
-                             "be closed. Usually this is because of an invalid entry on the form."));
-          return;
-        }
-      }
+    // The client's profile and windows, one opened after the profile
+    // closed too, close before its rows go, so that none of them goes on
+    // working on a client that no longer exists.
+    if (currentAffected && !basMain::CloseClientWindows()) {
+      MessageStrings::MessageBoxAL(
+          QStringLiteral("The user could not be deleted because there are open forms for the user which cannot "
+                         "be closed. Usually this is because of an invalid entry on the form."));
+      return;
     }
     const QString status = mobjUserList->DeleteUser(qint32(userID));
     if (status != QStringLiteral("OK")) {

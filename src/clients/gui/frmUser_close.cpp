@@ -90,7 +90,7 @@ void frmUser::Delete() {
     // Nothing may go on using the deleted client: no current client, and
     // the profile closes without offering to save it.
     const std::shared_ptr<clsUser> current = basMain::User();
-    if (current && current->UserID == user->UserID) basMain::MakeCurrentClient(nullptr);
+    if (current && current->UserID == user->UserID) basMain::MakeCurrentClient(nullptr, this);
     mbolFormChanged = false;
     Close();
     basMain::RefreshfrmUserServices();
@@ -101,7 +101,8 @@ void frmUser::Delete() {
   }
 }
 
-bool frmUser::CloseRelatedForms() { return basMain::CloseClientWindows(this); }
+// Another profile (the one opening after it) is not hers to close.
+bool frmUser::CloseRelatedForms() { return basMain::CloseClientWindows(this, false); }
 
 bool frmUser::Event_CancelClose(bool) {
   // A profile whose client never loaded has nothing to save, and the

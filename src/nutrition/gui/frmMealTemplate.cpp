@@ -96,8 +96,9 @@ void frmMealTemplate::OnOpen() {
 
 void frmMealTemplate::NewMealTemplate() {
   if (basMain::VersionAL() != basMain::VersionEnum::Tier1) return;
-  basMain::CloseFormType(QStringLiteral("frmUser"));
-  if (basMain::GetfrmUser() != nullptr) {
+  // The template becomes the current client once saved: the windows of the
+  // one current now close first, each with its save question.
+  if (!basMain::CloseClientWindows()) {
     MessageStrings::MessageBoxAL(
         QStringLiteral("You must close the currently open user before you can create a template."));
     return;
@@ -144,10 +145,14 @@ void frmMealTemplate::Save() {
     MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
     return;
   }
-  basMain::MakeCurrentClient(record);
+  // The windows of the client current before closed as the dialog opened;
+  // one opened since stays only by a cancelled save question, and keeps her.
+  if (!basMain::MakeCurrentClient(record)) {
+    Close();
+    return;
+  }
   RefreshClientWindows();
-  // The planner opened here may fill the new template's meals; one already
-  // open holds another client's day, so it only comes to the front.
+  // The planner opened here fills the new template's meals.
   if (!basMain::FormToFront(QStringLiteral("frmMeals"))) {
     auto* planner = new frmMeals;
     planner->FillNewTemplate(record->UserID);

@@ -143,6 +143,10 @@ bool frmDietWizard::SaveClient() {
     // stored: a failed save leaves the client as it was.
     clsUser client(*mUser);
     const bool wasStored = client.UserID != -1;
+    // A new client is stored only once the windows of the current one have
+    // closed, each with its save question: one that stays keeps her current
+    // and the wizard's answers unsaved.
+    if (!basMain::LeaveCurrentClientFor(client.UserID)) return false;
     client.FirstName = txtFirstName()->Text();
     client.LastName = txtLastName()->Text();
     client.BirthDate = dtpBirthDate()->Value();

@@ -1,0 +1,255 @@
+// A window with a client's unsaved edit when another client becomes
+// current, by each road the program has: it closes with its save question
+// first, so the edit lands on the client it shows and never on the other.
+#include "app/gui/Features.h"
+#include "app/gui/frmMainMenuClient.h"
+#include "fitness/gui/frmFAM.h"
+#include "framework/gui/PictureButton.h"
+#include "framework/gui/TextArea.h"
+#include "framework/gui/TextField.h"
+#include "meals/gui/frmMeals.h"
+#include "nutrition/gui/frmMealTemplate.h"
+#include "support/ModalScript.h"
+#include "ui/BaseTextField.h"
+#include "wizard/WizardFixture.h"
+
+#include <QLineEdit>
+#include <QPointer>
+#include <functional>
+
+namespace {
+
+class ClientWindowsOnAnotherClient : public WizardFixture {
+public:
+  // Every row a client has, in every table of hers, as text.
+  QString Rows(int userId) const {
+    QStringList rows;
+    for (const QString& table : ClientTables()) {
+      const QString columns =
+          mDb.CommittedValue(QStringLiteral("select group_concat('quote(' || name || ')', \" || '|' || \") from "
+                                            "pragma_table_info('%1')")
+                                 .arg(table))
+              .toString();
+      rows << table + u':' +
+                  mDb.CommittedValue(QStringLiteral("select group_concat(%1, '; ') from (select * from [%2] where "
+                                                    "UserID = %3 order by rowid)")
+                                         .arg(columns, table)
+                                         .arg(userId))
+                      .toString();
+    }
+    return rows.join(u'\n');
+  }
+
+  static void Retype(QWidget* field, const QString& text) {
+    field->setFocus(Qt::OtherFocusReason);
+    if (auto* line = qobject_cast<QLineEdit*>(field)) line->selectAll();
+    QTest::keyClick(field, Qt::Key_A, Qt::ControlModifier);
+    QTest::keyClick(field, Qt::Key_Delete);
+    QTest::keyClicks(field, text);
+  }
+
+  // Ann current, her profile opened and closed again, so that the window
+  // opened next is one that outlives it.
+  void AnnCurrentWithoutProfile() {
+    frmUser* profile = OpenProfile(1);
+    ASSERT_TRUE(profile->Close());
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_EQ(basMain::User()->UserID, 1);
+  }
+
+  void CloseEverything() {
+    for (Window* window : Windows::FrontToBack()) {
+      if (auto* data = dynamic_cast<baseUserDataWindow*>(window)) {
+        if (data->IsFormChanged()) Prompter().Answer(UserPrompt::Button::Alternate);
+      }
+      window->Close();
+    }
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    Prompter().mAnswers.clear();
+    Prompter().mQuestions.clear();
+    Prompter().mMessages.clear();
+    basMain::SetUser(mAnn);
+  }
+
+  static baseUserDataWindow* Front() {
+    for (Window* window : Windows::FrontToBack()) {
+      if (auto* data = dynamic_cast<baseUserDataWindow*>(window)) return data;
+    }
+    return nullptr;
+  }
+};
+
+struct ClientWindow {
+  const char* mName;
+  // Opens the window for Ann and types an edit into it, told apart from
+  // earlier ones by the number.
+  std::function<void(ClientWindowsOnAnotherClient&, int)> mOpenAndEdit;
+};
+
+struct Road {
+  const char* mName;
+  // Makes another client current (or tries to); what is current afterwards
+  // is checked by mBecomes: 2 for Zoë, 0 for a new client.
+  std::function<void()> mTake;
+  qint64 mBecomes;
+};
+
+}  // namespace
+
+TEST_F(ClientWindowsOnAnotherClient, EachRoadClosesTheWindowWithItsQuestionAndTheEditLandsOnItsOwnClient) {
+  const ClientWindow windows[] = {
+      {"profile",
+       [](ClientWindowsOnAnotherClient&, int n) {
+         frmUser* profile = OpenProfile(1);
+         Retype(profile->txtEmail1(), QStringLiteral("ann%1@new.example").arg(n));
+       }},
+      {"measurements",
+       [](ClientWindowsOnAnotherClient& test, int n) {
+         test.AnnCurrentWithoutProfile();
+         basMain::OpenfrmBodyMeasurement();
+         Retype(Front()->findChild<QLineEdit*>("txtWaist"), QString::number(30 + n));
+       }},
+      {"fitness assessment",
+       [](ClientWindowsOnAnotherClient& test, int n) {
+         test.AnnCurrentWithoutProfile();
+         basMain::OpenfrmFAM();
+         auto* window = dynamic_cast<frmFAM*>(Front());
+         ASSERT_NE(window, nullptr);
+         Retype(window->txtCardio(), QString::number(100 + n));
+       }},
+      {"meal planner",
+       [](ClientWindowsOnAnotherClient& test, int n) {
+         test.AnnCurrentWithoutProfile();
+         basMain::OpenfrmMeals();
+         auto* notes = Front()->findChild<TextArea*>("MealNotes");
+         ASSERT_NE(notes, nullptr);
+         Retype(notes, QStringLiteral("Less salt %1").arg(n));
+       }},
+  };
+  const auto chooseInList = [](frmUserList* list) {
+    QTest::keyClicks(list->txtUser(), "ngstr");
+    QTest::mouseClick(list->cmdOK(), Qt::LeftButton);
+  };
+  const Road roads[] = {
+      {"the client list as the start window opens it",
+       [&] {
+         auto* list = dynamic_cast<frmUserList*>(Features::NewfrmUserList());
+         list->Show();
+         chooseInList(list);
+       },
+       2},
+      {"Open User", [&] { WithModal<frmUserList>([] { basMain::cmdOpenUser(); }, chooseInList); }, 2},
+      {"the start window of the client editions",
+       [] {
+         auto* start = new frmMainMenuClient;
+         start->Show();
+         for (qint64 row = 0; row < start->grdUsers()->ListCount(); ++row) {
+           if (start->grdUsers()->Cell(row, 0) == "2") start->grdUsers()->SetListIndex(row);
+         }
+         QTest::mouseClick(start->cnOpenUser(), Qt::LeftButton);
+       },
+       2},
+      {"the new-client wizard",
+       [] {
+         frmDietWizard* w = Open(true);
+         FillProfile(w);
+         AnswerChoices(w);
+         QTest::mouseClick(w->cmdFinish(), Qt::LeftButton);
+       },
+       0},
+      {"a new meal template",
+       [&] {
+         Edition(1);
+         WithModal<frmMealTemplate>([] { Features::NewMealTemplate(); },
+                                    [](frmMealTemplate* dialog) {
+                                      Retype(dialog->cnName(), "Plan");
+                                      Retype(dialog->cnCalorieCount(), "1800");
+                                      Retype(dialog->cnProtein(), "30");
+                                      Retype(dialog->cnCarbs(), "40");
+                                      Retype(dialog->cnFat(), "30");
+                                      emit dialog->cnEnableControls()->Action(dialog->cnEnableControls());
+                                      QTest::mouseClick(dialog->cnSave(), Qt::LeftButton);
+                                    });
+       },
+       0},
+  };
+  const struct {
+    const char* mName;
+    UserPrompt::Button mAnswer;
+  } answers[] = {{"saved", UserPrompt::Button::Default}, {"cancelled", UserPrompt::Button::Cancel}};
+
+  int n = 0;
+  for (const Road& road : roads) {
+    for (const ClientWindow& window : windows) {
+      for (const auto& answer : answers) {
+        SCOPED_TRACE(std::string(road.mName) + ", " + window.mName + ", " + answer.mName);
+        Edition(3);
+        const QString annBefore = Rows(1);
+        const QString zoeBefore = Rows(2);
+        window.mOpenAndEdit(*this, ++n);
+        QPointer<baseUserDataWindow> edited = Front();
+        ASSERT_TRUE(edited && edited->IsFormChanged());
+        Prompter().Answer(answer.mAnswer);
+        road.mTake();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+        // Open User is refused beside the planner: nothing is asked.
+        const bool refused = Prompter().mMessages.contains(
+            QStringLiteral("Please close the Meals and/or Exercise screens to open a new user."));
+        if (!refused) {
+          ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+        }
+        EXPECT_EQ(Rows(2), zoeBefore) << "nothing of Ann's edit lands on Zoë";
+
+        if (answer.mAnswer == UserPrompt::Button::Default && !refused) {
+          // Saved onto Ann before she stopped being current; the window gone.
+          EXPECT_NE(Rows(1), annBefore);
+          EXPECT_TRUE(edited.isNull() || edited->IsClosing() || edited->Handle() == 0);
+          ASSERT_NE(basMain::User(), nullptr);
+          if (road.mBecomes == 2) {
+            EXPECT_EQ(basMain::User()->UserID, 2);
+          } else {
+            EXPECT_GT(basMain::User()->UserID, 3);
+          }
+        } else {
+          // Ann stays current with the window and its edit, which saves
+          // onto her.
+          ASSERT_FALSE(edited.isNull());
+          EXPECT_TRUE(edited->IsFormChanged());
+          ASSERT_NE(basMain::User(), nullptr);
+          EXPECT_EQ(basMain::User()->UserID, 1);
+          EXPECT_EQ(Rows(1), annBefore);
+          EXPECT_TRUE(edited->HandleMenuCommand("menuSave"));
+          EXPECT_NE(Rows(1), annBefore);
+          EXPECT_EQ(Rows(2), zoeBefore);
+        }
+        CloseEverything();
+        Exec(QStringLiteral("delete from [User] where UserID > 3"));
+      }
+    }
+  }
+}
+
+// Deleting the current client from the client list closes her windows with
+// their questions before her rows go; the other client keeps every row.
+TEST_F(ClientWindowsOnAnotherClient, DeletingTheCurrentClientClosesHerWindowsFirst) {
+  const QString zoeBefore = Rows(2);
+  AnnCurrentWithoutProfile();
+  basMain::OpenfrmMeals();
+  QPointer<baseUserDataWindow> planner = Front();
+  QTest::keyClicks(planner->findChild<TextArea*>("MealNotes"), "Less salt");
+  ASSERT_TRUE(planner->IsFormChanged());
+  auto* list = dynamic_cast<frmUserList*>(Features::NewfrmUserList());
+  list->Show();
+  QTest::keyClicks(list->txtUser(), "O'Brien");
+  ASSERT_GE(list->grdUsers()->ListIndex(), 0);
+  Prompter().Answer(UserPrompt::Button::Default);  // delete her anyway
+  Prompter().Answer(UserPrompt::Button::Default);  // save the planner's edit
+  list->Delete();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  EXPECT_EQ(Prompter().mQuestions.size(), 2u);
+  EXPECT_TRUE(planner.isNull() || planner->IsClosing() || planner->Handle() == 0);
+  EXPECT_EQ(basMain::User(), nullptr);
+  EXPECT_EQ(CommittedRows("MealSuggestion", 1), 0);
+  EXPECT_EQ(Rows(2), zoeBefore);
+  list->Close();
+}
