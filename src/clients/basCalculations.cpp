@@ -129,7 +129,7 @@ double BMR(GenderEnum gender, ActivityLevelEnum activityLevel, const NullableDat
   return resting + activity + exercise + extra;
 }
 
-qint32 AdjustedBmr(GoalsEnum goal, double energyNeed, double weeklyRate) {
+double AdjustedNeed(GoalsEnum goal, double energyNeed, double weeklyRate) {
   struct Rate {
     double poundsPerWeek, factor;
   };
@@ -143,15 +143,24 @@ qint32 AdjustedBmr(GoalsEnum goal, double energyNeed, double weeklyRate) {
     }
   }
   switch (goal) {
-    case GoalsEnum::Lose: return WholeNumber(energyNeed * factor);
-    case GoalsEnum::Maintain: return WholeNumber(energyNeed);
-    case GoalsEnum::Gain: return WholeNumber(((1 - factor) + 1) * energyNeed);
+    case GoalsEnum::Lose: return energyNeed * factor;
+    case GoalsEnum::Maintain: return energyNeed;
+    case GoalsEnum::Gain: return ((1 - factor) + 1) * energyNeed;
   }
   return 0;
 }
 
+qint32 AdjustedBmr(GoalsEnum goal, double energyNeed, double weeklyRate) {
+  return WholeNumber(AdjustedNeed(goal, energyNeed, weeklyRate));
+}
+
 qint32 AdjustedBmrAsKilojoules(GoalsEnum goal, double energyNeed, double weeklyRate) {
-  return qint32(TargetKilojoules(AdjustedBmr(goal, energyNeed, weeklyRate)));
+  return qint32(TargetKilojoules(AdjustedNeed(goal, energyNeed, weeklyRate)));
+}
+
+qint64 CustomTargetKilojoules(qint64 customKcal, bool recordInForce, double recordKcal) {
+  const bool recordHoldsIt = recordInForce && qint64(recordKcal) == customKcal;
+  return TargetKilojoules(recordHoldsIt ? recordKcal : double(customKcal));
 }
 
 qint64 TargetKilojoules(double kcal) {

@@ -33,13 +33,23 @@ double EEE(const std::vector<udtWeeklyExercise>& exercises, double weightPounds)
 double BMR(basMain::GenderEnum gender, basMain::ActivityLevelEnum activityLevel, const NullableDate& birthDate,
            double weightKg, const std::vector<udtWeeklyExercise>& exercises, bool lactation, qint64 measuredRmr,
            double unused = 0);
+// The energy need adjusted for the weight goal at the weekly rate, unrounded;
+// an unknown goal gives 0.
+double AdjustedNeed(basMain::GoalsEnum goal, double energyNeed, double weeklyRate);
+// AdjustedNeed in whole kcal (the fraction dropped).
 qint32 AdjustedBmr(basMain::GoalsEnum goal, double energyNeed, double weeklyRate);
-// The target of AdjustedBmr in kJ, as TargetKilojoules rounds it.
+// AdjustedNeed in kJ, rounded once by TargetKilojoules: never converted
+// from the whole kcal of AdjustedBmr.
 qint32 AdjustedBmrAsKilojoules(basMain::GoalsEnum goal, double energyNeed, double weeklyRate);
 // An energy target in whole kilojoules: kcal x 4.184 to the nearest kJ,
 // halves away from zero. Every window and report that shows a client's
 // target in kJ shows this number.
 qint64 TargetKilojoules(double kcal);
+// A custom energy target in kJ. The custom values keep it in whole kcal;
+// the client's record, while they are in force (recordInForce), keeps it
+// with the fraction a kJ entry gave (recordKcal), and that figure is taken
+// when both are the same target, so every place reads the kJ entered.
+qint64 CustomTargetKilojoules(qint64 customKcal, bool recordInForce, double recordKcal);
 double ProteinRequirementsGrams(basMain::ProteinTypeEnum proteinType, double weightKg, const NullableDate& birthDate,
                                 double unused = 0);
 double FatRecommendedCalories(basMain::GoalsEnum goal, qint32 energyTarget, basMain::ProteinTypeEnum proteinType);

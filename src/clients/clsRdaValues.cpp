@@ -68,7 +68,11 @@ const NamedValue* Find(const QString& name) {
 // total fibre of the macronutrient report (2005, 14 g per 1000 kcal; none
 // set for infants), and for alcohol the Dietary Guidelines for Americans
 // 2020-2025: adults of drinking age at most 2 drinks a day for men, 1 for
-// women, a drink being 14 g; none under 19, in pregnancy or while nursing.
+// women, a drink being 14 g; none under 19, in pregnancy or while nursing;
+// for caffeine Health Canada's maximum daily intakes (400 mg for adults, 300
+// mg for women who are pregnant, planning a pregnancy or breastfeeding;
+// "Caffeine in Food", https://www.canada.ca/en/health-canada/services/
+// food-nutrition/food-safety/food-additives/caffeine-foods.html).
 // A pregnant or nursing woman's group takes the higher of the two states'
 // values, the one box telling them apart.
 struct Stage {
@@ -78,7 +82,8 @@ struct Stage {
   clsRdaValues::LifeStageGoals Goals;  // alcohol, caffeine, chromium, K, copper, fibre, sodium
 };
 
-constexpr float kAdultCaffeine = 400;
+constexpr float kAdultCaffeine = clsRdaValues::kAdultCaffeine;
+constexpr float kPregnancyCaffeine = clsRdaValues::kPregnancyCaffeine;
 
 const std::array<Stage, 19>& Stages() {
   static const std::array<Stage, 19> stages = {{
@@ -86,7 +91,7 @@ const std::array<Stage, 19>& Stages() {
       {AgeGroupEnum::Child, "Child", nullptr, {0, 0, 15, 55, 0.44f, 25, 1000}},
       {AgeGroupEnum::AdultMale, "AdultMale", nullptr, {28, kAdultCaffeine, 35, 120, 0.9f, 38, 1500}},
       {AgeGroupEnum::AdultFemale, "AdultFemale", nullptr, {14, kAdultCaffeine, 25, 90, 0.9f, 25, 1500}},
-      {AgeGroupEnum::Lactating, "Lactating", "Pregnant31to50", {0, 0, 45, 90, 1.3f, 29, 1500}},
+      {AgeGroupEnum::Lactating, "Lactating", "Pregnant31to50", {0, kPregnancyCaffeine, 45, 90, 1.3f, 29, 1500}},
       {AgeGroupEnum::Infant0To6Months, "Infant0to6Months", nullptr, {0, 0, 0.2f, 2.0f, 0.2f, 0, 110}},
       {AgeGroupEnum::Child1To3, "Child1to3", nullptr, {0, 0, 11, 30, 0.34f, 19, 800}},
       {AgeGroupEnum::Male9To13, "Male9to13", nullptr, {0, 0, 25, 60, 0.7f, 31, 1200}},
@@ -99,8 +104,14 @@ const std::array<Stage, 19>& Stages() {
       {AgeGroupEnum::Female19To30, "Female19to30", nullptr, {14, kAdultCaffeine, 25, 90, 0.9f, 25, 1500}},
       {AgeGroupEnum::Female51To70, "Female51to70", nullptr, {14, kAdultCaffeine, 20, 90, 0.9f, 21, 1500}},
       {AgeGroupEnum::FemaleOver70, "FemaleOver70", nullptr, {14, kAdultCaffeine, 20, 90, 0.9f, 21, 1500}},
-      {AgeGroupEnum::Lactating14To18, "Lactating14to18", "Pregnant14to18", {0, 0, 44, 75, 1.3f, 29, 1500}},
-      {AgeGroupEnum::Lactating19To30, "Lactating19to30", "Pregnant19to30", {0, 0, 45, 90, 1.3f, 29, 1500}},
+      {AgeGroupEnum::Lactating14To18,
+       "Lactating14to18",
+       "Pregnant14to18",
+       {0, kPregnancyCaffeine, 44, 75, 1.3f, 29, 1500}},
+      {AgeGroupEnum::Lactating19To30,
+       "Lactating19to30",
+       "Pregnant19to30",
+       {0, kPregnancyCaffeine, 45, 90, 1.3f, 29, 1500}},
   }};
   return stages;
 }

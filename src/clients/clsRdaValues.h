@@ -41,17 +41,23 @@ public:
   float VitaminK = 0;
   float Copper = 0;
 
+  // Health Canada's maximum daily caffeine intakes, mg: healthy adults, and
+  // women who are pregnant, planning a pregnancy or breastfeeding.
+  static constexpr float kAdultCaffeine = 400;
+  static constexpr float kPregnancyCaffeine = 300;
+
   // What a group's RDAValues row does not hold: the Dietary Reference
   // Intakes' adequate intakes of chromium, vitamin K, fibre and sodium and
   // allowance of copper, the Dietary Guidelines' limit of alcohol, and an
-  // adult's limit of caffeine (under 18 it goes by body weight, clsUser).
+  // adult's limit of caffeine (under 18 it goes by age and body weight,
+  // clsUser::RecommendedCaffeine).
   struct LifeStageGoals {
     float Alcohol = 0;   // g
     float Caffeine = 0;  // mg
     float Chromium = 0;  // mcg
     float VitaminK = 0;  // mcg
     float Copper = 0;    // mg
-    float Fiber = 0;     // g; none for an infant
+    float Fiber = 0;     // g; 0 for an infant: none set
     float Sodium = 0;    // mg
   };
   static LifeStageGoals GoalsOf(basMain::AgeGroupEnum group);

@@ -3,6 +3,7 @@
 #include <QString>
 #include <QStringList>
 #include <memory>
+#include <optional>
 #include <vector>
 
 #include "app/basMain_Enums.h"
@@ -161,7 +162,9 @@ public:
   // Energy in kcal unless the name says otherwise.
 
   qint64 TotalCalories() const;
-  // TotalCalories in the display energy unit.
+  // The same target in whole kJ, rounded once from the unrounded kcal.
+  qint64 TotalKilojoules() const;
+  // TotalCalories, or TotalKilojoules in a kJ display.
   qint64 GetBmr() const;
   QString GetBmrStringLocale() const;
   double RecommendedProteinCalories() const;
@@ -174,16 +177,18 @@ public:
   QString RecommendedFatGramsString() const;
   QString RecommendedCarbGramsString() const;
   // Fibre and sodium: the adequate intakes of the client's life-stage group
-  // (clsRdaValues::GoalsOf); no fibre goal (0) for an infant.
-  double RecommendedFiberGrams() const;  // g
-  double RecommendedSodium() const;      // mg
-  double RecommendedSugars() const;      // g of added sugars
+  // (clsRdaValues::GoalsOf); no fibre goal (none) for an infant.
+  std::optional<double> RecommendedFiberGrams() const;  // g
+  double RecommendedSodium() const;                     // mg
+  // The limit of added sugars; 0 under 2 years and for a diabetic client.
+  double RecommendedSugars() const;  // g
   // Alcohol: the limit of the life-stage group, 28 g for a man and 14 g for
-  // a woman from 19, none before or for a woman who is pregnant or nursing.
-  // Caffeine 400 mg for an adult, under 18 at most 2.5 mg per kg of Weight,
-  // 0 (no goal) for a child under 12 and a woman who is pregnant or nursing.
-  double RecommendedAlcohol() const;   // g
-  double RecommendedCaffeine() const;  // mg
+  // a woman from 19, 0 before or for a woman who is pregnant or nursing.
+  // Caffeine: 400 mg for an adult, 300 mg in pregnancy or while nursing;
+  // from 4 to 17 at most 2.5 mg per kg of Weight (without a weight the
+  // average child's figure to 12, none after); none under 4.
+  double RecommendedAlcohol() const;                  // g
+  std::optional<double> RecommendedCaffeine() const;  // mg
   // Recomputes the three ratios from the energy formulas so that they add
   // up to 100; false, with the ratios unchanged, when they cannot be computed.
   bool ComputeMacroNutrientRatios();

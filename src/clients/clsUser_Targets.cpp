@@ -24,10 +24,14 @@ qint64 clsUser::TotalCalories() const {
   return basCalculations::AdjustedBmr(WeightGoals, BaseMetabolicRate, GoalRate);
 }
 
+// From the unrounded target, so that the kJ figure is rounded once.
+qint64 clsUser::TotalKilojoules() const {
+  if (UserOverride) return basCalculations::TargetKilojoules(BaseMetabolicRate);
+  return basCalculations::AdjustedBmrAsKilojoules(WeightGoals, BaseMetabolicRate, GoalRate);
+}
+
 qint64 clsUser::GetBmr() const {
-  const qint64 kcal = TotalCalories();
-  return AppManager()->EnergyType() == EnergyTypeEnum::Kilojoules ? basCalculations::TargetKilojoules(double(kcal))
-                                                                  : kcal;
+  return AppManager()->EnergyType() == EnergyTypeEnum::Kilojoules ? TotalKilojoules() : TotalCalories();
 }
 
 QString clsUser::GetBmrStringLocale() const { return VarTypes::ToStringLocale(GetBmr()); }
@@ -54,18 +58,23 @@ QString clsUser::RecommendedProteinGramsString() const { return GramsText(Recomm
 QString clsUser::RecommendedFatGramsString() const { return GramsText(RecommendedFatGrams()); }
 QString clsUser::RecommendedCarbGramsString() const { return GramsText(RecommendedCarbGrams()); }
 
-double clsUser::RecommendedFiberGrams() const { return clsRdaValues::GoalsOf(AgeGroup()).Fiber; }
+std::optional<double> clsUser::RecommendedFiberGrams() const {
+  const double fiber = clsRdaValues::GoalsOf(AgeGroup()).Fiber;
+  if (fiber <= 0) return std::nullopt;
+  return fiber;
+}
 
 double clsUser::RecommendedSodium() const { return clsRdaValues::GoalsOf(AgeGroup()).Sodium; }
 
-// The American Heart Association's limits of added sugars: 36 g for men,
-// 25 g for children of 2 to 18 years, 24 g for women, none under 2.
+// The American Heart Association's limits of added sugars: 36 g (9
+// teaspoons) for men, 25 g (6 teaspoons) for women and for children of 2 to
+// 18 years, none at all under 2.
 double clsUser::RecommendedSugars() const {
   if (Diabetes) return 0;
   const qint64 age = basCalculations::Age(BirthDate);
   if (age < 2) return 0;
   if (age <= 18) return 25;
-  return Gender == GenderEnum::Male ? 36 : 24;
+  return Gender == GenderEnum::Male ? 36 : 25;
 }
 
 namespace {
@@ -79,14 +88,23 @@ bool PregnantOrNursing(AgeGroupEnum group) {
 // or while nursing.
 double clsUser::RecommendedAlcohol() const { return clsRdaValues::GoalsOf(AgeGroup()).Alcohol; }
 
-// Health Canada's advice: at most 2.5 mg a kilogram of body weight for
-// adolescents in whole mg (an adult's 400 mg at most), 400 mg for an adult;
-// none for a child under 12 or a woman who is pregnant or nursing.
-double clsUser::RecommendedCaffeine() const {
+// Health Canada's maximum daily intakes: 400 mg for an adult, 300 mg for a
+// woman who is pregnant, planning a pregnancy or breastfeeding, and for
+// children and adolescents 2.5 mg a kilogram of body weight (in whole mg,
+// never above the adult's limit). Without a weight a child of 4 to 12 takes
+// the figure Health Canada gives for the average weight of the age (4-6
+// years 45 mg, 7-9 62.5 mg, 10-12 85 mg); it gives none under 4.
+std::optional<double> clsUser::RecommendedCaffeine() const {
   const qint64 age = basCalculations::Age(BirthDate);
-  if (age < 12 || PregnantOrNursing(AgeGroup())) return 0;
-  if (age < 18) return std::clamp(std::round(2.5 * WeightAsKg()), 0.0, 400.0);
-  return 400;
+  if (age < 4) return std::nullopt;
+  const double adult = PregnantOrNursing(AgeGroup()) ? clsRdaValues::kPregnancyCaffeine : clsRdaValues::kAdultCaffeine;
+  if (age >= 18) return adult;
+  const double kilograms = WeightAsKg();
+  if (kilograms > 0) return std::min(std::round(2.5 * kilograms), adult);
+  if (age <= 6) return 45;
+  if (age <= 9) return 62.5;
+  if (age <= 12) return 85;
+  return std::nullopt;
 }
 
 bool clsUser::ComputeMacroNutrientRatios() {

@@ -73,7 +73,7 @@ Sums ItemSums(const mudtFood& food, float servings, float gramWeight) {
 }
 
 QString DayFootnote(const Sums& day, basMain::EnergyTypeEnum unit) {
-  const QString energy = unit == basMain::EnergyTypeEnum::Kcal ? QStringLiteral("Calories") : QStringLiteral("KJ");
+  const QString energy = unit == basMain::EnergyTypeEnum::Kcal ? QStringLiteral("Calories") : QStringLiteral("kJ");
   return NutrientText::Footnote({{energy, day.Energy},
                                  {QStringLiteral("Protein"), day.Protein},
                                  {QStringLiteral("Carb"), day.Carbohydrate},

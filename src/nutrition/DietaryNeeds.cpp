@@ -28,6 +28,15 @@ qint32 RecommendedTotal(const clsUser& client, double bmr) {
                                       client.GoalRate);
 }
 
+qint64 RecommendedTotalKilojoules(const clsUser& client, double bmr) {
+  return basCalculations::AdjustedBmrAsKilojoules(
+      client.WeightGoals, client.UserOverride ? bmr : client.BaseMetabolicRate, client.GoalRate);
+}
+
+qint64 CustomKilojoules(const clsUser& client, const clsUserDietaryOverride& custom) {
+  return basCalculations::CustomTargetKilojoules(custom.TotalCalories, client.UserOverride, client.BaseMetabolicRate);
+}
+
 double ToKilojoules(double kcal) { return Universals::Round(kcal * kKilojoulesPerKcal, 9); }
 
 double ToKcal(double kilojoules) { return kilojoules / kKilojoulesPerKcal; }

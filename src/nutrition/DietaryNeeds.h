@@ -34,6 +34,10 @@ double Bmr(const clsUser& client);
 // (Bmr of the client).
 Shares RecommendedShares(const clsUser& client);
 qint32 RecommendedTotal(const clsUser& client, double bmr);
+// The same total in kJ, rounded once from the unrounded kcal.
+qint64 RecommendedTotalKilojoules(const clsUser& client, double bmr);
+// The client's custom energy target in kJ (basCalculations::CustomTargetKilojoules).
+qint64 CustomKilojoules(const clsUser& client, const clsUserDietaryOverride& custom);
 
 // kcal in kJ with its fraction (2000 gives 8368, 1850 gives 7740.4: the
 // noise of 4.184 held in binary is dropped).

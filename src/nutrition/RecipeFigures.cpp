@@ -19,7 +19,7 @@ QStringList IngredientHeadings(bool kilojoules) {
           QStringLiteral("Food"),
           QStringLiteral("Srvgs"),
           QStringLiteral("Measure"),
-          kilojoules ? QStringLiteral("KJ") : QStringLiteral("Cals"),
+          kilojoules ? QStringLiteral("kJ") : QStringLiteral("Cals"),
           QStringLiteral("Prot g"),
           QStringLiteral("Carbs g"),
           QStringLiteral("Fats g"),

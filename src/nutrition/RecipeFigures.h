@@ -33,7 +33,7 @@ inline const QString kNumberPattern = QStringLiteral("-0.00");
 QString FormatDouble(double value);
 
 // The fourteen headings of the ingredient grid, the nutrients' with their
-// units ("Prot g", "Chol mg"); with kilojoules the energy column reads "KJ".
+// units ("Prot g", "Chol mg"); with kilojoules the energy column reads "kJ".
 QStringList IngredientHeadings(bool kilojoules);
 
 // The ten amounts of the ingredient's food for its number of servings of its

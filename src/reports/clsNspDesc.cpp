@@ -82,6 +82,7 @@ void clsNspDesc::LoadGoals(const clsUser& client) {
   // group, with the client's custom targets laid over them.
   const clsRdaValues values = clsRdaValues::NewByUser(&client);
   for (const clsNspLineRef& line : List()) line->LoadGoal(values);
+  mTargetKilojoules = client.TotalKilojoules();
   const auto total = [&client] { return double(client.TotalCalories()); };
   SetGoal(QStringLiteral("Calories"), total());
   SetGoal(QStringLiteral("Carbohydrates"), client.RecommendedCarbGrams());
@@ -96,8 +97,8 @@ void clsNspDesc::LoadGoals(const clsUser& client) {
   SetGoal(QStringLiteral("Sugars"), client.RecommendedSugars());
   // Trans fat below 1 % of energy, as the WHO advises.
   SetGoal(QStringLiteral("TransFat"), basCalculations::ConvCaloriesToGrams(basMain::FoodTypeEnum::Fat, total() * 0.01));
-  // The client's own limits: none for a child or a woman who is pregnant
-  // or nursing, and caffeine by body weight under 18.
+  // The client's own limits: no alcohol under 19 or for a woman who is
+  // pregnant or nursing; caffeine by age, body weight and pregnancy.
   SetGoal(QStringLiteral("Alcohol"), client.RecommendedAlcohol());
   SetGoal(QStringLiteral("Caffeine"), client.RecommendedCaffeine());
 }
@@ -119,11 +120,11 @@ void clsNspDesc::ShowEnergyInKilojoules() {
   const clsNspLineRef energy = GetLine(QStringLiteral("Calories"));
   if (!energy) return;
   energy->Label = QStringLiteral("Kilojoules");
-  energy->SetGoal(double(basCalculations::TargetKilojoules(energy->Goal())));
+  energy->SetGoal(double(mTargetKilojoules));
   energy->SetValue(energy->Value() * 4.184);
 }
 
-void clsNspDesc::SetGoal(const QString& dataField, double goal) {
+void clsNspDesc::SetGoal(const QString& dataField, std::optional<double> goal) {
   if (const clsNspLineRef line = GetLine(dataField)) line->SetGoal(goal);
 }
 

@@ -19,7 +19,7 @@ public:
   virtual ~clsNspDesc() = default;
 
   // Drops every line and fills the profile from the built-in table: 35
-  // lines with goal and value 0. HasData keeps its value.
+  // lines with no goal and value 0. HasData keeps its value.
   virtual void LoadDefaultReport();
   // Every line, in no particular order.
   virtual std::vector<clsNspLineRef> List() const;
@@ -41,13 +41,14 @@ public:
   virtual void LoadValues(const clsUser& client, const NullableDate& start, const NullableDate& end);
 
   // Turns the energy line ("Calories") into kilojoules for a kJ display:
-  // its goal the target as TargetKilojoules rounds it, its intake x 4.184,
+  // its goal the client's target in kJ (clsUser::TotalKilojoules, kept by
+  // LoadGoals), its intake x 4.184,
   // its label "Kilojoules". Call after LoadGoals and LoadValues.
   virtual void ShowEnergyInKilojoules();
 
   // Lines are found by Food column name; an unknown name sets nothing and
   // reads 0 (GetLine: none).
-  virtual void SetGoal(const QString& dataField, double goal);
+  virtual void SetGoal(const QString& dataField, std::optional<double> goal);
   virtual void SetValue(const QString& dataField, double value);
   virtual double GetGoal(const QString& dataField) const;
   virtual double GetValue(const QString& dataField) const;
@@ -70,4 +71,5 @@ public:
 private:
   QMap<QString, clsNspLineRef> Lines;
   bool mHasData = false;
+  qint64 mTargetKilojoules = 0;
 };

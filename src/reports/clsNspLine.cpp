@@ -9,7 +9,10 @@
 
 void clsNspLine::SetValue(double value) { mValue = std::max(0.0, value); }
 
-void clsNspLine::SetGoal(double goal) { mGoal = std::max(0.0, goal); }
+void clsNspLine::SetGoal(std::optional<double> goal) {
+  if (goal) goal = std::max(0.0, *goal);
+  mGoal = goal;
+}
 
 QString clsNspLine::Amount(double value, bool withUnit) const {
   QString text = NutrientText::Amount(value);
@@ -23,10 +26,12 @@ QString clsNspLine::ValueString(bool withUnit) const {
   return Amount(mValue, withUnit) + (intake.Incomplete() ? NutrientText::kIncompleteMark : QString());
 }
 
-QString clsNspLine::GoalString(bool withUnit) const { return Amount(mGoal, withUnit); }
+QString clsNspLine::GoalString(bool withUnit) const {
+  return mGoal ? Amount(*mGoal, withUnit) : NutrientText::kUnknown;
+}
 
 double clsNspLine::ValueAsPercentOfGoal() const {
-  return Universals::MinMax(0, Universals::SafeDiv(mValue, mGoal), 100);
+  return Universals::MinMax(0, Universals::SafeDiv(mValue, Goal()), 100);
 }
 
 qint64 clsNspLine::SortKey(qint64 key) const { return key == 1 ? SortMma : SortOriginal; }

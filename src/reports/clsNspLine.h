@@ -4,6 +4,7 @@
 
 #include <QString>
 #include <memory>
+#include <optional>
 
 class RecordSet;
 class clsRdaValues;
@@ -28,8 +29,11 @@ public:
   // Both never negative: a negative number is stored as 0.
   double Value() const { return mValue; }
   void SetValue(double value);
-  double Goal() const { return mGoal; }
-  void SetGoal(double goal);
+  // A line has no goal until one is set, and none where the reference sets
+  // none (an infant's fibre): Goal() then reads 0 and GoalString "-".
+  double Goal() const { return mGoal.value_or(0); }
+  bool HasGoal() const { return mGoal.has_value(); }
+  void SetGoal(std::optional<double> goal);
   // The value with how many of the foods eaten lacked it (none until
   // LoadValue reads the counts).
   NutrientSum Intake() const { return {mValue, mFoods, mLacking, mPartial}; }
@@ -39,7 +43,7 @@ public:
   // whose unit is empty). The value reads "-" when no food eaten holds it
   // and carries NutrientText::kIncompleteMark when some lack it.
   virtual QString ValueString(bool withUnit) const;
-  virtual QString GoalString(bool withUnit) const;
+  virtual QString GoalString(bool withUnit) const;  // "-" without a goal
   // Value / Goal (1: the goal is met), held to 0 .. 100; 0 without a goal.
   virtual double ValueAsPercentOfGoal() const;
   // SortMma for key 1, SortOriginal for every other key.
@@ -58,7 +62,7 @@ private:
   QString Amount(double value, bool withUnit) const;
 
   double mValue = 0;
-  double mGoal = 0;
+  std::optional<double> mGoal;
   qint64 mFoods = 0;
   qint64 mLacking = 0;
   qint64 mPartial = 0;

@@ -126,15 +126,15 @@ QString ByEnergyUnit(const char* kcal, const char* kilojoules, const char* neith
 }  // namespace
 
 QString clsReports::msgDailyIntakeGoal() const {
-  return ByEnergyUnit("Daily Caloric Intake Goal", "Daily KJ Intake Goal", "Daily Intake Goal");
+  return ByEnergyUnit("Daily Caloric Intake Goal", "Daily kJ Intake Goal", "Daily Intake Goal");
 }
 
 QString clsReports::msgEnergyFromCarbs() const {
-  return ByEnergyUnit("Calories From Carbohydrates", "KJ From Carbohydrates", "From Carbohydrates");
+  return ByEnergyUnit("Calories From Carbohydrates", "kJ From Carbohydrates", "From Carbohydrates");
 }
 
-QString clsReports::msgEnergyFromFat() const { return ByEnergyUnit("Calories From Fat", "KJ From Fat", "From Fat"); }
+QString clsReports::msgEnergyFromFat() const { return ByEnergyUnit("Calories From Fat", "kJ From Fat", "From Fat"); }
 
 QString clsReports::msgEnergyFromProtein() const {
-  return ByEnergyUnit("Calories From Protein", "KJ From Protein", "From Protein");
+  return ByEnergyUnit("Calories From Protein", "kJ From Protein", "From Protein");
 }

@@ -111,16 +111,15 @@ void CaloricBudgetBuild::Run() {
   // the display unit.
   const bool kilojoules = basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
   const double shown = kilojoules ? 4.184 : 1;
-  const qint64 goal =
-      kilojoules ? basCalculations::TargetKilojoules(double(user->TotalCalories())) : user->TotalCalories();
+  const qint64 goal = kilojoules ? user->TotalKilojoules() : user->TotalCalories();
   mDoc.SetTextAlign(0);
   mDoc.SetFontBold(true);
   mDoc.SetParagraph(false, nullptr,
-                    (kilojoules ? QStringLiteral("Daily KJ Goal is: ") : QStringLiteral("Daily Caloric Goal is: ")) +
+                    (kilojoules ? QStringLiteral("Daily kJ Goal is: ") : QStringLiteral("Daily Caloric Goal is: ")) +
                         VarTypes::ToStringLocale(goal));
   mDoc.SetParagraph(false, nullptr, QString());
   mDoc.AddRow(rowFont, kHeaderGrey, kColSpec,
-              kilojoules ? QStringLiteral("Date|KJ Consumed|KJ Burned|Daily Total|Goal|Difference")
+              kilojoules ? QStringLiteral("Date|kJ Consumed|kJ Burned|Daily Total|Goal|Difference")
                          : QStringLiteral("Date|Calories Consumed|Calories Burned|Daily Total|Goal|Difference"),
               false);
   mDoc.MakePage();
@@ -184,7 +183,7 @@ void CaloricBudgetBuild::Run() {
                   VarTypes::ToStringLocale(skipped + count) + QStringLiteral(" dates)."));
   }
   clsReports::AddFootnote(
-      mDoc, NutrientText::Footnote({{kilojoules ? QStringLiteral("KJ") : QStringLiteral("Calories"), eatenSum}}));
+      mDoc, NutrientText::Footnote({{kilojoules ? QStringLiteral("kJ") : QStringLiteral("Calories"), eatenSum}}));
 }
 
 }  // namespace

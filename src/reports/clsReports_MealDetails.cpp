@@ -65,7 +65,7 @@ struct Sums {
     const bool kilojoules = basMain::AppManager()->EnergyType() != basMain::EnergyTypeEnum::Kcal;
     std::vector<std::pair<QString, NutrientSum>> named;
     for (int i = 0; i < NutrientCount; ++i) {
-      named.emplace_back(i == Energy && kilojoules ? QStringLiteral("KJ") : QString::fromLatin1(kNames[i]), Value[i]);
+      named.emplace_back(i == Energy && kilojoules ? QStringLiteral("kJ") : QString::fromLatin1(kNames[i]), Value[i]);
     }
     return named;
   }
@@ -142,7 +142,7 @@ void MealDetailsBuild::DayHeading(const RecordSet& record) {
   const bool kilojoules = basMain::AppManager()->EnergyType() != basMain::EnergyTypeEnum::Kcal;
   mDoc.AddRow(mRowFont, kHeaderGrey, kColSpec,
               QStringLiteral("Qty|Measure|Description|Protein|Carbs|Fats|") +
-                  (kilojoules ? QStringLiteral("KJ       ") : QStringLiteral("Calories")) +
+                  (kilojoules ? QStringLiteral("kJ       ") : QStringLiteral("Calories")) +
                   QStringLiteral("|Sat.Fat|Chol|Fib|Sodium|Mono Fat|Poly Fat"),
               false);
   mDoc.AddRow(mRowFont, kHeaderGrey, kColSpec, QStringLiteral(" | | |(gm)|(gm)|(gm)| |(gm)|(mg)|(gm)|(mg)|(gm)|(gm)"),
@@ -206,7 +206,7 @@ void MealDetailsBuild::CloseDay(bool lastDay) {
     const QString percent =
         QStringLiteral("%") + NutrientText::SharesMark({mDay.Value[Protein], mDay.Value[Carbs], mDay.Value[Fat]});
     mDoc.AddRow(mTotalsFont, kWhite, kColSpec,
-                (kilojoules ? QStringLiteral("||Total KJ %:|") : QStringLiteral("||Total Calories %:|")) +
+                (kilojoules ? QStringLiteral("||Total kJ %:|") : QStringLiteral("||Total Calories %:|")) +
                     F(100 * proteinKcal / macroKcal) + percent + u'|' + F(100 * carbKcal / macroKcal) + percent + u'|' +
                     F(100 * fatKcal / macroKcal) + percent + u'|',
                 false);

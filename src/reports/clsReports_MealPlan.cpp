@@ -132,6 +132,7 @@ private:
   std::optional<MealDay> mMealDay;
   qint64 mDayNumber = 0;
   double mTargetEnergy = 0;
+  qint64 mTargetKilojoules = 0;
   PlanSums mMeal, mDay;
   const PartialNutrients mPartial = ReadPartialNutrients();
   // The cells of the four sums, energy in the unit shown.
@@ -185,6 +186,7 @@ void MealPlanBuild::Run() {
   }
 
   mTargetEnergy = double(user->TotalCalories());
+  mTargetKilojoules = user->TotalKilojoules();
   LoadNotes(user->UserID);
   WalkMealDays(*records, *this);
 
@@ -236,7 +238,7 @@ void MealPlanBuild::DayHeading(const RecordSet& record) {
   if (!mHideMealDates) mDoc.SetParagraph(false, nullptr, DateExt::ShortDate(date));
   mDoc.SetParagraph(false, nullptr, QString());
   mDoc.AddRow(mPlain8, mSectionHeader, mColSpec,
-              Kilojoules() ? QStringLiteral("Xchg|Qty||Measure|Description|Protein(gm)|Carbs(gm)|Fats(gm)|KJ")
+              Kilojoules() ? QStringLiteral("Xchg|Qty||Measure|Description|Protein(gm)|Carbs(gm)|Fats(gm)|kJ")
                            : QStringLiteral("Xchg|Qty||Measure|Description|Protein(gm)|Carbs(gm)|Fats(gm)|Calories"),
               false);
   mDayDate = date;
@@ -308,7 +310,7 @@ void MealPlanBuild::CloseDay(bool lastDay) {
   const auto share = [macroKcal](double kcal) { return macroKcal > 0 ? 100 * kcal / macroKcal : 0.0; };
   // Shares of sums that lack values are marked as the sums are.
   const QString mark = NutrientText::SharesMark({day.Protein, day.Carbs, day.Fat});
-  const QString energyPctText = (Kilojoules() ? QStringLiteral("||||Actual % of Total KJ:|")
+  const QString energyPctText = (Kilojoules() ? QStringLiteral("||||Actual % of Total kJ:|")
                                               : QStringLiteral("||||Actual % of Total Calories:|")) +
                                 F(share(proteinKcal)) + mark + u'|' + F(share(carbKcal)) + mark + u'|' +
                                 F(share(fatKcal)) + mark + u'|';
@@ -316,8 +318,7 @@ void MealPlanBuild::CloseDay(bool lastDay) {
   if (mAnalysis) {
     const clsReports::RecommendedInfo rec = mBuilder.RecommendedInfoData(mTargetEnergy);
     // The target in kJ is the whole number every window shows.
-    const double recommendedShown =
-        Kilojoules() ? double(basCalculations::TargetKilojoules(double(rec.Energy))) : double(rec.Energy);
+    const double recommendedShown = Kilojoules() ? double(mTargetKilojoules) : double(rec.Energy);
     mDoc.AddRow(mBold8, kWhite, mColSpec,
                 QStringLiteral("||||Recommended Totals: |") + A(rec.ProteinGrams) + u'|' + A(rec.CarbGrams) + u'|' +
                     A(rec.FatGrams) + u'|' + A(recommendedShown) + u'|',
@@ -344,7 +345,7 @@ void MealPlanBuild::CloseDay(bool lastDay) {
     mDoc.SetParagraph(false, nullptr, QString());
     if (macroKcal > 0) mDoc.AddRow(mBold8, kWhite, mColSpec, energyPctText, false);
     mDoc.AddRow(mBold8, kWhite, mColSpec,
-                (Kilojoules() ? QStringLiteral("||||Recommended % of Total KJ: |")
+                (Kilojoules() ? QStringLiteral("||||Recommended % of Total kJ: |")
                               : QStringLiteral("||||Recommended % of Total Calories: |")) +
                     F(rec.ProteinPct) + u'|' + F(rec.CarbPct) + u'|' + F(rec.FatPct) + u'|',
                 false);
@@ -366,7 +367,7 @@ void MealPlanBuild::CloseDay(bool lastDay) {
       mDoc, NutrientText::Footnote({{QStringLiteral("Protein"), day.Protein},
                                     {QStringLiteral("Carbohydrate"), day.Carbs},
                                     {QStringLiteral("Fat"), day.Fat},
-                                    {Kilojoules() ? QStringLiteral("KJ") : QStringLiteral("Calories"), day.Energy}}));
+                                    {Kilojoules() ? QStringLiteral("kJ") : QStringLiteral("Calories"), day.Energy}}));
   if (!lastDay) mDoc.AddPageBreak();
 }
 

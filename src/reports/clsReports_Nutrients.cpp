@@ -31,6 +31,7 @@
 
 #include <array>
 #include <functional>
+#include <optional>
 
 void AddNutrientReportBuilders(ReportKinds& kinds) {
   kinds.SetBuilder(qint64(basMain::ReportTypeEnum::NutrientSummaryProfile),
@@ -173,6 +174,18 @@ private:
 
 }  // namespace
 
+namespace {
+
+// The sugars goal is a limit of added sugars, where foods hold their total
+// sugars: said under the table that shows it.
+QString WithSugarsNote(const QString& footnote, bool sugarsGoal) {
+  if (!sugarsGoal) return footnote;
+  const QString note = QStringLiteral("Sugars: the goal is a limit of added sugars; foods give their total sugars.");
+  return footnote.isEmpty() ? note : footnote + u' ' + note;
+}
+
+}  // namespace
+
 // ---- the client's nutrient summary profile ----
 
 void clsReports::MakeNutrientAnalysisChartReport(clsReport& document) { MakeNutrientAnalysisChartReport_New(document); }
@@ -210,9 +223,9 @@ void clsReports::MakeNutrientAnalysisChartReport_New(clsReport& document) {
     const clsNspLineRef energy = profile.GetLine(QStringLiteral("Calories"));
     NotNil(energy.get());
     layout.Captions(
-        StringExt::MergeData(kilojoules ? QStringLiteral("Goal (^0 KJ/day)") : QStringLiteral("Goal (^0 calories/day)"),
+        StringExt::MergeData(kilojoules ? QStringLiteral("Goal (^0 kJ/day)") : QStringLiteral("Goal (^0 calories/day)"),
                              energy->GoalString(false)),
-        StringExt::MergeData(kilojoules ? QStringLiteral("Actual (^0 average KJ/day)")
+        StringExt::MergeData(kilojoules ? QStringLiteral("Actual (^0 average kJ/day)")
                                         : QStringLiteral("Actual (^0 average calories/day)"),
                              energy->ValueString(false)));
     layout.Charts({user->CarbohydrateRatio / 100.0, user->FatRatio / 100.0, user->ProteinRatio / 100.0},
@@ -223,7 +236,8 @@ void clsReports::MakeNutrientAnalysisChartReport_New(clsReport& document) {
       layout.NutrientRow(line->Label, line->GoalString(true), line->ValueString(true), line->ValueAsPercentOfGoal());
       intakes.emplace_back(line->Label, line->Intake());
     }
-    AddFootnote(document, NutrientText::Footnote(intakes));
+    const clsNspLineRef sugars = profile.GetLine(QStringLiteral("Sugars"));
+    AddFootnote(document, WithSugarsNote(NutrientText::Footnote(intakes), sugars && sugars->Goal() > 0));
   });
 }
 
@@ -285,12 +299,14 @@ const std::pair<const char*, double> kRecipeFixedGoals[] = {{"Calories", 2000},
                                                             {"Sugars", 36}};
 
 // The goal of a line: its fixed one, else the label's daily value of its
-// Food column (0 when the label has none).
-double RecipeGoal(const QString& line, const QHash<QString, double>& dailyValues) {
+// Food column (none when the label has none).
+std::optional<double> RecipeGoal(const QString& line, const QHash<QString, double>& dailyValues) {
   for (const auto& [name, goal] : kRecipeFixedGoals) {
     if (line == QLatin1String(name)) return goal;
   }
-  return dailyValues.value(clsDatabase::RecipeNspColumn(line), 0);
+  const auto found = dailyValues.constFind(clsDatabase::RecipeNspColumn(line));
+  if (found == dailyValues.constEnd()) return std::nullopt;
+  return *found;
 }
 
 }  // namespace
@@ -335,7 +351,7 @@ void clsReports::MakeRecipeFoodNutrientAnalysisChartReport(clsReport& document, 
     std::vector<std::pair<QString, NutrientSum>> values;
     for (const QString& line : lines) {
       const QStringList fields = line.split(u'\t');
-      const double goal = RecipeGoal(fields[0], dailyValues);
+      const std::optional<double> goal = RecipeGoal(fields[0], dailyValues);
       const NutrientSum value{perServing->Field(fields[0]).DoubleValue(), ingredients,
                               perServing->Field(QStringLiteral("Lacking_") + fields[0]).IntegerValue(),
                               perServing->Field(QStringLiteral("Partial_") + fields[0]).IntegerValue()};
@@ -343,12 +359,12 @@ void clsReports::MakeRecipeFoodNutrientAnalysisChartReport(clsReport& document, 
       const QString shown = value.Unknown() ? NutrientText::kUnknown
                                             : NutrientText::Amount(value.Known) + u' ' + fields[2] +
                                                   (value.Incomplete() ? NutrientText::kIncompleteMark : QString());
-      layout.NutrientRow(fields[1], NutrientText::Amount(goal) + u' ' + fields[2], shown,
-                         Universals::MinMax(0, Universals::SafeDiv(value.Known, goal), 100));
+      layout.NutrientRow(fields[1], goal ? NutrientText::Amount(*goal) + u' ' + fields[2] : NutrientText::kUnknown,
+                         shown, Universals::MinMax(0, Universals::SafeDiv(value.Known, goal.value_or(0)), 100));
       values.emplace_back(fields[1], value);
     }
     perServing->Close();
-    AddFootnote(document, NutrientText::Footnote(values, QStringLiteral("ingredients")));
+    AddFootnote(document, WithSugarsNote(NutrientText::Footnote(values, QStringLiteral("ingredients")), true));
   });
 }
 

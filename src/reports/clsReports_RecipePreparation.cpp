@@ -139,7 +139,7 @@ void RecipePreparationBuild::Run(qint32 recipeId) {
   if (basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules) {
     NutrientSum kilojoules = perServing(energy);
     kilojoules.Known *= DietaryNeeds::kKilojoulesPerKcal;
-    Line(QStringLiteral("KJ: ") + NutrientText::Sum(kilojoules));
+    Line(QStringLiteral("kJ: ") + NutrientText::Sum(kilojoules));
   } else {
     Line(QStringLiteral("Calories: ") + NutrientText::Sum(perServing(energy)));
   }

@@ -22,7 +22,7 @@ bool ShowsGrams() { return basMain::AppManager()->FoodDisplayType() != basMain::
 
 QString EnergyHeading() {
   return basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kcal ? QStringLiteral("Calories")
-                                                                              : QStringLiteral("KJ");
+                                                                              : QStringLiteral("kJ");
 }
 
 [[noreturn]] void NoData() {

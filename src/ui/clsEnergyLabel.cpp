@@ -6,6 +6,6 @@
 void clsEnergyLabel::AdjustUnits() {
   switch (basMain::AppManager()->EnergyType()) {
     case basMain::EnergyTypeEnum::Kcal: SetText(QStringLiteral("Calories:")); break;
-    case basMain::EnergyTypeEnum::Kilojoules: SetText(QStringLiteral("KJ:")); break;
+    case basMain::EnergyTypeEnum::Kilojoules: SetText(QStringLiteral("kJ:")); break;
   }
 }

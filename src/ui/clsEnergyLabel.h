@@ -3,7 +3,7 @@
 #include "framework/gui/Control.h"
 #include "framework/gui/Label.h"
 
-// The caption beside an energy field, "Calories:" or "KJ:" by the display
+// The caption beside an energy field, "Calories:" or "kJ:" by the display
 // energy unit.
 class clsEnergyLabel : public Label, public iControlOpen {
   Q_OBJECT

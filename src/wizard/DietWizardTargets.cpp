@@ -62,8 +62,10 @@ Targets Compute(const Answers& a) {
   if (a.mOverrideOn) {
     t.mTotal = double(a.mCustomCalories);
     t.mCalories = a.mCustomCalories;
+    t.mTotalKilojoules = basCalculations::CustomTargetKilojoules(a.mCustomCalories, a.mStoredOverride, a.mSavedNeed);
   } else {
     t.mTotal = basCalculations::AdjustedBmr(a.mSavedGoal, a.mSavedNeed, a.mGoalRate);
+    t.mTotalKilojoules = basCalculations::AdjustedBmrAsKilojoules(a.mSavedGoal, a.mSavedNeed, a.mGoalRate);
   }
   return t;
 }
@@ -82,9 +84,8 @@ Texts Show(const Targets& t, basMain::EnergyTypeEnum energy) {
   texts.mProteinCalories = Format(factor * t.mProteinCalories, whole);
   texts.mFatCalories = Format(factor * t.mFatCalories, whole);
   texts.mCarbCalories = Format(factor * t.mCarbCalories, whole);
-  texts.mTotal = energy == basMain::EnergyTypeEnum::Kcal
-                     ? VarTypes::ToStringLocale(t.mTotal)
-                     : VarTypes::ToStringLocale(basCalculations::TargetKilojoules(t.mTotal));
+  texts.mTotal = energy == basMain::EnergyTypeEnum::Kcal ? VarTypes::ToStringLocale(t.mTotal)
+                                                         : VarTypes::ToStringLocale(t.mTotalKilojoules);
   texts.mTotalUnit =
       energy == basMain::EnergyTypeEnum::Kcal ? QStringLiteral("kcal a day") : QStringLiteral("kJ a day");
   return texts;

@@ -69,6 +69,8 @@ struct Targets {
   // The daily energy shown: the custom one when in force, else the saved
   // client's target.
   double mTotal = 0;
+  // The same in kJ, rounded once from the unrounded kcal.
+  qint64 mTotalKilojoules = 0;
 };
 Targets Compute(const Answers& answers);
 

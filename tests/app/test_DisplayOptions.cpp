@@ -222,7 +222,7 @@ TEST_F(DisplayOptions, AnOpenProfileFollowsMetricAndKilojoules) {
   QTest::mouseClick(window->cmdOK(), Qt::LeftButton);
 
   ASSERT_EQ(GetWindowOfClass<frmUser>(), profile) << "the same window, not reopened";
-  EXPECT_EQ(profile->lblChartTitle()->Text(), "Recommended KJ:");
+  EXPECT_EQ(profile->lblChartTitle()->Text(), "Recommended kJ:");
   EXPECT_EQ(profile->lblCalories()->Text(), VarTypes::ToStringLocale(User()->GetBmr()));
   EXPECT_NEAR(double(User()->GetBmr()), kcal * 4.184, 1.0) << "the target in kilojoules";
   profile->LoadForm();

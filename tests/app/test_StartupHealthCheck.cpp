@@ -201,26 +201,28 @@ TEST_F(StartupTest, AFirstStartsClientsGetTheirReferenceIntakesEnergyBandsAndLim
       {"woman of exactly 50", 50 * 12, GenderEnum::Female, false, 60, 0, "Fiber=25 Iron=18"},
       {"woman of 52", 52 * 12, GenderEnum::Female, false, 60, 0, "Iron=8 Calc=1200 B6=1.5 Fiber=21 Chromium=20"},
       {"woman of 75", 75 * 12, GenderEnum::Female, false, 60, 0, "Iron=8 Calc=1200 D=800"},
-      // Under 19 no alcohol; from 12, 2.5 mg of caffeine a kg.
+      // Under 19 no alcohol; under 18 at most 2.5 mg of caffeine a kg.
       {"boy of 14", 14 * 12, GenderEnum::Male, false, 50, 17.5 * 50 + 651,
        "Iron=11 Calc=1300 Phosphorus=1250 Mag=410 C=75 Pot=3000 Fiber=38 Sodium=1500 Chromium=35 K=75 Copper=0.89 "
        "Alcohol=0 Caffeine=125"},
       {"girl of 14", 14 * 12, GenderEnum::Female, false, 50, 12.2 * 50 + 746,
        "Iron=15 Calc=1300 Mag=360 Zn=9 C=65 Fiber=26 Chromium=24 Alcohol=0 Caffeine=125"},
       {"boy of 12", 12 * 12, GenderEnum::Male, false, 40, 0, "Mag=240 A=1998 C=45 Fiber=31 Sodium=1200 Caffeine=100"},
-      {"girl of 9", 9 * 12, GenderEnum::Female, false, 28, 0, "Calc=1300 Iron=8 Mag=240 Fiber=26 Caffeine=0"},
+      {"girl of 9", 9 * 12, GenderEnum::Female, false, 28, 0, "Calc=1300 Iron=8 Mag=240 Fiber=26 Caffeine=70"},
       {"boy of 5", 5 * 12, GenderEnum::Male, false, 18, 0,
-       "Calc=1000 Iron=10 Pot=2300 Folate=200 Fiber=25 Sodium=1000 Chromium=15 K=55 Copper=0.44"},
+       "Calc=1000 Iron=10 Pot=2300 Folate=200 Fiber=25 Sodium=1000 Chromium=15 K=55 Copper=0.44 Caffeine=45"},
       {"girl of 2", 2 * 12, GenderEnum::Female, false, 12, 0,
-       "Calc=700 Iron=7 Pot=2000 Folate=150 Fiber=19 Sodium=800 Chromium=11"},
-      {"baby of 4 months", 4, GenderEnum::Female, false, 6, 0, "Calc=200 Iron=0.27 Sodium=110 Fiber=0 Chromium=0.2"},
-      {"baby of 9 months", 9, GenderEnum::Male, false, 9, 0, "Calc=260 Iron=11 Sodium=370 Fiber=0 Chromium=5.5"},
+       "Calc=700 Iron=7 Pot=2000 Folate=150 Fiber=19 Sodium=800 Chromium=11 Caffeine=-"},
+      {"baby of 4 months", 4, GenderEnum::Female, false, 6, 0,
+       "Calc=200 Iron=0.27 Sodium=110 Fiber=- Chromium=0.2 Caffeine=-"},
+      {"baby of 9 months", 9, GenderEnum::Male, false, 9, 0,
+       "Calc=260 Iron=11 Sodium=370 Fiber=- Chromium=5.5 Caffeine=-"},
       // The one prenatal or postnatal box: the higher of the two states'
       // values for her age.
       {"pregnant or nursing woman of 28", 28 * 12, GenderEnum::Female, true, 65, 14.7 * 65 + 496,
-       "Iron=27 Folate=600 A=4329 Iodine=290 Mag=350 Fiber=29 Chromium=45 Copper=1.3 Alcohol=0 Caffeine=0"},
-      {"pregnant or nursing girl of 16", 16 * 12, GenderEnum::Female, true, 55, 0,
-       "Calc=1300 Iron=27 Mag=400 Fiber=29 Chromium=44"},
+       "Iron=27 Folate=600 A=4329 Iodine=290 Mag=350 Fiber=29 Chromium=45 Copper=1.3 Alcohol=0 Caffeine=300"},
+      {"pregnant or nursing girl of 16", 16 * 12, GenderEnum::Female, true, 56, 0,
+       "Calc=1300 Iron=27 Mag=400 Fiber=29 Chromium=44 Caffeine=140"},
   };
   for (const Client& c : clients) {
     SCOPED_TRACE(c.Who);
@@ -236,8 +238,17 @@ TEST_F(StartupTest, AFirstStartsClientsGetTheirReferenceIntakesEnergyBandsAndLim
     profile.LoadGoals(client);
     for (const QString& goal : QString::fromLatin1(c.Goals).split(u' ')) {
       const QString column = goal.section(u'=', 0, 0);
+      const clsNspLineRef line = profile.GetLine(column);
+      ASSERT_TRUE(line) << column.toStdString();
+      // "-": the reference sets no goal, and the report prints none.
+      if (goal.section(u'=', 1) == u"-") {
+        EXPECT_FALSE(line->HasGoal()) << column.toStdString();
+        EXPECT_EQ(line->GoalString(true), "-") << column.toStdString();
+        continue;
+      }
       const double expected = goal.section(u'=', 1).toDouble();
-      EXPECT_NEAR(profile.GetGoal(column), expected, 1e-6 * std::max(1.0, expected)) << column.toStdString();
+      EXPECT_TRUE(line->HasGoal()) << column.toStdString();
+      EXPECT_NEAR(line->Goal(), expected, 1e-6 * std::max(1.0, expected)) << column.toStdString();
     }
     if (c.RestingEnergy > 0) {
       EXPECT_NEAR(basCalculations::REE(c.Gender, client.BirthDate, c.Kilograms), c.RestingEnergy, 1e-9);

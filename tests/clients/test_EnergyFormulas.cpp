@@ -243,11 +243,25 @@ TEST(DailyEnergy, AdjustedTargetByGoalAndRate) {
     SCOPED_TRACE(testing::Message() << "goal " << qint64(c.goal) << " need " << c.need << " rate " << c.rate);
     EXPECT_EQ(AdjustedBmr(c.goal, c.need, c.rate), c.expected);
   }
-  // The kJ figure comes from the whole-kcal target, to the nearest kJ:
-  // 1999 x 4.184 = 8363.816.
-  EXPECT_EQ(AdjustedBmrAsKilojoules(GoalsEnum::Maintain, 2000, 1.0), 8368);
-  EXPECT_EQ(AdjustedBmrAsKilojoules(GoalsEnum::Maintain, 1999, 1.0), 8364);
-  EXPECT_EQ(AdjustedBmrAsKilojoules(GoalsEnum::Maintain, 1999.9, 1.0), 8364);
+  // The kJ figure comes from the unrounded target, rounded once: 1797.25
+  // kcal is 7519.694 kJ, 7520, where the whole 1797 kcal would give 7519
+  // (1797.2 is 7519.48: 7519 either way); losing at 1 lb a week, 2249.9 x
+  // 0.8 = 1799.92 kcal, 7530.87 kJ (1799 kcal would give 7527).
+  const struct {
+    GoalsEnum goal;
+    double need, rate;
+    qint32 kcal, kilojoules;
+  } energy[] = {
+      {GoalsEnum::Maintain, 2000, 1.0, 2000, 8368},    {GoalsEnum::Maintain, 1999, 1.0, 1999, 8364},
+      {GoalsEnum::Maintain, 1999.9, 1.0, 1999, 8368},  {GoalsEnum::Maintain, 1797.2, 1.0, 1797, 7519},
+      {GoalsEnum::Maintain, 1797.25, 1.0, 1797, 7520}, {GoalsEnum::Lose, 2249.9, 1.0, 1799, 7531},
+      {GoalsEnum::Gain, 1300, 0.75, 1495, 6255},       {GoalsEnum{3}, 2000, 1.0, 0, 0},
+  };
+  for (const auto& e : energy) {
+    SCOPED_TRACE(testing::Message() << "goal " << qint64(e.goal) << " need " << e.need);
+    EXPECT_EQ(AdjustedBmr(e.goal, e.need, e.rate), e.kcal);
+    EXPECT_EQ(AdjustedBmrAsKilojoules(e.goal, e.need, e.rate), e.kilojoules);
+  }
 }
 
 // One rounding of a target in kJ, to the nearest whole kJ: 2193 kcal is

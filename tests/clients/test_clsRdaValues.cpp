@@ -75,9 +75,9 @@ TEST_F(ReferenceValues, EachGroupReadsItsRowAndConstants) {
                         {AgeGroupEnum::AdultFemale, "AdultFemale", 14, 400, 25, 90, 0.9f},
                         {AgeGroupEnum::Female51To70, "Female51to70", 14, 400, 20, 90, 0.9f},
                         {AgeGroupEnum::FemaleOver70, "FemaleOver70", 14, 400, 20, 90, 0.9f},
-                        {AgeGroupEnum::Lactating14To18, "Lactating14to18", 0, 0, 44, 75, 1.3f},
-                        {AgeGroupEnum::Lactating19To30, "Lactating19to30", 0, 0, 45, 90, 1.3f},
-                        {AgeGroupEnum::Lactating, "Lactating", 0, 0, 45, 90, 1.3f}};
+                        {AgeGroupEnum::Lactating14To18, "Lactating14to18", 0, 300, 44, 75, 1.3f},
+                        {AgeGroupEnum::Lactating19To30, "Lactating19to30", 0, 300, 45, 90, 1.3f},
+                        {AgeGroupEnum::Lactating, "Lactating", 0, 300, 45, 90, 1.3f}};
   const QStringList rows = clsRdaValues::AllRows();
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);

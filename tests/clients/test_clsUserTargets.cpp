@@ -28,7 +28,9 @@ protected:
     qint32 carbohydrate, fat, protein;  // ratios, percent
     qint64 kcal, kilojoules;
     const char *proteinText, *fatText, *carbText;
-    double fibre, sodium, sugars, alcohol, caffeine;
+    std::optional<double> fibre;
+    double sodium, sugars, alcohol;
+    std::optional<double> caffeine;
   };
 
   // Computes the ratios, stores the energy need as the wizard does, and
@@ -76,9 +78,10 @@ TEST_F(clsUserTargets, WomanLosingWeight) {
   // Protein 165 lb x 0.4 = 66 g = 264 kcal; fat 15 % = 213.3; carbohydrate 944.7.
   // 66.43 %, 15 %, 18.57 % -> 66 + 15 + 19 = 100.
   // Targets at 19/15/66 %: protein 270.18 kcal = 67.5 g, fat 213.3 kcal = 23.7 g,
-  // carbohydrate 938.52 kcal = 234.6 g; 1422 x 4.184 = 5949.6, 5950 kJ.
-  // Fibre 25 (woman 19-50), sodium 1500, sugars 24, alcohol 14, caffeine 400.
-  Expect(client, 1777.8, {66, 15, 19, 1422, 5950, "68 gm", "24 gm", "235 gm", 25, 1500, 24, 14, 400});
+  // carbohydrate 938.52 kcal = 234.6 g; in kJ from the unrounded target,
+  // 1422.24 x 4.184 = 5950.65, 5951 (the whole 1422 kcal would give 5950).
+  // Fibre 25 (woman 19-50), sodium 1500, sugars 25, alcohol 14, caffeine 400.
+  Expect(client, 1777.8, {66, 15, 19, 1422, 5951, "68 gm", "24 gm", "235 gm", 25, 1500, 25, 14, 400});
 }
 
 TEST_F(clsUserTargets, ManMaintainingWithWeeklyExercise) {
@@ -101,7 +104,7 @@ TEST_F(clsUserTargets, ManMaintainingWithWeeklyExercise) {
   // Protein 187 x 0.75 = 140.25 g = 561 kcal; fat 20 % = 552.2; carbohydrate 1647.8.
   // 59.68 %, 20 %, 20.32 % -> 60 + 20 + 20.
   // Targets: protein and fat 552.2 kcal = 138.05 g and 61.4 g; carbohydrate
-  // 1656.6 kcal = 414.15 g; 2761 x 4.184 = 11552.0 kJ. Fibre 38 (man 19-50), sugars 36, alcohol 28.
+  // 1656.6 kcal = 414.15 g; 2761.1 x 4.184 = 11552.4 kJ. Fibre 38 (man 19-50), sugars 36, alcohol 28.
   Expect(client, 2761.1, {60, 20, 20, 2761, 11552, "138 gm", "61 gm", "414 gm", 38, 1500, 36, 28, 400});
 }
 
@@ -214,7 +217,8 @@ TEST(clsUserRatios, CustomAndComputedEnergyTargets) {
   client.BaseMetabolicRate = 1850.7;
   EXPECT_EQ(client.TotalCalories(), 1850);
   manager.EnergyType(EnergyTypeEnum::Kilojoules);
-  EXPECT_EQ(client.GetBmr(), 7740);  // 7740.4
+  // From the unrounded 1850.7 kcal: 7743.3 kJ (the whole 1850 would give 7740).
+  EXPECT_EQ(client.GetBmr(), 7743);
   client.UserOverride = false;
   client.BaseMetabolicRate = 2500;
   client.WeightGoals = GoalsEnum::Lose;
@@ -235,61 +239,73 @@ TEST(clsUserRatios, CustomAndComputedEnergyTargets) {
 
 TEST(clsUserRatios, AgeAndGenderTables) {
   Clock::FixedNow today(QDateTime(QDate(2025, 6, 15), QTime(9, 0)));
+  constexpr std::nullopt_t none = std::nullopt;
   struct Case {
     NullableDate born;
     GenderEnum gender;
     bool prenatal, diabetes;
-    double fibre, sodium, sugars, alcohol, caffeine;
+    double kilograms;  // 0: no weight entered
+    std::optional<double> fibre;
+    double sodium, sugars, alcohol;
+    std::optional<double> caffeine;
   };
   const auto years = [](int age) { return At(2025 - age, 1, 1); };
-  // Every client weighs 132 lb (60 kg): an adolescent's caffeine is
-  // 2.5 mg a kg, 150 mg; a child's and a pregnant or nursing woman's none.
-  // Fibre and sodium are the adequate intakes of the life-stage groups,
-  // at their edges.
+  // Fibre and sodium are the adequate intakes of the life-stage groups, at
+  // their edges; an infant has no fibre goal. Added sugars at most 25 g for
+  // women and from 2 to 18, 36 g for men. Caffeine at most 2.5 mg a kg from
+  // 4 to 17 (without a weight, the average child's 45, 62.5 or 85 mg to 12),
+  // 400 mg from 18, 300 mg in pregnancy or while nursing, none under 4.
   const Case cases[] = {
-      {At(2025, 1, 10), GenderEnum::Male, false, false, 0, 110, 0, 0, 0},   // 5 months
-      {At(2024, 12, 15), GenderEnum::Male, false, false, 0, 370, 0, 0, 0},  // 6 months
-      {years(2), GenderEnum::Female, false, false, 19, 800, 25, 0, 0},
-      {years(3), GenderEnum::Male, false, false, 19, 800, 25, 0, 0},
-      {years(4), GenderEnum::Male, false, false, 25, 1000, 25, 0, 0},
-      {years(8), GenderEnum::Female, false, true, 25, 1000, 0, 0, 0},
-      {years(9), GenderEnum::Female, false, false, 26, 1200, 25, 0, 0},
-      {years(10), GenderEnum::Male, false, false, 31, 1200, 25, 0, 0},
-      {years(13), GenderEnum::Male, false, false, 31, 1200, 25, 0, 150},
-      {years(14), GenderEnum::Male, false, false, 38, 1500, 25, 0, 150},
-      {years(14), GenderEnum::Female, false, false, 26, 1500, 25, 0, 150},
-      {years(18), GenderEnum::Female, false, false, 26, 1500, 25, 0, 400},
-      {years(19), GenderEnum::Male, false, false, 38, 1500, 36, 28, 400},
-      {years(30), GenderEnum::Female, false, false, 25, 1500, 24, 14, 400},
-      {years(50), GenderEnum::Female, false, false, 25, 1500, 24, 14, 400},
-      {years(51), GenderEnum::Female, false, false, 21, 1500, 24, 14, 400},
-      {years(50), GenderEnum::Male, false, true, 38, 1500, 0, 28, 400},
-      {years(51), GenderEnum::Male, false, false, 30, 1500, 36, 28, 400},
-      {years(75), GenderEnum::Male, false, false, 30, 1500, 36, 28, 400},
-      {years(16), GenderEnum::Female, true, false, 29, 1500, 25, 0, 0},
-      {years(28), GenderEnum::Female, true, false, 29, 1500, 24, 0, 0},
-      {years(30), GenderEnum{2}, false, false, 25, 1500, 24, 14, 400},
+      {At(2025, 1, 10), GenderEnum::Male, false, false, 6, none, 110, 0, 0, none},   // 5 months
+      {At(2024, 12, 15), GenderEnum::Male, false, false, 8, none, 370, 0, 0, none},  // 6 months
+      {years(2), GenderEnum::Female, false, false, 12, 19, 800, 25, 0, none},
+      {years(3), GenderEnum::Male, false, false, 14, 19, 800, 25, 0, none},
+      {years(4), GenderEnum::Male, false, false, 16, 25, 1000, 25, 0, 40},
+      {years(5), GenderEnum::Female, false, false, 0, 25, 1000, 25, 0, 45},
+      {years(6), GenderEnum::Male, false, false, 0, 25, 1000, 25, 0, 45},
+      {years(7), GenderEnum::Male, false, false, 0, 25, 1000, 25, 0, 62.5},
+      {years(8), GenderEnum::Female, false, true, 26, 25, 1000, 0, 0, 65},
+      {years(9), GenderEnum::Female, false, false, 28, 26, 1200, 25, 0, 70},
+      {years(9), GenderEnum::Female, false, false, 0, 26, 1200, 25, 0, 62.5},
+      {years(10), GenderEnum::Male, false, false, 0, 31, 1200, 25, 0, 85},
+      {years(12), GenderEnum::Female, false, false, 0, 26, 1200, 25, 0, 85},
+      {years(13), GenderEnum::Male, false, false, 46, 31, 1200, 25, 0, 115},
+      {years(13), GenderEnum::Male, false, false, 0, 31, 1200, 25, 0, none},
+      {years(14), GenderEnum::Male, false, false, 60, 38, 1500, 25, 0, 150},
+      {years(14), GenderEnum::Female, false, false, 50, 26, 1500, 25, 0, 125},
+      {years(17), GenderEnum::Male, false, false, 200, 38, 1500, 25, 0, 400},
+      {years(18), GenderEnum::Female, false, false, 60, 26, 1500, 25, 0, 400},
+      {years(18), GenderEnum::Male, false, false, 0, 38, 1500, 25, 0, 400},
+      {years(19), GenderEnum::Male, false, false, 60, 38, 1500, 36, 28, 400},
+      {years(30), GenderEnum::Female, false, false, 60, 25, 1500, 25, 14, 400},
+      {years(50), GenderEnum::Female, false, false, 60, 25, 1500, 25, 14, 400},
+      {years(51), GenderEnum::Female, false, false, 60, 21, 1500, 25, 14, 400},
+      {years(50), GenderEnum::Male, false, true, 60, 38, 1500, 0, 28, 400},
+      {years(51), GenderEnum::Male, false, false, 60, 30, 1500, 36, 28, 400},
+      {years(75), GenderEnum::Male, false, false, 60, 30, 1500, 36, 28, 400},
+      // The prenatal or postnatal box: 300 mg, by weight below it under 18.
+      {years(11), GenderEnum::Female, true, false, 0, 29, 1500, 25, 0, 85},
+      {years(16), GenderEnum::Female, true, false, 54, 29, 1500, 25, 0, 135},
+      {years(16), GenderEnum::Female, true, false, 130, 29, 1500, 25, 0, 300},
+      {years(28), GenderEnum::Female, true, false, 60, 29, 1500, 25, 0, 300},
+      {years(45), GenderEnum::Female, true, false, 0, 29, 1500, 25, 0, 300},
+      {years(30), GenderEnum{2}, false, false, 60, 25, 1500, 25, 14, 400},
   };
   for (const Case& c : cases) {
-    SCOPED_TRACE(c.born.Value().toString(Qt::ISODate).toStdString());
+    SCOPED_TRACE(testing::Message() << c.born.Value().toString(Qt::ISODate).toStdString() << " " << c.kilograms
+                                    << " kg");
     clsUser client;
     client.BirthDate = c.born;
     client.Gender = c.gender;
     client.Lactation = c.prenatal;
     client.Diabetes = c.diabetes;
-    client.Weight(132);
+    client.Weight(c.kilograms * 2.2);
     EXPECT_EQ(client.RecommendedFiberGrams(), c.fibre);
     EXPECT_EQ(client.RecommendedSodium(), c.sodium);
     EXPECT_EQ(client.RecommendedSugars(), c.sugars);
     EXPECT_EQ(client.RecommendedAlcohol(), c.alcohol);
-    EXPECT_NEAR(client.RecommendedCaffeine(), c.caffeine, 1e-9);
+    EXPECT_EQ(client.RecommendedCaffeine(), c.caffeine);
   }
-  // A heavy adolescent never gets more than an adult's 400 mg.
-  clsUser heavy;
-  heavy.BirthDate = At(2009, 1, 1);
-  heavy.Gender = GenderEnum::Male;
-  heavy.Weight(400);
-  EXPECT_EQ(heavy.RecommendedCaffeine(), 400);
 }
 
 // The life-stage groups of the Dietary Reference Intakes at their edges.

@@ -141,7 +141,7 @@ TEST_F(ClientProfile, LoadShowsTheClientInTheDisplayUnits) {
   mManager.EnergyType(basMain::EnergyTypeEnum::Kilojoules);
   mManager.UnitType(basMain::UnitTypeEnum::Metric);
   basMain::NotifyAdjustUnits();
-  EXPECT_EQ(window->lblChartTitle()->Text(), "Recommended KJ:");
+  EXPECT_EQ(window->lblChartTitle()->Text(), "Recommended kJ:");
   EXPECT_EQ(window->lblHeight()->Text(), "Height: 168 cm");
   EXPECT_EQ(window->lblWeight()->Text(), "Body Weight: 80 Kg");
   EXPECT_FALSE(window->IsFormChanged());

@@ -99,11 +99,11 @@ TEST_F(MealsGrid, TheShownMealsFoodsAndTheTotalsInKcalAndKilojoules) {
   mManager.EnergyType(basMain::EnergyTypeEnum::Kilojoules);
   mManager.FoodDisplayType(basMain::FoodDisplayTypeEnum::Grams);
   basMain::NotifyAdjustUnits();
-  EXPECT_EQ(window->grdMeals()->Heading(4), "KJ");
+  EXPECT_EQ(window->grdMeals()->Heading(4), "kJ");
   EXPECT_EQ(GridRows(window), QStringList({"Baked potato|2.00|173.00gm|1346.33|8.65|73.18|0.45",
                                            "Broth|1.00|cup (240 g)|334.72|2.00|3.00|1.00",
                                            "Shake|1.50|glass (250 g)|941.40|7.50|30.00|4.50"}));
-  EXPECT_EQ(Totals(window), QStringList({"KJ Total for Lunch: 2622.45 18.15 106.18 5.95", "3018, 19 gm, 131 gm, 6 gm",
+  EXPECT_EQ(Totals(window), QStringList({"kJ Total for Lunch: 2622.45 18.15 106.18 5.95", "3018, 19 gm, 131 gm, 6 gm",
                                          "11 %, 80 %, 9 %"}));
   QTest::mouseClick(window->optBreakfast(), Qt::LeftButton);
   EXPECT_EQ(GridRows(window), QStringList{"Apple|1.00|182.00gm|395.97|0.47|25.13|0.31"});

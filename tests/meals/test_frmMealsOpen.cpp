@@ -157,7 +157,7 @@ TEST_F(MealsOpen, AChangeOfUnitsShowsTheHeldDayInTheNewUnitsAndKeepsItsChanges) 
 
   mManager.EnergyType(basMain::EnergyTypeEnum::Kilojoules);
   basMain::NotifyAdjustUnits();
-  EXPECT_EQ(window->grdMeals()->Heading(4), "KJ");
+  EXPECT_EQ(window->grdMeals()->Heading(4), "kJ");
   EXPECT_EQ(window->MealItems(), held);
   EXPECT_EQ(held->Count(), 2);
   EXPECT_TRUE(window->IsFormChanged());

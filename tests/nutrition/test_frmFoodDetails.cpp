@@ -169,7 +169,7 @@ TEST_F(FoodEditorDisplay, ASuppliedFoodIsViewedPer100GramsPerServingOrPerMeasure
   mManager.FoodDisplayType(basMain::FoodDisplayTypeEnum::Grams);
   window->AdjustUnits();
   EXPECT_EQ(window->txtCalories->Text(), QStringLiteral("237.15"));
-  EXPECT_EQ(window->lblCalorieslblinput->Text(), QStringLiteral("KJ:"));
+  EXPECT_EQ(window->lblCalorieslblinput->Text(), QStringLiteral("kJ:"));
   EXPECT_EQ(window->cboMeasure->currentText(), QStringLiteral("109 gm")) << "the measure chosen stays";
   EXPECT_FALSE(window->CanSave());
 

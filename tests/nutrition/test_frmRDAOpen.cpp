@@ -119,11 +119,12 @@ TEST_F(DietaryNeedsOpening, KilojouleTexts) {
   Exec("update [User] set BaseMetabolicRate = 2312.5 where UserID = 7");
   MakeCurrent();
   frmRDA* window = Open();
-  EXPECT_EQ(window->lblTotal->Text(), "Total KJ");
+  EXPECT_EQ(window->lblTotal->Text(), "Total kJ");
   // 80 % of 2312.5 is 1850 kcal, 7740.4 kJ: the whole kJ every window
   // shows.
   EXPECT_EQ(window->lblCalcTotal->Text(), "7740");
-  EXPECT_EQ(window->txtTotalCalories->Text(), "0");
+  // Empty as in kcal: no custom energy is entered.
+  EXPECT_EQ(window->txtTotalCalories->Text(), "");
   EXPECT_FALSE(window->cmdSave->isEnabled());
   window->Close();
 

@@ -6,6 +6,7 @@
 #include "clients/gui/frmUser.h"
 #include "framework/gui/Label.h"
 #include "meals/gui/frmMeals.h"
+#include "reports/clsNspDesc.h"
 #include "support/ModalScript.h"
 
 #include <QRegularExpression>
@@ -339,4 +340,42 @@ TEST_F(DietaryNeedsSave, ASaveShowsTheNewTargetsInTheOpenProfileAndPlanner) {
   EXPECT_TRUE(WaitFor([&] { return profile->lblProteinCalories()->Text() == "30%"; }))
       << profile->lblProteinCalories()->Text().toStdString();
   EXPECT_EQ(profile->lblCarbohydrateCalories()->Text(), "40%");
+}
+
+// A custom target typed in kJ keeps its fraction of a kcal: the open profile
+// and planner, the window opened again and the nutrient profile all read
+// the kJ typed, where the whole kcal of the custom row would give another
+// (8002 kJ is 1912.52 kcal; 1912 kcal is 7999.8 kJ).
+TEST_F(DietaryNeedsSave, AKilojouleTargetReadsAsTypedInEveryWindowAndReport) {
+  mManager.EnergyType(basMain::EnergyTypeEnum::Kilojoules);
+  MakeCurrent();
+  auto* profile = new frmUser(7);
+  profile->Show();
+  basMain::OpenfrmMeals();
+  frmMeals* planner = basMain::GetfrmMeals();
+  ASSERT_NE(planner, nullptr);
+  for (const char* entry : {"8002", "7531", "8368"}) {
+    SCOPED_TRACE(entry);
+    const bool ran = WithModal<frmRDA>([] { Features::NewfrmRDA()->ShowModal(); },
+                                       [entry](frmRDA* window) {
+                                         window->optCustomValues->click();
+                                         FillValid(window);
+                                         Retype(window->txtTotalCalories, QString::fromLatin1(entry));
+                                         PressSave(window);
+                                       });
+    ASSERT_TRUE(ran);
+    EXPECT_EQ(planner->lblCaloriesRecommended()->Text(), entry);
+    profile->Show();
+    EXPECT_TRUE(WaitFor([&] { return profile->lblCalories()->Text() == QLatin1String(entry); }))
+        << profile->lblCalories()->Text().toStdString();
+    EXPECT_EQ(basMain::User()->GetBmrStringLocale(), entry);
+    clsNspDesc nutrients;
+    nutrients.LoadDefaultReport();
+    nutrients.LoadGoals(*basMain::User());
+    nutrients.ShowEnergyInKilojoules();
+    EXPECT_EQ(nutrients.GetLine(QStringLiteral("Calories"))->GoalString(false), QLatin1String(entry));
+    frmRDA* again = Open();
+    EXPECT_EQ(again->txtTotalCalories->Text(), entry);
+    again->Close();
+  }
 }

@@ -184,11 +184,11 @@ TEST_F(RecipeComposing, KilojoulesShowInTheEnergyColumnAndItsTotals) {
   mManager.EnergyType(basMain::EnergyTypeEnum::Kilojoules);
   frmRecipes* window = Open();
   ASSERT_NE(window, nullptr);
-  EXPECT_EQ(window->grdIngredients->Heading(4), QStringLiteral("KJ"));
+  EXPECT_EQ(window->grdIngredients->Heading(4), QStringLiteral("kJ"));
   EXPECT_EQ(window->grdIngredients->Heading(5), QStringLiteral("Prot g"));
   EXPECT_EQ(window->grdIngredients->Heading(13), QStringLiteral("Sugar g"));
   EXPECT_EQ(window->lblChol->Text(), QStringLiteral("Chol mg")) << "the totals are headed as the grid";
-  EXPECT_EQ(window->lblCalories->Text(), QStringLiteral("KJ"));
+  EXPECT_EQ(window->lblCalories->Text(), QStringLiteral("kJ"));
   Choose(window, "Soup night");
   EXPECT_EQ(Ingredients(window), QStringList{"Tomato soup|4.00|cup|3414.14"});  // 816 kcal
   Totals(window);
@@ -203,8 +203,8 @@ TEST_F(RecipeComposing, TheOpenWindowFollowsASwitchBetweenKcalAndKJ) {
   Totals(window);
   mManager.EnergyType(basMain::EnergyTypeEnum::Kilojoules);
   basMain::NotifyAdjustUnits();
-  EXPECT_EQ(window->grdIngredients->Heading(4), QStringLiteral("KJ"));
-  EXPECT_EQ(window->lblCalories->Text(), QStringLiteral("KJ"));
+  EXPECT_EQ(window->grdIngredients->Heading(4), QStringLiteral("kJ"));
+  EXPECT_EQ(window->lblCalories->Text(), QStringLiteral("kJ"));
   EXPECT_EQ(Ingredients(window), QStringList{"Tomato soup|4.00|cup|3414.14"});
   EXPECT_EQ(window->lblCaloriesPerRecipe->Text(), QStringLiteral("3414.14")) << "at once, not after the pause";
 

@@ -190,8 +190,8 @@ TEST_F(ClientReports, AMetricClientInKilojoulesWithoutABirthDate) {
   ASSERT_GE(unit, 0);
   // 1450 kcal is 6066.8 kJ: the rate is shown in the unit of its heading.
   EXPECT_EQ(rows.mid(unit + 1, 5),
-            QStringList({"Resting Metabolic Rate | 6067", "Daily KJ Intake Goal | 8368", "KJ From Carbohydrates | 4184",
-                         "KJ From Fat | 2510", "KJ From Protein | 1674"}));
+            QStringList({"Resting Metabolic Rate | 6067", "Daily kJ Intake Goal | 8368", "kJ From Carbohydrates | 4184",
+                         "kJ From Fat | 2510", "kJ From Protein | 1674"}));
 }
 
 TEST_F(ClientReports, HeightsGoalsAndEmptyParts) {

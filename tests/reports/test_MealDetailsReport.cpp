@@ -78,7 +78,7 @@ TEST_F(MealReports, MealDetailsListTenNutrientsPerFoodWithMealAndDayTotals) {
 TEST_F(MealReports, MealDetailsFollowTheAmountRuleAndShowKilojoulesWithUnchangedShares) {
   mManager.SetEnergy(basMain::EnergyTypeEnum::Kilojoules);
   const QStringList lines = Days(*BuildOver(R::MealDetails, Day(3, 4), Day(3, 4)));
-  EXPECT_EQ(lines.value(5), Header("KJ       "));
+  EXPECT_EQ(lines.value(5), Header("kJ       "));
   EXPECT_EQ(lines.value(6), kUnits);
   // Butter without a gram weight counts 100 g; the shake, a user food,
   // counts 2 servings of its serving size of 2; a third of an ounce of
@@ -89,7 +89,7 @@ TEST_F(MealReports, MealDetailsFollowTheAmountRuleAndShowKilojoulesWithUnchanged
   EXPECT_TRUE(lines.contains("0.33 | oz    | Chicken | 2.9 | 0 | 0.34 | 65 | - | - | - | - | - | -"))
       << lines.join("\n").toStdString();
   // The shares are of the energy, named in its unit.
-  EXPECT_TRUE(lines.contains(" |  | Total KJ %: | 14.25% | 48.11% | 37.64% | ")) << lines.join("\n").toStdString();
+  EXPECT_TRUE(lines.contains(" |  | Total kJ %: | 14.25% | 48.11% | 37.64% | ")) << lines.join("\n").toStdString();
 }
 
 TEST_F(MealReports, MealDetailsOfAnEmptyPeriodHaveTheTitleAndNotesOnly) {

@@ -83,13 +83,13 @@ TEST_F(MealPlanReport, FoodRowsFollowTheEnergyUnitAndTheMeasureDisplay) {
   basMain::AppManager()->FoodDisplayType(basMain::FoodDisplayTypeEnum(1));
   const QStringList lines = PlanDays(*Build(basMain::ReportTypeEnum::MealPlanner, 4, 4));
   // 100 kcal of butter shows 418 kJ; the sums stay in kcal until shown.
-  EXPECT_EQ(lines.mid(4, 6), QStringList({kHeaderRow + "KJ", "rule", "Breakfast - Fruit first then butter",
+  EXPECT_EQ(lines.mid(4, 6), QStringList({kHeaderRow + "kJ", "rule", "Breakfast - Fruit first then butter",
                                           "3 | 1.00 |  | 182gm | Apple | 0.55 | 25 | 0.36 | 396",
                                           "7 | 1.00 |  | 0gm | Butter | 0 | 0 | 11 | 418",
                                           " |  |  |  | Totals: | 0.55 | 25 | 11 | 814"}));
   EXPECT_TRUE(lines.contains("5 | 0.33 |  | 28.35gm | Chicken | 2.9 | 0 | 0.34 | 65"));
   EXPECT_TRUE(lines.contains("3 | 2.00 |  | glass | Shake | 10 | 20 | 4.0 | 837")) << "a user food keeps its measure";
-  EXPECT_TRUE(lines.contains(" |  |  |  | Actual % of Total KJ: | 14.25 | 48.11 | 37.64 | "));
+  EXPECT_TRUE(lines.contains(" |  |  |  | Actual % of Total kJ: | 14.25 | 48.11 | 37.64 | "));
   EXPECT_TRUE(lines.contains(" |  |  |  | Actual Totals for Day " + Short(4) + ": | 13 | 45 | 16 | 1716"));
 }
 

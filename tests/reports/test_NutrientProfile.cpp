@@ -5,6 +5,7 @@
 #include "reports/clsReportDrawObject.h"
 #include "support/PdfTools.h"
 
+#include <QRegularExpression>
 #include <QTemporaryDir>
 
 namespace {
@@ -39,6 +40,8 @@ TEST(NutrientProfileLines, TheBuiltInTableGives35EmptyLinesInBothOrders) {
   ASSERT_EQ(profile.List().size(), 35u);
   for (const clsNspLineRef& line : profile.List()) {
     EXPECT_EQ(line->Goal(), 0) << line->Label.toStdString();
+    EXPECT_FALSE(line->HasGoal());
+    EXPECT_EQ(line->GoalString(true), "-");
     EXPECT_EQ(line->Value(), 0);
     EXPECT_EQ(line->ValueAsPercentOfGoal(), 0);
   }
@@ -156,7 +159,7 @@ TEST_F(NutrientReports, GoalsComeFromTheTargetsTheReferenceValuesAndFixedAmounts
   EXPECT_EQ(goal("Iron"), 12);
   EXPECT_EQ(goal("Folate"), 550);
   // A pregnant or nursing woman: the higher of her age's two groups (folate
-  // of pregnancy, selenium of lactation), no alcohol or caffeine.
+  // of pregnancy, selenium of lactation), no alcohol, 300 mg of caffeine.
   mClient->UserOverride = false;
   mClient->Gender = basMain::GenderEnum::Female;
   mClient->Lactation = true;
@@ -166,7 +169,7 @@ TEST_F(NutrientReports, GoalsComeFromTheTargetsTheReferenceValuesAndFixedAmounts
   EXPECT_EQ(goal("Iron"), 27);
   EXPECT_FLOAT_EQ(goal("Copper"), 1.3f);
   EXPECT_EQ(goal("Alcohol"), 0);
-  EXPECT_EQ(goal("Caffeine"), 0);
+  EXPECT_EQ(goal("Caffeine"), 300);
 }
 
 TEST_F(NutrientReports, IntakeIsTheRangesTotalOverItsDaysWithMeals) {
@@ -290,7 +293,8 @@ TEST_F(NutrientReports, TheProfileReportShowsCaptionsChartsAndABarPerNutrient) {
   EXPECT_EQ(table[table.size() - 2], "Caffeine | 400 mg | [bar 0] | -");
   EXPECT_EQ(table.last(),
             "- No food has a value: Saturated Fat, Mono Fat, Poly Fat, Sodium, Dietary Fiber, Vitamin C, Phosphorus, "
-            "Vitamin D, Vitamin E, K, Chromium, Copper, Iodine, Selenium, Alcohol, Caffeine: 4 of 4.");
+            "Vitamin D, Vitamin E, K, Chromium, Copper, Iodine, Selenium, Alcohol, Caffeine: 4 of 4. "
+            "Sugars: the goal is a limit of added sugars; foods give their total sugars.");
 
   // Planned ratios on the left, what was eaten on the right.
   const auto band = std::dynamic_pointer_cast<clsReportDrawObject>(document->Body[size_t(lines.indexOf("item"))]);
@@ -340,6 +344,50 @@ TEST_F(NutrientReports, TheProfileCaptionsRoundTheIntakeAndAGoalOf0GivesAnEmptyB
   ASSERT_FALSE(table.isEmpty()) << RowDump::Text(*document).toStdString();
   EXPECT_EQ(table[0], "Goal (2000 calories/day) |   | Actual (1851 average calories/day)");
   EXPECT_TRUE(table.contains("Sugars | 0 g | [bar 0] | 40 g")) << table.join("\n").toStdString();
+}
+
+// Where the reference sets no goal (an infant's fibre, caffeine under 4)
+// the profile prints "-", on paper and in the PDF; the energy goal in kJ is
+// the target rounded once (1797.25 kcal: 7519.694 kJ, 7520).
+TEST_F(NutrientReports, NoGoalWhereTheReferenceSetsNoneAndTheKilojouleTargetRoundedOnce) {
+  struct Client {
+    int Months;
+    const char* Fiber;
+    const char* Caffeine;
+    const char* Sugars;
+  };
+  const Client clients[] = {
+      {5, "-", "-", "0 g"}, {10, "-", "-", "0 g"}, {3 * 12, "19 g", "-", "25 g"}, {30 * 12, "38 g", "400 mg", "36 g"}};
+  mClient->BaseMetabolicRate = 1797.25;
+  mManager.SetEnergy(basMain::EnergyTypeEnum::Kilojoules);
+  for (const Client& c : clients) {
+    SCOPED_TRACE(c.Months);
+    mClient->BirthDate = NullableDate(QDate::currentDate().addMonths(-c.Months));
+    const auto document = Build(basMain::ReportTypeEnum::NutrientSummaryProfile);
+    const QStringList table = FromCaptions(*document);
+    ASSERT_FALSE(table.isEmpty()) << RowDump::Text(*document).toStdString();
+    EXPECT_TRUE(table[0].startsWith("Goal (7520 kJ/day) |")) << table[0].toStdString();
+    const auto row = [&](const QString& label) {
+      for (const QString& line : table) {
+        if (line.startsWith(label + " | ")) return line.section(" | ", 1, 1);
+      }
+      return QStringLiteral("(no row)");
+    };
+    EXPECT_EQ(row("Dietary Fiber"), QString::fromLatin1(c.Fiber));
+    EXPECT_EQ(row("Caffeine"), QString::fromLatin1(c.Caffeine));
+    EXPECT_EQ(row("Sugars"), QString::fromLatin1(c.Sugars));
+    // The note on the sugars goal only where there is one.
+    EXPECT_EQ(table.last().contains("limit of added sugars"), QString::fromLatin1(c.Sugars) != "0 g");
+    if (c.Months == 5) {
+      QTemporaryDir folder;
+      const QString path = folder.filePath("infant.pdf");
+      document->SavePDF(path);
+      const QString text = PdfTools::Text(path);
+      EXPECT_TRUE(text.contains("Goal (7520 kJ/day)")) << text.toStdString();
+      EXPECT_FALSE(text.contains(QRegularExpression("Dietary Fiber\\s+0 g"))) << text.toStdString();
+      EXPECT_TRUE(text.contains(QRegularExpression("Dietary Fiber\\s+-"))) << text.toStdString();
+    }
+  }
 }
 
 TEST_F(NutrientReports, AProfileWithoutMealsEndsAfterItsTitle) {
@@ -414,7 +462,8 @@ TEST_F(NutrientReports, ARecipeServingIsMeasuredAgainstTheFixedGoals) {
   EXPECT_EQ(lines[lines.size() - 2], "Sugars | 36 g | [bar 0] | 0 g");
   EXPECT_EQ(lines.last(),
             "- No ingredient has a value: Saturated Fat, Mono Fat, Poly Fat, Sodium, Dietary Fiber, Vitamin C, "
-            "Phosphorus, Vitamin D, Vitamin E, Folic Acid: 1 of 1.");
+            "Phosphorus, Vitamin D, Vitamin E, Folic Acid: 1 of 1. "
+            "Sugars: the goal is a limit of added sugars; foods give their total sugars.");
 
   const auto band =
       std::dynamic_pointer_cast<clsReportDrawObject>(document.Body[size_t(RowDump::Lines(document).indexOf("item"))]);
@@ -461,7 +510,8 @@ TEST_F(NutrientReports, ARecipeWithoutIngredientsShowsZerosPerServing) {
   clsReport document;
   mBuilder->MakeRecipeFoodNutrientAnalysisChartReport(document, 1);
   const QStringList lines = RecipeTable(document);
-  ASSERT_EQ(lines.size(), 11 + 29) << RowDump::Text(document).toStdString();
+  ASSERT_EQ(lines.size(), 11 + 29 + 1) << RowDump::Text(document).toStdString();
   EXPECT_EQ(lines[4], "Goal (2000 calories/day) |   | 0 calories/serving");
   EXPECT_EQ(lines[11], "Calories | 2000  | [bar 0] | 0 ");
+  EXPECT_EQ(lines.last(), "Sugars: the goal is a limit of added sugars; foods give their total sugars.");
 }

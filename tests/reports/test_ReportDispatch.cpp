@@ -212,7 +212,7 @@ TEST_F(ReportDispatch, EnergyLabelsFollowTheDisplaySetting) {
   };
   const std::vector<Case> cases = {
       {0, {"Daily Caloric Intake Goal", "Calories From Carbohydrates", "Calories From Fat", "Calories From Protein"}},
-      {1, {"Daily KJ Intake Goal", "KJ From Carbohydrates", "KJ From Fat", "KJ From Protein"}},
+      {1, {"Daily kJ Intake Goal", "kJ From Carbohydrates", "kJ From Fat", "kJ From Protein"}},
       {5, {"Daily Intake Goal", "From Carbohydrates", "From Fat", "From Protein"}},
   };
   for (const Case& c : cases) {

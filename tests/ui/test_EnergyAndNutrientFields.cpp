@@ -56,7 +56,7 @@ TEST(EnergyLabel, CaptionOfTheEnergyUnit) {
   AppManagerScope settings(UnitTypeEnum::Imperial, EnergyTypeEnum::Kilojoules);
   clsEnergyLabel label;
   label.Event_Open();
-  EXPECT_EQ(label.text(), QStringLiteral("KJ:"));
+  EXPECT_EQ(label.text(), QStringLiteral("kJ:"));
   settings.SetEnergy(EnergyTypeEnum::Kcal);
   label.AdjustUnits();
   EXPECT_EQ(label.text(), QStringLiteral("Calories:"));

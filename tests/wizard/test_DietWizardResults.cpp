@@ -235,7 +235,7 @@ TEST_F(DietWizardResults, TheFinishedStepShowsTheTargetsOfTheAnswersInTheEnergyU
   // 1650 resting and a fifth of it for a sedentary day; kept as she is.
   EXPECT_DOUBLE_EQ(w->EnergyNeed(), 1980);
   EXPECT_DOUBLE_EQ(UserColumn(w->User()->UserID, "BaseMetabolicRate").toDouble(), 1980);
-  EXPECT_EQ(w->lblCalories()->Text(), "KJ");
+  EXPECT_EQ(w->lblCalories()->Text(), "kJ");
   EXPECT_EQ(w->lblTotalCalories()->Text(), "8284");
   // 0.4 g of protein a pound of 160 lb, 20 % fat, the rest carbohydrate.
   const auto label = [w](const char* name) { return w->findChild<Label*>(QString::fromLatin1(name))->Text(); };

@@ -55,6 +55,38 @@ TEST(DietWizardTargets, TheWorkedExampleInKcalAndKj) {
   QLocale::setDefault(QLocale::system());
 }
 
+// The total in kJ is the saved client's unrounded target rounded once, as
+// every window and report shows it: maintaining on 1797.25 kcal is 1797
+// kcal and 7520 kJ (not 7519 from the whole 1797); losing 1 lb a week on
+// 2249.9 kcal, 1799 kcal and 7531 kJ. A custom target typed as 8002 kJ
+// keeps its fraction in the record (1912.52 kcal), the custom row 1912.
+TEST(DietWizardTargets, TheTotalInKjIsTheTargetRoundedOnce) {
+  QLocale::setDefault(QLocale::c());
+  const struct {
+    basMain::GoalsEnum mGoal;
+    double mSavedNeed;
+    bool mCustom;
+    const char* mKcal;
+    const char* mKilojoules;
+  } cases[] = {
+      {basMain::GoalsEnum::Maintain, 1797.25, false, "1797", "7520"},
+      {basMain::GoalsEnum::Lose, 2249.9, false, "1799", "7531"},
+      {basMain::GoalsEnum::Maintain, 8002 / 4.184, true, "1912", "8002"},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mSavedNeed);
+    Answers a = WorkedExample();
+    a.mSavedGoal = c.mGoal;
+    a.mSavedNeed = c.mSavedNeed;
+    a.mStoredOverride = a.mOverrideOn = c.mCustom;
+    a.mCustomCalories = qint64(c.mSavedNeed);
+    const Targets t = Compute(a);
+    EXPECT_EQ(Show(t, EnergyTypeEnum::Kcal).mTotal, c.mKcal);
+    EXPECT_EQ(Show(t, EnergyTypeEnum::Kilojoules).mTotal, c.mKilojoules);
+  }
+  QLocale::setDefault(QLocale::system());
+}
+
 TEST(DietWizardTargets, AnswersChangeTheNeedTargetAndSharesAsTheFormulasSay) {
   // Eight years old today, for the child's protein.
   const Clock::FixedNow now(QDateTime(QDate(2024, 6, 15), QTime(10, 0)));

@@ -263,8 +263,8 @@ TEST_F(DietWizard, UnitsSetTheCaptionsAndTheHeightFieldsShown) {
   EXPECT_TRUE(w->txtCentimeters()->isVisible());
   EXPECT_FALSE(w->txtFeet()->isVisible());
   EXPECT_FALSE(w->txtInches()->isVisible());
-  EXPECT_EQ(w->lblCalories()->Text(), "KJ");
-  EXPECT_EQ(w->grdExercise()->Heading(2), "KJ/Min");
+  EXPECT_EQ(w->lblCalories()->Text(), "kJ");
+  EXPECT_EQ(w->grdExercise()->Heading(2), "kJ/Min");
   // The resting rate is typed in kcal whatever the display, and says so.
   ASSERT_NE(w->findChild<Label*>("lblRMRUnit"), nullptr);
   EXPECT_EQ(w->findChild<Label*>("lblRMRUnit")->Text(), "kcal");

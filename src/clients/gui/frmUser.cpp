@@ -168,10 +168,10 @@ void frmUser::AdjustUnits() {
   mlblCalories->SetText(user->GetBmrStringLocale());
   const bool kilojoules = basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
   if (user->UserOverride) {
-    mlblChartTitle->SetText(kilojoules ? QStringLiteral("Daily KJ (Custom):")
+    mlblChartTitle->SetText(kilojoules ? QStringLiteral("Daily kJ (Custom):")
                                        : QStringLiteral("Daily Calories (Custom):"));
   } else {
-    mlblChartTitle->SetText(kilojoules ? QStringLiteral("Recommended KJ:") : QStringLiteral("Recommended Calories:"));
+    mlblChartTitle->SetText(kilojoules ? QStringLiteral("Recommended kJ:") : QStringLiteral("Recommended Calories:"));
   }
 }
 

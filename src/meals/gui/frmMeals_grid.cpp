@@ -336,7 +336,7 @@ void frmMeals::CalcTotals() {
   mlblProtein->SetText(MealFigures::TwoPlaces(totals.Meal.Protein));
   mlblCarb->SetText(MealFigures::TwoPlaces(totals.Meal.Carbohydrate));
   mlblFat->SetText(MealFigures::TwoPlaces(totals.Meal.Fat));
-  mlblCalorieslbl->SetText(kcal ? QStringLiteral("Calories") : QStringLiteral("KJ"));
+  mlblCalorieslbl->SetText(kcal ? QStringLiteral("Calories") : QStringLiteral("kJ"));
   mlblCaloriesForDate->SetText(MealFigures::DayEnergyText(totals.Day.Energy, unit));
   mlblProteinForDate->SetText(MealFigures::DayGramsText(totals.Day.Protein));
   mlblCarbForDate->SetText(MealFigures::DayGramsText(totals.Day.Carbohydrate));

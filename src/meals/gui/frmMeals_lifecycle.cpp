@@ -132,7 +132,7 @@ void frmMeals::SetGridHeadings() {
                                 QStringLiteral("Food"),
                                 QStringLiteral("Srvgs."),
                                 QStringLiteral("Measure"),
-                                kilojoules ? QStringLiteral("KJ") : QStringLiteral("Cals."),
+                                kilojoules ? QStringLiteral("kJ") : QStringLiteral("Cals."),
                                 QStringLiteral("Protein"),
                                 QStringLiteral("Carbs."),
                                 QStringLiteral("Fats")};

@@ -132,18 +132,20 @@ void frmRDA::LoadControls() {
     txtPercentProtein->SetText(VarTypes::ToStringLocale(custom.ProteinRatio));
     txtPercentFat->SetText(VarTypes::ToStringLocale(custom.FatRatio));
     txtPercentCarbohydrate->SetText(VarTypes::ToStringLocale(custom.CarbohydrateRatio));
-    txtTotalCalories->SetText(VarTypes::ToStringLocale(
-        kilojoules ? basCalculations::TargetKilojoules(double(custom.TotalCalories)) : qint64(custom.TotalCalories)));
+    txtTotalCalories->SetText(VarTypes::ToStringLocale(kilojoules ? DietaryNeeds::CustomKilojoules(client, custom)
+                                                                  : qint64(custom.TotalCalories)));
   } else {
     txtPercentProtein->SetText(VarTypes::ToStringLocale(mlngProteinRatio));
     txtPercentFat->SetText(VarTypes::ToStringLocale(mlngFatRatio));
     txtPercentCarbohydrate->SetText(VarTypes::ToStringLocale(mlngCarbohydrateRatio));
-    // The field is empty at this point: it stays so in kcal and reads 0 in kJ.
+    // An empty field stays empty in either unit.
     if (!kilojoules) {
       mlngOldEnergyType = EnergyTypeEnum::Kcal;
     } else if (mlngOldEnergyType == EnergyTypeEnum::Kcal) {
-      txtTotalCalories->SetText(Format(
-          VarTypes::ToDoubleCode(txtTotalCalories->Text()) * DietaryNeeds::kKilojoulesPerKcal, QStringLiteral("0")));
+      if (!txtTotalCalories->Text().trimmed().isEmpty()) {
+        txtTotalCalories->SetText(Format(
+            VarTypes::ToDoubleCode(txtTotalCalories->Text()) * DietaryNeeds::kKilojoulesPerKcal, QStringLiteral("0")));
+      }
       mlngOldEnergyType = EnergyTypeEnum::Kilojoules;
     }
     for (const Nutrient& nutrient : Nutrients()) {
@@ -154,13 +156,12 @@ void frmRDA::LoadControls() {
   (client.UserOverride ? optCustomValues : optRecommendedValues)->SetValue(true);
 
   mdblBMR = DietaryNeeds::Bmr(client);
-  const qint32 total = DietaryNeeds::RecommendedTotal(client, mdblBMR);
   if (kilojoules) {
-    lblTotal->SetText(QStringLiteral("Total KJ"));
-    lblCalcTotal->SetText(VarTypes::ToStringLocale(basCalculations::TargetKilojoules(total)));
+    lblTotal->SetText(QStringLiteral("Total kJ"));
+    lblCalcTotal->SetText(VarTypes::ToStringLocale(DietaryNeeds::RecommendedTotalKilojoules(client, mdblBMR)));
   } else {
     lblTotal->SetText(QStringLiteral("Total Calories"));
-    lblCalcTotal->SetText(VarTypes::ToStringLocale(total));
+    lblCalcTotal->SetText(VarTypes::ToStringLocale(DietaryNeeds::RecommendedTotal(client, mdblBMR)));
   }
 
   for (const Nutrient& nutrient : Nutrients()) {

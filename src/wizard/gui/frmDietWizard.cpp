@@ -33,7 +33,7 @@ void frmDietWizard::OnOpen() {
   mbolSettingValues = true;
   mobjExerciseEnergyList = std::make_unique<clsExerciseEnergyList>();
   lblCalories()->SetText(basMain::AppManager()->EnergyType() == EnergyTypeEnum::Kcal ? QStringLiteral("Calories")
-                                                                                     : QStringLiteral("KJ"));
+                                                                                     : QStringLiteral("kJ"));
 
   // The only weekly rates a client can be given, in pounds per week, each
   // with its unit.
@@ -102,7 +102,7 @@ void frmDietWizard::AdjustUnits() {
   ShowRateUnitNote();
   switch (manager->EnergyType()) {
     case EnergyTypeEnum::Kcal: grdExercise()->SetHeading(2, QStringLiteral("Cals/Min")); break;
-    case EnergyTypeEnum::Kilojoules: grdExercise()->SetHeading(2, QStringLiteral("KJ/Min")); break;
+    case EnergyTypeEnum::Kilojoules: grdExercise()->SetHeading(2, QStringLiteral("kJ/Min")); break;
   }
   // The figures shown on the last step follow the energy unit.
   if (tabDietWizard()->Value() == DietWizardSteps::Finished) DoCalculations();
