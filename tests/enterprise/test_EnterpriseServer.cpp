@@ -299,8 +299,7 @@ TEST_F(EnterpriseServerTest, ConnectionsHeldUpToTheFilesItMayOpenNeitherLockOutA
   EXPECT_EQ(held.back()->state(), QAbstractSocket::ConnectedState);
   const QByteArray log = mInstallation.ServerLog("room was made");
   EXPECT_TRUE(log.contains(": room was made for a new connection; ") &&
-              log.contains(", the server holds its most connections (192), its address the most of those serving no "
-                           "request ("))
+              log.contains(", the server holds its most connections (192), its address 192 of them"))
       << log.left(2000).constData();
   EveryLineNamesItsPeer(log);
   // With the peers still there, the server waits without working.
