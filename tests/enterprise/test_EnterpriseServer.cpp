@@ -30,6 +30,9 @@ namespace {
 constexpr int kServerStageLimitMs = 10000;
 // What a loaded machine may add before the server acts on a limit.
 constexpr int kLoadMarginMs = 20000;
+// The whole lines of a minute the server writes about peers that got no
+// further than their TLS handshake, from all addresses together.
+constexpr int PeerLogLinesForTheFlood = 300;
 
 // What a peer that takes no notice of its refusal gets to send after the
 // head: a TLS connection of its own (Qt's stops at the server's end of the
@@ -96,10 +99,12 @@ qsizetype Accounted(const QByteArray& log, const QByteArray& address, const QByt
 }
 
 // Every line names its peer with a port: a refusal or a close ("refused
-// 127.0.0.1 port 4711: ..."), or a summary of an address's lines.
+// 127.0.0.1 port 4711: ..."), or a summary of an address's lines, or of
+// many addresses' naming those with the most.
 void EveryLineNamesItsPeer(const QByteArray& log) {
   static const QRegularExpression named(
-      R"(^((refused|closed|failed) \d+\.\d+\.\d+\.\d+ port [1-9]\d*: |\d+\.\d+\.\d+\.\d+: \d+ more within a second))");
+      R"(^((refused|closed|failed) \d+\.\d+\.\d+\.\d+ port [1-9]\d*: |\d+\.\d+\.\d+\.\d+: \d+ more within a second)"
+      R"(|from \d+ addresses: \d+ more within a second, not written one by one: .*; the most from \d+\.\d+\.\d+\.\d+ \(\d+\)))");
   for (const QByteArray& line : LogLines(log)) {
     EXPECT_TRUE(named.match(QString::fromUtf8(line)).hasMatch()) << line.constData();
   }
@@ -151,14 +156,15 @@ protected:
     return reply.startsWith("HTTP/1.1 ") ? reply.mid(9, 3).toInt() : 0;
   }
 
-  static qint64 PeakMemoryKb(qint64 pid) {
+  static qint64 MemoryKb(qint64 pid, const QByteArray& field = "VmHWM:") {
     QFile status(QStringLiteral("/proc/%1/status").arg(pid));
     if (!status.open(QIODevice::ReadOnly)) return -1;
     for (const QByteArray& line : status.readAll().split('\n')) {
-      if (line.startsWith("VmHWM:")) return line.mid(6).trimmed().split(' ').first().toLongLong();
+      if (line.startsWith(field)) return line.mid(field.size()).trimmed().split(' ').first().toLongLong();
     }
     return -1;
   }
+  static qint64 PeakMemoryKb(qint64 pid) { return MemoryKb(pid); }
 
   // Every program at once: the messages of those not let in; the sessions
   // of those let in.
@@ -293,8 +299,7 @@ TEST_F(EnterpriseServerTest, ConnectionsHeldUpToTheFilesItMayOpenNeitherLockOutA
   EXPECT_EQ(held.back()->state(), QAbstractSocket::ConnectedState);
   const QByteArray log = mInstallation.ServerLog("room was made");
   EXPECT_TRUE(log.contains(": room was made for a new connection; ") &&
-              log.contains(", the server holds its most connections (192), its address the most of those serving no "
-                           "request ("))
+              log.contains(", the server holds its most connections (192), its address 192 of them"))
       << log.left(2000).constData();
   EveryLineNamesItsPeer(log);
   // With the peers still there, the server waits without working.
@@ -632,4 +637,91 @@ TEST_F(EnterpriseServerTest, AFloodOfConnectionsNeverLocksOutAPracticeStartingAt
     }
     mInstallation.StopServer();
   }
+}
+
+TEST_F(EnterpriseServerTest, AnAddressThatReadsNoReplyHoldsNoRoomThePracticeGetsInAndTheProbeAnswers) {
+  const struct {
+    const char* what;
+    LoopbackFlood::Kind kind;
+    qint64 requestBytes;
+    QByteArray text, kind_;
+  } cases[] = {
+      {"a tiny window, a megabyte of requests each", LoopbackFlood::Kind::StallingTinyWindow, 1024 * 1024,
+       "ahead of its replies", "closed for sending too far ahead of its replies"},
+      {"the system's window, a megabyte of requests each", LoopbackFlood::Kind::Stalling, 1024 * 1024,
+       "ahead of its replies", "closed for sending too far ahead of its replies"},
+      // Within what a peer may send ahead: the replies it never takes hold
+      // its connections, which make room.
+      {"a tiny window, 16 KB of requests each", LoopbackFlood::Kind::StallingTinyWindow, 16 * 1024, "room was made",
+       "closed to make room"},
+  };
+  HttpClient http;
+  http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
+  for (const auto& c : cases) {
+    // 336 connections held at once; the flood holds 480.
+    const quint16 port = mInstallation.StartServer(400);
+    const auto pid = qint64(mInstallation.mServer->processId());
+    const qint64 base = MemoryKb(pid, "VmRSS:");
+    LoopbackFlood flood(port, {LoopbackFlood::Loopback(2)}, 60, c.kind, 8, c.requestBytes);
+    EXPECT_TRUE(QTest::qWaitFor([&] { return flood.Opened() >= 600; }, kLoadMarginMs)) << c.what << flood.Opened();
+
+    QStringList sessions;
+    const QStringList failures = ConnectAtOnce(port, 50, sessions);
+    EXPECT_TRUE(failures.isEmpty()) << c.what << ": " << failures.size()
+                                    << " failed, first: " << failures.value(0).toStdString();
+    EXPECT_EQ(http.Get(QStringLiteral("https://127.0.0.1:%1/api/v1/ping").arg(port)).StatusCode, 401) << c.what;
+    flood.Stop();
+
+    const QByteArray log = mInstallation.ServerLog();
+    EXPECT_GT(Accounted(log, "127.0.0.2", c.text, c.kind_), 0) << c.what << log.left(4000).constData();
+    EveryLineNamesItsPeer(log);
+    // What the flood's connections held goes back once they are closed.
+    EXPECT_TRUE(QTest::qWaitFor([&] { return MemoryKb(pid, "VmRSS:") < base + 16 * 1024; }, 10000))
+        << c.what << ": " << base << " kB at the start, " << MemoryKb(pid, "VmRSS:") << " kB after";
+    mInstallation.StopServer();
+  }
+}
+
+TEST_F(EnterpriseServerTest, AFloodFromManyAddressesKeepsTheWholeLogShortAndAProgramsRefusalWhole) {
+  // 192 connections held at once; a thousand addresses, none past its own
+  // lines of a minute, hold 400.
+  const quint16 port = mInstallation.StartServer(256);
+  QElapsedTimer clock;
+  clock.start();
+  LoopbackFlood flood(port, LoopbackFlood::Loopbacks(2, 1000), 100, LoopbackFlood::Kind::Silent, 4);
+  const QByteArray counted = " more within a second, not written one by one: ";
+  EXPECT_FALSE(mInstallation.ServerLog(" addresses: ").isEmpty());
+  // Past the flood's share of the lines, a program's refusal is whole.
+  HttpClient http;
+  http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
+  EXPECT_EQ(http.Get(QStringLiteral("https://127.0.0.1:%1/api/v1/ping?session-id=nobody").arg(port)).StatusCode, 401);
+  const QByteArray refusal = "GET \"/api/v1/ping?session-id=nobody\": no session has this identifier";
+  EXPECT_TRUE(mInstallation.ServerLog(refusal).contains("refused 127.0.0.1 port ")) << refusal.constData();
+  QTest::qWait(3000);
+  flood.Stop();
+  QTest::qWait(1500);
+
+  const QByteArray log = mInstallation.ServerLog();
+  EveryLineNamesItsPeer(log);
+  const qint64 seconds = clock.elapsed() / 1000 + 2;
+  ASSERT_LT(seconds, 60);
+  const QList<QByteArray> lines = LogLines(log);
+  const auto whole = std::count_if(lines.begin(), lines.end(), [](const QByteArray& line) {
+    return line.startsWith("closed 127.") && line.contains("room was made");
+  });
+  const auto summaries =
+      std::count_if(lines.begin(), lines.end(), [](const QByteArray& line) { return line.startsWith("from "); });
+  EXPECT_LE(whole, PeerLogLinesForTheFlood) << log.left(2000).constData();
+  EXPECT_GE(summaries, 1);
+  EXPECT_LE(summaries, seconds);
+  // Every connection closed for the flood is accounted for, whole or counted.
+  qint64 closed = whole;
+  for (const QByteArray& line : lines) {
+    if (!line.startsWith("from ")) continue;
+    const QByteArray kinds = line.mid(line.indexOf(counted) + counted.size());
+    for (const QByteArray& part : kinds.left(kinds.indexOf(';')).split(',')) {
+      if (part.trimmed().endsWith("closed to make room")) closed += part.trimmed().split(' ').first().toLongLong();
+    }
+  }
+  EXPECT_GT(closed, whole * 2) << log.left(2000).constData();
 }

@@ -1,8 +1,12 @@
 #pragma once
 
 #include <arpa/inet.h>
+#include <fcntl.h>
 #include <netinet/in.h>
+#include <openssl/ssl.h>
 #include <poll.h>
+#include <pthread.h>
+#include <signal.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -13,22 +17,35 @@
 #include <thread>
 #include <vector>
 
-// A connection flood on loopback: a thread for each source address
-// (127.0.0.2, 127.0.0.3 ... stand for other machines; all of 127/8 reaches a
-// server on 127.0.0.1 on Linux) that opens TCP connections to the port as
-// fast as it can, never sends a byte, and keeps its newest connections open,
-// closing the oldest past the number given. The process may open as many
-// files as its hard limit allows.
+// A connection flood on loopback: threads (one for each source address
+// unless told, each then taking its share of them in turn; 127.0.0.2,
+// 127.0.0.3 ... stand for other machines; all of 127/8 reaches a server on
+// 127.0.0.1 on Linux) that open TCP connections to the port as fast as
+// they can and keep their newest connections open, closing the oldest past
+// the number given. Silent connections never send a byte; stalling ones
+// (a tiny receive window, or the system's) end their TLS handshake, send
+// pipelined requests until the server stops taking them for a second, and
+// never read a reply. The process may open as many files as its hard limit
+// allows.
 class LoopbackFlood {
 public:
-  LoopbackFlood(quint16 port, const std::vector<quint32>& addresses, size_t held) {
+  enum class Kind { Silent, StallingTinyWindow, Stalling };
+
+  LoopbackFlood(quint16 port, const std::vector<quint32>& addresses, size_t held, Kind kind = Kind::Silent,
+                size_t threads = 0, qint64 requestBytes = 1024 * 1024)
+      : mKind(kind), mRequestBytes(requestBytes) {
     rlimit files{};
     if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur < files.rlim_max) {
       files.rlim_cur = files.rlim_max;
       setrlimit(RLIMIT_NOFILE, &files);
     }
-    for (const quint32 address : addresses) {
-      mThreads.emplace_back([this, port, address, held] { Run(port, address, held); });
+    if (threads == 0) threads = addresses.size();
+    for (size_t thread = 0; thread < threads; ++thread) {
+      std::vector<quint32> share;
+      for (size_t at = thread; at < addresses.size(); at += threads) share.push_back(addresses[at]);
+      // More threads than addresses: several flood from one.
+      if (share.empty()) share.push_back(addresses[thread % addresses.size()]);
+      mThreads.emplace_back([this, port, share, held] { Run(port, share, held); });
     }
   }
   ~LoopbackFlood() { Stop(); }
@@ -46,18 +63,64 @@ public:
 
   // 127.0.0.n.
   static quint32 Loopback(quint32 n) { return (127U << 24) | n; }
+  // 127.0.0.first and the count after it, on into 127.0.1.0 ...
+  static std::vector<quint32> Loopbacks(quint32 first, quint32 count) {
+    std::vector<quint32> addresses;
+    for (quint32 n = first; n < first + count; ++n) addresses.push_back(Loopback(n));
+    return addresses;
+  }
 
 private:
-  void Run(quint16 port, quint32 address, size_t held) {
-    std::deque<int> open;
+  struct Open {
+    int Socket;
+    SSL* Tls;
+  };
+
+  static void Close(const Open& open) {
+    if (open.Tls != nullptr) SSL_free(open.Tls);
+    ::close(open.Socket);
+  }
+
+  // Ends the TLS handshake and sends requests until the server takes no
+  // more for a second; false when the handshake fails.
+  bool Stall(int socket, SSL_CTX* context, SSL*& tls) {
+    const int flags = ::fcntl(socket, F_GETFL);
+    ::fcntl(socket, F_SETFL, flags & ~O_NONBLOCK);
+    const timeval second{1, 0};
+    ::setsockopt(socket, SOL_SOCKET, SO_SNDTIMEO, &second, sizeof second);
+    ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &second, sizeof second);
+    tls = SSL_new(context);
+    SSL_set_fd(tls, socket);
+    if (SSL_connect(tls) != 1) return false;
+    QByteArray requests;
+    while (requests.size() < 8 * 1024) requests += "GET /x HTTP/1.1\r\n\r\n";
+    for (qint64 sent = 0; sent < mRequestBytes && !mStop; sent += requests.size()) {
+      if (SSL_write(tls, requests.constData(), int(qMin<qint64>(requests.size(), mRequestBytes - sent))) <= 0) break;
+    }
+    return true;
+  }
+
+  void Run(quint16 port, const std::vector<quint32>& addresses, size_t held) {
+    std::deque<Open> open;
     sockaddr_in from{}, to{};
     from.sin_family = to.sin_family = AF_INET;
-    from.sin_addr.s_addr = htonl(address);
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     to.sin_port = htons(port);
+    SSL_CTX* context = mKind == Kind::Silent ? nullptr : SSL_CTX_new(TLS_client_method());
+    // A write to a reset connection fails instead of raising SIGPIPE.
+    sigset_t pipe;
+    sigemptyset(&pipe);
+    sigaddset(&pipe, SIGPIPE);
+    pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
+    size_t next = 0;
     while (!mStop) {
       const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
       if (socket < 0) break;
+      if (mKind == Kind::StallingTinyWindow) {
+        const int window = 1024;
+        ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
+      }
+      from.sin_addr.s_addr = htonl(addresses[next++ % addresses.size()]);
       ::bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from);
       if (::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0 && errno == EINPROGRESS) {
         pollfd wait{socket, POLLOUT, 0};
@@ -70,16 +133,24 @@ private:
         ::close(socket);
         continue;
       }
+      SSL* tls = nullptr;
+      if (context != nullptr && !Stall(socket, context, tls)) {
+        Close({socket, tls});
+        continue;
+      }
       ++mOpened;
-      open.push_back(socket);
+      open.push_back({socket, tls});
       if (open.size() > held) {
-        ::close(open.front());
+        Close(open.front());
         open.pop_front();
       }
     }
-    for (const int socket : open) ::close(socket);
+    for (const Open& connection : open) Close(connection);
+    if (context != nullptr) SSL_CTX_free(context);
   }
 
+  Kind mKind;
+  qint64 mRequestBytes;
   std::vector<std::thread> mThreads;
   std::atomic<bool> mStop{false};
   std::atomic<qint64> mOpened{0};

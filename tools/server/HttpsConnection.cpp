@@ -3,6 +3,8 @@
 #include "server/HttpsListener.h"
 #include "server/ServerLog.h"
 
+#include <linux/sockios.h>
+#include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #include <QSocketNotifier>
@@ -19,6 +21,13 @@ constexpr qint64 kSocketBufferBytes = 64 * 1024;
 // connection, so that a peer that sends a little more still reads the
 // reply; a peer that sends more than this is no program, and is closed.
 constexpr qint64 kLingerBytes = 64 * 1024;
+// What a peer may send ahead of its replies (pipelined requests, read
+// and decrypted only one by one): well above a program's, which sends one
+// request and waits for its reply.
+constexpr qint64 kAheadBytes = 128 * 1024;
+// How often a reply handed to the system is looked at until the peer has
+// taken it: a program on the practice's network takes it within one look.
+constexpr int kTakingLookMs = 20;
 
 QString Seconds(int milliseconds) { return QString::number(milliseconds / 1000.0, 'g', 3) + QStringLiteral(" s"); }
 
@@ -31,8 +40,11 @@ HttpsConnection::HttpsConnection(quint64 id, int descriptor, PeerName peer, Http
       mPeer(std::move(peer)),
       mListener(listener),
       mReader(listener.Limits().Http) {
+  mTaken.start();
   mDeadline.setSingleShot(true);
   connect(&mDeadline, &QTimer::timeout, this, &HttpsConnection::DeadlinePassed);
+  mTaking.setInterval(kTakingLookMs);
+  connect(&mTaking, &QTimer::timeout, this, &HttpsConnection::Written);
 }
 
 HttpsConnection::~HttpsConnection() {
@@ -51,12 +63,15 @@ bool HttpsConnection::PeerLeft() const {
 
 QString HttpsConnection::Progress() const {
   switch (mStage) {
-    case Stage::Arrived: return QStringLiteral("it had sent nothing");
+    case Stage::Arrived:
+      return QStringLiteral("it had sent nothing in %1").arg(Seconds(int(qMin<qint64>(AgeMs(), 1 << 30))));
     case Stage::Handshake: return QStringLiteral("it was in its TLS handshake");
     case Stage::Waiting: return QStringLiteral("it had sent no request");
     case Stage::Reading: return QStringLiteral("its request was arriving");
-    case Stage::Serving:
-    case Stage::Replying: return QStringLiteral("its request was being served");
+    case Stage::Serving: return QStringLiteral("its request was being served");
+    case Stage::Replying:
+      return QStringLiteral("its reply had waited %1 for it to take it")
+          .arg(Seconds(int(qMin<qint64>(ReplyWaitingMs(), 1 << 30))));
     case Stage::Lingering: return QStringLiteral("its reply was sent");
     case Stage::Closed: break;
   }
@@ -90,7 +105,7 @@ void HttpsConnection::FirstBytes() {
     Close();
     return;
   }
-  SetStage(Stage::Handshake);
+  mStage = Stage::Handshake;
   connect(mSocket, &QSslSocket::encrypted, this, &HttpsConnection::Encrypted);
   connect(mSocket, &QSslSocket::readyRead, this, &HttpsConnection::Pump);
   connect(mSocket, &QSslSocket::encryptedBytesWritten, this, &HttpsConnection::Written);
@@ -102,19 +117,13 @@ void HttpsConnection::FirstBytes() {
 
 void HttpsConnection::Arm(int milliseconds) { mDeadline.start(milliseconds); }
 
-void HttpsConnection::SetStage(Stage stage) {
-  const bool serving = Serving(), silent = Silent();
-  mStage = stage;
-  if (serving != Serving() || silent != Silent()) mListener.Counted(*this, serving, silent);
-}
-
 void HttpsConnection::Log(const QString& kind, const QString& line) {
-  mListener.Log().Write(mPeer.Address.toString(), kind, line);
+  mListener.Log().Write(mPeer.Address.toString(), kind, line, !Encrypting());
 }
 
 void HttpsConnection::Encrypted() {
   if (mStage != Stage::Handshake) return;
-  SetStage(Stage::Waiting);
+  mStage = Stage::Waiting;
   Arm(mListener.Limits().IdleTimeoutMs);
   Pump();
 }
@@ -161,7 +170,8 @@ void HttpsConnection::DeadlinePassed() {
     }
     case Stage::Replying:
       Drop(QStringLiteral("closed for not taking a reply in time"),
-           QStringLiteral("it did not take its reply within ") + Seconds(limits.RequestTimeoutMs));
+           QStringLiteral("it did not take its reply within ") + Seconds(limits.RequestTimeoutMs) +
+               QStringLiteral(" of its making"));
       return;
     case Stage::Lingering: Close(); return;
     case Stage::Serving:
@@ -175,6 +185,7 @@ void HttpsConnection::Pump() {
     if (mLingered > kLingerBytes) Close();
     return;
   }
+  if ((mStage == Stage::Serving || mStage == Stage::Replying) && SentTooFarAhead()) return;
   const HttpLimits& limits = mListener.Limits().Http;
   // Room for one whole request: a head and a body within their limits.
   const qsizetype room = limits.MaxHeadBytes + limits.MaxBodyBytes + 8;
@@ -182,7 +193,7 @@ void HttpsConnection::Pump() {
     if (mBuffer.size() < room && mSocket->bytesAvailable() > 0) mBuffer += mSocket->read(room - mBuffer.size());
     const HttpRequestReader::Step step = mReader.Read(mBuffer);
     if (mStage == Stage::Waiting && mReader.Started()) {
-      SetStage(Stage::Reading);
+      mStage = Stage::Reading;
       Arm(mListener.Limits().RequestTimeoutMs);
     }
     switch (step) {
@@ -203,7 +214,7 @@ void HttpsConnection::Pump() {
         request.PeerPort = mPeer.Port;
         request.Received = std::chrono::steady_clock::now();
         mServedKeepAlive = request.KeepAlive;
-        SetStage(Stage::Serving);
+        mStage = Stage::Serving;
         mDeadline.stop();
         mListener.Dispatch(*this, std::move(request));
         return;
@@ -220,29 +231,55 @@ void HttpsConnection::Deliver(const HttpReply& reply) {
 }
 
 void HttpsConnection::Send(const HttpReply& reply) {
-  SetStage(Stage::Replying);
+  mStage = Stage::Replying;
   mCloseAfterReply = reply.Close;
+  // The whole reply is due within the deadline from now, however it
+  // trickles out.
+  mReplyMade.start();
   Arm(mListener.Limits().RequestTimeoutMs);
   mSocket->write(reply.Encoded());
 }
 
+int HttpsConnection::Untaken() const {
+  int untaken = 0;
+  if (::ioctl(mDescriptor, SIOCOUTQ, &untaken) != 0) return 0;
+  return untaken;
+}
+
+bool HttpsConnection::SentTooFarAhead() {
+  if (mSocket->bytesAvailable() + mSocket->encryptedBytesAvailable() <= kAheadBytes) return false;
+  Drop(QStringLiteral("closed for sending too far ahead of its replies"),
+       QStringLiteral("it sent more than %1 KB ahead of its replies").arg(kAheadBytes / 1024));
+  return true;
+}
+
 void HttpsConnection::Written() {
-  if (mStage != Stage::Replying || mSocket->bytesToWrite() > 0 || mSocket->encryptedBytesToWrite() > 0) return;
+  if (mStage != Stage::Replying || SentTooFarAhead()) return;
+  if (mSocket->bytesToWrite() > 0 || mSocket->encryptedBytesToWrite() > 0) return;
+  if (!mCloseAfterReply && Untaken() > 0) {
+    // Handed to the system, not yet taken by the peer: no next request
+    // until it is, and the deadline of the reply's making holds.
+    if (!mTaking.isActive()) mTaking.start();
+    return;
+  }
+  mTaking.stop();
   if (mCloseAfterReply) {
     // Closing with the peer's bytes unread would reset the connection, and
     // the peer could lose the reply: the server ends its own side only, so
     // that the peer sees the end of the reply, and drops a little of what
     // the peer still sends until it closes, or for a while.
     ::shutdown(mDescriptor, SHUT_WR);
-    SetStage(Stage::Lingering);
+    mStage = Stage::Lingering;
     mBuffer.clear();
     mLingered = 0;
     Arm(mListener.Limits().LingerMs);
     Pump();
     return;
   }
-  SetStage(Stage::Waiting);
+  mStage = Stage::Waiting;
   Arm(mListener.Limits().IdleTimeoutMs);
+  // What a request's reading left of its capacity goes back.
+  if (mBuffer.isEmpty()) mBuffer = QByteArray();
   // The next request may be here already (pipelined).
   Pump();
 }
@@ -263,8 +300,9 @@ void HttpsConnection::Reset() {
 
 void HttpsConnection::Close() {
   if (mStage == Stage::Closed) return;
-  SetStage(Stage::Closed);
+  mStage = Stage::Closed;
   mDeadline.stop();
+  mTaking.stop();
   delete mArrival;
   mArrival = nullptr;
   if (mSocket != nullptr) {

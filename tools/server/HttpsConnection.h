@@ -2,6 +2,7 @@
 
 #include "server/HttpRequestReader.h"
 
+#include <QElapsedTimer>
 #include <QHostAddress>
 #include <QObject>
 #include <QTimer>
@@ -26,7 +27,10 @@ struct PeerName {
 // then its TLS handshake, the wait for a request, the request's arrival
 // and the reply's sending each have a deadline (ServerLimits); serving a
 // request has none of its own. A request is read only while none is
-// served, one after the other.
+// served, one after the other, and the next only once the peer has taken
+// the whole reply (its system has acknowledged every byte): a peer that
+// sends many requests and reads no reply gets one reply's worth of the
+// server, for one deadline.
 class HttpsConnection : public QObject {
   Q_OBJECT
 public:
@@ -42,6 +46,13 @@ public:
   bool Serving() const { return mStage == Stage::Serving || mStage == Stage::Replying; }
   // Whether the peer has sent nothing yet.
   bool Silent() const { return mStage == Stage::Arrived; }
+  // Whether the peer got no further than its TLS handshake.
+  bool Encrypting() const { return mStage == Stage::Arrived || mStage == Stage::Handshake; }
+  // Since the connection was taken.
+  qint64 AgeMs() const { return mTaken.elapsed(); }
+  // How long a reply made has waited for the peer to take it; -1 when
+  // none waits.
+  qint64 ReplyWaitingMs() const { return mStage == Stage::Replying ? mReplyMade.elapsed() : -1; }
   // Whether the peer has closed or reset its end.
   bool PeerLeft() const;
   // How far the connection got, for the log ("it had sent nothing").
@@ -64,14 +75,16 @@ private:
   void Encrypted();
   void Failed();
   void Written();
+  // Closes a connection whose peer sent more than a program would before
+  // taking its replies (what the socket holds for it grows with it).
+  bool SentTooFarAhead();
+  // Bytes of the reply the peer's system has not acknowledged yet.
+  int Untaken() const;
   void DeadlinePassed();
   // Reads what the stage allows and acts on it.
   void Pump();
   void Send(const HttpReply& reply);
   void Arm(int milliseconds);
-  // Every change of stage, so that the listener counts each address's
-  // connections that serve and those that are silent.
-  void SetStage(Stage stage);
   void Log(const QString& kind, const QString& line);
   void Reset();
 
@@ -84,6 +97,10 @@ private:
   QSslSocket* mSocket = nullptr;
   Stage mStage = Stage::Arrived;
   QTimer mDeadline;
+  // While the peer's system takes a reply already handed to this one's.
+  QTimer mTaking;
+  QElapsedTimer mTaken;
+  QElapsedTimer mReplyMade;
   HttpRequestReader mReader;
   QByteArray mBuffer;
   // What the peer sent after a reply that ends the connection.

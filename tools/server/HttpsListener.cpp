@@ -6,6 +6,9 @@
 #include <netinet/in.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#if defined(__GLIBC__)
+#include <malloc.h>
+#endif
 #include <QSocketNotifier>
 #include <QTimer>
 #include <algorithm>
@@ -20,6 +23,15 @@ constexpr int kAcceptRetryMs = 100;
 // Connections taken at one wake, so that those already held (their
 // handshakes, their requests) go on between the batches of a flood.
 constexpr int kAcceptsAtOnce = 64;
+// A program's connection sends its TLS hello at once: one that has sent
+// nothing for this long is a flood's, or a peer's that left.
+constexpr qint64 kSilentAfterMs = 500;
+// A program takes its reply at once: a reply that waits this long for the
+// peer may be closed to make room.
+constexpr qint64 kSlowToTakeMs = 1000;
+// The memory of closed connections goes back to the system this long after
+// the last closed.
+constexpr int kGiveBackAfterMs = 1000;
 
 PeerName PeerOf(const sockaddr_storage& peer) {
   PeerName name;
@@ -59,6 +71,14 @@ bool HasLeft(int descriptor) {
 HttpsListener::HttpsListener(QSslConfiguration tls, ServerLimits limits, Handler handler, QObject* parent)
     : QObject(parent), mTls(std::move(tls)), mLimits(limits), mHandler(std::move(handler)) {
   mPool.setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 16));
+  mGiveBack.setSingleShot(true);
+  mGiveBack.setInterval(kGiveBackAfterMs);
+  connect(&mGiveBack, &QTimer::timeout, this, [] {
+#if defined(__GLIBC__)
+    // The allocator keeps what the pool's threads freed for itself.
+    malloc_trim(0);
+#endif
+  });
 }
 
 HttpsListener::~HttpsListener() {
@@ -148,44 +168,64 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
     }
   }
   auto* connection = new HttpsConnection(mNextId++, descriptor, peer, *this);
-  Connections& connections = mByAddress[peer.Address];
-  connections.Open.push_back(connection);
-  ++connections.Silent;
+  mByAddress[peer.Address].Open.push_back(connection);
   mById.insert(connection->Id(), connection);
   connection->Start();
 }
 
 bool HttpsListener::MakeRoom() {
+  // A connection silent for a while, the oldest, whatever its address.
   HttpsConnection* chosen = nullptr;
-  qsizetype most = 0;
   for (const Connections& connections : std::as_const(mByAddress)) {
-    const qsizetype waiting = qsizetype(connections.Open.size()) - connections.Serving;
-    if (waiting == 0 || waiting < most) continue;
-    // Its oldest that has sent nothing, else its oldest that serves no
-    // request.
-    HttpsConnection* candidate = nullptr;
     for (HttpsConnection* connection : connections.Open) {
-      if (connections.Silent > 0 ? connection->Silent() : !connection->Serving()) {
-        candidate = connection;
-        break;
+      if (connection->Silent() && connection->AgeMs() >= kSilentAfterMs &&
+          (chosen == nullptr || connection->Id() < chosen->Id())) {
+        chosen = connection;
       }
     }
-    if (candidate == nullptr) continue;
-    if (waiting > most || candidate->Id() < chosen->Id()) {
-      most = waiting;
-      chosen = candidate;
+  }
+  qsizetype held = 0;
+  if (chosen == nullptr) {
+    // Else one of the address that holds the most: its oldest silent one,
+    // else its oldest serving no request, else its slowest to take a reply.
+    // An address that holds a quarter of the server is no practice's
+    // machine: its replies, however new, may go.
+    const qsizetype many = qMax<qsizetype>(2, mLimits.MostConnections / 4);
+    const auto rank = [&](const HttpsConnection& connection, qsizetype count) {
+      if (connection.Silent()) return 4;
+      if (!connection.Serving()) return 3;
+      if (connection.ReplyWaitingMs() >= kSlowToTakeMs) return 2;
+      return connection.ReplyWaitingMs() >= 0 && count > many ? 1 : 0;
+    };
+    int chosenRank = 0;
+    for (const Connections& connections : std::as_const(mByAddress)) {
+      const auto count = qsizetype(connections.Open.size());
+      if (count < held) continue;
+      for (HttpsConnection* connection : connections.Open) {
+        const int its = rank(*connection, count);
+        if (its == 0) continue;
+        const bool better = chosen == nullptr || count > held || its > chosenRank ||
+                            (its == chosenRank && (its <= 2 ? connection->ReplyWaitingMs() > chosen->ReplyWaitingMs()
+                                                            : connection->Id() < chosen->Id()));
+        if (better) {
+          chosen = connection;
+          chosenRank = its;
+          held = count;
+        }
+      }
     }
   }
   if (chosen == nullptr) return false;
   if (chosen->PeerLeft()) {
     chosen->Close();
   } else {
+    if (held == 0) held = qsizetype(mByAddress.value(chosen->Peer().Address).Open.size());
     chosen->Drop(QStringLiteral("closed to make room"),
                  QStringLiteral("room was made for a new connection; %1, the server holds its most connections (%2), "
-                                "its address the most of those serving no request (%3)")
+                                "its address %3 of them")
                      .arg(chosen->Progress())
                      .arg(mLimits.MostConnections)
-                     .arg(most));
+                     .arg(held));
   }
   return true;
 }
@@ -227,13 +267,6 @@ void HttpsListener::Dispatch(const HttpsConnection& connection, HttpRequest requ
   });
 }
 
-void HttpsListener::Counted(const HttpsConnection& connection, bool wasServing, bool wasSilent) {
-  const auto place = mByAddress.find(connection.Peer().Address);
-  if (place == mByAddress.end()) return;
-  place->Serving += qsizetype(connection.Serving()) - qsizetype(wasServing);
-  place->Silent += qsizetype(connection.Silent()) - qsizetype(wasSilent);
-}
-
 void HttpsListener::Closed(HttpsConnection* connection) {
   mById.remove(connection->Id());
   const auto place = mByAddress.find(connection->Peer().Address);
@@ -244,4 +277,5 @@ void HttpsListener::Closed(HttpsConnection* connection) {
     if (open.empty()) mByAddress.erase(place);
   }
   connection->deleteLater();
+  mGiveBack.start();
 }

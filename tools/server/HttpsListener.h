@@ -8,6 +8,7 @@
 #include <QObject>
 #include <QSslConfiguration>
 #include <QThreadPool>
+#include <QTimer>
 #include <functional>
 #include <list>
 
@@ -49,14 +50,20 @@ struct ServerLimits {
 // and logged with its peer's address (PeerLog bounds the lines of a
 // flood); a peer that leaves is not logged.
 //
-// At its most connections a new one makes room: of the connections that
-// serve no request, one is closed from the address that holds the most of
-// them, its oldest that has sent nothing, else its oldest. A practice's
-// programs come from many addresses, each with a connection or two, a
-// flood from few: the flood makes room for the programs, never they for
-// it, and a program's connection, which speaks at once, outlives the
-// silent ones of a flood from its own address. A program whose connection
-// is closed all the same tries again (clsEnterpriseClient).
+// At its most connections a new one makes room. A connection that has sent
+// nothing for a while goes first, the oldest (a flood's that never starts
+// TLS, from however many addresses: a program speaks at once). Else one of
+// the address that holds the most connections in any state goes: its
+// oldest that has sent nothing, else its oldest that serves no request,
+// else the one whose reply has waited longest for it to take it (a second
+// at least, unless the address holds a quarter of the server). A
+// practice's programs come from many addresses, each with a connection or
+// two, a flood from few: the flood makes room for the programs, never they
+// for it, however far its connections get. Only a request the handler is
+// serving is never closed (the session store bounds its wait); when every
+// connection serves one, or waits a moment for its reply to be taken, the
+// new connection is refused. A program whose connection is closed or
+// refused tries again (clsEnterpriseClient).
 class HttpsListener : public QObject {
   Q_OBJECT
 public:
@@ -82,21 +89,15 @@ private:
   void Accept();
   // Holds the connection just taken, making room for it first.
   void Take(int descriptor, const PeerName& peer);
-  // Closes a connection that serves no request (see above); false when
-  // every one serves a request.
+  // Closes a connection (see above); false when none may be closed.
   bool MakeRoom();
   void AcceptFailed(int error);
   void Dispatch(const HttpsConnection& connection, HttpRequest request);
-  // The connection changed whether it serves or is silent.
-  void Counted(const HttpsConnection& connection, bool wasServing, bool wasSilent);
   void Closed(HttpsConnection* connection);
 
-  // An address's connections, oldest first, and how many of them serve a
-  // request and how many have sent nothing.
+  // An address's connections, oldest first.
   struct Connections {
     std::list<HttpsConnection*> Open;
-    qsizetype Serving = 0;
-    qsizetype Silent = 0;
   };
 
   QSslConfiguration mTls;
@@ -111,4 +112,7 @@ private:
   QHash<QHostAddress, Connections> mByAddress;
   QHash<quint64, HttpsConnection*> mById;
   quint64 mNextId = 1;
+  // Gives the memory of closed connections back to the system, a while
+  // after the last closed (a flood's end).
+  QTimer mGiveBack;
 };

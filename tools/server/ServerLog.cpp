@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 #include <QStringList>
+#include <algorithm>
 #include <chrono>
 #include <cstdio>
 
@@ -49,32 +50,46 @@ PeerLog::PeerLog() {
   QObject::connect(&mTimer, &QTimer::timeout, [this] { Flush(); });
 }
 
-void PeerLog::Write(const QString& source, const QString& kind, const QString& line) {
-  QString summary;
+bool PeerLog::AllowsWhole(qint64 second, bool spoke) {
+  if (second - mAll.MinuteBegun >= 60) {
+    mAll.MinuteBegun = second;
+    mAll.Written = 0;
+  }
+  if (mAll.Written >= (spoke ? kAllLinesPerMinute : kAllLinesPerMinute / 2)) return false;
+  ++mAll.Written;
+  return true;
+}
+
+void PeerLog::HoldForAll(const QString& source, const QString& kind, qint64 count) {
+  mAll.Lines.ByKind[kind] += count;
+  mAll.BySource[source] += count;
+}
+
+void PeerLog::Write(const QString& source, const QString& kind, const QString& line, bool spoke) {
+  QStringList summaries;
   bool whole = false;
   bool startTimer = false;
   {
     const std::lock_guard<std::mutex> lock(mLock);
     const qint64 second = SecondNow();
     startTimer = mSources.isEmpty();
+    if (const QString summary = SummarizeAll(second); !summary.isEmpty()) summaries << summary;
     Source& lines = mSources[source];
-    if (lines.Second != second) {
-      summary = Summary(source, lines);
-      lines.Held.clear();
-      lines.Second = second;
-    }
+    if (const QString summary = Summarize(source, lines, second); !summary.isEmpty()) summaries << summary;
     if (second - lines.MinuteBegun >= 60) {
       lines.MinuteBegun = second;
       lines.Written = 0;
     }
-    whole = lines.Written < kWholeLinesPerMinute;
-    if (whole) {
+    if (lines.Written >= kWholeLinesPerMinute) {
+      ++lines.Lines.ByKind[kind];
+    } else if (AllowsWhole(second, spoke)) {
+      whole = true;
       ++lines.Written;
     } else {
-      ++lines.Held[kind];
+      HoldForAll(source, kind, 1);
     }
   }
-  if (!summary.isEmpty()) ServerLog::Write(summary);
+  for (const QString& summary : std::as_const(summaries)) ServerLog::Write(summary);
   if (whole) ServerLog::Write(line);
   if (startTimer) QMetaObject::invokeMethod(&mTimer, qOverload<>(&QTimer::start), Qt::AutoConnection);
 }
@@ -86,31 +101,72 @@ void PeerLog::Flush() {
     const std::lock_guard<std::mutex> lock(mLock);
     const qint64 second = SecondNow();
     for (auto it = mSources.begin(); it != mSources.end();) {
-      if (it->Second != second) {
-        if (const QString summary = Summary(it.key(), *it); !summary.isEmpty()) summaries << summary;
-        it->Held.clear();
-      }
+      if (const QString summary = Summarize(it.key(), *it, second); !summary.isEmpty()) summaries << summary;
       // A source is forgotten with its minute.
-      if (second - it->MinuteBegun >= 60 && it->Held.isEmpty()) {
+      if (second - it->MinuteBegun >= 60 && it->Lines.ByKind.isEmpty()) {
         it = mSources.erase(it);
       } else {
         ++it;
       }
     }
-    empty = mSources.isEmpty();
+    // Summaries of sources folded into all sources' are in this second's.
+    if (const QString summary = SummarizeAll(second); !summary.isEmpty()) summaries << summary;
+    empty = mSources.isEmpty() && mAll.Lines.ByKind.isEmpty();
   }
-  for (const QString& summary : summaries) ServerLog::Write(summary);
+  for (const QString& summary : std::as_const(summaries)) ServerLog::Write(summary);
   if (empty) mTimer.stop();
 }
 
-QString PeerLog::Summary(const QString& source, const Source& lines) {
-  qint64 total = 0;
+QString PeerLog::Counted(const QMap<QString, qint64>& byKind, qint64& total) {
+  total = 0;
   QStringList kinds;
-  for (auto it = lines.Held.cbegin(); it != lines.Held.cend(); ++it) {
+  for (auto it = byKind.cbegin(); it != byKind.cend(); ++it) {
     total += it.value();
     kinds << QString::number(it.value()) + u' ' + it.key();
   }
-  if (total == 0) return {};
-  return source + QStringLiteral(": %1 more within a second, not written one by one: ").arg(total) +
-         kinds.join(QStringLiteral(", "));
+  return kinds.join(QStringLiteral(", "));
+}
+
+QString PeerLog::Summarize(const QString& source, Source& lines, qint64 second) {
+  if (lines.Lines.Second == second) return {};
+  lines.Lines.Second = second;
+  if (lines.Lines.ByKind.isEmpty()) return {};
+  QString summary;
+  if (AllowsWhole(second, true)) {
+    qint64 total = 0;
+    const QString kinds = Counted(lines.Lines.ByKind, total);
+    summary = source + QStringLiteral(": %1 more within a second, not written one by one: ").arg(total) + kinds;
+  } else {
+    for (auto it = lines.Lines.ByKind.cbegin(); it != lines.Lines.ByKind.cend(); ++it) {
+      HoldForAll(source, it.key(), it.value());
+    }
+  }
+  lines.Lines.ByKind.clear();
+  return summary;
+}
+
+QString PeerLog::SummarizeAll(qint64 second) {
+  if (mAll.Lines.Second == second) return {};
+  // Lines held within an earlier second are that second's; those folded in
+  // at this second's start count with it.
+  mAll.Lines.Second = second;
+  if (mAll.Lines.ByKind.isEmpty()) return {};
+  qint64 total = 0;
+  const QString kinds = Counted(mAll.Lines.ByKind, total);
+  QList<std::pair<qint64, QString>> most;
+  for (auto it = mAll.BySource.cbegin(); it != mAll.BySource.cend(); ++it) most.append({it.value(), it.key()});
+  const qsizetype shown = qMin<qsizetype>(3, most.size());
+  std::partial_sort(most.begin(), most.begin() + shown, most.end(),
+                    [](const auto& a, const auto& b) { return a.first > b.first; });
+  QStringList named;
+  for (qsizetype index = 0; index < shown; ++index) {
+    named << most.at(index).second + QStringLiteral(" (%1)").arg(most.at(index).first);
+  }
+  const QString summary = QStringLiteral("from %1 addresses: %2 more within a second, not written one by one: ")
+                              .arg(mAll.BySource.size())
+                              .arg(total) +
+                          kinds + QStringLiteral("; the most from ") + named.join(QStringLiteral(", "));
+  mAll.Lines.ByKind.clear();
+  mAll.BySource.clear();
+  return summary;
 }

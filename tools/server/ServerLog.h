@@ -23,40 +23,71 @@ QString Quoted(const QByteArray& bytes);
 
 }  // namespace ServerLog
 
-// The lines about peers, bounded so that a flood cannot fill the disk: a
-// peer's first kWholeLinesPerMinute lines of a minute (from its first line)
-// are written whole;
-// past them its lines are counted by their kind, and each second that had
-// any gets one line once it is over ("127.0.0.2: 1180 more within a second,
-// not written one by one: 1180 closed to make room"). Every refusal is
-// still accounted for with its address. Any thread may write; the
-// summaries are written by a timer of the thread that made the log.
+// The lines about peers, bounded so that a flood cannot fill the disk,
+// from one address or from many.
+//
+// A peer's first kWholeLinesPerMinute lines of a minute (from its first
+// line) are written whole; past them its lines are counted by their kind,
+// and each second that had any gets one line once it is over ("127.0.0.2:
+// 1180 more within a second, not written one by one: 1180 closed to make
+// room").
+//
+// All addresses together have kAllLinesPerMinute whole lines (and
+// summaries) a minute, of which lines about peers that got no further
+// than their TLS handshake (a flood's) may take only half: the rest is
+// kept for peers that spoke, a practice's programs. Past them every line
+// is counted in one line a second for all ("from 1843 addresses: 19796
+// more within a second, not written one by one: ...; the most from
+// 127.0.0.2 (500), ..."). Any thread may write; the summaries are written
+// by a timer of the thread that made the log.
 class PeerLog {
 public:
   static constexpr int kWholeLinesPerMinute = 30;
+  static constexpr int kAllLinesPerMinute = 600;
 
   PeerLog();
 
   // Writes the line, or counts it under its kind (a few words, "closed to
-  // make room") when the source (the peer's address) has had its whole
-  // lines of this minute.
-  void Write(const QString& source, const QString& kind, const QString& line);
+  // make room") when its source (the peer's address) or all sources have
+  // had their whole lines of this minute; spoke tells a peer that got past
+  // its TLS handshake.
+  void Write(const QString& source, const QString& kind, const QString& line, bool spoke = true);
   // Writes the summaries of the seconds that are over.
   void Flush();
 
 private:
+  struct Held {
+    qint64 Second = 0;
+    QMap<QString, qint64> ByKind;
+  };
   struct Source {
     // The minute of its whole lines begins with its first line.
     qint64 MinuteBegun = std::numeric_limits<qint64>::min() / 2;
     int Written = 0;
-    qint64 Second = 0;
-    QMap<QString, qint64> Held;
+    Held Lines;
+  };
+  struct All {
+    qint64 MinuteBegun = std::numeric_limits<qint64>::min() / 2;
+    int Written = 0;
+    Held Lines;
+    QHash<QString, qint64> BySource;
   };
 
-  // The summary of a source's held lines; empty when none was held.
-  static QString Summary(const QString& source, const Source& lines);
+  // Whether all sources may have one more whole line now.
+  bool AllowsWhole(qint64 second, bool spoke);
+  // Counts the line under all sources.
+  void HoldForAll(const QString& source, const QString& kind, qint64 count);
+  // The summary of a source's held lines of a second that is over, or
+  // counts it under all sources when they have had their lines; empty when
+  // nothing is to be written.
+  QString Summarize(const QString& source, Source& lines, qint64 second);
+  // The summary of the lines held for all sources of a second that is
+  // over; empty when none.
+  QString SummarizeAll(qint64 second);
+  static QString Counted(const QMap<QString, qint64>& byKind, qint64& total);
 
   std::mutex mLock;
   QHash<QString, Source> mSources;
+  All mAll;
   QTimer mTimer;
 };
