@@ -3,6 +3,7 @@
 #include "app/Globals.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
+#include "data/FoodBasis.h"
 #include "data/clsDatabase.h"
 #include "nutrition/RecipeStatements.h"
 
@@ -166,17 +167,35 @@ QStringList clsRecipeFood::AllergenList() const {
 void clsRecipeFood::SetAllergenList(const QStringList& allergens) { mAllergens = allergens.join(u','); }
 
 QStringList clsRecipeFood::FoodNamesByWeightDesc() {
-  // Weighed ingredients by their grams, the heaviest first; those of no
-  // known weight after them in the recipe's order.
-  std::vector<std::pair<double, QString>> keyed;
+  // Ingredients by their grams, the heaviest first, as the label's serving
+  // weighs them: a user food whose row has no grams by its share of its
+  // weighed serving, a food of several rows by their grams together. Those
+  // of no known weight follow in the recipe's order.
+  struct Named {
+    qint64 FoodId;
+    QString Name;
+    double Grams;
+    bool Weighed;
+  };
+  std::vector<Named> named;
   for (const clsRecipeItemRef& item : Items) {
     if (!item->IsFoodLoaded()) continue;
-    const double grams = item->GramWeight > 0 ? item->GramWeight * item->NumberOfServings : -1;
-    keyed.emplace_back(-grams, item->Food()->Name);
+    const clsFoodRef food = item->Food();
+    const std::optional<double> grams = FoodBasis::AmountGrams(item->FoodId, item->NumberOfServings, item->GramWeight,
+                                                               food->ServingSize, food->ServingGrams());
+    auto same = std::find_if(named.begin(), named.end(), [&](const Named& n) { return n.FoodId == item->FoodId; });
+    if (same == named.end()) same = named.insert(named.end(), Named{item->FoodId, food->Name, 0, false});
+    if (grams) {
+      same->Grams += *grams;
+      same->Weighed = true;
+    }
   }
-  std::stable_sort(keyed.begin(), keyed.end(), [](const auto& a, const auto& b) { return a.first < b.first; });
+  std::stable_sort(named.begin(), named.end(), [](const Named& a, const Named& b) {
+    if (a.Weighed != b.Weighed) return a.Weighed;
+    return a.Grams > b.Grams;
+  });
   QStringList names;
-  for (const auto& entry : keyed) names << entry.second;
+  for (const Named& entry : named) names << entry.Name;
   return names;
 }
 

@@ -336,3 +336,21 @@ TEST_F(RecipeRecord, SqlSaveWritesOneInsertThatStoresTheRowAsItWas) {
 }
 
 }  // namespace
+
+// A user food's row without grams weighs its share of its weighed serving,
+// as the label's serving size counts it, and a food of two rows weighs both.
+TEST_F(RecipeRecord, IngredientsWeighAsTheLabelsServingWeighsThem) {
+  // Oat drink: a serving of 2 weighs 250 g, so 2 servings of it 250 g.
+  Exec(
+      QStringLiteral("INSERT OR IGNORE INTO Measure (MeasureID, Description) VALUES (44, 'serving'); "
+                     "INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (-5, 44, 250)"));
+  clsRecipeFood recipe;
+  recipe.AddItem(Item(100, 100, QStringLiteral("g"), 1));
+  recipe.AddItem(Item(12, 150, QStringLiteral("g"), 1));
+  recipe.AddItem(Item(-5, 0, QStringLiteral("serving(s)"), 2));
+  EXPECT_EQ(recipe.FoodNamesByWeightDesc(), (QStringList{"Oat drink", "Bread", "apple pie"}));
+
+  // Two rows of apple pie, 100 g each, outweigh 150 g of bread, once named.
+  recipe.AddItem(Item(100, 100, QStringLiteral("g"), 1));
+  EXPECT_EQ(recipe.FoodNamesByWeightDesc(), (QStringList{"Oat drink", "apple pie", "Bread"}));
+}
