@@ -1,6 +1,7 @@
 #include "maintenance/gui/MaintenanceWindows.h"
 
 #include "data/clsDatabase.h"
+#include "maintenance/DatabaseRestore.h"
 #include "maintenance/clsPostImportCheck.h"
 #include "maintenance/clsPostLaunchCheck.h"
 #include "maintenance/gui/frmAdbConverter.h"
@@ -46,6 +47,8 @@ qint64 MaintenanceWindows::AdbImportNotice_ShowModal(const std::optional<FolderI
 }
 
 bool MaintenanceWindows::RestoreDatabase_ShowModal() {
+  // Under the open one (its file dialog, a question it raised) nothing more.
+  if (DatabaseRestore::RestoreWindowHold::Held()) return false;
   auto* window = new frmRestoreDatabase;
   const std::shared_ptr<const bool> closed = window->DatabaseClosed();
   window->ShowModal();
