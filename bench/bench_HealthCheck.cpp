@@ -10,10 +10,12 @@
 // 100 g measures and all nutrients) nothing needs repair: the food checks
 // must cost next to nothing then.
 // The check runs on its own thread, as behind the progress window, so the
-// start window's thread is free meanwhile.
+// start window's thread is free meanwhile. The last benchmark times the
+// engine's quick and full checks of the same file.
 #include "BenchTiming.h"
 #include "BigPractice.h"
 #include "TransferBenchData.h"
+#include "framework/SQLiteDatabase.h"
 
 #include <benchmark/benchmark.h>
 #include <vector>
@@ -120,5 +122,31 @@ void BM_PostLaunchCheckFullFoodList(benchmark::State& state) {
   CheckEachStart(state, practice);
 }
 BENCHMARK(BM_PostLaunchCheckFullFoodList)->Unit(benchmark::kMillisecond)->UseRealTime()->Iterations(5);
+
+// The engine's checks of the whole file on the big practice, on a
+// connection of their own as after the start: the quick check (argument 0,
+// before the day's backup) and the full one, which compares every index
+// with its table (argument 1, the check after the start). Neither is on the
+// start's path to its window; the full one must stay within seconds.
+void BM_WholeFileCheck(benchmark::State& state) {
+  static Practice practice;
+  SQLiteDatabase connection{FolderItem(practice.Path())};
+  if (!connection.Connect()) std::abort();
+  for (auto _ : state) {
+    const QString findings =
+        state.range(0) == 0 ? connection.QuickCheckFindings() : connection.IntegrityCheckFindings();
+    if (!findings.isEmpty()) {
+      state.SkipWithError(findings.toStdString().c_str());
+      break;
+    }
+  }
+}
+BENCHMARK(BM_WholeFileCheck)
+    ->ArgName("full")
+    ->Arg(0)
+    ->Arg(1)
+    ->Unit(benchmark::kMillisecond)
+    ->UseRealTime()
+    ->Iterations(3);
 
 }  // namespace

@@ -224,7 +224,7 @@ void EncryptDatabase(const ServerSettings& settings) {
   if (!db.Connect() || !db.SQLSelect(QStringLiteral("select count(*) from sqlite_master")) || db.Error()) {
     throw RuntimeException(-1, QStringLiteral("\"%1\" cannot be read: %2").arg(path, db.ErrorMessage()));
   }
-  if (const QString findings = db.QuickCheckFindings(); !findings.isEmpty()) {
+  if (const QString findings = db.IntegrityCheckFindings(); !findings.isEmpty()) {
     throw RuntimeException(-1, QStringLiteral("\"%1\" is damaged; it is left as it is:\n%2").arg(path, findings));
   }
   // Encrypting rewrites every page, which a program that reads the file

@@ -10,6 +10,7 @@
 #include "framework/SQLiteDatabase.h"
 #include "framework/Unhandled.h"
 #include "maintenance/DamageWatch.h"
+#include "maintenance/DatabaseRestore.h"
 
 namespace {
 
@@ -21,10 +22,6 @@ const char16_t* const kDisplayOptionNames[] = {u"DisplayOptionsGeneral", u"Displ
 // The engine's codes of a file whose pages it cannot make sense of.
 constexpr qint64 kEngineCorrupt = 11;
 constexpr qint64 kEngineNotADatabase = 26;
-
-// The check of the whole file starts this long after the opening: the start
-// window draws first, on a machine of one core too.
-constexpr int kDamageWatchDelayMs = 1000;
 
 }  // namespace
 
@@ -107,9 +104,9 @@ bool clsAppManager::DatabaseOpen() {
     }
     ALDB->SetConnection(db);
     basMain::Registry().SetPreference(QStringLiteral("FirstRunComplete"), true);
-    bool checked = false;
+    std::optional<clsDatabase::DayCopy> dayCopy;
     try {
-      checked = DatabaseOpen_Health();
+      dayCopy = DatabaseOpen_Health();
     } catch (const QuitRequest&) {
       throw;
     } catch (const QuitForDamage& quit) {
@@ -130,7 +127,13 @@ bool clsAppManager::DatabaseOpen() {
       return false;
     }
     if (IsNewDatabase) DatabaseAdjustTier();
-    if (!checked && !DamageReported) StartDamageWatch(*db);
+    // A copy of a file found damaged meanwhile (the health check's findings)
+    // never takes last week's place.
+    if (DamageReported) {
+      if (dayCopy) clsDatabase::DiscardDayCopy(*dayCopy);
+    } else {
+      StartDamageWatch(*db, dayCopy);
+    }
     return true;
   } catch (const QuitRequest&) {
     throw;
@@ -140,16 +143,25 @@ bool clsAppManager::DatabaseOpen() {
   }
 }
 
-void clsAppManager::StartDamageWatch(const SQLiteDatabase& db) {
+void clsAppManager::StartDamageWatch(const SQLiteDatabase& db, const std::optional<clsDatabase::DayCopy>& dayCopy) {
   // The practice's shared file is read whole over the network, and every
   // other consultant's save waits while it is: it is checked at the first
-  // start of each day, before its backup, and wherever a read meets damage.
-  if (EnterpriseModeOn()) return;
-  const std::optional<FolderItem> file = db.DatabaseFile();
+  // start of each day (its quick check before the day's copy, the full one
+  // on that copy, a file of its own) and wherever a read meets damage.
+  if (EnterpriseModeOn() && !dayCopy) return;
+  const std::optional<FolderItem> file = dayCopy ? std::optional<FolderItem>(dayCopy->Written) : db.DatabaseFile();
   if (!file) return;
-  mDamageWatch = std::make_unique<DamageWatch>(*file, db.EncryptionKey(), [this](const QString& findings) {
-    Unhandled::Guard([&] { DamageFoundAfterStart(findings); });
-  });
+  // The day's copy is a page by page copy of the file: its findings are the file's.
+  const auto found = [this, dayCopy](const QString& findings) {
+    if (dayCopy) clsDatabase::DiscardDayCopy(*dayCopy);
+    // Asked once no restore window is open: a restore meanwhile leaves
+    // nothing to ask about.
+    DatabaseRestore::WhenNoRestoreWindow(
+        [this, findings] { Unhandled::Guard([&] { DamageFoundAfterStart(findings); }); });
+  };
+  std::function<void()> whenClean;
+  if (dayCopy) whenClean = [copy = *dayCopy] { clsDatabase::PlaceDayCopy(copy); };
+  mDamageWatch = std::make_unique<DamageWatch>(*file, db.EncryptionKey(), found, std::move(whenClean));
   mDamageWatch->Start(kDamageWatchDelayMs);
 }
 

@@ -156,9 +156,10 @@ public:
 
   // ---- start-up health (clsAppManager_Health.cpp) ----
 
-  // The steps every start runs on the opened file. True when the engine's
-  // quick check looked at the whole file on the way (before the day's backup).
-  virtual bool DatabaseOpen_Health();
+  // The steps every start runs on the opened file. The day's copy, when the
+  // start wrote one (before the day's backup the file got the engine's quick
+  // check): it waits for the full check after the start.
+  virtual std::optional<clsDatabase::DayCopy> DatabaseOpen_Health();
   // Tells the user that the open database is damaged (the check's findings
   // as the explanation) and which backups lie beside it, in which folder,
   // and asks: Restore... opens the restore window, whose restore ends the
@@ -167,7 +168,7 @@ public:
   // (QuitForDamage). No backup is written.
   virtual void DatabaseDamaged(const QString& findings, bool canContinue);
   // Whether a failure met on the open database comes from damage: the
-  // engine said so, or its quick check of the file now finds faults. The
+  // engine said so, or its full check of the file now finds faults. The
   // findings (the failure's message first) when it does; none otherwise.
   virtual std::optional<QString> DamageBehind(const RuntimeException& failure);
   // A failure met while the program works (a window, a menu command, the
@@ -196,6 +197,10 @@ public:
   // text the close event stores as "LastRunAppVersion".
   virtual QString RunningVersion() const;
 
+  // The check of the whole file starts this long after the opening: the
+  // start window draws first, on a machine of one core too.
+  static constexpr int kDamageWatchDelayMs = 1000;
+
   // The first line of every message that ends the opening.
   static QString OpenFailedText();
   // Shows that the opening failed, with the error's number and message.
@@ -207,9 +212,10 @@ protected:
   // Takes the file's in-use lock for the data-access object; false, the
   // user told why, while a tool has the file to itself.
   bool HoldDatabaseFile(const SQLiteDatabase& db);
-  // Starts the check of the whole file that runs after a start which did not
-  // check it; stopped by DatabaseClose.
-  virtual void StartDamageWatch(const SQLiteDatabase& db);
+  // Starts the full check that runs after the start: of the day's copy the
+  // start wrote, which then takes its weekday's place, or else of the file
+  // in use; stopped by DatabaseClose.
+  virtual void StartDamageWatch(const SQLiteDatabase& db, const std::optional<clsDatabase::DayCopy>& dayCopy);
 
   // The fields of the five display settings: unit system, date, energy,
   // food measures, scale.

@@ -106,6 +106,11 @@ clsAppManager::QuitForDamage::QuitForDamage()
 QString clsAppManager::RunningVersion() const { return AppVersionInfo::VersionString(); }
 
 void clsAppManager::DatabaseDamaged(const QString& findings, bool canContinue) {
+  // One question a run for the same damage: asked before, the user chose to
+  // go on (any other answer ended the run), and every road that can go on
+  // (the health check after the day's backup, the check after the start)
+  // goes on. A road that cannot (a read that failed) asks without Continue.
+  if (canContinue && DamageReported) return;
   DamageReported = true;
   const std::optional<FolderItem> file = ALDB ? ALDB->GetOpenDatabaseFile() : std::nullopt;
   const std::optional<FolderItem> folder = file ? file->Parent() : std::nullopt;
@@ -136,7 +141,7 @@ std::optional<QString> clsAppManager::DamageBehind(const RuntimeException& failu
   // A check's findings already (the health check after an import, say).
   if (dynamic_cast<const DamagedDatabase*>(&failure) != nullptr) return failure.Message;
   const auto sqlite = ALDB ? std::dynamic_pointer_cast<SQLiteDatabase>(ALDB->Connection()) : nullptr;
-  const QString findings = sqlite && sqlite->IsConnected() ? sqlite->QuickCheckFindings() : QString();
+  const QString findings = sqlite && sqlite->IsConnected() ? sqlite->IntegrityCheckFindings() : QString();
   if (findings.isEmpty() && !DamagedDatabase::IsDamage(failure)) return std::nullopt;
   if (findings.isEmpty() || findings == failure.Message) return failure.Message;
   return failure.Message + QStringLiteral("\n\n") + findings;
@@ -167,25 +172,24 @@ void clsAppManager::DamageFoundAfterStart(const QString& findings) {
   }
 }
 
-bool clsAppManager::DatabaseOpen_Health() {
+std::optional<clsDatabase::DayCopy> clsAppManager::DatabaseOpen_Health() {
   try {
     ALDB->Region();
   } catch (const RuntimeException&) {
     // A region that cannot be read may be a damaged page; the check tells.
     const auto sqlite = std::dynamic_pointer_cast<SQLiteDatabase>(ALDB->Connection());
-    const QString findings = sqlite ? sqlite->QuickCheckFindings() : QString();
+    const QString findings = sqlite ? sqlite->IntegrityCheckFindings() : QString();
     if (findings.isEmpty()) throw;
     DatabaseDamaged(findings, false);
   }
 
   BackupFailedThisStart = false;
-  bool checked = false;
+  std::optional<clsDatabase::DayCopy> dayCopy;
   try {
-    checked = ALDB->BackupToday([this] { HashPlainPasswords(*ALDB->Connection()); });
+    dayCopy = ALDB->BackupToday([this] { HashPlainPasswords(*ALDB->Connection()); });
   } catch (const DamagedDatabase& damage) {
     DatabaseDamaged(damage.Message, true);
     BackupFailedThisStart = true;
-    checked = true;
   } catch (const RuntimeException& failure) {
     if (DamagedDatabase::IsDamage(failure)) throw;
     const qint64 answer = CommonDialogs::YNDialog(
@@ -215,7 +219,7 @@ bool clsAppManager::DatabaseOpen_Health() {
   if (!BackupFailedThisStart) ALDB->FAMKeyUpgrade();
   DatabaseDeduplication();
   UpdateDatabaseContent();
-  return checked;
+  return dayCopy;
 }
 
 void clsAppManager::DatabaseDeduplication() {

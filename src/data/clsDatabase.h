@@ -137,12 +137,25 @@ public:
   // The copy of the day beside the database, one file per weekday. Before
   // the day's copy is written (so once a day) the file gets the engine's
   // quick check: a damaged file raises DamagedDatabase and no copy is
-  // written, so last week's copy of the weekday is kept. beforeCopy, when
-  // given, runs once the file passed the check and before it is copied:
-  // what the copy must not hold is taken out of the file first. True when
-  // the file was checked and copied now, false when today's copy was there
-  // already.
-  virtual bool BackupToday(const std::function<void()>& beforeCopy = {});
+  // written. beforeCopy, when given, runs once the file passed the check and
+  // before it is copied: what the copy must not hold is taken out of the file
+  // first. The copy is written under a name of its own (DayCopy::Written),
+  // not over last week's copy of the weekday: it takes that one's place only
+  // once it passed the full check (PlaceDayCopy), which reads every index
+  // and is too slow for the start's path on a big file. The copy written
+  // now, or none when today's copy was there already.
+  struct DayCopy {
+    FolderItem Written;
+    FolderItem Weekday;
+    NullableDate Made;
+  };
+  virtual std::optional<DayCopy> BackupToday(const std::function<void()>& beforeCopy = {});
+  // Renames a day's copy that passed the full check over last week's copy of
+  // its weekday, dated when it was made; false, with the weekday copy kept,
+  // when it cannot. Safe on any thread.
+  static bool PlaceDayCopy(const DayCopy& copy);
+  // Removes a day's copy that failed the check: last week's copy stays.
+  static void DiscardDayCopy(const DayCopy& copy);
   // The backups beside the database, newest first: the weekday copies and
   // the event copies named after the database, in the form of the database
   // (plain, or encrypted as a database under a key is). The archives a

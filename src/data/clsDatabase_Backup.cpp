@@ -7,7 +7,9 @@
 #include "maintenance/DatabaseRestore.h"
 
 #include <QDir>
+#include <QFile>
 #include <QFileInfo>
+#include <QUuid>
 
 namespace {
 
@@ -19,6 +21,20 @@ bool IsDatabaseItself(const FolderItem& database, const FolderItem& target) {
   if (database.NativePath().compare(target.NativePath(), Qt::CaseInsensitive) == 0) return true;
   const QFileInfo first(database.NativePath()), second(target.NativePath());
   return first.exists() && second.exists() && first.canonicalFilePath() == second.canonicalFilePath();
+}
+
+// A day's copy waiting for its check: ".AL Backup For Week Day 3.rsd.unchecked-" and a mark of its program.
+const QString kUncheckedEnding = QStringLiteral(".unchecked-");
+
+// The day's copies of the weekday that wait for no check any more: a
+// program's check takes seconds, so one left for an hour was cut short.
+void RemoveUncheckedCopies(const FolderItem& folder, const QString& weekday) {
+  const QDir dir(folder.NativePath());
+  const QDateTime cutShort = QDateTime::currentDateTime().addSecs(-3600);
+  for (const QFileInfo& entry : dir.entryInfoList({u'.' + weekday + kUncheckedEnding + u'*'},
+                                                  QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    if (entry.lastModified() < cutShort) QFile::remove(entry.filePath());
+  }
 }
 
 }  // namespace
@@ -85,7 +101,7 @@ bool DamagedDatabase::IsDamage(const RuntimeException& failure) {
   }
 }
 
-bool clsDatabase::BackupToday(const std::function<void()>& beforeCopy) {
+std::optional<clsDatabase::DayCopy> clsDatabase::BackupToday(const std::function<void()>& beforeCopy) {
   auto* sqlite = dynamic_cast<SQLiteDatabase*>(mconAL.get());
   if (sqlite == nullptr) Universals::ThrowErrorKX({"No database file loaded."});
   const std::optional<FolderItem> file = sqlite->DatabaseFile();
@@ -104,20 +120,33 @@ bool clsDatabase::BackupToday(const std::function<void()>& beforeCopy) {
 
   // Today's copy is made once; last week's copy of this weekday is replaced,
   // but never by a copy of a damaged file.
-  if (DateExt::SameDate(now, target->ModificationDate())) return false;
+  if (DateExt::SameDate(now, target->ModificationDate())) return std::nullopt;
   if (const QString findings = sqlite->QuickCheckFindings(); !findings.isEmpty()) {
     throw DamagedDatabase(findings);
   }
   if (beforeCopy) beforeCopy();
-  const SQLiteDatabase::BackupOutcome outcome = sqlite->BackupTo(*target);
+  // Named for this program alone: programs of a practice that start at once
+  // each check and place their own. Copies that a program ended before its
+  // check left behind go first.
+  RemoveUncheckedCopies(*folder, target->Name());
+  const std::optional<FolderItem> written =
+      folder->Child(u'.' + target->Name() + kUncheckedEnding + QUuid::createUuid().toString(QUuid::Id128).left(12));
+  if (!written) Universals::ThrowErrorKX({"Invalid backup path."});
+  const SQLiteDatabase::BackupOutcome outcome = sqlite->BackupTo(*written);
   if (outcome.mCode != 0)
     Universals::ThrowErrorKX({QStringLiteral("Copy Error: ") + VarTypes::ToStringCode(outcome.mCode)});
+  return DayCopy{*written, *target, now};
+}
 
-  FolderItem copy = *target;
-  copy.SetCreationDate(now);  // not kept by this system; the failure is of no matter
-  copy.SetModificationDate(now);
+bool clsDatabase::PlaceDayCopy(const DayCopy& copy) {
+  FolderItem written = copy.Written;
+  if (!written.Rename(copy.Weekday.Name())) return false;
+  written.SetCreationDate(copy.Made);  // not kept by this system; the failure is of no matter
+  written.SetModificationDate(copy.Made);
   return true;
 }
+
+void clsDatabase::DiscardDayCopy(const DayCopy& copy) { FolderItem(copy.Written).Delete(); }
 
 std::vector<clsDatabase::BackupFile> clsDatabase::BackupsBeside() const {
   const auto* sqlite = dynamic_cast<const SQLiteDatabase*>(mconAL.get());

@@ -124,15 +124,22 @@ void clsEnterpriseClient::Open(const QString& address, qint64 port) {
 
 QString clsEnterpriseClient::DifferenceText(qint64 seconds) {
   const qint64 size = qAbs(seconds);
+  // One of a unit is said in words: "a year", not "1 year".
   const auto counted = [](qint64 count, const char* one, const char* many) {
-    return QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(count == 1 ? one : many));
+    return count == 1 ? QString::fromLatin1(one) : QStringLiteral("%1 %2").arg(count).arg(QString::fromLatin1(many));
   };
   constexpr qint64 kHour = 3600;
   constexpr qint64 kDay = 24 * kHour;
-  if (size < 2 * kHour) return counted(qMax<qint64>(1, (size + 30) / 60), "minute", "minutes");
-  if (size < 2 * kDay) return counted((size + kHour / 2) / kHour, "hour", "hours");
-  if (size < 730 * kDay) return counted((size + kDay / 2) / kDay, "day", "days");
-  return counted(qRound64(double(size) / (365.25 * double(kDay))), "year", "years");
+  constexpr double kYear = 365.25 * double(kDay);
+  // The unit changes where the count, rounded, reaches the next unit's
+  // size: 119 minutes, then 2 hours; 47 hours, then 2 days; 364 days, then
+  // a year.
+  if (const qint64 minutes = qMax<qint64>(1, (size + 30) / 60); minutes < 120) {
+    return counted(minutes, "a minute", "minutes");
+  }
+  if (const qint64 hours = (size + kHour / 2) / kHour; hours < 48) return counted(hours, "an hour", "hours");
+  if (const qint64 days = (size + kDay / 2) / kDay; days < 365) return counted(days, "a day", "days");
+  return counted(qMax<qint64>(1, qRound64(double(size) / kYear)), "a year", "years");
 }
 
 QString clsEnterpriseClient::ClockRefusalText(qint64 differenceSeconds) {

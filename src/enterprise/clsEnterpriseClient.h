@@ -57,7 +57,8 @@ public:
   // (not valid yet), or ahead unless the certificate really has expired.
   static QString CertificateDatesText(bool notYetValid, const QDateTime& now, const QString& certificateFile);
   // A difference of time in whole minutes under two hours, hours under two
-  // days, days under two years, and years beyond: "400 days", "20 years".
+  // days, days under a year, and years beyond, one of a unit in words:
+  // "a minute", "300 days", "a year", "20 years".
   static QString DifferenceText(qint64 seconds);
 
   // The connect exchange as Open makes it: the request signed and posted to

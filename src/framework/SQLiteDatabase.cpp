@@ -264,13 +264,21 @@ void SQLiteDatabase::Interrupt() {
 }
 
 QString SQLiteDatabase::QuickCheckFindings(QString* notChecked) {
+  return CheckFindings("PRAGMA quick_check(10)", notChecked);
+}
+
+QString SQLiteDatabase::IntegrityCheckFindings(QString* notChecked) {
+  return CheckFindings("PRAGMA integrity_check(10)", notChecked);
+}
+
+QString SQLiteDatabase::CheckFindings(const char* pragma, QString* notChecked) {
   if (mDb == nullptr) return QString::fromLatin1(kNotConnectedMessage);
   ReadOpenRecordSets();
   // Stepped here rather than through a record set: over damaged pages the
   // engine may give some findings and then fail, or fail at once, and that
   // failure is the last finding, never an error of the caller's.
   sqlite3_stmt* prepared = nullptr;
-  const int code = sqlite3_prepare_v2(mDb, "PRAGMA quick_check(10)", -1, &prepared, nullptr);
+  const int code = sqlite3_prepare_v2(mDb, pragma, -1, &prepared, nullptr);
   const std::unique_ptr<sqlite3_stmt, int (*)(sqlite3_stmt*)> statement(prepared, sqlite3_finalize);
   // A busy file, an interrupted check or a lack of memory says nothing of
   // the pages.

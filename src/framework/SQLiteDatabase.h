@@ -108,6 +108,13 @@ public:
   // connection kept it locked, the check was interrupted, no memory) finds
   // nothing; why goes to *notChecked when given.
   QString QuickCheckFindings(QString* notChecked = nullptr);
+  // The engine's full check, alike in what it returns: the quick check's
+  // and besides every index compared with its table's rows, so that a row
+  // whose values a bad disk changed (its page still sound) is found. It
+  // reads every index whole besides the tables: a damage decision off the
+  // start's path (the check after the start, a backup before it takes an
+  // older one's place, a file to restore or to encrypt).
+  QString IntegrityCheckFindings(QString* notChecked = nullptr);
   // Whether an engine result code (plain or extended) says the file's pages
   // cannot be read as a database: malformed, not a database, a read error.
   static bool IsDamageCode(qint64 code);
@@ -122,6 +129,8 @@ private:
   friend class SQLiteRowSource;
 
   bool Open(int flags);
+  // The findings of one of the engine's check pragmas.
+  QString CheckFindings(const char* pragma, QString* notChecked);
   // Applies the key to a connection just opened; an engine result code.
   int ApplyKey(sqlite3* connection) const;
   void SetEngineError(int code);

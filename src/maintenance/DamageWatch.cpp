@@ -6,8 +6,8 @@
 #include <QMetaObject>
 #include <QTimer>
 
-DamageWatch::DamageWatch(const FolderItem& file, const QByteArray& key, Found found)
-    : mFile(file), mKey(key), mState(std::make_shared<State>()) {
+DamageWatch::DamageWatch(const FolderItem& file, const QByteArray& key, Found found, std::function<void()> whenClean)
+    : mFile(file), mKey(key), mWhenClean(std::move(whenClean)), mState(std::make_shared<State>()) {
   mState->watch = this;
   mState->found = std::move(found);
 }
@@ -35,15 +35,28 @@ void DamageWatch::Begin() {
 
 void DamageWatch::Stop() {
   mState->stopped = true;
-  if (mConnection && IsRunning()) mConnection->Interrupt();
+  {
+    const std::lock_guard<std::mutex> hold(mConnectionLock);
+    if (mConnection && IsRunning()) mConnection->Interrupt();
+  }
   Wait();
   if (mConnection) mConnection->Close();
 }
 
 void DamageWatch::Event_Run() {
   if (mState->stopped) return;
-  const QString findings = mConnection->QuickCheckFindings();
-  if (findings.isEmpty() || mState->stopped) return;
+  QString notChecked;
+  const QString findings = mConnection->IntegrityCheckFindings(&notChecked);
+  if (!notChecked.isEmpty() || mState->stopped) return;
+  if (findings.isEmpty()) {
+    if (!mWhenClean) return;
+    {
+      const std::lock_guard<std::mutex> hold(mConnectionLock);
+      mConnection->Close();
+    }
+    mWhenClean();
+    return;
+  }
   const std::shared_ptr<State> state = mState;
   QMetaObject::invokeMethod(
       QCoreApplication::instance(),

@@ -8,24 +8,31 @@
 #include <atomic>
 #include <functional>
 #include <memory>
+#include <mutex>
 
 class SQLiteDatabase;
 
-// The engine's quick check of the whole database file, after the start, on a
-// thread and a connection of its own: a start that wrote no backup today did
-// not check the file, and a bad disk may have hit pages that nothing read at
-// the start. The check begins a moment after Start, so that the start's
-// windows draw first, and reads the file as one read transaction (under a
-// second on a practice of a million meal items); a write of the program
-// meanwhile waits for its end as for any reader. Findings come to the thread
-// that made the watch, through the application's event loop; a watch stopped
-// or gone by then reports nothing. A check the engine could not run (a file
-// kept locked) reports nothing either.
+// The engine's full check of a whole database file after the start, on a
+// thread and a connection of its own: the check compares every index with
+// its table's rows, which the start's quick check leaves out and which is
+// too slow for the start's path on a big file. The file is the database in
+// use (a start that wrote no backup today did not check it, and a bad disk
+// may have hit pages that nothing read at the start) or the day's copy the
+// start wrote, which then takes its weekday's place only once the check
+// found nothing (whenClean). The check begins a moment after Start, so that
+// the start's windows draw first, and reads the file as one read
+// transaction; a write of the program to that file meanwhile waits for its
+// end as for any reader. Findings come to the thread that made the watch,
+// through the application's event loop; a watch stopped or gone by then
+// reports nothing. A check the engine could not run (a file kept locked, an
+// interrupted check) reports nothing and runs nothing either.
 class DamageWatch : public Thread {
 public:
   using Found = std::function<void(const QString& findings)>;
 
-  DamageWatch(const FolderItem& file, const QByteArray& key, Found found);
+  // whenClean runs on the watch's thread once the check found nothing, the
+  // watch's connection closed by then.
+  DamageWatch(const FolderItem& file, const QByteArray& key, Found found, std::function<void()> whenClean = {});
   ~DamageWatch() override;
   DamageWatch(const DamageWatch&) = delete;
   DamageWatch& operator=(const DamageWatch&) = delete;
@@ -54,7 +61,11 @@ private:
 
   FolderItem mFile;
   QByteArray mKey;
+  std::function<void()> mWhenClean;
   std::shared_ptr<State> mState;
   std::unique_ptr<SQLiteDatabase> mConnection;
+  // The thread closes the connection before whenClean while Stop may
+  // interrupt it.
+  std::mutex mConnectionLock;
   bool mStarted = false;
 };

@@ -4,11 +4,13 @@
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
 
+#include <QCoreApplication>
 #include <QDir>
 #include <QFile>
 #include <QFileInfo>
 #include <cerrno>
 #include <cstdio>
+#include <vector>
 
 namespace DatabaseRestore {
 
@@ -46,7 +48,8 @@ BackupCheck CheckBackup(const FolderItem& file, const std::optional<FolderItem>&
       if (db.ErrorCode() == 11) check = {BackupCheck::Damaged, db.ErrorMessage()};
       return check;
     }
-    if (const QString findings = db.QuickCheckFindings(); !findings.isEmpty()) return {BackupCheck::Damaged, findings};
+    if (const QString findings = db.IntegrityCheckFindings(); !findings.isEmpty())
+      return {BackupCheck::Damaged, findings};
     if (RecordSetRef rows = db.SQLSelect(QStringLiteral("select Value from DataInfo where Name = 'DatabaseVersion'"))) {
       if (!rows->Eof()) check.result = BackupCheck::Usable;
     }
@@ -55,6 +58,38 @@ BackupCheck CheckBackup(const FolderItem& file, const std::optional<FolderItem>&
     return {BackupCheck::Damaged, failure.Message};
   }
   return check;
+}
+
+namespace {
+
+int gRestoreWindows = 0;
+std::vector<std::function<void()>>& Waiting() {
+  static std::vector<std::function<void()>> waiting;
+  return waiting;
+}
+
+}  // namespace
+
+RestoreWindowHold::RestoreWindowHold() { ++gRestoreWindows; }
+
+RestoreWindowHold::~RestoreWindowHold() {
+  if (--gRestoreWindows > 0) return;
+  std::vector<std::function<void()>> waiting = std::move(Waiting());
+  Waiting().clear();
+  for (std::function<void()>& work : waiting) {
+    if (QCoreApplication::instance() == nullptr) return;
+    QMetaObject::invokeMethod(QCoreApplication::instance(), std::move(work), Qt::QueuedConnection);
+  }
+}
+
+bool RestoreWindowHold::Held() { return gRestoreWindows > 0; }
+
+void WhenNoRestoreWindow(std::function<void()> work) {
+  if (RestoreWindowHold::Held()) {
+    Waiting().push_back(std::move(work));
+    return;
+  }
+  work();
 }
 
 void CloseCleanly(clsDatabase& database) {

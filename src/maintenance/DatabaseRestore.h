@@ -5,6 +5,7 @@
 #include <QByteArray>
 #include <QDateTime>
 #include <QString>
+#include <functional>
 #include <optional>
 
 class clsDatabase;
@@ -24,7 +25,7 @@ bool IsArchiveName(const QString& name);
 // it is another file than that one, it is in the database's form (plain, or
 // under the key of the database, which it is opened with), it holds this
 // program's tables (its DataInfo table has the "DatabaseVersion" row; any
-// SQLite file opens) and it passes the engine's quick check, so no damaged
+// SQLite file opens) and it passes the engine's full check, so no damaged
 // copy replaces the file in use, and no plain file the practice's encrypted
 // database. A damaged file comes with the check's findings.
 struct BackupCheck {
@@ -42,6 +43,22 @@ struct BackupCheck {
 };
 BackupCheck CheckBackup(const FolderItem& file, const std::optional<FolderItem>& inUse = std::nullopt,
                         const QByteArray& key = QByteArray());
+
+// One restore at a time: a restore window holds one of these while it is
+// open, and no second window opens meanwhile (on the main thread).
+class RestoreWindowHold {
+public:
+  RestoreWindowHold();
+  ~RestoreWindowHold();
+  RestoreWindowHold(const RestoreWindowHold&) = delete;
+  RestoreWindowHold& operator=(const RestoreWindowHold&) = delete;
+  // Whether a restore window is open now.
+  static bool Held();
+};
+// Runs the work now when no restore window is open, else through the event
+// loop once the last one has closed: a question that offers a restore waits
+// for the restore the user began already.
+void WhenNoRestoreWindow(std::function<void()> work);
 
 // Writes the connection's log into its file and closes it, so that no
 // "-wal" or "-journal" file stays beside the file once it is renamed.

@@ -44,7 +44,7 @@ void clsDatabaseCheck::Event_Run() {
   // tells, here on the check's own thread and connection.
   if (!mErrors.isEmpty()) {
     const auto connection = std::dynamic_pointer_cast<SQLiteDatabase>(Data());
-    mDamage = connection ? connection->QuickCheckFindings() : QString();
+    mDamage = connection ? connection->IntegrityCheckFindings() : QString();
     if (mDamage.isEmpty()) {
       QStringList met;
       for (const RuntimeException& error : mErrors) {

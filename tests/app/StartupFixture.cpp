@@ -6,6 +6,7 @@
 
 #include <QDir>
 #include <QFile>
+#include <QTest>
 
 void RecordingMaintenance::Patch_PrimaryKeys(clsDatabase&, const Dictionary& tables) {
   mCalls.append(QStringLiteral("Patch_PrimaryKeys"));
@@ -118,6 +119,15 @@ void StartupTest::RunOn(const QString& path, const QString& statements) {
   db.SQLExecute(statements);
   ASSERT_FALSE(db.Error()) << db.ErrorMessage().toStdString();
   db.Commit();
+}
+
+bool StartupTest::TodaysBackupPlaced() const {
+  return QTest::qWaitFor(
+      [&] {
+        const QFileInfo copy(TodaysBackupPath());
+        return copy.isFile() && copy.lastModified().date() == QDate::currentDate();
+      },
+      30000);
 }
 
 QString StartupTest::TodaysBackupPath() const {

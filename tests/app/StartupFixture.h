@@ -69,6 +69,9 @@ protected:
   static void RunOn(const QString& path, const QString& statements);
   // The weekday backup of today beside the database.
   QString TodaysBackupPath() const;
+  // Whether today's weekday backup is in place, dated today, by the time the
+  // check after the start has put it there (the event loop runs meanwhile).
+  bool TodaysBackupPlaced() const;
 
   // The build's library folder, whatever a test points the program to.
   const QString mBuildLibrary = qEnvironmentVariable("ALIMORA_LIBRARY_DIR");

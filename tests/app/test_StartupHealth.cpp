@@ -150,6 +150,7 @@ TEST_F(HealthTest, AnEmptyDatabaseFileIsDamageTheBackupsCanMend) {
 TEST_F(HealthTest, ASameDayStartChecksTheWholeFileAfterTheStartAndGoingOnAsksNoMore) {
   PrepareDatabase();
   ASSERT_TRUE(Start());  // the first start of the day: today's copy
+  ASSERT_TRUE(TodaysBackupPlaced());
   Stop();
   const QList<qint64> rows = DatabasePages::RowPages(DataPath(), "MealItem");
   ASSERT_TRUE(DatabasePages::Damage(DataPath(), {rows.at(rows.size() / 2)}, 2048));
@@ -258,7 +259,7 @@ TEST_F(HealthTest, AfterAFailedBackupTheStartGoesOnWithoutRebuildingTables) {
   QDir().rmdir(TodaysBackupPath());
   mMaintenance->mCalls.clear();
   EXPECT_TRUE(Start());
-  EXPECT_TRUE(QFileInfo(TodaysBackupPath()).isFile());
+  EXPECT_TRUE(TodaysBackupPlaced());
   EXPECT_TRUE(mMaintenance->mCalls.contains("Patch_PrimaryKeys"));
   EXPECT_EQ(InDatabase(famKey), QVariant("FamDate,UserID"));
   EXPECT_EQ(InDatabase("select UserID from FAM where FamDate = '2024-03-04 00:00:00'"), QVariant(qlonglong(1)));

@@ -22,7 +22,7 @@ TEST_F(StartupTest, FirstStartCreatesTheDatabaseFromTheTemplateAndTheNextStartOp
   EXPECT_TRUE(mManager->IsNewDatabase);
   EXPECT_EQ(Preference("FirstRunComplete"), QVariant(true));
   EXPECT_EQ(Preference("MealItemsDeduped"), QVariant(true));
-  EXPECT_TRUE(QFile::exists(TodaysBackupPath()));
+  EXPECT_TRUE(TodaysBackupPlaced());
   EXPECT_EQ(mMaintenance->mCalls, QStringList({"Patch_PrimaryKeys", "HealthCheckRunning", "DuplicateCountEstimate"}));
   EXPECT_EQ(mMaintenance->mRepairTables, 44);
 

@@ -67,6 +67,7 @@ TEST_F(StartupTest, PlainPasswordsOfAnEarlierDatabaseAreHashedAtTheFirstStartAnd
   const QByteArray olderBytes = FileBytes(olderBackup);
   QFile(olderBackup).setFileTime(QDateTime::currentDateTime().addDays(-6), QFileDevice::FileModificationTime);
   ASSERT_TRUE(Start());
+  ASSERT_TRUE(TodaysBackupPlaced());
   Stop();
 
   const QMap<QString, QString> stored = StoredPasswords(DataPath());

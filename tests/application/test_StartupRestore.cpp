@@ -15,6 +15,7 @@
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
 #include "framework/gui/Application.h"
+#include "maintenance/MaintenanceServices.h"
 #include "maintenance/gui/MaintenanceWindows.h"
 #include "maintenance/gui/frmHealthCheckErrors.h"
 #include "maintenance/gui/frmRestoreDatabase.h"
@@ -52,7 +53,8 @@ protected:
     ForgetQuit();
     basMain::mobjAdmin.reset();
     mPreviousServices = MaintenanceServices::Install(std::make_shared<MaintenanceWindows>(nullptr));
-    ASSERT_TRUE(StartToTheStartWindow([](frmMainMenuClient*) {}));
+    // The check after the start puts today's weekday copy in place.
+    ASSERT_TRUE(StartToTheStartWindow([this](frmMainMenuClient*) { EXPECT_TRUE(WaitForTodaysCopy()); }));
     EndTheRun();
     // A copy the user made with File > Backup a week ago. The first start
     // wrote today's weekday copy: the starts of the tests are later ones of
@@ -133,6 +135,26 @@ protected:
   }
   QString TodaysCopy() const {
     return DataPath(QStringLiteral("AL Backup For Week Day %1.rsd").arg(QDate::currentDate().dayOfWeek() % 7 + 1));
+  }
+  bool WaitForTodaysCopy() const {
+    return QTest::qWaitFor([&] { return QFileInfo(TodaysCopy()).lastModified().date() == QDate::currentDate(); },
+                           30000);
+  }
+  // Today's weekday copy dated last week: the next start is the day's first.
+  void MakeTodaysCopyLastWeeks() const {
+    QFile copy(TodaysCopy());
+    ASSERT_TRUE(copy.open(QIODevice::ReadWrite));
+    ASSERT_TRUE(copy.setFileTime(QDateTime::currentDateTime().addDays(-7), QFileDevice::FileModificationTime));
+  }
+  // The day's copies a start wrote and has not placed (or removed) yet.
+  QStringList UncheckedCopies() const {
+    return QDir(DataPath(QString())).entryList({".*unchecked*"}, QDir::Files | QDir::Hidden);
+  }
+  // The database in use made from the clean copy, damaged at the position.
+  void DamagedFromClean(const QString& clean, const DatabasePages::Position& position) const {
+    QFile::remove(DataPath());
+    ASSERT_TRUE(QFile::copy(clean, DataPath()));
+    ASSERT_TRUE(DatabasePages::Apply(position, DataPath()));
   }
   // The SHA-256 of every file beside the database, by name.
   QMap<QString, QByteArray> Backups() const {
@@ -278,13 +300,12 @@ TEST_F(RestoreAtStart, FileRestoreDatabaseWorksWhileTheStartWindowIsOpen) {
 TEST_F(RestoreAtStart, ASameDayStartAsksTheDamageQuestionWhereverThePagesAreHitAndQuitsAsChosen) {
   const QString clean = DataPath("clean.copy");
   ASSERT_TRUE(QFile::copy(DataPath(), clean));
-  for (const DatabasePages::Position& position : DatabasePages::ProgramDatabasePositions()) {
+  // Rows whose values changed on sound pages too, which only the full check finds.
+  std::vector<DatabasePages::Position> positions = DatabasePages::ProgramDatabasePositions();
+  for (const DatabasePages::Position& position : DatabasePages::RowValuePositions()) positions.push_back(position);
+  for (const DatabasePages::Position& position : positions) {
     SCOPED_TRACE(position.Name.toStdString());
-    QFile::remove(DataPath());
-    ASSERT_TRUE(QFile::copy(clean, DataPath()));
-    const QList<qint64> pages = position.Pages(DataPath());
-    ASSERT_FALSE(pages.isEmpty());
-    ASSERT_TRUE(DatabasePages::Damage(DataPath(), pages, position.Offset));
+    DamagedFromClean(clean, position);
     QMap<QString, QByteArray> before = Backups();
     before.remove("clean.copy");
     Prompter().mQuestions.clear();
@@ -375,4 +396,121 @@ TEST_F(RestoreAtStart, DamageAWindowMeetsAfterTheStartAsksTheQuestionWithoutCont
             QStringList("You have chosen to quit this application because the database is damaged."));
   EXPECT_TRUE(Application::QuitRequested());
   EXPECT_EQ(Application::ExitCode(), 0);
+}
+
+TEST_F(RestoreAtStart, TheFirstStartOfADayNeverPutsACopyOfChangedRowsInPlaceOfLastWeeksAndAsksOnceOverTheStartWindow) {
+  // Values changed in rows on sound pages pass the start's quick check: the
+  // day's copy is written, and the full check of it after the start finds
+  // them, so it never takes the place of last week's copy of the weekday.
+  const QString clean = DataPath("clean.copy");
+  ASSERT_TRUE(QFile::copy(DataPath(), clean));
+  for (const DatabasePages::Position& position : DatabasePages::RowValuePositions()) {
+    SCOPED_TRACE(position.Name.toStdString());
+    DamagedFromClean(clean, position);
+    MakeTodaysCopyLastWeeks();
+    QMap<QString, QByteArray> before = Backups();
+    before.remove("clean.copy");
+    const QDateTime lastWeeksDate = QFileInfo(TodaysCopy()).lastModified();
+    // Each start of the day is its first then, and each asks once.
+    for (int start = 0; start < 2; ++start) {
+      Prompter().mQuestions.clear();
+      Prompter().mMessages.clear();
+      Prompter().AnswerCaption("Continue");
+      qsizetype beforeTheStartWindow = -1;
+      ASSERT_TRUE(StartToTheStartWindow([&](frmMainMenuClient*) {
+        beforeTheStartWindow = Prompter().mQuestions.size();
+        ASSERT_TRUE(QTest::qWaitFor([&] { return !Prompter().mQuestions.empty(); }, 30000)) << "nothing asked";
+      }));
+      EXPECT_EQ(beforeTheStartWindow, 0);
+      ASSERT_EQ(Prompter().mQuestions.size(), 1u) << Prompter().mMessages.join('|').toStdString();
+      const UserPrompt::DialogRequest& question = Prompter().mQuestions[0];
+      EXPECT_TRUE(question.mMessage.startsWith("The database is damaged: a check of the file found faults"))
+          << question.mMessage.toStdString();
+      EXPECT_TRUE(question.mMessage.contains(QFileInfo(TodaysCopy()).fileName() + ", " +
+                                             lastWeeksDate.toString("yyyy-MM-dd HH:mm")))
+          << "last week's copy listed as it is: " << question.mMessage.toStdString();
+      EXPECT_EQ(question.mAlternateButton, "Continue");
+      EXPECT_TRUE(question.mExplanation.contains(" from index ") || question.mExplanation.contains(" in index "))
+          << question.mExplanation.toStdString();
+      EXPECT_FALSE(Application::QuitRequested());
+      EndTheRun();
+      QMap<QString, QByteArray> after = Backups();
+      after.remove("clean.copy");
+      EXPECT_EQ(after, before) << "last week's copy was replaced or a backup written";
+      EXPECT_EQ(QFileInfo(TodaysCopy()).lastModified(), lastWeeksDate);
+      EXPECT_EQ(UncheckedCopies(), QStringList()) << "the damaged day's copy stays behind";
+    }
+  }
+}
+
+TEST_F(RestoreAtStart, TheFirstStartOfADayAsksOnceForDamageItsCheckAndTheHealthCheckBothMeet) {
+  // Damage the quick check before the day's copy finds, which the health
+  // check's entries meet again: one question, and Continue opens the start
+  // window. (Apart from the pages the start reads before the copy, where it
+  // cannot go on, and the clients' page, which the start window cannot
+  // list: they ask without Continue.)
+  const QString clean = DataPath("clean.copy");
+  ASSERT_TRUE(QFile::copy(DataPath(), clean));
+  for (const DatabasePages::Position& position : DatabasePages::ProgramDatabasePositions()) {
+    if (position.Name.contains("User") || position.Name.contains("DataInfo")) continue;
+    SCOPED_TRACE(position.Name.toStdString());
+    DamagedFromClean(clean, position);
+    MakeTodaysCopyLastWeeks();
+    QMap<QString, QByteArray> before = Backups();
+    before.remove("clean.copy");
+    before.remove(QFileInfo(TodaysCopy()).fileName());
+    const QByteArray lastWeeks = Digest(TodaysCopy());
+    Prompter().mQuestions.clear();
+    Prompter().mMessages.clear();
+    Prompter().AnswerCaption("Continue");
+    qsizetype beforeTheStartWindow = -1;
+    ASSERT_TRUE(
+        StartToTheStartWindow([&](frmMainMenuClient*) { beforeTheStartWindow = Prompter().mQuestions.size(); }));
+    EXPECT_EQ(beforeTheStartWindow, 1);
+    ASSERT_EQ(Prompter().mQuestions.size(), 1u) << Prompter().mQuestions.back().mMessage.toStdString();
+    EXPECT_EQ(Prompter().mQuestions[0].mAlternateButton, "Continue");
+    EndTheRun();
+    QMap<QString, QByteArray> after = Backups();
+    after.remove("clean.copy");
+    after.remove(QFileInfo(TodaysCopy()).fileName());
+    EXPECT_EQ(after, before);
+    EXPECT_EQ(Digest(TodaysCopy()), lastWeeks);
+    EXPECT_EQ(UncheckedCopies(), QStringList());
+  }
+}
+
+TEST_F(RestoreAtStart, TheQuestionOfTheCheckAfterTheStartWaitsForTheRestoreWindowOpenAndOnlyOneOpensAtATime) {
+  // Damage only the check after the start finds, while the user has File >
+  // Restore Database... open from the start window.
+  ASSERT_TRUE(DatabasePages::Apply(DatabasePages::RowValuePositions().front(), DataPath()));
+  bool restoreCame = false, asked = false;
+  ASSERT_TRUE(StartToTheStartWindow([&](frmMainMenuClient*) {
+    restoreCame =
+        WithModal<frmRestoreDatabase>([&] { ASSERT_TRUE(app()._menuRestoreDatabase_Action()); },
+                                      [&](frmRestoreDatabase* restore) {
+                                        // A second restore window does not open under this one.
+                                        EXPECT_FALSE(MaintenanceServices::Current().RestoreDatabase_ShowModal());
+                                        EXPECT_EQ(qobject_cast<frmRestoreDatabase*>(ActiveModalWindow()), restore);
+                                        // The check's findings come meanwhile, and wait.
+                                        EXPECT_FALSE(QTest::qWaitFor([&] { return !Prompter().mQuestions.empty(); },
+                                                                     5 * clsAppManager::kDamageWatchDelayMs));
+                                        QTest::mouseClick(restore->cnCancel(), Qt::LeftButton);
+                                      },
+                                      10000);
+    // Once it closed without a restore, the question comes; its Restore...
+    // opens the one restore window.
+    Prompter().AnswerCaption("Restore...");
+    Prompter().AnswerFile(mBackup);
+    const bool second = WithModal<frmRestoreDatabase>(
+        [&] { asked = QTest::qWaitFor([&] { return !Prompter().mQuestions.empty(); }, 30000); },
+        [](frmRestoreDatabase* restore) { QTest::mouseClick(restore->cnRestore(), Qt::LeftButton); }, 30000);
+    EXPECT_TRUE(second) << "Restore... opened no restore window";
+  }));
+  EXPECT_TRUE(restoreCame) << "Restore Database... opened nothing";
+  EXPECT_TRUE(asked);
+  ASSERT_EQ(Prompter().mQuestions.size(), 1u);
+  EXPECT_TRUE(Application::QuitRequested());
+  ExpectTheBackupInPlace();
+  EndTheRun();
+  ExpectTheNextStartOpensIt();
 }

@@ -25,6 +25,14 @@ protected:
   QStringList Copies() const {
     return QDir(mDb.Folder()).entryList({"*.rsd"}, QDir::Files, QDir::Name).filter(QStringLiteral(" "));
   }
+  // The day's copy written and, as once it passed the check after the
+  // start, put in place; false when today's copy was there already.
+  bool BackupAndPlace() {
+    const std::optional<clsDatabase::DayCopy> copy = mDb.Db().BackupToday();
+    if (!copy) return false;
+    EXPECT_TRUE(clsDatabase::PlaceDayCopy(*copy));
+    return true;
+  }
   QByteArray DatabaseDigest() const {
     QFile file(mDb.Path());
     file.open(QIODevice::ReadOnly);
@@ -39,7 +47,7 @@ const QDateTime kSunday(QDate(2024, 3, 3), QTime(9, 15, 0));
 TEST_F(BackupTest, WeekdayCopiesAreNamedSundayOneToSaturdaySeven) {
   for (int day = 0; day < 7; ++day) {
     Clock::FixedNow now(kSunday.addDays(day));
-    mDb.Db().BackupToday();
+    EXPECT_TRUE(BackupAndPlace());
   }
   EXPECT_EQ(Copies(),
             QStringList({"AL Backup For Week Day 1.rsd", "AL Backup For Week Day 2.rsd", "AL Backup For Week Day 3.rsd",
@@ -51,18 +59,73 @@ TEST_F(BackupTest, OneWeekdayCopyPerDayReplacedAWeekLater) {
   const QString copy = InFolder("AL Backup For Week Day 1.rsd");
   {
     Clock::FixedNow now(kSunday);
-    mDb.Db().BackupToday();
+    EXPECT_TRUE(BackupAndPlace());
     EXPECT_EQ(Rows(copy), 1);
     AddRow();
     Clock::FixedNow later(kSunday.addSecs(8 * 3600));
-    mDb.Db().BackupToday();  // same day: kept as it was
+    EXPECT_FALSE(BackupAndPlace());  // same day: kept as it was
     EXPECT_EQ(Rows(copy), 1);
   }
   const QDateTime nextSunday = kSunday.addDays(7).addSecs(60);
   Clock::FixedNow now(nextSunday);
-  mDb.Db().BackupToday();
+  EXPECT_TRUE(BackupAndPlace());
   EXPECT_EQ(Rows(copy), 2);
   EXPECT_EQ(FolderItem(copy).ModificationDate(), NullableDate(nextSunday));
+}
+
+TEST_F(BackupTest, LastWeeksCopyStaysUntilTheDaysCopyIsPlacedAndADiscardedOneLeavesIt) {
+  const QString weekday = InFolder("AL Backup For Week Day 1.rsd");
+  {
+    Clock::FixedNow lastWeek(kSunday.addDays(-7));
+    EXPECT_TRUE(BackupAndPlace());
+  }
+  AddRow();
+  const auto digest = [](const QString& path) {
+    QFile file(path);
+    return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                          : QByteArray();
+  };
+  const QByteArray lastWeeks = digest(weekday);
+  const NullableDate lastWeeksDate = FolderItem(weekday).ModificationDate();
+  Clock::FixedNow now(kSunday);
+  for (const bool passes : {false, true}) {
+    SCOPED_TRACE(passes ? "placed" : "discarded");
+    const std::optional<clsDatabase::DayCopy> copy = mDb.Db().BackupToday();
+    ASSERT_TRUE(copy);
+    // Written apart, under a name no listing of backups takes, and not
+    // dated today: a start meanwhile writes it again.
+    EXPECT_NE(copy->Written.NativePath(), weekday);
+    EXPECT_TRUE(copy->Written.Name().startsWith(".AL Backup For Week Day 1.rsd.unchecked-"));
+    EXPECT_EQ(Rows(copy->Written.NativePath()), 2);
+    EXPECT_EQ(digest(weekday), lastWeeks);
+    EXPECT_EQ(mDb.Db().BackupsBeside().size(), 1u);
+    if (!passes) {
+      clsDatabase::DiscardDayCopy(*copy);
+      EXPECT_FALSE(QFile::exists(copy->Written.NativePath()));
+      EXPECT_EQ(digest(weekday), lastWeeks);
+      EXPECT_EQ(FolderItem(weekday).ModificationDate(), lastWeeksDate);
+      continue;
+    }
+    ASSERT_TRUE(clsDatabase::PlaceDayCopy(*copy));
+    EXPECT_FALSE(QFile::exists(copy->Written.NativePath()));
+    EXPECT_EQ(Rows(weekday), 2);
+    EXPECT_EQ(FolderItem(weekday).ModificationDate(), NullableDate(kSunday));
+  }
+  EXPECT_FALSE(mDb.Db().BackupToday()) << "today's copy is there now";
+}
+
+TEST_F(BackupTest, ADaysCopyLeftUncheckedGoesOnceItIsAnHourOldAndAnotherProgramsFreshOneStays) {
+  Clock::FixedNow now(kSunday);
+  const std::optional<clsDatabase::DayCopy> old = mDb.Db().BackupToday();
+  const std::optional<clsDatabase::DayCopy> fresh = mDb.Db().BackupToday();
+  ASSERT_TRUE(old && fresh);
+  EXPECT_NE(old->Written.NativePath(), fresh->Written.NativePath()) << "each program's copy is its own";
+  FolderItem(old->Written).SetModificationDate(NullableDate(QDateTime::currentDateTime().addSecs(-3700)));
+  const std::optional<clsDatabase::DayCopy> next = mDb.Db().BackupToday();
+  ASSERT_TRUE(next);
+  EXPECT_FALSE(QFile::exists(old->Written.NativePath()));
+  EXPECT_TRUE(QFile::exists(fresh->Written.NativePath()));
+  EXPECT_TRUE(QFile::exists(next->Written.NativePath()));
 }
 
 TEST_F(BackupTest, BackupTodayFailures) {
@@ -140,7 +203,7 @@ TEST_F(BackupTest, ABackupDuringAnOpenTransactionHoldsTheCommittedRows) {
   AddRow();
   AddRow();
   Clock::FixedNow now(kSunday);
-  mDb.Db().BackupToday();
+  EXPECT_TRUE(BackupAndPlace());
   const FolderItem chosen(InFolder("chosen copy.rsd"));
   mDb.Db().Backup(chosen);
   EXPECT_TRUE(mDb.Db().BackupAuto("Event"));

@@ -47,7 +47,10 @@ QStringList PlainCopies(const EnterpriseInstallation& installation) {
 TEST(EncryptDatabaseTool, ADamagedDatabaseIsNamedAndLeftAsItIsWhereverItsPagesAreHit) {
   EnterpriseInstallation installation;
   int index = 0;
-  for (const DatabasePages::Position& position : DatabasePages::ProgramDatabasePositions()) {
+  // Rows whose values changed on sound pages too: their indexes disagree.
+  std::vector<DatabasePages::Position> positions = DatabasePages::ProgramDatabasePositions();
+  for (const DatabasePages::Position& position : DatabasePages::RowValuePositions()) positions.push_back(position);
+  for (const DatabasePages::Position& position : positions) {
     SCOPED_TRACE(position.Name.toStdString());
     const QString path = installation.Path(QStringLiteral("damaged %1.rsd").arg(++index));
     ASSERT_TRUE(DatabasePages::DamagedTemplateCopy(position, path));
@@ -61,6 +64,9 @@ TEST(EncryptDatabaseTool, ADamagedDatabaseIsNamedAndLeftAsItIsWhereverItsPagesAr
                 run.output.startsWith("\"" + path + "\" cannot be read: "))
         << run.output.toStdString();
     EXPECT_GT(run.output.trimmed().size(), path.size() + 40) << run.output.toStdString();
+    if (position.Values) {
+      EXPECT_TRUE(run.output.contains(" index ")) << run.output.toStdString();
+    }
     EXPECT_EQ(Digest(path), before);
     EXPECT_TRUE(PlainCopies(installation).isEmpty());
   }

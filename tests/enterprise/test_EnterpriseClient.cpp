@@ -297,7 +297,7 @@ TEST_F(EnterpriseClientTest, ACertificateRefusedForItsDatesNamesTheClockAndTheSe
       {now.addYears(20), "This computer's clock is at least 20 years behind: set the clock"},
       {now.addYears(-11),
        "If this computer's clock is right, the practice's administrator must make the server a "
-       "new certificate; otherwise the clock is at least "},
+       "new certificate; otherwise the clock is at least a year ahead: set the clock"},
   };
   for (const auto& item : cases) {
     SCOPED_TRACE(item.made.toString(Qt::ISODate).toStdString());
@@ -321,15 +321,28 @@ TEST(EnterpriseClockTexts, ADifferenceIsSaidInTheUnitItsSizeAsksFor) {
     qint64 seconds;
     const char* text;
   } cases[] = {
-      {20, "1 minute"},       {-400, "7 minutes"},       {-3600, "60 minutes"},
-      {7199, "120 minutes"},  {2 * 3600, "2 hours"},     {-30 * 3600, "30 hours"},
-      {-3 * 86400, "3 days"}, {400 * 86400, "400 days"}, {-20 * 31557600LL, "20 years"},
+      {20, "a minute"},
+      {-400, "7 minutes"},
+      {-3600, "60 minutes"},
+      {7169, "119 minutes"},
+      {7199, "2 hours"},
+      {-30 * 3600, "30 hours"},
+      {47 * 3600 + 1799, "47 hours"},
+      {47 * 3600 + 1800, "2 days"},
+      {-3 * 86400, "3 days"},
+      {364 * 86400, "364 days"},
+      {364 * 86400 + 43200, "a year"},
+      // A certificate of ten years seen eleven years on: its end a year ago.
+      {365 * 86400 + 60, "a year"},
+      {-366 * 86400, "a year"},
+      {400 * 86400, "a year"},
+      {-20 * 31557600LL, "20 years"},
   };
   for (const auto& item : cases) {
     EXPECT_EQ(clsEnterpriseClient::DifferenceText(item.seconds), item.text) << item.seconds;
   }
   EXPECT_TRUE(clsEnterpriseClient::ClockRefusalText(400 * 86400)
-                  .contains("differs from the server's by 400 days: set "
+                  .contains("differs from the server's by a year: set "
                             "the clock"));
 }
 

@@ -597,6 +597,33 @@ TEST(SQLiteQuickCheck, NamesTheDamageWhereverItLiesAndNeverRaises) {
   }
 }
 
+TEST(SQLiteIntegrityCheck, FindsRowsWhoseValuesChangedOnSoundPagesWhichTheQuickCheckPasses) {
+  QTemporaryDir folder;
+  std::vector<DatabasePages::Position> positions = DatabasePages::RowValuePositions();
+  const std::vector<DatabasePages::Position> pages = DatabasePages::ProgramDatabasePositions();
+  positions.insert(positions.end(), pages.begin(), pages.end());
+  int index = 0;
+  for (const DatabasePages::Position& position : positions) {
+    SCOPED_TRACE(position.Name.toStdString());
+    const QString path = folder.filePath(QStringLiteral("damaged %1.rsd").arg(++index));
+    ASSERT_TRUE(DatabasePages::DamagedTemplateCopy(position, path));
+    SQLiteDatabase db{FolderItem(path)};
+    ASSERT_TRUE(db.Connect());
+    if (position.Values) {
+      EXPECT_EQ(db.QuickCheckFindings(), QString()) << "the kind of damage the quick check leaves out";
+    }
+    QString findings, notChecked;
+    EXPECT_NO_THROW(findings = db.IntegrityCheckFindings(&notChecked));
+    EXPECT_TRUE(notChecked.isEmpty());
+    if (position.Values) {
+      EXPECT_TRUE(findings.contains(" missing from index ") || findings.contains("wrong # of entries in index "))
+          << findings.toStdString();
+    } else {
+      EXPECT_FALSE(findings.isEmpty());
+    }
+  }
+}
+
 TEST(SQLiteQuickCheck, AFileAnotherConnectionKeepsLockedIsNoDamage) {
   QTemporaryDir folder;
   const QString path = folder.filePath("locked.rsd");

@@ -4,6 +4,7 @@
 #include "framework/Timer.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/TextArea.h"
+#include "maintenance/clsDatabaseCheck.h"
 #include "maintenance/gui/MaintenanceWindows.h"
 #include "maintenance/gui/frmHealthCheckErrors.h"
 #include "maintenance/gui/frmHealthCheckRunning.h"
@@ -12,8 +13,10 @@
 #include "ui/xPushButton.h"
 
 #include <QClipboard>
+#include <QFile>
 #include <QGuiApplication>
 #include <QProgressBar>
+#include <QTemporaryDir>
 #include <QTimer>
 #include <cstdlib>
 
@@ -180,4 +183,44 @@ TEST_F(HealthCheckWindows, ChecksThatFailOverDamagedPagesRaiseTheFindingsInstead
   basMain::SetALDB(nullptr);
   EXPECT_FALSE(errorWindow);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
+}
+
+namespace {
+
+// A check whose one entry fails for a reason of its own.
+class FailingCheck : public clsDatabaseCheck {
+public:
+  void RunCheck() override {
+    RunEntry(QStringLiteral("Recipe totals"),
+             [] { throw RuntimeException(-1, QStringLiteral("The recipe totals could not be summed.")); });
+  }
+};
+
+}  // namespace
+
+TEST(HealthCheckDamage, AFailedEntryOverRowsWhoseIndexesDisagreeGetsTheFullChecksFindings) {
+  // The quick check passes such a file: only the full check tells the
+  // failure came over damage.
+  QTemporaryDir folder;
+  for (const bool damaged : {false, true}) {
+    SCOPED_TRACE(damaged ? "values changed" : "sound");
+    const QString path = folder.filePath(damaged ? "changed.rsd" : "sound.rsd");
+    const DatabasePages::Position changed = DatabasePages::RowValuePositions().front();
+    if (damaged) {
+      ASSERT_TRUE(DatabasePages::DamagedTemplateCopy(changed, path));
+    } else {
+      ASSERT_TRUE(QFile::copy(qEnvironmentVariable("ALIMORA_LIBRARY_DIR") + "/AL.rsd", path));
+      QFile::setPermissions(path, QFile::ReadOwner | QFile::WriteOwner);
+    }
+    FailingCheck check;
+    check.Connect(FolderItem(path));
+    check.Run();
+    check.Wait();
+    ASSERT_EQ(check.GetErrors().size(), 1);
+    if (damaged) {
+      EXPECT_TRUE(check.DamageFindings().contains(" index ")) << check.DamageFindings().toStdString();
+    } else {
+      EXPECT_EQ(check.DamageFindings(), QString()) << "a failure of its own is no damage";
+    }
+  }
 }

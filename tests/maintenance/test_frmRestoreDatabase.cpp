@@ -96,7 +96,10 @@ TEST_F(RestoreWindow, ADamagedBackupIsRefusedWithItsFindingsWhereverItsPagesAreH
   // Copies of a program database, each damaged at one place, all chosen in
   // turn in the dialog that comes back after each refusal.
   QStringList damaged;
-  for (const DatabasePages::Position& position : DatabasePages::ProgramDatabasePositions()) {
+  // Rows whose values changed on sound pages too: their indexes disagree.
+  std::vector<DatabasePages::Position> positions = DatabasePages::ProgramDatabasePositions();
+  for (const DatabasePages::Position& position : DatabasePages::RowValuePositions()) positions.push_back(position);
+  for (const DatabasePages::Position& position : positions) {
     damaged << mBackup.Folder() + QStringLiteral("/damaged %1.rsd").arg(damaged.size() + 1);
     ASSERT_TRUE(DatabasePages::DamagedTemplateCopy(position, damaged.last())) << position.Name.toStdString();
     Prompter().AnswerFile(damaged.last());
@@ -222,7 +225,8 @@ TEST_F(RestoreWindow, APracticesEncryptedDatabaseTakesItsEncryptedBackupsAndNeve
   connection->Commit();
   clsDatabase practice;
   practice.SetConnection(connection);
-  ASSERT_TRUE(practice.BackupToday());
+  const std::optional<clsDatabase::DayCopy> dayCopy = practice.BackupToday();
+  ASSERT_TRUE(dayCopy && clsDatabase::PlaceDayCopy(*dayCopy));
   const QString weekday =
       shared.filePath(QStringLiteral("AL Backup For Week Day %1.rsd").arg(QDate::currentDate().dayOfWeek() % 7 + 1));
   ASSERT_FALSE(SQLiteDatabase::IsPlainDatabaseFile(weekday));

@@ -82,6 +82,100 @@ bool Damage(const QString& path, const QList<qint64>& pages, qint64 offset) {
   return true;
 }
 
+namespace {
+
+// A varint of the file format at the offset, moved past it.
+quint64 Varint(const QByteArray& bytes, qint64& at) {
+  quint64 value = 0;
+  for (int i = 0; i < 9 && at < bytes.size(); ++i) {
+    const quint8 byte = quint8(bytes.at(at++));
+    if (i == 8) return (value << 8) | byte;
+    value = (value << 7) | (byte & 0x7f);
+    if ((byte & 0x80) == 0) break;
+  }
+  return value;
+}
+
+// The first row of a page of a table's rows changed in place; false when it
+// has none that lies whole on the page.
+bool ChangeFirstRow(QByteArray& page, qint64 header) {
+  if (quint8(page.at(header)) != 0x0d || BigEndian(page, header + 3, 2) == 0) return false;
+  qint64 at = BigEndian(page, header + 8, 2);
+  const quint64 payload = Varint(page, at);
+  Varint(page, at);  // the row's key
+  if (qint64(payload) > page.size() - 35 || at + qint64(payload) > page.size()) return false;
+  const qint64 record = at;
+  qint64 types = at;
+  const qint64 headerEnd = record + qint64(Varint(page, types));
+  qint64 value = headerEnd;
+  bool changed = false;
+  while (types < headerEnd) {
+    const quint64 type = Varint(page, types);
+    static const int kIntegerSizes[] = {0, 1, 2, 3, 4, 6, 8};
+    qint64 size = 0;
+    if (type >= 1 && type <= 6) {
+      size = kIntegerSizes[type];
+      page[value + size - 1] = char(page.at(value + size - 1) ^ 0x01);
+      changed = true;
+    } else if (type == 7) {
+      size = 8;
+      page[value] = char(page.at(value) ^ 0x80);
+      changed = true;
+    } else if (type >= 12) {
+      size = qint64(type - 12) / 2;
+      if (type % 2 == 1 && size > 0) {
+        page[value] = char(page.at(value) ^ 0x01);
+        changed = true;
+      }
+    }
+    value += size;
+    if (value > record + qint64(payload)) return false;
+  }
+  return changed;
+}
+
+}  // namespace
+
+bool ChangeRowValues(const QString& path, const QList<qint64>& pages) {
+  const qint64 pageSize = PageSize(path);
+  QFile file(path);
+  if (pageSize <= 0 || pages.isEmpty() || !file.open(QIODevice::ReadWrite)) return false;
+  for (const qint64 page : pages) {
+    QByteArray bytes = ReadPage(file, pageSize, page);
+    if (bytes.size() != pageSize || !ChangeFirstRow(bytes, page == 1 ? 100 : 0)) return false;
+    if (!file.seek((page - 1) * pageSize) || file.write(bytes) != bytes.size()) return false;
+  }
+  return true;
+}
+
+bool Apply(const Position& position, const QString& path) {
+  const QList<qint64> pages = position.Pages(path);
+  if (pages.isEmpty()) return false;
+  return position.Values ? ChangeRowValues(path, pages) : Damage(path, pages, position.Offset);
+}
+
+std::vector<Position> RowValuePositions() {
+  const auto rowOf = [](const char* table, qsizetype (*pick)(qsizetype count)) {
+    return [table, pick](const QString& path) -> QList<qint64> {
+      const QList<qint64> rows = RowPages(path, QString::fromLatin1(table));
+      if (rows.isEmpty()) return {};
+      return {rows[qBound<qsizetype>(0, pick(rows.size()), rows.size() - 1)]};
+    };
+  };
+  return {
+      {QStringLiteral("a row's values on Food's second page of rows"),
+       rowOf("Food", [](qsizetype) -> qsizetype { return 1; }), 0, true},
+      {QStringLiteral("a row's values on a page of Food's rows in the middle"),
+       rowOf("Food", [](qsizetype count) { return count / 2; }), 0, true},
+      {QStringLiteral("a row's values on Food's last page of rows"),
+       rowOf("Food", [](qsizetype count) { return count - 1; }), 0, true},
+      {QStringLiteral("a row's values on MealItem's first page of rows"),
+       rowOf("MealItem", [](qsizetype) -> qsizetype { return 0; }), 0, true},
+      {QStringLiteral("a row's values on a page of MealItem's rows in the middle"),
+       rowOf("MealItem", [](qsizetype count) { return count / 2; }), 0, true},
+  };
+}
+
 std::vector<Position> ProgramDatabasePositions() {
   // A page of a table's rows, picked from their count.
   const auto rowOf = [](const char* table, qsizetype (*pick)(qsizetype count)) {
@@ -145,8 +239,7 @@ bool DamagedTemplateCopy(const Position& position, const QString& target) {
   QFile::remove(target);
   if (!QFile::copy(qEnvironmentVariable("ALIMORA_LIBRARY_DIR") + QStringLiteral("/AL.rsd"), target)) return false;
   QFile::setPermissions(target, QFile::ReadOwner | QFile::WriteOwner);
-  const QList<qint64> pages = position.Pages(target);
-  return !pages.isEmpty() && Damage(target, pages, position.Offset);
+  return Apply(position, target);
 }
 
 }  // namespace DatabasePages

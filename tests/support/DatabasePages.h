@@ -31,7 +31,18 @@ struct Position {
   QString Name;
   std::function<QList<qint64>(const QString& path)> Pages;
   qint64 Offset = 0;
+  // The values of a row on each page changed rather than noise written:
+  // the pages stay sound, only a table and its indexes disagree.
+  bool Values = false;
 };
+// Changes every value of the first row on each page of a table's rows in
+// place, its format kept (a number's last bit or sign, a text's first
+// letter), as a bad disk that flips a few bits leaves it: the engine's quick
+// check finds nothing, its full check the indexes that no longer match.
+// False when a page holds no row that lies whole on it.
+bool ChangeRowValues(const QString& path, const QList<qint64>& pages);
+// The position's damage on the file: its noise or its changed values.
+bool Apply(const Position& position, const QString& path);
 // The places the tests damage: the first page of the table every start reads
 // first (DataInfo) and of the food table, several pages that hold the foods'
 // rows (the second and the last with their headers intact, one in the
@@ -40,6 +51,10 @@ struct Position {
 // clients' rows (the start window lists them), a page of each of two
 // indexes, and several pages of three tables at once.
 std::vector<Position> ProgramDatabasePositions();
+// Rows whose values changed on sound pages: of Food (its second page of
+// rows, one in the middle, its last) and of MealItem (its first and a
+// middle one), which the start itself does not read.
+std::vector<Position> RowValuePositions();
 // A copy of the build's template database (the program database every
 // installation starts from) at target, damaged at the position; false when
 // it could not be made.

@@ -25,6 +25,7 @@
 #include "framework/Screens.h"
 #include "framework/SystemShell.h"
 #include "framework/gui/Window.h"
+#include "maintenance/MaintenanceServices.h"
 #include "ui/baseWindow.h"
 
 #include <QDateTime>
@@ -138,7 +139,11 @@ bool App::_menuViewLoginTime_Action() { return ShowModal(Features::NewfrmViewLog
 bool App::_menuDisplayOptions_Action() { return ShowModal(Features::NewfrmDisplayOptions()); }
 bool App::_menuDietaryNeeds_Action() { return ShowModal(Features::NewfrmRDA()); }
 bool App::_menuSetDatabaseLocation_Action() { return ShowModal(Features::NewfrmSetDatabaseLocation()); }
-bool App::_menuRestoreDatabase_Action() { return ShowModal(Features::NewfrmRestoreDatabase()); }
+bool App::_menuRestoreDatabase_Action() {
+  // The damage question's road too, which opens one restore window at a time.
+  MaintenanceServices::Current().RestoreDatabase_ShowModal();
+  return true;
+}
 
 // ---- raise the open window of a name, or open a new one ----
 

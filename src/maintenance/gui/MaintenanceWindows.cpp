@@ -3,6 +3,7 @@
 #include "app/basMain.h"
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
+#include "maintenance/DatabaseRestore.h"
 #include "maintenance/clsPostImportCheck.h"
 #include "maintenance/clsPostLaunchCheck.h"
 #include "maintenance/clsPostLaunchMealCheck.h"
@@ -60,6 +61,8 @@ qint64 MaintenanceWindows::AdbImportNotice_ShowModal(const std::optional<FolderI
 }
 
 bool MaintenanceWindows::RestoreDatabase_ShowModal() {
+  // Under the open one (its file dialog, a question it raised) nothing more.
+  if (DatabaseRestore::RestoreWindowHold::Held()) return false;
   auto* window = new frmRestoreDatabase;
   const std::shared_ptr<const bool> closed = window->DatabaseClosed();
   window->ShowModal();

@@ -1,6 +1,7 @@
 #pragma once
 
 #include "framework/gui/Window.h"
+#include "maintenance/DatabaseRestore.h"
 
 #include <memory>
 
@@ -40,4 +41,5 @@ private:
   xPushButton* mcnCancel = nullptr;
   xPushButton* mcnRestore = nullptr;
   std::shared_ptr<bool> mDatabaseClosed = std::make_shared<bool>(false);
+  DatabaseRestore::RestoreWindowHold mHold;
 };
