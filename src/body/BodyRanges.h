@@ -74,6 +74,12 @@ QString WeightRefusal(double pounds, double inches, double bodyFatPercent, basMa
 bool IsBodyWater(double water, double weight, double bodyFatPercent);
 
 inline constexpr double kLeastBmi = 10;
+// The index long held to be the least an adult survives at (about 12:
+// Henry 1990, and Collins 1995, who saw famine patients survive below it
+// only under specialised care). A weight typed may lie below it (kLeastBmi
+// holds there), but a scale's reading below it that fits as kilograms is
+// taken for one weighed in kilograms.
+inline constexpr double kLeastLivingBmi = 12;
 inline constexpr double kMostBmi = 200;
 inline constexpr double kLeastLeanIndex = 10;
 inline constexpr double kLeastWaterOfLean = 0.65;

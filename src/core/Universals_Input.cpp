@@ -13,16 +13,6 @@ namespace {
 
 int KeyCode(const QString& key) { return key.isEmpty() ? -1 : key.at(0).unicode(); }
 
-bool IsDigitKey(const QString& key) {
-  const int code = KeyCode(key);
-  return code >= '0' && code <= '9';
-}
-
-bool IsBackspaceOrDelete(const QString& key) {
-  const int code = KeyCode(key);
-  return code == 8 || code == 127;
-}
-
 }  // namespace
 
 bool IsLocaleNumber(const QString& text) {
@@ -33,22 +23,9 @@ bool IsLocaleNumber(const QString& text) {
 
 QString UserDecimalChar() { return VarTypes::ToStringLocale(0.5).mid(1, 1); }
 
-bool KeyPressIsInteger(const QString& key) { return IsDigitKey(key) || IsBackspaceOrDelete(key); }
-
-bool KeyPressIsDecimal(const QString& key) {
-  return IsDigitKey(key) || IsBackspaceOrDelete(key) || (!key.isEmpty() && key == UserDecimalChar());
-}
-
 bool KeyTestEdit(const QString& key) {
   const int code = KeyCode(key);
   return (code >= 0 && code < 32) || code == 127;
-}
-
-bool KeyTestDecimal(const QString& key, const QString& cellText) {
-  if (IsDigitKey(key)) return true;
-  const QString decimal = UserDecimalChar();
-  if (key.isEmpty() || key != decimal) return false;
-  return cellText.isEmpty() || !cellText.contains(decimal);
 }
 
 void Run(Timer* timer, qint64 milliseconds) {

@@ -15,14 +15,12 @@ QString UserDecimalChar();
 // VarTypes::ToDoubleLocale reads.
 bool IsLocaleNumber(const QString& text);
 
-// Filters of keys typed into number cells. A key is the one-character text
-// of a key event; control keys come as their control character.
-bool KeyPressIsInteger(const QString& key);
-bool KeyPressIsDecimal(const QString& key);
-// An editing or navigation key: any control character, and delete.
+// An editing or navigation key: any control character, and delete. A key
+// is the one-character text of a key event; control keys come as their
+// control character. Number fields and cells filter no other key: one
+// dropped from "12,5", "-3" or "1e2" would leave another number than was
+// typed, so the text stays as typed and its check refuses it.
 bool KeyTestEdit(const QString& key);
-// Whether the key may be added to the decimal number the cell holds now.
-bool KeyTestDecimal(const QString& key, const QString& cellText);
 
 // Arms a timer to fire once, the period after this call, even when it was
 // already counting. A missing timer raises the nil-object failure.

@@ -301,9 +301,8 @@ QList<Column> MakeImportedColumns() {
           << Number("User", "CarbohydrateRatio", kShare, true) << Number("User", "FatRatio", kShare, true)
           << Number("User", "BodyFatPct", kBodyFatPercent)
           // The column holds the measured resting metabolic rate, in whole kcal.
-          << Number("User", "BodyFatPctGoal",
-                    {kRestingMetabolicRate.Low, kRestingMetabolicRate.High, true, kRestingMetabolicRate.ZeroIsNone})
-          << Date("User", "GoalStartDate") << Number("User", "GoalWeight", kGoalWeight) << Date("User", "GoalDate");
+          << Number("User", "BodyFatPctGoal", kRestingMetabolicRate) << Date("User", "GoalStartDate")
+          << Number("User", "GoalWeight", kGoalWeight) << Date("User", "GoalDate");
   for (const char* name : {"Master", "HeartDisease", "LiverDisease", "PancreaticDisease", "Anemia", "KidneyDisease",
                            "Lactation", "Hypoglycemia", "Diabetes", "Hypertension", "UserOverride"}) {
     columns << Flag("User", name);

@@ -43,14 +43,14 @@ QString Words(const Range& range);
 
 // The diet wizard's profile, in the unit it is typed in (both ends allowed):
 // weight and goal weight, height as feet and inches or centimetres, the
-// measured resting metabolic rate (kcal a day) and body fat (optional: empty
+// measured resting metabolic rate (whole kcal a day) and body fat (optional: empty
 // or 0 is none measured), and each chosen exercise's minutes and times a week.
 inline constexpr Range kWeightPounds{1, 990};
 inline constexpr Range kWeightKilograms{1, 450};
 inline constexpr Range kHeightFeet{1, 9};
 inline constexpr Range kHeightInches{0, 11};
 inline constexpr Range kHeightCentimeters{31, 300};
-inline constexpr Range kRestingMetabolicRate{500, 5000, false, true};
+inline constexpr Range kRestingMetabolicRate{500, 5000, true, true};
 inline constexpr Range kBodyFatPercent{2, 75, false, true};
 inline constexpr Range kExerciseMinutes{1, 600};
 inline constexpr Range kExerciseTimesAWeek{1, 7};

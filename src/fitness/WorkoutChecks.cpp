@@ -1,27 +1,13 @@
 #include "fitness/WorkoutChecks.h"
 
+#include "core/Universals_NumberEntry.h"
 #include "data/ValueRanges.h"
-
-#include <QLocale>
-#include <cmath>
 
 namespace WorkoutChecks {
 
 std::optional<double> CellNumber(const QString& text) {
-  // The plain decimal form only, as the grid writes it (its group
-  // separators included): no exponent ("1e1", ".5e2"), no "inf".
-  const QLocale locale;
-  const QString trimmed = text.trimmed();
-  for (const QChar c : trimmed) {
-    if (!c.isDigit() && c != u'-' && c != u'+' && QString(c) != locale.decimalPoint() &&
-        QString(c) != locale.groupSeparator()) {
-      return std::nullopt;
-    }
-  }
-  bool ok = false;
-  const double value = locale.toDouble(trimmed, &ok);
-  if (!ok || !std::isfinite(value)) return std::nullopt;
-  return value;
+  if (!Universals::IsNumericEntry(text)) return std::nullopt;
+  return Universals::EntryToDouble(text);
 }
 
 bool IsReps(const QString& text) {

@@ -3,13 +3,14 @@
 #include <QString>
 #include <optional>
 
-// The checks of the numbers typed into the workout log's grids. The grids
-// show numbers in the user's locale form, so they are read back that way.
+// The checks of the numbers typed into the workout log's grids and the
+// fitness assessment's fields.
 namespace WorkoutChecks {
 
-// The cell's number in the user's plain decimal locale form (blanks at the
-// ends and its group separators allowed); none for empty text, text that
-// is not a number, one with an exponent, or an infinite one.
+// The typed number in the plain decimal form every number field takes
+// (Universals::IsNumericEntry: the user's decimal character, blanks at the
+// ends); none for empty text, text that is not a number, one with a group
+// separator or an exponent, or an infinite one.
 std::optional<double> CellNumber(const QString& text);
 // Repetitions: a whole number, 0 or more ("3.9" and "-2" fail rather than
 // being stored as 3 and -2).

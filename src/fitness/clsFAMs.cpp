@@ -53,10 +53,11 @@ namespace FitnessChecks {
 
 namespace {
 
-bool Passes(const QString& text, double low, double high) {
+// A count (beats, sit ups) is whole: "3.5" is refused, not stored as 4.
+bool Passes(const QString& text, double low, double high, bool whole = false) {
   if (text.trimmed().isEmpty()) return true;
   const std::optional<double> value = WorkoutChecks::CellNumber(text);
-  return value && *value >= low && *value <= high;
+  return value && *value >= low && *value <= high && (!whole || *value == std::trunc(*value));
 }
 
 }  // namespace
@@ -67,8 +68,9 @@ QString CardioProblem(const QString& text, basMain::CardioTypeEnum test) {
   if (test == basMain::CardioTypeEnum::BikeTest) {
     return Passes(text, 5, 90) ? QString() : QStringLiteral("Please enter a valid bike test score between 5 and 90.");
   }
-  return Passes(text, 30, 200) ? QString()
-                               : QStringLiteral("Please enter a valid number of beats per minute between 30 and 200.");
+  return Passes(text, 30, 200, true)
+             ? QString()
+             : QStringLiteral("Please enter a valid number of beats per minute, a whole number between 30 and 200.");
 }
 
 QString ReachProblem(const QString& text) {
@@ -95,9 +97,10 @@ QString EnduranceCaption(basMain::MuscularEnduranceTypeEnum test) {
 }
 
 QString EnduranceProblem(const QString& text) {
-  return Passes(text, 1, 150)
+  return Passes(text, 1, 150, true)
              ? QString()
-             : QStringLiteral("Please enter a valid number of sit ups or push ups per minute, from 1 to 150.");
+             : QStringLiteral(
+                   "Please enter a valid number of sit ups or push ups per minute, a whole number from 1 to 150.");
 }
 
 }  // namespace FitnessChecks

@@ -1,7 +1,7 @@
 #include "meals/MealFigures.h"
 
 #include "core/Universals.h"
-#include "core/Universals_Input.h"
+#include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
 #include "data/FoodAmounts.h"
 #include "data/FoodBasis.h"
@@ -162,9 +162,11 @@ QString DayEnergyText(const NutrientSum& kcal, basMain::EnergyTypeEnum unit) {
 QString DayGramsText(const NutrientSum& grams) { return NutrientText::Sum(grams, &DayGramsText); }
 
 bool IsServingValid(const QString& text) {
-  // A negative number of servings would take food away from the day.
-  if (!Universals::IsLocaleNumber(text)) return false;
-  const double servings = VarTypes::ToDoubleLocale(text);
+  // The plain decimal form every number field takes: "1e2" or "1,5" under
+  // a point locale is no number of servings. A negative number of servings
+  // would take food away from the day.
+  if (!Universals::IsNumericEntry(text)) return false;
+  const double servings = Universals::EntryToDouble(text);
   // Nor more than a plan can hold: "1e39" would be stored as an infinity.
   return servings >= 0 && FoodAmounts::IsWithinLimit(servings, FoodAmounts::kMaxServings);
 }
@@ -174,7 +176,7 @@ QString ServingsRefusal() {
       .arg(VarTypes::ToStringLocale(FoodAmounts::kMaxServings));
 }
 
-float ServingsValue(const QString& text) { return IsServingValid(text) ? float(VarTypes::ToDoubleLocale(text)) : 0; }
+float ServingsValue(const QString& text) { return IsServingValid(text) ? float(Universals::EntryToDouble(text)) : 0; }
 
 QString MealCodeName(qint64 code) {
   if (code < 0 || code >= qint64(MealNames().size())) return QString();

@@ -111,8 +111,9 @@ QString DayGramsText(const NutrientSum& grams);
 
 // ---- servings typed by the user ----
 
-// A servings text is a number in the user's locale form from 0 to 10,000;
-// empty text, letters, negative and larger numbers are not.
+// A servings text is a number in the plain decimal form of every number
+// field (Universals::IsNumericEntry) from 0 to 10,000; empty text, letters,
+// exponents, group separators, negative and larger numbers are not.
 bool IsServingValid(const QString& text);
 // What the planner says of a servings text that is not valid, its range included.
 QString ServingsRefusal();

@@ -1,7 +1,7 @@
 #include "nutrition/RecipeFigures.h"
 
 #include "core/Universals.h"
-#include "core/Universals_Input.h"
+#include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
 #include "data/FoodAmounts.h"
 #include "data/NutrientSum.h"
@@ -80,8 +80,10 @@ QString TotalsFootnote(const std::array<NutrientSum, kAmountColumns>& sums, bool
 }
 
 bool IsValidServings(const QString& text) {
-  if (!Universals::IsLocaleNumber(text)) return false;
-  const double servings = VarTypes::ToDoubleLocale(text);
+  // The plain decimal form of every number field: no exponent, no group
+  // separator.
+  if (!Universals::IsNumericEntry(text)) return false;
+  const double servings = Universals::EntryToDouble(text);
   return servings > 0 && FoodAmounts::IsWithinLimit(servings, FoodAmounts::kMaxServings);
 }
 

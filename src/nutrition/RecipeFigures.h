@@ -49,7 +49,8 @@ QString AmountColumn(qint64 index);
 // headings) when ingredients lack values; empty when none does.
 QString TotalsFootnote(const std::array<NutrientSum, kAmountColumns>& sums, bool kilojoules);
 
-// Whether a servings text is a number above 0, at most 10,000, user's form.
+// Whether a servings text is a number above 0, at most 10,000, in the plain
+// decimal form of every number field (Universals::IsNumericEntry).
 bool IsValidServings(const QString& text);
 
 }  // namespace RecipeFigures

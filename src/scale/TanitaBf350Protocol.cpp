@@ -91,24 +91,25 @@ QString TanitaBf350Protocol::ReceiveErrorMessage() {
 
 QString TanitaBf350Protocol::WeightRefusal(double weight, qint64 inches, double fatPercent) {
   const BodyRanges::WeightFit fit = BodyRanges::FitOfWeight(weight, double(inches), fatPercent);
-  if (fit == BodyRanges::WeightFit::Fits) return QString();
+  // A scale left in kilograms sends figures 2.2 times too light. Without a
+  // body fat only the weight itself tells: a weight lighter than any adult
+  // survives at, as pounds, that fits as kilograms is kilograms.
+  const bool fitsAsKilograms = BodyRanges::FitOfWeight(basCalculations::ConvKgToPounds(weight), double(inches),
+                                                       fatPercent) == BodyRanges::WeightFit::Fits;
+  const bool starved = BodyRanges::Bmi(weight, double(inches)) < BodyRanges::kLeastLivingBmi;
+  if (fit == BodyRanges::WeightFit::Fits && !(starved && fitsAsKilograms)) return QString();
   // A weight that would fit with a lower body fat is contradicted by its
   // body fat, whatever the unit: the lean mass they leave is too little.
   const auto fitsWithSomeBodyFat = [&] {
     return BodyRanges::FitOfWeight(weight, double(inches), BodyRanges::BodyFat().Least) == BodyRanges::WeightFit::Fits;
   };
-  if (fit == BodyRanges::WeightFit::TooLittleLean && fitsWithSomeBodyFat()) {
+  if (fit == BodyRanges::WeightFit::TooLittleLean && !starved && fitsWithSomeBodyFat()) {
     return QStringLiteral(
                "The scale's weight of %1 with %2 % body fat leaves too little lean mass for a person of %3, the "
                "height sent. Please press Send to weigh again.")
         .arg(Mass(weight), Figure(fatPercent), Height(inches));
   }
-  // No person of the height weighs that many pounds; a scale left in
-  // kilograms sends figures 2.2 times too light, which fit only as
-  // kilograms.
-  if (fit != BodyRanges::WeightFit::TooHeavy &&
-      BodyRanges::FitOfWeight(basCalculations::ConvKgToPounds(weight), double(inches), fatPercent) ==
-          BodyRanges::WeightFit::Fits) {
+  if (fit != BodyRanges::WeightFit::TooHeavy && fitsAsKilograms) {
     return QStringLiteral(
                "The scale's weight of %1 fits a person of %2 only as kilograms, not as pounds: the scale seems to "
                "weigh in kilograms. Please set it to pounds and press Send to weigh again.")

@@ -79,10 +79,12 @@ public:
   // the person.
   static bool ReadResult(const QByteArray& text, clsScaleData& data, QString* refusal = nullptr);
   // Why a weight in pounds cannot be that of a person of the height with
-  // the body fat (0 for none), or empty text when it can: a body fat that
-  // leaves too little lean mass when a lower one would fit, a weight that
-  // fits only as kilograms (the scale seems to weigh in them), or a weight
-  // no person of the height has.
+  // the body fat (0 for none), or empty text when it can: a weight that
+  // fits as kilograms and is, as pounds, lighter than any adult survives
+  // at (BodyRanges::kLeastLivingBmi) or no weight of the person at all, so
+  // the scale seems to weigh in kilograms, with body fat or without; a body
+  // fat that leaves too little lean mass when a lower one would fit; or a
+  // weight no person of the height has.
   static QString WeightRefusal(double pounds, qint64 inches, double fatPercent);
   static QString ReceiveErrorMessage();
 

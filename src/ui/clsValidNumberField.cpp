@@ -6,21 +6,10 @@
 #include "ui/EditFieldExt.h"
 #include "ui/iControlChanged.h"
 
-#include <QApplication>
 #include <QTimer>
 
 clsValidNumberField::clsValidNumberField(QWidget* parent) : TextField(parent) {
   connect(this, &QLineEdit::textChanged, this, [this] { Unhandled::Guard([this] { Event_TextChange(); }); });
-}
-
-bool clsValidNumberField::Event_KeyDown(const QString& key) {
-  const char16_t code = key.at(0).unicode();
-  if (code < 32 || code == 127) return false;
-  if (code >= u'0' && code <= u'9') return false;
-  const QString decimal = Universals::UserDecimalChar();
-  if (key.left(1) == decimal && AllowDouble && !text().contains(decimal)) return false;
-  QApplication::beep();
-  return true;
 }
 
 void clsValidNumberField::Event_GotFocus() {

@@ -2,10 +2,11 @@
 
 #include "framework/gui/TextField.h"
 
-// A numeric entry field. Key by key it refuses everything but control keys,
-// digits and one decimal character; on request it checks that its text is
-// an acceptable number in a range and tells the user what is wrong. The text
-// is its only state: every read parses it again.
+// A numeric entry field. It keeps every key typed, as typed: a filter that
+// dropped the comma of "12,5" or the sign of "-3" would leave another
+// number. On request it checks that its text is an acceptable number in a
+// range and tells the user what is wrong. The text is its only state: every
+// read parses it again.
 class clsValidNumberField : public TextField {
   Q_OBJECT
 public:
@@ -20,7 +21,7 @@ public:
   bool CheckRange = false;
   QString RangeErrorMessage;
   bool AllowInteger = true;
-  // Also whether the decimal character may be typed.
+  // Whether a number with a fraction passes.
   bool AllowDouble = true;
   bool SelectAllOnFocus = false;
 
@@ -42,7 +43,6 @@ signals:
   void TextChange();
 
 protected:
-  bool Event_KeyDown(const QString& key) override;
   void Event_GotFocus() override;
   // Raises LostFocus before the line edit's own focus-out handling.
   void focusOutEvent(QFocusEvent* event) override;

@@ -8,6 +8,7 @@
 #include "data/ValueRanges.h"
 
 #include <QLocale>
+#include <limits>
 
 namespace DietWizardChecks {
 
@@ -16,16 +17,22 @@ namespace {
 Fault Refuse(Field field, const char* message) { return {field, QString::fromLatin1(message)}; }
 
 // The ranges are shared with the transfer import, which checks the stored
-// values against what these checks let through.
-bool Outside(double value, const ValueRanges::Range& range) { return value < range.Low || value > range.High; }
+// values against what these checks let through. A typed text that is no
+// number in the plain decimal form (Not a number here) is outside every
+// range, and a fraction outside a whole one.
+bool Outside(double value, const ValueRanges::Range& range) { return !ValueRanges::Holds(range, value); }
+
+double Typed(const QString& text) {
+  const QString trimmed = text.trimmed();
+  return Universals::IsNumericEntry(trimmed) ? Universals::EntryToDouble(trimmed)
+                                             : std::numeric_limits<double>::quiet_NaN();
+}
 
 // An optional measure: empty or 0 passes, otherwise the range.
 bool OptionalOutside(const QString& text, const ValueRanges::Range& range) {
   const QString trimmed = text.trimmed();
   if (trimmed.isEmpty()) return false;
-  const double value = TypedWeight(trimmed);
-  if (value == 0 && Universals::IsNumericEntry(trimmed)) return false;
-  return Outside(value, range);
+  return Outside(Typed(trimmed), range);
 }
 
 }  // namespace
@@ -49,16 +56,15 @@ std::optional<Fault> CheckNamesAndSize(const ProfileEntries& entries) {
 std::optional<Fault> CheckHeight(const ProfileEntries& entries) {
   switch (entries.mUnit) {
     case basMain::UnitTypeEnum::Imperial:
-      if (entries.mFeet.size() > 1 || VarTypes::ToDoubleLocale(entries.mFeet) < ValueRanges::kHeightFeet.Low) {
+      if (entries.mFeet.size() > 1 || Outside(Typed(entries.mFeet), ValueRanges::kHeightFeet)) {
         return Refuse(Field::Feet, kFeetMessage);
       }
-      if (entries.mInches.isEmpty() || Outside(VarTypes::ToDoubleLocale(entries.mInches), ValueRanges::kHeightInches)) {
+      if (entries.mInches.isEmpty() || Outside(Typed(entries.mInches), ValueRanges::kHeightInches)) {
         return Refuse(Field::Inches, kInchesMessage);
       }
       break;
     case basMain::UnitTypeEnum::Metric:
-      if (entries.mCentimeters.isEmpty() ||
-          Outside(VarTypes::ToDoubleLocale(entries.mCentimeters), ValueRanges::kHeightCentimeters)) {
+      if (entries.mCentimeters.isEmpty() || Outside(Typed(entries.mCentimeters), ValueRanges::kHeightCentimeters)) {
         return Refuse(Field::Centimeters, kCentimetersMessage);
       }
       break;
@@ -92,9 +98,8 @@ std::optional<Fault> CheckRmrAndBodyFat(const ProfileEntries& entries) {
 
 std::optional<Fault> CheckWeightForHeight(const ProfileEntries& entries) {
   const bool metric = entries.mUnit == basMain::UnitTypeEnum::Metric;
-  const double inches = metric
-                            ? VarTypes::ToDoubleLocale(entries.mCentimeters) / 2.54
-                            : VarTypes::ToDoubleLocale(entries.mFeet) * 12 + VarTypes::ToDoubleLocale(entries.mInches);
+  const double inches =
+      metric ? Typed(entries.mCentimeters) / 2.54 : Typed(entries.mFeet) * 12 + Typed(entries.mInches);
   const double typed = TypedWeight(entries.mWeight);
   const double pounds = metric ? basCalculations::ConvKgToPounds(typed) : typed;
   const QString refusal = BodyRanges::WeightRefusal(pounds, inches, TypedWeight(entries.mBodyFat), entries.mUnit);
@@ -113,7 +118,7 @@ QString BodyFatMessage() {
 
 std::optional<QString> HeightFieldFault(Field field, const QString& text) {
   if (text.isEmpty()) return std::nullopt;
-  const double value = VarTypes::ToDoubleLocale(text);
+  const double value = Typed(text);
   switch (field) {
     case Field::Feet:
       if (Outside(value, ValueRanges::kHeightFeet)) return QString::fromLatin1(kFeetMessage);
@@ -130,9 +135,9 @@ std::optional<QString> HeightFieldFault(Field field, const QString& text) {
 }
 
 std::optional<ExerciseFault> CheckExercise(const QString& duration, const QString& frequency) {
-  if (Outside(VarTypes::ToDoubleLocale(duration), ValueRanges::kExerciseMinutes))
+  if (Outside(Typed(duration), ValueRanges::kExerciseMinutes))
     return ExerciseFault{3, QString::fromLatin1(kDurationMessage)};
-  if (Outside(VarTypes::ToDoubleLocale(frequency), ValueRanges::kExerciseTimesAWeek))
+  if (Outside(Typed(frequency), ValueRanges::kExerciseTimesAWeek))
     return ExerciseFault{4, QString::fromLatin1(kFrequencyMessage)};
   return std::nullopt;
 }

@@ -100,7 +100,7 @@ inline constexpr const char* kCentimetersMessage =
 inline constexpr const char* kGenderMessage = "Please specify a gender.";
 inline constexpr const char* kBirthDateMissingMessage = "Please enter a birth date.";
 inline constexpr const char* kRmrMessage =
-    "Invalid Resting Metabolic Rate. Please enter a number of kcal between 500 and 5000, or leave it empty.";
+    "Invalid Resting Metabolic Rate. Please enter a whole number of kcal between 500 and 5000, or leave it empty.";
 inline constexpr const char* kLifestyleMessage = "Please specify a lifestyle.";
 inline constexpr const char* kGoalMessage = "Please specify a goal.";
 inline constexpr const char* kProteinMessage = "Please specify a protein requirement.";

@@ -1,5 +1,6 @@
 #include "wizard/DietWizardTargets.h"
 
+#include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
 #include "framework/Format.h"
 
@@ -17,10 +18,10 @@ std::vector<udtWeeklyExercise> WeeklyExercises(const std::vector<ExerciseRow>& r
   std::vector<udtWeeklyExercise> exercises;
   for (const ExerciseRow& row : rows) {
     udtWeeklyExercise exercise;
-    exercise.CaloriesPerHour = VarTypes::ToDoubleLocale(row.mRate);
+    exercise.CaloriesPerHour = Universals::EntryToDouble(row.mRate);
     if (energy != basMain::EnergyTypeEnum::Kcal) exercise.CaloriesPerHour /= kKilojoulesPerKcal;
-    exercise.DurationMinutes = VarTypes::ToDoubleLocale(row.mDuration);
-    exercise.FrequencyPerWeek = VarTypes::ToDoubleLocale(row.mFrequency);
+    exercise.DurationMinutes = Universals::EntryToDouble(row.mDuration);
+    exercise.FrequencyPerWeek = Universals::EntryToDouble(row.mFrequency);
     exercises.push_back(exercise);
   }
   return exercises;

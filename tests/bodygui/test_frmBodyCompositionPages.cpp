@@ -92,13 +92,14 @@ TEST_F(BodyCompositionPages, ATypedWeightShowsOnEveryPageAndOnlyTheShownPageCoun
             "160||10|12||11|14");
   EXPECT_EQ(Results(window), "12.9% fat 20.65 lb. lean 139.35 lb.");
 
-  // A site only one page has changes nothing else; the keys a number cannot
-  // hold are refused.
+  // A site only one page has changes nothing else; keys a number cannot
+  // hold stay as typed (the save refuses them), never dropped to make
+  // another number of the text.
   QStringList before = AllFieldTexts(window);
   Type(window->Field("cnNineSite_Kidney"), "8-a.");
-  EXPECT_EQ(window->Field("cnNineSite_Kidney")->Text(), "8.");
+  EXPECT_EQ(window->Field("cnNineSite_Kidney")->Text(), "8-a.");
   Type(window->Field("cnNineSite_Kidney"), "8.2.5");
-  EXPECT_EQ(window->Field("cnNineSite_Kidney")->Text(), "8.25");
+  EXPECT_EQ(window->Field("cnNineSite_Kidney")->Text(), "8.2.5");
   Type(window->Field("cnNineSite_Kidney"), "8");
   before.replace(before.indexOf("cnNineSite_Kidney="), "cnNineSite_Kidney=8");
   EXPECT_EQ(AllFieldTexts(window), before);
@@ -183,8 +184,20 @@ TEST_F(BodyCompositionPages, EachKindOfFieldChecksItsRangeAndTheFirstBadFieldSpe
       {4, "cnBodyFat_BodyFat", "=-5", "Please enter a valid Body Fat percentage, a number between 2 and 75 %."},
       {0, "cnOneSite_Supraillium", "=-5",
        "Please enter a valid measurement in the selected field, a number between 1 and 60 mm."},
-      // Pasted past the key filter: only the plain decimal form is a number.
+      // Typed or pasted, the text stays as it is: only the plain decimal
+      // form is a number, and a sign or a lone decimal mark is part of it.
       {5, "cnWeightOnly_Weight", "=1.5e2", "Please enter a valid Weight, a number between 1 and 990 lb."},
+      {5, "cnWeightOnly_Weight", "1,5", "Please enter a valid Weight, a number between 1 and 990 lb."},
+      {5, "cnWeightOnly_Weight", "150lb", "Please enter a valid Weight, a number between 1 and 990 lb."},
+      {4, "cnBodyFat_BodyFat", "12,5", "Please enter a valid Body Fat percentage, a number between 2 and 75 %."},
+      {4, "cnBodyFat_BodyFat", "-3", "Please enter a valid Body Fat percentage, a number between 2 and 75 %."},
+      {4, "cnBodyFat_BodyFat", "0x14", "Please enter a valid Body Fat percentage, a number between 2 and 75 %."},
+      {4, "cnBodyFat_BodyFat", "1e2", "Please enter a valid Body Fat percentage, a number between 2 and 75 %."},
+      {4, "cnBodyFat_BodyFat", "+12", ""},
+      {4, "cnBodyFat_BodyFat", "12.", ""},
+      {3, "cnNineSite_Kidney", ".5", skinfold},
+      {3, "cnNineSite_Kidney", "8-a.",
+       "Please enter a valid measurement in the selected field, a number between 3 and 60 mm."},
       {3, "cnNineSite_Kidney", "=1e1",
        "Please enter a valid measurement in the selected field, a number between 3 and 60 mm."},
       {4, "cnBodyFat_BodyFat", "=.5e2", "Please enter a valid Body Fat percentage, a number between 2 and 75 %."},
@@ -202,6 +215,7 @@ TEST_F(BodyCompositionPages, EachKindOfFieldChecksItsRangeAndTheFirstBadFieldSpe
       field->SetText(QString::fromLatin1(c.mText + 1));
     } else {
       Type(field, c.mText);
+      EXPECT_EQ(field->Text(), QString::fromLatin1(c.mText));
     }
     Prompter().mMessages.clear();
     EXPECT_EQ(window->IsFormValid(), c.mMessage.isEmpty());

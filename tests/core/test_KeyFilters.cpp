@@ -15,50 +15,18 @@ const QString kDelete(QChar(127));
 
 }  // namespace
 
-TEST(KeyFilters, TableUnderCommaAndPointLocales) {
+TEST(KeyFilters, EditKeysAreControlCharactersAndDelete) {
   struct Case {
     QString mKey;
-    bool mInteger, mDecimal, mEdit;
+    bool mEdit;
   };
-  for (const QLocale& locale : {QLocale(QLocale::German, QLocale::Germany), QLocale::c()}) {
-    LocaleScope scope(locale);
-    const QString point = locale.decimalPoint();
-    const QString other = point == "," ? "." : ",";
-    EXPECT_EQ(Universals::UserDecimalChar(), point);
-    const Case cases[] = {
-        {"0", true, true, false},
-        {"7", true, true, false},
-        {point, false, true, false},
-        {other, false, false, false},
-        {"-", false, false, false},
-        {"a", false, false, false},
-        {"", false, false, false},
-        {kBackspace, true, true, true},
-        {kDelete, true, true, true},
-        {kTab, false, false, true},
-        {kReturn, false, false, true},
-        {kEscape, false, false, true},
-        {QString(QChar(28)), false, false, true},
-    };
-    for (const Case& c : cases) {
-      const std::string name =
-          locale.name().toStdString() + " key " + std::to_string(c.mKey.isEmpty() ? -1 : c.mKey[0].unicode());
-      EXPECT_EQ(Universals::KeyPressIsInteger(c.mKey), c.mInteger) << name;
-      EXPECT_EQ(Universals::KeyPressIsDecimal(c.mKey), c.mDecimal) << name;
-      EXPECT_EQ(Universals::KeyTestEdit(c.mKey), c.mEdit) << name;
-    }
+  const Case cases[] = {
+      {"0", false},       {".", false},    {",", false}, {"-", false},    {"a", false},    {"", false},
+      {kBackspace, true}, {kDelete, true}, {kTab, true}, {kReturn, true}, {kEscape, true}, {QString(QChar(28)), true},
+  };
+  for (const Case& c : cases) {
+    EXPECT_EQ(Universals::KeyTestEdit(c.mKey), c.mEdit) << (c.mKey.isEmpty() ? -1 : c.mKey[0].unicode());
   }
-}
-
-TEST(KeyFilters, DecimalCharacterOnlyOncePerCell) {
-  LocaleScope scope(QLocale(QLocale::German, QLocale::Germany));
-  EXPECT_TRUE(Universals::KeyTestDecimal(",", ""));
-  EXPECT_TRUE(Universals::KeyTestDecimal(",", "12"));
-  EXPECT_FALSE(Universals::KeyTestDecimal(",", "12,5"));
-  for (const char* cell : {"", "12", "12,5"}) EXPECT_FALSE(Universals::KeyTestDecimal(".", cell)) << cell;
-  EXPECT_TRUE(Universals::KeyTestDecimal("4", "12,5"));
-  // Editing keys are for KeyTestEdit to let through.
-  EXPECT_FALSE(Universals::KeyTestDecimal(kBackspace, "12"));
 }
 
 TEST(TimerHelpers, RunArmsOnceAndPostponesClearStops) {

@@ -34,7 +34,12 @@ TEST(WorkoutChecks, CellsTakeWholeRepsNonNegativeMeasuresAndHeartRatesFrom1To999
       {"1E1", false, false, false},
       {"nan", false, false, false},
       {"0x10", false, false, false},
-      {"1,000", true, true, false},
+      // Nor a group separator, which under a point locale reads 1,5 as 15.
+      {"1,000", false, false, false},
+      {"1,5", false, false, false},
+      {"+12", true, true, true},
+      {"12.", true, true, true},
+      {".5", false, true, false},
   };
   for (const Case& c : cases) {
     EXPECT_EQ(WorkoutChecks::IsReps(c.text), c.reps) << "reps " << c.text;

@@ -105,33 +105,26 @@ TEST(FitnessChecks, EmptyPassesAndEachFieldHasItsRangeInTheUsersLocale) {
   };
   // The step test takes a pulse, the bike test a score whose norms run
   // from about 12 to 55; reach and endurance stop at what a body does.
-  for (const Case& c : {Case{StepTest, "", true},
-                        Case{StepTest, "30", true},
-                        Case{StepTest, "200", true},
-                        Case{StepTest, "29", false},
-                        Case{StepTest, "201", false},
-                        Case{StepTest, "abc", false},
-                        Case{BikeTest, "", true},
-                        Case{BikeTest, "5", true},
-                        Case{BikeTest, "25", true},
-                        Case{BikeTest, "90", true},
-                        Case{BikeTest, "4", false},
-                        Case{BikeTest, "91", false},
-                        Case{FitnessChecks::ReachProblem, "12,5", true},
-                        Case{FitnessChecks::ReachProblem, "40", true},
-                        Case{FitnessChecks::ReachProblem, "40,5", false},
-                        Case{FitnessChecks::ReachProblem, "0", false},
-                        Case{FitnessChecks::ReachProblem, "1x", false},
-                        Case{FitnessChecks::EnduranceProblem, "25", true},
-                        Case{FitnessChecks::EnduranceProblem, "150", true},
-                        Case{FitnessChecks::EnduranceProblem, "151", false},
-                        Case{FitnessChecks::EnduranceProblem, "99999", false},
-                        Case{FitnessChecks::EnduranceProblem, "0", false},
-                        Case{FitnessChecks::EnduranceProblem, "-3", false}}) {
+  for (const Case& c :
+       {Case{StepTest, "", true}, Case{StepTest, "30", true}, Case{StepTest, "200", true}, Case{StepTest, "29", false},
+        Case{StepTest, "201", false}, Case{StepTest, "abc", false},
+        // Beats and sit ups are counts: a fraction is refused, not rounded.
+        Case{StepTest, "90,5", false}, Case{StepTest, "+90", true}, Case{StepTest, "90,", true},
+        Case{StepTest, "90.", true}, Case{StepTest, "1.000", false},
+        Case{FitnessChecks::EnduranceProblem, "3,5", false}, Case{FitnessChecks::EnduranceProblem, "3.5", false},
+        // The bike score is rounded as the norms rate it.
+        Case{BikeTest, "36,9", true}, Case{BikeTest, "", true}, Case{BikeTest, "5", true}, Case{BikeTest, "25", true},
+        Case{BikeTest, "90", true}, Case{BikeTest, "4", false}, Case{BikeTest, "91", false},
+        Case{FitnessChecks::ReachProblem, "12,5", true}, Case{FitnessChecks::ReachProblem, "40", true},
+        Case{FitnessChecks::ReachProblem, "40,5", false}, Case{FitnessChecks::ReachProblem, "0", false},
+        Case{FitnessChecks::ReachProblem, "1x", false}, Case{FitnessChecks::EnduranceProblem, "25", true},
+        Case{FitnessChecks::EnduranceProblem, "150", true}, Case{FitnessChecks::EnduranceProblem, "151", false},
+        Case{FitnessChecks::EnduranceProblem, "99999", false}, Case{FitnessChecks::EnduranceProblem, "0", false},
+        Case{FitnessChecks::EnduranceProblem, "-3", false}}) {
     EXPECT_EQ(c.check(QString::fromLatin1(c.text)).isEmpty(), c.passes) << c.text;
   }
   EXPECT_EQ(StepTest(QStringLiteral("25")),
-            QStringLiteral("Please enter a valid number of beats per minute between 30 and 200."));
+            QStringLiteral("Please enter a valid number of beats per minute, a whole number between 30 and 200."));
   EXPECT_EQ(BikeTest(QStringLiteral("99")), QStringLiteral("Please enter a valid bike test score between 5 and 90."));
 }
 

@@ -1,5 +1,6 @@
 #include "MealsFixture.h"
 
+#include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
 #include "data/clsMealItems.h"
 #include "framework/gui/MenuItem.h"
@@ -126,7 +127,9 @@ TEST_F(MealsGrid, AnEmptyMealAndAnEmptyDay) {
   EXPECT_EQ(window->MealNotes()->Text(), "");
 }
 
-TEST_F(MealsGrid, OnlyDigitsTheDecimalMarkAndEditingKeysGetIntoAServingsCell) {
+TEST_F(MealsGrid, AServingsCellTakesThePlainDecimalFormsAsTyped) {
+  // Every key goes into the cell as typed (a refused text is the next
+  // test's); a sign, a leading or trailing decimal mark are plain numbers.
   const struct {
     QLocale mLocale;
     const char* mShown;  // the servings cell as written
@@ -136,13 +139,16 @@ TEST_F(MealsGrid, OnlyDigitsTheDecimalMarkAndEditingKeysGetIntoAServingsCell) {
     const char* mEnergy;
   } cases[] = {
       {QLocale::c(), "1.00", "1.5", "1.5", "1.50", "141.96"},
-      {QLocale::c(), "1.00", "a-2 ,\t5", "25", "25.00", "2366.00"},
+      {QLocale::c(), "1.00", "+2", "+2", "2.00", "189.28"},
+      {QLocale::c(), "1.00", ".5", ".5", "0.50", "47.32"},
+      {QLocale::c(), "1.00", "2.", "2.", "2.00", "189.28"},
       {QLocale::c(), "1.00",
        "3x\x08"
        "2",
-       "2", "2.00", "189.28"},
+       "32", "32.00", "3028.48"},
       {QLocale(QLocale::German, QLocale::Germany), "1,00", "1,5", "1,5", "1,50", "141,96"},
-      {QLocale(QLocale::German, QLocale::Germany), "1,00", "0.5", "05", "5,00", "473,20"},
+      // A point is the Code form's decimal mark in every locale.
+      {QLocale(QLocale::German, QLocale::Germany), "1,00", "0.5", "0.5", "0,50", "47,32"},
   };
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mKeys);
@@ -156,7 +162,6 @@ TEST_F(MealsGrid, OnlyDigitsTheDecimalMarkAndEditingKeysGetIntoAServingsCell) {
     EXPECT_EQ(editor->selectedText(), c.mShown) << "the whole text is selected, so typing replaces it";
     QTest::keyClick(editor, Qt::Key_Delete);
     QTest::keyClicks(editor, c.mKeys);
-    QTest::keyClick(editor, Qt::Key_Left);  // refused: the caret stays
     EXPECT_EQ(editor->text(), c.mText);
     EXPECT_TRUE(window->IsFormChanged());
     QTest::keyClick(editor, Qt::Key_Return);
@@ -164,7 +169,7 @@ TEST_F(MealsGrid, OnlyDigitsTheDecimalMarkAndEditingKeysGetIntoAServingsCell) {
     EXPECT_FALSE(window->IsEditingCell());
     EXPECT_EQ(window->grdMeals()->Cell(0, 2), c.mTaken);
     EXPECT_EQ(window->grdMeals()->Cell(0, 4), c.mEnergy);
-    EXPECT_FLOAT_EQ(window->MealItems()->Item(1)->NumberOfServings, float(VarTypes::ToDoubleLocale(c.mText)));
+    EXPECT_FLOAT_EQ(window->MealItems()->Item(1)->NumberOfServings, float(Universals::EntryToDouble(c.mText)));
     EXPECT_EQ(window->lblCalories()->Text(), c.mEnergy);
     Prompter().AnswerCaption("No");
     window->Close();
@@ -223,9 +228,10 @@ TEST_F(MealsGrid, AnInvalidServingsTextIsReportedAndItsCellOpened) {
   frmMeals* window = Open();
   ASSERT_NE(window, nullptr);
   const QStringList stored = Stored();
-  // Row 4 (Carrot) emptied, or given more than a plan holds, with Return:
-  // told at once with the range, the cell opened again, nothing taken over.
-  for (const char* typed : {"", "99999"}) {
+  // Row 4 (Carrot) emptied, given more than a plan holds, or a text that is
+  // no number in the plain decimal form, with Return: told at once with the
+  // range, the cell opened again with the text as typed, nothing taken over.
+  for (const char* typed : {"", "99999", "a-2 ,5", "1e2", "1,5", "-2", "0x14", "2 5"}) {
     SCOPED_TRACE(typed);
     Prompter().mMessages.clear();
     TypeServings(window, 3, typed);
@@ -237,6 +243,7 @@ TEST_F(MealsGrid, AnInvalidServingsTextIsReportedAndItsCellOpened) {
     EXPECT_FLOAT_EQ(window->MealItems()->Item(4)->NumberOfServings, 1);
     auto* reopened = qobject_cast<QLineEdit*>(QApplication::focusWidget());
     ASSERT_NE(reopened, nullptr);
+    EXPECT_EQ(reopened->text(), QString::fromLatin1(typed));
     // Left for another control, the text stays for the next check.
     window->grdFood()->setFocus();
     ASSERT_TRUE(WaitFor([&] { return !window->grdMeals()->IsEditing(); }));

@@ -2,6 +2,7 @@
 // it prints for a reading taken through the diet wizard.
 #include "ScaleWindowFixture.h"
 #include "app/clsAppManager.h"
+#include "app/gui/basMain_Windows.h"
 #include "clients/basCalculations.h"
 #include "core/DateExt.h"
 #include "data/clsBodyCompositions.h"
@@ -231,6 +232,11 @@ TEST_F(ScaleSheet, ALineThatContradictsThePersonIsRefusedAndTheProfileStaysAsTyp
       {"kilograms for pounds", "0,1,70,65.0,512,15.0,9.8,55.2,40.3\r\n",
        "The scale's weight of 65.0 fits a person of 5 ft 10 in only as kilograms, not as pounds: the scale seems to "
        "weigh in kilograms. Please set it to pounds and press Send to weigh again."},
+      // Weighed alone in kilograms: only the weight tells, a BMI of 9.4 as
+      // pounds, less than any adult survives at.
+      {"kilograms for pounds, weighed alone", "0,1,70,65.0,512,0.0,0.0,65.0,0.0\r\n",
+       "The scale's weight of 65.0 fits a person of 5 ft 10 in only as kilograms, not as pounds: the scale seems to "
+       "weigh in kilograms. Please set it to pounds and press Send to weigh again."},
       // 90.9 lb would fit him with little fat; its 25 % are what cannot be.
       {"90.9 lb at 25 %", "0,1,70,90.9,512,25.0,22.7,68.2,49.8\r\n",
        "The scale's weight of 90.9 lb with 25.0 % body fat leaves too little lean mass for a person of 5 ft 10 in, "
@@ -394,6 +400,49 @@ TEST_F(ScaleSheet, AWeighingWithoutBodyFatKeepsTheBodyFatTypedAndItsPoundsAreSav
                                      .arg(today))
                   .toString(),
               "4 130.4 25.0");
+    w->ForceClose();
+  }
+}
+
+// A weighing alone after readings with body fat in one session: the body
+// fat the scale gave was measured at another weight and goes; one typed or
+// stored before the scale's first reading comes back, and is what is saved.
+TEST_F(ScaleSheet, AWeighingAloneTakesBackTheBodyFatAnEarlierReadingGave) {
+  struct Case {
+    double stored;
+    const char* typed;  // nullptr: the field as loaded
+    const char* after;
+    const char* saved;  // the client's weight and body fat
+  };
+  for (const Case& c : {Case{0, nullptr, "", "146.0 0.0"}, Case{22, nullptr, "22.00", "146.0 22.0"},
+                        Case{0, "30", "30", "146.0 30.0"}}) {
+    SCOPED_TRACE(c.after);
+    Exec(QStringLiteral("UPDATE [User] SET BodyFatPct = %1 WHERE UserID = 1").arg(c.stored));
+    if (c.stored > 0) Exec(QStringLiteral("UPDATE BodyComposition SET SiteMethod = 4, BodyFatPct = %1").arg(c.stored));
+    mAnn->GetUser(1);
+    // A saved wizard leaves its own copy current: Ann as stored now.
+    basMain::MakeCurrentClient(mAnn);
+    frmDietWizard* w = Open(false);
+    ASSERT_EQ(w->txtBodyFat()->Text(), c.stored > 0 ? "22.00" : "");
+    if (c.typed) Type(w->txtBodyFat(), QString::fromLatin1(c.typed));
+    mScale.ResultPieces = {"0,2,66,150.0,512,25.0,37.5,112.5,80.0\r\n"};
+    constexpr TanitaBf350Protocol::Timing scale;
+    const int patience = 10 * (scale.QuietMs + scale.EchoLimitMs);
+    ASSERT_TRUE(TakeReading(w, nullptr, [&](frmScaleData_TanitaBf350* capture) {
+      EXPECT_EQ(w->txtBodyFat()->Text(), "25.00");
+      for (const char* line : {"0,2,66,148.0,512,20.0,29.6,118.4,85.0\r\n", "0,2,66,146.0,512,0.0,0.0,146.0,0.0\r\n"}) {
+        mScale.ResultPieces = {QByteArray(line)};
+        QTest::mouseClick(capture->cnSend(), Qt::LeftButton);
+        ASSERT_TRUE(QTest::qWaitFor([capture] { return capture->TaskStatus() <= 0; }, patience));
+        EXPECT_EQ(capture->cnMessage()->Text(), "Data successfully received!");
+      }
+    }));
+    EXPECT_EQ(w->txtWeight()->Text(), "146.00");
+    EXPECT_EQ(w->txtBodyFat()->Text(), c.after);
+    QTest::mouseClick(w->cmdFinish(), Qt::LeftButton);
+    EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
+    EXPECT_EQ(mDb.CommittedValue("SELECT Weight || ' ' || BodyFatPct FROM [User] WHERE UserID = 1").toString(),
+              c.saved);
     w->ForceClose();
   }
 }

@@ -227,6 +227,16 @@ TEST(ScaleProtocolScenarios, ScenariosOfTheScale) {
        "Error: The scale's body water of 6.8 lb does not fit its lean mass of 93.2 lb: the water is part of the "
        "lean mass, from 65 % of it up to less than all of it. Please press Send to weigh again.",
        Status::Failed, false},
+      // Weighed alone, only the weight tells: as pounds a BMI of 10.2, less
+      // than any adult survives at, while 59.1 kg fits her.
+      {"her kilograms weighed alone", line({"0,2,64,59.1,512,0.0,0.0,59.1,0.0\r\n"}),
+       "Error: The scale's weight of 59.1 fits a person of 5 ft 4 in only as kilograms, not as pounds: the scale "
+       "seems to weigh in kilograms. Please set it to pounds and press Send to weigh again.",
+       Status::Failed, false},
+      {"her 65.0 kg weighed alone", line({"0,2,64,65.0,512,0.0,0.0,65.0,0.0\r\n"}),
+       "Error: The scale's weight of 65.0 fits a person of 5 ft 4 in only as kilograms, not as pounds: the scale "
+       "seems to weigh in kilograms. Please set it to pounds and press Send to weigh again.",
+       Status::Failed, false},
       // A weight that fits her height, contradicted by its body fat: no
       // talk of kilograms.
       {"weight 90.0 at 70 % fat", line({"0,2,64,90.0,512,70.0,63.0,27.0,20.0\r\n"}),
@@ -450,8 +460,9 @@ TEST(ScaleResult, TakesOnlyWholeLinesThatAgreeWithWhatWasSent) {
   const AppManagerScope units;
   // Sent: a man of 70 in, Standard. 180.2 lb at 20 % is 36.0 lb of fat and
   // 144.2 lb lean, whose water is 93.8 lb (65 %) up to less than 144.2;
-  // at 70 in a BMI of 10 is 69.6 lb, and the wizard takes up to 990 lb (a
-  // BMI of 142).
+  // at 70 in a BMI of 12, the least an adult survives at, is 83.5 lb (below
+  // it a reading that fits as kilograms is taken for kilograms), and the
+  // wizard takes up to 990 lb (a BMI of 142).
   struct Case {
     const char* text;
     bool accepted;
@@ -459,7 +470,8 @@ TEST(ScaleResult, TakesOnlyWholeLinesThatAgreeWithWhatWasSent) {
   const Case cases[] = {
       {"0,1,70,180.2,0,20,36.0,144.2,105.3\r\n", true},
       {"0,1,70,180.2,512,20.0,36.1,144.1,105.3\r\n", true},  // each mass rounded apart
-      {"0,1,70,69.7,0,0.0,0.0,69.7,0.0\r\n", true},          // the least BMI, a weighing alone
+      {"0,1,70,83.5,0,0.0,0.0,83.5,0.0\r\n", true},          // the least BMI, a weighing alone
+      {"0,1,70,83.5,0,10,8.4,75.1,55.0\r\n", true},          // and with body fat
       {"0,1,70,990,0,50,495,495,361.4\r\n", true},           // the most the wizard takes
       {"0,1,70,180.2,0,2,3.6,176.6,129.1\r\n", true},        // the least body fat
       {"0,1,70,400,0,75,300,100,73.0\r\n", true},            // the most
@@ -498,8 +510,12 @@ TEST(ScaleResult, TakesOnlyWholeLinesThatAgreeWithWhatWasSent) {
       {"0,1,71,180.2,0,20,36.0,144.2,105.3\r\n", false},  // height: not the one sent
       {"0,1,7,180.2,0,20,36.0,144.2,105.3\r\n", false},
       {"0,1,7O,180.2,0,20,36.0,144.2,105.3\r\n", false},
-      {"0,1,70,18.2,0,20,3.6,14.6,10.5\r\n", false},     // weight: a digit lost, a BMI of 2.6
-      {"0,1,70,69.5,0,20,13.9,55.6,40.6\r\n", false},    // a BMI below 10
+      {"0,1,70,18.2,0,20,3.6,14.6,10.5\r\n", false},   // weight: a digit lost, a BMI of 2.6
+      {"0,1,70,69.5,0,20,13.9,55.6,40.6\r\n", false},  // a BMI below 10
+      // Below 12 and fitting as kilograms, with body fat or without.
+      {"0,1,70,83.4,0,0.0,0.0,83.4,0.0\r\n", false},
+      {"0,1,70,69.7,0,0.0,0.0,69.7,0.0\r\n", false},
+      {"0,1,70,83.4,0,10,8.3,75.1,55.0\r\n", false},
       {"0,1,70,990.1,0,50,495.1,495,361.4\r\n", false},  // above what the wizard takes
       // His 81.7 kg as pounds: a BMI of 11.7, but at 20 % fat a lean mass
       // no man of 70 in lives on.

@@ -116,24 +116,35 @@ TEST_P(NumberEntry, WholeNumbersTruncateTowardZero) {
   EXPECT_FALSE(plain.IsNumeric());
 }
 
-TEST_P(NumberEntry, KeysThatCannotBePartOfAnUnsignedNumberAreRefused) {
+TEST_P(NumberEntry, EveryKeyTypedStaysAndTheCheckRefusesWhatIsNoNumberOfTheField) {
+  // A filter dropping keys would make another number of the text: 12345 of
+  // "1-2+a 3.4.5", 125 of "12,5" under a point locale, 3 of "-3", 14 of "0x14".
   LocaleScope locale{QLocale(GetParam())};
-  const QString typed = Typed("1-2+a 3{d}4{d}5", mDecimal);
+  struct Case {
+    QString typed;
+    void (*configure)(clsValidNumberField&);
+  };
+  const Case cases[] = {
+      {Typed("1-2+a 3{d}4{d}5", mDecimal), Defaults},
+      // A comma is no decimal mark under a point locale; nor are both marks.
+      {mDecimal == "." ? QStringLiteral("12,5") : QStringLiteral("1.2,5"), Defaults},
+      {QStringLiteral("-3"), ZeroOrAbove},
+      {QStringLiteral("0x14"), Defaults},
+      {QStringLiteral("1e2"), Defaults},
+      {Typed("3{d}5", mDecimal), NoDouble},
+  };
+  for (const Case& c : cases) {
+    Prompter().mMessages.clear();
+    QWidget window;
+    auto* field = new clsValidNumberField(&window);
+    field->ValueErrorMessage = kEntryMessage;
+    c.configure(*field);
+    QTest::keyClicks(field, c.typed);
+    EXPECT_EQ(field->text(), c.typed);
+    EXPECT_FALSE(field->IsValid(true)) << c.typed.toStdString();
+    EXPECT_EQ(Prompter().mMessages, QStringList{kEntryMessage}) << c.typed.toStdString();
+  }
   clsValidNumberField field;
-  QTest::keyClicks(&field, typed);
-  EXPECT_EQ(field.text(), Typed("123{d}45", mDecimal));
-
-  clsValidNumberField whole;
-  whole.AllowDouble = false;
-  whole.ValueSign = -2;
-  QTest::keyClicks(&whole, typed);
-  EXPECT_EQ(whole.text(), QStringLiteral("12345"));
-
-  // The only decimal character, selected, is not replaced by another.
-  field.selectAll();
-  QTest::keyClicks(&field, mDecimal);
-  EXPECT_EQ(field.text(), Typed("123{d}45", mDecimal));
-
   // Editing and moving keys always pass.
   field.setText(QStringLiteral("12"));
   field.end(false);
@@ -160,8 +171,7 @@ TEST(NumberEntry, UnderACommaLocaleANumberWrittenWithAPointReadsTheSame) {
 }
 
 TEST(NumberEntry, APastedNumberNotInThePlainDecimalFormOrNoDoubleHoldsIsRefused) {
-  // The key filter keeps letters out of the field; a paste (the field's
-  // context menu) goes past it.
+  // Pasted (the field's context menu) as typed: the check refuses it.
   auto* window = new Window;
   window->SetBounds(100, 100, 300, 80);
   auto* field = NewControl<clsValidNumberField>(window, QStringLiteral("txtServings"), 10, 10, 120, 22);

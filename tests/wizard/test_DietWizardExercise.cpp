@@ -97,34 +97,42 @@ TEST_F(DietWizardExercise, ExercisesMoveAcrossAndBackWithTheirWeeklyValuesReset)
   ExpectEachExerciseOnceOnItsSide(w);
 }
 
-TEST_F(DietWizardExercise, DurationAndFrequencyCellsTakeDigitsAndOneDecimalSeparatorAndTabBetweenThem) {
+TEST_F(DietWizardExercise, DurationAndFrequencyCellsKeepWhatIsTypedAndTabBetweenThem) {
   QLocale::setDefault(QLocale::c());
   frmDietWizard* w = Open(false);
   ClickTab(w, 1);
   Listbox* chosen = w->grdExercise();
-  // A click on the duration opens it with its text selected.
+  // A click on the duration opens it with its text selected. Every key goes
+  // in: dropping the letter, sign and blank would make 45.5 of it.
   QTest::mouseClick(chosen->viewport(), Qt::LeftButton, {}, chosen->visualItemRect(chosen->item(0, 3)).center());
   ASSERT_NE(CellEditor(), nullptr);
   EXPECT_EQ(CellEditor()->selectedText(), "30");
   QTest::keyClicks(CellEditor(), "4a-5. 5");
-  EXPECT_EQ(CellEditor()->text(), "45.5");
+  EXPECT_EQ(CellEditor()->text(), "4a-5. 5");
+  CellEditor()->selectAll();
+  QTest::keyClicks(CellEditor(), "45.5");
   QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
   qint64 row = -1, column = -1;
   ASSERT_TRUE(chosen->IsEditing(&row, &column));
   EXPECT_EQ(QPoint(int(column), int(row)), QPoint(4, 0));
   EXPECT_EQ(chosen->Cell(0, 3), "45.5");
   EXPECT_EQ(w->ExerciseList()->Item(QStringLiteral("1"))->Duration, 45.5);
-  // Tab in the frequency goes back to the duration, whose text in the list
-  // holds a decimal separator already.
+  // Tab in the frequency goes back to the duration; a second decimal mark
+  // typed there stays, and Finished refuses it with the duration's range.
   QTest::keyClick(w->windowHandle(), Qt::Key_Tab);
   ASSERT_TRUE(chosen->IsEditing(&row, &column));
   EXPECT_EQ(column, 3);
   QTest::keyClick(w->windowHandle(), Qt::Key_End);
   QTest::keyClicks(CellEditor(), ".7");
-  EXPECT_EQ(CellEditor()->text(), "45.57");
-  QTest::keyClick(w->windowHandle(), Qt::Key_Backspace);
+  EXPECT_EQ(CellEditor()->text(), "45.5.7");
   QTest::keyClick(w->windowHandle(), Qt::Key_Return);
-  EXPECT_EQ(chosen->Cell(0, 3), "45.5");
+  EXPECT_EQ(chosen->Cell(0, 3), "45.5.7");
+  Type(w->txtFirstName(), "Anne");
+  QTest::mouseClick(w->cmdFinish(), Qt::LeftButton);
+  EXPECT_EQ(Messages(), QStringList{"You must enter a value between 1 and 600 for the exercise duration."});
+  ASSERT_TRUE(chosen->IsEditing(&row, &column));
+  EXPECT_EQ(QPoint(int(column), int(row)), QPoint(3, 0));
+  EXPECT_EQ(UserColumn(1, "FirstName").toString(), "Ann");
   QLocale::setDefault(QLocale::system());
 }
 
@@ -133,8 +141,24 @@ TEST_F(DietWizardExercise, ChosenExercisesAreCheckedBeforeTheSaveOneMessageAtATi
     const char* mDuration;
     const char* mFrequency;
     qint64 mColumn;  // -1: passes
-  } rows[] = {{"1", "1", -1}, {"600", "7", -1}, {"30.5", "2.5", -1}, {"600.5", "3", 3}, {"0.5", "3", 3},
-              {"", "3", 3},   {"abc", "3", 3},  {"30", "0", 4},      {"30", "8", 4},    {"0", "0", 3}};
+  } rows[] = {{"1", "1", -1},
+              {"600", "7", -1},
+              {"30.5", "2.5", -1},
+              {"600.5", "3", 3},
+              {"0.5", "3", 3},
+              {"", "3", 3},
+              {"abc", "3", 3},
+              {"30", "0", 4},
+              {"30", "8", 4},
+              {"0", "0", 3},
+              // The plain decimal form of every number field, as typed.
+              {"+30", "3.", -1},
+              {".5e2", "3", 3},
+              {"1e2", "3", 3},
+              {"30", "1,5", 4},
+              {"-30", "3", 3},
+              {"4a-5. 5", "3", 3},
+              {"30", "0x3", 4}};
   for (const auto& r : rows) {
     const auto fault =
         DietWizardChecks::CheckExercise(QString::fromLatin1(r.mDuration), QString::fromLatin1(r.mFrequency));

@@ -221,12 +221,18 @@ TEST_F(DietWizardResults, TheFinishedStepShowsTheTargetsOfTheAnswersInTheEnergyU
   mManager.EnergyType(basMain::EnergyTypeEnum::Kilojoules);
   frmDietWizard* w = Open(true);
   FillProfile(w);
-  // A measured rate counts in whole kcal.
+  // A measured rate counts in whole kcal: a fraction is refused with the
+  // range, not cut.
   Type(w->txtRMR(), "1650.8");
   w->optProfession(0)->click();
   w->optGoals(1)->click();
   w->optProtein(0)->click();
   w->optBodyType(0)->click();
+  QTest::mouseClick(w->cmdFinish(), Qt::LeftButton);
+  EXPECT_EQ(Messages(), QStringList{"Invalid Resting Metabolic Rate. Please enter a whole number of kcal between 500 "
+                                    "and 5000, or leave it empty."});
+  Prompter().mMessages.clear();
+  Type(w->txtRMR(), "1650");
   QTest::mouseClick(w->cmdFinish(), Qt::LeftButton);
   ASSERT_TRUE(Messages().isEmpty()) << Messages().join('|').toStdString();
   ASSERT_EQ(Step(w), 7);

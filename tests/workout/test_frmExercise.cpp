@@ -521,13 +521,25 @@ TEST_F(WorkoutLog, CardioCellsTabRoundTheRowAndANewRowNeedsNoHeartRate) {
   QLineEdit* editor = OpenEditor(grid);
   ASSERT_NE(editor, nullptr);
   editor->selectAll();
-  QTest::keyClicks(editor, "x-1 30");  // the letter, the sign and the blank are swallowed
-  EXPECT_EQ(editor->text(), QStringLiteral("130"));
+  // Kept as typed: dropping the letter, the sign and the blank would make
+  // a pulse of 130 of it. Tab refuses it and opens the cell again with it.
+  QTest::keyClicks(editor, "x-1 30");
+  EXPECT_EQ(editor->text(), QStringLiteral("x-1 30"));
+  Prompter().mMessages.clear();
   QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+  ASSERT_FALSE(Prompter().mMessages.isEmpty());
+  for (const QString& message : Prompter().mMessages) EXPECT_EQ(message, QString::fromLatin1(kHeartRateMessage));
+  qint64 row = -1, column = -1;
+  ASSERT_TRUE(WaitFor([&] { return grid->IsEditing(&row, &column) && column == 5; }));
   editor = OpenEditor(grid);
   ASSERT_NE(editor, nullptr);
-  qint64 row = -1, column = -1;
-  grid->IsEditing(&row, &column);
+  EXPECT_EQ(editor->text(), QStringLiteral("x-1 30"));
+  editor->selectAll();
+  QTest::keyClicks(editor, "130");
+  QTest::keyClick(window->windowHandle(), Qt::Key_Tab);
+  ASSERT_TRUE(WaitFor([&] { return grid->IsEditing(&row, &column) && column == 2; }));
+  editor = OpenEditor(grid);
+  ASSERT_NE(editor, nullptr);
   EXPECT_EQ(row, 0);
   EXPECT_EQ(column, 2) << "Tab in Heart bpm goes round to Min.";
   EXPECT_EQ(Rows(grid).value(0), QStringLiteral("Rowing|30.00|3.00|6.00|130"));

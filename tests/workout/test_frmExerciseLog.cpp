@@ -19,6 +19,7 @@
 #include <QImage>
 #include <QLineEdit>
 #include <QTest>
+#include <cstdlib>
 
 namespace {
 
@@ -104,8 +105,16 @@ TEST_F(EnergyLog, AnAddedActivityShowsItsEnergyFromTheClientsWeightAndIsSaved) {
   EXPECT_EQ(window->grdDate()->ListCount(), 2);
 
   AddByName(window, QStringLiteral("CYC"));
-  // Letters, points and signs are swallowed; digits go in.
+  // What is typed stays as typed: dropping the letter, point and sign would
+  // make 30 of it. It burns nothing and is refused at once.
   Type(grid, QStringLiteral("3x.-0"));
+  EXPECT_EQ(Rows(grid), (QStringList{"Running|15.00|20|300|0", "Cycling|8.00|3x.-0||"}));
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList{"Please enter a whole number between 1 and 999 for the exercise duration in minutes."});
+  Prompter().mMessages.clear();
+  grid->EditCell(1, 3);
+  QTest::keyClick(OpenEditor(grid), Qt::Key_A, Qt::ControlModifier);
+  Type(grid, QStringLiteral("30"));
   EXPECT_EQ(Rows(grid), (QStringList{"Running|15.00|20|300|0", "Cycling|8.00|30|240|"}));
   EXPECT_TRUE(window->CanSave());
   EXPECT_FALSE(window->CanDelete());
@@ -136,7 +145,11 @@ TEST_F(EnergyLog, DurationsOutside1To999AreRefusedAndNothingIsWritten) {
     const char* minutes;
     bool saves;
   };
-  for (const Case& c : {Case{"", false}, Case{"0", false}, Case{"1000", false}, Case{"1", true}, Case{"999", true}}) {
+  // Every key goes into the cell; a fraction or a text that is no number in
+  // the plain decimal form is refused, not cut to another number.
+  for (const Case& c : {Case{"", false}, Case{"0", false}, Case{"1000", false}, Case{"1.5", false}, Case{"1e2", false},
+                        Case{"3x0", false}, Case{"-30", false}, Case{"1,5", false}, Case{"1", true}, Case{"999", true},
+                        Case{"+30", true}, Case{"30.", true}}) {
     Prompter().mMessages.clear();
     window->Undo();
     AddByName(window, QStringLiteral("cyc"));
@@ -144,11 +157,12 @@ TEST_F(EnergyLog, DurationsOutside1To999AreRefusedAndNothingIsWritten) {
     window->Save();
     if (c.saves) {
       EXPECT_TRUE(Prompter().mMessages.isEmpty()) << c.minutes;
-      EXPECT_EQ(Stored().value(2), QString::fromLatin1("2:%1:0@2024-03-15").arg(c.minutes)) << c.minutes;
+      EXPECT_EQ(Stored().value(2), QString::fromLatin1("2:%1:0@2024-03-15").arg(std::atoi(c.minutes))) << c.minutes;
       RunSql(mDb.Connection(), "delete from UserExerciseLog where ExerciseID = 2 and ExerciseDate like '2024-03-15%'");
     } else {
-      EXPECT_EQ(Prompter().mMessages,
-                QStringList{"Please enter a whole number between 1 and 999 for the exercise duration in minutes."})
+      // Told when saving; a text that is no number is told at the cell too.
+      EXPECT_EQ(Prompter().mMessages.value(Prompter().mMessages.size() - 1),
+                "Please enter a whole number between 1 and 999 for the exercise duration in minutes.")
           << c.minutes;
       EXPECT_EQ(Stored().size(), 2) << c.minutes;
       EXPECT_EQ(grid->ListCount(), 2) << c.minutes;
@@ -201,7 +215,7 @@ TEST_F(EnergyLog, AStepsRowWithoutItsStepsIsRefusedAndNothingIsWritten) {
   frmExerciseLog* window = Open();
   ASSERT_NE(window, nullptr);
   Listbox* grid = window->grdUserExercise();
-  for (const char* steps : {"", "0", "200001"}) {
+  for (const char* steps : {"", "0", "200001", "4200.5", "4,200", "1e3", "-42"}) {
     SCOPED_TRACE(steps);
     Prompter().mMessages.clear();
     window->Undo();

@@ -171,16 +171,27 @@ TEST_F(FitnessWindow, BadEntriesAreRefusedWithTheirMessageAndNothingIsStored) {
   for (const Case& c :
        {Case{window->txtFlexibilityReach(), "1x",
              "Please enter a valid flexibility reach in inches, greater than 0 and at most 40."},
-        Case{window->txtCardio(), "250", "Please enter a valid number of beats per minute between 30 and 200."},
-        Case{window->txtCardio(), "25", "Please enter a valid number of beats per minute between 30 and 200."},
+        Case{window->txtCardio(), "250",
+             "Please enter a valid number of beats per minute, a whole number between 30 and 200."},
+        Case{window->txtCardio(), "25",
+             "Please enter a valid number of beats per minute, a whole number between 30 and 200."},
         Case{window->txtSitUpsPerMinute(), "99999",
-             "Please enter a valid number of sit ups or push ups per minute, from 1 to 150."},
+             "Please enter a valid number of sit ups or push ups per minute, a whole number from 1 to 150."},
         // The plain decimal form only: an exponent is no number typed.
         Case{window->txtFlexibilityReach(), "1e1",
              "Please enter a valid flexibility reach in inches, greater than 0 and at most 40."},
-        Case{window->txtCardio(), "1e2", "Please enter a valid number of beats per minute between 30 and 200."},
+        Case{window->txtCardio(), "1e2",
+             "Please enter a valid number of beats per minute, a whole number between 30 and 200."},
         Case{window->txtSitUpsPerMinute(), ".5e2",
-             "Please enter a valid number of sit ups or push ups per minute, from 1 to 150."}}) {
+             "Please enter a valid number of sit ups or push ups per minute, a whole number from 1 to 150."},
+        // Counts are whole: a fraction is refused with the range, not rounded.
+        Case{window->txtSitUpsPerMinute(), "3.5",
+             "Please enter a valid number of sit ups or push ups per minute, a whole number from 1 to 150."},
+        Case{window->txtCardio(), "90.5",
+             "Please enter a valid number of beats per minute, a whole number between 30 and 200."},
+        // A comma is no decimal mark under a point locale.
+        Case{window->txtFlexibilityReach(), "12,5",
+             "Please enter a valid flexibility reach in inches, greater than 0 and at most 40."}}) {
     window->Undo();
     Prompter().mMessages.clear();
     Retype(c.field, QString::fromLatin1(c.text));
@@ -199,6 +210,27 @@ TEST_F(FitnessWindow, BadEntriesAreRefusedWithTheirMessageAndNothingIsStored) {
     window->Save();
     EXPECT_EQ(Prompter().mMessages, QStringList{"Please enter a valid bike test score between 5 and 90."}) << text;
     EXPECT_EQ(Stored().value(1), QStringLiteral("2024-03-15:1/80/0/10.5/1/30/0")) << text;
+  }
+}
+
+TEST_F(FitnessWindow, ASignOrALoneDecimalMarkIsAPlainNumberAsInEveryWindow) {
+  frmFAM* window = Open();
+  ASSERT_NE(window, nullptr);
+  struct Case {
+    const char* cardio;
+    const char* reach;
+    const char* situps;
+    const char* stored;
+  };
+  for (const Case& c : {Case{"+90", ".5", "30.", "2024-03-15:1/90/0/0.5/1/30/0"},
+                        Case{"90.", "+12", "+25", "2024-03-15:1/90/0/12.0/1/25/0"}}) {
+    Prompter().mMessages.clear();
+    Retype(window->txtCardio(), QString::fromLatin1(c.cardio));
+    Retype(window->txtFlexibilityReach(), QString::fromLatin1(c.reach));
+    Retype(window->txtSitUpsPerMinute(), QString::fromLatin1(c.situps));
+    window->Save();
+    EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('\n').toStdString();
+    EXPECT_EQ(Stored().value(1), QString::fromLatin1(c.stored)) << c.cardio;
   }
 }
 

@@ -143,9 +143,6 @@ void frmExerciseLog::ConnectEvents() {
   mgrdUserExercise->CellPress = [this](qint64 row, qint64 column, qint64, qint64) {
     return grdUserExercise_CellClick(row, column);
   };
-  mgrdUserExercise->CellKeyDown = [this](qint64, qint64, const QString& key) {
-    return grdUserExercise_CellKeyDown(key);
-  };
   connect(mgrdUserExercise, &Listbox::CellAction, this,
           [this](qint64 row, qint64 column) { grdUserExercise_CellAction(row, column); });
   connect(mgrdUserExercise, &Listbox::CellGotFocus, this, [this] {
@@ -359,12 +356,6 @@ bool frmExerciseLog::grdUserExercise_CellClick(qint64 row, qint64 column) {
   return false;
 }
 
-bool frmExerciseLog::grdUserExercise_CellKeyDown(const QString& key) {
-  if (Universals::KeyPressIsInteger(key) || key == QString(QChar(13)) || key == QString(QChar(3))) return false;
-  QApplication::beep();
-  return true;
-}
-
 void frmExerciseLog::grdUserExercise_CellAction(qint64 row, qint64 column) {
   FormChanged();
   if (row < 0 || row >= mgrdUserExercise->ListCount()) return;
@@ -373,8 +364,12 @@ void frmExerciseLog::grdUserExercise_CellAction(qint64 row, qint64 column) {
     mgrdUserExercise->SetCell(row, kBurned, QString());
     return;
   }
-  if (!IsStepsRow(mgrdUserExercise, row) && !WorkoutChecks::CellNumber(text)) {
-    MessageStrings::MessageBoxAL(clsExerciseLog::DurationMessage());
+  // The cell keeps what was typed. What the save refuses (a fraction, a
+  // text that is no number) burns nothing; a duration that is no number at
+  // all is told at once, the rest when saving.
+  const bool steps = IsStepsRow(mgrdUserExercise, row);
+  if (steps ? !clsExerciseLog::IsStepsValid(text) : !clsExerciseLog::IsDurationValid(text)) {
+    if (!steps && !WorkoutChecks::CellNumber(text)) MessageStrings::MessageBoxAL(clsExerciseLog::DurationMessage());
     mgrdUserExercise->SetCell(row, kBurned, QString());
     return;
   }

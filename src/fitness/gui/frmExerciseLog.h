@@ -82,7 +82,6 @@ private:
   void ShowWeightNotice(double weight);
   void txtFind_TextChange();
   bool grdUserExercise_CellClick(qint64 row, qint64 column);
-  bool grdUserExercise_CellKeyDown(const QString& key);
   void grdUserExercise_CellAction(qint64 row, qint64 column);
   bool grdUserExercise_KeyDown(const QString& key);
   // Ends an open cell edit, so its text is in the list before it is read.

@@ -1,6 +1,6 @@
 // The day grids: loading and showing the day's entries, the body areas, the
-// cell editing with its key filter, inserting a set, removing rows, and
-// adding a library exercise to the day.
+// cell editing, inserting a set, removing rows, and adding a library
+// exercise to the day.
 #include "fitness/gui/frmExercise.h"
 
 #include "clients/clsUser.h"
@@ -19,7 +19,6 @@
 #include "ui/Universals_Menus.h"
 
 #include <QApplication>
-#include <QLineEdit>
 
 namespace {
 
@@ -149,13 +148,9 @@ bool frmExercise::CellKeyDown(Listbox* grid, qint64 row, qint64 column, const QS
       return true;
     }
   }
-  if (Universals::KeyTestEdit(key)) return false;
-  // The decimal separator passes once: tested against the text being typed.
-  const auto* editor = grid->findChild<QLineEdit*>();
-  const QString text = editor ? editor->text() : grid->Cell(row, column);
-  if (Universals::KeyTestDecimal(key, text)) return false;
-  QApplication::beep();
-  return true;
+  // Every other key goes into the cell as typed; the grid's checks refuse
+  // what is no number.
+  return false;
 }
 
 bool frmExercise::grdWeights_CellKeyDown(qint64 row, qint64 column, const QString& key) {

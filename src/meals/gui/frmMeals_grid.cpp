@@ -1,7 +1,7 @@
 // The meal tabs, the meal grid and the totals: the shown meal's foods with
 // their servings, measures and figures, the editing of the servings with
-// its key filter and its check, removing foods, and the sums of the meal and
-// the day against the client's targets.
+// its check, removing foods, and the sums of the meal and the day against
+// the client's targets.
 #include "meals/gui/frmMeals.h"
 
 #include "app/basMain.h"
@@ -27,7 +27,6 @@
 #include "ui/Universals_Menus.h"
 #include "ui/xPushButton.h"
 
-#include <QApplication>
 #include <QTimer>
 #include <algorithm>
 #include <array>
@@ -405,12 +404,10 @@ bool frmMeals::grdMeals_CellKeyDown(ListBoxKX*, qint64, qint64, const QString& k
     UpdateToolbar();
     return false;
   }
-  if (Universals::KeyPressIsDecimal(key) || key == QString(QChar(13)) || key == QString(QChar(3))) {
-    if (key == QString(QChar(13)) || key == QString(QChar(3))) mbolReturnedFromCell = true;
-    return false;
-  }
-  QApplication::beep();
-  return true;
+  if (key == QString(QChar(13)) || key == QString(QChar(3))) mbolReturnedFromCell = true;
+  // Every other key goes into the cell as typed; the servings check refuses
+  // what is no number.
+  return false;
 }
 
 void frmMeals::grdMeals_CellTextChange(ListBoxKX*, qint64, qint64) { FormChanged(); }

@@ -6,6 +6,7 @@
 #include "app/clsAppManager.h"
 #include "core/MessageStrings.h"
 #include "core/Universals.h"
+#include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
 #include "data/FoodBasis.h"
 #include "data/clsFood.h"
@@ -154,7 +155,7 @@ void frmRecipes::grdIngredients_CellAction(Listbox* list, qint64 row, qint64 /*c
     // Kept as typed: text that is no number counts as 0 here, and the check
     // before a save refuses it.
     const QString typed = list->Cell(row, kServingsColumn);
-    item->NumberOfServings = VarTypes::ToDoubleLocale(typed);
+    item->NumberOfServings = Universals::EntryToDouble(typed);
     // Shown as every amount of the grid and of the planner is ("2.00").
     if (IsValidServings(typed)) list->SetCell(row, kServingsColumn, FormatDouble(item->NumberOfServings));
     const QStringList amounts = IngredientAmounts(*item, ShowsKilojoules());

@@ -6,6 +6,7 @@
 #include "core/CommonDialogs.h"
 #include "core/KeyedCollection.h"
 #include "core/MessageStrings.h"
+#include "core/Universals_NumberEntry.h"
 #include "core/UserPrompt.h"
 #include "core/VarTypes.h"
 #include "data/clsDatabase.h"
@@ -94,12 +95,13 @@ bool frmRecipes::SaveRecipe() {
       if (!item) continue;
       const clsFoodRef food = item->Food();
       rows.push_back({item->FoodId, item->GramWeight, item->Measure,
-                      VarTypes::ToDoubleLocale(grdIngredients->Cell(row, RecipeFigures::kServingsColumn))});
+                      Universals::EntryToDouble(grdIngredients->Cell(row, RecipeFigures::kServingsColumn))});
       if (food) foods.Add(VarTypes::ToStringCode(qint64(food->FoodID)), food);
     }
     const QString answer = basMain::ALDB()->RecipeFoodsSave(
         qint32(GetSelectedRecipeId()), txtRecipeName->Text(),
-        qint32(VarTypes::ToIntegerLocale(txtRecipeServings->Text())), txtPreparation->Text(), rows, foods);
+        qint32(VarTypes::ToInteger(Universals::EntryToDouble(txtRecipeServings->Text()))), txtPreparation->Text(), rows,
+        foods);
     if (answer != kOK) {
       MessageStrings::MessageBoxAL(answer);
       return false;

@@ -433,6 +433,16 @@ private:
     QString Text;
     double Pounds = 0;
   } mShownWeight;
+  // The body fat a scale reading put into the field, and what the field and
+  // the client held before the scale's first: a later weighing alone takes
+  // the scale's figure back (it was measured at another weight), but never
+  // one typed or stored.
+  struct ScaleBodyFat {
+    bool Set = false;
+    QString Shown;
+    QString Before;
+    double BeforePercent = 0;
+  } mScaleBodyFat;
 
   std::vector<RadioButton*> moptGender;
   std::vector<RadioButton*> moptProfession;

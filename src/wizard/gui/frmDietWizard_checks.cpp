@@ -9,6 +9,7 @@
 #include "clients/clsUser.h"
 #include "core/CommonDialogs.h"
 #include "core/MessageStrings.h"
+#include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
 #include "framework/Clock.h"
 #include "framework/gui/DateControl.h"
@@ -80,7 +81,7 @@ bool frmDietWizard::VerifyProfileTab() {
   const ProfileEntries entries = ProfileAsTyped();
   if (const auto fault = CheckNamesAndSize(entries)) return Refuse(fault->mMessage, FieldControl(fault->mField));
   if (entries.mUnit == basMain::UnitTypeEnum::Metric) {
-    ShowCentimetersAsFeetInches(VarTypes::ToDoubleLocale(entries.mCentimeters));
+    ShowCentimetersAsFeetInches(Universals::EntryToDouble(entries.mCentimeters));
   }
   if (const auto fault = CheckBirthDateAndGender(entries, today)) {
     return Refuse(fault->mMessage, FieldControl(fault->mField));

@@ -9,6 +9,7 @@
 #include "core/MessageStrings.h"
 #include "core/Universals.h"
 #include "core/Universals_Input.h"
+#include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
 #include "core/iImageServer.h"
 #include "fitness/clsExerciseEnergyList.h"
@@ -19,8 +20,6 @@
 #include "wizard/DietWizardChecks.h"
 #include "wizard/DietWizardSteps.h"
 #include "wizard/DietWizardTargets.h"
-
-#include <QApplication>
 
 namespace {
 
@@ -102,8 +101,8 @@ void frmDietWizard::UpdateExercise(qint64 row) {
   Listbox* chosen = grdExercise();
   const auto item = mobjExerciseEnergyList->Item(chosen->Cell(row, kKey));
   if (!item) return;
-  item->Duration = VarTypes::ToDoubleLocale(chosen->Cell(row, kDuration));
-  item->Frequency = VarTypes::ToDoubleLocale(chosen->Cell(row, kFrequency));
+  item->Duration = Universals::EntryToDouble(chosen->Cell(row, kDuration));
+  item->Frequency = Universals::EntryToDouble(chosen->Cell(row, kFrequency));
 }
 
 void frmDietWizard::grdExercise_CellAction(qint64 row, qint64 /*column*/) {
@@ -120,11 +119,9 @@ bool frmDietWizard::grdExercise_CellKeyDown(qint64 row, qint64 column, const QSt
     grdExercise()->EditCell(row, column == kDuration ? kFrequency : kDuration);
     return true;
   }
-  if (Universals::KeyTestEdit(key)) return false;
-  if (Universals::KeyTestDecimal(key, grdExercise()->Cell(row, column))) return false;
-  // Durations and frequencies are plain numbers.
-  QApplication::beep();
-  return true;
+  // Every other key goes into the cell as typed; ValidateExercise refuses
+  // what is no number.
+  return false;
 }
 
 void frmDietWizard::ExerciseList_MouseMove(Listbox* list, qint64 x, qint64 y) {

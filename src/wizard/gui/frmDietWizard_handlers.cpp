@@ -6,6 +6,7 @@
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
 #include "core/MessageStrings.h"
+#include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
 #include "core/iImageServer.h"
 #include "framework/Clock.h"
@@ -55,8 +56,8 @@ void frmDietWizard::FeetInchesLeft(TextField* field) {
   const QString inches = txtInches()->Text();
   CopyHeight([&] {
     if (!feet.isEmpty() && !inches.isEmpty()) {
-      const qint64 centimeters =
-          DietWizardHeight::CentimetersFromFeetInches(VarTypes::ToDoubleLocale(feet), VarTypes::ToDoubleLocale(inches));
+      const qint64 centimeters = DietWizardHeight::CentimetersFromFeetInches(Universals::EntryToDouble(feet),
+                                                                             Universals::EntryToDouble(inches));
       txtCentimeters()->SetText(VarTypes::ToStringLocale(centimeters));
     } else {
       txtCentimeters()->SetText(QString());
@@ -84,7 +85,7 @@ void frmDietWizard::txtCentimeters_LostFocus() {
     return;
   }
   if (!text.isEmpty()) {
-    ShowCentimetersAsFeetInches(VarTypes::ToDoubleLocale(text));
+    ShowCentimetersAsFeetInches(Universals::EntryToDouble(text));
   } else {
     CopyHeight([this] {
       txtFeet()->SetText(QString());
@@ -113,13 +114,13 @@ void frmDietWizard::HeightText_Change(TextField* field) {
   switch (basMain::AppManager()->UnitType()) {
     case basMain::UnitTypeEnum::Imperial:
       if (field != txtCentimeters()) {
-        mHeightFeet = DietWizardHeight::FeetFromFeetInches(VarTypes::ToDoubleLocale(txtFeet()->Text()),
-                                                           VarTypes::ToDoubleLocale(txtInches()->Text()));
+        mHeightFeet = DietWizardHeight::FeetFromFeetInches(Universals::EntryToDouble(txtFeet()->Text()),
+                                                           Universals::EntryToDouble(txtInches()->Text()));
       }
       break;
     case basMain::UnitTypeEnum::Metric:
       if (field == txtCentimeters()) {
-        mHeightFeet = DietWizardHeight::FeetFromCentimeters(VarTypes::ToDoubleLocale(field->Text()));
+        mHeightFeet = DietWizardHeight::FeetFromCentimeters(Universals::EntryToDouble(field->Text()));
       }
       break;
   }

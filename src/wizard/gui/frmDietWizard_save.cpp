@@ -81,6 +81,7 @@ void frmDietWizard::LoadUser() {
   // Saved unchanged, the weight stays the stored one, not its kilograms to
   // a tenth taken back.
   mShownWeight = {true, txtWeight()->Text(), user.Weight()};
+  mScaleBodyFat = {};
   // The fields show whole feet and inches, rounded as the window's own copy
   // from the centimetres rounds them, so passing through the fields changes
   // nothing; the height itself is kept exactly.
@@ -182,11 +183,13 @@ bool frmDietWizard::SaveClient() {
     client.HealthOther = txtGeneralHealthOther()->Text();
     if (!wasStored) {
       client.GoalStartDate = NullableDate(start);
-      client.RMR = VarTypes::ToIntegerLocale(txtRMR()->Text());
+      client.RMR = VarTypes::ToInteger(Universals::EntryToDouble(txtRMR()->Text()));
     }
 
     DietWizardSave::StoreClient(client, *mobjExerciseEnergyList, start);
     *mUser = client;
+    // The body fat shown is now the one stored.
+    mScaleBodyFat = {};
     basMain::MakeCurrentClient(mUser);
     if (wasStored) RefreshClientWindows();
   } catch (const RuntimeException& failure) {

@@ -9,6 +9,7 @@
 #include "clients/clsUser.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
+#include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
 #include "framework/gui/DateControl.h"
 #include "framework/gui/RadioButton.h"
@@ -81,14 +82,14 @@ std::shared_ptr<clsScaleData> frmDietWizard::GetScaleData() const {
 
 void frmDietWizard::GetHeight_English(qint64& feet, qint64& inches) const {
   if (basMain::AppManager()->UnitType() == UnitTypeEnum::Imperial) {
-    feet = VarTypes::ToIntegerLocale(txtFeet()->Text());
-    inches = VarTypes::ToIntegerLocale(txtInches()->Text());
+    feet = VarTypes::ToInteger(Universals::EntryToDouble(txtFeet()->Text()));
+    inches = VarTypes::ToInteger(Universals::EntryToDouble(txtInches()->Text()));
     return;
   }
   // The scale takes whole inches: the nearest, as the wizard's own feet and
   // inches fields show the centimetres typed.
   const DietWizardHeight::FeetInches height =
-      DietWizardHeight::FromCentimeters(VarTypes::ToDoubleLocale(txtCentimeters()->Text()));
+      DietWizardHeight::FromCentimeters(Universals::EntryToDouble(txtCentimeters()->Text()));
   feet = height.mFeet;
   inches = height.mInches;
 }
@@ -107,10 +108,19 @@ void frmDietWizard::ScaleDataReceived(clsScaleData& data) {
   mUser->Weight(data.Weight);
   // A weighing without a body-fat figure says nothing of the body fat: the
   // figure typed or stored for the client stands, as a weighing alone in
-  // the body composition window keeps its day's percentage.
+  // the body composition window keeps its day's percentage. One an earlier
+  // reading gave, still shown, was measured at another weight: it goes, and
+  // the field and client are as before the scale's first.
+  const bool scaleFatShown = mScaleBodyFat.Set && txtBodyFat()->Text() == mScaleBodyFat.Shown;
   if (data.FatPct > 0) {
+    if (!scaleFatShown) mScaleBodyFat = {true, QString(), txtBodyFat()->Text(), mUser->BodyFatPct};
     txtBodyFat()->SetText(VarTypes::ToStringLocale_TwoPlaces(data.FatPct));
+    mScaleBodyFat.Shown = txtBodyFat()->Text();
     mUser->BodyFatPct = data.FatPct;
+  } else if (scaleFatShown) {
+    txtBodyFat()->SetText(mScaleBodyFat.Before);
+    mUser->BodyFatPct = mScaleBodyFat.BeforePercent;
+    mScaleBodyFat = {};
   }
 }
 
@@ -139,10 +149,11 @@ QString frmDietWizard::GenderString() const {
 double frmDietWizard::HeightMeters() const {
   if (basMain::AppManager()->UnitType() == UnitTypeEnum::Imperial) {
     const double feet = basCalculations::ConvFeetInchesToFloatFeet(
-        double(VarTypes::ToIntegerLocale(txtFeet()->Text())), double(VarTypes::ToIntegerLocale(txtInches()->Text())));
+        double(VarTypes::ToInteger(Universals::EntryToDouble(txtFeet()->Text()))),
+        double(VarTypes::ToInteger(Universals::EntryToDouble(txtInches()->Text()))));
     return basCalculations::ConvFloatFeetToCentimeters(feet) / 100;
   }
-  return VarTypes::ToDoubleLocale(txtCentimeters()->Text()) / 100;
+  return Universals::EntryToDouble(txtCentimeters()->Text()) / 100;
 }
 
 std::optional<qint64> frmDietWizard::StoredClientID() const { return mUser ? mUser->StoredClientID() : std::nullopt; }

@@ -10,6 +10,7 @@
 #include "clients/clsUserDietaryOverride.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
+#include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/DateControl.h"
@@ -41,7 +42,7 @@ bool frmDietWizard::DoCalculations() {
     answers.mActivity = static_cast<basMain::ActivityLevelEnum>(Chosen(moptProfession).value_or(0));
     answers.mGoal = static_cast<basMain::GoalsEnum>(Chosen(moptGoals).value_or(0));
     answers.mProteinType = static_cast<basMain::ProteinTypeEnum>(Chosen(moptProtein).value_or(0));
-    answers.mMeasuredRmr = VarTypes::ToIntegerLocale(txtRMR()->Text());
+    answers.mMeasuredRmr = VarTypes::ToInteger(Universals::EntryToDouble(txtRMR()->Text()));
     mUser->RMR = answers.mMeasuredRmr;
     answers.mBirthDate = dtpBirthDate()->Value();
     answers.mWeightKg = modMeasurements::GetKilograms(txtWeight());
