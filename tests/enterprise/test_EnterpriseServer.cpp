@@ -25,6 +25,18 @@
 
 namespace {
 
+#if defined(__SANITIZE_ADDRESS__)
+constexpr bool kSanitizedAllocator = true;
+#elif defined(__has_feature)
+#if __has_feature(address_sanitizer)
+constexpr bool kSanitizedAllocator = true;
+#else
+constexpr bool kSanitizedAllocator = false;
+#endif
+#else
+constexpr bool kSanitizedAllocator = false;
+#endif
+
 // The server's limits, as a peer sees them: the handshake, the wait for a
 // request and a request's arrival are each bounded by this.
 constexpr int kServerStageLimitMs = 10000;
@@ -676,8 +688,12 @@ TEST_F(EnterpriseServerTest, AnAddressThatReadsNoReplyHoldsNoRoomThePracticeGets
     EXPECT_GT(Accounted(log, "127.0.0.2", c.text, c.kind_), 0) << c.what << log.left(4000).constData();
     EveryLineNamesItsPeer(log);
     // What the flood's connections held goes back once they are closed.
-    EXPECT_TRUE(QTest::qWaitFor([&] { return MemoryKb(pid, "VmRSS:") < base + 16 * 1024; }, 10000))
-        << c.what << ": " << base << " kB at the start, " << MemoryKb(pid, "VmRSS:") << " kB after";
+    // AddressSanitizer's allocator keeps freed memory in quarantine, so a
+    // sanitized server's size says nothing of it.
+    if (!kSanitizedAllocator) {
+      EXPECT_TRUE(QTest::qWaitFor([&] { return MemoryKb(pid, "VmRSS:") < base + 16 * 1024; }, 10000))
+          << c.what << ": " << base << " kB at the start, " << MemoryKb(pid, "VmRSS:") << " kB after";
+    }
     mInstallation.StopServer();
   }
 }
