@@ -26,16 +26,21 @@
 namespace {
 
 #if defined(__SANITIZE_ADDRESS__)
-constexpr bool kSanitizedAllocator = true;
+#define ALIMORA_TEST_SANITIZED_ALLOCATOR 1
 #elif defined(__has_feature)
 #if __has_feature(address_sanitizer)
+#define ALIMORA_TEST_SANITIZED_ALLOCATOR 1
+#endif
+#endif
+#ifdef ALIMORA_TEST_SANITIZED_ALLOCATOR
 constexpr bool kSanitizedAllocator = true;
 #else
 constexpr bool kSanitizedAllocator = false;
 #endif
-#else
-constexpr bool kSanitizedAllocator = false;
-#endif
+// What a server may grow by while it refuses bodies and heads it does not
+// read. A sanitized allocator keeps what is freed in quarantine, so it grows
+// more, though still far below the 40 MB of the bodies it refuses.
+constexpr qint64 kGrowthBoundKb = (kSanitizedAllocator ? 24 : 8) * 1024;
 
 // The server's limits, as a peer sees them: the handshake, the wait for a
 // request and a request's arrival are each bounded by this.
@@ -357,7 +362,7 @@ TEST_F(EnterpriseServerTest, ABodyOrHeadAboveItsLimitIsRefusedBeforeItIsRead) {
   EXPECT_LT(SentAfterTheHead(port, connect + "Content-Length: " + QByteArray::number(kBlast) + "\r\n\r\n", kBlast),
             kBlast / 2);
   const qint64 grown = PeakMemoryKb(pid) - peakBefore;
-  EXPECT_LT(grown, 8 * 1024) << "the server's memory grew by " << grown << " kB for two bodies of 20 MB";
+  EXPECT_LT(grown, kGrowthBoundKb) << "the server's memory grew by " << grown << " kB for two bodies of 20 MB";
 
   const struct {
     const char* what;
@@ -382,7 +387,7 @@ TEST_F(EnterpriseServerTest, ABodyOrHeadAboveItsLimitIsRefusedBeforeItIsRead) {
     EXPECT_TRUE(mInstallation.ServerLog("refused 127.0.0.1 port " + QByteArray::number(local) + ": ").size() > 0)
         << refusal.what;
   }
-  EXPECT_LT(PeakMemoryKb(pid) - peakBefore, 8 * 1024);
+  EXPECT_LT(PeakMemoryKb(pid) - peakBefore, kGrowthBoundKb);
   // A peer's bytes stand in the log escaped: no line of it is cut or forged.
   const QByteArray log = mInstallation.ServerLog();
   EXPECT_TRUE(log.contains("it is not an HTTP request: \"\\x16\\x03\\x01\\x02\\x00 junk\"")) << log.constData();
