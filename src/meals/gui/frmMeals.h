@@ -536,6 +536,8 @@ private:
   // ---- the food library (frmMeals_library.cpp) ----
   void ClearFoodGrid();
   void ClearMeasures();
+  // The list in the partner programme's order or the normal one.
+  void LoadFoodGridIn(bool partnerOrder);
   // Whether a food and a measure are chosen in the food library; when not,
   // the user is told.
   bool FoodChosenOrSaySo();

@@ -75,26 +75,17 @@ void frmMeals::ClearFoodGrid() {
   FoodLastSelectedId = 0;
 }
 
-void frmMeals::LoadFoodGrid_Normal() {
+void frmMeals::LoadFoodGrid_Normal() { LoadFoodGridIn(false); }
+
+void frmMeals::LoadFoodGrid_Qvr() { LoadFoodGridIn(true); }
+
+void frmMeals::LoadFoodGridIn(bool partnerOrder) {
   ClearFoodGrid();
   const QString text = mtxtFoodSearch->Text();
-  const std::vector<const mudtFood*> listed = FoodLibrary::Listed(FoodList, text, false);
+  const std::vector<const mudtFood*> listed = FoodLibrary::Listed(FoodList, text, partnerOrder);
   FillFoodGrid(listed);
   // The measures follow the selected row through the list's change.
-  const qint64 row = FoodLibrary::SelectedRow(listed, text, false);
-  if (row >= 0) {
-    mgrdFood->SetListIndex(row);
-  } else {
-    ClearMeasures();
-  }
-}
-
-void frmMeals::LoadFoodGrid_Qvr() {
-  ClearFoodGrid();
-  const QString text = mtxtFoodSearch->Text();
-  const std::vector<const mudtFood*> listed = FoodLibrary::Listed(FoodList, text, true);
-  FillFoodGrid(listed);
-  const qint64 row = FoodLibrary::SelectedRow(listed, text, true);
+  const qint64 row = FoodLibrary::SelectedRow(listed, text, partnerOrder);
   if (row >= 0) {
     mgrdFood->SetListIndex(row);
   } else {
