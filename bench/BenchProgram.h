@@ -2,7 +2,7 @@
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
-#include "app/clsRegistry.h"
+#include "core/clsRegistry.h"
 #include "data/BuiltInSchema.h"
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"

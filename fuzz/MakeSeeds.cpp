@@ -4,11 +4,11 @@
 //   alimora_fuzz_seeds <fuzz/corpus folder>
 #include "FuzzSupport.h"
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "core/DateExt.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "core/ckxDictionary.h"
+#include "core/clsRegistry.h"
 #include "data/BuiltInSchema.h"
 #include "data/clsDatabase.h"
 #include "framework/NullableDate.h"

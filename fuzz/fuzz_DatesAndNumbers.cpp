@@ -1,12 +1,12 @@
 // The readers of dates and numbers in outside text: stored preferences,
 // typed XML values, ring texts and what a user types.
 #include "FuzzSupport.h"
-#include "app/clsRegistry.h"
 #include "core/DateExt.h"
 #include "core/SdrKX.h"
 #include "core/Universals.h"
 #include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
+#include "core/clsRegistry.h"
 #include "framework/NullableDate.h"
 
 namespace {

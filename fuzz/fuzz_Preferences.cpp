@@ -2,8 +2,8 @@
 // taken whole or set aside with a message, never dropped without a word.
 // Values it took are stored and must load again without a word.
 #include "FuzzSupport.h"
-#include "app/clsRegistry.h"
 #include "core/ckxDictionary.h"
+#include "core/clsRegistry.h"
 
 #include <QDir>
 #include <QFile>

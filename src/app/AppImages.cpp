@@ -1,7 +1,7 @@
 #include "app/AppImages.h"
 
-#include "app/AppPaths.h"
 #include "app/basMain_Documents.h"
+#include "core/AppPaths.h"
 
 void AppImages::LoadAppImages() { ImageServer.LoadAppImages(AppPaths::GetImagesFolder()); }
 

@@ -2,9 +2,10 @@
 #include "app/basMain_ThreadDatabase.h"
 
 #include "app/clsAppManager.h"
-#include "app/clsRegistry.h"
 #include "clients/clsUser.h"
+#include "core/Preferences.h"
 #include "core/RuntimeException.h"
+#include "core/clsRegistry.h"
 #include "reports/clsReports.h"
 
 namespace basMain {
@@ -13,10 +14,6 @@ namespace {
 std::shared_ptr<clsUser>& UserSlot() {
   static std::shared_ptr<clsUser> user;
   return user;
-}
-std::shared_ptr<clsRegistry>& RegistrySlot() {
-  static std::shared_ptr<clsRegistry> registry;
-  return registry;
 }
 std::shared_ptr<clsReports>& ReportListSlot() {
   static std::shared_ptr<clsReports> builder;
@@ -33,14 +30,9 @@ void SetUser(std::shared_ptr<clsUser> user) { UserSlot() = std::move(user); }
 std::shared_ptr<clsReports> ReportList() { return ReportListSlot(); }
 void SetReportList(std::shared_ptr<clsReports> builder) { ReportListSlot() = std::move(builder); }
 
-clsRegistry& Registry() {
-  // Start-up creates the store and loads the preferences file into it; until
-  // then the store lives in memory only.
-  if (!RegistrySlot()) RegistrySlot() = std::make_shared<clsRegistry>();
-  return *RegistrySlot();
-}
+clsRegistry& Registry() { return Preferences::Store(); }
 
-void SetRegistry(std::shared_ptr<clsRegistry> registry) { RegistrySlot() = std::move(registry); }
+void SetRegistry(std::shared_ptr<clsRegistry> registry) { Preferences::Install(std::move(registry)); }
 
 clsDatabase* ALDB() {
   if (tThreadDatabase != nullptr) return tThreadDatabase;
@@ -58,6 +50,9 @@ clsAppManager* AppManager() {
   return gAppManager;
 }
 
-void SetAppManager(clsAppManager* manager) { gAppManager = manager; }
+void SetAppManager(clsAppManager* manager) {
+  gAppManager = manager;
+  DisplaySettings::Install(manager);
+}
 
 }  // namespace basMain

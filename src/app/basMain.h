@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/basMain_Enums.h"
+#include "core/ProgramEnums.h"
 
 #include <QtGlobal>
 #include <memory>
@@ -44,4 +44,4 @@ void SetALDB(clsDatabase* database);
 
 }  // namespace basMain
 
-#include "app/basMain_Units.h"
+#include "clients/basMain_Units.h"

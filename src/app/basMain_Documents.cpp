@@ -1,6 +1,6 @@
 #include "app/basMain_Documents.h"
 
-#include "app/AppPaths.h"
+#include "core/AppPaths.h"
 #include "core/MessageStrings.h"
 #include "core/Universals.h"
 #include "core/VersionControl.h"

@@ -2,9 +2,9 @@
 
 #include "app/QuitRequest.h"
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "core/MessageStrings.h"
 #include "core/VarTypes.h"
+#include "core/clsRegistry.h"
 #include "enterprise/clsEnterpriseClient.h"
 #include "framework/FileInUseLock.h"
 #include "framework/SQLiteDatabase.h"

@@ -1,6 +1,7 @@
 #pragma once
 
-#include "app/basMain_Enums.h"
+#include "core/DisplaySettings.h"
+#include "core/ProgramEnums.h"
 #include "data/clsDatabase.h"
 #include "framework/Dictionary.h"
 #include "framework/FolderItem.h"
@@ -24,7 +25,7 @@ class SQLiteDatabase;
 // clsAppManager.cpp, the file's location in clsAppManager_Location.cpp, the
 // schema check in clsAppManager_Schema.cpp and the health steps in
 // clsAppManager_Health.cpp.
-class clsAppManager {
+class clsAppManager : public DisplaySettings {
 public:
   // The Quit of the damage question: its message ends the start-up, or the
   // program, and no further question is asked.
@@ -81,15 +82,17 @@ public:
 
   // Each setting reads and changes at once in memory; nothing is stored and
   // nobody is told.
-  basMain::UnitTypeEnum UnitType() const { return basMain::UnitTypeEnum(mlngUnitType); }
+  basMain::UnitTypeEnum UnitType() const override { return basMain::UnitTypeEnum(mlngUnitType); }
   void UnitType(basMain::UnitTypeEnum value) { mlngUnitType = qint64(value); }
   basMain::DateTypeEnum DateType() const { return basMain::DateTypeEnum(mlngDateType); }
   void DateType(basMain::DateTypeEnum value) { mlngDateType = qint64(value); }
-  basMain::EnergyTypeEnum EnergyType() const { return basMain::EnergyTypeEnum(mlngEnergyType); }
+  basMain::EnergyTypeEnum EnergyType() const override { return basMain::EnergyTypeEnum(mlngEnergyType); }
   void EnergyType(basMain::EnergyTypeEnum value) { mlngEnergyType = qint64(value); }
-  basMain::FoodDisplayTypeEnum FoodDisplayType() const { return basMain::FoodDisplayTypeEnum(mlngFoodDisplayType); }
+  basMain::FoodDisplayTypeEnum FoodDisplayType() const override {
+    return basMain::FoodDisplayTypeEnum(mlngFoodDisplayType);
+  }
   void FoodDisplayType(basMain::FoodDisplayTypeEnum value) { mlngFoodDisplayType = qint64(value); }
-  basMain::TanitaTypeEnum TanitaType() const { return basMain::TanitaTypeEnum(mlngTanitaType); }
+  basMain::TanitaTypeEnum TanitaType() const override { return basMain::TanitaTypeEnum(mlngTanitaType); }
   void TanitaType(basMain::TanitaTypeEnum value) { mlngTanitaType = qint64(value); }
 
   // Stores the five settings in the preferences (the file follows at the

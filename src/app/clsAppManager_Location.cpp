@@ -2,15 +2,15 @@
 // moved from where older versions kept it, or a new copy of the template.
 #include "app/clsAppManager.h"
 
-#include "app/AppPaths.h"
 #include "app/QuitRequest.h"
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
+#include "core/AppPaths.h"
 #include "core/CommonDialogs.h"
 #include "core/MessageStrings.h"
 #include "core/StringExt.h"
 #include "core/Universals.h"
 #include "core/UserPrompt.h"
+#include "core/clsRegistry.h"
 #include "framework/SQLiteDatabase.h"
 #include "maintenance/MaintenanceServices.h"
 
@@ -237,9 +237,7 @@ std::optional<FolderItem> clsAppManager::GetDatabaseLocation(bool defaultOnly) {
   }
 }
 
-FolderItem clsAppManager::DataTemplateFile() {
-  return FolderItem(AppPaths::GetLibraryFolder().NativePath() + u'/' + kDatabaseName);
-}
+FolderItem clsAppManager::DataTemplateFile() { return AppPaths::GetDataTemplateFile(); }
 
 std::optional<FolderItem> clsAppManager::UserOpenDatabaseFile(
     const std::function<std::optional<FolderItem>()>& chooseFile, const QByteArray& key) {

@@ -1,13 +1,13 @@
 #include "app/clsVersionCheck.h"
 
 #include "BuildConfig.h"
-#include "app/AppVersionInfo.h"
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
+#include "core/AppVersionInfo.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "core/Variant.h"
 #include "core/VersionControl.h"
+#include "core/clsRegistry.h"
 #include "framework/HttpClient.h"
 #include "framework/NetworkModule.h"
 

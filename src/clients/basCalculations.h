@@ -3,7 +3,7 @@
 #include <QString>
 #include <vector>
 
-#include "app/basMain_Enums.h"
+#include "core/ProgramEnums.h"
 #include "framework/NullableDate.h"
 
 class clsDatabase;

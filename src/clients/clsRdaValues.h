@@ -3,7 +3,7 @@
 #include <QString>
 #include <QStringList>
 
-#include "app/basMain_Enums.h"
+#include "core/ProgramEnums.h"
 
 class clsUser;
 class clsUserDietaryOverride;

@@ -3,8 +3,8 @@
 #include <QLocale>
 #include <cmath>
 
-#include "app/basMain_Units.h"
 #include "clients/basCalculations.h"
+#include "clients/basMain_Units.h"
 #include "core/Universals.h"
 
 using namespace basMain;

@@ -6,9 +6,9 @@
 #include <optional>
 #include <vector>
 
-#include "app/basMain_Enums.h"
 #include "clients/basCalculations.h"
 #include "clients/iCommonUserInfo.h"
+#include "core/ProgramEnums.h"
 #include "framework/Database.h"
 #include "framework/NullableDate.h"
 

@@ -1,7 +1,7 @@
 #include "clients/clsUser.h"
+#include "core/DisplaySettings.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "data/clsBodyComposition.h"
 #include "data/clsDatabase.h"
 
@@ -84,7 +84,7 @@ std::shared_ptr<clsBodyComposition> FirstEntry(const clsUser& client, const Reco
   if (!rows || rows->Eof()) return nullptr;
   auto entry = std::make_shared<clsBodyComposition>();
   entry->ReadRecord(*rows);
-  entry->CalcFat(&client, basMain::AppManager()->UnitType());
+  entry->CalcFat(&client, DisplaySettings::Current().UnitType());
   return entry;
 }
 

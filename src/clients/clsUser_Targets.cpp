@@ -1,10 +1,10 @@
 #include "clients/clsUser.h"
+#include "core/DisplaySettings.h"
 
 #include <algorithm>
 #include <cmath>
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "clients/clsRdaValues.h"
 #include "core/Universals.h"
 #include "fitness/clsExerciseEnergyList.h"
@@ -31,7 +31,7 @@ qint64 clsUser::TotalKilojoules() const {
 }
 
 qint64 clsUser::GetBmr() const {
-  return AppManager()->EnergyType() == EnergyTypeEnum::Kilojoules ? TotalKilojoules() : TotalCalories();
+  return DisplaySettings::Current().EnergyType() == EnergyTypeEnum::Kilojoules ? TotalKilojoules() : TotalCalories();
 }
 
 QString clsUser::GetBmrStringLocale() const { return VarTypes::ToStringLocale(GetBmr()); }

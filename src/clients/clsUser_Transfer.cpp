@@ -3,9 +3,9 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/Globals.h"
 #include "app/basMain.h"
 #include "clients/clsUser_Columns.h"
+#include "core/Globals.h"
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
 

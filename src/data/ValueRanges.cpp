@@ -1,6 +1,6 @@
 #include "data/ValueRanges.h"
 
-#include "app/basMain_Enums.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "data/FoodAmounts.h"

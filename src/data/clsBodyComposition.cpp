@@ -1,7 +1,7 @@
 #include "data/clsBodyComposition.h"
+#include "core/DisplaySettings.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "body/BodyFatFigures.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
@@ -13,7 +13,7 @@
 using basMain::SiteMethodEnum;
 using basMain::UnitTypeEnum;
 
-void clsBodyComposition::CalcFat() { CalcFat(basMain::User().get(), basMain::AppManager()->UnitType()); }
+void clsBodyComposition::CalcFat() { CalcFat(basMain::User().get(), DisplaySettings::Current().UnitType()); }
 
 bool clsBodyComposition::MeasuresBodyFat() const {
   return SiteMethod >= SiteMethodEnum::OneSite && SiteMethod <= SiteMethodEnum::PercentEntered;
@@ -74,7 +74,7 @@ void clsBodyComposition::LoadRecord(const RecordSet& rs) {
 }
 
 namespace {
-UnitTypeEnum DisplayUnit() { return basMain::AppManager()->UnitType(); }
+UnitTypeEnum DisplayUnit() { return DisplaySettings::Current().UnitType(); }
 }  // namespace
 
 QString clsBodyComposition::WeightAsUserString() const { return WeightAsUserString(DisplayUnit()); }

@@ -1,7 +1,7 @@
+#include "core/DisplaySettings.h"
 #include "data/clsBodyComposition.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "data/GraphSeries.h"
@@ -40,7 +40,7 @@ std::optional<clsGraphPoint> clsBodyComposition::GetChartData(qint64 selector) {
       break;
     case 3:
       value = GoalPounds(CompositionDate);
-      if (value && basMain::AppManager()->UnitType() == basMain::UnitTypeEnum::Metric) {
+      if (value && DisplaySettings::Current().UnitType() == basMain::UnitTypeEnum::Metric) {
         value = basCalculations::ConvPoundsToKg(*value);
       }
       break;

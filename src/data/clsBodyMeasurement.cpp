@@ -1,7 +1,7 @@
 #include "data/clsBodyMeasurement.h"
+#include "core/DisplaySettings.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 #include "data/GraphSeries.h"
 
@@ -27,7 +27,7 @@ constexpr qint64 kSeriesCount = qint64(std::size(kSeries));
 std::optional<clsGraphPoint> clsBodyMeasurement::GetChartData(qint64 selector) const {
   if (selector < 0 || selector >= kSeriesCount) return std::nullopt;
   if (IsMissing(this->*kSeries[selector].mField)) return std::nullopt;
-  const bool metric = basMain::AppManager()->UnitType() == basMain::UnitTypeEnum::Metric;
+  const bool metric = DisplaySettings::Current().UnitType() == basMain::UnitTypeEnum::Metric;
   const double factor = metric ? basCalculations::ConvInchesToCentimeters(1) : 1.0;
   clsGraphPoint point;
   point.PointDate = MeasurementDate;

@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/basMain_Enums.h"
 #include "core/KeyedCollection.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "data/FoodBasis.h"
 #include "data/udtRecipeItemRow.h"

@@ -1,6 +1,6 @@
 #include "data/clsDatabase.h"
 
-#include "app/AppPaths.h"
+#include "core/AppPaths.h"
 #include "core/Universals.h"
 #include "data/clsDataInfo.h"
 

@@ -1,6 +1,6 @@
 #include "data/clsFood.h"
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "data/clsFood_Columns.h"
 
 #include <QStringList>

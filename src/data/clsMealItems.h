@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/basMain_Enums.h"
 #include "core/KeyedCollection.h"
+#include "core/ProgramEnums.h"
 #include "data/clsMealItem.h"
 #include "framework/Database.h"
 #include "framework/NullableDate.h"

@@ -1,6 +1,6 @@
 #include "enterprise/EnterpriseSettings.h"
 
-#include "app/AppPaths.h"
+#include "core/AppPaths.h"
 #include "core/RuntimeException.h"
 
 #include <QFile>

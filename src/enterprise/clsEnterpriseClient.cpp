@@ -1,11 +1,12 @@
 #include "enterprise/clsEnterpriseClient.h"
+#include "core/Preferences.h"
 
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/UserPrompt.h"
 #include "core/VarTypes.h"
+#include "core/clsRegistry.h"
 #include "framework/Crypto.h"
 #include "framework/NetworkInterfaces.h"
 #include "framework/Timer.h"
@@ -76,7 +77,7 @@ clsEnterpriseClient* clsEnterpriseClient::Singleton() {
 }
 
 bool clsEnterpriseClient::HasValidServerInfo() {
-  const clsRegistry& store = basMain::Registry();
+  const clsRegistry& store = Preferences::Store();
   const QVariant address = store.GetPreference(QStringLiteral("EnterpriseServerAddress"));
   const QVariant port = store.GetPreference(QStringLiteral("EnterpriseServerPort"));
   return VarTypes::IsStringKX(address) && VarTypes::IsNumericKX(port);
@@ -245,7 +246,7 @@ std::unique_ptr<clsClientSession> clsEnterpriseClient::ConnectExchange(const Ent
 
 void clsEnterpriseClient::Connect() {
   clsClientSession request;
-  const QVariant clientId = basMain::Registry().GetPreference(QStringLiteral("ClientId"));
+  const QVariant clientId = Preferences::Store().GetPreference(QStringLiteral("ClientId"));
   request.ClientId = clientId.isValid() ? clientId.toString() : QString();
   request.MachineUsername = MachineUserName();
   if (NetworkInterfaces::Count() > 0) {

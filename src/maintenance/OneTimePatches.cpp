@@ -1,9 +1,10 @@
 #include "maintenance/OneTimePatches.h"
+#include "core/Preferences.h"
 
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
+#include "core/clsRegistry.h"
 #include "data/DatabaseExt.h"
 #include "data/FoodBasis.h"
 #include "data/clsDataInfo.h"
@@ -220,7 +221,7 @@ void Patch_Qelvora(clsDatabase& database) {
 void Patch_FamPrimaryKey(clsDatabase& database) {
   const QString marker = QStringLiteral("Patch_FixedFamPrimaryKey");
   if (Done(database, marker)) return;
-  const QVariant fixed = basMain::Registry().GetPreference(QStringLiteral("FixedFamPrimaryKey"));
+  const QVariant fixed = Preferences::Store().GetPreference(QStringLiteral("FixedFamPrimaryKey"));
   if (fixed.isValid() && fixed.toBool()) clsDataInfo::StoreValue(database, marker, NullableDate::Now());
   // The rebuild is one transaction of its own; a table that carries the key
   // already is left as it is.

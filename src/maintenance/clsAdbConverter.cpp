@@ -1,8 +1,8 @@
 #include "maintenance/clsAdbConverter.h"
 
-#include "app/AppPaths.h"
-#include "app/AppVersionInfo.h"
 #include "clients/clsAdminList.h"
+#include "core/AppPaths.h"
+#include "core/AppVersionInfo.h"
 #include "core/StringExt.h"
 #include "framework/Database.h"
 #include "framework/OdbcDatabase.h"

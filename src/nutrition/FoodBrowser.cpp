@@ -1,7 +1,7 @@
 #include "nutrition/FoodBrowser.h"
+#include "core/DisplaySettings.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "core/StringExt.h"
 #include "core/VarTypes.h"
 #include "data/FoodBasis.h"
@@ -14,10 +14,7 @@
 
 namespace FoodBrowser {
 
-qint64 CurrentDisplayType() {
-  const clsAppManager* manager = basMain::AppManager();
-  return manager != nullptr ? qint64(manager->FoodDisplayType()) : 0;
-}
+qint64 CurrentDisplayType() { return qint64(DisplaySettings::Current().FoodDisplayType()); }
 
 QStringList SearchWords(const QString& text) {
   // Only the blank separates words; a tab stays part of its word.

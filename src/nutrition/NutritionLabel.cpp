@@ -1,7 +1,7 @@
 #include "nutrition/NutritionLabel.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
+#include "core/AppPaths.h"
 #include "core/FolderItemExt.h"
 #include "core/RuntimeException.h"
 #include "core/StringExt.h"
@@ -218,14 +218,7 @@ QHash<QString, double> ReadDailyValues() {
       // A database made before the table: the template's.
     }
   }
-  // Without the application's manager there is no template to read.
-  clsAppManager* manager = nullptr;
-  try {
-    manager = basMain::AppManager();
-  } catch (const NilObjectException&) {
-    return {};
-  }
-  const FolderItem file = manager->DataTemplateFile();
+  const FolderItem file = AppPaths::GetDataTemplateFile();
   if (!file.Exists()) return {};
   auto connection = std::make_shared<SQLiteDatabase>(file);
   if (!connection->Connect()) return {};

@@ -1,6 +1,6 @@
 #include "nutrition/clsRecipeFood.h"
 
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "data/FoodBasis.h"

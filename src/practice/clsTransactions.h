@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/basMain_Enums.h"
+#include "core/ProgramEnums.h"
 #include "core/Variant.h"
 #include "framework/Database.h"
 #include "framework/NullableDate.h"

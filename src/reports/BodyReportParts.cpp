@@ -1,7 +1,7 @@
 #include "reports/BodyReportParts.h"
+#include "core/DisplaySettings.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
 #include "core/RuntimeException.h"
@@ -45,7 +45,7 @@ QString DateRangeLine(const NullableDate& start, const NullableDate& end) {
 }
 
 QString PoundsInchesNote() {
-  switch (qint64(basMain::AppManager()->UnitType())) {
+  switch (qint64(DisplaySettings::Current().UnitType())) {
     case qint64(basMain::UnitTypeEnum::Imperial): return QStringLiteral("Measurements are in Pounds & Inches");
     case qint64(basMain::UnitTypeEnum::Metric): return QStringLiteral("Measurements are in Kilograms & Centimeters");
   }

@@ -1,6 +1,6 @@
 #include "reports/LibraryDocuments.h"
 
-#include "app/AppPaths.h"
+#include "core/AppPaths.h"
 #include "core/VarTypes.h"
 
 namespace LibraryDocuments {

@@ -1,7 +1,8 @@
 #include "reports/PaperSize.h"
+#include "core/Preferences.h"
 
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
+#include "core/clsRegistry.h"
 
 #include <algorithm>
 #include <array>
@@ -35,14 +36,14 @@ Kind OfLocale(const QLocale& locale) {
 }
 
 Kind Current() {
-  const QString stored = basMain::Registry().GetPreference(kPreference, QString()).toString();
+  const QString stored = Preferences::Store().GetPreference(kPreference, QString()).toString();
   if (stored == QStringLiteral("Letter")) return Letter;
   if (stored == QStringLiteral("A4")) return A4;
   return OfLocale(QLocale::system());
 }
 
 void SetCurrent(Kind kind) {
-  basMain::Registry().SetPreference(kPreference, kind == A4 ? QStringLiteral("A4") : QStringLiteral("Letter"));
+  Preferences::Store().SetPreference(kPreference, kind == A4 ? QStringLiteral("A4") : QStringLiteral("Letter"));
 }
 
 QSize Points(Kind kind, bool landscape) {

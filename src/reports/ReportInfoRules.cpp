@@ -1,7 +1,7 @@
 #include "reports/ReportInfoRules.h"
 
-#include "app/basMain_Enums.h"
 #include "clients/clsUser.h"
+#include "core/ProgramEnums.h"
 #include "core/Universals_Dates.h"
 
 namespace ReportInfoRules {

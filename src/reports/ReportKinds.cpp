@@ -1,6 +1,6 @@
 #include "reports/ReportKinds.h"
 
-#include "app/basMain_Enums.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 
 namespace {

@@ -1,7 +1,7 @@
 #include "reports/UserReportRun.h"
 
-#include "app/basMain_Enums.h"
 #include "clients/clsUser.h"
+#include "core/ProgramEnums.h"
 #include "core/VarTypes.h"
 #include "reports/clsReport.h"
 #include "reports/clsReports.h"

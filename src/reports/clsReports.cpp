@@ -1,7 +1,7 @@
 #include "reports/clsReports.h"
+#include "core/DisplaySettings.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "clients/clsUser.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
@@ -116,7 +116,7 @@ namespace {
 // The label in the display's energy unit: kcal, kJ, or neither for a value
 // of the setting that names no unit.
 QString ByEnergyUnit(const char* kcal, const char* kilojoules, const char* neither) {
-  switch (basMain::AppManager()->EnergyType()) {
+  switch (DisplaySettings::Current().EnergyType()) {
     case basMain::EnergyTypeEnum::Kcal: return QString::fromLatin1(kcal);
     case basMain::EnergyTypeEnum::Kilojoules: return QString::fromLatin1(kilojoules);
   }

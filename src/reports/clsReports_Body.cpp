@@ -1,12 +1,12 @@
 // The body reports: body composition, body profile, tape measurements and
 // the workout log, with the cell formatting they share.
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "body/BodyCompositionPage.h"
 #include "body/BodyRanges.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
+#include "core/DisplaySettings.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/Universals_Dates.h"
@@ -51,7 +51,7 @@ const QString kTwoDecimals = QStringLiteral("-0.00");
 // The value in the display unit: as it is for imperial, converted for
 // metric; none for a unit that names neither.
 std::optional<double> InDisplayUnit(double imperial, double (*toMetric)(double)) {
-  switch (qint64(basMain::AppManager()->UnitType())) {
+  switch (qint64(DisplaySettings::Current().UnitType())) {
     case qint64(UnitTypeEnum::Imperial): return imperial;
     case qint64(UnitTypeEnum::Metric): return toMetric(imperial);
   }
@@ -68,7 +68,7 @@ QString clsReports::FormatWeight(double pounds) {
 std::optional<clsReports::ShownWeight> clsReports::WeightInDisplayUnit(double pounds) {
   const std::optional<double> shown = InDisplayUnit(pounds, basCalculations::ConvPoundsToKg);
   if (!shown) return std::nullopt;
-  const bool metric = basMain::AppManager()->UnitType() == UnitTypeEnum::Metric;
+  const bool metric = DisplaySettings::Current().UnitType() == UnitTypeEnum::Metric;
   return ShownWeight{*shown, metric ? QStringLiteral("kg") : QStringLiteral("lb")};
 }
 
@@ -268,7 +268,7 @@ void clsReports::MakeBodyMeasurementsReport(clsReport& document) {
     document.Landscape = true;
     QStringList lines = {ClientLine(QStringLiteral("Body Measurements Report For: "), *user),
                          DateRangeLine(StartDate(), EndDate())};
-    switch (qint64(basMain::AppManager()->UnitType())) {
+    switch (qint64(DisplaySettings::Current().UnitType())) {
       case qint64(UnitTypeEnum::Imperial): lines << QStringLiteral("Measurements are in Inches"); break;
       case qint64(UnitTypeEnum::Metric): lines << QStringLiteral("Measurements are in Centimeters"); break;
     }

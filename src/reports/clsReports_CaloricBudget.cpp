@@ -2,10 +2,10 @@
 // client ate against the energy burned in logged exercise and the daily
 // goal, with totals and averages, in the display energy unit.
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
+#include "core/DisplaySettings.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
@@ -109,7 +109,7 @@ void CaloricBudgetBuild::Run() {
   // The client's daily target, a custom one included; in kJ the whole number
   // every window shows. The dates' amounts are worked in kcal and shown in
   // the display unit.
-  const bool kilojoules = basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
+  const bool kilojoules = DisplaySettings::Current().EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
   const double shown = kilojoules ? 4.184 : 1;
   const qint64 goal = kilojoules ? user->TotalKilojoules() : user->TotalCalories();
   mDoc.SetTextAlign(0);

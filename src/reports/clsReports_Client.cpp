@@ -1,9 +1,9 @@
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/ArrayExt.h"
 #include "core/DateExt.h"
+#include "core/DisplaySettings.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/Universals_Dates.h"
@@ -50,7 +50,7 @@ QString Pick(qint64 value, std::initializer_list<const char*> texts) {
   return QString::fromLatin1(*(texts.begin() + value));
 }
 
-bool Imperial() { return basMain::AppManager()->UnitType() == basMain::UnitTypeEnum::Imperial; }
+bool Imperial() { return DisplaySettings::Current().UnitType() == basMain::UnitTypeEnum::Imperial; }
 
 QString HeightText(double feet) {
   if (Imperial()) {
@@ -85,8 +85,8 @@ QString GoalDateText(const clsUser& user) {
 
 // "Calories" or "Kilojoules" by the display energy unit.
 QString EnergyUnitWord() {
-  return basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules ? QStringLiteral("Kilojoules")
-                                                                                    : QStringLiteral("Calories");
+  return DisplaySettings::Current().EnergyType() == basMain::EnergyTypeEnum::Kilojoules ? QStringLiteral("Kilojoules")
+                                                                                        : QStringLiteral("Calories");
 }
 
 }  // namespace
@@ -193,7 +193,7 @@ void clsReports::MakeUserProfileReport(clsReport& document) {
   row(QStringLiteral("Goal Date:|") + GoalDateText(*user));
   blank();
 
-  const bool kilojoules = basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
+  const bool kilojoules = DisplaySettings::Current().EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
   const double energy = double(user->GetBmr());
   heading(QStringLiteral("Dietary Profile"));
   document.AddRow(headerFont, kWhite, QStringLiteral("<0.5|<0.5"), QStringLiteral(" |") + EnergyUnitWord(), false);

@@ -1,9 +1,9 @@
 // The contest reports: the participants of one age group or team ranked by
 // the weight or the girths they lost over the contest's period.
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 #include "core/DateExt.h"
+#include "core/DisplaySettings.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "framework/Format.h"
@@ -196,7 +196,7 @@ void clsReports::MakeContestReportBodyMeasure(clsReport& document, qint64 fromAg
         groupName, startDate, endDate);
   // Girths are stored in inches; under the metric unit they are shown in
   // centimetres, as the last heading says.
-  const bool metric = basMain::AppManager()->UnitType() == basMain::UnitTypeEnum::Metric;
+  const bool metric = DisplaySettings::Current().UnitType() == basMain::UnitTypeEnum::Metric;
   const Layout layout =
       LayoutOf(MeasureColumns(metric ? "Total Cm Difference" : "Total Inches Difference", hideNames), hideNames);
   const RecordSetRef rows =

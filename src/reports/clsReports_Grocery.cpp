@@ -1,8 +1,8 @@
 // The grocery list: what one client, or a family, planned to eat over the
 // period, food by food under its category, and the ingredients of every
 // planned recipe.
-#include "app/basMain_Enums.h"
 #include "core/DateExt.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "core/vbFunctions.h"

@@ -2,12 +2,12 @@
 // landscape, ten nutrients for every food, with meal and day totals and the
 // day's shares of energy.
 #include "app/basMain.h"
-#include "app/basMain_Formats.h"
-#include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
+#include "core/DisplaySettings.h"
 #include "core/RuntimeException.h"
+#include "core/basMain_Formats.h"
 #include "data/NutrientSum.h"
 #include "framework/Format.h"
 #include "reports/MealDayWalk.h"
@@ -51,7 +51,7 @@ struct Sums {
   }
   // The ten value cells, energy in the display unit.
   QString Cells() const {
-    const bool kilojoules = basMain::AppManager()->EnergyType() != basMain::EnergyTypeEnum::Kcal;
+    const bool kilojoules = DisplaySettings::Current().EnergyType() != basMain::EnergyTypeEnum::Kcal;
     QStringList cells;
     for (int i = 0; i < NutrientCount; ++i) {
       NutrientSum shown = Value[i];
@@ -62,7 +62,7 @@ struct Sums {
   }
   // The sums by name, energy named as its heading.
   std::vector<std::pair<QString, NutrientSum>> Named() const {
-    const bool kilojoules = basMain::AppManager()->EnergyType() != basMain::EnergyTypeEnum::Kcal;
+    const bool kilojoules = DisplaySettings::Current().EnergyType() != basMain::EnergyTypeEnum::Kcal;
     std::vector<std::pair<QString, NutrientSum>> named;
     for (int i = 0; i < NutrientCount; ++i) {
       named.emplace_back(i == Energy && kilojoules ? QStringLiteral("kJ") : QString::fromLatin1(kNames[i]), Value[i]);
@@ -139,7 +139,7 @@ void MealDetailsBuild::DayHeading(const RecordSet& record) {
   mDoc.SetParagraph(false, nullptr, QStringLiteral("Meals for"));
   mDoc.SetParagraph(false, nullptr, DateExt::ShortDate(date));
   mDoc.SetParagraph(false, nullptr, QString());
-  const bool kilojoules = basMain::AppManager()->EnergyType() != basMain::EnergyTypeEnum::Kcal;
+  const bool kilojoules = DisplaySettings::Current().EnergyType() != basMain::EnergyTypeEnum::Kcal;
   mDoc.AddRow(mRowFont, kHeaderGrey, kColSpec,
               QStringLiteral("Qty|Measure|Description|Protein|Carbs|Fats|") +
                   (kilojoules ? QStringLiteral("kJ       ") : QStringLiteral("Calories")) +
@@ -201,7 +201,7 @@ void MealDetailsBuild::CloseDay(bool lastDay) {
       basCalculations::ConvGramsToCalories(basMain::FoodTypeEnum::Carbohydrate, mDay.Value[Carbs].Known);
   const double macroKcal = proteinKcal + fatKcal + carbKcal;
   if (macroKcal > 0) {
-    const bool kilojoules = basMain::AppManager()->EnergyType() != basMain::EnergyTypeEnum::Kcal;
+    const bool kilojoules = DisplaySettings::Current().EnergyType() != basMain::EnergyTypeEnum::Kcal;
     // Shares of sums that lack values are marked as the sums are.
     const QString percent =
         QStringLiteral("%") + NutrientText::SharesMark({mDay.Value[Protein], mDay.Value[Carbs], mDay.Value[Fat]});

@@ -2,14 +2,14 @@
 // planned meals day by day, with meal and day totals and, in the analysis,
 // the day against the client's recommended energy and macronutrients.
 #include "app/basMain.h"
-#include "app/basMain_Formats.h"
-#include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
+#include "core/DisplaySettings.h"
 #include "core/RuntimeException.h"
 #include "core/StringExt.h"
 #include "core/VarTypes.h"
+#include "core/basMain_Formats.h"
 #include "data/MealRows.h"
 #include "data/NutrientSum.h"
 #include "data/clsDatabase.h"
@@ -95,7 +95,7 @@ public:
   void Run();
 
 private:
-  bool Kilojoules() const { return basMain::AppManager()->EnergyType() != basMain::EnergyTypeEnum::Kcal; }
+  bool Kilojoules() const { return DisplaySettings::Current().EnergyType() != basMain::EnergyTypeEnum::Kcal; }
   double Shown(double kcal) const { return Kilojoules() ? kcal * kKilojoulesPerKcal : kcal; }
   void AddHeaderRow(const QString& label, const QString& part, const QString& value);
   void LoadNotes(qint32 userId);
@@ -265,7 +265,7 @@ void MealPlanBuild::FoodRow(const RecordSet& record) {
   const double servings = record.Field(u"NumberOfServings").DoubleValue();
   const MealItemFactors factors = MealItemFactors::Of(record);
   QString measure = FoodBasis::MeasureWithGrams(foodId, record.Field(u"Measure").StringValue(), gramWeight);
-  if (basMain::AppManager()->FoodDisplayType() != basMain::FoodDisplayTypeEnum(0) && foodId >= 0) {
+  if (DisplaySettings::Current().FoodDisplayType() != basMain::FoodDisplayTypeEnum(0) && foodId >= 0) {
     measure = VarTypes::ToStringLocale(gramWeight) + QStringLiteral("gm");
   }
   // A food whose category is gone prints without its exchange group.

@@ -2,14 +2,14 @@
 // client and of one recipe serving, and the vitamins and minerals of the
 // client's planned meals.
 #include "app/basMain.h"
-#include "app/basMain_Formats.h"
-#include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
+#include "core/DisplaySettings.h"
 #include "core/RuntimeException.h"
 #include "core/StringExt.h"
 #include "core/Universals.h"
+#include "core/basMain_Formats.h"
 #include "data/FoodBasis.h"
 #include "data/NutrientSum.h"
 #include "data/clsDatabase.h"
@@ -218,7 +218,7 @@ void clsReports::MakeNutrientAnalysisChartReport_New(clsReport& document) {
       return;
     }
 
-    const bool kilojoules = basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
+    const bool kilojoules = DisplaySettings::Current().EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
     if (kilojoules) profile.ShowEnergyInKilojoules();
     const clsNspLineRef energy = profile.GetLine(QStringLiteral("Calories"));
     NotNil(energy.get());

@@ -1,7 +1,7 @@
 // The recipe preparation sheet: the recipe's ingredients, directions,
 // servings and nutrition per serving under the practice letterhead.
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
+#include "core/DisplaySettings.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "data/FoodBasis.h"
@@ -83,7 +83,8 @@ void RecipePreparationBuild::Run(qint32 recipeId) {
     const QString name = rows->Field(u"Name").StringValue();
     const double gramWeight = rows->Field(u"GramWeight").DoubleValue();
     const QString measure = rows->Field(u"Measure").StringValue();
-    if (basMain::AppManager()->FoodDisplayType() != basMain::FoodDisplayTypeEnum(0) && foodId < 0 && gramWeight > 0) {
+    if (DisplaySettings::Current().FoodDisplayType() != basMain::FoodDisplayTypeEnum(0) && foodId < 0 &&
+        gramWeight > 0) {
       Line(AmountText(amount * gramWeight) + QStringLiteral(" gm ") + name);
     } else {
       Line(AmountText(amount) + QStringLiteral("    ") + FoodBasis::MeasureWithGrams(foodId, measure, gramWeight) +
@@ -136,7 +137,7 @@ void RecipePreparationBuild::Run(qint32 recipeId) {
     total.Known = servings > 0 ? total.Known / double(servings) : 0.0;
     return total;
   };
-  if (basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules) {
+  if (DisplaySettings::Current().EnergyType() == basMain::EnergyTypeEnum::Kilojoules) {
     NutrientSum kilojoules = perServing(energy);
     kilojoules.Known *= DietaryNeeds::kKilojoulesPerKcal;
     Line(QStringLiteral("kJ: ") + NutrientText::Sum(kilojoules));

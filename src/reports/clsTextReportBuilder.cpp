@@ -1,12 +1,12 @@
 #include "reports/clsTextReportBuilder.h"
+#include "core/DisplaySettings.h"
 
 #include "app/basMain.h"
-#include "app/basMain_Formats.h"
-#include "app/clsAppManager.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
+#include "core/basMain_Formats.h"
 #include "data/DatabaseExt.h"
 #include "data/clsDatabase.h"
 #include "data/clsFoodCategories.h"
@@ -18,11 +18,11 @@
 
 namespace {
 
-bool ShowsGrams() { return basMain::AppManager()->FoodDisplayType() != basMain::FoodDisplayTypeEnum(0); }
+bool ShowsGrams() { return DisplaySettings::Current().FoodDisplayType() != basMain::FoodDisplayTypeEnum(0); }
 
 QString EnergyHeading() {
-  return basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kcal ? QStringLiteral("Calories")
-                                                                              : QStringLiteral("kJ");
+  return DisplaySettings::Current().EnergyType() == basMain::EnergyTypeEnum::Kcal ? QStringLiteral("Calories")
+                                                                                  : QStringLiteral("kJ");
 }
 
 [[noreturn]] void NoData() {

@@ -1,7 +1,8 @@
 #include "reports/modReportColors.h"
+#include "core/Preferences.h"
 
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
+#include "core/clsRegistry.h"
 
 #include <QVariant>
 #include <exception>
@@ -11,7 +12,7 @@ namespace modReportColors {
 namespace {
 
 std::optional<QColor> SavedColor(const QString& name) {
-  const QVariant value = basMain::Registry().GetPreference(name);
+  const QVariant value = Preferences::Store().GetPreference(name);
   if (value.typeId() != QMetaType::QColor) return std::nullopt;
   return value.value<QColor>();
 }
@@ -34,7 +35,7 @@ NamedColorKX GetReportColor(const QString& report, const QString& part, const QC
 }
 
 void SetReportColor(const QString& report, const QString& part, const QColor& color) {
-  basMain::Registry().SetPreference(PrefName(report, part), QColor(color.red(), color.green(), color.blue()));
+  Preferences::Store().SetPreference(PrefName(report, part), QColor(color.red(), color.green(), color.blue()));
 }
 
 void SetDefaultReportColor(const QString& report, const QString& part, const QColor& color) {

@@ -1,7 +1,7 @@
 #include "scale/TanitaBf350Protocol.h"
+#include "core/DisplaySettings.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "body/BodyRanges.h"
 #include "clients/basCalculations.h"
 #include "core/RuntimeException.h"
@@ -59,7 +59,7 @@ bool Agree(double a, double b, double pounds) { return std::abs(a - b) <= 0.2 + 
 
 QString Figure(double value) { return QString::number(value, 'f', 1); }
 
-basMain::UnitTypeEnum DisplayUnit() { return basMain::AppManager()->UnitType(); }
+basMain::UnitTypeEnum DisplayUnit() { return DisplaySettings::Current().UnitType(); }
 // A mass of the line, which is in pounds, as the display unit shows it.
 QString Mass(double pounds) {
   if (DisplayUnit() == basMain::UnitTypeEnum::Metric) {

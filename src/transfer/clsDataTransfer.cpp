@@ -1,7 +1,7 @@
 #include "transfer/clsDataTransfer.h"
 
-#include "app/AppVersionInfo.h"
 #include "app/basMain.h"
+#include "core/AppVersionInfo.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/Universals_Identifiers.h"

@@ -1,9 +1,10 @@
 // The window's stored place: its bounds and maximised state, kept in the
 // preferences under the window's Name.
+#include "core/Preferences.h"
 #include "ui/baseWindow.h"
 
-#include "app/clsRegistry.h"
 #include "core/MessageStrings.h"
+#include "core/clsRegistry.h"
 
 namespace {
 QString PositionKeyPath(const QString& name) { return clsRegistry::ProgramKeyPath() + u'\\' + name; }
@@ -13,7 +14,7 @@ void baseWindow::StorePosition() {
   const QString name = Name();
   if (name.isEmpty()) return;
   const QString keyPath = PositionKeyPath(name);
-  clsRegistry& store = basMain::Registry();
+  clsRegistry& store = Preferences::Store();
   const RegRootEnum root = RegRootEnum::HKEY_LOCAL_MACHINE;
   try {
     store.CreateKeyAndSetValue(root, keyPath, QStringLiteral("Left"), Left());
@@ -31,7 +32,7 @@ void baseWindow::LoadPosition(bool centerThirds) {
   if (name.isEmpty()) return;
   const QString keyPath = PositionKeyPath(name);
   try {
-    const clsRegistry& store = basMain::Registry();
+    const clsRegistry& store = Preferences::Store();
     const RegRootEnum root = RegRootEnum::HKEY_LOCAL_MACHINE;
     // Every value is read before any is used: a partial record is not used.
     const qint64 left = store.QueryValue(root, keyPath, QStringLiteral("Left")).toLongLong();

@@ -1,7 +1,7 @@
 #include "ui/clsEnergyField.h"
+#include "core/DisplaySettings.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "core/Universals.h"
 #include "core/Universals_NumberEntry.h"
 
@@ -18,7 +18,7 @@ clsEnergyField::clsEnergyField(QWidget* parent) : TextField_NoFocus(parent) {
   });
 }
 
-void clsEnergyField::Event_Open() { EnergyType = basMain::AppManager()->EnergyType(); }
+void clsEnergyField::Event_Open() { EnergyType = DisplaySettings::Current().EnergyType(); }
 
 double clsEnergyField::Value() const {
   if (mKcalShown) return mKcal;
@@ -31,7 +31,7 @@ double clsEnergyField::Value() const {
 }
 
 void clsEnergyField::SetValue(double kcal) {
-  const basMain::EnergyTypeEnum current = basMain::AppManager()->EnergyType();
+  const basMain::EnergyTypeEnum current = DisplaySettings::Current().EnergyType();
   mWriting = true;
   switch (current) {
     case basMain::EnergyTypeEnum::Kcal: setText(FormatNumber(kcal)); break;
@@ -44,7 +44,7 @@ void clsEnergyField::SetValue(double kcal) {
 }
 
 void clsEnergyField::AdjustUnits() {
-  if (EnergyType == basMain::AppManager()->EnergyType()) return;
+  if (EnergyType == DisplaySettings::Current().EnergyType()) return;
   const double kcal = Value();
   const QSignalBlocker quiet(this);
   SetValue(kcal);

@@ -1,10 +1,10 @@
 #include "ui/clsEnergyLabel.h"
+#include "core/DisplaySettings.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 
 void clsEnergyLabel::AdjustUnits() {
-  switch (basMain::AppManager()->EnergyType()) {
+  switch (DisplaySettings::Current().EnergyType()) {
     case basMain::EnergyTypeEnum::Kcal: SetText(QStringLiteral("Calories:")); break;
     case basMain::EnergyTypeEnum::Kilojoules: SetText(QStringLiteral("kJ:")); break;
   }

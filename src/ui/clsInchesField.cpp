@@ -1,7 +1,7 @@
 #include "ui/clsInchesField.h"
+#include "core/DisplaySettings.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 
 #include <QSignalBlocker>
@@ -30,7 +30,7 @@ void clsInchesField::SetValue(double inches) {
 }
 
 void clsInchesField::AdjustUnits() {
-  const basMain::UnitTypeEnum current = basMain::AppManager()->UnitType();
+  const basMain::UnitTypeEnum current = DisplaySettings::Current().UnitType();
   if (mUnitType == current) return;
   if (text().isEmpty()) {
     mUnitType = current;

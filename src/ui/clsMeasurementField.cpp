@@ -1,7 +1,7 @@
 #include "ui/clsMeasurementField.h"
+#include "core/DisplaySettings.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "core/Universals.h"
 
 #include <cmath>
@@ -9,7 +9,7 @@
 clsMeasurementField::clsMeasurementField(QWidget* parent) : clsValidNumberField(parent) {}
 
 void clsMeasurementField::Event_Open() {
-  mUnitType = basMain::AppManager()->UnitType();
+  mUnitType = DisplaySettings::Current().UnitType();
   emit Open();
 }
 

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/basMain_Enums.h"
+#include "core/ProgramEnums.h"
 #include "framework/gui/Control.h"
 #include "ui/clsValidNumberField.h"
 

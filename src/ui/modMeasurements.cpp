@@ -1,7 +1,7 @@
 #include "ui/modMeasurements.h"
+#include "core/DisplaySettings.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 #include "core/Universals.h"
 #include "core/Universals_NumberEntry.h"
@@ -24,20 +24,22 @@ std::optional<double> TypedNumber(const QWidget* field) {
 double GetPounds(const QWidget* field) {
   const std::optional<double> typed = TypedNumber(field);
   if (!typed) return 0;
-  return basMain::AppManager()->UnitType() == basMain::UnitTypeEnum::Metric ? basCalculations::ConvKgToPounds(*typed)
-                                                                            : *typed;
+  return DisplaySettings::Current().UnitType() == basMain::UnitTypeEnum::Metric
+             ? basCalculations::ConvKgToPounds(*typed)
+             : *typed;
 }
 
 double GetKilograms(const QWidget* field) {
   const std::optional<double> typed = TypedNumber(field);
   if (!typed) return 0;
-  return basMain::AppManager()->UnitType() == basMain::UnitTypeEnum::Imperial ? basCalculations::ConvPoundsToKg(*typed)
-                                                                              : *typed;
+  return DisplaySettings::Current().UnitType() == basMain::UnitTypeEnum::Imperial
+             ? basCalculations::ConvPoundsToKg(*typed)
+             : *typed;
 }
 
 void SetPounds(QWidget* field, double pounds) {
   double shown = 0;
-  switch (basMain::AppManager()->UnitType()) {
+  switch (DisplaySettings::Current().UnitType()) {
     case basMain::UnitTypeEnum::Imperial: shown = pounds; break;
     case basMain::UnitTypeEnum::Metric: shown = basCalculations::ConvPoundsToKg(pounds); break;
   }
@@ -50,7 +52,7 @@ QString TrimRightDecimal(const QString& text) {
 }
 
 QString msgCalories_Kilojoules() {
-  switch (basMain::AppManager()->EnergyType()) {
+  switch (DisplaySettings::Current().EnergyType()) {
     case basMain::EnergyTypeEnum::Kcal: return QStringLiteral("Calories");
     case basMain::EnergyTypeEnum::Kilojoules: return QStringLiteral("Kilojoules");
   }

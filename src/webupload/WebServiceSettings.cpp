@@ -1,8 +1,9 @@
 #include "webupload/WebServiceSettings.h"
+#include "core/Preferences.h"
 
-#include "app/AppPaths.h"
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
+#include "core/AppPaths.h"
+#include "core/clsRegistry.h"
 
 #include <QFile>
 #include <QMap>
@@ -29,7 +30,7 @@ QMap<QString, QString> LibraryDefaults() {
 WebServiceSettings WebServiceSettings::Load() {
   const QMap<QString, QString> defaults = LibraryDefaults();
   const auto value = [&](const QString& name) {
-    return basMain::Registry().GetPreference(name, defaults.value(name)).toString().trimmed();
+    return Preferences::Store().GetPreference(name, defaults.value(name)).toString().trimmed();
   };
   WebServiceSettings settings;
   settings.ServiceHost = value(HostSetting());

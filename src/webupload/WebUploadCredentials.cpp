@@ -1,8 +1,8 @@
 #include "webupload/WebUploadCredentials.h"
 
-#include "app/AppPaths.h"
-#include "app/clsRegistry.h"
+#include "core/AppPaths.h"
 #include "core/SdrKX.h"
+#include "core/clsRegistry.h"
 #include "framework/Base64.h"
 
 #include <QDir>

@@ -1,8 +1,8 @@
 #include "StartupFixture.h"
 
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "core/ckxDictionary.h"
+#include "core/clsRegistry.h"
 
 #include <QDir>
 #include <QFile>

@@ -1,4 +1,4 @@
-#include "app/basMain_Formats.h"
+#include "core/basMain_Formats.h"
 #include "support/QtPrinters.h"
 #include "support/ScriptedPrompter.h"
 

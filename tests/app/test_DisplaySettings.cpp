@@ -1,7 +1,7 @@
 #include "StartupFixture.h"
 
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
+#include "core/clsRegistry.h"
 
 namespace {
 

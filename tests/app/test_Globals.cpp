@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "core/Globals.h"
 #include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>

@@ -7,11 +7,11 @@
 #include "../enterprise/EnterpriseFixture.h"
 #include "MainRoadFixture.h"
 
-#include "app/clsRegistry.h"
 #include "app/gui/Features.h"
 #include "app/gui/frmMainMenu.h"
 #include "clients/gui/frmLogin.h"
 #include "clients/gui/frmSecuritySetup.h"
+#include "core/clsRegistry.h"
 #include "data/clsDatabase.h"
 #include "enterprise/clsEnterpriseClient.h"
 #include "enterprise/gui/EnterpriseWindows.h"

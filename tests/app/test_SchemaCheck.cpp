@@ -1,6 +1,6 @@
 #include "StartupFixture.h"
 
-#include "app/clsRegistry.h"
+#include "core/clsRegistry.h"
 #include "data/BuiltInSchema.h"
 
 namespace {

@@ -1,9 +1,9 @@
 #include "StartupFixture.h"
 
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "core/MessageStrings.h"
 #include "core/VersionControl.h"
+#include "core/clsRegistry.h"
 #include "data/clsDataInfo.h"
 #include "framework/FileInUseLock.h"
 #include "support/DatabasePages.h"

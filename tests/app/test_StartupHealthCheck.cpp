@@ -1,8 +1,8 @@
 #include "StartupFixture.h"
 
-#include "app/clsRegistry.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
+#include "core/clsRegistry.h"
 #include "data/clsDataInfo.h"
 #include "maintenance/UpkeepTables.h"
 #include "maintenance/gui/MaintenanceWindows.h"

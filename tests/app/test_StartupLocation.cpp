@@ -2,7 +2,7 @@
 
 #include "app/QuitRequest.h"
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
+#include "core/clsRegistry.h"
 #include "support/FileSizeLimit.h"
 
 #include <QDir>

@@ -1,7 +1,7 @@
 #include "StartupFixture.h"
 
-#include "app/clsRegistry.h"
 #include "clients/clsAdminList.h"
+#include "core/clsRegistry.h"
 #include "framework/PasswordHash.h"
 #include "nutrition/FoodEditing.h"
 

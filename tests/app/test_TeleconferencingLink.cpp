@@ -1,8 +1,8 @@
 #include "ShellFixture.h"
 
-#include "app/clsRegistry.h"
 #include "app/gui/basMain_Windows.h"
 #include "app/gui/frmTeleconferencingLink.h"
+#include "core/clsRegistry.h"
 #include "framework/gui/TextArea.h"
 #include "support/RecordingShell.h"
 #include "ui/xPushButton.h"

@@ -5,9 +5,9 @@
 // imported a second time changes no table.
 #include "MainRoadFixture.h"
 
-#include "app/clsRegistry.h"
 #include "app/gui/Features.h"
 #include "clients/clsUser.h"
+#include "core/clsRegistry.h"
 #include "maintenance/gui/MaintenanceWindows.h"
 #include "reports/gui/clsCheckBox_UserReport.h"
 #include "reports/gui/frmUserReports.h"

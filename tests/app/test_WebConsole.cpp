@@ -1,8 +1,8 @@
 #include "ShellFixture.h"
 
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "app/gui/basMain_Windows.h"
+#include "core/clsRegistry.h"
 #include "support/RecordingShell.h"
 
 using WebConsole = ShellFixture;

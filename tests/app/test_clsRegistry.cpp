@@ -1,7 +1,7 @@
 #include "EnvironmentScope.h"
-#include "app/clsRegistry.h"
 #include "core/InstanceFactories.h"
 #include "core/ckxDictionary.h"
+#include "core/clsRegistry.h"
 #include "core/iXmlStreamObject.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDatabase.h"

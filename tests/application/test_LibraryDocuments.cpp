@@ -1,7 +1,7 @@
 #include "AppFixture.h"
-#include "app/AppPaths.h"
 #include "app/gui/MainMenu4800.h"
 #include "app/gui/MainMenuPro.h"
+#include "core/AppPaths.h"
 #include "reports/LibraryDocuments.h"
 #include "reports/clsHandouts.h"
 #include "reports/clsRecipes.h"

@@ -1,5 +1,5 @@
 #include "AppFixture.h"
-#include "app/clsRegistry.h"
+#include "core/clsRegistry.h"
 #include "framework/SystemLog.h"
 #include "framework/gui/Application.h"
 

@@ -1,6 +1,6 @@
 #include "ClientFixture.h"
 
-#include "app/basMain_Enums.h"
+#include "core/ProgramEnums.h"
 #include "framework/Clock.h"
 
 #include <support/ScriptedPrompter.h>

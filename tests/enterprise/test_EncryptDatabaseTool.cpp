@@ -2,7 +2,7 @@
 // damaged ones, and one that a program reads while the tool runs.
 #include "../app/StartupFixture.h"
 #include "EnterpriseFixture.h"
-#include "app/clsRegistry.h"
+#include "core/clsRegistry.h"
 #include "support/DatabasePages.h"
 #include "support/TempDatabase.h"
 

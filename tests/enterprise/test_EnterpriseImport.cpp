@@ -5,7 +5,7 @@
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
-#include "app/clsRegistry.h"
+#include "core/clsRegistry.h"
 #include "data/BuiltInSchema.h"
 #include "enterprise/clsEnterpriseClient.h"
 #include "support/ClientTransferRecord.h"

@@ -1,7 +1,7 @@
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
-#include "app/clsRegistry.h"
 #include "core/RuntimeException.h"
+#include "core/clsRegistry.h"
 #include "enterprise/EnterpriseServerInfo.h"
 #include "enterprise/EnterpriseSettings.h"
 #include "enterprise/clsEnterpriseClient.h"

@@ -7,8 +7,8 @@
 #include "EnterpriseFixture.h"
 #include "support/ModalScript.h"
 
-#include "app/clsRegistry.h"
 #include "clients/mudtAdminUser.h"
+#include "core/clsRegistry.h"
 #include "data/clsDatabase.h"
 #include "enterprise/clsEnterpriseClient.h"
 #include "enterprise/gui/EnterpriseWindows.h"

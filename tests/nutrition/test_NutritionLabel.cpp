@@ -1,7 +1,6 @@
 #include "RecipeModelFixture.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "data/NutrientSum.h"
 #include "framework/SQLiteDatabase.h"
 #include "nutrition/NutritionLabel.h"
@@ -208,6 +207,9 @@ TEST_F(LabelValues, WithoutTheReferenceTableOrASummaryFoodThereAreNoValues) {
   EXPECT_EQ(Raised([] { NutritionLabel::ReadRecipeValues(nullptr); }).Message, message);
   // A database made before the table, and no template to read it from.
   RunSql(mDb.Connection(), "DROP TABLE LabelDailyValue");
+  const QByteArray previous = qgetenv("ALIMORA_LIBRARY_DIR");
+  QTemporaryDir emptyLibrary;
+  qputenv("ALIMORA_LIBRARY_DIR", emptyLibrary.path().toLocal8Bit());
   const LabelPairs chili = Read(-40);
   EXPECT_EQ(Value(chili, "Fat"), QStringLiteral("13g"));
   EXPECT_EQ(Value(chili, "PercentFat"), QStringLiteral("-"));
@@ -221,12 +223,8 @@ TEST_F(LabelValues, WithoutTheReferenceTableOrASummaryFoodThereAreNoValues) {
     ApplySeedFile(made, QStringLiteral("label_daily_values.sql"));
     made.Close();
   }
-  const QByteArray previous = qgetenv("ALIMORA_LIBRARY_DIR");
   qputenv("ALIMORA_LIBRARY_DIR", library.path().toLocal8Bit());
-  clsAppManager manager;
-  basMain::SetAppManager(&manager);
   const LabelPairs fromTemplate = Read(-40);
-  basMain::SetAppManager(nullptr);
   qputenv("ALIMORA_LIBRARY_DIR", previous);
   EXPECT_EQ(Value(fromTemplate, "PercentFat"), QStringLiteral("17%"));
   EXPECT_EQ(Value(fromTemplate, "DVSodium"), QStringLiteral("2300mg"));

@@ -1,6 +1,6 @@
 #include "RecipeWindowFixture.h"
 
-#include "app/basMain_Enums.h"
+#include "core/ProgramEnums.h"
 #include "nutrition/RecipeFigures.h"
 #include "nutrition/gui/frmFoodDetails.h"
 #include "ui/TextField_NoFocus.h"

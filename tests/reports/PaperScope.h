@@ -1,7 +1,7 @@
 #pragma once
 
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
+#include "core/clsRegistry.h"
 #include "reports/PaperSize.h"
 
 #include <QLocale>

@@ -1,7 +1,7 @@
 #pragma once
 
 #include "MealReportsFixture.h"
-#include "app/clsRegistry.h"
+#include "core/clsRegistry.h"
 #include "framework/gui/Window.h"
 
 #include <QApplication>

@@ -1,5 +1,5 @@
 #include "BodyReportsFixture.h"
-#include "app/clsRegistry.h"
+#include "core/clsRegistry.h"
 #include "framework/gui/Window.h"
 #include "reports/clsReportFloatingText.h"
 #include "reports/gui/ReportCommands.h"

@@ -1,6 +1,6 @@
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "clients/clsUser.h"
+#include "core/clsRegistry.h"
 #include "framework/SystemLog.h"
 #include "reports/clsReport.h"
 #include "reports/clsReportParagraph.h"

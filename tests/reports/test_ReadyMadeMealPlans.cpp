@@ -2,9 +2,9 @@
 // one PDF per template client of the template database, printed by the meal
 // planner report, which the template list previews and prints.
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "app/gui/Features.h"
 #include "clients/clsUser.h"
+#include "core/clsRegistry.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/Window.h"
 #include "reports/LibraryDocuments.h"

@@ -1,6 +1,6 @@
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "core/ckxDictionary.h"
+#include "core/clsRegistry.h"
 #include "reports/clsReports.h"
 #include "reports/modReportColors.h"
 #include "support/QtPrinters.h"

@@ -1,10 +1,10 @@
 // The Export Text Report window, opened as the Export Text menu command
 // opens it and driven by clicks and keys on its controls.
 #include "TextExportFixture.h"
-#include "app/clsRegistry.h"
 #include "app/gui/Features.h"
 #include "app/gui/basMain_Windows.h"
 #include "core/DateExt.h"
+#include "core/clsRegistry.h"
 #include "framework/gui/DateControl.h"
 #include "framework/gui/Listbox.h"
 #include "reports/gui/frmTextReport.h"

@@ -1,10 +1,10 @@
 #include "UserReportsFixture.h"
 
 #include "PdfPrinter.h"
-#include "app/AppPaths.h"
 #include "app/gui/basMain_Main.h"
 #include "app/gui/basMain_Windows.h"
 #include "clients/gui/frmUserList.h"
+#include "core/AppPaths.h"
 #include "core/DateExt.h"
 #include "core/VersionControl.h"
 #include "framework/FileDialogs.h"

@@ -1,5 +1,5 @@
 // The client and recipe transfer files on a real database file, byte for byte.
-#include "app/AppVersionInfo.h"
+#include "core/AppVersionInfo.h"
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
 #include "transfer/TransferFormat.h"

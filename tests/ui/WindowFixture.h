@@ -1,9 +1,9 @@
 #pragma once
 
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "app/gui/clsToolbar.h"
 #include "clients/clsUser.h"
+#include "core/clsRegistry.h"
 #include "framework/Screens.h"
 #include "framework/Timer.h"
 #include "framework/gui/MenuItem.h"

@@ -1,5 +1,5 @@
 #include "app/AppImages.h"
-#include "app/AppPaths.h"
+#include "core/AppPaths.h"
 #include "core/cImageServer.h"
 #include "framework/gui/Window.h"
 #include "support/QtPrinters.h"

@@ -1,9 +1,9 @@
 // The web upload against a real HTTPS peer on 127.0.0.1 with a certificate
 // made for the test, on a real database file.
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "clients/clsUser.h"
 #include "core/StringExt.h"
+#include "core/clsRegistry.h"
 #include "support/LocalHttpServer.h"
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"

@@ -1,8 +1,8 @@
 // The e-mail check, the reply character sets and the stored company login.
-#include "app/AppPaths.h"
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
+#include "core/AppPaths.h"
 #include "core/SdrKX.h"
+#include "core/clsRegistry.h"
 #include "framework/Base64.h"
 #include "webupload/EmailAddress.h"
 #include "webupload/EncodingServer.h"

@@ -2,12 +2,12 @@
 // uploading to a real HTTPS peer on 127.0.0.1.
 #include "app/AppImages.h"
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "app/gui/Features.h"
 #include "app/gui/basMain_Windows.h"
 #include "body/gui/clsBodyCompField.h"
 #include "body/gui/frmBodyComposition.h"
 #include "core/VersionControl.h"
+#include "core/clsRegistry.h"
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/Listbox.h"
 #include "framework/gui/MenuItem.h"

@@ -1,6 +1,6 @@
 #pragma once
 
-#include "app/AppVersionInfo.h"
+#include "core/AppVersionInfo.h"
 
 #include <memory>
 

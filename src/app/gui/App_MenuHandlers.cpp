@@ -3,7 +3,6 @@
 // on to the unhandled-failure path.
 #include "app/gui/App.h"
 
-#include "app/AppPaths.h"
 #include "app/basMain.h"
 #include "app/basMain_Documents.h"
 #include "app/clsAppManager.h"
@@ -12,6 +11,7 @@
 #include "app/gui/basMain_Windows.h"
 #include "app/gui/clsToolbar.h"
 #include "clients/clsUser.h"
+#include "core/AppPaths.h"
 #include "core/CommonDialogs.h"
 #include "core/DateExt.h"
 #include "core/MessageStrings.h"

@@ -1,6 +1,6 @@
 #include "app/gui/ProgramServices.h"
 
-#include "app/AppPaths.h"
+#include "core/AppPaths.h"
 #include "core/PrintPrompt.h"
 #include "core/Universals_Files.h"
 #include "core/UserPrompt.h"

@@ -2,11 +2,11 @@
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
-#include "app/clsRegistry.h"
 #include "app/gui/App.h"
 #include "app/gui/Features.h"
 #include "app/gui/basMain_Windows.h"
 #include "core/VersionControl.h"
+#include "core/clsRegistry.h"
 #include "framework/gui/Window.h"
 #include "maintenance/MaintenanceServices.h"
 

@@ -2,7 +2,6 @@
 
 #include "app/basMain.h"
 #include "app/basMain_Documents.h"
-#include "app/clsRegistry.h"
 #include "app/gui/Features.h"
 #include "app/gui/basMain_FoodLists.h"
 #include "app/gui/basMain_Main.h"
@@ -11,6 +10,7 @@
 #include "clients/clsUser.h"
 #include "clients/gui/frmUser.h"
 #include "core/MessageStrings.h"
+#include "core/clsRegistry.h"
 #include "framework/Screens.h"
 #include "framework/SystemShell.h"
 #include "meals/gui/frmMeals.h"

@@ -1,6 +1,6 @@
 #include "app/gui/frmGlycemic.h"
 
-#include "app/AppPaths.h"
+#include "core/AppPaths.h"
 #include "core/MessageStrings.h"
 #include "framework/gui/Listbox.h"
 

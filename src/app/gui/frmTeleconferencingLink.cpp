@@ -1,12 +1,12 @@
 #include "app/gui/frmTeleconferencingLink.h"
 
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "app/gui/basMain_Windows.h"
 #include "core/CommonDialogs.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
+#include "core/clsRegistry.h"
 #include "framework/SystemShell.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Separator.h"

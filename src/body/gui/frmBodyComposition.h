@@ -1,10 +1,10 @@
 #pragma once
 
-#include "app/basMain_Enums.h"
 #include "body/BodyCompositionPage.h"
 #include "body/BodyFatFigures.h"
 #include "body/gui/BodyDataWindow.h"
 #include "body/gui/BodyDateNavigator.h"
+#include "core/ProgramEnums.h"
 #include "data/clsBodyCompositions.h"
 #include "framework/NullableDate.h"
 

@@ -1,11 +1,11 @@
 #include "enterprise/gui/frmEnterpriseSetup.h"
 
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/UserPrompt.h"
 #include "core/VarTypes.h"
+#include "core/clsRegistry.h"
 #include "enterprise/EnterpriseServerInfo.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/PushButton.h"

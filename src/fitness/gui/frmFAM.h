@@ -1,7 +1,7 @@
 #pragma once
 
-#include "app/basMain_Enums.h"
 #include "body/gui/BodyDateNavigator.h"
+#include "core/ProgramEnums.h"
 #include "framework/NullableDate.h"
 #include "ui/baseUserDataWindow.h"
 

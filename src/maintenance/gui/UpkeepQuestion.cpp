@@ -1,7 +1,7 @@
 #include "maintenance/gui/UpkeepQuestion.h"
 
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
+#include "core/clsRegistry.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Separator.h"
 #include "ui/xPushButton.h"

@@ -2,10 +2,10 @@
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
-#include "app/clsRegistry.h"
 #include "app/gui/App.h"
 #include "core/MessageStrings.h"
 #include "core/StringExt.h"
+#include "core/clsRegistry.h"
 #include "framework/FileDialogs.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/TextArea.h"

@@ -2,8 +2,8 @@
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
-#include "app/clsRegistry.h"
 #include "core/MessageStrings.h"
+#include "core/clsRegistry.h"
 #include "framework/FileDialogs.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/TextArea.h"

@@ -3,10 +3,10 @@
 #include "nutrition/gui/frmFoodDetails.h"
 
 #include "app/basMain.h"
-#include "app/basMain_Enums.h"
 #include "app/gui/basMain_Windows.h"
 #include "app/gui/mdiMain.h"
 #include "core/MessageStrings.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "data/clsFood.h"
 #include "data/clsFoodCategories.h"

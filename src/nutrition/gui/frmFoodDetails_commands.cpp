@@ -1,11 +1,11 @@
 // The food database window's editing discipline: noticing edits, the
 // question before a changed food is left, the checks before a save, the
 // toolbar and menus in each state, Tab between the pages, and Fix Measures.
-#include "app/basMain_Enums.h"
 #include "app/gui/basMain_Windows.h"
 #include "app/gui/mdiMain.h"
 #include "core/CommonDialogs.h"
 #include "core/MessageStrings.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/UserPrompt.h"

@@ -1,6 +1,6 @@
 #include "nutrition/gui/frmMealTemplates.h"
 
-#include "app/basMain_Enums.h"
+#include "core/ProgramEnums.h"
 #include "core/VarTypes.h"
 #include "framework/gui/Listbox.h"
 #include "meals/MealCopying.h"

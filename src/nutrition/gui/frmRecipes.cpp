@@ -4,11 +4,11 @@
 #include "nutrition/gui/frmRecipes.h"
 
 #include "app/basMain.h"
-#include "app/basMain_Enums.h"
 #include "app/clsAppManager.h"
 #include "app/gui/mdiMain.h"
 #include "core/CommonDialogs.h"
 #include "core/MessageStrings.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"

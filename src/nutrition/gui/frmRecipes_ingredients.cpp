@@ -2,9 +2,9 @@
 // and removing ingredients, editing their servings in place, the name under
 // the pointer, drops from the food list, and the totals panel.
 #include "app/basMain.h"
-#include "app/basMain_Enums.h"
 #include "app/clsAppManager.h"
 #include "core/MessageStrings.h"
+#include "core/ProgramEnums.h"
 #include "core/Universals.h"
 #include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"

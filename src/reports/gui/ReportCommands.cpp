@@ -1,7 +1,7 @@
 #include "reports/gui/ReportCommands.h"
 
-#include "app/basMain_Enums.h"
 #include "app/gui/Features.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "reports/clsReport.h"
 #include "reports/clsReports.h"

@@ -1,7 +1,6 @@
 #include "reports/gui/frmTextReport.h"
 
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "app/gui/basMain_Windows.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
@@ -9,6 +8,7 @@
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
+#include "core/clsRegistry.h"
 #include "framework/FileDialogs.h"
 #include "framework/gui/Control.h"
 #include "framework/gui/DateControl.h"

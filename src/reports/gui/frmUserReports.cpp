@@ -1,7 +1,6 @@
 #include "reports/gui/frmUserReports.h"
 
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "app/gui/Features.h"
 #include "app/gui/basMain_Main.h"
 #include "clients/clsUser.h"
@@ -9,6 +8,7 @@
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/Universals_Dates.h"
+#include "core/clsRegistry.h"
 #include "framework/Timer.h"
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/Control.h"

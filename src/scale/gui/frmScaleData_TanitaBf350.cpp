@@ -1,11 +1,11 @@
 #include "scale/gui/frmScaleData_TanitaBf350.h"
 
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "clients/iCommonUserInfo.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
+#include "core/clsRegistry.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/RadioButton.h"
 #include "framework/gui/Separator.h"

@@ -1,9 +1,9 @@
 #include "scale/gui/frmScaleSelector.h"
 
 #include "app/basMain.h"
-#include "app/clsRegistry.h"
 #include "core/MessageStrings.h"
 #include "core/VarTypes.h"
+#include "core/clsRegistry.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Separator.h"
 #include "scale/modFactory_Scales.h"

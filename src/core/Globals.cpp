@@ -1,4 +1,4 @@
-#include "app/Globals.h"
+#include "core/Globals.h"
 
 #include "core/VarTypes.h"
 #include "core/Variant.h"

@@ -1,7 +1,8 @@
-#include "app/AppPaths.h"
+#include "core/AppPaths.h"
+#include "core/Preferences.h"
 
-#include "app/basMain.h"
-#include "app/clsRegistry.h"
+#include "core/Preferences.h"
+#include "core/clsRegistry.h"
 #include "framework/FileDialogs.h"
 
 #include <QCoreApplication>
@@ -39,6 +40,8 @@ FolderItem GetLibraryFolder() {
   return FolderItem(QDir::current().filePath(QStringLiteral("library")));
 }
 
+FolderItem GetDataTemplateFile() { return FolderItem(GetLibraryFolder().NativePath() + QStringLiteral("/AL.rsd")); }
+
 FolderItem GetImagesFolder() { return FolderItem(GetLibraryFolder().NativePath() + QStringLiteral("/Images")); }
 
 std::optional<FolderItem> GetHelpFolder() {
@@ -67,13 +70,13 @@ void InstallFileDialogFolders() {
   static const QString kLastSaveFolder = QStringLiteral("LastSaveFolder");
   FileDialogs::Folders folders;
   folders.Start = [] {
-    const QString last = basMain::Registry().GetPreference(kLastSaveFolder, QString()).toString();
+    const QString last = Preferences::Store().GetPreference(kLastSaveFolder, QString()).toString();
     if (!last.isEmpty() && QFileInfo(last).isDir()) return last;
     const std::optional<FolderItem> documents = GetDocumentsFolder();
     if (documents && documents->Directory()) return documents->NativePath();
     return QDir::homePath();
   };
-  folders.SavedTo = [](const QString& folder) { basMain::Registry().SetPreference(kLastSaveFolder, folder); };
+  folders.SavedTo = [](const QString& folder) { Preferences::Store().SetPreference(kLastSaveFolder, folder); };
   FileDialogs::InstallFolders(std::move(folders));
 }
 

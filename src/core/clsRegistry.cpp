@@ -1,4 +1,4 @@
-#include "app/clsRegistry.h"
+#include "core/clsRegistry.h"
 
 #include "core/DateExt.h"
 #include "core/Universals.h"

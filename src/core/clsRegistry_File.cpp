@@ -1,8 +1,8 @@
 // The preferences file: one XML document in the typed format, the values
 // under the root's element "preferences".
-#include "app/clsRegistry.h"
+#include "core/clsRegistry.h"
 
-#include "app/AppPaths.h"
+#include "core/AppPaths.h"
 #include "core/DateExt.h"
 #include "core/MessageStrings.h"
 #include "core/Universals.h"

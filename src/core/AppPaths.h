@@ -18,6 +18,9 @@ FolderItem GetApplicationFolder();
 // set, otherwise "library" beside the program when that is a folder,
 // otherwise "library" in the current folder (which need not exist).
 FolderItem GetLibraryFolder();
+// The template database in the library folder ("AL.rsd"), existing or not:
+// a new database is a copy of it.
+FolderItem GetDataTemplateFile();
 // "Images" in the library folder, existing or not.
 FolderItem GetImagesFolder();
 // "Help" in the library folder, existing or not; none when it cannot be had.

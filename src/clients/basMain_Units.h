@@ -2,7 +2,7 @@
 
 #include <QString>
 
-#include "app/basMain_Enums.h"
+#include "core/ProgramEnums.h"
 
 namespace basMain {
 

@@ -1,7 +1,6 @@
-#include "app/basMain_Formats.h"
+#include "core/basMain_Formats.h"
 
-#include "app/basMain.h"
-#include "app/clsAppManager.h"
+#include "core/DisplaySettings.h"
 #include "framework/Format.h"
 
 namespace basMain {
@@ -11,7 +10,7 @@ QString FormatEnergy(double kcal, EnergyTypeEnum unit) {
   return Format(value, QStringLiteral("-0.00"));
 }
 
-QString FormatEnergy(double kcal) { return FormatEnergy(kcal, AppManager()->EnergyType()); }
+QString FormatEnergy(double kcal) { return FormatEnergy(kcal, DisplaySettings::Current().EnergyType()); }
 
 QString MealCodeToName(qint64 code) {
   switch (MealCodeEnum(code)) {

@@ -1,10 +1,9 @@
-#include "app/basMain_Units.h"
+#include "clients/basMain_Units.h"
 
 #include <cmath>
 
-#include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
+#include "core/DisplaySettings.h"
 #include "core/VarTypes.h"
 
 namespace basMain {
@@ -18,6 +17,6 @@ QString WeightAsUserString(double pounds, UnitTypeEnum unit) {
   return QString();
 }
 
-QString WeightAsUserString(double pounds) { return WeightAsUserString(pounds, AppManager()->UnitType()); }
+QString WeightAsUserString(double pounds) { return WeightAsUserString(pounds, DisplaySettings::Current().UnitType()); }
 
 }  // namespace basMain

@@ -1,4 +1,4 @@
-#include "app/AppVersionInfo.h"
+#include "core/AppVersionInfo.h"
 
 #include "BuildConfig.h"
 #include "core/VarTypes.h"
