@@ -1,0 +1,43 @@
+#!/usr/bin/env bash
+# Fails, naming the lines, when code below the program reaches the program's
+# globals: the database and the current client are handed to the code that
+# works on them, and only src/app (the program put together) asks for them.
+# Logic files (those outside src/app, src/ui and the gui/ folders) include no
+# app/ header either; windows may include the app/gui headers that open other
+# windows.
+set -euo pipefail
+cd "$(dirname "$0")/.."
+
+# Windows that follow whoever is the current client rather than keeping one;
+# each asks src/app for her when it needs her.
+follow_current=(
+)
+
+status=0
+mapfile -t sources < <(find src -type f \( -name '*.cpp' -o -name '*.h' \) -not -path 'src/app/*' -not -path src/main.cpp | sort)
+is_window() { [[ "$1" == src/ui/* || "$1" == */gui/* ]]; }
+is_follower() {
+  local f
+  for f in "${follow_current[@]}"; do [[ "$1" == "$f" ]] && return 0; done
+  return 1
+}
+
+for file in "${sources[@]}"; do
+  if ! is_follower "$file"; then
+    if hits=$(grep -nE 'basMain::(ALDB|SetALDB|User|SetUser|SetThreadALDB)\(' "$file"); then
+      sed "s|^|$file:|" <<<"$hits" >&2
+      status=1
+    fi
+  fi
+  if ! is_window "$file"; then
+    if hits=$(grep -nE '#include "app/' "$file"); then
+      sed "s|^|$file:|" <<<"$hits" >&2
+      status=1
+    fi
+  fi
+done
+
+if ((status != 0)); then
+  echo "These lines reach the program's globals or headers from below it: pass the database and the client in." >&2
+fi
+exit "$status"
