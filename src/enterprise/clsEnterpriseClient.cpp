@@ -1,7 +1,7 @@
 #include "enterprise/clsEnterpriseClient.h"
 #include "core/Preferences.h"
 
-#include "app/basMain.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/UserPrompt.h"

@@ -1,7 +1,7 @@
 #include "maintenance/OneTimePatches.h"
 #include "core/Preferences.h"
 
-#include "app/basMain.h"
+#include "core/ProgramEnums.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "core/clsRegistry.h"

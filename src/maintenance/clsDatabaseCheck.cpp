@@ -1,7 +1,7 @@
 #include "maintenance/clsDatabaseCheck.h"
 
-#include "app/basMain.h"
 #include "app/basMain_ThreadDatabase.h"
+#include "core/ProgramEnums.h"
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"

@@ -1,9 +1,9 @@
 #include "scale/TanitaBf350Protocol.h"
 #include "core/DisplaySettings.h"
 
-#include "app/basMain.h"
 #include "body/BodyRanges.h"
 #include "clients/basCalculations.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"

@@ -1,7 +1,7 @@
 #include "ui/clsEnergyField.h"
 #include "core/DisplaySettings.h"
 
-#include "app/basMain.h"
+#include "core/ProgramEnums.h"
 #include "core/Universals.h"
 #include "core/Universals_NumberEntry.h"
 

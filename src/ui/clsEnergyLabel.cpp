@@ -1,7 +1,7 @@
 #include "ui/clsEnergyLabel.h"
 #include "core/DisplaySettings.h"
 
-#include "app/basMain.h"
+#include "core/ProgramEnums.h"
 
 void clsEnergyLabel::AdjustUnits() {
   switch (DisplaySettings::Current().EnergyType()) {

@@ -1,8 +1,8 @@
 #include "ui/clsInchesField.h"
 #include "core/DisplaySettings.h"
 
-#include "app/basMain.h"
 #include "clients/basCalculations.h"
+#include "core/ProgramEnums.h"
 
 #include <QSignalBlocker>
 

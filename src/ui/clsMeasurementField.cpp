@@ -1,7 +1,7 @@
 #include "ui/clsMeasurementField.h"
 #include "core/DisplaySettings.h"
 
-#include "app/basMain.h"
+#include "core/ProgramEnums.h"
 #include "core/Universals.h"
 
 #include <cmath>

@@ -1,8 +1,8 @@
 #include "ui/modMeasurements.h"
 #include "core/DisplaySettings.h"
 
-#include "app/basMain.h"
 #include "clients/basCalculations.h"
+#include "core/ProgramEnums.h"
 #include "core/Universals.h"
 #include "core/Universals_NumberEntry.h"
 #include "framework/Format.h"

@@ -1,8 +1,8 @@
 #include "webupload/WebServiceSettings.h"
 #include "core/Preferences.h"
 
-#include "app/basMain.h"
 #include "core/AppPaths.h"
+#include "core/ProgramEnums.h"
 #include "core/clsRegistry.h"
 
 #include <QFile>

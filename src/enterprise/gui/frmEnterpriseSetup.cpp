@@ -1,6 +1,7 @@
 #include "enterprise/gui/frmEnterpriseSetup.h"
+#include "core/Preferences.h"
 
-#include "app/basMain.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/UserPrompt.h"
@@ -88,7 +89,7 @@ bool frmEnterpriseSetup::ShowModal(const QString& address, qint64 port) {
 bool frmEnterpriseSetup::ShowModal() {
   QString address = EnterpriseServerInfo::DefaultAddress();
   qint64 port = EnterpriseServerInfo::DefaultPort();
-  const clsRegistry& store = basMain::Registry();
+  const clsRegistry& store = Preferences::Store();
   const QVariant storedAddress = store.GetPreference(QStringLiteral("EnterpriseServerAddress"));
   if (VarTypes::IsStringKX(storedAddress)) address = storedAddress.toString();
   const QVariant storedPort = store.GetPreference(QStringLiteral("EnterpriseServerPort"));
@@ -108,7 +109,7 @@ bool frmEnterpriseSetup::FormIsValidWithAlert(bool showAlert) const {
 bool frmEnterpriseSetup::FormSave() {
   if (!FormIsValidWithAlert(true)) return false;
   try {
-    clsRegistry& store = basMain::Registry();
+    clsRegistry& store = Preferences::Store();
     store.SetPreference(QStringLiteral("EnterpriseServerAddress"),
                         EnterpriseServerInfo::CleanAddress(mcnAddress->Text()));
     store.SetPreference(QStringLiteral("EnterpriseServerPort"),

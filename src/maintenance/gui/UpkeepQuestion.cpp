@@ -1,6 +1,7 @@
 #include "maintenance/gui/UpkeepQuestion.h"
+#include "core/Preferences.h"
 
-#include "app/basMain.h"
+#include "core/ProgramEnums.h"
 #include "core/clsRegistry.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Separator.h"
@@ -60,7 +61,7 @@ frmUserDatabaseDedupe::frmUserDatabaseDedupe()
 bool frmUserDatabaseDedupe::DisplayModal() { return (new frmUserDatabaseDedupe)->ShowModal(); }
 
 void frmUserDatabaseDedupe::cnDontAskAgain_Action() {
-  basMain::Registry().SetPreference(QStringLiteral("SkipDedupNotice"), true);
+  Preferences::Store().SetPreference(QStringLiteral("SkipDedupNotice"), true);
   Answer(false);
 }
 

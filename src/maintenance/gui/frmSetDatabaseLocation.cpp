@@ -1,4 +1,5 @@
 #include "maintenance/gui/frmSetDatabaseLocation.h"
+#include "core/Preferences.h"
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
@@ -71,7 +72,7 @@ void frmSetDatabaseLocation::cnUseDefaultDatabase_Action() { StoreAndClose(std::
 void frmSetDatabaseLocation::cnCancel_Action() { Close(); }
 
 void frmSetDatabaseLocation::StoreAndClose(const std::optional<FolderItem>& file) {
-  clsRegistry& registry = basMain::Registry();
+  clsRegistry& registry = Preferences::Store();
   registry.SetPreference(QStringLiteral("UserDatabaseLocation"), file ? file->NativePath() : QStringLiteral(""));
   registry.StorePreferences();
   Close();

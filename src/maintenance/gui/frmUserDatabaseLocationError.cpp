@@ -1,4 +1,5 @@
 #include "maintenance/gui/frmUserDatabaseLocationError.h"
+#include "core/Preferences.h"
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
@@ -104,7 +105,7 @@ void frmUserDatabaseLocationError::RefreshPath() {
 }
 
 void frmUserDatabaseLocationError::StoreLocation(const QString& path) {
-  clsRegistry& registry = basMain::Registry();
+  clsRegistry& registry = Preferences::Store();
   registry.SetPreference(QStringLiteral("UserDatabaseLocation"), path);
   registry.StorePreferences();
 }

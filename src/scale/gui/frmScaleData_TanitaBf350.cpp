@@ -1,4 +1,5 @@
 #include "scale/gui/frmScaleData_TanitaBf350.h"
+#include "core/Preferences.h"
 
 #include "app/basMain.h"
 #include "clients/iCommonUserInfo.h"
@@ -105,7 +106,7 @@ void frmScaleData_TanitaBf350::OnClose() {
 void frmScaleData_TanitaBf350::SendData() { mProtocol.SendData(mcnSelectPort->SelectedPort(), GetBodyType()); }
 
 void frmScaleData_TanitaBf350::LoadOptions() {
-  clsRegistry& registry = basMain::Registry();
+  clsRegistry& registry = Preferences::Store();
   const QVariant port = registry.GetPreference(kPortPreference);
   if (VarTypes::IsStringKX(port)) mcnSelectPort->SelectPortByName(port.toString(), -1);
   const QVariant mode = registry.GetPreference(kModePreference);
@@ -113,7 +114,7 @@ void frmScaleData_TanitaBf350::LoadOptions() {
 }
 
 void frmScaleData_TanitaBf350::StoreOptions() {
-  clsRegistry& registry = basMain::Registry();
+  clsRegistry& registry = Preferences::Store();
   const QString port = mcnSelectPort->SelectedName();
   if (!port.isEmpty()) registry.SetPreference(kPortPreference, port);
   registry.SetPreference(kModePreference, QVariant::fromValue<qint64>(GetMode()));

@@ -1,7 +1,8 @@
 #include "scale/gui/frmScaleSelector.h"
+#include "core/Preferences.h"
 
-#include "app/basMain.h"
 #include "core/MessageStrings.h"
+#include "core/ProgramEnums.h"
 #include "core/VarTypes.h"
 #include "core/clsRegistry.h"
 #include "framework/gui/Label.h"
@@ -50,13 +51,13 @@ QString clsListBox_Scales::SelectedId() const {
 }
 
 void clsListBox_Scales::LoadLastSelected() {
-  const QVariant last = basMain::Registry().GetPreference(kLastSelected);
+  const QVariant last = Preferences::Store().GetPreference(kLastSelected);
   if (VarTypes::IsStringKX(last)) SelectById(last.toString(), -1);
 }
 
 void clsListBox_Scales::StoreLastSelected() {
   const QString id = SelectedId();
-  if (!id.isEmpty()) basMain::Registry().SetPreference(kLastSelected, id);
+  if (!id.isEmpty()) Preferences::Store().SetPreference(kLastSelected, id);
 }
 
 // ---- the window ----

@@ -1,4 +1,5 @@
 #include "webupload/gui/frmWebUpload.h"
+#include "core/Preferences.h"
 
 #include "app/basMain.h"
 #include "app/gui/basMain_Windows.h"
@@ -442,7 +443,7 @@ void frmWebUpload::UpdateUser(qint64 userId) {
 }
 
 void frmWebUpload::LoadCredentials() {
-  const WebUploadCredentials login = WebUploadCredentials::Load(basMain::Registry());
+  const WebUploadCredentials login = WebUploadCredentials::Load(Preferences::Store());
   txtUsername->SetText(login.UserName);
   txtPassword->SetText(login.Password);
 }
