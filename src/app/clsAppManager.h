@@ -116,8 +116,6 @@ public:
   virtual bool DatabaseCreateNew(const FolderItem& target);
   virtual void DatabaseMissing(std::optional<FolderItem>& file, bool& found, bool& quit);
   virtual void DatabaseMissing_Mac(std::optional<FolderItem>& file, bool& found, bool& quit);
-  // The form of the question that offers a legacy database for conversion.
-  virtual void DatabaseMissing_Win32(std::optional<FolderItem>& file, bool& found, bool& quit);
   virtual bool IsFirstRun();
   // A legacy database of an older program on this machine: there is none here.
   virtual std::optional<FolderItem> LocateOldWindowsVersion();

@@ -202,19 +202,6 @@ void clsAppManager::DatabaseMissing_Mac(std::optional<FolderItem>&, bool& found,
   if (answer != 1) quit = true;
 }
 
-void clsAppManager::DatabaseMissing_Win32(std::optional<FolderItem>& file, bool& found, bool& quit) {
-  found = false;
-  quit = false;
-  iMaintenanceServices& services = MaintenanceServices::Current();
-  std::optional<FolderItem> legacy;
-  const qint64 answer = services.AdbImportNotice_ShowModal(LocateOldWindowsVersion(), legacy);
-  if (answer == -1) {
-    quit = true;
-  } else if (answer == 0 && legacy && file) {
-    found = services.AdbConverter_ShowModal(*legacy, *file);
-  }
-}
-
 bool clsAppManager::IsFirstRun() {
   const clsRegistry& store = basMain::Registry();
   if (store.GetPreference(QStringLiteral("FirstRunComplete"), false).toBool()) return false;

@@ -40,8 +40,4 @@ void Clear(Timer* timer) {
   timer->SetMode(Timer::ModeOff);
 }
 
-void MidiWindowMinimize() {}
-void MidiWindowRestore() {}
-bool IsTargetWin32KX() { return false; }
-
 }  // namespace Universals

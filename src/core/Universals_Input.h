@@ -28,9 +28,4 @@ void Run(Timer* timer, qint64 milliseconds);
 // Switches a timer off. A missing timer raises the nil-object failure.
 void Clear(Timer* timer);
 
-// Hooks of other platforms; nothing to do here.
-void MidiWindowMinimize();
-void MidiWindowRestore();
-bool IsTargetWin32KX();
-
 }  // namespace Universals

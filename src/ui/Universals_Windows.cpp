@@ -6,12 +6,9 @@
 namespace Universals {
 
 Window* GetFrontNonFloater(bool includeHidden) {
-  try {
-    for (Window* window : Windows::FrontToBack()) {
-      if (window->Frame() == Window::FrameFloating || window->Frame() == Window::FrameGlobalFloating) continue;
-      if (includeHidden || window->isVisible()) return window;
-    }
-  } catch (...) {
+  for (Window* window : Windows::FrontToBack()) {
+    if (window->Frame() == Window::FrameFloating || window->Frame() == Window::FrameGlobalFloating) continue;
+    if (includeHidden || window->isVisible()) return window;
   }
   return nullptr;
 }

@@ -42,14 +42,11 @@ void baseWindow::Event_Activate() { OnActivate(); }
 void baseWindow::RaiseActivate() { OnActivate(); }
 
 void baseWindow::ActivateTop() {
-  try {
-    for (Window* window : Windows::FrontToBack()) {
-      auto* base = dynamic_cast<baseWindow*>(window);
-      if (base != nullptr && base->IsToolbar()) continue;
-      if (base != nullptr) base->RaiseActivate();
-      break;
-    }
-  } catch (...) {
+  for (Window* window : Windows::FrontToBack()) {
+    auto* base = dynamic_cast<baseWindow*>(window);
+    if (base != nullptr && base->IsToolbar()) continue;
+    if (base != nullptr) base->RaiseActivate();
+    break;
   }
 }
 

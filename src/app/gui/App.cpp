@@ -169,8 +169,10 @@ void App::ReportUnhandled(std::exception_ptr failure) {
       Application::Quit(0);
       return;
     } catch (...) {
+      // The damage question itself failed: the first failure is reported below.
     }
   } catch (...) {
+    // Any other failure is reported below, as it came.
   }
   if (!Event_UnhandledException(failure)) TerminatorSlot()(EXIT_FAILURE);
 }

@@ -56,14 +56,11 @@ void frmToolbarMac::LoadButton(qint64 slot, const clsToolButtonRec& record) {
 void frmToolbarMac::ClearButton(qint64 slot) {
   clsToolButton* button = cnBaseButton(slot + 1);
   if (button == nullptr) return;
-  try {
-    button->setVisible(false);
-    button->setEnabled(false);
-    button->setToolTip(QString());
-    button->SetIcon(nullptr);
-    button->setObjectName(QString());
-  } catch (...) {
-  }
+  button->setVisible(false);
+  button->setEnabled(false);
+  button->setToolTip(QString());
+  button->SetIcon(nullptr);
+  button->setObjectName(QString());
 }
 
 void frmToolbarMac::cnRefresher_Action(Timer*) {
