@@ -11,6 +11,7 @@ cd "$(dirname "$0")/.."
 # Windows that follow whoever is the current client rather than keeping one;
 # each asks src/app for her when it needs her.
 follow_current=(
+  src/webupload/gui/frmWebUpload.cpp  # saves the open windows of the client being uploaded when she is the current one
 )
 
 status=0

@@ -1,6 +1,5 @@
 #include "ui/CrashNiceTimerKX.h"
 
-#include "app/basMain.h"
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
 #include "framework/Process.h"
@@ -22,11 +21,20 @@ void CrashNiceTimerKX::Run(qint64 milliseconds) { Universals::Run(this, millisec
 
 void CrashNiceTimerKX::Cancel() { Universals::Clear(this); }
 
+void CrashNiceTimerKX::WatchDatabase(std::function<clsDatabase*()> current) { mDatabase = std::move(current); }
+
 void CrashNiceTimerKX::Event_Action() {
   // A transaction still open may be a write under way (one that lets events
   // run): it gets a few seconds to finish before the end rolls it back.
+  clsDatabase* database = nullptr;
   try {
-    const auto sqlite = std::dynamic_pointer_cast<SQLiteDatabase>(basMain::ALDB()->Connection());
+    if (mDatabase) database = mDatabase();
+  } catch (...) {
+    // No database open: nothing to wait for or close.
+  }
+  try {
+    const auto sqlite =
+        database != nullptr ? std::dynamic_pointer_cast<SQLiteDatabase>(database->Connection()) : nullptr;
     if (sqlite && sqlite->InTransaction() && mTransactionWaits < kTransactionWaits) {
       ++mTransactionWaits;
       Universals::Run(this, 1000);
@@ -38,7 +46,7 @@ void CrashNiceTimerKX::Event_Action() {
   // Whatever else is interrupted, the database file is left whole: an open
   // transaction rolls back and the connection closes.
   try {
-    basMain::ALDB()->Close();
+    if (database != nullptr) database->Close();
   } catch (...) {
     // No database open, or one that fails to close: the process ends all the same.
   }

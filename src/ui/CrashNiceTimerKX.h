@@ -2,6 +2,10 @@
 
 #include "framework/Timer.h"
 
+#include <functional>
+
+class clsDatabase;
+
 // A process-wide one-shot timer that ends the process when it fires: the
 // backstop of a forced quit, which still ends the program if the normal quit
 // is interrupted. The open database is closed cleanly first, once a
@@ -17,6 +21,9 @@ public:
   virtual void Run(qint64 milliseconds);
   // A pending end does not happen.
   virtual void Cancel();
+  // The database the end closes: the program names its own (which may change
+  // while it runs); without one, or when it gives none, nothing is closed.
+  void WatchDatabase(std::function<clsDatabase*()> current);
 
 protected:
   CrashNiceTimerKX();
@@ -27,4 +34,5 @@ private:
   // Seconds already waited for an open transaction to finish, and the most.
   static constexpr int kTransactionWaits = 5;
   int mTransactionWaits = 0;
+  std::function<clsDatabase*()> mDatabase;
 };

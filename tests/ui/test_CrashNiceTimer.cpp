@@ -1,4 +1,3 @@
-#include "app/basMain.h"
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
 #include "support/TempDatabase.h"
@@ -37,7 +36,7 @@ std::shared_ptr<SQLiteDatabase> ConnectChild(clsDatabase& database) {
   auto connection = std::make_shared<SQLiteDatabase>(FolderItem(path));
   if (!connection->Connect()) return nullptr;
   database.SetConnection(connection);
-  basMain::SetALDB(&database);
+  CrashNiceTimerKX::Singleton()->WatchDatabase([&database] { return &database; });
   return connection;
 }
 

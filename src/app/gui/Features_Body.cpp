@@ -28,7 +28,7 @@ baseWindow* NewfrmFAM() { return new frmFAM; }
 
 baseWindow* NewfrmContestUser() { return new frmContestUser; }
 
-baseWindow* NewfrmWebUpload() { return new frmWebUpload; }
+baseWindow* NewfrmWebUpload() { return new frmWebUpload(*basMain::ALDB()); }
 
 Window* NewfrmScaleSelector() { return new frmScaleSelector(); }
 

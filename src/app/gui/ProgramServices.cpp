@@ -1,5 +1,7 @@
 #include "app/gui/ProgramServices.h"
 
+#include "app/basMain.h"
+
 #include "core/AppPaths.h"
 #include "core/PrintPrompt.h"
 #include "core/Universals_Files.h"
@@ -13,6 +15,7 @@
 #include "meals/gui/MealPlanningWindows.h"
 #include "reports/PrintProgress.h"
 #include "reports/gui/frmPrintProgressDialog.h"
+#include "ui/CrashNiceTimerKX.h"
 #include "ui/QtPrompter.h"
 
 #include <memory>
@@ -27,4 +30,5 @@ void InstallProgramServices() {
   UpkeepWindows::Install();
   MaintenanceWindows::Install();
   EnterpriseWindows::Install();
+  CrashNiceTimerKX::Singleton()->WatchDatabase([] { return basMain::ALDB(); });
 }

@@ -1,6 +1,5 @@
 #include "webupload/gui/frmUserEmail.h"
 
-#include "app/basMain.h"
 #include "core/MessageStrings.h"
 #include "data/clsDatabase.h"
 #include "framework/gui/Control.h"
@@ -10,7 +9,8 @@
 #include "ui/xPushButton.h"
 #include "webupload/EmailAddress.h"
 
-frmUserEmail::frmUserEmail(qint64 userId, QWidget* parent) : Window(FrameMovableModal, parent), intUserID(userId) {
+frmUserEmail::frmUserEmail(clsDatabase& db, qint64 userId, QWidget* parent)
+    : Window(FrameMovableModal, parent), mDb(db), intUserID(userId) {
   SetTitle(QStringLiteral("Enter Email"));
   SetBounds(0, 0, 360, 137);
   SetResizeable(false);
@@ -41,7 +41,7 @@ void frmUserEmail::cmdOK_Action() {
     txtEmail->selectAll();
     return;
   }
-  basMain::ALDB()->UserEditEmail(txtEmail->Text(), intUserID);
+  mDb.UserEditEmail(txtEmail->Text(), intUserID);
   EmailSaved = true;
   Close();
 }

@@ -9,10 +9,14 @@ class xPushButton;
 
 // Asks for a client's e-mail address before an upload and stores it as the
 // client's Email1 on OK. OK works only for an address of the accepted form.
+class clsDatabase;
+
 class frmUserEmail : public Window {
   Q_OBJECT
 public:
-  explicit frmUserEmail(qint64 userId, QWidget* parent = nullptr);
+  frmUserEmail(clsDatabase& db, qint64 userId, QWidget* parent = nullptr);
+
+  clsDatabase& mDb;
 
   qint64 intUserID = 0;
   bool EmailSaved = false;

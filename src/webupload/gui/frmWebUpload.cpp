@@ -68,7 +68,7 @@ void SetRowPicture(Listbox* list, qint64 row, const QString& name) {
 
 }  // namespace
 
-frmWebUpload::frmWebUpload() : baseWindow(FrameDocument) {
+frmWebUpload::frmWebUpload(clsDatabase& db) : baseWindow(FrameDocument), mDb(db) {
   SetTitle(QStringLiteral("Alimora Web Upload"));
   SetBounds(0, 0, 758, 534);
   SetResizeable(false);
@@ -348,7 +348,7 @@ void frmWebUpload::cmdUpload_Action() {
   const NullableDate end = GetMealEndDate();
   try {
     if (cnIncludeMealPlan->Value()) {
-      if (basMain::ALDB()->MealItemsCount(userId, start, end) < 1) {
+      if (mDb.MealItemsCount(userId, start, end) < 1) {
         MessageStrings::MessageBoxAL(
             QStringLiteral("The selected meal date range does not contain any meals. Please change the date range or "
                            "uncheck the Include Meal Plan option."));
@@ -356,7 +356,7 @@ void frmWebUpload::cmdUpload_Action() {
       }
       if (!VerifyTemplateName()) return;
     }
-    if (basMain::ALDB()->BodyCompositionRecordCount(userId) <= 0) {
+    if (mDb.BodyCompositionRecordCount(userId) <= 0) {
       MessageStrings::MessageBoxAL(QStringLiteral(
           "The user you selected does not have any Body Composition records. Even if you do not check \"Include Body "
           "Compositions?\" there must be at least one Body Composition record to perform required calculations. "
@@ -393,7 +393,7 @@ void frmWebUpload::UploadUser(qint64 userId, bool includeBodyCompositions, bool 
       return;
     }
     if (user.Email1.isEmpty()) {
-      frmUserEmail dialog(user.UserID, this);
+      frmUserEmail dialog(mDb, user.UserID, this);
       dialog.ShowModal();
       user.GetUser(userId);
       if (user.Email1.isEmpty()) {
@@ -438,7 +438,7 @@ void frmWebUpload::UploadUser(qint64 userId, bool includeBodyCompositions, bool 
 }
 
 void frmWebUpload::UpdateUser(qint64 userId) {
-  basMain::ALDB()->WebUploadUpdateUser(userId);
+  mDb.WebUploadUpdateUser(userId);
   if (grdUsers->ListIndex() >= 0) SetRowPicture(grdUsers, grdUsers->ListIndex(), QStringLiteral("blueworld"));
 }
 

@@ -26,10 +26,12 @@ class QPushButton;
 // with the company login and uploads the client's profile to the companion
 // web service. The requests run on a worker thread while a progress window
 // keeps the user away from the program; this window keeps painting.
+class clsDatabase;
+
 class frmWebUpload : public baseWindow {
   Q_OBJECT
 public:
-  frmWebUpload();
+  explicit frmWebUpload(clsDatabase& db);
 
   QString Name() const override { return QStringLiteral("frmWebUpload"); }
 
@@ -93,6 +95,8 @@ protected:
   void OnClose() override;
 
 private:
+  clsDatabase& mDb;
+
   // Runs the work on a worker thread; the window keeps painting meanwhile.
   void RunOffThread(const std::function<void()>& work);
 
