@@ -10,9 +10,9 @@
 #include <algorithm>
 
 // The chart operations that the per-client collections of body records
-// answer alike. A collection offers Count() and Item(position) from 1; a
-// record offers DateTaken() and GetChartData(selector), which gives a point
-// or none. Values are computed in the unit set at the moment of the call:
+// answer alike. A collection offers Count(), Item(position) from 1 and
+// ChartData(record, selector), which gives a point or none; a record offers
+// DateTaken(). Values are computed in the unit set at the moment of the call:
 // nothing here is cached.
 namespace GraphSeries {
 
@@ -29,7 +29,7 @@ QList<clsGraphPoint> Data(Collection& records, qint64 selector, const NullableDa
     const double seconds = record->DateTaken().TotalSeconds();
     if (!startDate.IsNil() && startDate.TotalSeconds() > seconds) continue;
     if (!endDate.IsNil() && endDate.TotalSeconds() < seconds) continue;
-    if (const auto point = record->GetChartData(selector)) points.append(*point);
+    if (const auto point = records.ChartData(*record, selector)) points.append(*point);
   }
   std::stable_sort(points.begin(), points.end(), [](const clsGraphPoint& a, const clsGraphPoint& b) {
     return a.PointDate.TotalSeconds() < b.PointDate.TotalSeconds();
@@ -59,7 +59,7 @@ void ValueRange(Collection& records, const QList<qint64>& selectors, double& min
     auto record = records.Item(position);
     if (!record) continue;
     for (const qint64 selector : selectors) {
-      if (const auto point = record->GetChartData(selector)) values.append(point->PointValue);
+      if (const auto point = records.ChartData(*record, selector)) values.append(point->PointValue);
     }
   }
   minValue = ArrayExt::Min(values);

@@ -1,9 +1,9 @@
 #include "data/clsBodyComposition.h"
 #include "core/DisplaySettings.h"
 
-#include "app/basMain.h"
 #include "body/BodyFatFigures.h"
 #include "clients/basCalculations.h"
+#include "clients/basMain_Units.h"
 #include "clients/clsUser.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
@@ -12,8 +12,6 @@
 
 using basMain::SiteMethodEnum;
 using basMain::UnitTypeEnum;
-
-void clsBodyComposition::CalcFat() { CalcFat(basMain::User().get(), DisplaySettings::Current().UnitType()); }
 
 bool clsBodyComposition::MeasuresBodyFat() const {
   return SiteMethod >= SiteMethodEnum::OneSite && SiteMethod <= SiteMethodEnum::PercentEntered;
@@ -68,9 +66,9 @@ void clsBodyComposition::ReadRecord(const RecordSet& rs) {
   Weight = number("Weight");
 }
 
-void clsBodyComposition::LoadRecord(const RecordSet& rs) {
+void clsBodyComposition::LoadRecord(const RecordSet& rs, const clsUser* client, UnitTypeEnum unit, clsDatabase* db) {
   ReadRecord(rs);
-  CalcFat();
+  CalcFat(client, unit, db);
 }
 
 namespace {

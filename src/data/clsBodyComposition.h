@@ -40,22 +40,18 @@ public:
   double LeanWeight = 0;
   double TotalWeight = 0;
 
-  // Derives the body fat and the weights for the current client in the
-  // display unit of the application.
-  void CalcFat();
-  // The same for a given client and unit. The client gives gender, birth
-  // date and height (the entry's date gives the age); methods 0 to 4 need
-  // one and raise the nil-object error without, before anything changes.
-  // The three-site method reads the skinfold tables of db, or of
-  // basMain::ALDB when db is null.
+  // Derives the body fat and the weights for the client in the unit. The
+  // client gives gender, birth date and height (the entry's date gives the
+  // age); methods 0 to 4 need one and raise the nil-object error without,
+  // before anything changes. The three-site method reads the skinfold
+  // tables of db (the body figures' default database when null).
   void CalcFat(const clsUser* client, basMain::UnitTypeEnum unit, clsDatabase* db = nullptr);
   // The body fat in percent that the entry's method gives for the client,
   // as the formula gives it (BodyFatFigures::Percent, on the entry's date):
   // not limited, so it may be negative or above 100; 0 for weight-only
   // entries and methods without a formula. Methods 0 to 4 raise the
   // nil-object error without a client. The three-site method reads the
-  // skinfold tables of db, or of basMain::ALDB when db is null. Changes
-  // nothing.
+  // skinfold tables of db as CalcFat does. Changes nothing.
   double BodyFatPercentFor(const clsUser* client, clsDatabase* db = nullptr) const;
   // Whether the entry's method gives a body fat figure (methods 0 to 4); a
   // day weighed alone has none, so it has no fat mass either.
@@ -66,7 +62,7 @@ public:
   bool HasFatFigures() const { return MeasuresBodyFat() && FatPercent > 0; }
   const NullableDate& DateTaken() const { return CompositionDate; }
   // Copies the current row of a BodyComposition select, then runs CalcFat.
-  void LoadRecord(const RecordSet& rs);
+  void LoadRecord(const RecordSet& rs, const clsUser* client, basMain::UnitTypeEnum unit, clsDatabase* db = nullptr);
   // Copies the current row only; a missing column stops with the nil-object
   // error, keeping the fields read before it.
   void ReadRecord(const RecordSet& rs);
@@ -87,11 +83,11 @@ public:
   // ---- chart series (clsBodyComposition_Chart.cpp) ----
 
   // The point of one weight series on the entry's date, after CalcFat for
-  // the current client and the unit set at this moment: 0 body weight, 1
-  // fat mass, 2 lean mass, 3 the current client's goal weight on that date.
-  // None for another selector, for the fat mass of an entry without a body
-  // fat figure, and for the goal without a current client.
-  std::optional<clsGraphPoint> GetChartData(qint64 selector);
+  // the client and the unit set at this moment: 0 body weight, 1 fat mass,
+  // 2 lean mass, 3 the client's goal weight on that date. None for another
+  // selector, for the fat mass of an entry without a body fat figure, and
+  // for the goal without a client.
+  std::optional<clsGraphPoint> GetChartData(qint64 selector, const clsUser* client, clsDatabase* db = nullptr);
   static QList<qint64> GetChartSelectors();
   static QStringList GetChartSelectorNames();
 };

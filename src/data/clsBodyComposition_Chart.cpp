@@ -1,7 +1,6 @@
 #include "core/DisplaySettings.h"
 #include "data/clsBodyComposition.h"
 
-#include "app/basMain.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "data/GraphSeries.h"
@@ -11,11 +10,10 @@ namespace {
 const char* const kSeriesNames[] = {"Body Weight", "Fat Mass", "Lean Mass", "Goal Weight"};
 constexpr qint64 kSeriesCount = qint64(std::size(kSeriesNames));
 
-// The current client's goal weight on a date in pounds: while the goal is to
-// keep the weight and no goal weight is set, the weight of the latest entry.
-std::optional<double> GoalPounds(const NullableDate& date) {
-  const std::shared_ptr<clsUser> client = basMain::User();
-  if (!client) return std::nullopt;
+// The client's goal weight on a date in pounds: while the goal is to keep
+// the weight and no goal weight is set, the weight of the latest entry.
+std::optional<double> GoalPounds(const clsUser* client, const NullableDate& date) {
+  if (client == nullptr) return std::nullopt;
   if (client->WeightGoals == basMain::GoalsEnum::Maintain && client->GoalWeight == 0) {
     return client->GetCurrentWeight();
   }
@@ -24,9 +22,10 @@ std::optional<double> GoalPounds(const NullableDate& date) {
 
 }  // namespace
 
-std::optional<clsGraphPoint> clsBodyComposition::GetChartData(qint64 selector) {
+std::optional<clsGraphPoint> clsBodyComposition::GetChartData(qint64 selector, const clsUser* client, clsDatabase* db) {
+  const basMain::UnitTypeEnum unit = DisplaySettings::Current().UnitType();
   // The derived weights follow the unit of this moment; the entry keeps them.
-  CalcFat();
+  CalcFat(client, unit, db);
   std::optional<double> value;
   switch (selector) {
     case 0: value = TotalWeight; break;
@@ -39,8 +38,8 @@ std::optional<clsGraphPoint> clsBodyComposition::GetChartData(qint64 selector) {
       if (HasFatFigures()) value = LeanWeight;
       break;
     case 3:
-      value = GoalPounds(CompositionDate);
-      if (value && DisplaySettings::Current().UnitType() == basMain::UnitTypeEnum::Metric) {
+      value = GoalPounds(client, CompositionDate);
+      if (value && unit == basMain::UnitTypeEnum::Metric) {
         value = basCalculations::ConvPoundsToKg(*value);
       }
       break;

@@ -2,7 +2,7 @@
 
 #include <algorithm>
 
-#include "app/basMain.h"
+#include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
 
@@ -54,9 +54,18 @@ clsBodyCompositionRef Best(const std::vector<clsBodyCompositionRef>& records, Be
 
 }  // namespace
 
-clsBodyCompositions::clsBodyCompositions(clsDatabase* db) : mDatabase(db) {}
+clsBodyCompositions::clsBodyCompositions(clsDatabase& db, std::shared_ptr<const clsUser> client)
+    : mDatabase(&db), mClient(std::move(client)) {}
 
-clsDatabase& clsBodyCompositions::Db() const { return mDatabase != nullptr ? *mDatabase : *basMain::ALDB(); }
+clsDatabase& clsBodyCompositions::Db() const {
+  // Made without a database when the program had none open.
+  if (mDatabase == nullptr) throw NilObjectException();
+  return *mDatabase;
+}
+
+std::optional<clsGraphPoint> clsBodyCompositions::ChartData(clsBodyComposition& record, qint64 selector) const {
+  return record.GetChartData(selector, mClient.get(), mDatabase);
+}
 
 void clsBodyCompositions::Append(RecordSetRef records) {
   if (!records) return;

@@ -19,11 +19,15 @@ using clsBodyCompositionRef = std::shared_ptr<clsBodyComposition>;
 // BodyCompositionID. Loading appends; Add, Edit and Delete write the row
 // first and then change the loaded records; nothing re-sorts or reloads.
 // Records handed out are the stored objects themselves. Loading and editing
-// never run CalcFat; the chart series (iGraphDataServer) do, on every point.
+// never run CalcFat; the chart series (iGraphDataServer) do, on every point,
+// for the client given (none: no goal series, and an entry measured by a
+// method raises the nil-object error).
 class clsBodyCompositions : public GraphSeries::Server<clsBodyCompositions, clsBodyComposition> {
 public:
-  // Statements go to db, or to basMain::ALDB when db is null.
-  explicit clsBodyCompositions(clsDatabase* db = nullptr);
+  // Statements go to db, which outlives the collection.
+  explicit clsBodyCompositions(clsDatabase& db, std::shared_ptr<const clsUser> client = nullptr);
+  // Forwards the program's database until its callers pass theirs.
+  clsBodyCompositions();
 
   qint64 Count() const { return qint64(BodyCompositions.size()); }
   // Appends the client's entries in date order, or with latestOnly those of
@@ -64,6 +68,8 @@ public:
 
   // The captions of the weight series (iGraphDataServer).
   static const GraphSeries::Texts kGraphTexts;
+  // The record's point of a series, for the collection's client.
+  std::optional<clsGraphPoint> ChartData(clsBodyComposition& record, qint64 selector) const;
 
   // The records under their key texts, in position order.
   KeyedRecords<clsBodyCompositionRef> BodyCompositions;
@@ -73,4 +79,5 @@ private:
   void Append(RecordSetRef records);
 
   clsDatabase* mDatabase;
+  std::shared_ptr<const clsUser> mClient;
 };

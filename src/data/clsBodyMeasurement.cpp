@@ -1,7 +1,6 @@
 #include "data/clsBodyMeasurement.h"
 #include "core/DisplaySettings.h"
 
-#include "app/basMain.h"
 #include "clients/basCalculations.h"
 #include "data/GraphSeries.h"
 

@@ -15,8 +15,6 @@
 // does not carry its client.
 class clsBodyMeasurement {
 public:
-  virtual ~clsBodyMeasurement() = default;
-
   // The marker of a girth not measured.
   static constexpr double kMissing = std::numeric_limits<double>::quiet_NaN();
   static bool IsMissing(double girth) { return std::isnan(girth); }
@@ -40,8 +38,8 @@ public:
   // The point of one girth series on the measurement's date, in the display
   // unit of the moment (inches, or centimetres when metric); none for a
   // selector outside 0 to 8 and for a girth not measured.
-  virtual std::optional<clsGraphPoint> GetChartData(qint64 selector) const;
-  virtual const NullableDate& DateTaken() const { return MeasurementDate; }
+  std::optional<clsGraphPoint> GetChartData(qint64 selector) const;
+  const NullableDate& DateTaken() const { return MeasurementDate; }
 
   // The girth series: selectors 0 to 8 and their names, in alphabetical order.
   static QList<qint64> GetChartSelectors();

@@ -1,6 +1,6 @@
 #include "data/clsBodyMeasurements.h"
 
-#include "app/basMain.h"
+#include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
 
@@ -16,9 +16,13 @@ double Girth(const RecordSetRef& rows, const char* column) {
 
 }  // namespace
 
-clsBodyMeasurements::clsBodyMeasurements(clsDatabase* db) : mDatabase(db) {}
+clsBodyMeasurements::clsBodyMeasurements(clsDatabase& db) : mDatabase(&db) {}
 
-clsDatabase& clsBodyMeasurements::Db() const { return mDatabase != nullptr ? *mDatabase : *basMain::ALDB(); }
+clsDatabase& clsBodyMeasurements::Db() const {
+  // Made without a database when the program had none open.
+  if (mDatabase == nullptr) throw NilObjectException();
+  return *mDatabase;
+}
 
 void clsBodyMeasurements::GetBodyMeasurements(qint32 userId) {
   const RecordSetRef rows = Db().BodyMeasurementGet(userId);

@@ -20,8 +20,10 @@ using clsBodyMeasurementRef = std::shared_ptr<clsBodyMeasurement>;
 // series of the progress graphs (iGraphDataServer).
 class clsBodyMeasurements : public GraphSeries::Server<clsBodyMeasurements, clsBodyMeasurement> {
 public:
-  // Statements go to db, or to basMain::ALDB when db is null.
-  explicit clsBodyMeasurements(clsDatabase* db = nullptr);
+  // Statements go to db, which outlives the collection.
+  explicit clsBodyMeasurements(clsDatabase& db);
+  // Forwards the program's database until its callers pass theirs.
+  clsBodyMeasurements();
 
   qint64 Count() const { return qint64(mcolBodyMeasurements.size()); }
   // Appends the client's measurements in date order.
@@ -45,6 +47,10 @@ public:
   clsBodyMeasurementRef Item(const NullableDate& date) const;
 
   static const GraphSeries::Texts kGraphTexts;
+  // The record's point of a series.
+  std::optional<clsGraphPoint> ChartData(const clsBodyMeasurement& record, qint64 selector) const {
+    return record.GetChartData(selector);
+  }
 
   // The records under their key texts, in position order.
   KeyedRecords<clsBodyMeasurementRef> mcolBodyMeasurements;

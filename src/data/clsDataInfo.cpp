@@ -1,6 +1,5 @@
 #include "data/clsDataInfo.h"
 
-#include "app/basMain.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "data/clsDatabase.h"
@@ -15,14 +14,6 @@ Database& OpenConnection(clsDatabase& database) {
 
 }  // namespace
 
-qint64 clsDataInfo::NextAvailableId() {
-  try {
-    return NextAvailableId(*basMain::ALDB());
-  } catch (const std::exception&) {
-    return 0;
-  }
-}
-
 qint64 clsDataInfo::NextAvailableId(clsDatabase& database) {
   try {
     const std::shared_ptr<Database> db = database.Connection();
@@ -35,8 +26,6 @@ qint64 clsDataInfo::NextAvailableId(clsDatabase& database) {
   }
 }
 
-RecordSetRef clsDataInfo::LoadRecordByName(const QString& name) { return LoadRecordByName(*basMain::ALDB(), name); }
-
 RecordSetRef clsDataInfo::LoadRecordByName(clsDatabase& database, const QString& name) {
   Database& db = OpenConnection(database);
   const RecordSetRef row =
@@ -45,25 +34,13 @@ RecordSetRef clsDataInfo::LoadRecordByName(clsDatabase& database, const QString&
   return row->Eof() ? nullptr : row;
 }
 
-bool clsDataInfo::HasValue(const QString& name) { return HasValue(*basMain::ALDB(), name); }
-
 bool clsDataInfo::HasValue(clsDatabase& database, const QString& name) {
   return LoadRecordByName(database, name) != nullptr;
 }
 
-QString clsDataInfo::LoadValue(const QString& name) { return LoadValue(*basMain::ALDB(), name); }
-
 QString clsDataInfo::LoadValue(clsDatabase& database, const QString& name) {
   const RecordSetRef row = LoadRecordByName(database, name);
   return row ? row->Field(QStringLiteral("Value")).StringValue() : QString();
-}
-
-qint64 clsDataInfo::LoadValueInteger(const QString& name, qint64 defaultValue) {
-  try {
-    return LoadValueInteger(*basMain::ALDB(), name, defaultValue);
-  } catch (const std::exception&) {
-    return defaultValue;
-  }
 }
 
 qint64 clsDataInfo::LoadValueInteger(clsDatabase& database, const QString& name, qint64 defaultValue) {
@@ -77,8 +54,6 @@ qint64 clsDataInfo::LoadValueInteger(clsDatabase& database, const QString& name,
     return defaultValue;
   }
 }
-
-void clsDataInfo::StoreValue(const QString& name, const QString& value) { StoreValue(*basMain::ALDB(), name, value); }
 
 void clsDataInfo::StoreValue(clsDatabase& database, const QString& name, const QString& value) {
   Database& db = OpenConnection(database);
@@ -98,15 +73,9 @@ void clsDataInfo::StoreValue(clsDatabase& database, const QString& name, const Q
   database.CommitSqlExecute();
 }
 
-void clsDataInfo::StoreValue(const QString& name, const NullableDate& value) {
-  StoreValue(*basMain::ALDB(), name, value);
-}
-
 void clsDataInfo::StoreValue(clsDatabase& database, const QString& name, const NullableDate& value) {
   StoreValue(database, name, value.SQLDateTime());
 }
-
-void clsDataInfo::DeleteValue(const QString& name) { DeleteValue(*basMain::ALDB(), name); }
 
 void clsDataInfo::DeleteValue(clsDatabase& database, const QString& name) {
   Database& db = OpenConnection(database);

@@ -50,12 +50,6 @@ QString clsDatabase::ExerciseAdd_RawSql(qint64 exerciseId, const QString& name, 
          VarTypes::ToStringCode(qint64(type)) + QStringLiteral(",'") + FixQuote(transferId) + QStringLiteral("');");
 }
 
-QString clsDatabase::ExerciseEdit_RawSql(qint32 exerciseId, const QString& name, basMain::ExerciseTypeEnum type) {
-  return QStringLiteral("UPDATE Exercise SET ExerciseName = ") + EscString(name) + QStringLiteral(", ExerciseType=") +
-         VarTypes::ToStringCode(qint64(type)) + QStringLiteral(" WHERE ExerciseID=") +
-         VarTypes::ToStringCode(exerciseId) + u';';
-}
-
 void clsDatabase::ExerciseEdit(qint32 exerciseId, const QString& name, basMain::ExerciseTypeEnum type) {
   ExecuteBoundCommitted(QStringLiteral("UPDATE Exercise SET ExerciseName = ?, ExerciseType = ? WHERE ExerciseID = ?;"),
                         {name, qint64(type), exerciseId});

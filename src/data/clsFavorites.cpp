@@ -1,15 +1,21 @@
 #include "data/clsFavorites.h"
 
-#include "app/basMain.h"
+#include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "data/clsDatabase.h"
+
+clsDatabase& clsFavorites::Db() const {
+  // Made without a database when the program had none open.
+  if (mDatabase == nullptr) throw NilObjectException();
+  return *mDatabase;
+}
 
 QString clsFavorites::KeyOf(qint64 foodID) { return VarTypes::ToStringCode(foodID); }
 
 void clsFavorites::GetFavorites(qint32 userID) {
   mcolFavorites = KeyedCollection<clsFavorite>();
-  const RecordSetRef rows = basMain::ALDB()->FavoritesGetList(userID);
+  const RecordSetRef rows = Db().FavoritesGetList(userID);
   if (!rows) return;
   try {
     for (; !rows->Eof(); rows->MoveNext()) {
@@ -34,10 +40,10 @@ void clsFavorites::GetFavorites(qint32 userID) {
   rows->Close();
 }
 
-RecordSetRef clsFavorites::QuickList(qint32 userID) { return basMain::ALDB()->FavoriteQuickList(userID); }
+RecordSetRef clsFavorites::QuickList(qint32 userID) { return Db().FavoriteQuickList(userID); }
 
 void clsFavorites::Delete(qint32 userID, qint32 foodID) {
-  basMain::ALDB()->FavoriteDelete(userID, foodID);
+  Db().FavoriteDelete(userID, foodID);
   // The delete took every row of the food.
   const QString key = KeyOf(foodID);
   while (mcolFavorites.HasKey(key)) mcolFavorites.Remove(key);
@@ -45,8 +51,7 @@ void clsFavorites::Delete(qint32 userID, qint32 foodID) {
 
 void clsFavorites::Add(qint32 userID, qint32 foodID, double gramWeight, const QString& measure, bool breakfast,
                        bool amSnack, bool lunch, bool pmSnack, bool dinner, bool eveSnack, const QString& name) {
-  basMain::ALDB()->FavoriteAdd(userID, foodID, gramWeight, measure, breakfast, amSnack, lunch, pmSnack, dinner,
-                               eveSnack);
+  Db().FavoriteAdd(userID, foodID, gramWeight, measure, breakfast, amSnack, lunch, pmSnack, dinner, eveSnack);
   auto favorite = std::make_shared<clsFavorite>();
   favorite->UserID = userID;
   favorite->FoodID = foodID;
@@ -68,8 +73,7 @@ void clsFavorites::Edit(qint32 userID, qint32 foodID, double gramWeight, const Q
   // Checked first: a row updated for an entry that is missing would leave
   // the table and the collection apart.
   if (!mcolFavorites.HasKey(key)) Universals::ThrowError(0, QStringLiteral("Record not found."));
-  basMain::ALDB()->FavoriteEdit(userID, foodID, gramWeight, measure, breakfast, amSnack, lunch, pmSnack, dinner,
-                                eveSnack);
+  Db().FavoriteEdit(userID, foodID, gramWeight, measure, breakfast, amSnack, lunch, pmSnack, dinner, eveSnack);
   for (qint64 position = 1; position <= mcolFavorites.Count(); ++position) {
     if (mcolFavorites.Key(position) != key) continue;
     const clsFavoriteRef favorite = mcolFavorites.Item(position);

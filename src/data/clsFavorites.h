@@ -6,14 +6,19 @@
 
 #include <QString>
 
+class clsDatabase;
+
 // One client's favourite foods in memory, each under its FoodID in the Code
 // form. Every change is written to the database first and applied here only
 // when the write succeeded, so with the client of GetFavorites the
 // collection always equals that client's Favorite rows: a food held twice
-// is held twice here too, edited and deleted in both places.
+// is held twice here too, edited and deleted in both places. The rows are
+// those of the database given, which outlives the collection.
 class clsFavorites {
 public:
-  clsFavorites() = default;
+  explicit clsFavorites(clsDatabase& database) : mDatabase(&database) {}
+  // Forwards the program's database until its callers pass theirs.
+  clsFavorites();
 
   // Replaces the collection by the client's favourites whose food exists.
   // It is emptied first: a failed read keeps only the rows read before it.
@@ -40,5 +45,8 @@ public:
   static QString KeyOf(qint64 foodID);
 
 private:
+  clsDatabase& Db() const;
+
+  clsDatabase* mDatabase;
   KeyedCollection<clsFavorite> mcolFavorites;
 };

@@ -3,7 +3,6 @@
 #include <QStringList>
 #include <algorithm>
 
-#include "app/basMain.h"
 #include "core/Universals.h"
 #include "data/PartialNutrients.h"
 #include "data/clsDatabase.h"
@@ -40,8 +39,6 @@ void RaiseOnError(const Database& connection) {
 }  // namespace
 
 clsFood::clsFood() : Measures(std::make_shared<clsMeasures>()) {}
-
-void clsFood::Load(qint64 id) { Load(*basMain::ALDB(), id); }
 
 void clsFood::Load(clsDatabase& database, qint64 id) {
   RecordSetRef food;
@@ -87,7 +84,7 @@ void clsFood::SetUnknown(const QString& column, bool unknown) {
   }
 }
 
-void clsFood::Load() { Load(qint64(FoodID)); }
+void clsFood::Load(clsDatabase& database) { Load(database, qint64(FoodID)); }
 
 RecordSetRef clsFood::GetRecordSet(Database& connection) const {
   const RecordSetRef rows =
@@ -106,8 +103,8 @@ qint32 clsFood::GetNextId(Database& connection) {
   return lowest >= 0 ? -1 : qint32(lowest - 1);
 }
 
-void clsFood::Store(qint64 measureID) {
-  clsDatabase* db = basMain::ALDB();
+void clsFood::Store(clsDatabase& database, qint64 measureID) {
+  clsDatabase* db = &database;
   const std::shared_ptr<Database> connection = db->Connection();
   // Returning quietly would tell the food editor that the food is stored.
   if (!connection) Universals::ThrowError(-1, QStringLiteral("No database open"));
@@ -176,9 +173,9 @@ void clsFood::Store(qint64 measureID) {
   }
 }
 
-qint64 clsFood::NextAvailableUserId() {
+qint64 clsFood::NextAvailableUserId(clsDatabase& database) {
   try {
-    const std::shared_ptr<Database> connection = basMain::ALDB()->Connection();
+    const std::shared_ptr<Database> connection = database.Connection();
     if (!connection) return 0;
     const RecordSetRef rows = connection->SQLSelect(kMinIdSql);
     if (!rows || connection->Error()) return 0;
@@ -191,13 +188,9 @@ qint64 clsFood::NextAvailableUserId() {
   }
 }
 
-DictionaryRef clsFood::GetIds() {
+DictionaryRef clsFood::GetIds(clsDatabase& database) {
   auto ids = std::make_shared<Dictionary>();
-  std::shared_ptr<Database> connection;
-  try {
-    connection = basMain::ALDB()->Connection();
-  } catch (const NilObjectException&) {
-  }
+  const std::shared_ptr<Database> connection = database.Connection();
   if (!connection) return ids;
   const RecordSetRef rows = connection->SQLSelect(QStringLiteral("select FoodID from Food;"));
   if (!rows || connection->Error()) return ids;

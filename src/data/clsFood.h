@@ -93,14 +93,12 @@ public:
 
   // Loads the food's row and its measures. An identifier without a row
   // raises 0 "Record not found." and leaves the food as it was.
-  void Load(qint64 id);
-  // The same through another data-access object than the program's.
   void Load(clsDatabase& database, qint64 id);
   // Copies the Food columns of the record set's current row; the record set
   // stays where it is. A missing column raises the nil-object error.
   void Load(const RecordSet& records);
   // Reloads the food by its own FoodID.
-  void Load();
+  void Load(clsDatabase& database);
 
   // Writes the food's row in one transaction (a nutrient whose member still
   // holds what loading read is written as the row held it, not narrowed to
@@ -112,7 +110,7 @@ public:
   // caller's nested transaction it neither begins nor commits. A failure
   // rolls the connection back, restores FoodID and raises; no open database
   // raises -1 "No database open".
-  void Store(qint64 measureID);
+  void Store(clsDatabase& database, qint64 measureID);
 
   // The food's row ("select * from Food where FoodID = ..."), empty when it
   // has none; the connection's error raised.
@@ -124,10 +122,10 @@ public:
 
   // The first identifier of an import's user foods: -100000, or one below
   // the lowest in Food when that is lower. 0 when it cannot be read.
-  static qint64 NextAvailableUserId();
+  static qint64 NextAvailableUserId(clsDatabase& database);
   // Every food identifier in use as a key (empty values); empty when it
   // cannot be read.
-  static DictionaryRef GetIds();
+  static DictionaryRef GetIds(clsDatabase& database);
 
   // Same food entered twice: every compared field equal (Name ignoring
   // case, numbers exactly) and no shared measure of another weight.
@@ -136,11 +134,9 @@ public:
   // A measure held by both foods with different gram weights.
   bool HasMismatchedFoodMeasures(const clsFood& other) const;
   // Moves each measure row of other that this food lacks over to this food
-  // and appends other's record to Measures. Opens no transaction and
-  // commits nothing: the writes belong to the caller's transaction. Needs an
-  // SQLite connection.
-  void AssumeMissingFoodMeasures(const clsFood& other);
-  // The same on the given connection.
+  // and appends other's record to Measures, on the given connection. Opens
+  // no transaction and commits nothing: the writes belong to the caller's
+  // transaction.
   void AssumeMissingFoodMeasures(const clsFood& other, SQLiteDatabase& connection);
   // Whether the Fix Measures tool may work on the food: two measures or more.
   bool AllowFixMeasures() const;
@@ -159,10 +155,10 @@ public:
   // The distinct foods of the recipe's ingredients by name, their measures
   // not loaded. Empty, without a query, for recipe 0 or with no database
   // open; a database error is raised.
-  static std::vector<std::shared_ptr<clsFood>> FindByRecipeID(qint64 recipeID);
+  static std::vector<std::shared_ptr<clsFood>> FindByRecipeID(clsDatabase& database, qint64 recipeID);
   // The food holding exactly that one measure with its gram weight. Raises
   // 0 "Record not found." when the food lacks the measure (or is gone).
-  static std::shared_ptr<clsFood> GetFoodWithMeasure(qint64 foodID, qint64 measureID);
+  static std::shared_ptr<clsFood> GetFoodWithMeasure(clsDatabase& database, qint64 foodID, qint64 measureID);
 
   // ---- the statement of a transfer import (clsFood_Transfer.cpp) ----
 

@@ -1,12 +1,11 @@
 #include "data/clsFoodCategories.h"
 
-#include "app/basMain.h"
 #include "core/VarTypes.h"
 #include "data/clsDatabase.h"
 
-void clsFoodCategories::GetFoodCategoryList() {
+void clsFoodCategories::GetFoodCategoryList(clsDatabase& database) {
   mcolFoodCategories = KeyedCollection<mudtFoodCategory>();
-  const RecordSetRef rows = basMain::ALDB()->FoodCategoryGetList();
+  const RecordSetRef rows = database.FoodCategoryGetList();
   if (!rows) return;
   for (; !rows->Eof(); rows->MoveNext()) {
     auto category = std::make_shared<mudtFoodCategory>();

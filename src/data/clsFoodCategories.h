@@ -5,6 +5,8 @@
 
 #include <QString>
 
+class clsDatabase;
+
 // The food categories in display order (CategoryOrder), each under its
 // CategoryID in the Code form. Built once by GetFoodCategoryList and then
 // only read; the records handed out are the stored ones.
@@ -14,6 +16,8 @@ public:
 
   // Rebuilds the list from the database; emptied first, so a failure leaves
   // it empty or partly filled.
+  void GetFoodCategoryList(clsDatabase& database);
+  // Forwards the program's database until its callers pass theirs.
   void GetFoodCategoryList();
 
   qint64 Count() const { return mcolFoodCategories.Count(); }

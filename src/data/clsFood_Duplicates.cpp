@@ -1,6 +1,5 @@
 #include "data/clsFood.h"
 
-#include "app/basMain.h"
 #include "core/Universals.h"
 #include "data/DatabaseExt.h"
 #include "data/clsDatabase.h"
@@ -41,15 +40,6 @@ bool clsFood::HasMismatchedFoodMeasures(const clsFood& other) const {
     if (mine && mine->GramWeight != theirs->GramWeight) return true;
   }
   return false;
-}
-
-void clsFood::AssumeMissingFoodMeasures(const clsFood& other) {
-  const std::shared_ptr<Database> connection = basMain::ALDB()->Connection();
-  auto* sqlite = dynamic_cast<SQLiteDatabase*>(connection.get());
-  if (sqlite == nullptr) {
-    Universals::ThrowError(-1, QStringLiteral("Invalid database type on AssumeMissingFoodMeasures"));
-  }
-  AssumeMissingFoodMeasures(other, *sqlite);
 }
 
 void clsFood::AssumeMissingFoodMeasures(const clsFood& other, SQLiteDatabase& connection) {

@@ -1,6 +1,5 @@
 #include "data/clsFood.h"
 
-#include "app/basMain.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "data/FoodBasis.h"
@@ -36,10 +35,10 @@ QString clsFood::GetFirstMeasureDescription() const {
   return measure ? measure->Description : QStringLiteral("1 each");
 }
 
-std::vector<clsFoodRef> clsFood::FindByRecipeID(qint64 recipeID) {
+std::vector<clsFoodRef> clsFood::FindByRecipeID(clsDatabase& database, qint64 recipeID) {
   std::vector<clsFoodRef> foods;
   if (recipeID == 0) return foods;
-  const std::shared_ptr<Database> connection = basMain::ALDB()->Connection();
+  const std::shared_ptr<Database> connection = database.Connection();
   if (!connection) return foods;
   const RecordSetRef rows = connection->SQLSelect(
       QStringLiteral("select * from Food where FoodID in (select FoodID from RecipeItem where RecipeID = ") +
@@ -59,8 +58,8 @@ std::vector<clsFoodRef> clsFood::FindByRecipeID(qint64 recipeID) {
   return foods;
 }
 
-clsFoodRef clsFood::GetFoodWithMeasure(qint64 foodID, qint64 measureID) {
-  const RecordSetRef rows = basMain::ALDB()->RecipeFoodGetNewFood(qint32(foodID), qint32(measureID));
+clsFoodRef clsFood::GetFoodWithMeasure(clsDatabase& database, qint64 foodID, qint64 measureID) {
+  const RecordSetRef rows = database.RecipeFoodGetNewFood(qint32(foodID), qint32(measureID));
   if (!rows || rows->Eof()) {
     // Without the row the food would load as a nameless food of 0 kcal.
     if (rows) rows->Close();
@@ -69,7 +68,7 @@ clsFoodRef clsFood::GetFoodWithMeasure(qint64 foodID, qint64 measureID) {
   auto food = std::make_shared<clsFood>();
   food->Load(*rows);
   food->Measures->LoadMeasures(rows);
-  if (const std::shared_ptr<Database> connection = basMain::ALDB()->Connection()) {
+  if (const std::shared_ptr<Database> connection = database.Connection()) {
     food->PartialColumns = PartialNutrients::ReadFood(*connection, foodID);
   }
   return food;

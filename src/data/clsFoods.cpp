@@ -1,6 +1,6 @@
 #include "data/clsFoods.h"
 
-#include "app/basMain.h"
+#include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "data/PartialNutrients.h"
 #include "data/clsDatabase.h"
@@ -17,8 +17,8 @@ void MarkPartial(mudtFood& food, const QSet<QString>& partial) {
   food.CarbohydratePartial = partial.contains(QStringLiteral("Carbohydrates"));
 }
 
-PartialNutrients ProgramPartialNutrients() {
-  const std::shared_ptr<Database> connection = basMain::ALDB()->Connection();
+PartialNutrients ReadPartialNutrients(clsDatabase& database) {
+  const std::shared_ptr<Database> connection = database.Connection();
   return connection ? PartialNutrients::Read(*connection) : PartialNutrients();
 }
 
@@ -64,26 +64,32 @@ mudtFoodRef Summary(const clsFood& source) {
 
 }  // namespace
 
+clsDatabase& clsFoods::Db() const {
+  // Made without a database when the program had none open.
+  if (mDatabase == nullptr) throw NilObjectException();
+  return *mDatabase;
+}
+
 QString clsFoods::KeyOf(qint64 foodId) { return VarTypes::ToStringCode(foodId); }
 
 void clsFoods::Add(const mudtFoodRef& food) { mcolFoods.Add(KeyOf(food->FoodID), food); }
 
 void clsFoods::GetFoodList(qint32 categoryId) {
   mcolFoods = KeyedCollection<mudtFood>();
-  const RecordSetRef rows = basMain::ALDB()->FoodGetList(categoryId);
+  const RecordSetRef rows = Db().FoodGetList(categoryId);
   if (!rows) return;
-  const PartialNutrients partial = ProgramPartialNutrients();
+  const PartialNutrients partial = ReadPartialNutrients(Db());
   for (; !rows->Eof(); rows->MoveNext()) Add(ReadSummary(*rows, partial));
   rows->Close();
 }
 
-RecordSetRef clsFoods::GetFoodRecordset(qint32 categoryId) { return basMain::ALDB()->FoodGetList(categoryId); }
+RecordSetRef clsFoods::GetFoodRecordset(qint32 categoryId) { return Db().FoodGetList(categoryId); }
 
 void clsFoods::GetMealFoods(qint32 userId, const NullableDate& date) {
   mcolFoods = KeyedCollection<mudtFood>();
-  const RecordSetRef rows = basMain::ALDB()->FoodGetMealFoods(userId, date);
+  const RecordSetRef rows = Db().FoodGetMealFoods(userId, date);
   if (!rows) return;
-  const PartialNutrients partial = ProgramPartialNutrients();
+  const PartialNutrients partial = ReadPartialNutrients(Db());
   for (; !rows->Eof(); rows->MoveNext()) {
     const mudtFoodRef food = ReadSummary(*rows, partial);
     food->MaxServingsFemale = rows->Field(u"MaxIntakeFemale").IntegerValue();
@@ -124,39 +130,35 @@ void clsFoods::AddMealFood(const clsFood& source) {
 
 clsFoodRef clsFoods::GetFood(qint32 foodId) {
   auto food = std::make_shared<clsFood>();
-  food->Load(qint64(foodId));
+  food->Load(Db(), qint64(foodId));
   return food;
 }
 
 RecordSetRef clsFoods::SearchForFoods(const QString& text, qint32 categoryId) {
-  return basMain::ALDB()->FoodSearch(text, categoryId);
+  return Db().FoodSearch(text, categoryId);
 }
 
 RecordSetRef clsFoods::GetFoodExchangeRecordset(const QString& text, qint32 categoryId) {
-  return basMain::ALDB()->FoodExchangeSearch(text, categoryId);
+  return Db().FoodExchangeSearch(text, categoryId);
 }
 
 RecordSetRef clsFoods::GetFoodExchangeInfo(qint32 foodId, qint32 measureId) {
-  return basMain::ALDB()->FoodGetExchangeInfo(foodId, measureId);
+  return Db().FoodGetExchangeInfo(foodId, measureId);
 }
 
-QString clsFoods::IsFoodInAMeal(qint32 foodId) { return basMain::ALDB()->IsFoodInAMeal(foodId); }
+QString clsFoods::IsFoodInAMeal(qint32 foodId) { return Db().IsFoodInAMeal(foodId); }
 
-QString clsFoods::IsFoodInARecipe(qint32 foodId) { return basMain::ALDB()->IsFoodInARecipe(foodId); }
+QString clsFoods::IsFoodInARecipe(qint32 foodId) { return Db().IsFoodInARecipe(foodId); }
 
-QString clsFoods::IsFoodInAMealFavorite(qint32 foodId) { return basMain::ALDB()->IsFoodInAMealFavorite(foodId); }
-
-QString clsFoods::IsFoodInAFavorite(qint32) const { return QString(); }
-
-QString clsFoods::IsFoodInADayFavorite(qint32) const { return QString(); }
+QString clsFoods::IsFoodInAMealFavorite(qint32 foodId) { return Db().IsFoodInAMealFavorite(foodId); }
 
 void clsFoods::Delete(qint32 foodId) {
-  clsDatabase* db = basMain::ALDB();
+  clsDatabase* db = &Db();
   // Together, so a failed delete leaves no measure or favourite rows of a
   // food that is gone.
   db->InTransaction([&] {
     db->FoodDelete(foodId);
-    clsMeasures().Delete(foodId);
+    clsMeasures().Delete(*db, foodId);
     db->FavoriteDeleteFood(foodId);
   });
   mcolFoods.Remove(KeyOf(foodId));

@@ -8,16 +8,21 @@
 
 #include <QString>
 
+class clsDatabase;
+
 // The list of food summaries that a window works with (a category's foods,
 // the foods of a client's day, or foods added one by one), each under its
 // FoodID in the Code form; a food may stand twice (a day's list holds one
 // entry per meal item). Besides the list it forwards the food queries that
 // windows read as record sets, loads a whole food, names the clients who
 // still plan a food, and deletes a food with its measures. The list is as
-// current as its last rebuild.
+// current as its last rebuild. Everything is read from and written to the
+// database given, which outlives the list.
 class clsFoods {
 public:
-  clsFoods() = default;
+  explicit clsFoods(clsDatabase& database) : mDatabase(&database) {}
+  // Forwards the program's database until its callers pass theirs.
+  clsFoods();
 
   // Rebuilds the list with the category's foods by name (0 = all foods).
   // The list is emptied first; a failure leaves it empty or partly filled.
@@ -54,9 +59,6 @@ public:
   // that hold it, by name ("A; B"); empty when none.
   QString IsFoodInARecipe(qint32 foodId);
   QString IsFoodInAMealFavorite(qint32 foodId);
-  // A client's favourite foods go with the food: always empty.
-  QString IsFoodInAFavorite(qint32 foodId) const;
-  QString IsFoodInADayFavorite(qint32 foodId) const;
 
   // Deletes the food's row, its measure rows and the clients' favourite rows
   // of it together (one nested transaction), then drops its first entry from
@@ -69,5 +71,8 @@ public:
 private:
   void Add(const mudtFoodRef& food);
 
+  clsDatabase& Db() const;
+
+  clsDatabase* mDatabase;
   KeyedCollection<mudtFood> mcolFoods;
 };

@@ -1,6 +1,6 @@
 #include "data/clsMealItems.h"
 
-#include "app/basMain.h"
+#include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "data/clsDatabase.h"
 
@@ -30,6 +30,12 @@ QString MealNote(clsDatabase& db, qint32 userId, const NullableDate& date, basMa
 
 }  // namespace
 
+clsDatabase& clsMealItems::Db() const {
+  // Made without a database when the program had none open.
+  if (mDatabase == nullptr) throw NilObjectException();
+  return *mDatabase;
+}
+
 QString clsMealItems::GetKey(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode, qint32 foodId) {
   return QStringList{VarTypes::ToStringCode(userId),           VarTypes::ToStringCode(date.Month()),
                      VarTypes::ToStringCode(date.Day()),       VarTypes::ToStringCode(date.Year()),
@@ -40,7 +46,7 @@ QString clsMealItems::GetKey(qint32 userId, const NullableDate& date, basMain::M
 void clsMealItems::GetMealItems(qint32 userId, const NullableDate& date) {
   mcolMealItems = KeyedCollection<clsMealItem>();
   mNotes.clear();
-  clsDatabase& db = *basMain::ALDB();
+  clsDatabase& db = Db();
   // Every meal of the day may have a note, with foods or without.
   if (!date.IsNil()) {
     for (qint64 code = 0; code < kMealsOfADay; ++code) {
@@ -136,7 +142,7 @@ void clsMealItems::DeleteDay(qint32 userId, const NullableDate& date) {
 }
 
 void clsMealItems::Save(qint32 userId, const NullableDate& date) {
-  clsDatabase& db = *basMain::ALDB();
+  clsDatabase& db = Db();
   // The day is replaced whole or not at all.
   db.InTransaction([&] {
     db.MealItemDelete(userId, date);
@@ -163,29 +169,27 @@ RecordSetRef clsMealItems::GetMealItemExchanges(basMain::ExchangeEnum scope, qin
                                                 qint32 newFoodId, const NullableDate& mealDate,
                                                 basMain::MealCodeEnum mealCode, const NullableDate& startDate,
                                                 const NullableDate& endDate) {
-  return basMain::ALDB()->MealItemGetExchanges(scope, userId, oldFoodId, newFoodId, mealDate, mealCode, startDate,
-                                               endDate);
+  return Db().MealItemGetExchanges(scope, userId, oldFoodId, newFoodId, mealDate, mealCode, startDate, endDate);
 }
 
-bool clsMealItems::MealFavoriteNameUnique(const QString& name) { return basMain::ALDB()->MealFavoriteNameUnique(name); }
+bool clsMealItems::MealFavoriteNameUnique(const QString& name) { return Db().MealFavoriteNameUnique(name); }
 
 void clsMealItems::AddMealFavorite(qint32 userId, const NullableDate& mealDate, basMain::MealCodeEnum mealCode,
                                    const QString& name, const QString& note) {
-  basMain::ALDB()->MealFavoriteAdd(userId, mealDate, mealCode, name, note);
+  Db().MealFavoriteAdd(userId, mealDate, mealCode, name, note);
 }
 
-void clsMealItems::DeleteMealFavorite(const QString& name) { basMain::ALDB()->MealFavoriteDelete(name); }
+void clsMealItems::DeleteMealFavorite(const QString& name) { Db().MealFavoriteDelete(name); }
 
-RecordSetRef clsMealItems::GetMealFavoriteNames() { return basMain::ALDB()->MealFavoriteGetNames(); }
+RecordSetRef clsMealItems::GetMealFavoriteNames() { return Db().MealFavoriteGetNames(); }
 
 void clsMealItems::ExchangeMeal(qint32 userId, const NullableDate& mealDate, basMain::MealCodeEnum mealCode,
                                 const QString& name) {
-  basMain::ALDB()->MealExchange(userId, mealDate, mealCode, name);
+  Db().MealExchange(userId, mealDate, mealCode, name);
 }
 
 void clsMealItems::Exchange(qint32 userId, const NullableDate& mealDate, qint32 mealCode, qint32 oldFoodId,
                             qint32 newFoodId, float servings, float gramWeight, const QString& measure,
                             qint32 measureId) {
-  basMain::ALDB()->MealItemExchange(userId, mealDate, mealCode, oldFoodId, newFoodId, servings, gramWeight, measure,
-                                    measureId);
+  Db().MealItemExchange(userId, mealDate, mealCode, oldFoodId, newFoodId, servings, gramWeight, measure, measureId);
 }

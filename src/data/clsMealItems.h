@@ -11,6 +11,8 @@
 #include <QString>
 #include <map>
 
+class clsDatabase;
+
 // The in-memory meal plan of a client: normally the items of one client and
 // one date, loaded, changed by meal and food, and saved back whole; loaded
 // without a date, all of the client's items over all dates (to find the
@@ -24,10 +26,13 @@
 //
 // Nothing is written before Save: Add, Edit, Delete and DeleteDay change
 // only the items held. Items are shared: Item hands out the held object.
-// Every database call takes basMain::ALDB afresh. Main thread only.
+// Every database call goes to the database given, which outlives the plan.
+// Main thread only.
 class clsMealItems {
 public:
-  clsMealItems() = default;
+  explicit clsMealItems(clsDatabase& database) : mDatabase(&database) {}
+  // Forwards the program's database until its callers pass theirs.
+  clsMealItems();
 
   qint64 Count() const { return mcolMealItems.Count(); }
   // The first item under the key; none when no item has it.
@@ -78,7 +83,7 @@ public:
   // held items are not changed.
   void Save(qint32 userId, const NullableDate& date);
 
-  // ---- meal favourites, food exchanges (forwarded to basMain::ALDB) ----
+  // ---- meal favourites, food exchanges (forwarded to the database) ----
 
   // clsDatabase::MealItemGetExchanges.
   RecordSetRef GetMealItemExchanges(basMain::ExchangeEnum scope, qint32 userId, qint32 oldFoodId, qint32 newFoodId,
@@ -123,6 +128,8 @@ public:
   };
   CopiedDays CopyFrom(qint32 fromUserId, qint32 toUserId, NullableDate startDate);
   // Whether the client has a day with meal items that CopyFrom would copy.
+  static bool HasMealDays(clsDatabase& database, qint32 userId);
+  // Forwards the program's database until its callers pass theirs.
   static bool HasMealDays(qint32 userId);
   // clsDatabase::MealItemDeleteRange: the client's items and notes of the days.
   void DeleteMealDates(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
@@ -133,6 +140,9 @@ public:
   static QString GetKey(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode, qint32 foodId);
 
 private:
+  clsDatabase& Db() const;
+
+  clsDatabase* mDatabase;
   KeyedCollection<clsMealItem> mcolMealItems;
   // The notes of the day's meals by meal code, those of meals without items
   // among them.

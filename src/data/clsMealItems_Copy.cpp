@@ -1,6 +1,5 @@
 #include "data/clsMealItems.h"
 
-#include "app/basMain.h"
 #include "core/CommonDialogs.h"
 #include "core/DateExt.h"
 #include "core/Universals.h"
@@ -26,7 +25,7 @@ void clsMealItems::CopyTo(qint32 fromUserId, qint32 toUserId, const NullableDate
   if (fromUserId == toUserId && DateExt::SameDate(fromDate, toDate)) {
     Universals::ThrowError(-1, QStringLiteral("A day cannot be copied onto itself."));
   }
-  clsDatabase& db = *basMain::ALDB();
+  clsDatabase& db = Db();
   const qint64 count = db.MealItemsCount(toUserId, toDate, toDate);
   if (count > 0 &&
       CommonDialogs::NYDialog(QString(),
@@ -43,7 +42,7 @@ void clsMealItems::CopyTo(qint32 fromUserId, qint32 toUserId, const NullableDate
 }
 
 clsMealItems::CopiedDays clsMealItems::CopyFrom(qint32 fromUserId, qint32 toUserId, NullableDate startDate) {
-  clsDatabase& db = *basMain::ALDB();
+  clsDatabase& db = Db();
   const std::set<QDate> sourceDays = MealDays(db, fromUserId);
   if (sourceDays.empty()) Universals::ThrowError(-1, QStringLiteral("The chosen client has no meals to copy."));
   const std::set<QDate> occupied = MealDays(db, toUserId);
@@ -66,8 +65,8 @@ clsMealItems::CopiedDays clsMealItems::CopyFrom(qint32 fromUserId, qint32 toUser
   return copied;
 }
 
-bool clsMealItems::HasMealDays(qint32 userId) { return !MealDays(*basMain::ALDB(), userId).empty(); }
+bool clsMealItems::HasMealDays(clsDatabase& database, qint32 userId) { return !MealDays(database, userId).empty(); }
 
 void clsMealItems::DeleteMealDates(qint32 userId, const NullableDate& startDate, const NullableDate& endDate) {
-  basMain::ALDB()->MealItemDeleteRange(userId, startDate, endDate);
+  Db().MealItemDeleteRange(userId, startDate, endDate);
 }

@@ -1,6 +1,5 @@
 #include "data/clsMeasures.h"
 
-#include "app/basMain.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "data/clsDatabase.h"
@@ -26,9 +25,9 @@ QString clsMeasures::KeyOf(qint64 measureID) { return VarTypes::ToStringCode(mea
 
 void clsMeasures::Add(const mudtMeasureRef& measure) { mcolMeasures.Add(KeyOf(measure->MeasureID), measure); }
 
-void clsMeasures::GetMeasureList(qint32 foodID) {
+void clsMeasures::GetMeasureList(clsDatabase& database, qint32 foodID) {
   mcolMeasures = KeyedCollection<mudtMeasure>();
-  const RecordSetRef records = basMain::ALDB()->MeasureList(foodID);
+  const RecordSetRef records = database.MeasureList(foodID);
   if (!records) return;
   ReadAndClose(records, [&](const RecordSet& row) {
     auto measure = std::make_shared<mudtMeasure>();
@@ -61,8 +60,8 @@ void clsMeasures::LoadMeasures(const RecordSetRef& records) {
   });
 }
 
-void clsMeasures::Delete(qint32 foodID) {
-  basMain::ALDB()->FoodMeasureDelete(foodID);
+void clsMeasures::Delete(clsDatabase& database, qint32 foodID) {
+  database.FoodMeasureDelete(foodID);
   mcolMeasures = KeyedCollection<mudtMeasure>();
 }
 

@@ -7,6 +7,8 @@
 #include <QString>
 #include <memory>
 
+class clsDatabase;
+
 // The household measures of one food, or the catalogue of generic measures,
 // in load order and each under its MeasureID in the Code form ("36", "-4").
 // The object is not bound to a food: operations that touch the database are
@@ -19,6 +21,8 @@ public:
   // Rebuilds the list from the database: the food's measures with their
   // weights, or for food 0 the catalogue (identifiers below 10000, weight 0).
   // The list is emptied first, so a failure leaves it empty or partly filled.
+  void GetMeasureList(clsDatabase& database, qint32 foodID);
+  // Forwards the program's database until its callers pass theirs.
   void GetMeasureList(qint32 foodID);
   // Replaces the list by one new measure.
   void SetMeasure(qint32 measureID, const QString& description, double gramWeight);
@@ -28,7 +32,7 @@ public:
   void LoadMeasures(const RecordSetRef& records);
   // Deletes every stored measure row of the food (committed), then empties
   // the list whatever food it held. A failed delete leaves the list as it was.
-  void Delete(qint32 foodID);
+  void Delete(clsDatabase& database, qint32 foodID);
 
   mudtMeasureRef Item(const QString& key) const { return mcolMeasures.Item(key); }
   mudtMeasureRef Item(qint64 position) const { return mcolMeasures.Item(position); }

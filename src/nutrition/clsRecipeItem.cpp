@@ -109,7 +109,7 @@ void clsRecipeItem::LoadFood() {
   }
   try {
     auto food = std::make_shared<clsFood>();
-    food->Load(FoodId);
+    food->Load(*RecipeStatements::OpenDatabase(), FoodId);
     SetFood(std::move(food));
   } catch (const std::exception&) {
     SetFood(nullptr);

@@ -293,7 +293,7 @@ void clsReports::MakeClientHealthSummary(clsReport& document) {
     double fatPercent = 0, fatMass = 0, leanMass = 0, compositionWeight = 0;
     if (!noData) {
       const clsBodyCompositionRef first = compositions.Item(qint64(1));
-      first->CalcFat();
+      first->CalcFat(user.get(), DisplaySettings::Current().UnitType());
       noBodyFat = !first->HasFatFigures();
       fatPercent = first->FatPercent;
       fatMass = first->FatWeight;

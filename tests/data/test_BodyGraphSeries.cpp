@@ -27,7 +27,7 @@ QList<NullableDate> Dates(const QList<clsGraphPoint>& points) {
   return dates;
 }
 
-// A database of two clients, the display unit and the current client.
+// A database of two clients, the display unit and the client charted.
 class BodyGraphSeries : public ::testing::Test {
 protected:
   void SetUp() override {
@@ -35,12 +35,8 @@ protected:
     client->UserID = 1;
     client->Gender = basMain::GenderEnum::Female;
     client->BirthDate = At(1980, 6, 1);
-    basMain::SetUser(client);
   }
-  void TearDown() override {
-    basMain::SetUser(nullptr);
-    basMain::SetAppManager(nullptr);
-  }
+  void TearDown() override { basMain::SetAppManager(nullptr); }
   void Unit(UnitTypeEnum unit) { manager.UnitType(unit); }
 
   TempDatabase temp;
@@ -51,16 +47,16 @@ protected:
 TEST_F(BodyGraphSeries, GirthsRoundTripInBothUnits) {
   // Client 1 measured on 31 January, 1 March (entered in centimetres) and
   // 31 March, added out of order; client 2 on 15 March.
-  clsBodyMeasurements other;
+  clsBodyMeasurements other(temp.Db());
   other.Add(2, At(2024, 3, 15), 50, 50, 50, 50, 50, 50, 50, 50, 50);
-  clsBodyMeasurements entered;
+  clsBodyMeasurements entered(temp.Db());
   entered.Add(1, At(2024, 3, 31), 44, 38, 30, 40, 22, 13, 11, 16, 15);
   const double cm = basCalculations::ConvCentimetersToInches(1);
   entered.Add(1, At(2024, 3, 1), 112 * cm, 99 * cm, 78.74 * cm, 104.14 * cm, 58 * cm, 35 * cm, 29 * cm, 41 * cm,
               38 * cm);
   entered.Add(1, At(2024, 1, 31), 46, 40, 32, 42, 23, 14, 12, 17, 16);
 
-  clsBodyMeasurements measurements;
+  clsBodyMeasurements measurements(temp.Db());
   measurements.GetBodyMeasurements(1);
   ASSERT_EQ(measurements.Count(), 3);
   EXPECT_EQ(
@@ -100,7 +96,7 @@ TEST_F(BodyGraphSeries, DateAndValueRangesOverSeveralDays) {
          "(1, '2024-04-01 00:00:00', 13, 15, 37, 10.5, 40, 16, 44, 22, 29), "
          "(1, '2024-02-29 00:00:00', 15, 16, 40, 12, 42, 17, 46, 24, 32), "
          "(2, '2024-01-01 00:00:00', 9, 9, 99, 9, 99, 9, 99, 9, 99)");
-  clsBodyMeasurements measurements;
+  clsBodyMeasurements measurements(temp.Db());
   measurements.GetBodyMeasurements(1);
 
   NullableDate first, last;
@@ -126,7 +122,7 @@ TEST_F(BodyGraphSeries, DateAndValueRangesOverSeveralDays) {
   EXPECT_DOUBLE_EQ(low, 10.5 * 2.54);
   EXPECT_DOUBLE_EQ(high, 46 * 2.54);
 
-  clsBodyMeasurements none;
+  clsBodyMeasurements none(temp.Db());
   none.graphGetDateRange(first, last);
   EXPECT_TRUE(first.IsNil());
   EXPECT_TRUE(last.IsNil());
@@ -137,7 +133,7 @@ TEST_F(BodyGraphSeries, DateAndValueRangesOverSeveralDays) {
 }
 
 TEST_F(BodyGraphSeries, WeightSeriesFollowTheUnitAndTheClientsGoal) {
-  clsBodyCompositions entries;
+  clsBodyCompositions entries(temp.Db(), client);
   // Added out of date order: 10 June weight only, 1 June 200 lb at 20 %.
   entries.Add(1, At(2024, 6, 10), SiteMethodEnum::WeightOnly, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 176);
   entries.Add(1, At(2024, 6, 1), SiteMethodEnum::PercentEntered, 0, 0, 20, 0, 0, 0, 0, 0, 0, 0, 0, 200);
@@ -161,7 +157,7 @@ TEST_F(BodyGraphSeries, WeightSeriesFollowTheUnitAndTheClientsGoal) {
   EXPECT_EQ(entries.graphGetYLabel(UnitTypeEnum::Imperial), "lbs.");
   EXPECT_EQ(entries.graphGetXLabel(UnitTypeEnum::Metric), "Composition Date");
   EXPECT_EQ(entries.graphGetChartTitle(), "Body Composition Graph");
-  EXPECT_FALSE(entries.Item(qint64(1))->GetChartData(4).has_value());
+  EXPECT_FALSE(entries.ChartData(*entries.Item(qint64(1)), 4).has_value());
 
   // Keeping the weight without a goal weight: every point is the weight of the latest entry.
   client->WeightGoals = basMain::GoalsEnum::Maintain;

@@ -99,7 +99,7 @@ TEST_F(Favorites, ValuesAreStoredAsGivenWhateverTheLocale) {
 TEST_F(Favorites, TheCollectionFollowsTheTableThroughAddEditAndDelete) {
   AddAnnsFavorites();
   const QList<qint32> foods = {100, -7, 103, 104, 555};
-  clsFavorites favorites;
+  clsFavorites favorites(Db());
   favorites.GetFavorites(1);
   EXPECT_EQ(favorites.Count(), 3);  // 555's food is gone
   EXPECT_EQ(CollectionOf(favorites, foods), TableOf(1));
@@ -127,7 +127,7 @@ TEST_F(Favorites, TheCollectionFollowsTheTableThroughAddEditAndDelete) {
 TEST_F(Favorites, AFoodHeldTwiceIsEditedAndDeletedInBothPlaces) {
   AddAnnsFavorites();
   Db().FavoriteAdd(1, 100, 50, "second", false, false, false, false, false, true);
-  clsFavorites favorites;
+  clsFavorites favorites(Db());
   favorites.GetFavorites(1);
   EXPECT_EQ(favorites.Count(), 4);
   EXPECT_EQ(favorites.Item("100")->Measure, QStringLiteral("serving(s)"));  // the first row
@@ -146,7 +146,7 @@ TEST_F(Favorites, AFoodHeldTwiceIsEditedAndDeletedInBothPlaces) {
 
 TEST_F(Favorites, EditingAFoodThatIsNotHeldRaisesBeforeWriting) {
   AddAnnsFavorites();
-  clsFavorites favorites;
+  clsFavorites favorites(Db());
   favorites.GetFavorites(1);
   Db().FavoriteAdd(1, 104, 200, "glass", false, false, false, false, false, false);  // added behind its back
   const RuntimeException error =
@@ -158,7 +158,7 @@ TEST_F(Favorites, EditingAFoodThatIsNotHeldRaisesBeforeWriting) {
 
 TEST_F(Favorites, AFailedWriteLeavesTheCollectionAsItWas) {
   AddAnnsFavorites();
-  clsFavorites favorites;
+  clsFavorites favorites(Db());
   favorites.GetFavorites(1);
   Exec("drop table Favorite");
   Raised([&] { favorites.Add(1, 104, 200, "glass", false, false, false, false, false, false, "Juice"); });

@@ -1,4 +1,5 @@
 #include "data/FoodFixture.h"
+#include "framework/SQLiteDatabase.h"
 
 #include "data/clsFood.h"
 
@@ -65,12 +66,12 @@ class MeasureRepair : public FoodFixture {};
 TEST_F(MeasureRepair, OnlyTheMissingMeasureMovesAndTheCallersRollbackUndoesIt) {
   Exec(QStringLiteral("insert into FoodMeasure (FoodID, MeasureID, GramWeight) values (-3, 3, 250), (-3, 9999, 240)"));
   clsFood kept;
-  kept.Load(-7);
+  kept.Load(Db(), -7);
   clsFood duplicate;
-  duplicate.Load(-3);
+  duplicate.Load(Db(), -3);
 
   Db().SqlTransactionOpen();
-  kept.AssumeMissingFoodMeasures(duplicate);
+  kept.AssumeMissingFoodMeasures(duplicate, dynamic_cast<SQLiteDatabase&>(*Db().Connection()));
   EXPECT_EQ(MeasureRows(-7), (QStringList{"3:150", "9:1", "9999:240"}));
   EXPECT_EQ(MeasureRows(-3), QStringList{"3:250"});
   ASSERT_EQ(kept.Measures->Count(), 3);

@@ -16,7 +16,7 @@ QStringList Names(const clsFoods& foods) {
 }
 
 TEST_F(FoodLists, AFoodEatenTwiceInADayStandsTwiceAndItsKeyGivesTheFirst) {
-  clsFoods foods;
+  clsFoods foods(Db());
   foods.GetMealFoods(1, At(2024, 3, 5, 18));
   ASSERT_EQ(foods.Count(), 3);
   EXPECT_EQ(Names(foods), (QStringList{"Baked potato", "O'Brien potatoes", "O'Brien potatoes"}));
@@ -40,7 +40,7 @@ TEST_F(FoodLists, AFoodEatenTwiceInADayStandsTwiceAndItsKeyGivesTheFirst) {
 }
 
 TEST_F(FoodLists, ACategorysFoodsComeByNameWithoutMaximumServings) {
-  clsFoods foods;
+  clsFoods foods(Db());
   foods.GetFoodList(20);
   EXPECT_EQ(Names(foods), (QStringList{"Baked potato", "O'Brien potatoes", "Potato salad", "Potatoes, mashed"}));
   EXPECT_EQ(foods.Item(QStringLiteral("100"))->MaxServingsMale, 0);
@@ -51,7 +51,7 @@ TEST_F(FoodLists, ACategorysFoodsComeByNameWithoutMaximumServings) {
 }
 
 TEST_F(FoodLists, DeletingAFoodTakesItsRowAndMeasuresButNoMealItem) {
-  clsFoods foods;
+  clsFoods foods(Db());
   foods.GetMealFoods(1, At(2024, 3, 5));
   foods.Delete(-7);
   EXPECT_EQ(Committed("select count(*) from Food where FoodID = -7"), QVariantList{0});
@@ -66,7 +66,7 @@ TEST_F(FoodLists, AFailedMeasureDeleteKeepsTheFoodRowToo) {
   Exec(
       QStringLiteral("CREATE TRIGGER KeepMeasures BEFORE DELETE ON FoodMeasure BEGIN SELECT RAISE(ABORT, 'measures are "
                      "locked'); END"));
-  clsFoods foods;
+  clsFoods foods(Db());
   foods.GetFoodList(20);
   const RuntimeException error = Raised([&] { foods.Delete(-7); });
   EXPECT_TRUE(error.Message.contains(QStringLiteral("measures are locked")));
@@ -77,7 +77,7 @@ TEST_F(FoodLists, AFailedMeasureDeleteKeepsTheFoodRowToo) {
 }
 
 TEST_F(FoodLists, GetFoodLoadsAWholeFood) {
-  clsFoods foods;
+  clsFoods foods(Db());
   const clsFoodRef food = foods.GetFood(-7);
   EXPECT_EQ(food->Calories, 160);
   EXPECT_EQ(food->Measures->Count(), 2);
@@ -86,13 +86,13 @@ TEST_F(FoodLists, GetFoodLoadsAWholeFood) {
 
 TEST_F(FoodLists, MeasureListsAreKeyedByIdentifier) {
   clsMeasures measures;
-  measures.GetMeasureList(0);
+  measures.GetMeasureList(Db(), 0);
   ASSERT_EQ(measures.Count(), 3);
   EXPECT_EQ(measures.Item(qint64(1))->MeasureID, 9999);
   EXPECT_EQ(measures.Item(QStringLiteral("3"))->GramWeight, 0);
   EXPECT_FALSE(measures.Item(QStringLiteral("10000")));
 
-  measures.GetMeasureList(-7);
+  measures.GetMeasureList(Db(), -7);
   const mudtMeasureRef serving = measures.Item(QStringLiteral("3"));
   ASSERT_TRUE(serving);
   EXPECT_EQ(serving->GramWeight, 150);
@@ -108,14 +108,14 @@ TEST_F(FoodLists, MeasureListsAreKeyedByIdentifier) {
   EXPECT_EQ(measures.Count(), 1);
   EXPECT_EQ(measures.Item(QStringLiteral("-4"))->Description, QStringLiteral("slice"));
 
-  measures.GetMeasureList(-3);
+  measures.GetMeasureList(Db(), -3);
   EXPECT_EQ(measures.Count(), 0);
 }
 
 TEST_F(FoodLists, DeletingMeasuresEmptiesTheListWhateverFoodItHeld) {
   clsMeasures measures;
-  measures.GetMeasureList(-7);
-  measures.Delete(100);
+  measures.GetMeasureList(Db(), -7);
+  measures.Delete(Db(), 100);
   EXPECT_EQ(measures.Count(), 0);
   EXPECT_EQ(Committed("select count(*) from FoodMeasure where FoodID = 100"), QVariantList{0});
   EXPECT_EQ(MeasureRows(-7), (QStringList{"3:150", "9:1"}));
@@ -123,7 +123,7 @@ TEST_F(FoodLists, DeletingMeasuresEmptiesTheListWhateverFoodItHeld) {
 
 TEST_F(FoodLists, CategoriesComeInTheirOrderAndAreFoundByNameIgnoringCase) {
   clsFoodCategories categories;
-  categories.GetFoodCategoryList();
+  categories.GetFoodCategoryList(Db());
   ASSERT_EQ(categories.Count(), 2);
   EXPECT_EQ(categories.Item(qint64(1))->Name, QStringLiteral("Vegetables"));
   EXPECT_EQ(categories.Item(QStringLiteral("10"))->ExchangeGroup, 7);
@@ -134,12 +134,12 @@ TEST_F(FoodLists, CategoriesComeInTheirOrderAndAreFoundByNameIgnoringCase) {
   Exec(
       QStringLiteral("insert into FoodCategory (CategoryID, CategoryOrder, ExchangeGroup, Name) "
                      "values (69, 9, 0, 'Restaurant Foods'), (70, 3, 0, 'Restaurant Foods')"));
-  categories.GetFoodCategoryList();
+  categories.GetFoodCategoryList(Db());
   EXPECT_EQ(categories.FindByName(QStringLiteral("restaurant foods"))->CategoryID, 70);
   EXPECT_FALSE(categories.FindByName(QStringLiteral("Restaurant")));
 
   Exec(QStringLiteral("delete from FoodCategory"));
-  categories.GetFoodCategoryList();
+  categories.GetFoodCategoryList(Db());
   EXPECT_EQ(categories.Count(), 0);
   EXPECT_FALSE(categories.FindByName(QStringLiteral("Vegetables")));
 }

@@ -29,7 +29,7 @@ TEST(FoodMeasureKey, TheRepairKeepsTheFirstRowOfEachPairAndAddsTheKeyOnce) {
                                          "values (-7, 3, 150), (-7, 9, 1), (-7, 3, 999), (5, 3, 10)"));
   // Before the repair a list holds both rows of a pair; the key gives the first.
   clsMeasures measures;
-  measures.GetMeasureList(-7);
+  measures.GetMeasureList(db.Db(), -7);
   EXPECT_EQ(measures.Count(), 3);
   EXPECT_EQ(measures.Item(QStringLiteral("3"))->GramWeight, 150);
 

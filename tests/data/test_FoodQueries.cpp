@@ -222,7 +222,7 @@ TEST_F(FoodReferences, AFailedUnlinkChangesNothingAndIsRaised) {
 }
 
 TEST_F(FoodReferences, DeletingAFoodTakesItsMeasuresAndFavouritesInOneTransaction) {
-  clsFoods foods;
+  clsFoods foods(Db());
   foods.GetFoodList(0);
   foods.Delete(-7);
   EXPECT_EQ(Committed("select count(*) from Food where FoodID = -7"), QVariantList{0});

@@ -76,7 +76,7 @@ TEST_F(FoodSqlSave, TheStatementsWriteTheRowTheImporterExpects) {
   const clsFood food = ImportedFood();
   Exec(food.SqlSave(false));
   clsFood stored;
-  stored.Load(-100000);
+  stored.Load(Db(), -100000);
   clsFood expected = food;
   expected.K = 0;  // left NULL
   EXPECT_TRUE(stored.IsDuplicate(expected));
@@ -94,7 +94,7 @@ TEST_F(FoodSqlSave, TheStatementsWriteTheRowTheImporterExpects) {
   changed.Master = false;
   changed.TransferId = QStringLiteral("hash'1");
   Exec(changed.SqlSave(true));
-  stored.Load(-100000);
+  stored.Load(Db(), -100000);
   expected = changed;
   expected.K = 5;  // kept by the update
   expected.Copper = 6;

@@ -27,7 +27,7 @@ protected:
   // "day meal servings conflicts" of each listed exchange, sorted.
   QStringList Exchanges(ExchangeEnum scope, qint32 oldFood, qint32 newFood, const NullableDate& mealDate,
                         MealCodeEnum meal, const NullableDate& start, const NullableDate& end) {
-    clsMealItems items;
+    clsMealItems items(Db());
     const RecordSetRef rows = items.GetMealItemExchanges(scope, 1, oldFood, newFood, mealDate, meal, start, end);
     QStringList listed;
     for (; !rows->Eof(); rows->MoveNext()) {
@@ -101,7 +101,7 @@ TEST_F(MealExchangesTest, AFoodExchangedForItselfConflictsInEveryMeal) {
 }
 
 TEST_F(MealExchangesTest, AnExchangeRewritesTheOneItemAndKeepsTheMealsNote) {
-  clsMealItems items;
+  clsMealItems items(Db());
   items.Exchange(1, At(2024, 3, 5, 10, 0), qint32(MealCodeEnum::Breakfast), 100, 101, 1.5f, 173, "Mom's portion", 3);
   items.Exchange(1, At(2024, 3, 8), qint32(MealCodeEnum::Lunch), 100, 103, 1, 131, "large", 0);
   // No item of the old food in that meal: nothing changes.

@@ -22,7 +22,7 @@ protected:
     return Committed("SELECT MealFavoriteName || ': ' || Note FROM MealFavoriteNote ORDER BY MealFavoriteName, Note");
   }
   QStringList Names() {
-    clsMealItems items;
+    clsMealItems items(Db());
     QStringList names;
     for (const QVariant& name : ColumnValues(items.GetMealFavoriteNames(), "MealFavoriteName")) {
       names << name.toString();
@@ -32,7 +32,7 @@ protected:
 };
 
 TEST_F(MealFavoritesTest, AMealIsKeptUnderANameWithItsFoodsAndTrimmedNote) {
-  clsMealItems items;
+  clsMealItems items(Db());
   items.AddMealFavorite(1, At(2024, 3, 5, 9, 30), MealCodeEnum::Breakfast, "Ann's breakfast", "  Eat slowly \n");
 
   // Gram weights, measures, servings and measure identifiers come unchanged;
@@ -57,7 +57,7 @@ TEST_F(MealFavoritesTest, AMeasureWithoutTextIsCopiedAsEmptyText) {
 }
 
 TEST_F(MealFavoritesTest, AnEmptyMealKeepsOnlyItsNoteAndLeavesTheNameFree) {
-  clsMealItems items;
+  clsMealItems items(Db());
   items.AddMealFavorite(1, At(2024, 3, 5), MealCodeEnum::Dinner, "Later", "Soup first");
   EXPECT_TRUE(items.MealFavoriteNameUnique("Later"));
   EXPECT_EQ(Names(), (QStringList{"Kid's breakfast", "Light lunch"}));
@@ -94,7 +94,7 @@ TEST_F(MealFavoritesTest, AFailedSelectRaisesTheDatabasesOwnError) {
 }
 
 TEST_F(MealFavoritesTest, NamesAreMatchedExactlyApostrophesAndLetterCaseIncluded) {
-  clsMealItems items;
+  clsMealItems items(Db());
   EXPECT_FALSE(items.MealFavoriteNameUnique("Kid's breakfast"));
   EXPECT_TRUE(items.MealFavoriteNameUnique("kid's breakfast"));
   EXPECT_TRUE(items.MealFavoriteNameUnique("Kid's breakfast "));
@@ -133,7 +133,7 @@ TEST_F(MealFavoritesTest, RenamingMovesItemsAndNoteAndOntoATakenNameMerges) {
 }
 
 TEST_F(MealFavoritesTest, DeletingRemovesItemsAndNoteAndAnUnknownNameChangesNothing) {
-  clsMealItems items;
+  clsMealItems items(Db());
   items.DeleteMealFavorite("Light lunch");
   EXPECT_EQ(Names(), QStringList{"Kid's breakfast"});
   EXPECT_TRUE(Notes().isEmpty());
@@ -162,7 +162,7 @@ TEST_F(MealExchangeTest, AFavouriteReplacesTheMealsFoodsAndNoteAndNothingElse) {
   const QStringList otherItems = ItemsOf(1).filter(QRegularExpression("^(?!2024-03-05 0 )"));
   const QStringList favoritesBefore = FavoriteItems();
 
-  clsMealItems items;
+  clsMealItems items(Db());
   items.ExchangeMeal(1, At(2024, 3, 5, 7, 45), MealCodeEnum::Breakfast, "Light lunch");
 
   EXPECT_EQ(
@@ -177,7 +177,7 @@ TEST_F(MealExchangeTest, AFavouriteReplacesTheMealsFoodsAndNoteAndNothingElse) {
   EXPECT_EQ(NotesOf(1), (QStringList{"2024-03-05 0 Keep it light", "2024-03-05 2 Don't skip", "2024-03-06 4 NULL"}));
   EXPECT_EQ(FavoriteItems(), favoritesBefore);
 
-  clsMealItems day;
+  clsMealItems day(Db());
   day.GetMealItems(1, At(2024, 3, 5));
   EXPECT_EQ(day.Item(1)->MealSuggestion, QStringLiteral("Keep it light"));
 

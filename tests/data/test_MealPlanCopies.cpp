@@ -45,7 +45,7 @@ TEST_F(MealPlanCopiesTest, APlanIsLaidOntoTheFreeDaysFromTheStartWithAHistoryLin
           day + " 00:00:00', 5, 103, 131, 'large', 1)");
     }
     const NullableDate start = At(2024, 3, 5, 14, 30);
-    clsMealItems items;
+    clsMealItems items(Db());
     items.CopyFrom(4, 2, start);
     EXPECT_EQ(start, At(2024, 3, 5, 14, 30)) << c.name;
 
@@ -77,7 +77,7 @@ TEST_F(MealPlanCopiesTest, APlanCopyWritesAllItsDaysAndItsLineOrNothing) {
   // the third day's copy is refused.
   Exec(R"sql(CREATE TRIGGER ThirdDayRefused BEFORE INSERT ON MealItem
              WHEN NEW.MealDate = '2024-03-09 00:00:00' BEGIN SELECT RAISE(ABORT, 'day locked'); END)sql");
-  clsMealItems items;
+  clsMealItems items(Db());
   const RuntimeException error = Raised([&] { items.CopyFrom(4, 1, At(2024, 3, 5)); });
   EXPECT_TRUE(error.Message.contains("day locked")) << error.Message.toStdString();
   EXPECT_EQ(StoredMeals(), before);
@@ -96,7 +96,7 @@ TEST_F(MealPlanCopiesTest, ADayCopiedOntoAnEmptyDayIsAddedWithoutAQuestion) {
   Exec(
       "INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (2, '2024-03-09 00:00:00', 0, "
       "'Bob''s note')");
-  clsMealItems items;
+  clsMealItems items(Db());
   items.CopyTo(1, 2, At(2024, 3, 5, 8, 0), At(2024, 3, 9, 20, 0));
   EXPECT_TRUE(Prompter().mQuestions.empty());
   EXPECT_EQ(ItemsOf(2), (QStringList{"2024-03-05 0 100 2.0 NULL", "2024-03-09 0 100 1.0 NULL", "2024-03-09 0 102 1.0 5",
@@ -107,7 +107,7 @@ TEST_F(MealPlanCopiesTest, ADayCopiedOntoAnEmptyDayIsAddedWithoutAQuestion) {
 TEST_F(MealPlanCopiesTest, OverwritingADayAsksAndNoChangesNothing) {
   const QStringList before = StoredMeals();
   Prompter().AnswerCaption("No");
-  clsMealItems items;
+  clsMealItems items(Db());
   const RuntimeException refused = Raised([&] { items.CopyTo(1, 2, At(2024, 3, 5), At(2024, 3, 5)); });
   EXPECT_EQ(refused.ErrorNumber, -2147220991);
   EXPECT_EQ(refused.Message, QStringLiteral("clsMealItems: Cannot Copy Meal to Selected Date."));
@@ -128,7 +128,7 @@ TEST_F(MealPlanCopiesTest, AFailedOverwriteKeepsTheTargetDay) {
   Exec(R"sql(CREATE TRIGGER NotesLocked BEFORE INSERT ON MealSuggestion
              BEGIN SELECT RAISE(ABORT, 'notes locked'); END)sql");
   Prompter().AnswerCaption("Yes");
-  clsMealItems items;
+  clsMealItems items(Db());
   const RuntimeException error = Raised([&] { items.CopyTo(1, 2, At(2024, 3, 5), At(2024, 3, 5)); });
   EXPECT_TRUE(error.Message.contains("notes locked")) << error.Message.toStdString();
   EXPECT_EQ(StoredMeals(), before);
@@ -137,7 +137,7 @@ TEST_F(MealPlanCopiesTest, AFailedOverwriteKeepsTheTargetDay) {
 
 TEST_F(MealPlanCopiesTest, ADayIsNotCopiedOntoItself) {
   const QStringList before = StoredMeals();
-  clsMealItems items;
+  clsMealItems items(Db());
   const RuntimeException error = Raised([&] { items.CopyTo(1, 1, At(2024, 3, 5, 8, 0), At(2024, 3, 5, 21, 0)); });
   EXPECT_EQ(error.ErrorNumber, -1);
   EXPECT_EQ(error.Message, QStringLiteral("A day cannot be copied onto itself."));
@@ -146,7 +146,7 @@ TEST_F(MealPlanCopiesTest, ADayIsNotCopiedOntoItself) {
 }
 
 TEST_F(MealPlanCopiesTest, ARangeOfMealDatesGoesWithItsNotesBothEndsIncluded) {
-  clsMealItems items;
+  clsMealItems items(Db());
   items.DeleteMealDates(1, At(2024, 3, 6), At(2024, 3, 5));
   EXPECT_EQ(ItemsOf(1).size(), 5);
   items.DeleteMealDates(4, At(2024, 3, 1, 12, 0), At(2024, 3, 3, 6, 0));

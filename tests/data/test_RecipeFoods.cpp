@@ -15,27 +15,27 @@ QStringList Names(const std::vector<clsFoodRef>& foods) {
 
 TEST_F(RecipeFoods, TheFoodsOfARecipeComeOnceEachByNameWithoutMeasures) {
   // Recipe 2 holds food 103 three times.
-  const std::vector<clsFoodRef> foods = clsFood::FindByRecipeID(2);
+  const std::vector<clsFoodRef> foods = clsFood::FindByRecipeID(Db(), 2);
   EXPECT_EQ(Names(foods), (QStringList{"Blood orange juice", "Orange"}));
   for (const clsFoodRef& food : foods) EXPECT_EQ(food->Measures->Count(), 0);
   EXPECT_EQ(foods[1]->FoodID, 103);
   EXPECT_EQ(foods[1]->Calories, 47.0F);
-  EXPECT_EQ(Names(clsFood::FindByRecipeID(3)), (QStringList{"Orange", "Orange salad"}));
-  EXPECT_TRUE(clsFood::FindByRecipeID(99).empty());
+  EXPECT_EQ(Names(clsFood::FindByRecipeID(Db(), 3)), (QStringList{"Orange", "Orange salad"}));
+  EXPECT_TRUE(clsFood::FindByRecipeID(Db(), 99).empty());
 }
 
 TEST_F(RecipeFoods, ADatabaseErrorIsRaisedAndRecipeZeroAsksNothing) {
   Exec(QStringLiteral("drop table RecipeItem"));
-  const RuntimeException error = Raised([] { clsFood::FindByRecipeID(2); });
+  const RuntimeException error = Raised([this] { clsFood::FindByRecipeID(Db(), 2); });
   EXPECT_TRUE(error.Message.contains(QStringLiteral("RecipeItem"))) << error.Message.toStdString();
   // Recipe 0 is answered without a query, so the missing table goes unnoticed.
-  EXPECT_TRUE(clsFood::FindByRecipeID(0).empty());
+  EXPECT_TRUE(clsFood::FindByRecipeID(Db(), 0).empty());
   Db().Close();
-  EXPECT_TRUE(clsFood::FindByRecipeID(2).empty());
+  EXPECT_TRUE(clsFood::FindByRecipeID(Db(), 2).empty());
 }
 
 TEST_F(RecipeFoods, AFoodWithOneMeasureHoldsExactlyThatMeasure) {
-  const clsFoodRef food = clsFood::GetFoodWithMeasure(100, 3);
+  const clsFoodRef food = clsFood::GetFoodWithMeasure(Db(), 100, 3);
   EXPECT_EQ(food->FoodID, 100);
   EXPECT_EQ(food->Name, QStringLiteral("Baked potato"));
   ASSERT_EQ(food->Measures->Count(), 1);
@@ -48,8 +48,8 @@ TEST_F(RecipeFoods, AFoodWithOneMeasureHoldsExactlyThatMeasure) {
   EXPECT_EQ(food->GetFirstMeasureDescription(), QStringLiteral("serving(s)"));
 
   for (const auto& [foodId, measureId] : {std::pair{100, 9999}, std::pair{100, 12345}, std::pair{555, 3}}) {
-    const RuntimeException error =
-        Raised([foodId = foodId, measureId = measureId] { clsFood::GetFoodWithMeasure(foodId, measureId); });
+    const RuntimeException error = Raised(
+        [this, foodId = foodId, measureId = measureId] { clsFood::GetFoodWithMeasure(Db(), foodId, measureId); });
     EXPECT_EQ(error.ErrorNumber, 0);
     EXPECT_EQ(error.Message, QStringLiteral("Record not found.")) << foodId << ' ' << measureId;
   }
@@ -57,7 +57,7 @@ TEST_F(RecipeFoods, AFoodWithOneMeasureHoldsExactlyThatMeasure) {
 
 TEST_F(RecipeFoods, MeasuresAreLookedUpByIdentifierAndAFoodWithoutMeasuresOffersOneEach) {
   clsFood food;
-  food.Load(100);  // measures by description: 9 "gram(s)", then 3 "serving(s)"
+  food.Load(Db(), 100);  // measures by description: 9 "gram(s)", then 3 "serving(s)"
   EXPECT_EQ(food.GetFirstMeasureId(), 9);
   ASSERT_TRUE(food.GetMeasureById(3));
   EXPECT_EQ(food.GetMeasureById(3)->GramWeight, 173.0);

@@ -37,7 +37,7 @@ protected:
 };
 
 TEST_F(RegionTest, StoredRegionIsTrimmedAndKeptAsStored) {
-  clsDataInfo::StoreValue("DatabaseRegion", " AUS\r\n");
+  clsDataInfo::StoreValue(mDb.Db(), "DatabaseRegion", " AUS\r\n");
   WriteLibraryFile("region.txt", "us");  // not consulted while a region is stored
   EXPECT_EQ(mDb.Db().Region(), QStringLiteral("AUS"));
   EXPECT_EQ(StoredRegion(), QVariant(QStringLiteral(" AUS\r\n")));
@@ -63,15 +63,15 @@ TEST_F(RegionTest, AMissingOrWrongRegionIsRaisedAtEveryCall) {
   }
   EXPECT_FALSE(StoredRegion().isValid());  // nothing stored
 
-  clsDataInfo::StoreValue("DatabaseRegion", "uk");
+  clsDataInfo::StoreValue(mDb.Db(), "DatabaseRegion", "uk");
   for (int call = 0; call < 2; ++call) EXPECT_EQ(Raised([&] { mDb.Db().Region(); }).Message, kRegionMessage);
   // Once mended in the database, the region is served.
-  clsDataInfo::StoreValue("DatabaseRegion", "aus");
+  clsDataInfo::StoreValue(mDb.Db(), "DatabaseRegion", "aus");
   EXPECT_EQ(mDb.Db().Region(), QStringLiteral("aus"));
 }
 
 TEST_F(RegionTest, AusIsRefusedOnAUsFoodList) {
-  clsDataInfo::StoreValue("DatabaseRegion", "aus");
+  clsDataInfo::StoreValue(mDb.Db(), "DatabaseRegion", "aus");
   SQLiteDatabase& db = mDb.Connection();
   db.SQLExecute("insert into Food (FoodID, Name) values (-100001, 'Silk Plain Soy Milk')");
   mDb.Db().CommitSqlExecute();
@@ -83,7 +83,7 @@ TEST_F(RegionTest, AusIsRefusedOnAUsFoodList) {
   mDb.Db().CommitSqlExecute();
   EXPECT_EQ(Raised([&] { fresh.Region(); }).Message, kRegionMessage);
 
-  clsDataInfo::StoreValue("DatabaseRegion", "us");  // "us" is not tested against the foods
+  clsDataInfo::StoreValue(mDb.Db(), "DatabaseRegion", "us");  // "us" is not tested against the foods
   EXPECT_EQ(fresh.Region(), QStringLiteral("us"));
 }
 
@@ -95,15 +95,15 @@ TEST_F(RegionTest, FoodModeFlagIsReadFromEachOpenedDatabase) {
   for (const auto& c : cases) {
     mDb.Connection().SQLExecute("delete from DataInfo");
     mDb.Db().CommitSqlExecute();
-    if (c.stored != nullptr) clsDataInfo::StoreValue("Qelvora_Database", c.stored);
+    if (c.stored != nullptr) clsDataInfo::StoreValue(mDb.Db(), "Qelvora_Database", c.stored);
     clsDatabase opened;  // as at the next start of the program
     opened.SetConnection(mDb.NewConnection());
     EXPECT_EQ(opened.Qelvora(), c.flag) << (c.stored ? c.stored : "no value");
   }
   // QelvoraLoad reads the value again after it changed in this run.
-  clsDataInfo::StoreValue("Qelvora_Database", "false");
+  clsDataInfo::StoreValue(mDb.Db(), "Qelvora_Database", "false");
   EXPECT_FALSE(mDb.Db().Qelvora());
-  clsDataInfo::StoreValue("Qelvora_Database", "true");
+  clsDataInfo::StoreValue(mDb.Db(), "Qelvora_Database", "true");
   mDb.Db().QelvoraLoad();
   EXPECT_TRUE(mDb.Db().Qelvora());
 }
@@ -121,18 +121,18 @@ TEST_F(RegionTest, DataPatchesAreReadFromTheLibrary) {
 
 TEST(DataInfo, StoreAndLoadValues) {
   TempDatabase temp;
-  EXPECT_EQ(clsDataInfo::LoadValue("Missing"), QString());
-  clsDataInfo::StoreValue("O'Name", "first");
-  clsDataInfo::StoreValue("Other", "x");
-  clsDataInfo::StoreValue("O'Name", "second");
-  EXPECT_EQ(clsDataInfo::LoadValue("O'Name"), QStringLiteral("second"));
-  EXPECT_EQ(clsDataInfo::LoadValue("o'name"), QString());  // names match exactly
+  EXPECT_EQ(clsDataInfo::LoadValue(temp.Db(), "Missing"), QString());
+  clsDataInfo::StoreValue(temp.Db(), "O'Name", "first");
+  clsDataInfo::StoreValue(temp.Db(), "Other", "x");
+  clsDataInfo::StoreValue(temp.Db(), "O'Name", "second");
+  EXPECT_EQ(clsDataInfo::LoadValue(temp.Db(), "O'Name"), QStringLiteral("second"));
+  EXPECT_EQ(clsDataInfo::LoadValue(temp.Db(), "o'name"), QString());  // names match exactly
   EXPECT_EQ(temp.CommittedValue("select group_concat(RecordId || Name, ',') from DataInfo"),
             QVariant(QStringLiteral("1O'Name,2Other")));
 
   // Inside a nested transaction the fact commits with it.
   temp.Db().SqlTransactionOpen();
-  clsDataInfo::StoreValue("Inside", "y");
+  clsDataInfo::StoreValue(temp.Db(), "Inside", "y");
   EXPECT_EQ(temp.CommittedValue("select count(*) from DataInfo where Name = 'Inside'"), QVariant(qlonglong(0)));
   temp.Db().SqlTransactionClose();
   EXPECT_EQ(temp.CommittedValue("select Value from DataInfo where Name = 'Inside'"), QVariant(QStringLiteral("y")));

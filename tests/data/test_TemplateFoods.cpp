@@ -125,7 +125,7 @@ TEST_F(TemplateFoods, EverySuppliedFoodIsCompleteAndCanBeAddedInGramsHundredGram
 
   // The food record offers the measures as the meal planner lists them, by name.
   clsFood milk;
-  milk.Load(12002);
+  milk.Load(mDb.Db(), 12002);
   QStringList measures;
   for (qint64 i = 1; i <= milk.Measures->Count(); ++i) {
     const auto measure = milk.Measures->Item(i);

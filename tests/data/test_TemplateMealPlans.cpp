@@ -65,9 +65,9 @@ TEST_F(TemplateMealPlans, EveryDayMeetsItsLevelAndSharesByThePlannersTotals) {
       // Seven consecutive days, so a copy lands on seven days in a row.
       EXPECT_EQ(date, days[0].toDateTime().date().addDays(day)) << userId;
       SCOPED_TRACE(QStringLiteral("template %1, day %2").arg(userId).arg(day + 1).toStdString());
-      clsMealItems items;
+      clsMealItems items(mDb.Db());
       items.GetMealItems(userId, NullableDate(date));
-      clsFoods foods;
+      clsFoods foods(mDb.Db());
       foods.GetMealFoods(userId, NullableDate(date));
       const MealFigures::Nutrients total = MealFigures::Sum(items, foods, basMain::MealCodeEnum::Breakfast).Day.Known();
       EXPECT_NEAR(total.Energy, level, 0.03 * level);

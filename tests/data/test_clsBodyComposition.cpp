@@ -191,18 +191,17 @@ TEST(clsBodyCompositionCalcFat, ThreeSitesBySexFromTheTables) {
   EXPECT_EQ(entry.FatPercent, before);
 }
 
-TEST(clsBodyCompositionRecord, LoadRecordReadsTheRowForTheCurrentClient) {
+TEST(clsBodyCompositionRecord, LoadRecordReadsTheRowForTheClientGiven) {
   TempDatabase db;
   clsAppManager manager;
   manager.UnitType(UnitTypeEnum::Metric);
   basMain::SetAppManager(&manager);
-  auto client = std::make_shared<clsUser>(Client(GenderEnum::Female, kBorn1990));
-  basMain::SetUser(client);
+  const clsUser client = Client(GenderEnum::Female, kBorn1990);
   const qint32 id = db.Db().BodyCompositionAdd(3, QDate(2020, 6, 15), SiteMethodEnum::PercentEntered, 1, 2, 25, 4, 5, 6,
                                                7, 8, 9, 10, 11, 176);
   const RecordSetRef rows = db.Db().BodyCompositionGet(3, false);
   clsBodyComposition entry;
-  entry.LoadRecord(*rows);
+  entry.LoadRecord(*rows, &client, UnitTypeEnum::Metric, &db.Db());
   EXPECT_EQ(entry.BodyCompositionID, id);
   EXPECT_EQ(entry.CompositionDate, NullableDate(QDate(2020, 6, 15)));
   EXPECT_EQ(entry.DateTaken(), NullableDate(QDate(2020, 6, 15)));
@@ -219,11 +218,10 @@ TEST(clsBodyCompositionRecord, LoadRecordReadsTheRowForTheCurrentClient) {
   clsBodyComposition partial;
   const RecordSetRef narrow =
       db.Connection().SQLSelect("SELECT BodyCompositionID, Abdomen, Bicep FROM BodyComposition");
-  EXPECT_THROW(partial.LoadRecord(*narrow), NilObjectException);
+  EXPECT_THROW(partial.LoadRecord(*narrow, &client, UnitTypeEnum::Metric, &db.Db()), NilObjectException);
   EXPECT_EQ(partial.BodyCompositionID, id);
   EXPECT_EQ(partial.Bicep, 2);
   EXPECT_EQ(partial.TotalWeight, 0);
 
-  basMain::SetUser(nullptr);
   basMain::SetAppManager(nullptr);
 }

@@ -34,7 +34,7 @@ protected:
   }
 
   clsBodyCompositions Loaded(qint32 user = 1) {
-    clsBodyCompositions entries(&db.Db());
+    clsBodyCompositions entries(db.Db());
     entries.GetBodyCompositions(user, false);
     return entries;
   }
@@ -45,7 +45,8 @@ protected:
 }  // namespace
 
 TEST(clsBodyCompositionsEmpty, FindsNothing) {
-  const clsBodyCompositions entries;
+  clsDatabase unconnected;
+  const clsBodyCompositions entries(unconnected);
   EXPECT_EQ(entries.Count(), 0);
   EXPECT_EQ(entries.Item(QStringLiteral("4")), nullptr);
   EXPECT_EQ(entries.Item(QStringLiteral("2024-03-03")), nullptr);
@@ -76,15 +77,15 @@ TEST_F(BodyCompositionCollection, LoadsInDateOrderUnderIdentifierKeys) {
 
 TEST_F(BodyCompositionCollection, LatestDayLoads) {
   for (bool flag : {false, true}) {
-    clsBodyCompositions latest(&db.Db());
+    clsBodyCompositions latest(db.Db());
     latest.GetLatestBodyComposition(1, flag);
     EXPECT_EQ(Ids(latest.GetItems()), std::vector<qint32>{4});
   }
-  clsBodyCompositions latestOnly(&db.Db());
+  clsBodyCompositions latestOnly(db.Db());
   latestOnly.GetBodyCompositions(1, true);
   EXPECT_EQ(Ids(latestOnly.GetItems()), std::vector<qint32>{4});
 
-  clsBodyCompositions twoOnLastDay(&db.Db());
+  clsBodyCompositions twoOnLastDay(db.Db());
   twoOnLastDay.GetLatestBodyComposition(2, false);
   EXPECT_EQ(twoOnLastDay.Count(), 2);
 
@@ -193,10 +194,4 @@ TEST_F(BodyCompositionCollection, FailedWritesLeaveTheRecords) {
   EXPECT_EQ(entries.Count(), 3);
   EXPECT_EQ(entries.Item(QStringLiteral("4"))->Weight, 180);
   EXPECT_EQ(entries.Item(QStringLiteral("4"))->CompositionDate, March(9));
-}
-
-TEST_F(BodyCompositionCollection, UsesTheInstalledDatabaseByDefault) {
-  clsBodyCompositions entries;
-  entries.GetBodyCompositions(2, false);
-  EXPECT_EQ(entries.Count(), 3);
 }

@@ -71,7 +71,7 @@ protected:
   }
 
   TempDatabase temp;
-  clsBodyMeasurements measurements;
+  clsBodyMeasurements measurements{temp.Db()};
 };
 
 TEST_F(BodyMeasurementCollection, LoadsInDateOrderAndFindsByKeyPositionAndDay) {

@@ -1,6 +1,5 @@
 #include "data/FoodFixture.h"
 
-#include "app/basMain.h"
 #include "core/RuntimeException.h"
 #include "data/clsFood.h"
 
@@ -82,7 +81,7 @@ TEST_F(clsFoodTest, ANewFoodTakesTheIdentifierBelowTheLowest) {
     if (*c.setup != 0) Exec(QString::fromUtf8(c.setup));
     clsFood food;
     food.Name = QStringLiteral("New");
-    food.Store(0);
+    food.Store(Db(), 0);
     EXPECT_EQ(food.FoodID, c.expected) << c.setup;
     EXPECT_EQ(Count(QStringLiteral("select count(*) from Food where Name = 'New' and FoodID = %1").arg(c.expected)), 1)
         << c.setup;
@@ -110,17 +109,17 @@ TEST_F(clsFoodTest, NextAvailableUserIdStartsImportsAt100000BelowZero) {
   for (const Case& c : cases) {
     Exec(QStringLiteral("delete from Food"));
     if (c.lowest != nullptr) Exec(QStringLiteral("insert into Food (FoodID) values (%1)").arg(c.lowest));
-    EXPECT_EQ(clsFood::NextAvailableUserId(), c.expected) << (c.lowest ? c.lowest : "empty");
+    EXPECT_EQ(clsFood::NextAvailableUserId(Db()), c.expected) << (c.lowest ? c.lowest : "empty");
   }
   Db().Close();
-  EXPECT_EQ(clsFood::NextAvailableUserId(), 0);
-  basMain::SetALDB(nullptr);
-  EXPECT_EQ(clsFood::NextAvailableUserId(), 0);
-  EXPECT_EQ(clsFood::GetIds()->Count(), 0);
+  EXPECT_EQ(clsFood::NextAvailableUserId(Db()), 0);
+  clsDatabase unconnected;
+  EXPECT_EQ(clsFood::NextAvailableUserId(unconnected), 0);
+  EXPECT_EQ(clsFood::GetIds(unconnected)->Count(), 0);
 }
 
 TEST_F(clsFoodTest, GetIdsHoldsEveryIdentifierInUse) {
-  const DictionaryRef ids = clsFood::GetIds();
+  const DictionaryRef ids = clsFood::GetIds(Db());
   EXPECT_EQ(ids->Count(), 7);
   for (qint64 id : {100, 104, -7, -3}) EXPECT_TRUE(ids->HasKey(id)) << id;
   EXPECT_FALSE(ids->HasKey(qint64(0)));
@@ -129,7 +128,7 @@ TEST_F(clsFoodTest, GetIdsHoldsEveryIdentifierInUse) {
 TEST_F(clsFoodTest, StoringANewFoodWritesEveryColumnAndLinksItsMeasure) {
   Exec(QStringLiteral("delete from Food where FoodID = -7"));
   clsFood food = FilledFood();
-  food.Store(5);
+  food.Store(Db(), 5);
   EXPECT_EQ(food.FoodID, -4);
 
   // All 44 columns hold a value, as a second connection sees them.
@@ -149,7 +148,7 @@ TEST_F(clsFoodTest, StoringANewFoodWritesEveryColumnAndLinksItsMeasure) {
 
   // Read back, the food is the same but for the three values without a column.
   clsFood loaded;
-  loaded.Load(-4);
+  loaded.Load(Db(), -4);
   EXPECT_EQ(loaded.Pantothenic, 0);
   EXPECT_EQ(loaded.Mang, 0);
   EXPECT_EQ(loaded.Leucine, 0);
@@ -158,7 +157,7 @@ TEST_F(clsFoodTest, StoringANewFoodWritesEveryColumnAndLinksItsMeasure) {
 
   // A second Store updates the same row.
   food.Name = QStringLiteral("Renamed");
-  food.Store(0);
+  food.Store(Db(), 0);
   EXPECT_EQ(food.FoodID, -4);
   EXPECT_EQ(Committed(QStringLiteral("select Name from Food where FoodID < 0 order by FoodID")),
             (QVariantList{"Renamed", "100% orange juice"}));
@@ -179,9 +178,9 @@ TEST_F(clsFoodTest, StoringAStoredFoodMovesOneMeasureRowToTheMeasure) {
   };
   for (const Case& c : cases) {
     clsFood food;
-    food.Load(c.food);
+    food.Load(Db(), c.food);
     food.Name += QStringLiteral(" (stored)");
-    food.Store(c.measure);
+    food.Store(Db(), c.measure);
     EXPECT_EQ(MeasureRows(c.food), c.expected) << c.food << " " << c.measure;
     EXPECT_EQ(
         Count(QStringLiteral("select count(*) from Food where Name like '%(stored)' and FoodID = %1").arg(c.food)), 1);
@@ -189,8 +188,8 @@ TEST_F(clsFoodTest, StoringAStoredFoodMovesOneMeasureRowToTheMeasure) {
   // Several rows, none with the measure: exactly one takes it, the others
   // keep theirs, and no pair repeats.
   clsFood food;
-  food.Load(100);
-  food.Store(7);
+  food.Load(Db(), 100);
+  food.Store(Db(), 7);
   const QStringList rows = MeasureRows(100);
   EXPECT_EQ(rows.size(), 2);
   EXPECT_EQ(rows.filter(QRegularExpression("^7:")).size(), 1) << rows.join(' ').toStdString();
@@ -200,7 +199,7 @@ TEST_F(clsFoodTest, AFailedStoreOfANewFoodLeavesNoRowAndItsIdentifierUnused) {
   Exec(QStringLiteral(
       "CREATE TRIGGER NoFoodUpdates BEFORE UPDATE ON Food BEGIN SELECT RAISE(ABORT, 'food is locked'); END"));
   clsFood food = FilledFood();
-  const RuntimeException error = Raised([&] { food.Store(5); });
+  const RuntimeException error = Raised([&] { food.Store(Db(), 5); });
   EXPECT_TRUE(error.Message.contains(QStringLiteral("food is locked"))) << error.Message.toStdString();
   EXPECT_EQ(food.FoodID, 0);
   EXPECT_FALSE(mDb.Connection().InTransaction());
@@ -212,10 +211,10 @@ TEST_F(clsFoodTest, AFailedStoreOfANewFoodLeavesNoRowAndItsIdentifierUnused) {
 
 TEST_F(clsFoodTest, StoreInsideACallersTransactionCommitsWithIt) {
   clsFood food;
-  food.Load(-3);
+  food.Load(Db(), -3);
   food.Name = QStringLiteral("Juice");
   Db().SqlTransactionOpen();
-  food.Store(0);
+  food.Store(Db(), 0);
   EXPECT_EQ(Committed("select Name from Food where FoodID = -3"), QVariantList{"100% orange juice"});
   Db().SqlTransactionClose();
   EXPECT_EQ(Committed("select Name from Food where FoodID = -3"), QVariantList{"Juice"});
@@ -224,7 +223,7 @@ TEST_F(clsFoodTest, StoreInsideACallersTransactionCommitsWithIt) {
 TEST_F(clsFoodTest, StoreWithoutAnOpenDatabaseRaises) {
   Db().Close();
   clsFood food = FilledFood();
-  const RuntimeException error = Raised([&] { food.Store(5); });
+  const RuntimeException error = Raised([&] { food.Store(Db(), 5); });
   EXPECT_EQ(error.ErrorNumber, -1);
   EXPECT_EQ(error.Message, QStringLiteral("No database open"));
   EXPECT_EQ(food.FoodID, 0);
@@ -238,12 +237,12 @@ TEST_F(clsFoodTest, NutrientsLoadInSinglePrecisionButTransFatKeepsItsDouble) {
       "insert into Food (FoodID, Name, Calories, Fat, TransFat, Chromium, Copper) values (-20, 'Tenth', 0.1, 2.707, "
       "0.1, 4.0, NULL)"));
   clsFood food;
-  food.Load(-20);
+  food.Load(Db(), -20);
   EXPECT_EQ(food.Calories, 0.1F);
   EXPECT_EQ(food.TransFat, 0.1);
   EXPECT_FALSE(food.Holds("Copper"));
   EXPECT_FALSE(food.Holds("Cholesterol"));
-  food.Store(0);
+  food.Store(Db(), 0);
   const QString row =
       "select quote(Calories) || ' ' || quote(Fat) || ' ' || quote(TransFat) || ' ' || "
       "quote(Chromium) || ' ' || quote(Copper) || ' ' || quote(Cholesterol) from Food where FoodID = -20";
@@ -254,7 +253,7 @@ TEST_F(clsFoodTest, NutrientsLoadInSinglePrecisionButTransFatKeepsItsDouble) {
   food.Cholesterol = 5;
   food.SetUnknown("Cholesterol", false);
   food.SetUnknown("Fat", true);
-  food.Store(0);
+  food.Store(Db(), 0);
   EXPECT_EQ(Committed("select Calories from Food where FoodID = -20"), QVariantList{double(0.2F)});
   EXPECT_EQ(Committed("select quote(Fat) || ' ' || quote(Cholesterol) from Food where FoodID = -20"),
             QVariantList{"NULL 5.0"});
@@ -262,7 +261,7 @@ TEST_F(clsFoodTest, NutrientsLoadInSinglePrecisionButTransFatKeepsItsDouble) {
 
 TEST_F(clsFoodTest, LoadingReadsTheRowAndItsMeasuresOrRaisesForAMissingRow) {
   clsFood food;
-  food.Load(-7);
+  food.Load(Db(), -7);
   EXPECT_EQ(food.Name, QStringLiteral("O'Brien potatoes"));
   EXPECT_EQ(food.ServingSize, 150);
   EXPECT_FALSE(food.Master);
@@ -270,7 +269,7 @@ TEST_F(clsFoodTest, LoadingReadsTheRowAndItsMeasuresOrRaisesForAMissingRow) {
   EXPECT_EQ(food.Measures->Item(qint64(1))->Description, QStringLiteral("gram(s)"));
   EXPECT_EQ(food.Measures->Item(QStringLiteral("3"))->GramWeight, 150);
 
-  const RuntimeException error = Raised([&] { food.Load(-99); });
+  const RuntimeException error = Raised([&] { food.Load(Db(), -99); });
   EXPECT_EQ(error.ErrorNumber, 0);
   EXPECT_EQ(error.Message, QStringLiteral("Record not found."));
   EXPECT_EQ(food.Name, QStringLiteral("O'Brien potatoes"));
@@ -278,7 +277,7 @@ TEST_F(clsFoodTest, LoadingReadsTheRowAndItsMeasuresOrRaisesForAMissingRow) {
 
   // NULL columns read as 0, false and the empty text.
   Exec(QStringLiteral("insert into Food (FoodID) values (-30)"));
-  food.Load(-30);
+  food.Load(Db(), -30);
   EXPECT_EQ(food.Name, QString());
   EXPECT_EQ(food.Calories, 0);
   EXPECT_EQ(food.MaxIntakeMale, 0);

@@ -25,7 +25,7 @@ class MealItemsTest : public MealFixture {
 protected:
   // Ann's plan of 5 March, as the meal planner loads it.
   clsMealItems AnnsDay() {
-    clsMealItems items;
+    clsMealItems items(Db());
     items.GetMealItems(1, At(2024, 3, 5));
     return items;
   }
@@ -57,7 +57,7 @@ TEST_F(MealItemsTest, ADayLoadsByMealAndNameWithEachMealsNote) {
   EXPECT_FALSE(items.Item(clsMealItems::GetKey(1, At(2024, 3, 5), MealCodeEnum::Lunch, 102)));
 
   // A meal whose only note is blank has an empty note; a day without items is empty.
-  clsMealItems next;
+  clsMealItems next(Db());
   next.GetMealItems(1, At(2024, 3, 6, 14, 0));
   EXPECT_EQ(Held(next), (QStringList{"100/0/0.5/", "101/4/1/"}));
   next.GetMealItems(1, At(2024, 3, 7));
@@ -65,7 +65,7 @@ TEST_F(MealItemsTest, ADayLoadsByMealAndNameWithEachMealsNote) {
 }
 
 TEST_F(MealItemsTest, WithoutADateEveryDayLoadsByDateMealAndNameWithEmptyNotes) {
-  clsMealItems items;
+  clsMealItems items(Db());
   items.GetMealItems(1, NullableDate());
   EXPECT_EQ(Held(items), (QStringList{"100/0/1/", "102/0/1/", "-7/2/2/", "100/0/0.5/", "101/4/1/"}));
   // Each item is keyed with its own date.
@@ -178,7 +178,7 @@ TEST_F(MealItemsTest, AMealsNoteIsKeptWhetherOrNotTheMealHasFoods) {
 }
 
 TEST_F(MealItemsTest, AnEmptyPlanSavedClearsTheDayAndItsNotes) {
-  clsMealItems items;
+  clsMealItems items(Db());
   items.Save(1, At(2024, 3, 6));
   EXPECT_EQ(Committed("SELECT count(*) FROM MealItem WHERE MealDate = '2024-03-06 00:00:00'"), QVariantList{0});
   EXPECT_EQ(Committed("SELECT count(*) FROM MealSuggestion WHERE MealDate = '2024-03-06 00:00:00'"), QVariantList{0});

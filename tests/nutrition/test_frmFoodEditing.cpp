@@ -295,7 +295,7 @@ TEST_F(FoodEditing, AUserFoodsMeasuresWithTheirGramsWeighItsServingsInThePlanner
   // The planner adds one cup: a cup of 240 g, 2.4 times the values per 100 g
   // in the planner and in the reports.
   clsFood curd;
-  curd.Load(qint32(id));
+  curd.Load(mDb.Db(), qint32(id));
   const FoodLibrary::AddedAmount cup = FoodLibrary::Amount(curd, 21, QString(), 0, 1);
   EXPECT_EQ(cup.Measure, QStringLiteral("1 cup"));
   EXPECT_FLOAT_EQ(cup.GramWeight, 240);
@@ -460,7 +460,7 @@ TEST_F(FoodEditing, AServingInServingGetsItsGramsAndOtherMeasures) {
   EXPECT_EQ(window->cboMeasure->currentText(), QStringLiteral("serving"));
   EXPECT_EQ(listed(window), QStringList({"1 cup=240", "serving=300"}));
   clsFood pulao;
-  pulao.Load(qint32(id));
+  pulao.Load(mDb.Db(), qint32(id));
   const FoodLibrary::AddedAmount cup = FoodLibrary::Amount(pulao, 21, QString(), 0, 1);
   EXPECT_NEAR(MealItemFactors::Of(pulao.FoodID, cup.GramWeight, cup.Servings, pulao.ServingSize, pulao.ServingGrams())
                   .Amount(pulao.Calories),
@@ -965,7 +965,7 @@ TEST_F(FixMeasures, AFailedUnlinkChangesNothingAndCancelWritesNothing) {
 
 TEST_F(FixMeasures, TheRepairWindowRefusesAFoodWithOneMeasureUnseen) {
   auto food = std::make_shared<clsFood>();
-  food->Load(-1);
+  food->Load(mDb.Db(), -1);
   auto* repair = new frmDeleteFoodMeasure(food);
   EXPECT_FALSE(repair->ShowModal());
   EXPECT_EQ(Prompter().mMessages, QStringList{"The Fix Measures feature cannot be used with this food."});

@@ -82,7 +82,7 @@ protected:
     basMain::SetUser(user);
   }
   void AddComposition(qint32 userID, const NullableDate& date, double percent, double pounds) {
-    clsBodyCompositions(&mDatabase.Db())
+    clsBodyCompositions(mDatabase.Db())
         .Add(userID, date, basMain::SiteMethodEnum::PercentEntered, 0, 0, percent, 0, 0, 0, 0, 0, 0, 0, 0, pounds);
   }
   QStringList Profile() {
@@ -273,7 +273,7 @@ TEST_F(ClientReports, AWeightOnlyEntryIsNoBodyFatData) {
   user->Height = 6.0;
   user->Store();
   RunSql(mDatabase.Connection(), "DELETE FROM BodyComposition");
-  clsBodyCompositions(&mDatabase.Db())
+  clsBodyCompositions(mDatabase.Db())
       .Add(user->UserID, Day(2024, 3, 5), basMain::SiteMethodEnum::WeightOnly, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 150);
   const QStringList profile = Profile();
   const qsizetype weight = profile.indexOf("Body Comp Weight: | 150 lbs.");
@@ -332,7 +332,7 @@ TEST_F(ClientReports, TheProfileShowsTheBodyFatTheMethodGivesOrNoData) {
   for (const auto& c : cases) {
     SCOPED_TRACE(c.mLabel);
     RunSql(mDatabase.Connection(), "DELETE FROM BodyComposition");
-    clsBodyCompositions(&mDatabase.Db())
+    clsBodyCompositions(mDatabase.Db())
         .Add(user->UserID, NullableDate::Now(), c.mMethod, 0, 0, c.mStored, 0, 0, 0, 0, 0, c.mSupraillium, 0, 0, 150);
     const QStringList profile = Profile();
     const qsizetype weight = profile.indexOf("Body Comp Weight: | 150 lbs.");

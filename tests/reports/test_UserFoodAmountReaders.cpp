@@ -220,7 +220,7 @@ TEST_F(UserFoodAmounts, EveryRecipeReaderCountsAnIngredientAsThePlannerCountsThe
 
     // Saved again from the window's rows: the summary food per serving.
     auto food = std::make_shared<clsFood>();
-    food->Load(c.FoodID);
+    food->Load(mDatabase.Db(), c.FoodID);
     KeyedCollection<clsFood> foods;
     foods.Add(VarTypes::ToStringCode(c.FoodID), food);
     ASSERT_EQ(

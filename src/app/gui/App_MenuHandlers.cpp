@@ -241,14 +241,14 @@ bool App::_menuExchangeListShort_Action() { return ShowHelpDocument("ExchangeLis
 bool App::_menuFoodDiaryForm_Action() { return ShowHelpDocument("FoodDiary.pdf"); }
 
 bool App::_menuGraphComposition_Action() {
-  auto compositions = std::make_shared<clsBodyCompositions>();
+  auto compositions = std::make_shared<clsBodyCompositions>(*basMain::ALDB(), basMain::User());
   compositions->GetBodyCompositions(CurrentUserID(), false);
   if (EnoughToGraph(compositions->Count())) Features::ShowBodyGraph(7, compositions, GraphClientName());
   return true;
 }
 
 bool App::_menuGraphMeasurement_Action() {
-  auto measurements = std::make_shared<clsBodyMeasurements>();
+  auto measurements = std::make_shared<clsBodyMeasurements>(*basMain::ALDB());
   measurements->GetBodyMeasurements(CurrentUserID());
   if (EnoughToGraph(measurements->Count())) Features::ShowBodyGraph(8, measurements, GraphClientName());
   return true;

@@ -261,7 +261,7 @@ void frmFoodDetails::cmdFixMeasures_Action(xPushButton* /*button*/) {
     auto* repair = new frmDeleteFoodMeasure(mobjFood);
     if (!repair->ShowModal()) return;
     // The food as stored now, its measure popup included.
-    mobjFood->Load();
+    mobjFood->Load(*basMain::ALDB());
     ShowFood(mobjFood);
     grdFoods->SetListIndex(-1);
   } catch (const std::exception& failure) {

@@ -186,7 +186,7 @@ bool frmFoodDetails::SaveData() {
     const FoodBasis::Serving before = !mIsAddMode && mobjFood ? FoodBasis::ServingOf(*mobjFood) : FoodBasis::Serving();
     // The food, its measures and those amounts are written whole or not at all.
     basMain::ALDB()->InTransaction([&] {
-      food->Store(0);
+      food->Store(*basMain::ALDB(), 0);
       FoodEditing::StoreMeasures(food->FoodID, measures.Rows);
       if (!mIsAddMode) FoodBasis::KeepAmounts(*basMain::ALDB()->Connection(), food->FoodID, before, measures.Serving);
     });
