@@ -47,8 +47,8 @@ QString Words(const Range& range);
 // or 0 is none measured), and each chosen exercise's minutes and times a week.
 inline constexpr Range kWeightPounds{1, 990};
 inline constexpr Range kWeightKilograms{1, 450};
-inline constexpr Range kHeightFeet{1, 9};
-inline constexpr Range kHeightInches{0, 11};
+inline constexpr Range kHeightFeet{1, 9, true};
+inline constexpr Range kHeightInches{0, 11.9};
 inline constexpr Range kHeightCentimeters{31, 300};
 inline constexpr Range kRestingMetabolicRate{500, 5000, true, true};
 inline constexpr Range kBodyFatPercent{2, 75, false, true};

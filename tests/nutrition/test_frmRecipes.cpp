@@ -256,10 +256,23 @@ TEST_F(RecipeSaving, ServingsOutOfRangeAreRefusedAndNothingIsStored) {
     EXPECT_EQ(Rows("select count(*) from RecipeFoods where RecipeName = 'Typo stew'"), QStringList{"0"});
     // The cell to mend is open.
     TypeIntoEditor(window, "1");
-    // The recipe's own servings take three digits and nothing else.
+    // The recipe's own servings keep what is typed and are refused in words,
+    // never cut to other digits.
     TypeText(window, window->txtRecipeServings, QString::fromLatin1(servings));
-    EXPECT_TRUE(QRegularExpression("^\\d{1,3}$").match(window->txtRecipeServings->Text()).hasMatch())
-        << window->txtRecipeServings->Text().toStdString();
+    EXPECT_EQ(window->txtRecipeServings->Text(), servings);
+    Prompter().mMessages.clear();
+    window->Save();
+    EXPECT_EQ(Prompter().mMessages, QStringList{"Please enter a valid number of recipe servings."});
+    EXPECT_EQ(window->txtRecipeServings->Text(), servings);
+  }
+  // A fraction of a recipe's servings is refused, never cut.
+  for (const char* servings : {"2.5", "1,5"}) {
+    SCOPED_TRACE(servings);
+    TypeText(window, window->txtRecipeServings, QString::fromLatin1(servings));
+    Prompter().mMessages.clear();
+    window->Save();
+    EXPECT_EQ(Prompter().mMessages, QStringList{"Please enter a valid number of recipe servings."});
+    EXPECT_EQ(window->txtRecipeServings->Text(), servings);
   }
   EXPECT_EQ(Rows("select count(*) from Food where Name = 'Typo stew'"), QStringList{"0"});
 }
@@ -503,7 +516,7 @@ TEST_F(RecipeWindow, ClosingWithEditsAsksAndAReportOffersToSaveFirst) {
   ASSERT_NE(window, nullptr);
   Choose(window, "Picnic");
   TypeText(window, window->txtRecipeServings, "3456");
-  EXPECT_EQ(window->txtRecipeServings->Text(), QStringLiteral("345")) << "three digits at most";
+  EXPECT_EQ(window->txtRecipeServings->Text(), QStringLiteral("3456")) << "every digit kept";
 
   Prompter().Answer(Button::Cancel);
   EXPECT_FALSE(window->SaveRecipeBeforeReport());
@@ -516,7 +529,7 @@ TEST_F(RecipeWindow, ClosingWithEditsAsksAndAReportOffersToSaveFirst) {
   EXPECT_EQ(Windows::FrontToBack().size(), size_t(1));
   Prompter().Answer(Button::Default);
   EXPECT_TRUE(window->Close());
-  EXPECT_EQ(Rows("select RecipeServings from RecipeFoods where RecipeID = 1"), QStringList{"345"});
+  EXPECT_EQ(Rows("select RecipeServings from RecipeFoods where RecipeID = 1"), QStringList{"3456"});
   ASSERT_EQ(Prompter().mQuestions.size(), size_t(4));
   EXPECT_EQ(Prompter().mQuestions[0].mMessage,
             QStringLiteral("There have been changes to the recipe. They will not show up on the report unless you "
