@@ -79,12 +79,13 @@ inline constexpr Range kDateYears{1900, 2099, true};
 // ---- the columns the transfer import writes
 
 enum class Kind {
-  Text,        // one line; Characters at most
-  Note,        // several lines; Characters at most
-  Number,      // a number in Numbers
-  Identifier,  // a whole number in Numbers, naming a row
-  Flag,        // true or false
-  Date,        // a date with its year in Numbers, or none
+  Text,         // one line; Characters at most
+  TransferKey,  // a transfer identifier in a writer's form, or none
+  Note,         // several lines; Characters at most
+  Number,       // a number in Numbers
+  Identifier,   // a whole number in Numbers, naming a row
+  Flag,         // true or false
+  Date,         // a date with its year in Numbers, or none
 };
 
 struct Column {
