@@ -746,3 +746,78 @@ TEST_F(EnterpriseServerTest, AFloodFromManyAddressesKeepsTheWholeLogShortAndAPro
   }
   EXPECT_GT(closed, whole * 2) << log.left(2000).constData();
 }
+
+TEST_F(EnterpriseServerTest, IdleTlsAndProbingFromThousandsOfAddressesNeverLockOutThePracticeOrTheProbe) {
+  // 536 connections held at once. Thousands of addresses, each with a
+  // connection or none, like the practice's own address: idle TLS from
+  // 3,000 and probing from 1,100, holding 1,200 connections together, each
+  // handshake a new one's.
+  const quint16 port = mInstallation.StartServer(600);
+  LoopbackFlood idle(port, LoopbackFlood::Loopbacks(2, 3000), 100, LoopbackFlood::Kind::IdleTls, 8);
+  std::vector<quint32> probing;
+  for (quint32 n = 0; n < 1100; ++n) probing.push_back((127U << 24) | (1U << 16) | (n + 2));
+  LoopbackFlood probes(port, probing, 100, LoopbackFlood::Kind::Probing, 4);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return idle.Opened() + probes.Opened() >= 1500; }, kLoadMarginMs))
+      << idle.Opened() << " idle, " << probes.Opened() << " probing";
+  EXPECT_FALSE(mInstallation.ServerLog("room was made").isEmpty());
+
+  // The practice connects at once, and the supervisor's probe answers on a
+  // new connection each time.
+  QStringList sessions;
+  const QStringList failures = ConnectAtOnce(port, 50, sessions);
+  EXPECT_TRUE(failures.isEmpty()) << failures.size() << " failed, first: " << failures.value(0).toStdString();
+  EXPECT_EQ(sessions.size(), 50);
+  HttpClient http;
+  http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
+  for (int probe = 0; probe < 5; ++probe) {
+    const HttpResponse answer = http.Get(QStringLiteral("https://127.0.0.1:%1/api/v1/ping").arg(port));
+    EXPECT_EQ(answer.StatusCode, 401) << probe << ": " << answer.ErrorMessage.toStdString();
+  }
+  ProgramIsServed(port);
+  EXPECT_GT(probes.Answered(), 0);
+  idle.Stop();
+  probes.Stop();
+
+  // The flood's connections went for room, and the log stays bounded.
+  const QByteArray log = mInstallation.ServerLog();
+  EveryLineNamesItsPeer(log);
+  const QList<QByteArray> lines = LogLines(log);
+  EXPECT_LE(
+      std::count_if(lines.begin(), lines.end(), [](const QByteArray& line) { return line.startsWith("closed 127."); }),
+      2 * PeerLogLinesForTheFlood);
+}
+
+TEST_F(EnterpriseServerTest, AProgramsRefusalAmidRefusedRequestsFromThousandsOfAddressesIsNamedInTheLog) {
+  const quint16 port = mInstallation.StartServer(600);
+  // The practice's machine is served before the flood: its address is a
+  // program's.
+  ProgramIsServed(port);
+  // Refused pings from 1,000 addresses, past every whole line the log has
+  // for a minute.
+  LoopbackFlood flood(port, LoopbackFlood::Loopbacks(2, 1000), 50, LoopbackFlood::Kind::RefusedProbing, 4);
+  EXPECT_FALSE(mInstallation.ServerLog(" addresses: ").isEmpty());
+  HttpClient http;
+  http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
+  const QString base = QStringLiteral("https://127.0.0.1:%1/api/v1/").arg(port);
+  const struct {
+    QString request;
+    QByteArray logged;
+  } refusals[] = {
+      {base + "ping?session-id=mine", "GET \"/api/v1/ping?session-id=mine\": no session has this identifier"},
+      {base + "disconnect?session-id=mine",
+       "GET \"/api/v1/disconnect?session-id=mine\": no session has this identifier"},
+  };
+  for (const auto& refusal : refusals) {
+    EXPECT_GE(http.Get(refusal.request).StatusCode, 400);
+    EXPECT_TRUE(mInstallation.ServerLog(refusal.logged).contains("refused 127.0.0.1 port "))
+        << refusal.logged.constData();
+  }
+  flood.Stop();
+  const QByteArray log = mInstallation.ServerLog();
+  EveryLineNamesItsPeer(log);
+  const QList<QByteArray> lines = LogLines(log);
+  // The flood's lines stay a bounded few a second.
+  EXPECT_LE(std::count_if(lines.begin(), lines.end(),
+                          [](const QByteArray& line) { return line.startsWith("refused 127.0.0."); }),
+            2 * PeerLogLinesForTheFlood + 2);
+}
