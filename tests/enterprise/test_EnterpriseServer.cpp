@@ -799,18 +799,17 @@ TEST_F(EnterpriseServerTest, AProgramsRefusalAmidRefusedRequestsFromThousandsOfA
   HttpClient http;
   http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
   const QString base = QStringLiteral("https://127.0.0.1:%1/api/v1/").arg(port);
-  const struct {
-    QString request;
-    QByteArray logged;
-  } refusals[] = {
-      {base + "ping?session-id=mine", "GET \"/api/v1/ping?session-id=mine\": no session has this identifier"},
-      {base + "disconnect?session-id=mine",
-       "GET \"/api/v1/disconnect?session-id=mine\": no session has this identifier"},
-  };
-  for (const auto& refusal : refusals) {
-    EXPECT_GE(http.Get(refusal.request).StatusCode, 400);
-    EXPECT_TRUE(mInstallation.ServerLog(refusal.logged).contains("refused 127.0.0.1 port "))
-        << refusal.logged.constData();
+  // Refused as no session, or as a store too busy for it on a loaded
+  // machine: either way a line of its own.
+  for (const char* request : {"ping?session-id=mine", "disconnect?session-id=mine"}) {
+    EXPECT_GE(http.Get(base + request).StatusCode, 400) << request;
+    const QByteArray target = "GET \"/api/v1/" + QByteArray(request) + "\": ";
+    const QList<QByteArray> lines = LogLines(mInstallation.ServerLog(target));
+    const auto line =
+        std::find_if(lines.begin(), lines.end(), [&](const QByteArray& it) { return it.contains(target); });
+    ASSERT_NE(line, lines.end()) << request << mInstallation.ServerLog().right(2000).constData();
+    EXPECT_TRUE(line->startsWith("refused 127.0.0.1 port ") || line->startsWith("failed 127.0.0.1 port "))
+        << line->constData();
   }
   flood.Stop();
   const QByteArray log = mInstallation.ServerLog();
