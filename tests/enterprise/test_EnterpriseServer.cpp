@@ -536,14 +536,26 @@ TEST_F(EnterpriseServerTest, EveryLineNamesItsPeerAlsoOneThatResetBeforeItWasTak
   }
   // Well inside the store's wait, for the last probe to be read.
   QTest::qWait(500);
-  QTcpSocket refused;
-  refused.connectToHost("127.0.0.1", port);
-  ASSERT_TRUE(refused.waitForConnected(5000));
-  const QByteArray refusal = "refused 127.0.0.1 port " + QByteArray::number(refused.localPort()) +
+  // The system completes the connection before the server takes it, and
+  // the server may reset it before a socket of Qt's sees it connected.
+  const int refused = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(port);
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(refused, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+  sockaddr_in local{};
+  socklen_t length = sizeof local;
+  ::getsockname(refused, reinterpret_cast<sockaddr*>(&local), &length);
+  const QByteArray refusal = "refused 127.0.0.1 port " + QByteArray::number(ntohs(local.sin_port)) +
                              ": all of the 50 connections the server holds at once are serving requests";
   const QByteArray log = mInstallation.ServerLog(refusal);
   EXPECT_TRUE(log.contains(refusal)) << log.constData();
-  EXPECT_TRUE(refused.state() == QAbstractSocket::UnconnectedState || refused.waitForDisconnected(5000));
+  const timeval wait{5, 0};
+  ::setsockopt(refused, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  char byte = 0;
+  EXPECT_LE(::recv(refused, &byte, 1, 0), 0) << "the refused connection ends";
+  ::close(refused);
   for (auto& probe : probes) EXPECT_TRUE(Exchange(*probe, {}) == 503);
   sqlite3_exec(outside, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(outside);

@@ -90,9 +90,13 @@ public:
   // last went on with it, and nothing it sent waits unread. A connection
   // whose bytes wait for a busy thread is never stalled, however old.
   bool Stalled() const;
+  // Whether the peer has sent no byte yet: none read, none waiting unread.
+  bool SentNothing() const { return mStage == Stage::Arrived && Unread() == 0; }
   // How long a reply made has waited for the peer to take it; -1 when
   // none waits.
   qint64 ReplyWaitingMs() const;
+  // Bytes the peer sent that wait unread in the system; -1 when unknown.
+  int Unread() const;
   // Whether the peer has closed or reset its end (on the worker's thread).
   bool PeerLeft() const;
   // How far the connection got, for the log ("it had sent nothing").
@@ -124,8 +128,6 @@ private:
   // Closes a connection whose peer sent more than a program would before
   // taking its replies (what the socket holds for it grows with it).
   bool SentTooFarAhead();
-  // Bytes the peer sent that wait unread in the system; -1 when unknown.
-  int Unread() const;
   // Bytes of the reply the peer's system has not acknowledged yet.
   int Untaken() const;
   void DeadlinePassed();

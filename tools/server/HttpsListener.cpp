@@ -207,30 +207,43 @@ bool HttpsListener::MakeRoom() {
   }
   qsizetype held = 0;
   if (chosen == nullptr) {
-    // Else one of the address that holds the most: its oldest serving no
-    // request, else its slowest to take a reply. An address that holds a
-    // quarter of the server is no practice's machine: its replies, however
-    // new, may go.
+    // Else one of the addresses that hold the most: its oldest that has
+    // sent nothing yet (a flood's that churns faster than it stalls; a
+    // program's sends its hello at once, and what waits unread is no
+    // silence), else its oldest serving no request, else its slowest to
+    // take a reply. An address that holds a quarter of the server is no
+    // practice's machine: its replies, however new, may go.
+    for (const Connections& connections : std::as_const(mByAddress)) {
+      held = qMax(held, qsizetype(connections.Open.size()));
+    }
+    const auto holdsTheMost = [&](const HttpsConnection& connection) {
+      return qsizetype(mByAddress.value(connection.Peer().Address).Open.size()) == held;
+    };
+    for (const auto& [id, connection] : mById) {
+      if (connection->SentNothing() && holdsTheMost(*connection)) {
+        chosen = connection;
+        break;
+      }
+    }
     const qsizetype many = qMax<qsizetype>(2, mLimits.MostConnections / 4);
-    const auto rank = [&](const HttpsConnection& connection, qsizetype count) {
+    const auto rank = [&](const HttpsConnection& connection) {
       if (!connection.Serving()) return 3;
       if (connection.ReplyWaitingMs() >= kSlowToTakeMs) return 2;
-      return connection.ReplyWaitingMs() >= 0 && count > many ? 1 : 0;
+      return connection.ReplyWaitingMs() >= 0 && held > many ? 1 : 0;
     };
     int chosenRank = 0;
     for (const Connections& connections : std::as_const(mByAddress)) {
-      const auto count = qsizetype(connections.Open.size());
-      if (count < held) continue;
+      if (chosen != nullptr && chosenRank == 0) break;  // one that sent nothing
+      if (qsizetype(connections.Open.size()) < held) continue;
       for (HttpsConnection* connection : connections.Open) {
-        const int its = rank(*connection, count);
+        const int its = rank(*connection);
         if (its == 0) continue;
-        const bool better = chosen == nullptr || count > held || its > chosenRank ||
+        const bool better = chosen == nullptr || its > chosenRank ||
                             (its == chosenRank && (its <= 2 ? connection->ReplyWaitingMs() > chosen->ReplyWaitingMs()
                                                             : connection->Id() < chosen->Id()));
         if (better) {
           chosen = connection;
           chosenRank = its;
-          held = count;
         }
       }
     }
