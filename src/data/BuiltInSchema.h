@@ -44,6 +44,12 @@ void CreateLookupIndexes(Database& connection);
 // with the tables, and by CreateLookupIndexes for a file without it, with
 // every day to be checked once.
 bool HasMealDayRecord(Database& connection);
+// Whether a meal note holds nothing anyone wrote, as a condition on the
+// MealSuggestion row (its Suggestion column after the prefix given: a
+// table's name or alias and a dot, or nothing). Only such a note is taken
+// as left over once its meal has no item: one with text is the
+// consultant's, on a meal planned without foods.
+QString BlankMealNote(const QString& prefix = QString());
 
 // Whether the file records that foods or food measures were written since
 // the start-up measure checks last looked (the FoodMeasureCheck table its
