@@ -1454,8 +1454,19 @@ bool HasFoodMeasureRecord(Database& connection) {
   return HasRecord(connection, "FoodMeasureCheck", names);
 }
 
-void CreateLookupIndexes(Database& connection) {
+bool HasMealDayIndexes(Database& connection) {
+  const RecordSetRef rows = connection.SQLSelect(
+      QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN ('MealItem_Meal_Day_idx', "
+                     "'MealSuggestion_Meal_Day_idx')"));
+  if (connection.Error() || !rows || rows->Eof()) return false;
+  const bool both = rows->IdxField(1).IntegerValue() == 2;
+  rows->Close();
+  return both;
+}
+
+void CreateLookupIndexes(Database& connection, bool mealDayIndexes) {
   for (const QString& statement : LookupIndexes()) {
+    if (!mealDayIndexes && statement.contains(QStringLiteral("_Meal_Day_idx"))) continue;
     connection.SQLExecute(statement);
     if (!connection.Error()) connection.Commit();
     if (!connection.Error()) continue;

@@ -167,19 +167,21 @@ bool AsksWholeMealPass(Database& data) {
   return CountOf(data, QStringLiteral("SELECT EXISTS (SELECT 1 FROM MealDayCheck WHERE Whole <> 0)")).value_or(0) != 0;
 }
 
-bool TooManyItemsForTheStart(Database& data) {
-  return CountOf(data, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM MealItem LIMIT %1)")
-                           .arg(kMostItemsCheckedWholeAtStart + 1))
-             .value_or(0) > kMostItemsCheckedWholeAtStart;
-}
-
 // The table whose rows a whole pass of the kind reads, one by one.
 QString PassedTable(int kind) {
   return kind == kDaysItemsWrittenTo ? QStringLiteral("MealItem") : QStringLiteral("MealSuggestion");
 }
 
+bool TooManyItemsForTheStart(Database& data) { return clsDatabaseCheck::TooManyItemsForTheStart(data); }
+
 MealDayRecord RecordedMealDays(clsDatabaseCheck& check, int kind) {
   Database& data = *NotNil(check.Data().get());
+  // Without the indexes of meal days every look-up by a day reads the whole
+  // table: the start leaves the checks, record and all, to the list that
+  // builds them after its first window.
+  if (check.DefersWholeMealPasses() && !BuiltInSchema::HasMealDayIndexes(data) && TooManyItemsForTheStart(data)) {
+    return {MealDays::Left};
+  }
   const bool recorded = BuiltInSchema::HasMealDayRecord(data);
   if (recorded) {
     // One read of the record: the writes of the kind, whether it asks for
@@ -601,7 +603,13 @@ void clsDatabaseCheck::Check_MealSuggestionDeleteOrphaned() {
 }
 
 bool clsDatabaseCheck::WholeMealPassesLeft(Database& data) {
-  return AsksWholeMealPass(data) && TooManyItemsForTheStart(data);
+  return (AsksWholeMealPass(data) || !BuiltInSchema::HasMealDayIndexes(data)) && TooManyItemsForTheStart(data);
+}
+
+bool clsDatabaseCheck::TooManyItemsForTheStart(Database& data) {
+  return CountOf(data, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM MealItem LIMIT %1)")
+                           .arg(kMostItemsCheckedWholeAtStart + 1))
+             .value_or(0) > kMostItemsCheckedWholeAtStart;
 }
 
 void clsDatabaseCheck::Check_Measure_10205() {

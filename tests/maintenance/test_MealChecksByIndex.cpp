@@ -396,6 +396,46 @@ TEST_F(MealChecksByIndex, AStartLeavesTheWholePassOfABigFileUntilItsFirstWindowI
   }
 }
 
+// A file from before the indexes of meal days, with writes recorded since
+// its checks last ran: over a big file the start builds neither index nor
+// runs the meal checks, which would read the whole table a day at a time;
+// the list after the first window builds them and then finds what the
+// whole-table statements find.
+TEST_F(MealChecksByIndex, AStartLeavesABigFilesMissingMealDayIndexesAndTheirChecksUntilItsFirstWindowIsShown) {
+  LoadAsOlderFile(kCases[0].rows);
+  RunSql(mDb.Connection(), kPractice);
+  {
+    clsDatabaseCheck complete;
+    complete.Connect(FolderItem(mDb.Path()));
+    complete.Check_DedupeMealItems();
+    complete.Check_MealSuggestionDeleteOrphaned();
+    ASSERT_EQ(Messages(complete), QStringList());
+  }
+  RunSql(mDb.Connection(), Writes(2001));
+  RunSql(mDb.Connection(), "DROP INDEX MealItem_Meal_Day_idx; DROP INDEX MealSuggestion_Meal_Day_idx;");
+  ASSERT_FALSE(BuiltInSchema::HasMealDayIndexes(mDb.Connection()));
+  const std::unique_ptr<SQLiteDatabase> reference = Copy();
+  const QStringList before = MealRows(Dump(*reference));
+  RunSql(*reference, QString::fromLatin1(kCopiesByDistinctRows) + QString::fromLatin1(kOrphanedNotesByTextKey));
+  const QStringList expected = MealRows(Dump(*reference));
+  ASSERT_NE(expected, before);
+
+  clsPostLaunchCheck start;
+  EXPECT_EQ(RunToEnd(start), QStringList());
+  EXPECT_FALSE(BuiltInSchema::HasMealDayIndexes(mDb.Connection()));
+  EXPECT_TRUE(clsDatabaseCheck::WholeMealPassesLeft(mDb.Connection()));
+  EXPECT_TRUE(MealRows(Dump(mDb.Connection())) == before);
+  EXPECT_GT(Value("select count(*) from MealDayCheck").toInt(), 0) << "the record is kept for the list after";
+
+  clsPostLaunchMealCheck afterTheFirstWindow;
+  EXPECT_EQ(RunToEnd(afterTheFirstWindow), QStringList());
+  EXPECT_TRUE(BuiltInSchema::HasMealDayIndexes(mDb.Connection()));
+  EXPECT_FALSE(clsDatabaseCheck::WholeMealPassesLeft(mDb.Connection()));
+  const QStringList after = MealRows(Dump(mDb.Connection()));
+  EXPECT_TRUE(after == expected) << Difference(after, expected).toStdString();
+  EXPECT_EQ(Value("select count(*) from MealDayCheck").toInt(), 0);
+}
+
 namespace {
 
 // What an import does to the clients of a file that were here before: it
