@@ -790,13 +790,17 @@ TEST_F(EnterpriseServerTest, IdleTlsAndProbingFromThousandsOfAddressesNeverLockO
   idle.Stop();
   probes.Stop();
 
-  // The flood's connections went for room, and the log stays bounded.
+  // The flood's connections went for room, and the log stays bounded: the
+  // flood's addresses share the log's bound, while the practice's own
+  // address, once served, keeps its own allowance of whole lines.
   const QByteArray log = mInstallation.ServerLog();
   EveryLineNamesItsPeer(log);
   const QList<QByteArray> lines = LogLines(log);
-  EXPECT_LE(
-      std::count_if(lines.begin(), lines.end(), [](const QByteArray& line) { return line.startsWith("closed 127."); }),
-      2 * PeerLogLinesForTheFlood);
+  const auto practices = [](const QByteArray& line) { return line.startsWith("closed 127.0.0.1 "); };
+  EXPECT_LE(std::count_if(lines.begin(), lines.end(),
+                          [&](const QByteArray& line) { return line.startsWith("closed 127.") && !practices(line); }),
+            2 * PeerLogLinesForTheFlood);
+  EXPECT_LE(std::count_if(lines.begin(), lines.end(), practices), 30);
 }
 
 TEST_F(EnterpriseServerTest, AProgramsRefusalAmidRefusedRequestsFromThousandsOfAddressesIsNamedInTheLog) {
