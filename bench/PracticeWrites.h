@@ -15,14 +15,16 @@
 #include "transfer/clsImporter_Ade5.h"
 
 #include <QDate>
+#include <QDir>
 #include <QFile>
+#include <QFileInfo>
 #include <QString>
 #include <cstdlib>
 #include <memory>
 
 namespace PracticeWrites {
 
-enum class State { Checked, BusyWeek, Import, DeletedHistory, Upgrade };
+enum class State { Checked, BusyWeek, Import, DeletedHistory, Upgrade, DaysFirstStart, WithoutMealDayIndexes };
 
 inline const char* Name(State state) {
   switch (state) {
@@ -31,6 +33,8 @@ inline const char* Name(State state) {
     case State::Import: return "100 clients imported";
     case State::DeletedHistory: return "three clients' history deleted";
     case State::Upgrade: return "the first start after an upgrade";
+    case State::DaysFirstStart: return "the day's first start";
+    case State::WithoutMealDayIndexes: return "a file from before the indexes of meal days";
   }
   return "";
 }
@@ -102,6 +106,21 @@ inline void Upgrade(SQLiteDatabase& db) {
   if (!BuiltInSchema::HasMealDayRecord(db)) std::abort();
 }
 
+// The day's copy not made yet: no weekday copy beside the file.
+inline void NoCopiesBeside(const QString& path) {
+  QDir folder = QFileInfo(path).dir();
+  for (const QString& name :
+       folder.entryList({QStringLiteral("*Week Day*")}, QDir::Files | QDir::Hidden | QDir::NoDotAndDotDot)) {
+    folder.remove(name);
+  }
+}
+
+inline void WithoutMealDayIndexes(SQLiteDatabase& db) {
+  db.SQLExecute("DROP INDEX MealItem_Meal_Day_idx; DROP INDEX MealSuggestion_Meal_Day_idx;");
+  Abort(db);
+  db.Commit();
+}
+
 // Puts the checked file back from its copy and writes the state into it;
 // no connection to the file may be open. The import reads the transfer
 // file given.
@@ -109,6 +128,10 @@ inline void Make(State state, const QString& path, const QString& checkedCopy, c
   QFile::remove(path);
   if (!QFile::copy(checkedCopy, path)) std::abort();
   if (state == State::Checked) return;
+  if (state == State::DaysFirstStart) {
+    NoCopiesBeside(path);
+    return;
+  }
   auto connection = std::make_shared<SQLiteDatabase>(FolderItem(path));
   if (!connection->Connect()) std::abort();
   clsDatabase database;
@@ -121,6 +144,8 @@ inline void Make(State state, const QString& path, const QString& checkedCopy, c
     case State::Import: Import(*connection, importFile); break;
     case State::DeletedHistory: DeleteHistory(database); break;
     case State::Upgrade: Upgrade(*connection); break;
+    case State::WithoutMealDayIndexes: WithoutMealDayIndexes(*connection); break;
+    case State::DaysFirstStart: break;
   }
   basMain::SetALDB(program);
   connection->Close();

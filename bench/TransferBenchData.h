@@ -23,14 +23,20 @@ constexpr const char* kProfileColumns =
     "CarbohydrateRatio, FatRatio";
 constexpr const char* kProfile = "1, 0, 1, 2, 1, 1800, 20, 50, 30";
 
+// A transfer identifier in the form the export writes.
+inline QString BenchTransferId(qint64 number) {
+  return QStringLiteral("%1.0000.4000.8000.000000000000").arg(number, 8, 16, QLatin1Char('0')).toUpper();
+}
+
 inline void Fill(SQLiteDatabase& db) {
   db.SQLExecute("BEGIN TRANSACTION");
   for (int food = 1; food <= kFoods; ++food) {
     db.SQLExecute(QStringLiteral("INSERT INTO Food (FoodID, CategoryID, Name, Calories, Fat, Protein, ServingSize, "
-                                 "Master, TransferID) VALUES (%1, 3, 'Food %1', %2, 1.5, 4.25, 1, %3, 'F%1')")
+                                 "Master, TransferID) VALUES (%1, 3, 'Food %1', %2, 1.5, 4.25, 1, %3, '%4')")
                       .arg(food % 2 ? food : -100000 - food)
                       .arg(40.0 + food)
-                      .arg(food % 2));
+                      .arg(food % 2)
+                      .arg(BenchTransferId(0xF00D0000 + food)));
     db.SQLExecute(
         QStringLiteral("INSERT INTO FoodMeasure VALUES (%1, 3, 100.0)").arg(food % 2 ? food : -100000 - food));
   }
@@ -38,13 +44,14 @@ inline void Fill(SQLiteDatabase& db) {
   for (int client = 1; client <= kClients; ++client) {
     db.SQLExecute(QStringLiteral("INSERT INTO [User] (UserID, FirstName, LastName, BirthDate, Weight, Height, Notes, "
                                  "TransferID, %1) VALUES (%2, 'First%2', 'Last%2', '1970-01-01 00:00:00', 70.5, 5.6, "
-                                 "'A note', 'T%2', %3)")
-                      .arg(QLatin1String(kProfileColumns), QString::number(client), QLatin1String(kProfile)));
+                                 "'A note', '%3', %4)")
+                      .arg(QLatin1String(kProfileColumns), QString::number(client), BenchTransferId(client),
+                           QLatin1String(kProfile)));
     for (int day = 0; day < kDays; ++day) {
       const QString date = QDate(2024, 1, 1).addDays(day).toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
       for (int meal = 1; meal <= kMeals; ++meal) {
         const int food = 1 + (client + day + meal) % kFoods;
-        db.SQLExecute(QStringLiteral("INSERT INTO MealItem VALUES (%1, '%2', %3, %4, 150.5, '100 g', 1.5, 3)")
+        db.SQLExecute(QStringLiteral("INSERT INTO MealItem VALUES (%1, '%2', %3, %4, 100.0, '100 g', 1.5, 3)")
                           .arg(client)
                           .arg(date)
                           .arg(meal - 1)  // meal codes run 0 to 5

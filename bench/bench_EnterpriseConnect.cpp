@@ -10,8 +10,9 @@
 // machine), from loopback addresses of their own (127.0.0.2, 127.0.0.3 ...:
 // other machines) or from the programs' own, so that the server holds its
 // most connections throughout; and on a server that may open 200 files
-// (136 connections), with more programs at once than it holds. The flood's
-// cases also print the server's log lines a second.
+// (136 connections), with more programs at once than it holds; and under
+// idle TLS connections from 3,000 addresses. The flood's cases also print
+// the server's log lines a second.
 // ALIMORA_BENCH_ENTERPRISE_SERVER names another server program to measure
 // (an older build, say) in place of this build's.
 #include "core/RuntimeException.h"
@@ -198,6 +199,30 @@ BENCHMARK(ConnectUnderFlood)
     ->Args({50, 4, 0})
     ->Args({200, 4, 0})
     ->Args({50, 1, 1})
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Idle TLS connections from 3,000 addresses, each a connection or none, as
+// many as the practice's own: every one a handshake, held until the server
+// makes room. Argument: the programs.
+void ConnectUnderIdleTlsFromThousands(benchmark::State& state) {
+  static RunningServer server;
+  if (server.mPort == 0) {
+    state.SkipWithError("the enterprise server did not start");
+    return;
+  }
+  const auto begun = std::chrono::steady_clock::now();
+  LoopbackFlood flood(quint16(server.mPort), LoopbackFlood::Loopbacks(2, 3000), 200, LoopbackFlood::Kind::IdleTls, 8);
+  std::this_thread::sleep_for(std::chrono::seconds(2));
+  ProgramsTogether(state, server, int(state.range(0)));
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+  flood.Stop();
+  state.counters["flood_per_s"] = double(flood.Opened()) / seconds;
+}
+BENCHMARK(ConnectUnderIdleTlsFromThousands)
+    ->Arg(50)
+    ->Arg(100)
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -343,7 +343,8 @@ BENCHMARK(BM_StartToTheStartWindow)
 BENCHMARK(BM_StartToTheStartWindow)
     ->ArgNames({"database", "state", "x"})
     ->ArgsProduct({{1},
-                   {int(State::BusyWeek), int(State::Import), int(State::DeletedHistory), int(State::Upgrade)},
+                   {int(State::BusyWeek), int(State::Import), int(State::DeletedHistory), int(State::Upgrade),
+                    int(State::DaysFirstStart), int(State::WithoutMealDayIndexes)},
                    {0, 1}})
     ->UseManualTime()
     ->Iterations(7)

@@ -82,7 +82,7 @@ void PlainInserts(sqlite3* db) {
                      "TransferID) VALUES (?, 3, ?, ?, 1.5, 4.25, 1, ?, ?)",
                      -1, &food, nullptr);
   sqlite3_prepare_v2(db, "INSERT INTO FoodMeasure VALUES (?, 3, 100)", -1, &measure, nullptr);
-  sqlite3_prepare_v2(db, "INSERT INTO MealItem VALUES (?, ?, ?, ?, 150.5, '100 g', 1.5, 3)", -1, &item, nullptr);
+  sqlite3_prepare_v2(db, "INSERT INTO MealItem VALUES (?, ?, ?, ?, 100.0, '100 g', 1.5, 3)", -1, &item, nullptr);
   for (int f = 1; f <= kFoods; ++f) {
     const int id = f % 2 ? f : -100000 - f;
     const std::string name = "Food " + std::to_string(f);

@@ -119,6 +119,11 @@ void CheckStoredValues(SQLiteDatabase& db) {
         case ValueRanges::Kind::Flag:
           if (value != QStringLiteral("0") && value != QStringLiteral("1")) Fuzz::Fail("a flag of", where);
           break;
+        case ValueRanges::Kind::TransferKey:
+          if (!value.isEmpty() && value != QStringLiteral("0") && !TransferFormat::IsTransferIdentifier(value)) {
+            Fuzz::Fail("a transfer identifier in no writer's form:", where);
+          }
+          break;
         case ValueRanges::Kind::Text:
         case ValueRanges::Kind::Note: {
           const bool note = column.Of == ValueRanges::Kind::Note;

@@ -43,11 +43,13 @@
 // TLS handshake, for a request to arrive once begun and for a connection to
 // bring a request; a head of 8 KB and a body of 16 KB, refused (413, 431)
 // before more is read; a thousand connections at once, or fewer where the
-// process may open fewer files. At its most connections a new one makes
-// room: one that serves no request is closed, from the address that holds
-// the most of them, so a flood from a few machines makes room for the
-// practice's programs, never they for it (a program whose connection is
-// closed tries again). A request waits at most three seconds for the
+// process may open fewer files. TLS handshakes run on a few threads of
+// their own, apart from the one that takes connections. At its most
+// connections a new one makes room: the oldest whose peer has sent nothing
+// more for half a second is closed, else one that serves no request from
+// the address that holds the most, so a flood from a few machines or from
+// thousands makes room for the practice's programs, never they for it (a
+// program whose connection is closed tries again). A request waits at most three seconds for the
 // session table, which another process may hold locked, and is then
 // answered 503. Its standard error has a line for every refusal and every
 // connection closed at a limit, with the peer's address and port, and

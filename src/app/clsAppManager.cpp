@@ -146,12 +146,11 @@ bool clsAppManager::DatabaseOpen() {
 void clsAppManager::StartDamageWatch(const SQLiteDatabase& db, const std::optional<clsDatabase::DayCopy>& dayCopy) {
   // The practice's shared file is read whole over the network, and every
   // other consultant's save waits while it is: it is checked at the first
-  // start of each day (its quick check before the day's copy, the full one
-  // on that copy, a file of its own) and wherever a read meets damage.
+  // start of each day (the full check on the day's copy, a file of its
+  // own) and wherever a read meets damage.
   if (EnterpriseModeOn() && !dayCopy) return;
-  const std::optional<FolderItem> file = dayCopy ? std::optional<FolderItem>(dayCopy->Written) : db.DatabaseFile();
+  const std::optional<FolderItem> file = db.DatabaseFile();
   if (!file) return;
-  // The day's copy is a page by page copy of the file: its findings are the file's.
   const auto found = [this, dayCopy](const QString& findings) {
     if (dayCopy) clsDatabase::DiscardDayCopy(*dayCopy);
     // Asked once no restore window is open: a restore meanwhile leaves
@@ -160,8 +159,23 @@ void clsAppManager::StartDamageWatch(const SQLiteDatabase& db, const std::option
         [this, findings] { Unhandled::Guard([&] { DamageFoundAfterStart(findings); }); });
   };
   std::function<void()> whenClean;
-  if (dayCopy) whenClean = [copy = *dayCopy] { clsDatabase::PlaceDayCopy(copy); };
-  mDamageWatch = std::make_unique<DamageWatch>(*file, db.EncryptionKey(), found, std::move(whenClean));
+  std::optional<FolderItem> copyTo;
+  DamageWatch::Found copyFailed;
+  if (dayCopy) {
+    whenClean = [copy = *dayCopy] { clsDatabase::PlaceDayCopy(copy); };
+    copyTo = dayCopy->Written;
+    // Last week's copy of the weekday stays, and the next start tries again.
+    copyFailed = [](const QString& reason) {
+      Unhandled::Guard([&] {
+        MessageStrings::MessageBoxAL(
+            QStringLiteral("The database could not be backed up automatically today. The backups beside it are kept "
+                           "as they were, and Alimora tries again at its next start.\n\n") +
+            reason);
+      });
+    };
+  }
+  mDamageWatch = std::make_unique<DamageWatch>(*file, db.EncryptionKey(), found, std::move(whenClean),
+                                               std::move(copyTo), std::move(copyFailed));
   mDamageWatch->Start(kDamageWatchDelayMs);
 }
 

@@ -83,8 +83,8 @@ QString DamagedDatabaseQuestion(const std::vector<clsDatabase::BackupFile>& back
 // No password stays readable in the file: the logins' passwords an earlier
 // version left in plain text, and a support password given in plain text,
 // are hashed at the first start, not at a login's next use, and before the
-// start writes the day's backup, so that no copy the start makes holds
-// them (backups written before this version are left as they are). A
+// day's backup is written after the start, so that no copy the start makes
+// holds them (backups written before this version are left as they are). A
 // failure is no reason to stop the start: a login still hashes its own
 // when it is next used, and the next start tries again.
 void HashPlainPasswords(Database& database) {
@@ -185,11 +185,14 @@ std::optional<clsDatabase::DayCopy> clsAppManager::DatabaseOpen_Health() {
 
   BackupFailedThisStart = false;
   std::optional<clsDatabase::DayCopy> dayCopy;
+  // Only planned here: the copy is written after the start window is shown
+  // (StartDamageWatch), once this start hashed the plain passwords, and is
+  // checked whole before it takes last week's place. A damaged file is
+  // found on the start's way by any step that meets its pages
+  // (DamageBehind), and by that full check a moment after the window shows,
+  // as at every later start of the day.
   try {
-    dayCopy = ALDB->BackupToday([this] { HashPlainPasswords(*ALDB->Connection()); });
-  } catch (const DamagedDatabase& damage) {
-    DatabaseDamaged(damage.Message, true);
-    BackupFailedThisStart = true;
+    dayCopy = ALDB->BackupToday();
   } catch (const RuntimeException& failure) {
     if (DamagedDatabase::IsDamage(failure)) throw;
     const qint64 answer = CommonDialogs::YNDialog(
@@ -212,7 +215,6 @@ std::optional<clsDatabase::DayCopy> clsAppManager::DatabaseOpen_Health() {
   if (lastRun.compare(RunningVersion(), Qt::CaseInsensitive) != 0) UpdateDatabaseStructure();
 
   CheckDatabase(*ALDB->Connection());
-  // Also when the day's backup was made by an earlier start, or not at all.
   HashPlainPasswords(*ALDB->Connection());
   // The assessment table's key upgrade rebuilds a table: like the key repair,
   // it waits for a start that has a fresh backup.

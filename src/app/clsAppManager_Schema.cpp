@@ -9,6 +9,7 @@
 #include "core/VarTypes.h"
 #include "data/BuiltInSchema.h"
 #include "maintenance/MaintenanceServices.h"
+#include "maintenance/clsDatabaseCheck.h"
 
 namespace {
 
@@ -52,7 +53,10 @@ void clsAppManager::CheckDatabase(Database& database) {
   // Rebuilding tables waits for a start that has a fresh backup to fall back on.
   if (!BackupFailedThisStart) MaintenanceServices::Current().Patch_PrimaryKeys(*ALDB, *dctTables);
   // After the rebuilt tables, which have only the indexes of the table text.
-  BuiltInSchema::CreateLookupIndexes(database);
+  // Those of meal days a big file lacks are built after the first window
+  // (clsPostLaunchMealCheck): until then everything works, some look-ups
+  // slower.
+  BuiltInSchema::CreateLookupIndexes(database, !clsDatabaseCheck::TooManyItemsForTheStart(database));
   CheckDatabaseIntegrity();
   dctTables.reset();
 }

@@ -80,6 +80,12 @@ inline constexpr double kLeastBmi = 10;
 // holds there), but a scale's reading below it that fits as kilograms is
 // taken for one weighed in kilograms.
 inline constexpr double kLeastLivingBmi = 12;
+// How far, as a share of it, a scale's reading may lie from the weight
+// already known for the person: a quarter. More than self-reported or
+// months-old weights are off by, and more than the severe losses of a year
+// (a fifth); less than a lost or wrong leading digit, another person on
+// the scale, or a kilogram figure (0.45 of the pounds) make of it.
+inline constexpr double kMostWeightChange = 0.25;
 inline constexpr double kMostBmi = 200;
 inline constexpr double kLeastLeanIndex = 10;
 inline constexpr double kLeastWaterOfLean = 0.65;

@@ -1117,8 +1117,8 @@ QStringList LookupIndexes() {
 // The meal days written to since the start-up checks last looked, kept by
 // triggers in MealDayCheck so that the checks need not read every item.
 // Kind 1 is a day an item was written to (where copies may now be), kind 2
-// a day an item left or a note was written to while its meal had no item
-// (where a note may now have no meal: a note written beside its meal's
+// a day an item left or a blank note was written to while its meal had no
+// item (where a blank note may now have no meal: a note written beside its meal's
 // items loses them only when they leave, which notes the day anew). A row
 // with Whole set stands for every day. The day has no type, as the date()
 // it is compared with has none: the look-ups by it use the indexes over
@@ -1136,11 +1136,12 @@ QString NoteDay(int kind, const char* row) {
       .arg(QLatin1String(row));
 }
 
-// Whether the meal of the note written has no item, as the orphaned-note
-// check asks it, looked up in the items' index of meal days.
-const char kNoteWithoutItems[] =
-    "NOT EXISTS (SELECT 1 FROM \"MealItem\" WHERE \"MealItem\".\"UserID\" = NEW.\"UserID\" AND "
-    "\"MealItem\".\"MealCode\" = NEW.\"MealCode\" AND date(\"MealItem\".\"MealDate\") = date(NEW.\"MealDate\"))";
+// Whether the note written is blank and its meal has no item, as the
+// orphaned-note check asks it, looked up in the items' index of meal days.
+const char kBlankNoteWithoutItems[] =
+    "trim(coalesce(NEW.\"Suggestion\", ''), char(32, 9, 10, 13)) = '' AND NOT EXISTS (SELECT 1 FROM \"MealItem\" "
+    "WHERE \"MealItem\".\"UserID\" = NEW.\"UserID\" AND \"MealItem\".\"MealCode\" = NEW.\"MealCode\" AND "
+    "date(\"MealItem\".\"MealDate\") = date(NEW.\"MealDate\"))";
 
 // The record's triggers: name, when it fires, the kind and the row noted,
 // and the condition under which it notes it (none: always).
@@ -1156,9 +1157,10 @@ const MealDayTrigger kMealDayTriggers[] = {
     {"MealItem_Updated", "AFTER UPDATE ON \"MealItem\"", 1, "NEW", nullptr},
     {"MealItem_Moved", "AFTER UPDATE OF \"UserID\", \"MealCode\", \"MealDate\" ON \"MealItem\"", 2, "OLD", nullptr},
     {"MealItem_Deleted", "AFTER DELETE ON \"MealItem\"", 2, "OLD", nullptr},
-    {"MealSuggestion_Inserted", "AFTER INSERT ON \"MealSuggestion\"", 2, "NEW", kNoteWithoutItems},
-    {"MealSuggestion_Updated", "AFTER UPDATE OF \"UserID\", \"MealCode\", \"MealDate\" ON \"MealSuggestion\"", 2, "NEW",
-     kNoteWithoutItems},
+    {"MealSuggestion_Inserted", "AFTER INSERT ON \"MealSuggestion\"", 2, "NEW", kBlankNoteWithoutItems},
+    {"MealSuggestion_Updated",
+     "AFTER UPDATE OF \"UserID\", \"MealCode\", \"MealDate\", \"Suggestion\" ON \"MealSuggestion\"", 2, "NEW",
+     kBlankNoteWithoutItems},
 };
 
 // A trigger as the file keeps it after "CREATE TRIGGER " (SQLite keeps the
@@ -1415,6 +1417,10 @@ QString RecordTriggersOf(Database& connection, const QString& table) {
   return statements.join(u' ');
 }
 
+QString BlankMealNote(const QString& prefix) {
+  return QStringLiteral("trim(coalesce(%1Suggestion, ''), char(32, 9, 10, 13)) = ''").arg(prefix);
+}
+
 bool HasMealDayRecord(Database& connection) {
   QStringList names;
   for (const MealDayTrigger& trigger : kMealDayTriggers) names << QLatin1String(trigger.mName);
@@ -1448,8 +1454,19 @@ bool HasFoodMeasureRecord(Database& connection) {
   return HasRecord(connection, "FoodMeasureCheck", names);
 }
 
-void CreateLookupIndexes(Database& connection) {
+bool HasMealDayIndexes(Database& connection) {
+  const RecordSetRef rows = connection.SQLSelect(
+      QStringLiteral("SELECT count(*) FROM sqlite_master WHERE type = 'index' AND name IN ('MealItem_Meal_Day_idx', "
+                     "'MealSuggestion_Meal_Day_idx')"));
+  if (connection.Error() || !rows || rows->Eof()) return false;
+  const bool both = rows->IdxField(1).IntegerValue() == 2;
+  rows->Close();
+  return both;
+}
+
+void CreateLookupIndexes(Database& connection, bool mealDayIndexes) {
   for (const QString& statement : LookupIndexes()) {
+    if (!mealDayIndexes && statement.contains(QStringLiteral("_Meal_Day_idx"))) continue;
     connection.SQLExecute(statement);
     if (!connection.Error()) connection.Commit();
     if (!connection.Error()) continue;

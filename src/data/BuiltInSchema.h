@@ -36,14 +36,26 @@ void CreateTables(Database& connection);
 // an older file does, and the records of changed meal days, foods and
 // recipes. An
 // index that cannot be created (its column holds a value it cannot index)
-// is left out with a warning: only speed depends on it.
-void CreateLookupIndexes(Database& connection);
+// is left out with a warning: only speed depends on it. Without
+// mealDayIndexes the indexes of meal days (HasMealDayIndexes) are left
+// out: over a million items they take seconds to build, which the start
+// leaves for after its first window.
+void CreateLookupIndexes(Database& connection, bool mealDayIndexes = true);
+// Whether the file has both indexes of the items and notes by meal day,
+// which the start-up meal checks look their rows up by.
+bool HasMealDayIndexes(Database& connection);
 
 // Whether the file records the meal days written to since the start-up
 // checks last looked (the MealDayCheck table its triggers fill). Created
 // with the tables, and by CreateLookupIndexes for a file without it, with
 // every day to be checked once.
 bool HasMealDayRecord(Database& connection);
+// Whether a meal note holds nothing anyone wrote, as a condition on the
+// MealSuggestion row (its Suggestion column after the prefix given: a
+// table's name or alias and a dot, or nothing). Only such a note is taken
+// as left over once its meal has no item: one with text is the
+// consultant's, on a meal planned without foods.
+QString BlankMealNote(const QString& prefix = QString());
 
 // Whether the file records that foods or food measures were written since
 // the start-up measure checks last looked (the FoodMeasureCheck table its

@@ -7,6 +7,10 @@
 #include <functional>
 #include <optional>
 
+class Database;
+class PartialNutrients;
+class RecordSet;
+
 // A recipe's nutrients per serving, summed from its ingredients over every
 // nutrient column of Food (BuiltInSchema::RecipeTotalColumns): the recipe
 // window's save and the start-up check total alike. A value an ingredient
@@ -23,6 +27,18 @@ public:
   // partial names the columns it holds only in part.
   void Add(const std::function<std::optional<double>(const QString& column)>& amount, double factor,
            const QSet<QString>& partial);
+
+  // The recipe's ingredient rows as the file holds them: RecipeItem joined
+  // with Food, with ServingGrams.
+  static QString StoredIngredientsSql(qint64 recipeId);
+  // One such row, counted by its share of its food (FoodBasis::StoredShare)
+  // over the recipe's servings; a missing column raises.
+  void AddStored(const RecordSet& row, double recipeServings, const PartialNutrients* partial);
+  // Every ingredient row the file holds of the recipe, the reads of the
+  // recipe window's save and the start-up check alike, so that a total
+  // the window wrote is the one the check finds. Raises what the read does.
+  static RecipeTotals OfStoredRecipe(Database& data, qint64 recipeId, double recipeServings,
+                                     const PartialNutrients& partial);
 
   const QStringList& Columns() const { return mColumns; }
   // None when no ingredient holds the column.

@@ -104,6 +104,9 @@ constexpr Range kMeasureGrams{0, FoodAmounts::kMaxServings};
 Column Text(const char* table, const char* name, bool required = false) {
   return {table, name, "", Kind::Text, {}, kLineCharacters, required};
 }
+// The identifier a row is found again by in another database: one form,
+// as the export writes it, since any other text would be another row.
+Column TransferKey(const char* table) { return {table, "TransferID", "", Kind::TransferKey, {}, kLineCharacters}; }
 Column Note(const char* table, const char* name, qsizetype characters = kNoteCharacters) {
   return {table, name, "", Kind::Note, {}, characters};
 }
@@ -287,16 +290,19 @@ QList<Column> MakeImportedColumns() {
   columns << Text("User", "FirstName", true) << Text("User", "LastName", true);
   for (const char* name :
        {"Street", "City", "State", "PostalCode", "Country", "Phone1Description", "Phone1Number", "Phone2Description",
-        "Phone2Number", "Phone3Description", "Phone3Number", "Email1", "Email2", "TransferID"}) {
+        "Phone2Number", "Phone3Description", "Phone3Number", "Email1", "Email2"}) {
     columns << Text("User", name);
   }
+  columns << TransferKey("User");
   columns << Identifier("User", "UserID") << Note("User", "Notes") << BirthDate("User", "BirthDate")
           << Number("User", "Weight", kStoredWeight, true) << Number("User", "Gender", Choice(GenderEnum::Female), true)
           << Number("User", "Height", kStoredHeight, true)
-          << Number("User", "WeightGoals", Choice(GoalsEnum::Gain), true)
-          << Number("User", "BodyType", Choice(BodyTypeEnum::TypeIII), true)
-          << Number("User", "Profession", Choice(ActivityLevelEnum::VeryActive), true)
-          << Number("User", "ProteinRequirements", Choice(ProteinTypeEnum::Child), true)
+          // A client the wizard never saw keeps no goal, body type, activity
+          // or protein requirement: the export writes none, as stored.
+          << Number("User", "WeightGoals", Choice(GoalsEnum::Gain))
+          << Number("User", "BodyType", Choice(BodyTypeEnum::TypeIII))
+          << Number("User", "Profession", Choice(ActivityLevelEnum::VeryActive))
+          << Number("User", "ProteinRequirements", Choice(ProteinTypeEnum::Child))
           << Number("User", "BaseMetabolicRate", kDailyEnergy, true) << Number("User", "ProteinRatio", kShare, true)
           << Number("User", "CarbohydrateRatio", kShare, true) << Number("User", "FatRatio", kShare, true)
           << Number("User", "BodyFatPct", kBodyFatPercent)
@@ -311,7 +317,7 @@ QList<Column> MakeImportedColumns() {
   // Foods: the food editor's name, category (one of the list), serving size,
   // calories and other amounts, of which only the first two may be left out.
   columns << Identifier("Food", "FoodID", kSignedRowNumber) << Identifier("Food", "CategoryID")
-          << Text("Food", "Name", true) << Text("Food", "TransferID") << Flag("Food", "Master");
+          << Text("Food", "Name", true) << TransferKey("Food") << Flag("Food", "Master");
   for (const char* name :
        {"Calories", "Fat",    "Sodium", "Carbohydrates", "SaturatedFat", "Cholesterol", "Protein",    "Fiber",
         "Sugars",   "Pot",    "A",      "Thi",           "Rib",          "Nia",         "B6",         "B12",
@@ -355,7 +361,7 @@ QList<Column> MakeImportedColumns() {
 
   // The exercise library and the workout log.
   columns << Identifier("Exercise", "ExerciseID", kSignedRowNumber) << Text("Exercise", "ExerciseName", true)
-          << Number("Exercise", "ExerciseType", Choice(ExerciseTypeEnum::Cardio)) << Text("Exercise", "TransferID");
+          << Number("Exercise", "ExerciseType", Choice(ExerciseTypeEnum::Cardio)) << TransferKey("Exercise");
   columns << Identifier("UserExercise", "UserID") << Identifier("UserExercise", "ExerciseID", kSignedRowNumber)
           << Date("UserExercise", "ExerciseDate")
           << Number("UserExercise", "ExerciseCode", Choice(ExerciseCodeEnum::Waist))

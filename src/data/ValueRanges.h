@@ -47,8 +47,8 @@ QString Words(const Range& range);
 // or 0 is none measured), and each chosen exercise's minutes and times a week.
 inline constexpr Range kWeightPounds{1, 990};
 inline constexpr Range kWeightKilograms{1, 450};
-inline constexpr Range kHeightFeet{1, 9};
-inline constexpr Range kHeightInches{0, 11};
+inline constexpr Range kHeightFeet{1, 9, true};
+inline constexpr Range kHeightInches{0, 11.9};
 inline constexpr Range kHeightCentimeters{31, 300};
 inline constexpr Range kRestingMetabolicRate{500, 5000, true, true};
 inline constexpr Range kBodyFatPercent{2, 75, false, true};
@@ -79,12 +79,13 @@ inline constexpr Range kDateYears{1900, 2099, true};
 // ---- the columns the transfer import writes
 
 enum class Kind {
-  Text,        // one line; Characters at most
-  Note,        // several lines; Characters at most
-  Number,      // a number in Numbers
-  Identifier,  // a whole number in Numbers, naming a row
-  Flag,        // true or false
-  Date,        // a date with its year in Numbers, or none
+  Text,         // one line; Characters at most
+  TransferKey,  // a transfer identifier in a writer's form, or none
+  Note,         // several lines; Characters at most
+  Number,       // a number in Numbers
+  Identifier,   // a whole number in Numbers, naming a row
+  Flag,         // true or false
+  Date,         // a date with its year in Numbers, or none
 };
 
 struct Column {

@@ -134,22 +134,21 @@ public:
   void Backup(const FolderItem& target);
   // An event copy beside the database, named after it, the reason and the moment.
   bool BackupAuto(const QString& reason);
-  // The copy of the day beside the database, one file per weekday. Before
-  // the day's copy is written (so once a day) the file gets the engine's
-  // quick check: a damaged file raises DamagedDatabase and no copy is
-  // written. beforeCopy, when given, runs once the file passed the check and
-  // before it is copied: what the copy must not hold is taken out of the file
-  // first. The copy is written under a name of its own (DayCopy::Written),
-  // not over last week's copy of the weekday: it takes that one's place only
-  // once it passed the full check (PlaceDayCopy), which reads every index
-  // and is too slow for the start's path on a big file. The copy written
-  // now, or none when today's copy was there already.
+  // The copy of the day beside the database, one file per weekday, as
+  // planned at the start: none when today's copy is there already, else
+  // the name of its own the copy is to be written under (DayCopy::Written),
+  // not over last week's copy of the weekday. It is written after the start
+  // window is shown, on a connection of its own (DamageWatch, which the
+  // application manager starts), so that a big file's copy holds up no
+  // start, and it takes last week's place only once it passed the full
+  // check (PlaceDayCopy). Raises when the copy cannot be made there. A
+  // copy a program left unwritten or unchecked for an hour goes here.
   struct DayCopy {
     FolderItem Written;
     FolderItem Weekday;
     NullableDate Made;
   };
-  std::optional<DayCopy> BackupToday(const std::function<void()>& beforeCopy = {});
+  std::optional<DayCopy> BackupToday();
   // Renames a day's copy that passed the full check over last week's copy of
   // its weekday, dated when it was made; false, with the weekday copy kept,
   // when it cannot. Safe on any thread.

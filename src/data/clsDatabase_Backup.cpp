@@ -101,7 +101,7 @@ bool DamagedDatabase::IsDamage(const RuntimeException& failure) {
   }
 }
 
-std::optional<clsDatabase::DayCopy> clsDatabase::BackupToday(const std::function<void()>& beforeCopy) {
+std::optional<clsDatabase::DayCopy> clsDatabase::BackupToday() {
   auto* sqlite = dynamic_cast<SQLiteDatabase*>(mconAL.get());
   if (sqlite == nullptr) Universals::ThrowErrorKX({"No database file loaded."});
   const std::optional<FolderItem> file = sqlite->DatabaseFile();
@@ -121,20 +121,13 @@ std::optional<clsDatabase::DayCopy> clsDatabase::BackupToday(const std::function
   // Today's copy is made once; last week's copy of this weekday is replaced,
   // but never by a copy of a damaged file.
   if (DateExt::SameDate(now, target->ModificationDate())) return std::nullopt;
-  if (const QString findings = sqlite->QuickCheckFindings(); !findings.isEmpty()) {
-    throw DamagedDatabase(findings);
-  }
-  if (beforeCopy) beforeCopy();
   // Named for this program alone: programs of a practice that start at once
-  // each check and place their own. Copies that a program ended before its
-  // check left behind go first.
+  // each write, check and place their own. Copies that a program ended
+  // before its check left behind go first.
   RemoveUncheckedCopies(*folder, target->Name());
   const std::optional<FolderItem> written =
       folder->Child(u'.' + target->Name() + kUncheckedEnding + QUuid::createUuid().toString(QUuid::Id128).left(12));
   if (!written) Universals::ThrowErrorKX({"Invalid backup path."});
-  const SQLiteDatabase::BackupOutcome outcome = sqlite->BackupTo(*written);
-  if (outcome.mCode != 0)
-    Universals::ThrowErrorKX({QStringLiteral("Copy Error: ") + VarTypes::ToStringCode(outcome.mCode)});
   return DayCopy{*written, *target, now};
 }
 

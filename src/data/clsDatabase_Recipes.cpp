@@ -7,7 +7,6 @@
 #include "data/PartialNutrients.h"
 #include "data/RecipeTotals.h"
 #include "data/clsFood.h"
-#include "data/clsFood_Columns.h"
 #include "framework/Dictionary.h"
 
 #include <QStringList>
@@ -23,27 +22,6 @@ QString Code(qint32 value) { return VarTypes::ToStringCode(value); }
 QString Code(double value) { return VarTypes::ToStringCode(value); }
 
 const QString kRecordNotFound = QStringLiteral("Record not found.");
-
-// The recipe's nutrients per serving, each ingredient counted by its share
-// of its food (FoodBasis::StoredShare), a serving size of 0 as one serving,
-// so no infinity or NaN is ever stored.
-RecipeTotals PerServingTotals(const std::vector<udtRecipeItemRow>& items, const KeyedCollection<clsFood>& foods,
-                              qint32 servings, const PartialNutrients& partial) {
-  RecipeTotals totals;
-  for (const udtRecipeItemRow& item : items) {
-    const clsFoodRef food = foods.Item(Code(item.FoodID));
-    if (!food) Universals::ThrowError(0, kRecordNotFound);
-    const double factor = FoodBasis::StoredShare(item.FoodID, item.NumberOfServings, item.GramWeight, food->ServingSize,
-                                                 food->ServingGrams());
-    totals.Add(
-        [&food](const QString& column) -> std::optional<double> {
-          if (!food->Holds(column)) return std::nullopt;
-          return clsFood_Columns::Find(column)->mGet(*food).toDouble();
-        },
-        factor / servings, partial.Of(item.FoodID));
-  }
-  return totals;
-}
 
 }  // namespace
 
@@ -84,16 +62,6 @@ QString clsDatabase::RecipeFoodsSave(qint32 recipeId, const QString& name, qint3
       return;
     }
 
-    // A nutrient no ingredient food holds a value of stays unknown (NULL)
-    // in the summary food rather than becoming 0; one some ingredient lacks
-    // is recorded as partial.
-    const RecipeTotals totals = PerServingTotals(items, foods, servings, PartialNutrients::Read(db));
-    const QStringList& nutrients = totals.Columns();
-    QStringList values;
-    for (const QString& nutrient : nutrients) {
-      const std::optional<double> total = totals.Total(nutrient);
-      values << (total ? Code(*total) : QStringLiteral("NULL"));
-    }
     qint32 id = recipeId;
     qint32 summaryFood = 0;
     if (recipeId > 0) {
@@ -107,23 +75,16 @@ QString clsDatabase::RecipeFoodsSave(qint32 recipeId, const QString& name, qint3
       if (!rows || rows->Eof()) Universals::ThrowError(0, kRecordNotFound);
       summaryFood = qint32(rows->Field(u"SummaryFoodID").IntegerValue());
       rows->Close();
-      QString update = QStringLiteral("UPDATE Food SET Name = ") + quotedName;
-      for (qsizetype i = 0; i < nutrients.size(); ++i) {
-        update += QStringLiteral(", ") + nutrients[i] + QStringLiteral(" = ") + values[i];
-      }
-      db.SQLExecute(update + QStringLiteral(" WHERE FoodID = ") + Code(summaryFood));
+      db.SQLExecute(QStringLiteral("UPDATE Food SET Name = ") + quotedName + QStringLiteral(" WHERE FoodID = ") +
+                    Code(summaryFood));
       SqlErrorCheck(true);
-      PartialNutrients::Write(db, summaryFood, totals.Partial());
     } else {
       summaryFood = clsFood::GetNextId(db);
       db.SQLExecute(
           QStringLiteral("INSERT INTO Food (FoodID, CategoryID, Name, MaxIntakeMale, MaxIntakeFemale, Master, "
-                         "ServingSize, TransferID, ") +
-          nutrients.join(QStringLiteral(", ")) + QStringLiteral(") VALUES (") + Code(summaryFood) +
-          QStringLiteral(", 66, ") + quotedName + QStringLiteral(", 1, 1, 0, 1, '', ") +
-          values.join(QStringLiteral(", ")) + u')');
+                         "ServingSize, TransferID) VALUES (") +
+          Code(summaryFood) + QStringLiteral(", 66, ") + quotedName + QStringLiteral(", 1, 1, 0, 1, '')"));
       SqlErrorCheck(true);
-      PartialNutrients::Write(db, summaryFood, totals.Partial());
       db.SQLExecute(
           QStringLiteral("INSERT INTO RecipeFoods (SummaryFoodID, RecipeName, RecipeServings, Preparation) VALUES(") +
           Code(summaryFood) + QStringLiteral(", ") + quotedName + QStringLiteral(", ") + Code(servings) +
@@ -136,6 +97,7 @@ QString clsDatabase::RecipeFoodsSave(qint32 recipeId, const QString& name, qint3
     db.SQLExecute(QStringLiteral("DELETE FROM RecipeItem WHERE RecipeID = ") + Code(id));
     SqlErrorCheck(true);
     for (const udtRecipeItemRow& item : items) {
+      if (!foods.Item(Code(item.FoodID))) Universals::ThrowError(0, kRecordNotFound);
       db.SQLExecute(QStringLiteral("INSERT INTO RecipeItem (RecipeID, FoodID, GramWeight, Measure, NumberOfServings) "
                                    "VALUES(") +
                     Code(id) + QStringLiteral(", ") + Code(item.FoodID) + QStringLiteral(", ") + Code(item.GramWeight) +
@@ -143,6 +105,26 @@ QString clsDatabase::RecipeFoodsSave(qint32 recipeId, const QString& name, qint3
                     Code(item.NumberOfServings) + u')');
       SqlErrorCheck(true);
     }
+
+    // Totalled from the rows just stored, as the start-up check totals
+    // them: the ingredients' stored values, not the window's copies of
+    // them, so the check finds the summary as it computes it. A nutrient no
+    // ingredient food holds a value of stays unknown (NULL) rather than
+    // becoming 0; one some ingredient lacks is recorded as partial.
+    const RecipeTotals totals = RecipeTotals::OfStoredRecipe(db, id, servings, PartialNutrients::Read(db));
+    QStringList assignments;
+    QVariantList values;
+    for (const QString& nutrient : totals.Columns()) {
+      const std::optional<double> total = totals.Total(nutrient);
+      assignments << nutrient + QStringLiteral(" = ?");
+      values << (total ? QVariant(*total) : QVariant());
+    }
+    // Bound, each total is stored as the very number the check compares.
+    ExecuteBound(QStringLiteral("UPDATE Food SET ") + assignments.join(QStringLiteral(", ")) +
+                     QStringLiteral(" WHERE FoodID = ") + Code(summaryFood),
+                 values);
+    SqlErrorCheck(true);
+    PartialNutrients::Write(db, summaryFood, totals.Partial());
     StoreRecipeServing(db, id, summaryFood);
     CommitSqlExecute();
   });

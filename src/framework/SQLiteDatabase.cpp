@@ -653,7 +653,8 @@ bool SQLiteDatabase::BindValue(sqlite3_stmt* statement, int index, const QVarian
   return false;
 }
 
-SQLiteDatabase::BackupOutcome SQLiteDatabase::BackupTo(const FolderItem& target) const {
+SQLiteDatabase::BackupOutcome SQLiteDatabase::BackupTo(const FolderItem& target,
+                                                       const std::function<bool()>& goOn) const {
   if (mDb == nullptr) return {kNotConnected, QString::fromLatin1(kNotConnectedMessage)};
   ReadOpenRecordSets();
   const QString targetPath = target.NativePath();
@@ -685,6 +686,16 @@ SQLiteDatabase::BackupOutcome SQLiteDatabase::BackupTo(const FolderItem& target)
     source = reader;
   }
 
+  // Stepped, the copy holds its read transaction from the first page to the last.
+  const bool stepped = bool(goOn);
+  if (stepped) {
+    const int begun = sqlite3_exec(source, "BEGIN; SELECT count(*) FROM sqlite_master;", nullptr, nullptr, nullptr);
+    if (begun != SQLITE_OK) {
+      sqlite3_exec(source, "ROLLBACK", nullptr, nullptr, nullptr);
+      return {begun & 0xff, QString::fromUtf8(sqlite3_errstr(begun))};
+    }
+  }
+
   sqlite3* copy = nullptr;
   const QByteArray partPath = QFile::encodeName(part.fileName());
   // The copy of an encrypted database is encrypted with the same key.
@@ -697,7 +708,15 @@ SQLiteDatabase::BackupOutcome SQLiteDatabase::BackupTo(const FolderItem& target)
       code = sqlite3_errcode(copy);
       message = QString::fromUtf8(sqlite3_errmsg(copy));
     } else {
-      code = sqlite3_backup_step(backup, -1);
+      if (stepped) {
+        // About 4 MB a step at the usual page size.
+        constexpr int kPagesAStep = 1024;
+        do {
+          code = goOn() ? sqlite3_backup_step(backup, kPagesAStep) : SQLITE_INTERRUPT;
+        } while (code == SQLITE_OK || code == SQLITE_BUSY || code == SQLITE_LOCKED);
+      } else {
+        code = sqlite3_backup_step(backup, -1);
+      }
       const int finish = sqlite3_backup_finish(backup);
       code = code == SQLITE_DONE ? finish : code;
       if (code != SQLITE_OK) message = QString::fromUtf8(sqlite3_errstr(code));
@@ -711,6 +730,7 @@ SQLiteDatabase::BackupOutcome SQLiteDatabase::BackupTo(const FolderItem& target)
     message = QString::fromUtf8(sqlite3_errstr(closed));
   }
   sqlite3_close(reader);
+  if (stepped) sqlite3_exec(source, "COMMIT", nullptr, nullptr, nullptr);
   if (code != SQLITE_OK) return {code & 0xff, message};
 
   std::error_code error;

@@ -97,7 +97,13 @@ public:
     qint64 mCode = 0;
     QString mMessage;
   };
-  BackupOutcome BackupTo(const FolderItem& target) const;
+  //
+  // With goOn the copy is made a few pages at a time inside one read
+  // transaction of this connection (so it stays one consistent state, and
+  // another connection's commit waits for its end); goOn is asked between
+  // the steps, and false ends the copy with code SQLITE_INTERRUPT and no
+  // file left.
+  BackupOutcome BackupTo(const FolderItem& target, const std::function<bool()>& goOn = {}) const;
 
   // The engine's quick check of the open database's pages and indexes:
   // empty when it finds nothing wrong, else its findings (the first ten)

@@ -6,10 +6,24 @@
 #include <QMetaObject>
 #include <QTimer>
 
-DamageWatch::DamageWatch(const FolderItem& file, const QByteArray& key, Found found, std::function<void()> whenClean)
-    : mFile(file), mKey(key), mWhenClean(std::move(whenClean)), mState(std::make_shared<State>()) {
+namespace {
+
+// The engine's codes of a file whose pages it cannot read.
+constexpr qint64 kEngineCorrupt = 11;
+constexpr qint64 kEngineNotADatabase = 26;
+
+}  // namespace
+
+DamageWatch::DamageWatch(const FolderItem& file, const QByteArray& key, Found found, std::function<void()> whenClean,
+                         std::optional<FolderItem> copyTo, Found copyFailed)
+    : mFile(file),
+      mKey(key),
+      mWhenClean(std::move(whenClean)),
+      mCopyTo(std::move(copyTo)),
+      mState(std::make_shared<State>()) {
   mState->watch = this;
   mState->found = std::move(found);
+  mState->copyFailed = std::move(copyFailed);
 }
 
 DamageWatch::~DamageWatch() { Stop(); }
@@ -41,10 +55,52 @@ void DamageWatch::Stop() {
   }
   Wait();
   if (mConnection) mConnection->Close();
+  // A day's copy the watch did not place goes with it: only a program that
+  // ended without stopping it leaves one behind (BackupToday removes it).
+  if (mCopyTo && !mCopyPlaced) FolderItem(*mCopyTo).Delete();
+}
+
+bool DamageWatch::CopyFirst() {
+  const std::shared_ptr<State> state = mState;
+  const SQLiteDatabase::BackupOutcome outcome =
+      mConnection->BackupTo(*mCopyTo, [state] { return !state->stopped.load(); });
+  {
+    const std::lock_guard<std::mutex> hold(mConnectionLock);
+    mConnection->Close();
+    if (outcome.mCode == 0 && !mState->stopped) {
+      mConnection = std::make_unique<SQLiteDatabase>(*mCopyTo);
+      mConnection->SetEncryptionKey(mKey);
+    }
+  }
+  if (mState->stopped) return false;
+  if (outcome.mCode != 0) {
+    // Pages the engine cannot read are damage; anything else keeps the
+    // copies there are and is told.
+    const bool damaged = outcome.mCode == kEngineCorrupt || outcome.mCode == kEngineNotADatabase;
+    Report(damaged, outcome.mMessage);
+    return false;
+  }
+  if (!mConnection->Connect()) {
+    Report(false, mConnection->ErrorMessage());
+    return false;
+  }
+  return true;
+}
+
+void DamageWatch::Report(bool damaged, const QString& text) {
+  const std::shared_ptr<State> state = mState;
+  QMetaObject::invokeMethod(
+      QCoreApplication::instance(),
+      [state, damaged, text] {
+        const Found& told = damaged ? state->found : state->copyFailed;
+        if (!state->stopped && told) told(text);
+      },
+      Qt::QueuedConnection);
 }
 
 void DamageWatch::Event_Run() {
   if (mState->stopped) return;
+  if (mCopyTo && !CopyFirst()) return;
   QString notChecked;
   const QString findings = mConnection->IntegrityCheckFindings(&notChecked);
   if (!notChecked.isEmpty() || mState->stopped) return;
@@ -55,13 +111,8 @@ void DamageWatch::Event_Run() {
       mConnection->Close();
     }
     mWhenClean();
+    mCopyPlaced = true;
     return;
   }
-  const std::shared_ptr<State> state = mState;
-  QMetaObject::invokeMethod(
-      QCoreApplication::instance(),
-      [state, findings] {
-        if (!state->stopped && state->found) state->found(findings);
-      },
-      Qt::QueuedConnection);
+  Report(true, findings);
 }

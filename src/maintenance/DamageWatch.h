@@ -9,20 +9,24 @@
 #include <functional>
 #include <memory>
 #include <mutex>
+#include <optional>
 
 class SQLiteDatabase;
 
 // The engine's full check of a whole database file after the start, on a
 // thread and a connection of its own: the check compares every index with
-// its table's rows, which the start's quick check leaves out and which is
-// too slow for the start's path on a big file. The file is the database in
-// use (a start that wrote no backup today did not check it, and a bad disk
-// may have hit pages that nothing read at the start) or the day's copy the
-// start wrote, which then takes its weekday's place only once the check
-// found nothing (whenClean). The check begins a moment after Start, so that
-// the start's windows draw first, and reads the file as one read
-// transaction; a write of the program to that file meanwhile waits for its
-// end as for any reader. Findings come to the thread that made the watch,
+// its table's rows and is too slow for the start's path on a big file, as
+// is the day's copy. The file checked is the database in use (a bad disk
+// may have hit pages that nothing read at the start), or, on the first
+// start of a day, the day's copy, which the watch first writes from the
+// database in use (copyTo) and which takes its weekday's place only once
+// the check found nothing (whenClean): a page by page copy, its findings
+// are the file's. The watch begins a moment after Start, so that the
+// start's windows draw first. The copy is made inside one read transaction
+// of the database, so it is one consistent state, and the check reads its
+// file as one; a write of the program to that file meanwhile waits for its
+// end as for any reader. A copy that fails is told through copyFailed; a
+// watch stopped before its copy was placed removes it. Findings come to the thread that made the watch,
 // through the application's event loop; a watch stopped or gone by then
 // reports nothing. A check the engine could not run (a file kept locked, an
 // interrupted check) reports nothing and runs nothing either.
@@ -32,7 +36,8 @@ public:
 
   // whenClean runs on the watch's thread once the check found nothing, the
   // watch's connection closed by then.
-  DamageWatch(const FolderItem& file, const QByteArray& key, Found found, std::function<void()> whenClean = {});
+  DamageWatch(const FolderItem& file, const QByteArray& key, Found found, std::function<void()> whenClean = {},
+              std::optional<FolderItem> copyTo = std::nullopt, Found copyFailed = {});
   ~DamageWatch() override;
   DamageWatch(const DamageWatch&) = delete;
   DamageWatch& operator=(const DamageWatch&) = delete;
@@ -50,6 +55,13 @@ protected:
 private:
   // The connection opened and the thread started, once the delay is over.
   void Begin();
+  // The day's copy written from the database and the connection moved to
+  // it; false when there is nothing to check (stopped, or the copy failed,
+  // which is told).
+  bool CopyFirst();
+  // Findings (or, not damaged, why the copy failed) reported to the thread
+  // that made the watch, unless it is stopped by then.
+  void Report(bool damaged, const QString& text);
 
   // Shared with the calls queued to the event loop, which may come after the
   // watch is gone.
@@ -57,15 +69,19 @@ private:
     std::atomic<bool> stopped{false};
     DamageWatch* watch = nullptr;
     Found found;
+    Found copyFailed;
   };
 
   FolderItem mFile;
   QByteArray mKey;
   std::function<void()> mWhenClean;
+  std::optional<FolderItem> mCopyTo;
   std::shared_ptr<State> mState;
   std::unique_ptr<SQLiteDatabase> mConnection;
   // The thread closes the connection before whenClean while Stop may
   // interrupt it.
   std::mutex mConnectionLock;
   bool mStarted = false;
+  // Whether whenClean put the day's copy in its place.
+  std::atomic<bool> mCopyPlaced{false};
 };

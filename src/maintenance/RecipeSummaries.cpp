@@ -2,7 +2,7 @@
 
 #include "core/Universals.h"
 #include "core/VarTypes.h"
-#include "data/FoodBasis.h"
+#include "data/RecipeTotals.h"
 #include "data/clsDatabase.h"
 #include "nutrition/clsRecipeSummary.h"
 
@@ -34,11 +34,8 @@ QString VerifyRecipeFoodSummary(clsDatabase& database, const RecordSet& recipe, 
     name = recipe.Field(u"RecipeName").StringValue();
     const std::shared_ptr<Database> data = database.Connection();
     if (!data) return QString();
-    const QString recipeId = VarTypes::ToStringCode(recipe.Field(u"RecipeID").IntegerValue());
     const RecordSetRef items =
-        data->SQLSelect(QStringLiteral("SELECT *, %1 AS ServingGrams FROM RecipeItem INNER JOIN food ON "
-                                       "recipeitem.foodid = food.foodid WHERE recipeid = %2")
-                            .arg(FoodBasis::ServingGramsSql(QStringLiteral("food.foodid")), recipeId));
+        data->SQLSelect(RecipeTotals::StoredIngredientsSql(recipe.Field(u"RecipeID").IntegerValue()));
     if (data->Error() || !items) Universals::ThrowError(data.get());
     if (items->Eof()) return QString();
     // A recipe stored without servings is one serving.

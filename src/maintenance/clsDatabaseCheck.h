@@ -59,11 +59,15 @@ public:
   // look at stays, each day once, and no more. Only the after-import list
   // does: an import that writes a client anew would note every day again.
   virtual bool SettlesNoteDays() const { return false; }
-  // Whether the start-up's meal checks left their whole passes on the file
-  // of the connection: its record of meal days asks for them (or it has
-  // none) and it holds too many items for the start. False when it cannot
-  // be read.
+  // Whether the start-up's meal checks left their work on the file of the
+  // connection: it holds too many items for the start, and its record of
+  // meal days asks for whole passes (or it has none), or it lacks the
+  // indexes of meal days the checks look their rows up by (which the list
+  // after the first window builds first). False when it cannot be read.
   static bool WholeMealPassesLeft(Database& data);
+  // Whether the file holds too many meal items for whole passes of the
+  // meal checks, or the building of their indexes, on the start's path.
+  static bool TooManyItemsForTheStart(Database& data);
 
   // Runs the statements of the text. Inside an entry's transaction they
   // become part of it; alone they are committed. A database error rolls

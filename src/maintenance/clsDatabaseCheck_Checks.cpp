@@ -167,19 +167,21 @@ bool AsksWholeMealPass(Database& data) {
   return CountOf(data, QStringLiteral("SELECT EXISTS (SELECT 1 FROM MealDayCheck WHERE Whole <> 0)")).value_or(0) != 0;
 }
 
-bool TooManyItemsForTheStart(Database& data) {
-  return CountOf(data, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM MealItem LIMIT %1)")
-                           .arg(kMostItemsCheckedWholeAtStart + 1))
-             .value_or(0) > kMostItemsCheckedWholeAtStart;
-}
-
 // The table whose rows a whole pass of the kind reads, one by one.
 QString PassedTable(int kind) {
   return kind == kDaysItemsWrittenTo ? QStringLiteral("MealItem") : QStringLiteral("MealSuggestion");
 }
 
+bool TooManyItemsForTheStart(Database& data) { return clsDatabaseCheck::TooManyItemsForTheStart(data); }
+
 MealDayRecord RecordedMealDays(clsDatabaseCheck& check, int kind) {
   Database& data = *NotNil(check.Data().get());
+  // Without the indexes of meal days every look-up by a day reads the whole
+  // table: the start leaves the checks, record and all, to the list that
+  // builds them after its first window.
+  if (check.DefersWholeMealPasses() && !BuiltInSchema::HasMealDayIndexes(data) && TooManyItemsForTheStart(data)) {
+    return {MealDays::Left};
+  }
   const bool recorded = BuiltInSchema::HasMealDayRecord(data);
   if (recorded) {
     // One read of the record: the writes of the kind, whether it asks for
@@ -546,16 +548,21 @@ void clsDatabaseCheck::Check_MealItemMeasureAssignment() {
 
 void clsDatabaseCheck::Check_MealSuggestionDeleteOrphaned() {
   RunEntry(QStringLiteral("Meal Suggestion Delete Orphaned"), [this] {
-    // A note and its meal's items match by calendar day: the same day may be
+    // The planner keeps a note the consultant wrote on a meal without foods
+    // (and one whose last food went), so only a blank note, which holds
+    // nothing anyone wrote, is taken as left over from its meal's items. A
+    // note and its meal's items match by calendar day: the same day may be
     // stored with a time, or as a date alone. A day that cannot be read
     // keeps its note, and so does a note without a client or meal code while
     // any meal is planned at all.
-    const QString orphaned = QStringLiteral(
-        "DELETE FROM MealSuggestion WHERE date(MealDate) IS NOT NULL AND (UserID IS NOT NULL AND MealCode IS NOT "
-        "NULL OR NOT EXISTS (SELECT 1 FROM MealItem WHERE date(MealDate) IS NOT NULL AND UserID IS NOT NULL AND "
-        "MealCode IS NOT NULL)) AND NOT EXISTS (SELECT 1 FROM MealItem WHERE MealItem.UserID = "
-        "MealSuggestion.UserID AND MealItem.MealCode = MealSuggestion.MealCode AND date(MealItem.MealDate) = "
-        "date(MealSuggestion.MealDate))");
+    const QString orphaned =
+        QStringLiteral(
+            "DELETE FROM MealSuggestion WHERE %1 AND date(MealDate) IS NOT NULL AND (UserID IS NOT NULL AND MealCode "
+            "IS NOT NULL OR NOT EXISTS (SELECT 1 FROM MealItem WHERE date(MealDate) IS NOT NULL AND UserID IS NOT "
+            "NULL AND MealCode IS NOT NULL)) AND NOT EXISTS (SELECT 1 FROM MealItem WHERE MealItem.UserID = "
+            "MealSuggestion.UserID AND MealItem.MealCode = MealSuggestion.MealCode AND date(MealItem.MealDate) = "
+            "date(MealSuggestion.MealDate))")
+            .arg(BuiltInSchema::BlankMealNote());
     const MealDayRecord record = RecordedMealDays(*this, kDaysItemsLeftOrNotesWritten);
     if (record.mDays == MealDays::Left) return;
     if (record.mDays != MealDays::Recorded) {
@@ -568,17 +575,26 @@ void clsDatabaseCheck::Check_MealSuggestionDeleteOrphaned() {
                                      "UserID IS NOT NULL AND MealCode IS NOT NULL)")) == 0) {
         SqlExecute(orphaned);
       } else {
-        // Most often no note lost its meal: the notes of the recorded days
-        // are looked at first, by the days, whatever the file's statistics
-        // (taken when it was small, they had the delete read every note).
-        const QString notes = QStringLiteral(
-            "MealDayCheck c CROSS JOIN MealSuggestion s ON s.UserID = c.UserID AND s.MealCode = c.MealCode AND "
-            "date(s.MealDate) = c.Day WHERE c.Kind = 2");
-        if (SqlGetCount(QStringLiteral("SELECT EXISTS (SELECT 1 FROM %1 AND NOT EXISTS (SELECT 1 FROM MealItem WHERE "
-                                       "MealItem.UserID = s.UserID AND MealItem.MealCode = s.MealCode AND "
-                                       "date(MealItem.MealDate) = date(s.MealDate)))")
-                            .arg(notes)) != 0) {
-          SqlExecute(orphaned + QStringLiteral(" AND rowid IN (SELECT s.rowid FROM %1)").arg(notes));
+        // The notes of the recorded days, found by the days whatever the
+        // file's statistics, and deleted by their row numbers: a delete
+        // that tests its rows itself may read every note (stale
+        // statistics had it do so, 100 ms and more on a big file).
+        Database& data = *NotNil(Data().get());
+        const RecordSetRef rows = data.SQLSelect(
+            QStringLiteral("SELECT DISTINCT s.rowid FROM MealDayCheck c CROSS JOIN MealSuggestion s ON s.UserID = "
+                           "c.UserID AND s.MealCode = c.MealCode AND date(s.MealDate) = c.Day WHERE c.Kind = %1 AND "
+                           "%2 AND NOT EXISTS (SELECT 1 FROM MealItem WHERE MealItem.UserID = s.UserID AND "
+                           "MealItem.MealCode = s.MealCode AND date(MealItem.MealDate) = date(s.MealDate))")
+                .arg(kDaysItemsLeftOrNotesWritten)
+                .arg(BuiltInSchema::BlankMealNote(QStringLiteral("s."))));
+        if (data.Error() || !rows) Universals::ThrowError(&data);
+        QStringList notes;
+        for (; !rows->Eof(); rows->MoveNext()) notes << VarTypes::ToStringCode(rows->IdxField(1).IntegerValue());
+        rows->Close();
+        constexpr qsizetype kNotesAStatement = 500;
+        for (qsizetype first = 0; first < notes.size(); first += kNotesAStatement) {
+          SqlExecute(QStringLiteral("DELETE FROM MealSuggestion WHERE rowid IN (%1);")
+                         .arg(notes.mid(first, kNotesAStatement).join(u',')));
         }
       }
     }
@@ -587,7 +603,13 @@ void clsDatabaseCheck::Check_MealSuggestionDeleteOrphaned() {
 }
 
 bool clsDatabaseCheck::WholeMealPassesLeft(Database& data) {
-  return AsksWholeMealPass(data) && TooManyItemsForTheStart(data);
+  return (AsksWholeMealPass(data) || !BuiltInSchema::HasMealDayIndexes(data)) && TooManyItemsForTheStart(data);
+}
+
+bool clsDatabaseCheck::TooManyItemsForTheStart(Database& data) {
+  return CountOf(data, QStringLiteral("SELECT count(*) FROM (SELECT 1 FROM MealItem LIMIT %1)")
+                           .arg(kMostItemsCheckedWholeAtStart + 1))
+             .value_or(0) > kMostItemsCheckedWholeAtStart;
 }
 
 void clsDatabaseCheck::Check_Measure_10205() {

@@ -1,3 +1,4 @@
+#include "data/BuiltInSchema.h"
 #include "maintenance/clsPostImportCheck.h"
 #include "maintenance/clsPostLaunchCheck.h"
 #include "maintenance/clsPostLaunchMealCheck.h"
@@ -67,6 +68,8 @@ clsPostLaunchMealCheck::~clsPostLaunchMealCheck() { Wait(); }
 
 void clsPostLaunchMealCheck::RunCheck() {
   clsDatabaseCheck::RunCheck();
+  // The indexes of meal days the start left out, on this list's thread.
+  if (Data()) BuiltInSchema::CreateLookupIndexes(*Data());
   Check_DedupeMealItems();
   Check_MealSuggestionDeleteOrphaned();
 }

@@ -56,8 +56,43 @@ void StoreMeasures(qint64 foodId, const std::vector<mudtMeasure>& rows) {
     for (const mudtMeasure& row : rows) {
       if (row.MeasureID == FoodBasis::kServingMeasure) FoodBasis::EnsureServingMeasure(*connection);
     }
+    // The grams each measure had, for the amounts kept in it below.
+    QHash<qint64, double> before;
+    const RecordSetRef old =
+        connection->SQLSelect(QStringLiteral("SELECT MeasureID, GramWeight FROM FoodMeasure WHERE FoodID = ") + food);
+    if (connection->Error()) Universals::ThrowError(connection.get());
+    for (; old && !old->Eof(); old->MoveNext()) {
+      before.insert(old->Field(u"MeasureID").IntegerValue(), old->Field(u"GramWeight").DoubleValue());
+    }
+    if (old) old->Close();
     connection->SQLExecute(QStringLiteral("DELETE FROM FoodMeasure WHERE FoodID = ") + food);
     if (connection->Error()) Universals::ThrowError(connection.get());
+    // An amount kept in a measure whose grams change carries its measure's
+    // new grams in as many more or fewer of it as weigh what it weighed, so
+    // that it never names a measure while holding other grams (the serving
+    // is the caller's, by FoodBasis::KeepAmounts).
+    for (const mudtMeasure& row : rows) {
+      const auto was = before.constFind(row.MeasureID);
+      if (was == before.constEnd() || !(was.value() > 0) || !(row.GramWeight > 0) || was.value() == row.GramWeight ||
+          row.MeasureID == FoodBasis::kServingMeasure) {
+        continue;
+      }
+      const QString oldGrams = VarTypes::ToStringCode(was.value());
+      const QString newGrams = VarTypes::ToStringCode(row.GramWeight);
+      const QString measure = VarTypes::ToStringCode(row.MeasureID);
+      for (const char* table : {"MealItem", "MealFavoriteItem"}) {
+        connection->SQLExecute(QStringLiteral("UPDATE %1 SET NumberOfServings = NumberOfServings * %2 / %3, "
+                                              "GramWeight = %3 WHERE FoodID = %4 AND MeasureID = %5 AND "
+                                              "GramWeight = %2")
+                                   .arg(QLatin1String(table), oldGrams, newGrams, food, measure));
+        if (connection->Error()) Universals::ThrowError(connection.get());
+      }
+      connection->SQLExecute(QStringLiteral("UPDATE RecipeItem SET NumberOfServings = NumberOfServings * %1 / %2, "
+                                            "GramWeight = %2 WHERE FoodID = %3 AND GramWeight = %1 AND Measure = "
+                                            "(SELECT Description FROM Measure WHERE MeasureID = %4)")
+                                 .arg(oldGrams, newGrams, food, measure));
+      if (connection->Error()) Universals::ThrowError(connection.get());
+    }
     for (const mudtMeasure& row : rows) {
       connection->SQLExecute(QStringLiteral("INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (") + food +
                              u',' + VarTypes::ToStringCode(row.MeasureID) + u',' +

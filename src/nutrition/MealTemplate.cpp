@@ -14,15 +14,19 @@ namespace {
 
 // An entry's whole number, as the dialog's fields read it.
 qint64 WholeNumber(const QString& text) { return VarTypes::ToInteger(Universals::EntryToDouble(text)); }
+// The fields keep what is typed: a fraction is no count, never one cut.
+bool IsWholeEntry(const QString& text) {
+  return Universals::IsNumericEntry(text) && Universals::IsWholeNumber(Universals::EntryToDouble(text));
+}
 
 }  // namespace
 
 bool IsValid(const Entries& entries) {
   if (entries.Name.trimmed().isEmpty()) return false;
-  if (!Universals::IsNumericEntry(entries.CalorieCount)) return false;
+  if (!IsWholeEntry(entries.CalorieCount)) return false;
   if (WholeNumber(entries.CalorieCount) < 100) return false;
   for (const QString* percentage : {&entries.Protein, &entries.Carbs, &entries.Fat}) {
-    if (!Universals::IsNumericEntry(*percentage)) return false;
+    if (!IsWholeEntry(*percentage)) return false;
   }
   return WholeNumber(entries.Protein) + WholeNumber(entries.Carbs) + WholeNumber(entries.Fat) == 100;
 }

@@ -22,8 +22,9 @@ struct Entries {
   QString Notes;
 };
 
-// A name that is not only white space, a number of at least 100 calories,
-// and three numbers whose whole parts add up to exactly 100. Shows nothing.
+// A name that is not only white space, a whole number of at least 100
+// calories, and three whole numbers that add up to exactly 100 (a fraction
+// typed is refused, never cut). Shows nothing.
 bool IsValid(const Entries& entries);
 
 // Stores the record ("<calories as typed> Calories", the name as typed, the

@@ -12,30 +12,12 @@
 clsRecipeSummary::clsRecipeSummary(const PartialNutrients* partial) : mPartial(partial) {}
 
 void clsRecipeSummary::AddIngredient(const RecordSet& row, double recipeServings) {
-  const double servings = row.Field(u"NumberOfServings").DoubleValue();
-  const double gramWeight = row.Field(u"GramWeight").DoubleValue();
-  const double servingSize = row.Field(u"ServingSize").DoubleValue();
-  const qint64 foodId = row.Field(u"FoodID").IntegerValue();
   // A recipe of no servings has no per-serving values to write.
   if (recipeServings <= 0) {
     mServingsValid = false;
     return;
   }
-  const DatabaseField servingGrams = row.Field(u"ServingGrams");
-  const double factor =
-      FoodBasis::StoredShare(foodId, servings, gramWeight, servingSize, servingGrams ? servingGrams.DoubleValue() : 0) /
-      recipeServings;
-  // A missing column raises here, before anything is added.
-  for (const QString& column : mTotals.Columns()) {
-    if (!row.Field(column)) throw NilObjectException();
-  }
-  mTotals.Add(
-      [&row](const QString& column) -> std::optional<double> {
-        const DatabaseField value = row.Field(column);
-        if (value.IsNull()) return std::nullopt;
-        return value.DoubleValue();
-      },
-      factor, mPartial != nullptr ? mPartial->Of(foodId) : QSet<QString>());
+  mTotals.AddStored(row, recipeServings, mPartial);
 }
 
 bool clsRecipeSummary::UpdateSummaryFood(clsDatabase& db, const QString& summaryFoodId) {

@@ -89,36 +89,67 @@ QString TanitaBf350Protocol::ReceiveErrorMessage() {
       "again.");
 }
 
-QString TanitaBf350Protocol::WeightRefusal(double weight, qint64 inches, double fatPercent) {
+QString TanitaBf350Protocol::WeightRefusal(double weight, qint64 inches, double fatPercent, double knownWeight,
+                                           bool knownShown) {
   const BodyRanges::WeightFit fit = BodyRanges::FitOfWeight(weight, double(inches), fatPercent);
-  // A scale left in kilograms sends figures 2.2 times too light. Without a
-  // body fat only the weight itself tells: a weight lighter than any adult
-  // survives at, as pounds, that fits as kilograms is kilograms.
-  const bool fitsAsKilograms = BodyRanges::FitOfWeight(basCalculations::ConvKgToPounds(weight), double(inches),
-                                                       fatPercent) == BodyRanges::WeightFit::Fits;
-  const bool starved = BodyRanges::Bmi(weight, double(inches)) < BodyRanges::kLeastLivingBmi;
-  if (fit == BodyRanges::WeightFit::Fits && !(starved && fitsAsKilograms)) return QString();
-  // A weight that would fit with a lower body fat is contradicted by its
-  // body fat, whatever the unit: the lean mass they leave is too little.
-  const auto fitsWithSomeBodyFat = [&] {
-    return BodyRanges::FitOfWeight(weight, double(inches), BodyRanges::BodyFat().Least) == BodyRanges::WeightFit::Fits;
+  // A scale left in kilograms sends figures 2.2 times too light. The weight
+  // already known for the person tells it best: a reading that is that
+  // weight in kilograms, or one far from it either way, is not hers as
+  // pounds.
+  const bool known = knownWeight > 0;
+  const auto near = [knownWeight](double pounds) {
+    return std::abs(pounds - knownWeight) <= BodyRanges::kMostWeightChange * knownWeight;
   };
-  if (fit == BodyRanges::WeightFit::TooLittleLean && !starved && fitsWithSomeBodyFat()) {
+  const auto knownText = [&] {
+    return Mass(knownWeight) + (knownShown ? QStringLiteral(" (in the wizard)") : QStringLiteral(" (as stored)"));
+  };
+  if (known && near(basCalculations::ConvKgToPounds(weight))) {
     return QStringLiteral(
-               "The scale's weight of %1 with %2 % body fat leaves too little lean mass for a person of %3, the "
-               "height sent. Please press Send to weigh again.")
-        .arg(Mass(weight), Figure(fatPercent), Height(inches));
+               "The scale's reading of %1 is the client's weight of %2 in kilograms, not the %3 it would be in "
+               "pounds: the scale seems to weigh in kilograms. Please set it to pounds and press Send to weigh "
+               "again.")
+        .arg(Figure(weight), knownText(), Mass(weight));
   }
-  if (fit != BodyRanges::WeightFit::TooHeavy && fitsAsKilograms) {
+  // Without a known weight only the reading itself tells: one that fits the
+  // height only as kilograms, or that is, as pounds, lighter than any adult
+  // survives at and fits as kilograms, is kilograms, with body fat or
+  // without. A reading near the known weight is pounds, whatever it fits.
+  const bool fitsAsKilograms =
+      !(known && near(weight)) && BodyRanges::FitOfWeight(basCalculations::ConvKgToPounds(weight), double(inches),
+                                                          fatPercent) == BodyRanges::WeightFit::Fits;
+  const bool starved = BodyRanges::Bmi(weight, double(inches)) < BodyRanges::kLeastLivingBmi;
+  if (fit != BodyRanges::WeightFit::Fits || (starved && fitsAsKilograms)) {
+    if (fit != BodyRanges::WeightFit::TooHeavy && fitsAsKilograms) {
+      return QStringLiteral(
+                 "The scale's weight of %1 fits a person of %2 only as kilograms, not as pounds: the scale seems to "
+                 "weigh in kilograms. Please set it to pounds and press Send to weigh again.")
+          .arg(Figure(weight), Height(inches));
+    }
+    // A weight that would fit with a lower body fat is contradicted by its
+    // body fat: the lean mass they leave is too little.
+    if (fit == BodyRanges::WeightFit::TooLittleLean &&
+        BodyRanges::FitOfWeight(weight, double(inches), BodyRanges::BodyFat().Least) == BodyRanges::WeightFit::Fits) {
+      return QStringLiteral(
+                 "The scale's weight of %1 with %2 % body fat leaves too little lean mass for a person of %3, the "
+                 "height sent. Please press Send to weigh again.")
+          .arg(Mass(weight), Figure(fatPercent), Height(inches));
+    }
     return QStringLiteral(
-               "The scale's weight of %1 fits a person of %2 only as kilograms, not as pounds: the scale seems to "
-               "weigh in kilograms. Please set it to pounds and press Send to weigh again.")
-        .arg(Figure(weight), Height(inches));
+               "The scale's weight of %1 does not fit a person of %2, the height sent. Please press Send "
+               "to weigh again.")
+        .arg(Mass(weight), Height(inches));
   }
-  return QStringLiteral(
-             "The scale's weight of %1 does not fit a person of %2, the height sent. Please press Send "
-             "to weigh again.")
-      .arg(Mass(weight), Height(inches));
+  if (known && !near(weight)) {
+    const qint64 percent = std::llround(std::abs(weight - knownWeight) / knownWeight * 100);
+    return QStringLiteral(
+               "The scale's weight of %1 differs from the client's weight of %2 by %3 %, more than a quarter: it "
+               "seems to be someone else's, or the scale's setting is wrong. Please check who is on the scale and "
+               "press Send to weigh again; if the client's weight has changed that much, first type the new one "
+               "into the wizard.")
+        .arg(Mass(weight), knownText())
+        .arg(percent);
+  }
+  return QString();
 }
 
 TanitaBf350Protocol::TanitaBf350Protocol(QObject* parent) : TanitaBf350Protocol(Timing{}, parent) {}
@@ -231,7 +262,8 @@ bool TanitaBf350Protocol::ReadResult(const QByteArray& text, clsScaleData& data,
                                  "weigh again.")
                       .arg(Figure(*fat), BodyRanges::BodyFat().Between()));
   }
-  if (const QString weightRefusal = WeightRefusal(*weight, inches, *fat); !weightRefusal.isEmpty()) {
+  if (const QString weightRefusal = WeightRefusal(*weight, inches, *fat, data.KnownWeight, data.KnownWeightShown);
+      !weightRefusal.isEmpty()) {
     return refuse(weightRefusal);
   }
   if (!Within(weight, kLeastPounds, kMostPounds)) return refuse(QString());

@@ -72,20 +72,27 @@ public:
   // lean mass (BodyRanges::IsBodyWater), and a weighing alone has none
   // (TBW 0). Masses are in pounds. The weight must fit a person of that
   // height with that body fat, as a weight typed into the wizard must
-  // (BodyRanges). A line that contradicts what was sent, or a figure that
+  // (BodyRanges), and lie near the weight known for her (data's
+  // KnownWeight, WeightRefusal). A line that contradicts what was sent, or a figure that
   // cannot be the person's, is refused with a reason that says which, its
   // heights and masses in the display unit; a damaged line with the
   // receive error. Gender and height stay as sent: a reading never changes
   // the person.
   static bool ReadResult(const QByteArray& text, clsScaleData& data, QString* refusal = nullptr);
   // Why a weight in pounds cannot be that of a person of the height with
-  // the body fat (0 for none), or empty text when it can: a weight that
-  // fits as kilograms and is, as pounds, lighter than any adult survives
-  // at (BodyRanges::kLeastLivingBmi) or no weight of the person at all, so
-  // the scale seems to weigh in kilograms, with body fat or without; a body
-  // fat that leaves too little lean mass when a lower one would fit; or a
-  // weight no person of the height has.
-  static QString WeightRefusal(double pounds, qint64 inches, double fatPercent);
+  // the body fat (0 for none) and the weight known for her (pounds, 0 for
+  // none; shown in the caller's window or stored), or empty text when it can.
+  // With a known weight: a reading that is it in kilograms (within
+  // BodyRanges::kMostWeightChange) says the scale seems to weigh in
+  // kilograms; one that fits the height but lies further than that from it
+  // either way is someone else's, or a wrong setting. Without one, or
+  // before that: a weight that fits as kilograms and fails the height as
+  // pounds, or is lighter than any adult survives at
+  // (BodyRanges::kLeastLivingBmi), says kilograms, with body fat or
+  // without; a body fat that leaves too little lean mass when a lower one
+  // would fit; or a weight no person of the height has.
+  static QString WeightRefusal(double pounds, qint64 inches, double fatPercent, double knownWeight = 0,
+                               bool knownShown = false);
   static QString ReceiveErrorMessage();
 
   static QString CancelledMessage();

@@ -19,6 +19,12 @@ public:
   double Weight = 0;  // pounds
   double FatPct = 0;
   double TBW = 0;  // total body water, a mass in pounds
+  // The weight already known for the person, in pounds, that a reading is
+  // held against (0 for none), and whether it is the one the caller's
+  // window shows (typed, or an earlier reading) rather than the client's
+  // stored one.
+  double KnownWeight = 0;
+  bool KnownWeightShown = false;
 
   // Whole inches; 0 or less gives 0 feet 0 inches.
   void HeightAsInches(qint64 inches);

@@ -176,6 +176,38 @@ QString SectionCaption(const QString& section) {
   return captions.value(section, section);
 }
 
+bool IsTransferIdentifier(QStringView text) {
+  const auto digits = [](QStringView part, bool hex) {
+    return !part.isEmpty() && std::all_of(part.begin(), part.end(), [hex](QChar c) {
+      return (c >= u'0' && c <= u'9') || (hex && c >= u'A' && c <= u'F');
+    });
+  };
+  for (const char* kind : {"supplied-food-", "supplied-exercise-"}) {
+    const QLatin1StringView prefix(kind);
+    if (!text.startsWith(prefix)) continue;
+    const QStringView number = text.mid(prefix.size());
+    return digits(number, false) && number.front() != u'0' && number.size() <= 18;
+  }
+  const QList<QStringView> parts = text.split(u'.');
+  if (parts.size() == 2) return digits(parts.at(0), false) && digits(parts.at(1), false);
+  static constexpr qsizetype kGroups[] = {8, 4, 4, 4, 12};
+  if (parts.size() != 5) return false;
+  for (qsizetype i = 0; i < 5; ++i) {
+    if (parts.at(i).size() != kGroups[i] || !digits(parts.at(i), true)) return false;
+  }
+  return true;
+}
+
+QString StandInTransferId(const char* kind, qint64 suppliedId) {
+  return QStringLiteral("supplied-%1-%2").arg(QLatin1String(kind)).arg(suppliedId);
+}
+
+QString TransferIdentifierWords() {
+  return QStringLiteral(
+      "the program writes a transfer identifier as upper-case hexadecimal digits in groups of 8, 4, 4, 4 and 12 "
+      "joined by full stops, without blanks (\"DBF6E38B.52BC.45CB.89DF.5A6EBDFECA48\")");
+}
+
 qint64 WholeGrams(double grams) { return std::isfinite(grams) ? qint64(std::llround(grams)) : 0; }
 
 QString SuggestionText(const QString& suggestion) {

@@ -67,6 +67,19 @@ QString ShownValue(const QString& value);
 // "meal suggestions" for ENDOFFILE); the section's name for any other.
 QString SectionCaption(const QString& section);
 
+// Whether the text is a transfer identifier in a form the writers write:
+// the GUID of upper-case hexadecimal digits in groups of 8, 4, 4, 4 and 12
+// joined by "." (clsDataTransfer::RandomID), an older writer's digits, a
+// "." and digits, or the stand-in "supplied-food-12" / "supplied-exercise-3"
+// the importer gives a row in place of a supplied one this database lacks.
+// Nothing else: a blank, a lower-case letter or a dash makes another
+// identifier, which would bring the row in a second time.
+bool IsTransferIdentifier(QStringView text);
+// The text of a stand-in's transfer identifier ("food", 12).
+QString StandInTransferId(const char* kind, qint64 suppliedId);
+// How the form reads in a message.
+QString TransferIdentifierWords();
+
 // The whole grams a gram weight is written as.
 qint64 WholeGrams(double grams);
 // A meal suggestion as it is written: on one line, at most 50 characters.

@@ -125,6 +125,44 @@ QStringList PhysicalLines(const QString& text) {
   return joined.split(u'\n');
 }
 
+// What a mail program leaves of a file it sent in its message's text
+// rather than as the attachment itself: quoted-printable ("=0B" for the VT
+// that ends every line, "=3D" for "=", a "=" ending a line it broke) or
+// Base64 of the whole file; nothing for any other text.
+QString MailEncoding(const QString& text, const QString& header) {
+  const QString ask = QStringLiteral(
+      " as a mail program sends a file in its message's text: save the attachment itself (or ask for the file "
+      "to be sent as an attachment) and import that. Nothing of it was imported.");
+  const QString start = text.left(4096);
+  const QStringList lines = PhysicalLines(start);
+  const bool softBreak =
+      std::any_of(lines.cbegin(), lines.cend(), [](const QString& line) { return line.endsWith(u'='); });
+  QByteArray base64;
+  for (const QString& line : lines) base64 += line.trimmed().toLatin1();
+  QByteArray decoded = QByteArray::fromBase64(base64.left(base64.size() / 4 * 4));
+  if (decoded.startsWith(clsImporter_Ade5::kUtf8Bom)) decoded.remove(0, clsImporter_Ade5::kUtf8Bom.size());
+  if (QString::fromUtf8(decoded.left(header.size() * 4)).startsWith(header, Qt::CaseInsensitive)) {
+    return QStringLiteral("The file looks mail-encoded (Base64),") + ask;
+  }
+  if (start.contains(QStringLiteral("=0B"), Qt::CaseInsensitive) ||
+      start.contains(QStringLiteral("=3D"), Qt::CaseInsensitive) || softBreak) {
+    return QStringLiteral(
+               "The file looks mail-encoded (quoted-printable: \"=0B\" stands for the character ending "
+               "each line, \"=3D\" for \"=\", a \"=\" at a line's end for a line broken in two),") +
+           ask;
+  }
+  return QString();
+}
+
+QString BlanksAfterVt(qint64 line, qsizetype blanks) {
+  return QStringLiteral(
+             "The file is damaged: line %1 has %2 after the VT character (0x0B) that ends every line of a "
+             "transfer file, as an editor or a mail program that adds them leaves it: ask for the file again or "
+             "send it as an attachment. Nothing of it was imported.")
+      .arg(line)
+      .arg(blanks == 1 ? QStringLiteral("a blank") : QStringLiteral("blanks"));
+}
+
 QString LineEndsChanged() {
   return QStringLiteral(
       "the file's line ends were changed, as a mail program or an editor does: ask for the file "
@@ -226,6 +264,12 @@ QString clsImporter_Ade5::EncodingProblem(const QString& path) {
   return EncodingProblemOf(file.read(4));
 }
 
+QString clsImporter_Ade5::MailEncodingProblem(const QString& path, const QString& header) {
+  QFile file(path);
+  if (!file.open(QIODevice::ReadOnly)) return QString();
+  return MailEncoding(QString::fromUtf8(file.read(4096)), header);
+}
+
 QString clsImporter_Ade5::EncodingProblemOf(const QByteArray& start) {
   // UTF-16 puts a zero byte beside every letter of the header, with or
   // without its byte-order mark.
@@ -287,14 +331,19 @@ void clsImporter_Ade5::LoadFile(const QString& header) {
     if (bad >= 0 && !cutShort) badAt = QString::fromUtf8(bytes.left(bad)).size();
     text = QString::fromUtf8(bytes);
     headerEnd = FirstLineEnd(text, 0);
-    if (encoding.isEmpty() && TrimmedLine(text.left(headerEnd)).compare(header, Qt::CaseInsensitive) != 0) {
-      Universals::ThrowError(-3, QStringLiteral("The file is not in a valid ADE version format."));
-    }
   } catch (const RuntimeException& error) {
     Universals::ThrowError(-2, QStringLiteral("The file could not be loaded due to a file I/O error. \rCode: ") +
                                    QString::number(error.ErrorNumber) + QStringLiteral(" \rMessage: ") + error.Message);
   }
   if (!encoding.isEmpty()) Universals::ThrowError(-9, encoding + QStringLiteral(" Nothing of it was imported."));
+  const QString firstLine = text.left(headerEnd);
+  if (TrimmedLine(firstLine).compare(header, Qt::CaseInsensitive) != 0) {
+    const QString mail = MailEncoding(text, header);
+    if (!mail.isEmpty()) Universals::ThrowError(-9, mail);
+    Universals::ThrowError(-3, QStringLiteral("The file is not in a valid ADE version format: its first line reads "
+                                              "\"%1\", where a transfer file of this kind begins with \"%2\".")
+                                   .arg(TransferFormat::ShownValue(firstLine), header));
+  }
   // The header is the file's first line; how it ends tells what happened to
   // the line ends on the way.
   if (headerEnd < text.size() && text.at(headerEnd) == u'\n') {
@@ -302,7 +351,17 @@ void clsImporter_Ade5::LoadFile(const QString& header) {
     message[0] = message.at(0).toUpper();
     Universals::ThrowError(-9, message);
   }
-  if (!text.left(headerEnd).endsWith(TransferFormat::kRecordEnd)) Universals::ThrowError(-9, VtLost(1));
+  if (!text.left(headerEnd).endsWith(TransferFormat::kRecordEnd)) {
+    qsizetype blanks = 0;
+    while (blanks < headerEnd &&
+           (text.at(headerEnd - blanks - 1) == u' ' || text.at(headerEnd - blanks - 1) == u'\t')) {
+      ++blanks;
+    }
+    if (blanks > 0 && blanks < headerEnd && text.at(headerEnd - blanks - 1) == TransferFormat::kRecordEnd) {
+      Universals::ThrowError(-9, BlanksAfterVt(1, blanks));
+    }
+    Universals::ThrowError(-9, VtLost(1));
+  }
   ParseSections(text, headerEnd, badAt);
   CheckEncodedOnce(text);
 }
@@ -403,6 +462,16 @@ void clsImporter_Ade5::ParseSections(const QString& text, qsizetype from, qsizet
         next = close + 1 == end ? end : SkipLineEnd(text, close + 1);
         break;
       }
+      {
+        // Blanks between the VT and the line end: an editor or a mail
+        // program added them.
+        qsizetype after = close + 1;
+        while (after < end && (text.at(after) == u' ' || text.at(after) == u'\t')) ++after;
+        if (after > close + 1 && (after == end || text.at(after) == u'\r' || text.at(after) == u'\n')) {
+          Universals::ThrowError(
+              -9, BlanksAfterVt(lineNumber + PhysicalLines(text.mid(at, close - at)).size() - 1, after - close - 1));
+        }
+      }
       if (text.at(close + 1) == u'\n') {
         Universals::ThrowError(
             -9, QStringLiteral("Line %1 of the file ends in LF alone: ").arg(lineNumber) + LineEndsChanged());
@@ -448,8 +517,9 @@ void clsImporter_Ade5::ParseSections(const QString& text, qsizetype from, qsizet
     at = next;
   }
   if (badAt >= end) badByte(QStringLiteral("line %1").arg(lineNumber));
-  if (mSectionOrder.isEmpty()) {
-    Universals::ThrowError(-4, QStringLiteral("The file was either empty or not in the proper format."));
+  if (mSectionOrder.isEmpty() && !stray) {
+    Universals::ThrowError(-4, QStringLiteral("The file was either empty or not in the proper format: it holds "
+                                              "its first line alone, and no section follows it."));
   }
   if (!stray) return;
   if (!strayComplete) {
@@ -460,6 +530,18 @@ void clsImporter_Ade5::ParseSections(const QString& text, qsizetype from, qsizet
   }
   // Every line after the header belongs to a section: a marker damaged on
   // the way would take its records out of the file unseen.
+  const auto blank = [](QChar c) { return c == u' ' || c == u'\t'; };
+  QString bare = stray->Text;
+  while (!bare.isEmpty() && blank(bare.front())) bare.remove(0, 1);
+  while (!bare.isEmpty() && blank(bare.back())) bare.chop(1);
+  if (bare != stray->Text && SectionNames().contains(bare)) {
+    Universals::ThrowError(-9, QStringLiteral("The file is damaged: line %1 holds the section name %2 with blanks "
+                                              "beside it, as an editor or a mail program that adds them leaves it: "
+                                              "ask for the file again or send it as an attachment. Nothing of it "
+                                              "was imported.")
+                                   .arg(stray->Number)
+                                   .arg(TrimmedLine(stray->Text)));
+  }
   Universals::ThrowError(-9, QStringLiteral("The file is damaged: line %1 holds \"%2\" where the name of its first "
                                             "section belongs; nothing of it was imported.")
                                  .arg(stray->Number)
@@ -511,11 +593,29 @@ void clsImporter_Ade5::CheckFileEnd() {
                                                            .arg(TransferFormat::SectionCaption(last), last))
                                    .arg(why));
   };
+  // Text after the version line, which ends the file: a mail program's
+  // signature or an editor's addition, cut or whole.
+  if (last == TransferFormat::kEndOfFile2 && mSections.value(last).size() > 1) {
+    const Line& after = mSections[last].at(1);
+    const bool withoutEnd = mSections[last].size() == 2 && !mLastLineComplete;
+    Universals::ThrowError(-9, QStringLiteral("The file is damaged: line %1 follows its version line, which ends the "
+                                              "file, and reads \"%2\"%3; nothing of it was imported.")
+                                   .arg(after.Number)
+                                   .arg(TransferFormat::ShownValue(PhysicalLines(after.Text).constFirst()),
+                                        withoutEnd ? QStringLiteral(", text without the VT character (0x0B) that ends "
+                                                                    "every line, as a mail program's signature leaves "
+                                                                    "it: save the attachment itself and import that")
+                                                   : QString()));
+  }
   if (!mLastLineComplete) {
+    const QList<Line>& lines = mSections.value(last);
+    const QString shown = lines.isEmpty() ? QString() : PhysicalLines(lines.constLast().Text).constFirst();
     Universals::ThrowError(-9, QStringLiteral("The file is damaged: it ends in the middle of line %1, in %2; nothing "
-                                              "of it was imported.")
-                                   .arg(mLastLine)
-                                   .arg(SectionWords(last)));
+                                              "of it was imported. That line reads \"%3\", without the VT character "
+                                              "(0x0B) that ends every line: the file was cut there, or text was added "
+                                              "after its end.")
+                                   .arg(lines.isEmpty() ? mLastLine : lines.constLast().Number)
+                                   .arg(SectionWords(last), TransferFormat::ShownValue(shown)));
   }
   if (!mSections.contains(TransferFormat::kEndOfFile)) {
     // The marker of the meal suggestions lost, the file's end there after it.
@@ -785,6 +885,17 @@ const QString& clsImporter_Ade5::Text(const QStringList& fields, qsizetype index
                                                        .arg(index + 1)
                                                        .arg(QString::fromUtf8(column.Caption)),
                                                    TransferFormat::ShownValue(text)));
+  }
+  // The writer puts "0" for a supplied food without one.
+  if (column.Of == ValueRanges::Kind::TransferKey && !text.isEmpty() && !TransferFormat::IsTransferIdentifier(text) &&
+      !(text == QStringLiteral("0") && qstrcmp(column.Table, "Food") == 0)) {
+    BadValue(fields, index, column,
+             QStringLiteral("which is no transfer identifier: %1, and a changed one would bring the %2 in as "
+                            "another.")
+                 .arg(TransferFormat::TransferIdentifierWords(),
+                      qstrcmp(column.Table, "User") == 0   ? QStringLiteral("client")
+                      : qstrcmp(column.Table, "Food") == 0 ? QStringLiteral("food")
+                                                           : QStringLiteral("exercise")));
   }
   if (column.Required && text.trimmed().isEmpty()) {
     Damaged(QStringLiteral("leaves value %1 (%2) %3, where a name is needed.")

@@ -50,7 +50,10 @@ class SQLiteDatabase;
 // in the writer's form or has a year no real one has, an identifier not
 // written in plain digits or naming a category, measure or activity this
 // database and the file do not have, a meal item's measure its food lacks,
-// a user food's measure the file drops while meal items here keep it, a
+// a meal item or ingredient whose description or whole grams are not those
+// of the measure it names, a transfer identifier in a form no writer
+// writes, a file sent as a mail's text (quoted-printable or Base64), a
+// user food's measure the file drops while meal items here keep it, a
 // flag other than the writer's -1 and 0, a Base64 text the writer could not
 // have written. A record naming a client, food, recipe or
 // exercise the file does not bring, or a food or exercise made by a user
@@ -102,6 +105,10 @@ public:
   // (UTF-16), or nothing. A UTF-8 byte-order mark is no problem.
   static QString EncodingProblem(const QString& path);
   static QString EncodingProblemOf(const QByteArray& start);
+  // What the window tells of a file that a mail program sent in its
+  // message's text (quoted-printable or Base64) instead of attaching it, or
+  // nothing.
+  static QString MailEncodingProblem(const QString& path, const QString& header);
   static inline const QByteArray kUtf8Bom = QByteArrayLiteral("\xEF\xBB\xBF");
   // Whether the text's characters beyond ASCII are all bytes of UTF-8 read
   // as Latin-1 or Windows-1252.
@@ -218,6 +225,14 @@ private:
   const QHash<qint64, QHash<qint64, double>>& LocalMeasures();
   // Whether the food (of this database) has the measure once the file is in.
   bool FoodHasMeasure(qint64 foodId, qint64 measureId);
+  // The grams of the food's measure once the file is in (the food has it).
+  double MeasureGrams(qint64 foodId, qint64 measureId);
+  // Refuses a record that names its food's measure (by number, or by its
+  // description where it has none) and gives it another description or
+  // other whole grams than the measure has: the positions of the record's
+  // food, grams and description, and of its measure number or -1.
+  void CheckMeasureRepeated(const QStringList& fields, qint64 foodId, qsizetype foodAt, qsizetype gramsAt,
+                            qsizetype descriptionAt, qsizetype measureAt, const char* table);
   // Refuses a file that takes from a user food here a measure that meal
   // items the file leaves as they are still keep.
   void CheckMeasuresKept();
@@ -294,16 +309,17 @@ private:
   QList<Statement> mStatements;
   QSet<qint64> mPlannedClients;  // clients whose meal items the file replaced
   // The measures this database and the file hold, for the food measures and
-  // meal items that name one.
-  QSet<qint64> mMeasures;
+  // meal items that name one: the description each gives it (this
+  // database's first, the file's after it where that differs).
+  QHash<qint64, QStringList> mMeasures;
   // The file's foods made by users (Master 0), by identifier: a recipe's
   // summary is one of them.
   QSet<qint64> mUserFoods;
   // The file's identifier of each food here it brings.
   QHash<qint64, qint64> mFileFoodIds;
-  // The measures the file gives each food here, and the user foods whose
-  // measures are those of the file alone.
-  QHash<qint64, QSet<qint64>> mFileMeasures;
+  // The measures the file gives each food here, with their grams as
+  // written, and the user foods whose measures are those of the file alone.
+  QHash<qint64, QHash<qint64, double>> mFileMeasures;
   QSet<qint64> mReplacedMeasureFoods;
   std::optional<QHash<qint64, QHash<qint64, double>>> mLocalMeasures;
   // ReadFileDate's answers by text, with the SQL text of a date.

@@ -171,6 +171,7 @@ QVariantList ReadColumns(const clsImporter_Ade5& importer, const QStringList& fi
     const qsizetype at = field->mField;
     switch (column.Of) {
       case ValueRanges::Kind::Text:
+      case ValueRanges::Kind::TransferKey:
       case ValueRanges::Kind::Note: values << importer.Text(fields, at, column); break;
       case ValueRanges::Kind::Number:
       case ValueRanges::Kind::Identifier: values << importer.Value(fields, at, column); break;
@@ -199,12 +200,6 @@ QVariantList RowValues(const RecordSetRef& row, qint64 count) {
   QVariantList values;
   for (qint64 i = 1; i <= count; ++i) values << (row->IdxField(i).IsNull() ? QVariant() : row->IdxField(i).Value());
   return values;
-}
-
-// The transfer identifier of the user row that stands in for a supplied row
-// this database lacks, so that the next import finds that row again.
-QString StandInTransferId(const char* kind, qint64 suppliedId) {
-  return QStringLiteral("supplied-%1-%2").arg(QLatin1String(kind)).arg(suppliedId);
 }
 
 }  // namespace
@@ -354,7 +349,7 @@ void clsImporter_Ade5::Import_Food(QStringList fields, qint64& nextFoodId, QHash
     // its stand-in again. Any other food is found only by its transfer
     // identifier, which the writer gives every food made by a user; without
     // one it would arrive anew at every import.
-    if (key.isEmpty() && supplied && fileId > 0) key = StandInTransferId("food", fileId);
+    if (key.isEmpty() && supplied && fileId > 0) key = TransferFormat::StandInTransferId("food", fileId);
     if (key.isEmpty()) {
       RejectRecord(
           kInvalidRecord + RecordName() +
@@ -404,6 +399,65 @@ bool clsImporter_Ade5::FoodHasMeasure(qint64 foodId, qint64 measureId) {
   return LocalMeasures().value(foodId).contains(measureId);
 }
 
+double clsImporter_Ade5::MeasureGrams(qint64 foodId, qint64 measureId) {
+  const auto file = mFileMeasures.constFind(foodId);
+  if (file != mFileMeasures.constEnd() && file->contains(measureId)) return file->value(measureId);
+  return LocalMeasures().value(foodId).value(measureId);
+}
+
+void clsImporter_Ade5::CheckMeasureRepeated(const QStringList& fields, qint64 foodId, qsizetype foodAt,
+                                            qsizetype gramsAt, qsizetype descriptionAt, qsizetype measureAt,
+                                            const char* table) {
+  const QString& description = fields.at(descriptionAt);
+  qint64 measureId = measureAt >= 0 ? fields.at(measureAt).toLongLong() : 0;
+  if (measureAt < 0) {
+    // An ingredient keeps its measure by description alone: one of its
+    // food's measures of that description is the one it names.
+    QList<qint64> named;
+    QHash<qint64, double> measures = LocalMeasures().value(foodId);
+    if (mReplacedMeasureFoods.contains(foodId)) measures.clear();
+    measures.insert(mFileMeasures.value(foodId));
+    for (auto measure = measures.cbegin(); measure != measures.cend(); ++measure) {
+      if (mMeasures.value(measure.key()).contains(description)) named << measure.key();
+    }
+    if (named.isEmpty()) return;
+    const double grams = fields.at(gramsAt).toDouble();
+    for (const qint64 id : std::as_const(named)) {
+      if (TransferFormat::WholeGrams(grams) == TransferFormat::WholeGrams(measures.value(id))) return;
+    }
+    std::sort(named.begin(), named.end());
+    measureId = named.constFirst();
+  } else {
+    const QStringList names = mMeasures.value(measureId);
+    if (!names.isEmpty() && (names.size() > 1 || names.constFirst() != description)) {
+      BadValue(fields, descriptionAt, Imported(table, "Measure"),
+               QStringLiteral("where its measure number %1 (value %2) names the measure \"%3\"%4; an item carries "
+                              "the name and grams of the measure it names, and one of them was changed.")
+                   .arg(measureId)
+                   .arg(measureAt + 1)
+                   .arg(TransferFormat::ShownValue(names.constFirst()),
+                        names.size() > 1 ? QStringLiteral(" here and \"%1\" in the file")
+                                               .arg(TransferFormat::ShownValue(names.constLast()))
+                                         : QString()));
+    }
+  }
+  // The writer writes a measure's grams whole: an item's grams are its
+  // measure's when they round to the same whole grams.
+  const double measureGrams = MeasureGrams(foodId, measureId);
+  if (TransferFormat::WholeGrams(fields.at(gramsAt).toDouble()) != TransferFormat::WholeGrams(measureGrams)) {
+    BadValue(
+        fields, gramsAt, Imported(table, "GramWeight"),
+        QStringLiteral("where its measure \"%1\"%2 of the food %3 (value %4) weighs %5 g; an item carries the "
+                       "name and grams of the measure it names, and one of them was changed.")
+            .arg(TransferFormat::ShownValue(description),
+                 measureAt >= 0 ? QStringLiteral(" (measure number %1, value %2)").arg(measureId).arg(measureAt + 1)
+                                : QString(),
+                 TransferFormat::ShownValue(fields.at(foodAt)))
+            .arg(foodAt + 1)
+            .arg(TransferFormat::WholeGrams(measureGrams)));
+  }
+}
+
 void clsImporter_Ade5::Import_FoodMeasures() {
   // A food's measure once: a second record of it is that one again, or a
   // contradiction.
@@ -429,7 +483,7 @@ void clsImporter_Ade5::Import_FoodMeasures() {
     const qint64 foodId = TranslatedFoodIds.value(foodKey);
     // The retired measure and its successor are one: the first of the two stands.
     if (mFileMeasures.value(foodId).contains(measureId)) return;
-    mFileMeasures[foodId].insert(measureId);
+    mFileMeasures[foodId].insert(measureId, gramWeight);
     if (foodId <= 0) {
       // A user food's measures are those of the file; a weight that reads as
       // the whole grams of the one here keeps that one's precision.
@@ -497,13 +551,17 @@ void clsImporter_Ade5::CheckMeasuresKept() {
 }
 
 void clsImporter_Ade5::Import_Measures() {
-  mMeasures = IdsOf(QStringLiteral("SELECT \"MeasureID\" FROM \"Measure\""));
+  mMeasures.clear();
+  SelectRows(
+      QStringLiteral("SELECT \"MeasureID\", \"Description\" FROM \"Measure\""), {},
+      [&](const RecordSetRef& row) { mMeasures[row->IdxField(1).IntegerValue()] << row->IdxField(2).StringValue(); });
   QHash<QString, Earlier> seen;
   ForEachRecord(QStringLiteral("MEASURES"), [&](QStringList& fields) {
     const qint64 measureId = Whole(fields, 0, Imported("Measure", "MeasureID"));
     const QString& description = Text(fields, 1, Imported("Measure", "Description"));
     if (Repeated(seen, Key(measureId), fields, "measure identifier")) return;
-    mMeasures.insert(measureId);
+    QStringList& names = mMeasures[measureId];
+    if (!names.contains(description)) names << description;
     AddSql(QStringLiteral("INSERT INTO \"Measure\" (\"MeasureID\", \"Description\") SELECT ?1, ?2 WHERE NOT EXISTS "
                           "(SELECT 1 FROM \"Measure\" WHERE \"MeasureID\" = ?1)"),
            {measureId, description});
@@ -564,6 +622,9 @@ void clsImporter_Ade5::Import_MealItems() {
       BadValue(fields, 7, measureIds,
                QStringLiteral("a measure that the food %1 (value 4) has neither in the file nor in this database.")
                    .arg(fields.at(3)));
+    }
+    if (measureId.toLongLong() != 0) {
+      CheckMeasureRepeated(fields, values.at(3).toLongLong(), 3, 4, 5, 7, "MealItem");
     }
     ReplaceClientRows(QStringLiteral("MealItem"), clientId, cleared);
     static const QString insert = InsertSql(
@@ -689,7 +750,7 @@ void clsImporter_Ade5::Import_Exercises() {
     } else {
       // A supplied exercise this database lacks becomes a user-made one, once;
       // a user-made one is found again only by its transfer identifier.
-      if (key.isEmpty() && fileId > 0) key = StandInTransferId("exercise", fileId);
+      if (key.isEmpty() && fileId > 0) key = TransferFormat::StandInTransferId("exercise", fileId);
       if (key.isEmpty()) {
         RejectRecord(
             kInvalidRecord + RecordName() +
@@ -960,6 +1021,7 @@ void clsImporter_Ade5::Import_RecipeItems() {
       NamesNothing(fields, 2, QStringLiteral("food"));
       return;
     }
+    CheckMeasureRepeated(fields, TranslatedFoodIds.value(foodKey), 2, 3, 4, -1, "RecipeItem");
     if (blocked) return;
     // The writer numbers the ingredients: one number is one ingredient (a
     // record without one is keyed by all its values).

@@ -56,7 +56,7 @@ std::optional<Fault> CheckNamesAndSize(const ProfileEntries& entries) {
 std::optional<Fault> CheckHeight(const ProfileEntries& entries) {
   switch (entries.mUnit) {
     case basMain::UnitTypeEnum::Imperial:
-      if (entries.mFeet.size() > 1 || Outside(Typed(entries.mFeet), ValueRanges::kHeightFeet)) {
+      if (Outside(Typed(entries.mFeet), ValueRanges::kHeightFeet)) {
         return Refuse(Field::Feet, kFeetMessage);
       }
       if (entries.mInches.isEmpty() || Outside(Typed(entries.mInches), ValueRanges::kHeightInches)) {

@@ -39,8 +39,8 @@ struct ProfileEntries {
 // Names, then the height of the display unit, then, in metric display, the
 // weight in kilograms. An empty name is refused; a blank one passes.
 std::optional<Fault> CheckNamesAndSize(const ProfileEntries& entries);
-// The height alone, in the display unit: feet 1 to 9 (one digit) and inches
-// 0 to 11, or centimetres 31 to 300; none empty.
+// The height alone, in the display unit: whole feet 1 to 9 and inches 0 to
+// 11.9, or centimetres 31 to 300, fractions of either taken; none empty.
 std::optional<Fault> CheckHeight(const ProfileEntries& entries);
 // A birth date must be entered and lie before today, then a gender must be
 // chosen.
@@ -60,8 +60,9 @@ std::optional<Fault> CheckRmrAndBodyFat(const ProfileEntries& entries);
 // light or too heavy for it, the weights it takes in the display unit.
 std::optional<Fault> CheckWeightForHeight(const ProfileEntries& entries);
 
-// A height field checked alone as the user leaves it: feet 1 to 9, inches 0
-// to 11, centimetres 31 to 300, both ends allowed; an empty field passes.
+// A height field checked alone as the user leaves it: whole feet 1 to 9,
+// inches 0 to 11.9, centimetres 31 to 300, both ends allowed; an empty
+// field passes.
 // Answers the field's message when the number is out of its range.
 std::optional<QString> HeightFieldFault(Field field, const QString& text);
 
@@ -93,8 +94,8 @@ QString BodyFatMessage();
 // The wizard's messages.
 inline constexpr const char* kFirstNameMessage = "Please enter a First Name.";
 inline constexpr const char* kLastNameMessage = "Please enter a Last Name.";
-inline constexpr const char* kFeetMessage = "Invalid Height (Feet). Please enter a number between 1 and 9.";
-inline constexpr const char* kInchesMessage = "Invalid Height (Inches). Please enter a number between 0 and 11.";
+inline constexpr const char* kFeetMessage = "Invalid Height (Feet). Please enter a whole number between 1 and 9.";
+inline constexpr const char* kInchesMessage = "Invalid Height (Inches). Please enter a number between 0 and 11.9.";
 inline constexpr const char* kCentimetersMessage =
     "Invalid Height (Centimeters). Please enter a number between 31 and 300.";
 inline constexpr const char* kGenderMessage = "Please specify a gender.";

@@ -11,6 +11,7 @@
 #include <QCryptographicHash>
 #include <QDir>
 #include <QFile>
+#include <QRegularExpression>
 #include <QTest>
 #include <algorithm>
 
@@ -103,7 +104,9 @@ TEST_F(HealthTest, ADamagedDatabaseKeepsEveryBackupAndNamesThemWhereverItsPagesA
     Prompter().mQuestions.clear();
     Prompter().mMessages.clear();
     Prompter().AnswerCaption("Quit");
-    EXPECT_FALSE(Start());
+    // Asked by the start where one of its steps meets the damage, else by
+    // the full check of the day's copy a moment after the start window.
+    if (Start()) ASSERT_TRUE(QTest::qWaitFor([&] { return !Prompter().mQuestions.empty(); }, 30000));
     ASSERT_EQ(Prompter().mQuestions.size(), 1u) << Prompter().mMessages.join('|').toStdString();
     const UserPrompt::DialogRequest& question = Prompter().mQuestions[0];
     EXPECT_TRUE(question.mMessage.startsWith("The database is damaged")) << question.mMessage.toStdString();
@@ -122,10 +125,11 @@ TEST_F(HealthTest, ADamagedDatabaseKeepsEveryBackupAndNamesThemWhereverItsPagesA
         << question.mMessage.toStdString();
     EXPECT_EQ(question.mDefaultButton, "Restore...");
     EXPECT_EQ(question.mCancelButton, "Quit");
-    EXPECT_EQ(Prompter().mMessages,
-              QStringList("You have chosen to quit this application because the database is damaged."));
-    EXPECT_EQ(FolderDigests(), before) << "a backup was written or changed";
+    EXPECT_TRUE(Prompter().mMessages.contains(
+        QStringLiteral("You have chosen to quit this application because the database is damaged.")));
     mManager->Close();
+    // The day's copy of the damaged file is never placed, and none is left.
+    EXPECT_EQ(FolderDigests(), before) << "a backup was written or changed";
   }
 }
 
@@ -145,6 +149,35 @@ TEST_F(HealthTest, AnEmptyDatabaseFileIsDamageTheBackupsCanMend) {
   EXPECT_EQ(Prompter().mMessages,
             QStringList("You have chosen to quit this application because the database is damaged."));
   EXPECT_EQ(FolderDigests(), before);
+}
+
+TEST_F(HealthTest, TheDaysCopyIsWrittenAfterTheStartAndAStopBeforeItIsPlacedLeavesNoFile) {
+  PrepareDatabase();
+  const auto copies = [this] {
+    return QDir(QFileInfo(DataPath()).path())
+        .entryList({QStringLiteral("*Week Day*")}, QDir::Files | QDir::Hidden, QDir::Name);
+  };
+  // Stopped at once, and stopped while its copy is being written or checked.
+  for (const int stopAfterMs : {0, clsAppManager::kDamageWatchDelayMs + 20}) {
+    SCOPED_TRACE(stopAfterMs);
+    ASSERT_TRUE(Start());
+    EXPECT_EQ(copies(), QStringList()) << "the start wrote the copy on its way to the window";
+    if (stopAfterMs > 0) QTest::qWait(stopAfterMs);
+    mManager->Close();
+    // None half written or unchecked; one placed before the stop stands.
+    EXPECT_EQ(copies().filter(QRegularExpression(QStringLiteral("^\\."))), QStringList());
+    QFile::remove(TodaysBackupPath());
+  }
+  // Left to run, it is written from the file as the start left it, checked and placed.
+  ASSERT_TRUE(Start());
+  EXPECT_EQ(copies(), QStringList());
+  ASSERT_TRUE(TodaysBackupPlaced());
+  EXPECT_EQ(copies(), QStringList{QFileInfo(TodaysBackupPath()).fileName()});
+  EXPECT_EQ(ValueInFile(TodaysBackupPath(), "select count(*) from MealItem"),
+            InDatabase("select count(*) from MealItem"));
+  EXPECT_EQ(ValueInFile(TodaysBackupPath(), "pragma integrity_check").toString(), QStringLiteral("ok"));
+  EXPECT_TRUE(Prompter().mQuestions.empty());
+  EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
 }
 
 TEST_F(HealthTest, ASameDayStartChecksTheWholeFileAfterTheStartAndGoingOnAsksNoMore) {
@@ -219,11 +252,14 @@ TEST_F(HealthTest, GoingOnWithADamagedDatabaseIsTheUsersChoiceAndTheNextStartAsk
   for (int start = 0; start < 2; ++start) {
     Prompter().mQuestions.clear();
     Prompter().AnswerCaption("Continue");
-    Start();
-    ASSERT_FALSE(Prompter().mQuestions.empty());
+    // The start's own work reads none of the damaged rows: the check of the
+    // day's copy after it finds them.
+    ASSERT_TRUE(Start());
+    ASSERT_TRUE(QTest::qWaitFor([&] { return !Prompter().mQuestions.empty(); }, 30000));
     EXPECT_TRUE(Prompter().mQuestions[0].mMessage.startsWith("The database is damaged"));
     EXPECT_EQ(Prompter().mQuestions[0].mAlternateButton, "Continue");
-    EXPECT_TRUE(mManager->BackupFailedThisStart);
+    EXPECT_TRUE(mManager->ALDB->Connection()->IsConnected());
+    mManager->Close();
     EXPECT_EQ(backups(), before);
   }
 }
@@ -234,8 +270,9 @@ TEST_F(HealthTest, ARestoreWindowLeftWithoutARestoreAsksAgain) {
   ASSERT_TRUE(DatabasePages::Damage(DataPath(), {DatabasePages::RowPages(DataPath(), "Food").at(2)}));
   Prompter().AnswerCaption("Restore...");  // the window is left without a restore
   Prompter().AnswerCaption("Quit");
-  EXPECT_FALSE(Start());
-  EXPECT_EQ(Prompter().mQuestions.size(), 2u);
+  ASSERT_TRUE(Start());
+  mMaintenance->mCalls.clear();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return Prompter().mQuestions.size() == 2u; }, 30000));
   EXPECT_EQ(mMaintenance->mCalls, QStringList{"RestoreDatabase"});
 }
 

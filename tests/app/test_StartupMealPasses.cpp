@@ -14,10 +14,10 @@ namespace {
 
 // Copies of meal items and notes without a meal, in the file.
 const char kCopies[] = "select count(*) - (select count(*) from (select distinct * from MealItem)) from MealItem";
-const char kOrphanedNotes[] = "select count(*) from MealSuggestion where Suggestion = 'its meal went'";
+const char kOrphanedNotes[] = "select count(*) from MealSuggestion where MealDate = '2030-01-01'";
 
 // 51,000 meal items of 170 clients in a file from before the record of
-// meal days, one of them twice, and a note whose meal is gone.
+// meal days, one of them twice, and a blank note whose meal is gone.
 const char kBigOlderFile[] = R"sql(
   DROP TRIGGER MealItem_Inserted; DROP TRIGGER MealItem_Updated; DROP TRIGGER MealItem_Moved;
   DROP TRIGGER MealItem_Deleted; DROP TRIGGER MealSuggestion_Inserted; DROP TRIGGER MealSuggestion_Updated;
@@ -26,7 +26,7 @@ const char kBigOlderFile[] = R"sql(
   INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
   SELECT 9000 + i / 300, datetime('2020-01-01', '+' || (i % 300 / 6) || ' days'), i % 6, 1, 1, 'gram', 1, 9 FROM n;
   INSERT INTO MealItem SELECT * FROM MealItem WHERE UserID = 9000 LIMIT 1;
-  INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (9000, '2030-01-01', 1, 'its meal went');
+  INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (9000, '2030-01-01', 1, '');
 )sql";
 
 // Notes what the file and the start window were when the start asked for

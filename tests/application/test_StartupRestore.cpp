@@ -444,11 +444,13 @@ TEST_F(RestoreAtStart, TheFirstStartOfADayNeverPutsACopyOfChangedRowsInPlaceOfLa
 }
 
 TEST_F(RestoreAtStart, TheFirstStartOfADayAsksOnceForDamageItsCheckAndTheHealthCheckBothMeet) {
-  // Damage the quick check before the day's copy finds, which the health
-  // check's entries meet again: one question, and Continue opens the start
-  // window. (Apart from the pages the start reads before the copy, where it
-  // cannot go on, and the clients' page, which the start window cannot
-  // list: they ask without Continue.)
+  // Damage in the pages: the start's health check entries meet some of it
+  // before the start window, the full check of the day's copy, written and
+  // checked once the window is shown, the rest. One question either way,
+  // with Continue, and the copy never takes last week's place. (Apart from
+  // the pages the start reads before its checks, where it cannot go on,
+  // and the clients' page, which the start window cannot list: they ask
+  // without Continue.)
   const QString clean = DataPath("clean.copy");
   ASSERT_TRUE(QFile::copy(DataPath(), clean));
   for (const DatabasePages::Position& position : DatabasePages::ProgramDatabasePositions()) {
@@ -464,10 +466,12 @@ TEST_F(RestoreAtStart, TheFirstStartOfADayAsksOnceForDamageItsCheckAndTheHealthC
     Prompter().mMessages.clear();
     Prompter().AnswerCaption("Continue");
     qsizetype beforeTheStartWindow = -1;
-    ASSERT_TRUE(
-        StartToTheStartWindow([&](frmMainMenuClient*) { beforeTheStartWindow = Prompter().mQuestions.size(); }));
-    EXPECT_EQ(beforeTheStartWindow, 1);
-    ASSERT_EQ(Prompter().mQuestions.size(), 1u) << Prompter().mQuestions.back().mMessage.toStdString();
+    ASSERT_TRUE(StartToTheStartWindow([&](frmMainMenuClient*) {
+      beforeTheStartWindow = Prompter().mQuestions.size();
+      if (beforeTheStartWindow == 0) QTest::qWaitFor([&] { return !Prompter().mQuestions.empty(); }, 30000);
+    }));
+    EXPECT_LE(beforeTheStartWindow, 1);
+    ASSERT_EQ(Prompter().mQuestions.size(), 1u);
     EXPECT_EQ(Prompter().mQuestions[0].mAlternateButton, "Continue");
     EndTheRun();
     QMap<QString, QByteArray> after = Backups();

@@ -1,4 +1,5 @@
 #include "framework/Clock.h"
+#include "framework/SQLiteDatabase.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDatabase.h"
 
@@ -25,10 +26,21 @@ protected:
   QStringList Copies() const {
     return QDir(mDb.Folder()).entryList({"*.rsd"}, QDir::Files, QDir::Name).filter(QStringLiteral(" "));
   }
+  // The day's copy planned and written as the watch after the start writes
+  // it, on a connection of its own; none when today's copy was there.
+  std::optional<clsDatabase::DayCopy> WrittenDayCopy() {
+    const std::optional<clsDatabase::DayCopy> copy = mDb.Db().BackupToday();
+    if (!copy) return copy;
+    SQLiteDatabase own{FolderItem(mDb.Path())};
+    EXPECT_TRUE(own.Connect());
+    EXPECT_EQ(own.BackupTo(copy->Written, [] { return true; }).mCode, 0);
+    own.Close();
+    return copy;
+  }
   // The day's copy written and, as once it passed the check after the
   // start, put in place; false when today's copy was there already.
   bool BackupAndPlace() {
-    const std::optional<clsDatabase::DayCopy> copy = mDb.Db().BackupToday();
+    const std::optional<clsDatabase::DayCopy> copy = WrittenDayCopy();
     if (!copy) return false;
     EXPECT_TRUE(clsDatabase::PlaceDayCopy(*copy));
     return true;
@@ -90,7 +102,7 @@ TEST_F(BackupTest, LastWeeksCopyStaysUntilTheDaysCopyIsPlacedAndADiscardedOneLea
   Clock::FixedNow now(kSunday);
   for (const bool passes : {false, true}) {
     SCOPED_TRACE(passes ? "placed" : "discarded");
-    const std::optional<clsDatabase::DayCopy> copy = mDb.Db().BackupToday();
+    const std::optional<clsDatabase::DayCopy> copy = WrittenDayCopy();
     ASSERT_TRUE(copy);
     // Written apart, under a name no listing of backups takes, and not
     // dated today: a start meanwhile writes it again.
@@ -116,12 +128,12 @@ TEST_F(BackupTest, LastWeeksCopyStaysUntilTheDaysCopyIsPlacedAndADiscardedOneLea
 
 TEST_F(BackupTest, ADaysCopyLeftUncheckedGoesOnceItIsAnHourOldAndAnotherProgramsFreshOneStays) {
   Clock::FixedNow now(kSunday);
-  const std::optional<clsDatabase::DayCopy> old = mDb.Db().BackupToday();
-  const std::optional<clsDatabase::DayCopy> fresh = mDb.Db().BackupToday();
+  const std::optional<clsDatabase::DayCopy> old = WrittenDayCopy();
+  const std::optional<clsDatabase::DayCopy> fresh = WrittenDayCopy();
   ASSERT_TRUE(old && fresh);
   EXPECT_NE(old->Written.NativePath(), fresh->Written.NativePath()) << "each program's copy is its own";
   FolderItem(old->Written).SetModificationDate(NullableDate(QDateTime::currentDateTime().addSecs(-3700)));
-  const std::optional<clsDatabase::DayCopy> next = mDb.Db().BackupToday();
+  const std::optional<clsDatabase::DayCopy> next = WrittenDayCopy();
   ASSERT_TRUE(next);
   EXPECT_FALSE(QFile::exists(old->Written.NativePath()));
   EXPECT_TRUE(QFile::exists(fresh->Written.NativePath()));

@@ -15,20 +15,32 @@ protected:
     for (const clsFoodRef& food : foods) collection.Add(VarTypes::ToStringCode(food->FoodID), food);
     return collection;
   }
-  // A food holding its calories and the values Hold gives it, no others.
-  static clsFoodRef Food(qint32 id, float calories, float servingSize = 100, const QString& name = QString()) {
+  // A food holding its calories and the values Hold gives it, no others,
+  // in the window's copy and in the file alike: the save totals what the
+  // file holds, as the start-up check does.
+  clsFoodRef Food(qint32 id, float calories, float servingSize = 100, const QString& name = QString()) {
     auto food = std::make_shared<clsFood>();
     food->FoodID = id;
     food->Name = name;
     food->Calories = calories;
     food->ServingSize = servingSize;
-    for (const QString& column : BuiltInSchema::RecipeTotalColumns()) food->SetUnknown(column, column != "Calories");
+    QStringList stored = {QStringLiteral("Calories = %1").arg(double(calories)),
+                          QStringLiteral("ServingSize = %1").arg(double(servingSize))};
+    for (const QString& column : BuiltInSchema::RecipeTotalColumns()) {
+      food->SetUnknown(column, column != "Calories");
+      if (column != "Calories") stored << column + QStringLiteral(" = NULL");
+    }
+    Exec(QStringLiteral("update Food set %1 where FoodID = %2").arg(stored.join(QStringLiteral(", "))).arg(id));
     return food;
   }
   template <class T>
-  static void Hold(const clsFoodRef& food, T clsFood::*member, T value, const char* column) {
+  void Hold(const clsFoodRef& food, T clsFood::*member, T value, const char* column) {
     food.get()->*member = value;
     food->SetUnknown(QString::fromLatin1(column), false);
+    Exec(QStringLiteral("update Food set %1 = %2 where FoodID = %3")
+             .arg(QLatin1String(column))
+             .arg(double(value))
+             .arg(food->FoodID));
   }
   double Value(const QString& sql) { return Committed(sql).value(0).toDouble(); }
 };
@@ -44,11 +56,6 @@ TEST_F(RecipeSave, ANewRecipeSumsEachIngredientOnItsOwnBasisPerServing) {
   Hold(user, &clsFood::TransFat, 0.2, "TransFat");
   const std::vector<udtRecipeItemRow> items = {{100, 50, QStringLiteral("gram(s)"), 2},
                                                {-7, 150, QStringLiteral("serving(s)"), 1}};
-  // The stored foods hold the trans fat the records carry.
-  Exec(
-      QStringLiteral("update Food set TransFat = 0.4 where FoodID = 100; update Food set TransFat = 0.2 where "
-                     "FoodID = -7"));
-
   EXPECT_EQ(
       Db().RecipeFoodsSave(0, QStringLiteral("Supper"), 2, QStringLiteral("Mix."), items, Foods({supplied, user})),
       QStringLiteral("OK"));
@@ -79,7 +86,6 @@ TEST_F(RecipeSave, ANewRecipeSumsEachIngredientOnItsOwnBasisPerServing) {
 
 TEST_F(RecipeSave, ANutrientNoIngredientKnowsStaysUnknownAndOneKnownByAnyIsSummed) {
   // Fiber is known of the supplied food alone; sodium and vitamin D of neither.
-  Exec(QStringLiteral("update Food set Fiber = 4 where FoodID = 100"));
   const clsFoodRef supplied = Food(100, 200);
   Hold(supplied, &clsFood::Fiber, 4.f, "Fiber");
   const std::vector<udtRecipeItemRow> items = {{100, 50, QStringLiteral("gram(s)"), 2},

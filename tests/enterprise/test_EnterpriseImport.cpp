@@ -16,7 +16,7 @@ namespace {
 // One client, written as the program writes a client transfer file.
 QByteArray OneClientFile() {
   return "ALIMORAVERSION5X+\v\r\nUSERS\v\r\n" +
-         ClientTransferRecord("Zo\xC3\xAB", "M\xC3\xBCller-\xC3\x98st", "T-ZOE") +
+         ClientTransferRecord("Zo\xC3\xAB", "M\xC3\xBCller-\xC3\x98st", "6B1D3F5A.2C4E.4D8F.9A1B.7E3C5D9F1A2B") +
          "\v\r\nENDOFFILE\v\r\nENDOFFILE2\v\r\nVERSION_INFORMATION\t7\tMacOS\v\r\n";
 }
 
@@ -75,7 +75,8 @@ TEST_F(EnterpriseImport, TheWorkerImportsIntoTheServersEncryptedDatabase) {
   ASSERT_EQ(outcomes.size(), 1);
   EXPECT_EQ(outcomes.constFirst().Error, QString());
   // The program's own connection sees the client the worker wrote.
-  const RecordSetRef rows = program.SQLSelect("select FirstName, LastName from User where TransferID = 'T-ZOE'");
+  const RecordSetRef rows = program.SQLSelect(
+      "select FirstName, LastName from User where TransferID = '6B1D3F5A.2C4E.4D8F.9A1B.7E3C5D9F1A2B'");
   ASSERT_TRUE(rows && !rows->Eof()) << program.ErrorMessage().toStdString();
   EXPECT_EQ(rows->Field("FirstName").StringValue(), QStringLiteral("Zoë"));
   EXPECT_EQ(rows->Field("LastName").StringValue(), QStringLiteral("Müller-Øst"));

@@ -536,14 +536,26 @@ TEST_F(EnterpriseServerTest, EveryLineNamesItsPeerAlsoOneThatResetBeforeItWasTak
   }
   // Well inside the store's wait, for the last probe to be read.
   QTest::qWait(500);
-  QTcpSocket refused;
-  refused.connectToHost("127.0.0.1", port);
-  ASSERT_TRUE(refused.waitForConnected(5000));
-  const QByteArray refusal = "refused 127.0.0.1 port " + QByteArray::number(refused.localPort()) +
+  // The system completes the connection before the server takes it, and
+  // the server may reset it before a socket of Qt's sees it connected.
+  const int refused = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
+  sockaddr_in to{};
+  to.sin_family = AF_INET;
+  to.sin_port = htons(port);
+  to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
+  ASSERT_EQ(::connect(refused, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+  sockaddr_in local{};
+  socklen_t length = sizeof local;
+  ::getsockname(refused, reinterpret_cast<sockaddr*>(&local), &length);
+  const QByteArray refusal = "refused 127.0.0.1 port " + QByteArray::number(ntohs(local.sin_port)) +
                              ": all of the 50 connections the server holds at once are serving requests";
   const QByteArray log = mInstallation.ServerLog(refusal);
   EXPECT_TRUE(log.contains(refusal)) << log.constData();
-  EXPECT_TRUE(refused.state() == QAbstractSocket::UnconnectedState || refused.waitForDisconnected(5000));
+  const timeval wait{5, 0};
+  ::setsockopt(refused, SOL_SOCKET, SO_RCVTIMEO, &wait, sizeof wait);
+  char byte = 0;
+  EXPECT_LE(::recv(refused, &byte, 1, 0), 0) << "the refused connection ends";
+  ::close(refused);
   for (auto& probe : probes) EXPECT_TRUE(Exchange(*probe, {}) == 503);
   sqlite3_exec(outside, "ROLLBACK", nullptr, nullptr, nullptr);
   sqlite3_close(outside);
@@ -745,4 +757,82 @@ TEST_F(EnterpriseServerTest, AFloodFromManyAddressesKeepsTheWholeLogShortAndAPro
     }
   }
   EXPECT_GT(closed, whole * 2) << log.left(2000).constData();
+}
+
+TEST_F(EnterpriseServerTest, IdleTlsAndProbingFromThousandsOfAddressesNeverLockOutThePracticeOrTheProbe) {
+  // 536 connections held at once. Thousands of addresses, each with a
+  // connection or none, like the practice's own address: idle TLS from
+  // 3,000 and probing from 1,100, holding 1,200 connections together, each
+  // handshake a new one's.
+  const quint16 port = mInstallation.StartServer(600);
+  LoopbackFlood idle(port, LoopbackFlood::Loopbacks(2, 3000), 100, LoopbackFlood::Kind::IdleTls, 8);
+  std::vector<quint32> probing;
+  for (quint32 n = 0; n < 1100; ++n) probing.push_back((127U << 24) | (1U << 16) | (n + 2));
+  LoopbackFlood probes(port, probing, 100, LoopbackFlood::Kind::Probing, 4);
+  EXPECT_TRUE(QTest::qWaitFor([&] { return idle.Opened() + probes.Opened() >= 1500; }, kLoadMarginMs))
+      << idle.Opened() << " idle, " << probes.Opened() << " probing";
+  EXPECT_FALSE(mInstallation.ServerLog("room was made").isEmpty());
+
+  // The practice connects at once, and the supervisor's probe answers on a
+  // new connection each time.
+  QStringList sessions;
+  const QStringList failures = ConnectAtOnce(port, 50, sessions);
+  EXPECT_TRUE(failures.isEmpty()) << failures.size() << " failed, first: " << failures.value(0).toStdString();
+  EXPECT_EQ(sessions.size(), 50);
+  HttpClient http;
+  http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
+  for (int probe = 0; probe < 5; ++probe) {
+    const HttpResponse answer = http.Get(QStringLiteral("https://127.0.0.1:%1/api/v1/ping").arg(port));
+    EXPECT_EQ(answer.StatusCode, 401) << probe << ": " << answer.ErrorMessage.toStdString();
+  }
+  ProgramIsServed(port);
+  EXPECT_GT(probes.Answered(), 0);
+  idle.Stop();
+  probes.Stop();
+
+  // The flood's connections went for room, and the log stays bounded: the
+  // flood's addresses share the log's bound, while the practice's own
+  // address, once served, keeps its own allowance of whole lines.
+  const QByteArray log = mInstallation.ServerLog();
+  EveryLineNamesItsPeer(log);
+  const QList<QByteArray> lines = LogLines(log);
+  const auto practices = [](const QByteArray& line) { return line.startsWith("closed 127.0.0.1 "); };
+  EXPECT_LE(std::count_if(lines.begin(), lines.end(),
+                          [&](const QByteArray& line) { return line.startsWith("closed 127.") && !practices(line); }),
+            2 * PeerLogLinesForTheFlood);
+  EXPECT_LE(std::count_if(lines.begin(), lines.end(), practices), 30);
+}
+
+TEST_F(EnterpriseServerTest, AProgramsRefusalAmidRefusedRequestsFromThousandsOfAddressesIsNamedInTheLog) {
+  const quint16 port = mInstallation.StartServer(600);
+  // The practice's machine is served before the flood: its address is a
+  // program's.
+  ProgramIsServed(port);
+  // Refused pings from 1,000 addresses, past every whole line the log has
+  // for a minute.
+  LoopbackFlood flood(port, LoopbackFlood::Loopbacks(2, 1000), 50, LoopbackFlood::Kind::RefusedProbing, 4);
+  EXPECT_FALSE(mInstallation.ServerLog(" addresses: ").isEmpty());
+  HttpClient http;
+  http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
+  const QString base = QStringLiteral("https://127.0.0.1:%1/api/v1/").arg(port);
+  // Refused as no session, or as a store too busy for it on a loaded
+  // machine: either way a line of its own.
+  for (const char* request : {"ping?session-id=mine", "disconnect?session-id=mine"}) {
+    EXPECT_GE(http.Get(base + request).StatusCode, 400) << request;
+    const QByteArray target = "GET \"/api/v1/" + QByteArray(request) + "\": ";
+    const QList<QByteArray> lines = LogLines(mInstallation.ServerLog(target));
+    const auto line =
+        std::find_if(lines.begin(), lines.end(), [&](const QByteArray& it) { return it.contains(target); });
+    ASSERT_NE(line, lines.end()) << request << mInstallation.ServerLog().right(2000).constData();
+    EXPECT_TRUE(line->startsWith("refused 127.0.0.1 port ") || line->startsWith("failed 127.0.0.1 port "))
+        << line->constData();
+  }
+  flood.Stop();
+  const QByteArray log = mInstallation.ServerLog();
+  EveryLineNamesItsPeer(log);
+  const QList<QByteArray> lines = LogLines(log);
+  // The flood's lines stay a bounded few a second.
+  EXPECT_LE(std::count_if(lines.begin(), lines.end(),
+                          [](const QByteArray& line) { return line.startsWith("refused 127.0.0."); }),
+            2 * PeerLogLinesForTheFlood + 2);
 }

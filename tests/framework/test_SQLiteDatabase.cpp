@@ -452,6 +452,52 @@ TEST_F(SQLiteDatabaseTest, BackupCopiesTheCommittedDatabaseEvenInsideATransactio
   EXPECT_EQ(QDir(mFolder.path()).entryList(QDir::Files | QDir::Hidden).size(), 2);  // no parts left behind
 }
 
+TEST_F(SQLiteDatabaseTest, ASteppedBackupIsOneStateWhileAnotherConnectionWritesAndStopsWithoutAFile) {
+  // Rows over many pages, so that the copy takes steps.
+  mDb->SQLExecute(
+      "WITH RECURSIVE n(i) AS (SELECT 1 UNION ALL SELECT i + 1 FROM n WHERE i < 60000) INSERT INTO T (ID, Name) "
+      "SELECT i, printf('%0200d', i) FROM n");
+  mDb->Commit();
+  const FolderItem target(mFolder.filePath("copy.rsd"));
+  SQLiteDatabase other{FolderItem(Path())};
+  ASSERT_TRUE(other.Connect());
+  // A writer that will not wait: while the copy runs, its commit is refused.
+  sqlite3_busy_timeout(other.Handle(), 0);
+  int steps = 0, refused = 0;
+  const auto writeMeanwhile = [&] {
+    ++steps;
+    other.SQLExecute("insert into T (Name) values ('meanwhile')");
+    if (!other.Error()) other.Commit();
+    if (other.Error()) ++refused;
+    return true;
+  };
+  const SQLiteDatabase::BackupOutcome outcome = mDb->BackupTo(target, writeMeanwhile);
+  ASSERT_EQ(outcome.mCode, 0) << outcome.mMessage.toStdString();
+  EXPECT_GT(steps, 2);
+  EXPECT_EQ(refused, steps);
+  EXPECT_EQ(ValueInFile(target.NativePath(), "select count(*) from T").toLongLong(), 60000);
+  EXPECT_EQ(ValueInFile(target.NativePath(), "pragma integrity_check").toString(), QStringLiteral("ok"));
+  // Done, the copy holds the file no more.
+  other.Commit();
+  EXPECT_FALSE(other.Error()) << other.ErrorMessage().toStdString();
+  other.Close();
+
+  // Stopped at each point, the copy leaves no file, not even an earlier one's part.
+  QFile::remove(target.NativePath());
+  for (const int stopAt : {1, 2, 3}) {
+    SCOPED_TRACE(stopAt);
+    int asked = 0;
+    const SQLiteDatabase::BackupOutcome stopped = mDb->BackupTo(target, [&] { return ++asked < stopAt; });
+    EXPECT_EQ(stopped.mCode, SQLITE_INTERRUPT);
+    EXPECT_EQ(QDir(mFolder.path()).entryList(QDir::Files | QDir::Hidden), QStringList{"test.rsd"});
+    // The connection is in no transaction after it.
+    EXPECT_FALSE(mDb->InTransaction());
+    mDb->SQLExecute("insert into T (Name) values ('still writes')");
+    EXPECT_FALSE(mDb->Error());
+    mDb->Commit();
+  }
+}
+
 TEST_F(SQLiteDatabaseTest, BackupNeverWritesOverTheDatabaseItself) {
   mDb->SQLExecute("insert into T (ID) values (1)");
   mDb->Commit();

@@ -20,7 +20,8 @@ namespace {
 
 // The statements the checks ran before they had indexes to go by.
 const char kOrphanedNotesByTextKey[] =
-    "DELETE FROM MealSuggestion WHERE date(MealDate) IS NOT NULL AND CAST(UserID AS text) || '_' || "
+    "DELETE FROM MealSuggestion WHERE trim(coalesce(Suggestion, ''), char(32, 9, 10, 13)) = '' AND "
+    "date(MealDate) IS NOT NULL AND CAST(UserID AS text) || '_' || "
     "date(MealDate) || '_' || CAST(MealCode AS text) NOT IN (SELECT CAST(UserID AS text) || '_' || "
     "date(MealDate) || '_' || CAST(MealCode AS text) FROM MealItem WHERE date(MealDate) IS NOT NULL AND UserID "
     "IS NOT NULL AND MealCode IS NOT NULL);";
@@ -93,14 +94,23 @@ const FaultCase kCases[] = {
         (3, '2024-03-05', 1, 'its items have no readable day'),
         (NULL, '2024-03-05', 1, 'no client'),
         (1, '2024-03-05', NULL, 'no meal code'),
-        (4, NULL, 1, 'no day');
+        (4, NULL, 1, 'no day'),
+        (1, '2024-03-05 00:00:00', 1, ''),
+        (1, '2024-03-06 00:00:00', 2, ''),
+        (2, '2024-03-08', 2, NULL),
+        (2, '2024-03-07', 3, '  '),
+        (3, '2024-03-05', 2, char(10)),
+        (NULL, '2024-03-05', 1, ' '),
+        (1, '2024-03-05', NULL, NULL),
+        (3, 'some day', 1, '');
     )sql"},
     {"notes without any planned meal", R"sql(
       INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
       VALUES (3, 'some day', 1, 100, 1, 'gram', 1, 9), (3, 'some day', 1, 100, 1, 'gram', 1, 9);
       INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES
         (NULL, '2024-03-05', 1, 'no client'), (1, '2024-03-05', NULL, 'no meal code'),
-        (1, '2024-03-05', 1, 'no meal');
+        (1, '2024-03-05', 1, 'no meal'), (NULL, '2024-03-05', 1, ''), (1, '2024-03-05', NULL, NULL),
+        (1, '2024-03-05', 1, '  ');
     )sql"},
     {"an older table with a column of its own", R"sql(
       DROP TABLE MealItem;
@@ -114,7 +124,7 @@ const FaultCase kCases[] = {
              (1, '2024-03-05 00:00:00', 1, 100, 1, 'gram', 1.5, 9, 'b'),
              (1, '2024-03-05 00:00:00', 1, 100, 1, 'gram', 1.5, 9, NULL);
       INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (1, '2024-03-05', 1, 'kept'),
-        (1, '2024-03-09', 1, 'gone');
+        (1, '2024-03-09', 1, 'kept without its meal'), (1, '2024-03-09', 2, '');
     )sql"},
 };
 
@@ -167,13 +177,17 @@ const struct {
       DELETE FROM MealItem WHERE UserID = 2 AND MealCode = 2;
       UPDATE MealItem SET MealDate = '2024-03-09' WHERE UserID = 2 AND MealCode = 3;
       INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (1, '2024-04-01', 1, 'new, no meal'),
-        (1, '2024-03-05 10:00:00', 1, 'new, its meal planned'), (NULL, '2024-04-01', 1, 'new, no client');
+        (1, '2024-03-05 10:00:00', 1, 'new, its meal planned'), (NULL, '2024-04-01', 1, 'new, no client'),
+        (1, '2024-04-02', 1, ''), (1, '2024-03-05 10:00:00', 1, NULL), (NULL, '2024-04-01', 2, NULL);
       UPDATE MealSuggestion SET MealDate = '2024-03-11' WHERE Suggestion = 'same day, another time';
+      UPDATE MealSuggestion SET MealDate = '2024-03-12' WHERE UserID = 1 AND Suggestion = '' AND MealCode = 1;
+      UPDATE MealSuggestion SET Suggestion = ' ' WHERE Suggestion = 'no meal that day';
     )sql"},
     {"no readable meal left", 0, "DELETE FROM MealItem WHERE date(MealDate) IS NOT NULL;"},
     {"notes written beside their meals' items, whose items then leave", 0, R"sql(
       INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (2, '2024-03-07', 3, 'beside, kept'),
-        (2, '2024-03-05 09:00:00', 2, 'beside, its meal emptied'), (1, '2024-03-05', 1, 'beside, its meal moved');
+        (2, '2024-03-05 09:00:00', 2, 'beside, its meal emptied'), (1, '2024-03-05', 1, 'beside, its meal moved'),
+        (2, '2024-03-05 10:00:00', 2, ''), (1, '2024-03-05 07:00:00', 1, NULL), (2, '2024-03-07 08:00:00', 3, '');
       DELETE FROM MealItem WHERE UserID = 2 AND MealCode = 2;
       UPDATE MealItem SET MealDate = '2024-04-05' WHERE UserID = 1 AND MealCode = 1;
     )sql"},
@@ -242,10 +256,10 @@ private:
 // The passes, as their statements show.
 constexpr char kCopiesOfWrittenItems[] = "WITH written(UserID, Writes)";
 constexpr char kCopiesOfEveryItem[] = "SELECT COUNT(*) FROM (SELECT DISTINCT";
-constexpr char kNotesOfWrittenDays[] = "SELECT EXISTS (SELECT 1 FROM MealDayCheck c CROSS JOIN MealSuggestion s";
+constexpr char kNotesOfWrittenDays[] = "FROM MealDayCheck c CROSS JOIN MealSuggestion s";
 
-// 51,000 items of 170 clients (50 days of 6 meals each), and a note on
-// every meal of code 2: the writes below stay on the written rows however
+// 51,000 items of 170 clients (50 days of 6 meals each), and a blank note
+// on every meal of code 2, as a planned meal has: the writes below stay on the written rows however
 // many there are, as long as they do not number half the table's rows,
 // and a start leaves a whole pass of so many to its first window.
 const char kPractice[] = R"sql(
@@ -254,7 +268,7 @@ const char kPractice[] = R"sql(
   SELECT 100 + i / 300, datetime('2020-01-01', '+' || (i % 300 / 6) || ' days'), i % 6, 1000 + i % 50, 1, 'gram',
          1, 9 FROM n;
   INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion)
-  SELECT DISTINCT UserID, MealDate, MealCode, 'Drink water' FROM MealItem WHERE UserID >= 100 AND MealCode = 2;
+  SELECT DISTINCT UserID, MealDate, MealCode, '' FROM MealItem WHERE UserID >= 100 AND MealCode = 2;
 )sql";
 
 // Writes that the record notes: of each kind, the number given (on the
@@ -274,7 +288,7 @@ QString Writes(int count) {
     -- Meals taken away from under their notes, and a note of no meal.
     DELETE FROM MealItem WHERE rowid IN (SELECT rowid FROM MealItem WHERE UserID BETWEEN 100 AND 249 AND MealDate <
                                          '2022-01-01 00:00:00' ORDER BY MealCode <> 2, rowid LIMIT %2 - 1);
-    INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (101, '2023-06-01', 4, 'no meal');
+    INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (101, '2023-06-01', 4, '');
   )sql")
       .arg(items)
       .arg(count);
@@ -380,6 +394,46 @@ TEST_F(MealChecksByIndex, AStartLeavesTheWholePassOfABigFileUntilItsFirstWindowI
     EXPECT_TRUE(after == whole) << Difference(after, whole).toStdString();
     EXPECT_EQ(Value("select count(*) from MealDayCheck").toInt(), 0);
   }
+}
+
+// A file from before the indexes of meal days, with writes recorded since
+// its checks last ran: over a big file the start builds neither index nor
+// runs the meal checks, which would read the whole table a day at a time;
+// the list after the first window builds them and then finds what the
+// whole-table statements find.
+TEST_F(MealChecksByIndex, AStartLeavesABigFilesMissingMealDayIndexesAndTheirChecksUntilItsFirstWindowIsShown) {
+  LoadAsOlderFile(kCases[0].rows);
+  RunSql(mDb.Connection(), kPractice);
+  {
+    clsDatabaseCheck complete;
+    complete.Connect(FolderItem(mDb.Path()));
+    complete.Check_DedupeMealItems();
+    complete.Check_MealSuggestionDeleteOrphaned();
+    ASSERT_EQ(Messages(complete), QStringList());
+  }
+  RunSql(mDb.Connection(), Writes(2001));
+  RunSql(mDb.Connection(), "DROP INDEX MealItem_Meal_Day_idx; DROP INDEX MealSuggestion_Meal_Day_idx;");
+  ASSERT_FALSE(BuiltInSchema::HasMealDayIndexes(mDb.Connection()));
+  const std::unique_ptr<SQLiteDatabase> reference = Copy();
+  const QStringList before = MealRows(Dump(*reference));
+  RunSql(*reference, QString::fromLatin1(kCopiesByDistinctRows) + QString::fromLatin1(kOrphanedNotesByTextKey));
+  const QStringList expected = MealRows(Dump(*reference));
+  ASSERT_NE(expected, before);
+
+  clsPostLaunchCheck start;
+  EXPECT_EQ(RunToEnd(start), QStringList());
+  EXPECT_FALSE(BuiltInSchema::HasMealDayIndexes(mDb.Connection()));
+  EXPECT_TRUE(clsDatabaseCheck::WholeMealPassesLeft(mDb.Connection()));
+  EXPECT_TRUE(MealRows(Dump(mDb.Connection())) == before);
+  EXPECT_GT(Value("select count(*) from MealDayCheck").toInt(), 0) << "the record is kept for the list after";
+
+  clsPostLaunchMealCheck afterTheFirstWindow;
+  EXPECT_EQ(RunToEnd(afterTheFirstWindow), QStringList());
+  EXPECT_TRUE(BuiltInSchema::HasMealDayIndexes(mDb.Connection()));
+  EXPECT_FALSE(clsDatabaseCheck::WholeMealPassesLeft(mDb.Connection()));
+  const QStringList after = MealRows(Dump(mDb.Connection()));
+  EXPECT_TRUE(after == expected) << Difference(after, expected).toStdString();
+  EXPECT_EQ(Value("select count(*) from MealDayCheck").toInt(), 0);
 }
 
 namespace {

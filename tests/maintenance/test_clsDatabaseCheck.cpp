@@ -148,23 +148,30 @@ TEST_F(CheckRun, MealItemsGetMissingMeasuresButKeepTheirGrams) {
             QVariantList({"tablespoon:12:17.0", "pinch:none:17.0", "cup:13:100.0"}));
 }
 
-TEST_F(CheckRun, MealNotesGoWithTheirMealsDayByDay) {
+TEST_F(CheckRun, BlankMealNotesGoWithTheirMealsDayByDayAndWrittenOnesStay) {
+  // A note with text is the consultant's, kept on a meal without foods as
+  // the planner keeps it; a blank one goes once its meal has no item.
   RunSql(mDb.Connection(), R"sql(
     INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings)
       VALUES (1, '2024-03-05 00:00:00', 1, 100, 1, 'gram', 1);
     INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES
       (1, '2024-03-05', 1, 'same day, stored without a time'),
-      (1, '2024-03-05 08:30:00', 1, 'same day, another time'),
+      (1, '2024-03-05 08:30:00', 1, ''),
       (1, '2024-03-06 00:00:00', 1, 'no meal that day'),
       (1, '2024-03-05 00:00:00', 2, 'another meal'),
-      (1, 'some day', 1, 'unreadable day');
+      (1, 'some day', 1, NULL),
+      (1, '2024-03-06 00:00:00', 2, ''),
+      (1, '2024-03-05 00:00:00', 3, NULL),
+      (1, '2024-03-07', 4, '  '),
+      (1, '2024-03-07', 5, char(10, 9, 13)),
+      (1, '2024-03-07', 0, ' x ');
   )sql");
   clsDatabaseCheck check;
   check.Connect(FolderItem(mDb.Path()));
   check.Check_MealSuggestionDeleteOrphaned();
   EXPECT_TRUE(check.GetErrors().isEmpty());
-  EXPECT_EQ(Column("select Suggestion from MealSuggestion order by rowid"),
-            QVariantList({"same day, stored without a time", "same day, another time", "unreadable day"}));
+  EXPECT_EQ(Column("select coalesce(Suggestion, 'NULL') from MealSuggestion order by rowid"),
+            QVariantList({"same day, stored without a time", "", "no meal that day", "another meal", "NULL", " x "}));
 }
 
 TEST_F(CheckRun, TheCompactionRunsThirtyDaysAfterTheLastOne) {

@@ -225,8 +225,11 @@ TEST_F(RestoreWindow, APracticesEncryptedDatabaseTakesItsEncryptedBackupsAndNeve
   connection->Commit();
   clsDatabase practice;
   practice.SetConnection(connection);
+  // Written as the watch after the start writes it, from the practice's own connection.
   const std::optional<clsDatabase::DayCopy> dayCopy = practice.BackupToday();
-  ASSERT_TRUE(dayCopy && clsDatabase::PlaceDayCopy(*dayCopy));
+  ASSERT_TRUE(dayCopy);
+  ASSERT_EQ(connection->BackupTo(dayCopy->Written, [] { return true; }).mCode, 0);
+  ASSERT_TRUE(clsDatabase::PlaceDayCopy(*dayCopy));
   const QString weekday =
       shared.filePath(QStringLiteral("AL Backup For Week Day %1.rsd").arg(QDate::currentDate().dayOfWeek() % 7 + 1));
   ASSERT_FALSE(SQLiteDatabase::IsPlainDatabaseFile(weekday));

@@ -1,6 +1,7 @@
 #include "MealsFixture.h"
 
 #include "data/clsMealItems.h"
+#include "maintenance/clsPostLaunchCheck.h"
 #include "reports/ReportInfoScript.h"
 #include "reports/clsReports.h"
 #include "reports/gui/frmReportPreview.h"
@@ -91,6 +92,50 @@ TEST_F(MealsSave, ANoteTypedForAMealWithoutFoodsSurvivesSavingAndReopening) {
   EXPECT_FALSE(window->IsFormChanged());
   // A day with a note and no foods is no day with meals.
   EXPECT_EQ(window->grdDate()->ListCount(), 3);
+}
+
+TEST_F(MealsSave, NotesOnMealsWithoutFoodsOutliveTheNextStartsCheckAndBlankOnesGo) {
+  frmMeals* window = Open();
+  ASSERT_NE(window, nullptr);
+  // A note typed on a meal without foods, one on a day without any, and a
+  // meal's only food removed under its note.
+  QTest::mouseClick(window->optDinner(), Qt::LeftButton);
+  TypeNote(window, "Soup only");
+  window->Save();
+  QTest::mouseClick(window->optBreakfast(), Qt::LeftButton);
+  window->grdMeals()->setFocus();
+  window->grdMeals()->SetListIndex(0);
+  QTest::mouseClick(window->cmdRemove(), Qt::LeftButton);
+  window->Save();
+  ASSERT_TRUE(window->ChangeDate(Day(2024, 3, 16)));
+  QTest::mouseClick(window->optDinner(), Qt::LeftButton);
+  TypeNote(window, "Market day");
+  window->Save();
+  ASSERT_FALSE(window->IsFormChanged());
+  window->Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  // And a blank note whose meal's items went, as an earlier version left one.
+  Exec("INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (1, '2024-03-10 00:00:00', 2, '')");
+  const QStringList written = {"2024-03-10 2 note ", "2024-03-15 0 note Eat slowly", "2024-03-15 2 note ",
+                               "2024-03-15 4 note Soup only", "2024-03-16 4 note Market day"};
+  ASSERT_EQ(Stored().filter(" note "), written);
+
+  // The next start's check, as the start runs it.
+  clsPostLaunchCheck start;
+  start.Connect(FolderItem(mDb.Path()));
+  start.Run();
+  start.Wait();
+  for (const RuntimeException& error : start.GetErrors()) ADD_FAILURE() << error.Message.toStdString();
+  EXPECT_EQ(Stored().filter(" note "), QStringList(written.begin() + 1, written.end()));
+
+  window = Open();
+  ASSERT_NE(window, nullptr);
+  EXPECT_EQ(window->MealNotes()->Text(), "Eat slowly");
+  EXPECT_TRUE(GridRows(window).isEmpty());
+  QTest::mouseClick(window->optDinner(), Qt::LeftButton);
+  EXPECT_EQ(window->MealNotes()->Text(), "Soup only");
+  ASSERT_TRUE(window->ChangeDate(Day(2024, 3, 16)));
+  EXPECT_EQ(window->MealNotes()->Text(), "Market day");
 }
 
 TEST_F(MealsSave, NothingIsWrittenForATemplateOrAnInvalidServingsEntry) {

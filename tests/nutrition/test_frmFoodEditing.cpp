@@ -394,6 +394,31 @@ TEST_F(FoodEditing, WeighingAFoodsMeasuresKeepsItsServingAndWhatWasPlannedRecord
   EXPECT_EQ(window->cboMeasure->currentText(), QStringLiteral("1 serving"));
   EXPECT_EQ(Stored(amounts), QVariant(kept));
   EXPECT_EQ(Stored("select Measure || ' ' || GramWeight from Favorite where FoodID = -1"), QVariant("serving 350.0"));
+
+  // Planned, kept and used in its cup of 250 g, whose grams then change: each
+  // amount carries the cup's new grams in as many cups as weigh what it
+  // weighed, so that it never names the cup with other grams.
+  RunSql(mDb.Connection(), QStringLiteral(R"sql(
+    INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
+      VALUES (1, '2024-03-09 00:00:00', 0, -1, 250, '1 cup', 2, 21);
+    INSERT INTO MealFavoriteItem (MealFavoriteName, FoodID, GramWeight, Measure, NumberOfServings, MeasureID)
+      VALUES ('Supper', -1, 250, '1 cup', 1, 21);
+    INSERT INTO RecipeItem (RecipeID, FoodID, GramWeight, Measure, NumberOfServings) VALUES (1, -1, 250, '1 cup', 4);
+  )sql"));
+  window->cboAddMeasure->setCurrentIndex(window->cboAddMeasure->findText("1 cup"));
+  Type(window->txtMeasureGrams, QStringLiteral("200"));
+  Click(window->cmdAddMeasure);
+  window->Save();
+  ASSERT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('|').toStdString();
+  const QString cups = QStringLiteral(
+      "select group_concat(NumberOfServings || ' ' || GramWeight, '; ') from (select NumberOfServings, GramWeight "
+      "from MealItem where FoodID = -1 and Measure = '1 cup' union all select NumberOfServings, GramWeight from "
+      "MealFavoriteItem where FoodID = -1 and Measure = '1 cup' union all select NumberOfServings, GramWeight from "
+      "RecipeItem where FoodID = -1 and Measure = '1 cup' order by 1)");
+  EXPECT_EQ(Stored(cups), QVariant("1.25 200.0; 2.5 200.0; 5.0 200.0"));
+  // The servings' amounts stay as they were.
+  EXPECT_EQ(Stored(amounts), QVariant("0.5 1 serving 350.0; 1.0 1 serving 350.0; 1.25 1 cup 200.0; 2.0 1 serving "
+                                      "350.0; 2.5 1 cup 200.0; 3.0 1 serving 350.0; 5.0 1 cup 200.0"));
 }
 
 TEST_F(FoodEditing, TheMeasuresPageLooksAsDesigned) {

@@ -72,11 +72,16 @@ TEST(MealTemplateRules, ANameCaloriesFromOneHundredAndPercentagesMakingOneHundre
       {"an empty carbohydrate", {"Plan", "1800", "35", "", "65", ""}, false},
       {"an empty fat", {"Plan", "1800", "35", "65", "", ""}, false},
       {"notes do not count", {"Plan", "1800", "35", "50", "15", "anything"}, true},
+      // A fraction is refused, never cut to a whole number.
+      {"1800.5 calories", {"Plan", "1800.5", "35", "50", "15", ""}, false},
+      {"35.5/50/15", {"Plan", "1800", "35.5", "50", "15", ""}, false},
+      {"35.0/50/15", {"Plan", "1800", "35.0", "50", "15", ""}, true},
+      {"not a number", {"Plan", "18OO", "35", "50", "15", ""}, false},
   };
   for (const auto& c : cases) EXPECT_EQ(MealTemplate::IsValid(c.entries), c.valid) << c.what;
 }
 
-TEST_F(MealTemplateDialog, OpensCentredWithEmptyEntriesMaskedFieldsAndCreateDisabled) {
+TEST_F(MealTemplateDialog, OpensCentredWithEmptyEntriesAndCreateDisabled) {
   EXPECT_TRUE(WithDialog([](frmMealTemplate* dialog) {
     EXPECT_EQ(dialog->Title(), "New Meal Template");
     EXPECT_EQ(dialog->Width(), 452);
@@ -95,11 +100,14 @@ TEST_F(MealTemplateDialog, OpensCentredWithEmptyEntriesMaskedFieldsAndCreateDisa
     // The timer runs from the opening and disables Create on the empty entries.
     EXPECT_TRUE(QTest::qWaitFor([&] { return !dialog->cnSave()->isEnabled(); }, 500));
 
-    // The masks take digits only, as many as the field holds; the name 30 characters.
+    // The number fields keep every key typed, and Create stays off for what
+    // is no whole number; the name takes 30 characters.
     QTest::keyClicks(dialog->cnCalorieCount(), "1a8-0.0 05");
-    EXPECT_EQ(dialog->cnCalorieCount()->Text(), "18000");
+    EXPECT_EQ(dialog->cnCalorieCount()->Text(), "1a8-0.0 05");
     QTest::keyClicks(dialog->cnProtein(), "1234");
-    EXPECT_EQ(dialog->cnProtein()->Text(), "123");
+    EXPECT_EQ(dialog->cnProtein()->Text(), "1234");
+    Fill(dialog, "Plan", "1800.5", "35", "50", "15");
+    EXPECT_FALSE(CreateStateAfterTimer(dialog));
     QTest::keyClicks(dialog->cnName(), QString(40, u'x'));
     EXPECT_EQ(dialog->cnName()->Text().size(), 30);
 

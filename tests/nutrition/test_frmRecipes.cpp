@@ -1,6 +1,7 @@
 #include "RecipeWindowFixture.h"
 
 #include "core/ProgramEnums.h"
+#include "maintenance/RecipeSummaries.h"
 #include "nutrition/RecipeFigures.h"
 #include "nutrition/gui/frmFoodDetails.h"
 #include "ui/TextField_NoFocus.h"
@@ -256,10 +257,23 @@ TEST_F(RecipeSaving, ServingsOutOfRangeAreRefusedAndNothingIsStored) {
     EXPECT_EQ(Rows("select count(*) from RecipeFoods where RecipeName = 'Typo stew'"), QStringList{"0"});
     // The cell to mend is open.
     TypeIntoEditor(window, "1");
-    // The recipe's own servings take three digits and nothing else.
+    // The recipe's own servings keep what is typed and are refused in words,
+    // never cut to other digits.
     TypeText(window, window->txtRecipeServings, QString::fromLatin1(servings));
-    EXPECT_TRUE(QRegularExpression("^\\d{1,3}$").match(window->txtRecipeServings->Text()).hasMatch())
-        << window->txtRecipeServings->Text().toStdString();
+    EXPECT_EQ(window->txtRecipeServings->Text(), servings);
+    Prompter().mMessages.clear();
+    window->Save();
+    EXPECT_EQ(Prompter().mMessages, QStringList{"Please enter a valid number of recipe servings."});
+    EXPECT_EQ(window->txtRecipeServings->Text(), servings);
+  }
+  // A fraction of a recipe's servings is refused, never cut.
+  for (const char* servings : {"2.5", "1,5"}) {
+    SCOPED_TRACE(servings);
+    TypeText(window, window->txtRecipeServings, QString::fromLatin1(servings));
+    Prompter().mMessages.clear();
+    window->Save();
+    EXPECT_EQ(Prompter().mMessages, QStringList{"Please enter a valid number of recipe servings."});
+    EXPECT_EQ(window->txtRecipeServings->Text(), servings);
   }
   EXPECT_EQ(Rows("select count(*) from Food where Name = 'Typo stew'"), QStringList{"0"});
 }
@@ -503,7 +517,7 @@ TEST_F(RecipeWindow, ClosingWithEditsAsksAndAReportOffersToSaveFirst) {
   ASSERT_NE(window, nullptr);
   Choose(window, "Picnic");
   TypeText(window, window->txtRecipeServings, "3456");
-  EXPECT_EQ(window->txtRecipeServings->Text(), QStringLiteral("345")) << "three digits at most";
+  EXPECT_EQ(window->txtRecipeServings->Text(), QStringLiteral("3456")) << "every digit kept";
 
   Prompter().Answer(Button::Cancel);
   EXPECT_FALSE(window->SaveRecipeBeforeReport());
@@ -516,7 +530,7 @@ TEST_F(RecipeWindow, ClosingWithEditsAsksAndAReportOffersToSaveFirst) {
   EXPECT_EQ(Windows::FrontToBack().size(), size_t(1));
   Prompter().Answer(Button::Default);
   EXPECT_TRUE(window->Close());
-  EXPECT_EQ(Rows("select RecipeServings from RecipeFoods where RecipeID = 1"), QStringList{"345"});
+  EXPECT_EQ(Rows("select RecipeServings from RecipeFoods where RecipeID = 1"), QStringList{"3456"});
   ASSERT_EQ(Prompter().mQuestions.size(), size_t(4));
   EXPECT_EQ(Prompter().mQuestions[0].mMessage,
             QStringLiteral("There have been changes to the recipe. They will not show up on the report unless you "
@@ -571,4 +585,55 @@ TEST_F(RecipeSaving, AWeighedUserFoodsCupIsACupAndTheRecipeIsPlannedByItsServing
   EXPECT_EQ(Rows("select MeasureID || '|' || GramWeight from FoodMeasure where FoodID = " + summary),
             QStringList{"44|240.0"});
   EXPECT_EQ(Rows("select Calories from Food where FoodID = " + summary), QStringList{"174"});
+}
+
+TEST_F(RecipeSaving, TheStartUpCheckFindsTheTotalsTheWindowSavedAndWritesNothing) {
+  // Stored values a float cannot hold, over servings that do not divide them.
+  Exec(QStringLiteral(
+      "INSERT INTO Food (FoodID, CategoryID, Name, Calories, Protein, Fiber, Sodium, ServingSize, Master) VALUES "
+      "(22, 1, 'Lentil soup', 303.055, 0.1, 12345.6789, 0.0000007, 100, 1), (-3, 2, 'Oat bar', 99.99, 1.3, NULL, "
+      "0.31, 3, 0); INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (22, 3, 100), (22, 21, 237.5), "
+      "(-3, 5, 0);"));
+  struct Case {
+    const char* name;
+    const char* soup;
+    const char* bar;
+    const char* servings;
+  };
+  const Case cases[] = {{"Soup for one", "1", "1", "1"},
+                        {"Soup for three", "2.5", "1", "3"},
+                        {"Soup for seven", "0.3", "4", "7"},
+                        {"Soup for eleven", "7", "0.7", "11"}};
+  // The fixture's own recipes, totalled as the check totals them first.
+  RecipeSummaries::VerifyRecipeFoodSummaries(*basMain::ALDB());
+  frmRecipes* window = Open();
+  ASSERT_NE(window, nullptr);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    Click(window->cmdNewRecipe);
+    PickFood(window, "Lentil soup", "cup");
+    Click(window->cmdAddToRecipe);
+    TypeIntoEditor(window, c.soup);
+    PickFood(window, "Oat bar", "1 serving");
+    Click(window->cmdAddToRecipe);
+    TypeIntoEditor(window, c.bar);
+    TypeText(window, window->txtRecipeName, c.name);
+    TypeText(window, window->txtRecipeServings, c.servings);
+    Prompter().mMessages.clear();
+    window->Save();
+    ASSERT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join('/').toStdString();
+  }
+  const QString summaries = QStringLiteral(
+      "select group_concat(FoodID || ':' || quote(Calories) || ':' || quote(Protein) || ':' || quote(Fiber) || ':' "
+      "|| quote(Sodium), ' ') from (select * from Food where CategoryID = 66 order by FoodID)");
+  const QStringList saved = Rows(summaries);
+  bool written = false;
+  EXPECT_EQ(RecipeSummaries::VerifyRecipeFoodSummaries(*basMain::ALDB(), &written), QStringList{});
+  EXPECT_FALSE(written) << "the check found a summary the window saved otherwise than it totals it";
+  EXPECT_EQ(Rows(summaries), saved);
+  // The check totals a summary written otherwise, so it would have seen one.
+  Exec(QStringLiteral("update Food set Calories = Calories + 0.0000001 where Name = 'Soup for three'"));
+  EXPECT_EQ(RecipeSummaries::VerifyRecipeFoodSummaries(*basMain::ALDB(), &written), QStringList{});
+  EXPECT_TRUE(written);
+  EXPECT_EQ(Rows(summaries), saved);
 }

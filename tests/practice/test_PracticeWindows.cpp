@@ -114,33 +114,50 @@ TEST_F(PracticeWindows, TheItemDialogFillsTheRateFromTheServiceAndRefusesAnIncom
   clsInvoices invoice;
   bool saved = false;
   qint64 id = 0;
-  ASSERT_TRUE(WithModal<frmInvoiceItem>([&] { saved = (new frmInvoiceItem(&invoice, 0))->ShowModal(&id); },
-                                        [&](frmInvoiceItem* dialog) {
-                                          EXPECT_EQ(dialog->cboService->ListCount(), 2);
-                                          EXPECT_FALSE(dialog->txtRatePerSession->isEnabled());
-                                          Click(dialog->cmdOK);
-                                          EXPECT_EQ(Prompter().mMessages, QStringList{"Please select a service."});
-                                          EXPECT_TRUE(dialog->isVisible());
+  ASSERT_TRUE(WithModal<frmInvoiceItem>(
+      [&] { saved = (new frmInvoiceItem(&invoice, 0))->ShowModal(&id); },
+      [&](frmInvoiceItem* dialog) {
+        EXPECT_EQ(dialog->cboService->ListCount(), 2);
+        EXPECT_FALSE(dialog->txtRatePerSession->isEnabled());
+        Click(dialog->cmdOK);
+        EXPECT_EQ(Prompter().mMessages, QStringList{"Please select a service."});
+        EXPECT_TRUE(dialog->isVisible());
 
-                                          ChooseRow(dialog->cboService, 1);
-                                          EXPECT_EQ(dialog->cboService->Text(), "NC: Nutrition coaching");
-                                          EXPECT_TRUE(dialog->txtRatePerSession->isEnabled());
-                                          EXPECT_EQ(dialog->txtRatePerSession->Text(), "45.50");
-                                          Click(dialog->cmdOK);  // no sessions yet
-                                          QTest::keyClicks(dialog->txtNumberOfSessions, "0");
-                                          Click(dialog->cmdOK);
-                                          dialog->txtRatePerSession->clear();
-                                          dialog->txtNumberOfSessions->clear();
-                                          QTest::keyClicks(dialog->txtNumberOfSessions, "3");
-                                          Click(dialog->cmdOK);  // no rate
-                                          EXPECT_EQ(Prompter().mMessages.mid(1),
-                                                    QStringList({"Please enter a number of sessions of at least 1.",
-                                                                 "Please enter a number of sessions of at least 1.",
-                                                                 "Please enter a rate per session above 0."}));
-                                          EXPECT_EQ(invoice.Count(), 0);
-                                          QTest::keyClicks(dialog->txtRatePerSession, "45.5");
-                                          Click(dialog->cmdOK);
-                                        }));
+        ChooseRow(dialog->cboService, 1);
+        EXPECT_EQ(dialog->cboService->Text(), "NC: Nutrition coaching");
+        EXPECT_TRUE(dialog->txtRatePerSession->isEnabled());
+        EXPECT_EQ(dialog->txtRatePerSession->Text(), "45.50");
+        Click(dialog->cmdOK);  // no sessions yet
+        QTest::keyClicks(dialog->txtNumberOfSessions, "0");
+        Click(dialog->cmdOK);
+        dialog->txtRatePerSession->clear();
+        dialog->txtNumberOfSessions->clear();
+        QTest::keyClicks(dialog->txtNumberOfSessions, "3");
+        Click(dialog->cmdOK);  // no rate
+        EXPECT_EQ(Prompter().mMessages.mid(1),
+                  QStringList({"Please enter a whole number of sessions of at least 1.",
+                               "Please enter a whole number of sessions of at least 1.",
+                               "Please enter a rate per session above 0, in dollars and cents."}));
+        EXPECT_EQ(invoice.Count(), 0);
+        // Every key stays; a fraction of a cent or of a session is
+        // refused, never cut.
+        Prompter().mMessages.clear();
+        QTest::keyClicks(dialog->txtRatePerSession, "45.555");
+        Click(dialog->cmdOK);
+        EXPECT_EQ(dialog->txtRatePerSession->Text(), "45.555");
+        dialog->txtRatePerSession->clear();
+        dialog->txtNumberOfSessions->clear();
+        QTest::keyClicks(dialog->txtNumberOfSessions, "2.5");
+        QTest::keyClicks(dialog->txtRatePerSession, "45.5");
+        Click(dialog->cmdOK);
+        EXPECT_EQ(dialog->txtNumberOfSessions->Text(), "2.5");
+        EXPECT_EQ(Prompter().mMessages, QStringList({"Please enter a rate per session above 0, in dollars and cents.",
+                                                     "Please enter a whole number of sessions of at least 1."}));
+        EXPECT_EQ(invoice.Count(), 0);
+        dialog->txtNumberOfSessions->clear();
+        QTest::keyClicks(dialog->txtNumberOfSessions, "3");
+        Click(dialog->cmdOK);
+      }));
   EXPECT_TRUE(saved);
   EXPECT_EQ(id, -1);
   ASSERT_EQ(invoice.Count(), 1);

@@ -273,17 +273,20 @@ TEST_F(UserReports, AddFamilyChoosesMembersOrAFactorAndUntickingReturnsToTheClie
     QTest::mouseClick(dialog->UpDownArrows1->UpButton(), Qt::LeftButton);
     QTest::mouseClick(dialog->UpDownArrows1->UpButton(), Qt::LeftButton);
     EXPECT_EQ(dialog->txtMultiplier->Text(), "99");
-    dialog->txtMultiplier->clear();
-    QTest::keyClicks(dialog->txtMultiplier, "300");
-    EXPECT_EQ(dialog->txtMultiplier->Text(), "30") << "no third digit";
-    dialog->txtMultiplier->clear();
-    QTest::mouseClick(dialog->cmdAdd, Qt::LeftButton);
-    EXPECT_TRUE(dialog->isVisible()) << "an empty factor is refused";
+    // Every key stays; what is no factor from 1 to 99 is refused in words.
+    for (const char* typed : {"300", "2.5", ""}) {
+      dialog->txtMultiplier->clear();
+      QTest::keyClicks(dialog->txtMultiplier, typed);
+      EXPECT_EQ(dialog->txtMultiplier->Text(), typed);
+      QTest::mouseClick(dialog->cmdAdd, Qt::LeftButton);
+      EXPECT_TRUE(dialog->isVisible()) << typed;
+    }
     QTest::keyClicks(dialog->txtMultiplier, "3");
     QTest::mouseClick(dialog->cmdAdd, Qt::LeftButton);
   });
   Click(window->ckbFamilyOption);
-  EXPECT_EQ(Prompter().mMessages, QStringList({"Please enter a whole number from 1 to 99 to multiply the meal by."}));
+  EXPECT_EQ(Prompter().mMessages,
+            QStringList(3, QStringLiteral("Please enter a whole number from 1 to 99 to multiply the meal by.")));
   EXPECT_EQ(window->Grocery.UserIDs, QList<qint64>({1}));
   EXPECT_EQ(window->Grocery.Multiplier, 3);
 

@@ -75,7 +75,7 @@ protected:
     FillProfile(w);
     Type(w->txtInches(), QStringLiteral("10"));
     // Leaving the inches copies the height to the centimetres.
-    Type(w->txtWeight(), QStringLiteral("160"));
+    Type(w->txtWeight(), QStringLiteral("180"));
     w->optGender(0)->click();
   }
   // What the Profile step shows of the person and the weighing.
@@ -228,19 +228,22 @@ TEST_F(ScaleSheet, ALineThatContradictsThePersonIsRefusedAndTheProfileStaysAsTyp
       {"weight 20.0 for 200.0", "0,1,70,20.0,512,25.0,5.0,15.0,11.0\r\n",
        "The scale's weight of 20.0 lb does not fit a person of 5 ft 10 in, the height sent. Please press Send to "
        "weigh again."},
-      // The scale left in kilograms: his 65.0 kg, a BMI of 9.4 as pounds.
+      // The scale left in kilograms: his 65.0 kg (143.3 lb), near the 180
+      // lb typed, with body fat or without.
       {"kilograms for pounds", "0,1,70,65.0,512,15.0,9.8,55.2,40.3\r\n",
-       "The scale's weight of 65.0 fits a person of 5 ft 10 in only as kilograms, not as pounds: the scale seems to "
-       "weigh in kilograms. Please set it to pounds and press Send to weigh again."},
-      // Weighed alone in kilograms: only the weight tells, a BMI of 9.4 as
-      // pounds, less than any adult survives at.
+       "The scale's reading of 65.0 is the client's weight of 180.0 lb (in the wizard) in kilograms, not the 65.0 lb "
+       "it would be in pounds: the scale seems to weigh in kilograms. Please set it to pounds and press Send to weigh "
+       "again."},
       {"kilograms for pounds, weighed alone", "0,1,70,65.0,512,0.0,0.0,65.0,0.0\r\n",
-       "The scale's weight of 65.0 fits a person of 5 ft 10 in only as kilograms, not as pounds: the scale seems to "
-       "weigh in kilograms. Please set it to pounds and press Send to weigh again."},
-      // 90.9 lb would fit him with little fat; its 25 % are what cannot be.
-      {"90.9 lb at 25 %", "0,1,70,90.9,512,25.0,22.7,68.2,49.8\r\n",
-       "The scale's weight of 90.9 lb with 25.0 % body fat leaves too little lean mass for a person of 5 ft 10 in, "
-       "the height sent. Please press Send to weigh again."},
+       "The scale's reading of 65.0 is the client's weight of 180.0 lb (in the wizard) in kilograms, not the 65.0 lb "
+       "it would be in pounds: the scale seems to weigh in kilograms. Please set it to pounds and press Send to weigh "
+       "again."},
+      // His 90.9 kg: at 25 % as pounds too little lean mass, in kilograms
+      // 200 lb, near the weight typed.
+      {"90.9 kg at 25 %", "0,1,70,90.9,512,25.0,22.7,68.2,49.8\r\n",
+       "The scale's reading of 90.9 is the client's weight of 180.0 lb (in the wizard) in kilograms, not the 90.9 lb "
+       "it would be in pounds: the scale seems to weigh in kilograms. Please set it to pounds and press Send to weigh "
+       "again."},
       // A body fat that the wizard's Next and every report would refuse.
       {"body fat 80 %", "0,1,70,200.0,512,80.0,160.0,40.0,109.5\r\n",
        "The scale's body fat of 80.0 % is no body's: it must be between 2 and 75 %. Please press Send to weigh "
@@ -288,6 +291,102 @@ TEST_F(ScaleSheet, ALineThatContradictsThePersonIsRefusedAndTheProfileStaysAsTyp
   EXPECT_NEAR(w->HeightFeet(), 5 + 10.0 / 12, 1e-9);
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
   w->ForceClose();
+}
+
+// A scale left in kilograms, or someone else on it, against the weight the
+// wizard already knows: the one in its field, or with that empty the
+// client's stored one. Each is refused naming both weights in the display
+// unit and leaves the field; the client's own weighing then comes through
+// and is what Finish stores.
+TEST_F(ScaleSheet, AReadingFarFromTheWeightKnownIsRefusedNamingBoth) {
+  struct Case {
+    basMain::UnitTypeEnum unit;
+    const char* height;  // feet and inches, or centimetres
+    bool man;
+    const char* typed;  // nullptr: Ann reworked, her weight field emptied
+    QByteArray refused;
+    const char* message;
+    QByteArray good;
+    double goodPounds;
+  };
+  const auto imperial = basMain::UnitTypeEnum::Imperial;
+  const auto metric = basMain::UnitTypeEnum::Metric;
+  const char* kKilograms =
+      "The scale's reading of %1 is the client's weight of %2 in kilograms, not the %3 it would be in pounds: the "
+      "scale seems to weigh in kilograms. Please set it to pounds and press Send to weigh again.";
+  const char* kDiffers =
+      "The scale's weight of %1 differs from the client's weight of %2 by %3 %, more than a quarter: it seems to be "
+      "someone else's, or the scale's setting is wrong. Please check who is on the scale and press Send to weigh "
+      "again; if the client's weight has changed that much, first type the new one into the wizard.";
+  const Case cases[] = {
+      {imperial, "5 4", false, "154", "0,2,64,70.0,512,30.0,21.0,49.0,36.0\r\n",
+       "K70.0|154.0 lb (in the wizard)|70.0 lb", "0,2,64,152.0,0,0.0,0.0,152.0,0.0\r\n", 152},
+      {imperial, "5 4", false, "154", "0,2,64,70.0,512,0.0,0.0,70.0,0.0\r\n", "K70.0|154.0 lb (in the wizard)|70.0 lb",
+       "0,2,64,152.0,0,0.0,0.0,152.0,0.0\r\n", 152},
+      {imperial, "5 4", false, "154", "0,2,64,90.0,512,0.0,0.0,90.0,0.0\r\n", "D90.0 lb|154.0 lb (in the wizard)|42",
+       "0,2,64,152.0,0,0.0,0.0,152.0,0.0\r\n", 152},
+      {imperial, "6 0", true, "265", "0,1,72,120.0,512,25.0,30.0,90.0,66.0\r\n",
+       "K120.0|265.0 lb (in the wizard)|120.0 lb", "0,1,72,262.0,0,0.0,0.0,262.0,0.0\r\n", 262},
+      {imperial, "6 0", true, "265", "0,1,72,340.0,512,0.0,0.0,340.0,0.0\r\n", "D340.0 lb|265.0 lb (in the wizard)|28",
+       "0,1,72,262.0,0,0.0,0.0,262.0,0.0\r\n", 262},
+      {metric, "163", false, "70", "0,2,64,70.0,512,0.0,0.0,70.0,0.0\r\n", "K70.0|70.0 kg (in the wizard)|31.8 kg",
+       "0,2,64,152.0,0,0.0,0.0,152.0,0.0\r\n", 152},
+      {imperial, nullptr, false, nullptr, "0,2,66,68.0,512,0.0,0.0,68.0,0.0\r\n", "K68.0|150.0 lb (as stored)|68.0 lb",
+       "0,2,66,148.0,0,0.0,0.0,148.0,0.0\r\n", 148},
+  };
+  constexpr TanitaBf350Protocol::Timing scale;
+  const int patience = 10 * (scale.QuietMs + scale.EchoLimitMs);
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.refused.toStdString());
+    mManager.UnitType(c.unit);
+    const QStringList parts = QString::fromLatin1(c.message).mid(1).split(u'|');
+    const QString message =
+        QString::fromLatin1(c.message[0] == 'K' ? kKilograms : kDiffers).arg(parts[0], parts[1], parts[2]);
+    frmDietWizard* w = Open(c.typed == nullptr ? false : true);
+    if (c.typed) {
+      Type(w->txtFirstName(), QStringLiteral("Test"));
+      Type(w->txtLastName(), QStringLiteral("Person"));
+      const QStringList height = QString::fromLatin1(c.height).split(u' ');
+      if (c.unit == metric) {
+        Type(w->txtCentimeters(), height[0]);
+      } else {
+        Type(w->txtFeet(), height[0]);
+        Type(w->txtInches(), height[1]);
+      }
+      Type(w->txtWeight(), QString::fromLatin1(c.typed));
+      w->dtpBirthDate()->SetValue(NullableDate::FromParts(1985, 3, 2));
+      w->optGender(c.man ? 0 : 1)->click();
+    } else {
+      Type(w->txtWeight(), QString());
+    }
+    const QString before = w->txtWeight()->Text();
+    const bool ran = WithModal<frmScaleData_TanitaBf350>(
+        [&] { EXPECT_TRUE(ChooseFirstScale(w)); },
+        [&](frmScaleData_TanitaBf350* capture) {
+          capture->cnSelectPort()->setCurrentIndex(0);
+          capture->cnStandard()->click();
+          const auto send = [&](const QByteArray& line) {
+            mScale.ResultPieces = {line};
+            QTest::mouseClick(capture->cnSend(), Qt::LeftButton);
+            return QTest::qWaitFor([capture] { return capture->TaskStatus() <= 0; }, patience);
+          };
+          ASSERT_TRUE(send(c.refused));
+          EXPECT_EQ(capture->cnMessage()->Text(), QStringLiteral("Error: ") + message);
+          EXPECT_EQ(w->txtWeight()->Text(), before);
+          ASSERT_TRUE(send(c.good));
+          EXPECT_EQ(capture->cnMessage()->Text(), "Data successfully received!");
+          QTest::mouseClick(capture->cnClose(), Qt::LeftButton);
+        },
+        2 * patience);
+    ASSERT_TRUE(ran);
+    EXPECT_DOUBLE_EQ(w->User()->Weight(), c.goodPounds);
+    if (!c.typed) {
+      QTest::mouseClick(w->cmdFinish(), Qt::LeftButton);
+      EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
+      EXPECT_EQ(mDb.CommittedValue("SELECT Weight FROM [User] WHERE UserID = 1").toDouble(), c.goodPounds);
+    }
+    w->ForceClose();
+  }
 }
 
 // In metric display the scale is sent the centimetres typed to the nearest
@@ -457,9 +556,14 @@ TEST_F(ScaleSheet, UseScaleRefusesAHeightTheWizardRefuses) {
     const char* inches;  // the centimetres in metric display
     const char* message;
   } cases[] = {
-      // "4.5" typed: the point is swallowed, 45 inches stand.
-      {basMain::UnitTypeEnum::Imperial, "5", "4.5", "Invalid Height (Inches). Please enter a number between 0 and 11."},
-      {basMain::UnitTypeEnum::Imperial, "0", "7", "Invalid Height (Feet). Please enter a number between 1 and 9."},
+      {basMain::UnitTypeEnum::Imperial, "5", "12",
+       "Invalid Height (Inches). Please enter a number between 0 and 11.9."},
+      {basMain::UnitTypeEnum::Imperial, "5", "4-5",
+       "Invalid Height (Inches). Please enter a number between 0 and 11.9."},
+      {basMain::UnitTypeEnum::Imperial, "0", "7",
+       "Invalid Height (Feet). Please enter a whole number between 1 and 9."},
+      {basMain::UnitTypeEnum::Imperial, "5.5", "0",
+       "Invalid Height (Feet). Please enter a whole number between 1 and 9."},
       {basMain::UnitTypeEnum::Metric, "", "30",
        "Invalid Height (Centimeters). Please enter a number between 31 and 300."},
       {basMain::UnitTypeEnum::Metric, "", "301",
@@ -484,6 +588,46 @@ TEST_F(ScaleSheet, UseScaleRefusesAHeightTheWizardRefuses) {
                                              [](frmScaleSelector*) { ADD_FAILURE() << "the selector opened"; }, 300));
     EXPECT_EQ(Prompter().mMessages, QStringList{QString::fromLatin1(c.message)});
     EXPECT_TRUE(mScale.Received().isEmpty());
+    w->ForceClose();
+  }
+}
+
+// A height typed with a fraction stays as typed and is the one stored; the
+// scale is sent its nearest whole inch, and a reading repeating that is
+// taken.
+TEST_F(ScaleSheet, AFractionalHeightIsStoredAsTypedAndSentToTheNearestInch) {
+  const struct {
+    basMain::UnitTypeEnum unit;
+    const char* feet;
+    const char* inches;  // the centimetres in metric display
+    double storedInches;
+    int sent;
+  } cases[] = {
+      {basMain::UnitTypeEnum::Imperial, "5", "4.5", 64.5, 65},
+      {basMain::UnitTypeEnum::Imperial, "5", "11.5", 71.5, 72},
+      {basMain::UnitTypeEnum::Imperial, "5", "6.25", 66.25, 66},
+      {basMain::UnitTypeEnum::Metric, "", "165.5", 165.5 / 2.54, 65},
+      {basMain::UnitTypeEnum::Metric, "", "167.7", 167.7 / 2.54, 66},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.inches);
+    mManager.UnitType(c.unit);
+    frmDietWizard* w = Open(false);
+    if (c.unit == basMain::UnitTypeEnum::Metric) {
+      Type(w->txtCentimeters(), QString::fromLatin1(c.inches));
+    } else {
+      Type(w->txtFeet(), QString::fromLatin1(c.feet));
+      Type(w->txtInches(), QString::fromLatin1(c.inches));
+    }
+    const QByteArray inches = QByteArray::number(c.sent);
+    mScale.ResultPieces = {"0,2," + inches + ",150.0,0,0.0,0.0,150.0,0.0\r\n"};
+    ASSERT_TRUE(TakeReading(w));
+    EXPECT_TRUE(mScale.Commands().contains("D3" + inches.rightJustified(3, '0') + ".0"))
+        << mScale.Received().toStdString();
+    EXPECT_EQ(c.unit == basMain::UnitTypeEnum::Metric ? w->txtCentimeters()->Text() : w->txtInches()->Text(), c.inches);
+    QTest::mouseClick(w->cmdFinish(), Qt::LeftButton);
+    EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
+    EXPECT_NEAR(mDb.CommittedValue("SELECT Height FROM [User] WHERE UserID = 1").toDouble() * 12, c.storedInches, 1e-9);
     w->ForceClose();
   }
 }

@@ -237,10 +237,16 @@ TEST(ScaleProtocolScenarios, ScenariosOfTheScale) {
        "Error: The scale's weight of 65.0 fits a person of 5 ft 4 in only as kilograms, not as pounds: the scale "
        "seems to weigh in kilograms. Please set it to pounds and press Send to weigh again.",
        Status::Failed, false},
-      // A weight that fits her height, contradicted by its body fat: no
-      // talk of kilograms.
-      {"weight 90.0 at 70 % fat", line({"0,2,64,90.0,512,70.0,63.0,27.0,20.0\r\n"}),
-       "Error: The scale's weight of 90.0 lb with 70.0 % body fat leaves too little lean mass for a person of "
+      // 90.0 at 70 % fat: as pounds too little lean mass, as kilograms
+      // (198 lb) a body that fits her: kilograms.
+      {"her kilograms at 70 % fat", line({"0,2,64,90.0,512,70.0,63.0,27.0,20.0\r\n"}),
+       "Error: The scale's weight of 90.0 fits a person of 5 ft 4 in only as kilograms, not as pounds: the scale "
+       "seems to weigh in kilograms. Please set it to pounds and press Send to weigh again.",
+       Status::Failed, false},
+      // At 75 % fat neither unit leaves her enough lean mass, while less
+      // fat would fit: the body fat is what cannot be.
+      {"weight 90.0 at 75 % fat", line({"0,2,64,90.0,512,75.0,67.5,22.5,16.0\r\n"}),
+       "Error: The scale's weight of 90.0 lb with 75.0 % body fat leaves too little lean mass for a person of "
        "5 ft 4 in, the height sent. Please press Send to weigh again.",
        Status::Failed, false},
       {"line cut inside its last field", line({"0,2,64,130.4,512,28.5,37.2,93.2,3"}), kReceiveError, Status::Failed,
@@ -573,6 +579,49 @@ TEST(ScaleResult, TakesOnlyWholeLinesThatAgreeWithWhatWasSent) {
   data.BodyType = 0;
   data.HeightAsInches(59);
   EXPECT_TRUE(TanitaBf350Protocol::ReadResult("0,2,59,400.0,512,50.0,200.0,200.0,150.0\r\n", data));
+}
+
+// A woman of 5 ft 4 in whose weight is known as 154 lb: a reading that is
+// those pounds in kilograms, or further from them than a quarter either
+// way, is not hers; one within a quarter is, and without a known weight
+// the height alone decides.
+TEST(ScaleResult, AReadingIsHeldAgainstTheWeightKnown) {
+  const AppManagerScope units;
+  const QString kilograms = QStringLiteral("The scale's reading of ");
+  const QString differs = QStringLiteral("The scale's weight of ");
+  struct Case {
+    double known;
+    const char* line;
+    QString refusal;  // how the message begins; empty when taken
+  };
+  const Case cases[] = {
+      {154, "0,2,64,70.0,512,30.0,21.0,49.0,36.0\r\n", kilograms},  // 154.3 lb in kilograms, with body fat
+      {154, "0,2,64,70.0,512,0.0,0.0,70.0,0.0\r\n", kilograms},     // and alone
+      {154, "0,2,64,52.6,512,0.0,0.0,52.6,0.0\r\n", kilograms},     // a quarter below it as kilograms
+      {154, "0,2,64,87.4,512,0.0,0.0,87.4,0.0\r\n", kilograms},     // a quarter above
+      {154, "0,2,64,90.0,512,0.0,0.0,90.0,0.0\r\n", differs},       // 42 % below, 198 lb as kilograms
+      {154, "0,2,64,115.4,512,0.0,0.0,115.4,0.0\r\n", differs},
+      {154, "0,2,64,115.6,512,0.0,0.0,115.6,0.0\r\n", QString()},
+      {154, "0,2,64,192.4,512,0.0,0.0,192.4,0.0\r\n", QString()},
+      {154, "0,2,64,192.6,512,0.0,0.0,192.6,0.0\r\n", differs},
+      {154, "0,2,64,150.0,512,30.0,45.0,105.0,75.0\r\n", QString()},
+      // Nothing known: 90 lb fits her height, and is taken.
+      {0, "0,2,64,90.0,512,0.0,0.0,90.0,0.0\r\n", QString()},
+      {0, "0,2,64,70.0,512,30.0,21.0,49.0,36.0\r\n", QStringLiteral("The scale's weight of 70.0 fits")},
+  };
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.line);
+    clsScaleData data;
+    data.Gender = 2;
+    data.HeightAsInches(64);
+    data.KnownWeight = c.known;
+    data.KnownWeightShown = true;
+    QString refusal;
+    EXPECT_EQ(TanitaBf350Protocol::ReadResult(c.line, data, &refusal), c.refusal.isEmpty());
+    if (c.refusal.isEmpty()) continue;
+    EXPECT_TRUE(refusal.startsWith(c.refusal)) << refusal.toStdString();
+    EXPECT_DOUBLE_EQ(data.Weight, 0.0);
+  }
 }
 
 TEST(ScaleData, HeightAsInches) {

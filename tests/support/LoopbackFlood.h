@@ -25,11 +25,15 @@
 // the number given. Silent connections never send a byte; stalling ones
 // (a tiny receive window, or the system's) end their TLS handshake, send
 // pipelined requests until the server stops taking them for a second, and
-// never read a reply. The process may open as many files as its hard limit
-// allows.
+// never read a reply; idle ones end their TLS handshake and send nothing
+// more; probing ones end it, ask a supervisor's probe and read its answer,
+// and each new one asks it again on the connection held longest; refused
+// probing ones do the same with a ping of a session that is none, which
+// the server refuses with a line. The
+// process may open as many files as its hard limit allows.
 class LoopbackFlood {
 public:
-  enum class Kind { Silent, StallingTinyWindow, Stalling };
+  enum class Kind { Silent, StallingTinyWindow, Stalling, IdleTls, Probing, RefusedProbing };
 
   LoopbackFlood(quint16 port, const std::vector<quint32>& addresses, size_t held, Kind kind = Kind::Silent,
                 size_t threads = 0, qint64 requestBytes = 1024 * 1024)
@@ -60,6 +64,8 @@ public:
     }
   }
   qint64 Opened() const { return mOpened; }
+  // Probes answered.
+  qint64 Answered() const { return mAnswered; }
 
   // 127.0.0.n.
   static quint32 Loopback(quint32 n) { return (127U << 24) | n; }
@@ -81,9 +87,9 @@ private:
     ::close(open.Socket);
   }
 
-  // Ends the TLS handshake and sends requests until the server takes no
-  // more for a second; false when the handshake fails.
-  bool Stall(int socket, SSL_CTX* context, SSL*& tls) {
+  // Ends the TLS handshake, blocking a second at most for each step; false
+  // when it fails.
+  static bool Handshake(int socket, SSL_CTX* context, SSL*& tls) {
     const int flags = ::fcntl(socket, F_GETFL);
     ::fcntl(socket, F_SETFL, flags & ~O_NONBLOCK);
     const timeval second{1, 0};
@@ -91,7 +97,29 @@ private:
     ::setsockopt(socket, SOL_SOCKET, SO_RCVTIMEO, &second, sizeof second);
     tls = SSL_new(context);
     SSL_set_fd(tls, socket);
-    if (SSL_connect(tls) != 1) return false;
+    return SSL_connect(tls) == 1;
+  }
+
+  // Asks a probe and reads the head of its answer.
+  void Probe(SSL* tls) {
+    const QByteArray probe = mKind == Kind::RefusedProbing
+                                 ? "GET /api/v1/ping?session-id=nobody HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n"
+                                 : "GET /api/v1/ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n";
+    if (SSL_write(tls, probe.constData(), int(probe.size())) <= 0) return;
+    QByteArray reply;
+    char bytes[4096];
+    while (!reply.contains("\r\n\r\n")) {
+      const int read = SSL_read(tls, bytes, int(sizeof bytes));
+      if (read <= 0) return;
+      reply.append(bytes, read);
+    }
+    if (reply.startsWith("HTTP/1.1 401 ")) ++mAnswered;
+  }
+
+  // Ends the TLS handshake and sends requests until the server takes no
+  // more for a second; false when the handshake fails.
+  bool Stall(int socket, SSL_CTX* context, SSL*& tls) {
+    if (!Handshake(socket, context, tls)) return false;
     QByteArray requests;
     while (requests.size() < 8 * 1024) requests += "GET /x HTTP/1.1\r\n\r\n";
     for (qint64 sent = 0; sent < mRequestBytes && !mStop; sent += requests.size()) {
@@ -134,9 +162,19 @@ private:
         continue;
       }
       SSL* tls = nullptr;
-      if (context != nullptr && !Stall(socket, context, tls)) {
+      const bool probing = mKind == Kind::Probing || mKind == Kind::RefusedProbing;
+      const bool tlsOnly = mKind == Kind::IdleTls || probing;
+      if (context != nullptr && !(tlsOnly ? Handshake(socket, context, tls) : Stall(socket, context, tls))) {
         Close({socket, tls});
         continue;
+      }
+      if (probing) {
+        Probe(tls);
+        if (!open.empty()) {
+          Probe(open.front().Tls);
+          open.push_back(open.front());
+          open.pop_front();
+        }
       }
       ++mOpened;
       open.push_back({socket, tls});
@@ -154,4 +192,5 @@ private:
   std::vector<std::thread> mThreads;
   std::atomic<bool> mStop{false};
   std::atomic<qint64> mOpened{0};
+  std::atomic<qint64> mAnswered{0};
 };

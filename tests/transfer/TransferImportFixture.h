@@ -120,9 +120,9 @@ public:
                " (-100001, 5, 'Oat bar', 52.25, 1.5, 3.0, 40.0, 0);"
                "INSERT INTO Measure (MeasureID, Description) VALUES (3, '100 g');"
                "INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (-100001, 3, 100.0);"
-               "INSERT INTO MealItem VALUES (1, '2024-03-13 00:00:00', 1, -100001, 50.0, '100 g', 0.5, 3),"
+               "INSERT INTO MealItem VALUES (1, '2024-03-13 00:00:00', 1, -100001, 100.0, '100 g', 0.5, 3),"
                " (1, '2024-03-14 00:00:00', 5, 10, 28.0, '1 oz', 1.0, 7),"
-               " (2, '2024-03-08 00:00:00', 2, 10, 56.0, '1 oz', 2.0, 7);"
+               " (2, '2024-03-08 00:00:00', 2, 10, 28.0, '1 oz', 2.0, 7);"
                "INSERT INTO UserExerciseEnergyNeeds VALUES (1, 12, 30.0, 3.0), (1, 14, 45.0, 1.0);"
                "INSERT INTO CustomDietaryValues (UserID, ProteinRatio, FatRatio, CarbohydrateRatio, TotalCalories,"
                " VitaminA, VitaminC, Potassium, Magnesium, Zinc) VALUES (1, 20, 30, 50, 1800, 900.0, 75.5, 4700.0,"
@@ -214,7 +214,7 @@ public:
                           "INSERT INTO RecipeFoods VALUES (4, -100002, 'Granola', 2, 'Mix' || char(10) || 'bake',"
                           " 'Nüsse, milk', 'Küche & Co'), (6, -100003, 'Flapjack', 3, '', '', '');"
                           "INSERT INTO RecipeItem VALUES (40, 4, 10, 28.35, '1 oz', 2.0),"
-                          " (41, 4, -100001, 50.0, '100 g', 0.5), (60, 6, -100001, 80.0, '100 g', 0.8);"));
+                          " (41, 4, -100001, 100.0, '100 g', 0.5), (60, 6, -100001, 100.0, '100 g', 0.8);"));
     mRecipes = QDir(mFolder.path()).filePath(QStringLiteral("recipes.ade"));
     clsDataTransfer().ExportRecipes(mRecipes, {4, 6});
   }

@@ -218,7 +218,7 @@ protected:
                " (20, 9, 'Supplied muesli', 350.0, 1);"
                "INSERT INTO RecipeFoods VALUES (4, -100002, 'Granola', 2, 'Mix' || char(10) || 'bake', 'Nüsse, milk',"
                " 'Kitchen & Co'), (5, 20, 'Supplied muesli', 1, NULL, NULL, NULL);"
-               "INSERT INTO RecipeItem VALUES (40, 4, 10, 28.35, '1 oz', 2.0), (41, 4, -100001, 50.0, '100 g', 0.5),"
+               "INSERT INTO RecipeItem VALUES (40, 4, 10, 28.35, '1 oz', 2.0), (41, 4, -100001, 100.0, '100 g', 0.5),"
                " (50, 5, 10, 100.0, '100 g', 1.0);"));
   }
 };
@@ -241,7 +241,7 @@ TEST_F(RecipeFileTest, RecipeFileCarriesUserRecipesWithBase64Texts) {
                        .join(u'\t')}));
   // Ingredient rows go by the listed ids; the real amounts keep their fraction.
   EXPECT_EQ(Section(lines, QStringLiteral("RecipeItems"), {QStringLiteral("ENDOFFILE")}),
-            QStringList({"40\t4\t10\t28.35\t1 oz\t2", "41\t4\t-100001\t50\t100 g\t0.5", "50\t5\t10\t100\t100 g\t1"}));
+            QStringList({"40\t4\t10\t28.35\t1 oz\t2", "41\t4\t-100001\t100\t100 g\t0.5", "50\t5\t10\t100\t100 g\t1"}));
   // The summary and ingredient foods once each; the user foods get identifiers.
   const QStringList foods = Section(lines, QStringLiteral("FOODS"), {QStringLiteral("FOODMEASURES")});
   QStringList foodIds;

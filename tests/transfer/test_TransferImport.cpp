@@ -80,7 +80,7 @@ TEST_F(TransferImportTest, ADamagedMealSectionLeavesTheDatabaseAsItWas) {
        "record 1 of the meal items (section MEALITEMS) has 6 values where 7 are needed"},
       {"a row the database refuses", [](QString&) {},
        [this] {
-         RunSql(*mTarget, QStringLiteral("CREATE TRIGGER no_half BEFORE INSERT ON MealItem WHEN NEW.GramWeight = 50"
+         RunSql(*mTarget, QStringLiteral("CREATE TRIGGER no_half BEFORE INSERT ON MealItem WHEN NEW.GramWeight = 100"
                                          " BEGIN SELECT RAISE(ABORT, 'no half portions'); END;"));
        },
        "no half portions"},
@@ -164,7 +164,7 @@ TEST_F(TransferImportTest, ADamagedOrContradictoryFileIsRefusedWholeAndTheDataba
        QStringLiteral("has 0.5 as value 11 (gender), where a whole number between 0 and 1 is accepted.")},
       {"a negative height", replace(QStringLiteral("\t70.5\t1\t5.5\t"), QStringLiteral("\t70.5\t1\t-5.5\t")),
        QStringLiteral("has -5.5 as value 12 (height), where a number between 1 and 10 is accepted.")},
-      {"a negative amount", replace(QStringLiteral("\t50.0\t100 g\t"), QStringLiteral("\t-50\t100 g\t")),
+      {"a negative amount", replace(QStringLiteral("\t100.0\t100 g\t"), QStringLiteral("\t-50\t100 g\t")),
        QStringLiteral(
            "record 1 of the meal items (section MEALITEMS) has -50 as value 5 (grams), where a number between 0 "
            "and 10000 is accepted.")},
@@ -263,6 +263,9 @@ TEST_F(TransferImportTest, AReimportKeepsTheLocalValuesTheFileDoesNotCarry) {
   // Where the file's value differs, the file's value is taken.
   RunSql(mSource.Connection(), QStringLiteral("UPDATE CustomDietaryValues SET TotalCalories = 2100;"
                                               "UPDATE FoodMeasure SET GramWeight = 90 WHERE FoodID < 0;"
+                                              // As the food editor moves the items kept in it.
+                                              "UPDATE MealItem SET NumberOfServings = NumberOfServings * 100 / 90,"
+                                              " GramWeight = 90 WHERE FoodID < 0;"
                                               "UPDATE MealSuggestion SET Suggestion = 'Tea';"));
   clsDataTransfer().Export(mFile, {1, 2});
   ImportFile(mFile);
@@ -438,7 +441,8 @@ protected:
 
 // One client whose first name is given as bytes.
 QByteArray ClientFile(const QByteArray& header, const QByteArray& firstName) {
-  return header + "\v\r\nUSERS\v\r\n" + ClientTransferRecord(firstName, "Last", "T-1") +
+  return header + "\v\r\nUSERS\v\r\n" +
+         ClientTransferRecord(firstName, "Last", "9A3C5E71.0B2D.4F6E.8A1C.3D5E7F9A1B2C") +
          "\v\r\nENDOFFILE\v\r\nENDOFFILE2\v\r\nVERSION_INFORMATION\t7\tMacOS\v\r\n";
 }
 
@@ -460,9 +464,9 @@ TEST_F(TransferLoadTest, TextIsUtf8AndTheHeaderDecides) {
       {"an overlong form", ClientFile("ALIMORAVERSION5X+", "Zo\xC0\xAF"), -9, nullptr},
       {"a surrogate", ClientFile("ALIMORAVERSION5X+", "Zo\xED\xA0\x80"), -9, nullptr},
       {"four bytes", ClientFile("ALIMORAVERSION5X+", "Zo\xF0\x9F\x8D\x8E"), 0, "Zo🍎"},
-      {"wrong header", ClientFile("AlimoraRecipeExport", "x"), -2, nullptr},
-      {"no section", "ALIMORAVERSION5X+\v\r\nnothing here\v\r\n", -4, nullptr},
-      {"empty", "", -2, nullptr},
+      {"wrong header", ClientFile("AlimoraRecipeExport", "x"), -3, nullptr},
+      {"no section", "ALIMORAVERSION5X+\v\r\nnothing here\v\r\n", -9, nullptr},
+      {"empty", "", -3, nullptr},
   };
   for (const Case& c : cases) {
     SCOPED_TRACE(c.name);
@@ -481,7 +485,9 @@ TEST_F(TransferLoadTest, TextIsUtf8AndTheHeaderDecides) {
   EXPECT_EQ(Raised([&] { importer.Import(); }).ErrorNumber, -1);
   // The wrong header's message names the header check.
   importer.File = Write(ClientFile("AlimoraRecipeExport", "x"));
-  EXPECT_TRUE(Raised([&] { importer.Import(); }).Message.contains(QStringLiteral("Code: -3")));
+  EXPECT_TRUE(Raised([&] {
+                importer.Import();
+              }).Message.contains(QStringLiteral("its first line reads \"AlimoraRecipeExport")));
 }
 
 TEST(TransferEncoding, AValueEncodedTwiceIsToldFromRealNames) {

@@ -124,10 +124,10 @@ TEST_F(TransferImportTest, EveryNumberOfAClientFileIsReadWholeAndWithinWhatTheWi
       {"FOODMEASURES", "-100001\t3\t", 2, "MeasureID", true},
       {"FOODMEASURES", "-100001\t3\t", 3, "GramWeight", false},
       {"MEASURES", "\t100 g", 1, "MeasureID", true},
-      {"MEALITEMS", "\t-100001\t50.0\t", 3, "MealCode", true},
-      {"MEALITEMS", "\t-100001\t50.0\t", 5, "GramWeight", false},
-      {"MEALITEMS", "\t-100001\t50.0\t", 7, "NumberOfServings", false},
-      {"MEALITEMS", "\t-100001\t50.0\t", 8, "MeasureID", true},
+      {"MEALITEMS", "\t-100001\t100.0\t", 3, "MealCode", true},
+      {"MEALITEMS", "\t-100001\t100.0\t", 5, "GramWeight", false},
+      {"MEALITEMS", "\t-100001\t100.0\t", 7, "NumberOfServings", false},
+      {"MEALITEMS", "\t-100001\t100.0\t", 8, "MeasureID", true},
       {"USEREXERCISEENERGY", "\t12\t30", 2, "ExerciseEnergyID", true},
       {"USEREXERCISEENERGY", "\t12\t30", 3, "Duration", false},
       {"USEREXERCISEENERGY", "\t12\t30", 4, "Frequency", false},
@@ -217,7 +217,7 @@ TEST_F(TransferImportTest, ANumberIsTheWholeFieldInTheCodeForm) {
   EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT GoalWeight FROM User WHERE FirstName = 'Zoë'")),
             QStringList{QStringLiteral("NULL")});
   for (const auto& [section, holding, position, words] :
-       {std::tuple{"MEALITEMS", "\t-100001\t50.0\t", 7,
+       {std::tuple{"MEALITEMS", "\t-100001\t100.0\t", 7,
                    "record 1 of the meal items (section MEALITEMS) leaves value 7 (servings) empty, where a number "
                    "between 0 and 10000 is needed."},
         std::tuple{
@@ -310,7 +310,7 @@ TEST_F(TransferImportTest, AFileInAnOlderWritersLayoutStillImports) {
        << QStringLiteral("0") << QStringLiteral("12:00:00 AM");
   for (int i = 33; i < 42; ++i) anne << QStringLiteral("0");
   anne << QStringLiteral("140") << QStringLiteral("12:00:00 AM") << QStringLiteral("0")
-       << QStringLiteral("OLDER-ANNE-7");
+       << QStringLiteral("2568.4194248263938567150023743106");
   ASSERT_EQ(anne.size(), 46);
   // The older foods: 30 values, without phosphorus, folate and the two fats.
   const auto food = [](const QString& id, const QString& category, const QString& name, const QString& calories,
@@ -322,8 +322,9 @@ TEST_F(TransferImportTest, AFileInAnOlderWritersLayoutStillImports) {
   };
   const QStringList apple = food(QStringLiteral("10"), QStringLiteral("2"), QStringLiteral("Apple"),
                                  QStringLiteral("47.5"), QStringLiteral("-1"), QStringLiteral("0"));
-  const QStringList muesli = food(QStringLiteral("-100005"), QStringLiteral("9"), QStringLiteral("Grandma's Müsli"),
-                                  QStringLiteral("380"), QStringLiteral("0"), QStringLiteral("MUESLI-1"));
+  const QStringList muesli =
+      food(QStringLiteral("-100005"), QStringLiteral("9"), QStringLiteral("Grandma's Müsli"), QStringLiteral("380"),
+           QStringLiteral("0"), QStringLiteral("5D3A9C1E.7B2F.4A6D.9E8C.1F3B5D7A9C2E"));
   ASSERT_EQ(muesli.size(), 30);
   QStringList custom{QStringLiteral("7"), QStringLiteral("25"), QStringLiteral("30"), QStringLiteral("45"),
                      QStringLiteral("1800")};
@@ -341,7 +342,8 @@ TEST_F(TransferImportTest, AFileInAnOlderWritersLayoutStillImports) {
       "USEREXERCISEENERGY\v\r\n" +
       OlderLine({QStringLiteral("7"), QStringLiteral("12"), QStringLiteral("30"), QStringLiteral("3")}) +
       "CUSTOMDIETARYVALUES\v\r\n" + OlderLine(custom) + "EXERCISES\v\r\n" +
-      OlderLine({QStringLiteral("-3"), QStringLiteral("Rowing"), QStringLiteral("1"), QStringLiteral("ROW-1")}) +
+      OlderLine({QStringLiteral("-3"), QStringLiteral("Rowing"), QStringLiteral("1"),
+                 QStringLiteral("2381.1604433449138380175018280155")}) +
       "USEREXERCISES\v\r\n" +
       OlderLine({QStringLiteral("7"), QStringLiteral("-3"), QStringLiteral("13/03/2024"), QStringLiteral("0"),
                  QStringLiteral("1"), QStringLiteral("0"), QStringLiteral("0"), QStringLiteral("0"),
@@ -360,13 +362,14 @@ TEST_F(TransferImportTest, AFileInAnOlderWritersLayoutStillImports) {
   EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT FirstName, City, BirthDate, Weight, Gender, Height, Notes, "
                                           "BaseMetabolicRate, FatRatio, BodyFatPctGoal, GoalStartDate, GoalWeight, "
                                           "TransferID FROM User")),
-            QStringList{QStringLiteral("Anne | Leeds | 1960-03-02 00:00:00 | 150.46 | 1 | 5.25 | First line\r\n"
-                                       "second line \\ end | 1650.0 | 30 | 0 | NULL | 140.0 | OLDER-ANNE-7")});
+            QStringList{QStringLiteral(
+                "Anne | Leeds | 1960-03-02 00:00:00 | 150.46 | 1 | 5.25 | First line\r\n"
+                "second line \\ end | 1650.0 | 30 | 0 | NULL | 140.0 | 2568.4194248263938567150023743106")});
   EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT FoodID, Name, Calories, Zn, Phosphorus, Folate, MonoFat, PolyFat, "
                                           "ServingSize, Master, TransferID FROM Food ORDER BY FoodID")),
             // Nothing is known of the four nutrients the older foods lack.
             QStringList({QStringLiteral("-100000 | Grandma's Müsli | 380.0 | 0.0 | NULL | NULL | NULL | NULL | 1.0 | 0 "
-                                        "| MUESLI-1"),
+                                        "| 5D3A9C1E.7B2F.4A6D.9E8C.1F3B5D7A9C2E"),
                          QStringLiteral("10 | Apple | 47.5 | NULL | NULL | NULL | NULL | NULL | 1.0 | 1 | NULL")}));
   EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT MealDate, MealCode, FoodID, GramWeight, NumberOfServings, MeasureID "
                                           "FROM MealItem ORDER BY 1")),
@@ -379,9 +382,10 @@ TEST_F(TransferImportTest, AFileInAnOlderWritersLayoutStillImports) {
             QStringList{QStringLiteral("12 | 30.0 | 3.0")});
   EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT TotalCalories, VitaminA, Zinc, VitaminD FROM CustomDietaryValues")),
             QStringList{QStringLiteral("1800 | 1.5 | 13.5 | NULL")});
-  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT x.ExerciseName, x.TransferID, e.ExerciseDate, e.Time, e.HeartRate "
-                                          "FROM UserExercise e JOIN Exercise x USING (ExerciseID)")),
-            QStringList{QStringLiteral("Rowing | ROW-1 | 2024-03-13 00:00:00 | 20.0 | 130")});
+  EXPECT_EQ(
+      Rows(*mTarget, QStringLiteral("SELECT x.ExerciseName, x.TransferID, e.ExerciseDate, e.Time, e.HeartRate "
+                                    "FROM UserExercise e JOIN Exercise x USING (ExerciseID)")),
+      QStringList{QStringLiteral("Rowing | 2381.1604433449138380175018280155 | 2024-03-13 00:00:00 | 20.0 | 130")});
   EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT MealDate, MealCode, Suggestion FROM MealSuggestion WHERE "
                                           "Suggestion IS NOT NULL")),
             QStringList{QStringLiteral("2024-03-13 00:00:00 | 0 | Porridge first")});

@@ -108,7 +108,7 @@ TEST_F(TransferRefusalTest, AClientFileDamagedAnywhereIsRefusedWholeNamingTheRec
       {"a section name in other letters", Replace(QStringLiteral("\nUSERS\v"), QStringLiteral("\nUsers\v")),
        QStringLiteral("line 2 holds \"Users\" where the name of its first section belongs")},
       {"a section name with a blank", Replace(QStringLiteral("\nUSERS\v"), QStringLiteral("\nUSERS \v")),
-       QStringLiteral("line 2 holds \"USERS \" where the name of its first section belongs")},
+       QStringLiteral("line 2 holds the section name USERS with blanks beside it")},
       {"the header's LF become a VT",
        Replace(QStringLiteral("ALIMORAVERSION5X+\v\r\n"), QStringLiteral("ALIMORAVERSION5X+\v\r\v")),
        QStringLiteral("line 2 holds \"\\x0BUSERS\" where the name of its first section belongs")},
@@ -310,8 +310,8 @@ TEST_F(TransferRefusalTest, AClientFileDamagedAnywhereIsRefusedWholeNamingTheRec
        QStringLiteral("The file is saved as UTF-16 text")},
       // Records the program keeps as one row, twice with other values.
       {"a meal item twice with other servings",
-       Replace(firstMeal + QStringLiteral("50.0\t100 g\t0.5\t3\v\r\n"),
-               firstMeal + QStringLiteral("50.0\t100 g\t0.5\t3\v\r\n") + firstMeal.mid(1) +
+       Replace(firstMeal + QStringLiteral("100.0\t100 g\t0.5\t3\v\r\n"),
+               firstMeal + QStringLiteral("100.0\t100 g\t0.5\t3\v\r\n") + firstMeal.mid(1) +
                    QStringLiteral("75.0\t100 g\t0.75\t3\v\r\n")),
        QStringLiteral("record 2 of the meal items (section MEALITEMS) carries the client, day, meal and food of record "
                       "1 again, with other values")},
@@ -339,7 +339,7 @@ TEST_F(TransferRefusalTest, AClientFileDamagedAnywhereIsRefusedWholeNamingTheRec
        QStringLiteral("has  03/13/2024 as value 2 (meal date), which is no date of the form MM/DD/YYYY.")},
       // The frame: a record of an older layout in a current file, markers.
       {"a meal item of the older layout in a current file",
-       Replace(firstMeal + QStringLiteral("50.0\t100 g\t0.5\t3\v"), firstMeal + QStringLiteral("50.0\t100 g\t0.5\v")),
+       Replace(firstMeal + QStringLiteral("100.0\t100 g\t0.5\t3\v"), firstMeal + QStringLiteral("100.0\t100 g\t0.5\v")),
        QStringLiteral("record 1 of the meal items (section MEALITEMS) has 7 values, where the current writer, whose "
                       "version line the file has, writes 8")},
       {"the meal suggestions' marker lost", Replace(QStringLiteral("\nENDOFFILE\v\r\n"), QStringLiteral("\n")),
@@ -401,7 +401,7 @@ TEST_F(TransferRefusalTest, ARecipeFileDamagedAnywhereIsRefusedWholeNamingTheRec
           {"a recipe without a name", Replace(QStringLiteral("\t6\tFlapjack\t"), QStringLiteral("\t6\t\t")),
            QStringLiteral("leaves value 5 (recipe name) empty, where a name is needed.")},
           {"an ingredient of 0 servings",
-           Replace(QStringLiteral("\t80\t100 g\t0.8\v"), QStringLiteral("\t80\t100 g\t0\v")),
+           Replace(QStringLiteral("\t100\t100 g\t0.8\v"), QStringLiteral("\t100\t100 g\t0\v")),
            QStringLiteral("record 3 of the recipe ingredients (section RecipeItems) has 0 as value 6 (servings), where "
                           "a number more "
                           "than 0 and at most 10000 is accepted.")},
@@ -416,7 +416,7 @@ TEST_F(TransferRefusalTest, ARecipeFileDamagedAnywhereIsRefusedWholeNamingTheRec
 TEST_F(TransferRefusalTest, ARecordWrittenTwiceIsTakenOnce) {
   // A line doubled by a copy loses nothing: every row arrives once.
   QString text = QString::fromUtf8(FileBytes(mFile));
-  for (const char* line : {"\n1\t03/13/2024\t1\t-100001\t50.0\t100 g\t0.5\t3\v\r\n", "\n1\t12\t30.0\t3.0\v\r\n",
+  for (const char* line : {"\n1\t03/13/2024\t1\t-100001\t100.0\t100 g\t0.5\t3\v\r\n", "\n1\t12\t30.0\t3.0\v\r\n",
                            "\n1\t-1\t03/13/2024\t2\t3\t12\t16.0\t\t20.5\t\t\t120\v\r\n",
                            "\n1\t03/13/2024\t1\tDrink water\v\r\n", "\n-100001\t3\t100\v\r\n", "\n3\t100 g\v\r\n"}) {
     const QString once = QString::fromUtf8(line);
@@ -440,8 +440,8 @@ TEST_F(TransferRefusalTest, ARecordWrittenTwiceIsTakenOnce) {
 
   // The same for a recipe's ingredient.
   QString recipes = QString::fromUtf8(FileBytes(mRecipes));
-  recipes.replace(QStringLiteral("\n60\t6\t-100001\t80\t100 g\t0.8\v\r\n"),
-                  QStringLiteral("\n60\t6\t-100001\t80\t100 g\t0.8\v\r\n60\t6\t-100001\t80\t100 g\t0.8\v\r\n"));
+  recipes.replace(QStringLiteral("\n60\t6\t-100001\t100\t100 g\t0.8\v\r\n"),
+                  QStringLiteral("\n60\t6\t-100001\t100\t100 g\t0.8\v\r\n60\t6\t-100001\t100\t100 g\t0.8\v\r\n"));
   WriteBytes(path, recipes.toUtf8());
   EXPECT_EQ(RunImport(path, 2).Error, QString());
   const QString rows = QString::fromLatin1(kRecipeRows);
@@ -493,7 +493,7 @@ TEST_F(TransferRefusalTest, AFileTakesNoMeasureFromAFoodThatMealItemsHereStillKe
   // Zoë's item of it in ounces: a consistent file.
   QString text = QString::fromUtf8(FileBytes(mFile));
   text.replace(QStringLiteral("\n-100001\t3\t100\v"), QStringLiteral("\n-100001\t7\t28\v"));
-  text.replace(QStringLiteral("\t0.5\t3\v"), QStringLiteral("\t0.5\t7\v"));
+  text.replace(QStringLiteral("\t100.0\t100 g\t0.5\t3\v"), QStringLiteral("\t28\t1 oz\t0.5\t7\v"));
   const QString path = QDir(mFolder.path()).filePath(QStringLiteral("ounces.ade"));
   WriteBytes(path, text.toUtf8());
   // A client of this database alone plans the oat bar in its 100 g.
@@ -592,6 +592,92 @@ TEST_F(TransferRefusalTest, ARecipeIsImportedOnceAndARefusalTellsEveryReasonInWo
     EXPECT_EQ(reasons, variant.Reasons);
     EXPECT_EQ(FileSha256(), sha);
   }
+}
+
+TEST_F(TransferRefusalTest, ARecordRepeatingAMeasureOrAnIdentifierOutOfItsFormIsRefusedInWords) {
+  ImportFile(mFile);
+  const QString zoe = Id("SELECT TransferID FROM User WHERE UserID = 1");
+  const QString oatBar = Id("SELECT TransferID FROM Food WHERE FoodID = -100001");
+  const QString kettlebell = Id("SELECT TransferID FROM Exercise WHERE ExerciseID = -1");
+  const QString oatItem = QStringLiteral("\t-100001\t100.0\t100 g\t0.5\t3\v");
+  const QString appleItem = QStringLiteral("\t10\t28.0\t1 oz\t1.0\t7\v");
+  const auto identifier = [](const QString& id, const QString& changed) {
+    return Replace(u'\t' + id + u'\v', u'\t' + changed + u'\v');
+  };
+  QString lower = zoe;
+  lower[0] = lower.at(0).isDigit() ? lower.at(0) : lower.at(0).toLower();
+  lower = lower.toLower();
+  const QString notWritten = QStringLiteral("which is no transfer identifier");
+  ExpectRefused(
+      mFile, 1,
+      {
+          // A meal item repeats the name and grams of the measure it names.
+          {"a meal item's measure renamed", Replace(oatItem, QStringLiteral("\t-100001\t100.0\tcup\t0.5\t3\v")),
+           QStringLiteral("record 1 of the meal items (section MEALITEMS) has cup as value 6 (measure), where its "
+                          "measure number 3 (value 8) names the measure \"100 g\"")},
+          {"a bit flipped in a measure's name", Replace(oatItem, QStringLiteral("\t-100001\t100.0\t1p0 g\t0.5\t3\v")),
+           QStringLiteral("has 1p0 g as value 6 (measure)")},
+          {"a meal item's grams changed", Replace(oatItem, QStringLiteral("\t-100001\t101.0\t100 g\t0.5\t3\v")),
+           QStringLiteral("record 1 of the meal items (section MEALITEMS) has 101.0 as value 5 (grams), where its "
+                          "measure \"100 g\" (measure number 3, value 8) of the food -100001 (value 4) weighs 100 g")},
+          {"a meal item's grams a digit lost", Replace(oatItem, QStringLiteral("\t-100001\t000.0\t100 g\t0.5\t3\v")),
+           QStringLiteral("has 000.0 as value 5 (grams)")},
+          {"a supplied food's item grams changed", Replace(appleItem, QStringLiteral("\t10\t29.0\t1 oz\t1.0\t7\v")),
+           QStringLiteral("has 29.0 as value 5 (grams), where its measure \"1 oz\" (measure number 7, value 8) of the "
+                          "food 10 (value 4) weighs 28 g")},
+          {"a food measure's grams changed",
+           Replace(QStringLiteral("\n-100001\t3\t100\v"), QStringLiteral("\n-100001\t3\t300\v")),
+           QStringLiteral("has 100.0 as value 5 (grams), where its measure \"100 g\" (measure number 3, value 8) of "
+                          "the food -100001 (value 4) weighs 300 g")},
+          {"a measure renamed in the measures", Replace(QStringLiteral("\n3\t100 g\v"), QStringLiteral("\n3\t100 G\v")),
+           QStringLiteral("has 100 g as value 6 (measure), where its measure number 3 (value 8) names the measure "
+                          "\"100 g\" here and \"100 G\" in the file")},
+          // Identifiers in a form no writer writes would bring the row in again.
+          {"a client's identifier with a trailing blank", identifier(zoe, zoe + u' '),
+           QStringLiteral("record 1 of the clients (section USERS) has %1  as value 46 (transfer identifier), %2")
+               .arg(zoe, notWritten)},
+          {"a client's identifier with a zero-width space", identifier(zoe, zoe.left(8) + QChar(0x200B) + zoe.mid(8)),
+           notWritten},
+          {"a client's identifier in lower case", identifier(zoe, lower), notWritten},
+          {"a client's identifier with dashes", identifier(zoe, QString(zoe).replace(u'.', u'-')), notWritten},
+          {"a client's identifier without its full stops", identifier(zoe, QString(zoe).remove(u'.')), notWritten},
+          {"a food's identifier in lower case", identifier(oatBar, oatBar.toLower()),
+           QStringLiteral("record 1 of the foods (section FOODS) has %1 as value 34 (transfer identifier), %2")
+               .arg(oatBar.toLower(), notWritten)},
+          {"a food's identifier a group short", identifier(oatBar, oatBar.left(oatBar.size() - 1)), notWritten},
+          {"an exercise's identifier with a blank", identifier(kettlebell, u' ' + kettlebell),
+           QStringLiteral("record 1 of the exercises (section EXERCISES) has  %1 as value 4 (transfer identifier)")
+               .arg(kettlebell)},
+          // Whole-file changes told for what they are.
+          {"mailed as quoted-printable",
+           [](QByteArray& bytes) {
+             bytes.replace("\v\r\n", "=0B\r\n");
+             bytes.replace("=", "=3D");
+             bytes.replace("=3D0B\r\n", "=0B\r\n");
+           },
+           QStringLiteral("The file looks mail-encoded (quoted-printable")},
+          {"mailed as Base64", [](QByteArray& bytes) { bytes = bytes.toBase64(); },
+           QStringLiteral("The file looks mail-encoded (Base64)")},
+          {"a blank after every line", [](QByteArray& bytes) { bytes.replace("\v\r\n", "\v \r\n"); },
+           QStringLiteral("line 1 has a blank after the VT character (0x0B)")},
+          {"a blank before every line", [](QByteArray& bytes) { bytes.replace("\v\r\n", "\v\r\n "); },
+           QStringLiteral("line 2 holds the section name USERS with blanks beside it")},
+          {"a mail signature after the version line", [](QByteArray& bytes) { bytes += "-- \r\nAnna Berg\r\n"; },
+           QStringLiteral("follows its version line, which ends the file, and reads \"-- \", text without the VT "
+                          "character (0x0B) that ends every line, as a mail program's signature leaves it")},
+      });
+}
+
+TEST_F(TransferRefusalTest, ARecipeIngredientRepeatsTheGramsOfItsMeasure) {
+  ExpectRefused(
+      mRecipes, 2,
+      {{"an ingredient's grams changed",
+        Replace(QStringLiteral("\t-100001\t100\t100 g\t0.8\v"), QStringLiteral("\t-100001\t90\t100 g\t0.8\v")),
+        QStringLiteral("record 3 of the recipe ingredients (section RecipeItems) has 90 as value 4 (grams), "
+                       "where its measure \"100 g\" of the food -100001 (value 3) weighs 100 g")},
+       {"a supplied food's ingredient grams changed",
+        Replace(QStringLiteral("\t10\t28.35\t1 oz\t2\v"), QStringLiteral("\t10\t30\t1 oz\t2\v")),
+        QStringLiteral("has 30 as value 4 (grams), where its measure \"1 oz\" of the food 10 (value 3) weighs 28 g")}});
 }
 
 }  // namespace transfer_import

@@ -102,15 +102,16 @@ TEST_F(DietWizard, LayoutFollowsTheDesign) {
     EXPECT_FALSE(button->Default());
     EXPECT_FALSE(button->Cancel());
   }
-  // The digit fields take as many digits as the layout's masks, and only digits.
+  // The number fields keep every key typed, a point or a fraction's digits
+  // included: their checks say what is no height or weight.
   const struct {
     TextField* mField;
     const char* mTyped;
     const char* mKept;
-  } masks[] = {{w->txtFeet(), "57", "5"},
-               {w->txtInches(), "1a23", "12"},
-               {w->txtCentimeters(), "1705", "170"},
-               {w->txtGoalWeight(), "1500", "150"}};
+  } masks[] = {{w->txtFeet(), "57", "57"},
+               {w->txtInches(), "1a23", "1a23"},
+               {w->txtCentimeters(), "165.5", "165.5"},
+               {w->txtGoalWeight(), "150.5", "150.5"}};
   for (const auto& mask : masks) {
     mask.mField->setEnabled(true);
     QTest::keyClicks(mask.mField, QString::fromLatin1(mask.mTyped));
@@ -429,16 +430,30 @@ TEST_F(DietWizard, HeightsTypedInFeetAndInchesOrCentimetresAreKeptInStep) {
   // Out of range: the message, the focus back, nothing else changes.
   Type(w->txtInches(), "12");
   Leave(w, w->txtWeight());
-  EXPECT_EQ(Messages(), QStringList{"Invalid Height (Inches). Please enter a number between 0 and 11."});
+  EXPECT_EQ(Messages(), QStringList{"Invalid Height (Inches). Please enter a number between 0 and 11.9."});
   EXPECT_EQ(w->focusWidget(), w->txtInches());
   EXPECT_TRUE(w->txtCentimeters()->Text().isEmpty());
+  // A fraction of an inch is a height: taken as typed, without a word.
+  Prompter().mMessages.clear();
+  Type(w->txtInches(), "11.5");
+  Leave(w, w->txtWeight());
+  EXPECT_TRUE(Messages().isEmpty());
+  EXPECT_EQ(w->txtInches()->Text(), "11.5");
+  EXPECT_NEAR(w->HeightFeet(), 5 + 11.5 / 12, 1e-9);
+  for (const char* typed : {"4.5.", "4x", "-1"}) {
+    Prompter().mMessages.clear();
+    Type(w->txtInches(), typed);
+    Leave(w, w->txtWeight());
+    EXPECT_EQ(Messages(), QStringList{"Invalid Height (Inches). Please enter a number between 0 and 11.9."}) << typed;
+    EXPECT_EQ(w->txtInches()->Text(), typed);
+  }
   Type(w->txtInches(), "3");
   Leave(w, w->txtWeight());
   EXPECT_EQ(w->txtCentimeters()->Text(), "160");
   Prompter().mMessages.clear();
   Type(w->txtFeet(), "0");
   Leave(w, w->txtWeight());
-  EXPECT_EQ(Messages(), QStringList{"Invalid Height (Feet). Please enter a number between 1 and 9."});
+  EXPECT_EQ(Messages(), QStringList{"Invalid Height (Feet). Please enter a whole number between 1 and 9."});
   EXPECT_EQ(w->focusWidget(), w->txtFeet());
   EXPECT_EQ(w->txtCentimeters()->Text(), "160");
   delete w;

@@ -7,9 +7,11 @@
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QCoreApplication>
 #include <QSocketNotifier>
 #include <QSslSocket>
 #include <cerrno>
+#include <chrono>
 
 namespace {
 
@@ -29,18 +31,84 @@ constexpr qint64 kAheadBytes = 128 * 1024;
 // taken it: a program on the practice's network takes it within one look.
 constexpr int kTakingLookMs = 20;
 
+// A peer that has had this long to go on (to send its TLS hello, the rest
+// of its handshake, its request or the next) and has not waits on nothing
+// of the server's: a program goes on at once.
+constexpr qint64 kStalledAfterMs = 500;
+
+qint64 NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 QString Seconds(int milliseconds) { return QString::number(milliseconds / 1000.0, 'g', 3) + QStringLiteral(" s"); }
 
 }  // namespace
 
-HttpsConnection::HttpsConnection(quint64 id, int descriptor, PeerName peer, HttpsListener& listener)
-    : QObject(&listener),
-      mId(id),
+ConnectionWorker::ConnectionWorker(HttpsListener& listener) : mListener(listener) {
+  mThread.setObjectName(QStringLiteral("connections"));
+  moveToThread(&mThread);
+  mThread.start();
+}
+
+ConnectionWorker::~ConnectionWorker() {
+  QMetaObject::invokeMethod(
+      this,
+      [this] {
+        for (HttpsConnection* connection : std::as_const(mOpen)) {
+          connection->Shut();
+          delete connection;
+        }
+        mOpen.clear();
+        QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+      },
+      Qt::BlockingQueuedConnection);
+  mThread.quit();
+  mThread.wait();
+}
+
+void ConnectionWorker::Adopt(HttpsConnection* connection) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, connection] {
+        mOpen.insert(connection->Id(), connection);
+        connection->Start();
+      },
+      Qt::QueuedConnection);
+}
+
+void ConnectionWorker::MakeRoom(quint64 id, qsizetype mostConnections, qsizetype heldByItsAddress) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, id, mostConnections, heldByItsAddress] {
+        if (HttpsConnection* connection = mOpen.value(id)) connection->CloseForRoom(mostConnections, heldByItsAddress);
+      },
+      Qt::QueuedConnection);
+}
+
+void ConnectionWorker::Deliver(quint64 id, HttpReply reply) {
+  QMetaObject::invokeMethod(
+      this,
+      [this, id, reply = std::move(reply)] {
+        if (HttpsConnection* connection = mOpen.value(id)) connection->Deliver(reply);
+      },
+      Qt::QueuedConnection);
+}
+
+HttpsConnection::HttpsConnection(quint64 id, int descriptor, PeerName peer, HttpsListener& listener,
+                                 ConnectionWorker& worker)
+    : mId(id),
       mDescriptor(descriptor),
       mPeer(std::move(peer)),
       mListener(listener),
+      mWorker(worker),
+      mHeardMs(NowMs()),
+      mTakenMs(NowMs()),
       mReader(listener.Limits().Http) {
-  mTaken.start();
+  // Its timers and sockets belong to the worker's thread.
+  mDeadline.setParent(this);
+  mTaking.setParent(this);
+  moveToThread(worker.thread());
   mDeadline.setSingleShot(true);
   connect(&mDeadline, &QTimer::timeout, this, &HttpsConnection::DeadlinePassed);
   mTaking.setInterval(kTakingLookMs);
@@ -51,6 +119,32 @@ HttpsConnection::~HttpsConnection() {
   // The socket, a child, closes its own descriptor.
   if (mStage != Stage::Closed && mSocket == nullptr) ::close(mDescriptor);
 }
+
+bool HttpsConnection::Stalled() const {
+  const Stage stage = mStage;
+  if (stage != Stage::Arrived && stage != Stage::Handshake && stage != Stage::Waiting && stage != Stage::Reading) {
+    return false;
+  }
+  if (NowMs() - mHeardMs < kStalledAfterMs) return false;
+  // What the peer sent and its thread has not read yet. The descriptor is
+  // closed only on the worker's thread once the connection is closed; one
+  // closed meanwhile and taken again by a new connection (which only the
+  // listener's thread does, not while it asks) at worst misjudges it once.
+  return mStage != Stage::Closed && Unread() == 0;
+}
+
+int HttpsConnection::Unread() const {
+  int unread = 0;
+  if (::ioctl(mDescriptor, FIONREAD, &unread) != 0) return -1;
+  return unread;
+}
+
+qint64 HttpsConnection::ReplyWaitingMs() const {
+  if (mStage != Stage::Replying) return -1;
+  return NowMs() - mReplyMadeMs;
+}
+
+void HttpsConnection::Heard() { mHeardMs = NowMs(); }
 
 bool HttpsConnection::PeerLeft() const {
   if (mStage == Stage::Closed) return true;
@@ -64,7 +158,7 @@ bool HttpsConnection::PeerLeft() const {
 QString HttpsConnection::Progress() const {
   switch (mStage) {
     case Stage::Arrived:
-      return QStringLiteral("it had sent nothing in %1").arg(Seconds(int(qMin<qint64>(AgeMs(), 1 << 30))));
+      return QStringLiteral("it had sent nothing in %1").arg(Seconds(int(qMin<qint64>(NowMs() - mTakenMs, 1 << 30))));
     case Stage::Handshake: return QStringLiteral("it was in its TLS handshake");
     case Stage::Waiting: return QStringLiteral("it had sent no request");
     case Stage::Reading: return QStringLiteral("its request was arriving");
@@ -97,6 +191,7 @@ void HttpsConnection::FirstBytes() {
   }
   delete mArrival;
   mArrival = nullptr;
+  Heard();
   mSocket = new QSslSocket(this);
   mSocket->setReadBufferSize(kSocketBufferBytes);
   if (!mSocket->setSocketDescriptor(qintptr(mDescriptor))) {
@@ -108,7 +203,11 @@ void HttpsConnection::FirstBytes() {
   mStage = Stage::Handshake;
   connect(mSocket, &QSslSocket::encrypted, this, &HttpsConnection::Encrypted);
   connect(mSocket, &QSslSocket::readyRead, this, &HttpsConnection::Pump);
-  connect(mSocket, &QSslSocket::encryptedBytesWritten, this, &HttpsConnection::Written);
+  connect(mSocket, &QSslSocket::encryptedBytesWritten, this, [this] {
+    // The server's part of the handshake is sent: the peer's turn.
+    if (mStage == Stage::Handshake) Heard();
+    Written();
+  });
   connect(mSocket, &QSslSocket::errorOccurred, this, &HttpsConnection::Failed);
   connect(mSocket, &QSslSocket::disconnected, this, &HttpsConnection::Close);
   mSocket->setSslConfiguration(mListener.Tls());
@@ -117,12 +216,13 @@ void HttpsConnection::FirstBytes() {
 
 void HttpsConnection::Arm(int milliseconds) { mDeadline.start(milliseconds); }
 
-void HttpsConnection::Log(const QString& kind, const QString& line) {
-  mListener.Log().Write(mPeer.Address.toString(), kind, line, !Encrypting());
+void HttpsConnection::Log(const QString& kind, const QString& line, bool spoke) {
+  mListener.Log().Write(mPeer.Address.toString(), kind, line, spoke);
 }
 
 void HttpsConnection::Encrypted() {
   if (mStage != Stage::Handshake) return;
+  Heard();
   mStage = Stage::Waiting;
   Arm(mListener.Limits().IdleTimeoutMs);
   Pump();
@@ -190,7 +290,10 @@ void HttpsConnection::Pump() {
   // Room for one whole request: a head and a body within their limits.
   const qsizetype room = limits.MaxHeadBytes + limits.MaxBodyBytes + 8;
   while (mStage == Stage::Waiting || mStage == Stage::Reading) {
-    if (mBuffer.size() < room && mSocket->bytesAvailable() > 0) mBuffer += mSocket->read(room - mBuffer.size());
+    if (mBuffer.size() < room && mSocket->bytesAvailable() > 0) {
+      mBuffer += mSocket->read(room - mBuffer.size());
+      Heard();
+    }
     const HttpRequestReader::Step step = mReader.Read(mBuffer);
     if (mStage == Stage::Waiting && mReader.Started()) {
       mStage = Stage::Reading;
@@ -204,6 +307,7 @@ void HttpsConnection::Pump() {
         if (mReader.ExpectsContinue()) mSocket->write("HTTP/1.1 100 Continue\r\n\r\n");
         continue;
       case HttpRequestReader::Step::Refused:
+        mSpoke = true;
         Log(QStringLiteral("refused requests"),
             QStringLiteral("refused ") + mPeer.Text() + QStringLiteral(": ") + mReader.Refusal().Refusal);
         Send(mReader.Refusal());
@@ -214,6 +318,7 @@ void HttpsConnection::Pump() {
         request.PeerPort = mPeer.Port;
         request.Received = std::chrono::steady_clock::now();
         mServedKeepAlive = request.KeepAlive;
+        mSpoke = true;
         mStage = Stage::Serving;
         mDeadline.stop();
         mListener.Dispatch(*this, std::move(request));
@@ -235,7 +340,7 @@ void HttpsConnection::Send(const HttpReply& reply) {
   mCloseAfterReply = reply.Close;
   // The whole reply is due within the deadline from now, however it
   // trickles out.
-  mReplyMade.start();
+  mReplyMadeMs = NowMs();
   Arm(mListener.Limits().RequestTimeoutMs);
   mSocket->write(reply.Encoded());
 }
@@ -276,12 +381,32 @@ void HttpsConnection::Written() {
     Pump();
     return;
   }
+  Heard();
   mStage = Stage::Waiting;
   Arm(mListener.Limits().IdleTimeoutMs);
   // What a request's reading left of its capacity goes back.
   if (mBuffer.isEmpty()) mBuffer = QByteArray();
   // The next request may be here already (pipelined).
   Pump();
+}
+
+void HttpsConnection::CloseForRoom(qsizetype mostConnections, qsizetype heldByItsAddress) {
+  if (PeerLeft()) {
+    Close();
+    return;
+  }
+  // A connection whose peer has sent no whole request is a flood's line,
+  // unless what it sent waits unread: the server was behind with it, as
+  // with a program's.
+  Log(QStringLiteral("closed to make room"),
+      QStringLiteral("closed ") + mPeer.Text() +
+          QStringLiteral(": room was made for a new connection; %1, the server holds its most connections (%2), its "
+                         "address %3 of them")
+              .arg(Progress())
+              .arg(mostConnections)
+              .arg(heldByItsAddress),
+      mSpoke || Unread() > 0);
+  Reset();
 }
 
 void HttpsConnection::Drop(const QString& kind, const QString& reason) {
@@ -298,7 +423,7 @@ void HttpsConnection::Reset() {
   Close();
 }
 
-void HttpsConnection::Close() {
+void HttpsConnection::Shut() {
   if (mStage == Stage::Closed) return;
   mStage = Stage::Closed;
   mDeadline.stop();
@@ -310,5 +435,14 @@ void HttpsConnection::Close() {
   } else {
     ::close(mDescriptor);
   }
-  mListener.Closed(this);
+}
+
+void HttpsConnection::Close() {
+  if (mStage == Stage::Closed) return;
+  Shut();
+  mWorker.mOpen.remove(mId);
+  // The listener forgets it, then deletes it here.
+  HttpsListener* listener = &mListener;
+  QMetaObject::invokeMethod(
+      listener, [listener, this] { listener->Closed(this); }, Qt::QueuedConnection);
 }

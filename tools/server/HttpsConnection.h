@@ -2,11 +2,14 @@
 
 #include "server/HttpRequestReader.h"
 
-#include <QElapsedTimer>
+#include <QHash>
 #include <QHostAddress>
 #include <QObject>
+#include <QThread>
 #include <QTimer>
+#include <atomic>
 
+class HttpsConnection;
 class HttpsListener;
 class QSocketNotifier;
 class QSslSocket;
@@ -21,8 +24,39 @@ struct PeerName {
   QString Text() const { return Address.toString() + QStringLiteral(" port ") + QString::number(Port); }
 };
 
-// One connection of the listener, from its first byte to its end, on the
-// listener's thread. Until the peer sends something the connection is a
+// A thread of the listener's connections with an event loop of its own:
+// their TLS handshakes, requests and replies run there, several threads side
+// by side, so that a flood of handshakes that keeps one busy holds neither
+// the others nor the listener's taking of connections and its choice of
+// which to close. The listener hands it connections and asks it to close
+// them; it tells the listener of each that closed.
+class ConnectionWorker : public QObject {
+  Q_OBJECT
+public:
+  explicit ConnectionWorker(HttpsListener& listener);
+  // Ends every connection it holds, silently, and its thread.
+  ~ConnectionWorker() override;
+
+  // Starts serving the connection (made on the listener's thread).
+  void Adopt(HttpsConnection* connection);
+  // Closes the connection to make room for another (a line of why, with
+  // how far it got), or silently when its peer has left.
+  void MakeRoom(quint64 id, qsizetype mostConnections, qsizetype heldByItsAddress);
+  // The handler's reply to the request the connection serves; nothing when
+  // it has closed meanwhile.
+  void Deliver(quint64 id, HttpReply reply);
+
+private:
+  friend class HttpsConnection;
+  HttpsListener& mListener;
+  QThread mThread;
+  // Only on the worker's thread.
+  QHash<quint64, HttpsConnection*> mOpen;
+};
+
+// One connection of the listener, from its first byte to its end, on its
+// worker's thread; the listener reads how far it got (Stage, Stalled) from
+// its own thread to choose which to close. Until the peer sends something the connection is a
 // bare descriptor (no TLS state is made for a peer that never speaks);
 // then its TLS handshake, the wait for a request, the request's arrival
 // and the reply's sending each have a deadline (ServerLimits); serving a
@@ -35,25 +69,35 @@ class HttpsConnection : public QObject {
   Q_OBJECT
 public:
   // Takes the descriptor of a connection just taken (non-blocking); the
-  // listener owns the connection.
-  HttpsConnection(quint64 id, int descriptor, PeerName peer, HttpsListener& listener);
+  // listener deletes the connection once it has closed.
+  HttpsConnection(quint64 id, int descriptor, PeerName peer, HttpsListener& listener, ConnectionWorker& worker);
   ~HttpsConnection() override;
 
   // Rising with each connection: the lower, the older.
   quint64 Id() const { return mId; }
   const PeerName& Peer() const { return mPeer; }
-  // Whether a request is being served or its reply sent.
-  bool Serving() const { return mStage == Stage::Serving || mStage == Stage::Replying; }
-  // Whether the peer has sent nothing yet.
-  bool Silent() const { return mStage == Stage::Arrived; }
-  // Whether the peer got no further than its TLS handshake.
-  bool Encrypting() const { return mStage == Stage::Arrived || mStage == Stage::Handshake; }
-  // Since the connection was taken.
-  qint64 AgeMs() const { return mTaken.elapsed(); }
+  ConnectionWorker& Worker() const { return mWorker; }
+
+  // From any thread. Whether a request is being served or its reply sent.
+  bool Serving() const {
+    const Stage stage = mStage;
+    return stage == Stage::Serving || stage == Stage::Replying;
+  }
+  bool IsClosed() const { return mStage == Stage::Closed; }
+  // Whether the server waits on the peer, which has had its chance to go on
+  // and has not: it has sent nothing (or not the rest of its handshake, or
+  // of its request, or no next request) for half a second since the server
+  // last went on with it, and nothing it sent waits unread. A connection
+  // whose bytes wait for a busy thread is never stalled, however old.
+  bool Stalled() const;
+  // Whether the peer has sent no byte yet: none read, none waiting unread.
+  bool SentNothing() const { return mStage == Stage::Arrived && Unread() == 0; }
   // How long a reply made has waited for the peer to take it; -1 when
   // none waits.
-  qint64 ReplyWaitingMs() const { return mStage == Stage::Replying ? mReplyMade.elapsed() : -1; }
-  // Whether the peer has closed or reset its end.
+  qint64 ReplyWaitingMs() const;
+  // Bytes the peer sent that wait unread in the system; -1 when unknown.
+  int Unread() const;
+  // Whether the peer has closed or reset its end (on the worker's thread).
   bool PeerLeft() const;
   // How far the connection got, for the log ("it had sent nothing").
   QString Progress() const;
@@ -67,6 +111,12 @@ public:
   void Drop(const QString& kind, const QString& reason);
   // Ends the connection at once without a line: its peer has left.
   void Close();
+  // Ends the connection to make room for another, with a line of how far it
+  // got; without one when its peer has left.
+  void CloseForRoom(qsizetype mostConnections, qsizetype heldByItsAddress);
+  // Ends the connection without a line and without telling the listener:
+  // the server stops.
+  void Shut();
 
 private:
   enum class Stage { Arrived, Handshake, Waiting, Reading, Serving, Replying, Lingering, Closed };
@@ -85,22 +135,34 @@ private:
   void Pump();
   void Send(const HttpReply& reply);
   void Arm(int milliseconds);
-  void Log(const QString& kind, const QString& line);
+  // spoke: whether the line is about a peer that did its part (a request
+  // sent, or the server behind with it), not a flood's connection; the log
+  // keeps lines of its own for those (PeerLog).
+  void Log(const QString& kind, const QString& line, bool spoke);
+  void Log(const QString& kind, const QString& line) { Log(kind, line, mSpoke); }
+  // The server went on with the connection (read the peer's bytes, sent its
+  // own, or took the next step): the peer's turn begins.
+  void Heard();
   void Reset();
 
   quint64 mId;
   int mDescriptor;
   PeerName mPeer;
   HttpsListener& mListener;
+  ConnectionWorker& mWorker;
   // Until the first bytes: the descriptor's readiness.
   QSocketNotifier* mArrival = nullptr;
   QSslSocket* mSocket = nullptr;
-  Stage mStage = Stage::Arrived;
+  // Written on the worker's thread, read on the listener's too.
+  std::atomic<Stage> mStage{Stage::Arrived};
+  std::atomic<qint64> mHeardMs;
+  std::atomic<qint64> mReplyMadeMs{0};
+  const qint64 mTakenMs;
+  // Whether the peer has sent a whole request (or one refused).
+  bool mSpoke = false;
   QTimer mDeadline;
   // While the peer's system takes a reply already handed to this one's.
   QTimer mTaking;
-  QElapsedTimer mTaken;
-  QElapsedTimer mReplyMade;
   HttpRequestReader mReader;
   QByteArray mBuffer;
   // What the peer sent after a reply that ends the connection.

@@ -9,7 +9,9 @@
 #if defined(__GLIBC__)
 #include <malloc.h>
 #endif
+#include <QCoreApplication>
 #include <QSocketNotifier>
+#include <QSslSocket>
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
@@ -23,9 +25,12 @@ constexpr int kAcceptRetryMs = 100;
 // Connections taken at one wake, so that those already held (their
 // handshakes, their requests) go on between the batches of a flood.
 constexpr int kAcceptsAtOnce = 64;
-// A program's connection sends its TLS hello at once: one that has sent
-// nothing for this long is a flood's, or a peer's that left.
-constexpr qint64 kSilentAfterMs = 500;
+// Connections closed to make room whose workers have not closed them yet:
+// past this many, the listener takes no more until they have, so that the
+// descriptors open stay within those kept beside the connections.
+constexpr qsizetype kMostClosing = 16;
+// Threads of connections: TLS handshakes use a core each.
+constexpr int kMostWorkers = 8;
 // A program takes its reply at once: a reply that waits this long for the
 // peer may be closed to make room.
 constexpr qint64 kSlowToTakeMs = 1000;
@@ -71,6 +76,10 @@ bool HasLeft(int descriptor) {
 HttpsListener::HttpsListener(QSslConfiguration tls, ServerLimits limits, Handler handler, QObject* parent)
     : QObject(parent), mTls(std::move(tls)), mLimits(limits), mHandler(std::move(handler)) {
   mPool.setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 16));
+  // The TLS library is made ready here, before the workers' threads use it.
+  QSslSocket::supportsSsl();
+  const int workers = qBound(2, QThread::idealThreadCount() / 2, kMostWorkers);
+  for (int worker = 0; worker < workers; ++worker) mWorkers.push_back(std::make_unique<ConnectionWorker>(*this));
   mGiveBack.setSingleShot(true);
   mGiveBack.setInterval(kGiveBackAfterMs);
   connect(&mGiveBack, &QTimer::timeout, this, [] {
@@ -83,9 +92,14 @@ HttpsListener::HttpsListener(QSslConfiguration tls, ServerLimits limits, Handler
 
 HttpsListener::~HttpsListener() {
   delete mIncoming;
+  mIncoming = nullptr;
   if (mListening >= 0) ::close(mListening);
-  // A request still served delivers its reply through this object.
+  // A request still served delivers its reply through a worker.
   mPool.waitForDone();
+  // Connections that closed meanwhile are deleted on their workers' threads.
+  QCoreApplication::sendPostedEvents(this);
+  // Each ends its connections on its own thread.
+  mWorkers.clear();
 }
 
 bool HttpsListener::Listen(const QHostAddress& address, quint16 port) {
@@ -137,6 +151,12 @@ void HttpsListener::RunOnPool(std::function<void()> work) { mPool.start(std::mov
 
 void HttpsListener::Accept() {
   for (int taken = 0; taken < kAcceptsAtOnce; ++taken) {
+    if (mClosing.size() >= kMostClosing) {
+      // Taken again once the workers have closed what was closed for room.
+      mIncoming->setEnabled(false);
+      mWaitingForClosing = true;
+      return;
+    }
     sockaddr_storage peer{};
     socklen_t length = sizeof peer;
     const int descriptor =
@@ -152,7 +172,7 @@ void HttpsListener::Accept() {
 }
 
 void HttpsListener::Take(int descriptor, const PeerName& peer) {
-  if (mById.size() >= mLimits.MostConnections) {
+  if (qsizetype(mById.size()) >= mLimits.MostConnections) {
     // A peer that left while it waited makes no room.
     if (HasLeft(descriptor)) {
       ::close(descriptor);
@@ -167,67 +187,87 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
       return;
     }
   }
-  auto* connection = new HttpsConnection(mNextId++, descriptor, peer, *this);
+  // Each worker in turn: a flood's handshakes spread over all of them.
+  ConnectionWorker& worker = *mWorkers[mNextWorker++ % mWorkers.size()];
+  auto* connection = new HttpsConnection(mNextId++, descriptor, peer, *this, worker);
   mByAddress[peer.Address].Open.push_back(connection);
-  mById.insert(connection->Id(), connection);
-  connection->Start();
+  mById.emplace(connection->Id(), connection);
+  worker.Adopt(connection);
 }
 
 bool HttpsListener::MakeRoom() {
-  // A connection silent for a while, the oldest, whatever its address.
+  // A connection that closed meanwhile made the room.
   HttpsConnection* chosen = nullptr;
-  for (const Connections& connections : std::as_const(mByAddress)) {
-    for (HttpsConnection* connection : connections.Open) {
-      if (connection->Silent() && connection->AgeMs() >= kSilentAfterMs &&
-          (chosen == nullptr || connection->Id() < chosen->Id())) {
-        chosen = connection;
-      }
+  // Else a stalled one, the oldest, whatever its address.
+  for (const auto& [id, connection] : mById) {
+    if (connection->IsClosed() || connection->Stalled()) {
+      chosen = connection;
+      break;
     }
   }
   qsizetype held = 0;
   if (chosen == nullptr) {
-    // Else one of the address that holds the most: its oldest silent one,
-    // else its oldest serving no request, else its slowest to take a reply.
-    // An address that holds a quarter of the server is no practice's
-    // machine: its replies, however new, may go.
+    // Else one of the addresses that hold the most: its oldest that has
+    // sent nothing yet (a flood's that churns faster than it stalls; a
+    // program's sends its hello at once, and what waits unread is no
+    // silence), else its oldest serving no request, else its slowest to
+    // take a reply. An address that holds a quarter of the server is no
+    // practice's machine: its replies, however new, may go.
+    for (const Connections& connections : std::as_const(mByAddress)) {
+      held = qMax(held, qsizetype(connections.Open.size()));
+    }
+    const auto holdsTheMost = [&](const HttpsConnection& connection) {
+      return qsizetype(mByAddress.value(connection.Peer().Address).Open.size()) == held;
+    };
+    for (const auto& [id, connection] : mById) {
+      if (connection->SentNothing() && holdsTheMost(*connection)) {
+        chosen = connection;
+        break;
+      }
+    }
     const qsizetype many = qMax<qsizetype>(2, mLimits.MostConnections / 4);
-    const auto rank = [&](const HttpsConnection& connection, qsizetype count) {
-      if (connection.Silent()) return 4;
+    const auto rank = [&](const HttpsConnection& connection) {
       if (!connection.Serving()) return 3;
       if (connection.ReplyWaitingMs() >= kSlowToTakeMs) return 2;
-      return connection.ReplyWaitingMs() >= 0 && count > many ? 1 : 0;
+      return connection.ReplyWaitingMs() >= 0 && held > many ? 1 : 0;
     };
     int chosenRank = 0;
     for (const Connections& connections : std::as_const(mByAddress)) {
-      const auto count = qsizetype(connections.Open.size());
-      if (count < held) continue;
+      if (chosen != nullptr && chosenRank == 0) break;  // one that sent nothing
+      if (qsizetype(connections.Open.size()) < held) continue;
       for (HttpsConnection* connection : connections.Open) {
-        const int its = rank(*connection, count);
+        const int its = rank(*connection);
         if (its == 0) continue;
-        const bool better = chosen == nullptr || count > held || its > chosenRank ||
+        const bool better = chosen == nullptr || its > chosenRank ||
                             (its == chosenRank && (its <= 2 ? connection->ReplyWaitingMs() > chosen->ReplyWaitingMs()
                                                             : connection->Id() < chosen->Id()));
         if (better) {
           chosen = connection;
           chosenRank = its;
-          held = count;
         }
       }
     }
   }
   if (chosen == nullptr) return false;
-  if (chosen->PeerLeft()) {
-    chosen->Close();
-  } else {
-    if (held == 0) held = qsizetype(mByAddress.value(chosen->Peer().Address).Open.size());
-    chosen->Drop(QStringLiteral("closed to make room"),
-                 QStringLiteral("room was made for a new connection; %1, the server holds its most connections (%2), "
-                                "its address %3 of them")
-                     .arg(chosen->Progress())
-                     .arg(mLimits.MostConnections)
-                     .arg(held));
+  if (held == 0) held = qsizetype(mByAddress.value(chosen->Peer().Address).Open.size());
+  const bool closed = chosen->IsClosed();
+  Forget(chosen);
+  if (!closed) {
+    mClosing.insert(chosen->Id(), chosen);
+    chosen->Worker().MakeRoom(chosen->Id(), mLimits.MostConnections, held);
   }
   return true;
+}
+
+void HttpsListener::Forget(HttpsConnection* connection) {
+  mById.erase(connection->Id());
+  const auto place = mByAddress.find(connection->Peer().Address);
+  if (place != mByAddress.end()) {
+    std::list<HttpsConnection*>& open = place->Open;
+    const auto at = std::find(open.begin(), open.end(), connection);
+    if (at != open.end()) open.erase(at);
+    if (open.empty()) mByAddress.erase(place);
+  }
 }
 
 void HttpsListener::AcceptFailed(int error) {
@@ -242,13 +282,16 @@ void HttpsListener::AcceptFailed(int error) {
 
 void HttpsListener::Dispatch(const HttpsConnection& connection, HttpRequest request) {
   const QString what = QString::fromLatin1(request.Method) + u' ' + ServerLog::Quoted(request.Target);
-  mPool.start([this, id = connection.Id(), peer = connection.Peer(), what, request = std::move(request)] {
+  mPool.start([this, &worker = connection.Worker(), id = connection.Id(), peer = connection.Peer(), what,
+               request = std::move(request)] {
     HttpReply reply;
     try {
       reply = mHandler(request);
     } catch (const std::exception& failure) {
       reply = HttpReply::Refused(500, QString::fromLocal8Bit(failure.what()));
     }
+    // A request taken is a program's: its machine's lines are kept whole.
+    if (reply.Status == 200) mLog.Trust(peer.Address.toString());
     // Logged here, whether or not the peer still waits for the reply.
     if (!reply.Refusal.isEmpty()) {
       const bool failed = reply.Status >= 500;
@@ -257,25 +300,19 @@ void HttpsListener::Dispatch(const HttpsConnection& connection, HttpRequest requ
                  (failed ? QStringLiteral("failed ") : QStringLiteral("refused ")) + peer.Text() +
                      QStringLiteral(": ") + what + QStringLiteral(": ") + reply.Refusal);
     }
-    QMetaObject::invokeMethod(
-        this,
-        [this, id, reply = std::move(reply)] {
-          // The connection may have closed while its request was served.
-          if (HttpsConnection* connection = mById.value(id)) connection->Deliver(reply);
-        },
-        Qt::QueuedConnection);
+    // The connection may have closed while its request was served.
+    worker.Deliver(id, std::move(reply));
   });
 }
 
 void HttpsListener::Closed(HttpsConnection* connection) {
-  mById.remove(connection->Id());
-  const auto place = mByAddress.find(connection->Peer().Address);
-  if (place != mByAddress.end()) {
-    std::list<HttpsConnection*>& open = place->Open;
-    const auto at = std::find(open.begin(), open.end(), connection);
-    if (at != open.end()) open.erase(at);
-    if (open.empty()) mByAddress.erase(place);
-  }
+  if (mClosing.remove(connection->Id()) == 0) Forget(connection);
+  // Deleted on its worker's thread.
   connection->deleteLater();
+  if (mWaitingForClosing && mClosing.size() < kMostClosing && mIncoming != nullptr) {
+    mWaitingForClosing = false;
+    mIncoming->setEnabled(true);
+    Accept();
+  }
   mGiveBack.start();
 }

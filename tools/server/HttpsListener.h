@@ -11,7 +11,11 @@
 #include <QTimer>
 #include <functional>
 #include <list>
+#include <map>
+#include <memory>
+#include <vector>
 
+class ConnectionWorker;
 class HttpsConnection;
 struct PeerName;
 class QSocketNotifier;
@@ -42,19 +46,23 @@ struct ServerLimits {
   HttpLimits Http;
 };
 
-// The server's own HTTPS listener: it takes every connection itself (with
-// the peer's address as the system gives it then), runs its TLS handshake,
-// reads its requests within the limits and hands each whole request to the
-// handler on a pool of threads, so that requests are served at once and a
-// slow one holds no other. Every connection that breaks a limit is closed
-// and logged with its peer's address (PeerLog bounds the lines of a
+// The server's own HTTPS listener: on its own thread it takes every
+// connection itself (with the peer's address as the system gives it then)
+// and chooses which to close when it holds its most; each connection's TLS
+// handshake, requests and replies run on one of a few connection threads
+// (ConnectionWorker), so that however many handshakes a flood asks for, the
+// listener goes on taking connections and making room. Whole requests go to
+// the handler on a pool of threads, so that requests are served at once and
+// a slow one holds no other. Every connection that breaks a limit is
+// closed and logged with its peer's address (PeerLog bounds the lines of a
 // flood); a peer that leaves is not logged.
 //
-// At its most connections a new one makes room. A connection that has sent
-// nothing for a while goes first, the oldest (a flood's that never starts
-// TLS, from however many addresses: a program speaks at once). Else one of
-// the address that holds the most connections in any state goes: its
-// oldest that has sent nothing, else its oldest that serves no request,
+// At its most connections a new one makes room. A stalled connection goes
+// first, the oldest, from whatever address: one whose peer has had half a
+// second to go on and has not, with nothing of its unread (a flood's that
+// never starts TLS, stops inside its handshake or sends no request after
+// it: a program goes on at once). Else one of the address that holds the
+// most connections in any state goes: its oldest that serves no request,
 // else the one whose reply has waited longest for it to take it (a second
 // at least, unless the address holds a quarter of the server). A
 // practice's programs come from many addresses, each with a connection or
@@ -86,11 +94,14 @@ public:
 
 private:
   friend class HttpsConnection;
+  friend class ConnectionWorker;
   void Accept();
   // Holds the connection just taken, making room for it first.
   void Take(int descriptor, const PeerName& peer);
   // Closes a connection (see above); false when none may be closed.
   bool MakeRoom();
+  // No longer held here: its worker closes it.
+  void Forget(HttpsConnection* connection);
   void AcceptFailed(int error);
   void Dispatch(const HttpsConnection& connection, HttpRequest request);
   void Closed(HttpsConnection* connection);
@@ -110,8 +121,15 @@ private:
   QString mError;
   QSocketNotifier* mIncoming = nullptr;
   QHash<QHostAddress, Connections> mByAddress;
-  QHash<quint64, HttpsConnection*> mById;
+  // Oldest first.
+  std::map<quint64, HttpsConnection*> mById;
+  // Closed to make room, until their worker has closed them: their
+  // descriptors are still open.
+  QHash<quint64, HttpsConnection*> mClosing;
+  bool mWaitingForClosing = false;
   quint64 mNextId = 1;
+  std::vector<std::unique_ptr<ConnectionWorker>> mWorkers;
+  size_t mNextWorker = 0;
   // Gives the memory of closed connections back to the system, a while
   // after the last closed (a flood's end).
   QTimer mGiveBack;

@@ -60,9 +60,14 @@ bool PeerLog::AllowsWhole(qint64 second, bool spoke) {
   return true;
 }
 
-void PeerLog::HoldForAll(const QString& source, const QString& kind, qint64 count) {
+void PeerLog::HoldForAll(const QString& source, const QString& kind, qint64 count, qint64 spoke) {
   mAll.Lines.ByKind[kind] += count;
   mAll.BySource[source] += count;
+  if (spoke > 0) {
+    qint64& held = mAll.SpokeBySource[source];
+    if (held == 0) mAll.SpokeOrder << source;
+    held += spoke;
+  }
 }
 
 void PeerLog::Write(const QString& source, const QString& kind, const QString& line, bool spoke) {
@@ -82,16 +87,23 @@ void PeerLog::Write(const QString& source, const QString& kind, const QString& l
     }
     if (lines.Written >= kWholeLinesPerMinute) {
       ++lines.Lines.ByKind[kind];
-    } else if (AllowsWhole(second, spoke)) {
+      if (spoke) ++lines.Lines.Spoke;
+    } else if (mTrusted.contains(source) || AllowsWhole(second, spoke)) {
       whole = true;
       ++lines.Written;
     } else {
-      HoldForAll(source, kind, 1);
+      HoldForAll(source, kind, 1, spoke ? 1 : 0);
     }
   }
   for (const QString& summary : std::as_const(summaries)) ServerLog::Write(summary);
   if (whole) ServerLog::Write(line);
   if (startTimer) QMetaObject::invokeMethod(&mTimer, qOverload<>(&QTimer::start), Qt::AutoConnection);
+}
+
+void PeerLog::Trust(const QString& source) {
+  const std::lock_guard<std::mutex> lock(mLock);
+  if (mTrusted.size() >= kMostTrusted && !mTrusted.contains(source)) mTrusted.clear();
+  mTrusted.insert(source);
 }
 
 void PeerLog::Flush() {
@@ -132,16 +144,20 @@ QString PeerLog::Summarize(const QString& source, Source& lines, qint64 second) 
   lines.Lines.Second = second;
   if (lines.Lines.ByKind.isEmpty()) return {};
   QString summary;
-  if (AllowsWhole(second, true)) {
+  if (mTrusted.contains(source) || AllowsWhole(second, true)) {
     qint64 total = 0;
     const QString kinds = Counted(lines.Lines.ByKind, total);
     summary = source + QStringLiteral(": %1 more within a second, not written one by one: ").arg(total) + kinds;
   } else {
+    qint64 spoke = lines.Lines.Spoke;
     for (auto it = lines.Lines.ByKind.cbegin(); it != lines.Lines.ByKind.cend(); ++it) {
-      HoldForAll(source, it.key(), it.value());
+      const qint64 its = qMin(spoke, it.value());
+      HoldForAll(source, it.key(), it.value(), its);
+      spoke -= its;
     }
   }
   lines.Lines.ByKind.clear();
+  lines.Lines.Spoke = 0;
   return summary;
 }
 
@@ -162,11 +178,29 @@ QString PeerLog::SummarizeAll(qint64 second) {
   for (qsizetype index = 0; index < shown; ++index) {
     named << most.at(index).second + QStringLiteral(" (%1)").arg(most.at(index).first);
   }
-  const QString summary = QStringLiteral("from %1 addresses: %2 more within a second, not written one by one: ")
-                              .arg(mAll.BySource.size())
-                              .arg(total) +
-                          kinds + QStringLiteral("; the most from ") + named.join(QStringLiteral(", "));
+  QString summary = QStringLiteral("from %1 addresses: %2 more within a second, not written one by one: ")
+                        .arg(mAll.BySource.size())
+                        .arg(total) +
+                    kinds + QStringLiteral("; the most from ") + named.join(QStringLiteral(", "));
+  if (!mAll.SpokeOrder.isEmpty()) {
+    // Those with the fewest lines first: a program's connection or two
+    // before a flood's many.
+    std::stable_sort(mAll.SpokeOrder.begin(), mAll.SpokeOrder.end(), [this](const QString& a, const QString& b) {
+      return mAll.SpokeBySource.value(a) < mAll.SpokeBySource.value(b);
+    });
+    QStringList spoke;
+    for (qsizetype index = 0; index < mAll.SpokeOrder.size() && index < kSpokeNamed; ++index) {
+      const QString& source = mAll.SpokeOrder.at(index);
+      spoke << source + QStringLiteral(" (%1)").arg(mAll.SpokeBySource.value(source));
+    }
+    summary += QStringLiteral("; of peers that spoke, from ") + spoke.join(QStringLiteral(", "));
+    if (mAll.SpokeOrder.size() > kSpokeNamed) {
+      summary += QStringLiteral(", and %1 more addresses").arg(mAll.SpokeOrder.size() - kSpokeNamed);
+    }
+  }
   mAll.Lines.ByKind.clear();
   mAll.BySource.clear();
+  mAll.SpokeOrder.clear();
+  mAll.SpokeBySource.clear();
   return summary;
 }

@@ -3,6 +3,7 @@
 #include <QByteArray>
 #include <QHash>
 #include <QMap>
+#include <QSet>
 #include <QString>
 #include <QTimer>
 #include <limits>
@@ -34,31 +35,43 @@ QString Quoted(const QByteArray& bytes);
 //
 // All addresses together have kAllLinesPerMinute whole lines (and
 // summaries) a minute, of which lines about peers that got no further
-// than their TLS handshake (a flood's) may take only half: the rest is
-// kept for peers that spoke, a practice's programs. Past them every line
-// is counted in one line a second for all ("from 1843 addresses: 19796
-// more within a second, not written one by one: ...; the most from
-// 127.0.0.2 (500), ..."). Any thread may write; the summaries are written
-// by a timer of the thread that made the log.
+// than a flood's connection does (never a whole request, or the server
+// waiting on them) may take only half: the rest is kept for peers that
+// spoke, a practice's programs. Past them every line is counted in one line
+// a second for all ("from 1843 addresses: 19796 more within a second, not
+// written one by one: ...; the most from 127.0.0.2 (500), ..."), which also
+// names the addresses of the peers that spoke among them, kSpokeNamed of
+// them, those with the fewest lines first ("; of peers that spoke, from 127.0.0.1 (3), ...,
+// and 4 more addresses"): a program's connection closed in a flood is
+// named, or counted under its address. An address that a request of a
+// program came from (Trust) is never folded in: its lines are written, or
+// counted in its own line a second, as a practice's machines are few. Any
+// thread may write; the summaries
+// are written by a timer of the thread that made the log.
 class PeerLog {
 public:
   static constexpr int kWholeLinesPerMinute = 30;
   static constexpr int kAllLinesPerMinute = 600;
+  static constexpr int kSpokeNamed = 20;
 
   PeerLog();
 
   // Writes the line, or counts it under its kind (a few words, "closed to
   // make room") when its source (the peer's address) or all sources have
-  // had their whole lines of this minute; spoke tells a peer that got past
-  // its TLS handshake.
+  // had their whole lines of this minute; spoke tells a peer that did its
+  // part (sent a request, or the server was behind with it) from a flood's.
   void Write(const QString& source, const QString& kind, const QString& line, bool spoke = true);
   // Writes the summaries of the seconds that are over.
   void Flush();
+  // The source sent a request the server took: a program's machine.
+  void Trust(const QString& source);
 
 private:
   struct Held {
     qint64 Second = 0;
     QMap<QString, qint64> ByKind;
+    // Of them, lines about peers that spoke.
+    qint64 Spoke = 0;
   };
   struct Source {
     // The minute of its whole lines begins with its first line.
@@ -71,12 +84,15 @@ private:
     int Written = 0;
     Held Lines;
     QHash<QString, qint64> BySource;
+    // Peers that spoke, in the order their first line was held.
+    QList<QString> SpokeOrder;
+    QHash<QString, qint64> SpokeBySource;
   };
 
   // Whether all sources may have one more whole line now.
   bool AllowsWhole(qint64 second, bool spoke);
   // Counts the line under all sources.
-  void HoldForAll(const QString& source, const QString& kind, qint64 count);
+  void HoldForAll(const QString& source, const QString& kind, qint64 count, qint64 spoke);
   // The summary of a source's held lines of a second that is over, or
   // counts it under all sources when they have had their lines; empty when
   // nothing is to be written.
@@ -86,6 +102,9 @@ private:
   QString SummarizeAll(qint64 second);
   static QString Counted(const QMap<QString, qint64>& byKind, qint64& total);
 
+  // The machines of a practice; forgotten all at once past kMostTrusted.
+  static constexpr qsizetype kMostTrusted = 4096;
+  QSet<QString> mTrusted;
   std::mutex mLock;
   QHash<QString, Source> mSources;
   All mAll;

@@ -3,7 +3,6 @@
 #include "framework/Unhandled.h"
 
 #include <QKeyEvent>
-#include <QRegularExpressionValidator>
 
 QString KeyText(const QKeyEvent* event) {
   switch (event->key()) {
@@ -28,11 +27,6 @@ QString KeyText(const QKeyEvent* event) {
 }
 
 TextField::TextField(QWidget* parent) : QLineEdit(parent) {}
-
-void TextField::SetDigitMask(qint64 digits) {
-  setMaxLength(int(digits));
-  setValidator(new QRegularExpressionValidator(QRegularExpression(QStringLiteral("\\d{0,%1}").arg(digits)), this));
-}
 
 bool TextField::KeySwallowed(const QString& key) {
   bool swallow = false;

@@ -20,9 +20,6 @@ public:
   bool ReadOnly() const { return isReadOnly(); }
   void SetReadOnly(bool readOnly) { setReadOnly(readOnly); }
   void SelectAll() { selectAll(); }
-  // An entry mask of that many digit places ("#####"): the user can type
-  // digits only, and at most that many.
-  void SetDigitMask(qint64 digits);
 
   // The window's handler of a key in the field; True swallows the key.
   std::function<bool(const QString& key)> KeyDown;

@@ -22,18 +22,18 @@ frmMealTemplate::frmMealTemplate() : baseWindow(FrameMovableModal) {
   SetBounds(Left(), Top(), 452, 330);
 
   mlblName = NewLabel(QStringLiteral("lblName"), QStringLiteral("Template Name"), 20, 14, 200, 20);
-  mcnName = NewEntry(QStringLiteral("cnName"), 20, 38, 300, 0);
+  mcnName = NewEntry(QStringLiteral("cnName"), 20, 38, 300);
   mcnName->setMaxLength(30);
   mlblCalorieCount = NewLabel(QStringLiteral("lblCalorieCount"), QStringLiteral("Calorie Count"), 332, 13, 100, 20);
-  mcnCalorieCount = NewEntry(QStringLiteral("cnCalorieCount"), 332, 37, 100, 5);
+  mcnCalorieCount = NewEntry(QStringLiteral("cnCalorieCount"), 332, 37, 100);
   mlblProtein = NewLabel(QStringLiteral("lblProtein"), QStringLiteral("Protein"), 20, 72, 60, 20);
-  mcnProtein = NewEntry(QStringLiteral("cnProtein"), 20, 96, 60, 3);
+  mcnProtein = NewEntry(QStringLiteral("cnProtein"), 20, 96, 60);
   mlblPercent = NewLabel(QStringLiteral("lblPercent"), QStringLiteral("%"), 86, 96, 20, 22);
   mlblCarbs = NewLabel(QStringLiteral("lblCarbs"), QStringLiteral("Carbs"), 130, 72, 60, 20);
-  mcnCarbs = NewEntry(QStringLiteral("cnCarbs"), 130, 96, 60, 3);
+  mcnCarbs = NewEntry(QStringLiteral("cnCarbs"), 130, 96, 60);
   mlblPercent1 = NewLabel(QStringLiteral("lblPercent1"), QStringLiteral("%"), 196, 96, 20, 22);
   mlblFat = NewLabel(QStringLiteral("lblFat"), QStringLiteral("Fat"), 240, 72, 60, 20);
-  mcnFat = NewEntry(QStringLiteral("cnFat"), 240, 96, 60, 3);
+  mcnFat = NewEntry(QStringLiteral("cnFat"), 240, 96, 60);
   mlblPercent11 = NewLabel(QStringLiteral("lblPercent11"), QStringLiteral("%"), 306, 96, 20, 22);
   mlblNotes = NewLabel(QStringLiteral("lblNotes"), QStringLiteral("Notes"), 20, 130, 60, 20);
 
@@ -73,9 +73,8 @@ Label* frmMealTemplate::NewLabel(const QString& name, const QString& caption, in
   return label;
 }
 
-BaseTextField* frmMealTemplate::NewEntry(const QString& name, int left, int top, int width, qint64 digits) {
+BaseTextField* frmMealTemplate::NewEntry(const QString& name, int left, int top, int width) {
   auto* entry = NewControl<BaseTextField>(this, name, left, top, width, 22);
-  if (digits > 0) entry->SetDigitMask(digits);
   return entry;
 }
 

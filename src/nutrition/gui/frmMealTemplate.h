@@ -71,7 +71,7 @@ protected:
 
 private:
   Label* NewLabel(const QString& name, const QString& caption, int left, int top, int width, int height);
-  BaseTextField* NewEntry(const QString& name, int left, int top, int width, qint64 digits);
+  BaseTextField* NewEntry(const QString& name, int left, int top, int width);
   xPushButton* NewButton(const QString& name, const QString& caption, int left, int macLeft);
   // Every open client, body composition and meal planner window shows the
   // new current client's data.

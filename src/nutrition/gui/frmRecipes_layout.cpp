@@ -196,7 +196,6 @@ void frmRecipes::_CreateControls1() {
 
   lblNumOfServings = NewLabel(QStringLiteral("lblNumOfServings"), QStringLiteral("Servings"), 232, 386, 60);
   txtRecipeServings = NewControl<TextField>(this, QStringLiteral("txtRecipeServings"), 232, 410, 60, 22);
-  txtRecipeServings->SetDigitMask(3);
   connect(txtRecipeServings, &QLineEdit::textChanged, this,
           [this] { txtRecipeServings_TextChange(txtRecipeServings); });
   lblTotals = NewLabel(QStringLiteral("lblTotals"), QStringLiteral("Totals"), 312, 386, 60, true);

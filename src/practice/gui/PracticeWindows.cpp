@@ -1,5 +1,7 @@
 #include "practice/gui/PracticeWindows.h"
 
+#include "core/Universals_NumberEntry.h"
+
 #include "app/gui/basMain_Main.h"
 #include "clients/mudtAdminUser.h"
 #include "core/MessageStrings.h"
@@ -13,7 +15,7 @@
 #include <QFont>
 #include <QHeaderView>
 #include <QLocale>
-#include <QRegularExpressionValidator>
+#include <cmath>
 
 namespace PracticeWindows {
 
@@ -57,11 +59,14 @@ Label* NewTitle(QWidget* window, const QString& name, const QString& caption, in
   return title;
 }
 
-void MoneyEntry(TextField* field) {
-  const QString point = QRegularExpression::escape(QLocale().decimalPoint());
-  field->setValidator(new QRegularExpressionValidator(
-      QRegularExpression(QStringLiteral("\\d{0,6}(") + point + QStringLiteral("\\d{0,2})?")), field));
-  field->setMaxLength(9);
+std::optional<double> TypedMoney(const QString& text) {
+  if (!Universals::IsNumericEntry(text)) return std::nullopt;
+  const QString code = Universals::EntryToCode(text);
+  const qsizetype point = code.indexOf(u'.');
+  if (point >= 0 && code.size() - point - 1 > 2) return std::nullopt;
+  const double value = Universals::EntryToDouble(text);
+  if (!(std::abs(value) < 1000000)) return std::nullopt;
+  return value;
 }
 
 bool MayEditClientData() {

@@ -1,5 +1,7 @@
 #pragma once
 
+#include <optional>
+
 #include "core/RuntimeException.h"
 #include "framework/gui/Control.h"
 
@@ -25,8 +27,10 @@ xPushButton* NewButton(QWidget* window, const QString& name, const QString& capt
                        int height, Locks locks = Anchors::LeftTop);
 Label* NewLabel(QWidget* window, const QString& name, const QString& caption, int left, int top, int width, int height,
                 Locks locks = Anchors::LeftTop);
-// Takes at most six digits, the decimal separator and two digits.
-void MoneyEntry(TextField* field);
+// The money typed into a field, which keeps every key: a number in the
+// plain decimal form with at most two decimals (cents) and less than a
+// million; nothing for any other text.
+std::optional<double> TypedMoney(const QString& text);
 
 // Whether the logged-in program login may change this client's billing;
 // when not, the user is told so.

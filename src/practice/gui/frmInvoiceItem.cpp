@@ -1,5 +1,7 @@
 #include "practice/gui/frmInvoiceItem.h"
 
+#include "core/Universals_NumberEntry.h"
+
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
@@ -26,10 +28,8 @@ frmInvoiceItem::frmInvoiceItem(clsInvoices* invoices, qint64 invoiceItemId)
   cboService = NewControl<PopupMenu>(this, QStringLiteral("cboService"), 16, 40, 268, 20);
   NewLabel(this, QStringLiteral("lblRatePerSession"), QStringLiteral("Rate Per Session ($)"), 16, 72, 128, 20);
   txtRatePerSession = NewControl<TextField>(this, QStringLiteral("txtRatePerSession"), 16, 96, 128, 22);
-  MoneyEntry(txtRatePerSession);
   NewLabel(this, QStringLiteral("lblNumberOfSessions"), QStringLiteral("Number of Sessions"), 156, 72, 128, 20);
   txtNumberOfSessions = NewControl<TextField>(this, QStringLiteral("txtNumberOfSessions"), 156, 96, 128, 22);
-  txtNumberOfSessions->SetDigitMask(5);
   NewControl<Separator>(this, QStringLiteral("Separator1"), 0, 134, 300, 4);
   cmdCancel = NewButton(this, QStringLiteral("cmdCancel"), QStringLiteral("Cancel"), 108, 150, 80, 24);
   cmdCancel->SetMacBounds(108, 152, 80, 20);
@@ -113,15 +113,21 @@ void frmInvoiceItem::Save() {
     cboService->setFocus(Qt::OtherFocusReason);
     return;
   }
-  const Currency rate = Currency::FromDouble(VarTypes::ToDoubleLocale(txtRatePerSession->Text()));
-  const qint64 sessions = VarTypes::ToIntegerLocale(txtNumberOfSessions->Text());
+  // The fields keep what is typed: a rate or a count that is no number of
+  // its kind is refused, never cut to one.
+  const std::optional<double> typedRate = TypedMoney(txtRatePerSession->Text());
+  const Currency rate = Currency::FromDouble(typedRate.value_or(0));
+  const QString sessionsText = txtNumberOfSessions->Text();
+  const double typedSessions = Universals::IsNumericEntry(sessionsText) ? Universals::EntryToDouble(sessionsText) : 0;
+  const qint64 sessions =
+      Universals::IsWholeNumber(typedSessions) && typedSessions <= 99999 ? qint64(typedSessions) : 0;
   if (!PracticeRules::HasRate(rate)) {
-    MessageStrings::MessageBoxAL(QStringLiteral("Please enter a rate per session above 0."));
+    MessageStrings::MessageBoxAL(QStringLiteral("Please enter a rate per session above 0, in dollars and cents."));
     txtRatePerSession->setFocus(Qt::OtherFocusReason);
     return;
   }
   if (!PracticeRules::HasSessions(qint32(sessions))) {
-    MessageStrings::MessageBoxAL(QStringLiteral("Please enter a number of sessions of at least 1."));
+    MessageStrings::MessageBoxAL(QStringLiteral("Please enter a whole number of sessions of at least 1."));
     txtNumberOfSessions->setFocus(Qt::OtherFocusReason);
     return;
   }

@@ -35,7 +35,6 @@ frmTransaction::frmTransaction(qint64 userId, const QString& userName)
   cboReceiptType->SetListIndex(-1);
   NewLabel(this, QStringLiteral("lblAmount"), QStringLiteral("Amount ($)"), 340, 16, 100, 20);
   txtAmount = NewControl<TextField>(this, QStringLiteral("txtAmount"), 340, 40, 100, 22);
-  MoneyEntry(txtAmount);
   NewLabel(this, QStringLiteral("lblMemo"), QStringLiteral("Memo"), 16, 76, 424, 20);
   txtMemo = NewControl<TextField>(this, QStringLiteral("txtMemo"), 16, 100, 424, 22);
   NewControl<Separator>(this, QStringLiteral("Separator1"), 0, 140, 456, 4);
@@ -61,15 +60,14 @@ void frmTransaction::cmdOK_Action() {
     cboReceiptType->setFocus(Qt::OtherFocusReason);
     return;
   }
-  bool numeric = false;
-  const double typed = QLocale().toDouble(txtAmount->Text().trimmed(), &numeric);
-  if (!numeric) {
+  const std::optional<double> typed = TypedMoney(txtAmount->Text());
+  if (!typed) {
     MessageStrings::MessageBoxAL(QStringLiteral("Please enter a valid amount."));
     txtAmount->setFocus(Qt::OtherFocusReason);
     txtAmount->selectAll();
     return;
   }
-  const Currency amount = Currency::FromDouble(typed);
+  const Currency amount = Currency::FromDouble(*typed);
   try {
     PracticeRules::CheckReceiptAmount(amount);
   } catch (const RuntimeException& refused) {

@@ -15,7 +15,6 @@
 #include "framework/gui/UpDownArrows.h"
 
 #include <QHeaderView>
-#include <QIntValidator>
 
 frmGroceryList::frmGroceryList() : baseWindow(FrameMovableModal) {
   SetTitle(QStringLiteral("Add Family Members"));
@@ -37,7 +36,6 @@ frmGroceryList::frmGroceryList() : baseWindow(FrameMovableModal) {
   txtMultiplier = NewControl<TextField>(this, QStringLiteral("txtMultiplier"), 129, 281, 27, 23);
   txtMultiplier->SetText(QStringLiteral("1"));
   txtMultiplier->setAlignment(Qt::AlignRight | Qt::AlignVCenter);
-  txtMultiplier->setValidator(new QIntValidator(1, int(kMaxMultiplier), txtMultiplier));
   lblMultiply = NewControl<Label>(this, QStringLiteral("lblMultiply"), 9, 282, 119, 20);
   lblMultiply->SetText(QStringLiteral("Multiply Meal By:"));
   cmdCancel = NewControl<BevelButton>(this, QStringLiteral("cmdCancel"), 299, 56, 59, 28);

@@ -127,6 +127,8 @@ QString frmImport::AddFile(const QString& path) {
   if (!clsImporter_Ade5::CheckFileHeader(path, header)) {
     const QString encoding = clsImporter_Ade5::EncodingProblem(path);
     if (!encoding.isEmpty()) return encoding;
+    const QString mail = clsImporter_Ade5::MailEncodingProblem(path, header);
+    if (!mail.isEmpty()) return mail;
     return ImportMode == 2 ? QStringLiteral("The file is not a recipe transfer file.")
                            : QStringLiteral("The file is not a client transfer file.");
   }

@@ -295,7 +295,6 @@ private:
   Label* NewNote(qint64 step, const QString& name, const QString& caption, int left, int top, int width, int height);
   TextField* NewField(qint64 step, const QString& name, int left, int top, int width, int height);
   // A field of at most that many digits.
-  TextField* NewDigitsField(qint64 step, const QString& name, int digits, int left, int top, int width, int height);
   RadioButton* NewOption(qint64 step, const QString& array, qint64 index, const QString& caption, int left, int top,
                          int width, int height);
   template <class C>

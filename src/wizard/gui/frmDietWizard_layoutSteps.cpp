@@ -85,14 +85,6 @@ TextField* frmDietWizard::NewField(qint64 step, const QString& name, int left, i
   return field;
 }
 
-TextField* frmDietWizard::NewDigitsField(qint64 step, const QString& name, int digits, int left, int top, int width,
-                                         int height) {
-  TextField* field = NewField(step, name, left, top, width, height);
-  // Digits only, as many as the field holds, as the layout's mask allows.
-  field->SetDigitMask(digits);
-  return field;
-}
-
 RadioButton* frmDietWizard::NewOption(qint64 step, const QString& array, qint64 index, const QString& caption, int left,
                                       int top, int width, int height) {
   auto* option =
@@ -113,9 +105,11 @@ void frmDietWizard::BuildProfileStep() {
   TextField* lastName = NewField(Profile, QStringLiteral("txtLastName"), 244, 140, 200, 22);
   Bold(NewLabel(Profile, QStringLiteral("lblHeight"), QStringLiteral("Height (feet / inches)"), 32, 174, 200, 20));
   Bold(NewLabel(Profile, QStringLiteral("lblWeight"), QStringLiteral("Weight"), 244, 174, 200, 20));
-  TextField* feet = NewDigitsField(Profile, QStringLiteral("txtFeet"), 1, 32, 198, 48, 22);
-  TextField* inches = NewDigitsField(Profile, QStringLiteral("txtInches"), 2, 92, 198, 48, 22);
-  TextField* centimeters = NewDigitsField(Profile, QStringLiteral("txtCentimeters"), 3, 32, 218, 48, 22);
+  // The height fields keep every key typed: their checks refuse what is no
+  // height, and a fraction of an inch or centimetre is one.
+  TextField* feet = NewField(Profile, QStringLiteral("txtFeet"), 32, 198, 48, 22);
+  TextField* inches = NewField(Profile, QStringLiteral("txtInches"), 92, 198, 48, 22);
+  TextField* centimeters = NewField(Profile, QStringLiteral("txtCentimeters"), 32, 218, 48, 22);
   centimeters->setVisible(false);
   TextField* weight = NewField(Profile, QStringLiteral("txtWeight"), 244, 198, 200, 22);
   auto* tanita = OnPage<xPushButton>(tabDietWizard(), Profile, QStringLiteral("cmdTanita"), 469, 197, 120, 24);
@@ -247,7 +241,7 @@ void frmDietWizard::BuildGoalsStep() {
   const QString array = QStringLiteral("optGoals");
   moptGoals.push_back(NewOption(Goals, array, 0, QStringLiteral("Weight Loss"), 32, 139, 250, 20));
   NewLabel(Goals, QStringLiteral("lblGoalWeight"), QStringLiteral("Goal Weight (lb)"), 314, 139, 200, 20);
-  TextField* goalWeight = NewDigitsField(Goals, QStringLiteral("txtGoalWeight"), 3, 314, 163, 120, 22);
+  TextField* goalWeight = NewField(Goals, QStringLiteral("txtGoalWeight"), 314, 163, 120, 22);
   goalWeight->setEnabled(false);
   NewNote(Goals, QStringLiteral("lblWeightLossNote"),
           QStringLiteral("Designed to decrease body fat with minimal loss of lean body tissue."), 32, 166, 250, 32);

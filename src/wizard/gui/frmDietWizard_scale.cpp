@@ -5,6 +5,7 @@
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
 #include "app/gui/Features.h"
+#include "body/BodyRanges.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/MessageStrings.h"
@@ -21,6 +22,8 @@
 #include "ui/modMeasurements.h"
 #include "wizard/DietWizardChecks.h"
 #include "wizard/DietWizardHeight.h"
+
+#include <algorithm>
 
 using basMain::UnitTypeEnum;
 
@@ -73,6 +76,15 @@ std::shared_ptr<clsScaleData> frmDietWizard::GetScaleData() const {
     data->BirthDate = dtpBirthDate()->Value();
     GetHeight_English(data->HeightFeet, data->HeightInches);
     data->Gender = optGender(0)->Value() ? 1 : 2;
+    // The reading is held against the weight the Profile step shows, or,
+    // with none there that the wizard takes, the client's own.
+    const UnitTypeEnum unit = basMain::AppManager()->UnitType();
+    if (BodyRanges::Weight(unit).Holds(DietWizardChecks::TypedWeight(txtWeight()->Text()))) {
+      data->KnownWeight = WeightPounds();
+      data->KnownWeightShown = true;
+    } else if (mUser) {
+      data->KnownWeight = std::max(0.0, mUser->Weight());
+    }
     return data;
   } catch (const RuntimeException&) {
     // The scale window says itself that it has nothing to send.
@@ -81,15 +93,11 @@ std::shared_ptr<clsScaleData> frmDietWizard::GetScaleData() const {
 }
 
 void frmDietWizard::GetHeight_English(qint64& feet, qint64& inches) const {
-  if (basMain::AppManager()->UnitType() == UnitTypeEnum::Imperial) {
-    feet = VarTypes::ToInteger(Universals::EntryToDouble(txtFeet()->Text()));
-    inches = VarTypes::ToInteger(Universals::EntryToDouble(txtInches()->Text()));
-    return;
-  }
-  // The scale takes whole inches: the nearest, as the wizard's own feet and
-  // inches fields show the centimetres typed.
+  // The scale takes whole inches: the nearest to the height typed, in
+  // either unit, as the wizard's own feet and inches fields show the
+  // centimetres typed; the height stored is the one typed.
   const DietWizardHeight::FeetInches height =
-      DietWizardHeight::FromCentimeters(Universals::EntryToDouble(txtCentimeters()->Text()));
+      DietWizardHeight::FromFeet(basCalculations::ConvCentimetersToFeet(HeightMeters() * 100));
   feet = height.mFeet;
   inches = height.mInches;
 }
@@ -148,9 +156,8 @@ QString frmDietWizard::GenderString() const {
 
 double frmDietWizard::HeightMeters() const {
   if (basMain::AppManager()->UnitType() == UnitTypeEnum::Imperial) {
-    const double feet = basCalculations::ConvFeetInchesToFloatFeet(
-        double(VarTypes::ToInteger(Universals::EntryToDouble(txtFeet()->Text()))),
-        double(VarTypes::ToInteger(Universals::EntryToDouble(txtInches()->Text()))));
+    const double feet = DietWizardHeight::FeetFromFeetInches(Universals::EntryToDouble(txtFeet()->Text()),
+                                                             Universals::EntryToDouble(txtInches()->Text()));
     return basCalculations::ConvFloatFeetToCentimeters(feet) / 100;
   }
   return Universals::EntryToDouble(txtCentimeters()->Text()) / 100;
