@@ -29,7 +29,7 @@
 
 using basMain::ReportTypeEnum;
 
-frmUserReports::frmUserReports() : baseWindow(FrameDocument) {
+frmUserReports::frmUserReports(clsDatabase& db) : baseWindow(FrameDocument), mDb(db) {
   SetTitle(QStringLiteral("User Reports"));
   SetResizeable(false);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
@@ -305,7 +305,7 @@ bool frmUserReports::ProcessReport(clsReports& builder, UserReportRun::Documents
     chosen.append(type);
     ReportType = type;
   }
-  documents = UserReportRun::Build(builder, chosen, StartDate(), EndDate(), Grocery);
+  documents = UserReportRun::Build(builder, basMain::User().get(), chosen, StartDate(), EndDate(), Grocery);
   return true;
 }
 
@@ -318,7 +318,7 @@ void frmUserReports::Run(bool preview) {
   FollowCurrentClient();
   RecordInfo();
   try {
-    auto builder = std::make_shared<clsReports>();
+    auto builder = std::make_shared<clsReports>(mDb);
     UserReportRun::Documents documents;
     if (!ProcessReport(*builder, documents)) return;
     if (!documents.Portrait && !documents.Landscape) return;
@@ -372,7 +372,7 @@ void frmUserReports::ckbFamilyOption_Action() {
   }
   if (!bolGroceryOption) return;
   bool confirmed = false;
-  auto* dialog = new frmGroceryList;
+  auto* dialog = new frmGroceryList(basMain::User());
   dialog->Confirmed = [this, &confirmed](const UserReportRun::GroceryChoice& choice) {
     Grocery = choice;
     confirmed = true;
