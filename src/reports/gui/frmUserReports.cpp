@@ -241,29 +241,27 @@ void frmUserReports::cnEnableControls_Action() {
 }
 
 void frmUserReports::LoadDates() {
-  try {
-    clsRegistry& registry = basMain::Registry();
-    const QString start = registry.GetPreference(QStringLiteral("LastReportStartDate"), QString()).toString();
-    const QString end = registry.GetPreference(QStringLiteral("LastReportEndDate"), QString()).toString();
-    for (const auto& [text, control] : {std::pair{start, dtpStart1}, std::pair{end, dtpEnd1}}) {
-      if (text.isEmpty()) continue;
-      try {
-        control->SetValue(NullableDate::FromSQLDateTime(text));
-      } catch (const RuntimeException&) {
-        // An unreadable remembered date leaves the picker on today.
-      }
+  clsRegistry& registry = basMain::Registry();
+  const QString start = registry.GetPreference(QStringLiteral("LastReportStartDate"), QString()).toString();
+  const QString end = registry.GetPreference(QStringLiteral("LastReportEndDate"), QString()).toString();
+  for (const auto& [text, control] : {std::pair{start, dtpStart1}, std::pair{end, dtpEnd1}}) {
+    if (text.isEmpty()) continue;
+    try {
+      control->SetValue(NullableDate::FromSQLDateTime(text));
+    } catch (const RuntimeException&) {
+      // An unreadable remembered date leaves the picker on today.
     }
-  } catch (const std::exception&) {
   }
 }
 
 void frmUserReports::StoreDates() {
+  clsRegistry& registry = basMain::Registry();
   try {
-    clsRegistry& registry = basMain::Registry();
     registry.SetPreference(QStringLiteral("LastReportStartDate"),
                            DateExt::StartOfDay(dtpStart1->Value()).SQLDateTime());
     registry.SetPreference(QStringLiteral("LastReportEndDate"), DateExt::EndOfDay(dtpEnd1->Value()).SQLDateTime());
-  } catch (const std::exception&) {
+  } catch (const RuntimeException&) {
+    // A picker without a date has no period to remember: the last one stays.
   }
 }
 
