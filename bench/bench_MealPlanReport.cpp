@@ -88,7 +88,8 @@ struct Month {
     client->FatRatio = 20;
     client->CarbohydrateRatio = 50;
     basMain::SetUser(client);
-    mBuilder = std::make_unique<clsReports>();
+    mClient = client;
+    mBuilder = std::make_unique<clsReports>(mDatabase);
     mBuilder->SetStartDate(NullableDate::FromParts(2024, 3, 1));
     mBuilder->SetEndDate(NullableDate::FromParts(2024, 3, kDays));
   }
@@ -100,7 +101,7 @@ struct Month {
 
   std::shared_ptr<clsReport> Built() {
     auto document = std::make_shared<clsReport>();
-    mBuilder->MakeMealPlannerReport(*document, false, false, true, true);
+    mBuilder->MakeMealPlannerReport(*document, mClient.get(), false, false, true, true);
     return document;
   }
 
@@ -108,6 +109,7 @@ struct Month {
   std::shared_ptr<SQLiteDatabase> mConnection;
   clsDatabase mDatabase;
   clsAppManager mManager;
+  std::shared_ptr<clsUser> mClient;
   std::unique_ptr<clsReports> mBuilder;
 };
 

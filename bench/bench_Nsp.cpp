@@ -78,7 +78,7 @@ void BM_NspLoadValues(benchmark::State& state) {
   clsNspDesc profile;
   profile.LoadDefaultReport();
   for (auto _ : state) {
-    profile.LoadValues(year.mClient, year.mStart, year.mEnd);
+    profile.LoadValues(year.mDatabase, year.mClient, year.mStart, year.mEnd);
     benchmark::DoNotOptimize(profile.GetValue(QStringLiteral("Calories")));
   }
   if (!profile.HasData()) state.SkipWithError("no meals");
@@ -106,7 +106,8 @@ void BM_SingleColumnSum(benchmark::State& state) {
   profile.LoadDefaultReport();
   std::vector<double> profileMs, sumMs;
   for (int turn = 0; turn < 15; ++turn) {
-    profileMs.push_back(Milliseconds([&] { profile.LoadValues(year.mClient, year.mStart, year.mEnd); }));
+    profileMs.push_back(
+        Milliseconds([&] { profile.LoadValues(year.mDatabase, year.mClient, year.mStart, year.mEnd); }));
     sumMs.push_back(Milliseconds([&] { benchmark::DoNotOptimize(SingleColumnSum(year)); }));
   }
   state.counters["profile_ms"] = Median(profileMs);

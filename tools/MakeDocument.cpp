@@ -455,7 +455,7 @@ int MakeMealPlans(const QString& templatePath, const QString& folderPath) {
 
   QSet<QString> written;
   try {
-    clsReports builder;
+    clsReports builder(data);
     builder.SetHideMealDates(true);
     const QSize letter = PaperSize::Points(PaperSize::Letter, false);
     const RecordSetRef templates = clsUser().GetTemplateList();
@@ -466,7 +466,8 @@ int MakeMealPlans(const QString& templatePath, const QString& folderPath) {
       const QString name = LibraryDocuments::MealPlanFileName(client->UserID);
       const auto [first, last] = MealDays(*connection, client->UserID);
       clsReport document;
-      builder.MakeReport(document, qint64(basMain::ReportTypeEnum::MealPlanner), first, last, QString(), QString(), 0);
+      builder.MakeReport(document, qint64(basMain::ReportTypeEnum::MealPlanner), client.get(), first, last, QString(),
+                         QString(), 0);
       const QString building = QDir(folderPath).filePath(name + QStringLiteral(".building"));
       if (prompter->Messages.isEmpty()) document.SavePDF(building, letter.width(), letter.height());
       if (!prompter->Messages.isEmpty()) {

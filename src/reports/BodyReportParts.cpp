@@ -1,9 +1,9 @@
 #include "reports/BodyReportParts.h"
 #include "core/DisplaySettings.h"
 
-#include "app/basMain.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "reports/clsReport.h"
 #include "reports/clsReports.h"

@@ -1,6 +1,5 @@
 #include "reports/MealItemAmount.h"
 
-#include "app/basMain.h"
 #include "data/clsDatabase.h"
 #include "framework/Database.h"
 #include "framework/Format.h"
@@ -46,9 +45,8 @@ std::optional<double> StoredAmount(const RecordSet& row, QAnyStringView column) 
   return field.DoubleValue();
 }
 
-PartialNutrients ReadPartialNutrients() {
-  clsDatabase* db = basMain::ALDB();
-  const std::shared_ptr<Database> connection = db != nullptr ? db->Connection() : nullptr;
+PartialNutrients ReadPartialNutrients(clsDatabase& db) {
+  const std::shared_ptr<Database> connection = db.Connection();
   return connection ? PartialNutrients::Read(*connection) : PartialNutrients();
 }
 

@@ -9,6 +9,7 @@
 #include <optional>
 
 class RecordSet;
+class clsDatabase;
 
 // How much of a food's nutrient one planned meal item holds. Supplied foods
 // keep their values per 100 g, foods that users made per serving of their
@@ -41,10 +42,10 @@ double GroceryRecipeServings(const RecordSet& row);
 // food does not hold it (NULL), which no report counts as 0.
 std::optional<double> StoredAmount(const RecordSet& row, QAnyStringView column);
 
-// The program database's record of the foods that hold part of a value (a
-// recipe whose sum lacks some ingredients' values), read once for a report;
-// empty without a database.
-PartialNutrients ReadPartialNutrients();
+// The database's record of the foods that hold part of a value (a recipe
+// whose sum lacks some ingredients' values), read once for a report; empty
+// while the database has no open connection.
+PartialNutrients ReadPartialNutrients(clsDatabase& db);
 
 // The servings of a meal item as every meal report and export prints them:
 // two decimals ("0.33", "2.00").

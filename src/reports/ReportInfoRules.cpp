@@ -1,31 +1,16 @@
 #include "reports/ReportInfoRules.h"
 
 #include "clients/clsUser.h"
-#include "core/ProgramEnums.h"
 #include "core/Universals_Dates.h"
+#include "reports/ReportKinds.h"
 
 namespace ReportInfoRules {
 
 Layout LayoutOf(qint64 reportType) {
-  using R = basMain::ReportTypeEnum;
-  const auto report = [](const char* title, bool hideMealDates = false) {
-    return Layout{QString::fromLatin1(title), false, true, hideMealDates};
-  };
-  switch (R(reportType)) {
-    case R::CaloricBudget: return report("Caloric Budget Summary");
-    case R::NutrientSummaryProfile: return report("Nutrient Analysis");
-    case R::MealPlanner: return report("Meal Planner", true);
-    case R::MealDetails: return report("Meal Details");
-    case R::DietaryAnalysis: return report("Dietary Analysis");
-    case R::BodyProfile: return report("Body Profiles");
-    case R::BodyComposition: return Layout{QStringLiteral("Body Composition"), true, false, false};
-    case R::BodyMeasurements: return Layout{QStringLiteral("Body Measurements"), true, false, false};
-    case R::GroceryList: return report("Grocery List");
-    case R::ClientProfile: return report("User Profile");
-    case R::ClientNotes: return report("User Notes");
-    case R::Exercise: return report("Exercise");
-    default: return Layout{};
-  }
+  static const ReportKinds kinds;
+  const ReportKinds::Kind* kind = kinds.Find(reportType);
+  if (kind == nullptr || kind->OptionsTitle.isEmpty()) return Layout{};
+  return Layout{kind->OptionsTitle, kind->OptionsGraph, !kind->OptionsGraph, kind->OptionsHideMealDates};
 }
 
 QString Note(const QString& title, const clsUser* client) {

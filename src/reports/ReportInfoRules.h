@@ -21,9 +21,10 @@ struct Layout {
   bool ShowHideMealDates = false;
 };
 
-// The graphs (body composition, body measurements) offer Graph alone, every
+// The dialog's look as the table of report kinds gives it (ReportKinds): the
+// graphs (body composition, body measurements) offer Graph alone, every
 // report Print and Preview; only the meal planner offers to hide the meal
-// dates. A kind without a row keeps every button.
+// dates. A kind without a dialog title keeps every button.
 Layout LayoutOf(qint64 reportType);
 
 // "Meal Planner Report for Doe, Jane"; empty without a client.

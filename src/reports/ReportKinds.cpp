@@ -20,32 +20,56 @@ QStringList GroceryListParts() {
 }  // namespace
 
 ReportKinds::ReportKinds() {
-  const auto add = [this](R kind, const char* title, const char* name, bool showsOptions,
-                          const QString& scheme = QString(), const QStringList& parts = {}) {
-    const qint64 number = qint64(kind);
-    mKinds[number] =
-        Kind{number, QString::fromLatin1(title), QString::fromLatin1(name), showsOptions, scheme, parts, {}};
+  enum Dialog { NoTitle, Report, Graph, MealPlan };
+  struct Row {
+    R Number;
+    const char* Title;
+    const char* Name;
+    bool ShowsOptions;
+    const char* OptionsTitle;
+    Dialog Options;
+    QString Scheme;
+    QStringList Parts;
   };
   // The reports without a period need no options.
-  add(R::CaloricBudget, "The Calorie Tracking report", "Calorie Tracking", true);
-  add(R::NutrientSummaryProfile, "The Nutrient Summary Profile", "Nutrient Summary Profile", true);
-  add(R::MealPlanner, "The Meal Planner report", "Meal Planner", true, QStringLiteral("Meal Planner"), MealPlanParts());
-  add(R::MealDetails, "The Meal Details report", "Meal Details", true);
-  add(R::DietaryAnalysis, "The Dietary Analysis report", "Dietary Analysis", true, QStringLiteral("Dietary Analysis"),
-      MealPlanParts());
-  add(R::BodyProfile, "The Body Profile report", "Body Profile", true);
-  add(R::BodyComposition, "The Body Composition report", "Body Composition", true);
-  add(R::BodyMeasurements, "The Body Measurements report", "Body Measurements", true);
-  add(R::GroceryList, "The Grocery List", "Grocery List", true, QStringLiteral("Grocery List"), GroceryListParts());
-  add(R::ClientProfile, "The User Profile report", "User Profile", false);
-  add(R::ClientNotes, "The User Notes report", "User Notes", false);
-  add(R::Exercise, "The Exercise report", "Exercise", true);
-  add(R::ClientHealthSummary, "The Client Health Summary", "Client Health Summary", false);
-  add(R::FAMHistory, "The Fitness Assessment History report", "Fitness Assessment History", true);
-  add(R::FAMComparison, "The Fitness Assessment Comparison report", "Fitness Assessment Comparison", true);
-  add(R::VitaminsMinerals, "The Vitamins and Minerals report", "Vitamins and Minerals", true);
-  add(R::ScaleSheet, "The Body Composition Summary", "Body Composition Summary", false);
-  add(R::RmrSheet, "The RMR Energy Balance report", "RMR Energy Balance", false);
+  const Row rows[] = {
+      {R::CaloricBudget, "The Calorie Tracking report", "Calorie Tracking", true, "Caloric Budget Summary", Report},
+      {R::NutrientSummaryProfile, "The Nutrient Summary Profile", "Nutrient Summary Profile", true, "Nutrient Analysis",
+       Report},
+      {R::MealPlanner, "The Meal Planner report", "Meal Planner", true, "Meal Planner", MealPlan,
+       QStringLiteral("Meal Planner"), MealPlanParts()},
+      {R::MealDetails, "The Meal Details report", "Meal Details", true, "Meal Details", Report},
+      {R::DietaryAnalysis, "The Dietary Analysis report", "Dietary Analysis", true, "Dietary Analysis", Report,
+       QStringLiteral("Dietary Analysis"), MealPlanParts()},
+      {R::BodyProfile, "The Body Profile report", "Body Profile", true, "Body Profiles", Report},
+      {R::BodyComposition, "The Body Composition report", "Body Composition", true, "Body Composition", Graph},
+      {R::BodyMeasurements, "The Body Measurements report", "Body Measurements", true, "Body Measurements", Graph},
+      {R::GroceryList, "The Grocery List", "Grocery List", true, "Grocery List", Report, QStringLiteral("Grocery List"),
+       GroceryListParts()},
+      {R::ClientProfile, "The User Profile report", "User Profile", false, "User Profile", Report},
+      {R::ClientNotes, "The User Notes report", "User Notes", false, "User Notes", Report},
+      {R::Exercise, "The Exercise report", "Exercise", true, "Exercise", Report},
+      {R::ClientHealthSummary, "The Client Health Summary", "Client Health Summary", false, "", NoTitle},
+      {R::FAMHistory, "The Fitness Assessment History report", "Fitness Assessment History", true, "", NoTitle},
+      {R::FAMComparison, "The Fitness Assessment Comparison report", "Fitness Assessment Comparison", true, "",
+       NoTitle},
+      {R::VitaminsMinerals, "The Vitamins and Minerals report", "Vitamins and Minerals", true, "", NoTitle},
+      {R::ScaleSheet, "The Body Composition Summary", "Body Composition Summary", false, "", NoTitle},
+      {R::RmrSheet, "The RMR Energy Balance report", "RMR Energy Balance", false, "", NoTitle},
+  };
+  for (const Row& row : rows) {
+    const qint64 number = qint64(row.Number);
+    Kind& kind = mKinds[number];
+    kind.Number = number;
+    kind.Title = QString::fromLatin1(row.Title);
+    kind.Name = QString::fromLatin1(row.Name);
+    kind.ShowsOptions = row.ShowsOptions;
+    kind.OptionsTitle = QString::fromLatin1(row.OptionsTitle);
+    kind.OptionsGraph = row.Options == Graph;
+    kind.OptionsHideMealDates = row.Options == MealPlan;
+    kind.ColorScheme = row.Scheme;
+    kind.ColorParts = row.Parts;
+  }
 }
 
 ReportKinds ReportKinds::Program() {

@@ -7,12 +7,13 @@
 
 class clsReport;
 class clsReports;
+class clsUser;
 
-// The dispatch table of the report builder. For every report kind the
-// program names (basMain::ReportTypeEnum) it holds what the user calls the
-// report, whether BuildReport asks for the period and options first, the
-// colour scheme the report is built under with its colour parts, and the
-// builder that appends the report to a document.
+// The one table of report kinds. For every report kind the program names
+// (basMain::ReportTypeEnum) it holds what the user calls the report, whether
+// BuildReport asks for the period and options first, what the options
+// dialog shows for it, the colour scheme the report is built under with its
+// colour parts, and the builder that appends the report to a document.
 //
 // The kinds and their settings stand in ReportKinds.cpp; each report family
 // attaches the builders of its kinds from its own file, through one adder
@@ -20,7 +21,8 @@ class clsReports;
 // that names no kind builds nothing.
 class ReportKinds {
 public:
-  using Builder = std::function<void(clsReports& builder, clsReport& document)>;
+  // The client is the one MakeReport was given (nullptr: none).
+  using Builder = std::function<void(clsReports& builder, clsReport& document, const clsUser* client)>;
 
   struct Kind {
     qint64 Number = 0;
@@ -30,6 +32,14 @@ public:
     QString Name;
     // The options dialog (period, meal-plan options) comes before building.
     bool ShowsOptions = true;
+    // The title the options dialog gives the report ("Caloric Budget
+    // Summary"); empty for a kind the dialog has no title for, which keeps
+    // every choice of the dialog.
+    QString OptionsTitle;
+    // A graph: the dialog offers Graph alone, without Print and Preview.
+    bool OptionsGraph = false;
+    // The dialog offers to hide the meal dates.
+    bool OptionsHideMealDates = false;
     // The scheme of the report's colour preferences and its parts, in the
     // order the colours window lists them; empty for a report without one.
     QString ColorScheme;

@@ -47,7 +47,7 @@ QString IdListText(const QList<qint64>& ids) {
   return QStringLiteral("(") + parts.join(QStringLiteral(", ")) + QStringLiteral(")");
 }
 
-Documents Build(clsReports& builder, const QList<qint64>& chosenTypes, const NullableDate& start,
+Documents Build(clsReports& builder, const clsUser* client, const QList<qint64>& chosenTypes, const NullableDate& start,
                 const NullableDate& end, const GroceryChoice& grocery) {
   auto portrait = std::make_shared<clsReport>();
   portrait->SetCaption(QStringLiteral("Alimora Reports Portrait"));
@@ -61,10 +61,10 @@ Documents Build(clsReports& builder, const QList<qint64>& chosenTypes, const Nul
     clsReport& document = entry.Landscape ? *landscape : *portrait;
     (entry.Landscape ? usedLandscape : usedPortrait) = true;
     if (entry.Type == qint64(ReportTypeEnum::GroceryList)) {
-      builder.MakeReport(document, entry.Type, start, end, IdListText(grocery.UserIDs), grocery.UserNames,
+      builder.MakeReport(document, entry.Type, client, start, end, IdListText(grocery.UserIDs), grocery.UserNames,
                          grocery.Multiplier);
     } else {
-      builder.MakeReport(document, entry.Type, start, end, blank, blank, 1);
+      builder.MakeReport(document, entry.Type, client, start, end, blank, blank, 1);
     }
   }
   return {usedPortrait ? portrait : nullptr, usedLandscape ? landscape : nullptr};

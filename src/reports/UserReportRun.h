@@ -47,8 +47,8 @@ struct Documents {
 };
 // Builds every chosen report type of the table, in table order, into the
 // portrait or landscape document on the builder, for the period; the
-// grocery list with the choice, the others for the current client alone.
-Documents Build(clsReports& builder, const QList<qint64>& chosenTypes, const NullableDate& start,
+// grocery list with the choice, the others for the client alone.
+Documents Build(clsReports& builder, const clsUser* client, const QList<qint64>& chosenTypes, const NullableDate& start,
                 const NullableDate& end, const GroceryChoice& grocery);
 
 }  // namespace UserReportRun

@@ -1,10 +1,9 @@
 #include "reports/clsHandouts.h"
 
-#include "app/basMain.h"
 #include "data/clsDatabase.h"
 
-void clsHandouts::GetHandoutList() {
-  Read(basMain::ALDB()->HandoutGetList(), [](const RecordSet& row, mudtHandout& handout) {
+void clsHandouts::GetHandoutList(clsDatabase& db) {
+  Read(db.HandoutGetList(), [](const RecordSet& row, mudtHandout& handout) {
     handout.HandoutID = row.Field("ID").IntegerValue();
     handout.Name = row.Field("Name").StringValue();
     handout.Heading = row.Field("Heading").StringValue();

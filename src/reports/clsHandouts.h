@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class clsDatabase;
+
 // One printed handout of the library: its title, headline and the file
 // name of its document in the library's "Handouts" folder.
 struct mudtHandout {
@@ -17,5 +19,5 @@ struct mudtHandout {
 class clsHandouts : public LibraryDocumentList<mudtHandout> {
 public:
   // Reads every row afresh; a database failure reaches the caller.
-  void GetHandoutList();
+  void GetHandoutList(clsDatabase& db);
 };

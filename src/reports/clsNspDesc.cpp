@@ -1,9 +1,9 @@
 #include "reports/clsNspDesc.h"
 
-#include "app/basMain.h"
 #include "clients/basCalculations.h"
 #include "clients/clsRdaValues.h"
 #include "clients/clsUser.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "data/clsDatabase.h"
@@ -103,15 +103,15 @@ void clsNspDesc::LoadGoals(const clsUser& client) {
   SetGoal(QStringLiteral("Caffeine"), client.RecommendedCaffeine());
 }
 
-void clsNspDesc::LoadValues(const clsUser& client, const NullableDate& start, const NullableDate& end) {
-  clsDatabase* db = NotNil(basMain::ALDB());
-  const clsDatabase::NspMealItems items = db->ReportNspMealItems(client.UserID, start, end);
+void clsNspDesc::LoadValues(clsDatabase& db, const clsUser& client, const NullableDate& start,
+                            const NullableDate& end) {
+  const clsDatabase::NspMealItems items = db.ReportNspMealItems(client.UserID, start, end);
   mHasData = items.Days > 0;
   if (!mHasData) return;
   const std::vector<clsNspLineRef> lines = List();
   QStringList columns;
   for (const clsNspLineRef& line : lines) columns << line->DataField;
-  const RecordSetRef intake = db->ReportNspIntake(items, columns);
+  const RecordSetRef intake = db.ReportNspIntake(items, columns);
   for (const clsNspLineRef& line : lines) line->LoadValue(intake.get());
   intake->Close();
 }

@@ -4,6 +4,8 @@
 
 #include <QString>
 
+class clsDatabase;
+
 // One ready-made recipe handout of the library (not a recipe of the recipe
 // editor): its title and the file name of its document in the library's
 // "Handouts" folder.
@@ -17,5 +19,5 @@ struct mudtRecipe {
 class clsRecipes : public LibraryDocumentList<mudtRecipe> {
 public:
   // Reads every row afresh; a database failure reaches the caller.
-  void GetRecipeList();
+  void GetRecipeList(clsDatabase& db);
 };

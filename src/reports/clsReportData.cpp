@@ -1,12 +1,11 @@
 #include "reports/clsReportData.h"
 
-#include "app/basMain.h"
 #include "core/RuntimeException.h"
 #include "data/DatabaseExt.h"
 #include "data/clsDatabase.h"
 
-void clsReportData::GetHeader() {
-  const RecordSetRef rows = basMain::ALDB()->ReportHeaderGet();
+void clsReportData::GetHeader(clsDatabase& db) {
+  const RecordSetRef rows = db.ReportHeaderGet();
   if (rows->Eof()) {
     rows->Close();
     return;
@@ -30,11 +29,10 @@ void clsReportData::GetHeader() {
   rows->Close();
 }
 
-void clsReportData::Edit(const QString& nameOrganization, const QString& address, const QString& city,
+void clsReportData::Edit(clsDatabase& db, const QString& nameOrganization, const QString& address, const QString& city,
                          const QString& state, const QString& zip, const QString& phone, const QString& fax,
                          const QString& email, const QString& footer1, const QString& footer2, const QString& footer3) {
-  basMain::ALDB()->ReportHeaderEdit(nameOrganization, address, city, state, zip, phone, fax, email, footer1, footer2,
-                                    footer3);
+  db.ReportHeaderEdit(nameOrganization, address, city, state, zip, phone, fax, email, footer1, footer2, footer3);
   NameOrganization = nameOrganization;
   Address = address;
   City = city;
@@ -48,96 +46,100 @@ void clsReportData::Edit(const QString& nameOrganization, const QString& address
   Footer3 = footer3;
 }
 
-RecordSetRef clsReportData::GetMealFoods(qint32 userId, const NullableDate& startDate, const NullableDate& endDate) {
-  return basMain::ALDB()->ReportGetMealFoods(userId, startDate, endDate);
+RecordSetRef clsReportData::GetMealFoods(clsDatabase& db, qint32 userId, const NullableDate& startDate,
+                                         const NullableDate& endDate) {
+  return db.ReportGetMealFoods(userId, startDate, endDate);
 }
 
-RecordSetRef clsReportData::GetExercises(qint32 userId, const NullableDate& startDate, const NullableDate& endDate) {
-  return basMain::ALDB()->ReportGetExercises(userId, startDate, endDate);
+RecordSetRef clsReportData::GetExercises(clsDatabase& db, qint32 userId, const NullableDate& startDate,
+                                         const NullableDate& endDate) {
+  return db.ReportGetExercises(userId, startDate, endDate);
 }
 
-RecordSetRef clsReportData::GetNutrientAnalysisChart(qint32 userId, const NullableDate& startDate,
+RecordSetRef clsReportData::GetNutrientAnalysisChart(clsDatabase& db, qint32 userId, const NullableDate& startDate,
                                                      const NullableDate& endDate) {
-  return basMain::ALDB()->ReportGetNutrientAnalysisChart(userId, startDate, endDate);
+  return db.ReportGetNutrientAnalysisChart(userId, startDate, endDate);
 }
 
-void clsReportData::GetGroceryFoodList(const QList<qint32>& userIds, const NullableDate& startDate,
+void clsReportData::GetGroceryFoodList(clsDatabase& db, const QList<qint32>& userIds, const NullableDate& startDate,
                                        const NullableDate& endDate, RecordSetRef& records) {
-  basMain::ALDB()->ReportGetGroceryFoodList(userIds, startDate, endDate, records);
+  db.ReportGetGroceryFoodList(userIds, startDate, endDate, records);
 }
 
-RecordSetRef clsReportData::GetHealthSummaryUser(qint32 userId) {
-  return basMain::ALDB()->ReportGetHealthSummaryUser(userId);
+RecordSetRef clsReportData::GetHealthSummaryUser(clsDatabase& db, qint32 userId) {
+  return db.ReportGetHealthSummaryUser(userId);
 }
 
-RecordSetRef clsReportData::GetUserSessionHistory(qint32 userId, const NullableDate& startDate,
+RecordSetRef clsReportData::GetUserSessionHistory(clsDatabase& db, qint32 userId, const NullableDate& startDate,
                                                   const NullableDate& endDate) {
-  return basMain::ALDB()->ReportGetUserSessionHistory(userId, startDate, endDate);
+  return db.ReportGetUserSessionHistory(userId, startDate, endDate);
 }
 
-RecordSetRef clsReportData::GetSalesHistory(qint32 userId, const NullableDate& startDate, const NullableDate& endDate) {
-  return basMain::ALDB()->ReportGetSalesHistory(userId, startDate, endDate);
+RecordSetRef clsReportData::GetSalesHistory(clsDatabase& db, qint32 userId, const NullableDate& startDate,
+                                            const NullableDate& endDate) {
+  return db.ReportGetSalesHistory(userId, startDate, endDate);
 }
 
-RecordSetRef clsReportData::GetFinancialTransactionHistory(qint32 userId, const NullableDate& startDate,
-                                                           const NullableDate& endDate) {
-  return basMain::ALDB()->ReportGetFinancialTransactionHistory(userId, startDate, endDate);
+RecordSetRef clsReportData::GetFinancialTransactionHistory(clsDatabase& db, qint32 userId,
+                                                           const NullableDate& startDate, const NullableDate& endDate) {
+  return db.ReportGetFinancialTransactionHistory(userId, startDate, endDate);
 }
 
-RecordSetRef clsReportData::GetCustomerAging(qint32 userId) { return basMain::ALDB()->ReportGetAging(userId); }
+RecordSetRef clsReportData::GetCustomerAging(clsDatabase& db, qint32 userId) { return db.ReportGetAging(userId); }
 
-RecordSetRef clsReportData::GetDailyConsultantSchedule(qint32 consultantId, const NullableDate& startDate,
-                                                       const NullableDate& endDate) {
-  return basMain::ALDB()->ReportGetDailySchedule(consultantId, startDate, endDate);
+RecordSetRef clsReportData::GetDailyConsultantSchedule(clsDatabase& db, qint32 consultantId,
+                                                       const NullableDate& startDate, const NullableDate& endDate) {
+  return db.ReportGetDailySchedule(consultantId, startDate, endDate);
 }
 
-RecordSetRef clsReportData::GetInvoice(qint32 invoiceNumber) {
-  return basMain::ALDB()->ReportGetInvoice(invoiceNumber);
+RecordSetRef clsReportData::GetInvoice(clsDatabase& db, qint32 invoiceNumber) {
+  return db.ReportGetInvoice(invoiceNumber);
 }
 
-RecordSetRef clsReportData::GetPayroll(qint32 consultantId, const NullableDate& startDate,
+RecordSetRef clsReportData::GetPayroll(clsDatabase& db, qint32 consultantId, const NullableDate& startDate,
                                        const NullableDate& endDate) {
-  return basMain::ALDB()->ReportGetPayroll(consultantId, startDate, endDate);
+  return db.ReportGetPayroll(consultantId, startDate, endDate);
 }
 
-RecordSetRef clsReportData::GetRecipePreparation(qint32 recipeId) {
-  return basMain::ALDB()->ReportGetRecipePreparation(recipeId);
+RecordSetRef clsReportData::GetRecipePreparation(clsDatabase& db, qint32 recipeId) {
+  return db.ReportGetRecipePreparation(recipeId);
 }
 
-RecordSetRef clsReportData::GetExerciseCaloricBudget(qint32 userId, const NullableDate& startDate,
+RecordSetRef clsReportData::GetExerciseCaloricBudget(clsDatabase& db, qint32 userId, const NullableDate& startDate,
                                                      const NullableDate& endDate, double weight) {
-  return basMain::ALDB()->ReportGetExerciseCaloricBudget(userId, startDate, endDate, weight);
+  return db.ReportGetExerciseCaloricBudget(userId, startDate, endDate, weight);
 }
 
-RecordSetRef clsReportData::GetMealsCaloricBudget(qint32 userId, const NullableDate& startDate,
+RecordSetRef clsReportData::GetMealsCaloricBudget(clsDatabase& db, qint32 userId, const NullableDate& startDate,
                                                   const NullableDate& endDate) {
-  return basMain::ALDB()->ReportGetMealsCaloricBudget(userId, startDate, endDate);
+  return db.ReportGetMealsCaloricBudget(userId, startDate, endDate);
 }
 
-void clsReportData::GetGroceryRecipeList(qint64 summaryFoodId, RecordSetRef& records) {
-  basMain::ALDB()->ReportGetGroceryRecipeList(summaryFoodId, records);
+void clsReportData::GetGroceryRecipeList(clsDatabase& db, qint64 summaryFoodId, RecordSetRef& records) {
+  db.ReportGetGroceryRecipeList(summaryFoodId, records);
 }
 
-QString clsReportData::GetFoodCategoryName(qint64 categoryId) {
-  return basMain::ALDB()->ReportGetFoodCategoryName(categoryId);
+QString clsReportData::GetFoodCategoryName(clsDatabase& db, qint64 categoryId) {
+  return db.ReportGetFoodCategoryName(categoryId);
 }
 
-RecordSetRef clsReportData::GetFAMComparison(qint64 userId) { return basMain::ALDB()->ReportGetFAMComparison(userId); }
-
-RecordSetRef clsReportData::GetBodyCompositionsForFAMComparison(qint64 userId) {
-  return basMain::ALDB()->ReportBodyCompositionsGetForFAMComparison(userId);
+RecordSetRef clsReportData::GetFAMComparison(clsDatabase& db, qint64 userId) {
+  return db.ReportGetFAMComparison(userId);
 }
 
-RecordSetRef clsReportData::GetContestBodyComp(const NullableDate& startDate, const NullableDate& endDate,
-                                               qint64 fromAge, qint64 toAge, qint64 gender, const QString& groupKind,
-                                               qint64 team, qint64 sortOption) {
-  return basMain::ALDB()->ReportGetContestBodyComp(startDate, endDate, fromAge, toAge, gender, groupKind, team,
-                                                   sortOption);
+RecordSetRef clsReportData::GetBodyCompositionsForFAMComparison(clsDatabase& db, qint64 userId) {
+  return db.ReportBodyCompositionsGetForFAMComparison(userId);
 }
 
-RecordSetRef clsReportData::GetContestBodyMeasure(const NullableDate& startDate, const NullableDate& endDate,
-                                                  qint64 fromAge, qint64 toAge, qint64 gender, const QString& groupKind,
-                                                  qint64 team, qint64 sortOption) {
-  return basMain::ALDB()->ReportGetContestBodyMeasure(startDate, endDate, fromAge, toAge, gender, groupKind, team,
-                                                      sortOption);
+RecordSetRef clsReportData::GetContestBodyComp(clsDatabase& db, const NullableDate& startDate,
+                                               const NullableDate& endDate, qint64 fromAge, qint64 toAge, qint64 gender,
+                                               const QString& groupKind, qint64 team, qint64 sortOption) {
+  return db.ReportGetContestBodyComp(startDate, endDate, fromAge, toAge, gender, groupKind, team, sortOption);
+}
+
+RecordSetRef clsReportData::GetContestBodyMeasure(clsDatabase& db, const NullableDate& startDate,
+                                                  const NullableDate& endDate, qint64 fromAge, qint64 toAge,
+                                                  qint64 gender, const QString& groupKind, qint64 team,
+                                                  qint64 sortOption) {
+  return db.ReportGetContestBodyMeasure(startDate, endDate, fromAge, toAge, gender, groupKind, team, sortOption);
 }

@@ -6,13 +6,15 @@
 #include <QList>
 #include <QString>
 
+class clsDatabase;
+
 // The practice letterhead of the reports (name, address, telephone, fax,
 // e-mail) with the three footer lines of the meal-plan reports, mirroring
 // the row of the table ReportHeader; and the report queries, each handed to
-// the one data-access query of the same purpose and answered unchanged.
+// the one data-access query of the same purpose on the database given and
+// answered unchanged.
 //
-// The report builder holds the one loaded letterhead. Instances made only
-// for the queries never load it and keep every field empty. Nothing here is
+// The report builder holds the one loaded letterhead. Nothing here is
 // trimmed, checked or limited in length.
 class clsReportData {
 public:
@@ -33,45 +35,52 @@ public:
   // eight columns is raised, the fields read before it keep their new
   // values; a footer that cannot be read (an old table without the column)
   // is left as it was, and so are the footers after it.
-  void GetHeader();
+  void GetHeader(clsDatabase& db);
   // Stores the eleven texts as the letterhead (a database without the row
   // gets one), then takes them as the fields. A failed write is raised and
   // leaves the fields as they were.
-  void Edit(const QString& nameOrganization, const QString& address, const QString& city, const QString& state,
-            const QString& zip, const QString& phone, const QString& fax, const QString& email, const QString& footer1,
-            const QString& footer2, const QString& footer3);
+  void Edit(clsDatabase& db, const QString& nameOrganization, const QString& address, const QString& city,
+            const QString& state, const QString& zip, const QString& phone, const QString& fax, const QString& email,
+            const QString& footer1, const QString& footer2, const QString& footer3);
 
   // ---- report queries: every failure of the data-access object is raised ----
-  RecordSetRef GetMealFoods(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
-  RecordSetRef GetExercises(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
-  RecordSetRef GetNutrientAnalysisChart(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
-  void GetGroceryFoodList(const QList<qint32>& userIds, const NullableDate& startDate, const NullableDate& endDate,
-                          RecordSetRef& records);
-  RecordSetRef GetHealthSummaryUser(qint32 userId);
+  static RecordSetRef GetMealFoods(clsDatabase& db, qint32 userId, const NullableDate& startDate,
+                                   const NullableDate& endDate);
+  static RecordSetRef GetExercises(clsDatabase& db, qint32 userId, const NullableDate& startDate,
+                                   const NullableDate& endDate);
+  static RecordSetRef GetNutrientAnalysisChart(clsDatabase& db, qint32 userId, const NullableDate& startDate,
+                                               const NullableDate& endDate);
+  static void GetGroceryFoodList(clsDatabase& db, const QList<qint32>& userIds, const NullableDate& startDate,
+                                 const NullableDate& endDate, RecordSetRef& records);
+  static RecordSetRef GetHealthSummaryUser(clsDatabase& db, qint32 userId);
   // The practice's rows: a client or consultant identifier of 0 selects
   // everyone (the session history always takes one client).
-  RecordSetRef GetUserSessionHistory(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
-  RecordSetRef GetSalesHistory(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
-  RecordSetRef GetFinancialTransactionHistory(qint32 userId, const NullableDate& startDate,
-                                              const NullableDate& endDate);
-  RecordSetRef GetCustomerAging(qint32 userId);
-  RecordSetRef GetDailyConsultantSchedule(qint32 consultantId, const NullableDate& startDate,
-                                          const NullableDate& endDate);
-  RecordSetRef GetInvoice(qint32 invoiceNumber);
-  RecordSetRef GetPayroll(qint32 consultantId, const NullableDate& startDate, const NullableDate& endDate);
-  RecordSetRef GetRecipePreparation(qint32 recipeId);
+  static RecordSetRef GetUserSessionHistory(clsDatabase& db, qint32 userId, const NullableDate& startDate,
+                                            const NullableDate& endDate);
+  static RecordSetRef GetSalesHistory(clsDatabase& db, qint32 userId, const NullableDate& startDate,
+                                      const NullableDate& endDate);
+  static RecordSetRef GetFinancialTransactionHistory(clsDatabase& db, qint32 userId, const NullableDate& startDate,
+                                                     const NullableDate& endDate);
+  static RecordSetRef GetCustomerAging(clsDatabase& db, qint32 userId);
+  static RecordSetRef GetDailyConsultantSchedule(clsDatabase& db, qint32 consultantId, const NullableDate& startDate,
+                                                 const NullableDate& endDate);
+  static RecordSetRef GetInvoice(clsDatabase& db, qint32 invoiceNumber);
+  static RecordSetRef GetPayroll(clsDatabase& db, qint32 consultantId, const NullableDate& startDate,
+                                 const NullableDate& endDate);
+  static RecordSetRef GetRecipePreparation(clsDatabase& db, qint32 recipeId);
   // weight: the multiplier of the calories per hour, the client's current weight.
-  RecordSetRef GetExerciseCaloricBudget(qint32 userId, const NullableDate& startDate, const NullableDate& endDate,
-                                        double weight);
-  RecordSetRef GetMealsCaloricBudget(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
-  void GetGroceryRecipeList(qint64 summaryFoodId, RecordSetRef& records);
-  QString GetFoodCategoryName(qint64 categoryId);
-  RecordSetRef GetFAMComparison(qint64 userId);
-  RecordSetRef GetBodyCompositionsForFAMComparison(qint64 userId);
-  RecordSetRef GetContestBodyComp(const NullableDate& startDate, const NullableDate& endDate, qint64 fromAge,
-                                  qint64 toAge, qint64 gender, const QString& groupKind, qint64 team,
-                                  qint64 sortOption);
-  RecordSetRef GetContestBodyMeasure(const NullableDate& startDate, const NullableDate& endDate, qint64 fromAge,
-                                     qint64 toAge, qint64 gender, const QString& groupKind, qint64 team,
-                                     qint64 sortOption);
+  static RecordSetRef GetExerciseCaloricBudget(clsDatabase& db, qint32 userId, const NullableDate& startDate,
+                                               const NullableDate& endDate, double weight);
+  static RecordSetRef GetMealsCaloricBudget(clsDatabase& db, qint32 userId, const NullableDate& startDate,
+                                            const NullableDate& endDate);
+  static void GetGroceryRecipeList(clsDatabase& db, qint64 summaryFoodId, RecordSetRef& records);
+  static QString GetFoodCategoryName(clsDatabase& db, qint64 categoryId);
+  static RecordSetRef GetFAMComparison(clsDatabase& db, qint64 userId);
+  static RecordSetRef GetBodyCompositionsForFAMComparison(clsDatabase& db, qint64 userId);
+  static RecordSetRef GetContestBodyComp(clsDatabase& db, const NullableDate& startDate, const NullableDate& endDate,
+                                         qint64 fromAge, qint64 toAge, qint64 gender, const QString& groupKind,
+                                         qint64 team, qint64 sortOption);
+  static RecordSetRef GetContestBodyMeasure(clsDatabase& db, const NullableDate& startDate, const NullableDate& endDate,
+                                            qint64 fromAge, qint64 toAge, qint64 gender, const QString& groupKind,
+                                            qint64 team, qint64 sortOption);
 };

@@ -1,7 +1,6 @@
 #include "reports/clsReports.h"
 #include "core/DisplaySettings.h"
 
-#include "app/basMain.h"
 #include "clients/clsUser.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
@@ -14,18 +13,19 @@
 #include "reports/clsReportRow.h"
 #include "reports/modReportColors.h"
 
-clsReports::clsReports()
-    : mdteStartDate(NullableDate::Now()), mdteEndDate(mdteStartDate), mKinds(ReportKinds::Program()) {
+clsReports::clsReports(clsDatabase& db)
+    : mDb(db), mdteStartDate(NullableDate::Now()), mdteEndDate(mdteStartDate), mKinds(ReportKinds::Program()) {
   try {
-    mobjReportData.GetHeader();
+    mobjReportData.GetHeader(mDb);
   } catch (const RuntimeException& failure) {
     SystemLog::Write(1003, QStringLiteral("The report letterhead could not be read: %1 %2")
                                .arg(VarTypes::ToStringLocale(failure.ErrorNumber), failure.Message));
   }
 }
 
-void clsReports::MakeReport(clsReport& document, qint64 kind, const NullableDate& start, const NullableDate& end,
-                            const QString& userID, const QString& username, qint64 multiplier) {
+void clsReports::MakeReport(clsReport& document, qint64 kind, const clsUser* client, const NullableDate& start,
+                            const NullableDate& end, const QString& userID, const QString& username,
+                            qint64 multiplier) {
   ReportTypeE = kind;
   mReportType.clear();
   if (!start.IsNil()) mdteStartDate = start;
@@ -49,10 +49,9 @@ void clsReports::MakeReport(clsReport& document, qint64 kind, const NullableDate
     mReportType = entry->ColorScheme;
     ReportColors = entry->ColorParts;
   }
-  const std::shared_ptr<clsUser> client = basMain::User();
   document.NoteFileReport(client ? client->LastName + u' ' + client->FirstName : QString(), entry->Name, start);
   try {
-    entry->Build(*this, document);
+    entry->Build(*this, document, client);
   } catch (const RuntimeException& failure) {
     ShowBuildFailure(failure);
   }

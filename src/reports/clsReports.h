@@ -14,7 +14,9 @@
 #include <memory>
 #include <optional>
 
+class clsDatabase;
 class clsReportFont;
+class clsUser;
 class iCommonUserInfo;
 
 class RuntimeException;
@@ -24,22 +26,26 @@ class clsReport;
 // The report builder: what every report shares (the period, the meal-plan
 // options, the grocery-list options, the practice letterhead, the colour
 // scheme of the report being built) and the dispatch that turns a report
-// kind into a call of its builder (MakeReport). The program's one builder
-// is basMain::ReportList(); the report selection and recipe windows make
-// builders of their own. Builders only read: none writes to the database.
+// kind into a call of its builder (MakeReport). It reads the database it
+// is made with; the reports of a client take the client in the call. The
+// program makes one builder for the run; the report selection and recipe
+// windows make builders of their own. Builders only read: none writes to
+// the database.
 //
 // The standard way to produce one report from a menu (options, build,
 // preview) is Features::BuildReport, which needs windows.
 class clsReports {
 public:
-  // The period is today (now, for both ends). Loads the letterhead; one that
-  // cannot be read stays empty and the failure goes to the system log, so
-  // start-up never stops on it.
-  clsReports();
+  // The period is today (now, for both ends). Loads the letterhead from the
+  // database; one that cannot be read stays empty and the failure goes to
+  // the system log, so start-up never stops on it.
+  explicit clsReports(clsDatabase& db);
   clsReports(const clsReports&) = delete;
   clsReports& operator=(const clsReports&) = delete;
 
   // ---- shared by every report ----
+  // The database every report of the builder reads.
+  clsDatabase& Db() const { return mDb; }
   // The period, kept from one report to the next for the whole run.
   NullableDate StartDate() const { return mdteStartDate; }
   void SetStartDate(const NullableDate& value) { mdteStartDate = value; }
@@ -54,7 +60,7 @@ public:
   // a report without colour parts.
   QString ReportType() const { return mReportType; }
   void SetReportType(const QString& value) { mReportType = value; }
-  // The practice letterhead and the report queries.
+  // The practice letterhead.
   clsReportData& Header() { return mobjReportData; }
   // The kinds and their builders that MakeReport dispatches to.
   ReportKinds& Kinds() { return mKinds; }
@@ -84,8 +90,10 @@ public:
   // it was for a kind without one) and runs the kind's builder. A kind
   // without a builder appends nothing. A failure of the builder is shown
   // (ShowBuildFailure) and not raised: the document keeps what was built.
-  void MakeReport(clsReport& document, qint64 kind, const NullableDate& start, const NullableDate& end,
-                  const QString& userID, const QString& username, qint64 multiplier);
+  // The client is the one a report of a client is about (nullptr: none, which
+  // each such report refuses as it says below); it names the report's file.
+  void MakeReport(clsReport& document, qint64 kind, const clsUser* client, const NullableDate& start,
+                  const NullableDate& end, const QString& userID, const QString& username, qint64 multiplier);
   // "The report could not be built due to an error: " with the failure's
   // number and message: what every builder shows of its failure.
   static void ShowBuildFailure(const RuntimeException& failure);
@@ -146,27 +154,28 @@ public:
   // rounded to the cent once (clsReports_Invoice.cpp). "Record not found."
   // for an invoice without items.
   void MakeInvoiceReport(clsReport& document, qint32 invoiceNumber);
-  // The current client's notes under the letterhead (clsReports_Notes.cpp).
-  void MakeUserNotesReport(clsReport& document);
-  // The current client's profile under the letterhead: contact, personal and
+  // The client's notes under the letterhead (clsReports_Notes.cpp).
+  void MakeUserNotesReport(clsReport& document, const clsUser* client);
+  // The client's profile under the letterhead: contact, personal and
   // body data, the latest body composition, the goal and the daily energy
   // split with its block chart (clsReports_Client.cpp). Failures reach the
   // caller.
-  void MakeUserProfileReport(clsReport& document);
+  void MakeUserProfileReport(clsReport& document, const clsUser* client);
   // The client's city, state and postal code without separators of missing
   // parts.
-  QString GetUserCityStateZip();
-  // The current client's body fat, masses, BMI and resting rate between
+  QString GetUserCityStateZip(const clsUser* client);
+  // The client's body fat, masses, BMI and resting rate between
   // their explanations and pictures; failures are shown, never raised.
-  void MakeClientHealthSummary(clsReport& document);
+  void MakeClientHealthSummary(clsReport& document, const clsUser* client);
   // The value in the number pattern; empty when that reads as zero, and
   // without a decimal separator left at its end.
   static QString FormatClean(double value, const QString& pattern);
-  // The current client's planned meals of the period, day by day and meal
+  // The client's planned meals of the period, day by day and meal
   // by meal, with meal and day totals; with analysis, each day also against
   // the client's recommended energy and macronutrients
   // (clsReports_MealPlan.cpp). planner is kept for the callers' sake only.
-  void MakeMealPlannerReport(clsReport& document, bool analysis, bool hideMealDates, bool hideXchg, bool planner);
+  void MakeMealPlannerReport(clsReport& document, const clsUser* client, bool analysis, bool hideMealDates,
+                             bool hideXchg, bool planner);
   // The client's daily targets for an energy target in kcal: the ratios in
   // percent, the energy of each macronutrient and its grams, and the target
   // cut to whole kcal. Nothing is rounded.
@@ -182,11 +191,11 @@ public:
     double FatGrams = 0;
     double CarbGrams = 0;
   };
-  RecommendedInfo RecommendedInfoData(double targetEnergy) const;
-  // The current client's planned foods of the period in landscape, ten
+  RecommendedInfo RecommendedInfoData(const clsUser* client, double targetEnergy) const;
+  // The client's planned foods of the period in landscape, ten
   // nutrients each, with meal and day totals and the day's shares of energy
   // (clsReports_MealDetails.cpp). Failures are shown, never raised.
-  void MakeMealDetailsReport(clsReport& document);
+  void MakeMealDetailsReport(clsReport& document, const clsUser* client);
   // What to buy for the period: the foods that mUserID's clients planned,
   // summed by food, measure and gram weight, under their categories, and
   // each planned recipe's ingredients, all multiplied by mMultiplier
@@ -195,11 +204,11 @@ public:
   // The clients of a grocery list: "(1, 2)", or one number, as whole
   // numbers; text that is not such a list raises -1 with the text.
   static QList<qint32> GroceryClientIds(const QString& userIDs);
-  // The current client's energy eaten and burned in logged exercise per
+  // The client's energy eaten and burned in logged exercise per
   // date of the period against the daily goal, with totals and averages
   // (clsReports_CaloricBudget.cpp). The period stays as it was. Failures are
   // shown, never raised.
-  void MakeCaloricBudgetReport(clsReport& document);
+  void MakeCaloricBudgetReport(clsReport& document, const clsUser* client);
   // The kitchen sheet of a recipe: its title in the report header; its
   // ingredients, directions, servings and nutrition per serving in the
   // body (clsReports_RecipePreparation.cpp). Failures are shown, never
@@ -207,19 +216,18 @@ public:
   void MakeRecipePreparationReport(clsReport& document, qint32 recipeId);
 
   // ---- nutrient analysis (clsReports_Nutrients.cpp) ----
-  // The current client's nutrient summary profile over the period: the
+  // The client's nutrient summary profile over the period: the
   // average daily intake of 35 nutrients on the days with meals against the
   // client's goals, with the energy charts and a bar per nutrient; "No Data
   // Available" for a period without meals. Failures are shown, never raised.
-  void MakeNutrientAnalysisChartReport(clsReport& document);
-  void MakeNutrientAnalysisChartReport_New(clsReport& document);
+  void MakeNutrientAnalysisChartReport(clsReport& document, const clsUser* client);
   // The same profile for one serving of a recipe against fixed reference
   // goals; needs no client and no period. Failures are shown, never raised.
   void MakeRecipeFoodNutrientAnalysisChartReport(clsReport& document, qint64 recipeId);
-  // The twelve vitamins and minerals of each planned food of the current
+  // The twelve vitamins and minerals of each planned food of the
   // client over the period, by date and meal, with meal and day totals, on
   // landscape pages. Failures reach the caller with what was built kept.
-  void MakeVitaminMineralsReport(clsReport& document);
+  void MakeVitaminMineralsReport(clsReport& document, const clsUser* client);
   // Runs a build; a failure is shown (ShowBuildFailure) and, when the build
   // had already appended items, the document ends with a paragraph saying
   // that the report is incomplete.
@@ -242,18 +250,17 @@ public:
   static std::optional<ShownWeight> WeightInDisplayUnit(double pounds);
   static QString FormatLengths(double inches);
   static QString FormatBodyCompValue(double value);
-  // The body fat in percent of an entry for the current client by its
-  // measuring method, as the formula gives it (not limited); 0 for a
-  // weight-only entry. Methods 0 to 4 raise the nil-object error without a
-  // current client.
-  double CalcFat(const clsBodyComposition& composition) const;
+  // The body fat in percent of an entry for the client by its measuring
+  // method, as the formula gives it (not limited); 0 for a weight-only
+  // entry. Methods 0 to 4 raise the nil-object error without a client.
+  double CalcFat(const clsBodyComposition& composition, const clsUser* client) const;
   // The same for the values of a stored entry, in the order chest, abdomen,
   // thigh, tricep, supraillium, iliac crest, subscapula, kidney, medial
-  // calf, bicep, entered percent, weight in pounds.
+  // calf, bicep, entered percent, weight in pounds, then the client.
   double CalcBodyFatPercentForFam(basMain::SiteMethodEnum method, const NullableDate& compositionDate, double chest,
                                   double abdomen, double thigh, double tricep, double supraillium, double iliacCrest,
                                   double subscapula, double kidney, double medialCalf, double bicep,
-                                  double enteredPercent, double weightPounds) const;
+                                  double enteredPercent, double weightPounds, const clsUser* client) const;
   // Whether a body-fat percentage is a figure to print or rate: within the
   // body-fat range every window and reading takes (BodyRanges::BodyFat). A
   // measurement that gives 0 gave no figure (a three-site table without the
@@ -267,23 +274,23 @@ public:
   //
   // The client's body-composition entries of the period with lean mass, fat
   // mass and body fat by measuring method; landscape.
-  void MakeBodyCompositionReport(clsReport& document);
+  void MakeBodyCompositionReport(clsReport& document, const clsUser* client);
   // The client's body profiles of the period (weight and five girths); the
   // column headings repeat on every page the table reaches.
-  void MakeBodyProfileReport(clsReport& document);
+  void MakeBodyProfileReport(clsReport& document, const clsUser* client);
   // The client's tape measurements of the period; landscape.
-  void MakeBodyMeasurementsReport(clsReport& document);
+  void MakeBodyMeasurementsReport(clsReport& document, const clsUser* client);
   // The client's workout log of the period, day by day: cardio first, then
   // resistance training by body area.
-  void MakeExerciseReport(clsReport& document);
+  void MakeExerciseReport(clsReport& document, const clsUser* client);
   // 1 (cardio) for the workout code 0, 0 (weights) for any other.
   static qint64 ExerciseType(qint64 code);
   // One row per day of the period with a fitness assessment or a
   // body-composition entry: the tests' results and the day's body fat.
-  void MakeFAMHistoryReport(clsReport& document);
+  void MakeFAMHistoryReport(clsReport& document, const clsUser* client);
   // The latest assessment and body fat rated against the norms, a bar per
   // test and one for the average of the rated tests; adds 2 to intPages.
-  void MakeFAMComparisonReport(clsReport& document);
+  void MakeFAMComparisonReport(clsReport& document, const clsUser* client);
   // The scale row " |Poor|Below Avg|Average|Above Avg|Excellent" and the
   // range row under it: labels best first, shown worst first under "Poor";
   // fewer than five labels leave the missing cells blank.
@@ -311,7 +318,7 @@ public:
   // The RMR energy balance of the current client: seven texts placed on the
   // maker's pre-printed form. Built whole or not at all: a failure is shown
   // and leaves the document as it was.
-  void MakeReeVueReport(clsReport& document);
+  void MakeReeVueReport(clsReport& document, const clsUser* client);
   // The measured resting rate against the predicted one: the rating, where
   // the marker stands on the form's scale (points) and the deviation in
   // whole percent. Without a measured or a predicted rate there is nothing
@@ -332,10 +339,10 @@ public:
   // name. The page is the picture "bcs" with the bar of the body-mass index
   // drawn on a copy of it, and the figures as text over it. Failures are
   // shown, not raised.
-  void MakeTanitaReport(clsReport& document);
+  void MakeTanitaReport(clsReport& document, const clsUser* client);
   // The person the sheet is for: the client as typed into an open diet
-  // wizard, else the current client; nullptr when there is neither.
-  static const iCommonUserInfo* ScaleSheetPerson();
+  // wizard, else the client given; nullptr when there is neither.
+  static const iCommonUserInfo* ScaleSheetPerson(const clsUser* client);
   // The texts and the bar of the sheet. Weight, the fat and lean mass and
   // the water (TBW, a mass in pounds) are in the display unit, each with its
   // label (the weight shown through FormatWeight). A body fat that is no
@@ -361,6 +368,7 @@ public:
                                      std::optional<double> water, double heightMeters);
 
 private:
+  clsDatabase& mDb;
   NullableDate mdteStartDate;
   NullableDate mdteEndDate;
   clsReportData mobjReportData;

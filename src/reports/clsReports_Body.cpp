@@ -1,12 +1,12 @@
 // The body reports: body composition, body profile, tape measurements and
 // the workout log, with the cell formatting they share.
-#include "app/basMain.h"
 #include "body/BodyCompositionPage.h"
 #include "body/BodyRanges.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
 #include "core/DisplaySettings.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/Universals_Dates.h"
@@ -30,16 +30,21 @@ using basMain::UnitTypeEnum;
 
 void AddBodyReportBuilders(ReportKinds& kinds) {
   using R = basMain::ReportTypeEnum;
-  kinds.SetBuilder(qint64(R::BodyProfile),
-                   [](clsReports& builder, clsReport& document) { builder.MakeBodyProfileReport(document); });
-  kinds.SetBuilder(qint64(R::BodyComposition),
-                   [](clsReports& builder, clsReport& document) { builder.MakeBodyCompositionReport(document); });
-  kinds.SetBuilder(qint64(R::BodyMeasurements),
-                   [](clsReports& builder, clsReport& document) { builder.MakeBodyMeasurementsReport(document); });
-  kinds.SetBuilder(qint64(R::Exercise),
-                   [](clsReports& builder, clsReport& document) { builder.MakeExerciseReport(document); });
-  kinds.SetBuilder(qint64(R::ScaleSheet),
-                   [](clsReports& builder, clsReport& document) { builder.MakeTanitaReport(document); });
+  kinds.SetBuilder(qint64(R::BodyProfile), [](clsReports& builder, clsReport& document, const clsUser* client) {
+    builder.MakeBodyProfileReport(document, client);
+  });
+  kinds.SetBuilder(qint64(R::BodyComposition), [](clsReports& builder, clsReport& document, const clsUser* client) {
+    builder.MakeBodyCompositionReport(document, client);
+  });
+  kinds.SetBuilder(qint64(R::BodyMeasurements), [](clsReports& builder, clsReport& document, const clsUser* client) {
+    builder.MakeBodyMeasurementsReport(document, client);
+  });
+  kinds.SetBuilder(qint64(R::Exercise), [](clsReports& builder, clsReport& document, const clsUser* client) {
+    builder.MakeExerciseReport(document, client);
+  });
+  kinds.SetBuilder(qint64(R::ScaleSheet), [](clsReports& builder, clsReport& document, const clsUser* client) {
+    builder.MakeTanitaReport(document, client);
+  });
 }
 
 // ---- cell texts ----
@@ -82,15 +87,15 @@ QString clsReports::FormatBodyCompValue(double value) { return FormatClean(value
 
 // ---- body fat ----
 
-double clsReports::CalcFat(const clsBodyComposition& composition) const {
-  return composition.BodyFatPercentFor(basMain::User().get());
+double clsReports::CalcFat(const clsBodyComposition& composition, const clsUser* client) const {
+  return composition.BodyFatPercentFor(client, &mDb);
 }
 
 double clsReports::CalcBodyFatPercentForFam(basMain::SiteMethodEnum method, const NullableDate& compositionDate,
                                             double chest, double abdomen, double thigh, double tricep,
                                             double supraillium, double iliacCrest, double subscapula, double kidney,
-                                            double medialCalf, double bicep, double enteredPercent,
-                                            double weightPounds) const {
+                                            double medialCalf, double bicep, double enteredPercent, double weightPounds,
+                                            const clsUser* client) const {
   clsBodyComposition entry;
   entry.SiteMethod = method;
   entry.CompositionDate = compositionDate;
@@ -106,7 +111,7 @@ double clsReports::CalcBodyFatPercentForFam(basMain::SiteMethodEnum method, cons
   entry.Bicep = bicep;
   entry.BodyFatPct = enteredPercent;
   entry.Weight = weightPounds;
-  return CalcFat(entry);
+  return CalcFat(entry, client);
 }
 
 // A formula fed with a mistyped skinfold gives a negative or absurd figure;
@@ -128,11 +133,10 @@ bool InPeriod(const clsReports& builder, const NullableDate& day) {
 
 }  // namespace
 
-void clsReports::MakeBodyCompositionReport(clsReport& document) {
+void clsReports::MakeBodyCompositionReport(clsReport& document, const clsUser* client) {
   try {
-    const std::shared_ptr<clsUser> user = basMain::User();
-    NotNil(user.get());
-    clsBodyCompositions entries;
+    const clsUser* user = NotNil(client);
+    clsBodyCompositions entries(&mDb);
     entries.GetBodyCompositions(user->UserID, false);
     std::vector<clsBodyCompositionRef> shown;
     for (qint64 i = 1; i <= entries.Count(); ++i) {
@@ -162,7 +166,7 @@ void clsReports::MakeBodyCompositionReport(clsReport& document) {
     document.AddRow(font, kHeadingGrey, kCompositionColumns,
                     QStringLiteral(" | | | | | | | | | |Crest|Calf|Mass|Mass|Fat%"), false);
     for (const clsBodyCompositionRef& entry : shown) {
-      const double percent = CalcFat(*entry);
+      const double percent = CalcFat(*entry, user);
       // Lean and fat mass only from a body-fat figure: a weighing alone, or
       // a percentage no body has, says nothing of them, and its body fat is
       // "n/a" alike.
@@ -203,10 +207,9 @@ void clsReports::MakeBodyCompositionReport(clsReport& document) {
 
 // ---- body profile ----
 
-void clsReports::MakeBodyProfileReport(clsReport& document) {
+void clsReports::MakeBodyProfileReport(clsReport& document, const clsUser* client) {
   try {
-    const std::shared_ptr<clsUser> user = basMain::User();
-    NotNil(user.get());
+    const clsUser* user = NotNil(client);
     const RecordSetRef profiles = user->GetBodyProfiles(user->UserID);
     NotNil(profiles.get());
     const clsReportFontRef font = Helvetica(10);
@@ -248,13 +251,12 @@ void clsReports::MakeBodyProfileReport(clsReport& document) {
 
 // ---- tape measurements ----
 
-void clsReports::MakeBodyMeasurementsReport(clsReport& document) {
+void clsReports::MakeBodyMeasurementsReport(clsReport& document, const clsUser* client) {
   try {
-    const std::shared_ptr<clsUser> user = basMain::User();
-    NotNil(user.get());
+    const clsUser* user = NotNil(client);
     // One read serves both the choice between the table and "No Data
     // Available" and the rows, so the two always agree.
-    clsBodyMeasurements measurements;
+    clsBodyMeasurements measurements(&mDb);
     measurements.GetBodyMeasurements(user->UserID);
     std::vector<clsBodyMeasurementRef> shown;
     for (qint64 i = 1; i <= measurements.Count(); ++i) {
@@ -316,11 +318,10 @@ QString BodyArea(qint64 code) {
 
 }  // namespace
 
-void clsReports::MakeExerciseReport(clsReport& document) {
+void clsReports::MakeExerciseReport(clsReport& document, const clsUser* client) {
   try {
-    const std::shared_ptr<clsUser> user = basMain::User();
-    NotNil(user.get());
-    const RecordSetRef entries = Header().GetExercises(user->UserID, StartDate(), EndDate());
+    const clsUser* user = NotNil(client);
+    const RecordSetRef entries = clsReportData::GetExercises(Db(), user->UserID, StartDate(), EndDate());
     NotNil(entries.get());
     const clsReportFontRef tableFont = Helvetica(8);
     const clsReportFontRef sectionFont = Helvetica(10, true);

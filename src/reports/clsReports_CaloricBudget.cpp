@@ -1,11 +1,11 @@
 // The calorie tracking report: per date of the period, the energy the
 // client ate against the energy burned in logged exercise and the daily
 // goal, with totals and averages, in the display energy unit.
-#include "app/basMain.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
 #include "core/DisplaySettings.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
@@ -19,7 +19,9 @@
 
 void AddCaloricBudgetReportBuilders(ReportKinds& kinds) {
   kinds.SetBuilder(qint64(basMain::ReportTypeEnum::CaloricBudget),
-                   [](clsReports& builder, clsReport& document) { builder.MakeCaloricBudgetReport(document); });
+                   [](clsReports& builder, clsReport& document, const clsUser* client) {
+                     builder.MakeCaloricBudgetReport(document, client);
+                   });
 }
 
 namespace {
@@ -39,12 +41,14 @@ struct DayEnergy {
 
 class CaloricBudgetBuild {
 public:
-  CaloricBudgetBuild(clsReports& builder, clsReport& document) : mBuilder(builder), mDoc(document) {}
+  CaloricBudgetBuild(clsReports& builder, clsReport& document, const clsUser* client)
+      : mBuilder(builder), mDoc(document), mClient(client) {}
   void Run();
 
 private:
   clsReports& mBuilder;
   clsReport& mDoc;
+  const clsUser* mClient;
 };
 
 void CaloricBudgetBuild::Run() {
@@ -52,8 +56,7 @@ void CaloricBudgetBuild::Run() {
   // Copies: the builder keeps its period as it was given.
   const NullableDate start = Universals::TrimTime(mBuilder.StartDate());
   const NullableDate end = Universals::TrimTime(mBuilder.EndDate());
-  const std::shared_ptr<clsUser> user = basMain::User();
-  NotNil(user.get());
+  const clsUser* user = NotNil(mClient);
   // Without a body-composition entry the weight of the client's record
   // stands, so logged exercise still burns energy.
   double weight = user->GetCurrentWeight();
@@ -61,16 +64,17 @@ void CaloricBudgetBuild::Run() {
 
   // Every date with meals or with exercise has its row, in date order.
   std::map<QDate, DayEnergy> days;
-  const RecordSetRef exercise = mBuilder.Header().GetExerciseCaloricBudget(user->UserID, start, end, weight);
+  const RecordSetRef exercise =
+      clsReportData::GetExerciseCaloricBudget(mBuilder.Db(), user->UserID, start, end, weight);
   NotNil(exercise.get());
   for (; !exercise->Eof(); exercise->MoveNext()) {
     days[exercise->Field(u"ExerciseDate").DateValue().Value().date()].Burned +=
         exercise->Field(u"Calories").DoubleValue();
   }
   exercise->Close();
-  const RecordSetRef meals = mBuilder.Header().GetMealsCaloricBudget(user->UserID, start, end);
+  const RecordSetRef meals = clsReportData::GetMealsCaloricBudget(mBuilder.Db(), user->UserID, start, end);
   NotNil(meals.get());
-  const PartialNutrients partial = ReadPartialNutrients();
+  const PartialNutrients partial = ReadPartialNutrients(mBuilder.Db());
   for (; !meals->Eof(); meals->MoveNext()) {
     const MealItemFactors factors = MealItemFactors::Of(*meals);
     const std::optional<double> stored = StoredAmount(*meals, u"Calories");
@@ -188,9 +192,9 @@ void CaloricBudgetBuild::Run() {
 
 }  // namespace
 
-void clsReports::MakeCaloricBudgetReport(clsReport& document) {
+void clsReports::MakeCaloricBudgetReport(clsReport& document, const clsUser* client) {
   try {
-    CaloricBudgetBuild(*this, document).Run();
+    CaloricBudgetBuild(*this, document, client).Run();
   } catch (const RuntimeException& failure) {
     ShowBuildFailure(failure);
   }

@@ -1,9 +1,9 @@
-#include "app/basMain.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/ArrayExt.h"
 #include "core/DateExt.h"
 #include "core/DisplaySettings.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/Universals_Dates.h"
@@ -27,9 +27,13 @@
 
 void AddClientProfileReportBuilders(ReportKinds& kinds) {
   kinds.SetBuilder(qint64(basMain::ReportTypeEnum::ClientProfile),
-                   [](clsReports& builder, clsReport& document) { builder.MakeUserProfileReport(document); });
+                   [](clsReports& builder, clsReport& document, const clsUser* client) {
+                     builder.MakeUserProfileReport(document, client);
+                   });
   kinds.SetBuilder(qint64(basMain::ReportTypeEnum::ClientHealthSummary),
-                   [](clsReports& builder, clsReport& document) { builder.MakeClientHealthSummary(document); });
+                   [](clsReports& builder, clsReport& document, const clsUser* client) {
+                     builder.MakeClientHealthSummary(document, client);
+                   });
 }
 
 QString clsReports::FormatClean(double value, const QString& pattern) {
@@ -91,9 +95,8 @@ QString EnergyUnitWord() {
 
 }  // namespace
 
-QString clsReports::GetUserCityStateZip() {
-  const std::shared_ptr<clsUser> user = basMain::User();
-  NotNil(user.get());
+QString clsReports::GetUserCityStateZip(const clsUser* client) {
+  const clsUser* user = NotNil(client);
   QString s = user->City.trimmed() + QStringLiteral(", ") + user->State.trimmed() + u' ' + user->PostalCode.trimmed();
   s = s.trimmed();
   if (s.startsWith(QStringLiteral(", "))) s.remove(0, 2);
@@ -101,9 +104,8 @@ QString clsReports::GetUserCityStateZip() {
   return s;
 }
 
-void clsReports::MakeUserProfileReport(clsReport& document) {
-  const std::shared_ptr<clsUser> user = basMain::User();
-  NotNil(user.get());
+void clsReports::MakeUserProfileReport(clsReport& document, const clsUser* client) {
+  const clsUser* user = NotNil(client);
   const auto labelFont =
       std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), 9, QColor(0, 0, 0), false, false, false);
   const auto headerFont =
@@ -137,7 +139,7 @@ void clsReports::MakeUserProfileReport(clsReport& document) {
 
   heading(QStringLiteral("Contact Information"));
   row(QStringLiteral("Address: |") + user->Street);
-  row(QStringLiteral("City, State, Zip: |") + GetUserCityStateZip());
+  row(QStringLiteral("City, State, Zip: |") + GetUserCityStateZip(user));
   const QString description =
       user->Phone1Description.trimmed().isEmpty() ? QString() : QStringLiteral(" (") + user->Phone1Description + u')';
   row(QStringLiteral("Telephone Number 1: |") + user->Phone1Number + description);
@@ -278,14 +280,13 @@ const char* const kBmiCorrelates =
 
 }  // namespace
 
-void clsReports::MakeClientHealthSummary(clsReport& document) {
+void clsReports::MakeClientHealthSummary(clsReport& document, const clsUser* client) {
   try {
-    const std::shared_ptr<clsUser> user = basMain::User();
-    NotNil(user.get());
+    const clsUser* user = NotNil(client);
     const bool imperial = Imperial();
     const QString weightUnit = imperial ? QStringLiteral("lbs.") : QStringLiteral("Kg");
 
-    clsBodyCompositions compositions;
+    clsBodyCompositions compositions(&mDb);
     compositions.GetLatestBodyComposition(user->UserID, false);
     const bool noData = compositions.Count() <= 0;
     // An entry of the weight alone gives a BMI but no body fat.
@@ -293,14 +294,14 @@ void clsReports::MakeClientHealthSummary(clsReport& document) {
     double fatPercent = 0, fatMass = 0, leanMass = 0, compositionWeight = 0;
     if (!noData) {
       const clsBodyCompositionRef first = compositions.Item(qint64(1));
-      first->CalcFat(user.get(), DisplaySettings::Current().UnitType());
+      first->CalcFat(user, DisplaySettings::Current().UnitType(), &mDb);
       noBodyFat = !first->HasFatFigures();
       fatPercent = first->FatPercent;
       fatMass = first->FatWeight;
       leanMass = first->LeanWeight;
       compositionWeight = first->Weight;
     }
-    const RecordSetRef row = mobjReportData.GetHealthSummaryUser(user->UserID);
+    const RecordSetRef row = clsReportData::GetHealthSummaryUser(mDb, user->UserID);
     NotNil(row.get());
     const qint64 measuredRmr = row->Field("RMRValue").IntegerValue();
     const auto gender = basMain::GenderEnum(row->Field("Gender").IntegerValue());

@@ -1,9 +1,9 @@
 // The contest reports: the participants of one age group or team ranked by
 // the weight or the girths they lost over the contest's period.
-#include "app/basMain.h"
 #include "clients/basCalculations.h"
 #include "core/DateExt.h"
 #include "core/DisplaySettings.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "framework/Format.h"
@@ -165,7 +165,7 @@ void clsReports::MakeContestReportBodyComp(clsReport& document, qint64 fromAge, 
                         : QStringLiteral("Sort by: Body Weight Loss"),
         fromAge, toAge, gender, groupName, startDate, endDate);
   const RecordSetRef rows =
-      clsReportData().GetContestBodyComp(startDate, endDate, fromAge, toAge, gender, groupKind, team, sortOption);
+      clsReportData::GetContestBodyComp(Db(), startDate, endDate, fromAge, toAge, gender, groupKind, team, sortOption);
   // Weights in the display unit, each with its label; a null share (no
   // start weight) reads as 0.
   Ranking(document, rows, LayoutOf(WeightColumns(), hideNames), hideNames, [](const RecordSet& row) {
@@ -199,8 +199,8 @@ void clsReports::MakeContestReportBodyMeasure(clsReport& document, qint64 fromAg
   const bool metric = DisplaySettings::Current().UnitType() == basMain::UnitTypeEnum::Metric;
   const Layout layout =
       LayoutOf(MeasureColumns(metric ? "Total Cm Difference" : "Total Inches Difference", hideNames), hideNames);
-  const RecordSetRef rows =
-      clsReportData().GetContestBodyMeasure(startDate, endDate, fromAge, toAge, gender, groupKind, team, sortOption);
+  const RecordSetRef rows = clsReportData::GetContestBodyMeasure(Db(), startDate, endDate, fromAge, toAge, gender,
+                                                                 groupKind, team, sortOption);
   Ranking(document, rows, layout, hideNames, [metric](const RecordSet& row) {
     QStringList cells;
     for (const char16_t* column :

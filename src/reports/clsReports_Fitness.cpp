@@ -1,9 +1,9 @@
 // The fitness reports: the assessment history, the evaluation against the
 // norms and the RMR energy balance sheet.
-#include "app/basMain.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/Universals_Dates.h"
@@ -24,23 +24,27 @@ using basMain::MuscularEnduranceTypeEnum;
 
 void AddFitnessReportBuilders(ReportKinds& kinds) {
   using R = basMain::ReportTypeEnum;
-  kinds.SetBuilder(qint64(R::FAMHistory),
-                   [](clsReports& builder, clsReport& document) { builder.MakeFAMHistoryReport(document); });
-  kinds.SetBuilder(qint64(R::FAMComparison),
-                   [](clsReports& builder, clsReport& document) { builder.MakeFAMComparisonReport(document); });
-  kinds.SetBuilder(qint64(R::RmrSheet),
-                   [](clsReports& builder, clsReport& document) { builder.MakeReeVueReport(document); });
+  kinds.SetBuilder(qint64(R::FAMHistory), [](clsReports& builder, clsReport& document, const clsUser* client) {
+    builder.MakeFAMHistoryReport(document, client);
+  });
+  kinds.SetBuilder(qint64(R::FAMComparison), [](clsReports& builder, clsReport& document, const clsUser* client) {
+    builder.MakeFAMComparisonReport(document, client);
+  });
+  kinds.SetBuilder(qint64(R::RmrSheet), [](clsReports& builder, clsReport& document, const clsUser* client) {
+    builder.MakeReeVueReport(document, client);
+  });
 }
 
 namespace {
 
 // The body fat of the current row of a BodyComposition select.
-double RowBodyFat(const clsReports& builder, const RecordSet& row) {
+double RowBodyFat(const clsReports& builder, const RecordSet& row, const clsUser* client) {
   const auto value = [&row](const char* column) { return row.Field(QString::fromLatin1(column)).DoubleValue(); };
-  return builder.CalcBodyFatPercentForFam(
-      basMain::SiteMethodEnum(row.Field(u"SiteMethod").IntegerValue()), row.Field(u"CompositionDate").DateValue(),
-      value("Chest"), value("Abdomen"), value("Thigh"), value("Tricep"), value("Supraillium"), value("IliacCrest"),
-      value("Subscapula"), value("Kidney"), value("MedialCalf"), value("Bicep"), value("BodyFatPct"), value("Weight"));
+  return builder.CalcBodyFatPercentForFam(basMain::SiteMethodEnum(row.Field(u"SiteMethod").IntegerValue()),
+                                          row.Field(u"CompositionDate").DateValue(), value("Chest"), value("Abdomen"),
+                                          value("Thigh"), value("Tricep"), value("Supraillium"), value("IliacCrest"),
+                                          value("Subscapula"), value("Kidney"), value("MedialCalf"), value("Bicep"),
+                                          value("BodyFatPct"), value("Weight"), client);
 }
 
 // The test and result of one kind of a FAM row: a label ("Step Test:") and
@@ -76,11 +80,10 @@ QString ReachText(double reach) { return std::trunc(reach) > 0 ? Format(reach, Q
 
 // ---- fitness assessment history ----
 
-void clsReports::MakeFAMHistoryReport(clsReport& document) {
+void clsReports::MakeFAMHistoryReport(clsReport& document, const clsUser* client) {
   try {
-    const std::shared_ptr<clsUser> user = basMain::User();
-    NotNil(user.get());
-    clsDatabase& db = *basMain::ALDB();
+    const clsUser* user = NotNil(client);
+    clsDatabase& db = mDb;
     const RecordSetRef assessments = db.ReportGetFAMHistory(user->UserID, StartDate(), EndDate());
     const RecordSetRef measurements = db.ReportBodyCompositionsGetForFAMHistory(user->UserID, StartDate(), EndDate());
     NotNil(assessments.get());
@@ -139,7 +142,7 @@ void clsReports::MakeFAMHistoryReport(clsReport& document) {
         const qint64 entry = measurements->Field(u"BodyCompositionID").IntegerValue();
         if (entry < latestEntry) continue;
         latestEntry = entry;
-        const double percent = RowBodyFat(*this, *measurements);
+        const double percent = RowBodyFat(*this, *measurements, user);
         bodyFat = PlausibleBodyFat(percent) ? VarTypes::ToStringLocale(qint64(Universals::Round(percent, 0)))
                                             : QStringLiteral("n/a");
       }
@@ -207,12 +210,11 @@ void clsReports::DrawRanges(clsReport& document, const QStringList& labels) {
   document.AddRow(NotNil(document.DefaultFont.get())->Clone(), kWhite, kScaleColumns, cells.join(u'|'), false);
 }
 
-void clsReports::MakeFAMComparisonReport(clsReport& document) {
+void clsReports::MakeFAMComparisonReport(clsReport& document, const clsUser* client) {
   try {
-    const std::shared_ptr<clsUser> user = basMain::User();
-    NotNil(user.get());
-    const RecordSetRef assessment = Header().GetFAMComparison(user->UserID);
-    const RecordSetRef composition = Header().GetBodyCompositionsForFAMComparison(user->UserID);
+    const clsUser* user = NotNil(client);
+    const RecordSetRef assessment = clsReportData::GetFAMComparison(Db(), user->UserID);
+    const RecordSetRef composition = clsReportData::GetBodyCompositionsForFAMComparison(Db(), user->UserID);
     NotNil(assessment.get());
     NotNil(composition.get());
 
@@ -275,7 +277,7 @@ void clsReports::MakeFAMComparisonReport(clsReport& document) {
     // has, or none typed, is no data to rate, and an earlier measurement
     // stands for the body fat until a later one gives a figure.
     for (; !composition->Eof(); composition->MoveNext()) {
-      const double percent = RowBodyFat(*this, *composition);
+      const double percent = RowBodyFat(*this, *composition, user);
       if (!PlausibleBodyFat(percent)) continue;
       rate(bodyFat, "BodyFatPct", percent);
       break;
@@ -358,9 +360,9 @@ clsReports::RmrRating clsReports::RateRmr(qint64 measured, qint64 predicted) {
           qint64(std::trunc(inches * 72)), qint64(std::trunc(deviation * 100))};
 }
 
-void clsReports::MakeReeVueReport(clsReport& document) {
+void clsReports::MakeReeVueReport(clsReport& document, const clsUser* client) {
   try {
-    const std::shared_ptr<clsUser> user = basMain::User();
+    const clsUser* user = client;
     if (!user)
       Universals::ThrowError(-1, QStringLiteral("There was a problem accessing the user data for the report."));
     // Everything is worked out before the first text goes onto the form.
@@ -370,7 +372,7 @@ void clsReports::MakeReeVueReport(clsReport& document) {
     const double base =
         user->RMR != 0 ? double(user->RMR) : basCalculations::REE(user->Gender, user->BirthDate, kilograms);
     const qint64 activity = qint64(std::trunc(basCalculations::LEE(user->Profession, base)));
-    const RecordSetRef exercise = basMain::ALDB()->ReportGetReevueUserEEE(user->UserID);
+    const RecordSetRef exercise = mDb.ReportGetReevueUserEEE(user->UserID);
     NotNil(exercise.get());
     const QString exerciseText =
         exercise->Eof()

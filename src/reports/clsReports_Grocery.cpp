@@ -18,8 +18,9 @@
 #include <optional>
 
 void AddGroceryListReportBuilders(ReportKinds& kinds) {
-  kinds.SetBuilder(qint64(basMain::ReportTypeEnum::GroceryList),
-                   [](clsReports& builder, clsReport& document) { builder.MakeGroceryListReport(document); });
+  kinds.SetBuilder(
+      qint64(basMain::ReportTypeEnum::GroceryList),
+      [](clsReports& builder, clsReport& document, const clsUser* client) { builder.MakeGroceryListReport(document); });
 }
 
 QList<qint32> clsReports::GroceryClientIds(const QString& userIDs) {
@@ -98,8 +99,8 @@ void GroceryBuild::Run() {
   mDoc.MakePage();
 
   RecordSetRef foods;
-  mBuilder.Header().GetGroceryFoodList(clsReports::GroceryClientIds(mBuilder.mUserID), mBuilder.StartDate(),
-                                       mBuilder.EndDate(), foods);
+  clsReportData::GetGroceryFoodList(mBuilder.Db(), clsReports::GroceryClientIds(mBuilder.mUserID), mBuilder.StartDate(),
+                                    mBuilder.EndDate(), foods);
   NotNil(foods.get());
   if (foods->Eof()) {
     mDoc.SetParagraph(false, nullptr, QStringLiteral("No Data Available"));
@@ -116,7 +117,7 @@ void GroceryBuild::Run() {
   std::optional<qint64> lastCategory;
   for (; !foods->Eof(); foods->MoveNext()) {
     RecordSetRef ingredients;
-    mBuilder.Header().GetGroceryRecipeList(foods->Field(u"FoodID").IntegerValue(), ingredients);
+    clsReportData::GetGroceryRecipeList(mBuilder.Db(), foods->Field(u"FoodID").IntegerValue(), ingredients);
     NotNil(ingredients.get());
     if (!ingredients->Eof()) {
       // A recipe's summary food: its ingredients, never the food itself.
@@ -181,7 +182,7 @@ void GroceryBuild::CategoryHeading(qint64 categoryId) {
     mDoc.AddRowSpace(mPlain10, kWhite, 1);
   }
   // A category without its row gets an empty heading.
-  mDoc.AddRow(mPlain10, kWhite, kColSpec, mBuilder.Header().GetFoodCategoryName(categoryId), false);
+  mDoc.AddRow(mPlain10, kWhite, kColSpec, clsReportData::GetFoodCategoryName(mBuilder.Db(), categoryId), false);
 }
 
 }  // namespace

@@ -16,7 +16,7 @@ QString Money(qint64 cents) { return Universals::FormatCurrency(double(cents) / 
 }  // namespace
 
 void clsReports::MakeInvoiceReport(clsReport& document, qint32 invoiceNumber) {
-  const RecordSetRef rows = mobjReportData.GetInvoice(invoiceNumber);
+  const RecordSetRef rows = clsReportData::GetInvoice(mDb, invoiceNumber);
   if (!rows || rows->Eof()) Universals::ThrowError(0, QStringLiteral("Record not found."));
   const clsReportFontRef bodyFont = BeginLetterheadReport(document);
   const clsReportFontRef boldFont = bodyFont->Clone();

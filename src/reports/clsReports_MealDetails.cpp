@@ -1,11 +1,11 @@
 // The meal details report: the client's planned meals of the period in
 // landscape, ten nutrients for every food, with meal and day totals and the
 // day's shares of energy.
-#include "app/basMain.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
 #include "core/DisplaySettings.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "core/basMain_Formats.h"
 #include "data/NutrientSum.h"
@@ -20,7 +20,9 @@
 
 void AddMealDetailsReportBuilders(ReportKinds& kinds) {
   kinds.SetBuilder(qint64(basMain::ReportTypeEnum::MealDetails),
-                   [](clsReports& builder, clsReport& document) { builder.MakeMealDetailsReport(document); });
+                   [](clsReports& builder, clsReport& document, const clsUser* client) {
+                     builder.MakeMealDetailsReport(document, client);
+                   });
 }
 
 namespace {
@@ -73,7 +75,8 @@ struct Sums {
 
 class MealDetailsBuild : private MealDaySteps {
 public:
-  MealDetailsBuild(clsReports& builder, clsReport& document) : mBuilder(builder), mDoc(document) {}
+  MealDetailsBuild(clsReports& builder, clsReport& document, const clsUser* client)
+      : mBuilder(builder), mDoc(document), mClient(client) {}
   void Run();
 
 private:
@@ -85,6 +88,7 @@ private:
 
   clsReports& mBuilder;
   clsReport& mDoc;
+  const clsUser* mClient;
   clsReportFontRef mRowFont =
       std::make_shared<clsReportFont>(QStringLiteral("Helvetica"), 8, kBlack, false, false, false);
   clsReportFontRef mTotalsFont =
@@ -92,13 +96,13 @@ private:
   NullableDate mDayDate;
   Sums mMeal;
   Sums mDay;
-  const PartialNutrients mPartial = ReadPartialNutrients();
+  const PartialNutrients mPartial = ReadPartialNutrients(mBuilder.Db());
 };
 
 void MealDetailsBuild::Run() {
-  const std::shared_ptr<clsUser> user = basMain::User();
-  NotNil(user.get());
-  const RecordSetRef records = mBuilder.Header().GetMealFoods(user->UserID, mBuilder.StartDate(), mBuilder.EndDate());
+  const clsUser* user = NotNil(mClient);
+  const RecordSetRef records =
+      clsReportData::GetMealFoods(mBuilder.Db(), user->UserID, mBuilder.StartDate(), mBuilder.EndDate());
   NotNil(records.get());
 
   mDoc.Landscape = true;
@@ -218,9 +222,9 @@ void MealDetailsBuild::CloseDay(bool lastDay) {
 
 }  // namespace
 
-void clsReports::MakeMealDetailsReport(clsReport& document) {
+void clsReports::MakeMealDetailsReport(clsReport& document, const clsUser* client) {
   try {
-    MealDetailsBuild(*this, document).Run();
+    MealDetailsBuild(*this, document, client).Run();
   } catch (const RuntimeException& failure) {
     ShowBuildFailure(failure);
   }

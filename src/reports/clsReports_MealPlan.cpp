@@ -1,11 +1,11 @@
 // The meal planner report and its dietary analysis form: the client's
 // planned meals day by day, with meal and day totals and, in the analysis,
 // the day against the client's recommended energy and macronutrients.
-#include "app/basMain.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
 #include "core/DisplaySettings.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "core/StringExt.h"
 #include "core/VarTypes.h"
@@ -27,21 +27,19 @@
 #include <optional>
 
 void AddMealPlanReportBuilders(ReportKinds& kinds) {
-  kinds.SetBuilder(qint64(basMain::ReportTypeEnum::MealPlanner), [](clsReports& builder, clsReport& document) {
-    builder.MakeMealPlannerReport(document, false, builder.HideMealDates(), builder.HideXchg(), true);
+  kinds.SetBuilder(qint64(basMain::ReportTypeEnum::MealPlanner), [](clsReports& builder, clsReport& document,
+                                                                    const clsUser* client) {
+    builder.MakeMealPlannerReport(document, client, false, builder.HideMealDates(), builder.HideXchg(), true);
   });
-  kinds.SetBuilder(qint64(basMain::ReportTypeEnum::DietaryAnalysis), [](clsReports& builder, clsReport& document) {
-    builder.MakeMealPlannerReport(document, true, builder.HideMealDates(), builder.HideXchg(), false);
+  kinds.SetBuilder(qint64(basMain::ReportTypeEnum::DietaryAnalysis), [](clsReports& builder, clsReport& document,
+                                                                        const clsUser* client) {
+    builder.MakeMealPlannerReport(document, client, true, builder.HideMealDates(), builder.HideXchg(), false);
   });
 }
 
-clsReports::RecommendedInfo clsReports::RecommendedInfoData(double targetEnergy) const {
+clsReports::RecommendedInfo clsReports::RecommendedInfoData(const clsUser* client, double targetEnergy) const {
   RecommendedInfo info;
-  const auto user = [] {
-    const std::shared_ptr<clsUser> current = basMain::User();
-    NotNil(current.get());
-    return current;
-  };
+  const auto user = [client] { return NotNil(client); };
   info.CarbPct = user()->CarbohydrateRatio;
   info.ProteinPct = user()->ProteinRatio;
   info.FatPct = user()->FatRatio;
@@ -86,8 +84,9 @@ clsReportFontRef Helvetica(qint64 size, bool bold) {
 // the headings, the food rows and the closings.
 class MealPlanBuild : private MealDaySteps {
 public:
-  MealPlanBuild(clsReports& builder, clsReport& document, bool analysis, bool hideMealDates, bool hideXchg)
-      : mBuilder(builder), mDoc(document), mAnalysis(analysis), mHideMealDates(hideMealDates) {
+  MealPlanBuild(clsReports& builder, clsReport& document, const clsUser* client, bool analysis, bool hideMealDates,
+                bool hideXchg)
+      : mBuilder(builder), mDoc(document), mClient(client), mAnalysis(analysis), mHideMealDates(hideMealDates) {
     mColSpec = hideXchg ? QStringLiteral("<0|^0.05|<0|<0.22|<0.39|>0.1|>0.08|>0.08|>0.08")
                         : QStringLiteral("<0.05|^0.05|<0|<0.18|<0.38|>0.1|>0.08|>0.08|>0.08");
   }
@@ -115,6 +114,7 @@ private:
 
   clsReports& mBuilder;
   clsReport& mDoc;
+  const clsUser* mClient;
   bool mAnalysis;
   bool mHideMealDates;
   QString mColSpec;
@@ -134,7 +134,7 @@ private:
   double mTargetEnergy = 0;
   qint64 mTargetKilojoules = 0;
   PlanSums mMeal, mDay;
-  const PartialNutrients mPartial = ReadPartialNutrients();
+  const PartialNutrients mPartial = ReadPartialNutrients(mBuilder.Db());
   // The cells of the four sums, energy in the unit shown.
   QString Cells(const PlanSums& sums) const;
 };
@@ -153,9 +153,9 @@ void MealPlanBuild::Run() {
                                            QColor(0xC8, 0xC8, 0xC8));
   }
   mCategories.GetFoodCategoryList();
-  const std::shared_ptr<clsUser> user = basMain::User();
-  NotNil(user.get());
-  const RecordSetRef records = mBuilder.Header().GetMealFoods(user->UserID, mBuilder.StartDate(), mBuilder.EndDate());
+  const clsUser* user = NotNil(mClient);
+  const RecordSetRef records =
+      clsReportData::GetMealFoods(mBuilder.Db(), user->UserID, mBuilder.StartDate(), mBuilder.EndDate());
   NotNil(records.get());
   mSectionLine = mBuilder.GetPartColor(QStringLiteral("Section Line"), kBlack);
   mSectionHeader = mBuilder.GetPartColor(QStringLiteral("Section Header"), kBlack);
@@ -201,8 +201,7 @@ void MealPlanBuild::AddHeaderRow(const QString& label, const QString& part, cons
 }
 
 void MealPlanBuild::LoadNotes(qint32 userId) {
-  const RecordSetRef notes =
-      basMain::ALDB()->ReportGetMealSuggestions(userId, mBuilder.StartDate(), mBuilder.EndDate());
+  const RecordSetRef notes = mBuilder.Db().ReportGetMealSuggestions(userId, mBuilder.StartDate(), mBuilder.EndDate());
   if (!notes) return;
   for (; !notes->Eof(); notes->MoveNext()) {
     const std::pair<QString, qint64> key(notes->Field(u"MealDate").StringValue(),
@@ -316,7 +315,7 @@ void MealPlanBuild::CloseDay(bool lastDay) {
                                 F(share(fatKcal)) + mark + u'|';
 
   if (mAnalysis) {
-    const clsReports::RecommendedInfo rec = mBuilder.RecommendedInfoData(mTargetEnergy);
+    const clsReports::RecommendedInfo rec = mBuilder.RecommendedInfoData(mClient, mTargetEnergy);
     // The target in kJ is the whole number every window shows.
     const double recommendedShown = Kilojoules() ? double(mTargetKilojoules) : double(rec.Energy);
     mDoc.AddRow(mBold8, kWhite, mColSpec,
@@ -373,10 +372,10 @@ void MealPlanBuild::CloseDay(bool lastDay) {
 
 }  // namespace
 
-void clsReports::MakeMealPlannerReport(clsReport& document, bool analysis, bool hideMealDates, bool hideXchg,
-                                       bool /*planner*/) {
+void clsReports::MakeMealPlannerReport(clsReport& document, const clsUser* client, bool analysis, bool hideMealDates,
+                                       bool hideXchg, bool /*planner*/) {
   try {
-    MealPlanBuild(*this, document, analysis, hideMealDates, hideXchg).Run();
+    MealPlanBuild(*this, document, client, analysis, hideMealDates, hideXchg).Run();
   } catch (const RuntimeException& failure) {
     ShowBuildFailure(failure);
   }

@@ -1,5 +1,5 @@
-#include "app/basMain.h"
 #include "clients/clsUser.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "reports/clsReport.h"
 #include "reports/clsReportFont.h"
@@ -8,12 +8,13 @@
 
 void AddClientReportBuilders(ReportKinds& kinds) {
   kinds.SetBuilder(qint64(basMain::ReportTypeEnum::ClientNotes),
-                   [](clsReports& builder, clsReport& document) { builder.MakeUserNotesReport(document); });
+                   [](clsReports& builder, clsReport& document, const clsUser* client) {
+                     builder.MakeUserNotesReport(document, client);
+                   });
 }
 
-void clsReports::MakeUserNotesReport(clsReport& document) {
-  const std::shared_ptr<clsUser> user = basMain::User();
-  NotNil(user.get());
+void clsReports::MakeUserNotesReport(clsReport& document, const clsUser* client) {
+  const clsUser* user = NotNil(client);
   // The letterhead and the title print on the first page only.
   const clsReportFontRef bodyFont = BeginLetterheadReport(document);
   document.SetParagraph(false, nullptr, QString());

@@ -1,11 +1,11 @@
 // The nutrient-analysis reports: the nutrient summary profile of the current
 // client and of one recipe serving, and the vitamins and minerals of the
 // client's planned meals.
-#include "app/basMain.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
 #include "core/DisplaySettings.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "core/StringExt.h"
 #include "core/Universals.h"
@@ -35,9 +35,12 @@
 
 void AddNutrientReportBuilders(ReportKinds& kinds) {
   kinds.SetBuilder(qint64(basMain::ReportTypeEnum::NutrientSummaryProfile),
-                   [](clsReports& builder, clsReport& document) { builder.MakeNutrientAnalysisChartReport(document); });
-  kinds.SetBuilder(qint64(basMain::ReportTypeEnum::VitaminsMinerals), [](clsReports& builder, clsReport& document) {
-    clsReports::BuildOrMarkIncomplete(document, [&] { builder.MakeVitaminMineralsReport(document); });
+                   [](clsReports& builder, clsReport& document, const clsUser* client) {
+                     builder.MakeNutrientAnalysisChartReport(document, client);
+                   });
+  kinds.SetBuilder(qint64(basMain::ReportTypeEnum::VitaminsMinerals), [](clsReports& builder, clsReport& document,
+                                                                         const clsUser* client) {
+    clsReports::BuildOrMarkIncomplete(document, [&] { builder.MakeVitaminMineralsReport(document, client); });
   });
 }
 
@@ -188,16 +191,13 @@ QString WithSugarsNote(const QString& footnote, bool sugarsGoal) {
 
 // ---- the client's nutrient summary profile ----
 
-void clsReports::MakeNutrientAnalysisChartReport(clsReport& document) { MakeNutrientAnalysisChartReport_New(document); }
-
-void clsReports::MakeNutrientAnalysisChartReport_New(clsReport& document) {
+void clsReports::MakeNutrientAnalysisChartReport(clsReport& document, const clsUser* client) {
   BuildOrMarkIncomplete(document, [&] {
-    const std::shared_ptr<clsUser> user = basMain::User();
-    NotNil(user.get());
+    const clsUser* user = NotNil(client);
     clsNspDesc profile;
     profile.LoadDefaultReport();
     profile.LoadGoals(*user);
-    profile.LoadValues(*user, StartDate(), EndDate());
+    profile.LoadValues(Db(), *user, StartDate(), EndDate());
 
     NutrientProfileLayout layout(*this, document);
     layout.Open();
@@ -409,7 +409,7 @@ namespace {
 // The vitamins report's days, meals, food rows and totals.
 class VitaminSteps : public MealDaySteps {
 public:
-  explicit VitaminSteps(clsReport& document) : mDoc(document) {}
+  VitaminSteps(clsReport& document, clsDatabase& db) : mDoc(document), mPartial(ReadPartialNutrients(db)) {}
 
   void DayHeading(const RecordSet& record) override {
     mDoc.SetFontSize(10);
@@ -483,17 +483,16 @@ private:
   NullableDate mDay;
   Amounts mMealTotals{};
   Amounts mDayTotals{};
-  const PartialNutrients mPartial = ReadPartialNutrients();
+  const PartialNutrients mPartial;
 };
 
 }  // namespace
 
-void clsReports::MakeVitaminMineralsReport(clsReport& document) {
-  const std::shared_ptr<clsUser> user = basMain::User();
-  NotNil(user.get());
-  const RecordSetRef rows = Header().GetMealFoods(user->UserID, StartDate(), EndDate());
+void clsReports::MakeVitaminMineralsReport(clsReport& document, const clsUser* client) {
+  const clsUser* user = NotNil(client);
+  const RecordSetRef rows = clsReportData::GetMealFoods(Db(), user->UserID, StartDate(), EndDate());
   NotNil(rows.get());
-  VitaminSteps steps(document);
+  VitaminSteps steps(document, Db());
 
   document.Landscape = true;
   document.AddPageBreak();

@@ -1,7 +1,7 @@
 // The recipe preparation sheet: the recipe's ingredients, directions,
 // servings and nutrition per serving under the practice letterhead.
-#include "app/basMain.h"
 #include "core/DisplaySettings.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "data/FoodBasis.h"
@@ -35,7 +35,7 @@ QString AmountText(double servings) {
 }
 
 void RecipePreparationBuild::Run(qint32 recipeId) {
-  const RecordSetRef rows = mBuilder.Header().GetRecipePreparation(recipeId);
+  const RecordSetRef rows = clsReportData::GetRecipePreparation(mBuilder.Db(), recipeId);
   NotNil(rows.get());
   mDoc.MarginTop = 0.6;
   mDoc.MarginBottom = 0.5;
@@ -76,7 +76,7 @@ void RecipePreparationBuild::Run(qint32 recipeId) {
   }
   NutrientSum energy, fat, carbs, protein;
   // An ingredient that is itself a recipe may hold part of a value.
-  const PartialNutrients partial = ReadPartialNutrients();
+  const PartialNutrients partial = ReadPartialNutrients(mBuilder.Db());
   for (; !rows->Eof(); rows->MoveNext()) {
     const double amount = rows->Field(u"NumberOfServings").DoubleValue();
     const qint64 foodId = rows->Field(u"FoodID").IntegerValue();

@@ -1,10 +1,10 @@
 // The result sheet of the body-composition scale: the figures drawn onto
 // the printed form, the picture "bcs".
-#include "app/basMain.h"
 #include "body/BodyRanges.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
+#include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/iImageServer.h"
@@ -81,14 +81,14 @@ clsReports::ScaleSheet clsReports::ScaleSheetValues(const QString& heading, doub
   return sheet;
 }
 
-const iCommonUserInfo* clsReports::ScaleSheetPerson() {
+const iCommonUserInfo* clsReports::ScaleSheetPerson(const clsUser* client) {
   if (const iCommonUserInfo* person = ScaleSources::OpenPerson()) return person;
-  return basMain::User().get();
+  return client;
 }
 
-void clsReports::MakeTanitaReport(clsReport& document) {
+void clsReports::MakeTanitaReport(clsReport& document, const clsUser* client) {
   try {
-    const iCommonUserInfo* person = ScaleSheetPerson();
+    const iCommonUserInfo* person = ScaleSheetPerson(client);
     if (!person) {
       Universals::ThrowError(-1, QStringLiteral("There was a problem accessing the user data for the report."));
     }
@@ -101,7 +101,7 @@ void clsReports::MakeTanitaReport(clsReport& document) {
     // and not saved yet has none, whoever the current client is.
     clsBodyCompositionRef latest;
     if (const std::optional<qint64> client = person->StoredClientID()) {
-      clsBodyCompositions compositions;
+      clsBodyCompositions compositions(&mDb);
       compositions.GetLatestBodyComposition(qint32(*client), false);
       if (compositions.Count() >= 1) latest = compositions.Item(qint64(1));
     }
@@ -123,9 +123,9 @@ void clsReports::MakeTanitaReport(clsReport& document) {
     // A saved entry's body fat is what its measuring method gives, as the
     // body reports show it, not only a percentage typed in; a weighing
     // alone has none.
-    const ScaleSheet sheet = reading
-                                 ? ScaleSheetValues(heading, reading->Weight, reading->FatPct, reading->TBW, height)
-                                 : ScaleSheetValues(heading, latest->Weight, CalcFat(*latest), std::nullopt, height);
+    const ScaleSheet sheet =
+        reading ? ScaleSheetValues(heading, reading->Weight, reading->FatPct, reading->TBW, height)
+                : ScaleSheetValues(heading, latest->Weight, CalcFat(*latest, client), std::nullopt, height);
 
     // 32 pixels of the form, at the size the form prints.
     const auto font =

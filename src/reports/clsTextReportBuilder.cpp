@@ -1,9 +1,9 @@
 #include "reports/clsTextReportBuilder.h"
 #include "core/DisplaySettings.h"
 
-#include "app/basMain.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
+#include "core/ProgramEnums.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "core/basMain_Formats.h"
@@ -93,26 +93,26 @@ QString clsTextReportBuilder::ToString_IntOrDbl(double value) {
   return Format(value, QStringLiteral("###,##0.##"));
 }
 
-std::shared_ptr<clsTextReport> clsTextReportBuilder::GetReport(qint64 reportType, const NullableDate& startDate,
+std::shared_ptr<clsTextReport> clsTextReportBuilder::GetReport(clsDatabase& db, const clsUser* client,
+                                                               qint64 reportType, const NullableDate& startDate,
                                                                const NullableDate& endDate) {
-  const std::shared_ptr<clsUser> user = basMain::User();
-  if (!user) return nullptr;
+  if (!client) return nullptr;
   switch (reportType) {
-    case 1: return GroceryList(user->UserID, startDate, endDate);
-    case 2: return MealDetails(user->UserID, startDate, endDate);
-    case 3: return MealPlanner(user->UserID, startDate, endDate);
+    case 1: return GroceryList(db, client->UserID, startDate, endDate);
+    case 2: return MealDetails(db, client->UserID, startDate, endDate);
+    case 3: return MealPlanner(db, client->UserID, startDate, endDate);
   }
   return nullptr;
 }
 
-std::shared_ptr<clsTextReport> clsTextReportBuilder::GroceryList(qint32 userId, const NullableDate& startDate,
+std::shared_ptr<clsTextReport> clsTextReportBuilder::GroceryList(clsDatabase& db, qint32 userId,
+                                                                 const NullableDate& startDate,
                                                                  const NullableDate& endDate) {
   auto report = std::make_shared<clsTextReport>(4);
   report->AppendRow(
       {QStringLiteral("Category"), QStringLiteral("Food"), QStringLiteral("Quantity"), QStringLiteral("Measure")});
-  clsReportData data;
   RecordSetRef foods;
-  data.GetGroceryFoodList({userId}, startDate, endDate, foods);
+  clsReportData::GetGroceryFoodList(db, {userId}, startDate, endDate, foods);
   RequireRows(foods);
   QString categoryName;
   qint64 lastCategory = -1;
@@ -124,11 +124,11 @@ std::shared_ptr<clsTextReport> clsTextReportBuilder::GroceryList(qint32 userId, 
     if (!looked || category != lastCategory) {
       lastCategory = category;
       looked = true;
-      categoryName = SpreadsheetText(data.GetFoodCategoryName(category));
+      categoryName = SpreadsheetText(clsReportData::GetFoodCategoryName(db, category));
     }
     const double servings = foods->Field(u"SumOfNumberOfServings").DoubleValue();
     RecordSetRef ingredients;
-    data.GetGroceryRecipeList(foods->Field(u"FoodID").IntegerValue(), ingredients);
+    clsReportData::GetGroceryRecipeList(db, foods->Field(u"FoodID").IntegerValue(), ingredients);
     if (ingredients && !ingredients->Eof()) {
       const double recipeServings = GroceryRecipeServings(*foods);
       for (; !ingredients->Eof(); ingredients->MoveNext()) {
@@ -147,7 +147,8 @@ std::shared_ptr<clsTextReport> clsTextReportBuilder::GroceryList(qint32 userId, 
   return report;
 }
 
-std::shared_ptr<clsTextReport> clsTextReportBuilder::MealDetails(qint32 userId, const NullableDate& startDate,
+std::shared_ptr<clsTextReport> clsTextReportBuilder::MealDetails(clsDatabase& db, qint32 userId,
+                                                                 const NullableDate& startDate,
                                                                  const NullableDate& endDate) {
   auto report = std::make_shared<clsTextReport>(15);
   // Cholesterol and sodium are milligrams, as the printed meal details say.
@@ -155,8 +156,7 @@ std::shared_ptr<clsTextReport> clsTextReportBuilder::MealDetails(qint32 userId, 
       QStringLiteral("Date, Category, Quantity, Measure, Description, Protein (gm), Carbs (gm), Fats (gm), ") +
       EnergyHeading() +
       QStringLiteral(", Saturated Fat (gm), Cholesterol (mg), Fiber (gm), Sodium (mg), Mono Fat (gm), Poly Fat (gm)"));
-  clsReportData data;
-  const RecordSetRef items = data.GetMealFoods(userId, startDate, endDate);
+  const RecordSetRef items = clsReportData::GetMealFoods(db, userId, startDate, endDate);
   RequireRows(items);
   for (; !items->Eof(); items->MoveNext()) {
     const MealItemRow item(items);
@@ -179,7 +179,8 @@ std::shared_ptr<clsTextReport> clsTextReportBuilder::MealDetails(qint32 userId, 
   return report;
 }
 
-std::shared_ptr<clsTextReport> clsTextReportBuilder::MealPlanner(qint32 userId, const NullableDate& startDate,
+std::shared_ptr<clsTextReport> clsTextReportBuilder::MealPlanner(clsDatabase& db, qint32 userId,
+                                                                 const NullableDate& startDate,
                                                                  const NullableDate& endDate) {
   auto report = std::make_shared<clsTextReport>(11);
   report->AppendRow_CommaSpaceDelimited(
@@ -188,14 +189,13 @@ std::shared_ptr<clsTextReport> clsTextReportBuilder::MealPlanner(qint32 userId, 
       EnergyHeading());
   clsFoodCategories categories;
   categories.GetFoodCategoryList();
-  clsReportData data;
-  const RecordSetRef items = data.GetMealFoods(userId, startDate, endDate);
+  const RecordSetRef items = clsReportData::GetMealFoods(db, userId, startDate, endDate);
   RequireRows(items);
   for (; !items->Eof(); items->MoveNext()) {
     const MealItemRow item(items);
     QString note;
-    const RecordSetRef suggestion = basMain::ALDB()->MealSuggestionsGetOne(
-        userId, items->Field(u"MealDate").DateValue(), basMain::MealCodeEnum(item.MealCode()));
+    const RecordSetRef suggestion =
+        db.MealSuggestionsGetOne(userId, items->Field(u"MealDate").DateValue(), basMain::MealCodeEnum(item.MealCode()));
     if (suggestion && !suggestion->Eof()) note = suggestion->Field(u"Suggestion").StringValue();
     if (suggestion) suggestion->Close();
     // A food whose category is gone is exported without its exchange group.

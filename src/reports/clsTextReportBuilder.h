@@ -6,6 +6,9 @@
 #include <QString>
 #include <memory>
 
+class clsDatabase;
+class clsUser;
+
 // The comma-separated exports of a client's planned meals for a span of
 // days: 1 the grocery list, 2 the meal details, 3 the meal planner. Each
 // build reads the report queries and returns the filled report, its header
@@ -19,16 +22,16 @@ class clsTextReportBuilder {
 public:
   clsTextReportBuilder() = delete;
 
-  // The report of the current client; none without one or for another type.
+  // The report of the client; none without one or for another type.
   // A period without planned items raises -1 "There is no data available for
   // the selected date range."; database failures pass through.
-  static std::shared_ptr<clsTextReport> GetReport(qint64 reportType, const NullableDate& startDate,
-                                                  const NullableDate& endDate);
-  static std::shared_ptr<clsTextReport> GroceryList(qint32 userId, const NullableDate& startDate,
+  static std::shared_ptr<clsTextReport> GetReport(clsDatabase& db, const clsUser* client, qint64 reportType,
+                                                  const NullableDate& startDate, const NullableDate& endDate);
+  static std::shared_ptr<clsTextReport> GroceryList(clsDatabase& db, qint32 userId, const NullableDate& startDate,
                                                     const NullableDate& endDate);
-  static std::shared_ptr<clsTextReport> MealDetails(qint32 userId, const NullableDate& startDate,
+  static std::shared_ptr<clsTextReport> MealDetails(clsDatabase& db, qint32 userId, const NullableDate& startDate,
                                                     const NullableDate& endDate);
-  static std::shared_ptr<clsTextReport> MealPlanner(qint32 userId, const NullableDate& startDate,
+  static std::shared_ptr<clsTextReport> MealPlanner(clsDatabase& db, qint32 userId, const NullableDate& startDate,
                                                     const NullableDate& endDate);
   // A whole value as plain digits (1500), any other with up to two decimals
   // and grouping (1,500.5; 0.33).

@@ -1,7 +1,6 @@
 #include "reports/modReportColors.h"
 #include "core/Preferences.h"
 
-#include "app/basMain.h"
 #include "core/clsRegistry.h"
 
 #include <QVariant>

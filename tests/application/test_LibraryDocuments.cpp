@@ -64,9 +64,9 @@ TEST_F(LibraryDocumentFiles, EveryMenuItemThatOpensALibraryDocumentFindsItsFile)
 TEST_F(LibraryDocumentFiles, EveryHandoutAndRecipeRowOfTheTemplateNamesItsDocument) {
   TempDatabase database(TempDatabase::CopyOf{TemplateDatabasePath()});
   clsHandouts handouts;
-  handouts.GetHandoutList();
+  handouts.GetHandoutList(database.Db());
   clsRecipes recipes;
-  recipes.GetRecipeList();
+  recipes.GetRecipeList(database.Db());
   EXPECT_GE(handouts.Count(), 4);
   EXPECT_GE(recipes.Count(), 3);
   for (qint64 i = 1; i <= handouts.Count(); ++i) {

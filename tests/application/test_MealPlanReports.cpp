@@ -101,9 +101,9 @@ TEST_F(MealPlanReportsFromTheMenu, ReportColorsRecoloursTwoPartsAndRebuildsThePr
   clsReports& builder = *basMain::ReportList();
   const ReportKinds::Builder planner = builder.Kinds().Find(2)->Build;
   int builds = 0;
-  builder.Kinds().SetBuilder(2, [&](clsReports& reports, clsReport& document) {
+  builder.Kinds().SetBuilder(2, [&](clsReports& reports, clsReport& document, const clsUser* client) {
     ++builds;
-    planner(reports, document);
+    planner(reports, document, client);
   });
   frmReportPreview* preview = FromTheMenu(&App::_menuMealPlanner_Action, [](frmReportInfo* dialog) {
     QTest::mouseClick(dialog->cmdPreview, Qt::LeftButton);

@@ -77,6 +77,8 @@ TEST_F(MenuCommands, DisabledItemDoesNothing) {
 }
 
 TEST_F(MenuCommands, HandlersMatchItemNamesIgnoringCase) {
+  // The window is opened on the program's database.
+  TempDatabase database;
   MainMenu4800 bar;
   Install(bar);
   // Bound as "menuhandouts": the handouts window opens, and is closed here.
@@ -217,7 +219,7 @@ TEST_F(MenuCommands, PrePrintedFormQuestionCancelledPrintsNothingAndOkPreviewsTh
   client->UserID = 1;
   client->BirthDate = NullableDate::FromParts(1990, 1, 1);
   basMain::SetUser(client);
-  basMain::SetReportList(std::make_shared<clsReports>());
+  basMain::SetReportList(std::make_shared<clsReports>(database.Db()));
   Prompter().Answer(UserPrompt::Button::Default);
   app()._menuRmrEnergyBalanceReport_Action();
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();

@@ -23,7 +23,7 @@ class MenusAfterModal : public AppFixture {
 protected:
   void SetUp() override {
     AppFixture::SetUp();
-    mBuilder = std::make_shared<clsReports>();
+    mBuilder = std::make_shared<clsReports>(mDatabase.Db());
     basMain::SetReportList(mBuilder);
     Menus::SetApplicationMenuBar(MainMenu4800::Instance());
     app().ShowMainFrame();

@@ -424,7 +424,7 @@ TEST_F(ProgressWindows, TheGoalsReportPrintsItsOwnClientAndTheTrackingRows) {
   ChooseStart(window, Day(2023, 12, 1));
   // Another client becomes current: the report still names Ann.
   MakeCurrent(2);
-  clsReports builder;
+  clsReports builder(mDb.Db());
   clsReport report;
   ProgressReports::MakeGoalsReport(report, builder, window->Figures(), window->Chart(), UnitTypeEnum::Imperial);
   const QString text = PdfText(report).simplified();
@@ -440,7 +440,7 @@ TEST_F(ProgressWindows, TheGoalsReportPrintsItsOwnClientAndTheTrackingRows) {
 
   // The Print button opens the report in a preview.
   const std::shared_ptr<clsReports> previous = basMain::ReportList();
-  basMain::SetReportList(std::make_shared<clsReports>());
+  basMain::SetReportList(std::make_shared<clsReports>(mDb.Db()));
   QTest::mouseClick(window->cmdPrint(), Qt::LeftButton);
   bool previewed = false;
   for (Window* open : Windows::FrontToBack()) previewed = previewed || open->Title() == QStringLiteral("Print Preview");

@@ -43,8 +43,8 @@ protected:
   // A report of the builder for December and January.
   std::shared_ptr<clsReport> Report(ReportTypeEnum kind) {
     auto document = std::make_shared<clsReport>();
-    mBuilder.MakeReport(*document, qint64(kind), Day(2023, 12, 1), Day(2024, 1, 31), QStringLiteral(" "),
-                        QStringLiteral(" "), 1);
+    mBuilder.MakeReport(*document, qint64(kind), basMain::User().get(), Day(2023, 12, 1), Day(2024, 1, 31),
+                        QStringLiteral(" "), QStringLiteral(" "), 1);
     return document;
   }
 
@@ -79,7 +79,7 @@ protected:
     }
   }
 
-  clsReports mBuilder;
+  clsReports mBuilder{mDb.Db()};
 };
 
 TEST_F(WeightOnlyLatestEntry, NoWindowChartOrReportShowsFatOrLeanMassForTheWeighing) {

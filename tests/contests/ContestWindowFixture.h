@@ -111,5 +111,5 @@ protected:
 
   TempDatabase mDb;
   AppManagerScope mUnits;
-  std::shared_ptr<clsReports> mBuilder = std::make_shared<clsReports>();
+  std::shared_ptr<clsReports> mBuilder = std::make_shared<clsReports>(mDb.Db());
 };

@@ -276,7 +276,7 @@ TEST_F(MealsSave, RefreshingTheClientRecomputesTheTargets) {
 }
 
 TEST_F(MealsSave, TheReportButtonsAskTheReportBuilderAndKeepTheChanges) {
-  auto builder = std::make_shared<clsReports>();
+  auto builder = std::make_shared<clsReports>(mDb.Db());
   basMain::SetReportList(builder);
   frmMeals* window = Open();
   ASSERT_NE(window, nullptr);

@@ -298,7 +298,7 @@ TEST_F(LabelWindow, FillDefaultTakesTheLetterheadOrSaysWhyNot) {
   EXPECT_EQ(Prompter().mMessages.last(),
             QStringLiteral("The default report header information could not be retrieved due to an error."));
 
-  auto builder = std::make_shared<clsReports>();
+  auto builder = std::make_shared<clsReports>(mDb.Db());
   basMain::SetReportList(builder);
   builder->Header().NameOrganization.clear();
   builder->Header().Address.clear();

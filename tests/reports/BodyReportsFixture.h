@@ -29,7 +29,6 @@ protected:
     RunSql(mDatabase.Connection(),
            "INSERT INTO [User] (UserID, FirstName, LastName, Gender, BirthDate, Weight) "
            "VALUES (1, 'Jane', 'Doe', 1, '1990-06-15 00:00:00', 150)");
-    basMain::SetUser(mClient);
     basMain::SetReportList(mBuilder);
     Prompter().mMessages.clear();
   }
@@ -41,7 +40,8 @@ protected:
   // The kind's report over the period, through the dispatch.
   std::shared_ptr<clsReport> Build(basMain::ReportTypeEnum kind, const NullableDate& start, const NullableDate& end) {
     auto document = std::make_shared<clsReport>();
-    mBuilder->MakeReport(*document, qint64(kind), start, end, QStringLiteral(" "), QStringLiteral(" "), 1);
+    mBuilder->MakeReport(*document, qint64(kind), mClient.get(), start, end, QStringLiteral(" "), QStringLiteral(" "),
+                         1);
     return document;
   }
   // The lines of the body from the first that starts with first on; empty
@@ -62,5 +62,5 @@ protected:
   TempDatabase mDatabase;
   AppManagerScope mManager;
   std::shared_ptr<clsUser> mClient = std::make_shared<clsUser>();
-  std::shared_ptr<clsReports> mBuilder = std::make_shared<clsReports>();
+  std::shared_ptr<clsReports> mBuilder = std::make_shared<clsReports>(mDatabase.Db());
 };

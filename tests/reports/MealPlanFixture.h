@@ -71,7 +71,6 @@ class MealPlanReport : public ::testing::Test {
 protected:
   void SetUp() override {
     SeedMealPlan(mDatabase.Connection());
-    basMain::SetUser(mClient);
     basMain::SetReportList(mBuilder);
     Prompter().mMessages.clear();
   }
@@ -84,7 +83,7 @@ protected:
   // dispatch.
   std::shared_ptr<clsReport> Build(basMain::ReportTypeEnum kind, int firstDay, int lastDay) {
     auto document = std::make_shared<clsReport>();
-    mBuilder->MakeReport(*document, qint64(kind), NullableDate::FromParts(2024, 3, firstDay),
+    mBuilder->MakeReport(*document, qint64(kind), mClient.get(), NullableDate::FromParts(2024, 3, firstDay),
                          NullableDate::FromParts(2024, 3, lastDay), QStringLiteral(" "), QStringLiteral(" "), 1);
     return document;
   }
@@ -92,5 +91,5 @@ protected:
   TempDatabase mDatabase;
   AppManagerScope mManager;
   std::shared_ptr<clsUser> mClient = MealPlanClient();
-  std::shared_ptr<clsReports> mBuilder = std::make_shared<clsReports>();
+  std::shared_ptr<clsReports> mBuilder = std::make_shared<clsReports>(mDatabase.Db());
 };

@@ -79,7 +79,7 @@ protected:
                                        const QString& userIDs = QStringLiteral("(1)"),
                                        const QString& names = QStringLiteral("Doe, Jane"), qint64 multiplier = 1) {
     auto document = std::make_shared<clsReport>();
-    mBuilder->MakeReport(*document, qint64(kind), start, end, userIDs, names, multiplier);
+    mBuilder->MakeReport(*document, qint64(kind), mClient.get(), start, end, userIDs, names, multiplier);
     return document;
   }
 

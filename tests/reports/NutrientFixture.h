@@ -62,7 +62,6 @@ protected:
     mClient->CarbohydrateRatio = 50;
     mClient->FatRatio = 30;
     mClient->ProteinRatio = 20;
-    basMain::SetUser(mClient);
     basMain::SetReportList(mBuilder);
     Prompter().mMessages.clear();
   }
@@ -78,7 +77,8 @@ protected:
   // dispatch.
   std::shared_ptr<clsReport> Build(basMain::ReportTypeEnum kind, const NullableDate& first, const NullableDate& last) {
     auto document = std::make_shared<clsReport>();
-    mBuilder->MakeReport(*document, qint64(kind), first, last, QStringLiteral(" "), QStringLiteral(" "), 1);
+    mBuilder->MakeReport(*document, qint64(kind), mClient.get(), first, last, QStringLiteral(" "), QStringLiteral(" "),
+                         1);
     return document;
   }
   std::shared_ptr<clsReport> Build(basMain::ReportTypeEnum kind) { return Build(kind, Day(2, 29), Day(3, 6)); }
@@ -86,5 +86,5 @@ protected:
   TempDatabase mDatabase;
   AppManagerScope mManager;
   std::shared_ptr<clsUser> mClient = std::make_shared<clsUser>();
-  std::shared_ptr<clsReports> mBuilder = std::make_shared<clsReports>();
+  std::shared_ptr<clsReports> mBuilder = std::make_shared<clsReports>(mDatabase.Db());
 };

@@ -68,7 +68,6 @@ protected:
     mClient->UserID = 1;
     mClient->FirstName = QStringLiteral("Jane");
     mClient->LastName = QStringLiteral("Doe");
-    basMain::SetUser(mClient);
     Prompter().mMessages.clear();
   }
   void TearDown() override { basMain::SetUser(nullptr); }

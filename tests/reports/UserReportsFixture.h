@@ -16,6 +16,8 @@ class UserReportsWindows : public MealReports {
 protected:
   void SetUp() override {
     MealReports::SetUp();
+    // The window reports on whoever is the current client.
+    basMain::SetUser(mClient);
     basMain::SetRegistry(std::make_shared<clsRegistry>());
     RunSql(mDatabase.Connection(), "UPDATE [User] SET Master = 0 WHERE Master IS NULL");
   }

@@ -203,7 +203,7 @@ TEST_F(BodyReports, BodyCompositionWithoutEntriesInThePeriodSaysSoAndAFailureIsS
                          "No Data Available"}));
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
 
-  basMain::SetUser(nullptr);
+  mClient = nullptr;
   const auto failed = Build(R::BodyComposition, Day(2024, 3, 1), Day(2024, 3, 31));
   ASSERT_EQ(Prompter().mMessages.size(), 1);
   EXPECT_TRUE(Prompter().mMessages[0].startsWith("The report could not be built due to an error: "));
@@ -267,8 +267,9 @@ TEST_F(BodyReports, BodyProfileRepeatsItsHeadingsOnItsOwnPagesOnlyWhenAnotherRep
          "INSERT INTO FAM (FamDate, UserID, CardioType, BeatsPerMinute) VALUES "
          "('2024-02-01 00:00:00', 1, 1, 100)");
   auto document = std::make_shared<clsReport>();
-  mBuilder->MakeReport(*document, qint64(R::BodyProfile), Day(2024, 1, 2), Day(2024, 4, 30), " ", " ", 1);
-  mBuilder->MakeReport(*document, qint64(R::FAMHistory), Day(2024, 1, 2), Day(2024, 4, 30), " ", " ", 1);
+  mBuilder->MakeReport(*document, qint64(R::BodyProfile), mClient.get(), Day(2024, 1, 2), Day(2024, 4, 30), " ", " ",
+                       1);
+  mBuilder->MakeReport(*document, qint64(R::FAMHistory), mClient.get(), Day(2024, 1, 2), Day(2024, 4, 30), " ", " ", 1);
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
   EXPECT_EQ(RowDump::Lines(*document, clsReport::SectionReportHeader), QStringList({"page break"}));
   EXPECT_TRUE(document->PageHeader.empty());
@@ -447,8 +448,10 @@ TEST_F(BodyReports, ReportsBuiltIntoOneDocumentEachStartOnANewPage) {
     INSERT INTO BodyMeasurement (UserID, MeasurementDate, Waist) VALUES (1, '2024-03-01 00:00:00', 30);
   )sql");
   auto document = std::make_shared<clsReport>();
-  mBuilder->MakeReport(*document, qint64(R::BodyComposition), Day(2024, 3, 1), Day(2024, 3, 1), " ", " ", 1);
-  mBuilder->MakeReport(*document, qint64(R::BodyMeasurements), Day(2024, 3, 1), Day(2024, 3, 1), " ", " ", 1);
+  mBuilder->MakeReport(*document, qint64(R::BodyComposition), mClient.get(), Day(2024, 3, 1), Day(2024, 3, 1), " ", " ",
+                       1);
+  mBuilder->MakeReport(*document, qint64(R::BodyMeasurements), mClient.get(), Day(2024, 3, 1), Day(2024, 3, 1), " ",
+                       " ", 1);
   const QStringList lines = RowDump::Lines(*document);
   const qint64 second = lines.indexOf("Body Measurements Report For: Doe, Jane");
   ASSERT_GT(second, 10);
@@ -467,7 +470,7 @@ TEST_F(BodyReports, ReportsBuiltIntoOneDocumentEachStartOnANewPage) {
   // earlier reports and never lands in the report header above them.
   mBuilder->intPages = 0;
   for (R kind : {R::Exercise, R::FAMHistory}) {
-    mBuilder->MakeReport(*document, qint64(kind), Day(2024, 3, 1), Day(2024, 3, 1), " ", " ", 1);
+    mBuilder->MakeReport(*document, qint64(kind), mClient.get(), Day(2024, 3, 1), Day(2024, 3, 1), " ", " ", 1);
   }
   EXPECT_EQ(RowDump::Lines(*document, clsReport::SectionReportHeader), QStringList({"page break"}));
   const QStringList all = RowDump::Lines(*document);
@@ -479,8 +482,8 @@ TEST_F(BodyReports, ReportsBuiltIntoOneDocumentEachStartOnANewPage) {
 TEST_F(BodyReports, AUserReportsRunKeepsTheLandscapeReportsOutOfThePortraitDocument) {
   const QList<qint64> chosen = {qint64(R::BodyComposition), qint64(R::BodyMeasurements), qint64(R::Exercise),
                                 qint64(R::FAMHistory), qint64(R::FAMComparison)};
-  const UserReportRun::Documents documents =
-      UserReportRun::Build(*mBuilder, chosen, Day(2024, 3, 1), Day(2024, 3, 31), UserReportRun::ClientAlone(*mClient));
+  const UserReportRun::Documents documents = UserReportRun::Build(
+      *mBuilder, mClient.get(), chosen, Day(2024, 3, 1), Day(2024, 3, 31), UserReportRun::ClientAlone(*mClient));
   ASSERT_NE(documents.Landscape, nullptr);
   ASSERT_NE(documents.Portrait, nullptr);
   EXPECT_TRUE(documents.Landscape->Landscape);

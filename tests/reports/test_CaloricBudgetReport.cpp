@@ -80,7 +80,7 @@ TEST_F(MealReports, CalorieTrackingOfAPeriodWithoutMealsOrExerciseSaysSo) {
   EXPECT_TRUE(Prompter().mMessages.isEmpty());
   EXPECT_EQ(Table(*document), QStringList({kColumnHeader, "No Meal Data"}));
 
-  basMain::SetUser(nullptr);
+  mClient = nullptr;
   const auto failed = BuildOver(R::CaloricBudget, Day(6, 1), Day(6, 2));
   ASSERT_EQ(Prompter().mMessages.size(), 1);
   EXPECT_TRUE(Prompter().mMessages[0].startsWith("The report could not be built due to an error: "));

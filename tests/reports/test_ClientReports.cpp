@@ -74,11 +74,13 @@ protected:
     AddComposition(user->UserID, Day(2024, 3, 5), 30, 150);
     return user;
   }
-  // Stores the client as the current one, without the weight entry a new
-  // client gets, so each test chooses its entries.
+  // Stores the client as the one reported on and the current one (the menu
+  // commands report on her), without the weight entry a new client gets, so
+  // each test chooses its entries.
   void Store(const std::shared_ptr<clsUser>& user) {
     user->Store();
     RunSql(mDatabase.Connection(), "DELETE FROM BodyComposition");
+    mClient = user;
     basMain::SetUser(user);
   }
   void AddComposition(qint32 userID, const NullableDate& date, double percent, double pounds) {
@@ -87,18 +89,19 @@ protected:
   }
   QStringList Profile() {
     clsReport document;
-    mBuilder.MakeUserProfileReport(document);
+    mBuilder.MakeUserProfileReport(document, mClient.get());
     return RowDump::Lines(document);
   }
   QStringList Summary() {
     clsReport document;
-    mBuilder.MakeClientHealthSummary(document);
+    mBuilder.MakeClientHealthSummary(document, mClient.get());
     return RowDump::Lines(document);
   }
 
   TempDatabase mDatabase;
   AppManagerScope mManager;
-  clsReports mBuilder;
+  clsReports mBuilder{mDatabase.Db()};
+  std::shared_ptr<clsUser> mClient;
 };
 
 const QString kBand = QStringLiteral("{#c8c8c8} ");
@@ -108,7 +111,7 @@ const QString kBand = QStringLiteral("{#c8c8c8} ");
 TEST_F(ClientReports, AFullImperialClientProfile) {
   const auto user = FullClient();
   clsReport document;
-  mBuilder.MakeUserProfileReport(document);
+  mBuilder.MakeUserProfileReport(document, mClient.get());
   const QStringList title = RowDump::Lines(document, clsReport::SectionReportHeader);
   ASSERT_GE(title.size(), 4);
   EXPECT_EQ(title.mid(title.size() - 3),
@@ -345,7 +348,6 @@ TEST_F(ClientReports, TheProfileShowsTheBodyFatTheMethodGivesOrNoData) {
 
 TEST_F(ClientReports, TheCityLineLeavesOutSeparatorsOfMissingParts) {
   auto user = std::make_shared<clsUser>();
-  basMain::SetUser(user);
   struct Case {
     const char* city;
     const char* state;
@@ -360,7 +362,7 @@ TEST_F(ClientReports, TheCityLineLeavesOutSeparatorsOfMissingParts) {
                         {"", "", "", ""}};
   for (const Case& c : cases) {
     user->City = c.city, user->State = c.state, user->PostalCode = c.zip;
-    EXPECT_EQ(mBuilder.GetUserCityStateZip(), QString(c.line)) << c.line;
+    EXPECT_EQ(mBuilder.GetUserCityStateZip(user.get()), QString(c.line)) << c.line;
   }
 }
 
@@ -392,7 +394,7 @@ TEST_F(ClientReports, HealthSummaryOfAClientWithAComposition) {
   user->Store();
   ASSERT_EQ(basCalculations::CalcRMR(user->Gender, 40, basCalculations::ConvPoundsToKg(136.75)), 1600);
   clsReport document;
-  mBuilder.MakeClientHealthSummary(document);
+  mBuilder.MakeClientHealthSummary(document, mClient.get());
   const QStringList rows = RowDump::Lines(document);
   ASSERT_GE(rows.size(), 56) << RowDump::Text(document).toStdString();
   EXPECT_EQ(rows.mid(0, 6), QStringList({"Client Health Summary and Assessment", "rule", " ", "Prepared for Ann O'Lee",
@@ -447,7 +449,7 @@ TEST_F(ClientReports, HealthSummaryWithoutDataNamesNoClientAndDividesByNothing) 
   user->Height = 0;
   RunSql(mDatabase.Connection(), "UPDATE [User] SET Gender = 2");
   clsReport document;
-  mBuilder.MakeClientHealthSummary(document);
+  mBuilder.MakeClientHealthSummary(document, mClient.get());
   const QStringList metric = RowDump::Lines(document);
   EXPECT_TRUE(metric.contains("Your Fat Mass is: 20.45 Kg")) << RowDump::Text(document).toStdString();
   EXPECT_TRUE(metric.contains("Your current BMI measurement is: (No Body Comp Data)"));
@@ -465,7 +467,7 @@ TEST_F(ClientReports, HealthSummaryWithoutDataNamesNoClientAndDividesByNothing) 
 
 TEST_F(ClientReports, TheMenuKindsPreviewTheCurrentClientsReports) {
   FullClient();
-  auto builder = std::make_shared<clsReports>();
+  auto builder = std::make_shared<clsReports>(mDatabase.Db());
   basMain::SetReportList(builder);
   for (qint64 kind : {10, 23}) Features::BuildReport(kind);
   basMain::SetReportList(nullptr);

@@ -355,7 +355,7 @@ TEST_F(RmrSheet, WithoutAMeasuredRateThereIsNoMarkerAndNoDeviation) {
 
 TEST_F(RmrSheet, ThePreviewComesFirstAndAFailedBuildOpensNothing) {
   mClient->RMR = 1650;
-  ReportCommands::PreviewRmrSheet(mBuilder);
+  ReportCommands::PreviewRmrSheet(mBuilder, mClient.get());
   QList<frmReportPreview*> previews;
   for (Window* window : Windows::FrontToBack()) {
     if (auto* preview = dynamic_cast<frmReportPreview*>(window)) previews << preview;
@@ -368,8 +368,8 @@ TEST_F(RmrSheet, ThePreviewComesFirstAndAFailedBuildOpensNothing) {
   delete previews[0];
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
 
-  basMain::SetUser(nullptr);
-  ReportCommands::PreviewRmrSheet(mBuilder);
+  mClient = nullptr;
+  ReportCommands::PreviewRmrSheet(mBuilder, mClient.get());
   EXPECT_EQ(Prompter().mMessages, QStringList({"The report could not be built due to an error: -1 There was a problem "
                                                "accessing the user data for the report."}));
   EXPECT_TRUE(Windows::FrontToBack().isEmpty());

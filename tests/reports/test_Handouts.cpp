@@ -119,8 +119,8 @@ TEST_F(LibraryDocumentWindows, ListsReadInQueryOrderUnderTheirIdentifiers) {
       "INSERT INTO Recipe (RecipeID, Title, Recipe, Mealtype, Calories) VALUES (2, 'Soup', 'soup.pdf', 'Lunch', 200)");
   clsHandouts handouts;
   EXPECT_EQ(handouts.Count(), 0) << "nothing is read before it is asked";
-  handouts.GetHandoutList();
-  handouts.GetHandoutList();
+  handouts.GetHandoutList(mDatabase.Db());
+  handouts.GetHandoutList(mDatabase.Db());
   ASSERT_EQ(handouts.Count(), 3) << "a second reading replaces the first";
   QStringList names;
   for (qint64 i = 1; i <= handouts.Count(); ++i) names << handouts.Item(i)->Name;
@@ -132,12 +132,12 @@ TEST_F(LibraryDocumentWindows, ListsReadInQueryOrderUnderTheirIdentifiers) {
   EXPECT_EQ(handouts.Item(QStringLiteral("12"))->Handout, "") << "a NULL file name reads as empty";
 
   clsRecipes recipes;
-  recipes.GetRecipeList();
+  recipes.GetRecipeList(mDatabase.Db());
   ASSERT_EQ(recipes.Count(), 1);
   EXPECT_EQ(recipes.Item(QStringLiteral("2"))->Title, "Soup");
   EXPECT_EQ(recipes.Item(1)->Recipe, "soup.pdf");
   Sql("DELETE FROM Recipe");
-  recipes.GetRecipeList();
+  recipes.GetRecipeList(mDatabase.Db());
   EXPECT_EQ(recipes.Count(), 0);
   EXPECT_EQ(recipes.Item(QStringLiteral("2")), nullptr);
 }

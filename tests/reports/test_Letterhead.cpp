@@ -30,8 +30,8 @@ QStringList Fields(const clsReportData& header) {
           header.Footer3};
 }
 
-void Save(clsReportData& header, const QStringList& f) {
-  header.Edit(f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10]);
+void Save(clsDatabase& db, clsReportData& header, const QStringList& f) {
+  header.Edit(db, f[0], f[1], f[2], f[3], f[4], f[5], f[6], f[7], f[8], f[9], f[10]);
 }
 
 // A report builder on a real database file, as the program makes it at
@@ -39,20 +39,14 @@ void Save(clsReportData& header, const QStringList& f) {
 class Letterhead : public ::testing::Test {
 protected:
   void SetUp() override { basMain::SetRegistry(std::make_shared<clsRegistry>()); }
-  void TearDown() override {
-    basMain::SetRegistry(nullptr);
-    basMain::SetUser(nullptr);
-  }
+  void TearDown() override { basMain::SetRegistry(nullptr); }
 
   // The letterhead as a builder made on a second connection to the file
   // reads it, as the next start of the program does.
   QStringList AsReadAtNextStart() {
     clsDatabase reopened;
     reopened.SetConnection(mDatabase.NewConnection());
-    basMain::SetALDB(&reopened);
-    const QStringList fields = Fields(clsReports().Header());
-    basMain::SetALDB(&mDatabase.Db());
-    return fields;
+    return Fields(clsReports(reopened).Header());
   }
   // The builder's letterhead replaced by the fields given.
   void SetHeader(clsReports& builder, const QStringList& f) {
@@ -67,7 +61,7 @@ protected:
 }  // namespace
 
 TEST_F(Letterhead, ApostrophesAndAccentsAreStoredAsTyped) {
-  clsReports builder;
+  clsReports builder(mDatabase.Db());
   const QStringList typed = {"O'Brien & Søn Ernährung",
                              "12 Rue de l'Église",
                              "Zürich",
@@ -79,17 +73,17 @@ TEST_F(Letterhead, ApostrophesAndAccentsAreStoredAsTyped) {
                              "Bon appétit",
                              "",
                              "It's \"yours\""};
-  Save(builder.Header(), typed);
+  Save(mDatabase.Db(), builder.Header(), typed);
   EXPECT_EQ(Fields(builder.Header()), typed);
   EXPECT_EQ(AsReadAtNextStart(), typed);
 }
 
 TEST_F(Letterhead, ALetterheadSavedIntoAnEmptyTableSurvivesARestart) {
   RunSql(mDatabase.Connection(), "DELETE FROM ReportHeader");
-  clsReports builder;
+  clsReports builder(mDatabase.Db());
   EXPECT_EQ(Fields(builder.Header()), QStringList(11, QString())) << "no row: every field empty";
   const QStringList typed = {"Ann's Clinic", "1 Elm", "Cork", "", "T12", "021", "", "a@b.ie", "f1", "f2", "f3"};
-  Save(builder.Header(), typed);
+  Save(mDatabase.Db(), builder.Header(), typed);
   EXPECT_EQ(AsReadAtNextStart(), typed);
   EXPECT_EQ(mDatabase.CommittedValue("SELECT count(*) FROM ReportHeader"), QVariant(qint64(1)));
 }
@@ -98,7 +92,7 @@ TEST_F(Letterhead, StartUpGoesOnWithAnEmptyLetterheadWhenItCannotBeRead) {
   QStringList logged;
   const SystemLog::Sink previous = SystemLog::SetSink([&](qint64, const QString& text) { logged << text; });
   RunSql(mDatabase.Connection(), "DROP TABLE ReportHeader");
-  clsReports builder;
+  clsReports builder(mDatabase.Db());
   SystemLog::SetSink(previous);
   EXPECT_EQ(Fields(builder.Header()), QStringList(11, QString()));
   ASSERT_EQ(logged.size(), 1);
@@ -112,12 +106,12 @@ TEST_F(Letterhead, AnOldTableWithoutFooterLinesLoadsTheRestQuietly) {
          "CREATE TABLE ReportHeader (NameOrganization Text, Address Text, City Text, State Text, Zip Text, "
          "Phone Text, Fax Text, Email Text)");
   RunSql(mDatabase.Connection(), "INSERT INTO ReportHeader VALUES ('Old', NULL, 'C', 'S', 'Z', 'P', 'F', 'E')");
-  clsReports builder;
+  clsReports builder(mDatabase.Db());
   EXPECT_EQ(Fields(builder.Header()), QStringList({"Old", "", "C", "S", "Z", "P", "F", "E", "", "", ""}));
 }
 
 TEST_F(Letterhead, ThePlaceLineLeavesOutTheSeparatorsOfMissingParts) {
-  clsReports builder;
+  clsReports builder(mDatabase.Db());
   struct Case {
     const char* city;
     const char* state;
@@ -140,7 +134,7 @@ TEST_F(Letterhead, ThePlaceLineLeavesOutTheSeparatorsOfMissingParts) {
 }
 
 TEST_F(Letterhead, TheBlockKeepsSixRowsWithItsEmptyLinesAtTheEnd) {
-  clsReports builder;
+  clsReports builder(mDatabase.Db());
   SetHeader(builder, {" Health Clinic ", "1 Main St", "Springfield", "IL", "62701", "555-0100", "  ", "info@x.test"});
   EXPECT_EQ(builder.GetHeader(), QStringList({"Health Clinic", "1 Main St", "Springfield, IL 62701",
                                               "Phone #: 555-0100", "", "info@x.test"}));
@@ -163,7 +157,7 @@ TEST_F(Letterhead, TheBlockKeepsSixRowsWithItsEmptyLinesAtTheEnd) {
 }
 
 TEST_F(Letterhead, FooterRowsOnlyForTheLinesThatHaveText) {
-  clsReports builder;
+  clsReports builder(mDatabase.Db());
   SetHeader(builder, {"", "", "", "", "", "", "", "", " Thank you ", "   ", "Call us"});
   clsReport document;
   builder.MakeFooter(document);
@@ -172,15 +166,14 @@ TEST_F(Letterhead, FooterRowsOnlyForTheLinesThatHaveText) {
 }
 
 TEST_F(Letterhead, TheNotesReportPutsTheLetterheadAndTitleOnTheFirstPageAndTheNotesInTheBody) {
-  clsReports builder;
+  clsReports builder(mDatabase.Db());
   SetHeader(builder, {"Health Clinic", "", "", "", "", "", "", ""});
   basMain::Registry().SetPreference("_Header", QColor(0, 120, 0));
   auto client = std::make_shared<clsUser>();
   client->LastName = "Doe";
   client->Notes = "Line one\n\nLine three";
-  basMain::SetUser(client);
   clsReport document;
-  builder.MakeUserNotesReport(document);
+  builder.MakeUserNotesReport(document, client.get());
   EXPECT_EQ(RowDump::Lines(document, clsReport::SectionReportHeader),
             QStringList({"Health Clinic", " ", " ", " ", " ", " ", "picture: logo (floating)", " ", " ",
                          "User Notes Report For: Doe, ", " ", " "}));

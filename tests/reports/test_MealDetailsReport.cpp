@@ -103,7 +103,7 @@ TEST_F(MealReports, MealDetailsOfAnEmptyPeriodHaveTheTitleAndNotesOnly) {
 }
 
 TEST_F(MealReports, MealDetailsWithoutAClientShowTheFailureOnce) {
-  basMain::SetUser(nullptr);
+  mClient = nullptr;
   const auto document = BuildOver(R::MealDetails, Day(4, 1), Day(4, 2));
   ASSERT_EQ(Prompter().mMessages.size(), 1);
   EXPECT_TRUE(Prompter().mMessages[0].startsWith("The report could not be built due to an error: "));

@@ -116,10 +116,10 @@ TEST_F(MealPlanReport, TheMealItemAmountRule) {
 }
 
 TEST_F(MealPlanReport, RecommendedTargetsComeFromTheClientsRatios) {
-  const clsReports::RecommendedInfo info = mBuilder->RecommendedInfoData(2000.7);
+  const clsReports::RecommendedInfo info = mBuilder->RecommendedInfoData(mClient.get(), 2000.7);
   EXPECT_EQ(QList<qint64>({info.ProteinPct, info.FatPct, info.CarbPct, info.Energy}),
             QList<qint64>({30, 20, 50, 2000}));
-  const clsReports::RecommendedInfo exact = mBuilder->RecommendedInfoData(2000);
+  const clsReports::RecommendedInfo exact = mBuilder->RecommendedInfoData(mClient.get(), 2000);
   EXPECT_DOUBLE_EQ(exact.ProteinKcal, 600);
   EXPECT_DOUBLE_EQ(exact.FatKcal, 400);
   EXPECT_DOUBLE_EQ(exact.CarbKcal, 1000);
@@ -169,8 +169,8 @@ TEST_F(MealPlanReport, ADayWithoutMacronutrientEnergyShowsZeroSharesNotNaN) {
       VALUES (1, '1901-01-01 09:00:00', 0, 100005, 250, 'glass', 1);
   )sql");
   auto document = std::make_shared<clsReport>();
-  mBuilder->MakeReport(*document, qint64(basMain::ReportTypeEnum::DietaryAnalysis), NullableDate::FromParts(1901, 1, 1),
-                       NullableDate::FromParts(1901, 1, 1), " ", " ", 1);
+  mBuilder->MakeReport(*document, qint64(basMain::ReportTypeEnum::DietaryAnalysis), mClient.get(),
+                       NullableDate::FromParts(1901, 1, 1), NullableDate::FromParts(1901, 1, 1), " ", " ", 1);
   const QStringList lines = RowDump::Lines(*document);
   EXPECT_TRUE(lines.contains("DAY # 1")) << "a first day of 1 January 1901 has its heading";
   EXPECT_FALSE(RowDump::Text(*document).contains("nan", Qt::CaseInsensitive));
@@ -202,7 +202,7 @@ TEST_F(MealPlanReport, TheSectionHeaderColourIsSeededForBothSchemesAndAUsersColo
 }
 
 TEST_F(MealPlanReport, WithoutAClientTheFailureIsShownOnce) {
-  basMain::SetUser(nullptr);
+  mClient = nullptr;
   const auto document = Build(basMain::ReportTypeEnum::MealPlanner, 4, 5);
   ASSERT_EQ(Prompter().mMessages.size(), 1);
   EXPECT_TRUE(Prompter().mMessages[0].startsWith("The report could not be built due to an error: "));

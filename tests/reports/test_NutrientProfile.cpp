@@ -174,7 +174,7 @@ TEST_F(NutrientReports, GoalsComeFromTheTargetsTheReferenceValuesAndFixedAmounts
 
 TEST_F(NutrientReports, IntakeIsTheRangesTotalOverItsDaysWithMeals) {
   clsNspDesc profile = Loaded();
-  profile.LoadValues(*mClient, Day(2, 29), Day(3, 6));
+  profile.LoadValues(mDatabase.Db(), *mClient, Day(2, 29), Day(3, 6));
   EXPECT_TRUE(profile.HasData());
   // 4 March: two identical 150 g of oats (2 x 75), the shake (2 x 250), the
   // broth of serving size 0 (one serving, 50); 6 March at 23:59: 10 g of
@@ -192,12 +192,12 @@ TEST_F(NutrientReports, IntakeIsTheRangesTotalOverItsDaysWithMeals) {
     double Calories;
   };
   for (const Range& r : {Range{3, 4, 3, 4, 700}, Range{3, 6, 3, 6, 70}, Range{3, 7, 3, 7, 50}}) {
-    profile.LoadValues(*mClient, Day(r.FirstMonth, r.FirstDay), Day(r.LastMonth, r.LastDay));
+    profile.LoadValues(mDatabase.Db(), *mClient, Day(r.FirstMonth, r.FirstDay), Day(r.LastMonth, r.LastDay));
     EXPECT_DOUBLE_EQ(profile.GetValue(QStringLiteral("Calories")), r.Calories) << r.FirstDay;
   }
 
   // A range without meals says so and keeps the values.
-  profile.LoadValues(*mClient, Day(3, 10), Day(3, 12));
+  profile.LoadValues(mDatabase.Db(), *mClient, Day(3, 10), Day(3, 12));
   EXPECT_FALSE(profile.HasData());
   EXPECT_DOUBLE_EQ(profile.GetValue(QStringLiteral("Calories")), 50);
 }
@@ -242,7 +242,7 @@ TEST_F(NutrientReports, EachItemCountsByTheProgramsAmountRule) {
                .arg(c.GramWeight)
                .arg(c.Servings));
     clsNspDesc profile = Loaded();
-    profile.LoadValues(*mClient, Day(5, 1), Day(5, 1));
+    profile.LoadValues(mDatabase.Db(), *mClient, Day(5, 1), Day(5, 1));
     EXPECT_TRUE(profile.HasData());
     EXPECT_DOUBLE_EQ(profile.GetValue(QString::fromLatin1(c.Column)), c.Expected) << c.FoodId << " " << c.GramWeight;
   }
@@ -252,7 +252,7 @@ TEST_F(NutrientReports, AFailingIntakeSelectIsRaisedWithTheDatabasesMessage) {
   // The record of recipes to total watches the column: its trigger goes first.
   RunSql(mDatabase.Connection(), "DROP TRIGGER Food_UpdatedNutrientsForRecipes; ALTER TABLE Food DROP COLUMN Caffeine");
   clsNspDesc profile = Loaded();
-  const RuntimeException failure = Raised([&] { profile.LoadValues(*mClient, Day(2, 29), Day(3, 6)); });
+  const RuntimeException failure = Raised([&] { profile.LoadValues(mDatabase.Db(), *mClient, Day(2, 29), Day(3, 6)); });
   EXPECT_TRUE(failure.Message.contains("Caffeine")) << failure.Message.toStdString();
   EXPECT_TRUE(profile.HasData()) << "the day count ran";
   EXPECT_EQ(profile.GetValue(QStringLiteral("Calories")), 0);
@@ -402,7 +402,7 @@ TEST_F(NutrientReports, AProfileWithoutMealsEndsAfterItsTitle) {
 }
 
 TEST_F(NutrientReports, AProfileThatFailsBeforeItsFirstItemShowsTheMessageAndNoMarker) {
-  basMain::SetUser(nullptr);
+  mClient = nullptr;
   const auto document = Build(basMain::ReportTypeEnum::NutrientSummaryProfile);
   ASSERT_EQ(Prompter().mMessages.size(), 1);
   EXPECT_TRUE(Prompter().mMessages[0].startsWith("The report could not be built due to an error: "));
@@ -412,8 +412,8 @@ TEST_F(NutrientReports, AProfileThatFailsBeforeItsFirstItemShowsTheMessageAndNoM
 
 TEST_F(NutrientReports, ASecondProfileInTheDocumentStartsOnANewPageAndThePdfShowsTheTitles) {
   auto document = Build(basMain::ReportTypeEnum::NutrientSummaryProfile);
-  mBuilder->MakeReport(*document, qint64(basMain::ReportTypeEnum::NutrientSummaryProfile), Day(3, 10), Day(3, 12),
-                       QString(), QString(), 0);
+  mBuilder->MakeReport(*document, qint64(basMain::ReportTypeEnum::NutrientSummaryProfile), mClient.get(), Day(3, 10),
+                       Day(3, 12), QString(), QString(), 0);
   EXPECT_EQ(RowDump::Lines(*document).count("page break"), 1);
   QTemporaryDir folder;
   const QString path = folder.filePath("profile.pdf");

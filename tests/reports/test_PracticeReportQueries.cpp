@@ -59,7 +59,6 @@ protected:
   clsDatabase& Db() { return mDb.Db(); }
 
   TempDatabase mDb;
-  clsReportData mQueries;
   qint32 mSmith = 0, mAnnInvoice = 0, mBenInvoice = 0;
 };
 
@@ -68,36 +67,41 @@ protected:
 TEST_F(PracticeReportQueries, EachPracticeReportGetsTheRowsOfItsQueryForItsClientConsultantAndPeriod) {
   const NullableDate march1 = At(2026, 3, 1), march2 = At(2026, 3, 2), march31 = At(2026, 3, 31);
 
-  EXPECT_EQ(ColumnValues(mQueries.GetUserSessionHistory(1, march1, march31), "ServiceCode"), QVariantList{"MT"});
-  EXPECT_EQ(mQueries.GetUserSessionHistory(1, march1, march2)->RecordCount(), 0) << "the session is on 10 March";
+  EXPECT_EQ(ColumnValues(clsReportData::GetUserSessionHistory(mDb.Db(), 1, march1, march31), "ServiceCode"),
+            QVariantList{"MT"});
+  EXPECT_EQ(clsReportData::GetUserSessionHistory(mDb.Db(), 1, march1, march2)->RecordCount(), 0)
+      << "the session is on 10 March";
 
-  EXPECT_EQ(ColumnValues(mQueries.GetSalesHistory(2, march1, march31), "LastName"), QVariantList{"Ames"});
-  EXPECT_EQ(mQueries.GetSalesHistory(0, march2, march2)->RecordCount(), 2) << "0: every client";
-  EXPECT_EQ(mQueries.GetSalesHistory(0, At(2026, 3, 3), march31)->RecordCount(), 0);
+  EXPECT_EQ(ColumnValues(clsReportData::GetSalesHistory(mDb.Db(), 2, march1, march31), "LastName"),
+            QVariantList{"Ames"});
+  EXPECT_EQ(clsReportData::GetSalesHistory(mDb.Db(), 0, march2, march2)->RecordCount(), 2) << "0: every client";
+  EXPECT_EQ(clsReportData::GetSalesHistory(mDb.Db(), 0, At(2026, 3, 3), march31)->RecordCount(), 0);
 
-  EXPECT_EQ(ColumnValues(mQueries.GetFinancialTransactionHistory(2, march1, march31), "Amount"),
+  EXPECT_EQ(ColumnValues(clsReportData::GetFinancialTransactionHistory(mDb.Db(), 2, march1, march31), "Amount"),
             QVariantList({100.0, 30.0}))
       << "the invoice, then the receipt";
-  EXPECT_EQ(ColumnValues(mQueries.GetFinancialTransactionHistory(2, At(2026, 3, 3), march31), "Amount"),
+  EXPECT_EQ(ColumnValues(clsReportData::GetFinancialTransactionHistory(mDb.Db(), 2, At(2026, 3, 3), march31), "Amount"),
             QVariantList{30.0});
 
-  EXPECT_EQ(ColumnValues(mQueries.GetCustomerAging(2), "Balance"), QVariantList{70.0});
-  EXPECT_EQ(mQueries.GetCustomerAging(0)->RecordCount(), 2);
+  EXPECT_EQ(ColumnValues(clsReportData::GetCustomerAging(mDb.Db(), 2), "Balance"), QVariantList{70.0});
+  EXPECT_EQ(clsReportData::GetCustomerAging(mDb.Db(), 0)->RecordCount(), 2);
 
-  EXPECT_EQ(ColumnValues(mQueries.GetDailyConsultantSchedule(mSmith, At(2026, 3, 10), At(2026, 3, 10)), "StartTime"),
+  EXPECT_EQ(ColumnValues(clsReportData::GetDailyConsultantSchedule(mDb.Db(), mSmith, At(2026, 3, 10), At(2026, 3, 10)),
+                         "StartTime"),
             QVariantList{"2026-03-10 09:00:00"});
-  EXPECT_EQ(mQueries.GetDailyConsultantSchedule(0, At(2026, 3, 11), march31)->RecordCount(), 0);
+  EXPECT_EQ(clsReportData::GetDailyConsultantSchedule(mDb.Db(), 0, At(2026, 3, 11), march31)->RecordCount(), 0);
 
-  EXPECT_EQ(ColumnValues(mQueries.GetInvoice(mAnnInvoice), "NumberOfSessions"), QVariantList{5});
+  EXPECT_EQ(ColumnValues(clsReportData::GetInvoice(mDb.Db(), mAnnInvoice), "NumberOfSessions"), QVariantList{5});
 
-  EXPECT_EQ(ColumnValues(mQueries.GetPayroll(mSmith, march1, march31), "SessionCount"), QVariantList{1});
-  EXPECT_EQ(mQueries.GetPayroll(mSmith, march1, march2)->RecordCount(), 0);
+  EXPECT_EQ(ColumnValues(clsReportData::GetPayroll(mDb.Db(), mSmith, march1, march31), "SessionCount"),
+            QVariantList{1});
+  EXPECT_EQ(clsReportData::GetPayroll(mDb.Db(), mSmith, march1, march2)->RecordCount(), 0);
 }
 
 TEST_F(PracticeReportQueries, AFailureOfTheDatabaseReachesTheCallerUnchanged) {
   RunSql(mDb.Connection(), "DROP TABLE InvoiceItem");
   try {
-    mQueries.GetInvoice(mAnnInvoice);
+    clsReportData::GetInvoice(mDb.Db(), mAnnInvoice);
     FAIL() << "the invoice query fails";
   } catch (const RuntimeException& failure) {
     EXPECT_TRUE(failure.Message.contains("InvoiceItem")) << failure.Message.toStdString();

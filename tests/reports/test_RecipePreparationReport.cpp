@@ -21,7 +21,7 @@ protected:
   // The sheet of the recipe, built as the recipe window builds it: with a
   // builder and a document of its own.
   std::shared_ptr<clsReport> Sheet(qint32 recipeId) {
-    clsReports builder;
+    clsReports builder(mDatabase.Db());
     auto document = std::make_shared<clsReport>();
     builder.MakeRecipePreparationReport(*document, recipeId);
     return document;

@@ -58,7 +58,7 @@ TEST_F(ReportColors, AColourSurvivesThePreferencesFileWithoutItsAlpha) {
 
 TEST_F(ReportColors, TheBuilderReadsItsPartsUnderTheSchemeOfTheReportBuilt) {
   TempDatabase database;
-  clsReports builder;
+  clsReports builder(database.Db());
   mStore->SetPreference("_Header", kBlue);
   EXPECT_EQ(builder.GetPartColor("Header", Qt::black), kBlue) << "no scheme: the name begins with _";
   EXPECT_FALSE(builder.IsCustomColor());

@@ -175,13 +175,13 @@ class ReportColorsWindow : public WindowFixture {
 protected:
   void SetUp() override {
     WindowFixture::SetUp();
-    mBuilder->Kinds().SetBuilder(2, [this](clsReports&, clsReport& document) {
+    mBuilder->Kinds().SetBuilder(2, [this](clsReports&, clsReport& document, const clsUser*) {
       ++mBuilds;
       document.MakePage();
     });
     auto report = std::make_shared<clsReport>();
     mBuilder->ReportTypeCount = 1;
-    mBuilder->MakeReport(*report, 2, NullableDate(), NullableDate(), " ", " ", 1);
+    mBuilder->MakeReport(*report, 2, nullptr, NullableDate(), NullableDate(), " ", " ", 1);
     mBuilds = 0;
     mPreview = dynamic_cast<frmReportPreview*>(Features::NewfrmReportPreview(report, mBuilder, false));
     mPreview->Show();
@@ -202,7 +202,7 @@ protected:
   }
 
   TempDatabase mDatabase;
-  std::shared_ptr<clsReports> mBuilder = std::make_shared<clsReports>();
+  std::shared_ptr<clsReports> mBuilder = std::make_shared<clsReports>(mDatabase.Db());
   frmReportPreview* mPreview = nullptr;
   int mBuilds = 0;
 };

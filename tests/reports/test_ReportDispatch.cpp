@@ -44,7 +44,7 @@ protected:
   }
 
   void AttachRecorder(qint64 kind) {
-    mBuilder->Kinds().SetBuilder(kind, [this, kind](clsReports& builder, clsReport& document) {
+    mBuilder->Kinds().SetBuilder(kind, [this, kind](clsReports& builder, clsReport& document, const clsUser*) {
       mBuilt << QStringLiteral("%1 %2").arg(kind).arg(builder.ReportType());
       AddText(document, QStringLiteral("report %1").arg(kind));
     });
@@ -59,7 +59,7 @@ protected:
   }
 
   TempDatabase mDatabase;
-  std::shared_ptr<clsReports> mBuilder = std::make_shared<clsReports>();
+  std::shared_ptr<clsReports> mBuilder = std::make_shared<clsReports>(mDatabase.Db());
   QStringList mBuilt;
 };
 
@@ -83,7 +83,7 @@ TEST_F(ReportDispatch, OnlyTheMealPlannerDietaryAnalysisAndGroceryListNameAColou
   };
   for (const Case& c : cases) {
     clsReport document;
-    mBuilder->MakeReport(document, c.kind, NullableDate(), NullableDate(), " ", " ", 1);
+    mBuilder->MakeReport(document, c.kind, nullptr, NullableDate(), NullableDate(), " ", " ", 1);
     EXPECT_EQ(mBuilt.last(), QStringLiteral("%1 %2").arg(c.kind).arg(c.scheme)) << "named before the builder runs";
     EXPECT_EQ(mBuilder->ReportType(), c.scheme) << c.kind;
     EXPECT_EQ(mBuilder->ReportColors, c.parts) << c.kind;
@@ -94,20 +94,20 @@ TEST_F(ReportDispatch, OnlyTheMealPlannerDietaryAnalysisAndGroceryListNameAColou
   for (qint64 kind : kNamedKinds) {
     if (kind == 2 || kind == 4 || kind == 9) continue;
     clsReport document;
-    mBuilder->MakeReport(document, kind, NullableDate(), NullableDate(), " ", " ", 1);
+    mBuilder->MakeReport(document, kind, nullptr, NullableDate(), NullableDate(), " ", " ", 1);
     EXPECT_EQ(mBuilder->ReportType(), QString()) << kind;
   }
 }
 
 TEST_F(ReportDispatch, NilDatesKeepThePeriodAndTheGroceryValuesAreKept) {
   clsReport document;
-  mBuilder->MakeReport(document, 11, Day(4), Day(9), "(1, 2)", "Doe, Jane", 3);
+  mBuilder->MakeReport(document, 11, nullptr, Day(4), Day(9), "(1, 2)", "Doe, Jane", 3);
   EXPECT_EQ(mBuilder->StartDate(), Day(4));
   EXPECT_EQ(mBuilder->EndDate(), Day(9));
-  mBuilder->MakeReport(document, 3, NullableDate(), Day(12), "(7)", "Roe, Rick", 2);
+  mBuilder->MakeReport(document, 3, nullptr, NullableDate(), Day(12), "(7)", "Roe, Rick", 2);
   EXPECT_EQ(mBuilder->StartDate(), Day(4));
   EXPECT_EQ(mBuilder->EndDate(), Day(12));
-  mBuilder->MakeReport(document, 3, Day(1), NullableDate(), "(7)", "Roe, Rick", 2);
+  mBuilder->MakeReport(document, 3, nullptr, Day(1), NullableDate(), "(7)", "Roe, Rick", 2);
   EXPECT_EQ(mBuilder->StartDate(), Day(1));
   EXPECT_EQ(mBuilder->EndDate(), Day(12));
   EXPECT_EQ(QStringList({mBuilder->mUserID, mBuilder->mUsername}), QStringList({"(7)", "Roe, Rick"}));
@@ -118,27 +118,28 @@ TEST_F(ReportDispatch, AKindThatNamesNoReportAppendsNothingAndAReportAfterAnothe
   AttachRecorder(6);
   clsReport document;
   document.MakeReportHeader();
-  mBuilder->MakeReport(document, 6, NullableDate(), NullableDate(), " ", " ", 1);
+  mBuilder->MakeReport(document, 6, nullptr, NullableDate(), NullableDate(), " ", " ", 1);
   EXPECT_EQ(RowDump::Lines(document, clsReport::SectionReportHeader), QStringList{"report 6"})
       << "an empty document stays in its current section";
   document.MakePage();
   AddText(document, "body");
   document.MakeReportFooter();
-  for (qint64 kind : {5, 13, 27, 40}) mBuilder->MakeReport(document, kind, NullableDate(), NullableDate(), " ", " ", 1);
+  for (qint64 kind : {5, 13, 27, 40})
+    mBuilder->MakeReport(document, kind, nullptr, NullableDate(), NullableDate(), " ", " ", 1);
   EXPECT_EQ(RowDump::Lines(document), QStringList{"body"});
   EXPECT_EQ(document.CurrentSection, clsReport::SectionBody);
   EXPECT_EQ(mBuilder->ReportTypeE, 40);
-  mBuilder->MakeReport(document, 6, NullableDate(), NullableDate(), " ", " ", 1);
+  mBuilder->MakeReport(document, 6, nullptr, NullableDate(), NullableDate(), " ", " ", 1);
   EXPECT_EQ(RowDump::Lines(document), QStringList({"body", "report 6"}));
 }
 
 TEST_F(ReportDispatch, ABuilderFailureIsShownAndThePartBuiltStays) {
-  mBuilder->Kinds().SetBuilder(25, [](clsReports&, clsReport& document) {
+  mBuilder->Kinds().SetBuilder(25, [](clsReports&, clsReport& document, const clsUser*) {
     AddText(document, "before the failure");
     throw RuntimeException(7, QStringLiteral("Disk gone"));
   });
   clsReport document;
-  mBuilder->MakeReport(document, 25, NullableDate(), NullableDate(), " ", " ", 1);
+  mBuilder->MakeReport(document, 25, nullptr, NullableDate(), NullableDate(), " ", " ", 1);
   EXPECT_EQ(Prompter().mMessages, QStringList{"The report could not be built due to an error: 7 Disk gone"});
   EXPECT_EQ(RowDump::Lines(document, clsReport::SectionReportHeader), QStringList{"before the failure"});
 }
@@ -184,7 +185,7 @@ TEST_F(ReportDispatch, AKindThatAsksForOptionsBuildsOnlyWhatTheOptionsDialogConf
 TEST_F(ReportDispatch, AReportWithoutOptionsIsPreviewedWithWhatWasBuiltBeforeAFailure) {
   mBuilder->SetStartDate(Day(2));
   mBuilder->SetEndDate(Day(3));
-  mBuilder->Kinds().SetBuilder(11, [](clsReports&, clsReport& document) {
+  mBuilder->Kinds().SetBuilder(11, [](clsReports&, clsReport& document, const clsUser*) {
     document.MakePage();
     AddText(document, "first part");
     throw NilObjectException();

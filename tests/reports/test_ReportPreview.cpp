@@ -198,16 +198,16 @@ TEST_F(ReportPreview, PdfGoesToTheChosenFileWithItsEndingAndThePageOfTheReport) 
 
 TEST_F(ReportPreview, ColoursAndRebuildingGoThroughTheBuilderOfOneReportWithAScheme) {
   TempDatabase database;
-  auto builder = std::make_shared<clsReports>();
+  auto builder = std::make_shared<clsReports>(database.Db());
   qint64 pages = 5;
-  builder->Kinds().SetBuilder(11, [&](clsReports&, clsReport& document) {
+  builder->Kinds().SetBuilder(11, [&](clsReports&, clsReport& document, const clsUser*) {
     auto built = PagesOfText(int(pages));
     document.MakePage();
     for (const auto& item : built->Body) document.AddItem(item);
   });
   auto report = std::make_shared<clsReport>();
   builder->ReportTypeCount = 1;
-  builder->MakeReport(*report, 11, NullableDate(), NullableDate(), " ", " ", 1);
+  builder->MakeReport(*report, 11, nullptr, NullableDate(), NullableDate(), " ", " ", 1);
 
   frmReportPreview* plain = Open(report, builder);
   EXPECT_FALSE(plain->cnEditColors->isEnabled()) << "no colour scheme";

@@ -71,10 +71,10 @@ TEST_F(TemplateGroceryList, ARecipePlannedByWeightListsItsIngredientsForThatShar
   const qint32 plan = TemplateId(QStringLiteral("1800 kcal - 7 days"), QStringLiteral("Mixed"));
   ASSERT_GT(plan, 0);
   const NullableDate day = NullableDate::FromParts(2024, 1, 1);
-  clsReports builder;
+  clsReports builder(mDb.Db());
   clsReport document;
-  builder.MakeReport(document, qint64(basMain::ReportTypeEnum::GroceryList), day, day, QStringLiteral("(%1)").arg(plan),
-                     QStringLiteral("1800 kcal - 7 days, Mixed"), 1);
+  builder.MakeReport(document, qint64(basMain::ReportTypeEnum::GroceryList), nullptr, day, day,
+                     QStringLiteral("(%1)").arg(plan), QStringLiteral("1800 kcal - 7 days, Mixed"), 1);
   EXPECT_TRUE(Prompter().mMessages.isEmpty()) << Prompter().mMessages.join("; ").toStdString();
   const QMap<QString, QStringList> sections = RecipeSections(RowDump::Lines(document));
 
@@ -103,7 +103,7 @@ TEST_F(TemplateGroceryList, ARecipePlannedByWeightListsItsIngredientsForThatShar
   }
 
   // The spreadsheet export of the same day counts the same share.
-  const std::shared_ptr<clsTextReport> exported = clsTextReportBuilder::GroceryList(plan, day, day);
+  const std::shared_ptr<clsTextReport> exported = clsTextReportBuilder::GroceryList(mDb.Db(), plan, day, day);
   ASSERT_TRUE(exported);
   const QStringList rice = exported->Rows().filter(QStringLiteral("Rice, raw, milled"));
   ASSERT_EQ(rice.size(), 1) << exported->Rows().join(u'\n').toStdString();

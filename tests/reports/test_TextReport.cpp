@@ -168,8 +168,9 @@ class TextExportBuild : public TextExport {
 protected:
   // The report's bytes as a file holds them.
   QByteArray Exported(qint64 type, int firstDay, int lastDay) {
-    const std::shared_ptr<clsTextReport> report = clsTextReportBuilder::GetReport(
-        type, NullableDate::FromParts(2024, 3, firstDay), NullableDate::FromParts(2024, 3, lastDay, 15, 30));
+    const std::shared_ptr<clsTextReport> report =
+        clsTextReportBuilder::GetReport(mDatabase.Db(), mClient.get(), type, NullableDate::FromParts(2024, 3, firstDay),
+                                        NullableDate::FromParts(2024, 3, lastDay, 15, 30));
     if (!report) return QByteArray("<none>");
     QTemporaryDir dir;
     return Written(*report, dir);
@@ -196,7 +197,8 @@ TEST_F(TextExportBuild, ThreeReportsInKilojoulesAndGramsMatchTheirFiles) {
 TEST_F(TextExportBuild, AnEmptyPeriodRaisesNoDataForEachReport) {
   for (qint64 type : {1, 2, 3}) {
     EXPECT_EQ(Failure([&] {
-                clsTextReportBuilder::GetReport(type, NullableDate::FromParts(2024, 3, 20),
+                clsTextReportBuilder::GetReport(mDatabase.Db(), mClient.get(), type,
+                                                NullableDate::FromParts(2024, 3, 20),
                                                 NullableDate::FromParts(2024, 3, 25));
               }),
               "-1 There is no data available for the selected date range.")
@@ -207,6 +209,6 @@ TEST_F(TextExportBuild, AnEmptyPeriodRaisesNoDataForEachReport) {
 TEST_F(TextExportBuild, NoReportWithoutAClientOrForAnotherType) {
   EXPECT_EQ(Exported(0, 4, 5), "<none>");
   EXPECT_EQ(Exported(4, 4, 5), "<none>");
-  basMain::SetUser(nullptr);
+  mClient = nullptr;
   EXPECT_EQ(Exported(1, 4, 5), "<none>");
 }

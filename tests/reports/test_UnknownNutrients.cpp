@@ -111,7 +111,7 @@ TEST_F(UnknownNutrients, TheMealReportsMarkTheirMealAndDayTotals) {
 
   // The spreadsheet export writes what is unknown as such.
   const std::shared_ptr<clsTextReport> csv =
-      clsTextReportBuilder::MealDetails(1, NutrientReports::Day(5, 10), NutrientReports::Day(5, 10));
+      clsTextReportBuilder::MealDetails(mDatabase.Db(), 1, NutrientReports::Day(5, 10), NutrientReports::Day(5, 10));
   ASSERT_TRUE(csv);
   const QStringList rows = csv->Rows().filter("Ghee");
   ASSERT_EQ(rows.size(), 1) << csv->Rows().join("\n").toStdString();

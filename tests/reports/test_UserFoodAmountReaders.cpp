@@ -128,7 +128,7 @@ TEST_F(UserFoodAmounts, EveryMealReaderCountsWhatThePlannerCounts) {
     // The nutrient summary profile over the day.
     clsNspDesc profile;
     profile.LoadDefaultReport();
-    profile.LoadValues(*mClient, day, day);
+    profile.LoadValues(mDatabase.Db(), *mClient, day, day);
     EXPECT_NEAR(profile.GetValue(QStringLiteral("Calories")), planner.Energy.Known, 1e-4);
     EXPECT_NEAR(profile.GetValue(QStringLiteral("Protein")), planner.Protein.Known, 1e-4);
 
@@ -164,8 +164,9 @@ TEST_F(UserFoodAmounts, EveryMealReaderCountsWhatThePlannerCounts) {
 
     // The two exports with energy.
     for (const bool plannerExport : {false, true}) {
-      const std::shared_ptr<clsTextReport> csv = plannerExport ? clsTextReportBuilder::MealPlanner(1, day, day)
-                                                               : clsTextReportBuilder::MealDetails(1, day, day);
+      const std::shared_ptr<clsTextReport> csv = plannerExport
+                                                     ? clsTextReportBuilder::MealPlanner(mDatabase.Db(), 1, day, day)
+                                                     : clsTextReportBuilder::MealDetails(mDatabase.Db(), 1, day, day);
       ASSERT_TRUE(csv);
       const qsizetype energy = csv->Rows().value(0).split(u',').indexOf(QStringLiteral("\"Calories\""));
       ASSERT_GE(energy, 0);
@@ -209,7 +210,7 @@ TEST_F(UserFoodAmounts, EveryRecipeReaderCountsAnIngredientAsThePlannerCountsThe
     EXPECT_NEAR(profile->Field(u"Calories").DoubleValue(), energy, 0.005) << "the recipe's nutrient summary";
     profile->Close();
 
-    clsReports builder;
+    clsReports builder(mDatabase.Db());
     clsReport sheet;
     builder.MakeRecipePreparationReport(sheet, qint32(recipeId));
     EXPECT_TRUE(RowDump::Lines(sheet).contains("Calories: " + Whole(energy))) << RowDump::Text(sheet).toStdString();

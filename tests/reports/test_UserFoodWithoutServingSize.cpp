@@ -62,7 +62,7 @@ TEST_F(NutrientReports, EveryReportAndExportCountsAUserFoodWithoutServingSizeOnc
   // The nutrient profile over the one day.
   clsNspDesc profile;
   profile.LoadDefaultReport();
-  profile.LoadValues(*mClient, day, day);
+  profile.LoadValues(mDatabase.Db(), *mClient, day, day);
   EXPECT_DOUBLE_EQ(profile.GetValue(QStringLiteral("Calories")), 700);
   EXPECT_DOUBLE_EQ(profile.GetValue(QStringLiteral("A")), 100 * 1.5 * 2 + 500 * 2 + 1000);
 
@@ -73,8 +73,8 @@ TEST_F(NutrientReports, EveryReportAndExportCountsAUserFoodWithoutServingSizeOnc
 
   // The two exports with energy: the items' energies add up to the day's.
   for (const bool planner : {false, true}) {
-    const std::shared_ptr<clsTextReport> csv =
-        planner ? clsTextReportBuilder::MealPlanner(1, day, day) : clsTextReportBuilder::MealDetails(1, day, day);
+    const std::shared_ptr<clsTextReport> csv = planner ? clsTextReportBuilder::MealPlanner(mDatabase.Db(), 1, day, day)
+                                                       : clsTextReportBuilder::MealDetails(mDatabase.Db(), 1, day, day);
     ASSERT_TRUE(csv);
     const QStringList header = csv->Rows().value(0).split(u',');
     const qsizetype energy = header.indexOf(QStringLiteral("\"Calories\""));

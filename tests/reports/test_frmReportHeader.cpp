@@ -32,7 +32,7 @@ protected:
            "INSERT INTO ReportHeader (NameOrganization, Address, City, State, Zip, Phone, "
            "Fax, Email, Footer1, Footer2, Footer3) VALUES ('Old Clinic', '1 Elm', 'Cork', '', 'T12', '021', '', "
            "'a@b.ie', 'f1', 'f2', 'f3')");
-    mBuilder = std::make_shared<clsReports>();
+    mBuilder = std::make_shared<clsReports>(mDatabase.Db());
     basMain::SetReportList(mBuilder);
   }
   void TearDown() override {
@@ -88,9 +88,8 @@ TEST_F(LetterheadWindow, SavedTextsHeadTheNextClientProfile) {
   auto user = std::make_shared<clsUser>();
   user->FirstName = "Bo";
   user->LastName = "Reed";
-  basMain::SetUser(user);
   clsReport document;
-  mBuilder->MakeUserProfileReport(document);
+  mBuilder->MakeUserProfileReport(document, user.get());
   QTemporaryDir folder;
   const QString path = folder.filePath("profile.pdf");
   document.SavePDF(path);

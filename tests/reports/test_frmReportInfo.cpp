@@ -41,7 +41,7 @@ protected:
   std::pair<bool, bool> Options() const { return {mBuilder.HideMealDates(), mBuilder.HideXchg()}; }
 
   TempDatabase mDatabase;
-  clsReports mBuilder;
+  clsReports mBuilder{mDatabase.Db()};
   ReportInfoScript mScript;
 };
 

@@ -22,6 +22,8 @@ class TextReportWindow : public TextExport {
 protected:
   void SetUp() override {
     TextExport::SetUp();
+    // The window exports for whoever is the current client.
+    basMain::SetUser(mClient);
     basMain::Registry().SetPreference(QStringLiteral("LastTextReportStartDate"), QString());
     basMain::Registry().SetPreference(QStringLiteral("LastTextReportEndDate"), QString());
   }

@@ -330,10 +330,11 @@ TEST_F(UserReports, TheFamilysGroceryListSumsTheirServings) {
 TEST_F(UserReports, EachMealPlanReportOfACombinedDocumentKeepsItsNotesWithItsOwnDays) {
   RunSql(mDatabase.Connection(), "DELETE FROM ReportHeader");
   RunSql(mDatabase.Connection(), "INSERT INTO ReportHeader (Footer1) VALUES ('Call us any time')");
-  clsReports builder;
+  clsReports builder(mDatabase.Db());
   const UserReportRun::Documents documents = UserReportRun::Build(
-      builder, {qint64(basMain::ReportTypeEnum::MealPlanner), qint64(basMain::ReportTypeEnum::DietaryAnalysis)},
-      Day(4, 1), Day(4, 2), UserReportRun::ClientAlone(*mClient));
+      builder, mClient.get(),
+      {qint64(basMain::ReportTypeEnum::MealPlanner), qint64(basMain::ReportTypeEnum::DietaryAnalysis)}, Day(4, 1),
+      Day(4, 2), UserReportRun::ClientAlone(*mClient));
   ASSERT_TRUE(documents.Portrait);
   clsReport& document = *documents.Portrait;
   const QStringList body = RowDump::Lines(document);

@@ -87,14 +87,14 @@ protected:
 
   std::shared_ptr<clsReport> Sheet() {
     auto document = std::make_shared<clsReport>();
-    mBuilder->MakeReport(*document, qint64(R::ScaleSheet), NullableDate::Now(), NullableDate::Now(),
-                         QStringLiteral(" "), QStringLiteral(" "), 1);
+    mBuilder->MakeReport(*document, qint64(R::ScaleSheet), basMain::User().get(), NullableDate::Now(),
+                         NullableDate::Now(), QStringLiteral(" "), QStringLiteral(" "), 1);
     return document;
   }
 
   FakeScale mScale;
   std::shared_ptr<iSerialPortList> mPreviousPorts;
-  std::shared_ptr<clsReports> mBuilder = std::make_shared<clsReports>();
+  std::shared_ptr<clsReports> mBuilder = std::make_shared<clsReports>(mDb.Db());
 };
 
 }  // namespace
@@ -665,11 +665,13 @@ TEST_F(ScaleSheet, WithoutAReadingTheLatestEntryIsUsedWithItsDateAndComputedBody
   const QString entryDate = DateExt::ShortDate(NullableDate::FromParts(2025, 3, 7));
   EXPECT_TRUE(text.contains("years old " + entryDate + " 151.00 lb n/a ")) << text.toStdString();
   EXPECT_FALSE(text.contains(DateExt::ShortDate(NullableDate::Now()))) << text.toStdString();
-  const double fat = mBuilder->CalcFat(*[&] {
-    clsBodyCompositions entries;
-    entries.GetLatestBodyComposition(1, false);
-    return entries.Item(qint64(1));
-  }());
+  const double fat = mBuilder->CalcFat(
+      *[&] {
+        clsBodyCompositions entries;
+        entries.GetLatestBodyComposition(1, false);
+        return entries.Item(qint64(1));
+      }(),
+      basMain::User().get());
   ASSERT_GT(fat, 0);
   EXPECT_TRUE(text.contains(Format(fat, "#0.00"))) << text.toStdString();
   EXPECT_TRUE(text.contains(Format(basCalculations::LeanWeight(151, fat), "###0.00"))) << text.toStdString();

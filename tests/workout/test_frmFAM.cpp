@@ -72,10 +72,11 @@ protected:
     double BarWidth = 0;
   };
   static BikeRating RateBikeTest() {
-    clsReports builder;
+    clsReports builder(*basMain::ALDB());
     clsReport document;
-    builder.MakeReport(document, qint64(basMain::ReportTypeEnum::FAMComparison), NullableDate(QDate(2024, 3, 1)),
-                       NullableDate(QDate(2024, 3, 31)), QStringLiteral(" "), QStringLiteral(" "), 1);
+    builder.MakeReport(document, qint64(basMain::ReportTypeEnum::FAMComparison), basMain::User().get(),
+                       NullableDate(QDate(2024, 3, 1)), NullableDate(QDate(2024, 3, 31)), QStringLiteral(" "),
+                       QStringLiteral(" "), 1);
     BikeRating rating;
     const QStringList lines = RowDump::Lines(document);
     const qsizetype title = lines.indexOf(QStringLiteral("Cardiovascular Endurance - Bike Test"));

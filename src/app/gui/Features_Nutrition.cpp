@@ -23,7 +23,7 @@ Window* NewfrmRDA() { return new frmRDA; }
 
 Window* NewfrmMealFavorites() { return new frmMealFavorites; }
 
-Window* NewfrmHandouts(bool recipes) { return new frmHandouts(recipes); }
+Window* NewfrmHandouts(bool recipes) { return new frmHandouts(recipes, *basMain::ALDB()); }
 
 Window* NewfrmTemplateList() { return new frmTemplateList; }
 

@@ -15,21 +15,23 @@
 
 namespace Features {
 
-baseWindow* NewfrmUserReports() { return new frmUserReports(); }
+baseWindow* NewfrmUserReports() { return new frmUserReports(*basMain::ALDB()); }
 
-Window* NewfrmReportHeader() { return new frmReportHeader(); }
+Window* NewfrmReportHeader() { return new frmReportHeader(basMain::ReportList()); }
 
 baseWindow* NewfrmReportPreview(std::shared_ptr<clsReport> report, std::shared_ptr<clsReports> builder, bool doPrint) {
-  return new frmReportPreview(std::move(report), std::move(builder), doPrint);
+  return new frmReportPreview(std::move(report), std::move(builder), doPrint, basMain::User());
 }
 
 Window* NewfrmReportColors(frmReportPreview* preview) { return new frmReportColors(preview); }
 
-void BuildReport(qint64 reportType) { ReportCommands::BuildReport(basMain::ReportList(), reportType); }
+void BuildReport(qint64 reportType) {
+  ReportCommands::BuildReport(basMain::ReportList(), reportType, basMain::User().get());
+}
 
 ReportOptions AskReportOptions(clsReports& builder, qint64 reportType) {
   // A closed window deletes itself: its answers are read as it closes.
-  auto* dialog = new frmReportInfo(reportType, builder);
+  auto* dialog = new frmReportInfo(reportType, builder, basMain::User().get());
   ReportOptions options;
   QObject::connect(dialog, &Window::Closed, [&options, dialog] {
     options = ReportOptions{dialog->Action(), dialog->StartDate(), dialog->EndDate()};
@@ -38,9 +40,9 @@ ReportOptions AskReportOptions(clsReports& builder, qint64 reportType) {
   return options;
 }
 
-void PreviewRmrEnergyBalance() { ReportCommands::PreviewRmrSheet(basMain::ReportList()); }
+void PreviewRmrEnergyBalance() { ReportCommands::PreviewRmrSheet(basMain::ReportList(), basMain::User().get()); }
 
-void ShowTextReportExport() { frmTextReport::DisplayForm(); }
+void ShowTextReportExport() { frmTextReport::DisplayForm(*basMain::ALDB()); }
 
 void ShowBodyGraph(qint64 reportType, std::shared_ptr<iGraphDataServer> source, const QString& clientName) {
   const std::shared_ptr<clsReports> builder = basMain::ReportList();
@@ -52,7 +54,7 @@ void ShowBodyGraph(qint64 reportType, std::shared_ptr<iGraphDataServer> source, 
   window->Show();
 }
 
-void CreateReportBuilder() { basMain::SetReportList(std::make_shared<clsReports>()); }
+void CreateReportBuilder() { basMain::SetReportList(std::make_shared<clsReports>(*basMain::ALDB())); }
 
 void ReleaseReportBuilder() { basMain::SetReportList(nullptr); }
 

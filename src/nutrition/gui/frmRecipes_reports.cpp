@@ -1,6 +1,7 @@
 // The recipe window's report buttons: the preparation sheet and the nutrient
 // summary in a preview of their own, and the nutrition label window. All
 // three show the recipe as stored, so each first offers to save.
+#include "app/basMain.h"
 #include "app/gui/Features.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
@@ -36,7 +37,7 @@ void frmRecipes::cmdPreparation_Action(xPushButton* /*button*/) {
   if (cboRecipes->ListIndex() < 0) return;
   const qint64 recipeId = cboRecipes->RowTag(cboRecipes->ListIndex()).toLongLong();
   auto report = std::make_shared<clsReport>();
-  auto builder = std::make_shared<clsReports>();
+  auto builder = std::make_shared<clsReports>(*basMain::ALDB());
   // The builder shows its own failures; the preview opens on what was built.
   builder->MakeRecipePreparationReport(*report, qint32(recipeId));
   ShowPreview(report, builder);
@@ -54,7 +55,7 @@ void frmRecipes::NutrientSummaryReport() {
   try {
     const qint64 recipeId = GetSelectedRecipeId();
     if (recipeId == 0) Universals::ThrowError(0, kSelectRecipe);
-    auto builder = std::make_shared<clsReports>();
+    auto builder = std::make_shared<clsReports>(*basMain::ALDB());
     auto report = std::make_shared<clsReport>();
     report->SetCaption(QStringLiteral("Recipe Nutrient Report"));
     builder->MakeRecipeFoodNutrientAnalysisChartReport(*report, recipeId);

@@ -154,7 +154,7 @@ void frmInvoice::Save() {
 
 void frmInvoice::PrintInvoice(qint32 invoiceNumber) {
   std::shared_ptr<clsReports> builder = basMain::ReportList();
-  if (!builder) builder = std::make_shared<clsReports>();
+  if (!builder) builder = std::make_shared<clsReports>(*basMain::ALDB());
   auto report = std::make_shared<clsReport>();
   try {
     builder->MakeInvoiceReport(*report, invoiceNumber);

@@ -9,7 +9,7 @@
 
 namespace ReportCommands {
 
-void BuildReport(const std::shared_ptr<clsReports>& builder, qint64 reportType) {
+void BuildReport(const std::shared_ptr<clsReports>& builder, qint64 reportType, const clsUser* client) {
   NotNil(builder.get());
   const ReportKinds::Kind* kind = builder->Kinds().Find(reportType);
   // Said before any dialog: nothing the user enters would be used.
@@ -24,8 +24,8 @@ void BuildReport(const std::shared_ptr<clsReports>& builder, qint64 reportType) 
   }
   builder->ReportTypeCount = 1;
   auto report = std::make_shared<clsReport>();
-  builder->MakeReport(*report, reportType, options.StartDate, options.EndDate, QStringLiteral(" "), QStringLiteral(" "),
-                      1);
+  builder->MakeReport(*report, reportType, client, options.StartDate, options.EndDate, QStringLiteral(" "),
+                      QStringLiteral(" "), 1);
   if (baseWindow* preview = Features::NewfrmReportPreview(report, builder, options.Action == 1)) preview->Show();
 }
 
@@ -33,11 +33,12 @@ namespace {
 
 // A one-page sheet of the current moment, previewed from where it prints;
 // a build that fails has shown why and opens nothing.
-void PreviewSheet(const std::shared_ptr<clsReports>& builder, basMain::ReportTypeEnum kind, bool modal) {
+void PreviewSheet(const std::shared_ptr<clsReports>& builder, const clsUser* client, basMain::ReportTypeEnum kind,
+                  bool modal) {
   NotNil(builder.get());
   auto report = std::make_shared<clsReport>();
   const NullableDate today = NullableDate::Now();
-  builder->MakeReport(*report, qint64(kind), today, today, QStringLiteral(" "), QStringLiteral(" "), 1);
+  builder->MakeReport(*report, qint64(kind), client, today, today, QStringLiteral(" "), QStringLiteral(" "), 1);
   if (report->Body.empty()) return;
   builder->ReportTypeCount = 1;
   baseWindow* preview = Features::NewfrmReportPreview(report, builder, false);
@@ -51,12 +52,12 @@ void PreviewSheet(const std::shared_ptr<clsReports>& builder, basMain::ReportTyp
 
 }  // namespace
 
-void PreviewRmrSheet(const std::shared_ptr<clsReports>& builder) {
-  PreviewSheet(builder, basMain::ReportTypeEnum::RmrSheet, false);
+void PreviewRmrSheet(const std::shared_ptr<clsReports>& builder, const clsUser* client) {
+  PreviewSheet(builder, client, basMain::ReportTypeEnum::RmrSheet, false);
 }
 
-void PreviewScaleSheet(const std::shared_ptr<clsReports>& builder) {
-  PreviewSheet(builder, basMain::ReportTypeEnum::ScaleSheet, true);
+void PreviewScaleSheet(const std::shared_ptr<clsReports>& builder, const clsUser* client) {
+  PreviewSheet(builder, client, basMain::ReportTypeEnum::ScaleSheet, true);
 }
 
 }  // namespace ReportCommands

@@ -1,6 +1,5 @@
 #include "reports/gui/frmGroceryList.h"
 
-#include "app/basMain.h"
 #include "clients/clsUser.h"
 #include "clients/clsUserList.h"
 #include "core/MessageStrings.h"
@@ -16,7 +15,8 @@
 
 #include <QHeaderView>
 
-frmGroceryList::frmGroceryList() : baseWindow(FrameMovableModal) {
+frmGroceryList::frmGroceryList(std::shared_ptr<const clsUser> client)
+    : baseWindow(FrameMovableModal), mClient(std::move(client)) {
   SetTitle(QStringLiteral("Add Family Members"));
   SetResizeable(false);
   setWindowFlag(Qt::WindowMinimizeButtonHint, true);
@@ -52,8 +52,7 @@ frmGroceryList::frmGroceryList() : baseWindow(FrameMovableModal) {
 }
 
 void frmGroceryList::OnOpen() {
-  const std::shared_ptr<clsUser> client = basMain::User();
-  NotNil(client.get());
+  const clsUser* client = NotNil(mClient.get());
   chkOverride->SetCaption(QStringLiteral("Multiply ") + client->FirstName + QStringLiteral(" ") + client->LastName +
                           QStringLiteral("'s meal"));
   UpDownArrows1->setEnabled(false);
@@ -69,7 +68,7 @@ void frmGroceryList::OnOpen() {
 void frmGroceryList::LoadUsers() {
   clsUserList users;
   users.GetUserList(false, false);
-  const qint64 current = NotNil(basMain::User().get())->UserID;
+  const qint64 current = NotNil(mClient.get())->UserID;
   grdUsers->DeleteAllRows();
   for (qint64 i = 1; i <= users.Count(); ++i) {
     const mudtUser user = users.Item(i);
@@ -101,7 +100,7 @@ void frmGroceryList::UpDownArrows1_Down() {
 }
 
 void frmGroceryList::cmdAdd_Action() {
-  const clsUser& client = *NotNil(basMain::User().get());
+  const clsUser& client = *NotNil(mClient.get());
   UserReportRun::GroceryChoice choice;
   if (chkOverride->Value()) {
     const qint64 multiplier = Multiplier();

@@ -4,6 +4,7 @@
 #include "ui/baseWindow.h"
 
 #include <functional>
+#include <memory>
 
 class BevelButton;
 class CheckBox;
@@ -11,6 +12,7 @@ class Label;
 class Listbox;
 class TextField;
 class UpDownArrows;
+class clsUser;
 
 // "Add Family Members": widens the grocery list of the report selection
 // window, either to the current client and the family members checked in
@@ -21,7 +23,8 @@ class UpDownArrows;
 class frmGroceryList : public baseWindow {
   Q_OBJECT
 public:
-  frmGroceryList();
+  // client: the one whose grocery list the family joins.
+  explicit frmGroceryList(std::shared_ptr<const clsUser> client);
 
   static constexpr qint64 kMaxMultiplier = 99;
 
@@ -52,4 +55,6 @@ protected:
 private:
   // The multiplier typed, or 0 when it is not a whole number from 1 to 99.
   qint64 Multiplier() const;
+
+  std::shared_ptr<const clsUser> mClient;
 };

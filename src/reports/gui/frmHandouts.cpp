@@ -7,8 +7,8 @@
 #include "reports/LibraryDocuments.h"
 #include "ui/xPushButton.h"
 
-frmHandouts::frmHandouts(bool recipes)
-    : DocumentListWindow(QStringLiteral("grdHandouts"), QColor(0xF5, 0xF5, 0xF5), true), mbolRecipes(recipes) {
+frmHandouts::frmHandouts(bool recipes, clsDatabase& db)
+    : DocumentListWindow(QStringLiteral("grdHandouts"), QColor(0xF5, 0xF5, 0xF5), true), mDb(db), mbolRecipes(recipes) {
   grdHandouts = mList;
   connect(cmdPrint, &QPushButton::clicked, this, [this] { cmdPrint_Action(); });
   connect(cmdPreview, &QPushButton::clicked, this, [this] { cmdPreview_Action(); });
@@ -31,10 +31,10 @@ void frmHandouts::LoadHandouts() {
     // failure leaves it empty.
     qint64 count = 0;
     if (mbolRecipes) {
-      mobjRecipes->GetRecipeList();
+      mobjRecipes->GetRecipeList(mDb);
       count = mobjRecipes->Count();
     } else {
-      mobjHandouts->GetHandoutList();
+      mobjHandouts->GetHandoutList(mDb);
       count = mobjHandouts->Count();
     }
     grdHandouts->DeleteAllRows();

@@ -6,6 +6,8 @@
 
 #include <memory>
 
+class clsDatabase;
+
 // The handouts or, with the recipes flag, the recipe handouts of the
 // library, listed by title; Print prints the chosen document through the
 // print dialog, Preview shows it in a print preview, and the window closes.
@@ -14,7 +16,8 @@
 class frmHandouts : public DocumentListWindow {
   Q_OBJECT
 public:
-  explicit frmHandouts(bool recipes);
+  // db: the database the lists are read from.
+  frmHandouts(bool recipes, clsDatabase& db);
 
   QString Name() const override { return QStringLiteral("frmHandouts"); }
   bool Recipes() const { return mbolRecipes; }
@@ -32,6 +35,7 @@ protected:
   void OnOpen() override;
 
 private:
+  clsDatabase& mDb;
   std::unique_ptr<clsHandouts> mobjHandouts;
   std::unique_ptr<clsRecipes> mobjRecipes;
   bool mbolRecipes = false;

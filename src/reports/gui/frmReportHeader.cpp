@@ -1,6 +1,5 @@
 #include "reports/gui/frmReportHeader.h"
 
-#include "app/basMain.h"
 #include "core/CommonDialogs.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
@@ -25,7 +24,8 @@ const char* const frmReportHeader::kDefaultFooter3 =
     "items and are not necessarily recommended by any designing Registered Dietitian, software publisher, and/or "
     "any replayed parties.";
 
-frmReportHeader::frmReportHeader() : baseWindow(FrameMovableModal) {
+frmReportHeader::frmReportHeader(std::shared_ptr<clsReports> builder)
+    : baseWindow(FrameMovableModal), mBuilder(std::move(builder)) {
   SetTitle(QStringLiteral("Report Header"));
   SetResizeable(false);
   SetHasCloseButton(false);
@@ -125,8 +125,7 @@ void frmReportHeader::CreateControls() {
 
 void frmReportHeader::OnOpen() {
   mbolFormLoading = true;
-  const std::shared_ptr<clsReports> builder = basMain::ReportList();
-  clsReportData& h = NotNil(builder.get())->Header();
+  clsReportData& h = NotNil(mBuilder.get())->Header();
   txtNameOrganization->SetText(h.NameOrganization);
   txtAddress->SetText(h.Address);
   txtCity->SetText(h.City);
@@ -159,10 +158,9 @@ QStringList frmReportHeader::Texts() const {
 
 bool frmReportHeader::SaveData() {
   try {
-    const std::shared_ptr<clsReports> builder = basMain::ReportList();
-    clsReportData& header = NotNil(builder.get())->Header();
+    clsReportData& header = NotNil(mBuilder.get())->Header();
     const QStringList t = Texts();
-    header.Edit(t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10]);
+    header.Edit(mBuilder->Db(), t[0], t[1], t[2], t[3], t[4], t[5], t[6], t[7], t[8], t[9], t[10]);
     return true;
   } catch (const RuntimeException& failure) {
     MessageStrings::MessageBoxLinesAL(failure.ErrorNumber, failure.Message);

@@ -2,11 +2,14 @@
 
 #include "ui/baseWindow.h"
 
+#include <memory>
+
 class CheckBox;
 class Label;
 class TextArea;
 class TextField;
 class cIsCanvas;
+class clsReports;
 class xPushButton;
 
 // The letterhead and footer window: the practice's name, address, phone,
@@ -17,7 +20,7 @@ class xPushButton;
 class frmReportHeader : public baseWindow {
   Q_OBJECT
 public:
-  frmReportHeader();
+  explicit frmReportHeader(std::shared_ptr<clsReports> builder);
   ~frmReportHeader() override;
 
   QString Name() const override { return QStringLiteral("frmReportHeader"); }
@@ -65,6 +68,7 @@ private:
   void CreateControls();
   QStringList Texts() const;
 
+  std::shared_ptr<clsReports> mBuilder;
   bool mbolFormLoading = false;
   bool mbolFormChanged = false;
 };

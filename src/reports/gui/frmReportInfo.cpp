@@ -1,6 +1,5 @@
 #include "reports/gui/frmReportInfo.h"
 
-#include "app/basMain.h"
 #include "core/MessageStrings.h"
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/Control.h"
@@ -11,8 +10,8 @@
 #include "reports/clsReports.h"
 #include "ui/xPushButton.h"
 
-frmReportInfo::frmReportInfo(qint64 reportType, clsReports& builder)
-    : baseWindow(FrameMovableModal), mBuilder(builder), mlngReportType(reportType) {
+frmReportInfo::frmReportInfo(qint64 reportType, clsReports& builder, const clsUser* client)
+    : baseWindow(FrameMovableModal), mBuilder(builder), mClient(client), mlngReportType(reportType) {
   SetTitle(QStringLiteral("Report Information"));
   SetResizeable(false);
   SetBackColor(QColor(245, 245, 245));
@@ -87,7 +86,7 @@ void frmReportInfo::OnOpen() {
     chkHideMealDates->setHidden(!layout.ShowHideMealDates);
     if (layout.ShowHideMealDates && mBuilder.HideMealDates()) chkHideMealDates->SetValue(true);
   }
-  lblNote->SetText(ReportInfoRules::Note(layout.Title, basMain::User().get()));
+  lblNote->SetText(ReportInfoRules::Note(layout.Title, mClient));
   dtpStart->SetValue(mBuilder.StartDate());
   dtpEnd->SetValue(mBuilder.EndDate());
   // Over the window it was opened from.

@@ -7,6 +7,7 @@ class CheckBox;
 class DateControl;
 class Label;
 class clsReports;
+class clsUser;
 class xPushButton;
 
 // The report options dialog: before a report or a progress graph of the
@@ -21,7 +22,8 @@ class frmReportInfo : public baseWindow {
 public:
   // The dialog of a kind, over the builder whose period and options it
   // presets and whose options it writes back; the builder must outlive it.
-  frmReportInfo(qint64 reportType, clsReports& builder);
+  // client: the one the report is about, named in the note (nullptr: none).
+  frmReportInfo(qint64 reportType, clsReports& builder, const clsUser* client);
   ~frmReportInfo() override;
 
   QString Name() const override { return QStringLiteral("frmReportInfo"); }
@@ -71,6 +73,7 @@ private:
   void Confirm(qint64 action);
 
   clsReports& mBuilder;
+  const clsUser* mClient;
   qint64 mlngReportType = 0;
   qint64 mAction = 0;
   NullableDate mStartDate;

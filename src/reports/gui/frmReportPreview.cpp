@@ -1,6 +1,5 @@
 #include "reports/gui/frmReportPreview.h"
 
-#include "app/basMain.h"
 #include "app/gui/Features.h"
 #include "clients/clsUser.h"
 #include "core/MessageStrings.h"
@@ -46,11 +45,14 @@ void frmReportPreviewCanvas::wheelEvent(QWheelEvent* event) {
 }
 
 frmReportPreview::frmReportPreview(std::shared_ptr<clsReport> report, std::shared_ptr<clsReports> reportBuilder,
-                                   bool doPrint)
-    : baseWindow(FrameDocument), Report(std::move(report)), DoPrint(doPrint), ReportBuilder(std::move(reportBuilder)) {
+                                   bool doPrint, std::shared_ptr<const clsUser> client)
+    : baseWindow(FrameDocument),
+      Report(std::move(report)),
+      DoPrint(doPrint),
+      ReportBuilder(std::move(reportBuilder)),
+      ReportClient(std::move(client)) {
   // Everything the controls' open handlers read is set before they are made.
   SetTitle(PreviewLayout::Title(Report ? Report->Caption() : QString()));
-  if (const std::shared_ptr<clsUser> client = basMain::User()) ReportClientID = client->UserID;
   // The paper the report prints and saves on, in inches.
   const QSize paper = PaperSize::Points(Report && Report->Landscape);
   PageWidth = double(paper.width()) / 72;
@@ -263,22 +265,9 @@ void frmReportPreview::cnEditColors_Action() {
 
 void frmReportPreview::RecreateReport() {
   if (!ReportBuilder || ReportTypeCount() != 1) return;
-  // The builders read the current client: while the report is rebuilt it is
-  // the report's own again, and then the one current before, untold to the
-  // windows, as nothing else runs meanwhile.
-  const std::shared_ptr<clsUser> current = basMain::User();
-  struct Restore {
-    std::shared_ptr<clsUser> mClient;
-    ~Restore() { basMain::SetUser(mClient); }
-  } restore{current};
   try {
-    if (ReportClientID != 0 && (!current || current->UserID != ReportClientID)) {
-      auto own = std::make_shared<clsUser>();
-      own->GetUser(ReportClientID);
-      basMain::SetUser(own);
-    }
     auto rebuilt = std::make_shared<clsReport>();
-    ReportBuilder->MakeReport(*rebuilt, ReportBuilder->ReportTypeE, ReportBuilder->StartDate(),
+    ReportBuilder->MakeReport(*rebuilt, ReportBuilder->ReportTypeE, ReportClient.get(), ReportBuilder->StartDate(),
                               ReportBuilder->EndDate(), ReportBuilder->mUserID, ReportBuilder->mUsername,
                               ReportBuilder->mMultiplier);
     Report = std::move(rebuilt);

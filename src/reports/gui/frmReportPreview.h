@@ -19,6 +19,7 @@ class TextField;
 class Timer;
 class clsReport;
 class clsReports;
+class clsUser;
 class frmReportPreview;
 class xPushButton;
 
@@ -55,7 +56,10 @@ public:
   // Opens the window on the report, without showing it: the report's caption
   // is the title ("Print Preview" without one) and its orientation the page
   // size. doPrint: the print dialog follows as soon as it is shown.
-  frmReportPreview(std::shared_ptr<clsReport> report, std::shared_ptr<clsReports> reportBuilder, bool doPrint);
+  // client: the one the report is about (nullptr: none); a rebuild is
+  // hers, whoever is current by then.
+  frmReportPreview(std::shared_ptr<clsReport> report, std::shared_ptr<clsReports> reportBuilder, bool doPrint,
+                   std::shared_ptr<const clsUser> client);
   ~frmReportPreview() override;
 
   QString Name() const override { return QStringLiteral("frmReportPreview"); }
@@ -79,9 +83,8 @@ public:
   double PageHeight = 11;
   double PageWidth = 8.5;
   std::shared_ptr<clsReports> ReportBuilder;
-  // The client current when the report was built (0 for none): a rebuild
-  // is hers, whoever is current by then.
-  qint64 ReportClientID = 0;
+  // The client the report was built for.
+  std::shared_ptr<const clsUser> ReportClient;
 
   // ---- display ----
   void SetScale(qint64 mode, double factor);

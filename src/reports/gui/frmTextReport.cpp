@@ -28,7 +28,7 @@ const QString kEndPreference = QStringLiteral("LastTextReportEndDate");
 
 }  // namespace
 
-frmTextReport::frmTextReport() : baseWindow(FrameDocument) {
+frmTextReport::frmTextReport(clsDatabase& db) : baseWindow(FrameDocument), mDb(db) {
   SetTitle(QStringLiteral("Export Text Report"));
   SetBounds(0, 0, 512, 224);
   SetResizeable(false);
@@ -83,8 +83,8 @@ frmTextReport::frmTextReport() : baseWindow(FrameDocument) {
 
 frmTextReport::~frmTextReport() = default;
 
-frmTextReport* frmTextReport::DisplayForm() {
-  basMain::OpenWindow(QStringLiteral("frmTextReport"), [] { return new frmTextReport(); });
+frmTextReport* frmTextReport::DisplayForm(clsDatabase& db) {
+  basMain::OpenWindow(QStringLiteral("frmTextReport"), [&db] { return new frmTextReport(db); });
   return basMain::GetWindowOfClass<frmTextReport>();
 }
 
@@ -179,7 +179,8 @@ void frmTextReport::ExportReport() {
         u' ' + DateExt::FileSafeYearMonthDay(startDate, QStringLiteral("-")), QStringLiteral(".csv"));
     const std::optional<FolderItem> file = FileDialogs::GetSaveFolderItem({}, proposed);
     if (!file) return;
-    const std::shared_ptr<clsTextReport> report = clsTextReportBuilder::GetReport(GetReportId(), startDate, endDate);
+    const std::shared_ptr<clsTextReport> report =
+        clsTextReportBuilder::GetReport(mDb, client.get(), GetReportId(), startDate, endDate);
     if (!report) {
       MessageStrings::MessageBoxAL(QStringLiteral("There was an error generating the report."));
       return;

@@ -6,6 +6,7 @@
 class DateControl;
 class Label;
 class Listbox;
+class clsDatabase;
 class xPushButton;
 
 // Export Text Report: one of the current client's meal reports (grocery
@@ -15,11 +16,13 @@ class xPushButton;
 class frmTextReport : public baseWindow {
   Q_OBJECT
 public:
-  frmTextReport();
+  // db: the database the exports read; the client is whoever is current
+  // when the export runs.
+  explicit frmTextReport(clsDatabase& db);
   ~frmTextReport() override;
 
   // Raises the open export window or opens a new one.
-  static frmTextReport* DisplayForm();
+  static frmTextReport* DisplayForm(clsDatabase& db);
 
   QString Name() const override { return QStringLiteral("frmTextReport"); }
 
@@ -53,4 +56,6 @@ private:
   void LoadDates();
   void StoreDates();
   void ExportReport();
+
+  clsDatabase& mDb;
 };

@@ -29,7 +29,7 @@
 
 using basMain::ReportTypeEnum;
 
-frmUserReports::frmUserReports() : baseWindow(FrameDocument) {
+frmUserReports::frmUserReports(clsDatabase& db) : baseWindow(FrameDocument), mDb(db) {
   SetTitle(QStringLiteral("User Reports"));
   SetResizeable(false);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
@@ -241,29 +241,27 @@ void frmUserReports::cnEnableControls_Action() {
 }
 
 void frmUserReports::LoadDates() {
-  try {
-    clsRegistry& registry = basMain::Registry();
-    const QString start = registry.GetPreference(QStringLiteral("LastReportStartDate"), QString()).toString();
-    const QString end = registry.GetPreference(QStringLiteral("LastReportEndDate"), QString()).toString();
-    for (const auto& [text, control] : {std::pair{start, dtpStart1}, std::pair{end, dtpEnd1}}) {
-      if (text.isEmpty()) continue;
-      try {
-        control->SetValue(NullableDate::FromSQLDateTime(text));
-      } catch (const RuntimeException&) {
-        // An unreadable remembered date leaves the picker on today.
-      }
+  clsRegistry& registry = basMain::Registry();
+  const QString start = registry.GetPreference(QStringLiteral("LastReportStartDate"), QString()).toString();
+  const QString end = registry.GetPreference(QStringLiteral("LastReportEndDate"), QString()).toString();
+  for (const auto& [text, control] : {std::pair{start, dtpStart1}, std::pair{end, dtpEnd1}}) {
+    if (text.isEmpty()) continue;
+    try {
+      control->SetValue(NullableDate::FromSQLDateTime(text));
+    } catch (const RuntimeException&) {
+      // An unreadable remembered date leaves the picker on today.
     }
-  } catch (const std::exception&) {
   }
 }
 
 void frmUserReports::StoreDates() {
+  clsRegistry& registry = basMain::Registry();
   try {
-    clsRegistry& registry = basMain::Registry();
     registry.SetPreference(QStringLiteral("LastReportStartDate"),
                            DateExt::StartOfDay(dtpStart1->Value()).SQLDateTime());
     registry.SetPreference(QStringLiteral("LastReportEndDate"), DateExt::EndOfDay(dtpEnd1->Value()).SQLDateTime());
-  } catch (const std::exception&) {
+  } catch (const RuntimeException&) {
+    // A picker without a date has no period to remember: the last one stays.
   }
 }
 
@@ -305,7 +303,7 @@ bool frmUserReports::ProcessReport(clsReports& builder, UserReportRun::Documents
     chosen.append(type);
     ReportType = type;
   }
-  documents = UserReportRun::Build(builder, chosen, StartDate(), EndDate(), Grocery);
+  documents = UserReportRun::Build(builder, basMain::User().get(), chosen, StartDate(), EndDate(), Grocery);
   return true;
 }
 
@@ -318,7 +316,7 @@ void frmUserReports::Run(bool preview) {
   FollowCurrentClient();
   RecordInfo();
   try {
-    auto builder = std::make_shared<clsReports>();
+    auto builder = std::make_shared<clsReports>(mDb);
     UserReportRun::Documents documents;
     if (!ProcessReport(*builder, documents)) return;
     if (!documents.Portrait && !documents.Landscape) return;
@@ -372,7 +370,7 @@ void frmUserReports::ckbFamilyOption_Action() {
   }
   if (!bolGroceryOption) return;
   bool confirmed = false;
-  auto* dialog = new frmGroceryList;
+  auto* dialog = new frmGroceryList(basMain::User());
   dialog->Confirmed = [this, &confirmed](const UserReportRun::GroceryChoice& choice) {
     Grocery = choice;
     confirmed = true;

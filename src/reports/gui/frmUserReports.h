@@ -13,6 +13,7 @@ class Label;
 class Timer;
 class cIsCanvas;
 class clsCheckBox_UserReport;
+class clsDatabase;
 class clsReports;
 class xPushButton;
 
@@ -28,7 +29,9 @@ class xPushButton;
 class frmUserReports : public baseWindow {
   Q_OBJECT
 public:
-  frmUserReports();
+  // db: the database its reports read. The window follows whoever is the
+  // current client.
+  explicit frmUserReports(clsDatabase& db);
   ~frmUserReports() override;
 
   QString Name() const override { return QStringLiteral("frmUserReports"); }
@@ -116,6 +119,7 @@ private:
   // grocery list of her alone unless the family was chosen for her.
   void FollowCurrentClient();
 
+  clsDatabase& mDb;
   NullableDate mStartDate;
   NullableDate mEndDate;
   qint64 mClientID = 0;

@@ -149,7 +149,7 @@ void frmScaleData_TanitaBf350::EnableControls() {
   mcnSend->setEnabled(!busy && GetMode() != 0 && mcnSelectPort->ListIndex() >= 0);
   // The sheet falls back on a stored client's entry; a client not stored
   // yet has only this window's reading to print.
-  const iCommonUserInfo* person = clsReports::ScaleSheetPerson();
+  const iCommonUserInfo* person = clsReports::ScaleSheetPerson(basMain::User().get());
   mcnPrintReport->setEnabled(!busy && (HasSuccessfulRun() || (person && person->StoredClientID())));
   mcnClose->setEnabled(true);
   mcnClose->SetCaption(busy ? QStringLiteral("Cancel") : QStringLiteral("Close"));
@@ -170,7 +170,7 @@ void frmScaleData_TanitaBf350::cnClose_Action() {
 
 void frmScaleData_TanitaBf350::cnPrintReport_Action() {
   try {
-    ReportCommands::PreviewScaleSheet(basMain::ReportList());
+    ReportCommands::PreviewScaleSheet(basMain::ReportList(), basMain::User().get());
   } catch (const RuntimeException& failure) {
     MessageStrings::MessageBoxAL(QStringLiteral("The report could not be printed due to an error: ") +
                                  VarTypes::ToStringLocale(failure.ErrorNumber) + u' ' + failure.Message);
