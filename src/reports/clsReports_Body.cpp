@@ -136,7 +136,7 @@ bool InPeriod(const clsReports& builder, const NullableDate& day) {
 void clsReports::MakeBodyCompositionReport(clsReport& document, const clsUser* client) {
   try {
     const clsUser* user = NotNil(client);
-    clsBodyCompositions entries(&mDb);
+    clsBodyCompositions entries(mDb);
     entries.GetBodyCompositions(user->UserID, false);
     std::vector<clsBodyCompositionRef> shown;
     for (qint64 i = 1; i <= entries.Count(); ++i) {
@@ -256,7 +256,7 @@ void clsReports::MakeBodyMeasurementsReport(clsReport& document, const clsUser* 
     const clsUser* user = NotNil(client);
     // One read serves both the choice between the table and "No Data
     // Available" and the rows, so the two always agree.
-    clsBodyMeasurements measurements(&mDb);
+    clsBodyMeasurements measurements(mDb);
     measurements.GetBodyMeasurements(user->UserID);
     std::vector<clsBodyMeasurementRef> shown;
     for (qint64 i = 1; i <= measurements.Count(); ++i) {

@@ -286,7 +286,7 @@ void clsReports::MakeClientHealthSummary(clsReport& document, const clsUser* cli
     const bool imperial = Imperial();
     const QString weightUnit = imperial ? QStringLiteral("lbs.") : QStringLiteral("Kg");
 
-    clsBodyCompositions compositions(&mDb);
+    clsBodyCompositions compositions(mDb);
     compositions.GetLatestBodyComposition(user->UserID, false);
     const bool noData = compositions.Count() <= 0;
     // An entry of the weight alone gives a BMI but no body fat.

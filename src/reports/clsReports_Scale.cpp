@@ -101,7 +101,7 @@ void clsReports::MakeTanitaReport(clsReport& document, const clsUser* client) {
     // and not saved yet has none, whoever the current client is.
     clsBodyCompositionRef latest;
     if (const std::optional<qint64> client = person->StoredClientID()) {
-      clsBodyCompositions compositions(&mDb);
+      clsBodyCompositions compositions(mDb);
       compositions.GetLatestBodyComposition(qint32(*client), false);
       if (compositions.Count() >= 1) latest = compositions.Item(qint64(1));
     }
