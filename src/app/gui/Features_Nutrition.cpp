@@ -1,6 +1,9 @@
 // Foods, meals, recipes, handouts and meal templates.
 #include "app/gui/Features.h"
 
+#include "app/basMain.h"
+#include "core/RuntimeException.h"
+
 #include "meals/gui/frmMeals.h"
 #include "nutrition/gui/frmDeleteTemplates.h"
 #include "nutrition/gui/frmFoodDetails.h"
@@ -17,7 +20,7 @@ baseWindow* NewfrmMeals() { return new frmMeals; }
 
 baseWindow* NewfrmFoodDetails() { return new frmFoodDetails; }
 
-baseWindow* NewfrmRecipes() { return new frmRecipes; }
+baseWindow* NewfrmRecipes() { return new frmRecipes(*NotNil(basMain::ALDB())); }
 
 Window* NewfrmRDA() { return new frmRDA; }
 
@@ -29,6 +32,6 @@ Window* NewfrmTemplateList() { return new frmTemplateList; }
 
 void NewMealTemplate() { frmMealTemplate::NewMealTemplate(); }
 
-void UserDeleteTemplates() { frmDeleteTemplates::UserDeleteTemplates(); }
+void UserDeleteTemplates() { frmDeleteTemplates::UserDeleteTemplates(*NotNil(basMain::ALDB())); }
 
 }  // namespace Features

@@ -53,7 +53,7 @@ void frmMeals::SetUpData() {
   try {
     const std::shared_ptr<clsUser> user = basMain::User();
     if (!user) throw NilObjectException();
-    const std::vector<NullableDate> days = MealDates::DaysWithMeals(user->UserID);
+    const std::vector<NullableDate> days = MealDates::DaysWithMeals(*NotNil(basMain::ALDB()), user->UserID);
     mgrdDate->DeleteAllRows();
     mcalDate->RemoveAllHighlightDates();
     for (const NullableDate& date : days) {

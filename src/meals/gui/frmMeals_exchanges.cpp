@@ -139,12 +139,12 @@ bool frmMeals::ReplaceFood(basMain::ExchangeEnum scope, qint32 oldFoodId, qint32
                            const NullableDate& start, const NullableDate& end) {
   FoodExchange::Outcome outcome;
   try {
-    outcome = FoodExchange::Replace(scope, CurrentClient()->UserID, oldFoodId, newFoodId, qint32(measureId),
-                                    mdteSelectedDate, mlngMealCode, start, end, [](const QStringList& meals) {
-                                      return CommonDialogs::YNDialog(QStringLiteral("Exchange"),
-                                                                     FoodExchange::ToNothingQuestion(meals), QString(),
-                                                                     0) == 1;
-                                    });
+    outcome = FoodExchange::Replace(
+        *NotNil(basMain::ALDB()), scope, CurrentClient()->UserID, oldFoodId, newFoodId, qint32(measureId),
+        mdteSelectedDate, mlngMealCode, start, end, [](const QStringList& meals) {
+          return CommonDialogs::YNDialog(QStringLiteral("Exchange"), FoodExchange::ToNothingQuestion(meals), QString(),
+                                         0) == 1;
+        });
   } catch (const std::exception& failure) {
     ShowFailure(failure);
     return false;

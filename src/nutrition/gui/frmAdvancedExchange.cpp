@@ -5,6 +5,7 @@
 #include "core/CommonDialogs.h"
 #include "core/DateExt.h"
 #include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
 #include "core/StringExt.h"
 #include "core/VarTypes.h"
 #include "data/DatabaseExt.h"
@@ -122,7 +123,7 @@ void frmAdvancedExchange::RefreshMealDates() {
     cboDate->DeleteAllRows();
     cboDate->AddRow(QStringLiteral("All Dates"));
     try {
-      for (const NullableDate& day : MealDates::DaysWithMeals(CurrentUserId())) {
+      for (const NullableDate& day : MealDates::DaysWithMeals(*NotNil(basMain::ALDB()), CurrentUserId())) {
         cboDate->AddRow(DateExt::ShortDate(day), day.ToVariant());
       }
     } catch (const std::exception& failure) {

@@ -4,6 +4,7 @@
 #include "app/gui/basMain_Windows.h"
 #include "clients/clsUser.h"
 #include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "framework/gui/DateControl.h"
 #include "framework/gui/Label.h"
@@ -124,7 +125,8 @@ void frmCopyMeals::OnOpen() {
   *mCancel = false;
   mdtpMealDate->SetValue(NullableDate::Now());
 
-  const QList<MealCopying::Candidate> candidates = MealCopying::Candidates(mMealCopyType);
+  const QList<MealCopying::Candidate> candidates =
+      MealCopying::Candidates(mMealCopyType, basMain::User() ? basMain::User()->UserID : 0);
   for (const MealCopying::Candidate& row : candidates) {
     mlstUsers->AddRow({VarTypes::ToStringCode(qint64(row.UserID)), row.Name});
   }
@@ -180,7 +182,8 @@ void frmCopyMeals::CopyTo() {
   const qint64 row = mlstUsers->ListIndex();
   if (row < 0) return;
   const qint32 target = qint32(VarTypes::ToIntegerCode(mlstUsers->Cell(row, 0)));
-  if (!MealCopying::CopyTo(mCurrentMealItems, target, mlstUsers->Cell(row, 1), mSelectedDate, mdtpMealDate->Value())) {
+  if (!MealCopying::CopyTo(*NotNil(basMain::ALDB()), *NotNil(basMain::User().get()), mCurrentMealItems, target,
+                           mlstUsers->Cell(row, 1), mSelectedDate, mdtpMealDate->Value())) {
     return;
   }
   // An open planner of the target shows the new day at once.
@@ -193,5 +196,7 @@ void frmCopyMeals::CopyFrom() {
   const qint64 row = mlstUsers->ListIndex();
   if (row < 0) return;
   const qint32 source = qint32(VarTypes::ToIntegerCode(mlstUsers->Cell(row, 0)));
-  if (MealCopying::CopyFrom(mCurrentMealItems, source, mlstUsers->Cell(row, 1), mSelectedDate)) Close();
+  if (MealCopying::CopyFrom(*NotNil(basMain::ALDB()), *NotNil(basMain::User().get()), mCurrentMealItems, source,
+                            mlstUsers->Cell(row, 1), mSelectedDate))
+    Close();
 }

@@ -187,7 +187,7 @@ bool frmFoodDetails::SaveData() {
     // The food, its measures and those amounts are written whole or not at all.
     basMain::ALDB()->InTransaction([&] {
       food->Store(0);
-      FoodEditing::StoreMeasures(food->FoodID, measures.Rows);
+      FoodEditing::StoreMeasures(*basMain::ALDB(), food->FoodID, measures.Rows);
       if (!mIsAddMode) FoodBasis::KeepAmounts(*basMain::ALDB()->Connection(), food->FoodID, before, measures.Serving);
     });
     food->Measures = std::make_shared<clsMeasures>();

@@ -139,7 +139,7 @@ void frmMealTemplate::Save() {
   }
   std::shared_ptr<clsUser> record;
   try {
-    record = MealTemplate::Create(Entries());
+    record = MealTemplate::Create(*NotNil(basMain::ALDB()), Entries());
   } catch (const RuntimeException& error) {
     // Nothing was stored: the entries stay for another try.
     MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);

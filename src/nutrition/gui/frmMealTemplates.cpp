@@ -1,5 +1,7 @@
 #include "nutrition/gui/frmMealTemplates.h"
 
+#include "app/basMain.h"
+#include "clients/clsUser.h"
 #include "core/ProgramEnums.h"
 #include "core/VarTypes.h"
 #include "framework/gui/Listbox.h"
@@ -54,7 +56,8 @@ qint32 frmMealTemplates::ChooseTemplate() {
 
 void frmMealTemplates::OnOpen() {
   // The templates as the copy from offers them, so a choice is always in its list.
-  for (const MealCopying::Candidate& row : MealCopying::Candidates(basMain::MealCopyTypeEnum::CopyFrom)) {
+  for (const MealCopying::Candidate& row :
+       MealCopying::Candidates(basMain::MealCopyTypeEnum::CopyFrom, basMain::User() ? basMain::User()->UserID : 0)) {
     if (row.Template) mlstTemplates->AddRow({VarTypes::ToStringCode(qint64(row.UserID)), row.Name});
   }
   mlstTemplates->SetListIndex(-1);

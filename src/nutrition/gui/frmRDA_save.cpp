@@ -132,6 +132,6 @@ bool frmRDA::SaveData() {
   }
   // The client's energy keeps the fraction a kJ entry gives.
   const double energy = kilojoules ? DietaryNeeds::ToKcal(double(energyEntry)) : double(energyEntry);
-  DietaryNeeds::SaveCustom(client, qint32(mlngUserID), custom, energy);
+  DietaryNeeds::SaveCustom(*NotNil(basMain::ALDB()), client, qint32(mlngUserID), custom, energy);
   return true;
 }

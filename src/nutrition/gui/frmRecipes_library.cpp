@@ -75,8 +75,7 @@ void frmRecipes::LoadFoodGrid() {
 
 void frmRecipes::cnLoadFoodGrid_Action(Timer* /*timer*/) {
   try {
-    clsDatabase* database = basMain::ALDB();
-    if (database != nullptr && database->Qelvora()) {
+    if (mDb.Qelvora()) {
       LoadFoodGrid_Qvr();
     } else {
       LoadFoodGrid_Normal();
