@@ -16,13 +16,13 @@
 
 namespace Features {
 
-baseWindow* NewfrmMeals() { return new frmMeals; }
+baseWindow* NewfrmMeals() { return new frmMeals(*NotNil(basMain::ALDB()), basMain::User()); }
 
-baseWindow* NewfrmFoodDetails() { return new frmFoodDetails; }
+baseWindow* NewfrmFoodDetails() { return new frmFoodDetails(*NotNil(basMain::ALDB())); }
 
 baseWindow* NewfrmRecipes() { return new frmRecipes(*NotNil(basMain::ALDB())); }
 
-Window* NewfrmRDA() { return new frmRDA; }
+Window* NewfrmRDA() { return new frmRDA(*NotNil(basMain::ALDB()), basMain::User()); }
 
 Window* NewfrmMealFavorites() { return new frmMealFavorites; }
 
@@ -30,7 +30,7 @@ Window* NewfrmHandouts(bool recipes) { return new frmHandouts(recipes); }
 
 Window* NewfrmTemplateList() { return new frmTemplateList; }
 
-void NewMealTemplate() { frmMealTemplate::NewMealTemplate(); }
+void NewMealTemplate() { frmMealTemplate::NewMealTemplate(*NotNil(basMain::ALDB())); }
 
 void UserDeleteTemplates() { frmDeleteTemplates::UserDeleteTemplates(*NotNil(basMain::ALDB())); }
 

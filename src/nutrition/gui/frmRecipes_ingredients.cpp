@@ -1,7 +1,6 @@
 // The recipe window's ingredients: the measures of the chosen food, adding
 // and removing ingredients, editing their servings in place, the name under
 // the pointer, drops from the food list, and the totals panel.
-#include "app/basMain.h"
 #include "app/clsAppManager.h"
 #include "core/MessageStrings.h"
 #include "core/ProgramEnums.h"
