@@ -172,6 +172,7 @@ bool frmMeals::AddToMeal(qint64 foodId, basMain::MealCodeEnum mealCode, qint64 m
     // The day's foods hold each food once; one eaten at another meal is there.
     mobjMealFoods->AddMealFood(*food);
   } catch (const std::exception&) {
+    // Its key is taken by the same food, eaten at another meal: kept as it is.
   }
   mbolFormChanged = true;
   UpdateToolbar();
