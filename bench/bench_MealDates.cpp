@@ -50,7 +50,7 @@ struct YearOfPlans {
     }
     mConnection->Commit();
     if (mConnection->Error()) std::abort();
-    if (MealDates::DaysWithMeals(1).size() != size_t(kDays)) std::abort();
+    if (MealDates::DaysWithMeals(mDatabase, 1).size() != size_t(kDays)) std::abort();
   }
   ~YearOfPlans() { basMain::SetALDB(nullptr); }
 
@@ -66,7 +66,7 @@ YearOfPlans& Year() {
 
 void MealDates_DaysWithMeals(benchmark::State& state) {
   Year();
-  for (auto _ : state) benchmark::DoNotOptimize(MealDates::DaysWithMeals(1).size());
+  for (auto _ : state) benchmark::DoNotOptimize(MealDates::DaysWithMeals(Year().mDatabase, 1).size());
 }
 BENCHMARK(MealDates_DaysWithMeals)->Unit(benchmark::kMillisecond);
 

@@ -1,6 +1,5 @@
 #include "meals/FoodExchange.h"
 
-#include "app/basMain.h"
 #include "core/DateExt.h"
 #include "core/Universals.h"
 #include "data/FoodBasis.h"
@@ -96,9 +95,10 @@ Replacement ReadReplacement(qint32 newFoodId, qint32 measureId) {
 
 }  // namespace
 
-Outcome Replace(basMain::ExchangeEnum scope, qint32 userId, qint32 oldFoodId, qint32 newFoodId, qint32 measureId,
-                const NullableDate& mealDate, basMain::MealCodeEnum mealCode, const NullableDate& start,
-                const NullableDate& end, const std::function<bool(const QStringList&)>& exchangeToNothing) {
+Outcome Replace(clsDatabase& db, basMain::ExchangeEnum scope, qint32 userId, qint32 oldFoodId, qint32 newFoodId,
+                qint32 measureId, const NullableDate& mealDate, basMain::MealCodeEnum mealCode,
+                const NullableDate& start, const NullableDate& end,
+                const std::function<bool(const QStringList&)>& exchangeToNothing) {
   const Replacement food = ReadReplacement(newFoodId, measureId);
   clsMealItems items;
   Outcome outcome;
@@ -140,7 +140,7 @@ Outcome Replace(basMain::ExchangeEnum scope, qint32 userId, qint32 oldFoodId, qi
   }
   const bool emptyAllowed = !toNothing.isEmpty() && exchangeToNothing && exchangeToNothing(toNothing);
   if (!emptyAllowed) outcome.Kept = toNothing;
-  basMain::ALDB()->InTransaction([&] {
+  db.InTransaction([&] {
     for (const Planned& item : planned) {
       if (item.ToNothing && !emptyAllowed) continue;
       items.Exchange(userId, item.Row.MealDate, qint32(item.Row.MealCode), oldFoodId, newFoodId, item.Servings,

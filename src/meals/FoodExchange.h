@@ -7,6 +7,8 @@
 #include <QStringList>
 #include <functional>
 
+class clsDatabase;
+
 // Exchanging one food of a client's stored meals for another: the servings
 // of the new food that keep about the energy of the old item, rounded to
 // halves, and the rewrite of the items of a scope.
@@ -69,9 +71,10 @@ struct Outcome {
 // a user food without a serving size raise their message before anything
 // is written, as the new items would count for nothing. Meal reads mealDate
 // and mealCode, Day mealDate, DateRange the days from start to end.
-Outcome Replace(basMain::ExchangeEnum scope, qint32 userId, qint32 oldFoodId, qint32 newFoodId, qint32 measureId,
-                const NullableDate& mealDate, basMain::MealCodeEnum mealCode, const NullableDate& start,
-                const NullableDate& end, const std::function<bool(const QStringList&)>& exchangeToNothing = nullptr);
+Outcome Replace(clsDatabase& db, basMain::ExchangeEnum scope, qint32 userId, qint32 oldFoodId, qint32 newFoodId,
+                qint32 measureId, const NullableDate& mealDate, basMain::MealCodeEnum mealCode,
+                const NullableDate& start, const NullableDate& end,
+                const std::function<bool(const QStringList&)>& exchangeToNothing = nullptr);
 
 // The text telling which meals were left alone; empty when none were.
 QString ConflictMessage(const QStringList& conflicts);

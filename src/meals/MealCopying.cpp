@@ -1,6 +1,5 @@
 #include "meals/MealCopying.h"
 
-#include "app/basMain.h"
 #include "clients/clsUser.h"
 #include "clients/clsUserList.h"
 #include "core/DateExt.h"
@@ -20,14 +19,12 @@ namespace {
 // The error the meal list raises when the overwrite question is declined.
 constexpr qint64 kOverwriteDeclined = -2147220991;
 
-qint32 CurrentUserId() { return NotNil(basMain::User().get())->UserID; }
-
 void ShowFailure(const RuntimeException& failure) {
   MessageStrings::MessageBoxLinesAL(failure.ErrorNumber, failure.Message);
 }
 
-bool IsTemplate(qint32 userId) {
-  const RecordSetRef row = basMain::ALDB()->UserGet(userId);
+bool IsTemplate(clsDatabase& db, qint32 userId) {
+  const RecordSetRef row = db.UserGet(userId);
   if (!row) return false;
   const bool master = !row->Eof() && row->Field(u"Master").BooleanValue();
   row->Close();
@@ -36,8 +33,8 @@ bool IsTemplate(qint32 userId) {
 
 // A template's meals are copied out, never into it: the planner keeps
 // templates read-only, and a copy would change every later copy of it.
-bool RefusedAsTarget(qint32 userId) {
-  if (!IsTemplate(userId)) return false;
+bool RefusedAsTarget(clsDatabase& db, qint32 userId) {
+  if (!IsTemplate(db, userId)) return false;
   MessageStrings::MessageBoxAL(QStringLiteral("Meals cannot be copied into a template."));
   return true;
 }
@@ -59,16 +56,15 @@ QString CopiedFromMessage(const QString& sourceName, const clsMealItems::CopiedD
   return message;
 }
 
-QList<Candidate> Candidates(basMain::MealCopyTypeEnum mode) {
+QList<Candidate> Candidates(basMain::MealCopyTypeEnum mode, qint32 clientId) {
   clsUserList users;
   users.GetUserList(true, true);
-  const std::shared_ptr<clsUser> current = basMain::User();
   QList<Candidate> rows;
   for (qint64 position = 1; position <= users.Count(); ++position) {
     const mudtUser user = users.Item(position);
     if (user.Master && mode == basMain::MealCopyTypeEnum::CopyTo) continue;
     // Copying the client's own plan onto her own free days only repeats it.
-    if (mode == basMain::MealCopyTypeEnum::CopyFrom && current && user.UserID == current->UserID) continue;
+    if (mode == basMain::MealCopyTypeEnum::CopyFrom && user.UserID == clientId) continue;
     rows.append({qint32(user.UserID), user.Master ? u'[' + user.Username + u']' : user.Username, user.Master});
   }
   return rows;
@@ -78,11 +74,11 @@ bool HasTemplates(const QList<Candidate>& candidates) {
   return std::any_of(candidates.begin(), candidates.end(), [](const Candidate& row) { return row.Template; });
 }
 
-bool CopyTo(clsMealItems& items, qint32 toUserId, const QString& targetName, const NullableDate& fromDate,
-            const NullableDate& toDate) {
+bool CopyTo(clsDatabase& db, const clsUser& client, clsMealItems& items, qint32 toUserId, const QString& targetName,
+            const NullableDate& fromDate, const NullableDate& toDate) {
   try {
-    const qint32 fromUserId = CurrentUserId();
-    if (RefusedAsTarget(toUserId)) return false;
+    const qint32 fromUserId = client.UserID;
+    if (RefusedAsTarget(db, toUserId)) return false;
     // Emptying the target day first would lose the very meals to copy.
     if (fromUserId == toUserId && DateExt::SameDate(fromDate, toDate)) {
       MessageStrings::MessageBoxAL(QStringLiteral(
@@ -104,15 +100,16 @@ bool CopyTo(clsMealItems& items, qint32 toUserId, const QString& targetName, con
   return true;
 }
 
-bool CopyFrom(clsMealItems& items, qint32 fromUserId, const QString& sourceName, const NullableDate& startDate) {
+bool CopyFrom(clsDatabase& db, const clsUser& client, clsMealItems& items, qint32 fromUserId, const QString& sourceName,
+              const NullableDate& startDate) {
   if (startDate.IsNil()) {
     MessageStrings::MessageBoxAL(QStringLiteral("Please choose the first date to copy to."));
     return false;
   }
   clsMealItems::CopiedDays copied;
   try {
-    const qint32 toUserId = CurrentUserId();
-    if (RefusedAsTarget(toUserId)) return false;
+    const qint32 toUserId = client.UserID;
+    if (RefusedAsTarget(db, toUserId)) return false;
     if (!clsMealItems::HasMealDays(fromUserId)) {
       MessageStrings::MessageBoxAL(
           StringExt::MergeData(QStringLiteral("There are no meals to copy from ^0."), sourceName));

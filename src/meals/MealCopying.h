@@ -7,9 +7,12 @@
 #include <QList>
 #include <QString>
 
-// Copying planned meals between the current client and another client or
+// Copying planned meals between a client and another client or
 // template, as the Copy Meals dialog offers it: the clients it lists, and
 // the two copies with every message the user sees of them.
+class clsDatabase;
+class clsUser;
+
 namespace MealCopying {
 
 // One client or template the dialog offers; templates are named in brackets.
@@ -21,25 +24,26 @@ struct Candidate {
 
 // Every client, then every template, each group by last and first name.
 // Copy to offers clients only: a template is never a target. Copy from
-// never offers the current client herself.
-QList<Candidate> Candidates(basMain::MealCopyTypeEnum mode);
+// never offers the client copying (clientId; 0 for none) herself.
+QList<Candidate> Candidates(basMain::MealCopyTypeEnum mode, qint32 clientId);
 // Whether any of the candidates is a template.
 bool HasTemplates(const QList<Candidate>& candidates);
 
-// Copies the current client's day fromDate onto toDate of the target, which
-// may be the current client on another day, but never a template. True once
+// Copies the client's day fromDate onto toDate of the target, which
+// may be the client herself on another day, but never a template. True once
 // copied and said so; False, with the reason shown, when the copy was
 // refused, declined at the overwrite question or failed, and nothing was
 // changed.
-bool CopyTo(clsMealItems& items, qint32 toUserId, const QString& targetName, const NullableDate& fromDate,
-            const NullableDate& toDate);
+bool CopyTo(clsDatabase& db, const clsUser& client, clsMealItems& items, qint32 toUserId, const QString& targetName,
+            const NullableDate& fromDate, const NullableDate& toDate);
 
-// Copies every planned day of the source onto the current client's free
+// Copies every planned day of the source onto the client's free
 // days from startDate on, with a line in the client's copy history; a
-// current client that is a template takes no copy. True once copied and
+// client that is a template takes no copy. True once copied and
 // said so; False, with the reason shown and nothing written, otherwise (no
 // start date among the reasons).
-bool CopyFrom(clsMealItems& items, qint32 fromUserId, const QString& sourceName, const NullableDate& startDate);
+bool CopyFrom(clsDatabase& db, const clsUser& client, clsMealItems& items, qint32 fromUserId, const QString& sourceName,
+              const NullableDate& startDate);
 
 // What CopyFrom tells once copied: how many days of whose meals went onto
 // which days.

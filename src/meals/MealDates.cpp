@@ -1,7 +1,5 @@
 #include "meals/MealDates.h"
 
-#include "app/basMain.h"
-#include "core/RuntimeException.h"
 #include "data/clsDatabase.h"
 
 #include <QDate>
@@ -28,10 +26,6 @@ NullableDate BuildDate(qint64 year, qint64 month, qint64 day, const NullableDate
   return NullableDate(QDate(int(year), int(month), int(day)));
 }
 
-std::vector<NullableDate> DaysWithMeals(qint32 userId) {
-  clsDatabase* db = basMain::ALDB();
-  if (db == nullptr) throw NilObjectException();
-  return db->MealItemDates(userId);
-}
+std::vector<NullableDate> DaysWithMeals(clsDatabase& db, qint32 userId) { return db.MealItemDates(userId); }
 
 }  // namespace MealDates

@@ -5,6 +5,8 @@
 #include <QStringList>
 #include <vector>
 
+class clsDatabase;
+
 // The date arithmetic of the meal planner's date controls: the rows of the
 // month and year popups, the day a choice of year, month and day leads to,
 // and the dates that have meals.
@@ -30,8 +32,7 @@ qint64 YearRow(qint64 year);
 NullableDate BuildDate(qint64 year, qint64 month, qint64 day, const NullableDate& shown);
 
 // The days on which the client has meal items, ascending, each once at
-// 00:00:00 (clsDatabase::MealItemDates of basMain::ALDB). A database failure
-// is raised.
-std::vector<NullableDate> DaysWithMeals(qint32 userId);
+// 00:00:00 (clsDatabase::MealItemDates). A database failure is raised.
+std::vector<NullableDate> DaysWithMeals(clsDatabase& db, qint32 userId);
 
 }  // namespace MealDates

@@ -8,7 +8,9 @@
 #include <functional>
 #include <memory>
 
+class clsDatabase;
 class clsMealItems;
+class clsUser;
 
 // The modal dialogs that the meal planner opens for exchanges, copies, the
 // deletion of meal dates, the meals of a favourite food and the meal copy
@@ -63,17 +65,18 @@ public:
   virtual ExchangeChoice Exchange(qint64 categoryId, const QString& categoryName, const QString& oldFoodName) = 0;
   // frmAdvancedExchange: any food of the client's meals exchanged, as often
   // as the user wants, through replaceFood; answers ChangesMade.
-  virtual bool AdvancedExchange(const ReplaceFoodCall& replaceFood) = 0;
-  // frmCopyMeals: copies the shown day's meals to another client (CopyTo)
-  // or another client's meal days into the current client from the date on
+  virtual bool AdvancedExchange(clsDatabase& db, const clsUser& client, const ReplaceFoodCall& replaceFood) = 0;
+  // frmCopyMeals: copies the client's shown day's meals to another client
+  // (CopyTo) or another client's meal days into hers from the date on
   // (CopyFrom); answers Cancel, true only when left with its Cancel button.
-  virtual bool CopyMeals(const clsMealItems& items, const NullableDate& date, basMain::MealCopyTypeEnum mode) = 0;
+  virtual bool CopyMeals(clsDatabase& db, const clsUser& client, const clsMealItems& items, const NullableDate& date,
+                         basMain::MealCopyTypeEnum mode) = 0;
   // frmDeleteMealDates: the range of meal dates to delete.
   virtual DeleteMealDatesChoice DeleteMealDates() = 0;
   // frmFavorite: the meals a favourite food is to serve.
   virtual FavoriteMealsChoice Favorite() = 0;
-  // frmMealHistory: the current client's meal copy history, read-only.
-  virtual void MealHistory() = 0;
+  // frmMealHistory: the client's meal copy history, read-only.
+  virtual void MealHistory(const clsUser& client) = 0;
 };
 
 namespace MealPlanningDialogs {

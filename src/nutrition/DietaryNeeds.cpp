@@ -1,6 +1,5 @@
 #include "nutrition/DietaryNeeds.h"
 
-#include "app/basMain.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "clients/clsUserDietaryOverride.h"
@@ -41,14 +40,13 @@ double ToKilojoules(double kcal) { return Universals::Round(kcal * kKilojoulesPe
 
 double ToKcal(double kilojoules) { return kilojoules / kKilojoulesPerKcal; }
 
-void SaveCustom(clsUser& client, qint32 userID, const clsUserDietaryOverride& values, double energy) {
-  clsDatabase* db = basMain::ALDB();
-  db->InTransaction([&] {
+void SaveCustom(clsDatabase& db, clsUser& client, qint32 userID, const clsUserDietaryOverride& values, double energy) {
+  db.InTransaction([&] {
     clsUserDietaryOverride::SaveUserDietaryOverride(
         userID, values.ProteinRatio, values.FatRatio, values.CarbohydrateRatio, values.TotalCalories, values.VitaminA,
         values.VitaminC, values.Thiamin, values.Riboflavin, values.Niacin, values.VitaminB6, values.Folate,
         values.VitaminB12, values.Calcium, values.Magnesium, values.Iron, values.Zinc, values.Potassium);
-    db->UserOverrideUpdate(client.UserID, true, energy, values.ProteinRatio, values.FatRatio, values.CarbohydrateRatio);
+    db.UserOverrideUpdate(client.UserID, true, energy, values.ProteinRatio, values.FatRatio, values.CarbohydrateRatio);
   });
   client.SetOverrideValues(true, energy, values.ProteinRatio, values.FatRatio, values.CarbohydrateRatio);
 }

@@ -2,6 +2,7 @@
 
 #include <QtGlobal>
 
+class clsDatabase;
 class clsUser;
 class clsUserDietaryOverride;
 
@@ -52,6 +53,6 @@ double ToKcal(double kilojoules);
 // of values. Both commit together or neither does; the client object takes
 // the new override values only once they are committed. A database failure
 // reaches the caller with the database's code and message.
-void SaveCustom(clsUser& client, qint32 userID, const clsUserDietaryOverride& values, double energy);
+void SaveCustom(clsDatabase& db, clsUser& client, qint32 userID, const clsUserDietaryOverride& values, double energy);
 
 }  // namespace DietaryNeeds

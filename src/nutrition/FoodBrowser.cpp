@@ -1,7 +1,6 @@
 #include "nutrition/FoodBrowser.h"
 #include "core/DisplaySettings.h"
 
-#include "app/basMain.h"
 #include "core/StringExt.h"
 #include "core/VarTypes.h"
 #include "data/FoodBasis.h"

@@ -1,6 +1,5 @@
 #include "nutrition/FoodEditing.h"
 
-#include "app/basMain.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "data/FoodBasis.h"
@@ -47,11 +46,10 @@ QString DeleteRefusal(clsFoods& foods, qint32 foodId) {
   return QString();
 }
 
-void StoreMeasures(qint64 foodId, const std::vector<mudtMeasure>& rows) {
-  clsDatabase* db = basMain::ALDB();
-  const std::shared_ptr<Database> connection = db != nullptr ? db->Connection() : nullptr;
+void StoreMeasures(clsDatabase& db, qint64 foodId, const std::vector<mudtMeasure>& rows) {
+  const std::shared_ptr<Database> connection = db.Connection();
   if (!connection) Universals::ThrowError(-1, QStringLiteral("No database open"));
-  db->InTransaction([&] {
+  db.InTransaction([&] {
     const QString food = VarTypes::ToStringCode(foodId);
     for (const mudtMeasure& row : rows) {
       if (row.MeasureID == FoodBasis::kServingMeasure) FoodBasis::EnsureServingMeasure(*connection);

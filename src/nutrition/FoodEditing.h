@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+class clsDatabase;
 class clsFoods;
 
 // What the food editor decides about writing foods without a screen: whether
@@ -34,6 +35,6 @@ QString DeleteRefusal(clsFoods& foods, qint32 foodId);
 // Replaces the food's measure rows by these (MeasureID, GramWeight) in one
 // nested transaction of the data-access object: all of them or none. A
 // database failure is raised.
-void StoreMeasures(qint64 foodId, const std::vector<mudtMeasure>& rows);
+void StoreMeasures(clsDatabase& db, qint64 foodId, const std::vector<mudtMeasure>& rows);
 
 }  // namespace FoodEditing

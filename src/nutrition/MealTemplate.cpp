@@ -1,6 +1,5 @@
 #include "nutrition/MealTemplate.h"
 
-#include "app/basMain.h"
 #include "clients/clsUser.h"
 #include "clients/clsUserDietaryOverride.h"
 #include "core/Universals_NumberEntry.h"
@@ -31,7 +30,7 @@ bool IsValid(const Entries& entries) {
   return WholeNumber(entries.Protein) + WholeNumber(entries.Carbs) + WholeNumber(entries.Fat) == 100;
 }
 
-std::shared_ptr<clsUser> Create(const Entries& entries) {
+std::shared_ptr<clsUser> Create(clsDatabase& db, const Entries& entries) {
   auto record = std::make_shared<clsUser>();
   record->FirstName = entries.CalorieCount + QStringLiteral(" Calories");
   record->LastName = entries.Name;
@@ -53,9 +52,9 @@ std::shared_ptr<clsUser> Create(const Entries& entries) {
   // with the default 2896 kcal and 35/50/15 is ever left behind.
   record->SetOverrideValues(true, targets.TotalCalories, targets.ProteinRatio, targets.FatRatio,
                             targets.CarbohydrateRatio);
-  basMain::ALDB()->InTransaction([&] {
+  db.InTransaction([&] {
     record->Store();
-    DietaryNeeds::SaveCustom(*record, record->UserID, targets, targets.TotalCalories);
+    DietaryNeeds::SaveCustom(db, *record, record->UserID, targets, targets.TotalCalories);
   });
   return record;
 }

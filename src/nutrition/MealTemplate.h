@@ -3,6 +3,7 @@
 #include <QString>
 #include <memory>
 
+class clsDatabase;
 class clsUser;
 
 // A meal template as the new-template dialog makes it: a client record named
@@ -34,6 +35,6 @@ bool IsValid(const Entries& entries);
 // transaction: a failure leaves no row behind and is raised with the
 // database's code and message. Answers the stored record. The entries must
 // be valid.
-std::shared_ptr<clsUser> Create(const Entries& entries);
+std::shared_ptr<clsUser> Create(clsDatabase& db, const Entries& entries);
 
 }  // namespace MealTemplate

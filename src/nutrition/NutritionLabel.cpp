@@ -1,6 +1,5 @@
 #include "nutrition/NutritionLabel.h"
 
-#include "app/basMain.h"
 #include "core/AppPaths.h"
 #include "core/FolderItemExt.h"
 #include "core/RuntimeException.h"
@@ -208,11 +207,10 @@ QString VitaminPercentText(std::optional<double> amount, std::optional<double> d
   return Number(declared) + u'%';
 }
 
-QHash<QString, double> ReadDailyValues() {
-  clsDatabase* db = basMain::ALDB();
-  if (db != nullptr && db->Connection()) {
+QHash<QString, double> ReadDailyValues(clsDatabase& db) {
+  if (db.Connection()) {
     try {
-      const QHash<QString, double> values = DailyValuesOf(RecipeStatements::Select(*db, kDailyValuesSql));
+      const QHash<QString, double> values = DailyValuesOf(RecipeStatements::Select(db, kDailyValuesSql));
       if (!values.isEmpty()) return values;
     } catch (const std::exception&) {
       // A database made before the table: the template's.
@@ -229,14 +227,13 @@ QHash<QString, double> ReadDailyValues() {
   return values;
 }
 
-LabelPairs ReadRecipeValues(const clsRecipeFood* recipe) {
-  clsDatabase* db = basMain::ALDB();
-  if (db == nullptr || !db->Connection()) Universals::ThrowError(0, kNoRecipeData);
+LabelPairs ReadRecipeValues(clsDatabase& db, const clsRecipeFood* recipe) {
+  if (!db.Connection()) Universals::ThrowError(0, kNoRecipeData);
   if (recipe == nullptr || recipe->SummaryFoodId == 0) Universals::ThrowError(0, kNoRecipeData);
-  const RecordSetRef row = db->RecipeFoodsLabelValues(recipe->SummaryFoodId);
+  const RecordSetRef row = db.RecipeFoodsLabelValues(recipe->SummaryFoodId);
   if (!row || row->Eof()) Universals::ThrowError(0, kNoRecipeData);
   const auto amount = [&](const char* column) { return Amount(*row, QString::fromLatin1(column)); };
-  const QHash<QString, double> daily = ReadDailyValues();
+  const QHash<QString, double> daily = ReadDailyValues(db);
   const auto dailyValue = [&](const char* column) -> std::optional<double> {
     const auto found = daily.constFind(QString::fromLatin1(column));
     if (found == daily.constEnd()) return std::nullopt;
@@ -258,7 +255,7 @@ LabelPairs ReadRecipeValues(const clsRecipeFood* recipe) {
   // planner weighs the recipe's serving.
   const std::optional<double> grams =
       recipe->RecipeId == 0 ? std::nullopt
-                            : FoodBasis::RecipeServingGrams(*NotNil(db->Connection().get()), recipe->RecipeId,
+                            : FoodBasis::RecipeServingGrams(*NotNil(db.Connection().get()), recipe->RecipeId,
                                                             double(recipe->RecipeServings));
   if (grams) {
     servingSize += QStringLiteral(" (") + Number(std::round(*grams)) + QStringLiteral("g)");
@@ -296,7 +293,7 @@ LabelPairs ReadRecipeValues(const clsRecipeFood* recipe) {
                     {QStringLiteral("DVFiber"), dailyText("Fiber", "g")}};
   row->Close();
   values.append({QStringLiteral("Servings"), VarTypes::ToStringLocale(recipe->RecipeServings)});
-  MarkPartialValues(values, PartialNutrients::ReadFood(*db->Connection(), recipe->SummaryFoodId));
+  MarkPartialValues(values, PartialNutrients::ReadFood(*db.Connection(), recipe->SummaryFoodId));
   return values;
 }
 

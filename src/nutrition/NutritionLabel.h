@@ -8,6 +8,7 @@
 #include <QStringList>
 #include <optional>
 
+class clsDatabase;
 class clsRecipeFood;
 class clsReportData;
 
@@ -51,7 +52,7 @@ QString VitaminPercentText(std::optional<double> amount, std::optional<double> d
 // The label's reference amounts by Food column name: the database's table
 // of them, or the template's when the database has none. Empty when
 // neither can be read.
-QHash<QString, double> ReadDailyValues();
+QHash<QString, double> ReadDailyValues(clsDatabase& db);
 
 // The recipe's label values from its summary food, keyed as the script's
 // placeholders: the amounts as declared with their units, the percentages
@@ -64,7 +65,7 @@ QHash<QString, double> ReadDailyValues();
 // could not be retrieved due to a database error." without a database,
 // recipe, summary food or result row; a database failure with its own code
 // and message.
-LabelPairs ReadRecipeValues(const clsRecipeFood* recipe);
+LabelPairs ReadRecipeValues(clsDatabase& db, const clsRecipeFood* recipe);
 
 // What the user's entries add to the label: the values "Ingredients"
 // (names joined by ", ", or by "; " when a name holds a comma),

@@ -31,8 +31,8 @@ QStringList IngredientHeadings(bool kilojoules) {
           QStringLiteral("Sugar g")};
 }
 
-QStringList IngredientAmounts(clsRecipeItem& item, bool kilojoules) {
-  const clsFoodRef food = item.Food();
+QStringList IngredientAmounts(clsDatabase& db, clsRecipeItem& item, bool kilojoules) {
+  const clsFoodRef food = item.Food(db);
   if (!food) Universals::ThrowError(0, QStringLiteral("Record not found."));
   const double factor = item.GetDisplayMultiplier();
   const double energy = double(food->Calories) * (kilojoules ? DietaryNeeds::kKilojoulesPerKcal : 1.0);

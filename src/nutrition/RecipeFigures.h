@@ -42,7 +42,7 @@ QStringList IngredientHeadings(bool kilojoules);
 // kilojoules; NutrientText::kUnknown for a value the food does not hold.
 // Loads the food when it is not held yet; a food that cannot be had raises
 // 0 "Record not found.".
-QStringList IngredientAmounts(clsRecipeItem& item, bool kilojoules);
+QStringList IngredientAmounts(clsDatabase& db, clsRecipeItem& item, bool kilojoules);
 // The Food column of an amount column, from 0 (energy) to 9 (sugar).
 QString AmountColumn(qint64 index);
 // The footnote of the totals of the ten amount columns (named by their

@@ -8,6 +8,7 @@
 
 namespace RecipeStatements {
 
+// Forwards the program's database until its callers pass theirs.
 clsDatabase* OpenDatabase() {
   try {
     clsDatabase* db = basMain::ALDB();
@@ -50,11 +51,10 @@ void Write(clsDatabase& db, const QString& sql, const QVariantList& values) {
   db.CommitSqlExecute();
 }
 
-qint64 NextKey(const QString& maxSql) {
+qint64 NextKey(clsDatabase& db, const QString& maxSql) {
   try {
-    clsDatabase* db = OpenDatabase();
-    if (db == nullptr) return 1;
-    const std::shared_ptr<Database> connection = db->Connection();
+    const std::shared_ptr<Database> connection = db.Connection();
+    if (!connection) return 1;
     const RecordSetRef rows = connection->SQLSelect(maxSql);
     if (!rows || connection->Error() || rows->Eof()) return 1;
     const qint64 largest = rows->IdxField(1).IntegerValue();

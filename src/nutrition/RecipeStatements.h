@@ -13,7 +13,8 @@ class clsDatabase;
 // and raises the database's code and message.
 namespace RecipeStatements {
 
-// The data-access object when it holds an open connection, else none.
+// The program's data-access object when it holds an open connection, else none.
+// Forwards the program's database until its callers pass theirs.
 clsDatabase* OpenDatabase();
 
 // The rows of the select; the connection's error raised.
@@ -31,6 +32,6 @@ void Write(clsDatabase& db, const QString& sql, const QVariantList& values);
 
 // The first column of the select's first row plus 1, for a select of the
 // largest key; 1 for an empty table, without a database and on any failure.
-qint64 NextKey(const QString& maxSql);
+qint64 NextKey(clsDatabase& db, const QString& maxSql);
 
 }  // namespace RecipeStatements

@@ -1,6 +1,5 @@
 #include "nutrition/TemplateDeletion.h"
 
-#include "app/basMain.h"
 #include "clients/clsUser.h"
 #include "core/CommonDialogs.h"
 #include "core/MessageStrings.h"
@@ -17,9 +16,9 @@ bool Confirmed(const QString& question) {
 
 }  // namespace
 
-QList<Row> Templates() {
+QList<Row> Templates(clsDatabase& db) {
   QList<Row> rows;
-  const std::shared_ptr<Database> connection = basMain::ALDB()->Connection();
+  const std::shared_ptr<Database> connection = db.Connection();
   if (!connection) return rows;
   const RecordSetRef records = clsUser::FindTemplatesIdName(*connection);
   if (!records) return rows;
@@ -31,16 +30,15 @@ QList<Row> Templates() {
   return rows;
 }
 
-Outcome DeleteSelected(const QList<Row>& selected) {
+Outcome DeleteSelected(clsDatabase& db, const QList<Row>& selected) {
   Outcome outcome;
   if (selected.isEmpty()) {
     MessageStrings::MessageBoxAL(QStringLiteral("You must select one or more templates to delete."));
     return outcome;
   }
   if (!Confirmed(QStringLiteral("Are you sure you want to delete the selected templates?"))) return outcome;
-  clsDatabase* db = basMain::ALDB();
   // Without a copy a mistaken deletion could not be undone: the user decides.
-  if (!db->BackupAuto(QStringLiteral("Delete Template Backup")) &&
+  if (!db.BackupAuto(QStringLiteral("Delete Template Backup")) &&
       !Confirmed(
           QStringLiteral("No backup copy of the database could be made. Delete the selected templates anyway?"))) {
     return outcome;
@@ -49,7 +47,7 @@ Outcome DeleteSelected(const QList<Row>& selected) {
   bool failed = false;
   for (const Row& row : selected) {
     try {
-      db->UserDelete(qint32(row.UserID));
+      db.UserDelete(qint32(row.UserID));
       outcome.Deleted = true;
     } catch (const RuntimeException& error) {
       MessageStrings::MessageBoxLinesAL(

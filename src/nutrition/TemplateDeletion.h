@@ -5,6 +5,8 @@
 
 // Deleting meal-plan templates (the [User] rows whose Master is set) with
 // all their data, after one backup copy of the database.
+class clsDatabase;
+
 namespace TemplateDeletion {
 
 // One template as the delete-templates list shows it.
@@ -15,7 +17,7 @@ struct Row {
 
 // Every template by last name, then first name; none without a database
 // or when the query fails.
-QList<Row> Templates();
+QList<Row> Templates(clsDatabase& db);
 
 // What a run of DeleteSelected came to.
 struct Outcome {
@@ -29,6 +31,6 @@ struct Outcome {
 // message and the next is tried. When no backup could be made it asks again
 // before deleting anything. Ends with one message on the run. Nothing
 // selected, or No to either question: not finished, nothing written.
-Outcome DeleteSelected(const QList<Row>& selected);
+Outcome DeleteSelected(clsDatabase& db, const QList<Row>& selected);
 
 }  // namespace TemplateDeletion

@@ -47,13 +47,12 @@ RecordSetRef clsRecipeFood::GetRecordSet(Database& connection) const {
   return RecipeStatements::SelectRow(connection, kRowSql + Code(RecipeId));
 }
 
-void clsRecipeFood::Load(bool withItems) {
-  clsDatabase* db = RecipeStatements::OpenDatabase();
-  if (db == nullptr || RecipeId == 0) return;
-  const RecordSetRef row = RecipeStatements::RequireRow(GetRecordSet(*db->Connection()));
+void clsRecipeFood::Load(clsDatabase& db, bool withItems) {
+  if (!db.Connection() || RecipeId == 0) return;
+  const RecordSetRef row = RecipeStatements::RequireRow(GetRecordSet(*db.Connection()));
   Load(*row);
   row->Close();
-  if (withItems) LoadChildren();
+  if (withItems) LoadChildren(db);
 }
 
 void clsRecipeFood::Load(const RecordSet& row) {
@@ -66,11 +65,10 @@ void clsRecipeFood::Load(const RecordSet& row) {
   Manufacturer = row.Field(u"Manufacturer").StringValue();
 }
 
-void clsRecipeFood::LoadChildren() {
-  clsDatabase* db = RecipeStatements::OpenDatabase();
-  if (db == nullptr || RecipeId == 0) return;
+void clsRecipeFood::LoadChildren(clsDatabase& db) {
+  if (!db.Connection() || RecipeId == 0) return;
   const RecordSetRef rows =
-      RecipeStatements::Select(*db, kChildrenSql + Code(RecipeId) + QStringLiteral(" ORDER BY Food.Name"));
+      RecipeStatements::Select(db, kChildrenSql + Code(RecipeId) + QStringLiteral(" ORDER BY Food.Name"));
   std::vector<clsRecipeItemRef> items;
   for (; !rows->Eof(); rows->MoveNext()) {
     auto food = std::make_shared<clsFood>();
@@ -86,24 +84,23 @@ void clsRecipeFood::LoadChildren() {
   Items = std::move(items);
 }
 
-void clsRecipeFood::StoreRecord() { StoreParts(true, false); }
+void clsRecipeFood::StoreRecord(clsDatabase& db) { StoreParts(db, true, false); }
 
-void clsRecipeFood::StoreChildren() { StoreParts(false, true); }
+void clsRecipeFood::StoreChildren(clsDatabase& db) { StoreParts(db, false, true); }
 
-void clsRecipeFood::Store(bool withItems) { StoreParts(true, withItems); }
+void clsRecipeFood::Store(clsDatabase& db, bool withItems) { StoreParts(db, true, withItems); }
 
-void clsRecipeFood::StoreParts(bool record, bool children) {
-  clsDatabase* db = RecipeStatements::OpenDatabase();
-  if (db == nullptr) return;
+void clsRecipeFood::StoreParts(clsDatabase& db, bool record, bool children) {
+  if (!db.Connection()) return;
   // Rolled-back rows give their keys back: an id kept from them could
   // later name another recipe's row.
   const qint64 givenId = RecipeId;
   std::vector<std::pair<qint64, qint64>> givenItemIds;
   for (const clsRecipeItemRef& item : Items) givenItemIds.emplace_back(item->RecipeItemId, item->RecipeId);
   try {
-    db->InTransaction([&] {
-      if (record) WriteRecord(*db);
-      if (children) WriteChildren(*db);
+    db.InTransaction([&] {
+      if (record) WriteRecord(db);
+      if (children) WriteChildren(db);
     });
   } catch (...) {
     RecipeId = givenId;
@@ -119,7 +116,7 @@ void clsRecipeFood::WriteRecord(clsDatabase& db) {
   const bool isNew = RecipeId == 0 || !RecipeStatements::HasRow(GetRecordSet(*db.Connection()));
   if (isNew) {
     // A recipe whose row is gone is written again under its own id.
-    if (RecipeId == 0) RecipeId = NextAvailableID();
+    if (RecipeId == 0) RecipeId = NextAvailableID(db);
     RecipeStatements::Write(db, kInsertSql,
                             {QVariant(RecipeId), QVariant(Preparation), QVariant(RecipeName), QVariant(RecipeServings),
                              QVariant(SummaryFoodId), QVariant(mAllergens), QVariant(Manufacturer)});
@@ -135,7 +132,7 @@ void clsRecipeFood::WriteChildren(clsDatabase& db) {
   QStringList kept;
   for (const clsRecipeItemRef& item : Items) {
     item->RecipeId = RecipeId;
-    item->Store();
+    item->Store(db);
     kept << Code(item->RecipeItemId);
   }
   // Rows of recipe 0 belong to no recipe, so none of them is this one's.
@@ -166,7 +163,7 @@ QStringList clsRecipeFood::AllergenList() const {
 
 void clsRecipeFood::SetAllergenList(const QStringList& allergens) { mAllergens = allergens.join(u','); }
 
-QStringList clsRecipeFood::FoodNamesByWeightDesc() {
+QStringList clsRecipeFood::FoodNamesByWeightDesc(clsDatabase& db) {
   // Ingredients by their grams, the heaviest first, as the label's serving
   // weighs them: a user food whose row has no grams by its share of its
   // weighed serving, a food of several rows by their grams together. Those
@@ -179,8 +176,8 @@ QStringList clsRecipeFood::FoodNamesByWeightDesc() {
   };
   std::vector<Named> named;
   for (const clsRecipeItemRef& item : Items) {
-    if (!item->IsFoodLoaded()) continue;
-    const clsFoodRef food = item->Food();
+    if (!item->IsFoodLoaded(db)) continue;
+    const clsFoodRef food = item->Food(db);
     const std::optional<double> grams = FoodBasis::AmountGrams(item->FoodId, item->NumberOfServings, item->GramWeight,
                                                                food->ServingSize, food->ServingGrams());
     auto same = std::find_if(named.begin(), named.end(), [&](const Named& n) { return n.FoodId == item->FoodId; });
@@ -208,15 +205,14 @@ QString clsRecipeFood::SqlSave() const {
   return sql;
 }
 
-qint64 clsRecipeFood::NextAvailableID() {
-  return RecipeStatements::NextKey(QStringLiteral("SELECT Max([RecipeID]) AS MaxID FROM RecipeFoods; "));
+qint64 clsRecipeFood::NextAvailableID(clsDatabase& db) {
+  return RecipeStatements::NextKey(db, QStringLiteral("SELECT Max([RecipeID]) AS MaxID FROM RecipeFoods; "));
 }
 
-QString clsRecipeFood::GetRecipeNameById(qint64 recipeId) {
+QString clsRecipeFood::GetRecipeNameById(clsDatabase& db, qint64 recipeId) {
   try {
-    clsDatabase* db = RecipeStatements::OpenDatabase();
-    if (db == nullptr) return {};
-    const std::shared_ptr<Database> connection = db->Connection();
+    const std::shared_ptr<Database> connection = db.Connection();
+    if (!connection) return {};
     const RecordSetRef rows =
         connection->SQLSelect(QStringLiteral("select RecipeName from RecipeFoods where RecipeID = ") + Code(recipeId));
     if (!rows || connection->Error() || rows->Eof()) return {};

@@ -32,26 +32,26 @@ public:
   // ingredients. Does nothing for RecipeId 0 or without a database. An
   // identifier without a row raises 0 "Record not found." and leaves the
   // recipe as it was; a database failure is raised.
-  void Load(bool withItems);
+  void Load(clsDatabase& db, bool withItems);
   // Copies the columns of a RecipeFoods row; Items is not touched.
   void Load(const RecordSet& row);
   // Writes the row in one statement: a new recipe (or one whose row is gone)
   // is inserted with all its values, RecipeId 0 taking NextAvailableID; a
   // stored one is updated. Commits unless the caller's nested transaction is
   // open; a failure rolls back, leaves RecipeId as it was and raises.
-  void StoreRecord();
+  void StoreRecord(clsDatabase& db);
   // Replaces Items by the recipe's ingredients in food-name order (as the
   // database compares text: upper case first), each holding its food. An
   // ingredient whose food row is gone is left out. Does nothing for
   // RecipeId 0 or without a database; a failure keeps the earlier Items.
-  void LoadChildren();
+  void LoadChildren(clsDatabase& db);
   // Gives every item the recipe's id and stores it, then deletes the
   // recipe's ingredient rows that are no longer in Items (none for a recipe
   // not yet stored), all in one transaction.
-  void StoreChildren();
+  void StoreChildren(clsDatabase& db);
   // StoreRecord and, with withItems, StoreChildren, in one transaction: a
   // failure anywhere leaves no row written and the ids as they were.
-  void Store(bool withItems);
+  void Store(clsDatabase& db, bool withItems);
 
   // Whether an item holds that food; loads no food.
   bool HasFood(qint64 foodId) const;
@@ -74,7 +74,7 @@ public:
   // gram weight times its servings; one without a gram weight follows the
   // weighed ones in the recipe's order. Loads the foods not held yet; an
   // ingredient whose food cannot be had is left out.
-  QStringList FoodNamesByWeightDesc();
+  QStringList FoodNamesByWeightDesc(clsDatabase& db);
 
   // One INSERT statement of the row for a transfer import, the ids as set.
   // Runs nothing.
@@ -83,15 +83,15 @@ public:
   // The next free RecipeID: one above the largest; 1 for an empty table,
   // without a database and on any failure (a duplicate key then fails the
   // import's transaction, so nothing is overwritten). Never raises.
-  static qint64 NextAvailableID();
+  static qint64 NextAvailableID(clsDatabase& db);
   // The recipe's name; empty when it cannot be found. Never raises.
-  static QString GetRecipeNameById(qint64 recipeId);
+  static QString GetRecipeNameById(clsDatabase& db, qint64 recipeId);
 
 private:
   RecordSetRef GetRecordSet(Database& connection) const;
   // The writes of Store, run in one transaction; on failure the ids of the
   // recipe and its items are put back as they were.
-  void StoreParts(bool record, bool children);
+  void StoreParts(clsDatabase& db, bool record, bool children);
   void WriteRecord(clsDatabase& db);
   void WriteChildren(clsDatabase& db);
 

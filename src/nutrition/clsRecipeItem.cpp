@@ -36,8 +36,8 @@ const QString& SqlSaveTemplate() {
 
 }  // namespace
 
-clsFoodRef clsRecipeItem::Food() {
-  if (!mFood) LoadFood();
+clsFoodRef clsRecipeItem::Food(clsDatabase& db) {
+  if (!mFood) LoadFood(db);
   return mFood;
 }
 
@@ -46,17 +46,16 @@ void clsRecipeItem::SetFood(clsFoodRef food) {
   FoodId = mFood ? qint64(mFood->FoodID) : 0;
 }
 
-qint64 clsRecipeItem::NextAvailableID() {
-  return RecipeStatements::NextKey(QStringLiteral("SELECT Max([RecipeItemID]) AS MaxID FROM RecipeItem; "));
+qint64 clsRecipeItem::NextAvailableID(clsDatabase& db) {
+  return RecipeStatements::NextKey(db, QStringLiteral("SELECT Max([RecipeItemID]) AS MaxID FROM RecipeItem; "));
 }
 
-void clsRecipeItem::Load(bool withFood) {
-  clsDatabase* db = RecipeStatements::OpenDatabase();
-  if (db == nullptr || RecipeItemId == 0) return;
-  const RecordSetRef row = RecipeStatements::RequireRow(GetRecordSet(*db->Connection()));
+void clsRecipeItem::Load(clsDatabase& db, bool withFood) {
+  if (!db.Connection() || RecipeItemId == 0) return;
+  const RecordSetRef row = RecipeStatements::RequireRow(GetRecordSet(*db.Connection()));
   Load(*row);
   row->Close();
-  if (withFood) LoadFood();
+  if (withFood) LoadFood(db);
 }
 
 void clsRecipeItem::Load(const RecordSet& row) {
@@ -72,24 +71,23 @@ RecordSetRef clsRecipeItem::GetRecordSet(Database& connection) const {
   return RecipeStatements::SelectRow(connection, kRowSql + VarTypes::ToStringCode(RecipeItemId));
 }
 
-void clsRecipeItem::Store() {
-  clsDatabase* db = RecipeStatements::OpenDatabase();
-  if (db == nullptr) return;
+void clsRecipeItem::Store(clsDatabase& db) {
+  if (!db.Connection()) return;
   // Food 0 is no food: its row would count for nothing and show no name.
   if (FoodId == 0) {
     Universals::ThrowError(-1, QStringLiteral("An ingredient without a food cannot be stored."));
   }
   const qint64 givenId = RecipeItemId;
   try {
-    db->InTransaction([&] {
-      const bool isNew = RecipeItemId == 0 || !RecipeStatements::HasRow(GetRecordSet(*db->Connection()));
+    db.InTransaction([&] {
+      const bool isNew = RecipeItemId == 0 || !RecipeStatements::HasRow(GetRecordSet(*db.Connection()));
       if (isNew) {
-        if (RecipeItemId == 0) RecipeItemId = NextAvailableID();
-        RecipeStatements::Write(*db, kInsertSql,
+        if (RecipeItemId == 0) RecipeItemId = NextAvailableID(db);
+        RecipeStatements::Write(db, kInsertSql,
                                 {QVariant(RecipeItemId), QVariant(FoodId), QVariant(GramWeight), QVariant(Measure),
                                  QVariant(NumberOfServings), QVariant(RecipeId)});
       } else {
-        RecipeStatements::Write(*db, kUpdateSql,
+        RecipeStatements::Write(db, kUpdateSql,
                                 {QVariant(FoodId), QVariant(GramWeight), QVariant(Measure), QVariant(NumberOfServings),
                                  QVariant(RecipeId), QVariant(RecipeItemId)});
       }
@@ -101,15 +99,15 @@ void clsRecipeItem::Store() {
   }
 }
 
-void clsRecipeItem::LoadFood() {
+void clsRecipeItem::LoadFood(clsDatabase& db) {
   // Without a database the food cannot be had, as when its row is gone.
-  if (FoodId == 0 || RecipeStatements::OpenDatabase() == nullptr) {
+  if (FoodId == 0 || !db.Connection()) {
     SetFood(nullptr);
     return;
   }
   try {
     auto food = std::make_shared<clsFood>();
-    food->Load(*RecipeStatements::OpenDatabase(), FoodId);
+    food->Load(db, FoodId);
     SetFood(std::move(food));
   } catch (const std::exception&) {
     SetFood(nullptr);
@@ -123,13 +121,13 @@ double clsRecipeItem::GetDisplayMultiplier() const {
 
 bool clsRecipeItem::HasFood(qint64 foodId) const { return mFood && qint64(mFood->FoodID) == foodId; }
 
-double clsRecipeItem::TotalCalories() {
-  const clsFoodRef food = Food();
+double clsRecipeItem::TotalCalories(clsDatabase& db) {
+  const clsFoodRef food = Food(db);
   if (!food) return 0.0;
   return double(food->Calories) * GetDisplayMultiplier();
 }
 
-bool clsRecipeItem::IsFoodLoaded() { return Food() != nullptr; }
+bool clsRecipeItem::IsFoodLoaded(clsDatabase& db) { return Food(db) != nullptr; }
 
 QString clsRecipeItem::SqlSave(bool update) const {
   QString sql = SqlSaveTemplate();

@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+class clsDatabase;
+
 // One ingredient of a user recipe: a RecipeItem row naming a food, one unit
 // of a measure of it (its description and grams) and how many units the
 // recipe takes. It holds its food, loading it on first use.
@@ -25,18 +27,18 @@ public:
 
   // The food, loaded by FoodId when none is held yet; none when it cannot
   // be loaded (FoodId then becomes 0 and no later read tries again).
-  clsFoodRef Food();
+  clsFoodRef Food(clsDatabase& db);
   // Holds the food and takes its FoodID (0 for none).
   void SetFood(clsFoodRef food);
 
   // The next free RecipeItemID: one above the largest; 1 for an empty table,
   // without a database and on any failure. Never raises.
-  static qint64 NextAvailableID();
+  static qint64 NextAvailableID(clsDatabase& db);
 
   // Reads the row of RecipeItemId, and with withFood loads its food. Does
   // nothing for RecipeItemId 0 or without a database; an identifier without
   // a row raises 0 "Record not found." and leaves the ingredient as it was.
-  void Load(bool withFood);
+  void Load(clsDatabase& db, bool withFood);
   // Copies FoodID, GramWeight, Measure, NumberOfServings, RecipeID and
   // RecipeItemID of the current row; further columns are ignored. A food
   // already held stays held.
@@ -50,9 +52,9 @@ public:
   // nothing. An ingredient without a food raises and writes nothing. Commits
   // unless the caller's nested transaction is open; a failure rolls back,
   // leaves RecipeItemId as it was and raises.
-  void Store();
+  void Store(clsDatabase& db);
   // (Re)loads the food of FoodId; never raises (see Food).
-  void LoadFood();
+  void LoadFood(clsDatabase& db);
 
   // The factor that scales the held food's values to this ingredient, its
   // share of the food (FoodBasis::StoredShare); 1.0 with no food held.
@@ -62,9 +64,9 @@ public:
   bool HasFood(qint64 foodId) const;
   // The food's Calories scaled by the multiplier, loading the food when
   // needed; 0 without a food.
-  double TotalCalories();
+  double TotalCalories(clsDatabase& db);
   // Whether a food is held after loading it when needed.
-  bool IsFoodLoaded();
+  bool IsFoodLoaded(clsDatabase& db);
 
   // One INSERT statement of the row for a transfer import; update changes
   // nothing, an ingredient is always inserted. Runs nothing.

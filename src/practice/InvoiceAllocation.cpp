@@ -1,7 +1,5 @@
 #include "practice/InvoiceAllocation.h"
 
-#include "app/basMain.h"
-#include "core/RuntimeException.h"
 #include "core/StringExt.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
@@ -39,9 +37,9 @@ InvoiceAllocation::InvoiceAllocation(const PracticeRules::ItemBalances& items, b
   });
 }
 
-InvoiceAllocation InvoiceAllocation::ForClient(qint32 userId, basMain::ReceiptTypeEnum receiptType,
+InvoiceAllocation InvoiceAllocation::ForClient(clsDatabase& db, qint32 userId, basMain::ReceiptTypeEnum receiptType,
                                                const Currency& payment) {
-  return InvoiceAllocation(NotNil(basMain::ALDB())->InvoiceItemBalances(userId), receiptType, payment);
+  return InvoiceAllocation(db.InvoiceItemBalances(userId), receiptType, payment);
 }
 
 qint64 InvoiceAllocation::AllocatedCents() const {

@@ -7,6 +7,7 @@
 #include <QString>
 #include <vector>
 
+class clsDatabase;
 class clsTransactions;
 
 // How one payment of a client is spread over the client's invoice items,
@@ -30,7 +31,8 @@ public:
   InvoiceAllocation(const PracticeRules::ItemBalances& items, basMain::ReceiptTypeEnum receiptType,
                     const Currency& payment);
   // The client's items as the data-access object reads them.
-  static InvoiceAllocation ForClient(qint32 userId, basMain::ReceiptTypeEnum receiptType, const Currency& payment);
+  static InvoiceAllocation ForClient(clsDatabase& db, qint32 userId, basMain::ReceiptTypeEnum receiptType,
+                                     const Currency& payment);
 
   const std::vector<Line>& Lines() const { return mLines; }
   qint64 PaymentCents() const { return mPaymentCents; }

@@ -1,6 +1,5 @@
 #include "practice/clsInvoices.h"
 
-#include "app/basMain.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "data/clsDatabase.h"
@@ -36,18 +35,16 @@ std::shared_ptr<clsInvoiceItem> clsInvoices::Item(qint64 position) const {
   return mcolInvoiceItems[std::size_t(position - 1)];
 }
 
-qint32 clsInvoices::AddInvoice(qint32 userId) { return NotNil(basMain::ALDB())->InvoiceAdd(userId, mcolInvoiceItems); }
+qint32 clsInvoices::AddInvoice(qint32 userId) { return mDb.InvoiceAdd(userId, mcolInvoiceItems); }
 
-QString clsInvoices::DeleteInvoice(qint32 invoiceNumber) {
-  return NotNil(basMain::ALDB())->InvoiceDelete(invoiceNumber);
-}
+QString clsInvoices::DeleteInvoice(qint32 invoiceNumber) { return mDb.InvoiceDelete(invoiceNumber); }
 
 void clsInvoices::GetInvoiceList(qint32 userId, RecordSetRef& invoices, RecordSetRef& items, RecordSetRef& receipts) {
-  NotNil(basMain::ALDB())->InvoiceGetList(userId, invoices, items, receipts);
+  mDb.InvoiceGetList(userId, invoices, items, receipts);
 }
 
 qint32 clsInvoices::ServiceSessionCount(qint32 userId, qint32 serviceId) {
-  return NotNil(basMain::ALDB())->InvoiceServiceSessionCount(userId, serviceId);
+  return mDb.InvoiceServiceSessionCount(userId, serviceId);
 }
 
 qint64 clsInvoices::TotalCents() const {

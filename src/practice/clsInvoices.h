@@ -8,12 +8,16 @@
 #include <memory>
 #include <vector>
 
+class clsDatabase;
+
 // The items of a new invoice while a window composes it, and the invoice
 // operations of the data-access object. Items take temporary ids -1, -2,
 // ... in the order they are added; an id is never given twice. Nothing is
 // stored until AddInvoice.
 class clsInvoices {
 public:
+  explicit clsInvoices(clsDatabase& db) : mDb(db) {}
+
   // Gives the item the next temporary id, appends it and returns the id.
   qint32 Add(const std::shared_ptr<clsInvoiceItem>& item);
   // Removes the first item whose id in the Code form is the key; nothing for an absent key.
@@ -46,6 +50,7 @@ public:
   qint32 ServiceSessionCount(qint32 userId, qint32 serviceId);
 
 private:
+  clsDatabase& mDb;
   std::vector<std::shared_ptr<clsInvoiceItem>> mcolInvoiceItems;
   qint64 mlngNewID = 0;
 };

@@ -5,10 +5,14 @@
 
 #include <QString>
 
+class clsDatabase;
+
 // The practice's catalogue of services, read and written through the
-// program's data-access object; every failure is the database's, unchanged.
+// data-access object given; every failure is the database's, unchanged.
 class clsServices {
 public:
+  explicit clsServices(clsDatabase& db) : mDb(db) {}
+
   // Every service, active or not, by code.
   RecordSetRef GetServiceList();
   // The service's row; every service for an id of 0 or less.
@@ -17,8 +21,9 @@ public:
                     qint32 usersRequired, bool active);
   void EditService(qint32 serviceId, const QString& serviceCode, const QString& description, const Currency& rate,
                    bool classFlag, qint32 usersRequired, bool active);
-  // "OK", or why the service cannot be deleted.
-  QString DeleteService(qint32 serviceId);
   // True when no service but the one being edited (0 for a new one) has the code or the description.
   bool IsUniqueService(const QString& serviceCode, const QString& description, qint32 serviceId);
+
+private:
+  clsDatabase& mDb;
 };

@@ -1,6 +1,5 @@
 #include "practice/clsTransactions.h"
 
-#include "app/basMain.h"
 #include "core/RuntimeException.h"
 #include "data/clsDatabase.h"
 
@@ -14,18 +13,13 @@ qint32 clsTransactions::Add(const std::shared_ptr<clsInvoiceReceipt>& receipt) {
 qint32 clsTransactions::AddTransaction(qint32 userId, const NullableDate& transactionDate,
                                        basMain::ReceiptTypeEnum receiptType, const QString& description,
                                        const Currency& amount) {
-  return NotNil(basMain::ALDB())
-      ->TransactionAdd(userId, transactionDate, receiptType, description, amount, mcolInvoiceReceipts);
+  return mDb.TransactionAdd(userId, transactionDate, receiptType, description, amount, mcolInvoiceReceipts);
 }
 
-void clsTransactions::DeleteTransaction(qint32 transactionId) {
-  NotNil(basMain::ALDB())->TransactionDelete(transactionId);
-}
+void clsTransactions::DeleteTransaction(qint32 transactionId) { mDb.TransactionDelete(transactionId); }
 
-RecordSetRef clsTransactions::GetTransactionList(qint32 userId) {
-  return NotNil(basMain::ALDB())->TransactionGetList(userId);
-}
+RecordSetRef clsTransactions::GetTransactionList(qint32 userId) { return mDb.TransactionGetList(userId); }
 
 void clsTransactions::GetOutstandingInvoiceList(qint32 userId, RecordSetRef& invoices, RecordSetRef& items) {
-  NotNil(basMain::ALDB())->InvoiceGetOutstandingList(userId, invoices, items);
+  mDb.InvoiceGetOutstandingList(userId, invoices, items);
 }

@@ -10,11 +10,15 @@
 #include <memory>
 #include <vector>
 
+class clsDatabase;
+
 // The allocations of one payment of a client while it is recorded, and the
 // payment operations of the data-access object. Nothing is stored until
 // AddTransaction, which stores the payment with every collected receipt.
 class clsTransactions {
 public:
+  explicit clsTransactions(clsDatabase& db) : mDb(db) {}
+
   // Collects the receipt under the next temporary id (-1, -2, ...) and returns that id.
   qint32 Add(const std::shared_ptr<clsInvoiceReceipt>& receipt);
   const std::vector<std::shared_ptr<clsInvoiceReceipt>>& Receipts() const { return mcolInvoiceReceipts; }
@@ -29,6 +33,7 @@ public:
   void GetOutstandingInvoiceList(qint32 userId, RecordSetRef& invoices, RecordSetRef& items);
 
 private:
+  clsDatabase& mDb;
   std::vector<std::shared_ptr<clsInvoiceReceipt>> mcolInvoiceReceipts;
   qint64 mlngMinID = 0;
 };

@@ -313,14 +313,14 @@ std::optional<double> RecipeGoal(const QString& line, const QHash<QString, doubl
 
 void clsReports::MakeRecipeFoodNutrientAnalysisChartReport(clsReport& document, qint64 recipeId) {
   BuildOrMarkIncomplete(document, [&] {
-    clsRecipeFood recipe;
-    recipe.RecipeId = recipeId;
-    recipe.Load(false);
     clsDatabase* db = RecipeStatements::OpenDatabase();
     if (db == nullptr) Universals::ThrowError(-1, QStringLiteral("No database connection."));
+    clsRecipeFood recipe;
+    recipe.RecipeId = recipeId;
+    recipe.Load(*db, false);
     // The vitamins and minerals against the label's daily values, as the
     // recipe's label counts them.
-    const QHash<QString, double> dailyValues = NutritionLabel::ReadDailyValues();
+    const QHash<QString, double> dailyValues = NutritionLabel::ReadDailyValues(*db);
     const RecordSetRef perServing = db->ReportRecipeNspPerServing(recipeId);
     const QStringList lines = QString::fromLatin1(kRecipeLines).split(u'\n');
 

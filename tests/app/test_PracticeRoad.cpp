@@ -7,6 +7,7 @@
 #include "../enterprise/EnterpriseFixture.h"
 #include "MainRoadFixture.h"
 
+#include "app/basMain.h"
 #include "app/gui/Features.h"
 #include "app/gui/frmMainMenu.h"
 #include "clients/gui/frmLogin.h"
@@ -134,7 +135,7 @@ TEST_F(PracticeRoad, AConsultantLogsInBillsAClientTakesAPaymentAndUploadsTheClie
               << "a password stored in the clear";
         });
         Step("the practice's services (no window of their own yet)", [&] {
-          clsServices services;
+          clsServices services(*basMain::ALDB());
           services.AddService("MT", "Massage", Currency::FromDouble(80), false, 1, true);
           services.AddService("NC", "Nutrition coaching", Currency::FromDouble(45.5), false, 1, true);
         });

@@ -5,6 +5,7 @@
 // walked step by step and every dialog is grabbed while it is open; no two
 // pictures are alike and none is a blank.
 #include "MainRoadFixture.h"
+#include "app/basMain.h"
 #include "app/gui/Features.h"
 #include "clients/clsUser.h"
 #include "core/RuntimeException.h"
@@ -203,8 +204,8 @@ protected:
     auto chosen = std::make_shared<clsRecipeFood>();
     chosen->RecipeId = recipes->cboRecipes->RowTag(recipes->cboRecipes->ListIndex()).toLongLong();
     recipes->Close();
-    chosen->Load(true);
-    frmFoodLabel* label = frmFoodLabel::OpenWindow(chosen);
+    chosen->Load(*basMain::ALDB(), true);
+    frmFoodLabel* label = frmFoodLabel::OpenWindow(*basMain::ALDB(), chosen);
     if (label == nullptr) return nullptr;
     EXPECT_TRUE(QTest::qWaitFor([&] { return !label->cnPreviewRedrawTimer->IsArmed(); }, 3000)) << "no label drawn";
     return label;
@@ -405,7 +406,7 @@ TEST_F(WindowPictures, EveryWindowShowsItsTextsWholeAtItsDesignedSize) {
       {"frmRestoreDatabase", [] { return Features::NewfrmRestoreDatabase(); }},
       {"frmAdminLoginList", [] { return Features::NewfrmAdminLoginList(); }},
       {"frmViewLoginTimes", [] { return Features::NewfrmViewLoginTimes(); }},
-      {"frmMealHistory", [] { return new frmMealHistory; }},
+      {"frmMealHistory", [] { return new frmMealHistory(*basMain::User()); }},
   };
   for (const auto& [name, make] : windows) {
     Look(QLatin1String(name), make);

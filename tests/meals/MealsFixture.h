@@ -41,16 +41,17 @@ public:
   ExchangeChoice Exchange(qint64, const QString&, const QString&) override { return Called("Exchange", mExchange); }
   // Runs the test's exchanges through the planner's call, as the window's
   // Exchange button does.
-  bool AdvancedExchange(const ReplaceFoodCall& replaceFood) override {
+  bool AdvancedExchange(clsDatabase&, const clsUser&, const ReplaceFoodCall& replaceFood) override {
     if (mAdvancedExchanges) mAdvancedExchanges(replaceFood);
     return Called("AdvancedExchange", mChangesMade);
   }
-  bool CopyMeals(const clsMealItems&, const NullableDate&, basMain::MealCopyTypeEnum) override {
+  bool CopyMeals(clsDatabase&, const clsUser&, const clsMealItems&, const NullableDate&,
+                 basMain::MealCopyTypeEnum) override {
     return Called("CopyMeals", mCopyCancel);
   }
   DeleteMealDatesChoice DeleteMealDates() override { return Called("DeleteMealDates", mDelete); }
   FavoriteMealsChoice Favorite() override { return Called("Favorite", mFavorite); }
-  void MealHistory() override { mCalls << QStringLiteral("MealHistory"); }
+  void MealHistory(const clsUser&) override { mCalls << QStringLiteral("MealHistory"); }
 
   QStringList mCalls;
   ExchangeChoice mExchange;

@@ -11,7 +11,8 @@ namespace {
 // the planner is refreshed).
 class CopyingDialogs : public ScriptedMealDialogs {
 public:
-  bool CopyMeals(const clsMealItems& items, const NullableDate& date, basMain::MealCopyTypeEnum mode) override {
+  bool CopyMeals(clsDatabase& db, const clsUser& client, const clsMealItems& items, const NullableDate& date,
+                 basMain::MealCopyTypeEnum mode) override {
     const bool from = mode == basMain::MealCopyTypeEnum::CopyFrom;
     mCopies << QStringLiteral("%1 %2").arg(from ? "from" : "to", date.SQLDate());
     if (!mCopyCancel) {
@@ -22,7 +23,7 @@ public:
         basMain::RefreshfrmMeals();
       }
     }
-    return ScriptedMealDialogs::CopyMeals(items, date, mode);
+    return ScriptedMealDialogs::CopyMeals(db, client, items, date, mode);
   }
   QStringList mCopies;
 };

@@ -132,7 +132,7 @@ TEST_F(MealsLayout, WindowSettingsAndEveryControlInPlace) {
 
   // The labels of the totals show their layout texts until the window has
   // opened and computed them.
-  frmMeals unopened;
+  frmMeals unopened(mDb.Db(), basMain::User());
   const QStringList rewrittenAtOpen = {"lblFoodName",
                                        "lblCalorieslbl",
                                        "lblTotal",

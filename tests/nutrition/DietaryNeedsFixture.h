@@ -2,6 +2,7 @@
 
 #include "app/basMain.h"
 #include "app/clsAppManager.h"
+#include "app/gui/Features.h"
 #include "clients/clsUser.h"
 #include "framework/Clock.h"
 #include "framework/gui/GroupBox.h"
@@ -72,7 +73,7 @@ protected:
   // The window as the Dietary Needs command creates it, shown without
   // blocking so that a test can work it.
   static frmRDA* Open() {
-    auto* window = new frmRDA;
+    auto* window = qobject_cast<frmRDA*>(Features::NewfrmRDA());
     window->Show();
     return window;
   }

@@ -62,9 +62,9 @@ protected:
                (1, '2024-03-15 00:00:00', 2, -1, 250, 'cup', 1, 3),
                (2, '2024-03-12 00:00:00', 0, 101, 242.5, 'cup', 1, 3);
     )sql");
-    auto client = std::make_shared<clsUser>();
-    client->GetUser(1);
-    basMain::SetUser(client);
+    mClient = std::make_shared<clsUser>();
+    mClient->GetUser(1);
+    basMain::SetUser(mClient);
   }
   void TearDown() override {
     WindowFixture::TearDown();
@@ -135,4 +135,6 @@ protected:
   TempDatabase mDb;
   clsAppManager mManager;
   MealPlanningWindows mWindows;
+  // The client whose meals the windows show.
+  std::shared_ptr<clsUser> mClient;
 };

@@ -70,10 +70,10 @@ protected:
 
   void Exec(const QString& sql) { RunSql(mDb.Connection(), sql); }
 
-  static void MakeCurrent(qint32 userID) {
-    auto client = std::make_shared<clsUser>();
-    client->GetUser(userID);
-    basMain::SetUser(client);
+  void MakeCurrent(qint32 userID) {
+    mClient = std::make_shared<clsUser>();
+    mClient->GetUser(userID);
+    basMain::SetUser(mClient);
   }
 
   // A client's stored items and notes, one line each: "date meal food
@@ -127,4 +127,6 @@ protected:
   Clock::FixedNow mNow;
   TempDatabase mDb;
   clsAppManager mManager;
+  // The client made current last, whose meals the dialogs work on.
+  std::shared_ptr<clsUser> mClient;
 };

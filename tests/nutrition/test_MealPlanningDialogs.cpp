@@ -36,7 +36,7 @@ protected:
   }
   QString History() {
     QString shown;
-    EXPECT_TRUE(WithModal<frmMealHistory>([] { MealPlanningDialogs::Current().MealHistory(); },
+    EXPECT_TRUE(WithModal<frmMealHistory>([this] { MealPlanningDialogs::Current().MealHistory(*mClient); },
                                           [&](frmMealHistory* window) {
                                             shown = window->MealHistory()->Text();
                                             // Typing changes nothing.
@@ -193,11 +193,7 @@ TEST_F(MealPlanningDialogsTest, AFailingNoteDeleteKeepsTheItemsAndClosesTheWindo
 TEST_F(MealPlanningDialogsTest, TheHistoryWindowShowsTheStoredTextReadOnly) {
   Exec("UPDATE [User] SET MealHistory = 'First line' || char(13) || char(10) || 'Second line' WHERE UserID = 1");
   EXPECT_EQ(History(), "First line\nSecond line");
-  // Without a current client, and for one that cannot be read, the area is empty.
-  basMain::SetUser(nullptr);
-  EXPECT_EQ(History(), "");
-  EXPECT_TRUE(Shown().isEmpty());
-  MakeCurrent(1);
+  // For a client that cannot be read, the area is empty.
   Exec("ALTER TABLE [User] RENAME TO UserGone");
   EXPECT_EQ(History(), "");
   EXPECT_EQ(Shown().size(), 1);
@@ -217,9 +213,10 @@ TEST_F(MealPlanningDialogsTest, EachDialogsTitleBarOffersOnlyItsOwnButtons) {
       {"Delete Meal Dates", [&] { dialogs.DeleteMealDates(); }, true, false, true},
       {"Select Meals", [&] { dialogs.Favorite(); }, false, false, false},
       {"Meal Favorites", [] { Features::NewfrmMealFavorites()->ShowModal(); }, true, true, true},
-      {"Copy Meal History", [&] { dialogs.MealHistory(); }, true, false, true},
+      {"Copy Meal History", [&] { dialogs.MealHistory(*mClient); }, true, false, true},
       // Resizable, yet modal.
-      {"Copy Meals", [&] { dialogs.CopyMeals(items, At(2024, 3, 10), basMain::MealCopyTypeEnum::CopyTo); }, false,
+      {"Copy Meals",
+       [&] { dialogs.CopyMeals(mDb.Db(), *mClient, items, At(2024, 3, 10), basMain::MealCopyTypeEnum::CopyTo); }, false,
        false, false},
   };
   for (const Case& c : cases) {

@@ -43,12 +43,12 @@ protected:
     return QStringLiteral("<none>");
   }
 
-  static LabelPairs Read(qint64 summaryFoodId, qint64 servings = 2) {
+  LabelPairs Read(qint64 summaryFoodId, qint64 servings = 2) {
     clsRecipeFood recipe;
     recipe.RecipeId = 1;
     recipe.SummaryFoodId = summaryFoodId;
     recipe.RecipeServings = servings;
-    return NutritionLabel::ReadRecipeValues(&recipe);
+    return NutritionLabel::ReadRecipeValues(mDb.Db(), &recipe);
   }
 
   TempDatabase mDb;
@@ -202,9 +202,9 @@ TEST_F(LabelValues, TheServingSizeGivesGramsOnlyWhenEveryIngredientsWeightIsKnow
 
 TEST_F(LabelValues, WithoutTheReferenceTableOrASummaryFoodThereAreNoValues) {
   const QString message = QStringLiteral("The recipe data could not be retrieved due to a database error.");
-  EXPECT_EQ(Raised([] { Read(0); }).Message, message);
-  EXPECT_EQ(Raised([] { Read(-99); }).Message, message);
-  EXPECT_EQ(Raised([] { NutritionLabel::ReadRecipeValues(nullptr); }).Message, message);
+  EXPECT_EQ(Raised([&] { Read(0); }).Message, message);
+  EXPECT_EQ(Raised([&] { Read(-99); }).Message, message);
+  EXPECT_EQ(Raised([&] { NutritionLabel::ReadRecipeValues(mDb.Db(), nullptr); }).Message, message);
   // A database made before the table, and no template to read it from.
   RunSql(mDb.Connection(), "DROP TABLE LabelDailyValue");
   const QByteArray previous = qgetenv("ALIMORA_LIBRARY_DIR");
@@ -252,6 +252,7 @@ TEST(NutritionLabelForm, IngredientNamesHoldingCommasAreSeparatedBySemicolons) {
 }
 
 TEST(NutritionLabelForm, TheLabelListsIngredientsHeaviestFirst) {
+  clsDatabase none;  // the foods are held: nothing is read
   clsRecipeFood recipe;
   // 60 g of bread bring more energy than 90 g of cheese.
   for (const auto& [food, grams] : {std::pair{FoodInMemory(7, QStringLiteral("Bread"), 300, 100), 60.0},
@@ -261,7 +262,7 @@ TEST(NutritionLabelForm, TheLabelListsIngredientsHeaviestFirst) {
     item->GramWeight = grams;
     recipe.AddItem(item);
   }
-  EXPECT_EQ(NutritionLabel::FormValues(recipe.FoodNamesByWeightDesc(), {}, {}).Data,
+  EXPECT_EQ(NutritionLabel::FormValues(recipe.FoodNamesByWeightDesc(none), {}, {}).Data,
             (LabelPairs{{"Ingredients", "CHEESE, BREAD"}}));
 }
 

@@ -1,22 +1,21 @@
 #include "RecipeModelFixture.h"
 
-#include "app/basMain.h"
 #include "nutrition/clsRecipeFood.h"
 
 namespace {
 
 class RecipeRecord : public RecipeModelFixture {
 protected:
-  static clsRecipeFood Loaded(qint64 recipeId) {
+  clsRecipeFood Loaded(qint64 recipeId) {
     clsRecipeFood recipe;
     recipe.RecipeId = recipeId;
-    recipe.Load(true);
+    recipe.Load(Db(), true);
     return recipe;
   }
 
-  static QStringList FoodNames(clsRecipeFood& recipe) {
+  QStringList FoodNames(clsRecipeFood& recipe) {
     QStringList names;
-    for (const clsRecipeItemRef& item : recipe.Items) names << item->Food()->Name;
+    for (const clsRecipeItemRef& item : recipe.Items) names << item->Food(Db())->Name;
     return names;
   }
 
@@ -56,21 +55,21 @@ TEST_F(RecipeRecord, LoadingWithIngredientsGivesTheRowAndTheIngredientsByFoodNam
   EXPECT_DOUBLE_EQ(bread.NumberOfServings, 2);
   // Each ingredient holds its food as the join read it, so it scales at once.
   EXPECT_NEAR(recipe.Items[1]->GetDisplayMultiplier(), 2.0, 1e-12);
-  EXPECT_NEAR(recipe.Items[2]->TotalCalories(), 125.0, 1e-9);
+  EXPECT_NEAR(recipe.Items[2]->TotalCalories(Db()), 125.0, 1e-9);
 
-  recipe.Load(true);
+  recipe.Load(Db(), true);
   EXPECT_EQ(recipe.Items.size(), 3u);
 }
 
 TEST_F(RecipeRecord, LoadingWithoutIngredientsOrWithoutAnIdLeavesTheItems) {
   clsRecipeFood unsaved;
-  unsaved.Load(true);
+  unsaved.Load(Db(), true);
   EXPECT_TRUE(unsaved.Items.empty());
   EXPECT_TRUE(unsaved.RecipeName.isEmpty());
 
   clsRecipeFood recipe;
   recipe.RecipeId = 2;
-  recipe.Load(false);
+  recipe.Load(Db(), false);
   EXPECT_EQ(recipe.RecipeName, QStringLiteral("Pie and greens"));
   EXPECT_TRUE(recipe.Items.empty());
   // NULL columns read as empty text.
@@ -83,7 +82,7 @@ TEST_F(RecipeRecord, AnIdWithoutARowRaisesRecordNotFoundAndChangesNothing) {
   recipe.RecipeId = 99;
   recipe.RecipeName = QStringLiteral("Mine");
   recipe.AddItem(Item(12, 1, QStringLiteral("g"), 1));
-  const RuntimeException error = Raised([&] { recipe.Load(true); });
+  const RuntimeException error = Raised([&] { recipe.Load(Db(), true); });
   EXPECT_EQ(error.ErrorNumber, 0);
   EXPECT_EQ(error.Message, QStringLiteral("Record not found."));
   EXPECT_EQ(recipe.RecipeId, 99);
@@ -94,7 +93,7 @@ TEST_F(RecipeRecord, AnIdWithoutARowRaisesRecordNotFoundAndChangesNothing) {
 TEST_F(RecipeRecord, ADatabaseFailureWhileLoadingIngredientsKeepsTheEarlierItems) {
   clsRecipeFood recipe = Loaded(1);
   Exec(QStringLiteral("drop table RecipeItem"));
-  const RuntimeException error = Raised([&] { recipe.Load(true); });
+  const RuntimeException error = Raised([&] { recipe.Load(Db(), true); });
   EXPECT_TRUE(error.Message.contains(QStringLiteral("RecipeItem"))) << error.Message.toStdString();
   EXPECT_EQ(recipe.Items.size(), 3u);
 }
@@ -111,7 +110,7 @@ TEST_F(RecipeRecord, ANewRecipeTakesTheIdAboveTheLargestAndIsWrittenWhole) {
       Exec(QStringLiteral("insert into RecipeFoods (RecipeID, SummaryFoodID, RecipeServings) values (%1, 0, 1)")
                .arg(id));
     }
-    EXPECT_EQ(clsRecipeFood::NextAvailableID(), c.expected);
+    EXPECT_EQ(clsRecipeFood::NextAvailableID(Db()), c.expected);
 
     clsRecipeFood recipe;
     recipe.SummaryFoodId = -31;
@@ -120,7 +119,7 @@ TEST_F(RecipeRecord, ANewRecipeTakesTheIdAboveTheLargestAndIsWrittenWhole) {
     recipe.Preparation = QStringLiteral("Bake 40 min.");
     recipe.SetAllergenList({"Milk", "Eggs"});
     recipe.Manufacturer = QStringLiteral("O'Hara Foods");
-    recipe.StoreRecord();
+    recipe.StoreRecord(Db());
     EXPECT_EQ(recipe.RecipeId, c.expected);
     EXPECT_EQ(CommittedTexts(QStringLiteral("select RecipeID || '|' || SummaryFoodID || '|' || RecipeName || '|' || "
                                             "RecipeServings || '|' || Preparation || '|' || Allergens || '|' || "
@@ -137,7 +136,7 @@ TEST_F(RecipeRecord, StoringTheRowAloneRewritesItAndLeavesTheIngredients) {
   recipe.SetAllergenList({"Peanuts"});
   recipe.Manufacturer.clear();
   const QString before = RecipeRows();
-  recipe.Store(false);
+  recipe.Store(Db(), false);
 
   EXPECT_EQ(
       CommittedTexts(QStringLiteral("select Allergens || '|' || Manufacturer from RecipeFoods where RecipeID = 1")),
@@ -149,9 +148,9 @@ TEST_F(RecipeRecord, StoringTheRowAloneRewritesItAndLeavesTheIngredients) {
 TEST_F(RecipeRecord, ARecipeWhoseRowIsGoneIsWrittenAgainUnderItsOwnId) {
   clsRecipeFood recipe;
   recipe.RecipeId = 2;
-  recipe.Load(false);
+  recipe.Load(Db(), false);
   Exec(QStringLiteral("delete from RecipeFoods where RecipeID = 2"));
-  recipe.StoreRecord();
+  recipe.StoreRecord(Db());
   EXPECT_EQ(recipe.RecipeId, 2);
   EXPECT_EQ(CommittedTexts(QStringLiteral("select RecipeName || '|' || SummaryFoodID from RecipeFoods where "
                                           "RecipeID = 2")),
@@ -165,7 +164,7 @@ TEST_F(RecipeRecord, StoringWithIngredientsWritesTheItemsAndDeletesTheRemovedOne
   const clsRecipeItemRef drink = Item(-5, 0, QStringLiteral("glass"), 1.5);
   recipe.AddItem(drink);
   EXPECT_EQ(drink->RecipeId, 1);
-  recipe.Store(true);
+  recipe.Store(Db(), true);
 
   EXPECT_EQ(drink->RecipeItemId, 7);
   // Zucchini's row is gone, and so is item 4, whose food no longer exists
@@ -177,7 +176,7 @@ TEST_F(RecipeRecord, StoringWithIngredientsWritesTheItemsAndDeletesTheRemovedOne
 
   // Removing every ingredient empties the recipe.
   recipe.Items.clear();
-  recipe.Store(true);
+  recipe.Store(Db(), true);
   EXPECT_EQ(Committed(QStringLiteral("select count(*) from RecipeItem where RecipeID = 1")).value(0).toInt(), 0);
 }
 
@@ -193,7 +192,7 @@ TEST_F(RecipeRecord, AFailingIngredientInsertLeavesNoNewRowAtAll) {
   fresh.RecipeServings = 2;
   const clsRecipeItemRef item = Item(-3, 1, QStringLiteral("serving(s)"), 1);
   fresh.AddItem(item);
-  const RuntimeException error = Raised([&] { fresh.Store(true); });
+  const RuntimeException error = Raised([&] { fresh.Store(Db(), true); });
   EXPECT_TRUE(error.Message.contains(QStringLiteral("no items"))) << error.Message.toStdString();
   EXPECT_EQ(RecipeRows(), before);
   // The rolled-back keys are given back, so a retry takes fresh ones.
@@ -205,7 +204,7 @@ TEST_F(RecipeRecord, AFailingIngredientInsertLeavesNoNewRowAtAll) {
   clsRecipeFood picnic = Loaded(1);
   picnic.RecipeName = QStringLiteral("Renamed");
   picnic.AddItem(Item(-5, 0, QStringLiteral("glass"), 1));
-  Raised([&] { picnic.Store(true); });
+  Raised([&] { picnic.Store(Db(), true); });
   EXPECT_EQ(RecipeRows(), before);
   ExpectNoTransaction();
 }
@@ -215,7 +214,7 @@ TEST_F(RecipeRecord, AnIngredientWithoutAFoodIsRefusedAndNothingIsWritten) {
   recipe.RecipeServings = 8;
   recipe.AddItem(Item(0, 10, QStringLiteral("g"), 1));
   const QString before = RecipeRows();
-  const RuntimeException error = Raised([&] { recipe.Store(true); });
+  const RuntimeException error = Raised([&] { recipe.Store(Db(), true); });
   EXPECT_EQ(error.Message, QStringLiteral("An ingredient without a food cannot be stored."));
   EXPECT_EQ(RecipeRows(), before);
   ExpectNoTransaction();
@@ -225,7 +224,7 @@ TEST_F(RecipeRecord, InsideACallersTransactionTheStoreCommitsWithIt) {
   clsRecipeFood recipe = Loaded(2);
   recipe.RecipeServings = 5;
   Db().SqlTransactionOpen();
-  recipe.Store(true);
+  recipe.Store(Db(), true);
   EXPECT_EQ(Committed(QStringLiteral("select RecipeServings from RecipeFoods where RecipeID = 2")).value(0).toInt(), 4);
   Db().SqlTransactionClose();
   EXPECT_EQ(Committed(QStringLiteral("select RecipeServings from RecipeFoods where RecipeID = 2")).value(0).toInt(), 5);
@@ -236,24 +235,23 @@ TEST_F(RecipeRecord, WithoutADatabaseNothingIsReadOrWritten) {
   Db().Close();
   clsRecipeFood recipe = Loaded(1);
   recipe.AddItem(std::make_shared<clsRecipeItem>());
-  recipe.Store(true);
+  recipe.Store(Db(), true);
   EXPECT_TRUE(recipe.RecipeName.isEmpty());
   EXPECT_EQ(recipe.RecipeId, 1);
-  EXPECT_EQ(clsRecipeFood::NextAvailableID(), 1);
-  EXPECT_TRUE(clsRecipeFood::GetRecipeNameById(1).isEmpty());
-  // Nor without a data-access object at all.
-  basMain::SetALDB(nullptr);
-  recipe.Load(true);
-  EXPECT_EQ(clsRecipeFood::NextAvailableID(), 1);
-  basMain::SetALDB(&Db());
+  EXPECT_EQ(clsRecipeFood::NextAvailableID(Db()), 1);
+  EXPECT_TRUE(clsRecipeFood::GetRecipeNameById(Db(), 1).isEmpty());
+  // Nor with a data-access object that never had a connection.
+  clsDatabase none;
+  recipe.Load(none, true);
+  EXPECT_EQ(clsRecipeFood::NextAvailableID(none), 1);
 }
 
 TEST_F(RecipeRecord, RecipeNamesAreLookedUpById) {
-  EXPECT_EQ(clsRecipeFood::GetRecipeNameById(2), QStringLiteral("Pie and greens"));
-  EXPECT_TRUE(clsRecipeFood::GetRecipeNameById(99).isEmpty());
+  EXPECT_EQ(clsRecipeFood::GetRecipeNameById(Db(), 2), QStringLiteral("Pie and greens"));
+  EXPECT_TRUE(clsRecipeFood::GetRecipeNameById(Db(), 99).isEmpty());
   Exec(QStringLiteral("drop table RecipeFoods"));
-  EXPECT_TRUE(clsRecipeFood::GetRecipeNameById(2).isEmpty());
-  EXPECT_EQ(clsRecipeFood::NextAvailableID(), 1);
+  EXPECT_TRUE(clsRecipeFood::GetRecipeNameById(Db(), 2).isEmpty());
+  EXPECT_EQ(clsRecipeFood::NextAvailableID(Db()), 1);
 }
 
 TEST_F(RecipeRecord, IngredientsAreFoundAndRemovedByFood) {
@@ -295,7 +293,7 @@ TEST_F(RecipeRecord, IngredientNamesComeHeaviestFirst) {
   // Its food has no row, so it cannot be had.
   recipe.AddItem(Item(777, 10, QStringLiteral("g"), 1));
 
-  EXPECT_EQ(recipe.FoodNamesByWeightDesc(), (QStringList{"Milk, whole", "Paneer", "Bread", "*Ghee", "Spice mix"}));
+  EXPECT_EQ(recipe.FoodNamesByWeightDesc(Db()), (QStringList{"Milk, whole", "Paneer", "Bread", "*Ghee", "Spice mix"}));
 }
 
 TEST_F(RecipeRecord, AllergenTextSplitsAtEveryCommaUntrimmed) {
@@ -331,7 +329,7 @@ TEST_F(RecipeRecord, SqlSaveWritesOneInsertThatStoresTheRowAsItWas) {
   Exec(sql);
   clsRecipeFood stored;
   stored.RecipeId = 9;
-  stored.Load(false);
+  stored.Load(Db(), false);
   EXPECT_EQ(stored.SqlSave(), sql);
 }
 
@@ -348,9 +346,9 @@ TEST_F(RecipeRecord, IngredientsWeighAsTheLabelsServingWeighsThem) {
   recipe.AddItem(Item(100, 100, QStringLiteral("g"), 1));
   recipe.AddItem(Item(12, 150, QStringLiteral("g"), 1));
   recipe.AddItem(Item(-5, 0, QStringLiteral("serving(s)"), 2));
-  EXPECT_EQ(recipe.FoodNamesByWeightDesc(), (QStringList{"Oat drink", "Bread", "apple pie"}));
+  EXPECT_EQ(recipe.FoodNamesByWeightDesc(Db()), (QStringList{"Oat drink", "Bread", "apple pie"}));
 
   // Two rows of apple pie, 100 g each, outweigh 150 g of bread, once named.
   recipe.AddItem(Item(100, 100, QStringLiteral("g"), 1));
-  EXPECT_EQ(recipe.FoodNamesByWeightDesc(), (QStringList{"Oat drink", "apple pie", "Bread"}));
+  EXPECT_EQ(recipe.FoodNamesByWeightDesc(Db()), (QStringList{"Oat drink", "apple pie", "Bread"}));
 }

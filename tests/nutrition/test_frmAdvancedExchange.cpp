@@ -37,7 +37,8 @@ protected:
   // Opens the window as the planner does and answers its ChangesMade.
   bool Run(const std::function<void(frmAdvancedExchange*)>& script, const ReplaceFoodCall& replace = {}) {
     bool changes = false;
-    EXPECT_TRUE(WithModal<frmAdvancedExchange>([&] { changes = mWindows.AdvancedExchange(replace); }, script));
+    EXPECT_TRUE(WithModal<frmAdvancedExchange>(
+        [&] { changes = mWindows.AdvancedExchange(mDb.Db(), *mClient, replace); }, script));
     return changes;
   }
 
@@ -93,9 +94,9 @@ TEST_F(AdvancedExchange, ListsTheClientsMealDatesAscendingAndTheFoodsOfTheChosen
 
 TEST_F(AdvancedExchange, AClientWithoutMealsHasOnlyAllDatesAndNothingToAct) {
   Exec("INSERT INTO [User] (UserID, FirstName, LastName, Master) VALUES (3, 'Cy', 'New', 0)");
-  auto client = std::make_shared<clsUser>();
-  client->GetUser(3);
-  basMain::SetUser(client);
+  mClient = std::make_shared<clsUser>();
+  mClient->GetUser(3);
+  basMain::SetUser(mClient);
   Run([](frmAdvancedExchange* window) {
     EXPECT_EQ(Rows(window->cboDate), QStringList{"All Dates="});
     EXPECT_EQ(window->grdMealItems->ListCount(), 0);

@@ -40,8 +40,8 @@ protected:
   bool Run(basMain::MealCopyTypeEnum mode, const NullableDate& day, const std::function<void(frmCopyMeals*)>& script) {
     bool cancel = false;
     clsMealItems items;
-    EXPECT_TRUE(
-        WithModal<frmCopyMeals>([&] { cancel = MealPlanningDialogs::Current().CopyMeals(items, day, mode); }, script));
+    EXPECT_TRUE(WithModal<frmCopyMeals>(
+        [&] { cancel = MealPlanningDialogs::Current().CopyMeals(mDb.Db(), *mClient, items, day, mode); }, script));
     return cancel;
   }
   bool CopyTo(const std::function<void(frmCopyMeals*)>& script) {
@@ -238,7 +238,7 @@ TEST_F(CopyMealsTest, CopyFromATemplateFillsTheFreeDaysAndTheHistoryWindowShowsT
   EXPECT_EQ(History(1), "\r\n" + line);
 
   // The history window reads the line afresh, though the client was loaded before the copy.
-  EXPECT_TRUE(WithModal<frmMealHistory>([] { MealPlanningDialogs::Current().MealHistory(); },
+  EXPECT_TRUE(WithModal<frmMealHistory>([this] { MealPlanningDialogs::Current().MealHistory(*mClient); },
                                         [&](frmMealHistory* window) {
                                           EXPECT_EQ(window->MealHistory()->Text(), line) << "no blank line first";
                                           QTest::mouseClick(window->cmdClose(), Qt::LeftButton);
@@ -252,7 +252,8 @@ TEST_F(CopyMealsTest, CopyFromWithoutTemplatesOffersNoTemplateChoiceAndNeedsASta
   clsMealItems items;
   EXPECT_TRUE(WithModal<frmCopyMeals>(
       [&] {
-        cancel = MealPlanningDialogs::Current().CopyMeals(items, NullableDate(), basMain::MealCopyTypeEnum::CopyFrom);
+        cancel = MealPlanningDialogs::Current().CopyMeals(mDb.Db(), *mClient, items, NullableDate(),
+                                                          basMain::MealCopyTypeEnum::CopyFrom);
       },
       [&](frmCopyMeals* window) {
         EXPECT_FALSE(window->cmdMealTemplates()->isVisible());
@@ -291,10 +292,12 @@ TEST_F(CopyMealsTest, WithNobodyToListTheDialogSaysSoAndCloses) {
   Exec("DELETE FROM [User] WHERE Master = 0");
   MakeCurrent(4);
   clsMealItems items;
-  EXPECT_FALSE(MealPlanningDialogs::Current().CopyMeals(items, At(2024, 3, 10), basMain::MealCopyTypeEnum::CopyTo));
+  EXPECT_FALSE(MealPlanningDialogs::Current().CopyMeals(mDb.Db(), *mClient, items, At(2024, 3, 10),
+                                                        basMain::MealCopyTypeEnum::CopyTo));
   EXPECT_EQ(Shown(), QStringList{"There are no users to copy to that are not Master users."});
   Exec("DELETE FROM [User]");
-  EXPECT_FALSE(MealPlanningDialogs::Current().CopyMeals(items, At(2024, 3, 10), basMain::MealCopyTypeEnum::CopyFrom));
+  EXPECT_FALSE(MealPlanningDialogs::Current().CopyMeals(mDb.Db(), *mClient, items, At(2024, 3, 10),
+                                                        basMain::MealCopyTypeEnum::CopyFrom));
   EXPECT_EQ(Shown(), QStringList{"There are no users to copy from."});
   EXPECT_EQ(Windows::Count(), 0);
 }

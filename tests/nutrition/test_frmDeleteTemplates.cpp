@@ -14,7 +14,8 @@ class DeleteTemplates : public MealTemplateFixture {
 protected:
   bool Run(const std::function<void(frmDeleteTemplates*)>& script) {
     bool answer = false;
-    EXPECT_TRUE(WithModal<frmDeleteTemplates>([&] { answer = frmDeleteTemplates::UserDeleteTemplates(); }, script));
+    EXPECT_TRUE(
+        WithModal<frmDeleteTemplates>([&] { answer = frmDeleteTemplates::UserDeleteTemplates(mDb.Db()); }, script));
     return answer;
   }
 
@@ -179,13 +180,13 @@ TEST_F(DeleteTemplates, WithoutABackupTheUserDecidesAndNoDeletesNothing) {
 TEST_F(DeleteTemplates, AClientWindowThatDeclinesToCloseBlocksTheTool) {
   OpenChangedProfile();
   Prompter().Answer(UserPrompt::Button::Cancel);
-  EXPECT_FALSE(frmDeleteTemplates::UserDeleteTemplates());
+  EXPECT_FALSE(frmDeleteTemplates::UserDeleteTemplates(mDb.Db()));
   EXPECT_EQ(Shown(), QStringList{"You must close the currently open user before you can delete templates."});
   EXPECT_EQ(Windows::Count(), 1) << "only the profile";
 }
 
 TEST_F(DeleteTemplates, DeleteWithNothingSelectedAsksToSelect) {
-  const TemplateDeletion::Outcome outcome = TemplateDeletion::DeleteSelected({});
+  const TemplateDeletion::Outcome outcome = TemplateDeletion::DeleteSelected(mDb.Db(), {});
   EXPECT_FALSE(outcome.Finished);
   EXPECT_FALSE(outcome.Deleted);
   EXPECT_EQ(Shown(), QStringList{"You must select one or more templates to delete."});
@@ -195,8 +196,6 @@ TEST_F(DeleteTemplates, DeleteWithNothingSelectedAsksToSelect) {
 
 TEST_F(DeleteTemplates, WithoutADatabaseTheListIsEmpty) {
   clsDatabase none;
-  basMain::SetALDB(&none);
-  EXPECT_TRUE(TemplateDeletion::Templates().isEmpty());
-  basMain::SetALDB(&mDb.Db());
-  EXPECT_EQ(TemplateDeletion::Templates().size(), 3);
+  EXPECT_TRUE(TemplateDeletion::Templates(none).isEmpty());
+  EXPECT_EQ(TemplateDeletion::Templates(mDb.Db()).size(), 3);
 }

@@ -991,7 +991,7 @@ TEST_F(FixMeasures, AFailedUnlinkChangesNothingAndCancelWritesNothing) {
 TEST_F(FixMeasures, TheRepairWindowRefusesAFoodWithOneMeasureUnseen) {
   auto food = std::make_shared<clsFood>();
   food->Load(mDb.Db(), -1);
-  auto* repair = new frmDeleteFoodMeasure(food);
+  auto* repair = new frmDeleteFoodMeasure(mDb.Db(), food);
   EXPECT_FALSE(repair->ShowModal());
   EXPECT_EQ(Prompter().mMessages, QStringList{"The Fix Measures feature cannot be used with this food."});
 }

@@ -48,16 +48,16 @@ protected:
 
   // The recipe as the recipe window hands it over: freshly loaded with its
   // ingredients.
-  static std::shared_ptr<clsRecipeFood> Loaded(qint64 recipeId) {
+  std::shared_ptr<clsRecipeFood> Loaded(qint64 recipeId) {
     auto recipe = std::make_shared<clsRecipeFood>();
     recipe->RecipeId = recipeId;
-    recipe->Load(true);
+    recipe->Load(mDb.Db(), true);
     return recipe;
   }
 
   // The window of a recipe with its first label drawn.
-  static frmFoodLabel* Drawn(qint64 recipeId) {
-    frmFoodLabel* window = frmFoodLabel::OpenWindow(Loaded(recipeId));
+  frmFoodLabel* Drawn(qint64 recipeId) {
+    frmFoodLabel* window = frmFoodLabel::OpenWindow(mDb.Db(), Loaded(recipeId));
     EXPECT_TRUE(WaitFor([&] { return window->Offscreen.has_value(); }, 3000));
     return window;
   }
@@ -91,7 +91,7 @@ protected:
 }  // namespace
 
 TEST_F(LabelWindow, OpensOnTheStoredEntriesAndDrawsTheLabelHalfASecondLater) {
-  frmFoodLabel* window = frmFoodLabel::OpenWindow(Loaded(1));
+  frmFoodLabel* window = frmFoodLabel::OpenWindow(mDb.Db(), Loaded(1));
   EXPECT_EQ(window->Title(), QStringLiteral("Food Label Chili"));
   EXPECT_EQ(window->Width(), 625);
   EXPECT_EQ(window->Height(), 500);
@@ -122,15 +122,15 @@ TEST_F(LabelWindow, OpensOnTheStoredEntriesAndDrawsTheLabelHalfASecondLater) {
 }
 
 TEST_F(LabelWindow, ASecondOpenRaisesTheSameWindowWithItsUnsavedEntries) {
-  frmFoodLabel* chili = frmFoodLabel::OpenWindow(Loaded(1));
+  frmFoodLabel* chili = frmFoodLabel::OpenWindow(mDb.Db(), Loaded(1));
   TypeAtEnd(chili, QStringLiteral(" Foods"));
-  frmFoodLabel* soup = frmFoodLabel::OpenWindow(Loaded(2));
+  frmFoodLabel* soup = frmFoodLabel::OpenWindow(mDb.Db(), Loaded(2));
   EXPECT_NE(soup, chili);
-  EXPECT_EQ(frmFoodLabel::OpenWindow(Loaded(1)), chili);
+  EXPECT_EQ(frmFoodLabel::OpenWindow(mDb.Db(), Loaded(1)), chili);
   EXPECT_EQ(Windows::At(0), chili);
   EXPECT_TRUE(chili->IsDirty);
   EXPECT_TRUE(chili->cnManufacturer->Text().endsWith(QStringLiteral(" Foods")));
-  EXPECT_EQ(frmFoodLabel::OpenWindow(Loaded(2)), soup);
+  EXPECT_EQ(frmFoodLabel::OpenWindow(mDb.Db(), Loaded(2)), soup);
 }
 
 TEST_F(LabelWindow, OpeningAndClosingWritesNothing) {
@@ -281,7 +281,7 @@ TEST_F(LabelWindow, ExportWritesTheLabelAt600PixelsPerInchUnderTheRecipesName) {
 
 TEST_F(LabelWindow, WithoutItsSummaryFoodTheWindowSaysSoAndDrawsNoLabel) {
   RunSql(mDb.Connection(), "DELETE FROM Food WHERE FoodID = -40");
-  frmFoodLabel* window = frmFoodLabel::OpenWindow(Loaded(1));
+  frmFoodLabel* window = frmFoodLabel::OpenWindow(mDb.Db(), Loaded(1));
   EXPECT_EQ(Prompter().mMessages, QStringList{"The recipe data could not be retrieved due to a database error."});
   EXPECT_TRUE(window->RecipeData.isEmpty());
   ASSERT_TRUE(WaitFor([&] { return window->cnExportJpeg->isEnabled(); }, 3000));
@@ -292,7 +292,7 @@ TEST_F(LabelWindow, WithoutItsSummaryFoodTheWindowSaysSoAndDrawsNoLabel) {
 }
 
 TEST_F(LabelWindow, FillDefaultTakesTheLetterheadOrSaysWhyNot) {
-  frmFoodLabel* window = frmFoodLabel::OpenWindow(Loaded(2));
+  frmFoodLabel* window = frmFoodLabel::OpenWindow(mDb.Db(), Loaded(2));
   basMain::SetReportList(nullptr);
   QTest::mouseClick(window->cnManufacturerDefault, Qt::LeftButton);
   EXPECT_EQ(Prompter().mMessages.last(),

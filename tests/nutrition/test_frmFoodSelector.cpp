@@ -14,7 +14,7 @@ protected:
   // Runs the script on the selector of the advanced exchange as the planner
   // opens it.
   void WithSelector(const std::function<void(frmFoodSelector*)>& script) {
-    EXPECT_TRUE(WithModal<frmAdvancedExchange>([&] { mWindows.AdvancedExchange({}); },
+    EXPECT_TRUE(WithModal<frmAdvancedExchange>([&] { mWindows.AdvancedExchange(mDb.Db(), *mClient, {}); },
                                                [&](frmAdvancedExchange* window) { script(window->cnFoodSelector); }));
   }
 

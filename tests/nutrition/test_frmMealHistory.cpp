@@ -10,12 +10,12 @@ TEST_F(CopyMealHistory, OpensCentredOnThePlannerWithTheFirstCopyOnTheFirstLine) 
   Exec(
       "update [User] set MealHistory = '\r\n3/15/2024 - Meals Copied from Bob Young Starting on 3/1/2024.\r\n"
       "3/16/2024 - Meals Copied from Cat Ng Starting on 3/2/2024.' where UserID = 7");
-  MakeCurrent();
+  const std::shared_ptr<clsUser> client = MakeCurrent();
   auto* planner = new TestWindow("frmMeals");
   planner->SetBounds(200, 150, 900, 640);
   planner->Show();
 
-  auto* history = new frmMealHistory;
+  auto* history = new frmMealHistory(*client);
   history->Show();
   EXPECT_EQ(history->MealHistory()->Text(),
             "3/15/2024 - Meals Copied from Bob Young Starting on 3/1/2024.\n"

@@ -309,7 +309,9 @@ TEST_F(MealTemplateDialog, AClientWindowThatDeclinesToCloseBlocksTheDialog) {
 
 TEST_F(MealTemplateDialog, TheMealTemplatesWindowListsTheTemplatesAndReturnChoosesOne) {
   qint32 chosen = -1;
-  const auto choose = [&] { chosen = frmMealTemplates::ChooseTemplate(); };
+  // A client not stored yet, so that every template is offered.
+  const clsUser client;
+  const auto choose = [&] { chosen = frmMealTemplates::ChooseTemplate(client); };
   EXPECT_TRUE(WithModal<frmMealTemplates>(choose, [](frmMealTemplates* window) {
     EXPECT_EQ(window->Title(), "Meal Templates");
     EXPECT_EQ(window->Width(), 300);
@@ -468,18 +470,14 @@ TEST_F(MealTemplateDialog, OnlyThePlannerNewMealTemplateBringsUpFillsTheNewTempl
   EXPECT_FALSE(planner->IsFormChanged());
   EXPECT_EQ(stored(id), "2024-03-07 0 200 2.0");
 
-  // Once another client has been current, the same template is read-only here too.
-  MakeCurrent(3);
-  ClickRowAndDelete(planner, 0);
-  EXPECT_EQ(Shown(), QStringList{notice});
-  MakeCurrent(qint32(id));
-  ClickRowAndDelete(planner, 0);
-  EXPECT_EQ(Shown(), QStringList{notice});
-  EXPECT_EQ(GridFoods(planner), QStringList{"Pear 2.00"});
-
-  // Closed and opened again with the Meals button: read-only.
-  CloseWindow(planner);
+  // Another client becomes current only once the planner filling the
+  // template has closed; the template is made current again and opened with
+  // the Meals button: read-only.
+  auto other = std::make_shared<clsUser>();
+  other->GetUser(3);
+  ASSERT_TRUE(basMain::MakeCurrentClient(other));
   ASSERT_EQ(basMain::GetfrmMeals(), nullptr);
+  MakeCurrent(qint32(id));
   basMain::OpenfrmMeals();
   planner = basMain::GetfrmMeals();
   ASSERT_NE(planner, nullptr);

@@ -30,13 +30,13 @@ protected:
     RunSql(Conn(),
            "INSERT INTO [User] (UserID, FirstName, LastName, Master) VALUES (1, 'Ann', 'Ames', 0), "
            "(2, 'Ben', 'Bell', 0)");
-    mCoaching = clsServices().AddService("NC", "Nutrition coaching", Currency::FromDouble(45.5), false, 1, true);
-    mMassage = clsServices().AddService("MT", "Massage", Currency::FromDouble(80), false, 1, true);
+    mCoaching = clsServices(Db()).AddService("NC", "Nutrition coaching", Currency::FromDouble(45.5), false, 1, true);
+    mMassage = clsServices(Db()).AddService("MT", "Massage", Currency::FromDouble(80), false, 1, true);
   }
 
   // An invoice of the client dated as given, through the composing collection.
   qint32 Invoice(qint32 userId, const QString& date, std::initializer_list<std::shared_ptr<clsInvoiceItem>> items) {
-    clsInvoices invoice;
+    clsInvoices invoice(Db());
     for (const auto& item : items) invoice.Add(item);
     const qint32 number = invoice.AddInvoice(userId);
     RunSql(Conn(), QStringLiteral("UPDATE Invoice SET InvoiceDate = '%1 00:00:00' WHERE InvoiceNumber = %2")
@@ -59,7 +59,8 @@ protected:
 };
 
 TEST(InvoiceCollection, ItemsTakeTemporaryIdsThatAreNeverGivenTwice) {
-  clsInvoices invoice;
+  TempDatabase db;  // collecting items and receipts reads and writes nothing
+  clsInvoices invoice(db.Db());
   EXPECT_EQ(invoice.Count(), 0);
   EXPECT_EQ(invoice.Add(Item(1, 1, 10)), -1);
   EXPECT_EQ(invoice.Add(Item(2, 2, 20)), -2);
@@ -72,7 +73,7 @@ TEST(InvoiceCollection, ItemsTakeTemporaryIdsThatAreNeverGivenTwice) {
   EXPECT_EQ(invoice.Add(Item(3, 1, 5)), -3);
   EXPECT_THROW(invoice.Item(qint64(3)), OutOfBoundsException);
 
-  clsTransactions payment;
+  clsTransactions payment(db.Db());
   auto receipt = std::make_shared<clsInvoiceReceipt>();
   receipt->InvoiceReceiptID = 42;
   EXPECT_EQ(payment.Add(receipt), -1);
@@ -105,12 +106,12 @@ TEST(ClientDataAccess, OrdinaryAndAdministratorLoginsMayAnyOtherLevelMayNot) {
 }
 
 TEST_F(PracticeBilling, AnInvoiceIsStoredWithItsItemsInOneTransactionOrNotAtAll) {
-  clsInvoices invoice;
+  clsInvoices invoice(Db());
   invoice.Add(Item(mCoaching, 3, 45.50));
   invoice.Add(Item(mMassage, 1, 80.00));
   const qint32 number = invoice.AddInvoice(1);
   EXPECT_EQ(Count(QString("select count(*) from InvoiceItem where InvoiceNumber = %1").arg(number)), 2);
-  const std::vector<clsInvoices::InvoiceTotals> totals = clsInvoices().GetInvoiceTotals(1);
+  const std::vector<clsInvoices::InvoiceTotals> totals = clsInvoices(Db()).GetInvoiceTotals(1);
   ASSERT_EQ(totals.size(), 1u);
   EXPECT_EQ(totals[0].AmountCents, 21650);
   EXPECT_EQ(totals[0].ReceivedCents, 0);
@@ -132,7 +133,8 @@ TEST_F(PracticeBilling, AutoAllocateFillsTheOldestItemFirstUpToThePayment) {
   Invoice(1, "2026-02-05", {Item(mCoaching, 1, 116.50)});
   Invoice(2, "2025-12-01", {Item(mMassage, 1, 80)});  // Ben's: never offered to Ann
 
-  InvoiceAllocation allocation = InvoiceAllocation::ForClient(1, ReceiptTypeEnum::Check, Currency::FromDouble(150));
+  InvoiceAllocation allocation =
+      InvoiceAllocation::ForClient(Db(), 1, ReceiptTypeEnum::Check, Currency::FromDouble(150));
   ASSERT_EQ(allocation.Lines().size(), 2u);
   EXPECT_EQ(allocation.Lines()[0].InvoiceNumber, older);
   EXPECT_EQ(allocation.Lines()[0].Service, "MT: Massage");
@@ -142,7 +144,7 @@ TEST_F(PracticeBilling, AutoAllocateFillsTheOldestItemFirstUpToThePayment) {
   EXPECT_EQ(allocation.AllocatedCents(), 15000);
 
   // Stored with its receipts; the items' outstanding amounts follow.
-  clsTransactions payment;
+  clsTransactions payment(Db());
   allocation.AddReceipts(payment);
   payment.AddTransaction(1, NullableDate::Now(), ReceiptTypeEnum::Check, "Paid at the desk", Currency::FromDouble(150));
   EXPECT_EQ(OutstandingCents(1), 6650);
@@ -150,14 +152,15 @@ TEST_F(PracticeBilling, AutoAllocateFillsTheOldestItemFirstUpToThePayment) {
   payment.GetOutstandingInvoiceList(1, invoices, items);
   EXPECT_EQ(ColumnValues(items, "ReceiptAmount"), QVariantList{50.0});
   // A payment that covers more than is owed leaves the rest unallocated.
-  InvoiceAllocation rest = InvoiceAllocation::ForClient(1, ReceiptTypeEnum::Cash, Currency::FromDouble(100));
+  InvoiceAllocation rest = InvoiceAllocation::ForClient(Db(), 1, ReceiptTypeEnum::Cash, Currency::FromDouble(100));
   rest.AutoAllocate();
   EXPECT_EQ(rest.AllocatedCents(), 6650);
 }
 
 TEST_F(PracticeBilling, AnAllocationNeverPassesAnItemsOutstandingAmountOrThePayment) {
   Invoice(1, "2026-01-05", {Item(mMassage, 1, 100), Item(mCoaching, 1, 116.50)});
-  InvoiceAllocation allocation = InvoiceAllocation::ForClient(1, ReceiptTypeEnum::Check, Currency::FromDouble(150));
+  InvoiceAllocation allocation =
+      InvoiceAllocation::ForClient(Db(), 1, ReceiptTypeEnum::Check, Currency::FromDouble(150));
   const struct {
     std::size_t mLine;
     qint64 mCents;
@@ -179,11 +182,11 @@ TEST_F(PracticeBilling, AnAllocationNeverPassesAnItemsOutstandingAmountOrThePaym
 TEST_F(PracticeBilling, TwoPaymentsAllocatedFromOneListingNeverBothTakeTheSameOutstandingAmount) {
   Invoice(1, "2026-01-05", {Item(mMassage, 1, 100)});
   // Two payment dialogs read the same outstanding 100.00 before either stores.
-  InvoiceAllocation first = InvoiceAllocation::ForClient(1, ReceiptTypeEnum::Cash, Currency::FromDouble(100));
-  InvoiceAllocation second = InvoiceAllocation::ForClient(1, ReceiptTypeEnum::Check, Currency::FromDouble(100));
+  InvoiceAllocation first = InvoiceAllocation::ForClient(Db(), 1, ReceiptTypeEnum::Cash, Currency::FromDouble(100));
+  InvoiceAllocation second = InvoiceAllocation::ForClient(Db(), 1, ReceiptTypeEnum::Check, Currency::FromDouble(100));
   first.AutoAllocate();
   second.AutoAllocate();
-  clsTransactions firstPayment, secondPayment;
+  clsTransactions firstPayment(Db()), secondPayment(Db());
   first.AddReceipts(firstPayment);
   second.AddReceipts(secondPayment);
   firstPayment.AddTransaction(1, NullableDate::Now(), ReceiptTypeEnum::Cash, "", Currency::FromDouble(100));
@@ -196,19 +199,19 @@ TEST_F(PracticeBilling, TwoPaymentsAllocatedFromOneListingNeverBothTakeTheSameOu
 
 TEST_F(PracticeBilling, ARefundRaisesTheOutstandingAmountByItsAllocation) {
   Invoice(1, "2026-01-05", {Item(mMassage, 1, 100)});
-  InvoiceAllocation payment = InvoiceAllocation::ForClient(1, ReceiptTypeEnum::Cash, Currency::FromDouble(100));
+  InvoiceAllocation payment = InvoiceAllocation::ForClient(Db(), 1, ReceiptTypeEnum::Cash, Currency::FromDouble(100));
   payment.AutoAllocate();
-  clsTransactions paid;
+  clsTransactions paid(Db());
   payment.AddReceipts(paid);
   paid.AddTransaction(1, NullableDate::Now(), ReceiptTypeEnum::Cash, "", Currency::FromDouble(100));
   EXPECT_EQ(OutstandingCents(1), 0);
   // A paid item takes no payment, but it takes a refund of what was paid on it.
-  EXPECT_TRUE(InvoiceAllocation::ForClient(1, ReceiptTypeEnum::Cash, Currency::FromDouble(5)).Lines().empty());
-  InvoiceAllocation refund = InvoiceAllocation::ForClient(1, ReceiptTypeEnum::Refund, Currency::FromDouble(20));
+  EXPECT_TRUE(InvoiceAllocation::ForClient(Db(), 1, ReceiptTypeEnum::Cash, Currency::FromDouble(5)).Lines().empty());
+  InvoiceAllocation refund = InvoiceAllocation::ForClient(Db(), 1, ReceiptTypeEnum::Refund, Currency::FromDouble(20));
   ASSERT_EQ(refund.Lines().size(), 1u);
   EXPECT_EQ(refund.Lines()[0].RoomCents, 10000);
   refund.AutoAllocate();
-  clsTransactions refunded;
+  clsTransactions refunded(Db());
   refund.AddReceipts(refunded);
   const qint32 id =
       refunded.AddTransaction(1, NullableDate::Now(), ReceiptTypeEnum::Refund, "", Currency::FromDouble(20));
@@ -235,12 +238,12 @@ TEST_F(PracticeBilling, ARefundRaisesTheOutstandingAmountByItsAllocation) {
 
 TEST_F(PracticeBilling, TypedTextReachesTheDatabaseAsValuesNeverAsStatements) {
   const QString memo = "O'Brien paid'); DROP TABLE Transactions; --";
-  clsTransactions payment;
+  clsTransactions payment(Db());
   const qint32 id =
       payment.AddTransaction(1, NullableDate::Now(), ReceiptTypeEnum::Cash, memo, Currency::FromDouble(5));
   EXPECT_EQ(ColumnValues(Conn(), QString("select Description from Transactions where TransactionID = %1").arg(id)),
             QVariantList{memo});
-  clsServices services;
+  clsServices services(Db());
   const QString code = "X' OR '1'='1";
   const qint32 service = services.AddService(code, "Kid's class", Currency::FromDouble(12.34), true, 3, false);
   EXPECT_FALSE(services.IsUniqueService(code, "other", 0));

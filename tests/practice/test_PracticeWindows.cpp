@@ -60,7 +60,7 @@ protected:
            "INSERT INTO [User] (UserID, FirstName, LastName, Master, Street, City) VALUES "
            "(1, 'Ann', 'Ames', 0, '1 Elm St', 'Springfield'), (2, 'Ben', 'Bell', 0, '', ''), "
            "(3, 'Tess', 'Template', 1, '', '')");
-    clsServices services;
+    clsServices services(mDb.Db());
     mMassage = services.AddService("MT", "Massage", Currency::FromDouble(80), false, 1, true);
     mCoaching = services.AddService("NC", "Nutrition coaching", Currency::FromDouble(45.5), false, 1, true);
     basMain::mobjAdmin = std::make_shared<mudtAdminUser>();
@@ -88,11 +88,11 @@ protected:
 
 TEST_F(FreshPractice, TheFirstInvoiceIsBilledFromTheStarterServices) {
   RunSql(mDb.Connection(), "INSERT INTO [User] (UserID, FirstName, LastName, Master) VALUES (900, 'Ann', 'Ames', 0)");
-  clsInvoices invoice;
+  clsInvoices invoice(mDb.Db());
   bool saved = false;
   qint64 id = 0;
   ASSERT_TRUE(WithModal<frmInvoiceItem>(
-      [&] { saved = (new frmInvoiceItem(&invoice, 0))->ShowModal(&id); },
+      [&] { saved = (new frmInvoiceItem(mDb.Db(), &invoice, 0))->ShowModal(&id); },
       [&](frmInvoiceItem* dialog) {
         QStringList offered;
         for (int row = 0; row < dialog->cboService->count(); ++row) {
@@ -104,18 +104,18 @@ TEST_F(FreshPractice, TheFirstInvoiceIsBilledFromTheStarterServices) {
       }));
   ASSERT_TRUE(saved) << Prompter().mMessages.join('|').toStdString();
   const qint32 number = invoice.AddInvoice(900);
-  const std::vector<clsInvoices::InvoiceTotals> totals = clsInvoices().GetInvoiceTotals(900);
+  const std::vector<clsInvoices::InvoiceTotals> totals = clsInvoices(mDb.Db()).GetInvoiceTotals(900);
   ASSERT_EQ(totals.size(), 1u);
   EXPECT_EQ(totals[0].InvoiceNumber, number);
   EXPECT_EQ(totals[0].AmountCents, 9000);
 }
 
 TEST_F(PracticeWindows, TheItemDialogFillsTheRateFromTheServiceAndRefusesAnIncompleteItem) {
-  clsInvoices invoice;
+  clsInvoices invoice(mDb.Db());
   bool saved = false;
   qint64 id = 0;
   ASSERT_TRUE(WithModal<frmInvoiceItem>(
-      [&] { saved = (new frmInvoiceItem(&invoice, 0))->ShowModal(&id); },
+      [&] { saved = (new frmInvoiceItem(mDb.Db(), &invoice, 0))->ShowModal(&id); },
       [&](frmInvoiceItem* dialog) {
         EXPECT_EQ(dialog->cboService->ListCount(), 2);
         EXPECT_FALSE(dialog->txtRatePerSession->isEnabled());
@@ -202,7 +202,7 @@ TEST_F(PracticeWindows, AnInvoiceComposedFromClientServicesIsStoredAndPrintsWhat
   ASSERT_EQ(Prompter().mQuestions.size(), 1u);
   EXPECT_TRUE(Prompter().mQuestions[0].mMessage.startsWith("Invoice number 1 has been successfully created."));
   EXPECT_EQ(Count("select count(*) from InvoiceItem where InvoiceNumber = 1"), 2);
-  EXPECT_EQ(clsInvoices().GetInvoiceTotals(1).at(0).AmountCents, 21650);
+  EXPECT_EQ(clsInvoices(mDb.Db()).GetInvoiceTotals(1).at(0).AmountCents, 21650);
 
   // Yes printed it: the preview of the invoice, saved as a PDF.
   auto* preview = basMain::GetWindowOfClass<frmReportPreview>();
@@ -222,13 +222,13 @@ TEST_F(PracticeWindows, AnInvoiceComposedFromClientServicesIsStoredAndPrintsWhat
 
 TEST_F(PracticeWindows, APaymentAllocatedInItsDialogShowsInTheTransactionsAndInvoiceLists) {
   LocaleScope locale{QLocale::c()};
-  clsInvoices older;
+  clsInvoices older(mDb.Db());
   older.Add(std::make_shared<clsInvoiceItem>(clsInvoiceItem{0, mMassage, "", Currency::FromDouble(100), 1}));
   older.AddInvoice(1);
-  clsInvoices newer;
+  clsInvoices newer(mDb.Db());
   newer.Add(std::make_shared<clsInvoiceItem>(clsInvoiceItem{0, mCoaching, "", Currency::FromDouble(116.5), 1}));
   newer.AddInvoice(1);
-  clsInvoices bens;
+  clsInvoices bens(mDb.Db());
   bens.Add(std::make_shared<clsInvoiceItem>(clsInvoiceItem{0, mMassage, "", Currency::FromDouble(80), 1}));
   bens.AddInvoice(2);
 
@@ -350,7 +350,7 @@ TEST_F(PracticeWindows, AFailedInvoiceStoreIsShownAndKeepsTheWindowAndItsItems) 
   RunSql(mDb.Connection(), "CREATE TRIGGER NoMassage BEFORE INSERT ON InvoiceItem WHEN NEW.ServiceID = " +
                                QString::number(mMassage) + " BEGIN SELECT RAISE(ABORT, 'no massage'); END");
   bool stored = true;
-  ASSERT_TRUE(WithModal<frmInvoice>([&] { stored = (new frmInvoice(1, "Ames, Ann"))->ShowModal(); },
+  ASSERT_TRUE(WithModal<frmInvoice>([&] { stored = (new frmInvoice(mDb.Db(), 1, "Ames, Ann"))->ShowModal(); },
                                     [&](frmInvoice* invoice) {
                                       WithModal<frmInvoiceItem>([&] { Click(invoice->cmdAdd); },
                                                                 [&](frmInvoiceItem* item) { FillItem(item, 1, "2"); });
@@ -371,7 +371,7 @@ TEST_F(PracticeWindows, AFailedInvoiceStoreIsShownAndKeepsTheWindowAndItsItems) 
 
 TEST_F(PracticeWindows, ARulesRefusalShowsItsMessageWithoutAnErrorNumber) {
   // A payment of 100.00 and a refund of 20.00 that rests on it.
-  clsInvoices invoice;
+  clsInvoices invoice(mDb.Db());
   auto item = std::make_shared<clsInvoiceItem>();
   item->ServiceID = mMassage;
   item->NumberOfSessions = 1;
@@ -380,9 +380,9 @@ TEST_F(PracticeWindows, ARulesRefusalShowsItsMessageWithoutAnErrorNumber) {
   invoice.AddInvoice(1);
   for (const auto type : {basMain::ReceiptTypeEnum::Cash, basMain::ReceiptTypeEnum::Refund}) {
     const Currency amount = Currency::FromDouble(type == basMain::ReceiptTypeEnum::Cash ? 100 : 20);
-    InvoiceAllocation allocation = InvoiceAllocation::ForClient(1, type, amount);
+    InvoiceAllocation allocation = InvoiceAllocation::ForClient(mDb.Db(), 1, type, amount);
     allocation.AutoAllocate();
-    clsTransactions receipt;
+    clsTransactions receipt(mDb.Db());
     allocation.AddReceipts(receipt);
     receipt.AddTransaction(1, NullableDate::Now(), type, "", amount);
   }
@@ -406,7 +406,7 @@ TEST_F(PracticeWindows, ARulesRefusalShowsItsMessageWithoutAnErrorNumber) {
 
   // The store's own refusal of an invoice, as the invoice window shows it.
   Prompter().mMessages.clear();
-  ASSERT_TRUE(WithModal<frmInvoice>([&] { (new frmInvoice(99, "Gone, Client"))->ShowModal(); },
+  ASSERT_TRUE(WithModal<frmInvoice>([&] { (new frmInvoice(mDb.Db(), 99, "Gone, Client"))->ShowModal(); },
                                     [&](frmInvoice* window) {
                                       WithModal<frmInvoiceItem>(
                                           [&] { Click(window->cmdAdd); },

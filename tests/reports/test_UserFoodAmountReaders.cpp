@@ -183,7 +183,7 @@ TEST_F(UserFoodAmounts, AnExchangeKeepsThePlannersEnergy) {
     SCOPED_TRACE(c.What);
     const double energy = Planner(c.Day).Energy.Known;
     // Rice at 200 kcal per 100 g, by the gram.
-    FoodExchange::Replace(basMain::ExchangeEnum::Day, 1, qint32(c.FoodID), 100004, 9, April(c.Day),
+    FoodExchange::Replace(mDatabase.Db(), basMain::ExchangeEnum::Day, 1, qint32(c.FoodID), 100004, 9, April(c.Day),
                           basMain::MealCodeEnum::Breakfast, April(c.Day), April(c.Day));
     EXPECT_DOUBLE_EQ(Planner(c.Day).Energy.Known, 2 * FoodExchange::RoundToHalf(float(energy / 2)));
   }
@@ -200,10 +200,11 @@ TEST_F(UserFoodAmounts, EveryRecipeReaderCountsAnIngredientAsThePlannerCountsThe
 
     clsRecipeFood recipe;
     recipe.RecipeId = recipeId;
-    recipe.Load(true);
+    recipe.Load(mDatabase.Db(), true);
     ASSERT_EQ(recipe.Items.size(), 1u);
     clsRecipeItem& item = *recipe.Items.front();
-    EXPECT_EQ(RecipeFigures::IngredientAmounts(item, false).value(0), RecipeFigures::FormatDouble(energy))
+    EXPECT_EQ(RecipeFigures::IngredientAmounts(mDatabase.Db(), item, false).value(0),
+              RecipeFigures::FormatDouble(energy))
         << "the recipe window's row";
 
     const RecordSetRef profile = mDatabase.Db().ReportRecipeNspPerServing(recipeId);
@@ -215,8 +216,9 @@ TEST_F(UserFoodAmounts, EveryRecipeReaderCountsAnIngredientAsThePlannerCountsThe
     builder.MakeRecipePreparationReport(sheet, qint32(recipeId));
     EXPECT_TRUE(RowDump::Lines(sheet).contains("Calories: " + Whole(energy))) << RowDump::Text(sheet).toStdString();
 
-    EXPECT_TRUE(NutritionLabel::ReadRecipeValues(&recipe).contains(
-        {QStringLiteral("Calories"), NutritionLabel::DeclaredText(NutritionLabel::Declared::Energy, energy)}))
+    EXPECT_TRUE(NutritionLabel::ReadRecipeValues(mDatabase.Db(), &recipe)
+                    .contains({QStringLiteral("Calories"),
+                               NutritionLabel::DeclaredText(NutritionLabel::Declared::Energy, energy)}))
         << "the label";
 
     // Saved again from the window's rows: the summary food per serving.

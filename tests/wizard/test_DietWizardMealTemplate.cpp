@@ -174,7 +174,8 @@ TEST_F(DietWizardMealTemplate, ANewClientTakesTheWeekPlanOnHerNextSevenDaysAndTh
   // The copy left the template as it was, and a copy onward from the
   // client's planner offers no template as a target.
   EXPECT_EQ(PlanOf(mDb.Connection(), mPlan), templateBefore);
-  const QList<MealCopying::Candidate> targets = MealCopying::Candidates(basMain::MealCopyTypeEnum::CopyTo);
+  const QList<MealCopying::Candidate> targets =
+      MealCopying::Candidates(basMain::MealCopyTypeEnum::CopyTo, mAnn->UserID);
   EXPECT_FALSE(targets.isEmpty());
   EXPECT_FALSE(MealCopying::HasTemplates(targets));
 }
@@ -188,17 +189,17 @@ TEST_F(DietWizardMealTemplate, NoCopyWritesIntoATemplate) {
   auto plan = std::make_shared<clsUser>();
   plan->GetUser(mPlan);
   basMain::SetUser(plan);
-  EXPECT_FALSE(MealCopying::CopyFrom(items, other, "[other]", NullableDate(QDate(2030, 1, 1))));
+  EXPECT_FALSE(MealCopying::CopyFrom(mDb.Db(), *plan, items, other, "[other]", NullableDate(QDate(2030, 1, 1))));
   // Nor does a day of a client go to a template.
   basMain::SetUser(mAnn);
   Exec(
       "INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings) VALUES "
       "(1, '2030-01-01 00:00:00', 0, 66002, 40, 'piece', 2)");
-  EXPECT_FALSE(
-      MealCopying::CopyTo(items, mPlan, "[plan]", NullableDate(QDate(2030, 1, 1)), NullableDate(QDate(2030, 1, 1))));
+  EXPECT_FALSE(MealCopying::CopyTo(mDb.Db(), *mAnn, items, mPlan, "[plan]", NullableDate(QDate(2030, 1, 1)),
+                                   NullableDate(QDate(2030, 1, 1))));
   EXPECT_EQ(Messages(), QStringList(2, "Meals cannot be copied into a template."));
   EXPECT_EQ(PlanOf(mDb.Connection(), mPlan), before);
   // Between clients the copy goes on as before.
-  EXPECT_TRUE(
-      MealCopying::CopyTo(items, 2, "Ångström, Zoë", NullableDate(QDate(2030, 1, 1)), NullableDate(QDate(2030, 1, 2))));
+  EXPECT_TRUE(MealCopying::CopyTo(mDb.Db(), *mAnn, items, 2, "Ångström, Zoë", NullableDate(QDate(2030, 1, 1)),
+                                  NullableDate(QDate(2030, 1, 2))));
 }

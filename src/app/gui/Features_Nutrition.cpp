@@ -1,6 +1,9 @@
 // Foods, meals, recipes, handouts and meal templates.
 #include "app/gui/Features.h"
 
+#include "app/basMain.h"
+#include "core/RuntimeException.h"
+
 #include "meals/gui/frmMeals.h"
 #include "nutrition/gui/frmDeleteTemplates.h"
 #include "nutrition/gui/frmFoodDetails.h"
@@ -13,13 +16,13 @@
 
 namespace Features {
 
-baseWindow* NewfrmMeals() { return new frmMeals; }
+baseWindow* NewfrmMeals() { return new frmMeals(*NotNil(basMain::ALDB()), basMain::User()); }
 
-baseWindow* NewfrmFoodDetails() { return new frmFoodDetails; }
+baseWindow* NewfrmFoodDetails() { return new frmFoodDetails(*NotNil(basMain::ALDB())); }
 
-baseWindow* NewfrmRecipes() { return new frmRecipes; }
+baseWindow* NewfrmRecipes() { return new frmRecipes(*NotNil(basMain::ALDB())); }
 
-Window* NewfrmRDA() { return new frmRDA; }
+Window* NewfrmRDA() { return new frmRDA(*NotNil(basMain::ALDB()), basMain::User()); }
 
 Window* NewfrmMealFavorites() { return new frmMealFavorites; }
 
@@ -27,8 +30,8 @@ Window* NewfrmHandouts(bool recipes) { return new frmHandouts(recipes, *basMain:
 
 Window* NewfrmTemplateList() { return new frmTemplateList; }
 
-void NewMealTemplate() { frmMealTemplate::NewMealTemplate(); }
+void NewMealTemplate() { frmMealTemplate::NewMealTemplate(*NotNil(basMain::ALDB())); }
 
-void UserDeleteTemplates() { frmDeleteTemplates::UserDeleteTemplates(); }
+void UserDeleteTemplates() { frmDeleteTemplates::UserDeleteTemplates(*NotNil(basMain::ALDB())); }
 
 }  // namespace Features

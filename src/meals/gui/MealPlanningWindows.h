@@ -8,9 +8,10 @@
 class MealPlanningWindows : public iMealPlanningDialogs {
 public:
   ExchangeChoice Exchange(qint64 categoryId, const QString& categoryName, const QString& oldFoodName) override;
-  bool AdvancedExchange(const ReplaceFoodCall& replaceFood) override;
-  bool CopyMeals(const clsMealItems& items, const NullableDate& date, basMain::MealCopyTypeEnum mode) override;
+  bool AdvancedExchange(clsDatabase& db, const clsUser& client, const ReplaceFoodCall& replaceFood) override;
+  bool CopyMeals(clsDatabase& db, const clsUser& client, const clsMealItems& items, const NullableDate& date,
+                 basMain::MealCopyTypeEnum mode) override;
   DeleteMealDatesChoice DeleteMealDates() override;
   FavoriteMealsChoice Favorite() override;
-  void MealHistory() override;
+  void MealHistory(const clsUser& client) override;
 };

@@ -5,13 +5,13 @@
 #include "nutrition/gui/frmFavorite.h"
 #include "nutrition/gui/frmMealHistory.h"
 
-bool MealPlanningWindows::CopyMeals(const clsMealItems& items, const NullableDate& date,
-                                    basMain::MealCopyTypeEnum mode) {
-  return frmCopyMeals::CopyMeals(items, date, mode);
+bool MealPlanningWindows::CopyMeals(clsDatabase& db, const clsUser& client, const clsMealItems& items,
+                                    const NullableDate& date, basMain::MealCopyTypeEnum mode) {
+  return frmCopyMeals::CopyMeals(db, client, items, date, mode);
 }
 
 DeleteMealDatesChoice MealPlanningWindows::DeleteMealDates() { return frmDeleteMealDates::Ask(); }
 
 FavoriteMealsChoice MealPlanningWindows::Favorite() { return frmFavorite::Ask(); }
 
-void MealPlanningWindows::MealHistory() { frmMealHistory::ShowHistory(); }
+void MealPlanningWindows::MealHistory(const clsUser& client) { frmMealHistory::ShowHistory(client); }

@@ -24,8 +24,8 @@ ExchangeChoice MealPlanningWindows::Exchange(qint64 categoryId, const QString& c
   return choice;
 }
 
-bool MealPlanningWindows::AdvancedExchange(const ReplaceFoodCall& replaceFood) {
-  QPointer<frmAdvancedExchange> window(new frmAdvancedExchange());
+bool MealPlanningWindows::AdvancedExchange(clsDatabase& db, const clsUser& client, const ReplaceFoodCall& replaceFood) {
+  QPointer<frmAdvancedExchange> window(new frmAdvancedExchange(db, client));
   window->SetParent(replaceFood);
   window->ShowModal();
   return window && window->ChangesMade;

@@ -30,6 +30,8 @@ class clsFavorites;
 class clsFoodCategories;
 class clsFoods;
 class clsMealItems;
+class clsDatabase;
+class clsUser;
 class xPushButton;
 struct DragItem;
 
@@ -41,18 +43,19 @@ struct DragItem;
 // Foods), the saved meals (Fav Meals) and the shown meal's note (Meal
 // Notes). The day is edited in memory and written only when saved.
 //
-// The window opens on today for the client current at that moment and
-// reads basMain::User afresh at every use. Every change of the shown date
-// passes through ChangeDate, which asks about unsaved changes first.
+// The window opens on today for the client it is made for, who stays
+// current while it is open: another becomes current only once it has
+// closed (basMain::LeaveCurrentClientFor). Every change of the shown date passes through ChangeDate, which
+// asks about unsaved changes first.
 //
 // Controls are reached through accessors named after them; each handler is
 // named after its control and event and gets the control first.
 class frmMeals : public baseUserDataWindow {
   Q_OBJECT
 public:
-  // Builds the layout; the window opens at its first Show. Needs a current
-  // client by then.
-  frmMeals();
+  // Builds the layout for the client's meals in the database; the window
+  // opens at its first Show.
+  frmMeals(clsDatabase& db, std::shared_ptr<clsUser> client);
   ~frmMeals() override;
 
   QString Name() const override { return QStringLiteral("frmMeals"); }
@@ -62,6 +65,9 @@ public:
   // again in the new units, from the day as the window holds it, unsaved
   // changes included.
   void AdjustUnits() override;
+  // Her record read again and made current (her profile loading her): the
+  // planner takes it, so that targets changed through it show here.
+  void CurrentClientChanged() override;
   // Replaces the held items and foods by the client's stored day of the
   // shown date; the controls are left to the caller.
   void LoadMeals();
@@ -82,15 +88,14 @@ public:
   // Remove and Exchange are enabled exactly while a grid row is selected;
   // Remove never for a read-only template.
   void EnableControls();
-  // The current client is a meal-plan template whose meals the window shows
-  // but never changes (exchanges aside, which write directly): every
-  // template but the one this window was opened to fill, and that one too
-  // once the window has met another current client (or none). Every check
-  // of the window asks this.
+  // The client is a meal-plan template whose meals the window shows but
+  // never changes (exchanges aside, which write directly): every template
+  // but the one this window was opened to fill. Every check of the window
+  // asks this.
   bool IsReadOnlyTemplate();
-  // Lets this window fill the template New Meal Template just made: its
-  // meals may be added, removed, changed and saved while it stays the
-  // current client. Given before the window's first Show.
+  // Lets this window fill the template New Meal Template just made, its
+  // client: her meals may be added, removed, changed and saved. Given
+  // before the window's first Show.
   void FillNewTemplate(qint64 userId);
   // Why a template's meals cannot be changed here.
   static QString TemplateNotice();
@@ -553,6 +558,9 @@ private:
   void SelectDateRows(const NullableDate& date);
 
   // ---- window state ----
+  clsDatabase& mDb;
+  // Never null.
+  std::shared_ptr<clsUser> mClient;
   NullableDate mdteSelectedDate;
   NullableDate mdtePrevDate;
   basMain::MealCodeEnum mlngMealCode = basMain::MealCodeEnum::Breakfast;

@@ -3,7 +3,6 @@
 // dates with meals, the meal's note and the buttons beside them.
 #include "meals/gui/frmMeals.h"
 
-#include "app/basMain.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
 #include "core/MessageStrings.h"
@@ -51,9 +50,7 @@ void frmMeals::ShowFailure(const std::exception& failure) {
 void frmMeals::SetUpData() {
   mbolUpdatingControls = true;
   try {
-    const std::shared_ptr<clsUser> user = basMain::User();
-    if (!user) throw NilObjectException();
-    const std::vector<NullableDate> days = MealDates::DaysWithMeals(user->UserID);
+    const std::vector<NullableDate> days = MealDates::DaysWithMeals(mDb, mClient->UserID);
     mgrdDate->DeleteAllRows();
     mcalDate->RemoveAllHighlightDates();
     for (const NullableDate& date : days) {
@@ -193,7 +190,7 @@ void frmMeals::ShowNoteCount() {
   mlblNoteLength->setPalette(colours);
 }
 
-void frmMeals::cmdMealHistory_Action(xPushButton*) { MealPlanningDialogs::Current().MealHistory(); }
+void frmMeals::cmdMealHistory_Action(xPushButton*) { MealPlanningDialogs::Current().MealHistory(*mClient); }
 
 void frmMeals::cmdCopyTo_Action(xPushButton*) { CopyTo(); }
 
@@ -206,7 +203,8 @@ void frmMeals::CopyTo() {
     // and stay marked unsaved.
     if (!mobjMealItems) throw NilObjectException();
     const bool changedBefore = mbolFormChanged;
-    MealPlanningDialogs::Current().CopyMeals(*mobjMealItems, mdteSelectedDate, basMain::MealCopyTypeEnum::CopyTo);
+    MealPlanningDialogs::Current().CopyMeals(mDb, *mClient, *mobjMealItems, mdteSelectedDate,
+                                             basMain::MealCopyTypeEnum::CopyTo);
     if (!changedBefore) mbolFormChanged = false;
     UpdateToolbar();
   } catch (const std::exception& failure) {
@@ -224,8 +222,8 @@ void frmMeals::DoCopyFrom() {
       mcalDate->ShowDate(dteFirstDate, false);
       mdtMealDate->SetValue(mdteSelectedDate);
     }
-    const bool cancelled =
-        MealPlanningDialogs::Current().CopyMeals(*mobjMealItems, dteFirstDate, basMain::MealCopyTypeEnum::CopyFrom);
+    const bool cancelled = MealPlanningDialogs::Current().CopyMeals(mDb, *mClient, *mobjMealItems, dteFirstDate,
+                                                                    basMain::MealCopyTypeEnum::CopyFrom);
     if (cancelled) {
       UpdateToolbar();
       return;

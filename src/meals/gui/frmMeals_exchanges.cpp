@@ -4,7 +4,6 @@
 // the shown day is loaded again afterwards.
 #include "meals/gui/frmMeals.h"
 
-#include "app/basMain.h"
 #include "clients/clsUser.h"
 #include "core/CommonDialogs.h"
 #include "core/MessageStrings.h"
@@ -29,12 +28,6 @@ constexpr qint64 kNameColumn = 1;
 
 const QString kExchangeSaveMessage =
     QStringLiteral("You must save your changes in order to perform an exchange. To save and continue click OK.");
-
-std::shared_ptr<clsUser> CurrentClient() {
-  std::shared_ptr<clsUser> user = basMain::User();
-  if (!user) throw NilObjectException();
-  return user;
-}
 
 }  // namespace
 
@@ -122,7 +115,7 @@ void frmMeals::ExchangeGlobal(qint64) {
                                                   const NullableDate& end) {
       return planner && planner->ReplaceFood(scope, oldFoodId, newFoodId, measureId, start, end);
     };
-    if (!MealPlanningDialogs::Current().AdvancedExchange(replaceFood)) return;
+    if (!MealPlanningDialogs::Current().AdvancedExchange(mDb, *mClient, replaceFood)) return;
     if (!planner) return;
     SetUpData();
     LoadMeals();
@@ -139,7 +132,7 @@ bool frmMeals::ReplaceFood(basMain::ExchangeEnum scope, qint32 oldFoodId, qint32
                            const NullableDate& start, const NullableDate& end) {
   FoodExchange::Outcome outcome;
   try {
-    outcome = FoodExchange::Replace(scope, CurrentClient()->UserID, oldFoodId, newFoodId, qint32(measureId),
+    outcome = FoodExchange::Replace(mDb, scope, mClient->UserID, oldFoodId, newFoodId, qint32(measureId),
                                     mdteSelectedDate, mlngMealCode, start, end, [](const QStringList& meals) {
                                       return CommonDialogs::YNDialog(QStringLiteral("Exchange"),
                                                                      FoodExchange::ToNothingQuestion(meals), QString(),
@@ -160,7 +153,7 @@ void frmMeals::ExchangeMeal() {
     const QString name = row >= 0 ? mcnMealFavorites->Cell(row, 0) : QString();
     if (name.isEmpty()) return;
     try {
-      mobjMealItems->ExchangeMeal(CurrentClient()->UserID, date, mlngMealCode, name);
+      mobjMealItems->ExchangeMeal(mClient->UserID, date, mlngMealCode, name);
     } catch (const RuntimeException& failure) {
       if (failure.ErrorNumber != 0) throw;
       // Deleted since the list was read: the list is read again.

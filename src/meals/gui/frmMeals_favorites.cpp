@@ -4,7 +4,6 @@
 // any added food; the saved meals write to the stored meals directly.
 #include "meals/gui/frmMeals.h"
 
-#include "app/basMain.h"
 #include "app/gui/basMain_FoodLists.h"
 #include "clients/clsUser.h"
 #include "core/CommonDialogs.h"
@@ -55,19 +54,13 @@ const QStringList kAddToMealItems = {QStringLiteral("Add To Breakfast"), QString
 const QString kBadNameMessage =
     QStringLiteral("Please enter a valid name, excluding any special characters such as apostrophes.");
 
-qint32 CurrentUserId() {
-  const std::shared_ptr<clsUser> user = basMain::User();
-  if (!user) throw NilObjectException();
-  return user->UserID;
-}
-
 }  // namespace
 
 // ---- favourite foods: the list ----
 
 void frmMeals::LoadFavorites() {
   auto favorites = std::make_unique<clsFavorites>();
-  favorites->GetFavorites(CurrentUserId());
+  favorites->GetFavorites(mClient->UserID);
   mobjFavorites = std::move(favorites);
 }
 
@@ -82,7 +75,7 @@ void frmMeals::ReloadFavoriteFoods() {
 
 void frmMeals::RefreshFavorites() {
   if (!mobjFavorites) mobjFavorites = std::make_unique<clsFavorites>();
-  const std::vector<FavoriteFoods::ListRow> rows = FavoriteFoods::ListRows(*mobjFavorites, CurrentUserId());
+  const std::vector<FavoriteFoods::ListRow> rows = FavoriteFoods::ListRows(*mobjFavorites, mClient->UserID);
   mgrdFavorites->DeleteAllRows();
   for (const FavoriteFoods::ListRow& row : rows) {
     if (row.IsHeader()) {
@@ -154,7 +147,7 @@ void frmMeals::AddToFavorites(qint64 foodId, qint64 mealCode, bool keepStoredMea
       gramWeight = chosen->GramWeight;
       measure = chosen->Description;
     }
-    FavoriteFoods::Choose(*mobjFavorites, CurrentUserId(), qint32(foodId), food->Name, gramWeight, measure, meals);
+    FavoriteFoods::Choose(*mobjFavorites, mClient->UserID, qint32(foodId), food->Name, gramWeight, measure, meals);
     RefreshFavorites();
   } catch (const std::exception& failure) {
     ShowFailure(failure);
@@ -162,7 +155,7 @@ void frmMeals::AddToFavorites(qint64 foodId, qint64 mealCode, bool keepStoredMea
 }
 
 void frmMeals::DeleteSelectedFavorite() {
-  const qint32 userId = CurrentUserId();
+  const qint32 userId = mClient->UserID;
   for (const FavoriteRow& row : SelectedFavorites()) {
     FavoriteFoods::TakeOutOfMeal(*mobjFavorites, userId, qint32(row.FoodID), qint64(row.MealCode));
   }
@@ -368,7 +361,7 @@ void frmMeals::cmdSaveMealFavorite_Action(xPushButton*) {
                                    QStringLiteral("."));
       return;
     }
-    mobjMealItems->AddMealFavorite(CurrentUserId(), mdteSelectedDate, mlngMealCode, name, mMealNotes->Text());
+    mobjMealItems->AddMealFavorite(mClient->UserID, mdteSelectedDate, mlngMealCode, name, mMealNotes->Text());
     LoadMealFavorites();
     basMain::RefreshMealFavoriteLists(this);
   } catch (const RuntimeException& failure) {
@@ -428,7 +421,7 @@ void frmMeals::cmdRenameMealFavorite_Action(xPushButton*) {
       return;
     }
     try {
-      basMain::ALDB()->MealFavoriteRename(oldName, newName);
+      mDb.MealFavoriteRename(oldName, newName);
     } catch (const RuntimeException& failure) {
       MessageStrings::MessageBoxLinesAL(QStringLiteral("The favorite meal could not be renamed due to an error."),
                                         failure.ErrorNumber, failure.Message);

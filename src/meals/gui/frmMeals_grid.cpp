@@ -4,10 +4,9 @@
 // the client's targets.
 #include "meals/gui/frmMeals.h"
 
-#include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "app/gui/Features.h"
 #include "clients/clsUser.h"
+#include "core/DisplaySettings.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/Universals_Input.h"
@@ -44,21 +43,9 @@ const QString kAdvancedExchange = QStringLiteral("Advanced Exchange");
 const QString kUseMeal = QStringLiteral("Use Meal");
 const QString kRemoveFood = QStringLiteral("Remove Food");
 
-qint32 CurrentUserId() {
-  const std::shared_ptr<clsUser> user = basMain::User();
-  if (!user) throw NilObjectException();
-  return user->UserID;
-}
+basMain::EnergyTypeEnum EnergyUnit() { return DisplaySettings::Current().EnergyType(); }
 
-basMain::EnergyTypeEnum EnergyUnit() {
-  const clsAppManager* manager = basMain::AppManager();
-  return manager != nullptr ? manager->EnergyType() : basMain::EnergyTypeEnum::Kcal;
-}
-
-basMain::FoodDisplayTypeEnum FoodDisplay() {
-  const clsAppManager* manager = basMain::AppManager();
-  return manager != nullptr ? manager->FoodDisplayType() : basMain::FoodDisplayTypeEnum::USHousehold;
-}
+basMain::FoodDisplayTypeEnum FoodDisplay() { return DisplaySettings::Current().FoodDisplayType(); }
 
 // Columns 4 to 7 of a row: energy in the unit shown, then the grams.
 // A value the food does not hold reads "-".
@@ -165,7 +152,7 @@ bool frmMeals::IsTabValid() {
 bool frmMeals::SaveTab() {
   if (!IsTabValid()) return false;
   try {
-    const qint32 userId = CurrentUserId();
+    const qint32 userId = mClient->UserID;
     // The field holds this meal's note only once the grid has shown the
     // day held; before that the items keep the notes they were loaded with.
     const bool noteShown = mMealNotes->property("shownMeal") == QVariant(qint64(mlngMealCode));
@@ -187,12 +174,7 @@ bool frmMeals::SaveTab() {
   return true;
 }
 
-bool frmMeals::IsReadOnlyTemplate() {
-  const std::shared_ptr<clsUser> user = basMain::User();
-  // Filling the new template ends for good once another client is current.
-  if (mlngFilledTemplateID != 0 && (!user || user->UserID != mlngFilledTemplateID)) mlngFilledTemplateID = 0;
-  return user && user->Master && mlngFilledTemplateID == 0;
-}
+bool frmMeals::IsReadOnlyTemplate() { return mClient->Master && mlngFilledTemplateID != mClient->UserID; }
 
 void frmMeals::FillNewTemplate(qint64 userId) { mlngFilledTemplateID = userId; }
 
@@ -210,7 +192,7 @@ void frmMeals::RemoveFood() {
   const qint64 row = mgrdMeals->ListIndex();
   if (row < 0 || RefusedForTemplate()) return;
   const qint32 foodId = qint32(VarTypes::ToIntegerCode(mgrdMeals->Cell(row, kIdColumn)));
-  mobjMealItems->Delete(CurrentUserId(), mdteSelectedDate, mlngMealCode, foodId);
+  mobjMealItems->Delete(mClient->UserID, mdteSelectedDate, mlngMealCode, foodId);
   UpdateMeals();
   FormChanged();
 }
@@ -268,7 +250,7 @@ void frmMeals::UpdateMeal(qint64 row) {
   const qint64 foodId = VarTypes::ToIntegerCode(mgrdMeals->Cell(row, kIdColumn));
   const mudtFood food = FoodOf(mobjMealFoods.get(), foodId);
   const clsMealItemRef item =
-      mobjMealItems->Item(clsMealItems::GetKey(CurrentUserId(), mdteSelectedDate, mlngMealCode, qint32(foodId)));
+      mobjMealItems->Item(clsMealItems::GetKey(mClient->UserID, mdteSelectedDate, mlngMealCode, qint32(foodId)));
   if (!item) throw NilObjectException();
   // The servings taken show as every other row's do ("2" as "2.00").
   mgrdMeals->SetCell(row, kServingsColumn, MealFigures::ServingsText(servings));
@@ -302,7 +284,7 @@ void frmMeals::ReloadDayFoods() {
       }
     }
     mobjMealFoods = std::move(foods);
-    const qint32 userId = CurrentUserId();
+    const qint32 userId = mClient->UserID;
     for (qint64 row = 0; row < mgrdMeals->ListCount(); ++row) {
       const qint64 foodId = VarTypes::ToIntegerCode(mgrdMeals->Cell(row, kIdColumn));
       const mudtFood food = FoodOf(mobjMealFoods.get(), foodId);
@@ -351,8 +333,7 @@ void frmMeals::CalcTotals() {
   mlblRecommended->SetText(QStringLiteral("Recommended Values:"));
   mlblRecommendedRatio->SetText(QStringLiteral("Recommended Ratios:"));
 
-  const std::shared_ptr<clsUser> user = basMain::User();
-  if (!user) throw NilObjectException();
+  const std::shared_ptr<clsUser>& user = mClient;
   mlblCaloriesRecommended->SetText(user->GetBmrStringLocale());
   mlblProteinRecommended->SetText(user->RecommendedProteinGramsString());
   mlblFatRecommended->SetText(user->RecommendedFatGramsString());

@@ -63,7 +63,9 @@ enum Page : qint64 { kCalendarPage = 0, kFoodsPage = 1, kFavFoodsPage = 2, kFavM
 
 }  // namespace
 
-frmMeals::frmMeals() : baseUserDataWindow(FrameDocument) {
+frmMeals::frmMeals(clsDatabase& db, std::shared_ptr<clsUser> client)
+    : baseUserDataWindow(FrameDocument), mDb(db), mClient(std::move(client)) {
+  if (!mClient) throw NilObjectException();
   SetTitle(QStringLiteral("Meals"));
   SetMinWidth(920);
   SetMinHeight(600);

@@ -2,8 +2,6 @@
 // food list and its measures, and adding foods to the meals.
 #include "meals/gui/frmMeals.h"
 
-#include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "clients/clsUser.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
@@ -40,11 +38,6 @@ const QString kAddToFavorites = QStringLiteral("Add To Favorites");
 
 // "Add To Breakfast" ... "Add To Snack 3", by meal code.
 QString AddToMealItem(qint64 mealCode) { return QStringLiteral("Add To ") + frmMeals::MealCodeName(mealCode); }
-
-bool PartnerMode() {
-  clsDatabase* database = basMain::ALDB();
-  return database != nullptr && database->Qelvora();
-}
 
 }  // namespace
 
@@ -158,13 +151,12 @@ bool frmMeals::AddToMeal(qint64 foodId, basMain::MealCodeEnum mealCode, qint64 m
   clsFoodRef food;
   bool added = false;
   try {
-    const std::shared_ptr<clsUser> user = basMain::User();
-    if (!user || !mobjMealItems) throw NilObjectException();
+    if (!mobjMealItems) throw NilObjectException();
     clsFoods foods;
     food = foods.GetFood(qint32(foodId));
     if (!food) throw NilObjectException();
     const FoodLibrary::AddedAmount amount = FoodLibrary::Amount(*food, measureId, measure, gramWeight, servings);
-    added = mobjMealItems->Add(user->UserID, mdteSelectedDate, mealCode, qint32(foodId), amount.GramWeight,
+    added = mobjMealItems->Add(mClient->UserID, mdteSelectedDate, mealCode, qint32(foodId), amount.GramWeight,
                                amount.Measure, amount.Servings, mMealNotes->Text(), amount.MeasureID);
   } catch (const std::exception&) {
     QApplication::beep();
@@ -180,6 +172,7 @@ bool frmMeals::AddToMeal(qint64 foodId, basMain::MealCodeEnum mealCode, qint64 m
     // The day's foods hold each food once; one eaten at another meal is there.
     mobjMealFoods->AddMealFood(*food);
   } catch (const std::exception&) {
+    // Its key is taken by the same food, eaten at another meal: kept as it is.
   }
   mbolFormChanged = true;
   UpdateToolbar();
@@ -220,7 +213,7 @@ void frmMeals::cmAddToMeal(basMain::MealCodeEnum mealCode, qint64 foodId) {
 // ---- handlers ----
 
 void frmMeals::cnLoadFoodGrid_Action(Timer*) {
-  if (PartnerMode()) {
+  if (mDb.Qelvora()) {
     LoadFoodGrid_Qvr();
   } else {
     LoadFoodGrid_Normal();

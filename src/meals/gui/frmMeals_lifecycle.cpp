@@ -4,11 +4,11 @@
 #include "meals/gui/frmMeals.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "app/gui/basMain_Main.h"
 #include "app/gui/mdiMain.h"
 #include "clients/clsUser.h"
 #include "core/CommonDialogs.h"
+#include "core/DisplaySettings.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "data/clsFavorites.h"
@@ -22,23 +22,20 @@
 
 frmMeals::~frmMeals() = default;
 
-namespace {
-
-std::shared_ptr<clsUser> CurrentClient() {
-  std::shared_ptr<clsUser> user = basMain::User();
-  if (!user) throw NilObjectException();
-  return user;
-}
-
-}  // namespace
-
 // ---- opening, activation and closing ----
+
+void frmMeals::CurrentClientChanged() {
+  // The planner closes before another client becomes current, so one that
+  // is still open sees her own record replaced.
+  std::shared_ptr<clsUser> current = basMain::User();
+  if (current && current->UserID == mClient->UserID) mClient = std::move(current);
+}
 
 void frmMeals::OnOpen() {
   const NullableDate today = NullableDate::Now();
   mbolLoading = true;
   mdteSelectedDate = today;
-  const std::shared_ptr<clsUser> user = CurrentClient();
+  const std::shared_ptr<clsUser> user = mClient;
   SetTitle(QStringLiteral("Meals - ") + user->FirstName + QStringLiteral(" ") + user->LastName);
 
   mbolUpdatingControls = true;
@@ -102,7 +99,7 @@ void frmMeals::btnClose_Action(xPushButton*) { Close(); }
 // ---- the day held ----
 
 void frmMeals::LoadMeals() {
-  const qint32 userId = CurrentClient()->UserID;
+  const qint32 userId = mClient->UserID;
   auto items = std::make_unique<clsMealItems>();
   items->GetMealItems(userId, mdteSelectedDate);
   mobjMealItems = std::move(items);
@@ -126,8 +123,7 @@ void frmMeals::AdjustUnits() {
 }
 
 void frmMeals::SetGridHeadings() {
-  const clsAppManager* manager = basMain::AppManager();
-  const bool kilojoules = manager != nullptr && manager->EnergyType() != basMain::EnergyTypeEnum::Kcal;
+  const bool kilojoules = DisplaySettings::Current().EnergyType() != basMain::EnergyTypeEnum::Kcal;
   const QStringList headings = {QStringLiteral("ID"),
                                 QStringLiteral("Food"),
                                 QStringLiteral("Srvgs."),

@@ -3,7 +3,6 @@
 // other windows changed the client, its dates or the foods.
 #include "meals/gui/frmMeals.h"
 
-#include "app/basMain.h"
 #include "app/gui/basMain_Windows.h"
 #include "clients/clsUser.h"
 #include "core/RuntimeException.h"
@@ -16,26 +15,15 @@
 #include "ui/ListBoxKX.h"
 #include "ui/xPushButton.h"
 
-namespace {
-
-std::shared_ptr<clsUser> CurrentClient() {
-  std::shared_ptr<clsUser> user = basMain::User();
-  if (!user) throw NilObjectException();
-  return user;
-}
-
-}  // namespace
-
 bool frmMeals::SaveData() {
   const bool updatingControls = mbolUpdatingControls;
   try {
     if (!mbolFormChanged) return true;
-    const std::shared_ptr<clsUser> user = CurrentClient();
     if (IsReadOnlyTemplate()) return false;
     // Moving the focus ends a running servings edit, so the typed value is saved.
     if (mbolEditingCell) mcmdSaveMealFavorite->setFocus();
     if (!SaveTab()) return false;
-    mobjMealItems->Save(user->UserID, mdteSelectedDate);
+    mobjMealItems->Save(mClient->UserID, mdteSelectedDate);
     mbolFormChanged = false;
     SetUpData();
     ChangeDate(mdteSelectedDate);
@@ -67,7 +55,7 @@ void frmMeals::Delete() {
   if (choice.Cancel || choice.StartDate.IsNil() || choice.EndDate.IsNil()) return;
   dteStartDate = choice.StartDate;
   dteEndDate = choice.EndDate;
-  mobjMealItems->DeleteMealDates(CurrentClient()->UserID, dteStartDate, dteEndDate);
+  mobjMealItems->DeleteMealDates(mClient->UserID, dteStartDate, dteEndDate);
   LoadMeals();
   UpdateMeals();
   SetUpData();

@@ -1,10 +1,10 @@
 #include "nutrition/gui/frmAdvancedExchange.h"
 
-#include "app/basMain.h"
 #include "clients/clsUser.h"
 #include "core/CommonDialogs.h"
 #include "core/DateExt.h"
 #include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
 #include "core/StringExt.h"
 #include "core/VarTypes.h"
 #include "data/DatabaseExt.h"
@@ -24,16 +24,8 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 
-namespace {
-
-qint32 CurrentUserId() {
-  const std::shared_ptr<clsUser> user = basMain::User();
-  return user ? user->UserID : 0;
-}
-
-}  // namespace
-
-frmAdvancedExchange::frmAdvancedExchange() : baseWindow(FrameDocument) {
+frmAdvancedExchange::frmAdvancedExchange(clsDatabase& db, const clsUser& client)
+    : baseWindow(FrameDocument), mDb(db), mClientID(client.UserID) {
   SetTitle(QStringLiteral("Advanced Food Exchange"));
   SetResizeable(false);
   SetBounds(0, 0, 820, 569);
@@ -122,7 +114,7 @@ void frmAdvancedExchange::RefreshMealDates() {
     cboDate->DeleteAllRows();
     cboDate->AddRow(QStringLiteral("All Dates"));
     try {
-      for (const NullableDate& day : MealDates::DaysWithMeals(CurrentUserId())) {
+      for (const NullableDate& day : MealDates::DaysWithMeals(mDb, mClientID)) {
         cboDate->AddRow(DateExt::ShortDate(day), day.ToVariant());
       }
     } catch (const std::exception& failure) {
@@ -140,7 +132,7 @@ void frmAdvancedExchange::RefreshMealDates() {
 void frmAdvancedExchange::LoadUserFoods() {
   grdMealItems->DeleteAllRows();
   try {
-    const RecordSetRef records = basMain::ALDB()->MealItemsGetDistinct(CurrentUserId(), SelectedDate());
+    const RecordSetRef records = mDb.MealItemsGetDistinct(mClientID, SelectedDate());
     for (; records && !records->Eof(); records->MoveNext()) {
       grdMealItems->AddRow({DatabaseExt::GetString(records, QStringLiteral("FoodID")),
                             DatabaseExt::GetString(records, QStringLiteral("Name"))});
@@ -183,7 +175,7 @@ void frmAdvancedExchange::grdMealItems_Change() {
     return;
   }
   try {
-    const RecordSetRef category = basMain::ALDB()->GetFoodCategory(GetOldFoodId());
+    const RecordSetRef category = mDb.GetFoodCategory(GetOldFoodId());
     // A food whose category has gone leaves the window as it was.
     if (!category || category->Eof()) return;
     lblCategory->SetText(DatabaseExt::GetString(category, QStringLiteral("Name")));
@@ -213,7 +205,7 @@ void frmAdvancedExchange::cmdDelete_Action() {
       return;
     }
     if (CommonDialogs::OCDialog(QStringLiteral("Delete Meal?"), question, QString(), 0) != 1) return;
-    basMain::ALDB()->DeleteMealItems(CurrentUserId(), GetOldFoodId(), start, end);
+    mDb.DeleteMealItems(mClientID, GetOldFoodId(), start, end);
     ChangesMade = true;
     LoadUserFoods();
   } catch (const std::exception& failure) {

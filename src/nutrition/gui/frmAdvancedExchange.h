@@ -10,9 +10,11 @@ class Listbox;
 class PopupMenu;
 class PushButton;
 class RadioButton;
+class clsDatabase;
+class clsUser;
 class frmFoodSelector;
 
-// The exchange of one food across many of the current client's meals: the
+// The exchange of one food across many of a client's meals: the
 // user picks a food the client's meals use (on all dates or one date) and
 // removes it from, or replaces it across, every meal of all meal dates or of
 // a date range. The replacement is picked in the embedded food selector and
@@ -21,7 +23,7 @@ class frmFoodSelector;
 class frmAdvancedExchange : public baseWindow {
   Q_OBJECT
 public:
-  frmAdvancedExchange();
+  frmAdvancedExchange(clsDatabase& db, const clsUser& client);
   ~frmAdvancedExchange() override;
 
   // The opening planner's exchange; it answers False once the planner has gone.
@@ -79,5 +81,7 @@ private:
   // A date range whose start lies after its end is refused with a message.
   bool RangeRefused() const;
 
+  clsDatabase& mDb;
+  qint32 mClientID = 0;
   ReplaceFoodCall mParent;
 };

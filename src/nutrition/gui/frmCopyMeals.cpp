@@ -1,9 +1,9 @@
 #include "nutrition/gui/frmCopyMeals.h"
 
-#include "app/basMain.h"
 #include "app/gui/basMain_Windows.h"
 #include "clients/clsUser.h"
 #include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "framework/gui/DateControl.h"
 #include "framework/gui/Label.h"
@@ -30,8 +30,14 @@ constexpr Locks kLRB = Locks(Lock::Left) | Lock::Right | Lock::Bottom;
 
 }  // namespace
 
-frmCopyMeals::frmCopyMeals(const clsMealItems& items, const NullableDate& selectedDate, basMain::MealCopyTypeEnum mode)
-    : baseWindow(FrameMovableModal), mCurrentMealItems(items), mSelectedDate(selectedDate), mMealCopyType(mode) {
+frmCopyMeals::frmCopyMeals(clsDatabase& db, const clsUser& client, const clsMealItems& items,
+                           const NullableDate& selectedDate, basMain::MealCopyTypeEnum mode)
+    : baseWindow(FrameMovableModal),
+      mDb(db),
+      mClient(client),
+      mCurrentMealItems(items),
+      mSelectedDate(selectedDate),
+      mMealCopyType(mode) {
   SetTitle(QStringLiteral("Copy Meals"));
   SetHasCloseButton(false);
   // Resizable, yet a modal dialog: no minimise or maximise button.
@@ -96,9 +102,9 @@ xPushButton* frmCopyMeals::NewButton(const QString& name, const QString& caption
   return button;
 }
 
-bool frmCopyMeals::CopyMeals(const clsMealItems& items, const NullableDate& selectedDate,
-                             basMain::MealCopyTypeEnum mode) {
-  auto* dialog = new frmCopyMeals(items, selectedDate, mode);
+bool frmCopyMeals::CopyMeals(clsDatabase& db, const clsUser& client, const clsMealItems& items,
+                             const NullableDate& selectedDate, basMain::MealCopyTypeEnum mode) {
+  auto* dialog = new frmCopyMeals(db, client, items, selectedDate, mode);
   const std::shared_ptr<bool> cancel = dialog->mCancel;
   dialog->ShowModal();
   return *cancel;
@@ -124,7 +130,7 @@ void frmCopyMeals::OnOpen() {
   *mCancel = false;
   mdtpMealDate->SetValue(NullableDate::Now());
 
-  const QList<MealCopying::Candidate> candidates = MealCopying::Candidates(mMealCopyType);
+  const QList<MealCopying::Candidate> candidates = MealCopying::Candidates(mMealCopyType, mClient.UserID);
   for (const MealCopying::Candidate& row : candidates) {
     mlstUsers->AddRow({VarTypes::ToStringCode(qint64(row.UserID)), row.Name});
   }
@@ -165,7 +171,7 @@ void frmCopyMeals::cmdCancel_Action(xPushButton* /*button*/) {
 
 void frmCopyMeals::cmdMealTemplates_Action(xPushButton* /*button*/) {
   // The template chosen there becomes the selection here; Copy copies from it.
-  const qint32 chosen = frmMealTemplates::ChooseTemplate();
+  const qint32 chosen = frmMealTemplates::ChooseTemplate(mClient);
   if (chosen == 0) return;
   const QString code = VarTypes::ToStringCode(qint64(chosen));
   for (qint64 row = 0; row < mlstUsers->ListCount(); ++row) {
@@ -180,12 +186,12 @@ void frmCopyMeals::CopyTo() {
   const qint64 row = mlstUsers->ListIndex();
   if (row < 0) return;
   const qint32 target = qint32(VarTypes::ToIntegerCode(mlstUsers->Cell(row, 0)));
-  if (!MealCopying::CopyTo(mCurrentMealItems, target, mlstUsers->Cell(row, 1), mSelectedDate, mdtpMealDate->Value())) {
+  if (!MealCopying::CopyTo(mDb, mClient, mCurrentMealItems, target, mlstUsers->Cell(row, 1), mSelectedDate,
+                           mdtpMealDate->Value())) {
     return;
   }
   // An open planner of the target shows the new day at once.
-  const std::shared_ptr<clsUser> current = basMain::User();
-  if (current && current->UserID == target) basMain::RefreshfrmMeals();
+  if (mClient.UserID == target) basMain::RefreshfrmMeals();
   Close();
 }
 
@@ -193,5 +199,5 @@ void frmCopyMeals::CopyFrom() {
   const qint64 row = mlstUsers->ListIndex();
   if (row < 0) return;
   const qint32 source = qint32(VarTypes::ToIntegerCode(mlstUsers->Cell(row, 0)));
-  if (MealCopying::CopyFrom(mCurrentMealItems, source, mlstUsers->Cell(row, 1), mSelectedDate)) Close();
+  if (MealCopying::CopyFrom(mDb, mClient, mCurrentMealItems, source, mlstUsers->Cell(row, 1), mSelectedDate)) Close();
 }

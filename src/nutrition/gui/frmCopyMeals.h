@@ -8,6 +8,8 @@
 #include <memory>
 
 class BaseTextField;
+class clsDatabase;
+class clsUser;
 class DateControl;
 class Label;
 class Listbox;
@@ -26,11 +28,14 @@ class xPushButton;
 class frmCopyMeals : public baseWindow {
   Q_OBJECT
 public:
-  frmCopyMeals(const clsMealItems& items, const NullableDate& selectedDate, basMain::MealCopyTypeEnum mode);
+  // The client's meals are copied to or from another client.
+  frmCopyMeals(clsDatabase& db, const clsUser& client, const clsMealItems& items, const NullableDate& selectedDate,
+               basMain::MealCopyTypeEnum mode);
   ~frmCopyMeals() override;
 
   // Shows the dialog modally; answers its Cancel once it has closed.
-  static bool CopyMeals(const clsMealItems& items, const NullableDate& selectedDate, basMain::MealCopyTypeEnum mode);
+  static bool CopyMeals(clsDatabase& db, const clsUser& client, const clsMealItems& items,
+                        const NullableDate& selectedDate, basMain::MealCopyTypeEnum mode);
 
   QString Name() const override { return QStringLiteral("frmCopyMeals"); }
 
@@ -70,6 +75,8 @@ private:
   xPushButton* NewButton(const QString& name, const QString& caption, int left, int macLeft, int macWidth,
                          int width = 80);
 
+  clsDatabase& mDb;
+  const clsUser& mClient;
   clsMealItems mCurrentMealItems;
   NullableDate mSelectedDate;
   basMain::MealCopyTypeEnum mMealCopyType;

@@ -1,6 +1,5 @@
 #include "nutrition/gui/frmDeleteFoodMeasure.h"
 
-#include "app/basMain.h"
 #include "core/RuntimeException.h"
 #include "core/StringExt.h"
 #include "core/Universals.h"
@@ -31,8 +30,8 @@ void ShowFailureText(const std::exception& failure) {
 
 }  // namespace
 
-frmDeleteFoodMeasure::frmDeleteFoodMeasure(std::shared_ptr<clsFood> food)
-    : baseWindow(FrameMovableModal), Food(std::move(food)) {
+frmDeleteFoodMeasure::frmDeleteFoodMeasure(clsDatabase& db, std::shared_ptr<clsFood> food)
+    : baseWindow(FrameMovableModal), Food(std::move(food)), mDb(db) {
   SetTitle(QStringLiteral("Delete Food Measures"));
   SetResizeable(false);
   SetHasCloseButton(false);
@@ -115,7 +114,7 @@ void frmDeleteFoodMeasure::cnUnlink_Action(xPushButton* /*button*/) {
     if (cnMeasures->ListIndex() < 0 || GetSelectedIdsForSql().isEmpty()) {
       Universals::ThrowErrorKX({QStringLiteral("No selected measures.")});
     }
-    basMain::ALDB()->FoodMeasuresUnlink(Food->FoodID, GetSelectedIds());
+    mDb.FoodMeasuresUnlink(Food->FoodID, GetSelectedIds());
     UserPrompt::Current().ShowMessage(QStringLiteral("The selected measures were unlinked from this food."));
     Response = true;
   } catch (const std::exception& failure) {

@@ -8,6 +8,7 @@
 class Label;
 class Listbox;
 class Separator;
+class clsDatabase;
 class clsFood;
 class xPushButton;
 
@@ -19,7 +20,7 @@ class xPushButton;
 class frmDeleteFoodMeasure : public baseWindow {
   Q_OBJECT
 public:
-  explicit frmDeleteFoodMeasure(std::shared_ptr<clsFood> food);
+  frmDeleteFoodMeasure(clsDatabase& db, std::shared_ptr<clsFood> food);
 
   QString Name() const override { return QStringLiteral("frmDeleteFoodMeasure"); }
 
@@ -48,4 +49,7 @@ public:
 
 protected:
   void OnOpen() override;
+
+private:
+  clsDatabase& mDb;
 };

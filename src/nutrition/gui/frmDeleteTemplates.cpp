@@ -14,7 +14,7 @@ constexpr Locks kRightBottom = Locks(Lock::Right) | Lock::Bottom;
 
 }  // namespace
 
-frmDeleteTemplates::frmDeleteTemplates() : baseWindow(FrameMovableModal) {
+frmDeleteTemplates::frmDeleteTemplates(clsDatabase& db) : baseWindow(FrameMovableModal), mDb(db) {
   SetTitle(QStringLiteral("Delete Templates"));
   SetBounds(Left(), Top(), 500, 500);
   SetMinWidth(500);
@@ -54,14 +54,14 @@ frmDeleteTemplates::frmDeleteTemplates() : baseWindow(FrameMovableModal) {
 
 frmDeleteTemplates::~frmDeleteTemplates() = default;
 
-bool frmDeleteTemplates::UserDeleteTemplates() {
+bool frmDeleteTemplates::UserDeleteTemplates(clsDatabase& db) {
   basMain::CloseFormType(QStringLiteral("frmUser"));
   if (basMain::GetfrmUser() != nullptr) {
     MessageStrings::MessageBoxAL(
         QStringLiteral("You must close the currently open user before you can delete templates."));
     return false;
   }
-  auto* window = new frmDeleteTemplates;
+  auto* window = new frmDeleteTemplates(db);
   const std::shared_ptr<bool> deleted = window->mDeletedTemplates;
   window->ShowModal();
   return *deleted;
@@ -74,7 +74,7 @@ void frmDeleteTemplates::OnOpen() {
 
 void frmDeleteTemplates::ReloadList() {
   mcnList->DeleteAllRows();
-  for (const TemplateDeletion::Row& row : TemplateDeletion::Templates()) {
+  for (const TemplateDeletion::Row& row : TemplateDeletion::Templates(mDb)) {
     mcnList->AddRow({row.Name});
     mcnList->SetRowTag(mcnList->LastIndex(), row.UserID);
   }
@@ -87,7 +87,7 @@ void frmDeleteTemplates::DeleteSelected() {
   for (qint64 row = 0; row < mcnList->ListCount(); ++row) {
     if (mcnList->Selected(row)) selected.append({mcnList->RowTag(row).toLongLong(), mcnList->Cell(row, 0)});
   }
-  const TemplateDeletion::Outcome outcome = TemplateDeletion::DeleteSelected(selected);
+  const TemplateDeletion::Outcome outcome = TemplateDeletion::DeleteSelected(mDb, selected);
   if (outcome.Deleted) *mDeletedTemplates = true;
   if (outcome.Finished) Close();
 }

@@ -7,6 +7,7 @@
 class Label;
 class Listbox;
 class Separator;
+class clsDatabase;
 class xPushButton;
 
 // The Delete Templates window: every meal-plan template by name; Delete
@@ -17,12 +18,12 @@ class xPushButton;
 class frmDeleteTemplates : public baseWindow {
   Q_OBJECT
 public:
-  frmDeleteTemplates();
+  explicit frmDeleteTemplates(clsDatabase& db);
   ~frmDeleteTemplates() override;
 
   // The File menu's Delete Templates: once every client window has closed,
   // shows the window modally. True when at least one template was deleted.
-  static bool UserDeleteTemplates();
+  static bool UserDeleteTemplates(clsDatabase& db);
 
   QString Name() const override { return QStringLiteral("frmDeleteTemplates"); }
 
@@ -51,6 +52,7 @@ protected:
   bool DoStorePosition() override { return false; }
 
 private:
+  clsDatabase& mDb;
   // Outlives the window, which deletes itself as it closes.
   std::shared_ptr<bool> mDeletedTemplates = std::make_shared<bool>(false);
 

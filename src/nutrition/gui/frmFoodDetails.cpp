@@ -2,7 +2,6 @@
 // and the command buttons.
 #include "nutrition/gui/frmFoodDetails.h"
 
-#include "app/basMain.h"
 #include "app/gui/basMain_Windows.h"
 #include "app/gui/mdiMain.h"
 #include "core/MessageStrings.h"
@@ -21,7 +20,7 @@
 
 using basMain::ButtonStatusEnum;
 
-frmFoodDetails::frmFoodDetails(QWidget* parent) : baseWindow(FrameDocument, parent) {
+frmFoodDetails::frmFoodDetails(clsDatabase& db, QWidget* parent) : baseWindow(FrameDocument, parent), mDb(db) {
   Layout();
   CreateControls();
   ConnectEditHandlers();

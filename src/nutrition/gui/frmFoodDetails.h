@@ -20,6 +20,7 @@ class TextField;
 class TextField_NoFocus;
 class Timer;
 class cIsCanvas;
+class clsDatabase;
 class clsEnergyField;
 class clsEnergyLabel;
 class clsFood;
@@ -51,7 +52,8 @@ class xPushButton;
 class frmFoodDetails : public baseWindow, public iDefaultFocusControl {
   Q_OBJECT
 public:
-  explicit frmFoodDetails(QWidget* parent = nullptr);
+  // The foods of the database.
+  explicit frmFoodDetails(clsDatabase& db, QWidget* parent = nullptr);
   ~frmFoodDetails() override;
 
   QString Name() const override { return QStringLiteral("frmFoodDetails"); }
@@ -291,6 +293,7 @@ protected:
   bool Event_CancelClose(bool appQuitting) override;
 
 private:
+  clsDatabase& mDb;
   // ---- layout (frmFoodDetails_layout.cpp) ----
   void Layout();
   void CreateControls();

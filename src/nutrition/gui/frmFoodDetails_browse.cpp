@@ -1,6 +1,5 @@
 // The food database window's browser: the category popups, the search
 // field, the food list and the name of the food under the pointer.
-#include "app/basMain.h"
 #include "core/VarTypes.h"
 #include "data/clsDatabase.h"
 #include "data/clsFood.h"
@@ -103,8 +102,7 @@ void frmFoodDetails::cnLoadFoodGrid_Action(Timer* /*timer*/) {
   // The timer runs from the moment the window is built, before the food
   // list exists.
   if (!mobjFoods) return;
-  clsDatabase* database = basMain::ALDB();
-  if (database != nullptr && database->Qelvora()) {
+  if (mDb.Qelvora()) {
     LoadGrid_Qvr();
   } else {
     LoadGrid_Normal();

@@ -258,7 +258,7 @@ void frmFoodDetails::cmdFixMeasures_Action(xPushButton* /*button*/) {
     if (!FoodEditing::IsSupportPassword(typed)) {
       Universals::ThrowErrorKX({QStringLiteral("The password you entered was incorrect.")});
     }
-    auto* repair = new frmDeleteFoodMeasure(mobjFood);
+    auto* repair = new frmDeleteFoodMeasure(mDb, mobjFood);
     if (!repair->ShowModal()) return;
     // The food as stored now, its measure popup included.
     mobjFood->Load(*basMain::ALDB());

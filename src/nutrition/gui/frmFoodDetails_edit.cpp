@@ -185,10 +185,10 @@ bool frmFoodDetails::SaveData() {
     // What was planned, kept or used of the food keeps what it weighs.
     const FoodBasis::Serving before = !mIsAddMode && mobjFood ? FoodBasis::ServingOf(*mobjFood) : FoodBasis::Serving();
     // The food, its measures and those amounts are written whole or not at all.
-    basMain::ALDB()->InTransaction([&] {
-      food->Store(*basMain::ALDB(), 0);
-      FoodEditing::StoreMeasures(food->FoodID, measures.Rows);
-      if (!mIsAddMode) FoodBasis::KeepAmounts(*basMain::ALDB()->Connection(), food->FoodID, before, measures.Serving);
+    mDb.InTransaction([&] {
+      food->Store(mDb, 0);
+      FoodEditing::StoreMeasures(mDb, food->FoodID, measures.Rows);
+      if (!mIsAddMode) FoodBasis::KeepAmounts(*mDb.Connection(), food->FoodID, before, measures.Serving);
     });
     food->Measures = std::make_shared<clsMeasures>();
     food->Measures->GetMeasureList(food->FoodID);

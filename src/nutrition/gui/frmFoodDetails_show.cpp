@@ -1,7 +1,6 @@
 // The food database window's display: loading the selected food, writing it
 // into the fields scaled to the chosen measure, the read-only switch, the
 // measure popup, amounts or percentages, and the energy unit.
-#include "app/basMain.h"
 #include "app/clsAppManager.h"
 #include "core/VarTypes.h"
 #include "data/FoodAmounts.h"

@@ -66,7 +66,7 @@ void frmFoodLabelCanvas::wheelEvent(QWheelEvent* event) {
 
 // ---- the window ----
 
-frmFoodLabel::frmFoodLabel() : baseWindow(FrameDocument) {
+frmFoodLabel::frmFoodLabel(clsDatabase& db) : baseWindow(FrameDocument), mDb(db) {
   SetTitle(QStringLiteral("Food Label"));
   SetMinWidth(625);
   SetMinHeight(500);
@@ -152,7 +152,7 @@ void frmFoodLabel::CreateControls() {
   connect(cnPreviewRedrawTimer, &Timer::Action, this, guarded(&frmFoodLabel::cnPreviewRedrawTimer_Action));
 }
 
-frmFoodLabel* frmFoodLabel::OpenWindow(std::shared_ptr<clsRecipeFood> recipe) {
+frmFoodLabel* frmFoodLabel::OpenWindow(clsDatabase& db, std::shared_ptr<clsRecipeFood> recipe) {
   const qint64 recipeId = recipe ? recipe->RecipeId : 0;
   for (Window* window : Windows::FrontToBack()) {
     auto* label = dynamic_cast<frmFoodLabel*>(window);
@@ -160,7 +160,7 @@ frmFoodLabel* frmFoodLabel::OpenWindow(std::shared_ptr<clsRecipeFood> recipe) {
     label->Show();
     return label;
   }
-  auto* label = new frmFoodLabel;
+  auto* label = new frmFoodLabel(db);
   label->EnsureOpen();
   label->SetRecipe(std::move(recipe));
   label->Show();
@@ -209,8 +209,7 @@ bool frmFoodLabel::SaveEntries() {
   try {
     MapToObject();
     if (mRecipe) {
-      NotNil(basMain::ALDB())
-          ->RecipeFoodsSaveLabel(mRecipe->RecipeId, mRecipe->Manufacturer, mRecipe->AllergenListRaw());
+      mDb.RecipeFoodsSaveLabel(mRecipe->RecipeId, mRecipe->Manufacturer, mRecipe->AllergenListRaw());
     }
     MakeClean();
     return true;
@@ -256,7 +255,7 @@ void frmFoodLabel::ClearForm() {
 void frmFoodLabel::LoadRecipeData() {
   RecipeData.clear();
   try {
-    RecipeData = NutritionLabel::ReadRecipeValues(mRecipe.get());
+    RecipeData = NutritionLabel::ReadRecipeValues(mDb, mRecipe.get());
   } catch (const std::exception& failure) {
     UserPrompt::Current().ShowMessage(FailureText(failure));
     RecipeData.clear();
@@ -264,7 +263,7 @@ void frmFoodLabel::LoadRecipeData() {
 }
 
 void frmFoodLabel::LoadFormData() {
-  const QStringList ingredients = mRecipe ? mRecipe->FoodNamesByWeightDesc() : QStringList();
+  const QStringList ingredients = mRecipe ? mRecipe->FoodNamesByWeightDesc(mDb) : QStringList();
   const NutritionLabel::FormEntries form =
       NutritionLabel::FormValues(ingredients, TickedAllergens(), cnManufacturer->Text());
   FormData = form.Data;

@@ -16,6 +16,7 @@ class ScrollBar;
 class Separator;
 class TextArea;
 class Timer;
+class clsDatabase;
 class clsRecipeFood;
 class frmFoodLabel;
 class xPushButton;
@@ -46,13 +47,13 @@ private:
 class frmFoodLabel : public baseWindow {
   Q_OBJECT
 public:
-  frmFoodLabel();
+  explicit frmFoodLabel(clsDatabase& db);
   ~frmFoodLabel() override;
 
   // The open label window of the recipe (by RecipeId) brought to the front,
   // keeping its own recipe and entries; otherwise a new window bound to the
   // recipe and shown.
-  static frmFoodLabel* OpenWindow(std::shared_ptr<clsRecipeFood> recipe);
+  static frmFoodLabel* OpenWindow(clsDatabase& db, std::shared_ptr<clsRecipeFood> recipe);
 
   QString Name() const override { return QStringLiteral("frmFoodLabelDetails"); }
   bool CanSave() override { return true; }
@@ -143,5 +144,6 @@ protected:
 private:
   void CreateControls();
 
+  clsDatabase& mDb;
   std::shared_ptr<clsRecipeFood> mRecipe;
 };

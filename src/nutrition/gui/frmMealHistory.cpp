@@ -1,13 +1,12 @@
 #include "nutrition/gui/frmMealHistory.h"
 
-#include "app/basMain.h"
 #include "clients/clsUser.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "framework/gui/TextArea.h"
 #include "ui/xPushButton.h"
 
-frmMealHistory::frmMealHistory() : Window(FrameDocument) {
+frmMealHistory::frmMealHistory(const clsUser& client) : Window(FrameDocument), mClientID(client.UserID) {
   SetTitle(QStringLiteral("Copy Meal History"));
   SetResizeable(false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -29,16 +28,14 @@ frmMealHistory::frmMealHistory() : Window(FrameDocument) {
 
 frmMealHistory::~frmMealHistory() = default;
 
-void frmMealHistory::ShowHistory() { (new frmMealHistory)->ShowModal(); }
+void frmMealHistory::ShowHistory(const clsUser& client) { (new frmMealHistory(client))->ShowModal(); }
 
 void frmMealHistory::Event_Open() {
   CenterOverFrontWindow();
-  const std::shared_ptr<clsUser> current = basMain::User();
-  if (!current) return;
   try {
     // Read afresh: copies made since the client was opened are shown too.
     clsUser user;
-    user.GetUser(current->UserID);
+    user.GetUser(mClientID);
     // Each copy is stored after a line break, the first one too: the text
     // starts at the first line that says something.
     QString history = user.MealHistory;

@@ -3,19 +3,20 @@
 #include "framework/gui/Window.h"
 
 class TextArea;
+class clsUser;
 class xPushButton;
 
-// The Copy Meal History window: the current client's meal copy history as
-// stored now, read-only. A client that cannot be read leaves it empty after
-// the message; so does having no current client.
+// The Copy Meal History window: a client's meal copy history as stored
+// now, read-only. A client that cannot be read leaves it empty after the
+// message.
 class frmMealHistory : public Window {
   Q_OBJECT
 public:
-  frmMealHistory();
+  explicit frmMealHistory(const clsUser& client);
   ~frmMealHistory() override;
 
-  // Shows the window modally for the current client.
-  static void ShowHistory();
+  // Shows the window modally for the client.
+  static void ShowHistory(const clsUser& client);
 
   void cmdClose_Action(xPushButton* button);
 
@@ -26,6 +27,7 @@ protected:
   void Event_Open() override;
 
 private:
+  qint64 mClientID = 0;
   TextArea* mMealHistory = nullptr;
   xPushButton* mcmdClose = nullptr;
 };

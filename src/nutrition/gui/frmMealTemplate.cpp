@@ -15,7 +15,7 @@
 #include "ui/BaseTextField.h"
 #include "ui/xPushButton.h"
 
-frmMealTemplate::frmMealTemplate() : baseWindow(FrameMovableModal) {
+frmMealTemplate::frmMealTemplate(clsDatabase& db) : baseWindow(FrameMovableModal), mDb(db) {
   SetTitle(QStringLiteral("New Meal Template"));
   SetHasCloseButton(false);
   SetResizeable(false);
@@ -93,7 +93,7 @@ void frmMealTemplate::OnOpen() {
 
 // ---- opening ----
 
-void frmMealTemplate::NewMealTemplate() {
+void frmMealTemplate::NewMealTemplate(clsDatabase& db) {
   if (basMain::VersionAL() != basMain::VersionEnum::Tier1) return;
   // The template becomes the current client once saved: the windows of the
   // one current now close first, each with its save question.
@@ -102,7 +102,7 @@ void frmMealTemplate::NewMealTemplate() {
         QStringLiteral("You must close the currently open user before you can create a template."));
     return;
   }
-  auto* dialog = new frmMealTemplate;
+  auto* dialog = new frmMealTemplate(db);
   dialog->ShowModal();
 }
 
@@ -138,7 +138,7 @@ void frmMealTemplate::Save() {
   }
   std::shared_ptr<clsUser> record;
   try {
-    record = MealTemplate::Create(Entries());
+    record = MealTemplate::Create(mDb, Entries());
   } catch (const RuntimeException& error) {
     // Nothing was stored: the entries stay for another try.
     MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
@@ -153,7 +153,7 @@ void frmMealTemplate::Save() {
   RefreshClientWindows();
   // The planner opened here fills the new template's meals.
   if (!basMain::FormToFront(QStringLiteral("frmMeals"))) {
-    auto* planner = new frmMeals;
+    auto* planner = new frmMeals(mDb, record);
     planner->FillNewTemplate(record->UserID);
     planner->Show();
   }

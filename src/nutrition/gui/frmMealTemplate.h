@@ -5,6 +5,7 @@
 #include "ui/iControlChanged.h"
 
 class BaseTextField;
+class clsDatabase;
 class Label;
 class Separator;
 class TextArea;
@@ -22,12 +23,13 @@ class xPushButton;
 class frmMealTemplate : public baseWindow, public iControlChanged {
   Q_OBJECT
 public:
-  frmMealTemplate();
+  // The template is stored in the database.
+  explicit frmMealTemplate(clsDatabase& db);
   ~frmMealTemplate() override;
 
   // The only way to open the dialog: in edition 1, once every client
   // window has closed, shown modally; returns when it has closed.
-  static void NewMealTemplate();
+  static void NewMealTemplate(clsDatabase& db);
 
   QString Name() const override { return QStringLiteral("frmMealTemplate"); }
 
@@ -70,6 +72,7 @@ protected:
   void OnOpen() override;
 
 private:
+  clsDatabase& mDb;
   Label* NewLabel(const QString& name, const QString& caption, int left, int top, int width, int height);
   BaseTextField* NewEntry(const QString& name, int left, int top, int width);
   xPushButton* NewButton(const QString& name, const QString& caption, int left, int macLeft);

@@ -1,5 +1,6 @@
 #include "nutrition/gui/frmMealTemplates.h"
 
+#include "clients/clsUser.h"
 #include "core/ProgramEnums.h"
 #include "core/VarTypes.h"
 #include "framework/gui/Listbox.h"
@@ -14,7 +15,7 @@ constexpr Locks kRightBottom = Locks(Lock::Right) | Lock::Bottom;
 
 }  // namespace
 
-frmMealTemplates::frmMealTemplates() : baseWindow(FrameDocument) {
+frmMealTemplates::frmMealTemplates(const clsUser& client) : baseWindow(FrameDocument), mClientID(client.UserID) {
   SetTitle(QStringLiteral("Meal Templates"));
   SetResizeable(false);
   SetBounds(Left(), Top(), 300, 300);
@@ -45,8 +46,8 @@ frmMealTemplates::frmMealTemplates() : baseWindow(FrameDocument) {
 
 frmMealTemplates::~frmMealTemplates() = default;
 
-qint32 frmMealTemplates::ChooseTemplate() {
-  auto* window = new frmMealTemplates;
+qint32 frmMealTemplates::ChooseTemplate(const clsUser& client) {
+  auto* window = new frmMealTemplates(client);
   const std::shared_ptr<qint32> chosen = window->mChosen;
   window->ShowModal();
   return *chosen;
@@ -54,7 +55,7 @@ qint32 frmMealTemplates::ChooseTemplate() {
 
 void frmMealTemplates::OnOpen() {
   // The templates as the copy from offers them, so a choice is always in its list.
-  for (const MealCopying::Candidate& row : MealCopying::Candidates(basMain::MealCopyTypeEnum::CopyFrom)) {
+  for (const MealCopying::Candidate& row : MealCopying::Candidates(basMain::MealCopyTypeEnum::CopyFrom, mClientID)) {
     if (row.Template) mlstTemplates->AddRow({VarTypes::ToStringCode(qint64(row.UserID)), row.Name});
   }
   mlstTemplates->SetListIndex(-1);

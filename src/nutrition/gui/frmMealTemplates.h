@@ -5,6 +5,7 @@
 #include <memory>
 
 class Listbox;
+class clsUser;
 class xPushButton;
 
 // The meal templates window, opened from the Copy Meals dialog's copy from:
@@ -14,11 +15,12 @@ class xPushButton;
 class frmMealTemplates : public baseWindow {
   Q_OBJECT
 public:
-  frmMealTemplates();
+  // The templates the client can copy from.
+  explicit frmMealTemplates(const clsUser& client);
   ~frmMealTemplates() override;
 
   // Shows the window modally; answers the chosen template's UserID, or 0.
-  static qint32 ChooseTemplate();
+  static qint32 ChooseTemplate(const clsUser& client);
 
   QString Name() const override { return QStringLiteral("frmMealTemplates"); }
 
@@ -38,6 +40,7 @@ protected:
   void OnOpen() override;
 
 private:
+  qint32 mClientID = 0;
   void ChooseSelected();
 
   // Outlives the window, which deletes itself as it closes.

@@ -1,11 +1,10 @@
 #include "nutrition/gui/frmRDA.h"
 
-#include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "clients/basCalculations.h"
 #include "clients/clsRdaValues.h"
 #include "clients/clsUser.h"
 #include "clients/clsUserDietaryOverride.h"
+#include "core/DisplaySettings.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "framework/Format.h"
@@ -20,7 +19,9 @@
 using basMain::AgeGroupEnum;
 using basMain::EnergyTypeEnum;
 
-frmRDA::frmRDA() : Window(FrameMovableModal) {
+frmRDA::frmRDA(clsDatabase& db, std::shared_ptr<clsUser> client)
+    : Window(FrameMovableModal), mDb(db), mClient(std::move(client)) {
+  if (!mClient) throw NilObjectException();
   SetTitle(QStringLiteral("Dietary Needs"));
   SetHasCloseButton(false);
   SetResizeable(false);
@@ -81,7 +82,7 @@ std::array<LimitedTextField*, 17> frmRDA::EntryFields() const {
 
 void frmRDA::Event_Open() {
   CentreOnParent();
-  const clsUser& client = *NotNil(basMain::User().get());
+  const clsUser& client = *mClient;
   lblTitle->SetText(QStringLiteral("Dietary Needs for ") + client.LastName + QStringLiteral(", ") + client.FirstName);
   UserID(client.UserID);
   mlngProteinRatio = client.ProteinRatio;
@@ -120,9 +121,9 @@ void frmRDA::Event_Open() {
 }
 
 void frmRDA::LoadControls() {
-  const clsUser& client = *NotNil(basMain::User().get());
+  const clsUser& client = *mClient;
   const clsRdaValues reference = clsRdaValues::NewByAgeGroup(mlngAgeGroup);
-  const bool kilojoules = basMain::AppManager()->EnergyType() == EnergyTypeEnum::Kilojoules;
+  const bool kilojoules = DisplaySettings::Current().EnergyType() == EnergyTypeEnum::Kilojoules;
 
   if (mbolOverrideExists) {
     const clsUserDietaryOverride& custom = *mobjUserDietaryOverride;

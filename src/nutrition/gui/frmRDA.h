@@ -10,11 +10,13 @@ class GroupBox;
 class Label;
 class LimitedTextField;
 class RadioButton;
+class clsDatabase;
 class clsRdaValues;
+class clsUser;
 class clsUserDietaryOverride;
 class xPushButton;
 
-// The dietary needs of the current client: the recommended daily energy,
+// The dietary needs of a client: the recommended daily energy,
 // protein, carbohydrate and fat shares and thirteen vitamins and minerals,
 // each beside a field for a custom value. "Use Custom Values" makes the
 // typed values the client's targets when saved (the client's
@@ -30,7 +32,8 @@ class frmRDA : public Window {
   Q_OBJECT
 public:
   // Needs a current client.
-  frmRDA();
+  // Opens for the client, whose targets a save changes.
+  frmRDA(clsDatabase& db, std::shared_ptr<clsUser> client);
   ~frmRDA() override;
 
   // ---- properties: each stores into or returns its field ----
@@ -162,6 +165,9 @@ protected:
   void Event_Open() override;
 
 private:
+  clsDatabase& mDb;
+  // Never null.
+  const std::shared_ptr<clsUser> mClient;
   // One vitamin or mineral: its reference label and custom field, its value
   // in the reference values and in the custom values, whether the custom
   // value keeps a fraction when stored, and the message of a bad entry.

@@ -1,12 +1,11 @@
 // Editing, checking and saving the dietary needs.
 #include "nutrition/gui/frmRDA.h"
 
-#include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "app/gui/basMain_Windows.h"
 #include "clients/clsUser.h"
 #include "clients/clsUserDietaryOverride.h"
 #include "clients/gui/frmUser.h"
+#include "core/DisplaySettings.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/Universals_NumberEntry.h"
@@ -111,14 +110,14 @@ bool frmRDA::IsFormValid() {
 }
 
 bool frmRDA::SaveData() {
-  clsUser& client = *NotNil(basMain::User().get());
+  clsUser& client = *mClient;
   if (!optCustomValues->Value()) {
     client.UserOverrideUpdate(client.UserID, false, mdblBMR, LabelPercentage(lblCalcProtein),
                               LabelPercentage(lblCalcFat), LabelPercentage(lblCalcCarb));
     return true;
   }
 
-  const bool kilojoules = basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
+  const bool kilojoules = DisplaySettings::Current().EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
   const qint64 energyEntry = WholeEntry(txtTotalCalories);
   clsUserDietaryOverride custom;
   custom.ProteinRatio = qint32(WholeEntry(txtPercentProtein));
@@ -132,6 +131,6 @@ bool frmRDA::SaveData() {
   }
   // The client's energy keeps the fraction a kJ entry gives.
   const double energy = kilojoules ? DietaryNeeds::ToKcal(double(energyEntry)) : double(energyEntry);
-  DietaryNeeds::SaveCustom(client, qint32(mlngUserID), custom, energy);
+  DietaryNeeds::SaveCustom(mDb, client, qint32(mlngUserID), custom, energy);
   return true;
 }

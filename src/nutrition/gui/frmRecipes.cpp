@@ -3,10 +3,9 @@
 // into the controls, revert, the enabled buttons, the toolbar and the menus.
 #include "nutrition/gui/frmRecipes.h"
 
-#include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "app/gui/mdiMain.h"
 #include "core/CommonDialogs.h"
+#include "core/DisplaySettings.h"
 #include "core/MessageStrings.h"
 #include "core/ProgramEnums.h"
 #include "core/RuntimeException.h"
@@ -33,7 +32,7 @@
 
 using basMain::ButtonStatusEnum;
 
-frmRecipes::frmRecipes(QWidget* parent) : baseWindow(FrameDocument, parent) {
+frmRecipes::frmRecipes(clsDatabase& db, QWidget* parent) : baseWindow(FrameDocument, parent), mDb(db) {
   Layout();
   CreateControls();
   AddMenuHandlers();
@@ -42,8 +41,7 @@ frmRecipes::frmRecipes(QWidget* parent) : baseWindow(FrameDocument, parent) {
 frmRecipes::~frmRecipes() = default;
 
 bool frmRecipes::ShowsKilojoules() {
-  const clsAppManager* manager = basMain::AppManager();
-  return manager != nullptr && manager->EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
+  return DisplaySettings::Current().EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
 }
 
 void frmRecipes::OnOpen() {
@@ -97,7 +95,7 @@ void frmRecipes::AdjustUnits() {
     for (qint64 row = 0; row < grdIngredients->ListCount(); ++row) {
       const clsRecipeItemRef item = GetRowRecipeItem(row);
       if (!item) continue;
-      const QStringList amounts = RecipeFigures::IngredientAmounts(*item, kilojoules);
+      const QStringList amounts = RecipeFigures::IngredientAmounts(mDb, *item, kilojoules);
       for (qint64 i = 0; i < RecipeFigures::kAmountColumns; ++i) {
         grdIngredients->SetCell(row, RecipeFigures::kFirstAmountColumn + i, amounts[i]);
       }
@@ -140,7 +138,7 @@ qint64 frmRecipes::GetSelectedRecipeId() const {
 void frmRecipes::LoadRecipeList(const QString& name, qint64 recipeId) {
   mbolLoading = true;
   try {
-    const RecordSetRef rows = basMain::ALDB()->RecipeFoodsGetList();
+    const RecordSetRef rows = mDb.RecipeFoodsGetList();
     cboRecipes->DeleteAllRows();
     qint64 found = -1;
     for (qint64 row = 0; !rows->Eof(); rows->MoveNext(), ++row) {
@@ -224,7 +222,7 @@ void frmRecipes::LoadRecipe_Task(qint64 recipeId) {
   auto recipe = std::make_shared<clsRecipeFood>();
   recipe->RecipeId = recipeId;
   try {
-    recipe->Load(true);
+    recipe->Load(mDb, true);
   } catch (const RuntimeException& failure) {
     Universals::MsgBoxLines(QStringLiteral("The recipe could not be loaded due to an error."), failure.ErrorNumber,
                             failure.Message);

@@ -8,6 +8,7 @@
 #include <vector>
 
 class Label;
+class clsDatabase;
 class ListBoxKX;
 class Listbox;
 class MenuItem;
@@ -38,7 +39,7 @@ struct DragItem;
 class frmRecipes : public baseWindow {
   Q_OBJECT
 public:
-  explicit frmRecipes(QWidget* parent = nullptr);
+  explicit frmRecipes(clsDatabase& db, QWidget* parent = nullptr);
   ~frmRecipes() override;
 
   QString Name() const override { return QStringLiteral("frmRecipes"); }
@@ -233,6 +234,8 @@ protected:
   bool Event_CancelClose(bool appQuitting) override;
 
 private:
+  clsDatabase& mDb;
+
   // ---- layout (frmRecipes_layout.cpp) ----
   void Layout();
   void CreateControls();

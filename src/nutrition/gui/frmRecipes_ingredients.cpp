@@ -1,7 +1,6 @@
 // The recipe window's ingredients: the measures of the chosen food, adding
 // and removing ingredients, editing their servings in place, the name under
 // the pointer, drops from the food list, and the totals panel.
-#include "app/basMain.h"
 #include "app/clsAppManager.h"
 #include "core/MessageStrings.h"
 #include "core/ProgramEnums.h"
@@ -45,8 +44,8 @@ QString frmRecipes::FormatDouble(double value) { return RecipeFigures::FormatDou
 void frmRecipes::AddRow(const clsRecipeItemRef& item) {
   if (!item) return;
   // Read before the row exists, so a food that is gone adds no row.
-  const QStringList amounts = IngredientAmounts(*item, ShowsKilojoules());
-  const clsFoodRef food = item->Food();
+  const QStringList amounts = IngredientAmounts(mDb, *item, ShowsKilojoules());
+  const clsFoodRef food = item->Food(mDb);
   grdIngredients->AddRow({VarTypes::ToStringCode(qint64(food->FoodID))});
   const qint64 row = grdIngredients->LastIndex();
   grdIngredients->SetRowTag(row, QVariant::fromValue(item));
@@ -158,7 +157,7 @@ void frmRecipes::grdIngredients_CellAction(Listbox* list, qint64 row, qint64 /*c
     item->NumberOfServings = Universals::EntryToDouble(typed);
     // Shown as every amount of the grid and of the planner is ("2.00").
     if (IsValidServings(typed)) list->SetCell(row, kServingsColumn, FormatDouble(item->NumberOfServings));
-    const QStringList amounts = IngredientAmounts(*item, ShowsKilojoules());
+    const QStringList amounts = IngredientAmounts(mDb, *item, ShowsKilojoules());
     for (qint64 i = 0; i < kAmountColumns; ++i) list->SetCell(row, kFirstAmountColumn + i, amounts[i]);
     FormChanged();
     DisplayTotals();

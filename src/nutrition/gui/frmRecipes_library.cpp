@@ -1,7 +1,6 @@
 // The recipe window's food library: the foods of the chosen category, the
 // list filtered by the search words, the name under the pointer, and the
 // three ways a food goes to the recipe (double click, "Add Food", a drag).
-#include "app/basMain.h"
 #include "core/MessageStrings.h"
 #include "core/VarTypes.h"
 #include "data/DatabaseExt.h"
@@ -75,8 +74,7 @@ void frmRecipes::LoadFoodGrid() {
 
 void frmRecipes::cnLoadFoodGrid_Action(Timer* /*timer*/) {
   try {
-    clsDatabase* database = basMain::ALDB();
-    if (database != nullptr && database->Qelvora()) {
+    if (mDb.Qelvora()) {
       LoadFoodGrid_Qvr();
     } else {
       LoadFoodGrid_Normal();

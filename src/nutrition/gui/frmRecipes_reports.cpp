@@ -70,8 +70,8 @@ void frmRecipes::FoodLabelReport() {
     auto recipe = std::make_shared<clsRecipeFood>();
     recipe->RecipeId = GetSelectedRecipeId();
     if (recipe->RecipeId == 0) Universals::ThrowError(0, kSelectRecipe);
-    recipe->Load(true);
-    frmFoodLabel::OpenWindow(recipe);
+    recipe->Load(mDb, true);
+    frmFoodLabel::OpenWindow(mDb, recipe);
   } catch (const std::exception& failure) {
     ShowFailureText(failure);
   }

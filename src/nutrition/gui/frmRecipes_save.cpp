@@ -93,15 +93,15 @@ bool frmRecipes::SaveRecipe() {
     for (qint64 row = 0; row < grdIngredients->ListCount(); ++row) {
       const clsRecipeItemRef item = GetRowRecipeItem(row);
       if (!item) continue;
-      const clsFoodRef food = item->Food();
+      const clsFoodRef food = item->Food(mDb);
       rows.push_back({item->FoodId, item->GramWeight, item->Measure,
                       Universals::EntryToDouble(grdIngredients->Cell(row, RecipeFigures::kServingsColumn))});
       if (food) foods.Add(VarTypes::ToStringCode(qint64(food->FoodID)), food);
     }
-    const QString answer = basMain::ALDB()->RecipeFoodsSave(
-        qint32(GetSelectedRecipeId()), txtRecipeName->Text(),
-        qint32(VarTypes::ToInteger(Universals::EntryToDouble(txtRecipeServings->Text()))), txtPreparation->Text(), rows,
-        foods);
+    const QString answer =
+        mDb.RecipeFoodsSave(qint32(GetSelectedRecipeId()), txtRecipeName->Text(),
+                            qint32(VarTypes::ToInteger(Universals::EntryToDouble(txtRecipeServings->Text()))),
+                            txtPreparation->Text(), rows, foods);
     if (answer != kOK) {
       MessageStrings::MessageBoxAL(answer);
       return false;
@@ -141,7 +141,7 @@ void frmRecipes::Delete() {
   if (CommonDialogs::OCDialog(kDeleteTitle, kDeleteQuestion, QString(), 0) != 1) return;
   try {
     if (row >= 0) {
-      const QString answer = basMain::ALDB()->RecipeFoodsDelete(qint32(cboRecipes->RowTag(row).toLongLong()));
+      const QString answer = mDb.RecipeFoodsDelete(qint32(cboRecipes->RowTag(row).toLongLong()));
       if (answer != kOK) {
         MessageStrings::MessageBoxAL(QStringLiteral("Cannot Delete Recipe: ") + answer);
         return;

@@ -24,8 +24,8 @@
 
 using namespace PracticeWindows;
 
-frmInvoice::frmInvoice(qint64 userId, const QString& userName)
-    : baseWindow(FrameDocument), mlngUserID(userId), mstrUserName(userName) {
+frmInvoice::frmInvoice(clsDatabase& db, qint64 userId, const QString& userName)
+    : baseWindow(FrameDocument), mDb(db), mobjInvoices(db), mlngUserID(userId), mstrUserName(userName) {
   SetTitle(QStringLiteral("New Invoice"));
   SetResizeable(false);
   SetBounds(Left(), Top(), 500, 352);
@@ -103,14 +103,14 @@ void frmInvoice::EnableControls() {
 
 void frmInvoice::Add() {
   qint64 id = 0;
-  if ((new frmInvoiceItem(&mobjInvoices, 0))->ShowModal(&id)) LoadInvoiceItems(id);
+  if ((new frmInvoiceItem(mDb, &mobjInvoices, 0))->ShowModal(&id)) LoadInvoiceItems(id);
 }
 
 void frmInvoice::Edit() {
   const qint64 row = grdInvoiceItems->ListIndex();
   if (row < 0) return;
   qint64 id = 0;
-  auto* dialog = new frmInvoiceItem(&mobjInvoices, VarTypes::ToIntegerCode(grdInvoiceItems->Cell(row, 0)));
+  auto* dialog = new frmInvoiceItem(mDb, &mobjInvoices, VarTypes::ToIntegerCode(grdInvoiceItems->Cell(row, 0)));
   if (dialog->ShowModal(&id)) LoadInvoiceItems(id);
 }
 

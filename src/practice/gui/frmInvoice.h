@@ -18,7 +18,7 @@ class xPushButton;
 class frmInvoice : public baseWindow {
   Q_OBJECT
 public:
-  frmInvoice(qint64 userId, const QString& userName);
+  frmInvoice(clsDatabase& db, qint64 userId, const QString& userName);
 
   QString Name() const override { return QStringLiteral("frmInvoice"); }
 
@@ -57,6 +57,7 @@ private:
   bool grdInvoiceItems_ConstructContextualMenu(MenuItem* base);
   bool grdInvoiceItems_ContextualMenuAction(MenuItem* hitItem);
 
+  clsDatabase& mDb;
   clsInvoices mobjInvoices;
   qint64 mlngUserID;
   QString mstrUserName;

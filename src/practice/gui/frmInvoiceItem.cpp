@@ -18,8 +18,8 @@
 
 using namespace PracticeWindows;
 
-frmInvoiceItem::frmInvoiceItem(clsInvoices* invoices, qint64 invoiceItemId)
-    : baseWindow(FrameMovableModal), mobjInvoices(invoices), mlngInvoiceItemID(invoiceItemId) {
+frmInvoiceItem::frmInvoiceItem(clsDatabase& db, clsInvoices* invoices, qint64 invoiceItemId)
+    : baseWindow(FrameMovableModal), mDb(db), mobjInvoices(invoices), mlngInvoiceItemID(invoiceItemId) {
   SetTitle(QStringLiteral("Invoice Item"));
   SetResizeable(false);
   SetBounds(Left(), Top(), 300, 190);
@@ -82,7 +82,7 @@ void frmInvoiceItem::LoadServices(qint64 serviceId) {
   const QSignalBlocker quiet(cboService);
   cboService->DeleteAllRows();
   qint64 selected = -1;
-  const RecordSetRef rows = clsServices().GetServiceList();
+  const RecordSetRef rows = clsServices(mDb).GetServiceList();
   for (qint64 row = 0; rows && !rows->Eof(); rows->MoveNext(), ++row) {
     const qint64 id = rows->Field(QStringLiteral("ServiceID")).IntegerValue();
     cboService->AddRow(rows->Field(QStringLiteral("ServiceCode")).StringValue() + QStringLiteral(": ") +
@@ -97,7 +97,8 @@ void frmInvoiceItem::LoadServices(qint64 serviceId) {
 
 void frmInvoiceItem::cboService_Change() {
   if (cboService->ListIndex() < 0) return;
-  const RecordSetRef row = clsServices().GetService(qint32(cboService->RowTag(cboService->ListIndex()).toLongLong()));
+  const RecordSetRef row =
+      clsServices(mDb).GetService(qint32(cboService->RowTag(cboService->ListIndex()).toLongLong()));
   if (!row || row->Eof()) return;
   txtRatePerSession->setEnabled(true);
   txtRatePerSession->SetText(Format(row->Field(QStringLiteral("Rate")).DoubleValue(), QStringLiteral("-0.00")));

@@ -9,6 +9,7 @@ class PopupMenu;
 class Separator;
 class TextField;
 struct clsInvoiceItem;
+class clsDatabase;
 class clsInvoices;
 class xPushButton;
 
@@ -20,7 +21,7 @@ class xPushButton;
 class frmInvoiceItem : public baseWindow {
   Q_OBJECT
 public:
-  frmInvoiceItem(clsInvoices* invoices, qint64 invoiceItemId);
+  frmInvoiceItem(clsDatabase& db, clsInvoices* invoices, qint64 invoiceItemId);
 
   QString Name() const override { return QStringLiteral("frmInvoiceItem"); }
 
@@ -51,6 +52,7 @@ private:
     bool Successful = false;
     qint64 InvoiceItemID = 0;
   };
+  clsDatabase& mDb;
   clsInvoices* mobjInvoices;
   std::shared_ptr<clsInvoiceItem> mobjInvoiceItem;
   qint64 mlngInvoiceItemID;

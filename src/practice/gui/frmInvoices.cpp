@@ -14,8 +14,8 @@
 
 using namespace PracticeWindows;
 
-frmInvoices::frmInvoices(qint64 userId, const QString& userName)
-    : baseWindow(FrameDocument), mlngUserID(userId), mstrUserName(userName) {
+frmInvoices::frmInvoices(clsDatabase& db, qint64 userId, const QString& userName)
+    : baseWindow(FrameDocument), mlngUserID(userId), mstrUserName(userName), mDb(db) {
   SetTitle(QStringLiteral("Invoices"));
   setWindowFlag(Qt::WindowMinimizeButtonHint, true);
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -53,7 +53,7 @@ void frmInvoices::ShowClient(qint64 userId, const QString& userName) {
 void frmInvoices::LoadGrid() {
   grdInvoices->DeleteAllRows();
   try {
-    for (const clsInvoices::InvoiceTotals& invoice : clsInvoices().GetInvoiceTotals(qint32(mlngUserID))) {
+    for (const clsInvoices::InvoiceTotals& invoice : clsInvoices(mDb).GetInvoiceTotals(qint32(mlngUserID))) {
       grdInvoices->AddRow({VarTypes::ToStringCode(qint64(invoice.InvoiceNumber)),
                            VarTypes::ToStringLocale(qint64(invoice.InvoiceNumber)),
                            DateExt::ShortDate(invoice.InvoiceDate), Money(invoice.AmountCents),
@@ -90,7 +90,7 @@ void frmInvoices::Delete() {
   }
   QString answer;
   try {
-    answer = clsInvoices().DeleteInvoice(invoice);
+    answer = clsInvoices(mDb).DeleteInvoice(invoice);
   } catch (const RuntimeException& error) {
     PracticeWindows::ShowFailure(error);
     return;

@@ -3,6 +3,7 @@
 #include "ui/baseWindow.h"
 
 class Listbox;
+class clsDatabase;
 class xPushButton;
 
 // The invoices of one client: number, date, amount, what was received and
@@ -11,7 +12,7 @@ class xPushButton;
 class frmInvoices : public baseWindow {
   Q_OBJECT
 public:
-  frmInvoices(qint64 userId, const QString& userName);
+  frmInvoices(clsDatabase& db, qint64 userId, const QString& userName);
 
   QString Name() const override { return QStringLiteral("frmInvoices"); }
 
@@ -37,4 +38,6 @@ protected:
 
 private:
   qint32 SelectedInvoice() const;
+
+  clsDatabase& mDb;
 };

@@ -32,9 +32,11 @@ QString EntryText(qint64 cents) { return Format(double(cents) / 100.0, QStringLi
 
 }  // namespace
 
-frmOutstandingInvoices::frmOutstandingInvoices(clsTransactions* transactions, qint64 userId, const QString& userName,
-                                               const Currency& amount, basMain::ReceiptTypeEnum receiptType)
+frmOutstandingInvoices::frmOutstandingInvoices(clsDatabase& db, clsTransactions* transactions, qint64 userId,
+                                               const QString& userName, const Currency& amount,
+                                               basMain::ReceiptTypeEnum receiptType)
     : baseWindow(FrameMovableModal),
+      mDb(db),
       mobjTransactions(transactions),
       mlngUserID(userId),
       mstrUserName(userName),
@@ -89,7 +91,7 @@ void frmOutstandingInvoices::OnOpen() {
 }
 
 void frmOutstandingInvoices::LoadGrid() {
-  mAllocation = InvoiceAllocation::ForClient(qint32(mlngUserID), mReceiptType, mcurTransactionTotal);
+  mAllocation = InvoiceAllocation::ForClient(mDb, qint32(mlngUserID), mReceiptType, mcurTransactionTotal);
   const QSignalBlocker quiet(grdItems);
   grdItems->DeleteAllRows();
   for (const InvoiceAllocation::Line& line : mAllocation->Lines()) {

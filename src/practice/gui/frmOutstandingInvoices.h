@@ -8,6 +8,7 @@
 
 class Listbox;
 class TextField;
+class clsDatabase;
 class clsTransactions;
 class xPushButton;
 
@@ -21,8 +22,8 @@ class xPushButton;
 class frmOutstandingInvoices : public baseWindow {
   Q_OBJECT
 public:
-  frmOutstandingInvoices(clsTransactions* transactions, qint64 userId, const QString& userName, const Currency& amount,
-                         basMain::ReceiptTypeEnum receiptType);
+  frmOutstandingInvoices(clsDatabase& db, clsTransactions* transactions, qint64 userId, const QString& userName,
+                         const Currency& amount, basMain::ReceiptTypeEnum receiptType);
 
   QString Name() const override { return QStringLiteral("frmOutstandingInvoices"); }
 
@@ -48,6 +49,7 @@ private:
   void ShowAllocations();
   void grdItems_CellAction(qint64 row, qint64 column);
 
+  clsDatabase& mDb;
   clsTransactions* mobjTransactions;
   qint64 mlngUserID;
   QString mstrUserName;

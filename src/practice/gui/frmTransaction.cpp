@@ -20,8 +20,8 @@
 
 using namespace PracticeWindows;
 
-frmTransaction::frmTransaction(qint64 userId, const QString& userName)
-    : baseWindow(FrameMovableModal), mlngUserID(userId), mstrUserName(userName) {
+frmTransaction::frmTransaction(clsDatabase& db, qint64 userId, const QString& userName)
+    : baseWindow(FrameMovableModal), mDb(db), mlngUserID(userId), mstrUserName(userName) {
   SetTitle(QStringLiteral("New Transaction"));
   SetHasCloseButton(false);
   SetResizeable(false);
@@ -78,8 +78,8 @@ void frmTransaction::cmdOK_Action() {
   }
   const auto receiptType = basMain::ReceiptTypeEnum(cboReceiptType->RowTag(cboReceiptType->ListIndex()).toLongLong());
   try {
-    clsTransactions transactions;
-    auto* allocation = new frmOutstandingInvoices(&transactions, mlngUserID, mstrUserName, amount, receiptType);
+    clsTransactions transactions(mDb);
+    auto* allocation = new frmOutstandingInvoices(mDb, &transactions, mlngUserID, mstrUserName, amount, receiptType);
     // Not confirmed: nothing is stored and the entries stay.
     if (!allocation->ShowModal()) return;
     transactions.AddTransaction(qint32(mlngUserID), dtpTransactionDate->Value(), receiptType, txtMemo->Text(), amount);

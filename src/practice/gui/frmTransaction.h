@@ -3,6 +3,7 @@
 #include "ui/baseWindow.h"
 
 class DateControl;
+class clsDatabase;
 class PopupMenu;
 class TextField;
 class xPushButton;
@@ -15,7 +16,7 @@ class xPushButton;
 class frmTransaction : public baseWindow {
   Q_OBJECT
 public:
-  frmTransaction(qint64 userId, const QString& userName);
+  frmTransaction(clsDatabase& db, qint64 userId, const QString& userName);
 
   QString Name() const override { return QStringLiteral("frmTransaction"); }
 
@@ -32,6 +33,7 @@ protected:
   void OnOpen() override;
 
 private:
+  clsDatabase& mDb;
   qint64 mlngUserID;
   QString mstrUserName;
 };

@@ -19,8 +19,8 @@
 using namespace PracticeWindows;
 using S = basMain::ButtonStatusEnum;
 
-frmTransactions::frmTransactions(qint64 userId, const QString& userName)
-    : baseWindow(FrameDocument), mlngUserID(userId), mstrUserName(userName) {
+frmTransactions::frmTransactions(clsDatabase& db, qint64 userId, const QString& userName)
+    : baseWindow(FrameDocument), mobjTransactions(db), mlngUserID(userId), mstrUserName(userName) {
   SetTitle(QStringLiteral("Transactions"));
   setWindowFlag(Qt::WindowMinimizeButtonHint, true);
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);

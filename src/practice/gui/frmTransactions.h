@@ -15,7 +15,7 @@ class xPushButton;
 class frmTransactions : public baseWindow {
   Q_OBJECT
 public:
-  frmTransactions(qint64 userId, const QString& userName);
+  frmTransactions(clsDatabase& db, qint64 userId, const QString& userName);
 
   QString Name() const override { return QStringLiteral("frmTransactions"); }
 

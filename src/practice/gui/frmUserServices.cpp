@@ -25,7 +25,7 @@
 using namespace PracticeWindows;
 using S = basMain::ButtonStatusEnum;
 
-frmUserServices::frmUserServices() : baseWindow(FrameDocument) {
+frmUserServices::frmUserServices(clsDatabase& db) : baseWindow(FrameDocument), mDb(db) {
   SetTitle(QStringLiteral("User Services"));
   setWindowFlag(Qt::WindowMinimizeButtonHint, true);
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -126,7 +126,7 @@ QString frmUserServices::SelectedName() const { return ListBoxExt::SelCell(grdUs
 
 void frmUserServices::cmdNewInvoice_Action() {
   if (mlngUserID == 0 || !MayEditClientData()) return;
-  (new frmInvoice(mlngUserID, SelectedName()))->ShowModal();
+  (new frmInvoice(mDb, mlngUserID, SelectedName()))->ShowModal();
 }
 
 void frmUserServices::cmdInvoices_Action() {
@@ -136,7 +136,7 @@ void frmUserServices::cmdInvoices_Action() {
 
 void frmUserServices::cmdNewTransaction_Action() {
   if (mlngUserID == 0) return;
-  (new frmTransaction(mlngUserID, SelectedName()))->ShowModal();
+  (new frmTransaction(mDb, mlngUserID, SelectedName()))->ShowModal();
 }
 
 void frmUserServices::cmdTransactions_Action() {

@@ -3,6 +3,7 @@
 #include "ui/baseWindow.h"
 
 class Listbox;
+class clsDatabase;
 class TextField;
 class xPushButton;
 
@@ -14,7 +15,7 @@ class xPushButton;
 class frmUserServices : public baseWindow {
   Q_OBJECT
 public:
-  frmUserServices();
+  explicit frmUserServices(clsDatabase& db);
 
   QString Name() const override { return QStringLiteral("frmUserServices"); }
 
@@ -47,5 +48,6 @@ private:
   QString SelectedName() const;
   void HideToolbarButtons();
 
+  clsDatabase& mDb;
   qint64 mlngUserID = 0;
 };

@@ -121,8 +121,8 @@ bool UserExportRecipes() {
   try {
     QList<qint64> ids;
     if (!frmSelectRecipes::UserSelect(ids, false) || ids.isEmpty()) return false;
-    QString name =
-        FolderItemExt::ProposedFileName(clsRecipeFood::GetRecipeNameById(ids.first()), {}, {}, QStringLiteral(".ade"));
+    QString name = FolderItemExt::ProposedFileName(
+        clsRecipeFood::GetRecipeNameById(*NotNil(basMain::ALDB()), ids.first()), {}, {}, QStringLiteral(".ade"));
     if (name.isEmpty()) name = QStringLiteral("Recipes.ade");
     const std::optional<FolderItem> file = FileDialogs::GetSaveFolderItem(UserDataTypes::Types(), name);
     if (!file) return false;
