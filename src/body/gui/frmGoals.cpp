@@ -65,8 +65,11 @@ Label* NewLabel(QWidget* window, const QString& name, const QString& text, int l
 
 }  // namespace
 
-frmGoals::frmGoals(std::shared_ptr<clsUser> client)
-    : baseUserDataWindow(FrameDocument), mClient(std::move(client)), mvspGraph(std::make_unique<clsLineChart>()) {
+frmGoals::frmGoals(clsDatabase& db, std::shared_ptr<clsUser> client)
+    : baseUserDataWindow(FrameDocument),
+      mDb(db),
+      mClient(std::move(client)),
+      mvspGraph(std::make_unique<clsLineChart>()) {
   ProgressChart::SetStyle(*mvspGraph);
   SetTitle(QStringLiteral("Goals and Tracking"));
   SetMinWidth(64);
@@ -189,7 +192,7 @@ void frmGoals::OnOpen() {
 
     // A maintaining client without a goal weight keeps the current weight.
     double pounds = mClient->GoalWeight;
-    if (mClient->WeightGoals == basMain::GoalsEnum::Maintain && pounds == 0) pounds = mClient->GetCurrentWeight();
+    if (mClient->WeightGoals == basMain::GoalsEnum::Maintain && pounds == 0) pounds = mClient->GetCurrentWeight(mDb);
     mGoalPounds = pounds != 0 ? std::optional<double>(pounds) : std::nullopt;
     mlngOldUnitType = DisplayUnit();
     AdjustUnitLabels();
@@ -389,7 +392,7 @@ bool frmGoals::SaveData() {
     return false;
   }
   try {
-    mClient->UserGoalUpdate(mClient->UserID, start, mClient->GoalWeight, mClient->GoalDate);
+    mClient->UserGoalUpdate(mDb, mClient->UserID, start, mClient->GoalWeight, mClient->GoalDate);
   } catch (const std::exception& failure) {
     // Still changed: Save stays offered and closing asks again.
     BodyDateNavigator::ShowRefusedWrite(QStringLiteral("The goal start date ^0 was not saved."), start, failure);
