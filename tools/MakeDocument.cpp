@@ -458,10 +458,10 @@ int MakeMealPlans(const QString& templatePath, const QString& folderPath) {
     clsReports builder(data);
     builder.SetHideMealDates(true);
     const QSize letter = PaperSize::Points(PaperSize::Letter, false);
-    const RecordSetRef templates = clsUser().GetTemplateList();
+    const RecordSetRef templates = clsUser::GetTemplateList(data);
     for (; templates && !templates->Eof(); templates->MoveNext()) {
       auto client = std::make_shared<clsUser>();
-      client->GetUser(templates->Field(u"UserID").IntegerValue());
+      client->GetUser(data, templates->Field(u"UserID").IntegerValue());
       basMain::SetUser(client);
       const QString name = LibraryDocuments::MealPlanFileName(client->UserID);
       const auto [first, last] = MealDays(*connection, client->UserID);

@@ -11,7 +11,7 @@ using basMain::SiteMethodEnum;
 
 namespace BodyFatFigures {
 
-double Percent(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf, clsDatabase* db) {
+double Percent(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf, clsDatabase& db) {
   using BodyCompositionPage::Site;
   const SiteMethodEnum method = entry.SiteMethod;
   const QList<Site> sites = BodyCompositionPage::SitesOf(method, client.Gender);
@@ -31,13 +31,11 @@ double Percent(const clsBodyComposition& entry, const Client& client, const Null
         if (site != Site::Weight) skinfold += BodyCompositionPage::Value(entry, site);
       }
   }
-  return db != nullptr ? basCalculations::BodyFatPercent(*db, method, client.Gender, weight, client.BirthDate, asOf,
-                                                         height, entered, skinfold)
-                       : basCalculations::BodyFatPercent(method, client.Gender, weight, client.BirthDate, asOf, height,
-                                                         entered, skinfold);
+  return basCalculations::BodyFatPercent(db, method, client.Gender, weight, client.BirthDate, asOf, height, entered,
+                                         skinfold);
 }
 
-Figures CalcFat(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf, clsDatabase* db) {
+Figures CalcFat(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf, clsDatabase& db) {
   const double percent = Percent(entry, client, asOf, db);
   if (!(entry.Weight > 0) || percent == 0) {
     Figures blank;

@@ -41,8 +41,10 @@ struct Figures {
 // for three sites without a male or female client. The method reads the
 // weight (five and nine sites), the client's height (five sites), the
 // typed percentage (entered) and the skinfolds of its sites; the age is
-// taken on asOf. The three-site tables are those of db, or of
-// basMain::ALDB when db is null; a failure reading them reaches the caller.
+// taken on asOf. The three-site tables are those of db; a failure reading
+// them reaches the caller.
+double Percent(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf, clsDatabase& db);
+// Forwards the program's database until its callers pass theirs (db when set).
 double Percent(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf,
                clsDatabase* db = nullptr);
 
@@ -54,8 +56,10 @@ double Percent(const clsBodyComposition& entry, const Client& client, const Null
 // when the percentage is 0 (none), for a one-site fold past the method's
 // limit (FoldOutsideMethod); and, OutOfRange, when it lies outside the
 // body-fat range (BodyRanges::BodyFat), a percentage that is not a number
-// included. The three-site tables are those of db, or of basMain::ALDB when
-// db is null; a failure reading them reaches the caller.
+// included. The three-site tables are those of db; a failure reading them
+// reaches the caller.
+Figures CalcFat(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf, clsDatabase& db);
+// Forwards the program's database until its callers pass theirs (db when set).
 Figures CalcFat(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf,
                 clsDatabase* db = nullptr);
 

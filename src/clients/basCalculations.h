@@ -60,13 +60,10 @@ double ConvGramsToCalories(basMain::FoodTypeEnum foodType, double grams);
 // ---- body fat ----
 
 // Body fat in percent by measuring method. The three-site method reads the
-// skinfold tables of db; the form without db reads those of basMain::ALDB.
+// skinfold tables of db.
 // The one-site method gives 0 (no figure) for a fold above
 // OneSiteFoldLimit.
 double BodyFatPercent(clsDatabase& db, basMain::SiteMethodEnum method, basMain::GenderEnum gender, double weightPounds,
-                      const NullableDate& birthDate, const NullableDate& measuredOn, double heightFeet,
-                      double enteredPercent, double skinfold);
-double BodyFatPercent(basMain::SiteMethodEnum method, basMain::GenderEnum gender, double weightPounds,
                       const NullableDate& birthDate, const NullableDate& measuredOn, double heightFeet,
                       double enteredPercent, double skinfold);
 QString IdealBodyFatPercent(basMain::GenderEnum gender, const NullableDate& birthDate);

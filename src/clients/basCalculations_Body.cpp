@@ -1,7 +1,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/basMain.h"
 #include "clients/basCalculations.h"
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
@@ -29,7 +28,7 @@ const OneSiteEquation* OneSiteOf(GenderEnum gender) {
   return nullptr;
 }
 
-double BodyFat(clsDatabase* db, SiteMethodEnum method, GenderEnum gender, double weightPounds,
+double BodyFat(clsDatabase& db, SiteMethodEnum method, GenderEnum gender, double weightPounds,
                const NullableDate& birthDate, const NullableDate& measuredOn, double heightFeet, double enteredPercent,
                double x) {
   const qint64 age = birthDate.IsNil() ? 0 : Age(birthDate, measuredOn);
@@ -43,10 +42,9 @@ double BodyFat(clsDatabase* db, SiteMethodEnum method, GenderEnum gender, double
     case SiteMethodEnum::ThreeSites: {
       if (age < 10) return 0;
       if (gender != GenderEnum::Male && gender != GenderEnum::Female) return 0;
-      clsDatabase& tables = db != nullptr ? *db : *basMain::ALDB();
       const qint32 sum = qint32(std::trunc(x));
-      return gender == GenderEnum::Male ? tables.BodyFatMale3Site(sum, qint32(age))
-                                        : tables.BodyFatFemale3Site(sum, qint32(age));
+      return gender == GenderEnum::Male ? db.BodyFatMale3Site(sum, qint32(age))
+                                        : db.BodyFatFemale3Site(sum, qint32(age));
     }
     // A weight or height of 0 gives 0 rather than an infinite percentage.
     case SiteMethodEnum::FiveSites:
@@ -63,12 +61,7 @@ double BodyFat(clsDatabase* db, SiteMethodEnum method, GenderEnum gender, double
 double BodyFatPercent(clsDatabase& db, SiteMethodEnum method, GenderEnum gender, double weightPounds,
                       const NullableDate& birthDate, const NullableDate& measuredOn, double heightFeet,
                       double enteredPercent, double skinfold) {
-  return BodyFat(&db, method, gender, weightPounds, birthDate, measuredOn, heightFeet, enteredPercent, skinfold);
-}
-
-double BodyFatPercent(SiteMethodEnum method, GenderEnum gender, double weightPounds, const NullableDate& birthDate,
-                      const NullableDate& measuredOn, double heightFeet, double enteredPercent, double skinfold) {
-  return BodyFat(nullptr, method, gender, weightPounds, birthDate, measuredOn, heightFeet, enteredPercent, skinfold);
+  return BodyFat(db, method, gender, weightPounds, birthDate, measuredOn, heightFeet, enteredPercent, skinfold);
 }
 
 double OneSiteFoldLimit(GenderEnum gender) {

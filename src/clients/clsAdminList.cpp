@@ -1,6 +1,5 @@
 #include "clients/clsAdminList.h"
 
-#include "app/basMain.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "data/clsDataInfo.h"
@@ -19,7 +18,7 @@ constexpr int kResetCodeGroupLength = 4;
 
 void clsAdminList::GetAdminList() {
   mcolAdminList.Clear();
-  const RecordSetRef rows = basMain::ALDB()->AdminUserList(false, false);
+  const RecordSetRef rows = mDb->AdminUserList(false, false);
   if (!rows) return;
   try {
     for (; !rows->Eof(); rows->MoveNext()) {
@@ -39,13 +38,13 @@ void clsAdminList::GetAdminList() {
   rows->Close();
 }
 
-RecordSetRef clsAdminList::GetLoginTimes(const QString& userName) { return basMain::ALDB()->LoginList(userName); }
+RecordSetRef clsAdminList::GetLoginTimes(const QString& userName) { return mDb->LoginList(userName); }
 
 void clsAdminList::AddAdmin(const QString& firstName, const QString& lastName, const QString& userName,
                             const QString& password, qint32 accessLevel) {
   // A login without a password could be used by anyone who knows its name.
   mudtAdminUser::CheckNewPassword(password);
-  basMain::ALDB()->AdminAdd(firstName, lastName, userName, mudtAdminUser::HashPassword(password), accessLevel);
+  mDb->AdminAdd(firstName, lastName, userName, mudtAdminUser::HashPassword(password), accessLevel);
 }
 
 void clsAdminList::EditAdmin(const QString& firstName, const QString& lastName, const QString& newUserName,
@@ -64,7 +63,7 @@ void clsAdminList::EditAdmin(const QString& firstName, const QString& lastName, 
     // verifies the same way: both fold the letter case.
     stored = mudtAdminUser::HashPassword(existing->Password);
   }
-  basMain::ALDB()->AdminEdit(firstName, lastName, newUserName, stored, oldUserName);
+  mDb->AdminEdit(firstName, lastName, newUserName, stored, oldUserName);
 }
 
 clsAdminList::Login clsAdminList::Item(const QString& userName) const { return mcolAdminList.Item(userName); }
@@ -73,14 +72,14 @@ clsAdminList::Login clsAdminList::Item(qint64 position) const { return mcolAdmin
 
 qint64 clsAdminList::Count() const { return mcolAdminList.Count(); }
 
-void clsAdminList::AddLoginTime(const mudtAdminUser& login) { basMain::ALDB()->LoginAdd(login); }
+void clsAdminList::AddLoginTime(const mudtAdminUser& login) { mDb->LoginAdd(login); }
 
 void clsAdminList::DeleteAdmin(const QString& userName) {
-  basMain::ALDB()->AdminDelete(userName);
+  mDb->AdminDelete(userName);
   mcolAdminList.Remove(userName);
 }
 
-void clsAdminList::DeleteLogins() { basMain::ALDB()->LoginDelete(); }
+void clsAdminList::DeleteLogins() { mDb->LoginDelete(); }
 
 bool clsAdminList::VerifyUser(const QString& userName, const QString& password, Login& login) {
   bool named = false;
@@ -95,7 +94,7 @@ bool clsAdminList::VerifyUser(const QString& userName, const QString& password, 
       // The current form replaces the old one; a login never fails for it.
       try {
         const QString stored = mudtAdminUser::HashPassword(password);
-        basMain::ALDB()->AdminPasswordUpdate(entry->UserName, stored);
+        mDb->AdminPasswordUpdate(entry->UserName, stored);
         entry->Password = stored;
       } catch (const RuntimeException&) {
       }

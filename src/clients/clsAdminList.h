@@ -7,6 +7,8 @@
 #include <QString>
 #include <memory>
 
+class clsDatabase;
+
 // The program logins read from the database, each under its user name, in
 // the order they were read, with every operation on logins, their login
 // history and the installation's reset code. User names and passwords are
@@ -17,7 +19,7 @@ class clsAdminList {
 public:
   using Login = std::shared_ptr<mudtAdminUser>;
 
-  clsAdminList() = default;
+  explicit clsAdminList(clsDatabase& db) : mDb(&db) {}
 
   // Replaces the contents with every login of the database. On a failure
   // the list holds the rows read so far.
@@ -88,5 +90,6 @@ public:
   static bool ResetCodeMatches(const QString& code);
 
 private:
+  clsDatabase* mDb;
   KeyedCollection<mudtAdminUser> mcolAdminList;
 };

@@ -1,6 +1,5 @@
 #include "clients/clsRdaValues.h"
 
-#include "app/basMain.h"
 #include "clients/clsUser.h"
 #include "clients/clsUserDietaryOverride.h"
 #include "core/Universals.h"
@@ -125,18 +124,15 @@ const Stage* StageOf(AgeGroupEnum group) {
 
 }  // namespace
 
-clsRdaValues clsRdaValues::NewByAgeGroup(AgeGroupEnum group) {
+clsRdaValues clsRdaValues::NewByAgeGroup(clsDatabase& db, AgeGroupEnum group) {
   clsRdaValues values;
-  values.Load(group);
+  values.Load(db, group);
   return values;
 }
 
-clsRdaValues clsRdaValues::NewByUser(const clsUser* user) {
-  const std::shared_ptr<clsUser> current = user == nullptr ? basMain::User() : nullptr;
-  if (user == nullptr) user = current.get();
-  if (user == nullptr) throw NilObjectException();
-  clsRdaValues values = NewByAgeGroup(user->AgeGroup());
-  if (user->UserOverride) values.LoadDietaryOverride(user);
+clsRdaValues clsRdaValues::NewByUser(clsDatabase& db, const clsUser& user) {
+  clsRdaValues values = NewByAgeGroup(db, user.AgeGroup());
+  if (user.UserOverride) values.LoadDietaryOverride(db, &user);
   return values;
 }
 
@@ -175,9 +171,9 @@ clsRdaValues::LifeStageGoals clsRdaValues::GoalsOf(AgeGroupEnum group) {
   return stage != nullptr ? stage->Goals : LifeStageGoals();
 }
 
-bool clsRdaValues::LoadDietaryOverride(const clsUser* user) {
+bool clsRdaValues::LoadDietaryOverride(clsDatabase& db, const clsUser* user) {
   if (user == nullptr || !user->UserOverride) return false;
-  const auto dietaryOverride = user->GetDietaryOverride();
+  const auto dietaryOverride = user->GetDietaryOverride(db);
   if (!dietaryOverride) return false;
   LoadDietaryOverride(*dietaryOverride);
   return true;
@@ -199,8 +195,6 @@ void clsRdaValues::LoadDietaryOverride(const clsUserDietaryOverride& custom) {
   Zinc = custom.Zinc;
 }
 
-bool clsRdaValues::LoadDietaryOverride() { return LoadDietaryOverride(basMain::User().get()); }
-
 float clsRdaValues::GetValueByName(const QString& name) const {
   const NamedValue* value = Find(name);
   if (value == nullptr) Universals::ThrowErrorKX({QStringLiteral("Missing value: ") + name});
@@ -211,15 +205,14 @@ namespace {
 
 // The eighteen values of one RDAValues row; raises 0 "Record not found."
 // without it.
-std::array<float, kDatabaseColumns.size()> RowValues(const QString& row) {
-  clsDatabase* db = basMain::ALDB();
-  const std::shared_ptr<Database> connection = db->Connection();
+std::array<float, kDatabaseColumns.size()> RowValues(clsDatabase& db, const QString& row) {
+  const std::shared_ptr<Database> connection = db.Connection();
   if (!connection) throw NilObjectException();
   // The row text is one of the groups' fixed words, never outside input.
   const RecordSetRef rows =
-      db->VerifySqlSelect(connection->SQLSelect(QStringLiteral("select * from RDAValues where AgeGroup like '") + row +
-                                                QStringLiteral("';")),
-                          true);
+      db.VerifySqlSelect(connection->SQLSelect(QStringLiteral("select * from RDAValues where AgeGroup like '") + row +
+                                               QStringLiteral("';")),
+                         true);
   if (rows->Eof()) Universals::ThrowError(0, QStringLiteral("Record not found."));
   std::array<float, kDatabaseColumns.size()> values{};
   for (size_t i = 0; i < kDatabaseColumns.size(); ++i)
@@ -230,12 +223,12 @@ std::array<float, kDatabaseColumns.size()> RowValues(const QString& row) {
 
 }  // namespace
 
-void clsRdaValues::Load(AgeGroupEnum group) {
+void clsRdaValues::Load(clsDatabase& db, AgeGroupEnum group) {
   LoadNonDatabaseValues(group);
-  std::array<float, kDatabaseColumns.size()> values = RowValues(AgeGroupString(group));
+  std::array<float, kDatabaseColumns.size()> values = RowValues(db, AgeGroupString(group));
   const QString pregnancy = PregnancyRowOf(group);
   if (!pregnancy.isEmpty()) {
-    const std::array<float, kDatabaseColumns.size()> pregnant = RowValues(pregnancy);
+    const std::array<float, kDatabaseColumns.size()> pregnant = RowValues(db, pregnancy);
     for (size_t i = 0; i < values.size(); ++i) values[i] = std::max(values[i], pregnant[i]);
   }
   for (size_t i = 0; i < kDatabaseColumns.size(); ++i) {

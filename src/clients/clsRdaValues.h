@@ -5,6 +5,7 @@
 
 #include "core/ProgramEnums.h"
 
+class clsDatabase;
 class clsUser;
 class clsUserDietaryOverride;
 
@@ -62,10 +63,15 @@ public:
   };
   static LifeStageGoals GoalsOf(basMain::AgeGroupEnum group);
 
+  static clsRdaValues NewByAgeGroup(clsDatabase& db, basMain::AgeGroupEnum group);
+  // Forwards the program's database until its callers pass theirs.
   static clsRdaValues NewByAgeGroup(basMain::AgeGroupEnum group);
   // The values of the client's group with the client's custom targets laid
-  // over them when its UserOverride is set; no client means the current one.
-  static clsRdaValues NewByUser(const clsUser* user = nullptr);
+  // over them when its UserOverride is set.
+  static clsRdaValues NewByUser(clsDatabase& db, const clsUser& user);
+  // Forwards the program's database until its callers pass theirs.
+  // Raises the nil-object error without a client.
+  static clsRdaValues NewByUser(const clsUser* user);
   // The group's RDAValues row: "Infant", "Child", "AdultMale",
   // "AdultFemale", "Lactating" for the first five, "Male9to13" and the like
   // for the others; empty for a value that names no group.
@@ -83,16 +89,14 @@ public:
 
   // True when the client's custom targets were applied: the client has
   // UserOverride set and a row of custom values.
-  bool LoadDietaryOverride(const clsUser* user);
+  bool LoadDietaryOverride(clsDatabase& db, const clsUser* user);
   // Copies the thirteen custom nutrient targets, 0 included.
   void LoadDietaryOverride(const clsUserDietaryOverride& dietaryOverride);
-  // The first form for the current client.
-  bool LoadDietaryOverride();
   // The value by its own name or the food database's column name, letter
   // case ignored; raises -1 "Missing value: " and the name for other names.
   float GetValueByName(const QString& name) const;
   // Raises 0 "Record not found." when the database has no row for the group
   // (or, for a pregnant or nursing woman's group, for either of its rows).
-  void Load(basMain::AgeGroupEnum group);
+  void Load(clsDatabase& db, basMain::AgeGroupEnum group);
   void LoadNonDatabaseValues(basMain::AgeGroupEnum group);
 };

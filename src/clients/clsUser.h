@@ -13,6 +13,7 @@
 #include "framework/NullableDate.h"
 
 class clsBodyComposition;
+class clsDatabase;
 class clsUserDietaryOverride;
 
 // One client of the consultant, or a meal-plan template when Master is set:
@@ -111,6 +112,8 @@ public:
   double GoalWeightOn(const NullableDate& onDate) const;
   // The weight in pounds of the client's latest body-composition day; 0
   // without entries. A database error reaches the caller.
+  double GetCurrentWeight(clsDatabase& db) const;
+  // Forwards the program's database until its callers pass theirs.
   double GetCurrentWeight() const;
   // The life-stage group of the Dietary Reference Intakes by age today (in
   // months under a year), gender (any but male counts as female) and the
@@ -121,34 +124,50 @@ public:
   void UseTemplateDefaults();
   // The client's entry of the earliest day, or the latest entry; none for a
   // record not stored yet or a client without entries.
-  std::shared_ptr<clsBodyComposition> GetEarliestBodyProfile() const;
+  std::shared_ptr<clsBodyComposition> GetEarliestBodyProfile(clsDatabase& db) const;
+  std::shared_ptr<clsBodyComposition> GetLatestBodyProfile(clsDatabase& db) const;
+  // Forwards the program's database until its callers pass theirs.
   std::shared_ptr<clsBodyComposition> GetLatestBodyProfile() const;
 
   // ---- persistence (clsUser_Persistence.cpp) ----
-  // Through basMain::ALDB; every database failure reaches the caller.
+  // Every database failure reaches the caller.
 
+  void GetUser(clsDatabase& db, qint64 userID);
+  // Forwards the program's database until its callers pass theirs.
   void GetUser(qint64 userID);
   // Fills the record from the row of UserID. An identifier of 0 or less,
   // or one without a row, raises 0 "Record not found.".
+  void Load(clsDatabase& db);
+  // Forwards the program's database until its callers pass theirs.
   void Load();
   // Writes the record to its row; a new record gets its row and its first
   // weight-only body-composition entry, all in one transaction, and takes
   // the identifier the insert gave. Inside a transaction of the caller that
   // identifier holds only if that transaction commits: when it rolls back,
   // the record is new again. Nothing happens without a database.
+  void Store(clsDatabase& db);
+  // Forwards the program's database until its callers pass theirs.
   void Store();
-  bool CheckDuplicate(const QString& lastName, const QString& firstName, const NullableDate& birthDate) const;
-  qint64 CountUsers() const;
-  RecordSetRef GetBodyProfiles(qint32 userID) const;
-  RecordSetRef GetEarliestBodyProfile(qint32 userID) const;
-  RecordSetRef GetLatestBodyProfile(qint32 userID) const;
-  RecordSetRef GetTemplateList() const;
-  qint32 GetTemplateMatch(qint32 bmr, basMain::GoalsEnum goal) const;
+  static bool CheckDuplicate(clsDatabase& db, const QString& lastName, const QString& firstName,
+                             const NullableDate& birthDate);
+  qint64 CountUsers(clsDatabase& db) const;
+  static RecordSetRef GetBodyProfiles(clsDatabase& db, qint32 userID);
+  // Forwards the program's database until its callers pass theirs.
+  static RecordSetRef GetBodyProfiles(qint32 userID);
+  static RecordSetRef GetEarliestBodyProfile(clsDatabase& db, qint32 userID);
+  static RecordSetRef GetLatestBodyProfile(clsDatabase& db, qint32 userID);
+  static RecordSetRef GetTemplateList(clsDatabase& db);
+  // Forwards the program's database until its callers pass theirs.
+  static RecordSetRef GetTemplateList();
+  static qint32 GetTemplateMatch(clsDatabase& db, qint32 bmr, basMain::GoalsEnum goal);
   // Writes the goal of that client, then keeps this record in step.
-  void UserGoalUpdate(qint32 userID, const NullableDate& goalStartDate, double goalWeight,
+  void UserGoalUpdate(clsDatabase& db, qint32 userID, const NullableDate& goalStartDate, double goalWeight,
                       const NullableDate& goalDate);
   // Writes the override values to that client's row, then keeps this record
   // in step; a failed write leaves the record as it was.
+  void UserOverrideUpdate(clsDatabase& db, qint64 userID, bool override, double bmr, qint64 protein, qint64 fat,
+                          qint64 carbohydrate);
+  // Forwards the program's database until its callers pass theirs.
   void UserOverrideUpdate(qint64 userID, bool override, double bmr, qint64 protein, qint64 fat, qint64 carbohydrate);
   // The same five values into this record alone, for a caller that wrote
   // them inside a transaction of its own and has committed it.
@@ -156,7 +175,7 @@ public:
   // The templates' UserID, FirstName and LastName; none when the select fails.
   static RecordSetRef FindTemplatesIdName(Database& db);
   // The client's custom dietary targets; none when the client has none.
-  std::shared_ptr<clsUserDietaryOverride> GetDietaryOverride() const;
+  std::shared_ptr<clsUserDietaryOverride> GetDietaryOverride(clsDatabase& db) const;
 
   // ---- daily targets (clsUser_Targets.cpp) ----
   // Energy in kcal unless the name says otherwise.
@@ -191,20 +210,24 @@ public:
   std::optional<double> RecommendedCaffeine() const;  // mg
   // Recomputes the three ratios from the energy formulas so that they add
   // up to 100; false, with the ratios unchanged, when they cannot be computed.
+  bool ComputeMacroNutrientRatios(clsDatabase& db);
+  // Forwards the program's database until its callers pass theirs.
   bool ComputeMacroNutrientRatios();
   static std::vector<double>& ComputeMacroNutrientRatios_BalanceTo100(std::vector<double>& percentages);
   static qint64 ComputeMacroNutrientRatios_SumAsIntegers(const std::vector<double>& percentages);
+  std::vector<udtWeeklyExercise> ComputeMacroNutrientRatios_GetExercises(clsDatabase& db) const;
+  // Forwards the program's database until its callers pass theirs.
   std::vector<udtWeeklyExercise> ComputeMacroNutrientRatios_GetExercises() const;
 
   // ---- transfer import (clsUser_Transfer.cpp) ----
 
   // The record as SQL for the importer's batch: an insert with the client's
   // first weight entry, or an update of the row of UserID.
-  QString SqlSave(bool forUpdate) const;
+  QString SqlSave(clsDatabase& db, bool forUpdate) const;
   // One above the largest UserID, at least 1; -1 when the database cannot be asked.
-  static qint64 NextAvailableId();
-  static qint64 GetUserCount();
-  static void NameFromId(qint64 userID, QString& firstName, QString& lastName);
+  static qint64 NextAvailableId(clsDatabase& db);
+  static qint64 GetUserCount(clsDatabase& db);
+  static void NameFromId(clsDatabase& db, qint64 userID, QString& firstName, QString& lastName);
 
 private:
   // Lets an action that runs later tell whether this very record still

@@ -1,26 +1,25 @@
 #include "clients/clsUserDietaryOverride.h"
 
-#include "app/basMain.h"
 #include "clients/clsRdaValues.h"
 #include "clients/clsUser.h"
 #include "data/clsDatabase.h"
 
-void clsUserDietaryOverride::SaveUserDietaryOverride(qint32 userID, qint32 proteinRatio, qint32 fatRatio,
-                                                     qint32 carbohydrateRatio, qint32 totalCalories, float vitaminA,
-                                                     float vitaminC, float thiamin, float riboflavin, float niacin,
-                                                     float vitaminB6, float folate, float vitaminB12, float calcium,
-                                                     float magnesium, float iron, float zinc, float potassium) {
-  clsDatabase* db = basMain::ALDB();
-  db->InTransaction([&] {
-    db->CustomDietaryOverrideDelete(userID);
-    db->CustomDietaryOverrideAdd(userID, proteinRatio, fatRatio, carbohydrateRatio, totalCalories, vitaminA, vitaminC,
-                                 thiamin, riboflavin, niacin, vitaminB6, folate, vitaminB12, calcium, magnesium, iron,
-                                 zinc, potassium);
+void clsUserDietaryOverride::SaveUserDietaryOverride(clsDatabase& db, qint32 userID, qint32 proteinRatio,
+                                                     qint32 fatRatio, qint32 carbohydrateRatio, qint32 totalCalories,
+                                                     float vitaminA, float vitaminC, float thiamin, float riboflavin,
+                                                     float niacin, float vitaminB6, float folate, float vitaminB12,
+                                                     float calcium, float magnesium, float iron, float zinc,
+                                                     float potassium) {
+  db.InTransaction([&] {
+    db.CustomDietaryOverrideDelete(userID);
+    db.CustomDietaryOverrideAdd(userID, proteinRatio, fatRatio, carbohydrateRatio, totalCalories, vitaminA, vitaminC,
+                                thiamin, riboflavin, niacin, vitaminB6, folate, vitaminB12, calcium, magnesium, iron,
+                                zinc, potassium);
   });
 }
 
-bool clsUserDietaryOverride::GetUserDietaryOverride(qint32 userID) {
-  const RecordSetRef rows = basMain::ALDB()->CustomDietaryOverride(userID);
+bool clsUserDietaryOverride::GetUserDietaryOverride(clsDatabase& db, qint32 userID) {
+  const RecordSetRef rows = db.CustomDietaryOverride(userID);
   if (!rows || rows->Eof()) return false;
   const auto nutrient = [&rows](const char* column) { return float(rows->Field(column).DoubleValue()); };
   ProteinRatio = qint32(rows->Field("ProteinRatio").IntegerValue());
@@ -44,9 +43,9 @@ bool clsUserDietaryOverride::GetUserDietaryOverride(qint32 userID) {
   return true;
 }
 
-void clsUserDietaryOverride::UseMicroNutrientDefaults(const clsUser* user) {
+void clsUserDietaryOverride::UseMicroNutrientDefaults(clsDatabase& db, const clsUser* user) {
   if (user == nullptr) return;
-  const clsRdaValues reference = clsRdaValues::NewByAgeGroup(user->AgeGroup());
+  const clsRdaValues reference = clsRdaValues::NewByAgeGroup(db, user->AgeGroup());
   Calcium = reference.Calcium;
   Folate = reference.Folate;
   Iron = reference.Iron;
@@ -61,9 +60,9 @@ void clsUserDietaryOverride::UseMicroNutrientDefaults(const clsUser* user) {
   VitaminC = reference.VitaminC;
 }
 
-void clsUserDietaryOverride::Store(const clsUser* user) const {
+void clsUserDietaryOverride::Store(clsDatabase& db, const clsUser* user) const {
   if (user == nullptr) return;
-  SaveUserDietaryOverride(user->UserID, ProteinRatio, FatRatio, CarbohydrateRatio, TotalCalories, VitaminA, VitaminC,
-                          Thiamin, Riboflavin, Niacin, VitaminB6, Folate, VitaminB12, Calcium, Magnesium, Iron, Zinc,
-                          Potassium);
+  SaveUserDietaryOverride(db, user->UserID, ProteinRatio, FatRatio, CarbohydrateRatio, TotalCalories, VitaminA,
+                          VitaminC, Thiamin, Riboflavin, Niacin, VitaminB6, Folate, VitaminB12, Calcium, Magnesium,
+                          Iron, Zinc, Potassium);
 }

@@ -1,12 +1,11 @@
 #include "clients/clsUserList.h"
 
-#include "app/basMain.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "core/VersionControl.h"
 #include "data/clsDatabase.h"
 
-clsUserList::clsUserList() = default;
+clsUserList::clsUserList(clsDatabase& db) : mDb(&db) {}
 
 void clsUserList::Clear() {
   mcolUserList.clear();
@@ -20,7 +19,7 @@ void clsUserList::Add(const mudtUser& user) {
 
 void clsUserList::GetUserList(bool includeTemplates, bool clientsFirst) {
   Clear();
-  const RecordSetRef rows = basMain::ALDB()->UserList(includeTemplates, clientsFirst);
+  const RecordSetRef rows = mDb->UserList(includeTemplates, clientsFirst);
   if (!rows) return;
   try {
     for (; !rows->Eof(); rows->MoveNext()) {
@@ -42,7 +41,7 @@ void clsUserList::GetUserList(bool includeTemplates, bool clientsFirst) {
 }
 
 RecordSetRef clsUserList::GetClientExportUserList() {
-  if (VersionControl::ProductTier() == 3) return basMain::ALDB()->UserExportList();
+  if (VersionControl::ProductTier() == 3) return mDb->UserExportList();
   return nullptr;
 }
 
@@ -58,7 +57,7 @@ mudtUser clsUserList::Item(qint64 position) const {
 }
 
 QString clsUserList::DeleteUser(qint32 userID) {
-  const QString status = basMain::ALDB()->UserDelete(userID);
+  const QString status = mDb->UserDelete(userID);
   if (status != QStringLiteral("OK")) return status;
   const auto found = mKeys.constFind(VarTypes::ToStringCode(userID));
   if (found == mKeys.constEnd()) return status;
@@ -76,7 +75,7 @@ QString clsUserList::DeleteUser(qint32 userID) {
 
 RecordSetRef clsUserList::GetContestUsers() {
   Clear();
-  return basMain::ALDB()->UserListContest();
+  return mDb->UserListContest();
 }
 
 void clsUserList::ArchiveUser(qint32) {}

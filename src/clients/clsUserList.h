@@ -8,10 +8,14 @@
 #include "clients/mudtUser.h"
 #include "framework/Database.h"
 
+class clsDatabase;
+
 // The light list of client summaries that client pickers show, loaded from
 // [User] in name order and keyed by the client identifier in Code form.
 class clsUserList {
 public:
+  explicit clsUserList(clsDatabase& db);
+  // Forwards the program's database until its callers pass theirs.
   clsUserList();
 
   // Reloads the list: clients only, or clients and templates (clients
@@ -34,6 +38,8 @@ public:
   void ArchiveUser(qint32 userID);
 
 private:
+  clsDatabase* mDb;
+
   void Clear();
   void Add(const mudtUser& user);
 

@@ -1,7 +1,6 @@
 #include "clients/clsUser.h"
 #include "core/DisplaySettings.h"
 
-#include "app/basMain.h"
 #include "data/clsBodyComposition.h"
 #include "data/clsDatabase.h"
 
@@ -19,7 +18,7 @@ double clsUser::GoalWeightOn(const NullableDate& onDate) const {
   return Weight() > GoalWeight ? Weight() - delta : Weight() + delta;
 }
 
-double clsUser::GetCurrentWeight() const { return basMain::ALDB()->BodyProfileGetCurrentWeight(UserID); }
+double clsUser::GetCurrentWeight(clsDatabase& db) const { return db.BodyProfileGetCurrentWeight(UserID); }
 
 namespace {
 
@@ -92,12 +91,12 @@ bool IsStored(qint32 userID) { return userID != 0 && userID != -1; }
 
 }  // namespace
 
-std::shared_ptr<clsBodyComposition> clsUser::GetEarliestBodyProfile() const {
+std::shared_ptr<clsBodyComposition> clsUser::GetEarliestBodyProfile(clsDatabase& db) const {
   if (!IsStored(UserID)) return nullptr;
-  return FirstEntry(*this, GetEarliestBodyProfile(UserID));
+  return FirstEntry(*this, GetEarliestBodyProfile(db, UserID));
 }
 
-std::shared_ptr<clsBodyComposition> clsUser::GetLatestBodyProfile() const {
+std::shared_ptr<clsBodyComposition> clsUser::GetLatestBodyProfile(clsDatabase& db) const {
   if (!IsStored(UserID)) return nullptr;
-  return FirstEntry(*this, GetLatestBodyProfile(UserID));
+  return FirstEntry(*this, GetLatestBodyProfile(db, UserID));
 }

@@ -2,7 +2,6 @@
 
 #include <QStringList>
 
-#include "app/basMain.h"
 #include "clients/clsUserDietaryOverride.h"
 #include "clients/clsUser_Columns.h"
 #include "core/Universals.h"
@@ -29,24 +28,23 @@ QString UpdateStatement() {
 
 }  // namespace
 
-void clsUser::GetUser(qint64 userID) {
+void clsUser::GetUser(clsDatabase& db, qint64 userID) {
   UserID = qint32(userID);
-  Load();
+  Load(db);
 }
 
-void clsUser::Load() {
+void clsUser::Load(clsDatabase& db) {
   // The data layer answers every row for an identifier of 0 or less; the
   // first of them is some other client, never this one.
   if (UserID <= 0) RecordNotFound();
-  const RecordSetRef rows = basMain::ALDB()->UserGet(UserID);
+  const RecordSetRef rows = db.UserGet(UserID);
   if (!rows || rows->Eof()) RecordNotFound();
   for (const auto& column : RecordColumns()) column.mSet(*this, rows->Field(column.mName));
   rows->Close();
 }
 
-void clsUser::Store() {
-  clsDatabase* db = basMain::ALDB();
-  const std::shared_ptr<Database> connection = db->Connection();
+void clsUser::Store(clsDatabase& db) {
+  const std::shared_ptr<Database> connection = db.Connection();
   if (!connection) return;
   auto* sqlite = dynamic_cast<SQLiteDatabase*>(connection.get());
   if (sqlite == nullptr) Universals::ThrowError(-1, QStringLiteral("Invalid database type on Store"));
@@ -56,17 +54,17 @@ void clsUser::Store() {
   qint32 id = UserID;
   // A new client's row, its values and its first weight entry commit
   // together, so a failure leaves no half-made client behind.
-  db->InTransaction([&] {
+  db.InTransaction([&] {
     if (isNew) {
       connection->SQLExecute(QStringLiteral("insert into [User] (FirstName) values ('')"));
-      db->CommitSqlExecute();
+      db.CommitSqlExecute();
       // The row just inserted, whatever rows other code adds meanwhile.
-      id = qint32(db->GetInsertId());
+      id = qint32(db.GetInsertId());
     } else {
       const RecordSetRef rows =
-          db->VerifySqlSelect(connection->SQLSelect(QStringLiteral("select UserID from [User] where UserID = ") +
-                                                    VarTypes::ToStringCode(id)),
-                              true);
+          db.VerifySqlSelect(connection->SQLSelect(QStringLiteral("select UserID from [User] where UserID = ") +
+                                                   VarTypes::ToStringCode(id)),
+                             true);
       const bool found = !rows->Eof();
       rows->Close();
       if (!found) RecordNotFound();
@@ -77,10 +75,10 @@ void clsUser::Store() {
     }
     values << QVariant(qint64(id));
     sqlite->Prepare(UpdateStatement())->SQLExecute(values);
-    db->CommitSqlExecute();
+    db.CommitSqlExecute();
     if (isNew) {
-      db->BodyCompositionAdd(id, NullableDate::Now(), basMain::SiteMethodEnum::WeightOnly, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
-                             0, Weight());
+      db.BodyCompositionAdd(id, NullableDate::Now(), basMain::SiteMethodEnum::WeightOnly, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                            0, Weight());
     }
   });
   UserID = id;
@@ -94,42 +92,40 @@ void clsUser::Store() {
   }
 }
 
-bool clsUser::CheckDuplicate(const QString& lastName, const QString& firstName, const NullableDate& birthDate) const {
-  return basMain::ALDB()->UserCheckDuplicate(lastName, firstName, birthDate);
+bool clsUser::CheckDuplicate(clsDatabase& db, const QString& lastName, const QString& firstName,
+                             const NullableDate& birthDate) {
+  return db.UserCheckDuplicate(lastName, firstName, birthDate);
 }
 
-qint64 clsUser::CountUsers() const { return GetUserCount(); }
+qint64 clsUser::CountUsers(clsDatabase& db) const { return GetUserCount(db); }
 
-qint64 clsUser::GetUserCount() { return basMain::ALDB()->UserCount(); }
+qint64 clsUser::GetUserCount(clsDatabase& db) { return db.UserCount(); }
 
-RecordSetRef clsUser::GetBodyProfiles(qint32 userID) const { return basMain::ALDB()->BodyProfilesGet(userID); }
+RecordSetRef clsUser::GetBodyProfiles(clsDatabase& db, qint32 userID) { return db.BodyProfilesGet(userID); }
 
-RecordSetRef clsUser::GetEarliestBodyProfile(qint32 userID) const {
-  return basMain::ALDB()->BodyProfileGetEarliest(userID);
+RecordSetRef clsUser::GetEarliestBodyProfile(clsDatabase& db, qint32 userID) {
+  return db.BodyProfileGetEarliest(userID);
 }
 
-RecordSetRef clsUser::GetLatestBodyProfile(qint32 userID) const {
-  return basMain::ALDB()->BodyProfileGetLatest(userID);
+RecordSetRef clsUser::GetLatestBodyProfile(clsDatabase& db, qint32 userID) { return db.BodyProfileGetLatest(userID); }
+
+RecordSetRef clsUser::GetTemplateList(clsDatabase& db) { return db.TemplatesGetList(); }
+
+qint32 clsUser::GetTemplateMatch(clsDatabase& db, qint32 bmr, basMain::GoalsEnum goal) {
+  return db.UserGetTemplateMatch(bmr, goal);
 }
 
-RecordSetRef clsUser::GetTemplateList() const { return basMain::ALDB()->TemplatesGetList(); }
-
-qint32 clsUser::GetTemplateMatch(qint32 bmr, basMain::GoalsEnum goal) const {
-  return basMain::ALDB()->UserGetTemplateMatch(bmr, goal);
-}
-
-void clsUser::UserGoalUpdate(qint32 userID, const NullableDate& goalStartDate, double goalWeight,
+void clsUser::UserGoalUpdate(clsDatabase& db, qint32 userID, const NullableDate& goalStartDate, double goalWeight,
                              const NullableDate& goalDate) {
-  basMain::ALDB()->UserGoalUpdate(userID, goalStartDate, goalWeight, goalDate);
+  db.UserGoalUpdate(userID, goalStartDate, goalWeight, goalDate);
   GoalStartDate = goalStartDate;
   GoalWeight = goalWeight;
   GoalDate = goalDate;
 }
 
-void clsUser::UserOverrideUpdate(qint64 userID, bool override, double bmr, qint64 protein, qint64 fat,
+void clsUser::UserOverrideUpdate(clsDatabase& db, qint64 userID, bool override, double bmr, qint64 protein, qint64 fat,
                                  qint64 carbohydrate) {
-  basMain::ALDB()->UserOverrideUpdate(qint32(userID), override, bmr, qint32(protein), qint32(fat),
-                                      qint32(carbohydrate));
+  db.UserOverrideUpdate(qint32(userID), override, bmr, qint32(protein), qint32(fat), qint32(carbohydrate));
   SetOverrideValues(override, bmr, protein, fat, carbohydrate);
 }
 
@@ -148,8 +144,8 @@ RecordSetRef clsUser::FindTemplatesIdName(Database& db) {
   return rows;
 }
 
-std::shared_ptr<clsUserDietaryOverride> clsUser::GetDietaryOverride() const {
+std::shared_ptr<clsUserDietaryOverride> clsUser::GetDietaryOverride(clsDatabase& db) const {
   auto dietaryOverride = std::make_shared<clsUserDietaryOverride>();
-  if (!dietaryOverride->GetUserDietaryOverride(UserID)) return nullptr;
+  if (!dietaryOverride->GetUserDietaryOverride(db, UserID)) return nullptr;
   return dietaryOverride;
 }

@@ -4,7 +4,6 @@
 #include <algorithm>
 #include <cmath>
 
-#include "app/basMain.h"
 #include "clients/clsRdaValues.h"
 #include "core/Universals.h"
 #include "fitness/clsExerciseEnergyList.h"
@@ -107,9 +106,9 @@ std::optional<double> clsUser::RecommendedCaffeine() const {
   return std::nullopt;
 }
 
-bool clsUser::ComputeMacroNutrientRatios() {
+bool clsUser::ComputeMacroNutrientRatios(clsDatabase& db) {
   try {
-    const std::vector<udtWeeklyExercise> exercises = ComputeMacroNutrientRatios_GetExercises();
+    const std::vector<udtWeeklyExercise> exercises = ComputeMacroNutrientRatios_GetExercises(db);
     const double need = basCalculations::BMR(Gender, Profession, BirthDate, WeightAsKg(), exercises, Lactation, RMR, 0);
     const qint32 target = basCalculations::AdjustedBmr(WeightGoals, need, GoalRate);
     // No energy target (an unknown goal or gender): there is nothing to share out.
@@ -153,10 +152,10 @@ std::vector<double>& clsUser::ComputeMacroNutrientRatios_BalanceTo100(std::vecto
   return percentages;
 }
 
-std::vector<udtWeeklyExercise> clsUser::ComputeMacroNutrientRatios_GetExercises() const {
+std::vector<udtWeeklyExercise> clsUser::ComputeMacroNutrientRatios_GetExercises(clsDatabase& db) const {
   std::vector<udtWeeklyExercise> exercises;
   if (UserID == 0 || UserID == -1) return exercises;
-  clsExerciseEnergyList list;
+  clsExerciseEnergyList list(db);
   list.GetUserExerciseList(UserID);
   for (qint64 position = 1; position <= list.Count(); ++position) {
     const auto item = list.Item(position);

@@ -3,7 +3,6 @@
 #include <algorithm>
 #include <utility>
 
-#include "app/basMain.h"
 #include "clients/clsUser_Columns.h"
 #include "core/Globals.h"
 #include "core/Universals.h"
@@ -36,7 +35,7 @@ QString Literal(const Column& column, const clsUser& user) {
 
 }  // namespace
 
-QString clsUser::SqlSave(bool forUpdate) const {
+QString clsUser::SqlSave(clsDatabase& db, bool forUpdate) const {
   // The data columns in the byte order of their names, the key kept apart.
   std::vector<std::pair<QString, QString>> values;
   for (const Column& column : clsUser_Columns::RecordColumns()) {
@@ -59,16 +58,16 @@ QString clsUser::SqlSave(bool forUpdate) const {
     names << u'"' + name + u'"';
     parts << literal;
   }
-  const QString weightRow = basMain::ALDB()->BodyCompositionAdd_RawSql(
+  const QString weightRow = db.BodyCompositionAdd_RawSql(
       UserID, NullableDate::Now(), basMain::SiteMethodEnum::WeightOnly, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, Weight());
   return QStringLiteral("INSERT INTO \"User\" (") + names.join(QStringLiteral(", ")) +
          QStringLiteral(", \"UserID\") VALUES ( ") + parts.join(QStringLiteral(", ")) + QStringLiteral(", ") + id +
          QStringLiteral("); ") + weightRow;
 }
 
-qint64 clsUser::NextAvailableId() {
+qint64 clsUser::NextAvailableId(clsDatabase& db) {
   try {
-    const std::shared_ptr<Database> connection = basMain::ALDB()->Connection();
+    const std::shared_ptr<Database> connection = db.Connection();
     if (!connection) return -1;
     const RecordSetRef rows = connection->SQLSelect(QStringLiteral("select max(UserID) from User"));
     if (!rows || connection->Error()) return -1;
@@ -82,8 +81,8 @@ qint64 clsUser::NextAvailableId() {
   }
 }
 
-void clsUser::NameFromId(qint64 userID, QString& firstName, QString& lastName) {
-  const std::shared_ptr<Database> connection = basMain::ALDB()->Connection();
+void clsUser::NameFromId(clsDatabase& db, qint64 userID, QString& firstName, QString& lastName) {
+  const std::shared_ptr<Database> connection = db.Connection();
   if (!connection) Universals::ThrowErrorKX({QStringLiteral("No database connection.")});
   const RecordSetRef rows =
       connection->SQLSelect(QStringLiteral("select FirstName, LastName from User where UserID = ") +

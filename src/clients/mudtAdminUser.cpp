@@ -1,6 +1,5 @@
 #include "clients/mudtAdminUser.h"
 
-#include "app/basMain.h"
 #include "core/RuntimeException.h"
 #include "core/StringExt.h"
 #include "core/Universals.h"
@@ -14,14 +13,13 @@ bool mudtAdminUser::IsEqualTo(const mudtAdminUser* other) const {
   return other != nullptr && other->UserName.compare(UserName, Qt::CaseInsensitive) == 0;
 }
 
-bool mudtAdminUser::StorePassword(const QString& newPassword, QString* failure) {
+bool mudtAdminUser::StorePassword(clsDatabase& db, const QString& newPassword, QString* failure) {
   if (UserName.isEmpty() || newPassword.isEmpty()) return false;
   try {
     CheckNewPassword(newPassword);
     if (MatchPassword(newPassword, Password) == Match::Yes) return true;
-    clsDatabase* database = basMain::ALDB();
-    if (!database->Connection()) return false;
-    database->AdminPasswordUpdate(UserName, HashPassword(newPassword));
+    if (!db.Connection()) return false;
+    db.AdminPasswordUpdate(UserName, HashPassword(newPassword));
     return true;
   } catch (const RuntimeException& e) {
     if (failure != nullptr) *failure = e.Message;

@@ -5,6 +5,8 @@
 #include <QtGlobal>
 #include <memory>
 
+class clsDatabase;
+
 // A program login. Password holds the PW column as read: the salted hash of
 // the password, or, in a database written before passwords were hashed, the
 // plain text. It is never written to a log or shown.
@@ -27,7 +29,7 @@ struct mudtAdminUser {
   // kMaxPasswordLength, without a database, and when the write fails (the
   // database's message, or the reason, then goes to failure). Raises
   // nothing. Password in memory stays as it was: the owner reloads its list.
-  bool StorePassword(const QString& newPassword, QString* failure = nullptr);
+  bool StorePassword(clsDatabase& db, const QString& newPassword, QString* failure = nullptr);
 
   // The longest password that any password entry takes and any store accepts.
   static constexpr int kMaxPasswordLength = 256;

@@ -1,6 +1,5 @@
 #include "contests/clsContest.h"
 
-#include "app/basMain.h"
 #include "core/Universals.h"
 #include "data/DatabaseExt.h"
 #include "data/clsDatabase.h"
@@ -17,9 +16,9 @@ QString Name(const RecordSetRef& records, const QString& column) {
 
 }  // namespace
 
-void clsContest::Load() {
+void clsContest::Load(clsDatabase& db) {
   if (ContestID == 0) Universals::ThrowError(-1, QStringLiteral("Invalid record ID"));
-  Load(basMain::ALDB()->ContestGet(ContestID));
+  Load(db.ContestGet(ContestID));
 }
 
 void clsContest::Load(const RecordSetRef& records) {
@@ -44,29 +43,28 @@ void clsContest::Load(const RecordSetRef& records) {
   ToAge3 = Number(records, QStringLiteral("ToAge3"));
 }
 
-void clsContest::Store() {
-  clsDatabase* db = basMain::ALDB();
+void clsContest::Store(clsDatabase& db) {
   if (ContestID == 0) {
-    ContestID = db->ContestAdd(ContestName, Gender, HideName, ReportType, SortOption, Team1, Team2, Team3, Group1,
-                               Group2, Group3, FromAge1, ToAge1, FromAge2, ToAge2, FromAge3, ToAge3);
+    ContestID = db.ContestAdd(ContestName, Gender, HideName, ReportType, SortOption, Team1, Team2, Team3, Group1,
+                              Group2, Group3, FromAge1, ToAge1, FromAge2, ToAge2, FromAge3, ToAge3);
     return;
   }
   // An update of a row that is gone would change nothing and say nothing.
-  const RecordSetRef stored = db->ContestGet(ContestID);
+  const RecordSetRef stored = db.ContestGet(ContestID);
   if (!stored || stored->Eof()) Universals::ThrowError(-2, QStringLiteral("Record not found."));
   stored->Close();
-  db->ContestEdit(ContestID, Gender, HideName, ReportType, SortOption, Team1, Team2, Team3, Group1, Group2, Group3,
-                  FromAge1, ToAge1, FromAge2, ToAge2, FromAge3, ToAge3);
+  db.ContestEdit(ContestID, Gender, HideName, ReportType, SortOption, Team1, Team2, Team3, Group1, Group2, Group3,
+                 FromAge1, ToAge1, FromAge2, ToAge2, FromAge3, ToAge3);
 }
 
-void clsContest::Delete() {
+void clsContest::Delete(clsDatabase& db) {
   if (ContestID == 0) return;
-  basMain::ALDB()->ContestDelete(ContestID);
+  db.ContestDelete(ContestID);
 }
 
-std::vector<std::shared_ptr<clsContest>> clsContest::LoadAll() {
+std::vector<std::shared_ptr<clsContest>> clsContest::LoadAll(clsDatabase& db) {
   std::vector<std::shared_ptr<clsContest>> contests;
-  const RecordSetRef rows = basMain::ALDB()->ContestGetList();
+  const RecordSetRef rows = db.ContestGetList();
   for (; rows && !rows->Eof(); rows->MoveNext()) {
     auto contest = std::make_shared<clsContest>();
     contest->Load(rows);
@@ -75,4 +73,4 @@ std::vector<std::shared_ptr<clsContest>> clsContest::LoadAll() {
   return contests;
 }
 
-qint64 clsContest::GetDuplicateCount(const QString& name) { return basMain::ALDB()->ContestCheckDuplicate(name); }
+qint64 clsContest::GetDuplicateCount(clsDatabase& db, const QString& name) { return db.ContestCheckDuplicate(name); }

@@ -6,6 +6,8 @@
 #include <memory>
 #include <vector>
 
+class clsDatabase;
+
 // One saved contest: the settings of the contest reports under a name (row
 // of ContestSettings). Who takes part is kept with each client, not here,
 // and the report period is not saved. Grouped by team when any team name is
@@ -31,23 +33,21 @@ public:
   qint64 ToAge2 = 0;
   qint64 ToAge3 = 0;
 
-  virtual ~clsContest() = default;
-
   // The stored row of ContestID: -1 "Invalid record ID" for 0 (nothing is
   // asked), -2 "Record not found." when there is no such row.
-  virtual void Load();
+  void Load(clsDatabase& db);
   // The row the record set stands on; the record set is not moved. Names
   // load trimmed, NULL as 0 or empty.
-  virtual void Load(const RecordSetRef& records);
+  void Load(const RecordSetRef& records);
   // Inserts a new contest and takes its identifier, or updates the stored
   // one, whose name never changes. A contest deleted meanwhile raises -2
   // "Record not found." rather than updating nothing.
-  virtual void Store();
+  void Store(clsDatabase& db);
   // Deletes the stored row; nothing for a contest never stored.
-  virtual void Delete();
+  void Delete(clsDatabase& db);
 
   // Every saved contest in the order they were stored.
-  static std::vector<std::shared_ptr<clsContest>> LoadAll();
+  static std::vector<std::shared_ptr<clsContest>> LoadAll(clsDatabase& db);
   // How many saved contests bear the name, letter case ignored.
-  static qint64 GetDuplicateCount(const QString& name);
+  static qint64 GetDuplicateCount(clsDatabase& db, const QString& name);
 };

@@ -1,6 +1,5 @@
 #include "fitness/clsExerciseEnergyList.h"
 
-#include "app/basMain.h"
 #include "core/VarTypes.h"
 #include "data/clsDatabase.h"
 
@@ -21,7 +20,7 @@ clsExerciseEnergyList::ItemRef ReadItem(const RecordSet& rows, bool selected) {
 
 }  // namespace
 
-clsExerciseEnergyList::clsExerciseEnergyList() = default;
+clsExerciseEnergyList::clsExerciseEnergyList(clsDatabase& db) : mDb(&db) {}
 
 void clsExerciseEnergyList::Clear() {
   mcolExerciseEnergyList.clear();
@@ -36,7 +35,7 @@ void clsExerciseEnergyList::Add(const ItemRef& item) {
 }
 
 void clsExerciseEnergyList::AddClientExercises(qint32 userID) {
-  const RecordSetRef rows = basMain::ALDB()->ExerciseEnergyListUser(userID);
+  const RecordSetRef rows = mDb->ExerciseEnergyListUser(userID);
   if (!rows) return;
   for (; !rows->Eof(); rows->MoveNext()) Add(ReadItem(*rows, true));
   rows->Close();
@@ -45,7 +44,7 @@ void clsExerciseEnergyList::AddClientExercises(qint32 userID) {
 void clsExerciseEnergyList::GetExerciseList(qint32 userID) {
   Clear();
   if (userID >= 0) AddClientExercises(userID);
-  const RecordSetRef rows = basMain::ALDB()->ExerciseEnergyList();
+  const RecordSetRef rows = mDb->ExerciseEnergyList();
   if (!rows) return;
   // Add leaves out the client's exercises, which keep their weekly values.
   for (; !rows->Eof(); rows->MoveNext()) Add(ReadItem(*rows, false));
@@ -71,12 +70,11 @@ void clsExerciseEnergyList::SelectItem(qint32 exerciseID, bool selected) {
 bool clsExerciseEnergyList::HasItem(const QString& key) const { return mKeys.contains(key); }
 
 void clsExerciseEnergyList::UpdateDB(qint64 userID) {
-  clsDatabase* db = basMain::ALDB();
   // All or nothing: a failed insert keeps the weekly exercises the client had.
-  db->InTransaction([&] {
-    db->ExerciseEnergyListDelete(qint32(userID));
+  mDb->InTransaction([&] {
+    mDb->ExerciseEnergyListDelete(qint32(userID));
     for (const ItemRef& item : mcolExerciseEnergyList) {
-      if (item->Selected) db->ExerciseEnergyListAdd(qint32(userID), item->ExerciseID, item->Duration, item->Frequency);
+      if (item->Selected) mDb->ExerciseEnergyListAdd(qint32(userID), item->ExerciseID, item->Duration, item->Frequency);
     }
   });
 }

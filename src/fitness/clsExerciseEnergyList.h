@@ -7,14 +7,16 @@
 
 #include "fitness/mudtExerciseEnergyItem.h"
 
+class clsDatabase;
+
 // The exercise energy catalogue with a client's weekly exercises, keyed by
 // the exercise identifier in Code form. Items are shared: changing one that
-// Item returned changes what UpdateDB writes.
+// Item returned changes what UpdateDB writes. Reads and writes db.
 class clsExerciseEnergyList {
 public:
   using ItemRef = std::shared_ptr<mudtExerciseEnergyItem>;
 
-  clsExerciseEnergyList();
+  explicit clsExerciseEnergyList(clsDatabase& db);
 
   // The client's weekly exercises (none for a negative identifier, a client
   // not stored yet), then every other catalogue exercise unselected.
@@ -37,6 +39,7 @@ private:
   // Adds under the item's key; an item whose key is taken is left out.
   void Add(const ItemRef& item);
 
+  clsDatabase* mDb;
   std::vector<ItemRef> mcolExerciseEnergyList;
   QHash<QString, ItemRef> mKeys;
 };

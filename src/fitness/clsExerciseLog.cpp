@@ -1,34 +1,29 @@
 #include "fitness/clsExerciseLog.h"
 
-#include "app/basMain.h"
 #include "data/clsDatabase.h"
 #include "fitness/WorkoutChecks.h"
 
 #include <cmath>
 
-clsExerciseLog::~clsExerciseLog() = default;
+RecordSetRef clsExerciseLog::GetExercises() { return mDb->ExerciseLogsGet(); }
 
-RecordSetRef clsExerciseLog::GetExercises() { return basMain::ALDB()->ExerciseLogsGet(); }
-
-RecordSetRef clsExerciseLog::GetUserExerciseDates(qint32 userId) {
-  return basMain::ALDB()->UserExerciseLogGetDates(userId);
-}
+RecordSetRef clsExerciseLog::GetUserExerciseDates(qint32 userId) { return mDb->UserExerciseLogGetDates(userId); }
 
 RecordSetRef clsExerciseLog::GetUserExercises(qint32 userId, const NullableDate& date) {
-  return basMain::ALDB()->UserExerciseLogsGet(userId, date);
+  return mDb->UserExerciseLogsGet(userId, date);
 }
 
 void clsExerciseLog::UserExercisesDeleteByDate(qint32 userId, const NullableDate& date) {
-  basMain::ALDB()->UserExerciseLogDeleteByDate(userId, date);
+  mDb->UserExerciseLogDeleteByDate(userId, date);
 }
 
 void clsExerciseLog::UserExerciseAdd(qint32 userId, qint32 exerciseId, const NullableDate& date, qint32 duration,
                                      qint32 steps) {
-  basMain::ALDB()->UserExerciseLogAdd(userId, exerciseId, date, duration, steps);
+  mDb->UserExerciseLogAdd(userId, exerciseId, date, duration, steps);
 }
 
 void clsExerciseLog::SaveDay(qint32 userId, const NullableDate& date, const QList<udtUserExerciseLogItem>& items) {
-  basMain::ALDB()->UserExerciseLogSaveDay(userId, date, items);
+  mDb->UserExerciseLogSaveDay(userId, date, items);
 }
 
 bool clsExerciseLog::IsStepsExercise(const QString& name) { return name.contains(u'*'); }

@@ -8,25 +8,26 @@
 #include <QString>
 #include <optional>
 
+class clsDatabase;
+
 // The exercise energy log's reads and writes: the catalogue of activities
 // with their energy rate, the days a client logged activities, and a day's
-// activities. Stateless; every call goes to the program's database.
+// activities. Every call goes to the database it was made with.
 class clsExerciseLog {
 public:
-  virtual ~clsExerciseLog();
+  explicit clsExerciseLog(clsDatabase& db) : mDb(&db) {}
 
   // Every catalogue activity, by name.
-  virtual RecordSetRef GetExercises();
+  RecordSetRef GetExercises();
   // The distinct days of the client's rows, oldest first.
-  virtual RecordSetRef GetUserExerciseDates(qint32 userId);
+  RecordSetRef GetUserExerciseDates(qint32 userId);
   // The client's rows of the day with the catalogue's name and rate, by name.
-  virtual RecordSetRef GetUserExercises(qint32 userId, const NullableDate& date);
-  virtual void UserExercisesDeleteByDate(qint32 userId, const NullableDate& date);
-  virtual void UserExerciseAdd(qint32 userId, qint32 exerciseId, const NullableDate& date, qint32 duration,
-                               qint32 steps);
+  RecordSetRef GetUserExercises(qint32 userId, const NullableDate& date);
+  void UserExercisesDeleteByDate(qint32 userId, const NullableDate& date);
+  void UserExerciseAdd(qint32 userId, qint32 exerciseId, const NullableDate& date, qint32 duration, qint32 steps);
   // Replaces the client's day with the items in one transaction: a failure
   // leaves the stored day as it was.
-  virtual void SaveDay(qint32 userId, const NullableDate& date, const QList<udtUserExerciseLogItem>& items);
+  void SaveDay(qint32 userId, const NullableDate& date, const QList<udtUserExerciseLogItem>& items);
 
   // ---- the energy arithmetic and checks of the log ----
 
@@ -51,4 +52,7 @@ public:
   static constexpr qint64 kMostSteps = 200000;
   static bool IsStepsValid(const QString& text);
   static QString StepsMessage();
+
+private:
+  clsDatabase* mDb;
 };

@@ -1,16 +1,15 @@
 #include "fitness/clsExercises.h"
 
-#include "app/basMain.h"
 #include "core/StringExt.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "data/clsDatabase.h"
 
-clsExercises::clsExercises() = default;
+clsExercises::clsExercises(clsDatabase& db) : mDb(&db) {}
 
 void clsExercises::GetExercises() {
   mcolExercises.Clear();
-  const RecordSetRef rows = basMain::ALDB()->ExercisesGet();
+  const RecordSetRef rows = mDb->ExercisesGet();
   if (!rows) return;
   for (; !rows->Eof(); rows->MoveNext()) {
     auto exercise = std::make_shared<mudtExercise>();
@@ -22,9 +21,9 @@ void clsExercises::GetExercises() {
   rows->Close();
 }
 
-QString clsExercises::NameProblem(const QString& name, qint32 exceptId) {
+QString clsExercises::NameProblem(clsDatabase& db, const QString& name, qint32 exceptId) {
   if (name.trimmed().isEmpty()) return QStringLiteral("Please enter a name for the exercise.");
-  if (basMain::ALDB()->ExerciseNameExists(name, exceptId)) {
+  if (db.ExerciseNameExists(name, exceptId)) {
     return StringExt::MergeData(QStringLiteral("The exercise library already holds an exercise named \"^0\"."),
                                 {name.trimmed()});
   }
@@ -32,15 +31,15 @@ QString clsExercises::NameProblem(const QString& name, qint32 exceptId) {
 }
 
 qint32 clsExercises::Add(const QString& name, basMain::ExerciseTypeEnum type) {
-  const QString problem = NameProblem(name, 0);
+  const QString problem = NameProblem(*mDb, name, 0);
   if (!problem.isEmpty()) Universals::ThrowError(0, problem);
-  return basMain::ALDB()->ExerciseAdd(name, type, QString(), 0);
+  return mDb->ExerciseAdd(name, type, QString(), 0);
 }
 
 void clsExercises::Edit(qint32 exerciseId, const QString& name, basMain::ExerciseTypeEnum type) {
-  const QString problem = NameProblem(name, exerciseId);
+  const QString problem = NameProblem(*mDb, name, exerciseId);
   if (!problem.isEmpty()) Universals::ThrowError(0, problem);
-  basMain::ALDB()->ExerciseEdit(exerciseId, name, type);
+  mDb->ExerciseEdit(exerciseId, name, type);
 }
 
 QString clsExercises::DeleteProblem(qint32 exerciseId) {
@@ -52,11 +51,11 @@ QString clsExercises::DeleteProblem(qint32 exerciseId) {
   return QString();
 }
 
-qint64 clsExercises::EntryCount(qint32 exerciseId) { return basMain::ALDB()->UserExerciseCountExercise(exerciseId); }
+qint64 clsExercises::EntryCount(clsDatabase& db, qint32 exerciseId) { return db.UserExerciseCountExercise(exerciseId); }
 
 void clsExercises::Delete(qint32 exerciseId) {
   const QString problem = DeleteProblem(exerciseId);
   if (!problem.isEmpty()) Universals::ThrowError(0, problem);
-  basMain::ALDB()->ExerciseDelete(exerciseId);
+  mDb->ExerciseDelete(exerciseId);
   mcolExercises.Remove(VarTypes::ToStringCode(exerciseId));
 }

@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+class clsDatabase;
+
 // The exercise library, in name order, each exercise under its identifier in
 // Code form. Add, Edit and Delete write the database and leave the loaded
 // list as it is (Delete drops its exercise); callers reload with GetExercises.
@@ -13,14 +15,14 @@ class clsExercises {
 public:
   using ItemRef = std::shared_ptr<mudtExercise>;
 
-  clsExercises();
+  explicit clsExercises(clsDatabase& db);
 
   // Replaces the list with every library exercise.
   void GetExercises();
   // Why the name cannot be stored for the exercise exceptId (0 for a new
   // one): empty or blank, or the name of another exercise (blanks at the
   // ends and letter case ignored). Empty when it can.
-  static QString NameProblem(const QString& name, qint32 exceptId);
+  static QString NameProblem(clsDatabase& db, const QString& name, qint32 exceptId);
   // Adds a user exercise under the next free negative identifier and answers
   // it. Raises the NameProblem as a RuntimeException.
   qint32 Add(const QString& name, basMain::ExerciseTypeEnum type);
@@ -30,7 +32,7 @@ public:
   // identifiers) stay. Empty when it can.
   static QString DeleteProblem(qint32 exerciseId);
   // How many workout entries, of all clients, go with the exercise.
-  static qint64 EntryCount(qint32 exerciseId);
+  static qint64 EntryCount(clsDatabase& db, qint32 exerciseId);
   // Deletes the exercise with every client's entries of it in one
   // transaction and drops it from the list. Raises the DeleteProblem.
   void Delete(qint32 exerciseId);
@@ -41,5 +43,6 @@ public:
   ItemRef Item(qint64 position) const { return mcolExercises.Item(position); }
 
 private:
+  clsDatabase* mDb;
   KeyedCollection<mudtExercise> mcolExercises;
 };

@@ -1,15 +1,14 @@
 #include "fitness/clsFAMs.h"
 
-#include "app/basMain.h"
 #include "data/clsDatabase.h"
 #include "fitness/WorkoutChecks.h"
 
 #include <algorithm>
 #include <cmath>
 
-RecordSetRef clsFAMs::GetFAMDates(qint32 userId) { return basMain::ALDB()->FAMGetDates(userId); }
+RecordSetRef clsFAMs::GetFAMDates(qint32 userId) { return mDb->FAMGetDates(userId); }
 
-RecordSetRef clsFAMs::GetFAM(const NullableDate& date, qint32 userId) { return basMain::ALDB()->FAMGet(date, userId); }
+RecordSetRef clsFAMs::GetFAM(const NullableDate& date, qint32 userId) { return mDb->FAMGet(date, userId); }
 
 std::optional<udtFitnessAssessment> clsFAMs::ReadFAM(const NullableDate& date, qint32 userId) {
   const RecordSetRef rows = GetFAM(date, userId);
@@ -31,23 +30,19 @@ std::optional<udtFitnessAssessment> clsFAMs::ReadFAM(const NullableDate& date, q
   return found;
 }
 
-bool clsFAMs::DataExists(qint32 userId, const NullableDate& date) {
-  return basMain::ALDB()->FAMCountDay(userId, date) > 0;
-}
+bool clsFAMs::DataExists(qint32 userId, const NullableDate& date) { return mDb->FAMCountDay(userId, date) > 0; }
 
 void clsFAMs::InsertFAM(qint32 userId, const NullableDate& date, const udtFitnessAssessment& values) {
-  basMain::ALDB()->FAMInsert(userId, date, values.CardioType, values.BeatsPerMinute, values.FitTest,
-                             values.FlexibilityReach, values.MuscularEnduranceType, values.SitUpsPerMinute,
-                             values.PushUpsPerMinute);
+  mDb->FAMInsert(userId, date, values.CardioType, values.BeatsPerMinute, values.FitTest, values.FlexibilityReach,
+                 values.MuscularEnduranceType, values.SitUpsPerMinute, values.PushUpsPerMinute);
 }
 
 bool clsFAMs::UpdateFAM(const NullableDate& date, qint32 userId, const udtFitnessAssessment& values) {
-  return basMain::ALDB()->FAMUpdate(date, userId, values.CardioType, values.BeatsPerMinute, values.FitTest,
-                                    values.FlexibilityReach, values.MuscularEnduranceType, values.SitUpsPerMinute,
-                                    values.PushUpsPerMinute);
+  return mDb->FAMUpdate(date, userId, values.CardioType, values.BeatsPerMinute, values.FitTest, values.FlexibilityReach,
+                        values.MuscularEnduranceType, values.SitUpsPerMinute, values.PushUpsPerMinute);
 }
 
-void clsFAMs::DeleteFAM(const NullableDate& date, qint32 userId) { basMain::ALDB()->FAMDelete(date, userId); }
+void clsFAMs::DeleteFAM(const NullableDate& date, qint32 userId) { mDb->FAMDelete(date, userId); }
 
 namespace FitnessChecks {
 

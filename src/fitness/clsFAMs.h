@@ -7,6 +7,8 @@
 #include <QString>
 #include <optional>
 
+class clsDatabase;
+
 // One fitness assessment: the three test results of a client's day. A
 // result of 0 means the test was not taken.
 struct udtFitnessAssessment {
@@ -20,10 +22,12 @@ struct udtFitnessAssessment {
 };
 
 // The fitness assessments of a client, one per calendar day, matched by the
-// day whatever time of day a row was stored with. Stateless; every call goes
-// to the program's database and a database failure raises.
+// day whatever time of day a row was stored with. Every call goes to the
+// database it was made with, and a database failure raises.
 class clsFAMs {
 public:
+  explicit clsFAMs(clsDatabase& db) : mDb(&db) {}
+
   // The client's assessment days, oldest first.
   RecordSetRef GetFAMDates(qint32 userId);
   RecordSetRef GetFAM(const NullableDate& date, qint32 userId);
@@ -35,6 +39,9 @@ public:
   // Inside the data layer's nested transaction; false when the day has none.
   bool UpdateFAM(const NullableDate& date, qint32 userId, const udtFitnessAssessment& values);
   void DeleteFAM(const NullableDate& date, qint32 userId);
+
+private:
+  clsDatabase* mDb;
 };
 
 // The checks of the assessment window's number fields, read in the user's

@@ -1,6 +1,5 @@
 #include "fitness/clsUserExercises.h"
 
-#include "app/basMain.h"
 #include "core/VarTypes.h"
 #include "data/clsDatabase.h"
 #include "data/udtUserExerciseItem.h"
@@ -74,7 +73,7 @@ void clsUserExercises::DeleteDay(qint32 userId, const NullableDate& date) {
   for (const QString& key : keys) mcolUserExercises.Remove(key);
 }
 
-void clsUserExercises::Save(qint32 userId, const NullableDate& date) const {
+void clsUserExercises::Save(clsDatabase& db, qint32 userId, const NullableDate& date) const {
   QList<udtUserExerciseItem> items;
   for (qint64 i = 1; i <= Count(); ++i) {
     const ItemRef entry = Item(i);
@@ -91,12 +90,12 @@ void clsUserExercises::Save(qint32 userId, const NullableDate& date) const {
     item.HeartRate = entry->HeartRate;
     items << item;
   }
-  basMain::ALDB()->UserExerciseSaveDay(userId, date, items);
+  db.UserExerciseSaveDay(userId, date, items);
 }
 
-void clsUserExercises::GetUserExercises(qint32 userId, const NullableDate& date) {
+void clsUserExercises::GetUserExercises(clsDatabase& db, qint32 userId, const NullableDate& date) {
   mcolUserExercises.Clear();
-  const RecordSetRef rows = basMain::ALDB()->UserExercisesGet(userId, date);
+  const RecordSetRef rows = db.UserExercisesGet(userId, date);
   if (!rows) return;
   for (; !rows->Eof(); rows->MoveNext()) {
     auto entry = std::make_shared<clsUserExercise>();

@@ -6,6 +6,8 @@
 #include <QString>
 #include <memory>
 
+class clsDatabase;
+
 // A client's workout entries, in the order they were added or loaded, each
 // under its key: client, month, day, year, body-area code, exercise and set,
 // joined by "|" ("12|3|7|2024|2|-3|1"). Only the calendar day enters the key.
@@ -37,10 +39,10 @@ public:
   // Replaces the client's stored rows of that day by the entries, in one
   // transaction: a failure raises and leaves the stored day as it was. The
   // list must hold that client's entries of that day only; it is unchanged.
-  void Save(qint32 userId, const NullableDate& date) const;
+  void Save(clsDatabase& db, qint32 userId, const NullableDate& date) const;
   // Replaces the entries by the client's stored rows of that day, or of all
   // days for a Nil date, in the order they were saved.
-  void GetUserExercises(qint32 userId, const NullableDate& date);
+  void GetUserExercises(clsDatabase& db, qint32 userId, const NullableDate& date);
   // Numbers the sets of each exercise of the body area 1, 2, 3 ... in list
   // order; entries of other areas keep theirs. The order never changes, so an
   // entry appended with any set number becomes its exercise's last set.

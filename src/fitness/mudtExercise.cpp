@@ -1,16 +1,15 @@
 #include "fitness/mudtExercise.h"
 
-#include "app/basMain.h"
 #include "data/clsDatabase.h"
 #include "framework/Database.h"
 
-qint64 mudtExercise::NextAvailableUserId() {
+qint64 mudtExercise::NextAvailableUserId(clsDatabase& db) {
   try {
-    clsDatabase* db = basMain::ALDB();
-    const std::shared_ptr<Database> connection = db->Connection();
+    const std::shared_ptr<Database> connection = db.Connection();
     if (!connection || !connection->IsConnected()) return 0;
-    return db->ExerciseNextUserId();
+    return db.ExerciseNextUserId();
   } catch (...) {
+    // A failed query answers 0, which callers take for "no identifier".
     return 0;
   }
 }

@@ -47,13 +47,13 @@ void clsDatabaseCheck::Check_RecalculateIncorrectMacronutrientRatios() {
     for (; !rows->Eof(); rows->MoveNext()) {
       auto user = std::make_shared<clsUser>();
       user->UserID = qint32(rows->IdxField(1).IntegerValue());
-      user->Load();
+      user->Load(Db());
       users.push_back(std::move(user));
       std::this_thread::yield();
     }
     rows->Close();
     for (const std::shared_ptr<clsUser>& user : users) {
-      if (user->ComputeMacroNutrientRatios()) user->Store();
+      if (user->ComputeMacroNutrientRatios(Db())) user->Store(Db());
       std::this_thread::yield();
     }
   });

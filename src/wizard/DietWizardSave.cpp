@@ -1,6 +1,5 @@
 #include "wizard/DietWizardSave.h"
 
-#include "app/basMain.h"
 #include "clients/clsUser.h"
 #include "data/clsBodyCompositions.h"
 #include "data/clsDatabase.h"
@@ -16,8 +15,8 @@ bool MeasuredBySkinfolds(SiteMethodEnum method) {
   return method != SiteMethodEnum::PercentEntered && method != SiteMethodEnum::WeightOnly;
 }
 
-void RecordDay(const clsUser& client, const QDateTime& now) {
-  clsBodyCompositions entries;
+void RecordDay(clsDatabase& db, const clsUser& client, const QDateTime& now) {
+  clsBodyCompositions entries(&db);
   entries.GetBodyCompositions(client.UserID, false);
   const NullableDate day(now);
   const clsBodyCompositionRef today = entries.Item(day);
@@ -41,15 +40,15 @@ void RecordDay(const clsUser& client, const QDateTime& now) {
 
 }  // namespace
 
-void StoreClient(clsUser& client, clsExerciseEnergyList& exercises, const QDateTime& now) {
+void StoreClient(clsDatabase& db, clsUser& client, clsExerciseEnergyList& exercises, const QDateTime& now) {
   const qint32 storedAs = client.UserID;
   try {
-    basMain::ALDB()->InTransaction([&] {
-      client.Store();
+    db.InTransaction([&] {
+      client.Store(db);
       // A new client's exercises can be stored once the insert has given
       // the client its identifier.
       exercises.UpdateDB(client.UserID);
-      RecordDay(client, now);
+      RecordDay(db, client, now);
     });
   } catch (...) {
     client.UserID = storedAs;

@@ -2,6 +2,7 @@
 
 #include <QDateTime>
 
+class clsDatabase;
 class clsExerciseEnergyList;
 class clsUser;
 
@@ -9,8 +10,8 @@ class clsUser;
 namespace DietWizardSave {
 
 // Stores the client, its weekly exercises (the selected items of the list)
-// and the day's body-composition entry in one nested transaction of
-// basMain::ALDB: all of it commits or none of it. A client never stored
+// and the day's body-composition entry in one nested transaction of db
+// (the database the list was made with): all of it commits or none of it. A client never stored
 // (UserID -1) is inserted and takes the identifier the insert gave.
 //
 // The day's entry is the client's entry dated on now's day, or a new one.
@@ -21,6 +22,6 @@ namespace DietWizardSave {
 //
 // A failure rolls everything back, leaves the client's identifier as it
 // was and is raised.
-void StoreClient(clsUser& client, clsExerciseEnergyList& exercises, const QDateTime& now);
+void StoreClient(clsDatabase& db, clsUser& client, clsExerciseEnergyList& exercises, const QDateTime& now);
 
 }  // namespace DietWizardSave

@@ -208,7 +208,7 @@ TEST_F(DisplayOptions, AnOpenProfileFollowsMetricAndKilojoules) {
       "Weight, ProteinRatio, FatRatio, CarbohydrateRatio, BaseMetabolicRate, GoalRate, BirthDate) VALUES (5, 'Ann', "
       "'Baker', 0, 1, 3, 1, 2, 6.0, 175, 30, 30, 40, 2000, 1, '1980-05-01 00:00:00')");
   ASSERT_FALSE(database.Connection().Error()) << database.Connection().ErrorMessage().toStdString();
-  auto* profile = new frmUser(5);
+  auto* profile = new frmUser(database.Db(), 5);
   profile->Show();
   ASSERT_TRUE(User());
   const qint64 kcal = User()->GetBmr();

@@ -91,7 +91,7 @@ TEST_F(StartupTest, PlainPasswordsOfAnEarlierDatabaseAreHashedAtTheFirstStartAnd
 
   // Every login verifies with its password, in any letter case, and only with it.
   ASSERT_TRUE(Start());
-  clsAdminList logins;
+  clsAdminList logins(*basMain::ALDB());  // the database the program opened
   logins.GetAdminList();
   clsAdminList::Login login;
   const struct {

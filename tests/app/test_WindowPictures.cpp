@@ -84,7 +84,7 @@ protected:
     ASSERT_TRUE(Start());
     Features::CreateReportBuilder();
     auto client = std::make_shared<clsUser>();
-    client->GetUser(901);
+    client->GetUser(*basMain::ALDB(), 901);
     basMain::SetUser(client);
     mFolder = qEnvironmentVariable("ALIMORA_WINDOW_PICTURES", QDir::current().filePath("window-pictures"));
     QDir().mkpath(mFolder);
@@ -478,7 +478,7 @@ TEST_F(WindowPictures, EveryWizardStepAndItsMessagesAsTheUserWalksThere) {
 
   // The current client reworked: her answers shown on every step.
   auto client = std::make_shared<clsUser>();
-  client->GetUser(901);
+  client->GetUser(*basMain::ALDB(), 901);
   basMain::SetUser(client);
   w = qobject_cast<frmDietWizard*>(Features::NewfrmDietWizard(false, false));
   ASSERT_NE(w, nullptr);

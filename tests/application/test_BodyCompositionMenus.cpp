@@ -150,7 +150,7 @@ TEST_F(BodyCompositionMenus, OpeningAnotherClientClosesTheWindowAfterItsQuestion
 
   // Bob's window starts from his own (empty) list of dates.
   auto bob = std::make_shared<clsUser>();
-  bob->GetUser(2);
+  bob->GetUser(mDb.Db(), 2);
   basMain::SetUser(bob);
   Item(bar, "menuComposition")->Choose();
   frmBodyComposition* bobs = basMain::GetfrmBodyComposition();

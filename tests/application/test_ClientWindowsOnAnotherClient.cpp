@@ -99,8 +99,8 @@ struct Road {
 TEST_F(ClientWindowsOnAnotherClient, EachRoadClosesTheWindowWithItsQuestionAndTheEditLandsOnItsOwnClient) {
   const ClientWindow windows[] = {
       {"profile",
-       [](ClientWindowsOnAnotherClient&, int n) {
-         frmUser* profile = OpenProfile(1);
+       [](ClientWindowsOnAnotherClient& test, int n) {
+         frmUser* profile = test.OpenProfile(1);
          Retype(profile->txtEmail1(), QStringLiteral("ann%1@new.example").arg(n));
        }},
       {"measurements",
@@ -150,7 +150,7 @@ TEST_F(ClientWindowsOnAnotherClient, EachRoadClosesTheWindowWithItsQuestionAndTh
        },
        2},
       {"the new-client wizard",
-       [] {
+       [this] {
          frmDietWizard* w = Open(true);
          FillProfile(w);
          AnswerChoices(w);

@@ -176,6 +176,7 @@ TEST_F(MenuCommands, CascadeWrapsToTheFirstColumnAndRow) {
 }
 
 TEST_F(MenuCommands, AdminSetupRefusesOtherLoginsThanTheAdministrator) {
+  TempDatabase database;  // the program has its database open whenever logins are set up
   // The setup dialogs the commands open, as "access level:user name", each cancelled.
   QStringList opened;
   QTimer poll;

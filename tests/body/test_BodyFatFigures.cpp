@@ -301,8 +301,8 @@ TEST_F(BodyFatFiguresTest, OneSiteGivesNoFigurePastTheFoldWhereItsEquationTurns)
         BodyFatFigures::CalcFat(entry, {c.mGender, Day(1980, 6, 15), 6}, Day(2010, 6, 15), &mDb.Db());
     EXPECT_EQ(figures.Blank, !c.mFigure);
     EXPECT_EQ(figures.FoldOutsideMethod, !c.mFigure);
-    EXPECT_EQ(basCalculations::BodyFatPercent(SiteMethodEnum::OneSite, c.mGender, 0, Day(1980, 6, 15), Day(2010, 6, 15),
-                                              0, 0, c.mFold) > 0,
+    EXPECT_EQ(basCalculations::BodyFatPercent(mDb.Db(), SiteMethodEnum::OneSite, c.mGender, 0, Day(1980, 6, 15),
+                                              Day(2010, 6, 15), 0, 0, c.mFold) > 0,
               c.mFigure);
     // Up to the limit a larger fold never reads less fat.
     if (c.mFigure && c.mGender == GenderEnum::Male) {

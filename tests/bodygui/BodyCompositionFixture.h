@@ -73,15 +73,15 @@ protected:
   void Exec(const QString& sql) { RunSql(mDb.Connection(), sql); }
 
   // Makes the stored client current, as opening a client does.
-  static void MakeCurrent(qint32 userID) {
+  void MakeCurrent(qint32 userID) {
     auto client = std::make_shared<clsUser>();
-    client->GetUser(userID);
+    client->GetUser(mDb.Db(), userID);
     basMain::SetUser(client);
   }
 
   // The window as the Composition menu item opens it, for client 1 unless
   // another is current, made the active window.
-  static frmBodyComposition* Open() {
+  frmBodyComposition* Open() {
     if (!basMain::User()) MakeCurrent(1);
     basMain::OpenfrmBodyComposition();
     frmBodyComposition* window = basMain::GetfrmBodyComposition();

@@ -50,13 +50,13 @@ protected:
     return nullptr;
   }
 
-  static frmBodyMeasurement* OpenMeasurements() {
+  frmBodyMeasurement* OpenMeasurements() {
     MakeCurrent(1);
     basMain::OpenfrmBodyMeasurement();
     return Find<frmBodyMeasurement>();
   }
 
-  static frmGoals* OpenGoals() {
+  frmGoals* OpenGoals() {
     MakeCurrent(1);
     basMain::OpenfrmGoals();
     return Find<frmGoals>();

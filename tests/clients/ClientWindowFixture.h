@@ -42,9 +42,10 @@ protected:
     Menus::SetApplicationMenuBar(nullptr);
   }
 
+public:
   // The profile window of a client, open and loaded.
-  static frmUser* OpenProfile(qint64 userID) {
-    auto* profile = new frmUser(userID);
+  frmUser* OpenProfile(qint64 userID) {
+    auto* profile = new frmUser(Db(), userID);
     profile->Show();
     return profile;
   }

@@ -33,7 +33,7 @@ protected:
     basMain::mobjAdmin = std::make_shared<mudtAdminUser>();
     mNobody = basMain::mobjAdmin;
     DoubleClick::gLastClickTime = 0;
-    clsAdminList().AddAdmin("Ann", "Lee", "ann", "Open Sesame", 0);
+    clsAdminList(mDb.Db()).AddAdmin("Ann", "Lee", "ann", "Open Sesame", 0);
     mDb.Connection().SQLExecute(
         "INSERT INTO Admin (UserName, PW, LastName, FirstName, Comments, AccessLevel) VALUES ('bob', 'pw', 'Young', "
         "'Bob', '', 1)");
@@ -83,8 +83,8 @@ protected:
         script, milliseconds);
   }
   // Whether the login verifies against what is stored now.
-  static bool Verifies(const QString& userName, const QString& password) {
-    clsAdminList list;
+  bool Verifies(const QString& userName, const QString& password) {
+    clsAdminList list(mDb.Db());
     list.GetAdminList();
     clsAdminList::Login login;
     return list.VerifyUser(userName, password, login);

@@ -90,9 +90,6 @@ TEST_F(SkinfoldTables, ThreeSiteMethodLooksUpFromAgeTen) {
   // The sum is looked up with its fraction dropped: 46.9 reads the row of 44 to 46.
   EXPECT_DOUBLE_EQ(threeSite(GenderEnum::Male, Day(1990, 1, 1), 46.9), d.BodyFatMale3Site(46, 34));
   EXPECT_NE(d.BodyFatMale3Site(46, 34), d.BodyFatMale3Site(47, 34));
-  // The form without a database reads the installed one.
-  EXPECT_DOUBLE_EQ(BodyFatPercent(SiteMethodEnum::ThreeSites, GenderEnum::Male, 0, Day(1990, 1, 1), measured, 0, 0, 60),
-                   d.BodyFatMale3Site(60, 34));
 }
 
 TEST_F(SkinfoldTables, LookupErrorsRaiseTheDatabaseError) {
@@ -105,11 +102,12 @@ TEST_F(SkinfoldTables, LookupErrorsRaiseTheDatabaseError) {
 }
 
 TEST(BodyFatPercent, FormulasOfTheOtherMethods) {
+  clsDatabase none;  // none of these methods reads a table
   const NullableDate measured = Day(2024, 6, 1);
   const NullableDate fortyYearsOld = Day(1984, 1, 1);
   const auto percent = [&](SiteMethodEnum method, GenderEnum gender, double weight, const NullableDate& born,
                            double height, double entered, double x) {
-    return BodyFatPercent(method, gender, weight, born, measured, height, entered, x);
+    return BodyFatPercent(none, method, gender, weight, born, measured, height, entered, x);
   };
   // One site: 27.258 + 8.52 - 7.0 - 5.1342 and 24.112 + 4.972 - 5.32 - 6.7361.
   EXPECT_NEAR(percent(SiteMethodEnum::OneSite, GenderEnum::Male, 0, fortyYearsOld, 0, 0, 20), 23.6438, 1e-9);
@@ -130,10 +128,12 @@ TEST(BodyFatPercent, FormulasOfTheOtherMethods) {
 }
 
 TEST(BodyFatPercent, YoungChildNeedsNoDatabase) {
-  // No database is installed: a lookup would raise.
-  EXPECT_EQ(
-      BodyFatPercent(SiteMethodEnum::ThreeSites, GenderEnum::Female, 0, Day(2015, 1, 1), Day(2024, 6, 1), 0, 0, 40), 0);
-  EXPECT_THROW(
-      BodyFatPercent(SiteMethodEnum::ThreeSites, GenderEnum::Female, 0, Day(2010, 1, 1), Day(2024, 6, 1), 0, 0, 40),
-      NilObjectException);
+  // A database without a connection: a lookup would raise.
+  clsDatabase none;
+  EXPECT_EQ(BodyFatPercent(none, SiteMethodEnum::ThreeSites, GenderEnum::Female, 0, Day(2015, 1, 1), Day(2024, 6, 1), 0,
+                           0, 40),
+            0);
+  EXPECT_THROW(BodyFatPercent(none, SiteMethodEnum::ThreeSites, GenderEnum::Female, 0, Day(2010, 1, 1), Day(2024, 6, 1),
+                              0, 0, 40),
+               NilObjectException);
 }

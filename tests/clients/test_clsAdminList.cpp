@@ -33,7 +33,7 @@ protected:
         .toString();
   }
   clsAdminList Loaded() {
-    clsAdminList list;
+    clsAdminList list(mDb.Db());
     list.GetAdminList();
     return list;
   }
@@ -49,7 +49,7 @@ protected:
 }  // namespace
 
 TEST_F(AdminList, PasswordsAreStoredAsSaltedHashesAndMatchInAnyLetterCase) {
-  clsAdminList list;
+  clsAdminList list(mDb.Db());
   list.AddAdmin("Ann", "O'Brien", "d'Arcy", "Open Sesame", 0);
   list.AddAdmin("Bob", "Young", "bob", "Open Sesame", 1);
   EXPECT_EQ(list.Count(), 0) << "the list in memory is not reloaded";
@@ -165,13 +165,13 @@ TEST_F(AdminList, StorePasswordReplacesTheHashOfExactlyThatLogin) {
   const clsAdminList::Login login = list.Item("O'NEIL");
   ASSERT_TRUE(login);
 
-  EXPECT_TRUE(login->StorePassword("OLD")) << "the stored password, in another case";
+  EXPECT_TRUE(login->StorePassword(mDb.Db(), "OLD")) << "the stored password, in another case";
   EXPECT_TRUE(PasswordHash::IsHash(StoredPW("o'neil"))) << "a plain value goes even then";
-  EXPECT_FALSE(login->StorePassword(""));
+  EXPECT_FALSE(login->StorePassword(mDb.Db(), ""));
   mudtAdminUser nameless;
-  EXPECT_FALSE(nameless.StorePassword("new"));
+  EXPECT_FALSE(nameless.StorePassword(mDb.Db(), "new"));
 
-  ASSERT_TRUE(login->StorePassword("n'ew"));
+  ASSERT_TRUE(login->StorePassword(mDb.Db(), "n'ew"));
   EXPECT_EQ(login->Password, "old") << "the record changes when the list is reloaded";
   EXPECT_TRUE(Verifies("o'neil", "N'EW"));
   EXPECT_FALSE(Verifies("o'neil", "old"));
@@ -179,19 +179,19 @@ TEST_F(AdminList, StorePasswordReplacesTheHashOfExactlyThatLogin) {
 
   const QString hash = StoredPW("o'neil");
   list.GetAdminList();
-  EXPECT_TRUE(list.Item("o'neil")->StorePassword("n'ew"));
+  EXPECT_TRUE(list.Item("o'neil")->StorePassword(mDb.Db(), "n'ew"));
   EXPECT_EQ(StoredPW("o'neil"), hash) << "the same password writes nothing";
 
   mDb.Connection().SQLExecute("DROP TABLE Admin");
   mDb.Connection().Commit();
   QString failure;
-  EXPECT_FALSE(list.Item("o'neil")->StorePassword("another", &failure));
+  EXPECT_FALSE(list.Item("o'neil")->StorePassword(mDb.Db(), "another", &failure));
   EXPECT_EQ(failure, "no such table: Admin");
   EXPECT_FALSE(failure.contains("another"));
 }
 
 TEST_F(AdminList, EditKeepsOrReplacesThePasswordAndNamesAreFoundInAnyCase) {
-  clsAdminList list;
+  clsAdminList list(mDb.Db());
   list.AddAdmin("Ann", "Lee", "ann", "first", 1);
   list.GetAdminList();
   EXPECT_TRUE(list.CheckDuplicates("ANN"));
@@ -315,7 +315,7 @@ TEST_F(AdminList, FailuresCountPerNameLockForLongerEachTimeAndAreKeptInTheDataba
 }
 
 TEST_F(AdminList, ANameOfNoLoginCostsTheSameHashAsAWrongPassword) {
-  clsAdminList list;
+  clsAdminList list(mDb.Db());
   list.AddAdmin("Ann", "Lee", "ann", "Open Sesame", 0);
   Store("bob", "plain");
   list.GetAdminList();
@@ -334,7 +334,7 @@ TEST_F(AdminList, ANameOfNoLoginCostsTheSameHashAsAWrongPassword) {
 TEST_F(AdminList, PasswordsAreComparedInTheirNormalForm) {
   const QString composed = QStringLiteral("Zo\u00EB caf\u00E9");
   const QString decomposed = QStringLiteral("Zoe\u0308 cafe\u0301");
-  clsAdminList list;
+  clsAdminList list(mDb.Db());
   list.AddAdmin("Zoe", "Lee", "zoe", composed, 1);
   EXPECT_TRUE(Verifies("zoe", decomposed));
   EXPECT_TRUE(Verifies("ZOE", QStringLiteral("ZO\u00CB CAF\u00C9"))) << "letter case still ignored";
@@ -355,7 +355,7 @@ TEST_F(AdminList, PasswordsAreComparedInTheirNormalForm) {
 }
 
 TEST_F(AdminList, ALoginNeedsAPasswordOfAtMost256Characters) {
-  clsAdminList list;
+  clsAdminList list(mDb.Db());
   const QString longest(256, u'x');
   const QString tooLong(257, u'x');
   EXPECT_EQ(Raised([&] { list.AddAdmin("A", "B", "empty", "", 0); }).Message, "Please enter a password.");
@@ -369,7 +369,7 @@ TEST_F(AdminList, ALoginNeedsAPasswordOfAtMost256Characters) {
   EXPECT_EQ(Raised([&] { list.EditAdmin("A", "B", "longest", tooLong, "longest"); }).Message,
             "A password can have at most 256 characters.");
   QString failure;
-  EXPECT_FALSE(list.Item("longest")->StorePassword(tooLong, &failure));
+  EXPECT_FALSE(list.Item("longest")->StorePassword(mDb.Db(), tooLong, &failure));
   EXPECT_EQ(failure, "A password can have at most 256 characters.");
   EXPECT_TRUE(Verifies("longest", longest)) << "nothing was written";
 }

@@ -1,9 +1,9 @@
 #include <gtest/gtest.h>
 
-#include "app/basMain.h"
 #include "clients/clsRdaValues.h"
 #include "clients/clsUser.h"
 #include "clients/clsUserDietaryOverride.h"
+#include "core/ProgramEnums.h"
 #include "framework/Clock.h"
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
@@ -38,11 +38,10 @@ protected:
                (3, 'No custom row', '1990-01-01 00:00:00', 1, 1, 1);
     )sql");
   }
-  ~ReferenceValues() override { SetUser(nullptr); }
 
-  static std::shared_ptr<clsUser> Client(qint32 id) {
+  std::shared_ptr<clsUser> Client(qint32 id) {
     auto client = std::make_shared<clsUser>();
-    client->GetUser(id);
+    client->GetUser(mDb.Db(), id);
     return client;
   }
 
@@ -82,7 +81,7 @@ TEST_F(ReferenceValues, EachGroupReadsItsRowAndConstants) {
   for (const Case& c : cases) {
     SCOPED_TRACE(c.row);
     EXPECT_EQ(clsRdaValues::AgeGroupString(c.group), QLatin1String(c.row));
-    const clsRdaValues values = clsRdaValues::NewByAgeGroup(c.group);
+    const clsRdaValues values = clsRdaValues::NewByAgeGroup(mDb.Db(), c.group);
     const float base = float(rows.indexOf(QLatin1String(c.row)) * 100);
     const bool prenatal = !clsRdaValues::PregnancyRowOf(c.group).isEmpty();
     // Odd columns from the group's own row; the even ones from the
@@ -103,16 +102,17 @@ TEST_F(ReferenceValues, EachGroupReadsItsRowAndConstants) {
   EXPECT_EQ(clsRdaValues::PregnancyRowOf(AgeGroupEnum::Lactating), "Pregnant31to50");
   EXPECT_EQ(clsRdaValues::PregnancyRowOf(AgeGroupEnum::AdultFemale), "");
   EXPECT_EQ(clsRdaValues::AgeGroupString(AgeGroupEnum{99}), "");
-  const RuntimeException missing = Raised([] { clsRdaValues::NewByAgeGroup(AgeGroupEnum{99}); });
+  const RuntimeException missing = Raised([this] { clsRdaValues::NewByAgeGroup(mDb.Db(), AgeGroupEnum{99}); });
   EXPECT_EQ(missing.ErrorNumber, 0);
   EXPECT_EQ(missing.Message, "Record not found.");
   // A pregnant or nursing woman's group needs both its rows.
   RunSql(mDb.Connection(), "DELETE FROM RDAValues WHERE AgeGroup = 'Pregnant19to30'");
-  EXPECT_EQ(Raised([] { clsRdaValues::NewByAgeGroup(AgeGroupEnum::Lactating19To30); }).Message, "Record not found.");
+  EXPECT_EQ(Raised([this] { clsRdaValues::NewByAgeGroup(mDb.Db(), AgeGroupEnum::Lactating19To30); }).Message,
+            "Record not found.");
 }
 
 TEST_F(ReferenceValues, ValuesByName) {
-  const clsRdaValues values = clsRdaValues::NewByAgeGroup(AgeGroupEnum::AdultMale);
+  const clsRdaValues values = clsRdaValues::NewByAgeGroup(mDb.Db(), AgeGroupEnum::AdultMale);
   EXPECT_EQ(values.GetValueByName("Zn"), 215);
   EXPECT_EQ(values.GetValueByName("Zinc"), 215);
   EXPECT_EQ(values.GetValueByName("calc"), 211);
@@ -127,10 +127,9 @@ TEST_F(ReferenceValues, ValuesByName) {
 }
 
 TEST_F(ReferenceValues, CustomValuesReplaceOnlyTheirThirteen) {
-  clsUserDietaryOverride::SaveUserDietaryOverride(1, 30, 30, 40, 1800, 1000, 2000, 3000, 4000, 5000, 6000, 7000, 8000,
-                                                  9000, 10000, 11000, 0, 13000);
-  SetUser(Client(1));
-  const clsRdaValues values = clsRdaValues::NewByUser();  // the current client
+  clsUserDietaryOverride::SaveUserDietaryOverride(mDb.Db(), 1, 30, 30, 40, 1800, 1000, 2000, 3000, 4000, 5000, 6000,
+                                                  7000, 8000, 9000, 10000, 11000, 0, 13000);
+  const clsRdaValues values = clsRdaValues::NewByUser(mDb.Db(), *Client(1));
   EXPECT_EQ(values.VitaminA, 1000);
   EXPECT_EQ(values.VitaminC, 2000);
   EXPECT_EQ(values.Thiamin, 3000);
@@ -155,21 +154,22 @@ TEST_F(ReferenceValues, CustomValuesReplaceOnlyTheirThirteen) {
 }
 
 TEST_F(ReferenceValues, CustomValuesApplyOnlyWhenInForceAndPresent) {
-  clsUserDietaryOverride::SaveUserDietaryOverride(2, 30, 30, 40, 1800, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
+  clsUserDietaryOverride::SaveUserDietaryOverride(mDb.Db(), 2, 30, 30, 40, 1800, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1, 1);
   const auto notInForce = Client(2);
-  EXPECT_EQ(clsRdaValues::NewByUser(notInForce.get()).VitaminA, 201);  // adult man's reference value
+  EXPECT_EQ(clsRdaValues::NewByUser(mDb.Db(), *notInForce).VitaminA, 201);  // adult man's reference value
   const auto noRow = Client(3);
-  clsRdaValues values = clsRdaValues::NewByUser(noRow.get());
+  clsRdaValues values = clsRdaValues::NewByUser(mDb.Db(), *noRow);
   EXPECT_EQ(values.VitaminA, 401);  // pregnant or nursing woman's reference value
-  EXPECT_FALSE(values.LoadDietaryOverride(noRow.get()));
-  EXPECT_FALSE(values.LoadDietaryOverride(nullptr));
-  EXPECT_FALSE(values.LoadDietaryOverride());  // no current client
+  EXPECT_FALSE(values.LoadDietaryOverride(mDb.Db(), noRow.get()));
+  EXPECT_FALSE(values.LoadDietaryOverride(mDb.Db(), nullptr));
   EXPECT_EQ(values.VitaminA, 401);
 }
 
 TEST_F(ReferenceValues, SavingReplacesTheRowWhole) {
-  clsUserDietaryOverride::SaveUserDietaryOverride(1, 30, 30, 40, 1800, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13);
-  clsUserDietaryOverride::SaveUserDietaryOverride(1, 25, 35, 40, 2100, 1.5f, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12, 13);
+  clsUserDietaryOverride::SaveUserDietaryOverride(mDb.Db(), 1, 30, 30, 40, 1800, 1, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11, 12,
+                                                  13);
+  clsUserDietaryOverride::SaveUserDietaryOverride(mDb.Db(), 1, 25, 35, 40, 2100, 1.5f, 2, 3, 4, 5, 6, 7, 8, 9, 10, 11,
+                                                  12, 13);
   EXPECT_EQ(mDb.CommittedValue("select count(*) from CustomDietaryValues where UserID = 1").toInt(), 1);
   EXPECT_EQ(mDb.CommittedValue("select TotalCalories from CustomDietaryValues").toInt(), 2100);
   EXPECT_TRUE(mDb.CommittedValue("select VitaminD is null and VitaminE is null from CustomDietaryValues").toBool());
@@ -181,15 +181,16 @@ TEST_F(ReferenceValues, SavingReplacesTheRowWhole) {
     CREATE TRIGGER RefuseClient1 BEFORE INSERT ON CustomDietaryValues WHEN NEW.UserID = 1
       BEGIN SELECT RAISE(ABORT, 'refused'); END;
   )sql");
-  const RuntimeException error = Raised([] {
-    clsUserDietaryOverride::SaveUserDietaryOverride(1, 10, 10, 80, 1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0);
+  const RuntimeException error = Raised([this] {
+    clsUserDietaryOverride::SaveUserDietaryOverride(mDb.Db(), 1, 10, 10, 80, 1000, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0,
+                                                    0);
   });
   EXPECT_TRUE(error.Message.contains("refused")) << error.Message.toStdString();
   EXPECT_EQ(mDb.CommittedValue("select TotalCalories from CustomDietaryValues where UserID = 1").toInt(), 2100);
   EXPECT_EQ(mDb.Db().SqlTransactionCount, 0);
 
   clsUserDietaryOverride read;
-  ASSERT_TRUE(read.GetUserDietaryOverride(1));
+  ASSERT_TRUE(read.GetUserDietaryOverride(mDb.Db(), 1));
   EXPECT_EQ(read.ProteinRatio, 25);
   EXPECT_EQ(read.FatRatio, 35);
   EXPECT_EQ(read.CarbohydrateRatio, 40);
@@ -201,33 +202,33 @@ TEST_F(ReferenceValues, SavingReplacesTheRowWhole) {
 TEST_F(ReferenceValues, ReadingAMissingOrPartialRow) {
   clsUserDietaryOverride none;
   none.Zinc = 7;
-  EXPECT_FALSE(none.GetUserDietaryOverride(9));
+  EXPECT_FALSE(none.GetUserDietaryOverride(mDb.Db(), 9));
   EXPECT_EQ(none.Zinc, 7);
   RunSql(mDb.Connection(), "INSERT INTO CustomDietaryValues (UserID, ProteinRatio, VitaminA) VALUES (9, 20, 900)");
   clsUserDietaryOverride partial;
-  ASSERT_TRUE(partial.GetUserDietaryOverride(9));
+  ASSERT_TRUE(partial.GetUserDietaryOverride(mDb.Db(), 9));
   EXPECT_EQ(partial.ProteinRatio, 20);
   EXPECT_EQ(partial.VitaminA, 900);
   EXPECT_EQ(partial.Zinc, 0);
-  EXPECT_EQ(Client(1)->GetDietaryOverride(), nullptr);  // client 1 has no row yet
+  EXPECT_EQ(Client(1)->GetDietaryOverride(mDb.Db()), nullptr);  // client 1 has no row yet
 }
 
 TEST_F(ReferenceValues, DefaultsAndStoreOfTheObject) {
   const auto woman = Client(1);
   clsUserDietaryOverride defaults;
-  defaults.UseMicroNutrientDefaults(woman.get());
+  defaults.UseMicroNutrientDefaults(mDb.Db(), woman.get());
   EXPECT_EQ(defaults.VitaminA, 301);
   EXPECT_EQ(defaults.Calcium, 311);
   EXPECT_EQ(defaults.Potassium, 318);
   EXPECT_EQ(defaults.Zinc, 0);  // twelve values: zinc keeps its own
   EXPECT_EQ(defaults.TotalCalories, 0);
-  defaults.UseMicroNutrientDefaults(nullptr);
-  defaults.Store(nullptr);
+  defaults.UseMicroNutrientDefaults(mDb.Db(), nullptr);
+  defaults.Store(mDb.Db(), nullptr);
   EXPECT_EQ(mDb.CommittedValue("select count(*) from CustomDietaryValues").toInt(), 0);
 
   defaults.ProteinRatio = 20;
-  defaults.Store(woman.get());
-  const auto stored = woman->GetDietaryOverride();
+  defaults.Store(mDb.Db(), woman.get());
+  const auto stored = woman->GetDietaryOverride(mDb.Db());
   ASSERT_NE(stored, nullptr);
   EXPECT_EQ(stored->ProteinRatio, 20);
   EXPECT_EQ(stored->Magnesium, 313);

@@ -30,7 +30,7 @@ protected:
 };
 
 TEST_F(clsUserListTest, OrdersAndNamesTheClients) {
-  clsUserList list;
+  clsUserList list(mDb.Db());
   EXPECT_EQ(list.Count(), 0);
   list.GetUserList(false, false);
   // An empty first name leaves a bare comma, an empty last name a leading one.
@@ -52,7 +52,7 @@ TEST_F(clsUserListTest, OrdersAndNamesTheClients) {
 }
 
 TEST_F(clsUserListTest, FindsEntriesByTheirCodeKey) {
-  clsUserList list;
+  clsUserList list(mDb.Db());
   list.GetUserList(true, true);
   ASSERT_TRUE(list.Item(QStringLiteral("42")).has_value());
   EXPECT_EQ(list.Item(QStringLiteral("42"))->Username, "Young, Zoë");
@@ -62,7 +62,7 @@ TEST_F(clsUserListTest, FindsEntriesByTheirCodeKey) {
 
 TEST_F(clsUserListTest, OnlyTemplatesGiveAnEmptyClientList) {
   RunSql(mDb.Connection(), "DELETE FROM [User] WHERE Master = 0");
-  clsUserList list;
+  clsUserList list(mDb.Db());
   list.GetUserList(false, false);
   EXPECT_EQ(list.Count(), 0);
 }
@@ -70,7 +70,7 @@ TEST_F(clsUserListTest, OnlyTemplatesGiveAnEmptyClientList) {
 TEST_F(clsUserListTest, DeletingDropsTheEntryAndTheRows) {
   RunSql(mDb.Connection(),
          "INSERT INTO BodyComposition (UserID, CompositionDate, Weight) VALUES (42, '2025-01-01', 150)");
-  clsUserList list;
+  clsUserList list(mDb.Db());
   list.GetUserList(false, false);
   EXPECT_EQ(list.DeleteUser(42), "OK");
   EXPECT_EQ(Names(list), (QStringList{", Bo", "Adams,"}));
@@ -89,7 +89,7 @@ TEST_F(clsUserListTest, DeletingDropsTheEntryAndTheRows) {
 }
 
 TEST_F(clsUserListTest, ContestUsersComeAsRowsOnly) {
-  clsUserList list;
+  clsUserList list(mDb.Db());
   list.GetUserList(false, false);
   const RecordSetRef rows = list.GetContestUsers();
   EXPECT_EQ(list.Count(), 0);
@@ -99,7 +99,7 @@ TEST_F(clsUserListTest, ContestUsersComeAsRowsOnly) {
 TEST_F(clsUserListTest, NoExportListInAnyEdition) {
   const qint64 tier = VersionControl::ProductTier();
   const qint64 brand = VersionControl::ProductBrand();
-  clsUserList list;
+  clsUserList list(mDb.Db());
   for (const qint64 edition : {1, 2, 3}) {
     VersionControl::SetEdition(edition, brand);
     EXPECT_EQ(list.GetClientExportUserList(), nullptr) << edition;
@@ -109,7 +109,7 @@ TEST_F(clsUserListTest, NoExportListInAnyEdition) {
 
 TEST_F(clsUserListTest, AFailedLoadIsRaised) {
   RunSql(mDb.Connection(), "DROP TABLE [User]");
-  clsUserList list;
+  clsUserList list(mDb.Db());
   EXPECT_THROW(list.GetUserList(true, true), RuntimeException);
   EXPECT_EQ(list.Count(), 0);
 }

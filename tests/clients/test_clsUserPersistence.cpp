@@ -78,11 +78,11 @@ protected:
 
 TEST_F(clsUserStore, EveryFieldSurvivesARoundTrip) {
   clsUser stored = EveryFieldSet();
-  stored.Store();
+  stored.Store(mDb.Db());
   ASSERT_EQ(stored.UserID, 1);
 
   clsUser loaded;
-  loaded.GetUser(stored.UserID);
+  loaded.GetUser(mDb.Db(), stored.UserID);
   EXPECT_EQ(loaded.UserID, 1);
   EXPECT_EQ(loaded.FirstName, "Zoë");
   EXPECT_EQ(loaded.LastName, "O'Neil-Ångström");
@@ -137,11 +137,11 @@ TEST_F(clsUserStore, EveryFieldSurvivesARoundTrip) {
   // Clearing the flags and dates and storing again writes 0 and NULL.
   loaded.Contest = loaded.Diabetes = false;
   loaded.GoalDate = NullableDate();
-  loaded.Store();
+  loaded.Store(mDb.Db());
   EXPECT_EQ(Value("select Contest || '/' || Diabetes from [User]").toString(), "0/0");
   EXPECT_TRUE(Value("select GoalDate is null from [User]").toBool());
   clsUser again;
-  again.GetUser(1);
+  again.GetUser(mDb.Db(), 1);
   EXPECT_FALSE(again.Contest || again.Diabetes);
   EXPECT_TRUE(again.GoalDate.IsNil());
 }
@@ -151,7 +151,7 @@ TEST_F(clsUserStore, ANewClientGetsItsRowAndAWeightEntryForToday) {
   clsUser user;
   user.FirstName = QStringLiteral("Ann");
   user.Weight(180.5);
-  user.Store();
+  user.Store(mDb.Db());
   EXPECT_EQ(user.UserID, 8);
   EXPECT_EQ(Value("select count(*) from [User]").toInt(), 2);
   EXPECT_EQ(Value("select FirstName from [User] where UserID = 8").toString(), "Ann");
@@ -163,7 +163,7 @@ TEST_F(clsUserStore, ANewClientGetsItsRowAndAWeightEntryForToday) {
 
   // Storing again rewrites the row and adds no entry.
   user.LastName = QStringLiteral("Lee");
-  user.Store();
+  user.Store(mDb.Db());
   EXPECT_EQ(user.UserID, 8);
   EXPECT_EQ(Value("select count(*) from [User]").toInt(), 2);
   EXPECT_EQ(Value("select LastName from [User] where UserID = 8").toString(), "Lee");
@@ -175,7 +175,7 @@ TEST_F(clsUserStore, AFailedNewClientLeavesNoRowAndStaysNew) {
   RunSql(mDb.Connection(), "DROP TABLE BodyComposition");
   clsUser user;
   user.FirstName = QStringLiteral("Ann");
-  const RuntimeException error = Raised([&] { user.Store(); });
+  const RuntimeException error = Raised([&] { user.Store(mDb.Db()); });
   EXPECT_TRUE(error.Message.contains("BodyComposition")) << error.Message.toStdString();
   EXPECT_EQ(user.UserID, -1);
   EXPECT_EQ(Value("select count(*) from [User]").toInt(), 0);
@@ -205,14 +205,14 @@ TEST_F(clsUserStore, ANewClientWhoseTransactionRollsBackIsNewAgain) {
     clsUser user;
     user.FirstName = QStringLiteral("Ann");
     db.SqlTransactionOpen();
-    user.Store();
+    user.Store(mDb.Db());
     EXPECT_GT(user.UserID, 0) << c.how;
     c.rollBack();
     EXPECT_EQ(user.UserID, -1) << c.how;
     EXPECT_EQ(Value("select count(*) from [User]").toInt(), 0) << c.how;
 
     // Saving again makes the row rather than failing on the one rolled back.
-    user.Store();
+    user.Store(mDb.Db());
     EXPECT_GT(user.UserID, 0) << c.how;
     EXPECT_EQ(Value("select FirstName from [User] where UserID = " + QString::number(user.UserID)), QVariant("Ann"))
         << c.how;
@@ -224,7 +224,7 @@ TEST_F(clsUserStore, ANewClientWhoseTransactionCommitsKeepsItsIdentifier) {
   clsDatabase& db = mDb.Db();
   clsUser user;
   db.SqlTransactionOpen();
-  user.Store();
+  user.Store(mDb.Db());
   const qint32 id = user.UserID;
   db.SqlTransactionClose();
   // A later transaction that rolls back is not the one the row was made in.
@@ -235,14 +235,14 @@ TEST_F(clsUserStore, ANewClientWhoseTransactionCommitsKeepsItsIdentifier) {
   EXPECT_EQ(Value("select count(*) from Measure where MeasureID = 99").toInt(), 0);
   EXPECT_EQ(user.UserID, id);
   user.LastName = QStringLiteral("Lee");
-  user.Store();
+  user.Store(mDb.Db());
   EXPECT_EQ(Value("select LastName from [User] where UserID = " + QString::number(id)), QVariant("Lee"));
 
   // A record gone before its transaction rolls back is left alone.
   db.SqlTransactionOpen();
   {
     clsUser brief;
-    brief.Store();
+    brief.Store(mDb.Db());
   }
   db.SqlTransactionRollback(false);
   EXPECT_EQ(Value("select count(*) from [User]").toInt(), 1);
@@ -251,7 +251,7 @@ TEST_F(clsUserStore, ANewClientWhoseTransactionCommitsKeepsItsIdentifier) {
 TEST_F(clsUserStore, StoringAClientThatIsNotThereChangesNothing) {
   clsUser user;
   user.UserID = 5;
-  const RuntimeException error = Raised([&] { user.Store(); });
+  const RuntimeException error = Raised([&] { user.Store(mDb.Db()); });
   EXPECT_EQ(error.ErrorNumber, 0);
   EXPECT_EQ(error.Message, "Record not found.");
   EXPECT_EQ(Value("select count(*) from [User]").toInt(), 0);
@@ -260,9 +260,9 @@ TEST_F(clsUserStore, StoringAClientThatIsNotThereChangesNothing) {
 TEST_F(clsUserStore, StoreKeepsTheTransferIdentifier) {
   RunSql(mDb.Connection(), "INSERT INTO [User] (UserID, FirstName, TransferID) VALUES (4, 'Ann', 'abc-4')");
   clsUser user;
-  user.GetUser(4);
+  user.GetUser(mDb.Db(), 4);
   user.City = QStringLiteral("Oslo");
-  user.Store();
+  user.Store(mDb.Db());
   EXPECT_EQ(Value("select TransferID || ' ' || City from [User] where UserID = 4").toString(), "abc-4 Oslo");
 }
 
@@ -275,7 +275,7 @@ TEST_F(clsUserStore, ImportedRowsLoad) {
       VALUES (3, 'Imported', 'Client', NULL, 150.456, 'false', 'true', 'true', 'false', 'true', 0, '');
   )sql");
   clsUser user;
-  user.GetUser(3);
+  user.GetUser(mDb.Db(), 3);
   EXPECT_EQ(user.FirstName, "Imported");
   EXPECT_TRUE(user.BirthDate.IsNil());  // age unknown, but the client opens
   EXPECT_EQ(user.AgeString(), "0");
@@ -289,7 +289,7 @@ TEST_F(clsUserStore, ImportedRowsLoad) {
   EXPECT_TRUE(user.GoalDate.IsNil());
 
   // Storing it turns the texts into 1 and 0.
-  user.Store();
+  user.Store(mDb.Db());
   EXPECT_EQ(Value("select Master || Contest || Diabetes || UserOverride || WebUpload from [User]").toString(), "01101");
 }
 
@@ -297,7 +297,7 @@ TEST_F(clsUserStore, LoadingNeedsTheClientsOwnRow) {
   RunSql(mDb.Connection(), "INSERT INTO [User] (UserID, FirstName) VALUES (1, 'First')");
   for (const qint64 id : {0, -1, 2}) {
     clsUser user;
-    const RuntimeException error = Raised([&] { user.GetUser(id); });
+    const RuntimeException error = Raised([&] { user.GetUser(mDb.Db(), id); });
     EXPECT_EQ(error.ErrorNumber, 0) << id;
     EXPECT_EQ(error.Message, "Record not found.") << id;
     EXPECT_TRUE(user.FirstName.isEmpty()) << id;  // not the first client of the table
@@ -307,7 +307,7 @@ TEST_F(clsUserStore, LoadingNeedsTheClientsOwnRow) {
 TEST_F(clsUserStore, StoreWithoutADatabaseDoesNothing) {
   mDb.Db().SetConnection(nullptr);
   clsUser user;
-  user.Store();
+  user.Store(mDb.Db());
   EXPECT_EQ(user.UserID, -1);
 }
 
@@ -321,34 +321,34 @@ TEST_F(clsUserStore, QueriesAndUpdatesKeepTheRecordInStep) {
       VALUES (1, '2025-01-01 00:00:00', 180, 5), (1, '2025-03-01 00:00:00', 172, 5);
   )sql");
   clsUser user;
-  user.GetUser(1);
-  EXPECT_EQ(user.CountUsers(), 1);
-  EXPECT_EQ(clsUser::GetUserCount(), 1);
-  EXPECT_TRUE(user.CheckDuplicate("Zed", "Ann", At(1980, 1, 1, 15)));
-  EXPECT_FALSE(user.CheckDuplicate("Zed", "Anne", At(1980, 1, 1)));
-  EXPECT_EQ(user.GetTemplateMatch(2400, GoalsEnum::Gain), 3);
-  const RuntimeException none = Raised([&] { user.GetTemplateMatch(2400, GoalsEnum::Lose); });
+  user.GetUser(mDb.Db(), 1);
+  EXPECT_EQ(user.CountUsers(mDb.Db()), 1);
+  EXPECT_EQ(clsUser::GetUserCount(mDb.Db()), 1);
+  EXPECT_TRUE(user.CheckDuplicate(mDb.Db(), "Zed", "Ann", At(1980, 1, 1, 15)));
+  EXPECT_FALSE(user.CheckDuplicate(mDb.Db(), "Zed", "Anne", At(1980, 1, 1)));
+  EXPECT_EQ(user.GetTemplateMatch(mDb.Db(), 2400, GoalsEnum::Gain), 3);
+  const RuntimeException none = Raised([&] { user.GetTemplateMatch(mDb.Db(), 2400, GoalsEnum::Lose); });
   EXPECT_EQ(none.Message, "Record not found.");
-  EXPECT_EQ(ColumnValues(user.GetTemplateList(), "UserID"), (QVariantList{3, 2}));
+  EXPECT_EQ(ColumnValues(user.GetTemplateList(mDb.Db()), "UserID"), (QVariantList{3, 2}));
   EXPECT_EQ(ColumnValues(clsUser::FindTemplatesIdName(mDb.Connection()), "UserID"), (QVariantList{3, 2}));
-  EXPECT_EQ(user.GetCurrentWeight(), 172);
-  EXPECT_EQ(user.GetLatestBodyProfile()->Weight, 172);
-  EXPECT_EQ(user.GetEarliestBodyProfile()->Weight, 180);
+  EXPECT_EQ(user.GetCurrentWeight(mDb.Db()), 172);
+  EXPECT_EQ(user.GetLatestBodyProfile(mDb.Db())->Weight, 172);
+  EXPECT_EQ(user.GetEarliestBodyProfile(mDb.Db())->Weight, 180);
   clsUser unsaved;
-  EXPECT_EQ(unsaved.GetLatestBodyProfile(), nullptr);
+  EXPECT_EQ(unsaved.GetLatestBodyProfile(mDb.Db()), nullptr);
   clsUser noEntries;
-  noEntries.GetUser(2);
-  EXPECT_EQ(noEntries.GetEarliestBodyProfile(), nullptr);
+  noEntries.GetUser(mDb.Db(), 2);
+  EXPECT_EQ(noEntries.GetEarliestBodyProfile(mDb.Db()), nullptr);
 
-  user.UserGoalUpdate(1, At(2025, 3, 1), 160, At(2025, 6, 1));
+  user.UserGoalUpdate(mDb.Db(), 1, At(2025, 3, 1), 160, At(2025, 6, 1));
   EXPECT_EQ(user.GoalWeight, 160);
   EXPECT_EQ(user.GoalDate, At(2025, 6, 1));
-  user.UserOverrideUpdate(1, true, 1900, 30, 30, 40);
+  user.UserOverrideUpdate(mDb.Db(), 1, true, 1900, 30, 30, 40);
   EXPECT_TRUE(user.UserOverride);
   EXPECT_EQ(user.BaseMetabolicRate, 1900);
   EXPECT_EQ(user.ProteinRatio * 10000 + user.FatRatio * 100 + user.CarbohydrateRatio, 303040);
   clsUser reloaded;
-  reloaded.GetUser(1);
+  reloaded.GetUser(mDb.Db(), 1);
   EXPECT_EQ(reloaded.GoalStartDate, At(2025, 3, 1));
   EXPECT_EQ(reloaded.GoalWeight, 160);
   EXPECT_TRUE(reloaded.UserOverride);

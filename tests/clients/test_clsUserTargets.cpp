@@ -36,7 +36,7 @@ protected:
   // Computes the ratios, stores the energy need as the wizard does, and
   // reads every target back.
   void Expect(clsUser& client, double energyNeed, const Targets& t) {
-    ASSERT_TRUE(client.ComputeMacroNutrientRatios());
+    ASSERT_TRUE(client.ComputeMacroNutrientRatios(mDb.Db()));
     EXPECT_EQ(client.CarbohydrateRatio, t.carbohydrate);
     EXPECT_EQ(client.FatRatio, t.fat);
     EXPECT_EQ(client.ProteinRatio, t.protein);
@@ -72,7 +72,7 @@ TEST_F(clsUserTargets, WomanLosingWeight) {
   client.WeightGoals = GoalsEnum::Lose;
   client.GoalRate = 1.0;
   client.ProteinRequirements = ProteinTypeEnum::SedentaryAdult;
-  client.Store();
+  client.Store(mDb.Db());
   // Resting 8.7 x 75 + 829 = 1481.5; sedentary + 20 % = 296.3; need 1777.8.
   // Losing 1 lb a week: 80 %, 1422.24 -> target 1422 kcal.
   // Protein 165 lb x 0.4 = 66 g = 264 kcal; fat 15 % = 213.3; carbohydrate 944.7.
@@ -92,7 +92,7 @@ TEST_F(clsUserTargets, ManMaintainingWithWeeklyExercise) {
   client.Profession = ActivityLevelEnum::ModeratelyActive;
   client.WeightGoals = GoalsEnum::Maintain;
   client.ProteinRequirements = ProteinTypeEnum::ExercisingAdult;
-  client.Store();
+  client.Store(mDb.Db());
   RunSql(mDb.Connection(), QStringLiteral(R"sql(
     INSERT INTO UserExerciseEnergyNeeds (UserID, ExerciseEnergyID, Duration, Frequency)
       VALUES (%1, 1, 45, 3), (%1, 2, 60, 2);
@@ -116,7 +116,7 @@ TEST_F(clsUserTargets, Teenager) {
   client.Profession = ActivityLevelEnum::Active;
   client.WeightGoals = GoalsEnum::Maintain;
   client.ProteinRequirements = ProteinTypeEnum::TeenageAthlete;
-  client.Store();
+  client.Store(mDb.Db());
   // Resting (10 to 18) 12.2 x 50 + 746 = 1356; active + 50 % = 678; need and target 2034.
   // Protein 110 x 0.85 = 93.5 g = 374 kcal; fat 20 % = 406.8; carbohydrate 1253.2.
   // 61.61 %, 20 %, 18.39 % -> 62 + 20 + 18.
@@ -140,7 +140,7 @@ TEST_F(clsUserTargets, CarbohydrateNeverGoesBelowZero) {
   // Need 1200 + 240 = 1440, losing 3 lb a week 50 %: target 720. Fat 15 % = 108;
   // protein 400 x 0.9 = 360 g = 1440 kcal, more than the 612 kcal fat leaves:
   // protein takes those 612 (85 %) and carbohydrate nothing.
-  ASSERT_TRUE(client.ComputeMacroNutrientRatios());
+  ASSERT_TRUE(client.ComputeMacroNutrientRatios(mDb.Db()));
   EXPECT_EQ(client.CarbohydrateRatio, 0);
   EXPECT_EQ(client.FatRatio, 15);
   EXPECT_EQ(client.ProteinRatio, 85);
@@ -148,11 +148,11 @@ TEST_F(clsUserTargets, CarbohydrateNeverGoesBelowZero) {
 
 TEST_F(clsUserTargets, RatiosThatCannotBeComputedStayAsTheyWere) {
   clsUser noBirthDate;
-  EXPECT_FALSE(noBirthDate.ComputeMacroNutrientRatios());
+  EXPECT_FALSE(noBirthDate.ComputeMacroNutrientRatios(mDb.Db()));
   clsUser noGoal;
   noGoal.BirthDate = At(1980, 1, 1);
   noGoal.WeightGoals = GoalsEnum{7};  // no energy target
-  EXPECT_FALSE(noGoal.ComputeMacroNutrientRatios());
+  EXPECT_FALSE(noGoal.ComputeMacroNutrientRatios(mDb.Db()));
   for (const clsUser* client : {&noBirthDate, &noGoal}) {
     EXPECT_EQ(client->ProteinRatio, 35);
     EXPECT_EQ(client->CarbohydrateRatio, 50);
@@ -168,7 +168,7 @@ TEST_F(clsUserTargets, TheSpecimenManMaintaining) {
   client.WeightGoals = GoalsEnum::Maintain;
   client.ProteinRequirements = ProteinTypeEnum::ExercisingAdult;
   // 15.3 x 70 + 679 = 1750, + 30 % = 2275; protein 115.5 g = 462 kcal, fat 455.
-  ASSERT_TRUE(client.ComputeMacroNutrientRatios());
+  ASSERT_TRUE(client.ComputeMacroNutrientRatios(mDb.Db()));
   EXPECT_EQ(client.CarbohydrateRatio, 60);
   EXPECT_EQ(client.FatRatio, 20);
   EXPECT_EQ(client.ProteinRatio, 20);
@@ -179,11 +179,11 @@ TEST_F(clsUserTargets, OnlyStoredClientsHaveWeeklyExercises) {
          "INSERT INTO UserExerciseEnergyNeeds (UserID, ExerciseEnergyID, Duration, Frequency) "
          "VALUES (-1, 1, 30, 2), (0, 1, 30, 2), (4, 3, 30, 2), (4, 99, 30, 2)");
   clsUser client;
-  EXPECT_TRUE(client.ComputeMacroNutrientRatios_GetExercises().empty());
+  EXPECT_TRUE(client.ComputeMacroNutrientRatios_GetExercises(mDb.Db()).empty());
   client.UserID = 0;
-  EXPECT_TRUE(client.ComputeMacroNutrientRatios_GetExercises().empty());
+  EXPECT_TRUE(client.ComputeMacroNutrientRatios_GetExercises(mDb.Db()).empty());
   client.UserID = 4;  // exercise 99 is not in the catalogue
-  const auto exercises = client.ComputeMacroNutrientRatios_GetExercises();
+  const auto exercises = client.ComputeMacroNutrientRatios_GetExercises(mDb.Db());
   ASSERT_EQ(exercises.size(), 1u);
   EXPECT_EQ(exercises[0].CaloriesPerHour, 1.1);
   EXPECT_EQ(exercises[0].DurationMinutes, 30);

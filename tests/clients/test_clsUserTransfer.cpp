@@ -32,7 +32,7 @@ TEST_F(ImportSql, InsertTextOfANewClient) {
   client.LastName = QStringLiteral("O'Neil");
   client.Weight(175);
   client.GoalRate = 1;
-  const QString sql = client.SqlSave(false);
+  const QString sql = client.SqlSave(mDb.Db(), false);
   EXPECT_TRUE(sql.startsWith(R"(INSERT INTO "User" ("Anemia", "BaseMetabolicRate", "BirthDate", "BodyFatPct", )"
                              R"("BodyFatPctGoal", "BodyType", "CPTCodes", "CarbohydrateRatio", )"))
       << sql.toStdString();
@@ -48,7 +48,7 @@ TEST_F(ImportSql, InsertTextOfANewClient) {
   // The batch gives the client back as it was, with today's weight entry.
   RunBatch(sql);
   clsUser loaded;
-  loaded.GetUser(42);
+  loaded.GetUser(mDb.Db(), 42);
   EXPECT_EQ(loaded.LastName, "O'Neil");
   EXPECT_EQ(loaded.Weight(), 175);
   EXPECT_TRUE(loaded.BirthDate.IsNil());
@@ -74,7 +74,7 @@ TEST_F(ImportSql, UpdateTextKeepsTheTransferIdentifier) {
   client.UserOverride = true;
   client.WeightGoals = GoalsEnum::Gain;
   client.Contest = true;
-  const QString sql = client.SqlSave(true);
+  const QString sql = client.SqlSave(mDb.Db(), true);
   EXPECT_TRUE(sql.startsWith(R"(UPDATE "User" SET "Anemia" = 0, "BaseMetabolicRate" = 0.0, )"
                              R"("BirthDate" = '1979-12-31 00:00:00', )"))
       << sql.toStdString();
@@ -88,7 +88,7 @@ TEST_F(ImportSql, UpdateTextKeepsTheTransferIdentifier) {
   RunBatch(sql);
   EXPECT_EQ(mDb.Db().UserIDFromTransferID("file-7"), 42);  // a second import finds the client again
   clsUser loaded;
-  loaded.GetUser(42);
+  loaded.GetUser(mDb.Db(), 42);
   EXPECT_EQ(loaded.FirstName, "Zoë");
   EXPECT_EQ(loaded.GoalStartDate, At(2025, 1, 2, 8, 30));
   EXPECT_EQ(loaded.Weight(), 168.25);
@@ -111,14 +111,14 @@ TEST_F(ImportSql, ImportedClientsAndTemplatesAreListedWhereTheyBelong) {
   client.FirstName = QStringLiteral("Imported");
   client.LastName = QStringLiteral("B");
   client.Contest = true;
-  RunBatch(client.SqlSave(false));
+  RunBatch(client.SqlSave(mDb.Db(), false));
   clsUser plan;
   plan.UserID = 3;
   plan.FirstName = QStringLiteral("Plan");
   plan.LastName = QStringLiteral("C");
   plan.Master = true;
   plan.BaseMetabolicRate = 1800;
-  RunBatch(plan.SqlSave(false));
+  RunBatch(plan.SqlSave(mDb.Db(), false));
 
   clsDatabase& db = mDb.Db();
   EXPECT_EQ(Names(db.UserList(false, false)), (QStringList{"Kept", "Imported"}));
@@ -173,29 +173,29 @@ TEST_F(ImportSql, AFailedFlagRepairChangesNothingAndLeavesNoMarker) {
 }
 
 TEST_F(ImportSql, NextAvailableIdAndCounts) {
-  EXPECT_EQ(clsUser::NextAvailableId(), 1);
+  EXPECT_EQ(clsUser::NextAvailableId(mDb.Db()), 1);
   RunBatch("INSERT INTO [User] (UserID, FirstName, Master) VALUES (1, 'A', 0), (2, 'B', 0), (41, 'T', 1)");
-  EXPECT_EQ(clsUser::NextAvailableId(), 42);
-  EXPECT_EQ(clsUser::GetUserCount(), 2);
+  EXPECT_EQ(clsUser::NextAvailableId(mDb.Db()), 42);
+  EXPECT_EQ(clsUser::GetUserCount(mDb.Db()), 2);
 
   QString first = QStringLiteral("kept"), last = QStringLiteral("kept");
-  clsUser::NameFromId(41, first, last);
+  clsUser::NameFromId(mDb.Db(), 41, first, last);
   EXPECT_EQ(first, "T");
   first = last = QStringLiteral("kept");
-  const RuntimeException missing = Raised([&] { clsUser::NameFromId(5, first, last); });
+  const RuntimeException missing = Raised([&] { clsUser::NameFromId(mDb.Db(), 5, first, last); });
   EXPECT_EQ(missing.ErrorNumber, 0);
   EXPECT_EQ(missing.Message, "UserID not found.");
   EXPECT_EQ(first + last, "keptkept");
 
   RunBatch("DROP TABLE [User]");
-  EXPECT_EQ(clsUser::NextAvailableId(), -1);
-  const RuntimeException broken = Raised([&] { clsUser::NameFromId(1, first, last); });
+  EXPECT_EQ(clsUser::NextAvailableId(mDb.Db()), -1);
+  const RuntimeException broken = Raised([&] { clsUser::NameFromId(mDb.Db(), 1, first, last); });
   EXPECT_EQ(broken.ErrorNumber, -1);
   EXPECT_TRUE(broken.Message.startsWith("Database error: ")) << broken.Message.toStdString();
 
   mDb.Db().SetConnection(nullptr);
-  EXPECT_EQ(clsUser::NextAvailableId(), -1);
-  const RuntimeException none = Raised([&] { clsUser::NameFromId(1, first, last); });
+  EXPECT_EQ(clsUser::NextAvailableId(mDb.Db()), -1);
+  const RuntimeException none = Raised([&] { clsUser::NameFromId(mDb.Db(), 1, first, last); });
   EXPECT_EQ(none.Message, "No database connection.");
 }
 

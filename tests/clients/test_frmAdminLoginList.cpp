@@ -15,7 +15,7 @@ protected:
   void SetUp() override {
     LoginFixture::SetUp();
     VersionControl::SetEdition(1, VersionControl::ProductBrand());
-    clsAdminList().AddAdmin("Carl", "Ray", "carl", "carl pw", 1);
+    clsAdminList(mDb.Db()).AddAdmin("Carl", "Ray", "carl", "carl pw", 1);
   }
   // The window as the menu command makes it, shown and active.
   static frmAdminLoginList* Open() {
@@ -37,8 +37,8 @@ protected:
     QTest::mouseClick(list->viewport(), Qt::LeftButton, {}, RowPoint(list, row, dx));
   }
   // Logs in as the stored login of that name.
-  static void LogInAs(const QString& userName) {
-    clsAdminList list;
+  void LogInAs(const QString& userName) {
+    clsAdminList list(mDb.Db());
     list.GetAdminList();
     basMain::mobjAdmin = list.Item(userName);
   }
@@ -47,9 +47,9 @@ protected:
     Prompter().mMessages.clear();
     return messages;
   }
-  QStringList StoredNames() const {
+  QStringList StoredNames() {
     QStringList names;
-    clsAdminList list;
+    clsAdminList list(mDb.Db());
     list.GetAdminList();
     for (qint64 position = 1; position <= list.Count(); ++position) names << list.Item(position)->UserName;
     return names;

@@ -76,7 +76,7 @@ TEST_F(ResetDialog, OpensOverTheLoginWindowWithEveryEntryMasked) {
   EXPECT_FALSE(Verifies("ann", "new"));
 
   // Without a login there is nothing to reset: no dialog.
-  QPointer<frmResetAdminUserPassword> empty = new frmResetAdminUserPassword;
+  QPointer<frmResetAdminUserPassword> empty = new frmResetAdminUserPassword(mDb.Db());
   EXPECT_FALSE(empty->ShowModal(nullptr));
   EXPECT_TRUE(!empty || !empty->isVisible());
 }

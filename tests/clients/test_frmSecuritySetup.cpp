@@ -36,9 +36,9 @@ protected:
     return messages;
   }
   // Every stored login as "name level first last", by name.
-  QStringList Logins() const {
+  QStringList Logins() {
     QStringList rows;
-    clsAdminList list;
+    clsAdminList list(mDb.Db());
     list.GetAdminList();
     for (qint64 position = 1; position <= list.Count(); ++position) {
       const clsAdminList::Login login = list.Item(position);
@@ -56,8 +56,8 @@ protected:
                "to reset a forgotten password, double-click Password in the login window and type this code\\.$")
         .match(message);
   }
-  clsAdminList::Login Stored(const QString& userName) const {
-    auto list = std::make_shared<clsAdminList>();
+  clsAdminList::Login Stored(const QString& userName) {
+    auto list = std::make_shared<clsAdminList>(mDb.Db());
     list->GetAdminList();
     return list->Item(userName);
   }

@@ -448,7 +448,7 @@ TEST_F(ClientProfile, AClientThatCannotBeLoadedLeavesTheCurrentClientAndItsWindo
   QPointer<ClientDataWindow> plannerAlive(planner);
 
   // A client removed since the list was filled.
-  QPointer<frmUser> missing = new frmUser(99);
+  QPointer<frmUser> missing = new frmUser(Db(), 99);
   EXPECT_ANY_THROW(missing->Show());
   QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
   EXPECT_FALSE(missing) << "no profile stays open without its client";
@@ -491,7 +491,7 @@ TEST_F(ClientProfile, TheProfileCommandShowsTheCurrentClient) {
   EXPECT_EQ(Prompter().mMessages, QStringList{"You must open a user first."});
 
   auto client = std::make_shared<clsUser>();
-  client->GetUser(2);
+  client->GetUser(Db(), 2);
   basMain::SetUser(client);
   basMain::OpenfrmUser();
   frmUser* window = basMain::GetWindowOfClass<frmUser>();

@@ -22,7 +22,7 @@ namespace {
 class ClientList : public ClientWindowFixture {
 protected:
   frmUserList* OpenList() {
-    auto* list = new frmUserList;
+    auto* list = new frmUserList(Db());
     list->Show();
     return list;
   }

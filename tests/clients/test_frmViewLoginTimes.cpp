@@ -13,7 +13,7 @@ class LoginHistory : public LoginFixture {
 protected:
   void SetUp() override {
     LoginFixture::SetUp();
-    clsAdminList().AddAdmin(" Ann ", "Lee  ", "cat", "pw", 1);
+    clsAdminList(mDb.Db()).AddAdmin(" Ann ", "Lee  ", "cat", "pw", 1);
   }
   void Record(const QString& userName, const QString& when) {
     mDb.Connection().SQLExecute(
@@ -83,7 +83,7 @@ TEST_F(LoginHistory, AllListsEveryRowByNameAndAPersonOnlyTheirCurrentIdOldestFir
 }
 
 TEST_F(LoginHistory, NoHistoryLeavesTheGridEmptyAndNamelessLoginsShowABlank) {
-  clsAdminList().AddAdmin("", "", "dan", "pw", 1);
+  clsAdminList(mDb.Db()).AddAdmin("", "", "dan", "pw", 1);
   frmViewLoginTimes* window = Open();
   EXPECT_EQ(Items(window->cboLogins()).last(), " ");
   EXPECT_EQ(window->grdLogins()->ListCount(), 0);

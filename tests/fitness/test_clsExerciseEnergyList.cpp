@@ -44,7 +44,7 @@ protected:
 };
 
 TEST_F(ExerciseEnergy, TheClientsExercisesComeFirstThenTheRestOfTheCatalogue) {
-  clsExerciseEnergyList list;
+  clsExerciseEnergyList list(mDb.Db());
   list.GetExerciseList(5);
   EXPECT_EQ(Listed(list), (QStringList{"Cycling on 60/2", "Walking on 30/5", "Swimming off 0/0"}));
   list.GetExerciseList(-1);  // a client not stored yet
@@ -56,7 +56,7 @@ TEST_F(ExerciseEnergy, TheClientsExercisesComeFirstThenTheRestOfTheCatalogue) {
 }
 
 TEST_F(ExerciseEnergy, LookupsNeverRaise) {
-  clsExerciseEnergyList list;
+  clsExerciseEnergyList list(mDb.Db());
   list.GetExerciseList(5);
   EXPECT_EQ(list.Item(QStringLiteral("3"))->ExerciseName, "Swimming");
   EXPECT_EQ(list.Item(QStringLiteral("4")), nullptr);
@@ -74,7 +74,7 @@ TEST_F(ExerciseEnergy, LookupsNeverRaise) {
 }
 
 TEST_F(ExerciseEnergy, UpdateWritesTheSelectedItemsOnly) {
-  clsExerciseEnergyList list;
+  clsExerciseEnergyList list(mDb.Db());
   list.GetExerciseList(5);
   list.SelectItem(1, false);
   const auto swimming = list.Item(QStringLiteral("3"));
@@ -92,7 +92,7 @@ TEST_F(ExerciseEnergy, UpdateWritesTheSelectedItemsOnly) {
 }
 
 TEST_F(ExerciseEnergy, AFailedUpdateKeepsTheOldChoices) {
-  clsExerciseEnergyList list;
+  clsExerciseEnergyList list(mDb.Db());
   list.GetExerciseList(5);
   list.SelectItem(3, true);
   RunSql(mDb.Connection(), R"sql(
@@ -136,7 +136,7 @@ namespace {
 TEST(ExerciseEnergyCatalogue, TheShippedCatalogueFitsTheSchema) {
   TempDatabase db;
   ApplySeedFile(db.Connection(), QStringLiteral("exercise_energy_needs.sql"));
-  clsExerciseEnergyList list;
+  clsExerciseEnergyList list(db.Db());
   list.GetExerciseList(-1);
   ASSERT_EQ(list.Count(), 15);
   // Rates per pound and hour: between yoga's 2.5 and running's 9.8 MET over 2.2.

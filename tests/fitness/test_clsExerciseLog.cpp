@@ -67,7 +67,7 @@ protected:
   }
 
   TempDatabase mDb;
-  clsExerciseLog mLog;
+  clsExerciseLog mLog{mDb.Db()};
 };
 
 TEST_F(ExerciseLogDays, ReadsLeaveOutRowsWithoutACatalogueEntryButTheDayIsReplacedWhole) {

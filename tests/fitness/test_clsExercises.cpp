@@ -44,17 +44,15 @@ TEST_F(ExerciseLibrary, NextUserIdCountsDownBelowTheLowest) {
   };
   for (const Case& c : cases) {
     RunSql(mDb.Connection(), c.lowest);
-    EXPECT_EQ(mudtExercise::NextAvailableUserId(), c.next) << c.lowest;
+    EXPECT_EQ(mudtExercise::NextAvailableUserId(mDb.Db()), c.next) << c.lowest;
   }
 
   clsDatabase unconnected;
-  basMain::SetALDB(&unconnected);
-  EXPECT_EQ(mudtExercise::NextAvailableUserId(), 0);
-  basMain::SetALDB(&mDb.Db());
+  EXPECT_EQ(mudtExercise::NextAvailableUserId(unconnected), 0);
 }
 
 TEST_F(ExerciseLibrary, ListsByNameAndAddsUserExercisesFromMinusOne) {
-  clsExercises library;
+  clsExercises library(mDb.Db());
   library.GetExercises();
   // The database's plain text order: upper case before lower case.
   EXPECT_EQ(Names(library), QStringList({"12 Curl", "20 Rowing", "14 bench dip"}));
@@ -69,7 +67,7 @@ TEST_F(ExerciseLibrary, ListsByNameAndAddsUserExercisesFromMinusOne) {
 }
 
 TEST_F(ExerciseLibrary, EmptyAndTakenNamesAreRefusedWithAMessage) {
-  clsExercises library;
+  clsExercises library(mDb.Db());
   struct Case {
     const char* name;
     qint32 exceptId;
@@ -84,7 +82,7 @@ TEST_F(ExerciseLibrary, EmptyAndTakenNamesAreRefusedWithAMessage) {
       {"Hammer curl", 0, ""},
   };
   for (const Case& c : cases) {
-    EXPECT_EQ(clsExercises::NameProblem(c.name, c.exceptId), QString::fromUtf8(c.problem)) << c.name;
+    EXPECT_EQ(clsExercises::NameProblem(mDb.Db(), c.name, c.exceptId), QString::fromUtf8(c.problem)) << c.name;
   }
   EXPECT_EQ(Raised([&] { library.Add("CURL", ExerciseTypeEnum::Weights); }).Message,
             QStringLiteral("The exercise library already holds an exercise named \"CURL\"."));
@@ -97,16 +95,16 @@ TEST_F(ExerciseLibrary, EmptyAndTakenNamesAreRefusedWithAMessage) {
 }
 
 TEST_F(ExerciseLibrary, DeleteRefusesSuppliedExercisesAndTakesAUserExercisesEntries) {
-  const qint32 own = clsExercises().Add("Farmer's walk", ExerciseTypeEnum::Weights);
+  const qint32 own = clsExercises(mDb.Db()).Add("Farmer's walk", ExerciseTypeEnum::Weights);
   RunSql(mDb.Connection(), QStringLiteral(R"sql(
     INSERT INTO UserExercise (UserID, ExerciseDate, ExerciseCode, ExerciseID, Sets)
       VALUES (1, '2024-01-02 00:00:00', 1, %1, 1), (2, '2024-05-06 00:00:00', 1, %1, 1),
              (1, '2024-01-02 00:00:00', 1, 12, 1);
   )sql")
                                .arg(own));
-  clsExercises library;
+  clsExercises library(mDb.Db());
   library.GetExercises();
-  EXPECT_EQ(clsExercises::EntryCount(own), 2);
+  EXPECT_EQ(clsExercises::EntryCount(mDb.Db(), own), 2);
   EXPECT_FALSE(clsExercises::DeleteProblem(12).isEmpty());
   EXPECT_TRUE(clsExercises::DeleteProblem(own).isEmpty());
 

@@ -47,7 +47,7 @@ protected:
   }
 
   TempDatabase mDb;
-  clsFAMs mFAMs;
+  clsFAMs mFAMs{mDb.Db()};
 };
 
 TEST_F(FitnessAssessments, ReadUpdateAndDeleteMatchTheDayWhateverItsTime) {

@@ -140,11 +140,11 @@ TEST_F(UserExerciseDays, ADaySavesInListOrderAndLoadsBackTheSame) {
   run.Speed = 6.2f;
   run.HeartRate = 150;
   list.Add(run);
-  list.Save(12, At(2024, 3, 7));
+  list.Save(mDb.Db(), 12, At(2024, 3, 7));
   EXPECT_EQ(Stored(), QVariantList({"9:1:8", "7:1:10", "40:0:0"}));
 
   clsUserExercises loaded;
-  loaded.GetUserExercises(12, At(2024, 3, 7));
+  loaded.GetUserExercises(mDb.Db(), 12, At(2024, 3, 7));
   ASSERT_EQ(loaded.Count(), 3);
   const auto cardio = loaded.Item(QStringLiteral("12|3|7|2024|0|40|0"));
   ASSERT_TRUE(cardio);
@@ -155,14 +155,14 @@ TEST_F(UserExerciseDays, ADaySavesInListOrderAndLoadsBackTheSame) {
   EXPECT_EQ(loaded.Item(qint64(1))->ExerciseID, 9);
 
   clsUserExercises empty;
-  empty.GetUserExercises(12, At(2024, 3, 8));
+  empty.GetUserExercises(mDb.Db(), 12, At(2024, 3, 8));
   EXPECT_EQ(empty.Count(), 0);
 }
 
 TEST_F(UserExerciseDays, ASaveThatFailsOnItsThirdInsertLeavesTheStoredDayAsItWas) {
   clsUserExercises first;
   first.Add(Strength(7, 1, ExerciseCodeEnum::Arms, 10));
-  first.Save(12, At(2024, 3, 7));
+  first.Save(mDb.Db(), 12, At(2024, 3, 7));
 
   RunSql(mDb.Connection(),
          "create trigger ThirdFails before insert on UserExercise when new.Reps = 33 "
@@ -171,7 +171,7 @@ TEST_F(UserExerciseDays, ASaveThatFailsOnItsThirdInsertLeavesTheStoredDayAsItWas
   edits.Add(Strength(7, 1, ExerciseCodeEnum::Arms, 11));
   edits.Add(Strength(7, 2, ExerciseCodeEnum::Arms, 22));
   edits.Add(Strength(7, 3, ExerciseCodeEnum::Arms, 33));
-  EXPECT_EQ(Raised([&] { edits.Save(12, At(2024, 3, 7)); }).Message, QStringLiteral("third insert refused"));
+  EXPECT_EQ(Raised([&] { edits.Save(mDb.Db(), 12, At(2024, 3, 7)); }).Message, QStringLiteral("third insert refused"));
   EXPECT_EQ(mDb.Db().SqlTransactionCount, 0);
   EXPECT_EQ(mDb.CommittedValue("select group_concat(Reps) from UserExercise"), QVariant("10"));
   EXPECT_EQ(edits.Count(), 3);  // the edits are kept for another try
@@ -184,27 +184,27 @@ TEST_F(UserExerciseDays, ARowWithATimeOfDayBelongsToItsDay) {
              (13, '2024-03-07 09:00:00', 1, 7, 1, 30);
   )sql");
   clsUserExercises day;
-  day.GetUserExercises(12, At(2024, 3, 7));
+  day.GetUserExercises(mDb.Db(), 12, At(2024, 3, 7));
   ASSERT_EQ(day.Count(), 1);
   EXPECT_TRUE(day.Item(QStringLiteral("12|3|7|2024|1|7|1")));
 
   // Deleting the day in memory finds it by its day; saving removes the stored row.
   day.DeleteDay(12, At(2024, 3, 7));
   EXPECT_EQ(day.Count(), 0);
-  day.Save(12, At(2024, 3, 7));
+  day.Save(mDb.Db(), 12, At(2024, 3, 7));
   EXPECT_EQ(Stored(), QVariantList({"7:1:20", "7:1:30"}));
 }
 
 TEST_F(UserExerciseDays, AllDaysLoadEachUnderItsOwnDayAndDeleteDayTakesOneDayOfOneClient) {
   clsUserExercises day;
   day.Add(Strength(7, 1, ExerciseCodeEnum::Arms, 10, At(2024, 3, 7)));
-  day.Save(12, At(2024, 3, 7));
+  day.Save(mDb.Db(), 12, At(2024, 3, 7));
   day.DeleteDay(12, At(2024, 3, 7));
   day.Add(Strength(7, 1, ExerciseCodeEnum::Arms, 20, At(2024, 3, 9)));
-  day.Save(12, At(2024, 3, 9));
+  day.Save(mDb.Db(), 12, At(2024, 3, 9));
 
   clsUserExercises all;
-  all.GetUserExercises(12, NullableDate());
+  all.GetUserExercises(mDb.Db(), 12, NullableDate());
   ASSERT_EQ(all.Count(), 2);
   EXPECT_TRUE(all.Item(QStringLiteral("12|3|7|2024|1|7|1")));
   EXPECT_TRUE(all.Item(QStringLiteral("12|3|9|2024|1|7|1")));
@@ -213,7 +213,7 @@ TEST_F(UserExerciseDays, AllDaysLoadEachUnderItsOwnDayAndDeleteDayTakesOneDayOfO
          "INSERT INTO UserExercise (UserID, ExerciseDate, ExerciseCode, ExerciseID, Sets) "
          "VALUES (12, '2024-03-07 18:45:00', 2, 7, 1), (12, '2024-03-01 00:00:00', 0, 40, 0)");
   clsUserExercises dated;
-  dated.GetUserExercises(12, NullableDate());
+  dated.GetUserExercises(mDb.Db(), 12, NullableDate());
   std::vector<NullableDate> days = ExerciseDates::DaysWithExercises(dated);
   EXPECT_EQ(days, std::vector<NullableDate>({At(2024, 3, 1), At(2024, 3, 7), At(2024, 3, 9)}));
   EXPECT_TRUE(ExerciseDates::DaysWithExercises(clsUserExercises()).empty());

@@ -313,7 +313,7 @@ TEST_F(DietaryNeedsSave, UnderACommaLocaleEntriesAreStoredAsTheyWereChecked) {
 TEST_F(DietaryNeedsSave, ASaveShowsTheNewTargetsInTheOpenProfileAndPlanner) {
   // The client's profile and meal planner are open; the command shows the
   // window modally over them.
-  auto* profile = new frmUser(7);
+  auto* profile = new frmUser(mDb.Db(), 7);
   profile->Show();
   basMain::OpenfrmMeals();
   frmMeals* planner = basMain::GetfrmMeals();
@@ -349,7 +349,7 @@ TEST_F(DietaryNeedsSave, ASaveShowsTheNewTargetsInTheOpenProfileAndPlanner) {
 TEST_F(DietaryNeedsSave, AKilojouleTargetReadsAsTypedInEveryWindowAndReport) {
   mManager.EnergyType(basMain::EnergyTypeEnum::Kilojoules);
   MakeCurrent();
-  auto* profile = new frmUser(7);
+  auto* profile = new frmUser(mDb.Db(), 7);
   profile->Show();
   basMain::OpenfrmMeals();
   frmMeals* planner = basMain::GetfrmMeals();

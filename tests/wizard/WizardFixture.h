@@ -58,7 +58,7 @@ protected:
              .arg(Clock::Now().date().toString(Qt::ISODate)));
     Edition(3);
     mAnn = std::make_shared<clsUser>();
-    mAnn->GetUser(1);
+    mAnn->GetUser(Db(), 1);
     basMain::SetUser(mAnn);
     // The library's pictures, served by name as the program serves them.
     auto images = std::make_shared<AppImages>();
@@ -73,8 +73,8 @@ protected:
 
   // A wizard as the program opens it, shown, active, its start-up timer
   // fired, so the focus no longer moves by itself.
-  static frmDietWizard* Open(bool isNew) {
-    auto* wizard = new frmDietWizard(isNew, false);
+  frmDietWizard* Open(bool isNew) {
+    auto* wizard = new frmDietWizard(Db(), isNew, false);
     wizard->Show();
     EXPECT_TRUE(QTest::qWaitForWindowActive(wizard));
     EXPECT_TRUE(QTest::qWaitFor([wizard] { return !wizard->cnFirstField()->IsArmed(); }, 2000));

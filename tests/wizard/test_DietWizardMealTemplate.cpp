@@ -187,7 +187,7 @@ TEST_F(DietWizardMealTemplate, NoCopyWritesIntoATemplate) {
   Prompter().mMessages.clear();
   // A template that is the current client takes no copy from another.
   auto plan = std::make_shared<clsUser>();
-  plan->GetUser(mPlan);
+  plan->GetUser(Db(), mPlan);
   basMain::SetUser(plan);
   EXPECT_FALSE(MealCopying::CopyFrom(mDb.Db(), *plan, items, other, "[other]", NullableDate(QDate(2030, 1, 1))));
   // Nor does a day of a client go to a template.

@@ -21,7 +21,7 @@ protected:
                         "CarbohydrateRatio = 50, FatRatio = 25 WHERE UserID = 1")
              .arg(heightFeet, 0, 'g', 17));
     // A save may have made the wizard's own record the current client.
-    mAnn->GetUser(1);
+    mAnn->GetUser(Db(), 1);
     basMain::SetUser(mAnn);
   }
   QString Targets() const {
@@ -113,7 +113,7 @@ TEST_F(DietWizardUnchangedEdit, TargetsThatCannotBeWorkedOutAreNeverStored) {
   Exec(
       "UPDATE ExerciseEnergyNeeds SET CaloriesPerHour = 1e12 WHERE ExerciseEnergyID = 1; "
       "UPDATE [User] SET UserOverride = 0 WHERE UserID = 1");
-  mAnn->GetUser(1);
+  mAnn->GetUser(Db(), 1);
   const QString failed = QStringLiteral("The calculations could not be completed due to an error.");
   frmDietWizard* w = Open(false);
   ASSERT_EQ(Messages().size(), 1);

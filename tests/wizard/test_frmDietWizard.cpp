@@ -25,7 +25,7 @@ void Leave(frmDietWizard* /*w*/, QWidget* to) { to->setFocus(Qt::TabFocusReason)
 }  // namespace
 
 TEST_F(DietWizard, LayoutFollowsTheDesign) {
-  auto* w = new frmDietWizard(true, false);
+  auto* w = new frmDietWizard(Db(), true, false);
   // Before the window opens: the controls as constructed.
   EXPECT_EQ(w->size(), QSize(650, 474));
   EXPECT_FALSE(w->Resizeable());

@@ -2,6 +2,7 @@
 
 #include "app/basMain.h"
 #include "clients/clsUser.h"
+#include "data/clsDatabase.h"
 #include "framework/gui/Window.h"
 
 #include <gtest/gtest.h>
@@ -11,9 +12,9 @@
 // Makes the client current and opens a client window through the program's
 // own open function; the open window of that class, active, or null.
 template <class W>
-W* OpenForClient(qint32 userId, void (*open)()) {
+W* OpenForClient(clsDatabase& db, qint32 userId, void (*open)()) {
   auto client = std::make_shared<clsUser>();
-  client->GetUser(userId);
+  client->GetUser(db, userId);
   basMain::SetUser(client);
   open();
   W* window = nullptr;

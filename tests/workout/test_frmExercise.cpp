@@ -69,7 +69,7 @@ protected:
 
   frmExercise* Open(qint32 userId = 1) {
     auto client = std::make_shared<clsUser>();
-    client->GetUser(userId);
+    client->GetUser(mDb.Db(), userId);
     basMain::SetUser(client);
     basMain::OpenfrmExercise();
     auto* window = qobject_cast<frmExercise*>(QApplication::activeWindow());
@@ -414,7 +414,7 @@ TEST_F(WorkoutLog, DatabaseFailuresAreShownAndASaveThatFailsKeepsTheEdits) {
 
 TEST_F(WorkoutLog, TheEntryDialogRefusesEmptyAndTakenNamesAndStoresANewOne) {
   SetClient(false);
-  auto* dialog = new frmEditExercise(true, basMain::ExerciseTypeEnum::Cardio);
+  auto* dialog = new frmEditExercise(mDb.Db(), true, basMain::ExerciseTypeEnum::Cardio);
   dialog->Show();
   EXPECT_EQ(dialog->cboExerciseType()->Text(), QStringLiteral("Cardio"));
   for (const char* name : {"  ", "rowing"}) {

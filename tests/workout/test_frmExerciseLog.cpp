@@ -44,7 +44,9 @@ protected:
     )sql");
   }
 
-  frmExerciseLog* Open(qint32 userId = 1) { return OpenForClient<frmExerciseLog>(userId, basMain::OpenfrmExerciseLog); }
+  frmExerciseLog* Open(qint32 userId = 1) {
+    return OpenForClient<frmExerciseLog>(mDb.Db(), userId, basMain::OpenfrmExerciseLog);
+  }
 
   // Name|Cal/Min|Duration|Cal Burned|Steps of each row of the day.
   static QStringList Rows(const Listbox* grid) {

@@ -47,7 +47,7 @@ protected:
     )sql");
   }
 
-  frmFAM* Open() { return OpenForClient<frmFAM>(1, basMain::OpenfrmFAM); }
+  frmFAM* Open() { return OpenForClient<frmFAM>(mDb.Db(), 1, basMain::OpenfrmFAM); }
 
   static void Retype(TextField* field, const QString& text) {
     field->setFocus();

@@ -14,19 +14,19 @@
 
 namespace Features {
 
-baseWindow* NewfrmBodyComposition() { return new frmBodyComposition(basMain::User()); }
+baseWindow* NewfrmBodyComposition() { return new frmBodyComposition(*basMain::ALDB(), basMain::User()); }
 
-baseWindow* NewfrmBodyMeasurement() { return new frmBodyMeasurement(basMain::User()); }
+baseWindow* NewfrmBodyMeasurement() { return new frmBodyMeasurement(*basMain::ALDB(), basMain::User()); }
 
-baseWindow* NewfrmGoals() { return new frmGoals(basMain::User()); }
+baseWindow* NewfrmGoals() { return new frmGoals(*basMain::ALDB(), basMain::User()); }
 
-baseWindow* NewfrmExercise() { return new frmExercise; }
+baseWindow* NewfrmExercise() { return new frmExercise(*basMain::ALDB()); }
 
-baseWindow* NewfrmExerciseLog() { return new frmExerciseLog; }
+baseWindow* NewfrmExerciseLog() { return new frmExerciseLog(*basMain::ALDB()); }
 
-baseWindow* NewfrmFAM() { return new frmFAM; }
+baseWindow* NewfrmFAM() { return new frmFAM(*basMain::ALDB()); }
 
-baseWindow* NewfrmContestUser() { return new frmContestUser; }
+baseWindow* NewfrmContestUser() { return new frmContestUser(*basMain::ALDB()); }
 
 baseWindow* NewfrmWebUpload() { return new frmWebUpload(*basMain::ALDB()); }
 

@@ -1,4 +1,5 @@
 // Program logins.
+#include "app/basMain.h"
 #include "app/gui/Features.h"
 
 #include "clients/clsAdminList.h"
@@ -8,16 +9,16 @@
 
 namespace Features {
 
-Window* NewfrmAdminLoginList() { return new frmAdminLoginList; }
+Window* NewfrmAdminLoginList() { return new frmAdminLoginList(*basMain::ALDB()); }
 
-Window* NewfrmViewLoginTimes() { return new frmViewLoginTimes; }
+Window* NewfrmViewLoginTimes() { return new frmViewLoginTimes(*basMain::ALDB()); }
 
 bool SecuritySetupShowModal(const mudtAdminUser* login, qint64 accessLevel) {
-  return (new frmSecuritySetup)->ShowModal(login, accessLevel);
+  return (new frmSecuritySetup(*basMain::ALDB()))->ShowModal(login, accessLevel);
 }
 
 qint64 LoadProgramLogins() {
-  clsAdminList logins;
+  clsAdminList logins(*basMain::ALDB());
   logins.DeleteLogins();
   logins.GetAdminList();
   return logins.Count();

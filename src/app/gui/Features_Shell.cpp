@@ -1,5 +1,6 @@
 // The start windows, the login window, the toolbar window and the display
 // options of the shell.
+#include "app/basMain.h"
 #include "app/gui/Features.h"
 
 #include "app/gui/frmDisplayOptions.h"
@@ -13,7 +14,7 @@ namespace Features {
 Window* NewfrmMainMenu() { return new frmMainMenu; }
 Window* NewfrmMainMenuClient() { return new frmMainMenuClient; }
 
-Window* NewfrmLogin() { return new frmLogin; }
+Window* NewfrmLogin() { return new frmLogin(*basMain::ALDB()); }
 
 baseWindow* NewfrmToolbarMac() { return new frmToolbarMac; }
 

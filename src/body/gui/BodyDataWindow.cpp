@@ -10,8 +10,8 @@
 
 using basMain::ButtonStatusEnum;
 
-BodyDataWindow::BodyDataWindow(std::shared_ptr<clsUser> client)
-    : baseUserDataWindow(FrameDocument), mClient(std::move(client)) {}
+BodyDataWindow::BodyDataWindow(clsDatabase& db, std::shared_ptr<clsUser> client)
+    : baseUserDataWindow(FrameDocument), mDb(db), mClient(std::move(client)) {}
 
 void BodyDataWindow::SetFixedFrame(const QString& title, int width, int height, const QColor& background) {
   SetTitle(title);

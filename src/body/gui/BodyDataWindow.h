@@ -6,6 +6,7 @@
 #include <functional>
 #include <memory>
 
+class clsDatabase;
 class clsUser;
 
 // What the body windows share: the client each keeps from its opening (for
@@ -14,8 +15,12 @@ class clsUser;
 // closes the window again when its data cannot be loaded, and Revert.
 class BodyDataWindow : public baseUserDataWindow {
   Q_OBJECT
+protected:
+  // The database the window was opened on.
+  clsDatabase& mDb;
+
 public:
-  explicit BodyDataWindow(std::shared_ptr<clsUser> client);
+  BodyDataWindow(clsDatabase& db, std::shared_ptr<clsUser> client);
 
   std::shared_ptr<clsUser> Client() const override { return mClient; }
   // The body windows' toolbar: Save and Undo while there are changes to

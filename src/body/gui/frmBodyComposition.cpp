@@ -143,7 +143,7 @@ void frmBodyComposition::SetResults(const QString& percent, const QString& fat, 
 
 void frmBodyComposition::CalcFat() {
   if (!mClient || IsClosing()) return;
-  const BodyFatFigures::Figures figures = BodyFatFigures::CalcFat(ReadPage(), FiguresClient(), SelectedDate());
+  const BodyFatFigures::Figures figures = BodyFatFigures::CalcFat(ReadPage(), FiguresClient(), SelectedDate(), mDb);
   mlblOneSiteLimit->SetText(figures.FoldOutsideMethod ? BodyFatFigures::FoldOutsideMethodText(mClient->Gender)
                                                       : QString());
   mlblOneSiteLimit->setVisible(figures.FoldOutsideMethod);

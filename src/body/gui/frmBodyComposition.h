@@ -45,11 +45,13 @@ class xPushButton;
 // The fields of one body site on different pages show one value: a change
 // of one is copied into the others before the window marks itself changed
 // and recalculates (PublishTextField, FormChanged).
+class clsDatabase;
+
 class frmBodyComposition : public BodyDataWindow, private iDateNavigatorHost {
   Q_OBJECT
 public:
   // Builds the window for the client; it opens at its first Show, on today.
-  explicit frmBodyComposition(std::shared_ptr<clsUser> client);
+  frmBodyComposition(clsDatabase& db, std::shared_ptr<clsUser> client);
   ~frmBodyComposition() override;
 
   QString Name() const override { return QStringLiteral("frmBodyComposition"); }

@@ -19,7 +19,8 @@
 #include "ui/cIsCanvas.h"
 #include "ui/xPushButton.h"
 
-frmBodyComposition::frmBodyComposition(std::shared_ptr<clsUser> client) : BodyDataWindow(std::move(client)) {
+frmBodyComposition::frmBodyComposition(clsDatabase& db, std::shared_ptr<clsUser> client)
+    : BodyDataWindow(db, std::move(client)) {
   SetFixedFrame(QStringLiteral("Body Composition"), 846, 559, Qt::white);
   BuildFrame();
   BuildPages();

@@ -42,7 +42,7 @@ bool frmBodyComposition::IsFormValid() {
   const clsBodyComposition page = ReadPage();
   double bodyFat = 0;
   try {
-    const BodyFatFigures::Figures figures = BodyFatFigures::CalcFat(page, FiguresClient(), SelectedDate());
+    const BodyFatFigures::Figures figures = BodyFatFigures::CalcFat(page, FiguresClient(), SelectedDate(), mDb);
     if (!figures.Blank) bodyFat = figures.Percent;
   } catch (const std::exception&) {
     // The save reports a failure to read the skinfold tables itself.
@@ -93,7 +93,7 @@ bool frmBodyComposition::SaveData() {
     mlngBodyCompositionID = found ? stored->BodyCompositionID : 0;
 
     const clsBodyComposition page = ReadPage();
-    const BodyFatFigures::Figures figures = BodyFatFigures::CalcFat(page, FiguresClient(), date);
+    const BodyFatFigures::Figures figures = BodyFatFigures::CalcFat(page, FiguresClient(), date, mDb);
     const QList<Site> sites = BodyCompositionPage::SitesOf(method, mClient->Gender);
     if (mlngBodyCompositionID > 0) {
       const clsBodyCompositionRef held = mobjBodyCompositions->Item(VarTypes::ToStringCode(mlngBodyCompositionID));

@@ -61,7 +61,8 @@ Label* NewLabel(QWidget* window, const QString& name, const QString& text, int l
 
 }  // namespace
 
-frmBodyMeasurement::frmBodyMeasurement(std::shared_ptr<clsUser> client) : BodyDataWindow(std::move(client)) {
+frmBodyMeasurement::frmBodyMeasurement(clsDatabase& db, std::shared_ptr<clsUser> client)
+    : BodyDataWindow(db, std::move(client)) {
   SetFixedFrame(QStringLiteral("Body Measurement"), 682, 500, QColor(248, 248, 248));
 
   Label* title = NewLabel(this, QStringLiteral("lblTitle"), QStringLiteral("Measurements"), 16, 12, 576, 36);

@@ -26,13 +26,15 @@ class xPushButton;
 //
 // The window keeps the client it was opened for and saves to it; it closes
 // when it finds another client current.
+class clsDatabase;
+
 class frmBodyMeasurement : public BodyDataWindow, private iDateNavigatorHost {
   Q_OBJECT
 public:
   // The sites in the order of the fields, top to bottom.
   enum Site { Shoulder, Chest, Bicep, Forearm, Waist, Hips, UpperThigh, LowerThigh, Calf, kSiteCount };
 
-  explicit frmBodyMeasurement(std::shared_ptr<clsUser> client);
+  frmBodyMeasurement(clsDatabase& db, std::shared_ptr<clsUser> client);
   ~frmBodyMeasurement() override;
 
   QString Name() const override { return QStringLiteral("frmBodyMeasurement"); }

@@ -44,8 +44,8 @@ QString Figure(std::optional<double> value) { return value ? Format(*value, QStr
 // % fat, weight, fat mass and lean mass of an entry in the unit shown. An
 // entry without a body-fat figure (weighed alone) has only its weight.
 using Row = std::array<std::optional<double>, 4>;
-Row EntryFigures(clsBodyComposition& entry, const clsUser* client, UnitTypeEnum unit) {
-  entry.CalcFat(client, unit);
+Row EntryFigures(clsDatabase& db, clsBodyComposition& entry, const clsUser* client, UnitTypeEnum unit) {
+  entry.CalcFat(client, unit, &db);
   if (!entry.HasFatFigures()) return {std::nullopt, entry.TotalWeight, std::nullopt, std::nullopt};
   return {entry.FatPercent, entry.TotalWeight, entry.FatWeight, entry.LeanWeight};
 }
@@ -65,8 +65,11 @@ Label* NewLabel(QWidget* window, const QString& name, const QString& text, int l
 
 }  // namespace
 
-frmGoals::frmGoals(std::shared_ptr<clsUser> client)
-    : baseUserDataWindow(FrameDocument), mClient(std::move(client)), mvspGraph(std::make_unique<clsLineChart>()) {
+frmGoals::frmGoals(clsDatabase& db, std::shared_ptr<clsUser> client)
+    : baseUserDataWindow(FrameDocument),
+      mDb(db),
+      mClient(std::move(client)),
+      mvspGraph(std::make_unique<clsLineChart>()) {
   ProgressChart::SetStyle(*mvspGraph);
   SetTitle(QStringLiteral("Goals and Tracking"));
   SetMinWidth(64);
@@ -189,7 +192,7 @@ void frmGoals::OnOpen() {
 
     // A maintaining client without a goal weight keeps the current weight.
     double pounds = mClient->GoalWeight;
-    if (mClient->WeightGoals == basMain::GoalsEnum::Maintain && pounds == 0) pounds = mClient->GetCurrentWeight();
+    if (mClient->WeightGoals == basMain::GoalsEnum::Maintain && pounds == 0) pounds = mClient->GetCurrentWeight(mDb);
     mGoalPounds = pounds != 0 ? std::optional<double>(pounds) : std::nullopt;
     mlngOldUnitType = DisplayUnit();
     AdjustUnitLabels();
@@ -311,8 +314,8 @@ void frmGoals::Calc() {
   const clsBodyCompositionRef latest = mobjBodyCompositions->GetLastByDate(NullableDate());
   if (!first || !latest) throw RuntimeException(0, QStringLiteral("Record not found."));
   const UnitTypeEnum unit = DisplayUnit();
-  const Row a = EntryFigures(*first, mClient.get(), unit);
-  const Row b = EntryFigures(*latest, mClient.get(), unit);
+  const Row a = EntryFigures(mDb, *first, mClient.get(), unit);
+  const Row b = EntryFigures(mDb, *latest, mClient.get(), unit);
   mlblMostRecentDate->SetText(DateExt::ShortDate(latest->DateTaken()));
   // The difference is that of the two rows shown: a measure one of them
   // lacks (a weighing alone has no body fat) has no change to show, never
@@ -329,7 +332,7 @@ void frmGoals::ShowRecentRow() {
       mobjBodyCompositions ? mobjBodyCompositions->GetLastByDate(NullableDate()) : nullptr;
   if (!latest) return;
   mlblMostRecentDate->SetText(DateExt::ShortDate(latest->DateTaken()));
-  const Row recent = EntryFigures(*latest, mClient.get(), DisplayUnit());
+  const Row recent = EntryFigures(mDb, *latest, mClient.get(), DisplayUnit());
   for (std::size_t c = 0; c < 4; ++c) mValues[1][c]->SetText(Figure(recent[c]));
 }
 
@@ -389,7 +392,7 @@ bool frmGoals::SaveData() {
     return false;
   }
   try {
-    mClient->UserGoalUpdate(mClient->UserID, start, mClient->GoalWeight, mClient->GoalDate);
+    mClient->UserGoalUpdate(mDb, mClient->UserID, start, mClient->GoalWeight, mClient->GoalDate);
   } catch (const std::exception& failure) {
     // Still changed: Save stays offered and closing asks again.
     BodyDateNavigator::ShowRefusedWrite(QStringLiteral("The goal start date ^0 was not saved."), start, failure);

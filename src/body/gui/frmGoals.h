@@ -10,6 +10,7 @@
 #include <memory>
 #include <optional>
 
+class clsDatabase;
 class CheckBox;
 class ChartCanvas;
 class Label;
@@ -29,8 +30,11 @@ class clsUser;
 // client's name.
 class frmGoals : public baseUserDataWindow {
   Q_OBJECT
+  // The database the window was opened on.
+  clsDatabase& mDb;
+
 public:
-  explicit frmGoals(std::shared_ptr<clsUser> client);
+  frmGoals(clsDatabase& db, std::shared_ptr<clsUser> client);
   ~frmGoals() override;
 
   QString Name() const override { return QStringLiteral("frmGoals"); }

@@ -30,7 +30,7 @@ QString LevelText(qint64 accessLevel) {
 
 }  // namespace
 
-frmAdminLoginList::frmAdminLoginList() : baseWindow(FrameDocument) {
+frmAdminLoginList::frmAdminLoginList(clsDatabase& db) : baseWindow(FrameDocument), mDb(db) {
   SetTitle(QStringLiteral("Login List"));
   setWindowFlag(Qt::WindowMinimizeButtonHint, true);
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -104,7 +104,7 @@ void frmAdminLoginList::UpdateToolbar() {
 
 void frmAdminLoginList::LoadUsers() {
   if (!LoginsShown()) return;
-  mobjAdminList = std::make_unique<clsAdminList>();
+  mobjAdminList = std::make_unique<clsAdminList>(mDb);
   try {
     mobjAdminList->GetAdminList();
   } catch (const RuntimeException& error) {
@@ -169,13 +169,13 @@ bool frmAdminLoginList::AllowEditing(const mudtAdminUser& login) {
 // ---- add, edit, delete ----
 
 void frmAdminLoginList::AddUser() {
-  if ((new frmSecuritySetup)->ShowModal(nullptr, 1)) LoadUsers();
+  if ((new frmSecuritySetup(mDb))->ShowModal(nullptr, 1)) LoadUsers();
 }
 
 void frmAdminLoginList::Edit() {
   const clsAdminList::Login login = GetSelectedUser();
   if (!login || !AllowEditing(*login)) return;
-  if ((new frmSecuritySetup)->ShowModal(login.get(), 1)) LoadUsers();
+  if ((new frmSecuritySetup(mDb))->ShowModal(login.get(), 1)) LoadUsers();
 }
 
 void frmAdminLoginList::Delete() {

@@ -5,6 +5,7 @@
 
 #include <memory>
 
+class clsDatabase;
 class Label;
 class Listbox;
 class TextField;
@@ -17,8 +18,11 @@ class xPushButton;
 // open to every login. Logins are listed only in edition 1.
 class frmAdminLoginList : public baseWindow {
   Q_OBJECT
+  // The database the window was opened on.
+  clsDatabase& mDb;
+
 public:
-  frmAdminLoginList();
+  explicit frmAdminLoginList(clsDatabase& db);
   ~frmAdminLoginList() override;
 
   QString Name() const override { return QStringLiteral("frmAdminLoginList"); }

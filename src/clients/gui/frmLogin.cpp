@@ -17,7 +17,7 @@
 #include "ui/EditFieldExt.h"
 #include "ui/xPushButton.h"
 
-frmLogin::frmLogin() : Window(FrameMovableModal) {
+frmLogin::frmLogin(clsDatabase& db) : Window(FrameMovableModal), mDb(db) {
   SetTitle(QStringLiteral("Login"));
   SetHasCloseButton(false);
   SetResizeable(false);
@@ -65,7 +65,7 @@ void frmLogin::Event_Open() {
 }
 
 void frmLogin::LoadAdminList() {
-  auto list = std::make_unique<clsAdminList>();
+  auto list = std::make_unique<clsAdminList>(mDb);
   list->GetAdminList();
   AdminList = std::move(list);
 }
@@ -111,5 +111,5 @@ void frmLogin::ResetPassword() {
   if (userName.isEmpty()) return;
   std::shared_ptr<mudtAdminUser> login;
   if (!AdminList->UserExists(userName, login)) return;
-  if ((new frmResetAdminUserPassword)->ShowModal(login)) LoadAdminList();
+  if ((new frmResetAdminUserPassword(mDb))->ShowModal(login)) LoadAdminList();
 }

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class clsDatabase;
 class Label;
 class MouseLabel;
 class Separator;
@@ -23,8 +24,11 @@ class xPushButton;
 // Name.
 class frmLogin : public Window {
   Q_OBJECT
+  // The database the window was opened on.
+  clsDatabase& mDb;
+
 public:
-  frmLogin();
+  explicit frmLogin(clsDatabase& db);
   ~frmLogin() override;
 
   // Replaces the window's list of logins with a newly loaded one.

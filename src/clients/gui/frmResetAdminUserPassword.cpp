@@ -28,9 +28,9 @@ Label* NewCaption(QWidget* window, const QString& name, const QString& caption, 
   return label;
 }
 
-QString LastDatabaseError() {
+QString LastDatabaseError(clsDatabase& db) {
   try {
-    return basMain::ALDB()->GetLastErrorMessage();
+    return db.GetLastErrorMessage();
   } catch (const RuntimeException&) {
     return QString();
   }
@@ -38,7 +38,7 @@ QString LastDatabaseError() {
 
 }  // namespace
 
-frmResetAdminUserPassword::frmResetAdminUserPassword() : Window(FrameMovableModal) {
+frmResetAdminUserPassword::frmResetAdminUserPassword(clsDatabase& db) : Window(FrameMovableModal), mDb(db) {
   SetTitle(QStringLiteral("Reset Login Password"));
   SetHasCloseButton(false);
   SetResizeable(false);
@@ -118,10 +118,10 @@ void frmResetAdminUserPassword::cmdOK_Action() {
     return;
   }
   QString failure;
-  if (!AdminUser->StorePassword(password, &failure)) {
+  if (!AdminUser->StorePassword(mDb, password, &failure)) {
     MessageStrings::MessageBoxLinesAL(
         QStringLiteral("The password could not be reset due to a database error. Please let tech support know."),
-        failure.isEmpty() ? LastDatabaseError() : failure);
+        failure.isEmpty() ? LastDatabaseError(mDb) : failure);
     return;
   }
   *mResponse = true;

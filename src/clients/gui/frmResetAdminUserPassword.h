@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class clsDatabase;
 class Label;
 class Separator;
 class TextField;
@@ -17,8 +18,11 @@ struct mudtAdminUser;
 // entries mask what is typed and take at most the longest password.
 class frmResetAdminUserPassword : public Window {
   Q_OBJECT
+  // The database the window was opened on.
+  clsDatabase& mDb;
+
 public:
-  frmResetAdminUserPassword();
+  explicit frmResetAdminUserPassword(clsDatabase& db);
   ~frmResetAdminUserPassword() override;
 
   // Shows the dialog modally for the login; true once its new password is

@@ -30,7 +30,7 @@ TextField* NewEntry(QWidget* window, const QString& name, int left, int top) {
 
 }  // namespace
 
-frmSecuritySetup::frmSecuritySetup() : baseWindow(FrameMovableModal) {
+frmSecuritySetup::frmSecuritySetup(clsDatabase& db) : baseWindow(FrameMovableModal), mDb(db) {
   SetTitle(QStringLiteral("Security Setup"));
   SetHasCloseButton(false);
   SetResizeable(false);
@@ -107,7 +107,7 @@ bool frmSecuritySetup::StoreEntries() {
     return false;
   }
   try {
-    clsAdminList list;
+    clsAdminList list(mDb);
     list.GetAdminList();
     const bool checkUnique = !AdminUser || userName.compare(AdminUser->UserName, Qt::CaseInsensitive) != 0;
     if (checkUnique && list.CheckDuplicates(userName)) {

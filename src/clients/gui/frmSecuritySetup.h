@@ -6,6 +6,7 @@
 #include <memory>
 #include <optional>
 
+class clsDatabase;
 class Label;
 class Separator;
 class TextField;
@@ -23,8 +24,11 @@ class xPushButton;
 // save shows no code and leaves it as it is.
 class frmSecuritySetup : public baseWindow {
   Q_OBJECT
+  // The database the window was opened on.
+  clsDatabase& mDb;
+
 public:
-  frmSecuritySetup();
+  explicit frmSecuritySetup(clsDatabase& db);
   ~frmSecuritySetup() override;
 
   QString Name() const override { return QStringLiteral("frmSecuritySetup"); }

@@ -49,7 +49,7 @@ void frmUser::LoadForm() {
     // client that cannot be read leaves the current one as it was, and so
     // does a window of hers that stays open (its save question cancelled).
     auto user = std::make_shared<clsUser>();
-    user->GetUser(UserID);
+    user->GetUser(mDb, UserID);
     if (!basMain::MakeCurrentClient(user, this)) {
       Close();
       return;

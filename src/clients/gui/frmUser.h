@@ -4,6 +4,7 @@
 
 #include <QPointer>
 
+class clsDatabase;
 class Canvas;
 class QPainter;
 class Label;
@@ -21,11 +22,14 @@ class xPushButton;
 // windows.
 class frmUser : public baseUserDataWindow {
   Q_OBJECT
+  // The database the window was opened on.
+  clsDatabase& mDb;
+
 public:
   // The window for one client or template; the client loads as it opens
   // and becomes the current client. A client that cannot be loaded leaves
   // the current client and its windows as they were, and the window closes.
-  explicit frmUser(qint64 userID, QWidget* parent = nullptr);
+  frmUser(clsDatabase& db, qint64 userID, QWidget* parent = nullptr);
   ~frmUser() override;
 
   QString Name() const override { return QStringLiteral("frmUser"); }

@@ -31,7 +31,7 @@
 #include <QPointer>
 #include <limits>
 
-frmUserList::frmUserList(QWidget* parent) : baseWindow(FrameMovableModal, parent) {
+frmUserList::frmUserList(clsDatabase& db, QWidget* parent) : baseWindow(FrameMovableModal, parent), mDb(db) {
   SetTitle(QStringLiteral("Users"));
   SetMinWidth(64);
   SetMinHeight(64);
@@ -232,7 +232,7 @@ void frmUserList::EditUser(qint64 userID) {
   // stays. Her own profile opens anew.
   if (!basMain::LeaveCurrentClientFor(userID)) return;
   if (frmUser* open = basMain::GetWindowOfClass<frmUser>(); open != nullptr && !open->Close()) return;
-  (new frmUser(userID))->Show();
+  (new frmUser(mDb, userID))->Show();
   frmCloser = std::make_unique<cDelayWindowClose>(this, 250);
 }
 

@@ -4,6 +4,7 @@
 
 #include <memory>
 
+class clsDatabase;
 class Label;
 class Listbox;
 class MenuItem;
@@ -20,8 +21,11 @@ class xPushButton;
 // clients list also deletes a client.
 class frmUserList : public baseWindow {
   Q_OBJECT
+  // The database the window was opened on.
+  clsDatabase& mDb;
+
 public:
-  explicit frmUserList(QWidget* parent = nullptr);
+  frmUserList(clsDatabase& db, QWidget* parent = nullptr);
   ~frmUserList() override;
 
   void Edit() override;

@@ -81,7 +81,7 @@ void frmUser::Delete() {
                          "closed. Usually this is because of an invalid entry on the form."));
       return;
     }
-    clsUserList list;
+    clsUserList list(mDb);
     const QString status = list.DeleteUser(user->UserID);
     if (status != QStringLiteral("OK")) {
       MessageStrings::MessageBoxLinesAL(QStringLiteral("Cannot Delete"), status);

@@ -31,7 +31,8 @@ private:
 
 }  // namespace
 
-frmUser::frmUser(qint64 userID, QWidget* parent) : baseUserDataWindow(FrameDocument, parent), UserID(userID) {
+frmUser::frmUser(clsDatabase& db, qint64 userID, QWidget* parent)
+    : baseUserDataWindow(FrameDocument, parent), mDb(db), UserID(userID) {
   SetTitle(QStringLiteral("User Profile"));
   SetMinWidth(720);
   SetMinHeight(540);

@@ -48,7 +48,7 @@ bool frmUser::SaveData() {
   user->Master = false;
 
   try {
-    user->Store();
+    user->Store(mDb);
   } catch (const RuntimeException& error) {
     MessageStrings::MessageBoxAL(VarTypes::ToStringLocale(error.ErrorNumber) + u' ' + error.Message);
     return false;

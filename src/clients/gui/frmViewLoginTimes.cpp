@@ -9,7 +9,7 @@
 
 #include <QHeaderView>
 
-frmViewLoginTimes::frmViewLoginTimes() : baseWindow(FrameDocument) {
+frmViewLoginTimes::frmViewLoginTimes(clsDatabase& db) : baseWindow(FrameDocument), mDb(db) {
   SetTitle(QStringLiteral("Login Times"));
   setWindowFlag(Qt::WindowMinimizeButtonHint, true);
   setWindowFlag(Qt::WindowMaximizeButtonHint, true);
@@ -44,7 +44,7 @@ void frmViewLoginTimes::OnOpen() {
   const QSignalBlocker quiet(mcboLogins);
   mcboLogins->DeleteAllRows();
   mcboUserNames->DeleteAllRows();
-  clsAdminList logins;
+  clsAdminList logins(mDb);
   try {
     logins.GetAdminList();
   } catch (const RuntimeException& error) {
@@ -69,7 +69,7 @@ void frmViewLoginTimes::LoadLoginTimes() {
   const qint64 row = mcboLogins->ListIndex() >= 0 ? mcboLogins->ListIndex() : 0;
   const QString userName = mcboUserNames->List(row);
   try {
-    const RecordSetRef history = clsAdminList().GetLoginTimes(userName);
+    const RecordSetRef history = clsAdminList(mDb).GetLoginTimes(userName);
     if (!history) return;
     for (; !history->Eof(); history->MoveNext())
       mgrdLogins->AddRow({history->Field("UserName").StringValue() + u' ' + history->Field("dtLogin").StringValue()});

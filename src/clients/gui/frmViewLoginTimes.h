@@ -2,6 +2,7 @@
 
 #include "ui/baseWindow.h"
 
+class clsDatabase;
 class Label;
 class Listbox;
 class PopupMenu;
@@ -12,8 +13,11 @@ class PopupMenu;
 // two people of the same name stay apart.
 class frmViewLoginTimes : public baseWindow {
   Q_OBJECT
+  // The database the window was opened on.
+  clsDatabase& mDb;
+
 public:
-  frmViewLoginTimes();
+  explicit frmViewLoginTimes(clsDatabase& db);
   ~frmViewLoginTimes() override;
 
   QString Name() const override { return QStringLiteral("frmViewLoginTimes"); }

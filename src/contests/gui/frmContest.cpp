@@ -259,7 +259,7 @@ void frmContest::LoadContests(qint64 contestId) {
   cnContest->DeleteAllRows();
   mContests.clear();
   qint64 selected = -1;
-  for (const std::shared_ptr<clsContest>& contest : clsContest::LoadAll()) {
+  for (const std::shared_ptr<clsContest>& contest : clsContest::LoadAll(mDb)) {
     if (contestId != 0 && contest->ContestID == contestId) selected = qint64(mContests.size());
     mContests.push_back(contest);
     cnContest->AddRow(contest->ContestName);
@@ -315,14 +315,14 @@ void frmContest::Save() {
   if (choice == 0) return;
   std::shared_ptr<clsContest> contest = selected;
   if (choice == 2) {
-    const QString name = (new frmContestName)->ShowModal(selected ? selected->ContestName : QString());
+    const QString name = (new frmContestName(mDb))->ShowModal(selected ? selected->ContestName : QString());
     if (name.isEmpty()) return;
     contest = std::make_shared<clsContest>();
     contest->ContestName = name;
   }
   try {
     MapToObject(contest.get());
-    contest->Store();
+    contest->Store(mDb);
   } catch (const RuntimeException& failure) {
     ShowFailure(QStringLiteral("The contest could not be saved due to an error."), failure);
     return;
@@ -344,7 +344,7 @@ void frmContest::cmdDelete_Action() {
                                 QString(), 0) != 1) {
       return;
     }
-    contest->Delete();
+    contest->Delete(mDb);
     const qint64 index = cnContest->ListIndex();
     // Unselected first: removing the selected row would select its neighbour.
     cnContest->SetListIndex(-1);

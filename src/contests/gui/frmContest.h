@@ -7,6 +7,7 @@
 #include <memory>
 #include <vector>
 
+class clsDatabase;
 class CheckBox;
 class DateControl;
 class GroupBox;
@@ -31,8 +32,11 @@ class xPushButton;
 // first, so a stored contest is what the form shows.
 class frmContest : public baseWindow {
   Q_OBJECT
+  // The database the window was opened on.
+  clsDatabase& mDb;
+
 public:
-  frmContest();
+  explicit frmContest(clsDatabase& db);
   ~frmContest() override;
 
   QString Name() const override { return QStringLiteral("frmContest"); }

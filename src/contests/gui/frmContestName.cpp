@@ -10,7 +10,7 @@
 #include "ui/EditFieldExt.h"
 #include "ui/xPushButton.h"
 
-frmContestName::frmContestName() : Window(FrameMovableModal) {
+frmContestName::frmContestName(clsDatabase& db) : Window(FrameMovableModal), mDb(db) {
   SetTitle(QString());
   SetHasCloseButton(false);
   SetResizeable(false);
@@ -54,7 +54,7 @@ QString frmContestName::ShowModal(const QString& initialName) {
 void frmContestName::VerifyName() {
   const QString entry = cnName->Text().trimmed();
   if (entry.isEmpty()) Universals::ThrowError(0, QStringLiteral("You must enter a name."));
-  if (clsContest::GetDuplicateCount(entry) > 0) {
+  if (clsContest::GetDuplicateCount(mDb, entry) > 0) {
     Universals::ThrowError(0, QStringLiteral("A contest with that name already exists. Please enter a unique name."));
   }
 }

@@ -2,6 +2,7 @@
 
 #include "framework/gui/Window.h"
 
+class clsDatabase;
 class Label;
 class Separator;
 class TextField;
@@ -12,8 +13,11 @@ class xPushButton;
 // letter case ignored; Cancel (or Escape) gives the empty text.
 class frmContestName : public Window {
   Q_OBJECT
+  // The database the window was opened on.
+  clsDatabase& mDb;
+
 public:
-  frmContestName();
+  explicit frmContestName(clsDatabase& db);
   ~frmContestName() override;
 
   // Shows the dialog with the starting text, all selected; returns the

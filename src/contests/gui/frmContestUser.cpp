@@ -16,7 +16,7 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 
-frmContestUser::frmContestUser() : baseWindow(FrameDocument) {
+frmContestUser::frmContestUser(clsDatabase& db) : baseWindow(FrameDocument), mDb(db) {
   SetTitle(QStringLiteral("Contest User Selection"));
   SetResizeable(false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -81,7 +81,7 @@ void frmContestUser::OnOpen() {
 
 void frmContestUser::LoadUsers() {
   grdUsers->DeleteAllRows();
-  clsUserList users;
+  clsUserList users(mDb);
   const RecordSetRef rows = users.GetContestUsers();
   for (; rows && !rows->Eof(); rows->MoveNext()) {
     grdUsers->AddRow({DatabaseExt::GetString(rows, QStringLiteral("UserID")),
@@ -98,7 +98,7 @@ qint64 frmContestUser::SelectedUserId() const {
 
 void frmContestUser::LoadData() {
   if (grdUsers->ListIndex() < 0) return;
-  const RecordSetRef choices = basMain::ALDB()->ContestGetUser(SelectedUserId());
+  const RecordSetRef choices = mDb.ContestGetUser(SelectedUserId());
   qint64 contest = 0;
   qint64 team = 0;
   if (choices && !choices->Eof()) {
@@ -126,9 +126,9 @@ void frmContestUser::Store(bool contest, qint64 value) {
   if (userId == 0 || value < 0) return;
   try {
     if (contest) {
-      basMain::ALDB()->ContestEditContest(userId, value);
+      mDb.ContestEditContest(userId, value);
     } else {
-      basMain::ALDB()->ContestEditTeam(userId, value);
+      mDb.ContestEditTeam(userId, value);
     }
   } catch (const RuntimeException& failure) {
     frmContest::ShowFailure(QStringLiteral("The client's contest choice could not be saved due to an error."), failure);
@@ -140,7 +140,7 @@ void frmContestUser::cboContest_Change() { Store(true, cboContest->ListIndex());
 void frmContestUser::cboTeam_Change() { Store(false, cboTeam->ListIndex()); }
 
 void frmContestUser::cmdBuildReport_Action() {
-  (new frmContest)->Show();
+  (new frmContest(mDb))->Show();
   Close();
 }
 

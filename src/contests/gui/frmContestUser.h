@@ -2,6 +2,7 @@
 
 #include "ui/baseWindow.h"
 
+class clsDatabase;
 class GroupBox;
 class Label;
 class Listbox;
@@ -14,8 +15,11 @@ class xPushButton;
 // Report opens a new contest window in place of this one.
 class frmContestUser : public baseWindow {
   Q_OBJECT
+  // The database the window was opened on.
+  clsDatabase& mDb;
+
 public:
-  frmContestUser();
+  explicit frmContestUser(clsDatabase& db);
   ~frmContestUser() override;
 
   QString Name() const override { return QStringLiteral("frmContestUser"); }

@@ -21,7 +21,7 @@ C* Inside(GroupBox* frame, const QString& name, int left, int top, int width, in
 
 }  // namespace
 
-frmContest::frmContest() : baseWindow(FrameDocument) {
+frmContest::frmContest(clsDatabase& db) : baseWindow(FrameDocument), mDb(db) {
   SetTitle(QStringLiteral("Contest Reports"));
   SetResizeable(false);
   SetBounds(Left(), Top(), 602, 530);

@@ -17,11 +17,13 @@ constexpr Locks kLB = Locks(Lock::Left) | Lock::Bottom;
 
 }  // namespace
 
-frmEditExercise::frmEditExercise(bool isNew, basMain::ExerciseTypeEnum type)
-    : frmEditExercise(isNew, type, 0, QString()) {}
+frmEditExercise::frmEditExercise(clsDatabase& db, bool isNew, basMain::ExerciseTypeEnum type)
+    : frmEditExercise(db, isNew, type, 0, QString()) {}
 
-frmEditExercise::frmEditExercise(bool isNew, basMain::ExerciseTypeEnum type, qint64 exerciseId, const QString& name)
+frmEditExercise::frmEditExercise(clsDatabase& db, bool isNew, basMain::ExerciseTypeEnum type, qint64 exerciseId,
+                                 const QString& name)
     : baseWindow(FrameMovableModal),
+      mDb(db),
       mbolIsnew(isNew),
       mlngExerciseid(exerciseId),
       mstrExercisename(name),
@@ -73,13 +75,13 @@ void frmEditExercise::cmdOK_Action(xPushButton* /*button*/) {
   const QString name = mtxtExerciseName->Text();
   const auto type = basMain::ExerciseTypeEnum(std::max<qint64>(0, mcboExerciseType->ListIndex()));
   try {
-    const QString problem = clsExercises::NameProblem(name, mbolIsnew ? 0 : qint32(mlngExerciseid));
+    const QString problem = clsExercises::NameProblem(mDb, name, mbolIsnew ? 0 : qint32(mlngExerciseid));
     if (!problem.isEmpty()) {
       MessageStrings::MessageBoxAL(problem);
       mtxtExerciseName->setFocus();
       return;
     }
-    clsExercises library;
+    clsExercises library(mDb);
     if (mbolIsnew) {
       mlngExerciseid = library.Add(name, type);
     } else {

@@ -14,13 +14,18 @@ class xPushButton;
 // empty or already in the library, or a database failure, is shown and the
 // dialog stays open with what was typed. Cancel writes nothing. The caller
 // reloads the library afterwards, whatever the answer.
+class clsDatabase;
+
 class frmEditExercise : public baseWindow {
   Q_OBJECT
+  // The database the window was opened on.
+  clsDatabase& mDb;
+
 public:
   // A new exercise of the kind.
-  frmEditExercise(bool isNew, basMain::ExerciseTypeEnum type);
+  frmEditExercise(clsDatabase& db, bool isNew, basMain::ExerciseTypeEnum type);
   // The exercise exerciseId, shown with its name and kind.
-  frmEditExercise(bool isNew, basMain::ExerciseTypeEnum type, qint64 exerciseId, const QString& name);
+  frmEditExercise(clsDatabase& db, bool isNew, basMain::ExerciseTypeEnum type, qint64 exerciseId, const QString& name);
   ~frmEditExercise() override;
 
   QString Name() const override { return QStringLiteral("frmEditExercise"); }

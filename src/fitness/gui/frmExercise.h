@@ -9,6 +9,7 @@
 #include <memory>
 #include <optional>
 
+class clsDatabase;
 class BevelButton;
 class Calendar;
 class Label;
@@ -34,8 +35,11 @@ class xPushButton;
 // revert, delete) and _library (the exercise library panel).
 class frmExercise : public baseUserDataWindow, private iDateNavigatorHost {
   Q_OBJECT
+  // The database the window was opened on.
+  clsDatabase& mDb;
+
 public:
-  frmExercise();
+  explicit frmExercise(clsDatabase& db);
   ~frmExercise() override;
 
   QString Name() const override { return QStringLiteral("frmExercise"); }

@@ -52,7 +52,7 @@ qint32 CellWhole(const QString& text) { return qint32(WorkoutChecks::CellNumber(
 
 }  // namespace
 
-frmExerciseLog::frmExerciseLog() : baseUserDataWindow(FrameDocument) {
+frmExerciseLog::frmExerciseLog(clsDatabase& db) : baseUserDataWindow(FrameDocument), mDb(db) {
   SetTitle(QStringLiteral("Exercise"));
   SetBounds(Left(), Top(), 700, 534);
   SetMinWidth(64);
@@ -243,7 +243,7 @@ void frmExerciseLog::DateShown() {
 // ---- the catalogue ----
 
 void frmExerciseLog::LoadExerciseList() {
-  mobjExerciseLog = std::make_unique<clsExerciseLog>();
+  mobjExerciseLog = std::make_unique<clsExerciseLog>(mDb);
   const RecordSetRef rows = mobjExerciseLog->GetExercises();
   mgrdExercise->DeleteAllRows();
   if (!rows) return;
@@ -270,7 +270,7 @@ void frmExerciseLog::txtFind_TextChange() {
 
 double frmExerciseLog::Weight() {
   const std::shared_ptr<clsUser> user = Client();
-  const double weight = user ? user->GetCurrentWeight() : 0;
+  const double weight = user ? user->GetCurrentWeight(mDb) : 0;
   ShowWeightNotice(weight);
   return weight;
 }

@@ -6,6 +6,7 @@
 
 #include <memory>
 
+class clsDatabase;
 class Calendar;
 class Label;
 class Listbox;
@@ -22,8 +23,11 @@ class xPushButton;
 // until Save; leaving the day or closing asks the save question.
 class frmExerciseLog : public baseUserDataWindow, private iDateNavigatorHost {
   Q_OBJECT
+  // The database the window was opened on.
+  clsDatabase& mDb;
+
 public:
-  frmExerciseLog();
+  explicit frmExerciseLog(clsDatabase& db);
   ~frmExerciseLog() override;
 
   QString Name() const override { return QStringLiteral("frmExerciseLog"); }

@@ -48,7 +48,7 @@ qint32 frmExercise::ClientId() const {
 void frmExercise::LoadExercises() {
   auto entries = std::make_unique<clsUserExercises>();
   mobjUserExercises = std::move(entries);
-  mobjUserExercises->GetUserExercises(ClientId(), SelectedDate());
+  mobjUserExercises->GetUserExercises(mDb, ClientId(), SelectedDate());
   UpdateExercises();
 }
 

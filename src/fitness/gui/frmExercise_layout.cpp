@@ -61,9 +61,10 @@ C* frmExercise::NewOnPage(TabPanel* panel, qint64 page, const QString& name, int
   return control;
 }
 
-frmExercise::frmExercise()
+frmExercise::frmExercise(clsDatabase& db)
     : baseUserDataWindow(FrameDocument),
-      mobjExercises(std::make_unique<clsExercises>()),
+      mDb(db),
+      mobjExercises(std::make_unique<clsExercises>(db)),
       mobjUserExercises(std::make_unique<clsUserExercises>()) {
   SetTitle(QStringLiteral("Exercise"));
   SetBounds(Left(), Top(), 780, 608);
@@ -240,7 +241,7 @@ void frmExercise::LoadExerciseDates() {
   // around it, if any, goes on.
   try {
     clsUserExercises all;
-    all.GetUserExercises(ClientId(), NullableDate());
+    all.GetUserExercises(mDb, ClientId(), NullableDate());
     mDates->SetDates(ExerciseDates::DaysWithExercises(all));
   } catch (const std::exception& failure) {
     ShowFailure(failure);

@@ -35,7 +35,7 @@ const QString kDelete = QStringLiteral("Delete Exercise");
 }  // namespace
 
 void frmExercise::LoadExerciseLists() {
-  auto library = std::make_unique<clsExercises>();
+  auto library = std::make_unique<clsExercises>(mDb);
   library->GetExercises();
   mobjExercises = std::move(library);
   UpdateExerciseLists();
@@ -89,7 +89,7 @@ void frmExercise::cmdNewExercise_Action(xPushButton* /*button*/) { NewExercise()
 
 void frmExercise::NewExercise() {
   try {
-    (new frmEditExercise(true, GetExerciseType()))->ShowModal();
+    (new frmEditExercise(mDb, true, GetExerciseType()))->ShowModal();
     LoadExerciseLists();
   } catch (const std::exception& failure) {
     ShowFailure(failure);
@@ -105,7 +105,7 @@ void frmExercise::EditExercise() {
   if (!MayLeaveDate()) return;
   try {
     const qint32 exerciseId = qint32(VarTypes::ToIntegerCode(grid->Cell(row, 0)));
-    (new frmEditExercise(false, GetExerciseType(), exerciseId, grid->Cell(row, 1)))->ShowModal();
+    (new frmEditExercise(mDb, false, GetExerciseType(), exerciseId, grid->Cell(row, 1)))->ShowModal();
     ReloadLibraryAndDay();
   } catch (const std::exception& failure) {
     ShowFailure(failure);
@@ -122,7 +122,7 @@ void frmExercise::DeleteExercise() {
       MessageStrings::MessageBoxAL(problem);
       return;
     }
-    const qint64 entries = clsExercises::EntryCount(exerciseId);
+    const qint64 entries = clsExercises::EntryCount(mDb, exerciseId);
     const QString explanation =
         entries == 0 ? QStringLiteral("No recorded exercise uses it.")
                      : StringExt::MergeData(QStringLiteral("^0 recorded exercise(s) will be deleted with it."),

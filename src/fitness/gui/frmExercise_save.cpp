@@ -147,7 +147,7 @@ bool frmExercise::SaveData() {
   try {
     if (!SaveTab()) return false;
     // One transaction: a failure leaves the stored day and the edits here as they were.
-    mobjUserExercises->Save(ClientId(), SelectedDate());
+    mobjUserExercises->Save(mDb, ClientId(), SelectedDate());
     mbolFormChanged = false;
     ChangeDate(SelectedDate());
     UpdateToolbar();
@@ -169,7 +169,7 @@ void frmExercise::Delete() {
     const qint32 userId = ClientId();
     clsUserExercises empty;
     // The stored day goes in one transaction; the entries held go only once it has.
-    empty.Save(userId, SelectedDate());
+    empty.Save(mDb, userId, SelectedDate());
     mobjUserExercises->DeleteDay(userId, SelectedDate());
   } catch (const std::exception& failure) {
     BodyDateNavigator::ShowRefusedWrite(QStringLiteral("The workout of ^0 was not deleted."), SelectedDate(), failure);

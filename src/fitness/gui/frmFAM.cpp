@@ -37,7 +37,7 @@ QString WholeText(qint64 value) { return value == 0 ? QString() : QLocale().toSt
 
 }  // namespace
 
-frmFAM::frmFAM() : baseUserDataWindow(FrameDocument), mobjFAMS(std::make_unique<clsFAMs>()) {
+frmFAM::frmFAM(clsDatabase& db) : baseUserDataWindow(FrameDocument), mDb(db), mobjFAMS(std::make_unique<clsFAMs>(db)) {
   SetTitle(QStringLiteral("Fitness Assessment"));
   SetBounds(Left(), Top(), 576, 437);
   SetMinWidth(596);

@@ -7,6 +7,7 @@
 
 #include <memory>
 
+class clsDatabase;
 class Calendar;
 class Canvas;
 class DateControl;
@@ -26,8 +27,11 @@ class xPushButton;
 // Delete always act on the day shown.
 class frmFAM : public baseUserDataWindow, private iDateNavigatorHost {
   Q_OBJECT
+  // The database the window was opened on.
+  clsDatabase& mDb;
+
 public:
-  frmFAM();
+  explicit frmFAM(clsDatabase& db);
   ~frmFAM() override;
 
   QString Name() const override { return QStringLiteral("frmFAM"); }

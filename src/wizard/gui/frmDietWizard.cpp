@@ -31,7 +31,7 @@ void frmDietWizard::OnOpen() {
   SetTitle(MessageStrings::msgAppName());
   CenterOnScreen(false);
   mbolSettingValues = true;
-  mobjExerciseEnergyList = std::make_unique<clsExerciseEnergyList>();
+  mobjExerciseEnergyList = std::make_unique<clsExerciseEnergyList>(mDb);
   lblCalories()->SetText(basMain::AppManager()->EnergyType() == EnergyTypeEnum::Kcal ? QStringLiteral("Calories")
                                                                                      : QStringLiteral("kJ"));
 

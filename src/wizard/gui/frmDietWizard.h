@@ -13,6 +13,7 @@
 #include <optional>
 #include <vector>
 
+class clsDatabase;
 class Canvas;
 class CheckBox;
 class DateControl;
@@ -54,10 +55,13 @@ struct mudtExerciseEnergyItem;
 // the readings of the scale window it opens (iScaleCaller).
 class frmDietWizard : public baseWindow, public iScaleCaller, public iCommonUserInfo {
   Q_OBJECT
+  // The database the window was opened on.
+  clsDatabase& mDb;
+
 public:
   // isNew: a new client (True) or the current client (False); the second
   // argument is accepted and not used.
-  frmDietWizard(bool isNew, bool second, QWidget* parent = nullptr);
+  frmDietWizard(clsDatabase& db, bool isNew, bool second, QWidget* parent = nullptr);
   ~frmDietWizard() override;
 
   QString Name() const override { return QStringLiteral("frmDietWizard"); }

@@ -154,7 +154,7 @@ void frmDietWizard::ValidateForm(bool& cancel) {
   }
   // Only a client never stored can be a second copy of a stored one.
   if (mUser->UserID == -1 &&
-      mUser->CheckDuplicate(txtLastName()->Text(), txtFirstName()->Text(), dtpBirthDate()->Value())) {
+      clsUser::CheckDuplicate(mDb, txtLastName()->Text(), txtFirstName()->Text(), dtpBirthDate()->Value())) {
     MessageStrings::MessageBoxAL(QString::fromLatin1(kDuplicateMessage));
     tabDietWizard()->SetValue(Profile);
     txtLastName()->setFocus(Qt::OtherFocusReason);

@@ -22,8 +22,8 @@
 #include "ui/xPushButton.h"
 #include "wizard/DietWizardSteps.h"
 
-frmDietWizard::frmDietWizard(bool isNew, bool /*second*/, QWidget* parent)
-    : baseWindow(FrameMovableModal, parent), IsNew(isNew) {
+frmDietWizard::frmDietWizard(clsDatabase& db, bool isNew, bool /*second*/, QWidget* parent)
+    : baseWindow(FrameMovableModal, parent), mDb(db), IsNew(isNew) {
   SetTitle(QString());
   SetMinWidth(650);
   SetMinHeight(474);

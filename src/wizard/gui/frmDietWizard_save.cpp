@@ -65,7 +65,7 @@ std::optional<qint64> frmDietWizard::Chosen(const std::vector<RadioButton*>& arr
 void frmDietWizard::LoadUser() {
   const clsUser& user = *mUser;
   clsUserDietaryOverride dietaryOverride;
-  if (dietaryOverride.GetUserDietaryOverride(user.UserID)) {
+  if (dietaryOverride.GetUserDietaryOverride(mDb, user.UserID)) {
     mlngCustomFatRatio = dietaryOverride.FatRatio;
     mlngCustomProteinRatio = dietaryOverride.ProteinRatio;
     mlngCustomCarbRatio = dietaryOverride.CarbohydrateRatio;
@@ -186,7 +186,7 @@ bool frmDietWizard::SaveClient() {
       client.RMR = VarTypes::ToInteger(Universals::EntryToDouble(txtRMR()->Text()));
     }
 
-    DietWizardSave::StoreClient(client, *mobjExerciseEnergyList, start);
+    DietWizardSave::StoreClient(mDb, client, *mobjExerciseEnergyList, start);
     *mUser = client;
     // The body fat shown is now the one stored.
     mScaleBodyFat = {};

@@ -98,7 +98,7 @@ void frmDietWizard::Override() {
                              current->FatRatio, current->CarbohydrateRatio);
   }
   clsUserDietaryOverride stored;
-  if (!stored.GetUserDietaryOverride(mUser->UserID)) {
+  if (!stored.GetUserDietaryOverride(mDb, mUser->UserID)) {
     mbolOverrideOn = false;
     return;
   }
