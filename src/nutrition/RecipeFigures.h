@@ -7,6 +7,7 @@
 
 #include "data/NutrientSum.h"
 
+class clsDatabase;
 class clsRecipeItem;
 
 // What the recipe window shows and checks without a screen: the headings

@@ -16,7 +16,7 @@ bool MeasuredBySkinfolds(SiteMethodEnum method) {
 }
 
 void RecordDay(clsDatabase& db, const clsUser& client, const QDateTime& now) {
-  clsBodyCompositions entries(&db);
+  clsBodyCompositions entries(db);
   entries.GetBodyCompositions(client.UserID, false);
   const NullableDate day(now);
   const clsBodyCompositionRef today = entries.Item(day);
