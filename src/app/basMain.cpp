@@ -1,5 +1,4 @@
 #include "app/basMain.h"
-#include "app/basMain_ThreadDatabase.h"
 
 #include "app/clsAppManager.h"
 #include "clients/clsUser.h"
@@ -20,7 +19,6 @@ std::shared_ptr<clsReports>& ReportListSlot() {
   return builder;
 }
 clsDatabase* gDatabase = nullptr;
-thread_local clsDatabase* tThreadDatabase = nullptr;
 clsAppManager* gAppManager = nullptr;
 }  // namespace
 
@@ -35,15 +33,12 @@ clsRegistry& Registry() { return Preferences::Store(); }
 void SetRegistry(std::shared_ptr<clsRegistry> registry) { Preferences::Install(std::move(registry)); }
 
 clsDatabase* ALDB() {
-  if (tThreadDatabase != nullptr) return tThreadDatabase;
   if (gDatabase != nullptr) return gDatabase;
   if (gAppManager == nullptr || !gAppManager->ALDB) throw NilObjectException();
   return gAppManager->ALDB.get();
 }
 
 void SetALDB(clsDatabase* database) { gDatabase = database; }
-
-void SetThreadALDB(clsDatabase* database) { tThreadDatabase = database; }
 
 clsAppManager* AppManager() {
   if (gAppManager == nullptr) throw NilObjectException();

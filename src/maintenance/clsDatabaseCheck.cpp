@@ -1,6 +1,5 @@
 #include "maintenance/clsDatabaseCheck.h"
 
-#include "app/basMain_ThreadDatabase.h"
 #include "core/ProgramEnums.h"
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
@@ -30,8 +29,6 @@ clsDatabase& clsDatabaseCheck::Db() const { return *NotNil(mDatabase.get()); }
 void clsDatabaseCheck::RunCheck() {}
 
 void clsDatabaseCheck::Event_Run() {
-  // The data classes the checks use reach the check's own connection.
-  basMain::SetThreadALDB(mDatabase.get());
   try {
     RunCheck();
   } catch (const RuntimeException& failure) {
@@ -39,7 +36,6 @@ void clsDatabaseCheck::Event_Run() {
   } catch (const std::exception& failure) {
     mErrors.append(RuntimeException(-1, QString::fromUtf8(failure.what())));
   }
-  basMain::SetThreadALDB(nullptr);
   // An entry that failed may have met damaged pages: the engine's check
   // tells, here on the check's own thread and connection.
   if (!mErrors.isEmpty()) {

@@ -18,11 +18,10 @@ class clsDatabase;
 // records every error it meets instead of stopping at the first. The two
 // lists are the subclasses clsPostLaunchCheck and clsPostImportCheck.
 //
-// The check works on a connection of its own to the file (Connect), and for
-// the time it runs that connection's data-access object stands in for the
-// program's on the worker thread (basMain::SetThreadALDB), so the data
-// classes the checks use reach the same connection. The main thread keeps
-// away from the database meanwhile: the progress window is modal.
+// The check works on a connection of its own to the file (Connect): every
+// entry hands the data-access object over it (Db) to what it calls. The
+// main thread keeps away from the database meanwhile: the progress window
+// is modal.
 //
 // Every entry runs in one frame: its display name becomes CurrentCheckName,
 // its work runs as one nested transaction (all or nothing), and whatever it
