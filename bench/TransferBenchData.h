@@ -69,7 +69,7 @@ inline QString ExportedFile(BenchProgram& program) {
   const QString file = program.mFolder.filePath("clients.ade");
   QList<qint32> ids;
   for (int client = 1; client <= kClients; ++client) ids.append(client);
-  clsDataTransfer().Export(file, ids);
+  clsDataTransfer(program.mDatabase).Export(file, ids);
   return file;
 }
 

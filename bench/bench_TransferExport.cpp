@@ -28,7 +28,7 @@ void ExportClients(benchmark::State& state) {
   Fill(*program.mConnection);
   const QString path = program.mFolder.filePath("clients.ade");
   const QList<qint32> ids = AllClients();
-  for (auto _ : state) clsDataTransfer().Export(path, ids);
+  for (auto _ : state) clsDataTransfer(program.mDatabase).Export(path, ids);
 }
 BENCHMARK(ExportClients)->Unit(benchmark::kMillisecond);
 
@@ -86,7 +86,7 @@ void ExportAgainstPlainC(benchmark::State& state) {
   const QList<qint32> ids = AllClients();
   std::vector<double> exports, plains;
   for (auto _ : state) {
-    exports.push_back(Milliseconds([&] { clsDataTransfer().Export(path, ids); }));
+    exports.push_back(Milliseconds([&] { clsDataTransfer(program.mDatabase).Export(path, ids); }));
     plains.push_back(Milliseconds([&] { PlainExport(program.mConnection->Handle(), plainPath); }));
   }
   state.counters["export_ms"] = Median(exports);

@@ -3,7 +3,6 @@
 // writes for dates and numbers. Run it after a change of those formats:
 //   alimora_fuzz_seeds <fuzz/corpus folder>
 #include "FuzzSupport.h"
-#include "app/basMain.h"
 #include "core/DateExt.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
@@ -73,10 +72,8 @@ void WriteTransferFiles(const QDir& corpus) {
   connection->Commit();
   clsDatabase database;
   database.SetConnection(connection);
-  basMain::SetALDB(&database);
-  clsDataTransfer().Export(corpus.filePath(QStringLiteral("TransferImport/clients.ade")), {1, 2});
-  clsDataTransfer().ExportRecipes(corpus.filePath(QStringLiteral("TransferImport/recipes.ade")), {4});
-  basMain::SetALDB(nullptr);
+  clsDataTransfer(database).Export(corpus.filePath(QStringLiteral("TransferImport/clients.ade")), {1, 2});
+  clsDataTransfer(database).ExportRecipes(corpus.filePath(QStringLiteral("TransferImport/recipes.ade")), {4});
 }
 
 }  // namespace

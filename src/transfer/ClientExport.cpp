@@ -18,7 +18,8 @@ QString SingleFileName(const QString& firstName, const QString& lastName) {
   return name.isEmpty() ? DefaultFileName() + QStringLiteral(".ade") : name;
 }
 
-qint64 ExportSeparateFiles(const QString& folder, const QList<Row>& rows, bool overwrite, QStringList& errors) {
+qint64 ExportSeparateFiles(clsDatabase& db, const QString& folder, const QList<Row>& rows, bool overwrite,
+                           QStringList& errors) {
   qint64 written = 0;
   for (const Row& row : rows) {
     try {
@@ -35,7 +36,7 @@ qint64 ExportSeparateFiles(const QString& folder, const QList<Row>& rows, bool o
             -1,
             QStringLiteral("File already exists and you selected no overwrites or the file could not be overwritten."));
       }
-      clsDataTransfer().Export(file.filePath(), {row.UserID});
+      clsDataTransfer(db).Export(file.filePath(), {row.UserID});
       ++written;
     } catch (const RuntimeException& failure) {
       errors.append(QStringLiteral("Could not export user '") + row.Name + QStringLiteral("' due to an error: ") +

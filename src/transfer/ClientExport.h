@@ -4,6 +4,8 @@
 #include <QString>
 #include <QStringList>
 
+class clsDatabase;
+
 // The client export window's file names and its export to one file per
 // client, apart from the window so they run without a screen.
 namespace ClientExport {
@@ -28,6 +30,7 @@ QString SingleFileName(const QString& firstName, const QString& lastName);
 // its message is appended to errors: "Could not export user '<name>' due to
 // an error: " and the reason. With overwrite false an existing file fails
 // its row. Answers how many files were written.
-qint64 ExportSeparateFiles(const QString& folder, const QList<Row>& rows, bool overwrite, QStringList& errors);
+qint64 ExportSeparateFiles(clsDatabase& db, const QString& folder, const QList<Row>& rows, bool overwrite,
+                           QStringList& errors);
 
 }  // namespace ClientExport

@@ -1,6 +1,5 @@
 #include "transfer/TransferSections.h"
 
-#include "app/basMain.h"
 #include "core/DateExt.h"
 #include "core/RuntimeException.h"
 #include "data/clsDatabase.h"
@@ -83,7 +82,7 @@ void ForEachRow(const RecordSetRef& rows, const std::function<void()>& call) {
   rows->Close();
 }
 
-void WriteFoods(TransferRecordSink& sink, const RecordSetRef& rows) {
+void WriteFoods(clsDatabase& db, TransferRecordSink& sink, const RecordSetRef& rows) {
   static const char* const kValueColumns[] = {"FoodID",
                                               "CategoryID",
                                               "Name",
@@ -116,7 +115,6 @@ void WriteFoods(TransferRecordSink& sink, const RecordSetRef& rows) {
                                               "MaxIntakeMale",
                                               "MaxIntakeFemale",
                                               "ServingSize"};
-  clsDatabase& db = *NotNil(basMain::ALDB());
   QStringList values;
   ForEachRow(rows, [&] {
     QString transferId = Text(rows, "TransferID");
@@ -169,11 +167,11 @@ void WriteMealSuggestions(TransferRecordSink& sink, const RecordSetRef& rows) {
   });
 }
 
-void WriteFoodSections(TransferRecordSink& sink, const std::function<RecordSetRef()>& foods,
+void WriteFoodSections(clsDatabase& db, TransferRecordSink& sink, const std::function<RecordSetRef()>& foods,
                        const std::function<RecordSetRef()>& foodMeasures,
                        const std::function<RecordSetRef()>& measures) {
   sink.WriteMarker(QStringLiteral("FOODS"));
-  WriteFoods(sink, foods());
+  WriteFoods(db, sink, foods());
   sink.WriteMarker(QStringLiteral("FOODMEASURES"));
   WriteFoodMeasures(sink, foodMeasures());
   sink.WriteMarker(QStringLiteral("MEASURES"));

@@ -8,6 +8,7 @@
 #include <functional>
 
 class TransferRecordSink;
+class clsDatabase;
 
 // The records that the client file, the recipe file and the web-upload
 // payloads share, one per row of the record set, read to its end and closed.
@@ -23,7 +24,7 @@ QString WholeGrams(const RecordSetRef& rows, const char* column);
 // FOODS: 34 values of Food. A user food (Master 0 or NULL) without a
 // transfer identifier is given one, stored at once; another food without
 // one is written with "0".
-void WriteFoods(TransferRecordSink& sink, const RecordSetRef& rows);
+void WriteFoods(clsDatabase& db, TransferRecordSink& sink, const RecordSetRef& rows);
 // FOODMEASURES: food, measure, whole grams.
 void WriteFoodMeasures(TransferRecordSink& sink, const RecordSetRef& rows);
 // MEASURES: measure, description.
@@ -36,7 +37,7 @@ void WriteMealSuggestions(TransferRecordSink& sink, const RecordSetRef& rows);
 
 // The FOODS, FOODMEASURES and MEASURES sections, each its marker and its
 // records; each selection runs when its section starts.
-void WriteFoodSections(TransferRecordSink& sink, const std::function<RecordSetRef()>& foods,
+void WriteFoodSections(clsDatabase& db, TransferRecordSink& sink, const std::function<RecordSetRef()>& foods,
                        const std::function<RecordSetRef()>& foodMeasures,
                        const std::function<RecordSetRef()>& measures);
 

@@ -1,6 +1,5 @@
 #include "transfer/clsDataTransfer.h"
 
-#include "app/basMain.h"
 #include "core/AppVersionInfo.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
@@ -105,7 +104,7 @@ void WriteUserExercises(TransferRecordSink& sink, const RecordSetRef& rows) {
 
 void clsDataTransfer::Export(const QString& path, const QList<qint32>& clientIds) {
   if (path.isEmpty()) Universals::ThrowError(-1, QStringLiteral("No file was chosen for the export."));
-  clsDatabase& db = *NotNil(basMain::ALDB());
+  clsDatabase& db = mDb;
   // A failing client query ends the export before any file exists.
   RecordSetRef users = db.UsersGetForExport(clientIds);
   TransferFileWriter out(path);
@@ -113,7 +112,7 @@ void clsDataTransfer::Export(const QString& path, const QList<qint32>& clientIds
   out.WriteMarker(QStringLiteral("USERS"));
   WriteUsers(out, db, users);
   WriteFoodSections(
-      out, [&] { return db.FoodsGetForExport(clientIds); }, [&] { return db.FoodMeasuresGetForExport(clientIds); },
+      db, out, [&] { return db.FoodsGetForExport(clientIds); }, [&] { return db.FoodMeasuresGetForExport(clientIds); },
       [&] { return db.MeasuresGetForExport(clientIds); });
   out.WriteMarker(QStringLiteral("MEALITEMS"));
   WriteMealItems(out, db.MealItemsGetForExport(clientIds));
@@ -139,7 +138,6 @@ void clsDataTransfer::Export(const QString& path, const QList<qint32>& clientIds
 QString clsDataTransfer::RandomID() { return Universals::NewGuid(QStringLiteral(".")); }
 
 void clsDataTransfer::Ade5_WriteVersionInfo(TransferRecordSink& sink, qint64 formatVersion) {
-  clsDatabase& db = *NotNil(basMain::ALDB());
   sink.WriteRecord({TransferFormat::kVersionInformation, VarTypes::ToStringCode(formatVersion), QStringLiteral("MacOS"),
-                    AppVersionInfo::VersionString(), QStringLiteral("38"), db.Region()});
+                    AppVersionInfo::VersionString(), QStringLiteral("38"), mDb.Region()});
 }

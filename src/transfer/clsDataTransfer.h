@@ -8,10 +8,12 @@
 #include <QTextStream>
 
 class TransferRecordSink;
+class clsDatabase;
 
 // Writes client and recipe transfer files (frame in TransferFormat) and the
-// web upload's meal-plan and body-composition payloads. It keeps no state:
-// make one where it is needed. Everything reads and writes basMain::ALDB.
+// web upload's meal-plan and body-composition payloads, reading and writing
+// the database it is made with. It keeps no other state: make one where it
+// is needed.
 //
 // The writers catch nothing: a failure raises a RuntimeException and leaves
 // no file at the target (TransferFileWriter). Transfer identifiers given to
@@ -26,6 +28,8 @@ class TransferRecordSink;
 // written also when no record follows it.
 class clsDataTransfer {
 public:
+  explicit clsDataTransfer(clsDatabase& db) : mDb(db) {}
+
   // The client transfer file of the listed clients (a template is exported
   // like a client), replacing a file of that name. An empty path raises.
   void Export(const QString& path, const QList<qint32>& clientIds);
@@ -66,5 +70,8 @@ public:
   static QString RandomID();
   // The version line: VERSION_INFORMATION, the format version, "MacOS", the
   // application's version, 38 and the database region.
-  static void Ade5_WriteVersionInfo(TransferRecordSink& sink, qint64 formatVersion);
+  void Ade5_WriteVersionInfo(TransferRecordSink& sink, qint64 formatVersion);
+
+private:
+  clsDatabase& mDb;
 };

@@ -1,4 +1,3 @@
-#include "app/basMain.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
@@ -16,11 +15,11 @@ QMap<QString, QString> clsDataTransfer::ExportMealPlanToDictionary(qint64 client
   if (clientId == 0 || firstDate.IsNil() || lastDate.IsNil()) {
     Universals::ThrowError(-1, QStringLiteral("The meal plan needs a client and a first and a last date."));
   }
-  clsDatabase& db = *NotNil(basMain::ALDB());
+  clsDatabase& db = mDb;
   const QList<qint32> ids{qint32(clientId)};
   QMap<QString, QString> plan;
   TransferTextBuffer buffer;
-  WriteFoods(buffer, db.FoodsGetForExport(ids));
+  WriteFoods(db, buffer, db.FoodsGetForExport(ids));
   plan.insert(QStringLiteral("Food"), buffer.TakeText());
   WriteFoodMeasures(buffer, db.FoodMeasuresGetForExport(ids));
   plan.insert(QStringLiteral("FoodMeasure"), buffer.TakeText());
@@ -33,7 +32,7 @@ QMap<QString, QString> clsDataTransfer::ExportMealPlanToDictionary(qint64 client
 
 QString clsDataTransfer::ExportBodyCompositionsToAdeString(qint64 clientId, bool latestOnly) {
   if (clientId == 0) return QString();
-  clsDatabase& db = *NotNil(basMain::ALDB());
+  clsDatabase& db = mDb;
   const RecordSetRef rows =
       latestOnly ? db.BodyCompositionGetLatest(qint32(clientId)) : db.BodyCompositionGet(qint32(clientId), false);
   TransferTextBuffer buffer;
@@ -66,7 +65,7 @@ void WriteTag(QXmlStreamWriter& xml, int indent, const QString& name, bool start
 }  // namespace
 
 QString clsDataTransfer::GetUserExportXML(const QString& uniqueId, qint32 clientId) {
-  clsDatabase& db = *NotNil(basMain::ALDB());
+  clsDatabase& db = mDb;
   QString text;
   QXmlStreamWriter xml(&text);
   WriteTag(xml, 1, QStringLiteral("user"), true);

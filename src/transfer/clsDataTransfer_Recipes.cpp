@@ -1,4 +1,3 @@
-#include "app/basMain.h"
 #include "core/RuntimeException.h"
 #include "core/StringExt.h"
 #include "core/Universals.h"
@@ -32,7 +31,7 @@ QString Whole(const RecordSetRef& rows, const char* column) {
 void clsDataTransfer::ExportRecipes(const QString& path, const QList<qint64>& recipeIds) {
   if (path.isEmpty()) Universals::ThrowError(-1, QStringLiteral("Invalid recipe export file."));
   if (recipeIds.isEmpty()) Universals::ThrowError(-1, kNoRecipes);
-  clsDatabase& db = *NotNil(basMain::ALDB());
+  clsDatabase& db = mDb;
   if (!db.Connection()) {
     Universals::ThrowError(-1, QStringLiteral("There was an error beause there is no database connection."));
   }
@@ -44,7 +43,7 @@ void clsDataTransfer::ExportRecipes(const QString& path, const QList<qint64>& re
   TransferFileWriter out(path);
   out.WriteMarker(TransferFormat::kRecipeFileHeader);
   WriteFoodSections(
-      out, [&] { return db.FoodsGetForRecipeExport(recipeIds); },
+      db, out, [&] { return db.FoodsGetForRecipeExport(recipeIds); },
       [&] { return db.FoodMeasuresGetForRecipeExport(recipeIds); },
       [&] { return db.MeasuresGetForRecipeExport(recipeIds); });
   out.WriteMarker(QStringLiteral("RecipeFoods"));

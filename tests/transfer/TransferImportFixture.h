@@ -134,7 +134,7 @@ public:
                "INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES"
                " (1, '2024-03-13 00:00:00', 1, 'Drink water');"));
     mFile = QDir(mFolder.path()).filePath(QStringLiteral("clients.ade"));
-    clsDataTransfer().Export(mFile, {1, 2});
+    clsDataTransfer(mSource.Db()).Export(mFile, {1, 2});
 
     mTarget = std::make_shared<SQLiteDatabase>(FolderItem(QDir(mFolder.path()).filePath(QStringLiteral("in.rsd"))));
     ASSERT_TRUE(mTarget->CreateDatabaseFile());
@@ -216,7 +216,7 @@ public:
                           "INSERT INTO RecipeItem VALUES (40, 4, 10, 28.35, '1 oz', 2.0),"
                           " (41, 4, -100001, 100.0, '100 g', 0.5), (60, 6, -100001, 100.0, '100 g', 0.8);"));
     mRecipes = QDir(mFolder.path()).filePath(QStringLiteral("recipes.ade"));
-    clsDataTransfer().ExportRecipes(mRecipes, {4, 6});
+    clsDataTransfer(mSource.Db()).ExportRecipes(mRecipes, {4, 6});
   }
 
   static constexpr const char* kRecipeRows =

@@ -74,7 +74,7 @@ protected:
 
 TEST_F(TransferFileTest, ClientFileHasTheExactBytesOfEveryLine) {
   const QString path = Target(QStringLiteral("clients.ade"));
-  clsDataTransfer().Export(path, {1, 2});
+  clsDataTransfer(mDb.Db()).Export(path, {1, 2});
 
   // The identifiers given during the export are stored at once.
   const QString johnId = Stored(QStringLiteral("SELECT TransferID FROM [User] WHERE UserID = 2"));
@@ -155,7 +155,7 @@ TEST_F(TransferFileTest, MeasuresAreTheEatenFoodsOwnEachOnce) {
                         "INSERT INTO FoodMeasure (FoodID, MeasureID, GramWeight) VALUES (10, 3, 100.0), (11, 9, 30.0),"
                         " (10, 1, 125.0), (-100001, 1, 80.0);"));
   const QString path = Target(QStringLiteral("clients.ade"));
-  clsDataTransfer().Export(path, {1, 2});
+  clsDataTransfer(mDb.Db()).Export(path, {1, 2});
   const QStringList lines = FileLines(path);
   EXPECT_EQ(Section(lines, QStringLiteral("MEASURES"), {QStringLiteral("MEALITEMS")}),
             QStringList({"1\tcup", "3\t100 g", "7\t1 oz"}));
@@ -166,8 +166,8 @@ TEST_F(TransferFileTest, MeasuresAreTheEatenFoodsOwnEachOnce) {
 TEST_F(TransferFileTest, SecondExportRepeatsTheIdentifiersAndANoteRoundTrips) {
   const QString first = Target(QStringLiteral("first.ade"));
   const QString second = Target(QStringLiteral("second.ade"));
-  clsDataTransfer().Export(first, {2, 1});
-  clsDataTransfer().Export(second, {1, 2});
+  clsDataTransfer(mDb.Db()).Export(first, {2, 1});
+  clsDataTransfer(mDb.Db()).Export(second, {1, 2});
   EXPECT_EQ(FileBytes(first), FileBytes(second));
 
   const QStringList users = Section(FileLines(second), QStringLiteral("USERS"), {QStringLiteral("FOODS")});
@@ -181,7 +181,7 @@ TEST_F(TransferFileTest, SecondExportRepeatsTheIdentifiersAndANoteRoundTrips) {
 
 TEST_F(TransferFileTest, ClientsWithoutDataGiveEveryMarkerAndNothingUnderIt) {
   const QString path = Target(QStringLiteral("empty.ade"));
-  clsDataTransfer().Export(path, {});
+  clsDataTransfer(mDb.Db()).Export(path, {});
   EXPECT_EQ(FileLines(path).mid(0, 12), QStringList({"ALIMORAVERSION5X+", "USERS", "FOODS", "FOODMEASURES", "MEASURES",
                                                      "MEALITEMS", "USEREXERCISEENERGY", "CUSTOMDIETARYVALUES",
                                                      "EXERCISES", "USEREXERCISES", "ENDOFFILE", "ENDOFFILE2"}));
@@ -196,7 +196,7 @@ TEST_F(TransferFileTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile) {
     old.write("old file");
   }
   RunSql(mDb.Connection(), QStringLiteral("DROP TABLE UserExercise;"));
-  const RuntimeException failure = Raised([&] { clsDataTransfer().Export(path, {1, 2}); });
+  const RuntimeException failure = Raised([&] { clsDataTransfer(mDb.Db()).Export(path, {1, 2}); });
   EXPECT_FALSE(failure.Message.isEmpty());
   EXPECT_EQ(FileBytes(path), QByteArray("old file"));
   EXPECT_EQ(QDir(mDb.Folder()).entryList(QDir::Files), QStringList({"AL.rsd", "clients.ade"}));
@@ -204,7 +204,7 @@ TEST_F(TransferFileTest, AFailedExportLeavesTheOldFileAndNoTemporaryFile) {
   EXPECT_FALSE(Stored(QStringLiteral("SELECT TransferID FROM [User] WHERE UserID = 2")).isEmpty());
 
   const RuntimeException noFolder =
-      Raised([&] { clsDataTransfer().Export(Target(QStringLiteral("missing/clients.ade")), {1}); });
+      Raised([&] { clsDataTransfer(mDb.Db()).Export(Target(QStringLiteral("missing/clients.ade")), {1}); });
   EXPECT_TRUE(noFolder.Message.contains(QStringLiteral("could not be written"))) << noFolder.Message.toStdString();
 }
 
@@ -225,7 +225,7 @@ protected:
 
 TEST_F(RecipeFileTest, RecipeFileCarriesUserRecipesWithBase64Texts) {
   const QString path = Target(QStringLiteral("granola.ade"));
-  clsDataTransfer().ExportRecipes(path, {4, 5});
+  clsDataTransfer(mDb.Db()).ExportRecipes(path, {4, 5});
   const QStringList lines = FileLines(path);
   EXPECT_EQ(lines.first(), QStringLiteral("AlimoraRecipeExport"));
   EXPECT_EQ(lines.at(lines.size() - 3), QStringLiteral("ENDOFFILE"));
@@ -256,12 +256,12 @@ TEST_F(RecipeFileTest, RecipeFileCarriesUserRecipesWithBase64Texts) {
 TEST_F(RecipeFileTest, NoUserRecipeMeansNoFileAndNoIdentifiers) {
   const QString path = Target(QStringLiteral("muesli.ade"));
   for (const QList<qint64>& ids : {QList<qint64>{5}, QList<qint64>{}, QList<qint64>{99}}) {
-    const RuntimeException failure = Raised([&] { clsDataTransfer().ExportRecipes(path, ids); });
+    const RuntimeException failure = Raised([&] { clsDataTransfer(mDb.Db()).ExportRecipes(path, ids); });
     EXPECT_EQ(failure.Message, QStringLiteral("There were no matching recipes to export due to an error."));
   }
   EXPECT_FALSE(QFile::exists(path));
   EXPECT_TRUE(Stored(QStringLiteral("SELECT TransferID FROM Food WHERE FoodID = -100002")).isEmpty());
-  EXPECT_EQ(Raised([&] { clsDataTransfer().ExportRecipes(QString(), {4}); }).Message,
+  EXPECT_EQ(Raised([&] { clsDataTransfer(mDb.Db()).ExportRecipes(QString(), {4}); }).Message,
             QStringLiteral("Invalid recipe export file."));
 }
 

@@ -267,7 +267,7 @@ TEST_F(TransferImportTest, AReimportKeepsTheLocalValuesTheFileDoesNotCarry) {
                                               "UPDATE MealItem SET NumberOfServings = NumberOfServings * 100 / 90,"
                                               " GramWeight = 90 WHERE FoodID < 0;"
                                               "UPDATE MealSuggestion SET Suggestion = 'Tea';"));
-  clsDataTransfer().Export(mFile, {1, 2});
+  clsDataTransfer(mSource.Db()).Export(mFile, {1, 2});
   ImportFile(mFile);
   EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT c.VitaminD, c.TotalCalories, m.GramWeight, s.Suggestion FROM"
                                           " CustomDietaryValues c, FoodMeasure m, MealSuggestion s WHERE"

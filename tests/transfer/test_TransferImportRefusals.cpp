@@ -479,7 +479,7 @@ TEST_F(TransferRefusalTest, ANewExerciseOfANameTheLibraryHoldsIsThatExercise) {
                         "1, NULL);"));
   ImportFile(mFile);
   RunSql(mSource.Connection(), QStringLiteral("UPDATE Exercise SET ExerciseName = 'rowing' WHERE ExerciseID = -1;"));
-  clsDataTransfer().Export(mFile, {1, 2});
+  clsDataTransfer(mSource.Db()).Export(mFile, {1, 2});
   const QByteArray sha = FileSha256();
   EXPECT_TRUE(RunImport(mFile).Error.contains(QStringLiteral(
       "record 1 of the exercises (section EXERCISES) has rowing as value 2 (exercise name), the name of another "

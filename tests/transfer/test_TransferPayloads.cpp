@@ -41,7 +41,7 @@ protected:
 
 TEST_F(PayloadTest, MealPlanTakesWholeDaysOfItemsAndEveryFoodOfTheClient) {
   const QMap<QString, QString> plan =
-      clsDataTransfer().ExportMealPlanToDictionary(1, At(2024, 3, 7, 15), At(2024, 3, 8, 6));
+      clsDataTransfer(mDb.Db()).ExportMealPlanToDictionary(1, At(2024, 3, 7, 15), At(2024, 3, 8, 6));
   EXPECT_EQ(plan.keys(), QStringList({"Food", "FoodMeasure", "MealItem", "MealNote"}));
   EXPECT_EQ(plan.value("MealItem"), QStringLiteral("1\t03/07/2024\t1\t10\t28.35\t1 oz\t1.0\t7\v\r\n"
                                                    "1\t03/08/2024\t3\t-100001\t250.0\t1 bowl\t1.0\t3\v\r\n"));
@@ -56,20 +56,21 @@ TEST_F(PayloadTest, MealPlanTakesWholeDaysOfItemsAndEveryFoodOfTheClient) {
   EXPECT_TRUE(foods.at(1).endsWith(QStringLiteral("\t-1\t0")));
 
   // A range before the first item: no items, the same foods.
-  const QMap<QString, QString> none = clsDataTransfer().ExportMealPlanToDictionary(1, At(2020, 1, 1), At(2020, 1, 2));
+  const QMap<QString, QString> none =
+      clsDataTransfer(mDb.Db()).ExportMealPlanToDictionary(1, At(2020, 1, 1), At(2020, 1, 2));
   EXPECT_TRUE(none.value("MealItem").isEmpty());
   EXPECT_EQ(none.value("Food"), plan.value("Food"));
 
-  EXPECT_FALSE(Raised([] {
-                 clsDataTransfer().ExportMealPlanToDictionary(0, At(2024, 3, 7), At(2024, 3, 8));
+  EXPECT_FALSE(Raised([&] {
+                 clsDataTransfer(mDb.Db()).ExportMealPlanToDictionary(0, At(2024, 3, 7), At(2024, 3, 8));
                }).Message.isEmpty());
-  EXPECT_FALSE(Raised([] {
-                 clsDataTransfer().ExportMealPlanToDictionary(1, NullableDate(), At(2024, 3, 8));
+  EXPECT_FALSE(Raised([&] {
+                 clsDataTransfer(mDb.Db()).ExportMealPlanToDictionary(1, NullableDate(), At(2024, 3, 8));
                }).Message.isEmpty());
 }
 
 TEST_F(PayloadTest, BodyCompositionsAllInDateOrderOrTheLatestDayOnly) {
-  clsDataTransfer transfer;
+  clsDataTransfer transfer(mDb.Db());
   EXPECT_EQ(transfer.ExportBodyCompositionsToAdeString(1, true),
             QStringLiteral("1\t02/01/2024\t148.0\t29.5\v\r\n1\t02/01/2024\t147.5\t29.0\v\r\n"));
   EXPECT_TRUE(transfer.ExportBodyCompositionsToAdeString(1, false).startsWith(
@@ -84,7 +85,7 @@ TEST_F(PayloadTest, XmlProfileReadsBackWithEscapedValues) {
          QStringLiteral("INSERT INTO bodyprofile VALUES (1, 1, 45000, 60.0, 70.0, 90.0, 95.0, 50.0, 25.0),"
                         " (2, 1, 45030, 59.0, 69.0, 89.0, 94.0, 49.0, 24.0);"
                         "INSERT INTO UserExerciseLog VALUES (1, 12, '2024-03-07 00:00:00', 30.0, 4000);"));
-  const QString xml = clsDataTransfer().GetUserExportXML(QStringLiteral("A&B<C>"), 1);
+  const QString xml = clsDataTransfer(mDb.Db()).GetUserExportXML(QStringLiteral("A&B<C>"), 1);
   EXPECT_TRUE(xml.startsWith(QStringLiteral("\t<user>\r\n\t\t<uniqueuserid>")));
   EXPECT_TRUE(xml.endsWith(QStringLiteral("\t</user>\r\n")));
   EXPECT_FALSE(xml.contains(QRegularExpression(QStringLiteral("[^\r]\n"))));

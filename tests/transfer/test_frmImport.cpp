@@ -59,11 +59,11 @@ protected:
                "INSERT INTO MealItem VALUES (1, '2024-03-13 00:00:00', 1, 10, 50.0, 'g', 1.0, NULL),"
                " (2, '2024-03-14 00:00:00', 2, 10, 60.0, 'g', 1.5, NULL);"));
     mGood = mFolder.filePath(QStringLiteral("good.ade"));
-    clsDataTransfer().Export(mGood, {1});
+    clsDataTransfer(mDb.Db()).Export(mGood, {1});
     ASSERT_TRUE(QDir(mFolder.path()).mkdir(QStringLiteral("drop")));
     mDrop = mFolder.filePath(QStringLiteral("drop"));
     const QString bad = QDir(mDrop).filePath(QStringLiteral("damaged.ade"));
-    clsDataTransfer().Export(bad, {2});
+    clsDataTransfer(mDb.Db()).Export(bad, {2});
     // Bob's meal item loses its last three values.
     Write(bad, Read(bad).replace("\t60.0\tg\t1.5\t\v", "\t60.0\v"));
     Write(QDir(mDrop).filePath(QStringLiteral(".hidden.ade")), Read(mGood));

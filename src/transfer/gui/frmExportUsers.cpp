@@ -30,7 +30,7 @@ const QString kSelectUsers = QStringLiteral("You must select one or more users t
 const QString kComplete = QStringLiteral("Export Complete!");
 }  // namespace
 
-frmExportUsers::frmExportUsers() : baseWindow(FrameDocument) {
+frmExportUsers::frmExportUsers(clsDatabase& db) : baseWindow(FrameDocument), mDb(db), mUserList(db) {
   SetTitle(QStringLiteral("Export Users"));
   SetBackColor(QColor(251, 251, 251));
   SetBounds(0, 0, 300, 400);
@@ -134,7 +134,7 @@ void frmExportUsers::FirstSelectedNames(QString& firstName, QString& lastName) c
     if (ids.isEmpty() || ids.first() == 0 || ids.first() == -1) return;
     clsUser user;
     user.UserID = ids.first();
-    user.Load();
+    user.Load(mDb);
     firstName = user.FirstName;
     lastName = user.LastName;
   } catch (const RuntimeException&) {
@@ -154,7 +154,7 @@ void frmExportUsers::ExportSingleFile() {
                                  : ClientExport::SingleFileName(firstName, lastName);
     const std::optional<FolderItem> file = FileDialogs::GetSaveFolderItem(UserDataTypes::Types(), proposed);
     if (!file) return;
-    clsDataTransfer().Export(file->NativePath(), ids);
+    clsDataTransfer(mDb).Export(file->NativePath(), ids);
     MessageStrings::MessageBoxAL(kComplete);
     Close();
   } catch (const RuntimeException& failure) {
@@ -175,7 +175,7 @@ void frmExportUsers::ExportMultipleFiles() {
     QList<ClientExport::Row> rows;
     for (qsizetype i = 0; i < ids.size(); ++i) rows.append({ids.at(i), names.at(i)});
     mExportErrors.clear();
-    ClientExport::ExportSeparateFiles(folder->NativePath(), rows, answer == 1, mExportErrors);
+    ClientExport::ExportSeparateFiles(mDb, folder->NativePath(), rows, answer == 1, mExportErrors);
     if (mExportErrors.isEmpty()) {
       MessageStrings::MessageBoxAL(kComplete);
     } else {

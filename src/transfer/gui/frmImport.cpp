@@ -1,6 +1,5 @@
 #include "transfer/gui/frmImport.h"
 
-#include "app/basMain.h"
 #include "app/gui/basMain_FoodLists.h"
 #include "core/MessageStrings.h"
 #include "data/clsDatabase.h"
@@ -50,7 +49,8 @@ bool IsTransferFileName(const QFileInfo& info) {
 
 }  // namespace
 
-frmImport::frmImport(qint64 importMode) : baseWindow(FrameMovableModal), ImportMode(importMode) {
+frmImport::frmImport(clsDatabase& db, qint64 importMode)
+    : baseWindow(FrameMovableModal), ImportMode(importMode), mDb(db) {
   SetTitle(importMode == 2 ? QStringLiteral("Import Recipes") : QStringLiteral("Import Users"));
   SetBackColor(Qt::white);
   SetBounds(0, 0, 700, 500);
@@ -210,7 +210,7 @@ void frmImport::pb_Import_Action() {
 void frmImport::ImportStart() {
   if (ErrorMode || IsImporting()) return;
   const QStringList files = GetFiles();
-  auto* connection = dynamic_cast<SQLiteDatabase*>(basMain::ALDB() ? basMain::ALDB()->Connection().get() : nullptr);
+  auto* connection = dynamic_cast<SQLiteDatabase*>(mDb.Connection().get());
   const std::optional<FolderItem> database = connection ? connection->DatabaseFile() : std::nullopt;
   if (files.isEmpty() || !database) {
     EnableControls(true);

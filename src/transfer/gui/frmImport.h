@@ -11,6 +11,7 @@ class QProgressBar;
 class Timer;
 class TransferImportRun;
 class xPushButton;
+class clsDatabase;
 
 // Import Users / Import Recipes: the consultant lists transfer files (Add
 // File, dropped files or folders) and imports them. The import runs on a
@@ -22,7 +23,7 @@ class frmImport : public baseWindow {
   Q_OBJECT
 public:
   // 1 client files, 2 recipe files.
-  explicit frmImport(qint64 importMode);
+  frmImport(clsDatabase& db, qint64 importMode);
   ~frmImport() override;
 
   QString Name() const override { return QStringLiteral("frmImport"); }
@@ -82,5 +83,6 @@ private:
   void EnableControls(bool immediately);
   void EnableControls_Core();
 
+  clsDatabase& mDb;
   std::unique_ptr<TransferImportRun> mRun;
 };

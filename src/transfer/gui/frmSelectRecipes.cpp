@@ -2,7 +2,6 @@
 
 #include "core/FolderItemExt.h"
 
-#include "app/basMain.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "data/clsDatabase.h"
@@ -19,7 +18,7 @@
 #include <QHeaderView>
 #include <QSet>
 
-frmSelectRecipes::frmSelectRecipes() : baseWindow(FrameMovableModal) {
+frmSelectRecipes::frmSelectRecipes(clsDatabase& db) : baseWindow(FrameMovableModal), mDb(db) {
   SetTitle(QStringLiteral("Select Recipes"));
   SetBounds(0, 0, 500, 500);
   SetMinWidth(64);
@@ -51,8 +50,8 @@ frmSelectRecipes::frmSelectRecipes() : baseWindow(FrameMovableModal) {
   connect(cnCancel, &QPushButton::clicked, this, [this] { cnCancel_Action(); });
 }
 
-bool frmSelectRecipes::UserSelect(QList<qint64>& ids, bool multiple) {
-  frmSelectRecipes* picker = new frmSelectRecipes();
+bool frmSelectRecipes::UserSelect(clsDatabase& db, QList<qint64>& ids, bool multiple) {
+  frmSelectRecipes* picker = new frmSelectRecipes(db);
   return picker->ShowModal(ids, multiple);
 }
 
@@ -70,7 +69,7 @@ bool frmSelectRecipes::ShowModal(QList<qint64>& ids, bool multiple) {
 void frmSelectRecipes::Load(const QList<qint64>& ids) {
   const QSet<qint64> chosen(ids.begin(), ids.end());
   cnList->DeleteAllRows();
-  const RecordSetRef recipes = NotNil(basMain::ALDB())->RecipeFoodsGetList();
+  const RecordSetRef recipes = mDb.RecipeFoodsGetList();
   while (recipes && !recipes->Eof()) {
     const qint64 id = recipes->Field("RecipeID").IntegerValue();
     cnList->AddRow({recipes->Field("RecipeName").StringValue()});
@@ -117,16 +116,16 @@ bool frmSelectRecipes::cnList_MouseDown(qint64 x, qint64 y) {
 
 namespace RecipeExportCommand {
 
-bool UserExportRecipes() {
+bool UserExportRecipes(clsDatabase& db) {
   try {
     QList<qint64> ids;
-    if (!frmSelectRecipes::UserSelect(ids, false) || ids.isEmpty()) return false;
-    QString name = FolderItemExt::ProposedFileName(
-        clsRecipeFood::GetRecipeNameById(*NotNil(basMain::ALDB()), ids.first()), {}, {}, QStringLiteral(".ade"));
+    if (!frmSelectRecipes::UserSelect(db, ids, false) || ids.isEmpty()) return false;
+    QString name = FolderItemExt::ProposedFileName(clsRecipeFood::GetRecipeNameById(db, ids.first()), {}, {},
+                                                   QStringLiteral(".ade"));
     if (name.isEmpty()) name = QStringLiteral("Recipes.ade");
     const std::optional<FolderItem> file = FileDialogs::GetSaveFolderItem(UserDataTypes::Types(), name);
     if (!file) return false;
-    clsDataTransfer().ExportRecipes(file->NativePath(), ids);
+    clsDataTransfer(db).ExportRecipes(file->NativePath(), ids);
     MessageStrings::MessageBoxAL(QStringLiteral("Recipe export complete."));
     return true;
   } catch (const RuntimeException& failure) {

@@ -7,18 +7,20 @@
 class Listbox;
 class Separator;
 class xPushButton;
+class clsDatabase;
 
 // Select Recipes: a small modal picker of the user's own recipes (those
-// whose summary food is not a supplied food), by name.
+// whose summary food is not a supplied food) of the database it is opened
+// on, by name.
 class frmSelectRecipes : public baseWindow {
   Q_OBJECT
 public:
-  frmSelectRecipes();
+  explicit frmSelectRecipes(clsDatabase& db);
 
   // Shows a new picker with the ids selected at first (only the first one
   // unless multiple). True when the user confirmed: ids then holds the
   // chosen recipes in list order. False, with ids emptied, otherwise.
-  static bool UserSelect(QList<qint64>& ids, bool multiple);
+  static bool UserSelect(clsDatabase& db, QList<qint64>& ids, bool multiple);
 
   bool ShowModal(QList<qint64>& ids, bool multiple);
   void Load(const QList<qint64>& ids);
@@ -44,12 +46,13 @@ protected:
 private:
   void EnableControls();
 
+  clsDatabase& mDb;
   QList<qint64> mChosenIds;
 };
 
-// The Export Recipes command: the user picks a recipe and a file, and the
-// recipe file is written. True when a file was written; a failure is shown
+// The Export Recipes command: the user picks a recipe of the database and a
+// file, and the recipe file is written. True when a file was written; a failure is shown
 // ("The export failed due to an error." and the reason) and answers false.
 namespace RecipeExportCommand {
-bool UserExportRecipes();
+bool UserExportRecipes(clsDatabase& db);
 }

@@ -404,7 +404,7 @@ void frmWebUpload::UploadUser(qint64 userId, bool includeBodyCompositions, bool 
     // The database is read here, on its own thread; only the requests run on
     // the worker.
     const WebUploadProtocol::Request request = WebUploadProtocol::Prepare(
-        user, includeBodyCompositions, includeMealPlan, mealStart, mealEnd, cnTemplateName->Text());
+        mDb, user, includeBodyCompositions, includeMealPlan, mealStart, mealEnd, cnTemplateName->Text());
     setCursor(Qt::WaitCursor);
     progress = new frmWebUploadProgress(this);
     progress->Show();
