@@ -12,6 +12,7 @@ cd "$(dirname "$0")/.."
 # each asks src/app for her when it needs her.
 follow_current=(
   src/webupload/gui/frmWebUpload.cpp  # saves the open windows of the client being uploaded when she is the current one
+  src/maintenance/gui/frmRestoreDatabase.cpp  # archives the program's open database and has the program open the restored one
 )
 
 status=0

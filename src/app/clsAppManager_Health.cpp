@@ -229,9 +229,9 @@ void clsAppManager::DatabaseDeduplication() {
   const QVariant skip = basMain::Registry().GetPreference(QStringLiteral("SkipDedupNotice"), false);
   if (Variant::Kind(skip) == VariantKind::Boolean && skip.toBool()) return;
   iMaintenanceServices& services = MaintenanceServices::Current();
-  if (services.DuplicateCountEstimate() < 1) return;
+  if (services.DuplicateCountEstimate(*ALDB) < 1) return;
   if (!services.UserDatabaseDedupe_DisplayModal()) return;
-  if (services.DatabaseDeduplicator_ShowModal()) return;
+  if (services.DatabaseDeduplicator_ShowModal(*ALDB)) return;
   clsDataInfo::StoreValue(*ALDB, QStringLiteral("Patch_Food_Deduplication"), NullableDate::Now());
 }
 
@@ -267,7 +267,7 @@ qint64 clsAppManager::DatabaseVersion() {
 }
 
 void clsAppManager::UpdateDatabaseContent_Core(qint64 newVersion) {
-  if (MaintenanceServices::Current().DatabaseUpdater_ShowModal()) return;
+  if (MaintenanceServices::Current().DatabaseUpdater_ShowModal(*ALDB, DataTemplateFile())) return;
   clsDataInfo::StoreValue(*ALDB, QStringLiteral("DatabaseVersion"), VarTypes::ToStringCode(newVersion));
 }
 

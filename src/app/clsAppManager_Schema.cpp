@@ -152,7 +152,7 @@ DictionaryRef clsAppManager::GetTableColumnDictionary(const Dictionary& columns,
 void clsAppManager::CheckDatabaseIntegrity() {
   std::optional<QString> damage;
   try {
-    MaintenanceServices::Current().HealthCheckRunning_ShowModal();
+    MaintenanceServices::Current().HealthCheckRunning_ShowModal(*ALDB);
   } catch (const DamagedDatabase& found) {
     damage = found.Message;
   } catch (const RuntimeException& failure) {

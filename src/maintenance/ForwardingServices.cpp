@@ -3,18 +3,27 @@
 void ForwardingServices::Patch_PrimaryKeys(clsDatabase& database, const Dictionary& tables) {
   Others().Patch_PrimaryKeys(database, tables);
 }
-qint64 ForwardingServices::DuplicateCountEstimate() { return Others().DuplicateCountEstimate(); }
+qint64 ForwardingServices::DuplicateCountEstimate(clsDatabase& database) {
+  return Others().DuplicateCountEstimate(database);
+}
 bool ForwardingServices::UserDatabaseDedupe_DisplayModal() { return Others().UserDatabaseDedupe_DisplayModal(); }
-std::optional<RuntimeException> ForwardingServices::DatabaseDeduplicator_ShowModal() {
-  return Others().DatabaseDeduplicator_ShowModal();
+std::optional<RuntimeException> ForwardingServices::DatabaseDeduplicator_ShowModal(clsDatabase& database) {
+  return Others().DatabaseDeduplicator_ShowModal(database);
 }
 bool ForwardingServices::UserDatabaseUpdate_DisplayModal() { return Others().UserDatabaseUpdate_DisplayModal(); }
-std::optional<RuntimeException> ForwardingServices::DatabaseUpdater_ShowModal() {
-  return Others().DatabaseUpdater_ShowModal();
+std::optional<RuntimeException> ForwardingServices::DatabaseUpdater_ShowModal(clsDatabase& database,
+                                                                              const FolderItem& source) {
+  return Others().DatabaseUpdater_ShowModal(database, source);
 }
-void ForwardingServices::HealthCheckRunning_ShowModal() { Others().HealthCheckRunning_ShowModal(); }
-void ForwardingServices::PostLaunchMealCheck_ShowModal() { Others().PostLaunchMealCheck_ShowModal(); }
-void ForwardingServices::PostImportCheck_ShowModal() { Others().PostImportCheck_ShowModal(); }
+void ForwardingServices::HealthCheckRunning_ShowModal(clsDatabase& database) {
+  Others().HealthCheckRunning_ShowModal(database);
+}
+void ForwardingServices::PostLaunchMealCheck_ShowModal(clsDatabase& database) {
+  Others().PostLaunchMealCheck_ShowModal(database);
+}
+void ForwardingServices::PostImportCheck_ShowModal(clsDatabase& database) {
+  Others().PostImportCheck_ShowModal(database);
+}
 qint64 ForwardingServices::UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file,
                                                                std::optional<FolderItem>& source) {
   return Others().UserDatabaseLocationError_ShowModal(file, source);

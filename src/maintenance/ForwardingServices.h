@@ -12,14 +12,14 @@ public:
   explicit ForwardingServices(std::shared_ptr<iMaintenanceServices> others) : mOthers(std::move(others)) {}
 
   void Patch_PrimaryKeys(clsDatabase& database, const Dictionary& tables) override;
-  qint64 DuplicateCountEstimate() override;
+  qint64 DuplicateCountEstimate(clsDatabase& database) override;
   bool UserDatabaseDedupe_DisplayModal() override;
-  std::optional<RuntimeException> DatabaseDeduplicator_ShowModal() override;
+  std::optional<RuntimeException> DatabaseDeduplicator_ShowModal(clsDatabase& database) override;
   bool UserDatabaseUpdate_DisplayModal() override;
-  std::optional<RuntimeException> DatabaseUpdater_ShowModal() override;
-  void HealthCheckRunning_ShowModal() override;
-  void PostLaunchMealCheck_ShowModal() override;
-  void PostImportCheck_ShowModal() override;
+  std::optional<RuntimeException> DatabaseUpdater_ShowModal(clsDatabase& database, const FolderItem& source) override;
+  void HealthCheckRunning_ShowModal(clsDatabase& database) override;
+  void PostLaunchMealCheck_ShowModal(clsDatabase& database) override;
+  void PostImportCheck_ShowModal(clsDatabase& database) override;
   qint64 UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file,
                                              std::optional<FolderItem>& source) override;
   bool AdbConverter_ShowModal(const FolderItem& source, const FolderItem& target) override;

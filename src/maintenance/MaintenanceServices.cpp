@@ -10,14 +10,16 @@ namespace {
 class AbsentMaintenanceServices : public iMaintenanceServices {
 public:
   void Patch_PrimaryKeys(clsDatabase&, const Dictionary&) override {}
-  qint64 DuplicateCountEstimate() override { return 0; }
+  qint64 DuplicateCountEstimate(clsDatabase&) override { return 0; }
   bool UserDatabaseDedupe_DisplayModal() override { return false; }
-  std::optional<RuntimeException> DatabaseDeduplicator_ShowModal() override { return NotThereYet(); }
+  std::optional<RuntimeException> DatabaseDeduplicator_ShowModal(clsDatabase&) override { return NotThereYet(); }
   bool UserDatabaseUpdate_DisplayModal() override { return false; }
-  std::optional<RuntimeException> DatabaseUpdater_ShowModal() override { return NotThereYet(); }
-  void HealthCheckRunning_ShowModal() override {}
-  void PostLaunchMealCheck_ShowModal() override {}
-  void PostImportCheck_ShowModal() override {}
+  std::optional<RuntimeException> DatabaseUpdater_ShowModal(clsDatabase&, const FolderItem&) override {
+    return NotThereYet();
+  }
+  void HealthCheckRunning_ShowModal(clsDatabase&) override {}
+  void PostLaunchMealCheck_ShowModal(clsDatabase&) override {}
+  void PostImportCheck_ShowModal(clsDatabase&) override {}
 
   qint64 UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file, std::optional<FolderItem>&) override {
     MessageStrings::MessageBoxLinesAL(

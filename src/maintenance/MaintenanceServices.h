@@ -28,36 +28,38 @@ public:
   virtual void Patch_PrimaryKeys(clsDatabase& database, const Dictionary& tables) = 0;
 
   // frmDatabaseDeduplicator.DuplicateCountEstimate: the number of surplus
-  // duplicate user foods of the open database.
-  virtual qint64 DuplicateCountEstimate() = 0;
+  // duplicate user foods of the database.
+  virtual qint64 DuplicateCountEstimate(clsDatabase& database) = 0;
   // frmUserDatabaseDedupe.DisplayModal: asks whether to merge the duplicate
   // foods now; true for "Deduplicate".
   virtual bool UserDatabaseDedupe_DisplayModal() = 0;
   // frmDatabaseDeduplicator shown modally: merges the duplicate user foods;
   // answers its TaskError, none when the merge finished.
-  virtual std::optional<RuntimeException> DatabaseDeduplicator_ShowModal() = 0;
+  virtual std::optional<RuntimeException> DatabaseDeduplicator_ShowModal(clsDatabase& database) = 0;
 
   // frmUserDatabaseUpdate.DisplayModal: asks whether to update the supplied
   // food content now; true for "Update".
   virtual bool UserDatabaseUpdate_DisplayModal() = 0;
   // frmDatabaseUpdater shown modally: updates the supplied foods and food
-  // measures from the template database; answers its TaskError, none when
+  // measures from the template database (source); answers its TaskError, none when
   // the update finished.
-  virtual std::optional<RuntimeException> DatabaseUpdater_ShowModal() = 0;
+  virtual std::optional<RuntimeException> DatabaseUpdater_ShowModal(clsDatabase& database,
+                                                                    const FolderItem& source) = 0;
 
   // frmHealthCheckRunning.ShowModal with a new clsPostLaunchCheck: runs the
-  // after-launch checks and one-time patches and returns when they are done.
+  // after-launch checks and one-time patches on the file of the database
+  // (on a connection of their own) and returns when they are done.
   // Checks that failed over a damaged file raise DamagedDatabase with the
   // findings (and show no error window).
-  virtual void HealthCheckRunning_ShowModal() = 0;
+  virtual void HealthCheckRunning_ShowModal(clsDatabase& database) = 0;
   // frmHealthCheckRunning.ShowModal with a new clsPostLaunchMealCheck, when
   // the after-launch checks left the whole passes of the meal checks to the
   // first window (clsDatabaseCheck::WholeMealPassesLeft); nothing otherwise.
-  virtual void PostLaunchMealCheck_ShowModal() = 0;
+  virtual void PostLaunchMealCheck_ShowModal(clsDatabase& database) = 0;
   // frmHealthCheckRunning.ShowModal with a new clsPostImportCheck: runs the
   // checks that follow a transfer-file import and returns when they are done;
   // damage raises as above.
-  virtual void PostImportCheck_ShowModal() = 0;
+  virtual void PostImportCheck_ShowModal(clsDatabase& database) = 0;
 
   // frmUserDatabaseLocationError.ShowModal: the user's choice for a stored
   // database file that cannot be used: -1 Quit, 0 Create New Database, 1

@@ -13,7 +13,7 @@ void RecordingMaintenance::Patch_PrimaryKeys(clsDatabase&, const Dictionary& tab
   mRepairTables = tables.Count();
 }
 
-qint64 RecordingMaintenance::DuplicateCountEstimate() {
+qint64 RecordingMaintenance::DuplicateCountEstimate(clsDatabase&) {
   mCalls.append(QStringLiteral("DuplicateCountEstimate"));
   return mDuplicates;
 }
@@ -23,7 +23,7 @@ bool RecordingMaintenance::UserDatabaseDedupe_DisplayModal() {
   return mDedupeAnswer;
 }
 
-std::optional<RuntimeException> RecordingMaintenance::DatabaseDeduplicator_ShowModal() {
+std::optional<RuntimeException> RecordingMaintenance::DatabaseDeduplicator_ShowModal(clsDatabase&) {
   mCalls.append(QStringLiteral("DatabaseDeduplicator"));
   return mTaskError;
 }
@@ -33,16 +33,20 @@ bool RecordingMaintenance::UserDatabaseUpdate_DisplayModal() {
   return mUpdateAnswer;
 }
 
-std::optional<RuntimeException> RecordingMaintenance::DatabaseUpdater_ShowModal() {
+std::optional<RuntimeException> RecordingMaintenance::DatabaseUpdater_ShowModal(clsDatabase&, const FolderItem&) {
   mCalls.append(QStringLiteral("DatabaseUpdater"));
   return mTaskError;
 }
 
-void RecordingMaintenance::HealthCheckRunning_ShowModal() { mCalls.append(QStringLiteral("HealthCheckRunning")); }
+void RecordingMaintenance::HealthCheckRunning_ShowModal(clsDatabase&) {
+  mCalls.append(QStringLiteral("HealthCheckRunning"));
+}
 
-void RecordingMaintenance::PostLaunchMealCheck_ShowModal() { mCalls.append(QStringLiteral("PostLaunchMealCheck")); }
+void RecordingMaintenance::PostLaunchMealCheck_ShowModal(clsDatabase&) {
+  mCalls.append(QStringLiteral("PostLaunchMealCheck"));
+}
 
-void RecordingMaintenance::PostImportCheck_ShowModal() { mCalls.append(QStringLiteral("PostImportCheck")); }
+void RecordingMaintenance::PostImportCheck_ShowModal(clsDatabase&) { mCalls.append(QStringLiteral("PostImportCheck")); }
 
 qint64 RecordingMaintenance::UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file,
                                                                  std::optional<FolderItem>&) {

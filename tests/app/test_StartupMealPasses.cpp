@@ -37,13 +37,13 @@ public:
       : ForwardingServices(std::move(windows)), mFile(std::move(file)) {
     qApp->installEventFilter(this);
   }
-  void PostLaunchMealCheck_ShowModal() override {
+  void PostLaunchMealCheck_ShowModal(clsDatabase& database) override {
     ++mAsked;
     mStartWindowPainted = mStartWindowPaints > 0;
     mCopiesBefore = ValueInFile(mFile, kCopies).toLongLong();
     mWholeAskedBefore = ValueInFile(mFile, "select count(*) from MealDayCheck where Whole <> 0").toLongLong();
     mCheckWindowShown = WithModal<frmHealthCheckRunning>(
-        [&] { ForwardingServices::PostLaunchMealCheck_ShowModal(); },
+        [&] { ForwardingServices::PostLaunchMealCheck_ShowModal(database); },
         [](frmHealthCheckRunning* running) {
           const QPointer<frmHealthCheckRunning> window = running;
           EXPECT_TRUE(QTest::qWaitFor([&] { return window.isNull() || !window->isVisible(); }, 30000));

@@ -45,6 +45,8 @@ public:
 using MenuCommands = AppFixture;
 
 TEST_F(MenuCommands, FrontWindowHandlerComesBeforeTheApplication) {
+  // The import window is opened on the program's database.
+  TempDatabase database;
   MainMenu4800 bar;
   Install(bar);
   MenuItem* item = Item(bar, "menuImportRecipes");

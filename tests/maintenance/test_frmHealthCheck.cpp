@@ -55,9 +55,7 @@ const QString kLostPie = QStringLiteral(R"sql(
 
 TEST_F(HealthCheckWindows, WithoutADatabaseTheUserIsToldAndNoCheckRuns) {
   clsDatabase unconnected;
-  basMain::SetALDB(&unconnected);
-  MaintenanceServices::Current().HealthCheckRunning_ShowModal();
-  basMain::SetALDB(nullptr);
+  MaintenanceServices::Current().HealthCheckRunning_ShowModal(unconnected);
   EXPECT_EQ(Prompter().mMessages,
             QStringList({"There was a problem connecting to your database for the database health check. Please "
                          "contact technical support."}));
@@ -67,7 +65,7 @@ TEST_F(HealthCheckWindows, WithoutADatabaseTheUserIsToldAndNoCheckRuns) {
 TEST_F(HealthCheckWindows, TheProgressWindowShowsWhileTheCheckRunsAndClosesByItself) {
   TempDatabase db;
   EXPECT_TRUE(WithModal<frmHealthCheckRunning>(
-      [] { MaintenanceServices::Current().HealthCheckRunning_ShowModal(); },
+      [&] { MaintenanceServices::Current().HealthCheckRunning_ShowModal(db.Db()); },
       [&](frmHealthCheckRunning* w) {
         EXPECT_EQ(w->Title(), "Database Health Check");
         EXPECT_EQ(w->Width(), 600);
@@ -96,7 +94,7 @@ TEST_F(HealthCheckWindows, ErrorsAreListedAndSaveWritesWhatCopyPutsOnTheClipboar
   RunSql(db.Connection(), kLostPie + "INSERT INTO User (UserID, FirstName, LastName) VALUES (7, 'Ann', 'Nobirth');");
   const QString saved = mData.filePath(QStringLiteral("errors.txt"));
   EXPECT_TRUE(WithModal<frmHealthCheckErrors>(
-      [] { MaintenanceServices::Current().HealthCheckRunning_ShowModal(); },
+      [&] { MaintenanceServices::Current().HealthCheckRunning_ShowModal(db.Db()); },
       [&](frmHealthCheckErrors* w) {
         EXPECT_EQ(w->Title(), "Database Health Check Errors");
         EXPECT_TRUE(w->cnErrors()->ReadOnly());
@@ -138,12 +136,13 @@ TEST_F(HealthCheckWindows, TheListLeavesOutBlankMessages) {
 TEST_F(HealthCheckWindows, TheImportCheckRunsInTheSameWindow) {
   TempDatabase db;
   RunSql(db.Connection(), kLostPie);
-  EXPECT_TRUE(WithModal<frmHealthCheckErrors>([] { MaintenanceServices::Current().PostImportCheck_ShowModal(); },
-                                              [&](frmHealthCheckErrors* w) {
-                                                ASSERT_EQ(w->Errors.size(), 1);
-                                                EXPECT_TRUE(w->Errors[0].Message.contains("Lost Pie"));
-                                              },
-                                              20000));
+  EXPECT_TRUE(
+      WithModal<frmHealthCheckErrors>([&] { MaintenanceServices::Current().PostImportCheck_ShowModal(db.Db()); },
+                                      [&](frmHealthCheckErrors* w) {
+                                        ASSERT_EQ(w->Errors.size(), 1);
+                                        EXPECT_TRUE(w->Errors[0].Message.contains("Lost Pie"));
+                                      },
+                                      20000));
   // The import list holds no compaction.
   EXPECT_EQ(db.CommittedValue("select count(*) from DataInfo where Name = 'Check_VacuumAnalyze'"),
             QVariant(qlonglong(0)));
@@ -160,7 +159,6 @@ TEST_F(HealthCheckWindows, ChecksThatFailOverDamagedPagesRaiseTheFindingsInstead
   ASSERT_TRUE(connection->Connect());
   clsDatabase damaged;
   damaged.SetConnection(connection);
-  basMain::SetALDB(&damaged);
   bool errorWindow = false;
   QTimer watch;
   QObject::connect(&watch, &QTimer::timeout, [&] {
@@ -173,14 +171,13 @@ TEST_F(HealthCheckWindows, ChecksThatFailOverDamagedPagesRaiseTheFindingsInstead
   for (const auto run :
        {&iMaintenanceServices::HealthCheckRunning_ShowModal, &iMaintenanceServices::PostImportCheck_ShowModal}) {
     try {
-      (MaintenanceServices::Current().*run)();
+      (MaintenanceServices::Current().*run)(damaged);
       ADD_FAILURE() << "no damage raised";
     } catch (const DamagedDatabase& damage) {
       EXPECT_TRUE(damage.Message.startsWith("*** in database main ***")) << damage.Message.toStdString();
     }
   }
   watch.stop();
-  basMain::SetALDB(nullptr);
   EXPECT_FALSE(errorWindow);
   EXPECT_EQ(QApplication::activeModalWidget(), nullptr);
 }

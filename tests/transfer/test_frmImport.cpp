@@ -27,7 +27,7 @@ namespace import_window {
 class PostImportChecks : public ForwardingServices {
 public:
   PostImportChecks() : ForwardingServices(nullptr) {}
-  void PostImportCheck_ShowModal() override { ++mCount; }
+  void PostImportCheck_ShowModal(clsDatabase&) override { ++mCount; }
   int mCount = 0;
 };
 

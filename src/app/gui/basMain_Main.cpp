@@ -83,7 +83,13 @@ bool Main() {
   // an upgrade) wait until the user sees the first window, which their
   // progress window then hands back.
   first->AfterFirstPaint([first] {
-    MaintenanceServices::Current().PostLaunchMealCheck_ShowModal();
+    clsDatabase* database = nullptr;
+    try {
+      database = basMain::ALDB();
+    } catch (const NilObjectException&) {
+      // No database open: there is nothing to check.
+    }
+    if (database != nullptr) MaintenanceServices::Current().PostLaunchMealCheck_ShowModal(*database);
     first->activateWindow();
   });
   // A start window leaves the menus usable beside it (each saying why when it

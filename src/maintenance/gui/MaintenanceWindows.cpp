@@ -1,6 +1,5 @@
 #include "maintenance/gui/MaintenanceWindows.h"
 
-#include "app/basMain.h"
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
 #include "maintenance/DatabaseRestore.h"
@@ -15,9 +14,10 @@
 
 namespace {
 
-// Runs the check in its window; a damaged file it met is raised.
-void RunCheck(std::shared_ptr<clsDatabaseCheck> check) {
-  auto* window = new frmHealthCheckRunning;
+// Runs the check in its window on the file of the database; a damaged file
+// it met is raised.
+void RunCheck(clsDatabase& database, std::shared_ptr<clsDatabaseCheck> check) {
+  auto* window = new frmHealthCheckRunning(database);
   const std::shared_ptr<const QString> damage = window->Damage();
   window->ShowModal(std::move(check));
   if (!damage->isEmpty()) throw DamagedDatabase(*damage);
@@ -25,20 +25,20 @@ void RunCheck(std::shared_ptr<clsDatabaseCheck> check) {
 
 }  // namespace
 
-void MaintenanceWindows::HealthCheckRunning_ShowModal() { RunCheck(std::make_shared<clsPostLaunchCheck>()); }
-
-void MaintenanceWindows::PostLaunchMealCheck_ShowModal() {
-  std::shared_ptr<Database> connection;
-  try {
-    connection = basMain::ALDB()->Connection();
-  } catch (const NilObjectException&) {
-    // No database open: there is nothing to check.
-  }
-  if (!connection || !clsDatabaseCheck::WholeMealPassesLeft(*connection)) return;
-  RunCheck(std::make_shared<clsPostLaunchMealCheck>());
+void MaintenanceWindows::HealthCheckRunning_ShowModal(clsDatabase& database) {
+  RunCheck(database, std::make_shared<clsPostLaunchCheck>());
 }
 
-void MaintenanceWindows::PostImportCheck_ShowModal() { RunCheck(std::make_shared<clsPostImportCheck>()); }
+void MaintenanceWindows::PostLaunchMealCheck_ShowModal(clsDatabase& database) {
+  // No database open: there is nothing to check.
+  const std::shared_ptr<Database> connection = database.Connection();
+  if (!connection || !clsDatabaseCheck::WholeMealPassesLeft(*connection)) return;
+  RunCheck(database, std::make_shared<clsPostLaunchMealCheck>());
+}
+
+void MaintenanceWindows::PostImportCheck_ShowModal(clsDatabase& database) {
+  RunCheck(database, std::make_shared<clsPostImportCheck>());
+}
 
 qint64 MaintenanceWindows::UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file,
                                                                std::optional<FolderItem>& source) {

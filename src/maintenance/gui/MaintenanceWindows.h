@@ -11,9 +11,9 @@ class MaintenanceWindows : public ForwardingServices {
 public:
   using ForwardingServices::ForwardingServices;
 
-  void HealthCheckRunning_ShowModal() override;
-  void PostLaunchMealCheck_ShowModal() override;
-  void PostImportCheck_ShowModal() override;
+  void HealthCheckRunning_ShowModal(clsDatabase& database) override;
+  void PostLaunchMealCheck_ShowModal(clsDatabase& database) override;
+  void PostImportCheck_ShowModal(clsDatabase& database) override;
   qint64 UserDatabaseLocationError_ShowModal(std::optional<FolderItem>& file,
                                              std::optional<FolderItem>& source) override;
   bool AdbConverter_ShowModal(const FolderItem& source, const FolderItem& target) override;

@@ -1,6 +1,5 @@
 #include "maintenance/gui/UpkeepProgressWindow.h"
 
-#include "app/basMain.h"
 #include "core/Universals.h"
 #include "framework/Timer.h"
 #include "framework/gui/Label.h"
@@ -102,15 +101,15 @@ QString Unrestored(const QString& what) {
 
 }  // namespace
 
-frmDatabaseDeduplicator::frmDatabaseDeduplicator()
+frmDatabaseDeduplicator::frmDatabaseDeduplicator(clsDatabase& database)
     : UpkeepProgressWindow(
-          std::make_shared<FoodDeduplication>(*basMain::ALDB()),
+          std::make_shared<FoodDeduplication>(database),
           {QStringLiteral("Deduplicating Database..."), QStringLiteral("Deduplicating food records..."),
            QStringLiteral("The database deduplication completed successfully."),
            Restored(QStringLiteral("deduplicating")), Unrestored(QStringLiteral("deduplicating"))}) {}
 
-frmDatabaseUpdater::frmDatabaseUpdater(const FolderItem& source)
-    : UpkeepProgressWindow(std::make_shared<FoodContentUpdate>(*basMain::ALDB(), source),
+frmDatabaseUpdater::frmDatabaseUpdater(clsDatabase& database, const FolderItem& source)
+    : UpkeepProgressWindow(std::make_shared<FoodContentUpdate>(database, source),
                            {QStringLiteral("Updating Database..."), QStringLiteral("Updating database food records..."),
                             QStringLiteral("The database update completed successfully."),
                             Restored(QStringLiteral("updating")), Unrestored(QStringLiteral("updating"))}) {}

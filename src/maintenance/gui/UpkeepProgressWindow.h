@@ -5,6 +5,8 @@
 
 #include <memory>
 
+class clsDatabase;
+
 class Label;
 class QProgressBar;
 class Separator;
@@ -56,16 +58,17 @@ private:
   Timer* mcnTaskProgress = nullptr;
 };
 
-// Merges the duplicate user foods (FoodDeduplication).
+// Merges the duplicate user foods of the database (FoodDeduplication).
 class frmDatabaseDeduplicator : public UpkeepProgressWindow {
   Q_OBJECT
 public:
-  frmDatabaseDeduplicator();
+  explicit frmDatabaseDeduplicator(clsDatabase& database);
 };
 
-// Updates the supplied foods from the template database (FoodContentUpdate).
+// Updates the supplied foods of the database from the template database
+// (FoodContentUpdate).
 class frmDatabaseUpdater : public UpkeepProgressWindow {
   Q_OBJECT
 public:
-  explicit frmDatabaseUpdater(const FolderItem& source);
+  frmDatabaseUpdater(clsDatabase& database, const FolderItem& source);
 };

@@ -1,7 +1,5 @@
 #include "maintenance/gui/UpkeepWindows.h"
 
-#include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
 #include "maintenance/DatabaseRepairs.h"
@@ -25,22 +23,23 @@ void UpkeepWindows::Patch_PrimaryKeys(clsDatabase& database, const Dictionary& t
   DatabaseRepairs::Patch_PrimaryKeys(database, tables);
 }
 
-qint64 UpkeepWindows::DuplicateCountEstimate() {
-  const std::shared_ptr<Database> connection = basMain::ALDB()->Connection();
+qint64 UpkeepWindows::DuplicateCountEstimate(clsDatabase& database) {
+  const std::shared_ptr<Database> connection = database.Connection();
   if (!connection) Universals::ThrowError(-1, QStringLiteral("No database open"));
   return FoodDeduplication::DuplicateCountEstimate(*connection);
 }
 
 bool UpkeepWindows::UserDatabaseDedupe_DisplayModal() { return frmUserDatabaseDedupe::DisplayModal(); }
 
-std::optional<RuntimeException> UpkeepWindows::DatabaseDeduplicator_ShowModal() {
-  return RunModal(new frmDatabaseDeduplicator);
+std::optional<RuntimeException> UpkeepWindows::DatabaseDeduplicator_ShowModal(clsDatabase& database) {
+  return RunModal(new frmDatabaseDeduplicator(database));
 }
 
 bool UpkeepWindows::UserDatabaseUpdate_DisplayModal() { return frmUserDatabaseUpdate::DisplayModal(); }
 
-std::optional<RuntimeException> UpkeepWindows::DatabaseUpdater_ShowModal() {
-  return RunModal(new frmDatabaseUpdater(basMain::AppManager()->DataTemplateFile()));
+std::optional<RuntimeException> UpkeepWindows::DatabaseUpdater_ShowModal(clsDatabase& database,
+                                                                         const FolderItem& source) {
+  return RunModal(new frmDatabaseUpdater(database, source));
 }
 
 void UpkeepWindows::Install() {

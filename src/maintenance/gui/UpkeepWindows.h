@@ -10,11 +10,11 @@ public:
   using ForwardingServices::ForwardingServices;
 
   void Patch_PrimaryKeys(clsDatabase& database, const Dictionary& tables) override;
-  qint64 DuplicateCountEstimate() override;
+  qint64 DuplicateCountEstimate(clsDatabase& database) override;
   bool UserDatabaseDedupe_DisplayModal() override;
-  std::optional<RuntimeException> DatabaseDeduplicator_ShowModal() override;
+  std::optional<RuntimeException> DatabaseDeduplicator_ShowModal(clsDatabase& database) override;
   bool UserDatabaseUpdate_DisplayModal() override;
-  std::optional<RuntimeException> DatabaseUpdater_ShowModal() override;
+  std::optional<RuntimeException> DatabaseUpdater_ShowModal(clsDatabase& database, const FolderItem& source) override;
 
   // Installs these over whatever services are installed now.
   static void Install();

@@ -1,6 +1,5 @@
 #include "maintenance/gui/frmHealthCheckRunning.h"
 
-#include "app/basMain.h"
 #include "core/MessageStrings.h"
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
@@ -22,7 +21,7 @@ const QString kNoDatabase = QStringLiteral(
 
 }  // namespace
 
-frmHealthCheckRunning::frmHealthCheckRunning() : Window(FrameMovableModal) {
+frmHealthCheckRunning::frmHealthCheckRunning(clsDatabase& program) : Window(FrameMovableModal), mProgram(program) {
   SetTitle(QStringLiteral("Database Health Check"));
   SetHasCloseButton(false);
   SetResizeable(false);
@@ -61,11 +60,7 @@ void frmHealthCheckRunning::Event_Open() {
 
 void frmHealthCheckRunning::ShowModal(std::shared_ptr<clsDatabaseCheck> check) {
   try {
-    std::shared_ptr<Database> connection;
-    try {
-      connection = basMain::ALDB()->Connection();
-    } catch (const NilObjectException&) {
-    }
+    const std::shared_ptr<Database> connection = mProgram.Connection();
     const auto* sqlite = dynamic_cast<const SQLiteDatabase*>(connection.get());
     const std::optional<FolderItem> file = sqlite != nullptr ? sqlite->DatabaseFile() : std::nullopt;
     if (!sqlite || !sqlite->IsConnected() || !file) Universals::ThrowError(0, kNoDatabase);
@@ -114,8 +109,9 @@ void frmHealthCheckRunning::Task_Close() {
     const QList<RuntimeException> errors = task->GetErrors();
     // The check may have stored facts the program's own connection keeps.
     try {
-      basMain::ALDB()->QelvoraLoad();
+      mProgram.QelvoraLoad();
     } catch (const std::exception&) {
+      // Unread, the flag keeps the value the program had before the check.
     }
     *mDamage = task->DamageFindings();
     if (!errors.isEmpty() && mDamage->isEmpty()) {

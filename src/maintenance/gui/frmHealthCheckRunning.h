@@ -7,6 +7,7 @@
 class Label;
 class QProgressBar;
 class Timer;
+class clsDatabase;
 class clsDatabaseCheck;
 
 // Runs one health check: connects it to the open database file, starts its
@@ -18,7 +19,8 @@ class clsDatabaseCheck;
 class frmHealthCheckRunning : public Window {
   Q_OBJECT
 public:
-  frmHealthCheckRunning();
+  // Checks the file of the program's database, which it reloads afterwards.
+  explicit frmHealthCheckRunning(clsDatabase& program);
   ~frmHealthCheckRunning() override;
 
   // Runs the check and returns when the window (and the error window, when
@@ -42,6 +44,7 @@ protected:
   void Event_Open() override;
 
 private:
+  clsDatabase& mProgram;
   std::shared_ptr<clsDatabaseCheck> mTask;
   std::shared_ptr<QString> mDamage = std::make_shared<QString>();
   Label* mcnMessage = nullptr;

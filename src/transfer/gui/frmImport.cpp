@@ -332,7 +332,7 @@ void frmImport::Event_Close() {
 // The imported rows are checked the way a start checks the database, now that
 // no import writes any more.
 void frmImport::ImportsEnded() {
-  MaintenanceServices::Current().PostImportCheck_ShowModal();
+  MaintenanceServices::Current().PostImportCheck_ShowModal(mDb);
   // The imported foods, recipes and meals are in every open list.
   basMain::RefreshFoodLists(this);
 }
