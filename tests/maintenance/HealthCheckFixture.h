@@ -1,7 +1,5 @@
 #pragma once
 
-#include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "maintenance/clsDatabaseCheck.h"
 #include "support/SqlFixture.h"
 #include "support/TempDatabase.h"
@@ -13,9 +11,6 @@
 // own thread and connection as the progress window runs it.
 class HealthCheckFixture : public ::testing::Test {
 protected:
-  HealthCheckFixture() { basMain::SetAppManager(&mManager); }
-  ~HealthCheckFixture() override { basMain::SetAppManager(nullptr); }
-
   // Runs the check to its end; its error messages.
   QStringList RunToEnd(clsDatabaseCheck& check) {
     check.Connect(FolderItem(mDb.Path()));
@@ -32,6 +27,5 @@ protected:
   QVariant Value(const QString& sql) const { return mDb.CommittedValue(sql); }
   QVariantList Column(const QString& sql) { return ColumnValues(mDb.Connection(), sql); }
 
-  clsAppManager mManager;
   TempDatabase mDb;
 };

@@ -25,7 +25,6 @@ protected:
     mConnection = NewFile(mData.filePath("AL.rsd"));
     mManager.ALDB = std::make_unique<clsDatabase>();
     mManager.ALDB->SetConnection(mConnection);
-    basMain::SetALDB(mManager.ALDB.get());
     RunSql(*mConnection,
            "insert into DataInfo (RecordId, Name, Value) values (1, 'DatabaseRegion', 'us'), "
            "(2, 'DatabaseVersion', '16'); "
@@ -42,7 +41,6 @@ protected:
     source->Close();
   }
   void TearDown() override {
-    basMain::SetALDB(nullptr);
     mManager.ALDB.reset();
     MaintenanceServices::Install(mPrevious);
     MaintenanceWindowFixture::TearDown();

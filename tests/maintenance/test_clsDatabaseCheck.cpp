@@ -4,9 +4,12 @@
 #include "data/clsDataInfo.h"
 #include "maintenance/clsPostImportCheck.h"
 #include "maintenance/clsPostLaunchCheck.h"
+#include "maintenance/clsPostLaunchMealCheck.h"
 #include "support/SeedData.h"
 
+#include <QCryptographicHash>
 #include <QDateTime>
+#include <QFile>
 
 namespace {
 
@@ -14,14 +17,15 @@ using CheckRun = HealthCheckFixture;
 
 // A client stored as the client window stores one, whose ratios then lose
 // their balance.
-qint32 StoreClient(const QString& lastName, qint32 carbohydrate, qint32 fat, qint32 protein, bool override) {
+qint32 StoreClient(clsDatabase& db, const QString& lastName, qint32 carbohydrate, qint32 fat, qint32 protein,
+                   bool override) {
   clsUser client;
   client.FirstName = QStringLiteral("Pat");
   client.LastName = lastName;
   client.BirthDate = At(1980, 1, 1);
   client.Weight(180);
-  client.Store();
-  RunSql(*basMain::ALDB()->Connection(),
+  client.Store(db);
+  RunSql(*db.Connection(),
          QStringLiteral("UPDATE User SET CarbohydrateRatio = %1, FatRatio = %2, ProteinRatio = %3, UserOverride = %4 "
                         "WHERE UserID = %5")
              .arg(carbohydrate)
@@ -32,6 +36,13 @@ qint32 StoreClient(const QString& lastName, qint32 carbohydrate, qint32 fat, qin
   return client.UserID;
 }
 
+// The file's bytes, as a checksum.
+QByteArray FileSha256(const QString& path) {
+  QFile file(path);
+  return file.open(QIODevice::ReadOnly) ? QCryptographicHash::hash(file.readAll(), QCryptographicHash::Sha256)
+                                        : QByteArray();
+}
+
 // The local time that many days from now, as SQL date-time text.
 QString DaysFromNow(int days) {
   return QDateTime::currentDateTime().addDays(days).toString(QStringLiteral("yyyy-MM-dd HH:mm:ss"));
@@ -40,8 +51,8 @@ QString DaysFromNow(int days) {
 }  // namespace
 
 TEST_F(CheckRun, AfterLaunchRepairsKnownDamageAndNamesWhatItCannotRepair) {
-  const qint32 drifted = StoreClient(QStringLiteral("Drifted"), 30, 30, 30, false);
-  const qint32 chosen = StoreClient(QStringLiteral("Chosen"), 30, 30, 30, true);
+  const qint32 drifted = StoreClient(mDb.Db(), QStringLiteral("Drifted"), 30, 30, 30, false);
+  const qint32 chosen = StoreClient(mDb.Db(), QStringLiteral("Chosen"), 30, 30, 30, true);
   RunSql(mDb.Connection(), R"sql(
     INSERT INTO User (UserID, FirstName, LastName, BirthDate, Master, CarbohydrateRatio, FatRatio, ProteinRatio)
       VALUES (101, 'Tom', 'Template', '1970-01-01 00:00:00', 'true', 50, 15, 35),
@@ -244,10 +255,38 @@ TEST_F(CheckRun, TheRestaurantCategoryTakesNumber69) {
   EXPECT_EQ(Column("select CategoryID from Food order by FoodID"), QVariantList({68, 68}));
 }
 
+TEST_F(CheckRun, EveryListWorksOnItsOwnFileWhateverDatabaseTheProgramHasOpen) {
+  // The program's database is another file: a check reaching for it instead
+  // of its own connection would change it, or miss the rows here.
+  const qint32 drifted = StoreClient(mDb.Db(), QStringLiteral("Drifted"), 30, 30, 30, false);
+  // A recipe whose summary food is gone: each list names it.
+  RunSql(mDb.Connection(), R"sql(
+    INSERT INTO Food (FoodID, CategoryID, Name, Calories, Master) VALUES (100, 1, 'Oats', 50, 1);
+    INSERT INTO RecipeFoods (RecipeID, SummaryFoodID, RecipeName, RecipeServings) VALUES (2, -11, 'Lost Pie', 2);
+    INSERT INTO RecipeItem (RecipeItemID, RecipeID, FoodID, GramWeight, Measure, NumberOfServings)
+      VALUES (2, 2, 100, 100, 'gram', 1);
+  )sql");
+  TempDatabase program;
+  StoreClient(program.Db(), QStringLiteral("Elsewhere"), 30, 30, 30, false);
+  program.Connection().Commit();
+  const QByteArray before = FileSha256(program.Path());
+  const QString ratios =
+      QStringLiteral("select CarbohydrateRatio + FatRatio + ProteinRatio from User where UserID = %1");
+
+  clsPostLaunchCheck launch;
+  const QStringList launchErrors = RunToEnd(launch);
+  ASSERT_EQ(launchErrors.size(), 1) << launchErrors.join('\n').toStdString();
+  EXPECT_TRUE(launchErrors.first().contains("Lost Pie")) << launchErrors.first().toStdString();
+  EXPECT_EQ(Value(ratios.arg(drifted)), QVariant(qlonglong(100)));
+  clsPostImportCheck import;
+  EXPECT_EQ(RunToEnd(import).size(), 1);
+  clsPostLaunchMealCheck meals;
+  EXPECT_TRUE(RunToEnd(meals).isEmpty());
+  EXPECT_EQ(FileSha256(program.Path()), before);
+}
+
 TEST(CheckOnTemplate, TheShippedTemplatePassesEveryCheckAndASecondRunChangesNothing) {
   TempDatabase db(TempDatabase::CopyOf{TemplateDatabasePath()});
-  clsAppManager manager;
-  basMain::SetAppManager(&manager);
   const QString contents = QStringLiteral(
       "select (select count(*) || '/' || total(Calories) || '/' || group_concat(Name, '') from Food) || "
       "(select count(*) || '/' || total(GramWeight) from FoodMeasure) || (select count(*) from Measure) || "
@@ -263,5 +302,4 @@ TEST(CheckOnTemplate, TheShippedTemplatePassesEveryCheckAndASecondRunChangesNoth
     EXPECT_TRUE(errors.isEmpty()) << errors.join('\n').toStdString();
     if (run == 2) EXPECT_EQ(db.CommittedValue(contents), before);
   }
-  basMain::SetAppManager(nullptr);
 }
