@@ -97,14 +97,14 @@ bool IsHostInDomain(const QString& host, const QString& domain) {
   return host.compare(domain, Qt::CaseInsensitive) == 0 || host.endsWith(u'.' + domain, Qt::CaseInsensitive);
 }
 
-qint64 BmrKcal(const clsUser& user) {
+qint64 BmrKcal(clsDatabase& db, const clsUser& user) {
   clsUserDietaryOverride custom;
-  if (custom.GetUserDietaryOverride(user.UserID)) return custom.TotalCalories;
+  if (custom.GetUserDietaryOverride(db, user.UserID)) return custom.TotalCalories;
   return basCalculations::AdjustedBmr(user.WeightGoals, user.BaseMetabolicRate, user.GoalRate);
 }
 
-Request Prepare(const clsUser& user, bool includeBodyCompositions, bool includeMealPlan, const NullableDate& mealStart,
-                const NullableDate& mealEnd, const QString& templateName) {
+Request Prepare(clsDatabase& db, const clsUser& user, bool includeBodyCompositions, bool includeMealPlan,
+                const NullableDate& mealStart, const NullableDate& mealEnd, const QString& templateName) {
   Request request;
   request.ProfileUserName = ProfileUserName(user);
   request.ProfilePassword = ProfilePassword(user);
@@ -137,7 +137,7 @@ Request Prepare(const clsUser& user, bool includeBodyCompositions, bool includeM
   add(QStringLiteral("Hypoglycemia"), Flag(user.Hypoglycemia));
   add(QStringLiteral("Diabetes"), Flag(user.Diabetes));
   add(QStringLiteral("Hypertension"), Flag(user.Hypertension));
-  add(QStringLiteral("BMR"), VarTypes::ToStringCode(BmrKcal(user)));
+  add(QStringLiteral("BMR"), VarTypes::ToStringCode(BmrKcal(db, user)));
   for (const char* history :
        {"HistHeartDisease", "HistBreastCancer", "HistCancerOther", "HistLiverDisease", "HistStroke", "HistHypoglycemia",
         "HistDiabetes", "HistHypertension", "HistOsteoporosis"}) {

@@ -7,6 +7,7 @@
 #include <QPair>
 #include <QString>
 
+class clsDatabase;
 class clsUser;
 struct WebServiceSettings;
 
@@ -63,12 +64,12 @@ QString UrlEncode(const QString& text);
 bool IsHostInDomain(const QString& host, const QString& domain);
 // The daily energy need sent as BMR, always in kcal: the client's custom
 // calories when set, else the BMR adjusted for the weight goal.
-qint64 BmrKcal(const clsUser& user);
+qint64 BmrKcal(clsDatabase& db, const clsUser& user);
 
-// Reads everything the form needs from the database. The dates are read only
+// Reads everything the form needs from db. The dates are read only
 // with the meal plan; the template name is sent as typed.
-Request Prepare(const clsUser& user, bool includeBodyCompositions, bool includeMealPlan, const NullableDate& mealStart,
-                const NullableDate& mealEnd, const QString& templateName);
+Request Prepare(clsDatabase& db, const clsUser& user, bool includeBodyCompositions, bool includeMealPlan,
+                const NullableDate& mealStart, const NullableDate& mealEnd, const QString& templateName);
 
 // Runs both requests with the client's certificate settings. Never raises.
 Result Send(const Request& request, const QString& companyUser, const QString& companyPassword,

@@ -87,7 +87,7 @@ protected:
   void TearDown() override { basMain::SetRegistry(std::make_shared<clsRegistry>()); }
 
   Request MealPlanRequest() {
-    return Prepare(mUser, true, true, NullableDate(QDateTime(QDate(2024, 3, 1), QTime(0, 0))),
+    return Prepare(mDb.Db(), mUser, true, true, NullableDate(QDateTime(QDate(2024, 3, 1), QTime(0, 0))),
                    NullableDate(QDateTime(QDate(2024, 3, 7), QTime(0, 0))), QStringLiteral("Anne Smith Meals "));
   }
 
@@ -146,7 +146,7 @@ TEST_F(WebUploadPeer, FullUploadSendsTheProfileMealPlanAndBodyCompositions) {
 
 TEST_F(WebUploadPeer, WithoutOptionsTheMealFieldsAreEmptyAndOnlyTheLatestCompositionGoes) {
   mUser.WeightGoals = basMain::GoalsEnum::Maintain;
-  ASSERT_EQ(Send(Prepare(mUser, false, false, NullableDate(), NullableDate(), QStringLiteral("ignored")),
+  ASSERT_EQ(Send(Prepare(mDb.Db(), mUser, false, false, NullableDate(), NullableDate(), QStringLiteral("ignored")),
                  QStringLiteral("u"), QStringLiteral("p"), mSettings, mClient, Timeouts{5000, 5000})
                 .Kind,
             Outcome::Uploaded);

@@ -1,5 +1,7 @@
 // Transfer file import and export.
+#include "app/basMain.h"
 #include "app/gui/Features.h"
+#include "core/RuntimeException.h"
 #include "transfer/gui/frmExportUsers.h"
 #include "transfer/gui/frmImport.h"
 #include "transfer/gui/frmSelectRecipes.h"
@@ -8,7 +10,7 @@ namespace Features {
 
 Window* NewfrmImport(qint64 importMode) { return new frmImport(importMode); }
 
-Window* NewfrmExportUsers() { return new frmExportUsers(); }
+Window* NewfrmExportUsers() { return new frmExportUsers(*NotNil(basMain::ALDB())); }
 
 bool UserExportRecipes() { return RecipeExportCommand::UserExportRecipes(); }
 

@@ -30,7 +30,7 @@ const QString kSelectUsers = QStringLiteral("You must select one or more users t
 const QString kComplete = QStringLiteral("Export Complete!");
 }  // namespace
 
-frmExportUsers::frmExportUsers() : baseWindow(FrameDocument) {
+frmExportUsers::frmExportUsers(clsDatabase& db) : baseWindow(FrameDocument), mDb(db), mUserList(db) {
   SetTitle(QStringLiteral("Export Users"));
   SetBackColor(QColor(251, 251, 251));
   SetBounds(0, 0, 300, 400);
@@ -134,7 +134,7 @@ void frmExportUsers::FirstSelectedNames(QString& firstName, QString& lastName) c
     if (ids.isEmpty() || ids.first() == 0 || ids.first() == -1) return;
     clsUser user;
     user.UserID = ids.first();
-    user.Load();
+    user.Load(mDb);
     firstName = user.FirstName;
     lastName = user.LastName;
   } catch (const RuntimeException&) {

@@ -6,6 +6,7 @@
 #include <QStringList>
 
 class CheckBox;
+class clsDatabase;
 class Label;
 class Listbox;
 class Separator;
@@ -20,7 +21,8 @@ class xPushButton;
 class frmExportUsers : public baseWindow {
   Q_OBJECT
 public:
-  frmExportUsers();
+  // The clients of db.
+  explicit frmExportUsers(clsDatabase& db);
 
   QString Name() const override { return QStringLiteral("frmExportUsers"); }
 
@@ -61,6 +63,7 @@ private:
   // empty names when it cannot be read.
   void FirstSelectedNames(QString& firstName, QString& lastName) const;
 
+  clsDatabase& mDb;
   clsUserList mUserList;
   QStringList mExportErrors;
 };
