@@ -67,7 +67,7 @@ inline void PlanBusyWeek(clsDatabase& database) {
   for (qint32 client = kFirstWeekClient; client < kFirstWeekClient + kWeekClients; ++client) {
     for (int day = 0; day < kWeekDays; ++day) {
       const NullableDate date(QDate(2026, 3, 2).addDays(day));
-      clsMealItems plan;
+      clsMealItems plan(database);
       for (int meal = 0; meal < kMeals; ++meal) {
         for (int food = 0; food < kFoodsPerMeal; ++food) {
           plan.Add(client, date, basMain::MealCodeEnum(meal), foods[meal * kFoodsPerMeal + food], 100,

@@ -56,8 +56,10 @@ const std::vector<QString>& FoodNames() {
 }
 
 clsFoods& Foods() {
+  // Held in memory only: nothing is read from a database.
+  static clsDatabase unconnected;
   static clsFoods foods = [] {
-    clsFoods list;
+    clsFoods list(unconnected);
     int id = 0;
     for (const QString& name : FoodNames()) list.AddMealFood(++id, 1, name, 100, 50, 1, 2, 3, 0, 0);
     return list;

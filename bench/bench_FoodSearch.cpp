@@ -174,7 +174,7 @@ struct BenchPlanner : BenchProgram {
     if (id != kFoods || mConnection->Error()) std::abort();
 
     auto client = std::make_shared<clsUser>();
-    client->GetUser(1);
+    client->GetUser(mDatabase, 1);
     basMain::SetUser(client);
     basMain::OpenfrmMeals();
     mWindow = basMain::GetfrmMeals();

@@ -74,7 +74,7 @@ BENCHMARK(MealDates_DaysWithMeals)->Unit(benchmark::kMillisecond);
 void MealDates_EveryItemOfTheYear(benchmark::State& state) {
   Year();
   for (auto _ : state) {
-    clsMealItems items;
+    clsMealItems items(Year().mDatabase);
     items.GetMealItems(1, NullableDate());
     benchmark::DoNotOptimize(items.Count());
   }

@@ -53,7 +53,7 @@ struct BenchDay : BenchProgram {
     if (mConnection->Error()) std::abort();
 
     auto client = std::make_shared<clsUser>();
-    client->GetUser(1);
+    client->GetUser(mDatabase, 1);
     basMain::SetUser(client);
     basMain::OpenfrmMeals();
     mWindow = basMain::GetfrmMeals();
@@ -90,11 +90,11 @@ BENCHMARK(MealDay_ShowInPlanner)->Unit(benchmark::kMillisecond);
 // The data layer's part: the day's items with their notes, and their foods.
 void MealDay_DataLayer(benchmark::State& state) {
   const NullableDate day(kDay);
-  Day();
+  clsDatabase& db = Day().mDatabase;
   for (auto _ : state) {
-    clsMealItems items;
+    clsMealItems items(db);
     items.GetMealItems(1, day);
-    clsFoods foods;
+    clsFoods foods(db);
     foods.GetMealFoods(1, day);
     benchmark::DoNotOptimize(items.Count());
   }

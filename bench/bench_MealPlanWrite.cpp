@@ -58,7 +58,7 @@ void SaveWeek(clsDatabase& database, const QDate& first, bool oneTransaction) {
   const auto week = [&] {
     for (int day = 0; day < kDays; ++day) {
       const NullableDate date(first.addDays(day));
-      clsMealItems plan;
+      clsMealItems plan(database);
       for (int meal = 0; meal < kMeals; ++meal) {
         for (int food = 0; food < kFoodsPerMeal; ++food) {
           plan.Add(kClient, date, basMain::MealCodeEnum(meal), 1 + (day * 48 + meal * 8 + food) % BigPractice::kFoods,

@@ -11,8 +11,19 @@ cd "$(dirname "$0")/.."
 # Windows that follow whoever is the current client rather than keeping one;
 # each asks src/app for her when it needs her.
 follow_current=(
-  src/webupload/gui/frmWebUpload.cpp  # saves the open windows of the client being uploaded when she is the current one
-  src/maintenance/gui/frmRestoreDatabase.cpp  # archives the program's open database and has the program open the restored one
+  src/body/gui/BodyDataWindow.cpp               # closes itself when another client becomes current
+  src/clients/gui/frmUserList.cpp               # the client list: opens, deletes and clears whoever is current
+  src/clients/gui/frmUser_close.cpp             # a deleted client stops being the current one
+  src/maintenance/gui/frmRestoreDatabase.cpp     # archives the program's open database and has the program open the restored one
+  src/meals/gui/frmMeals_lifecycle.cpp          # takes her reloaded record when the current client is saved
+  src/reports/gui/frmTextReport.cpp             # exports for whoever is current when Export is clicked
+  src/reports/gui/frmUserReports.cpp            # reports on whoever is current and follows a change of her
+  src/scale/gui/frmScaleData_TanitaBf350.cpp    # prints the sheet of the wizard's client, else the current one
+  src/ui/baseUserDataWindow.cpp                 # the client windows that keep none of their own show the current one
+  src/webupload/gui/frmWebUpload.cpp            # saves the open windows of the client being uploaded when she is the current one
+  src/wizard/gui/frmDietWizard_layout.cpp       # edit mode starts from a copy of the current client
+  src/wizard/gui/frmDietWizard_save.cpp         # the windows it opens work on its client only once she is the current one
+  src/wizard/gui/frmDietWizard_targets.cpp      # follows what the dietary needs window changed in the current client
 )
 
 status=0
@@ -26,7 +37,7 @@ is_follower() {
 
 for file in "${sources[@]}"; do
   if ! is_follower "$file"; then
-    if hits=$(grep -nE 'basMain::(ALDB|SetALDB|User|SetUser|SetThreadALDB)\(' "$file"); then
+    if hits=$(grep -nE 'basMain::(ALDB|SetALDB|User|SetUser)\(' "$file"); then
       sed "s|^|$file:|" <<<"$hits" >&2
       status=1
     fi

@@ -87,10 +87,10 @@ QString DamagedDatabaseQuestion(const std::vector<clsDatabase::BackupFile>& back
 // holds them (backups written before this version are left as they are). A
 // failure is no reason to stop the start: a login still hashes its own
 // when it is next used, and the next start tries again.
-void HashPlainPasswords(Database& database) {
+void HashPlainPasswords(clsDatabase& db) {
   try {
-    clsAdminList::HashPlainPasswords(database);
-    FoodEditing::HashSupportPassword();
+    clsAdminList::HashPlainPasswords(*db.Connection());
+    FoodEditing::HashSupportPassword(db);
   } catch (const RuntimeException& failure) {
     if (DamagedDatabase::IsDamage(failure)) throw;
     SystemLog::Write(1003, QStringLiteral("The plain passwords could not be hashed: ") + failure.Message);
@@ -215,7 +215,7 @@ std::optional<clsDatabase::DayCopy> clsAppManager::DatabaseOpen_Health() {
   if (lastRun.compare(RunningVersion(), Qt::CaseInsensitive) != 0) UpdateDatabaseStructure();
 
   CheckDatabase(*ALDB->Connection());
-  HashPlainPasswords(*ALDB->Connection());
+  HashPlainPasswords(*ALDB);
   // The assessment table's key upgrade rebuilds a table: like the key repair,
   // it waits for a start that has a fresh backup.
   if (!BackupFailedThisStart) ALDB->FAMKeyUpgrade();

@@ -44,9 +44,6 @@ struct Figures {
 // taken on asOf. The three-site tables are those of db; a failure reading
 // them reaches the caller.
 double Percent(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf, clsDatabase& db);
-// Forwards the program's database until its callers pass theirs (db when set).
-double Percent(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf,
-               clsDatabase* db = nullptr);
 
 // The figures of a measurement: entry.SiteMethod, entry.Weight in pounds,
 // the skinfolds in millimetres and, for the entered-percentage method,
@@ -59,9 +56,6 @@ double Percent(const clsBodyComposition& entry, const Client& client, const Null
 // included. The three-site tables are those of db; a failure reading them
 // reaches the caller.
 Figures CalcFat(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf, clsDatabase& db);
-// Forwards the program's database until its callers pass theirs (db when set).
-Figures CalcFat(const clsBodyComposition& entry, const Client& client, const NullableDate& asOf,
-                clsDatabase* db = nullptr);
 
 // What the window says of a one-site fold past the limit of the client's
 // gender: that the method does not measure it, and which to use instead.

@@ -27,10 +27,10 @@ QString RowName(const QString& userName) {
          QString::fromLatin1(QCryptographicHash::hash(folded, QCryptographicHash::Sha256).toHex());
 }
 
-State Load(const QString& userName) {
+State Load(clsDatabase& db, const QString& userName) {
   State state;
   try {
-    const QStringList parts = clsDataInfo::LoadValue(RowName(userName)).split(u' ');
+    const QStringList parts = clsDataInfo::LoadValue(db, RowName(userName)).split(u' ');
     if (parts.size() != 2) return state;
     state.mFailures = std::max<qint64>(0, VarTypes::ToIntegerCode(parts[0]));
     state.mLockedUntil = VarTypes::ToIntegerCode(parts[1]);
@@ -50,25 +50,25 @@ qint64 LockSeconds(qint64 failures) {
 
 }  // namespace
 
-qint64 Failures(const QString& userName) { return Load(userName).mFailures; }
+qint64 Failures(clsDatabase& db, const QString& userName) { return Load(db, userName).mFailures; }
 
-qint64 SecondsLocked(const QString& userName) {
-  return std::clamp<qint64>(Load(userName).mLockedUntil - NowSeconds(), 0, kLongestLockSeconds);
+qint64 SecondsLocked(clsDatabase& db, const QString& userName) {
+  return std::clamp<qint64>(Load(db, userName).mLockedUntil - NowSeconds(), 0, kLongestLockSeconds);
 }
 
-void RecordFailure(const QString& userName) {
-  State state = Load(userName);
+void RecordFailure(clsDatabase& db, const QString& userName) {
+  State state = Load(db, userName);
   ++state.mFailures;
   if (const qint64 lock = LockSeconds(state.mFailures); lock > 0) state.mLockedUntil = NowSeconds() + lock;
-  clsDataInfo::StoreValue(RowName(userName),
+  clsDataInfo::StoreValue(db, RowName(userName),
                           VarTypes::ToStringCode(state.mFailures) + u' ' + VarTypes::ToStringCode(state.mLockedUntil));
 }
 
-void Clear(const QString& userName) {
+void Clear(clsDatabase& db, const QString& userName) {
   // Most logins follow no failure: they write nothing.
   const QString rowName = RowName(userName);
-  if (!clsDataInfo::HasValue(rowName)) return;
-  clsDataInfo::DeleteValue(rowName);
+  if (!clsDataInfo::HasValue(db, rowName)) return;
+  clsDataInfo::DeleteValue(db, rowName);
 }
 
 QString LockedMessage(qint64 seconds) {

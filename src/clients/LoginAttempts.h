@@ -3,6 +3,8 @@
 #include <QString>
 #include <QtGlobal>
 
+class clsDatabase;
+
 // The limit on guessing program logins, kept for each user name on its own,
 // so one person's guesses never lock another's login out. Failed logins and
 // wrong reset codes count together under the user name they were made for;
@@ -21,14 +23,14 @@ inline constexpr qint64 kFirstLockSeconds = 30;
 inline constexpr qint64 kLongestLockSeconds = 900;
 
 // Failures of the user name since its last successful login.
-qint64 Failures(const QString& userName);
+qint64 Failures(clsDatabase& db, const QString& userName);
 // Seconds until OK is taken again for the user name; 0 when it is taken now.
 // Never more than the longest lock, so a clock set back cannot lock for longer.
-qint64 SecondsLocked(const QString& userName);
+qint64 SecondsLocked(clsDatabase& db, const QString& userName);
 // Counts one failure of the user name and, from the fifth in a row, locks it.
-void RecordFailure(const QString& userName);
+void RecordFailure(clsDatabase& db, const QString& userName);
 // After a successful login of the user name: no failures, no lock.
-void Clear(const QString& userName);
+void Clear(clsDatabase& db, const QString& userName);
 // "Too many failed attempts. Please try again in ^0 seconds."
 QString LockedMessage(qint64 seconds);
 

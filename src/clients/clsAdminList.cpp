@@ -174,20 +174,20 @@ bool clsAdminList::MayMakeResetCode(qint64 setupAccessLevel, const mudtAdminUser
   return setupAccessLevel == 0 && (loggedIn == nullptr || loggedIn->AccessLevel == 0);
 }
 
-bool clsAdminList::HasResetCode() { return !clsDataInfo::LoadValue(kResetCode).isEmpty(); }
+bool clsAdminList::HasResetCode(clsDatabase& db) { return !clsDataInfo::LoadValue(db, kResetCode).isEmpty(); }
 
-QString clsAdminList::MakeResetCode() {
+QString clsAdminList::MakeResetCode(clsDatabase& db) {
   const QByteArray random = PasswordHash::RandomBytes(kResetCodeGroups * kResetCodeGroupLength);
   QString code;
   for (int index = 0; index < random.size(); ++index) {
     if (index > 0 && index % kResetCodeGroupLength == 0) code += u'-';
     code += kResetCodeSymbols.at(quint8(random.at(index)) % kResetCodeSymbols.size());
   }
-  clsDataInfo::StoreValue(kResetCode, PasswordHash::Make(code));
+  clsDataInfo::StoreValue(db, kResetCode, PasswordHash::Make(code));
   return code;
 }
 
-bool clsAdminList::ResetCodeMatches(const QString& code) {
-  const QString verifier = clsDataInfo::LoadValue(kResetCode);
+bool clsAdminList::ResetCodeMatches(clsDatabase& db, const QString& code) {
+  const QString verifier = clsDataInfo::LoadValue(db, kResetCode);
   return !verifier.isEmpty() && PasswordHash::Verify(code.toUpper(), verifier);
 }

@@ -80,14 +80,14 @@ public:
   // the logged-in login (none or the empty record: nobody yet) is of level 0.
   static bool MayMakeResetCode(qint64 setupAccessLevel, const mudtAdminUser* loggedIn);
   // Whether the installation has a reset code. Raises when it cannot be read.
-  static bool HasResetCode();
+  static bool HasResetCode(clsDatabase& db);
   // A new code "XXXX-XXXX-XXXX" (60 random bits in 0-9 and A-Z without I, L,
   // O and U) whose verifier is stored in place of the code, replacing any
   // earlier one, for the caller to show once. Raises when it cannot be stored.
-  static QString MakeResetCode();
+  static QString MakeResetCode(clsDatabase& db);
   // Whether the text, upper-cased and not trimmed, is the installation's
   // reset code; false for every text while no code is set.
-  static bool ResetCodeMatches(const QString& code);
+  static bool ResetCodeMatches(clsDatabase& db, const QString& code);
 
 private:
   clsDatabase* mDb;

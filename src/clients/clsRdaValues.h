@@ -64,14 +64,9 @@ public:
   static LifeStageGoals GoalsOf(basMain::AgeGroupEnum group);
 
   static clsRdaValues NewByAgeGroup(clsDatabase& db, basMain::AgeGroupEnum group);
-  // Forwards the program's database until its callers pass theirs.
-  static clsRdaValues NewByAgeGroup(basMain::AgeGroupEnum group);
   // The values of the client's group with the client's custom targets laid
   // over them when its UserOverride is set.
   static clsRdaValues NewByUser(clsDatabase& db, const clsUser& user);
-  // Forwards the program's database until its callers pass theirs.
-  // Raises the nil-object error without a client.
-  static clsRdaValues NewByUser(const clsUser* user);
   // The group's RDAValues row: "Infant", "Child", "AdultMale",
   // "AdultFemale", "Lactating" for the first five, "Male9to13" and the like
   // for the others; empty for a value that names no group.

@@ -113,8 +113,6 @@ public:
   // The weight in pounds of the client's latest body-composition day; 0
   // without entries. A database error reaches the caller.
   double GetCurrentWeight(clsDatabase& db) const;
-  // Forwards the program's database until its callers pass theirs.
-  double GetCurrentWeight() const;
   // The life-stage group of the Dietary Reference Intakes by age today (in
   // months under a year), gender (any but male counts as female) and the
   // prenatal or postnatal box. Raises the nil-object error without a birth
@@ -126,39 +124,27 @@ public:
   // record not stored yet or a client without entries.
   std::shared_ptr<clsBodyComposition> GetEarliestBodyProfile(clsDatabase& db) const;
   std::shared_ptr<clsBodyComposition> GetLatestBodyProfile(clsDatabase& db) const;
-  // Forwards the program's database until its callers pass theirs.
-  std::shared_ptr<clsBodyComposition> GetLatestBodyProfile() const;
 
   // ---- persistence (clsUser_Persistence.cpp) ----
   // Every database failure reaches the caller.
 
   void GetUser(clsDatabase& db, qint64 userID);
-  // Forwards the program's database until its callers pass theirs.
-  void GetUser(qint64 userID);
   // Fills the record from the row of UserID. An identifier of 0 or less,
   // or one without a row, raises 0 "Record not found.".
   void Load(clsDatabase& db);
-  // Forwards the program's database until its callers pass theirs.
-  void Load();
   // Writes the record to its row; a new record gets its row and its first
   // weight-only body-composition entry, all in one transaction, and takes
   // the identifier the insert gave. Inside a transaction of the caller that
   // identifier holds only if that transaction commits: when it rolls back,
   // the record is new again. Nothing happens without a database.
   void Store(clsDatabase& db);
-  // Forwards the program's database until its callers pass theirs.
-  void Store();
   static bool CheckDuplicate(clsDatabase& db, const QString& lastName, const QString& firstName,
                              const NullableDate& birthDate);
   qint64 CountUsers(clsDatabase& db) const;
   static RecordSetRef GetBodyProfiles(clsDatabase& db, qint32 userID);
-  // Forwards the program's database until its callers pass theirs.
-  static RecordSetRef GetBodyProfiles(qint32 userID);
   static RecordSetRef GetEarliestBodyProfile(clsDatabase& db, qint32 userID);
   static RecordSetRef GetLatestBodyProfile(clsDatabase& db, qint32 userID);
   static RecordSetRef GetTemplateList(clsDatabase& db);
-  // Forwards the program's database until its callers pass theirs.
-  static RecordSetRef GetTemplateList();
   static qint32 GetTemplateMatch(clsDatabase& db, qint32 bmr, basMain::GoalsEnum goal);
   // Writes the goal of that client, then keeps this record in step.
   void UserGoalUpdate(clsDatabase& db, qint32 userID, const NullableDate& goalStartDate, double goalWeight,
@@ -167,8 +153,6 @@ public:
   // in step; a failed write leaves the record as it was.
   void UserOverrideUpdate(clsDatabase& db, qint64 userID, bool override, double bmr, qint64 protein, qint64 fat,
                           qint64 carbohydrate);
-  // Forwards the program's database until its callers pass theirs.
-  void UserOverrideUpdate(qint64 userID, bool override, double bmr, qint64 protein, qint64 fat, qint64 carbohydrate);
   // The same five values into this record alone, for a caller that wrote
   // them inside a transaction of its own and has committed it.
   void SetOverrideValues(bool override, double bmr, qint64 protein, qint64 fat, qint64 carbohydrate);
@@ -211,13 +195,9 @@ public:
   // Recomputes the three ratios from the energy formulas so that they add
   // up to 100; false, with the ratios unchanged, when they cannot be computed.
   bool ComputeMacroNutrientRatios(clsDatabase& db);
-  // Forwards the program's database until its callers pass theirs.
-  bool ComputeMacroNutrientRatios();
   static std::vector<double>& ComputeMacroNutrientRatios_BalanceTo100(std::vector<double>& percentages);
   static qint64 ComputeMacroNutrientRatios_SumAsIntegers(const std::vector<double>& percentages);
   std::vector<udtWeeklyExercise> ComputeMacroNutrientRatios_GetExercises(clsDatabase& db) const;
-  // Forwards the program's database until its callers pass theirs.
-  std::vector<udtWeeklyExercise> ComputeMacroNutrientRatios_GetExercises() const;
 
   // ---- transfer import (clsUser_Transfer.cpp) ----
 

@@ -37,21 +37,12 @@ public:
                                       float thiamin, float riboflavin, float niacin, float vitaminB6, float folate,
                                       float vitaminB12, float calcium, float magnesium, float iron, float zinc,
                                       float potassium);
-  // Forwards the program's database until its callers pass theirs.
-  static void SaveUserDietaryOverride(qint32 userID, qint32 proteinRatio, qint32 fatRatio, qint32 carbohydrateRatio,
-                                      qint32 totalCalories, float vitaminA, float vitaminC, float thiamin,
-                                      float riboflavin, float niacin, float vitaminB6, float folate, float vitaminB12,
-                                      float calcium, float magnesium, float iron, float zinc, float potassium);
   // Fills the object from the client's row; false, with nothing changed,
   // when the client has none. A NULL column reads as 0.
   bool GetUserDietaryOverride(clsDatabase& db, qint32 userID);
-  // Forwards the program's database until its callers pass theirs.
-  bool GetUserDietaryOverride(qint32 userID);
   // The reference values of the client's age group for twelve nutrients
   // (zinc, the ratios and the calories keep theirs). No client: nothing.
   void UseMicroNutrientDefaults(clsDatabase& db, const clsUser* user);
-  // Forwards the program's database until its callers pass theirs.
-  void UseMicroNutrientDefaults(const clsUser* user);
   // Writes the object as the client's row. No client: nothing.
   void Store(clsDatabase& db, const clsUser* user) const;
 };

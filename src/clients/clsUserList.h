@@ -15,8 +15,6 @@ class clsDatabase;
 class clsUserList {
 public:
   explicit clsUserList(clsDatabase& db);
-  // Forwards the program's database until its callers pass theirs.
-  clsUserList();
 
   // Reloads the list: clients only, or clients and templates (clients
   // first when clientsFirst). A failure keeps the entries read so far.

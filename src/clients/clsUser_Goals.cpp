@@ -79,11 +79,11 @@ namespace {
 
 // The entry of the first row; none without a row. Its body fat is derived
 // for the client it belongs to.
-std::shared_ptr<clsBodyComposition> FirstEntry(const clsUser& client, const RecordSetRef& rows) {
+std::shared_ptr<clsBodyComposition> FirstEntry(clsDatabase& db, const clsUser& client, const RecordSetRef& rows) {
   if (!rows || rows->Eof()) return nullptr;
   auto entry = std::make_shared<clsBodyComposition>();
   entry->ReadRecord(*rows);
-  entry->CalcFat(&client, DisplaySettings::Current().UnitType());
+  entry->CalcFat(&client, DisplaySettings::Current().UnitType(), db);
   return entry;
 }
 
@@ -93,10 +93,10 @@ bool IsStored(qint32 userID) { return userID != 0 && userID != -1; }
 
 std::shared_ptr<clsBodyComposition> clsUser::GetEarliestBodyProfile(clsDatabase& db) const {
   if (!IsStored(UserID)) return nullptr;
-  return FirstEntry(*this, GetEarliestBodyProfile(db, UserID));
+  return FirstEntry(db, *this, GetEarliestBodyProfile(db, UserID));
 }
 
 std::shared_ptr<clsBodyComposition> clsUser::GetLatestBodyProfile(clsDatabase& db) const {
   if (!IsStored(UserID)) return nullptr;
-  return FirstEntry(*this, GetLatestBodyProfile(db, UserID));
+  return FirstEntry(db, *this, GetLatestBodyProfile(db, UserID));
 }

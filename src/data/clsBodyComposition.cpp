@@ -23,13 +23,13 @@ BodyFatFigures::Client FiguresClient(const clsUser& client) { return {client.Gen
 
 }  // namespace
 
-double clsBodyComposition::BodyFatPercentFor(const clsUser* client, clsDatabase* db) const {
+double clsBodyComposition::BodyFatPercentFor(const clsUser* client, clsDatabase& db) const {
   if (!MeasuresBodyFat()) return 0;
   if (client == nullptr) throw NilObjectException();
   return BodyFatFigures::Percent(*this, FiguresClient(*client), CompositionDate, db);
 }
 
-void clsBodyComposition::CalcFat(const clsUser* client, UnitTypeEnum unit, clsDatabase* db) {
+void clsBodyComposition::CalcFat(const clsUser* client, UnitTypeEnum unit, clsDatabase& db) {
   // Raised before anything changes.
   if (MeasuresBodyFat() && client == nullptr) throw NilObjectException();
   BodyFatFigures::Figures figures;  // blank: a weighing needs no client
@@ -66,7 +66,7 @@ void clsBodyComposition::ReadRecord(const RecordSet& rs) {
   Weight = number("Weight");
 }
 
-void clsBodyComposition::LoadRecord(const RecordSet& rs, const clsUser* client, UnitTypeEnum unit, clsDatabase* db) {
+void clsBodyComposition::LoadRecord(const RecordSet& rs, const clsUser* client, UnitTypeEnum unit, clsDatabase& db) {
   ReadRecord(rs);
   CalcFat(client, unit, db);
 }

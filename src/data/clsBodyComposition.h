@@ -44,15 +44,15 @@ public:
   // client gives gender, birth date and height (the entry's date gives the
   // age); methods 0 to 4 need one and raise the nil-object error without,
   // before anything changes. The three-site method reads the skinfold
-  // tables of db (the body figures' default database when null).
-  void CalcFat(const clsUser* client, basMain::UnitTypeEnum unit, clsDatabase* db = nullptr);
+  // tables of db.
+  void CalcFat(const clsUser* client, basMain::UnitTypeEnum unit, clsDatabase& db);
   // The body fat in percent that the entry's method gives for the client,
   // as the formula gives it (BodyFatFigures::Percent, on the entry's date):
   // not limited, so it may be negative or above 100; 0 for weight-only
   // entries and methods without a formula. Methods 0 to 4 raise the
   // nil-object error without a client. The three-site method reads the
   // skinfold tables of db as CalcFat does. Changes nothing.
-  double BodyFatPercentFor(const clsUser* client, clsDatabase* db = nullptr) const;
+  double BodyFatPercentFor(const clsUser* client, clsDatabase& db) const;
   // Whether the entry's method gives a body fat figure (methods 0 to 4); a
   // day weighed alone has none, so it has no fat mass either.
   bool MeasuresBodyFat() const;
@@ -62,7 +62,7 @@ public:
   bool HasFatFigures() const { return MeasuresBodyFat() && FatPercent > 0; }
   const NullableDate& DateTaken() const { return CompositionDate; }
   // Copies the current row of a BodyComposition select, then runs CalcFat.
-  void LoadRecord(const RecordSet& rs, const clsUser* client, basMain::UnitTypeEnum unit, clsDatabase* db = nullptr);
+  void LoadRecord(const RecordSet& rs, const clsUser* client, basMain::UnitTypeEnum unit, clsDatabase& db);
   // Copies the current row only; a missing column stops with the nil-object
   // error, keeping the fields read before it.
   void ReadRecord(const RecordSet& rs);
@@ -87,7 +87,7 @@ public:
   // 2 lean mass, 3 the client's goal weight on that date. None for another
   // selector, for the fat mass of an entry without a body fat figure, and
   // for the goal without a client.
-  std::optional<clsGraphPoint> GetChartData(qint64 selector, const clsUser* client, clsDatabase* db = nullptr);
+  std::optional<clsGraphPoint> GetChartData(qint64 selector, const clsUser* client, clsDatabase& db);
   static QList<qint64> GetChartSelectors();
   static QStringList GetChartSelectorNames();
 };

@@ -12,17 +12,17 @@ constexpr qint64 kSeriesCount = qint64(std::size(kSeriesNames));
 
 // The client's goal weight on a date in pounds: while the goal is to keep
 // the weight and no goal weight is set, the weight of the latest entry.
-std::optional<double> GoalPounds(const clsUser* client, const NullableDate& date) {
+std::optional<double> GoalPounds(const clsUser* client, const NullableDate& date, clsDatabase& db) {
   if (client == nullptr) return std::nullopt;
   if (client->WeightGoals == basMain::GoalsEnum::Maintain && client->GoalWeight == 0) {
-    return client->GetCurrentWeight();
+    return client->GetCurrentWeight(db);
   }
   return client->GoalWeightOn(date);
 }
 
 }  // namespace
 
-std::optional<clsGraphPoint> clsBodyComposition::GetChartData(qint64 selector, const clsUser* client, clsDatabase* db) {
+std::optional<clsGraphPoint> clsBodyComposition::GetChartData(qint64 selector, const clsUser* client, clsDatabase& db) {
   const basMain::UnitTypeEnum unit = DisplaySettings::Current().UnitType();
   // The derived weights follow the unit of this moment; the entry keeps them.
   CalcFat(client, unit, db);
@@ -38,7 +38,7 @@ std::optional<clsGraphPoint> clsBodyComposition::GetChartData(qint64 selector, c
       if (HasFatFigures()) value = LeanWeight;
       break;
     case 3:
-      value = GoalPounds(client, CompositionDate);
+      value = GoalPounds(client, CompositionDate, db);
       if (value && unit == basMain::UnitTypeEnum::Metric) {
         value = basCalculations::ConvPoundsToKg(*value);
       }

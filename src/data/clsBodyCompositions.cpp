@@ -2,7 +2,6 @@
 
 #include <algorithm>
 
-#include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
 
@@ -57,14 +56,10 @@ clsBodyCompositionRef Best(const std::vector<clsBodyCompositionRef>& records, Be
 clsBodyCompositions::clsBodyCompositions(clsDatabase& db, std::shared_ptr<const clsUser> client)
     : mDatabase(&db), mClient(std::move(client)) {}
 
-clsDatabase& clsBodyCompositions::Db() const {
-  // Made without a database when the program had none open.
-  if (mDatabase == nullptr) throw NilObjectException();
-  return *mDatabase;
-}
+clsDatabase& clsBodyCompositions::Db() const { return *mDatabase; }
 
 std::optional<clsGraphPoint> clsBodyCompositions::ChartData(clsBodyComposition& record, qint64 selector) const {
-  return record.GetChartData(selector, mClient.get(), mDatabase);
+  return record.GetChartData(selector, mClient.get(), Db());
 }
 
 void clsBodyCompositions::Append(RecordSetRef records) {

@@ -26,8 +26,6 @@ class clsBodyCompositions : public GraphSeries::Server<clsBodyCompositions, clsB
 public:
   // Statements go to db, which outlives the collection.
   explicit clsBodyCompositions(clsDatabase& db, std::shared_ptr<const clsUser> client = nullptr);
-  // Forwards the program's database until its callers pass theirs.
-  clsBodyCompositions();
 
   qint64 Count() const { return qint64(BodyCompositions.size()); }
   // Appends the client's entries in date order, or with latestOnly those of

@@ -1,6 +1,5 @@
 #include "data/clsBodyMeasurements.h"
 
-#include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
 
@@ -18,11 +17,7 @@ double Girth(const RecordSetRef& rows, const char* column) {
 
 clsBodyMeasurements::clsBodyMeasurements(clsDatabase& db) : mDatabase(&db) {}
 
-clsDatabase& clsBodyMeasurements::Db() const {
-  // Made without a database when the program had none open.
-  if (mDatabase == nullptr) throw NilObjectException();
-  return *mDatabase;
-}
+clsDatabase& clsBodyMeasurements::Db() const { return *mDatabase; }
 
 void clsBodyMeasurements::GetBodyMeasurements(qint32 userId) {
   const RecordSetRef rows = Db().BodyMeasurementGet(userId);

@@ -22,8 +22,6 @@ class clsBodyMeasurements : public GraphSeries::Server<clsBodyMeasurements, clsB
 public:
   // Statements go to db, which outlives the collection.
   explicit clsBodyMeasurements(clsDatabase& db);
-  // Forwards the program's database until its callers pass theirs.
-  clsBodyMeasurements();
 
   qint64 Count() const { return qint64(mcolBodyMeasurements.size()); }
   // Appends the client's measurements in date order.

@@ -26,14 +26,10 @@ public:
   // Whether a row of that Name exists, whatever its Value. Raises like
   // LoadRecordByName.
   static bool HasValue(clsDatabase& database, const QString& name);
-  // Forwards the program's database until its callers pass theirs.
-  static bool HasValue(const QString& name);
 
   // The Value of the row with that Name; empty text when there is none or it
   // is NULL. Raises like LoadRecordByName.
   static QString LoadValue(clsDatabase& database, const QString& name);
-  // Forwards the program's database until its callers pass theirs.
-  static QString LoadValue(const QString& name);
 
   // The Value read as a number in the Code form and truncated toward zero
   // ("12.7" gives 12); the default when the row is missing, the Value is not
@@ -45,14 +41,10 @@ public:
   // with the caller's nested transaction when one is open. Raises like
   // LoadRecordByName; a failed write is rolled back and raised.
   static void StoreValue(clsDatabase& database, const QString& name, const QString& value);
-  // Forwards the program's database until its callers pass theirs.
-  static void StoreValue(const QString& name, const QString& value);
   // The date as SQL date-time text; a Nil date raises the nil-object error.
   static void StoreValue(clsDatabase& database, const QString& name, const NullableDate& value);
 
   // Removes the row of that Name, when there is one, and commits as
   // StoreValue does. Raises like StoreValue.
   static void DeleteValue(clsDatabase& database, const QString& name);
-  // Forwards the program's database until its callers pass theirs.
-  static void DeleteValue(const QString& name);
 };

@@ -1,15 +1,10 @@
 #include "data/clsFavorites.h"
 
-#include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "data/clsDatabase.h"
 
-clsDatabase& clsFavorites::Db() const {
-  // Made without a database when the program had none open.
-  if (mDatabase == nullptr) throw NilObjectException();
-  return *mDatabase;
-}
+clsDatabase& clsFavorites::Db() const { return *mDatabase; }
 
 QString clsFavorites::KeyOf(qint64 foodID) { return VarTypes::ToStringCode(foodID); }
 

@@ -17,8 +17,6 @@ class clsDatabase;
 class clsFavorites {
 public:
   explicit clsFavorites(clsDatabase& database) : mDatabase(&database) {}
-  // Forwards the program's database until its callers pass theirs.
-  clsFavorites();
 
   // Replaces the collection by the client's favourites whose food exists.
   // It is emptied first: a failed read keeps only the rows read before it.

@@ -17,8 +17,6 @@ public:
   // Rebuilds the list from the database; emptied first, so a failure leaves
   // it empty or partly filled.
   void GetFoodCategoryList(clsDatabase& database);
-  // Forwards the program's database until its callers pass theirs.
-  void GetFoodCategoryList();
 
   qint64 Count() const { return mcolFoodCategories.Count(); }
   mudtFoodCategoryRef Item(const QString& key) const { return mcolFoodCategories.Item(key); }

@@ -1,6 +1,5 @@
 #include "data/clsFoods.h"
 
-#include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "data/PartialNutrients.h"
 #include "data/clsDatabase.h"
@@ -64,11 +63,7 @@ mudtFoodRef Summary(const clsFood& source) {
 
 }  // namespace
 
-clsDatabase& clsFoods::Db() const {
-  // Made without a database when the program had none open.
-  if (mDatabase == nullptr) throw NilObjectException();
-  return *mDatabase;
-}
+clsDatabase& clsFoods::Db() const { return *mDatabase; }
 
 QString clsFoods::KeyOf(qint64 foodId) { return VarTypes::ToStringCode(foodId); }
 

@@ -21,8 +21,6 @@ class clsDatabase;
 class clsFoods {
 public:
   explicit clsFoods(clsDatabase& database) : mDatabase(&database) {}
-  // Forwards the program's database until its callers pass theirs.
-  clsFoods();
 
   // Rebuilds the list with the category's foods by name (0 = all foods).
   // The list is emptied first; a failure leaves it empty or partly filled.

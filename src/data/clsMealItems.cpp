@@ -1,6 +1,5 @@
 #include "data/clsMealItems.h"
 
-#include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "data/clsDatabase.h"
 
@@ -30,11 +29,7 @@ QString MealNote(clsDatabase& db, qint32 userId, const NullableDate& date, basMa
 
 }  // namespace
 
-clsDatabase& clsMealItems::Db() const {
-  // Made without a database when the program had none open.
-  if (mDatabase == nullptr) throw NilObjectException();
-  return *mDatabase;
-}
+clsDatabase& clsMealItems::Db() const { return *mDatabase; }
 
 QString clsMealItems::GetKey(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode, qint32 foodId) {
   return QStringList{VarTypes::ToStringCode(userId),           VarTypes::ToStringCode(date.Month()),

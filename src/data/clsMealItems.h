@@ -31,8 +31,6 @@ class clsDatabase;
 class clsMealItems {
 public:
   explicit clsMealItems(clsDatabase& database) : mDatabase(&database) {}
-  // Forwards the program's database until its callers pass theirs.
-  clsMealItems();
 
   qint64 Count() const { return mcolMealItems.Count(); }
   // The first item under the key; none when no item has it.
@@ -129,8 +127,6 @@ public:
   CopiedDays CopyFrom(qint32 fromUserId, qint32 toUserId, NullableDate startDate);
   // Whether the client has a day with meal items that CopyFrom would copy.
   static bool HasMealDays(clsDatabase& database, qint32 userId);
-  // Forwards the program's database until its callers pass theirs.
-  static bool HasMealDays(qint32 userId);
   // clsDatabase::MealItemDeleteRange: the client's items and notes of the days.
   void DeleteMealDates(qint32 userId, const NullableDate& startDate, const NullableDate& endDate);
 

@@ -22,8 +22,6 @@ public:
   // weights, or for food 0 the catalogue (identifiers below 10000, weight 0).
   // The list is emptied first, so a failure leaves it empty or partly filled.
   void GetMeasureList(clsDatabase& database, qint32 foodID);
-  // Forwards the program's database until its callers pass theirs.
-  void GetMeasureList(qint32 foodID);
   // Replaces the list by one new measure.
   void SetMeasure(qint32 measureID, const QString& description, double gramWeight);
   // Rebuilds the list from the rows of the record set from its current row

@@ -64,8 +64,8 @@ struct ExchangeRow {
   qint64 ConflictCount = 0;
 };
 
-Replacement ReadReplacement(qint32 newFoodId, qint32 measureId) {
-  clsFoods foods;
+Replacement ReadReplacement(clsDatabase& db, qint32 newFoodId, qint32 measureId) {
+  clsFoods foods(db);
   const RecordSetRef info = foods.GetFoodExchangeInfo(newFoodId, measureId);
   if (info->Eof()) {
     info->Close();
@@ -99,8 +99,8 @@ Outcome Replace(clsDatabase& db, basMain::ExchangeEnum scope, qint32 userId, qin
                 qint32 measureId, const NullableDate& mealDate, basMain::MealCodeEnum mealCode,
                 const NullableDate& start, const NullableDate& end,
                 const std::function<bool(const QStringList&)>& exchangeToNothing) {
-  const Replacement food = ReadReplacement(newFoodId, measureId);
-  clsMealItems items;
+  const Replacement food = ReadReplacement(db, newFoodId, measureId);
+  clsMealItems items(db);
   Outcome outcome;
   // Read whole before writing: the writes change the rows the query walks.
   struct Planned {

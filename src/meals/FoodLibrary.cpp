@@ -12,8 +12,8 @@
 
 namespace FoodLibrary {
 
-void ReadCategory(qint32 categoryId, std::vector<mudtFood>& foods) {
-  clsFoods source;
+void ReadCategory(clsDatabase& db, qint32 categoryId, std::vector<mudtFood>& foods) {
+  clsFoods source(db);
   const RecordSetRef rows = source.GetFoodRecordset(categoryId);
   if (!rows) throw NilObjectException();
   for (; !rows->Eof(); rows->MoveNext()) {

@@ -5,6 +5,7 @@
 #include <QString>
 #include <vector>
 
+class clsDatabase;
 class clsFood;
 class clsMeasures;
 
@@ -19,7 +20,7 @@ namespace FoodLibrary {
 // Appends the foods of the category (0: every food) to the list, in the
 // data layer's order (by name), each with its FoodID and Name only. A
 // failure is raised; the foods read before it stay appended.
-void ReadCategory(qint32 categoryId, std::vector<mudtFood>& foods);
+void ReadCategory(clsDatabase& db, qint32 categoryId, std::vector<mudtFood>& foods);
 
 // The foods the typed text lists, in the loaded order; in the partner
 // programme's mode ordered by mudtFood::NameAsQvrSortKey instead, compared

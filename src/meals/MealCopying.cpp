@@ -56,8 +56,8 @@ QString CopiedFromMessage(const QString& sourceName, const clsMealItems::CopiedD
   return message;
 }
 
-QList<Candidate> Candidates(basMain::MealCopyTypeEnum mode, qint32 clientId) {
-  clsUserList users;
+QList<Candidate> Candidates(clsDatabase& db, basMain::MealCopyTypeEnum mode, qint32 clientId) {
+  clsUserList users(db);
   users.GetUserList(true, true);
   QList<Candidate> rows;
   for (qint64 position = 1; position <= users.Count(); ++position) {
@@ -110,7 +110,7 @@ bool CopyFrom(clsDatabase& db, const clsUser& client, clsMealItems& items, qint3
   try {
     const qint32 toUserId = client.UserID;
     if (RefusedAsTarget(db, toUserId)) return false;
-    if (!clsMealItems::HasMealDays(fromUserId)) {
+    if (!clsMealItems::HasMealDays(db, fromUserId)) {
       MessageStrings::MessageBoxAL(
           StringExt::MergeData(QStringLiteral("There are no meals to copy from ^0."), sourceName));
       return false;

@@ -25,7 +25,7 @@ struct Candidate {
 // Every client, then every template, each group by last and first name.
 // Copy to offers clients only: a template is never a target. Copy from
 // never offers the client copying (clientId; 0 for none) herself.
-QList<Candidate> Candidates(basMain::MealCopyTypeEnum mode, qint32 clientId);
+QList<Candidate> Candidates(clsDatabase& db, basMain::MealCopyTypeEnum mode, qint32 clientId);
 // Whether any of the candidates is a template.
 bool HasTemplates(const QList<Candidate>& candidates);
 

@@ -60,9 +60,10 @@ class iMealPlanningDialogs {
 public:
   virtual ~iMealPlanningDialogs();
 
-  // frmExchange: the replacement of one food (its category and its name as
-  // the grid shows it) and the scope of the exchange.
-  virtual ExchangeChoice Exchange(qint64 categoryId, const QString& categoryName, const QString& oldFoodName) = 0;
+  // frmExchange: the replacement of one food of db (its category and its
+  // name as the grid shows it) and the scope of the exchange.
+  virtual ExchangeChoice Exchange(clsDatabase& db, qint64 categoryId, const QString& categoryName,
+                                  const QString& oldFoodName) = 0;
   // frmAdvancedExchange: any food of the client's meals exchanged, as often
   // as the user wants, through replaceFood; answers ChangesMade.
   virtual bool AdvancedExchange(clsDatabase& db, const clsUser& client, const ReplaceFoodCall& replaceFood) = 0;
@@ -75,8 +76,8 @@ public:
   virtual DeleteMealDatesChoice DeleteMealDates() = 0;
   // frmFavorite: the meals a favourite food is to serve.
   virtual FavoriteMealsChoice Favorite() = 0;
-  // frmMealHistory: the client's meal copy history, read-only.
-  virtual void MealHistory(const clsUser& client) = 0;
+  // frmMealHistory: the client's meal copy history as db holds it, read-only.
+  virtual void MealHistory(clsDatabase& db, const clsUser& client) = 0;
 };
 
 namespace MealPlanningDialogs {

@@ -8,17 +8,17 @@
 
 namespace DietaryNeeds {
 
-double Bmr(const clsUser& client) {
+double Bmr(clsDatabase& db, const clsUser& client) {
   return basCalculations::BMR(client.Gender, client.Profession, client.BirthDate,
                               basCalculations::ConvPoundsToKg(client.Weight()),
-                              client.ComputeMacroNutrientRatios_GetExercises(), client.Lactation, client.RMR);
+                              client.ComputeMacroNutrientRatios_GetExercises(db), client.Lactation, client.RMR);
 }
 
-Shares RecommendedShares(const clsUser& client) {
+Shares RecommendedShares(clsDatabase& db, const clsUser& client) {
   if (!client.UserOverride) return {client.ProteinRatio, client.FatRatio, client.CarbohydrateRatio};
   clsUser recommended = client;
   recommended.UserOverride = false;
-  recommended.ComputeMacroNutrientRatios();
+  recommended.ComputeMacroNutrientRatios(db);
   return {recommended.ProteinRatio, recommended.FatRatio, recommended.CarbohydrateRatio};
 }
 
@@ -43,9 +43,9 @@ double ToKcal(double kilojoules) { return kilojoules / kKilojoulesPerKcal; }
 void SaveCustom(clsDatabase& db, clsUser& client, qint32 userID, const clsUserDietaryOverride& values, double energy) {
   db.InTransaction([&] {
     clsUserDietaryOverride::SaveUserDietaryOverride(
-        userID, values.ProteinRatio, values.FatRatio, values.CarbohydrateRatio, values.TotalCalories, values.VitaminA,
-        values.VitaminC, values.Thiamin, values.Riboflavin, values.Niacin, values.VitaminB6, values.Folate,
-        values.VitaminB12, values.Calcium, values.Magnesium, values.Iron, values.Zinc, values.Potassium);
+        db, userID, values.ProteinRatio, values.FatRatio, values.CarbohydrateRatio, values.TotalCalories,
+        values.VitaminA, values.VitaminC, values.Thiamin, values.Riboflavin, values.Niacin, values.VitaminB6,
+        values.Folate, values.VitaminB12, values.Calcium, values.Magnesium, values.Iron, values.Zinc, values.Potassium);
     db.UserOverrideUpdate(client.UserID, true, energy, values.ProteinRatio, values.FatRatio, values.CarbohydrateRatio);
   });
   client.SetOverrideValues(true, energy, values.ProteinRatio, values.FatRatio, values.CarbohydrateRatio);

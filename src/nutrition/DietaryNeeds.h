@@ -23,8 +23,8 @@ struct Shares {
 // The client's daily energy need from gender, activity, age, weight,
 // lactation, a measured resting rate and the weekly exercises, the figure
 // the client record's own shares start from. A database error while
-// reading the exercises reaches the caller.
-double Bmr(const clsUser& client);
+// reading the exercises of db reaches the caller.
+double Bmr(clsDatabase& db, const clsUser& client);
 
 // The recommended row. A client on recommended values keeps them in its
 // record: its own shares, and the weight-goal adjustment of its
@@ -33,7 +33,7 @@ double Bmr(const clsUser& client);
 // copy of the client with the override off (the record's own when the body
 // data give no target) and the total is the weight-goal adjustment of bmr
 // (Bmr of the client).
-Shares RecommendedShares(const clsUser& client);
+Shares RecommendedShares(clsDatabase& db, const clsUser& client);
 qint32 RecommendedTotal(const clsUser& client, double bmr);
 // The same total in kJ, rounded once from the unrounded kcal.
 qint64 RecommendedTotalKilojoules(const clsUser& client, double bmr);

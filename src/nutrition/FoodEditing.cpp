@@ -12,16 +12,16 @@ namespace FoodEditing {
 
 QString SupportPasswordSetting() { return QStringLiteral("TechSupportPassword"); }
 
-bool IsSupportPassword(const QString& typed) {
-  const QString password = clsDataInfo::LoadValue(SupportPasswordSetting());
+bool IsSupportPassword(clsDatabase& db, const QString& typed) {
+  const QString password = clsDataInfo::LoadValue(db, SupportPasswordSetting());
   if (PasswordHash::IsHash(password)) return PasswordHash::Verify(typed, password);
   return !password.isEmpty() && typed == password;
 }
 
-void HashSupportPassword() {
-  const QString password = clsDataInfo::LoadValue(SupportPasswordSetting());
+void HashSupportPassword(clsDatabase& db) {
+  const QString password = clsDataInfo::LoadValue(db, SupportPasswordSetting());
   if (password.isEmpty() || PasswordHash::IsHash(password)) return;
-  clsDataInfo::StoreValue(SupportPasswordSetting(), PasswordHash::Make(password));
+  clsDataInfo::StoreValue(db, SupportPasswordSetting(), PasswordHash::Make(password));
 }
 
 QString DeleteRefusal(clsFoods& foods, qint32 foodId) {

@@ -21,10 +21,10 @@ QString SupportPasswordSetting();
 // with its hash, or with the plain text an installation was given until the
 // next start hashes it. Without the setting no text is. A database failure
 // is raised.
-bool IsSupportPassword(const QString& typed);
+bool IsSupportPassword(clsDatabase& db, const QString& typed);
 // Replaces a support password stored in plain text by its hash, so that it
 // is not readable in the file; raises when it cannot be stored.
-void HashSupportPassword();
+void HashSupportPassword(clsDatabase& db);
 
 // Why the food cannot be deleted: a client plans it in a meal, a recipe uses
 // it as an ingredient or a meal favourite holds it. The message names them

@@ -41,7 +41,7 @@ std::shared_ptr<clsUser> Create(clsDatabase& db, const Entries& entries) {
   record->Master = true;
 
   clsUserDietaryOverride targets;
-  targets.UseMicroNutrientDefaults(record.get());
+  targets.UseMicroNutrientDefaults(db, record.get());
   targets.CarbohydrateRatio = qint32(WholeNumber(entries.Carbs));
   targets.FatRatio = qint32(WholeNumber(entries.Fat));
   targets.ProteinRatio = qint32(WholeNumber(entries.Protein));
@@ -53,7 +53,7 @@ std::shared_ptr<clsUser> Create(clsDatabase& db, const Entries& entries) {
   record->SetOverrideValues(true, targets.TotalCalories, targets.ProteinRatio, targets.FatRatio,
                             targets.CarbohydrateRatio);
   db.InTransaction([&] {
-    record->Store();
+    record->Store(db);
     DietaryNeeds::SaveCustom(db, *record, record->UserID, targets, targets.TotalCalories);
   });
   return record;

@@ -1,24 +1,11 @@
 #include "nutrition/RecipeStatements.h"
 
-#include "app/basMain.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "data/clsDatabase.h"
 #include "framework/SQLiteDatabase.h"
 
 namespace RecipeStatements {
-
-// Forwards the program's database until its callers pass theirs.
-clsDatabase* OpenDatabase() {
-  try {
-    clsDatabase* db = basMain::ALDB();
-    if (db == nullptr || !db->Connection()) return nullptr;
-    return db;
-  } catch (const NilObjectException&) {
-    // No application manager yet: no database either.
-    return nullptr;
-  }
-}
 
 RecordSetRef Select(clsDatabase& db, const QString& sql) {
   return db.VerifySqlSelect(db.Connection()->SQLSelect(sql), true);

@@ -13,10 +13,6 @@ class clsDatabase;
 // and raises the database's code and message.
 namespace RecipeStatements {
 
-// The program's data-access object when it holds an open connection, else none.
-// Forwards the program's database until its callers pass theirs.
-clsDatabase* OpenDatabase();
-
 // The rows of the select; the connection's error raised.
 RecordSetRef Select(clsDatabase& db, const QString& sql);
 // The row of a select by key, possibly none; the connection's error raised.

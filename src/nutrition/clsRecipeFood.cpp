@@ -74,7 +74,7 @@ void clsRecipeFood::LoadChildren(clsDatabase& db) {
     auto food = std::make_shared<clsFood>();
     food->Load(*rows);
     // Its measures say what an amount of it weighs.
-    food->Measures->GetMeasureList(food->FoodID);
+    food->Measures->GetMeasureList(db, food->FoodID);
     auto item = std::make_shared<clsRecipeItem>();
     item->Load(*rows);
     item->SetFood(std::move(food));

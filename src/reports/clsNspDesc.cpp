@@ -76,11 +76,11 @@ std::vector<clsNspLineRef> clsNspDesc::ListSorted(qint64 key) const {
   return lines;
 }
 
-void clsNspDesc::LoadGoals(const clsUser& client) {
+void clsNspDesc::LoadGoals(clsDatabase& db, const clsUser& client) {
   // The vitamins and minerals (vitamin D, K, folate, selenium, chromium and
   // copper included) are the client's reference intakes by life-stage
   // group, with the client's custom targets laid over them.
-  const clsRdaValues values = clsRdaValues::NewByUser(&client);
+  const clsRdaValues values = clsRdaValues::NewByUser(db, client);
   for (const clsNspLineRef& line : List()) line->LoadGoal(values);
   mTargetKilojoules = client.TotalKilojoules();
   const auto total = [&client] { return double(client.TotalCalories()); };

@@ -31,7 +31,7 @@ public:
   // caffeine targets, and fixed amounts (cholesterol 300 mg, mono and poly
   // fats 1 g per 100 kcal, saturated fat 10 % and trans fat 1 % of energy). Failures of the reference values or of a
   // target reach the caller, with the goals set before them kept.
-  void LoadGoals(const clsUser& client);
+  void LoadGoals(clsDatabase& db, const clsUser& client);
   // The client's average daily intake from the first day through the last,
   // over the days that hold meal items (see
   // clsDatabase::ReportNspIntake for how an item counts). A range without

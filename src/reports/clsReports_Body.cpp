@@ -88,7 +88,7 @@ QString clsReports::FormatBodyCompValue(double value) { return FormatClean(value
 // ---- body fat ----
 
 double clsReports::CalcFat(const clsBodyComposition& composition, const clsUser* client) const {
-  return composition.BodyFatPercentFor(client, &mDb);
+  return composition.BodyFatPercentFor(client, mDb);
 }
 
 double clsReports::CalcBodyFatPercentForFam(basMain::SiteMethodEnum method, const NullableDate& compositionDate,
@@ -210,7 +210,7 @@ void clsReports::MakeBodyCompositionReport(clsReport& document, const clsUser* c
 void clsReports::MakeBodyProfileReport(clsReport& document, const clsUser* client) {
   try {
     const clsUser* user = NotNil(client);
-    const RecordSetRef profiles = user->GetBodyProfiles(user->UserID);
+    const RecordSetRef profiles = clsUser::GetBodyProfiles(mDb, user->UserID);
     NotNil(profiles.get());
     const clsReportFontRef font = Helvetica(10);
     const QString columns = QStringLiteral("<0.16|>0.14|>0.14|>0.14|>0.14|>0.14|>0.14");

@@ -59,7 +59,7 @@ void CaloricBudgetBuild::Run() {
   const clsUser* user = NotNil(mClient);
   // Without a body-composition entry the weight of the client's record
   // stands, so logged exercise still burns energy.
-  double weight = user->GetCurrentWeight();
+  double weight = user->GetCurrentWeight(mBuilder.Db());
   if (weight <= 0) weight = user->Weight();
 
   // Every date with meals or with exercise has its row, in date order.

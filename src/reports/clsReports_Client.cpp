@@ -175,7 +175,7 @@ void clsReports::MakeUserProfileReport(clsReport& document, const clsUser* clien
   if (!user->CptCodes.isEmpty()) row(QStringLiteral("CPT Codes|") + user->CptCodes);
   blank();
 
-  const std::shared_ptr<clsBodyComposition> latest = user->GetLatestBodyProfile();
+  const std::shared_ptr<clsBodyComposition> latest = user->GetLatestBodyProfile(mDb);
   // An entry that gave only the weight has no fat, lean mass or percentage
   // to show, not 0 of them.
   const bool bodyFat = latest && latest->HasFatFigures();
@@ -294,7 +294,7 @@ void clsReports::MakeClientHealthSummary(clsReport& document, const clsUser* cli
     double fatPercent = 0, fatMass = 0, leanMass = 0, compositionWeight = 0;
     if (!noData) {
       const clsBodyCompositionRef first = compositions.Item(qint64(1));
-      first->CalcFat(user, DisplaySettings::Current().UnitType(), &mDb);
+      first->CalcFat(user, DisplaySettings::Current().UnitType(), mDb);
       noBodyFat = !first->HasFatFigures();
       fatPercent = first->FatPercent;
       fatMass = first->FatWeight;

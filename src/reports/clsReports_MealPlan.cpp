@@ -152,7 +152,7 @@ void MealPlanBuild::Run() {
     modReportColors::SetDefaultReportColor(QString::fromLatin1(scheme), QStringLiteral("Section Header"),
                                            QColor(0xC8, 0xC8, 0xC8));
   }
-  mCategories.GetFoodCategoryList();
+  mCategories.GetFoodCategoryList(mBuilder.Db());
   const clsUser* user = NotNil(mClient);
   const RecordSetRef records =
       clsReportData::GetMealFoods(mBuilder.Db(), user->UserID, mBuilder.StartDate(), mBuilder.EndDate());

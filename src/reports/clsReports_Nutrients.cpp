@@ -15,7 +15,6 @@
 #include "data/clsDatabase.h"
 #include "framework/Format.h"
 #include "nutrition/NutritionLabel.h"
-#include "nutrition/RecipeStatements.h"
 #include "nutrition/clsRecipeFood.h"
 #include "reports/MealDayWalk.h"
 #include "reports/MealItemAmount.h"
@@ -196,7 +195,7 @@ void clsReports::MakeNutrientAnalysisChartReport(clsReport& document, const clsU
     const clsUser* user = NotNil(client);
     clsNspDesc profile;
     profile.LoadDefaultReport();
-    profile.LoadGoals(*user);
+    profile.LoadGoals(Db(), *user);
     profile.LoadValues(Db(), *user, StartDate(), EndDate());
 
     NutrientProfileLayout layout(*this, document);
@@ -313,15 +312,14 @@ std::optional<double> RecipeGoal(const QString& line, const QHash<QString, doubl
 
 void clsReports::MakeRecipeFoodNutrientAnalysisChartReport(clsReport& document, qint64 recipeId) {
   BuildOrMarkIncomplete(document, [&] {
-    clsDatabase* db = RecipeStatements::OpenDatabase();
-    if (db == nullptr) Universals::ThrowError(-1, QStringLiteral("No database connection."));
+    if (!mDb.Connection()) Universals::ThrowError(-1, QStringLiteral("No database connection."));
     clsRecipeFood recipe;
     recipe.RecipeId = recipeId;
-    recipe.Load(*db, false);
+    recipe.Load(mDb, false);
     // The vitamins and minerals against the label's daily values, as the
     // recipe's label counts them.
-    const QHash<QString, double> dailyValues = NutritionLabel::ReadDailyValues(*db);
-    const RecordSetRef perServing = db->ReportRecipeNspPerServing(recipeId);
+    const QHash<QString, double> dailyValues = NutritionLabel::ReadDailyValues(mDb);
+    const RecordSetRef perServing = mDb.ReportRecipeNspPerServing(recipeId);
     const QStringList lines = QString::fromLatin1(kRecipeLines).split(u'\n');
 
     NutrientProfileLayout layout(*this, document);

@@ -188,7 +188,7 @@ std::shared_ptr<clsTextReport> clsTextReportBuilder::MealPlanner(clsDatabase& db
                      "Fats (gm), ") +
       EnergyHeading());
   clsFoodCategories categories;
-  categories.GetFoodCategoryList();
+  categories.GetFoodCategoryList(db);
   const RecordSetRef items = clsReportData::GetMealFoods(db, userId, startDate, endDate);
   RequireRows(items);
   for (; !items->Eof(); items->MoveNext()) {

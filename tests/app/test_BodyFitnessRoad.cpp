@@ -313,7 +313,7 @@ TEST_F(BodyFitnessRoad, AClientWeighedOnTheScaleIsTrackedByThreeMethodsAndPrinte
 
   ASSERT_TRUE(RunStep("the composition graph of the Graph menu from the first day to today", [&] {
     // What the menu item does: the client's entries, the period asked, the graph.
-    auto entries = std::make_shared<clsBodyCompositions>();
+    auto entries = std::make_shared<clsBodyCompositions>(*basMain::ALDB(), basMain::User());
     entries->GetBodyCompositions(qint32(mUserID), false);
     const bool asked =
         WithModal<frmReportInfo>([&] { Features::ShowBodyGraph(7, entries, QStringLiteral("Tester, Body")); },

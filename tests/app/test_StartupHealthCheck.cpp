@@ -235,7 +235,7 @@ TEST_F(StartupTest, AFirstStartsClientsGetTheirReferenceIntakesEnergyBandsAndLim
     client.UserOverride = true;
     clsNspDesc profile;
     profile.LoadDefaultReport();
-    profile.LoadGoals(client);
+    profile.LoadGoals(*mManager->ALDB, client);
     for (const QString& goal : QString::fromLatin1(c.Goals).split(u' ')) {
       const QString column = goal.section(u'=', 0, 0);
       const clsNspLineRef line = profile.GetLine(column);

@@ -114,9 +114,9 @@ TEST_F(StartupTest, PlainPasswordsOfAnEarlierDatabaseAreHashedAtTheFirstStartAnd
         << attempt.userName << " / " << attempt.password;
   }
   // The support password, compared whole as before.
-  EXPECT_TRUE(FoodEditing::IsSupportPassword("418207"));
-  EXPECT_FALSE(FoodEditing::IsSupportPassword(" 418207"));
-  EXPECT_FALSE(FoodEditing::IsSupportPassword("418208"));
+  EXPECT_TRUE(FoodEditing::IsSupportPassword(*basMain::ALDB(), "418207"));
+  EXPECT_FALSE(FoodEditing::IsSupportPassword(*basMain::ALDB(), " 418207"));
+  EXPECT_FALSE(FoodEditing::IsSupportPassword(*basMain::ALDB(), "418208"));
   Stop();
   EXPECT_EQ(StoredPasswords(DataPath()), stored) << "a later start and the logins rewrite nothing";
 }

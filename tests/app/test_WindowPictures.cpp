@@ -406,7 +406,7 @@ TEST_F(WindowPictures, EveryWindowShowsItsTextsWholeAtItsDesignedSize) {
       {"frmRestoreDatabase", [] { return Features::NewfrmRestoreDatabase(); }},
       {"frmAdminLoginList", [] { return Features::NewfrmAdminLoginList(); }},
       {"frmViewLoginTimes", [] { return Features::NewfrmViewLoginTimes(); }},
-      {"frmMealHistory", [] { return new frmMealHistory(*basMain::User()); }},
+      {"frmMealHistory", [] { return new frmMealHistory(*basMain::ALDB(), *basMain::User()); }},
   };
   for (const auto& [name, make] : windows) {
     Look(QLatin1String(name), make);

@@ -248,7 +248,7 @@ TEST_F(BodyFatFiguresTest, WorkedExamplesByMethod) {
     entry.Weight = c.mWeight;
     for (const auto& [site, value] : c.mSites) BodyCompositionPage::SetValue(entry, site, value);
     const BodyFatFigures::Client client{c.mGender, Day(1980, 6, 15), c.mHeight};
-    const BodyFatFigures::Figures figures = BodyFatFigures::CalcFat(entry, client, c.mAsOf, &mDb.Db());
+    const BodyFatFigures::Figures figures = BodyFatFigures::CalcFat(entry, client, c.mAsOf, mDb.Db());
     EXPECT_EQ(figures.Blank, c.mBlank);
     if (c.mBlank) continue;
     EXPECT_NEAR(figures.Percent, c.mPercent, 0.00005);
@@ -263,7 +263,7 @@ TEST_F(BodyFatFiguresTest, MissingBirthDateCountsAsAgeZeroAndThreeSitesNeedsTenY
   entry.Weight = 150;
   entry.Supraillium = 10;
   const BodyFatFigures::Figures oneSite =
-      BodyFatFigures::CalcFat(entry, {GenderEnum::Male, NullableDate(), 6}, Day(2024, 1, 1), &mDb.Db());
+      BodyFatFigures::CalcFat(entry, {GenderEnum::Male, NullableDate(), 6}, Day(2024, 1, 1), mDb.Db());
   ASSERT_FALSE(oneSite.Blank);
   EXPECT_NEAR(oneSite.Percent, 13.1348 - 0.213 * 30, 0.00005);
 
@@ -271,7 +271,7 @@ TEST_F(BodyFatFiguresTest, MissingBirthDateCountsAsAgeZeroAndThreeSitesNeedsTenY
   entry.Chest = 20;
   entry.Abdomen = 21;
   entry.Thigh = 10;
-  EXPECT_TRUE(BodyFatFigures::CalcFat(entry, {GenderEnum::Male, NullableDate(), 6}, Day(2024, 1, 1), &mDb.Db()).Blank);
+  EXPECT_TRUE(BodyFatFigures::CalcFat(entry, {GenderEnum::Male, NullableDate(), 6}, Day(2024, 1, 1), mDb.Db()).Blank);
 }
 
 TEST_F(BodyFatFiguresTest, OneSiteGivesNoFigurePastTheFoldWhereItsEquationTurns) {
@@ -298,7 +298,7 @@ TEST_F(BodyFatFiguresTest, OneSiteGivesNoFigurePastTheFoldWhereItsEquationTurns)
     entry.Weight = 150;
     entry.Supraillium = c.mFold;
     const BodyFatFigures::Figures figures =
-        BodyFatFigures::CalcFat(entry, {c.mGender, Day(1980, 6, 15), 6}, Day(2010, 6, 15), &mDb.Db());
+        BodyFatFigures::CalcFat(entry, {c.mGender, Day(1980, 6, 15), 6}, Day(2010, 6, 15), mDb.Db());
     EXPECT_EQ(figures.Blank, !c.mFigure);
     EXPECT_EQ(figures.FoldOutsideMethod, !c.mFigure);
     EXPECT_EQ(basCalculations::BodyFatPercent(mDb.Db(), SiteMethodEnum::OneSite, c.mGender, 0, Day(1980, 6, 15),

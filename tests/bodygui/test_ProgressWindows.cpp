@@ -109,7 +109,7 @@ TEST_F(ProgressWindows, AnEmptyGirthIsStoredAsNotMeasuredAndShowsBlank) {
                                   "WHERE BodyMeasurementID = 1")),
             QStringLiteral("null 29.5"));
   // Read back, the girth is missing: no chart point, a blank field.
-  clsBodyMeasurements reread;
+  clsBodyMeasurements reread(mDb.Db());
   reread.GetBodyMeasurements(1);
   ASSERT_NE(reread.Item(Day(2024, 1, 1)), nullptr);
   EXPECT_TRUE(clsBodyMeasurement::IsMissing(reread.Item(Day(2024, 1, 1))->Calf));
@@ -450,7 +450,7 @@ TEST_F(ProgressWindows, TheGoalsReportPrintsItsOwnClientAndTheTrackingRows) {
 
 TEST_F(ProgressWindows, TheGraphWindowChartsTheTickedSeriesAndPrintsItsTitle) {
   mUnits.SetUnit(UnitTypeEnum::Imperial);
-  auto measurements = std::make_shared<clsBodyMeasurements>();
+  auto measurements = std::make_shared<clsBodyMeasurements>(mDb.Db());
   measurements->GetBodyMeasurements(1);
   auto* window = new frmGraphs();
   window->SetupGraph(measurements, Day(2023, 12, 1), Day(2024, 1, 31), QStringLiteral("Smith, Ann"));
@@ -481,7 +481,7 @@ TEST_F(ProgressWindows, TheGraphWindowChartsTheTickedSeriesAndPrintsItsTitle) {
 }
 
 TEST_F(ProgressWindows, AGraphWithoutRecordsInItsRangeSaysSo) {
-  auto measurements = std::make_shared<clsBodyMeasurements>();
+  auto measurements = std::make_shared<clsBodyMeasurements>(mDb.Db());
   measurements->GetBodyMeasurements(1);
   auto* window = new frmGraphs();
   Prompter().mMessages.clear();

@@ -113,7 +113,7 @@ TEST_F(WeightOnlyLatestEntry, NoWindowChartOrReportShowsFatOrLeanMassForTheWeigh
   EXPECT_EQ(recentLine->simplified(), "Recent: " + today + " 150.0 lbs.");
 
   // The composition chart of the Graph menu.
-  auto entries = std::make_shared<clsBodyCompositions>();
+  auto entries = std::make_shared<clsBodyCompositions>(mDb.Db(), basMain::User());
   entries->GetBodyCompositions(1, false);
   auto* graph = new frmGraphs();
   graph->SetupGraph(entries, Day(2023, 12, 1), Day(2024, 1, 31), QStringLiteral("Smith, Ann"));

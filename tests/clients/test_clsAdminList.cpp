@@ -237,28 +237,28 @@ TEST_F(AdminList, EditingAPlainPasswordLoginWithoutANewPasswordKeepsItAsAHash) {
 }
 
 TEST_F(AdminList, TheResetCodeKeepsOnlyItsVerifierAndANewCodeReplacesTheOld) {
-  EXPECT_FALSE(clsAdminList::HasResetCode());
-  EXPECT_FALSE(clsAdminList::ResetCodeMatches("")) << "with no code set every code fails";
-  EXPECT_FALSE(clsAdminList::ResetCodeMatches("0000-0000-0000"));
+  EXPECT_FALSE(clsAdminList::HasResetCode(mDb.Db()));
+  EXPECT_FALSE(clsAdminList::ResetCodeMatches(mDb.Db(), "")) << "with no code set every code fails";
+  EXPECT_FALSE(clsAdminList::ResetCodeMatches(mDb.Db(), "0000-0000-0000"));
 
-  const QString code = clsAdminList::MakeResetCode();
+  const QString code = clsAdminList::MakeResetCode(mDb.Db());
   EXPECT_TRUE(
       QRegularExpression("^[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{4}-[0-9A-HJKMNP-TV-Z]{4}$").match(code).hasMatch())
       << code.toStdString();
-  EXPECT_TRUE(clsAdminList::HasResetCode());
+  EXPECT_TRUE(clsAdminList::HasResetCode(mDb.Db()));
   const QString verifier = mDb.CommittedValue("select Value from DataInfo where Name = 'AdminResetCode'").toString();
   EXPECT_TRUE(PasswordHash::IsHash(verifier));
   EXPECT_FALSE(verifier.contains(code));
 
-  EXPECT_TRUE(clsAdminList::ResetCodeMatches(code));
-  EXPECT_TRUE(clsAdminList::ResetCodeMatches(code.toLower()));
+  EXPECT_TRUE(clsAdminList::ResetCodeMatches(mDb.Db(), code));
+  EXPECT_TRUE(clsAdminList::ResetCodeMatches(mDb.Db(), code.toLower()));
   for (const QString& wrong : {" " + code, code + " ", QString(code).remove('-'), code.left(13)})
-    EXPECT_FALSE(clsAdminList::ResetCodeMatches(wrong)) << wrong.toStdString();
+    EXPECT_FALSE(clsAdminList::ResetCodeMatches(mDb.Db(), wrong)) << wrong.toStdString();
 
-  const QString next = clsAdminList::MakeResetCode();
+  const QString next = clsAdminList::MakeResetCode(mDb.Db());
   EXPECT_NE(next, code);
-  EXPECT_TRUE(clsAdminList::ResetCodeMatches(next));
-  EXPECT_FALSE(clsAdminList::ResetCodeMatches(code)) << "the old code no longer works";
+  EXPECT_TRUE(clsAdminList::ResetCodeMatches(mDb.Db(), next));
+  EXPECT_FALSE(clsAdminList::ResetCodeMatches(mDb.Db(), code)) << "the old code no longer works";
 }
 
 TEST_F(AdminList, OnlyAdminSetupByTheAdministratorMayMakeTheResetCode) {
@@ -286,32 +286,33 @@ TEST_F(AdminList, FailuresCountPerNameLockForLongerEachTimeAndAreKeptInTheDataba
   Clock::FixedNow now(start);
   const qint64 locks[] = {0, 0, 0, 0, 30, 60, 120, 240, 480, 900, 900};
   for (qint64 failure = 1; failure <= 11; ++failure) {
-    LoginAttempts::RecordFailure(failure % 2 ? "ann" : "ANN");
-    EXPECT_EQ(LoginAttempts::Failures("Ann"), failure);
-    EXPECT_EQ(LoginAttempts::SecondsLocked("ann"), locks[failure - 1]) << failure;
+    LoginAttempts::RecordFailure(mDb.Db(), failure % 2 ? "ann" : "ANN");
+    EXPECT_EQ(LoginAttempts::Failures(mDb.Db(), "Ann"), failure);
+    EXPECT_EQ(LoginAttempts::SecondsLocked(mDb.Db(), "ann"), locks[failure - 1]) << failure;
   }
-  EXPECT_EQ(LoginAttempts::Failures("bob"), 0);
-  EXPECT_EQ(LoginAttempts::SecondsLocked("bob"), 0) << "another name is not locked";
-  EXPECT_EQ(LoginAttempts::Failures("ann "), 0) << "names are not trimmed";
+  EXPECT_EQ(LoginAttempts::Failures(mDb.Db(), "bob"), 0);
+  EXPECT_EQ(LoginAttempts::SecondsLocked(mDb.Db(), "bob"), 0) << "another name is not locked";
+  EXPECT_EQ(LoginAttempts::Failures(mDb.Db(), "ann "), 0) << "names are not trimmed";
   {
     Clock::FixedNow later(start.addSecs(899));
-    EXPECT_EQ(LoginAttempts::SecondsLocked("ann"), 1);
+    EXPECT_EQ(LoginAttempts::SecondsLocked(mDb.Db(), "ann"), 1);
   }
   {
     Clock::FixedNow earlier(start.addDays(-30));
-    EXPECT_EQ(LoginAttempts::SecondsLocked("ann"), 900) << "a clock set back locks no longer than the longest lock";
+    EXPECT_EQ(LoginAttempts::SecondsLocked(mDb.Db(), "ann"), 900)
+        << "a clock set back locks no longer than the longest lock";
   }
   EXPECT_EQ(LoginAttempts::LockedMessage(30), "Too many failed attempts. Please try again in 30 seconds.");
 
-  LoginAttempts::RecordFailure("bob");
-  LoginAttempts::Clear("ann");
-  EXPECT_EQ(LoginAttempts::Failures("ann"), 0);
-  EXPECT_EQ(LoginAttempts::SecondsLocked("ann"), 0);
-  EXPECT_EQ(LoginAttempts::Failures("bob"), 1) << "a login clears its own count only";
+  LoginAttempts::RecordFailure(mDb.Db(), "bob");
+  LoginAttempts::Clear(mDb.Db(), "ann");
+  EXPECT_EQ(LoginAttempts::Failures(mDb.Db(), "ann"), 0);
+  EXPECT_EQ(LoginAttempts::SecondsLocked(mDb.Db(), "ann"), 0);
+  EXPECT_EQ(LoginAttempts::Failures(mDb.Db(), "bob"), 1) << "a login clears its own count only";
   EXPECT_EQ(mDb.CommittedValue("select count(*) from DataInfo where Name like 'LoginAttempts %'").toInt(), 1)
       << "a cleared count leaves no row";
-  LoginAttempts::RecordFailure("ann");
-  EXPECT_EQ(LoginAttempts::SecondsLocked("ann"), 0) << "the count starts again";
+  LoginAttempts::RecordFailure(mDb.Db(), "ann");
+  EXPECT_EQ(LoginAttempts::SecondsLocked(mDb.Db(), "ann"), 0) << "the count starts again";
 }
 
 TEST_F(AdminList, ANameOfNoLoginCostsTheSameHashAsAWrongPassword) {

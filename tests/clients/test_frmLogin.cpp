@@ -68,7 +68,7 @@ TEST_F(LoginWindow, AWrongPasswordIsRefusedAndTheRightOneLogsInAndOpensTheStartW
             QVariant("ann@2025-06-02 08:30:00"));
   EXPECT_EQ(LoginRows(), 1);
   EXPECT_TRUE(basMain::IsFormLoaded("frmMainMenu"));
-  EXPECT_EQ(LoginAttempts::Failures("ann"), 0) << "a successful login clears the count";
+  EXPECT_EQ(LoginAttempts::Failures(mDb.Db(), "ann"), 0) << "a successful login clears the count";
 }
 
 TEST_F(LoginWindow, APlainPasswordOfAnEarlierDatabaseLogsInAndIsStoredHashed) {
@@ -109,13 +109,13 @@ TEST_F(LoginWindow, FromTheFifthFailureOkWaitsAndTheCountSurvivesReopening) {
   Prompter().mMessages.clear();
   LogIn(window, "ann", "guess");
   EXPECT_EQ(Prompter().mMessages, QStringList{kInvalid}) << "past the lock the next attempt is checked";
-  EXPECT_EQ(LoginAttempts::SecondsLocked("ann"), 60) << "and its failure locks for twice as long";
+  EXPECT_EQ(LoginAttempts::SecondsLocked(mDb.Db(), "ann"), 60) << "and its failure locks for twice as long";
 
   Clock::FixedNow later(start.addSecs(92));
   LogIn(window, "ann", "Open Sesame");
   EXPECT_EQ(basMain::mobjAdmin->UserName, "ann");
-  EXPECT_EQ(LoginAttempts::Failures("ann"), 0);
-  EXPECT_EQ(LoginAttempts::SecondsLocked("ann"), 0);
+  EXPECT_EQ(LoginAttempts::Failures(mDb.Db(), "ann"), 0);
+  EXPECT_EQ(LoginAttempts::SecondsLocked(mDb.Db(), "ann"), 0);
 }
 
 TEST_F(LoginWindow, GuessesLockOnlyTheNameGuessedAndTheLockOutlivesARestart) {
@@ -131,7 +131,7 @@ TEST_F(LoginWindow, GuessesLockOnlyTheNameGuessedAndTheLockOutlivesARestart) {
   window = Open();
   for (int attempt = 0; attempt < 4; ++attempt) LogIn(window, "ann", "guess");
   EXPECT_EQ(Prompter().mMessages, QStringList(5, kInvalid) << locked << locked << locked);
-  EXPECT_EQ(LoginAttempts::Failures("ann"), 5) << "attempts refused by the lock do not count";
+  EXPECT_EQ(LoginAttempts::Failures(mDb.Db(), "ann"), 5) << "attempts refused by the lock do not count";
 
   Prompter().mMessages.clear();
   LogIn(window, "Ann", "Open Sesame");

@@ -13,7 +13,7 @@ class ResetDialog : public LoginFixture {
 protected:
   void SetUp() override {
     LoginFixture::SetUp();
-    mCode = clsAdminList::MakeResetCode();
+    mCode = clsAdminList::MakeResetCode(mDb.Db());
     mWindow = Open();
     Type(mWindow->txtUserName(), "Ann");
   }
@@ -87,8 +87,8 @@ TEST_F(ResetDialog, TheCodeIsCheckedFirstThenTheNewPasswordAndOnlyItVerifiesAfte
     EXPECT_EQ(Shown(), QStringList{kInvalidCode}) << "refused before the password checks";
     Submit(dialog, " " + mCode, "new", "new");
     EXPECT_EQ(Shown(), QStringList{kInvalidCode}) << "nothing is trimmed";
-    EXPECT_EQ(LoginAttempts::Failures("ann"), 2) << "wrong codes count as failed logins of that login";
-    EXPECT_EQ(LoginAttempts::Failures("bob"), 0);
+    EXPECT_EQ(LoginAttempts::Failures(mDb.Db(), "ann"), 2) << "wrong codes count as failed logins of that login";
+    EXPECT_EQ(LoginAttempts::Failures(mDb.Db(), "bob"), 0);
 
     Submit(dialog, mCode.toLower(), "", "");
     EXPECT_EQ(Shown(), QStringList{"You must enter a new password."});
@@ -131,13 +131,13 @@ TEST_F(ResetDialog, WithNoCodeSetEveryCodeIsInvalid) {
 
 TEST_F(ResetDialog, WhileTheLoginIsLockedOkWaitsEvenForTheRightCode) {
   Clock::FixedNow now(QDateTime(QDate(2025, 6, 2), QTime(8, 0)));
-  for (int failure = 0; failure < 6; ++failure) LoginAttempts::RecordFailure("ANN");
+  for (int failure = 0; failure < 6; ++failure) LoginAttempts::RecordFailure(mDb.Db(), "ANN");
   EXPECT_FALSE(Reset([&](frmResetAdminUserPassword* dialog) {
     Submit(dialog, mCode, "new", "new");
     EXPECT_EQ(Shown(), QStringList{"Too many failed attempts. Please try again in 60 seconds."});
     dialog->cmdCancel()->click();
   }));
-  EXPECT_EQ(LoginAttempts::Failures("ann"), 6) << "a refused OK is no attempt";
+  EXPECT_EQ(LoginAttempts::Failures(mDb.Db(), "ann"), 6) << "a refused OK is no attempt";
 
   // Another login's lock does not hold this one's reset.
   Type(mWindow->txtUserName(), "bob");

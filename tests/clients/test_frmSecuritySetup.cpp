@@ -68,7 +68,7 @@ const QStringList kStart = {"ann 0 Ann Lee", "bob 1 Bob Young"};
 }  // namespace
 
 TEST_F(SecuritySetup, AdminSetupWithNobodyLoggedInCreatesTheAdminLoginAndShowsTheResetCodeOnce) {
-  EXPECT_TRUE(clsDataInfo::LoadValue("AdminResetCode").isEmpty()) << "logins from before the reset code";
+  EXPECT_TRUE(clsDataInfo::LoadValue(mDb.Db(), "AdminResetCode").isEmpty()) << "logins from before the reset code";
   EXPECT_TRUE(Setup(mNobody.get(), 0, [&](frmSecuritySetup* dialog) {
     EXPECT_EQ(dialog->Title(), "Security Setup");
     EXPECT_EQ(dialog->Width(), 444);
@@ -106,8 +106,8 @@ TEST_F(SecuritySetup, AdminSetupWithNobodyLoggedInCreatesTheAdminLoginAndShowsTh
   ASSERT_EQ(shown.size(), 1);
   const QRegularExpressionMatch code = ShownCode(shown[0]);
   ASSERT_TRUE(code.hasMatch()) << shown[0].toStdString();
-  EXPECT_TRUE(clsAdminList::ResetCodeMatches(code.captured(1)));
-  const QString verifier = clsDataInfo::LoadValue("AdminResetCode");
+  EXPECT_TRUE(clsAdminList::ResetCodeMatches(mDb.Db(), code.captured(1)));
+  const QString verifier = clsDataInfo::LoadValue(mDb.Db(), "AdminResetCode");
   EXPECT_TRUE(PasswordHash::IsHash(verifier));
   EXPECT_FALSE(verifier.contains(code.captured(1)));
   EXPECT_FALSE(shown[0].contains("Top Secret", Qt::CaseInsensitive));
@@ -119,7 +119,7 @@ TEST_F(SecuritySetup, AdminSetupWithNobodyLoggedInCreatesTheAdminLoginAndShowsTh
   }));
   EXPECT_TRUE(Logins().contains("dave 1 Dave Moss"));
   EXPECT_TRUE(Shown().isEmpty());
-  EXPECT_EQ(clsDataInfo::LoadValue("AdminResetCode"), verifier);
+  EXPECT_EQ(clsDataInfo::LoadValue(mDb.Db(), "AdminResetCode"), verifier);
 }
 
 TEST_F(SecuritySetup, OnlyTheAdministratorSavingInAdminSetupSeesTheResetCode) {
@@ -141,7 +141,7 @@ TEST_F(SecuritySetup, OnlyTheAdministratorSavingInAdminSetupSeesTheResetCode) {
   save(bob.get(), 0, "Three");
   EXPECT_TRUE(Shown().isEmpty());
   EXPECT_TRUE(Prompter().mQuestions.empty());
-  EXPECT_FALSE(clsAdminList::HasResetCode());
+  EXPECT_FALSE(clsAdminList::HasResetCode(mDb.Db()));
 
   // Ann (level 0) in Admin Setup: the code is made and shown once.
   basMain::mobjAdmin = ann;
@@ -150,7 +150,7 @@ TEST_F(SecuritySetup, OnlyTheAdministratorSavingInAdminSetupSeesTheResetCode) {
   ASSERT_EQ(shown.size(), 1);
   const QString first = ShownCode(shown[0]).captured(1);
   ASSERT_FALSE(first.isEmpty()) << shown[0].toStdString();
-  EXPECT_TRUE(clsAdminList::ResetCodeMatches(first));
+  EXPECT_TRUE(clsAdminList::ResetCodeMatches(mDb.Db(), first));
   EXPECT_TRUE(Prompter().mQuestions.empty()) << "no code yet: nothing to ask";
 
   // Her next save asks whether to replace it; No keeps it.
@@ -159,7 +159,7 @@ TEST_F(SecuritySetup, OnlyTheAdministratorSavingInAdminSetupSeesTheResetCode) {
   ASSERT_EQ(Prompter().mQuestions.size(), 1u);
   EXPECT_EQ(Prompter().mQuestions[0].mMessage, "Do you want a new administrator reset code?");
   EXPECT_TRUE(Shown().isEmpty());
-  EXPECT_TRUE(clsAdminList::ResetCodeMatches(first));
+  EXPECT_TRUE(clsAdminList::ResetCodeMatches(mDb.Db(), first));
 
   // Yes shows a new code, and the old one no longer works.
   Prompter().AnswerCaption("Yes");
@@ -167,15 +167,15 @@ TEST_F(SecuritySetup, OnlyTheAdministratorSavingInAdminSetupSeesTheResetCode) {
   shown = Shown();
   ASSERT_EQ(shown.size(), 1);
   const QString second = ShownCode(shown[0]).captured(1);
-  EXPECT_TRUE(clsAdminList::ResetCodeMatches(second));
-  EXPECT_FALSE(clsAdminList::ResetCodeMatches(first));
+  EXPECT_TRUE(clsAdminList::ResetCodeMatches(mDb.Db(), second));
+  EXPECT_FALSE(clsAdminList::ResetCodeMatches(mDb.Db(), first));
 
   // The login list and Add New Login, even for her, leave the code alone.
   save(ann.get(), 1, "Ann");
   save(nullptr, 1, "Four");
   EXPECT_TRUE(Shown().isEmpty());
   EXPECT_EQ(Prompter().mQuestions.size(), 2u);
-  EXPECT_TRUE(clsAdminList::ResetCodeMatches(second));
+  EXPECT_TRUE(clsAdminList::ResetCodeMatches(mDb.Db(), second));
 }
 
 TEST_F(SecuritySetup, RefusedEntriesKeepTheDialogOpenWithTheFocusOnTheEntryToMend) {
@@ -285,7 +285,7 @@ TEST_F(SecuritySetup, ADatabaseFailureIsShownAndTheDialogKeepsItsEntries) {
     dialog->cmdCancel()->click();
   }));
   EXPECT_EQ(Logins(), kStart);
-  EXPECT_TRUE(clsDataInfo::LoadValue("AdminResetCode").isEmpty()) << "no login stored, no code";
+  EXPECT_TRUE(clsDataInfo::LoadValue(mDb.Db(), "AdminResetCode").isEmpty()) << "no login stored, no code";
 }
 
 TEST_F(SecuritySetup, LooksRight) {

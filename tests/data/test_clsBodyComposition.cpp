@@ -44,16 +44,23 @@ void ExpectDerived(const clsBodyComposition& entry, Derived expected) {
 
 const NullableDate kBorn1990 = QDate(1990, 6, 15);
 
+// A database without a connection, for the methods that read no table: a
+// read would raise.
+clsDatabase& Unconnected() {
+  static clsDatabase db;
+  return db;
+}
+
 }  // namespace
 
 TEST(clsBodyCompositionCalcFat, WeightOnlyAndEnteredPercent) {
   clsBodyComposition weightOnly = Entry(SiteMethodEnum::WeightOnly, 180);
   // A weight-only entry needs no client; it has its weight and no fat or
   // lean mass at all, never all of its weight lean.
-  weightOnly.CalcFat(nullptr, UnitTypeEnum::Imperial);
+  weightOnly.CalcFat(nullptr, UnitTypeEnum::Imperial, Unconnected());
   ExpectDerived(weightOnly, {0, 180, 0, 0});
   EXPECT_FALSE(weightOnly.HasFatFigures());
-  weightOnly.CalcFat(nullptr, UnitTypeEnum::Metric);
+  weightOnly.CalcFat(nullptr, UnitTypeEnum::Metric, Unconnected());
   ExpectDerived(weightOnly, {0, 180 / 2.2, 0, 0});
 
   // A percentage that is no body fat leaves the same: the weight alone.
@@ -62,13 +69,13 @@ TEST(clsBodyCompositionCalcFat, WeightOnlyAndEnteredPercent) {
   // None, or one outside the body-fat range every window and report takes.
   for (double percent : {0.0, -1.0, 1.9, 75.1, 80.0}) {
     entered.BodyFatPct = percent;
-    entered.CalcFat(&man, UnitTypeEnum::Imperial);
+    entered.CalcFat(&man, UnitTypeEnum::Imperial, Unconnected());
     ExpectDerived(entered, {0, 150, 0, 0});
     EXPECT_FALSE(entered.HasFatFigures()) << percent;
   }
   for (double percent : {2.0, 20.0, 75.0}) {
     entered.BodyFatPct = percent;
-    entered.CalcFat(&man, UnitTypeEnum::Imperial);
+    entered.CalcFat(&man, UnitTypeEnum::Imperial, Unconnected());
     EXPECT_TRUE(entered.HasFatFigures()) << percent;
   }
 
@@ -79,7 +86,7 @@ TEST(clsBodyCompositionCalcFat, WeightOnlyAndEnteredPercent) {
     noWeight.Supraillium = noWeight.Chest = 10;
     noWeight.BodyFatPct = 20;
     noWeight.FatPercent = noWeight.TotalWeight = 5;
-    noWeight.CalcFat(&youngMan, UnitTypeEnum::Imperial);
+    noWeight.CalcFat(&youngMan, UnitTypeEnum::Imperial, Unconnected());
     ExpectDerived(noWeight, {0, 0, 0, 0});
   }
 }
@@ -89,25 +96,25 @@ TEST(clsBodyCompositionCalcFat, FormulaMethodsUseTheClient) {
   // One site, 30 years old on 15 June 2020: 13.629 + 6.39 - 1.75 - 5.1342.
   clsBodyComposition oneSite = Entry(SiteMethodEnum::OneSite, 200);
   oneSite.Supraillium = 10;
-  oneSite.CalcFat(&man, UnitTypeEnum::Imperial);
+  oneSite.CalcFat(&man, UnitTypeEnum::Imperial, Unconnected());
   EXPECT_NEAR(oneSite.FatPercent, 13.1348, 1e-9);
   // A day earlier he is 29.
   oneSite.CompositionDate = QDate(2020, 6, 14);
-  oneSite.CalcFat(&man, UnitTypeEnum::Imperial);
+  oneSite.CalcFat(&man, UnitTypeEnum::Imperial, Unconnected());
   EXPECT_NEAR(oneSite.FatPercent, 13.1348 - 0.213, 1e-9);
   // Without a birth date the age is 0.
   const clsUser noBirthDate = Client(GenderEnum::Male, NullableDate());
-  oneSite.CalcFat(&noBirthDate, UnitTypeEnum::Imperial);
+  oneSite.CalcFat(&noBirthDate, UnitTypeEnum::Imperial, Unconnected());
   EXPECT_NEAR(oneSite.FatPercent, 13.1348 - 30 * 0.213, 1e-9);
 
   // Five sites use the client's height: 100 / (80 / (12 x 6.0 x 0.254)).
   clsBodyComposition fiveSites = Entry(SiteMethodEnum::FiveSites, 176);
   fiveSites.Tricep = fiveSites.Abdomen = fiveSites.IliacCrest = fiveSites.Subscapula = fiveSites.Thigh = 20;
   fiveSites.Chest = 99;  // not a five-site measure
-  fiveSites.CalcFat(&man, UnitTypeEnum::Imperial);
+  fiveSites.CalcFat(&man, UnitTypeEnum::Imperial, Unconnected());
   EXPECT_NEAR(fiveSites.FatPercent, 22.86, 1e-9);
   const clsUser tallMan = Client(GenderEnum::Male, kBorn1990, 6.5);
-  fiveSites.CalcFat(&tallMan, UnitTypeEnum::Imperial);
+  fiveSites.CalcFat(&tallMan, UnitTypeEnum::Imperial, Unconnected());
   EXPECT_NEAR(fiveSites.FatPercent, 22.86 * 6.5 / 6.0, 1e-9);
 
   // Nine sites: 90 / 180 x 27.
@@ -115,7 +122,7 @@ TEST(clsBodyCompositionCalcFat, FormulaMethodsUseTheClient) {
   nineSites.Chest = nineSites.Tricep = nineSites.Abdomen = nineSites.Kidney = nineSites.Supraillium = 10;
   nineSites.Bicep = nineSites.Subscapula = nineSites.Thigh = nineSites.MedialCalf = 10;
   nineSites.IliacCrest = 50;  // not a nine-site measure
-  nineSites.CalcFat(&man, UnitTypeEnum::Imperial);
+  nineSites.CalcFat(&man, UnitTypeEnum::Imperial, Unconnected());
   EXPECT_NEAR(nineSites.FatPercent, 13.5, 1e-9);
   // The percentage shown is the one worked out, not the 0 a skinfold entry
   // stores.
@@ -128,19 +135,19 @@ TEST(clsBodyCompositionCalcFat, WeightsInTheDisplayUnit) {
   const clsUser woman = Client(GenderEnum::Female, kBorn1990);
   clsBodyComposition entry = Entry(SiteMethodEnum::PercentEntered, 200);
   entry.BodyFatPct = 20;
-  entry.CalcFat(&woman, UnitTypeEnum::Imperial);
+  entry.CalcFat(&woman, UnitTypeEnum::Imperial, Unconnected());
   ExpectDerived(entry, {20, 200, 40, 160});
   EXPECT_EQ(entry.WeightAsUserString(UnitTypeEnum::Imperial), "200 lbs.");
   EXPECT_EQ(entry.FatWeightAsUserString(UnitTypeEnum::Imperial), "40 lbs.");
   EXPECT_EQ(entry.LeanWeightAsUserString(UnitTypeEnum::Imperial), "160 lbs.");
-  entry.CalcFat(&woman, UnitTypeEnum::Metric);
+  entry.CalcFat(&woman, UnitTypeEnum::Metric, Unconnected());
   ExpectDerived(entry, {20, 200 / 2.2, 40 / 2.2, 160 / 2.2});
   EXPECT_EQ(entry.WeightAsUserString(UnitTypeEnum::Metric), "90.91 Kg");
   EXPECT_EQ(entry.FatWeightAsUserString(UnitTypeEnum::Metric), "18.18 Kg");
   EXPECT_EQ(entry.LeanWeightAsUserString(UnitTypeEnum::Metric), "72.73 Kg");
 
   entry.BodyFatPct = 23.94;
-  entry.CalcFat(&woman, UnitTypeEnum::Imperial);
+  entry.CalcFat(&woman, UnitTypeEnum::Imperial, Unconnected());
   EXPECT_EQ(entry.BodyFatPctAsUserString(), "23.9%");
 }
 
@@ -149,12 +156,12 @@ TEST(clsBodyCompositionCalcFat, MeasuringMethodsNeedAClient) {
     clsBodyComposition entry = Entry(SiteMethodEnum{method}, 180);
     entry.BodyFatPct = 20;
     entry.FatPercent = 7;
-    EXPECT_THROW(entry.CalcFat(nullptr, UnitTypeEnum::Imperial), NilObjectException) << method;
+    EXPECT_THROW(entry.CalcFat(nullptr, UnitTypeEnum::Imperial, Unconnected()), NilObjectException) << method;
     EXPECT_EQ(entry.FatPercent, 7);
   }
   // A method no one knows measures nothing: the weight alone.
   clsBodyComposition unknown = Entry(SiteMethodEnum{8}, 180);
-  unknown.CalcFat(nullptr, UnitTypeEnum::Imperial);
+  unknown.CalcFat(nullptr, UnitTypeEnum::Imperial, Unconnected());
   ExpectDerived(unknown, {0, 180, 0, 0});
 }
 
@@ -168,26 +175,26 @@ TEST(clsBodyCompositionCalcFat, ThreeSitesBySexFromTheTables) {
   entry.Tricep = 5;
   entry.Supraillium = 6;
   const clsUser man = Client(GenderEnum::Male, kBorn1990);
-  entry.CalcFat(&man, UnitTypeEnum::Imperial, &db.Db());
+  entry.CalcFat(&man, UnitTypeEnum::Imperial, db.Db());
   EXPECT_DOUBLE_EQ(entry.FatPercent, db.Db().BodyFatMale3Site(60, 30));
   const clsUser woman = Client(GenderEnum::Female, kBorn1990);
-  entry.CalcFat(&woman, UnitTypeEnum::Imperial, &db.Db());
+  entry.CalcFat(&woman, UnitTypeEnum::Imperial, db.Db());
   EXPECT_DOUBLE_EQ(entry.FatPercent, db.Db().BodyFatFemale3Site(41, 30));
   // The same entry for a client of neither sex, or without a birth date,
   // has no figure: its weight, and no fat or lean mass.
   const clsUser other = Client(GenderEnum{2}, kBorn1990);
-  entry.CalcFat(&other, UnitTypeEnum::Imperial, &db.Db());
+  entry.CalcFat(&other, UnitTypeEnum::Imperial, db.Db());
   ExpectDerived(entry, {0, 180, 0, 0});
   const clsUser noBirthDate = Client(GenderEnum::Male, NullableDate());
-  entry.CalcFat(&noBirthDate, UnitTypeEnum::Imperial, &db.Db());
+  entry.CalcFat(&noBirthDate, UnitTypeEnum::Imperial, db.Db());
   EXPECT_EQ(entry.FatPercent, 0);
 
   // A failing lookup leaves the derived values as they were.
-  entry.CalcFat(&man, UnitTypeEnum::Imperial, &db.Db());
+  entry.CalcFat(&man, UnitTypeEnum::Imperial, db.Db());
   const double before = entry.FatPercent;
   db.Connection().SQLExecute("DROP TABLE MBodyFat");
   db.Connection().Commit();
-  EXPECT_THROW(entry.CalcFat(&man, UnitTypeEnum::Imperial, &db.Db()), RuntimeException);
+  EXPECT_THROW(entry.CalcFat(&man, UnitTypeEnum::Imperial, db.Db()), RuntimeException);
   EXPECT_EQ(entry.FatPercent, before);
 }
 
@@ -201,7 +208,7 @@ TEST(clsBodyCompositionRecord, LoadRecordReadsTheRowForTheClientGiven) {
                                                7, 8, 9, 10, 11, 176);
   const RecordSetRef rows = db.Db().BodyCompositionGet(3, false);
   clsBodyComposition entry;
-  entry.LoadRecord(*rows, &client, UnitTypeEnum::Metric, &db.Db());
+  entry.LoadRecord(*rows, &client, UnitTypeEnum::Metric, db.Db());
   EXPECT_EQ(entry.BodyCompositionID, id);
   EXPECT_EQ(entry.CompositionDate, NullableDate(QDate(2020, 6, 15)));
   EXPECT_EQ(entry.DateTaken(), NullableDate(QDate(2020, 6, 15)));
@@ -218,7 +225,7 @@ TEST(clsBodyCompositionRecord, LoadRecordReadsTheRowForTheClientGiven) {
   clsBodyComposition partial;
   const RecordSetRef narrow =
       db.Connection().SQLSelect("SELECT BodyCompositionID, Abdomen, Bicep FROM BodyComposition");
-  EXPECT_THROW(partial.LoadRecord(*narrow, &client, UnitTypeEnum::Metric, &db.Db()), NilObjectException);
+  EXPECT_THROW(partial.LoadRecord(*narrow, &client, UnitTypeEnum::Metric, db.Db()), NilObjectException);
   EXPECT_EQ(partial.BodyCompositionID, id);
   EXPECT_EQ(partial.Bicep, 2);
   EXPECT_EQ(partial.TotalWeight, 0);

@@ -195,19 +195,19 @@ TEST_F(CheckRun, TheCompactionRunsThirtyDaysAfterTheLastOne) {
       {QString(), true},
   };
   for (const auto& c : cases) {
-    clsDataInfo::StoreValue(QStringLiteral("Check_VacuumAnalyze"), c.stored);
+    clsDataInfo::StoreValue(mDb.Db(), QStringLiteral("Check_VacuumAnalyze"), c.stored);
     clsDatabaseCheck check;
     check.Connect(FolderItem(mDb.Path()));
     check.Check_VacuumAnalyze();
     EXPECT_TRUE(check.GetErrors().isEmpty());
-    EXPECT_EQ(clsDataInfo::LoadValue(QStringLiteral("Check_VacuumAnalyze")) != c.stored, c.runs)
+    EXPECT_EQ(clsDataInfo::LoadValue(mDb.Db(), QStringLiteral("Check_VacuumAnalyze")) != c.stored, c.runs)
         << c.stored.toStdString();
   }
 }
 
 TEST_F(CheckRun, AFailedCompactionKeepsTheDateOfTheLastOne) {
   const QString old = DaysFromNow(-31);
-  clsDataInfo::StoreValue(QStringLiteral("Check_VacuumAnalyze"), old);
+  clsDataInfo::StoreValue(mDb.Db(), QStringLiteral("Check_VacuumAnalyze"), old);
   clsDatabaseCheck check;
   check.Connect(FolderItem(mDb.Path()));
   // The compaction cannot run inside a transaction of its own connection.
@@ -217,7 +217,7 @@ TEST_F(CheckRun, AFailedCompactionKeepsTheDateOfTheLastOne) {
   ASSERT_EQ(check.GetErrors().size(), 1);
   EXPECT_TRUE(check.GetErrors().first().Message.startsWith("Optimize The Database: "))
       << check.GetErrors().first().Message.toStdString();
-  EXPECT_EQ(clsDataInfo::LoadValue(QStringLiteral("Check_VacuumAnalyze")), old);
+  EXPECT_EQ(clsDataInfo::LoadValue(mDb.Db(), QStringLiteral("Check_VacuumAnalyze")), old);
 }
 
 TEST_F(CheckRun, ErrorsCarryTheRunningEntrysNameOrError) {

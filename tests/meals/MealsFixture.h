@@ -38,7 +38,9 @@
 // dialog's name and answered with what the test set.
 class ScriptedMealDialogs : public iMealPlanningDialogs {
 public:
-  ExchangeChoice Exchange(qint64, const QString&, const QString&) override { return Called("Exchange", mExchange); }
+  ExchangeChoice Exchange(clsDatabase&, qint64, const QString&, const QString&) override {
+    return Called("Exchange", mExchange);
+  }
   // Runs the test's exchanges through the planner's call, as the window's
   // Exchange button does.
   bool AdvancedExchange(clsDatabase&, const clsUser&, const ReplaceFoodCall& replaceFood) override {
@@ -51,7 +53,7 @@ public:
   }
   DeleteMealDatesChoice DeleteMealDates() override { return Called("DeleteMealDates", mDelete); }
   FavoriteMealsChoice Favorite() override { return Called("Favorite", mFavorite); }
-  void MealHistory(const clsUser&) override { mCalls << QStringLiteral("MealHistory"); }
+  void MealHistory(clsDatabase&, const clsUser&) override { mCalls << QStringLiteral("MealHistory"); }
 
   QStringList mCalls;
   ExchangeChoice mExchange;
@@ -117,9 +119,9 @@ protected:
   void Exec(const QString& sql) { RunSql(mDb.Connection(), sql); }
 
   // Makes the stored client current, as opening a client does.
-  static void MakeCurrent(qint32 userID) {
+  void MakeCurrent(qint32 userID) {
     auto client = std::make_shared<clsUser>();
-    client->GetUser(userID);
+    client->GetUser(mDb.Db(), userID);
     basMain::SetUser(client);
   }
 

@@ -1,3 +1,4 @@
+#include "data/clsDatabase.h"
 #include "data/clsFoods.h"
 #include "data/clsMealItems.h"
 #include "data/mudtFood.h"
@@ -147,10 +148,12 @@ TEST(MealFigures, ServingsTextsInTheUsersLocale) {
 }
 
 TEST(MealFigures, TheMealAndTheDaySums) {
-  clsFoods foods;
+  // Added in memory only: no database is read.
+  clsDatabase unconnected;
+  clsFoods foods(unconnected);
   foods.AddMealFood(100, 10, "Apple", 100, 52, 0.17f, 0.26f, 13.81f, 0, 0);
   foods.AddMealFood(-7, 10, "Shake", 2, 300, 6, 10, 40, 0, 0);
-  clsMealItems items;
+  clsMealItems items(unconnected);
   const NullableDate day(QDate(2024, 3, 15));
   items.Add(1, day, basMain::MealCodeEnum::Breakfast, 100, 182, "medium", 1, "", 0);
   items.Add(1, day, basMain::MealCodeEnum::Lunch, -7, 0, "glass", 1.5f, "", 0);

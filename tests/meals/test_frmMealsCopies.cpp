@@ -17,9 +17,9 @@ public:
     mCopies << QStringLiteral("%1 %2").arg(from ? "from" : "to", date.SQLDate());
     if (!mCopyCancel) {
       if (from) {
-        clsMealItems().CopyFrom(2, 1, date);
+        clsMealItems(db).CopyFrom(2, 1, date);
       } else {
-        clsMealItems().CopyTo(1, 1, date, NullableDate(QDate(2024, 3, 20)));
+        clsMealItems(db).CopyTo(1, 1, date, NullableDate(QDate(2024, 3, 20)));
         basMain::RefreshfrmMeals();
       }
     }

@@ -63,7 +63,7 @@ TEST_F(MealsLibrary, TheSearchNarrowsTheListAndSelectsTheFirstNameBeginningWithT
   EXPECT_EQ(QApplication::focusWidget(), window->txtFoodSearch());
 
   // The partner programme's foods: names with "*" first, nothing selected.
-  clsDataInfo::StoreValue("Qelvora_Database", "true");
+  clsDataInfo::StoreValue(mDb.Db(), "Qelvora_Database", "true");
   mDb.Db().QelvoraLoad();
   window->cboFoodCategories()->SetListIndex(0);
   Search(window, "a");

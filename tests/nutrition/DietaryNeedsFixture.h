@@ -65,7 +65,7 @@ protected:
   // Makes the stored client current, as its profile window does.
   std::shared_ptr<clsUser> MakeCurrent(qint32 userID = 7) {
     auto client = std::make_shared<clsUser>();
-    client->GetUser(userID);
+    client->GetUser(mDb.Db(), userID);
     basMain::SetUser(client);
     return client;
   }

@@ -63,7 +63,7 @@ protected:
                (2, '2024-03-12 00:00:00', 0, 101, 242.5, 'cup', 1, 3);
     )sql");
     mClient = std::make_shared<clsUser>();
-    mClient->GetUser(1);
+    mClient->GetUser(mDb.Db(), 1);
     basMain::SetUser(mClient);
   }
   void TearDown() override {

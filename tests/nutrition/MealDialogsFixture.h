@@ -72,7 +72,7 @@ protected:
 
   void MakeCurrent(qint32 userID) {
     mClient = std::make_shared<clsUser>();
-    mClient->GetUser(userID);
+    mClient->GetUser(mDb.Db(), userID);
     basMain::SetUser(mClient);
   }
 

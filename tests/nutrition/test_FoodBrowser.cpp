@@ -1,3 +1,4 @@
+#include "data/clsDatabase.h"
 #include "data/clsFood.h"
 #include "data/clsFoods.h"
 #include "data/clsMeasures.h"
@@ -18,7 +19,9 @@ TEST(FoodBrowser, SearchTextSplitsAtBlanksOnly) {
 }
 
 TEST(FoodBrowser, ListedFoodsKeepListOrderAndSortsMoveStarredNamesFirstOnlyForThePartner) {
-  clsFoods foods;
+  // Added in memory only: no database is read.
+  clsDatabase unconnected;
+  clsFoods foods(unconnected);
   for (const auto& [id, name] : std::vector<std::pair<int, QString>>{
            {1, "Apple"}, {2, "*Salad"}, {3, "apple pie"}, {4, "*Apple"}, {5, "Pear"}}) {
     foods.AddMealFood(id, 1, name, 1, 1, 1, 1, 1, 0, 0);

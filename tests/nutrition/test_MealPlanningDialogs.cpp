@@ -36,7 +36,7 @@ protected:
   }
   QString History() {
     QString shown;
-    EXPECT_TRUE(WithModal<frmMealHistory>([this] { MealPlanningDialogs::Current().MealHistory(*mClient); },
+    EXPECT_TRUE(WithModal<frmMealHistory>([this] { MealPlanningDialogs::Current().MealHistory(mDb.Db(), *mClient); },
                                           [&](frmMealHistory* window) {
                                             shown = window->MealHistory()->Text();
                                             // Typing changes nothing.
@@ -207,13 +207,13 @@ TEST_F(MealPlanningDialogsTest, EachDialogsTitleBarOffersOnlyItsOwnButtons) {
     bool maximise;
     bool close;
   };
-  clsMealItems items;
+  clsMealItems items(mDb.Db());
   iMealPlanningDialogs& dialogs = MealPlanningDialogs::Current();
   const Case cases[] = {
       {"Delete Meal Dates", [&] { dialogs.DeleteMealDates(); }, true, false, true},
       {"Select Meals", [&] { dialogs.Favorite(); }, false, false, false},
       {"Meal Favorites", [] { Features::NewfrmMealFavorites()->ShowModal(); }, true, true, true},
-      {"Copy Meal History", [&] { dialogs.MealHistory(*mClient); }, true, false, true},
+      {"Copy Meal History", [&] { dialogs.MealHistory(mDb.Db(), *mClient); }, true, false, true},
       // Resizable, yet modal.
       {"Copy Meals",
        [&] { dialogs.CopyMeals(mDb.Db(), *mClient, items, At(2024, 3, 10), basMain::MealCopyTypeEnum::CopyTo); }, false,

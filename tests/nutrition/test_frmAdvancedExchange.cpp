@@ -95,7 +95,7 @@ TEST_F(AdvancedExchange, ListsTheClientsMealDatesAscendingAndTheFoodsOfTheChosen
 TEST_F(AdvancedExchange, AClientWithoutMealsHasOnlyAllDatesAndNothingToAct) {
   Exec("INSERT INTO [User] (UserID, FirstName, LastName, Master) VALUES (3, 'Cy', 'New', 0)");
   mClient = std::make_shared<clsUser>();
-  mClient->GetUser(3);
+  mClient->GetUser(mDb.Db(), 3);
   basMain::SetUser(mClient);
   Run([](frmAdvancedExchange* window) {
     EXPECT_EQ(Rows(window->cboDate), QStringList{"All Dates="});

@@ -39,7 +39,7 @@ class CopyMealsTest : public MealDialogsFixture {
 protected:
   bool Run(basMain::MealCopyTypeEnum mode, const NullableDate& day, const std::function<void(frmCopyMeals*)>& script) {
     bool cancel = false;
-    clsMealItems items;
+    clsMealItems items(mDb.Db());
     EXPECT_TRUE(WithModal<frmCopyMeals>(
         [&] { cancel = MealPlanningDialogs::Current().CopyMeals(mDb.Db(), *mClient, items, day, mode); }, script));
     return cancel;
@@ -238,7 +238,7 @@ TEST_F(CopyMealsTest, CopyFromATemplateFillsTheFreeDaysAndTheHistoryWindowShowsT
   EXPECT_EQ(History(1), "\r\n" + line);
 
   // The history window reads the line afresh, though the client was loaded before the copy.
-  EXPECT_TRUE(WithModal<frmMealHistory>([this] { MealPlanningDialogs::Current().MealHistory(*mClient); },
+  EXPECT_TRUE(WithModal<frmMealHistory>([this] { MealPlanningDialogs::Current().MealHistory(mDb.Db(), *mClient); },
                                         [&](frmMealHistory* window) {
                                           EXPECT_EQ(window->MealHistory()->Text(), line) << "no blank line first";
                                           QTest::mouseClick(window->cmdClose(), Qt::LeftButton);
@@ -249,7 +249,7 @@ TEST_F(CopyMealsTest, CopyFromATemplateFillsTheFreeDaysAndTheHistoryWindowShowsT
 TEST_F(CopyMealsTest, CopyFromWithoutTemplatesOffersNoTemplateChoiceAndNeedsAStartDate) {
   Exec("DELETE FROM [User] WHERE Master <> 0");
   bool cancel = true;
-  clsMealItems items;
+  clsMealItems items(mDb.Db());
   EXPECT_TRUE(WithModal<frmCopyMeals>(
       [&] {
         cancel = MealPlanningDialogs::Current().CopyMeals(mDb.Db(), *mClient, items, NullableDate(),
@@ -291,7 +291,7 @@ TEST_F(CopyMealsTest, CancelAnswersCancelAndTheCloseCommandDoesNot) {
 TEST_F(CopyMealsTest, WithNobodyToListTheDialogSaysSoAndCloses) {
   Exec("DELETE FROM [User] WHERE Master = 0");
   MakeCurrent(4);
-  clsMealItems items;
+  clsMealItems items(mDb.Db());
   EXPECT_FALSE(MealPlanningDialogs::Current().CopyMeals(mDb.Db(), *mClient, items, At(2024, 3, 10),
                                                         basMain::MealCopyTypeEnum::CopyTo));
   EXPECT_EQ(Shown(), QStringList{"There are no users to copy to that are not Master users."});

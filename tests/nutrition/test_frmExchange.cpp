@@ -16,7 +16,7 @@ protected:
     DoubleClick::StartupDoubleClick();
     ExchangeChoice choice;
     EXPECT_TRUE(WithModal<frmExchange>(
-        [&] { choice = mWindows.Exchange(categoryId, category, QStringLiteral("Baked apple")); }, script));
+        [&] { choice = mWindows.Exchange(mDb.Db(), categoryId, category, QStringLiteral("Baked apple")); }, script));
     return choice;
   }
 
@@ -195,7 +195,7 @@ TEST_F(ExchangeDialog, AFailedLoadIsShownAndClosesTheDialog) {
   Exec("DROP TABLE Food");
   ExchangeChoice choice;
   choice.Advanced = true;
-  choice = mWindows.Exchange(10, "Fruit", "Baked apple");
+  choice = mWindows.Exchange(mDb.Db(), 10, "Fruit", "Baked apple");
   const QStringList shown = Shown();
   ASSERT_EQ(shown.size(), 1);
   EXPECT_TRUE(shown.first().contains("no such table")) << shown.first().toStdString();

@@ -15,7 +15,7 @@ TEST_F(CopyMealHistory, OpensCentredOnThePlannerWithTheFirstCopyOnTheFirstLine) 
   planner->SetBounds(200, 150, 900, 640);
   planner->Show();
 
-  auto* history = new frmMealHistory(*client);
+  auto* history = new frmMealHistory(mDb.Db(), *client);
   history->Show();
   EXPECT_EQ(history->MealHistory()->Text(),
             "3/15/2024 - Meals Copied from Bob Young Starting on 3/1/2024.\n"

@@ -239,7 +239,7 @@ TEST_F(MealTemplateDialog, AFailedStoreLeavesNoRowKeepsTheDialogAndTheCurrentCli
       BEGIN SELECT RAISE(ABORT, 'no overrides today'); END;
   )sql");
   auto current = std::make_shared<clsUser>();
-  current->GetUser(2);
+  current->GetUser(mDb.Db(), 2);
   basMain::SetUser(current);
   const qint64 users = UserRows();
   const qint64 entries = Count("select count(*) from BodyComposition");
@@ -311,7 +311,7 @@ TEST_F(MealTemplateDialog, TheMealTemplatesWindowListsTheTemplatesAndReturnChoos
   qint32 chosen = -1;
   // A client not stored yet, so that every template is offered.
   const clsUser client;
-  const auto choose = [&] { chosen = frmMealTemplates::ChooseTemplate(client); };
+  const auto choose = [&] { chosen = frmMealTemplates::ChooseTemplate(mDb.Db(), client); };
   EXPECT_TRUE(WithModal<frmMealTemplates>(choose, [](frmMealTemplates* window) {
     EXPECT_EQ(window->Title(), "Meal Templates");
     EXPECT_EQ(window->Width(), 300);
@@ -395,9 +395,9 @@ void CloseWindow(Window* window) {
 }
 
 // Makes the stored client current, as opening it does.
-void MakeCurrent(qint32 userId) {
+void MakeCurrent(clsDatabase& db, qint32 userId) {
   auto user = std::make_shared<clsUser>();
-  user->GetUser(userId);
+  user->GetUser(db, userId);
   basMain::SetUser(user);
 }
 
@@ -421,7 +421,7 @@ TEST_F(MealTemplateDialog, OnlyThePlannerNewMealTemplateBringsUpFillsTheNewTempl
   };
 
   // A supplied template opened with the Meals button stays read-only.
-  MakeCurrent(3);
+  MakeCurrent(mDb.Db(), 3);
   basMain::OpenfrmMeals();
   frmMeals* planner = basMain::GetfrmMeals();
   ASSERT_NE(planner, nullptr);
@@ -474,10 +474,10 @@ TEST_F(MealTemplateDialog, OnlyThePlannerNewMealTemplateBringsUpFillsTheNewTempl
   // template has closed; the template is made current again and opened with
   // the Meals button: read-only.
   auto other = std::make_shared<clsUser>();
-  other->GetUser(3);
+  other->GetUser(mDb.Db(), 3);
   ASSERT_TRUE(basMain::MakeCurrentClient(other));
   ASSERT_EQ(basMain::GetfrmMeals(), nullptr);
-  MakeCurrent(qint32(id));
+  MakeCurrent(mDb.Db(), qint32(id));
   basMain::OpenfrmMeals();
   planner = basMain::GetfrmMeals();
   ASSERT_NE(planner, nullptr);

@@ -23,9 +23,9 @@ QList<LimitedTextField*> EntryFields(const frmRDA* window) {
 }
 
 // The client's shares as its own record computes them from the body data.
-clsUser BodyDataShares(const clsUser& client) {
+clsUser BodyDataShares(clsDatabase& db, const clsUser& client) {
   clsUser computed = client;
-  EXPECT_TRUE(computed.ComputeMacroNutrientRatios());
+  EXPECT_TRUE(computed.ComputeMacroNutrientRatios(db));
   return computed;
 }
 
@@ -182,7 +182,7 @@ TEST_F(DietaryNeedsOpening, RecommendedRowOfAClientOnCustomValuesComesFromTheBod
   const std::shared_ptr<clsUser> client = MakeCurrent();
   frmRDA* window = Open();
 
-  const clsUser computed = BodyDataShares(*client);
+  const clsUser computed = BodyDataShares(mDb.Db(), *client);
   EXPECT_NE(computed.ProteinRatio, 20);
   EXPECT_EQ(window->lblCalcProtein->Text(), QString::number(computed.ProteinRatio) + " %");
   EXPECT_EQ(window->lblCalcFat->Text(), QString::number(computed.FatRatio) + " %");

@@ -221,7 +221,7 @@ TEST_F(DietaryNeedsSave, RecommendedValuesForAClientOnCustomValuesComeFromTheBod
   Exec("insert into UserExerciseEnergyNeeds (UserID, ExerciseEnergyID, Duration, Frequency) values (7, 1, 30, 3)");
   const std::shared_ptr<clsUser> client = MakeCurrent();
   clsUser computed = *client;
-  ASSERT_TRUE(computed.ComputeMacroNutrientRatios());
+  ASSERT_TRUE(computed.ComputeMacroNutrientRatios(mDb.Db()));
   const double bmr = basCalculations::BMR(client->Gender, client->Profession, client->BirthDate,
                                           basCalculations::ConvPoundsToKg(150), {{2, 30, 3}}, false, 0);
 
@@ -371,7 +371,7 @@ TEST_F(DietaryNeedsSave, AKilojouleTargetReadsAsTypedInEveryWindowAndReport) {
     EXPECT_EQ(basMain::User()->GetBmrStringLocale(), entry);
     clsNspDesc nutrients;
     nutrients.LoadDefaultReport();
-    nutrients.LoadGoals(*basMain::User());
+    nutrients.LoadGoals(mDb.Db(), *basMain::User());
     nutrients.ShowEnergyInKilojoules();
     EXPECT_EQ(nutrients.GetLine(QStringLiteral("Calories"))->GoalString(false), QLatin1String(entry));
     frmRDA* again = Open();

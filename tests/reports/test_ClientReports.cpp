@@ -78,7 +78,7 @@ protected:
   // commands report on her), without the weight entry a new client gets, so
   // each test chooses its entries.
   void Store(const std::shared_ptr<clsUser>& user) {
-    user->Store();
+    user->Store(mDatabase.Db());
     RunSql(mDatabase.Connection(), "DELETE FROM BodyComposition");
     mClient = user;
     basMain::SetUser(user);
@@ -182,7 +182,7 @@ TEST_F(ClientReports, AMetricClientInKilojoulesWithoutABirthDate) {
   mManager.SetEnergy(EnergyTypeEnum::Kilojoules);
   const auto user = FullClient();
   user->BirthDate = NullableDate();
-  user->Store();
+  user->Store(mDatabase.Db());
   const QStringList rows = Profile();
   EXPECT_TRUE(rows.contains("Age:  | ")) << rows.join('\n').toStdString();
   EXPECT_TRUE(rows.contains("Birth Date: | "));
@@ -274,7 +274,7 @@ TEST_F(ClientReports, MedicalConditionRowsSplitAfterFiveNames) {
 TEST_F(ClientReports, AWeightOnlyEntryIsNoBodyFatData) {
   const auto user = FullClient();
   user->Height = 6.0;
-  user->Store();
+  user->Store(mDatabase.Db());
   RunSql(mDatabase.Connection(), "DELETE FROM BodyComposition");
   clsBodyCompositions(mDatabase.Db())
       .Add(user->UserID, Day(2024, 3, 5), basMain::SiteMethodEnum::WeightOnly, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 0, 150);
@@ -301,7 +301,7 @@ TEST_F(ClientReports, AWeightOnlyEntryIsNoBodyFatData) {
 // profile and the health summary alike.
 TEST_F(ClientReports, TheProfileShowsTheBodyFatTheMethodGivesOrNoData) {
   const auto user = FullClient();
-  user->Store();
+  user->Store(mDatabase.Db());
   const struct {
     const char* mLabel;
     basMain::SiteMethodEnum mMethod;
@@ -391,7 +391,7 @@ TEST_F(ClientReports, HealthSummaryOfAClientWithAComposition) {
   user->BirthDate = BornYearsAgo(40);
   user->Weight(136.75);
   user->Height = 6.0;
-  user->Store();
+  user->Store(mDatabase.Db());
   ASSERT_EQ(basCalculations::CalcRMR(user->Gender, 40, basCalculations::ConvPoundsToKg(136.75)), 1600);
   clsReport document;
   mBuilder.MakeClientHealthSummary(document, mClient.get());
@@ -426,7 +426,7 @@ TEST_F(ClientReports, HealthSummaryOfAClientWithAComposition) {
   };
   for (const Case& c : cases) {
     user->RMR = c.measured;
-    user->Store();
+    user->Store(mDatabase.Db());
     EXPECT_EQ(RmrLines(Summary()), c.lines) << c.measured;
   }
 }

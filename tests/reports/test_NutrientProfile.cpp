@@ -124,7 +124,7 @@ TEST(NutrientProfileLines, EnergySharesComeFromTheIntake) {
 
 TEST_F(NutrientReports, GoalsComeFromTheTargetsTheReferenceValuesAndFixedAmounts) {
   clsNspDesc profile = Loaded();
-  profile.LoadGoals(*mClient);
+  profile.LoadGoals(mDatabase.Db(), *mClient);
   const auto goal = [&](const char* column) { return profile.GetGoal(QString::fromLatin1(column)); };
   EXPECT_EQ(goal("Calories"), 2000);
   EXPECT_NEAR(goal("Fat"), 66.67, 0.01);
@@ -155,7 +155,7 @@ TEST_F(NutrientReports, GoalsComeFromTheTargetsTheReferenceValuesAndFixedAmounts
   EXPECT_EQ(goal("Caffeine"), 400);
   // Custom targets of the client win over the group's, folate's too.
   RunSql(mDatabase.Connection(), "INSERT INTO CustomDietaryValues (UserID, Iron, Folate) VALUES (1, 12, 550)");
-  profile.LoadGoals(*mClient);
+  profile.LoadGoals(mDatabase.Db(), *mClient);
   EXPECT_EQ(goal("Iron"), 12);
   EXPECT_EQ(goal("Folate"), 550);
   // A pregnant or nursing woman: the higher of her age's two groups (folate
@@ -163,7 +163,7 @@ TEST_F(NutrientReports, GoalsComeFromTheTargetsTheReferenceValuesAndFixedAmounts
   mClient->UserOverride = false;
   mClient->Gender = basMain::GenderEnum::Female;
   mClient->Lactation = true;
-  profile.LoadGoals(*mClient);
+  profile.LoadGoals(mDatabase.Db(), *mClient);
   EXPECT_EQ(goal("Folate"), 600);
   EXPECT_EQ(goal("Selenium"), 70);
   EXPECT_EQ(goal("Iron"), 27);
@@ -496,10 +496,10 @@ TEST_F(NutrientReports, ARecipeWithoutReferenceValuesOrDatabaseBuildsNoTable) {
   EXPECT_EQ(RecipeTable(withoutValues),
             (QStringList{"Nutrient Summary Profile - Porridge", " ", "rule", " ", "No Data Available"}));
 
-  basMain::SetALDB(nullptr);
+  clsDatabase unconnected;
+  clsReports withoutConnection(unconnected);
   clsReport withoutDatabase;
-  mBuilder->MakeRecipeFoodNutrientAnalysisChartReport(withoutDatabase, 1);
-  basMain::SetALDB(&mDatabase.Db());
+  withoutConnection.MakeRecipeFoodNutrientAnalysisChartReport(withoutDatabase, 1);
   EXPECT_EQ(Prompter().mMessages.join("\n").toStdString(),
             "The report could not be built due to an error: -1 No database connection.");
   EXPECT_TRUE(RowDump::Lines(withoutDatabase).isEmpty()) << "nothing was built, so no marker either";

@@ -45,7 +45,7 @@ protected:
   // The template clients as the list shows them: identifier and name.
   QList<std::pair<qint32, QString>> Templates() {
     QList<std::pair<qint32, QString>> templates;
-    const RecordSetRef rows = clsUser().GetTemplateList();
+    const RecordSetRef rows = clsUser::GetTemplateList(mDb.Db());
     for (; rows && !rows->Eof(); rows->MoveNext()) {
       templates.append(
           {qint32(rows->Field(u"UserID").IntegerValue()),

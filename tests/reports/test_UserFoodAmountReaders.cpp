@@ -97,9 +97,9 @@ protected:
 
   // The day's sums as the planner makes them from the stored day.
   MealFigures::Sums Planner(int day) {
-    clsMealItems items;
+    clsMealItems items(mDatabase.Db());
     items.GetMealItems(1, April(day));
-    clsFoods foods;
+    clsFoods foods(mDatabase.Db());
     foods.GetMealFoods(1, April(day));
     return MealFigures::Sum(items, foods, basMain::MealCodeEnum::Breakfast).Day;
   }

@@ -481,7 +481,7 @@ TEST_F(ScaleSheet, AWeighingWithoutBodyFatKeepsTheBodyFatTypedAndItsPoundsAreSav
     Exec(
         QStringLiteral("UPDATE [User] SET Weight = 150, BodyFatPct = 25 WHERE UserID = 1; "
                        "UPDATE BodyComposition SET SiteMethod = 4, BodyFatPct = 25, Weight = 150 WHERE UserID = 1"));
-    mAnn->GetUser(1);
+    mAnn->GetUser(mDb.Db(), 1);
     mManager.UnitType(unit);
     mScale.ResultPieces = {"0,2,66,130.4,0,0.0,0.0,130.4,0.0\r\n"};
     frmDietWizard* w = Open(false);
@@ -518,7 +518,7 @@ TEST_F(ScaleSheet, AWeighingAloneTakesBackTheBodyFatAnEarlierReadingGave) {
     SCOPED_TRACE(c.after);
     Exec(QStringLiteral("UPDATE [User] SET BodyFatPct = %1 WHERE UserID = 1").arg(c.stored));
     if (c.stored > 0) Exec(QStringLiteral("UPDATE BodyComposition SET SiteMethod = 4, BodyFatPct = %1").arg(c.stored));
-    mAnn->GetUser(1);
+    mAnn->GetUser(mDb.Db(), 1);
     // A saved wizard leaves its own copy current: Ann as stored now.
     basMain::MakeCurrentClient(mAnn);
     frmDietWizard* w = Open(false);
@@ -667,7 +667,7 @@ TEST_F(ScaleSheet, WithoutAReadingTheLatestEntryIsUsedWithItsDateAndComputedBody
   EXPECT_FALSE(text.contains(DateExt::ShortDate(NullableDate::Now()))) << text.toStdString();
   const double fat = mBuilder->CalcFat(
       *[&] {
-        clsBodyCompositions entries;
+        clsBodyCompositions entries(mDb.Db(), basMain::User());
         entries.GetLatestBodyComposition(1, false);
         return entries.Item(qint64(1));
       }(),

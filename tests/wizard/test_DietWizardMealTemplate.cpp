@@ -94,9 +94,9 @@ protected:
     for (const QVariant& day :
          Values(QStringLiteral("select distinct MealDate from MealItem where UserID = %1 order by MealDate")
                     .arg(userId))) {
-      clsMealItems items;
+      clsMealItems items(mDb.Db());
       items.GetMealItems(userId, NullableDate(day.toDateTime()));
-      clsFoods foods;
+      clsFoods foods(mDb.Db());
       foods.GetMealFoods(userId, NullableDate(day.toDateTime()));
       days << Figures(MealFigures::Sum(items, foods, basMain::MealCodeEnum::Breakfast).Day);
     }
@@ -175,7 +175,7 @@ TEST_F(DietWizardMealTemplate, ANewClientTakesTheWeekPlanOnHerNextSevenDaysAndTh
   // client's planner offers no template as a target.
   EXPECT_EQ(PlanOf(mDb.Connection(), mPlan), templateBefore);
   const QList<MealCopying::Candidate> targets =
-      MealCopying::Candidates(basMain::MealCopyTypeEnum::CopyTo, mAnn->UserID);
+      MealCopying::Candidates(mDb.Db(), basMain::MealCopyTypeEnum::CopyTo, mAnn->UserID);
   EXPECT_FALSE(targets.isEmpty());
   EXPECT_FALSE(MealCopying::HasTemplates(targets));
 }
@@ -183,7 +183,7 @@ TEST_F(DietWizardMealTemplate, ANewClientTakesTheWeekPlanOnHerNextSevenDaysAndTh
 TEST_F(DietWizardMealTemplate, NoCopyWritesIntoATemplate) {
   const qint32 other = mPlan + 1;
   const QString before = PlanOf(mDb.Connection(), mPlan);
-  clsMealItems items;
+  clsMealItems items(mDb.Db());
   Prompter().mMessages.clear();
   // A template that is the current client takes no copy from another.
   auto plan = std::make_shared<clsUser>();

@@ -24,11 +24,11 @@ baseWindow* NewfrmRecipes() { return new frmRecipes(*NotNil(basMain::ALDB())); }
 
 Window* NewfrmRDA() { return new frmRDA(*NotNil(basMain::ALDB()), basMain::User()); }
 
-Window* NewfrmMealFavorites() { return new frmMealFavorites; }
+Window* NewfrmMealFavorites() { return new frmMealFavorites(*NotNil(basMain::ALDB())); }
 
 Window* NewfrmHandouts(bool recipes) { return new frmHandouts(recipes, *basMain::ALDB()); }
 
-Window* NewfrmTemplateList() { return new frmTemplateList; }
+Window* NewfrmTemplateList() { return new frmTemplateList(*NotNil(basMain::ALDB())); }
 
 void NewMealTemplate() { frmMealTemplate::NewMealTemplate(*NotNil(basMain::ALDB())); }
 

@@ -1,10 +1,12 @@
 #include "app/gui/frmMainMenuClient.h"
 
+#include "app/basMain.h"
 #include "app/gui/Features.h"
 #include "app/gui/StartWindows.h"
 #include "app/gui/basMain_Windows.h"
 #include "clients/clsUserList.h"
 #include "core/MessageStrings.h"
+#include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Listbox.h"
@@ -159,7 +161,7 @@ void frmMainMenuClient::OnOpen() {
 void frmMainMenuClient::OnClose() { basMain::OpenfrmToolbar(); }
 
 void frmMainMenuClient::LoadUsers() {
-  clsUserList list;
+  clsUserList list(*NotNil(basMain::ALDB()));
   list.GetUserList(false, false);
   std::vector<QStringList> rows;
   rows.reserve(size_t(list.Count()));

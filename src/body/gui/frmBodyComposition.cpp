@@ -4,11 +4,11 @@
 #include "body/gui/frmBodyComposition.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "app/gui/mdiMain.h"
 #include "body/gui/clsBodyCompField.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
+#include "core/DisplaySettings.h"
 #include "core/RuntimeException.h"
 #include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
@@ -22,7 +22,7 @@ using BodyCompositionPage::Site;
 
 namespace {
 
-UnitTypeEnum DisplayUnit() { return basMain::AppManager()->UnitType(); }
+UnitTypeEnum DisplayUnit() { return DisplaySettings::Current().UnitType(); }
 
 }  // namespace
 
@@ -31,7 +31,7 @@ UnitTypeEnum DisplayUnit() { return basMain::AppManager()->UnitType(); }
 void frmBodyComposition::OnOpen() {
   OpenWith([this] {
     AdjustUnits();
-    mobjBodyCompositions = std::make_unique<clsBodyCompositions>();
+    mobjBodyCompositions = std::make_unique<clsBodyCompositions>(mDb, mClient);
     mobjBodyCompositions->GetBodyCompositions(mClient->UserID, false);
     SetUpData();
     ChangeDate(NullableDate::Now());

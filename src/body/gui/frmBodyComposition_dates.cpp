@@ -4,9 +4,9 @@
 #include "body/gui/frmBodyComposition.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "body/gui/clsBodyCompField.h"
 #include "clients/clsUser.h"
+#include "core/DisplaySettings.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
 #include "framework/gui/PagePanel.h"
@@ -97,7 +97,7 @@ void frmBodyComposition::LoadData() {
   for (clsBodyCompField* field : mFieldOrder) field->SetText(QString());
   mShownWeight = {};
   const UnitTypeEnum unit =
-      basMain::AppManager()->UnitType() == UnitTypeEnum::Imperial ? UnitTypeEnum::Imperial : UnitTypeEnum::Metric;
+      DisplaySettings::Current().UnitType() == UnitTypeEnum::Imperial ? UnitTypeEnum::Imperial : UnitTypeEnum::Metric;
   mShownUnit = unit;
   if (mlngBodyCompositionID <= 0) return;
 

@@ -5,10 +5,10 @@
 #include "body/gui/frmBodyComposition.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "app/gui/mdiMain.h"
 #include "body/gui/clsBodyCompField.h"
 #include "clients/clsUser.h"
+#include "core/DisplaySettings.h"
 #include "framework/gui/GroupBox.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/Listbox.h"
@@ -161,7 +161,7 @@ void frmBodyComposition::BuildPages() {
       field->AllowDouble = true;
       field->ValueSign = 1;
       field->CheckRange = true;
-      ApplyRule(field, basMain::AppManager()->UnitType());
+      ApplyRule(field, DisplaySettings::Current().UnitType());
       field->SelectAllOnFocus = true;
       mFields.insert(name, field);
       mFieldOrder.append(field);

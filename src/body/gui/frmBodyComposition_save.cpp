@@ -3,12 +3,12 @@
 #include "body/gui/frmBodyComposition.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "body/BodyRanges.h"
 #include "body/gui/clsBodyCompField.h"
 #include "clients/clsUser.h"
 #include "core/CommonDialogs.h"
 #include "core/DateExt.h"
+#include "core/DisplaySettings.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/VarTypes.h"
@@ -31,7 +31,7 @@ bool frmBodyComposition::IsFormValid() {
   }
   // The weight must fit a person of the client's height, with the body fat
   // the page gives, as one typed into the wizard or read by the scale must.
-  const basMain::UnitTypeEnum unit = basMain::AppManager()->UnitType();
+  const basMain::UnitTypeEnum unit = DisplaySettings::Current().UnitType();
   if (!mClient || !(mClient->Height > 0) ||
       (unit != basMain::UnitTypeEnum::Imperial && unit != basMain::UnitTypeEnum::Metric)) {
     return true;
@@ -64,7 +64,7 @@ bool frmBodyComposition::SaveData() {
     if (!mClient || !mobjBodyCompositions) throw NilObjectException();
     const SiteMethodEnum method = GetSiteMethod();
     const QString refusal =
-        BodyCompositionPage::SaveRefusal(method, mClient->Gender, basMain::AppManager()->UnitType());
+        BodyCompositionPage::SaveRefusal(method, mClient->Gender, DisplaySettings::Current().UnitType());
     if (!refusal.isEmpty()) {
       MessageStrings::MessageBoxAL(refusal);
       return false;

@@ -1,11 +1,11 @@
 #include "body/gui/frmBodyMeasurement.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "app/gui/mdiMain.h"
 #include "body/BodyRanges.h"
 #include "clients/clsUser.h"
 #include "core/CommonDialogs.h"
+#include "core/DisplaySettings.h"
 #include "core/RuntimeException.h"
 #include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
@@ -128,7 +128,7 @@ frmBodyMeasurement::~frmBodyMeasurement() = default;
 void frmBodyMeasurement::OnOpen() {
   OpenWith([this] {
     AdjustUnits();
-    mobjBodyMeasurements = std::make_unique<clsBodyMeasurements>();
+    mobjBodyMeasurements = std::make_unique<clsBodyMeasurements>(mDb);
     mobjBodyMeasurements->GetBodyMeasurements(mClient->UserID);
     SetUpData();
     ChangeDate(NullableDate::Now());
@@ -212,7 +212,7 @@ bool frmBodyMeasurement::CanDelete() {
 bool frmBodyMeasurement::IsFormValid() {
   // A girth lies in the range of the unit it is typed in, or was not
   // measured and is left empty.
-  const BodyRanges::UnitRange range = BodyRanges::Girth(basMain::AppManager()->UnitType());
+  const BodyRanges::UnitRange range = BodyRanges::Girth(DisplaySettings::Current().UnitType());
   for (const S site : kCheckOrder) {
     clsInchesField* field = mFields[std::size_t(site)];
     const QString message = QStringLiteral("Please enter a valid ") + QString::fromLatin1(kRows[site].mName) +
@@ -289,7 +289,7 @@ qint64 frmBodyMeasurement::ConfirmSave() {
 
 void frmBodyMeasurement::AdjustUnits() {
   try {
-    const UnitTypeEnum unit = basMain::AppManager()->UnitType();
+    const UnitTypeEnum unit = DisplaySettings::Current().UnitType();
     if (unit == UnitTypeEnum::Imperial || unit == UnitTypeEnum::Metric) {
       for (Label* label : mUnitLabels) {
         label->SetText(unit == UnitTypeEnum::Imperial ? QStringLiteral("in.") : QStringLiteral("cm"));

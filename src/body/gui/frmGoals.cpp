@@ -1,7 +1,6 @@
 #include "body/gui/frmGoals.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "app/gui/Features.h"
 #include "app/gui/mdiMain.h"
 #include "body/ProgressChart.h"
@@ -11,6 +10,7 @@
 #include "clients/clsUser.h"
 #include "core/CommonDialogs.h"
 #include "core/DateExt.h"
+#include "core/DisplaySettings.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
@@ -45,12 +45,12 @@ QString Figure(std::optional<double> value) { return value ? Format(*value, QStr
 // entry without a body-fat figure (weighed alone) has only its weight.
 using Row = std::array<std::optional<double>, 4>;
 Row EntryFigures(clsDatabase& db, clsBodyComposition& entry, const clsUser* client, UnitTypeEnum unit) {
-  entry.CalcFat(client, unit, &db);
+  entry.CalcFat(client, unit, db);
   if (!entry.HasFatFigures()) return {std::nullopt, entry.TotalWeight, std::nullopt, std::nullopt};
   return {entry.FatPercent, entry.TotalWeight, entry.FatWeight, entry.LeanWeight};
 }
 
-UnitTypeEnum DisplayUnit() { return basMain::AppManager()->UnitType(); }
+UnitTypeEnum DisplayUnit() { return DisplaySettings::Current().UnitType(); }
 
 Label* NewLabel(QWidget* window, const QString& name, const QString& text, int left, int top, int width, Locks locks,
                 bool bold = false, bool underline = false) {
@@ -202,7 +202,7 @@ void frmGoals::OnOpen() {
       mtxtGoalDate->SetText(DateExt::ShortDate(mClient->GoalDate));
     }
 
-    mobjBodyCompositions = std::make_shared<clsBodyCompositions>();
+    mobjBodyCompositions = std::make_shared<clsBodyCompositions>(mDb, mClient);
     mobjBodyCompositions->GetBodyCompositions(mClient->UserID, false);
     mbolWindowSetup = true;
     SeriesBoxes::Offer(mchkOption, mobjBodyCompositions->graphGetChartSelectorNames());

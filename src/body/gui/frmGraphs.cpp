@@ -1,11 +1,11 @@
 #include "body/gui/frmGraphs.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "body/ProgressChart.h"
 #include "body/ProgressReports.h"
 #include "body/gui/ChartCanvas.h"
 #include "core/DateExt.h"
+#include "core/DisplaySettings.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/iImageServer.h"
@@ -100,7 +100,7 @@ void frmGraphs::BuildGraph() {
   try {
     if (!mobjGraphData) throw NilObjectException();
     ProgressChart::Build(*mvspGraph, *mobjGraphData, SeriesBoxes::Ticked(mchkOption), mdteGraphMinDate,
-                         mdteGraphMaxDate, ProgressChart::GraphStyle(), basMain::AppManager()->UnitType());
+                         mdteGraphMaxDate, ProgressChart::GraphStyle(), DisplaySettings::Current().UnitType());
     mvspGraphCanvas->update();
   } catch (const std::exception& failure) {
     ShowFailure(failure);

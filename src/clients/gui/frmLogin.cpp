@@ -72,13 +72,13 @@ void frmLogin::LoadAdminList() {
 
 void frmLogin::cmdOK_Action() {
   const QString userName = mtxtUserName->Text();
-  if (const qint64 wait = LoginAttempts::SecondsLocked(userName); wait > 0) {
+  if (const qint64 wait = LoginAttempts::SecondsLocked(mDb, userName); wait > 0) {
     MessageStrings::MessageBoxAL(LoginAttempts::LockedMessage(wait));
     EditFieldExt::SetFocus(mtxtPassword, true);
     return;
   }
   if (!AdminList->VerifyUser(userName, mtxtPassword->Text(), basMain::mobjAdmin)) {
-    LoginAttempts::RecordFailure(userName);
+    LoginAttempts::RecordFailure(mDb, userName);
     MessageStrings::MessageBoxAL(QStringLiteral("Invalid username or password. Please try again."));
     EditFieldExt::SetFocus(mtxtPassword, true);
     return;
@@ -86,7 +86,7 @@ void frmLogin::cmdOK_Action() {
   // Recorded while the window is still open: a failure is shown and the
   // login goes on, since the user has proved who they are.
   try {
-    LoginAttempts::Clear(userName);
+    LoginAttempts::Clear(mDb, userName);
     AdminList->AddLoginTime(*basMain::mobjAdmin);
   } catch (const RuntimeException& e) {
     MessageStrings::MessageBoxLinesAL(e.ErrorNumber, e.Message);

@@ -97,12 +97,12 @@ bool frmResetAdminUserPassword::ShowModal(std::shared_ptr<mudtAdminUser> login) 
 }
 
 void frmResetAdminUserPassword::cmdOK_Action() {
-  if (const qint64 wait = LoginAttempts::SecondsLocked(AdminUser->UserName); wait > 0) {
+  if (const qint64 wait = LoginAttempts::SecondsLocked(mDb, AdminUser->UserName); wait > 0) {
     MessageStrings::MessageBoxAL(LoginAttempts::LockedMessage(wait));
     return;
   }
-  if (!clsAdminList::ResetCodeMatches(mcnResetCode->Text())) {
-    LoginAttempts::RecordFailure(AdminUser->UserName);
+  if (!clsAdminList::ResetCodeMatches(mDb, mcnResetCode->Text())) {
+    LoginAttempts::RecordFailure(mDb, AdminUser->UserName);
     MessageStrings::MessageBoxAL(QStringLiteral("The reset code you entered was invalid."));
     return;
   }

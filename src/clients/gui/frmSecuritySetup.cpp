@@ -132,7 +132,7 @@ void frmSecuritySetup::OfferResetCode() {
   try {
     // A code already made stays unless the administrator asks for a new one,
     // which also shuts out whoever may have seen the old one.
-    if (clsAdminList::HasResetCode() &&
+    if (clsAdminList::HasResetCode(mDb) &&
         CommonDialogs::NYDialog(QStringLiteral("Reset Code"),
                                 QStringLiteral("Do you want a new administrator reset code?"),
                                 QStringLiteral("The code you were shown before will no longer work."), 0) != 1)
@@ -140,7 +140,7 @@ void frmSecuritySetup::OfferResetCode() {
     MessageStrings::MessageBoxAL(StringExt::MergeData(
         QStringLiteral("Your administrator reset code is ^0. Keep it in a safe place: to reset a forgotten password, "
                        "double-click Password in the login window and type this code."),
-        clsAdminList::MakeResetCode()));
+        clsAdminList::MakeResetCode(mDb)));
   } catch (const RuntimeException& error) {
     MessageStrings::MessageBoxLinesAL(error.ErrorNumber, error.Message);
   }

@@ -2,12 +2,12 @@
 #include "clients/gui/frmUser.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "app/gui/basMain_Windows.h"
 #include "app/gui/mdiMain.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
 #include "core/DateExt.h"
+#include "core/DisplaySettings.h"
 #include "core/Universals.h"
 #include "core/VarTypes.h"
 #include "core/VersionControl.h"
@@ -144,7 +144,7 @@ void frmUser::LoadData() {
 void frmUser::ShowHeightAndWeight(const clsUser& user) {
   const double height = user.Height;
   const double weight = user.Weight();
-  if (basMain::AppManager()->UnitType() == basMain::UnitTypeEnum::Imperial) {
+  if (DisplaySettings::Current().UnitType() == basMain::UnitTypeEnum::Imperial) {
     mlblHeight->SetText(QStringLiteral("Height: ") + user.HeightFeetLocale() + QStringLiteral(" ft. ") +
                         user.HeightInchesLocale() + QStringLiteral(" in."));
     mlblWeight->SetText(QStringLiteral("Body Weight: ") + VarTypes::ToStringLocale(Universals::RoundKX(weight, 0)) +
@@ -166,7 +166,7 @@ void frmUser::AdjustUnits() {
   // Height and weight follow the unit system, the energy its unit.
   ShowHeightAndWeight(*user);
   mlblCalories->SetText(user->GetBmrStringLocale());
-  const bool kilojoules = basMain::AppManager()->EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
+  const bool kilojoules = DisplaySettings::Current().EnergyType() == basMain::EnergyTypeEnum::Kilojoules;
   if (user->UserOverride) {
     mlblChartTitle->SetText(kilojoules ? QStringLiteral("Daily kJ (Custom):")
                                        : QStringLiteral("Daily Calories (Custom):"));

@@ -148,7 +148,7 @@ void frmUserList::OnOpen() {
 }
 
 void frmUserList::LoadUsers() {
-  mobjUserList = std::make_shared<clsUserList>();
+  mobjUserList = std::make_shared<clsUserList>(mDb);
   mobjUserList->GetUserList(true, false);
   mgrdUsers->DeleteAllRows();
   mgrdTemplates->DeleteAllRows();

@@ -14,4 +14,6 @@ DeleteMealDatesChoice MealPlanningWindows::DeleteMealDates() { return frmDeleteM
 
 FavoriteMealsChoice MealPlanningWindows::Favorite() { return frmFavorite::Ask(); }
 
-void MealPlanningWindows::MealHistory(const clsUser& client) { frmMealHistory::ShowHistory(client); }
+void MealPlanningWindows::MealHistory(clsDatabase& db, const clsUser& client) {
+  frmMealHistory::ShowHistory(db, client);
+}

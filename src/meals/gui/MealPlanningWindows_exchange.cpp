@@ -5,9 +5,9 @@
 
 #include <QPointer>
 
-ExchangeChoice MealPlanningWindows::Exchange(qint64 categoryId, const QString& categoryName,
+ExchangeChoice MealPlanningWindows::Exchange(clsDatabase& db, qint64 categoryId, const QString& categoryName,
                                              const QString& oldFoodName) {
-  QPointer<frmExchange> dialog(new frmExchange(categoryId, categoryName, oldFoodName));
+  QPointer<frmExchange> dialog(new frmExchange(db, categoryId, categoryName, oldFoodName));
   dialog->ShowModal();
   ExchangeChoice choice;
   // The closed dialog is deleted only once the event loop runs again.

@@ -190,7 +190,7 @@ void frmMeals::ShowNoteCount() {
   mlblNoteLength->setPalette(colours);
 }
 
-void frmMeals::cmdMealHistory_Action(xPushButton*) { MealPlanningDialogs::Current().MealHistory(*mClient); }
+void frmMeals::cmdMealHistory_Action(xPushButton*) { MealPlanningDialogs::Current().MealHistory(mDb, *mClient); }
 
 void frmMeals::cmdCopyTo_Action(xPushButton*) { CopyTo(); }
 

@@ -59,7 +59,7 @@ const QString kBadNameMessage =
 // ---- favourite foods: the list ----
 
 void frmMeals::LoadFavorites() {
-  auto favorites = std::make_unique<clsFavorites>();
+  auto favorites = std::make_unique<clsFavorites>(mDb);
   favorites->GetFavorites(mClient->UserID);
   mobjFavorites = std::move(favorites);
 }
@@ -74,7 +74,7 @@ void frmMeals::ReloadFavoriteFoods() {
 }
 
 void frmMeals::RefreshFavorites() {
-  if (!mobjFavorites) mobjFavorites = std::make_unique<clsFavorites>();
+  if (!mobjFavorites) mobjFavorites = std::make_unique<clsFavorites>(mDb);
   const std::vector<FavoriteFoods::ListRow> rows = FavoriteFoods::ListRows(*mobjFavorites, mClient->UserID);
   mgrdFavorites->DeleteAllRows();
   for (const FavoriteFoods::ListRow& row : rows) {
@@ -130,7 +130,7 @@ void frmMeals::AddToFavorites(qint64 foodId, qint64 mealCode, bool keepStoredMea
     } else if (mealCode >= 0 && mealCode < qint64(meals.size())) {
       meals[size_t(mealCode)] = true;
     }
-    clsFoods foods;
+    clsFoods foods(mDb);
     const clsFoodRef food = foods.GetFood(qint32(foodId));
     if (!food) throw NilObjectException();
     double gramWeight = 0;
@@ -310,7 +310,7 @@ void frmMeals::cnLoadMealFavorites_Action(Timer*) {
     const QString text = mcnMealSearch->Text();
     const QStringList words = MealFavorites::SearchWords(text);
     QStringList names;
-    clsMealItems items;
+    clsMealItems items(mDb);
     const RecordSetRef rows = items.GetMealFavoriteNames();
     for (; !rows->Eof(); rows->MoveNext()) names << rows->Field(u"MealFavoriteName").StringValue();
     rows->Close();

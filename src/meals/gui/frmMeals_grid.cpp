@@ -265,8 +265,8 @@ void frmMeals::UpdateMeal(qint64 row) {
 void frmMeals::ReloadDayFoods() {
   if (!mobjMealItems) return;
   try {
-    auto foods = std::make_unique<clsFoods>();
-    clsFoods reader;
+    auto foods = std::make_unique<clsFoods>(mDb);
+    clsFoods reader(mDb);
     for (qint64 position = 1; position <= mobjMealItems->Count(); ++position) {
       const qint32 foodId = mobjMealItems->Item(position)->FoodID;
       const QString key = clsFoods::KeyOf(foodId);

@@ -48,7 +48,7 @@ void frmMeals::LoadFoods() {
     FoodList.clear();
     const qint64 row = mcboFoodCategories->ListIndex();
     const qint32 categoryId = row >= 0 ? qint32(mcboFoodCategories->RowTag(row).toLongLong()) : 0;
-    FoodLibrary::ReadCategory(categoryId, FoodList);
+    FoodLibrary::ReadCategory(mDb, categoryId, FoodList);
     LoadFoodGrid();
   } catch (const std::exception& failure) {
     ShowFailure(failure);
@@ -107,7 +107,7 @@ void frmMeals::RefreshMeasures() {
     if (row < 0) return;
     const qint64 foodId = VarTypes::ToIntegerCode(mgrdFood->Cell(row, 0));
     clsMeasures measures;
-    measures.GetMeasureList(qint32(foodId));
+    measures.GetMeasureList(mDb, qint32(foodId));
     MeasurePopupView::Show(mcboMeasures, mlblMeasures, QStringLiteral("Measures"), foodId, measures);
   } catch (const std::exception& failure) {
     ShowFailure(failure);
@@ -152,7 +152,7 @@ bool frmMeals::AddToMeal(qint64 foodId, basMain::MealCodeEnum mealCode, qint64 m
   bool added = false;
   try {
     if (!mobjMealItems) throw NilObjectException();
-    clsFoods foods;
+    clsFoods foods(mDb);
     food = foods.GetFood(qint32(foodId));
     if (!food) throw NilObjectException();
     const FoodLibrary::AddedAmount amount = FoodLibrary::Amount(*food, measureId, measure, gramWeight, servings);

@@ -44,7 +44,7 @@ void frmMeals::OnOpen() {
   // The food library's categories: all foods first, then each category.
   mcboFoodCategories->DeleteAllRows();
   mobjFoodCategories = std::make_unique<clsFoodCategories>();
-  mobjFoodCategories->GetFoodCategoryList();
+  mobjFoodCategories->GetFoodCategoryList(mDb);
   mcboFoodCategories->AddRow(QStringLiteral("[ALL]"), qint64(0));
   for (qint64 position = 1; position <= mobjFoodCategories->Count(); ++position) {
     const mudtFoodCategoryRef category = mobjFoodCategories->Item(position);
@@ -100,12 +100,12 @@ void frmMeals::btnClose_Action(xPushButton*) { Close(); }
 
 void frmMeals::LoadMeals() {
   const qint32 userId = mClient->UserID;
-  auto items = std::make_unique<clsMealItems>();
+  auto items = std::make_unique<clsMealItems>(mDb);
   items->GetMealItems(userId, mdteSelectedDate);
   mobjMealItems = std::move(items);
   // The note field shows no note of this day until the grid is filled.
   mMealNotes->setProperty("shownMeal", QVariant());
-  auto foods = std::make_unique<clsFoods>();
+  auto foods = std::make_unique<clsFoods>(mDb);
   foods->GetMealFoods(userId, mdteSelectedDate);
   mobjMealFoods = std::move(foods);
 }

@@ -72,7 +72,8 @@ frmAdvancedExchange::frmAdvancedExchange(clsDatabase& db, const clsUser& client)
   cnSearchCategory->SetCaption(QString(QChar(0x25BC)));
   cnSearchCategory->setToolTip(
       QStringLiteral("Click to set the search food category to the selected meal item category."));
-  cnFoodSelector = NewControl<frmFoodSelector>(this, QStringLiteral("cnFoodSelector"), 404, 52, 406, 507);
+  cnFoodSelector =
+      NewControl<frmFoodSelector>(this, QStringLiteral("cnFoodSelector"), 404, 52, 406, 507, Anchors::LeftTop, mDb);
 
   QWidget* order[] = {cboDate,  grdMealItems, cmdDelete, cmdExchange, optAll,
                       optRange, dtpStart,     dtpEnd,    cmdCancel,   cnFoodSelector->cboMeasures};

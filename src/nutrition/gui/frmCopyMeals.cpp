@@ -130,7 +130,7 @@ void frmCopyMeals::OnOpen() {
   *mCancel = false;
   mdtpMealDate->SetValue(NullableDate::Now());
 
-  const QList<MealCopying::Candidate> candidates = MealCopying::Candidates(mMealCopyType, mClient.UserID);
+  const QList<MealCopying::Candidate> candidates = MealCopying::Candidates(mDb, mMealCopyType, mClient.UserID);
   for (const MealCopying::Candidate& row : candidates) {
     mlstUsers->AddRow({VarTypes::ToStringCode(qint64(row.UserID)), row.Name});
   }
@@ -171,7 +171,7 @@ void frmCopyMeals::cmdCancel_Action(xPushButton* /*button*/) {
 
 void frmCopyMeals::cmdMealTemplates_Action(xPushButton* /*button*/) {
   // The template chosen there becomes the selection here; Copy copies from it.
-  const qint32 chosen = frmMealTemplates::ChooseTemplate(mClient);
+  const qint32 chosen = frmMealTemplates::ChooseTemplate(mDb, mClient);
   if (chosen == 0) return;
   const QString code = VarTypes::ToStringCode(qint64(chosen));
   for (qint64 row = 0; row < mlstUsers->ListCount(); ++row) {

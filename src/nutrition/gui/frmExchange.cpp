@@ -1,6 +1,5 @@
 #include "nutrition/gui/frmExchange.h"
 
-#include "app/clsAppManager.h"
 #include "core/MessageStrings.h"
 #include "core/VarTypes.h"
 #include "data/DatabaseExt.h"
@@ -26,8 +25,12 @@ const QString kMeasuresWords = QStringLiteral("Food Measurements");
 
 }  // namespace
 
-frmExchange::frmExchange(qint64 categoryId, const QString& category, const QString& oldFoodName)
-    : baseWindow(FrameMovableModal), mlngCategoryID(categoryId), mstrCategory(category), mstrOldFoodName(oldFoodName) {
+frmExchange::frmExchange(clsDatabase& db, qint64 categoryId, const QString& category, const QString& oldFoodName)
+    : baseWindow(FrameMovableModal),
+      mDb(db),
+      mlngCategoryID(categoryId),
+      mstrCategory(category),
+      mstrOldFoodName(oldFoodName) {
   SetResizeable(false);
   SetHasCloseButton(false);
   SetBounds(0, 0, 695, 378);
@@ -104,7 +107,7 @@ void frmExchange::OnOpen() {
   try {
     SetTitle(QStringLiteral("Exchange Food: ") + mstrOldFoodName);
     lblCategory->SetText(mstrCategory);
-    clsFoods foods;
+    clsFoods foods(mDb);
     FillFoods(foods.GetFoodRecordset(qint32(mlngCategoryID)));
     RefreshMeasures();
     dtpStart->SetValue(NullableDate::Now());
@@ -127,7 +130,7 @@ void frmExchange::FillFoods(const RecordSetRef& records) {
 
 void frmExchange::FoodSearch() {
   try {
-    clsFoods foods;
+    clsFoods foods(mDb);
     FillFoods(foods.GetFoodExchangeRecordset(txtFoodSearch->Text().trimmed(), qint32(mlngCategoryID)));
     RefreshMeasures();
   } catch (const std::exception& failure) {
@@ -141,7 +144,7 @@ void frmExchange::RefreshMeasures() {
   try {
     const qint64 foodId = VarTypes::ToIntegerCode(grdFood->Cell(grdFood->ListIndex(), 0));
     mobjMeasures = std::make_unique<clsMeasures>();
-    mobjMeasures->GetMeasureList(qint32(foodId));
+    mobjMeasures->GetMeasureList(mDb, qint32(foodId));
     // A food without measures leaves the caption as it was.
     MeasurePopupView::Show(cboMeasures, lblMeasures, kMeasuresWords, foodId, *mobjMeasures, true);
   } catch (const std::exception& failure) {

@@ -15,6 +15,7 @@ class PushButton;
 class RadioButton;
 class Separator;
 class TextField;
+class clsDatabase;
 class clsMeasures;
 class xPushButton;
 
@@ -27,9 +28,9 @@ class xPushButton;
 class frmExchange : public baseWindow {
   Q_OBJECT
 public:
-  // The category of the replaced food (0 for every food), its name and the
-  // replaced food's name as the meal grid shows it.
-  frmExchange(qint64 categoryId, const QString& category, const QString& oldFoodName);
+  // The foods of db: the category of the replaced food (0 for every food),
+  // its name and the replaced food's name as the meal grid shows it.
+  frmExchange(clsDatabase& db, qint64 categoryId, const QString& category, const QString& oldFoodName);
   ~frmExchange() override;
 
   QString Name() const override { return QStringLiteral("frmExchange"); }
@@ -92,6 +93,7 @@ private:
   void FillFoods(const RecordSetRef& records);
   void EnableDates(bool enabled);
 
+  clsDatabase& mDb;
   qint64 mlngCategoryID;
   QString mstrCategory;
   QString mstrOldFoodName;

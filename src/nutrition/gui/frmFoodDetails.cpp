@@ -43,7 +43,7 @@ Label* frmFoodDetails::lblPercent(qint64 index) const {
 
 void frmFoodDetails::OnOpen() {
   mobjFoodCategories = std::make_unique<clsFoodCategories>();
-  mobjFoods = std::make_unique<clsFoods>();
+  mobjFoods = std::make_unique<clsFoods>(mDb);
   try {
     GetCategories();
     mlngCategoryID = cboFoodCategory->currentIndex() >= 0

@@ -30,7 +30,7 @@ const QString kDeleteFood = QStringLiteral("Delete Food");
 }  // namespace
 
 void frmFoodDetails::GetCategories() {
-  mobjFoodCategories->GetFoodCategoryList();
+  mobjFoodCategories->GetFoodCategoryList(mDb);
   mbolUpdatingCategory = true;
   cboFoodCategory->DeleteAllRows();
   cboFoodCategory->AddRow(QStringLiteral("[ALL]"), qint64(0));

@@ -255,13 +255,13 @@ void frmFoodDetails::cmdFixMeasures_Action(xPushButton* /*button*/) {
                        "to use this command by technical support, please type the password below and click \"OK\"."),
         QString());
     if (typed.isEmpty()) return;
-    if (!FoodEditing::IsSupportPassword(typed)) {
+    if (!FoodEditing::IsSupportPassword(mDb, typed)) {
       Universals::ThrowErrorKX({QStringLiteral("The password you entered was incorrect.")});
     }
     auto* repair = new frmDeleteFoodMeasure(mDb, mobjFood);
     if (!repair->ShowModal()) return;
     // The food as stored now, its measure popup included.
-    mobjFood->Load(*basMain::ALDB());
+    mobjFood->Load(mDb);
     ShowFood(mobjFood);
     grdFoods->SetListIndex(-1);
   } catch (const std::exception& failure) {

@@ -77,7 +77,7 @@ void frmFoodDetails::AddFood() {
   try {
     // The catalogue read first: a failure leaves the window as it was.
     auto catalogue = std::make_shared<clsMeasures>();
-    catalogue->GetMeasureList(0);
+    catalogue->GetMeasureList(mDb, 0);
     UserMode();
     mbolUpdatingMeasure = true;
     cboMeasure->DeleteAllRows();
@@ -191,7 +191,7 @@ bool frmFoodDetails::SaveData() {
       if (!mIsAddMode) FoodBasis::KeepAmounts(*mDb.Connection(), food->FoodID, before, measures.Serving);
     });
     food->Measures = std::make_shared<clsMeasures>();
-    food->Measures->GetMeasureList(food->FoodID);
+    food->Measures->GetMeasureList(mDb, food->FoodID);
     mobjFood = food;
 
     mbolGridResetting = true;

@@ -1,7 +1,6 @@
 // The food database window's display: loading the selected food, writing it
 // into the fields scaled to the chosen measure, the read-only switch, the
 // measure popup, amounts or percentages, and the energy unit.
-#include "app/clsAppManager.h"
 #include "core/VarTypes.h"
 #include "data/FoodAmounts.h"
 #include "data/FoodBasis.h"
@@ -58,7 +57,7 @@ void frmFoodDetails::ShowFood(const std::shared_ptr<clsFood>& food) {
   // The catalogue read before anything changes: a failure leaves the window
   // as it was.
   auto catalogue = std::make_shared<clsMeasures>();
-  catalogue->GetMeasureList(0);
+  catalogue->GetMeasureList(mDb, 0);
   mDuplicateSource.reset();
   const bool anotherFood = !mobjFood || mobjFood->FoodID != food->FoodID;
   if (food->Master || food->CategoryID == kRecipeCategory) {

@@ -26,7 +26,7 @@ const QString kMeasuresWords = QStringLiteral("Measures");
 
 }  // namespace
 
-frmFoodSelector::frmFoodSelector(QWidget* parent) : QWidget(parent) {
+frmFoodSelector::frmFoodSelector(clsDatabase& db, QWidget* parent) : QWidget(parent), mDb(db) {
   resize(286, 378);
   const Locks topRow = Locks(Lock::Left) | Lock::Top | Lock::Right;
   const Locks bottomRow = Locks(Lock::Left) | Lock::Right | Lock::Bottom;
@@ -79,7 +79,7 @@ void frmFoodSelector::LoadFoodCategories() {
   const QSignalBlocker quiet(cboFoodCategories);
   cboFoodCategories->DeleteAllRows();
   mobjFoodCategories = std::make_unique<clsFoodCategories>();
-  mobjFoodCategories->GetFoodCategoryList();
+  mobjFoodCategories->GetFoodCategoryList(mDb);
   cboFoodCategories->AddRow(QStringLiteral("[ALL]"), qint64(0));
   for (qint64 position = 1; position <= mobjFoodCategories->Count(); ++position) {
     const mudtFoodCategoryRef category = mobjFoodCategories->Item(position);
@@ -96,7 +96,7 @@ void frmFoodSelector::cboFoodCategories_Change() {
 void frmFoodSelector::LoadFoods() {
   try {
     FoodList.clear();
-    FoodLibrary::ReadCategory(qint32(CategoryId()), FoodList);
+    FoodLibrary::ReadCategory(mDb, qint32(CategoryId()), FoodList);
     LoadFoodGrid();
   } catch (const std::exception& failure) {
     MessageStrings::MessageBoxFailureAL(failure);
@@ -133,7 +133,7 @@ void frmFoodSelector::RefreshMeasures() {
   try {
     const qint64 foodId = VarTypes::ToIntegerCode(grdFood->Cell(grdFood->ListIndex(), 0));
     clsMeasures measures;
-    measures.GetMeasureList(qint32(foodId));
+    measures.GetMeasureList(mDb, qint32(foodId));
     MeasurePopupView::Show(cboMeasures, lblMeasures, kMeasuresWords, foodId, measures);
   } catch (const std::exception& failure) {
     MessageStrings::MessageBoxFailureAL(failure);

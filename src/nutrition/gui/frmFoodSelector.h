@@ -12,6 +12,7 @@ class ListBoxKX;
 class PopupMenu;
 class TextField;
 class Timer;
+class clsDatabase;
 class clsFoodCategories;
 
 // A panel that picks a food and one of its measures, embedded in a window
@@ -22,7 +23,8 @@ class clsFoodCategories;
 class frmFoodSelector : public QWidget, public iControlOpen {
   Q_OBJECT
 public:
-  explicit frmFoodSelector(QWidget* parent = nullptr);
+  // The foods, categories and measures are those of db.
+  explicit frmFoodSelector(clsDatabase& db, QWidget* parent = nullptr);
   ~frmFoodSelector() override;
 
   // Loads the categories and the foods of "[ALL]" when the window opens.
@@ -68,5 +70,6 @@ signals:
   void FoodChange();
 
 private:
+  clsDatabase& mDb;
   std::unique_ptr<clsFoodCategories> mobjFoodCategories;
 };

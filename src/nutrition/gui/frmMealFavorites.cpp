@@ -10,7 +10,7 @@
 
 #include <QHeaderView>
 
-frmMealFavorites::frmMealFavorites() : baseWindow(FrameDocument) {
+frmMealFavorites::frmMealFavorites(clsDatabase& db) : baseWindow(FrameDocument), mDb(db) {
   SetTitle(QStringLiteral("Meal Favorites"));
   SetBounds(Left(), Top(), 282, 318);
   SetMinWidth(64);
@@ -44,7 +44,7 @@ void frmMealFavorites::OnOpen() { LoadNames(); }
 
 void frmMealFavorites::LoadNames() {
   try {
-    if (!mobjMealItems) mobjMealItems = std::make_unique<clsMealItems>();
+    if (!mobjMealItems) mobjMealItems = std::make_unique<clsMealItems>(mDb);
     const qint64 selected = mlstMealFavorites->ListIndex();
     const QString kept = selected >= 0 ? mlstMealFavorites->Cell(selected, 0) : QString();
     const RecordSetRef names = mobjMealItems->GetMealFavoriteNames();

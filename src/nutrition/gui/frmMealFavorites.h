@@ -6,6 +6,7 @@
 #include <memory>
 
 class Listbox;
+class clsDatabase;
 class xPushButton;
 
 // The Meal Favorites window: the names of the saved meal favourites; Delete
@@ -14,7 +15,8 @@ class xPushButton;
 class frmMealFavorites : public baseWindow {
   Q_OBJECT
 public:
-  frmMealFavorites();
+  // The meal favourites of db.
+  explicit frmMealFavorites(clsDatabase& db);
   ~frmMealFavorites() override;
 
   QString Name() const override { return QStringLiteral("frmMealFavorites"); }
@@ -34,6 +36,7 @@ protected:
   void OnOpen() override;
 
 private:
+  clsDatabase& mDb;
   std::unique_ptr<clsMealItems> mobjMealItems;
 
   Listbox* mlstMealFavorites = nullptr;

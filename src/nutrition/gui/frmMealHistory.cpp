@@ -6,7 +6,8 @@
 #include "framework/gui/TextArea.h"
 #include "ui/xPushButton.h"
 
-frmMealHistory::frmMealHistory(const clsUser& client) : Window(FrameDocument), mClientID(client.UserID) {
+frmMealHistory::frmMealHistory(clsDatabase& db, const clsUser& client)
+    : Window(FrameDocument), mDb(db), mClientID(client.UserID) {
   SetTitle(QStringLiteral("Copy Meal History"));
   SetResizeable(false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -28,14 +29,16 @@ frmMealHistory::frmMealHistory(const clsUser& client) : Window(FrameDocument), m
 
 frmMealHistory::~frmMealHistory() = default;
 
-void frmMealHistory::ShowHistory(const clsUser& client) { (new frmMealHistory(client))->ShowModal(); }
+void frmMealHistory::ShowHistory(clsDatabase& db, const clsUser& client) {
+  (new frmMealHistory(db, client))->ShowModal();
+}
 
 void frmMealHistory::Event_Open() {
   CenterOverFrontWindow();
   try {
     // Read afresh: copies made since the client was opened are shown too.
     clsUser user;
-    user.GetUser(mClientID);
+    user.GetUser(mDb, mClientID);
     // Each copy is stored after a line break, the first one too: the text
     // starts at the first line that says something.
     QString history = user.MealHistory;

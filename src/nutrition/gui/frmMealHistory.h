@@ -3,6 +3,7 @@
 #include "framework/gui/Window.h"
 
 class TextArea;
+class clsDatabase;
 class clsUser;
 class xPushButton;
 
@@ -12,11 +13,11 @@ class xPushButton;
 class frmMealHistory : public Window {
   Q_OBJECT
 public:
-  explicit frmMealHistory(const clsUser& client);
+  frmMealHistory(clsDatabase& db, const clsUser& client);
   ~frmMealHistory() override;
 
-  // Shows the window modally for the client.
-  static void ShowHistory(const clsUser& client);
+  // Shows the window modally for the client of db.
+  static void ShowHistory(clsDatabase& db, const clsUser& client);
 
   void cmdClose_Action(xPushButton* button);
 
@@ -27,6 +28,7 @@ protected:
   void Event_Open() override;
 
 private:
+  clsDatabase& mDb;
   qint64 mClientID = 0;
   TextArea* mMealHistory = nullptr;
   xPushButton* mcmdClose = nullptr;

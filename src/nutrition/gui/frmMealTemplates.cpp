@@ -15,7 +15,8 @@ constexpr Locks kRightBottom = Locks(Lock::Right) | Lock::Bottom;
 
 }  // namespace
 
-frmMealTemplates::frmMealTemplates(const clsUser& client) : baseWindow(FrameDocument), mClientID(client.UserID) {
+frmMealTemplates::frmMealTemplates(clsDatabase& db, const clsUser& client)
+    : baseWindow(FrameDocument), mDb(db), mClientID(client.UserID) {
   SetTitle(QStringLiteral("Meal Templates"));
   SetResizeable(false);
   SetBounds(Left(), Top(), 300, 300);
@@ -46,8 +47,8 @@ frmMealTemplates::frmMealTemplates(const clsUser& client) : baseWindow(FrameDocu
 
 frmMealTemplates::~frmMealTemplates() = default;
 
-qint32 frmMealTemplates::ChooseTemplate(const clsUser& client) {
-  auto* window = new frmMealTemplates(client);
+qint32 frmMealTemplates::ChooseTemplate(clsDatabase& db, const clsUser& client) {
+  auto* window = new frmMealTemplates(db, client);
   const std::shared_ptr<qint32> chosen = window->mChosen;
   window->ShowModal();
   return *chosen;
@@ -55,7 +56,8 @@ qint32 frmMealTemplates::ChooseTemplate(const clsUser& client) {
 
 void frmMealTemplates::OnOpen() {
   // The templates as the copy from offers them, so a choice is always in its list.
-  for (const MealCopying::Candidate& row : MealCopying::Candidates(basMain::MealCopyTypeEnum::CopyFrom, mClientID)) {
+  for (const MealCopying::Candidate& row :
+       MealCopying::Candidates(mDb, basMain::MealCopyTypeEnum::CopyFrom, mClientID)) {
     if (row.Template) mlstTemplates->AddRow({VarTypes::ToStringCode(qint64(row.UserID)), row.Name});
   }
   mlstTemplates->SetListIndex(-1);

@@ -5,6 +5,7 @@
 #include <memory>
 
 class Listbox;
+class clsDatabase;
 class clsUser;
 class xPushButton;
 
@@ -15,12 +16,12 @@ class xPushButton;
 class frmMealTemplates : public baseWindow {
   Q_OBJECT
 public:
-  // The templates the client can copy from.
-  explicit frmMealTemplates(const clsUser& client);
+  // The templates of db the client can copy from.
+  frmMealTemplates(clsDatabase& db, const clsUser& client);
   ~frmMealTemplates() override;
 
   // Shows the window modally; answers the chosen template's UserID, or 0.
-  static qint32 ChooseTemplate(const clsUser& client);
+  static qint32 ChooseTemplate(clsDatabase& db, const clsUser& client);
 
   QString Name() const override { return QStringLiteral("frmMealTemplates"); }
 
@@ -40,6 +41,7 @@ protected:
   void OnOpen() override;
 
 private:
+  clsDatabase& mDb;
   qint32 mClientID = 0;
   void ChooseSelected();
 

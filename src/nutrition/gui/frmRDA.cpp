@@ -89,13 +89,13 @@ void frmRDA::Event_Open() {
   mlngFatRatio = client.FatRatio;
   mlngCarbohydrateRatio = client.CarbohydrateRatio;
 
-  const DietaryNeeds::Shares recommended = DietaryNeeds::RecommendedShares(client);
+  const DietaryNeeds::Shares recommended = DietaryNeeds::RecommendedShares(mDb, client);
   lblCalcProtein->SetText(VarTypes::ToStringLocale(recommended.ProteinRatio) + QStringLiteral(" %"));
   lblCalcFat->SetText(VarTypes::ToStringLocale(recommended.FatRatio) + QStringLiteral(" %"));
   lblCalcCarb->SetText(VarTypes::ToStringLocale(recommended.CarbohydrateRatio) + QStringLiteral(" %"));
 
   mobjUserDietaryOverride = std::make_unique<clsUserDietaryOverride>();
-  if (mobjUserDietaryOverride->GetUserDietaryOverride(qint32(client.UserID))) {
+  if (mobjUserDietaryOverride->GetUserDietaryOverride(mDb, qint32(client.UserID))) {
     mbolOverrideExists = true;
     mlngCustomFatRatio = mobjUserDietaryOverride->FatRatio;
     mlngCustomProteinRatio = mobjUserDietaryOverride->ProteinRatio;
@@ -122,7 +122,7 @@ void frmRDA::Event_Open() {
 
 void frmRDA::LoadControls() {
   const clsUser& client = *mClient;
-  const clsRdaValues reference = clsRdaValues::NewByAgeGroup(mlngAgeGroup);
+  const clsRdaValues reference = clsRdaValues::NewByAgeGroup(mDb, mlngAgeGroup);
   const bool kilojoules = DisplaySettings::Current().EnergyType() == EnergyTypeEnum::Kilojoules;
 
   if (mbolOverrideExists) {
@@ -156,7 +156,7 @@ void frmRDA::LoadControls() {
 
   (client.UserOverride ? optCustomValues : optRecommendedValues)->SetValue(true);
 
-  mdblBMR = DietaryNeeds::Bmr(client);
+  mdblBMR = DietaryNeeds::Bmr(mDb, client);
   if (kilojoules) {
     lblTotal->SetText(QStringLiteral("Total kJ"));
     lblCalcTotal->SetText(VarTypes::ToStringLocale(DietaryNeeds::RecommendedTotalKilojoules(client, mdblBMR)));

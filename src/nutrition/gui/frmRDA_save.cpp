@@ -112,7 +112,7 @@ bool frmRDA::IsFormValid() {
 bool frmRDA::SaveData() {
   clsUser& client = *mClient;
   if (!optCustomValues->Value()) {
-    client.UserOverrideUpdate(client.UserID, false, mdblBMR, LabelPercentage(lblCalcProtein),
+    client.UserOverrideUpdate(mDb, client.UserID, false, mdblBMR, LabelPercentage(lblCalcProtein),
                               LabelPercentage(lblCalcFat), LabelPercentage(lblCalcCarb));
     return true;
   }

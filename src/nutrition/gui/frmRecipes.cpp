@@ -53,7 +53,7 @@ void frmRecipes::OnOpen() {
     ShowEnergyHeadings();
 
     mobjFoodCategories = std::make_unique<clsFoodCategories>();
-    mobjFoodCategories->GetFoodCategoryList();
+    mobjFoodCategories->GetFoodCategoryList(mDb);
     // Filled under the marker: the category change would read the foods a
     // second time.
     mbolLoading = true;

@@ -1,7 +1,6 @@
 // The recipe window's ingredients: the measures of the chosen food, adding
 // and removing ingredients, editing their servings in place, the name under
 // the pointer, drops from the food list, and the totals panel.
-#include "app/clsAppManager.h"
 #include "core/MessageStrings.h"
 #include "core/ProgramEnums.h"
 #include "core/Universals.h"
@@ -70,7 +69,7 @@ void frmRecipes::RefreshMeasures() {
     if (row < 0) return;
     const qint64 foodId = VarTypes::ToIntegerCode(grdFood->Cell(row, 0));
     clsMeasures measures;
-    measures.GetMeasureList(qint32(foodId));
+    measures.GetMeasureList(mDb, qint32(foodId));
     MeasurePopupView::Show(cboMeasures, lblMeasures, QStringLiteral("Measures"), foodId, measures);
     // The measure chosen for the last food carries over when this one has it.
     if (chosen != 0) PopupMenuExt::SelectRowTag(cboMeasures, chosen);
@@ -95,7 +94,7 @@ void frmRecipes::AddToRecipe() {
     if (RecipeFood->HasFood(foodId)) return;
     if (tabRecipe->Value() != 0) tabRecipe->SetValue(0);
     // The whole food: its measures say what each of them weighs against its serving.
-    const clsFoodRef food = clsFoods().GetFood(qint32(foodId));
+    const clsFoodRef food = clsFoods(mDb).GetFood(qint32(foodId));
     const FoodLibrary::AddedAmount amount = FoodLibrary::Amount(*food, measureId, QString(), 0, 1);
     auto item = std::make_shared<clsRecipeItem>();
     item->SetFood(food);

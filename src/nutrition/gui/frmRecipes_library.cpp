@@ -42,7 +42,7 @@ void AddFoodRows(ListBoxKX* list, const std::vector<std::shared_ptr<clsFood>>& f
 }  // namespace
 
 void frmRecipes::LoadFoods() {
-  clsFoods foods;
+  clsFoods foods(mDb);
   FoodList.clear();
   const qint64 row = cboFoodCategories->ListIndex();
   if (row < 0) {

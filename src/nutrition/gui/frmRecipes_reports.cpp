@@ -37,7 +37,7 @@ void frmRecipes::cmdPreparation_Action(xPushButton* /*button*/) {
   if (cboRecipes->ListIndex() < 0) return;
   const qint64 recipeId = cboRecipes->RowTag(cboRecipes->ListIndex()).toLongLong();
   auto report = std::make_shared<clsReport>();
-  auto builder = std::make_shared<clsReports>(*basMain::ALDB());
+  auto builder = std::make_shared<clsReports>(mDb);
   // The builder shows its own failures; the preview opens on what was built.
   builder->MakeRecipePreparationReport(*report, qint32(recipeId));
   ShowPreview(report, builder);
@@ -55,7 +55,7 @@ void frmRecipes::NutrientSummaryReport() {
   try {
     const qint64 recipeId = GetSelectedRecipeId();
     if (recipeId == 0) Universals::ThrowError(0, kSelectRecipe);
-    auto builder = std::make_shared<clsReports>(*basMain::ALDB());
+    auto builder = std::make_shared<clsReports>(mDb);
     auto report = std::make_shared<clsReport>();
     report->SetCaption(QStringLiteral("Recipe Nutrient Report"));
     builder->MakeRecipeFoodNutrientAnalysisChartReport(*report, recipeId);

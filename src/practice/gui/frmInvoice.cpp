@@ -148,13 +148,14 @@ void frmInvoice::Save() {
           .replace(u'|', Universals::scCrLf),
       VarTypes::ToStringLocale(qint64(invoiceNumber)));
   const bool print = CommonDialogs::OCDialog(QStringLiteral("Invoice Created"), message, QString(), 0) == 1;
+  clsDatabase& db = mDb;  // the window goes as it closes
   Close();
-  if (print) PrintInvoice(invoiceNumber);
+  if (print) PrintInvoice(db, invoiceNumber);
 }
 
-void frmInvoice::PrintInvoice(qint32 invoiceNumber) {
+void frmInvoice::PrintInvoice(clsDatabase& db, qint32 invoiceNumber) {
   std::shared_ptr<clsReports> builder = basMain::ReportList();
-  if (!builder) builder = std::make_shared<clsReports>(*basMain::ALDB());
+  if (!builder) builder = std::make_shared<clsReports>(db);
   auto report = std::make_shared<clsReport>();
   try {
     builder->MakeInvoiceReport(*report, invoiceNumber);

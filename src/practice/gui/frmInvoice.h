@@ -33,8 +33,9 @@ public:
   void EnableControls();
 
   // Previews an invoice as printed: letterhead, client, items and total,
-  // with Print and PDF. A failure is shown.
-  static void PrintInvoice(qint32 invoiceNumber);
+  // with Print and PDF, from db unless the program's builder is there. A
+  // failure is shown.
+  static void PrintInvoice(clsDatabase& db, qint32 invoiceNumber);
 
   const clsInvoices& Invoices() const { return mobjInvoices; }
 

@@ -78,7 +78,7 @@ qint32 frmInvoices::SelectedInvoice() const {
 }
 
 void frmInvoices::cmdPrint_Action() {
-  if (const qint32 invoice = SelectedInvoice()) frmInvoice::PrintInvoice(invoice);
+  if (const qint32 invoice = SelectedInvoice()) frmInvoice::PrintInvoice(mDb, invoice);
 }
 
 void frmInvoices::Delete() {

@@ -88,7 +88,7 @@ void frmUserServices::HideToolbarButtons() {
 }
 
 void frmUserServices::LoadUsers() {
-  clsUserList users;
+  clsUserList users(mDb);
   users.GetUserList(false, true);
   const QSignalBlocker quiet(grdUsers);
   grdUsers->DeleteAllRows();
@@ -146,7 +146,7 @@ void frmUserServices::cmdTransactions_Action() {
 
 void frmUserServices::cmdSessionHistory_Action() {
   if (mlngUserID == 0) return;
-  auto* dates = new frmReportUserList(true, true, true);
+  auto* dates = new frmReportUserList(mDb, true, true, true);
   dates->SetTitle(QStringLiteral("User Session History"));
   dates->ShowModal();
 }

@@ -15,8 +15,8 @@
 
 #include <QHeaderView>
 
-frmGroceryList::frmGroceryList(std::shared_ptr<const clsUser> client)
-    : baseWindow(FrameMovableModal), mClient(std::move(client)) {
+frmGroceryList::frmGroceryList(clsDatabase& db, std::shared_ptr<const clsUser> client)
+    : baseWindow(FrameMovableModal), mDb(db), mClient(std::move(client)) {
   SetTitle(QStringLiteral("Add Family Members"));
   SetResizeable(false);
   setWindowFlag(Qt::WindowMinimizeButtonHint, true);
@@ -66,7 +66,7 @@ void frmGroceryList::OnOpen() {
 }
 
 void frmGroceryList::LoadUsers() {
-  clsUserList users;
+  clsUserList users(mDb);
   users.GetUserList(false, false);
   const qint64 current = NotNil(mClient.get())->UserID;
   grdUsers->DeleteAllRows();

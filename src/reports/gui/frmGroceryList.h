@@ -12,6 +12,7 @@ class Label;
 class Listbox;
 class TextField;
 class UpDownArrows;
+class clsDatabase;
 class clsUser;
 
 // "Add Family Members": widens the grocery list of the report selection
@@ -23,8 +24,9 @@ class clsUser;
 class frmGroceryList : public baseWindow {
   Q_OBJECT
 public:
-  // client: the one whose grocery list the family joins.
-  explicit frmGroceryList(std::shared_ptr<const clsUser> client);
+  // client: the one whose grocery list the family joins; the family are
+  // the other clients of db.
+  frmGroceryList(clsDatabase& db, std::shared_ptr<const clsUser> client);
 
   static constexpr qint64 kMaxMultiplier = 99;
 
@@ -56,5 +58,6 @@ private:
   // The multiplier typed, or 0 when it is not a whole number from 1 to 99.
   qint64 Multiplier() const;
 
+  clsDatabase& mDb;
   std::shared_ptr<const clsUser> mClient;
 };

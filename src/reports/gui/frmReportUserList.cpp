@@ -24,8 +24,12 @@ constexpr int kDatesShift = 70;
 constexpr int kUsersShift = 364;
 }  // namespace
 
-frmReportUserList::frmReportUserList(bool allowAll, bool hideUsers, bool showDates)
-    : baseWindow(FrameMovableModal), mbolShowDates(showDates), mbolAllowAll(allowAll), mbolHideUsers(hideUsers) {
+frmReportUserList::frmReportUserList(clsDatabase& db, bool allowAll, bool hideUsers, bool showDates)
+    : baseWindow(FrameMovableModal),
+      mDb(db),
+      mbolShowDates(showDates),
+      mbolAllowAll(allowAll),
+      mbolHideUsers(hideUsers) {
   SetTitle(QStringLiteral("User"));
   SetResizeable(false);
   SetHasCloseButton(false);
@@ -98,7 +102,7 @@ void frmReportUserList::Open() {
     SetHeight(Height() - kUsersShift);
     return;
   }
-  clsUserList users;
+  clsUserList users(mDb);
   users.GetUserList(true, false);
   grdUsers->DeleteAllRows();
   if (mbolAllowAll) grdUsers->AddRow({QStringLiteral("0"), QStringLiteral("[ALL]")});

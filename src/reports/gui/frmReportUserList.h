@@ -4,6 +4,7 @@
 #include "ui/baseWindow.h"
 
 class DateControl;
+class clsDatabase;
 class Label;
 class Listbox;
 class Separator;
@@ -19,7 +20,8 @@ class xPushButton;
 class frmReportUserList : public baseWindow {
   Q_OBJECT
 public:
-  frmReportUserList(bool allowAll, bool hideUsers, bool showDates);
+  // The clients listed are those of db.
+  frmReportUserList(clsDatabase& db, bool allowAll, bool hideUsers, bool showDates);
 
   QString Name() const override { return QStringLiteral("frmReportUserList"); }
 
@@ -56,6 +58,7 @@ private:
   void Open();
   void EnableOK();
 
+  clsDatabase& mDb;
   bool mbolShowDates = false;
   bool mbolAllowAll = false;
   bool mbolHideUsers = false;

@@ -8,7 +8,8 @@
 #include "reports/LibraryDocuments.h"
 #include "ui/xPushButton.h"
 
-frmTemplateList::frmTemplateList() : DocumentListWindow(QStringLiteral("grdTemplates"), QColor(248, 248, 248), false) {
+frmTemplateList::frmTemplateList(clsDatabase& db)
+    : DocumentListWindow(QStringLiteral("grdTemplates"), QColor(248, 248, 248), false), mDb(db) {
   SetHeading(QStringLiteral("Templates"));
   grdTemplates = mList;
   connect(grdTemplates, &Listbox::Change, this, [this] { EnableControls(); });
@@ -24,7 +25,7 @@ void frmTemplateList::OnOpen() {
 void frmTemplateList::LoadTemplates() {
   grdTemplates->DeleteAllRows();
   try {
-    const RecordSetRef rows = clsUser().GetTemplateList();
+    const RecordSetRef rows = clsUser::GetTemplateList(mDb);
     for (; rows && !rows->Eof(); rows->MoveNext()) {
       grdTemplates->AddRow({DatabaseExt::GetString(rows, QStringLiteral("UserID")),
                             DatabaseExt::GetString(rows, QStringLiteral("LastName")).trimmed() + QStringLiteral(", ") +

@@ -2,6 +2,8 @@
 
 #include "reports/gui/DocumentListWindow.h"
 
+class clsDatabase;
+
 // The meal-plan templates of the database, listed "Last, First"; Print
 // prints the chosen template's ready-made meal plan ("MealPlan" + its
 // identifier + ".pdf" in the library's "Meal Plans" folder) through the
@@ -10,7 +12,8 @@
 class frmTemplateList : public DocumentListWindow {
   Q_OBJECT
 public:
-  frmTemplateList();
+  // The templates of db.
+  explicit frmTemplateList(clsDatabase& db);
 
   QString Name() const override { return QStringLiteral("frmTemplateList"); }
 
@@ -25,4 +28,7 @@ public:
 
 protected:
   void OnOpen() override;
+
+private:
+  clsDatabase& mDb;
 };

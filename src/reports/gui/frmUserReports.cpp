@@ -370,7 +370,7 @@ void frmUserReports::ckbFamilyOption_Action() {
   }
   if (!bolGroceryOption) return;
   bool confirmed = false;
-  auto* dialog = new frmGroceryList(basMain::User());
+  auto* dialog = new frmGroceryList(mDb, basMain::User());
   dialog->Confirmed = [this, &confirmed](const UserReportRun::GroceryChoice& choice) {
     Grocery = choice;
     confirmed = true;

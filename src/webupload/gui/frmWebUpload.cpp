@@ -68,7 +68,7 @@ void SetRowPicture(Listbox* list, qint64 row, const QString& name) {
 
 }  // namespace
 
-frmWebUpload::frmWebUpload(clsDatabase& db) : baseWindow(FrameDocument), mDb(db) {
+frmWebUpload::frmWebUpload(clsDatabase& db) : baseWindow(FrameDocument), mDb(db), mobjUserList(db) {
   SetTitle(QStringLiteral("Alimora Web Upload"));
   SetBounds(0, 0, 758, 534);
   SetResizeable(false);
@@ -203,7 +203,7 @@ void frmWebUpload::OnOpen() {
 void frmWebUpload::OnClose() { StoreCredentials(); }
 
 void frmWebUpload::LoadUsers() {
-  mobjUserList = clsUserList();
+  mobjUserList = clsUserList(mDb);
   mobjUserList.GetUserList(false, true);
   grdUsers->DeleteAllRows();
   grdTemplates->DeleteAllRows();
@@ -258,7 +258,7 @@ void frmWebUpload::AutoFillTemplateName() {
   const qint64 row = grdUsers->ListIndex();
   if (row < 0) return;
   clsUser user;
-  user.GetUser(VarTypes::ToIntegerCode(grdUsers->Cell(row, 0)));
+  user.GetUser(mDb, VarTypes::ToIntegerCode(grdUsers->Cell(row, 0)));
   QString name = KeepAllowed(user.FirstName + u' ' + user.LastName).trimmed();
   const qsizetype room = kTemplateLimit - kSuffix.size();
   if (name.size() > room) name = name.left(room).trimmed();
@@ -385,7 +385,7 @@ void frmWebUpload::UploadUser(qint64 userId, bool includeBodyCompositions, bool 
   };
   try {
     clsUser user;
-    user.GetUser(userId);
+    user.GetUser(mDb, userId);
     if (user.WebUpload && CommonDialogs::YNDialog(QString(),
                                                   QStringLiteral("User has already been uploaded. Click YES to "
                                                                  "overwrite current profile."),
@@ -395,7 +395,7 @@ void frmWebUpload::UploadUser(qint64 userId, bool includeBodyCompositions, bool 
     if (user.Email1.isEmpty()) {
       frmUserEmail dialog(mDb, user.UserID, this);
       dialog.ShowModal();
-      user.GetUser(userId);
+      user.GetUser(mDb, userId);
       if (user.Email1.isEmpty()) {
         MessageStrings::MessageBoxAL(QStringLiteral("A valid email address is required to upload the data."));
         return;

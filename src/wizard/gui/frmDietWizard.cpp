@@ -2,9 +2,9 @@
 #include "wizard/gui/frmDietWizard.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "app/gui/basMain_Main.h"
 #include "clients/clsUser.h"
+#include "core/DisplaySettings.h"
 #include "core/MessageStrings.h"
 #include "core/Universals.h"
 #include "core/VersionControl.h"
@@ -32,8 +32,8 @@ void frmDietWizard::OnOpen() {
   CenterOnScreen(false);
   mbolSettingValues = true;
   mobjExerciseEnergyList = std::make_unique<clsExerciseEnergyList>(mDb);
-  lblCalories()->SetText(basMain::AppManager()->EnergyType() == EnergyTypeEnum::Kcal ? QStringLiteral("Calories")
-                                                                                     : QStringLiteral("kJ"));
+  lblCalories()->SetText(DisplaySettings::Current().EnergyType() == EnergyTypeEnum::Kcal ? QStringLiteral("Calories")
+                                                                                         : QStringLiteral("kJ"));
 
   // The only weekly rates a client can be given, in pounds per week, each
   // with its unit.
@@ -68,7 +68,7 @@ void frmDietWizard::OnOpen() {
   SetNavigationButtons();
   mbolSettingValues = false;
   cmdCancel()->SetCaption(QStringLiteral("Close"));
-  cmdTanita()->setVisible(basMain::Tanita() && basMain::AppManager()->TanitaType() == basMain::TanitaTypeEnum::On);
+  cmdTanita()->setVisible(basMain::Tanita() && DisplaySettings::Current().TanitaType() == basMain::TanitaTypeEnum::On);
   // Filling the weight and the rate marked the form changed.
   mbolFormChanged = false;
   mbolOverrideOn = mUser->UserOverride;
@@ -76,8 +76,7 @@ void frmDietWizard::OnOpen() {
 }
 
 void frmDietWizard::AdjustUnits() {
-  clsAppManager* manager = basMain::AppManager();
-  switch (manager->UnitType()) {
+  switch (DisplaySettings::Current().UnitType()) {
     case UnitTypeEnum::Imperial:
       lblHeight()->SetText(QStringLiteral("Height (feet / inches)"));
       txtFeet()->setVisible(true);
@@ -100,7 +99,7 @@ void frmDietWizard::AdjustUnits() {
       break;
   }
   ShowRateUnitNote();
-  switch (manager->EnergyType()) {
+  switch (DisplaySettings::Current().EnergyType()) {
     case EnergyTypeEnum::Kcal: grdExercise()->SetHeading(2, QStringLiteral("Cals/Min")); break;
     case EnergyTypeEnum::Kilojoules: grdExercise()->SetHeading(2, QStringLiteral("kJ/Min")); break;
   }
@@ -112,7 +111,7 @@ void frmDietWizard::ShowRateUnitNote() {
   Label* note = Named<Label>("StaticText7");
   if (note == nullptr) return;
   const double rate = lstGoalRate()->ListIndex() >= 0 ? lstGoalRate()->SelectedKX() : 0;
-  note->SetText(DietWizardGoals::RateUnitNote(rate, basMain::AppManager()->UnitType()));
+  note->SetText(DietWizardGoals::RateUnitNote(rate, DisplaySettings::Current().UnitType()));
 }
 
 void frmDietWizard::FormChanged() {

@@ -4,10 +4,10 @@
 #include "wizard/gui/frmDietWizard.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "app/gui/basMain_Main.h"
 #include "clients/clsUser.h"
 #include "core/CommonDialogs.h"
+#include "core/DisplaySettings.h"
 #include "core/MessageStrings.h"
 #include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
@@ -50,7 +50,7 @@ ProfileEntries frmDietWizard::ProfileAsTyped() const {
   entries.mBirthDate = dtpBirthDate()->Value();
   entries.mMale = optGender(0)->Value();
   entries.mFemale = optGender(1)->Value();
-  entries.mUnit = basMain::AppManager()->UnitType();
+  entries.mUnit = DisplaySettings::Current().UnitType();
   return entries;
 }
 

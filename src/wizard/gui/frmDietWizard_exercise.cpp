@@ -4,8 +4,8 @@
 #include "wizard/gui/frmDietWizard.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "clients/clsUser.h"
+#include "core/DisplaySettings.h"
 #include "core/MessageStrings.h"
 #include "core/Universals.h"
 #include "core/Universals_Input.h"
@@ -50,7 +50,7 @@ qint64 frmDietWizard::AddToExercise(const mudtExerciseEnergyItem& item) {
   const qint64 row = list->LastIndex();
   list->SetCell(row, kName, item.ExerciseName);
   list->SetCell(row, kKey, VarTypes::ToStringCode(item.ExerciseID));
-  list->SetCell(row, kRate, DietWizardTargets::RateText(item.CaloriesPerHour, basMain::AppManager()->EnergyType()));
+  list->SetCell(row, kRate, DietWizardTargets::RateText(item.CaloriesPerHour, DisplaySettings::Current().EnergyType()));
   list->SetCell(row, kDuration, VarTypes::ToStringLocale(item.Duration));
   list->SetCell(row, kFrequency, VarTypes::ToStringLocale(item.Frequency));
   return row;

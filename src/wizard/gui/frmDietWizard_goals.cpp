@@ -3,8 +3,8 @@
 #include "wizard/gui/frmDietWizard.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "clients/clsUser.h"
+#include "core/DisplaySettings.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
@@ -54,7 +54,7 @@ void frmDietWizard::txtGoalWeight_TextChange() {
 
 void frmDietWizard::txtGoalWeight_LostFocus() {
   if (const auto message =
-          DietWizardGoals::GoalWeightFieldFault(txtGoalWeight()->Text(), basMain::AppManager()->UnitType())) {
+          DietWizardGoals::GoalWeightFieldFault(txtGoalWeight()->Text(), DisplaySettings::Current().UnitType())) {
     MessageStrings::MessageBoxAL(*message);
     txtGoalWeight()->setFocus(Qt::OtherFocusReason);
   }
@@ -102,7 +102,7 @@ bool frmDietWizard::VerifyGoalsTab() {
   if (const std::optional<qint64> goal = Chosen(moptGoals)) entries.mGoal = static_cast<basMain::GoalsEnum>(*goal);
   entries.mGoalWeight = txtGoalWeight()->Text();
   entries.mWeight = txtWeight()->Text();
-  entries.mUnit = basMain::AppManager()->UnitType();
+  entries.mUnit = DisplaySettings::Current().UnitType();
   entries.mFemale = optGender(1)->Value() && !optGender(0)->Value();
   entries.mHeightFeet = mHeightFeet;
   entries.mMinimumWarned = IgnoreWeightMinimum;

@@ -4,7 +4,7 @@
 #include "wizard/gui/frmDietWizard.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
+#include "core/DisplaySettings.h"
 #include "core/MessageStrings.h"
 #include "core/Universals_NumberEntry.h"
 #include "core/VarTypes.h"
@@ -111,7 +111,7 @@ void frmDietWizard::HeightText_Change(TextField* field) {
   if (mbolSettingValues) return;
   // Only what the user types into the fields of the display unit sets the
   // height.
-  switch (basMain::AppManager()->UnitType()) {
+  switch (DisplaySettings::Current().UnitType()) {
     case basMain::UnitTypeEnum::Imperial:
       if (field != txtCentimeters()) {
         mHeightFeet = DietWizardHeight::FeetFromFeetInches(Universals::EntryToDouble(txtFeet()->Text()),

@@ -4,7 +4,7 @@
 #include "wizard/gui/frmDietWizard.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
+#include "core/DisplaySettings.h"
 #include "framework/gui/CheckBox.h"
 #include "framework/gui/Label.h"
 #include "framework/gui/RadioButton.h"
@@ -34,7 +34,7 @@ void frmDietWizard::tabDietWizard_Change() {
   switch (page) {
     case Profile: strconfirm = AnswerOnEnteringProfile(strconfirm); break;
     case Goals:
-      switch (basMain::AppManager()->UnitType()) {
+      switch (DisplaySettings::Current().UnitType()) {
         case basMain::UnitTypeEnum::Imperial: lblCurrentWeight()->SetText(txtWeight()->Text() + " lbs."); break;
         case basMain::UnitTypeEnum::Metric: lblCurrentWeight()->SetText(txtWeight()->Text() + " kg"); break;
       }

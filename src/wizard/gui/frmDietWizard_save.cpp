@@ -4,7 +4,6 @@
 #include "wizard/gui/frmDietWizard.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "app/gui/Features.h"
 #include "app/gui/basMain_Main.h"
 #include "app/gui/basMain_Windows.h"

@@ -3,11 +3,11 @@
 #include "wizard/gui/frmDietWizard.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "app/gui/Features.h"
 #include "body/BodyRanges.h"
 #include "clients/basCalculations.h"
 #include "clients/clsUser.h"
+#include "core/DisplaySettings.h"
 #include "core/MessageStrings.h"
 #include "core/RuntimeException.h"
 #include "core/Universals_NumberEntry.h"
@@ -30,7 +30,7 @@ using basMain::UnitTypeEnum;
 void frmDietWizard::ScaleOpen() {
   if (!ScaleValidateForm()) {
     MessageStrings::MessageBoxAL(
-        basMain::AppManager()->UnitType() == UnitTypeEnum::Imperial
+        DisplaySettings::Current().UnitType() == UnitTypeEnum::Imperial
             ? QStringLiteral("Height (both feet and inches), gender, and birth date must be entered in the DietWizard "
                              "before you can send this data to your scale.")
             : QStringLiteral("Height, gender, and birth date must be entered in the DietWizard before you can send "
@@ -61,7 +61,7 @@ void frmDietWizard::ScaleOpen() {
 }
 
 bool frmDietWizard::ScaleValidateForm() const {
-  if (basMain::AppManager()->UnitType() == UnitTypeEnum::Imperial) {
+  if (DisplaySettings::Current().UnitType() == UnitTypeEnum::Imperial) {
     if (txtFeet()->Text().trimmed().isEmpty() || txtInches()->Text().trimmed().isEmpty()) return false;
   } else if (txtCentimeters()->Text().trimmed().isEmpty()) {
     return false;
@@ -78,7 +78,7 @@ std::shared_ptr<clsScaleData> frmDietWizard::GetScaleData() const {
     data->Gender = optGender(0)->Value() ? 1 : 2;
     // The reading is held against the weight the Profile step shows, or,
     // with none there that the wizard takes, the client's own.
-    const UnitTypeEnum unit = basMain::AppManager()->UnitType();
+    const UnitTypeEnum unit = DisplaySettings::Current().UnitType();
     if (BodyRanges::Weight(unit).Holds(DietWizardChecks::TypedWeight(txtWeight()->Text()))) {
       data->KnownWeight = WeightPounds();
       data->KnownWeightShown = true;
@@ -110,7 +110,7 @@ void frmDietWizard::ScaleDataReceived(clsScaleData& data) {
   // unit, as the wizard's checks read it back, and the save takes the
   // scale's pounds while the text stays as shown.
   ShowWeightPounds(data.Weight,
-                   VarTypes::ToStringLocale_TwoPlaces(basMain::AppManager()->UnitType() == UnitTypeEnum::Imperial
+                   VarTypes::ToStringLocale_TwoPlaces(DisplaySettings::Current().UnitType() == UnitTypeEnum::Imperial
                                                           ? data.Weight
                                                           : basCalculations::ConvPoundsToKg(data.Weight)));
   mUser->Weight(data.Weight);
@@ -155,7 +155,7 @@ QString frmDietWizard::GenderString() const {
 }
 
 double frmDietWizard::HeightMeters() const {
-  if (basMain::AppManager()->UnitType() == UnitTypeEnum::Imperial) {
+  if (DisplaySettings::Current().UnitType() == UnitTypeEnum::Imperial) {
     const double feet = DietWizardHeight::FeetFromFeetInches(Universals::EntryToDouble(txtFeet()->Text()),
                                                              Universals::EntryToDouble(txtInches()->Text()));
     return basCalculations::ConvFloatFeetToCentimeters(feet) / 100;

@@ -4,10 +4,10 @@
 #include "wizard/gui/frmDietWizard.h"
 
 #include "app/basMain.h"
-#include "app/clsAppManager.h"
 #include "app/gui/Features.h"
 #include "clients/clsUser.h"
 #include "clients/clsUserDietaryOverride.h"
+#include "core/DisplaySettings.h"
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
 #include "core/Universals_NumberEntry.h"
@@ -28,7 +28,7 @@ bool frmDietWizard::DoCalculations() {
   // without one, reworked) there is nothing to work out until one is typed.
   if (dtpBirthDate()->Value().IsNil()) return false;
   try {
-    const basMain::EnergyTypeEnum energy = basMain::AppManager()->EnergyType();
+    const basMain::EnergyTypeEnum energy = DisplaySettings::Current().EnergyType();
     Answers answers;
     std::vector<ExerciseRow> rows;
     Listbox* exercises = grdExercise();
