@@ -16,8 +16,9 @@ for arg in "$@"; do
   esac
 done
 ./scripts/install-deps.sh
-# The layout check costs seconds, so it runs before the build.
+# The layout and layer checks cost seconds, so they run before the build.
 ./scripts/check-format.sh
+./scripts/check-layers.sh
 build_dir=${ALIMORA_BUILD_DIR:-build}
 # The libraries compile in batches here: a first build is most of this
 # script's time.

@@ -2,6 +2,7 @@
 // CTest) and GoogleTest, with a scripted prompter so no test can block on a
 // modal box.
 #include "support/ScriptedPrompter.h"
+#include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
 #include <QApplication>
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new ScriptedPrompterEnvironment);
+  TempDatabase::ServeAsProgramDatabase(true);
   return RUN_ALL_TESTS();
 }

@@ -5,13 +5,20 @@
 
 #include <QFile>
 
+namespace {
+bool gServeAsProgramDatabase = false;
+}  // namespace
+
+void TempDatabase::ServeAsProgramDatabase(bool serve) { gServeAsProgramDatabase = serve; }
+
 TempDatabase::TempDatabase(bool schema) {
   mConnection = std::make_shared<SQLiteDatabase>(FolderItem(Path()));
   if (!mConnection->CreateDatabaseFile()) ADD_FAILURE() << mConnection->ErrorMessage().toStdString();
   if (schema) BuiltInSchema::CreateTables(*mConnection);
   mDatabase = std::make_unique<clsDatabase>();
   mDatabase->SetConnection(mConnection);
-  basMain::SetALDB(mDatabase.get());
+  mServesProgram = gServeAsProgramDatabase;
+  if (mServesProgram) basMain::SetALDB(mDatabase.get());
 }
 
 TempDatabase::TempDatabase(const CopyOf& source) {
@@ -21,10 +28,13 @@ TempDatabase::TempDatabase(const CopyOf& source) {
   if (!mConnection->Connect()) ADD_FAILURE() << mConnection->ErrorMessage().toStdString();
   mDatabase = std::make_unique<clsDatabase>();
   mDatabase->SetConnection(mConnection);
-  basMain::SetALDB(mDatabase.get());
+  mServesProgram = gServeAsProgramDatabase;
+  if (mServesProgram) basMain::SetALDB(mDatabase.get());
 }
 
-TempDatabase::~TempDatabase() { basMain::SetALDB(nullptr); }
+TempDatabase::~TempDatabase() {
+  if (mServesProgram) basMain::SetALDB(nullptr);
+}
 
 std::shared_ptr<SQLiteDatabase> TempDatabase::NewConnection() const {
   auto connection = std::make_shared<SQLiteDatabase>(FolderItem(Path()));

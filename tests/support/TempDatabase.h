@@ -11,7 +11,7 @@
 #include <memory>
 
 // A database file "AL.rsd" in a fresh temporary folder, open through a
-// clsDatabase that is installed as basMain::ALDB for the helper's lifetime.
+// clsDatabase that tests hand to what they test (Db()).
 // With schema, the file holds the built-in tables; a CopyOf starts from
 // another file's content.
 class TempDatabase {
@@ -25,6 +25,13 @@ public:
   // A copy of the file, open as above; the original is never written.
   explicit TempDatabase(const CopyOf& source);
   ~TempDatabase();
+
+  // Window test programs open windows through the program's own entries,
+  // which ask the program for its database: there each temporary database
+  // is also the program's (basMain::ALDB) for its lifetime. Logic test
+  // programs leave this off, so logic code still reaching for the program's
+  // database fails.
+  static void ServeAsProgramDatabase(bool serve);
 
   clsDatabase& Db() { return *mDatabase; }
   SQLiteDatabase& Connection() { return *mConnection; }
@@ -41,6 +48,7 @@ private:
   QTemporaryDir mFolder;
   std::shared_ptr<SQLiteDatabase> mConnection;
   std::unique_ptr<clsDatabase> mDatabase;
+  bool mServesProgram = false;
 };
 
 // The error that the call raises; a test failure when it raises none.
