@@ -418,9 +418,19 @@ void clsImporter_Ade5::CheckMeasureRepeated(const QStringList& fields, qint64 fo
     if (mReplacedMeasureFoods.contains(foodId)) measures.clear();
     measures.insert(mFileMeasures.value(foodId));
     for (auto measure = measures.cbegin(); measure != measures.cend(); ++measure) {
-      if (mMeasures.value(measure.key()).contains(description)) named << measure.key();
+      // By the name the measure has here, which is the one the window shows.
+      if (mMeasures.value(measure.key()).value(0) == description) named << measure.key();
     }
-    if (named.isEmpty()) return;
+    // The recipe window adds a food by one of its measures and keeps that
+    // measure's name: a name no measure of the food has was changed.
+    if (named.isEmpty()) {
+      BadValue(fields, descriptionAt, Imported(table, "Measure"),
+               QStringLiteral("which names no measure of the food %1 (value %2) in the file or in this database; an "
+                              "ingredient carries the name and grams of one of its food's measures, and the name was "
+                              "changed.")
+                   .arg(TransferFormat::ShownValue(fields.at(foodAt)))
+                   .arg(foodAt + 1));
+    }
     const double grams = fields.at(gramsAt).toDouble();
     for (const qint64 id : std::as_const(named)) {
       if (TransferFormat::WholeGrams(grams) == TransferFormat::WholeGrams(measures.value(id))) return;
