@@ -182,6 +182,9 @@ void ImportWindowWork(benchmark::State& state) {
   if (state.range(0) == 3 && exported.isEmpty()) {
     practice->Make(PracticeWrites::State::Import, file);
     if (!practice->Check<clsPostImportCheck>().isEmpty()) std::abort();
+    // The measures its foods were given, which a shipped database holds.
+    practice->Run(
+        QStringLiteral("INSERT OR IGNORE INTO Measure (MeasureID, Description) VALUES (9, 'gram'), (40, 'oz')"));
     exported = source.mFolder.filePath("practice.ade");
     QList<qint32> ids;
     const RecordSetRef rows = practice->mConnection->SQLSelect("SELECT UserID FROM User WHERE TransferID <> ''");
