@@ -1145,12 +1145,12 @@ const char kBlankNoteWithoutItems[] =
     "date(\"MealItem\".\"MealDate\") = date(NEW.\"MealDate\"))";
 
 // Whether the item that left (OLD) took the last item from a meal that
-// keeps a blank note, as the orphaned-note check asks it, or the last
-// item of a readable day from the file (after which that check takes the
-// notes of no client or meal code too). An item of no client, meal or
-// readable day held no note. Only the meal's last item looks for notes: a
-// client's items deleted with their notes gone before (an import writing
-// them anew) note nothing.
+// keeps a blank note, as the orphaned-note check asks it, or was the
+// file's last item of a client, meal and readable day (after which that
+// check takes the notes of no client or meal code too). An item of no
+// client, meal or readable day held no note. Only the meal's last item
+// looks for notes: a client's items deleted after their notes (an import
+// writing both anew) note nothing.
 const char kLastItemBesideABlankNote[] =
     "OLD.\"UserID\" IS NOT NULL AND OLD.\"MealCode\" IS NOT NULL AND date(OLD.\"MealDate\") IS NOT NULL AND NOT "
     "EXISTS (SELECT 1 FROM \"MealItem\" WHERE \"MealItem\".\"UserID\" = OLD.\"UserID\" AND \"MealItem\".\"MealCode\" "
