@@ -1177,6 +1177,8 @@ void clsImporter_Ade5::ImportUsers() {
 
 void clsImporter_Ade5::RunBatch() {
   CheckStop();
+  mStatements = mFirstStatements + mStatements;
+  mFirstStatements.clear();
   const QString step = QStringLiteral("Writing");
   if (Progress) Progress(step, 0, mStatements.size());
   // Whatever an earlier caller left pending is not part of this file.

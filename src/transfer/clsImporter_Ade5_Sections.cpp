@@ -212,10 +212,15 @@ QSet<qint64> clsImporter_Ade5::IdsOf(const QString& sql) {
   return ids;
 }
 
-void clsImporter_Ade5::ReplaceClientRows(const QString& table, qint64 clientId, QSet<qint64>& cleared) {
+void clsImporter_Ade5::ReplaceClientRows(const QString& table, qint64 clientId, QSet<qint64>& cleared, bool first) {
   if (cleared.contains(clientId)) return;
   cleared.insert(clientId);
-  AddSql(QStringLiteral("DELETE FROM \"%1\" WHERE \"UserID\" = ?").arg(table), {clientId});
+  const QString sql = QStringLiteral("DELETE FROM \"%1\" WHERE \"UserID\" = ?").arg(table);
+  if (first) {
+    mFirstStatements.append({sql, {clientId}});
+  } else {
+    AddSql(sql, {clientId});
+  }
 }
 
 // ---- clients ----
@@ -914,7 +919,10 @@ void clsImporter_Ade5::Import_MealSuggestions() {
       kept = found.value();
       local.erase(found);
     }
-    ReplaceClientRows(QStringLiteral("MealSuggestion"), clientId, cleared);
+    // The client's notes go before its meal items do: a meal whose last
+    // item leaves beside a blank note is noted for the next check of
+    // notes, and these are about to be written anew.
+    ReplaceClientRows(QStringLiteral("MealSuggestion"), clientId, cleared, true);
     AddSql(InsertSql(QStringLiteral("MealSuggestion"),
                      {QStringLiteral("UserID"), QStringLiteral("MealDate"), QStringLiteral("MealCode"),
                       QStringLiteral("Suggestion"), QStringLiteral("MealSuggestionID")}),
