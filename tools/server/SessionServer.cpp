@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <thread>
 
 namespace {
@@ -156,9 +157,16 @@ HttpReply SessionServer::Connect(const HttpRequest& request) {
       if (replay) return;
       clsClientSession::CloseOldSessions(&mSessions);
       if (mSettings.MaxClients > 0) {
+        // Clients, not sessions: a program whose connection was closed
+        // before it took its session asks again, and its first session,
+        // left open until it is old, is no other client.
         clsClientSession::List open;
         clsClientSession::LoadOpenSessions(&mSessions, open);
-        full = qint64(open.size()) >= mSettings.MaxClients;
+        QSet<QString> others;
+        for (const auto& session : open) {
+          if (session->ClientId != asked.ClientId) others.insert(session->ClientId);
+        }
+        full = qint64(others.size()) >= mSettings.MaxClients;
       }
     });
     if (replay) return HttpReply::Refused(401, QStringLiteral("the request was answered before: a replay"));
