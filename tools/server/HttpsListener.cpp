@@ -224,15 +224,13 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, qsizetype& h
   };
   // A connection that closed meanwhile made the room.
   HttpsConnection* chosen = nullptr;
-  // Else a stalled one, of the address that holds the most of all, the
-  // oldest: a flood's before a program's, whose connection stalls only
-  // when its own machine is slow.
+  // Else a stalled one, the oldest, whatever its address: its worker found
+  // it the peer's turn, so that a program's waiting on a busy server is
+  // none.
   for (const auto& [id, connection] : mById) {
     if (served.contains(id)) continue;
-    if (connection->IsClosed()) return connection;
-    if (connection->Stalled() && (chosen == nullptr || heldBy(*connection) > heldBy(*chosen))) chosen = connection;
+    if (connection->IsClosed() || connection->Stalled()) return connection;
   }
-  if (chosen != nullptr) return chosen;
   // Else one of the addresses that hold the most: its oldest that has
   // sent nothing yet (a flood's that churns faster than it stalls; a
   // program's sends its hello at once, and what waits unread is no

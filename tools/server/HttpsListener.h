@@ -59,7 +59,7 @@ struct ServerLimits {
 // flood); a peer that leaves is not logged.
 //
 // At its most connections a new one makes room. A stalled connection goes
-// first, of the address holding the most, the oldest: one whose peer has
+// first, the oldest, from whatever address: one whose peer has
 // had half a second to go on and has not, with nothing of its waiting on
 // the server (a flood's that never starts TLS, stops inside its handshake
 // or sends no request after it: a program goes on at once; one that waits
