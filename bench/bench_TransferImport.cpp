@@ -4,8 +4,8 @@
 // transaction. Goal: the import under 2 s and within twice the plain inserts.
 // The import window's whole work is the import and the after-import check
 // that follows when it closes, into a fresh database and into a big
-// practice (BigPractice.h, with a full food list); goal: the check on the
-// big practice under 150 ms.
+// practice (BigPractice.h, with a full food list), the second time too;
+// goal: the check on the big practice under 150 ms.
 #include "BenchProgram.h"
 #include "BenchTiming.h"
 #include "BigPractice.h"
@@ -165,18 +165,48 @@ BENCHMARK(ImportAgainstPlainC)->Unit(benchmark::kMillisecond)->Iterations(5);
 // The import window's work: the file imported on a connection of its own,
 // then the after-import check on the check's own, as when the window
 // closes. Argument 0: a fresh database, checked once as its first start
-// checks it; 1: the big practice, each run from its checked file. Both
-// times and their sum are printed.
+// checks it; 1: the big practice, each run from its checked file; 2: the
+// big practice that imported the file before (and ran the check after
+// it), so that every client is written anew; 3: the same, importing the
+// practice's own export of those clients, which carries the blank note of
+// every planned meal, as a real export does. Both times and their sum are
+// printed.
 void ImportWindowWork(benchmark::State& state) {
   static BenchProgram source;
   static const QString file = ExportedFile(source);
-  const bool big = state.range(0) == 1;
+  const bool big = state.range(0) >= 1;
+  const bool again = state.range(0) >= 2;
   static std::unique_ptr<BigPractice::Practice> practice;
   if (big && !practice) practice = std::make_unique<BigPractice::Practice>(BigPractice::kFullFoodList);
+  static QString exported;
+  if (state.range(0) == 3 && exported.isEmpty()) {
+    practice->Make(PracticeWrites::State::Import, file);
+    if (!practice->Check<clsPostImportCheck>().isEmpty()) std::abort();
+    // The measures its foods were given, which a shipped database holds.
+    practice->Run(
+        QStringLiteral("INSERT OR IGNORE INTO Measure (MeasureID, Description) VALUES (9, 'gram'), (40, 'oz')"));
+    exported = source.mFolder.filePath("practice.ade");
+    QList<qint32> ids;
+    const RecordSetRef rows = practice->mConnection->SQLSelect("SELECT UserID FROM User WHERE TransferID <> ''");
+    for (; rows && !rows->Eof(); rows->MoveNext()) ids.append(qint32(rows->IdxField(1).IntegerValue()));
+    rows->Close();
+    clsDatabase* program = basMain::ALDB();
+    basMain::SetALDB(&practice->mDatabase);
+    clsDataTransfer().Export(exported, ids);
+    basMain::SetALDB(program);
+    if (ids.size() != kClients) std::abort();
+  }
+  const QString& imported = state.range(0) == 3 ? exported : file;
   std::vector<double> imports, checks, wholes;
   for (auto _ : state) {
     std::unique_ptr<Target> fresh;
-    if (big) {
+    if (again) {
+      practice->Make(PracticeWrites::State::Import, file);
+      if (const QString first = practice->Check<clsPostImportCheck>(); !first.isEmpty()) {
+        state.SkipWithError(first.toStdString().c_str());
+        break;
+      }
+    } else if (big) {
       practice->Make(PracticeWrites::State::Checked);
     } else {
       fresh = std::make_unique<Target>(source.mFolder.filePath("target.rsd"));
@@ -189,7 +219,7 @@ void ImportWindowWork(benchmark::State& state) {
     auto connection = std::make_shared<SQLiteDatabase>(FolderItem(path));
     if (!connection->Connect()) std::abort();
     QString failure;
-    imports.push_back(Milliseconds([&] { PracticeWrites::Import(*connection, file); }));
+    imports.push_back(Milliseconds([&] { PracticeWrites::Import(*connection, imported); }));
     connection->Close();
     checks.push_back(Milliseconds([&] {
       clsPostImportCheck check;
@@ -213,6 +243,8 @@ BENCHMARK(ImportWindowWork)
     ->ArgName("big")
     ->Arg(0)
     ->Arg(1)
+    ->Arg(2)
+    ->Arg(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);

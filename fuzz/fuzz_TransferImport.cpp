@@ -87,9 +87,9 @@ QByteArray Rows(SQLiteDatabase& db, bool withMealDays = true) {
 // Fails on a stored value of an imported column that the column does not
 // take: a number not finite or outside its range, a flag other than 0 and 1,
 // a control character in a text (a note may hold line breaks and TABs), a
-// text longer than its column takes or encoded twice, a date outside its
-// years (a birth date of today or later), and NULL or a blank text where the
-// column needs a value.
+// text longer than its column takes, encoded twice or with the replacement
+// mark U+FFFD, a date outside its years (a birth date of today or later),
+// and NULL or a blank text where the column needs a value.
 void CheckStoredValues(SQLiteDatabase& db) {
   const QString today = QDate::currentDate().toString(Qt::ISODate);
   for (const ValueRanges::Column& column : ValueRanges::ImportedColumns()) {
@@ -135,6 +135,7 @@ void CheckStoredValues(SQLiteDatabase& db) {
           if (column.Required && value.trimmed().isEmpty()) Fuzz::Fail("a blank text where a name is needed:", where);
           if (value.size() > column.Characters) Fuzz::Fail("a text longer than its window takes:", where);
           if (clsImporter_Ade5::EncodedTwice(value)) Fuzz::Fail("a text encoded twice:", where);
+          if (value.contains(QChar::ReplacementCharacter)) Fuzz::Fail("a text with the replacement mark:", where);
           break;
         }
         case ValueRanges::Kind::Date: {
@@ -218,6 +219,14 @@ extern "C" int LLVMFuzzerTestOneInput(const uint8_t* data, size_t size) {
               "FoodID FROM MealItem m WHERE MeasureID IS NOT NULL AND NOT EXISTS (SELECT 1 FROM FoodMeasure f WHERE "
               "f.FoodID = m.FoodID AND f.MeasureID = m.MeasureID)");
     if (items) Fuzz::Fail("meal items the planner does not keep:", *items);
+    // The recipe window's ingredient, in a measure of its food by the name
+    // that measure has here.
+    const std::optional<QString> ingredients =
+        First(db,
+              "SELECT RecipeItemID || ' ' || FoodID || ' ' || Measure FROM RecipeItem r WHERE NOT EXISTS (SELECT 1 "
+              "FROM FoodMeasure f JOIN Measure m USING (MeasureID) WHERE f.FoodID = r.FoodID AND m.Description = "
+              "r.Measure)");
+    if (ingredients) Fuzz::Fail("an ingredient in a measure its food lacks:", *ingredients);
     // A recipe's totals are a food of its own.
     const std::optional<QString> summaries =
         First(db, "SELECT SummaryFoodID FROM RecipeFoods GROUP BY SummaryFoodID HAVING count(*) > 1");

@@ -86,6 +86,13 @@ inline constexpr double kLeastLivingBmi = 12;
 // (a fifth); less than a lost or wrong leading digit, another person on
 // the scale, or a kilogram figure (0.45 of the pounds) make of it.
 inline constexpr double kMostWeightChange = 0.25;
+// How near, as a share of it, a scale's reading taken as kilograms must lie
+// to the weight known for the person to be called her weight in kilograms
+// while it fits her as pounds: a tenth. A wrong unit gives her weight
+// itself, and most self-reported or months-old weights lie well within a
+// tenth of it; a kilogram figure further off is no better an explanation
+// than someone else on the scale.
+inline constexpr double kKilogramMatch = 0.10;
 inline constexpr double kMostBmi = 200;
 inline constexpr double kLeastLeanIndex = 10;
 inline constexpr double kLeastWaterOfLean = 0.65;

@@ -1117,9 +1117,10 @@ QStringList LookupIndexes() {
 // The meal days written to since the start-up checks last looked, kept by
 // triggers in MealDayCheck so that the checks need not read every item.
 // Kind 1 is a day an item was written to (where copies may now be), kind 2
-// a day an item left or a blank note was written to while its meal had no
-// item (where a blank note may now have no meal: a note written beside its meal's
-// items loses them only when they leave, which notes the day anew). A row
+// a day whose meal lost its last item beside a blank note, or a blank note
+// written while its meal had no item (where a blank note may now have no
+// meal: a note written beside its meal's items loses them only when the
+// last leaves, which notes the day anew). A row
 // with Whole set stands for every day. The day has no type, as the date()
 // it is compared with has none: the look-ups by it use the indexes over
 // date().
@@ -1143,6 +1144,22 @@ const char kBlankNoteWithoutItems[] =
     "WHERE \"MealItem\".\"UserID\" = NEW.\"UserID\" AND \"MealItem\".\"MealCode\" = NEW.\"MealCode\" AND "
     "date(\"MealItem\".\"MealDate\") = date(NEW.\"MealDate\"))";
 
+// Whether the item that left (OLD) took the last item from a meal that
+// keeps a blank note, as the orphaned-note check asks it, or was the
+// file's last item of a client, meal and readable day (after which that
+// check takes the notes of no client or meal code too). An item of no
+// client, meal or readable day held no note. Only the meal's last item
+// looks for notes: a client's items deleted after their notes (an import
+// writing both anew) note nothing.
+const char kLastItemBesideABlankNote[] =
+    "OLD.\"UserID\" IS NOT NULL AND OLD.\"MealCode\" IS NOT NULL AND date(OLD.\"MealDate\") IS NOT NULL AND NOT "
+    "EXISTS (SELECT 1 FROM \"MealItem\" WHERE \"MealItem\".\"UserID\" = OLD.\"UserID\" AND \"MealItem\".\"MealCode\" "
+    "= OLD.\"MealCode\" AND date(\"MealItem\".\"MealDate\") = date(OLD.\"MealDate\")) AND (EXISTS (SELECT 1 FROM "
+    "\"MealSuggestion\" WHERE \"MealSuggestion\".\"UserID\" = OLD.\"UserID\" AND \"MealSuggestion\".\"MealCode\" = "
+    "OLD.\"MealCode\" AND date(\"MealSuggestion\".\"MealDate\") = date(OLD.\"MealDate\") AND "
+    "trim(coalesce(\"MealSuggestion\".\"Suggestion\", ''), char(32, 9, 10, 13)) = '') OR NOT EXISTS (SELECT 1 FROM "
+    "\"MealItem\" WHERE date(\"MealDate\") IS NOT NULL AND \"UserID\" IS NOT NULL AND \"MealCode\" IS NOT NULL))";
+
 // The record's triggers: name, when it fires, the kind and the row noted,
 // and the condition under which it notes it (none: always).
 struct MealDayTrigger {
@@ -1155,8 +1172,9 @@ struct MealDayTrigger {
 const MealDayTrigger kMealDayTriggers[] = {
     {"MealItem_Inserted", "AFTER INSERT ON \"MealItem\"", 1, "NEW", nullptr},
     {"MealItem_Updated", "AFTER UPDATE ON \"MealItem\"", 1, "NEW", nullptr},
-    {"MealItem_Moved", "AFTER UPDATE OF \"UserID\", \"MealCode\", \"MealDate\" ON \"MealItem\"", 2, "OLD", nullptr},
-    {"MealItem_Deleted", "AFTER DELETE ON \"MealItem\"", 2, "OLD", nullptr},
+    {"MealItem_Moved", "AFTER UPDATE OF \"UserID\", \"MealCode\", \"MealDate\" ON \"MealItem\"", 2, "OLD",
+     kLastItemBesideABlankNote},
+    {"MealItem_Deleted", "AFTER DELETE ON \"MealItem\"", 2, "OLD", kLastItemBesideABlankNote},
     {"MealSuggestion_Inserted", "AFTER INSERT ON \"MealSuggestion\"", 2, "NEW", kBlankNoteWithoutItems},
     {"MealSuggestion_Updated",
      "AFTER UPDATE OF \"UserID\", \"MealCode\", \"MealDate\", \"Suggestion\" ON \"MealSuggestion\"", 2, "NEW",

@@ -94,29 +94,30 @@ QString TanitaBf350Protocol::WeightRefusal(double weight, qint64 inches, double 
   const BodyRanges::WeightFit fit = BodyRanges::FitOfWeight(weight, double(inches), fatPercent);
   // A scale left in kilograms sends figures 2.2 times too light. The weight
   // already known for the person tells it best: a reading that is that
-  // weight in kilograms, or one far from it either way, is not hers as
-  // pounds.
+  // weight in kilograms is not hers as pounds.
   const bool known = knownWeight > 0;
-  const auto near = [knownWeight](double pounds) {
-    return std::abs(pounds - knownWeight) <= BodyRanges::kMostWeightChange * knownWeight;
+  const auto within = [knownWeight](double pounds, double share) {
+    return std::abs(pounds - knownWeight) <= share * knownWeight;
   };
+  const auto near = [&within](double pounds) { return within(pounds, BodyRanges::kMostWeightChange); };
   const auto knownText = [&] {
     return Mass(knownWeight) + (knownShown ? QStringLiteral(" (in the wizard)") : QStringLiteral(" (as stored)"));
   };
-  if (known && near(basCalculations::ConvKgToPounds(weight))) {
+  const double asKilograms = basCalculations::ConvKgToPounds(weight);
+  if (known && within(asKilograms, BodyRanges::kKilogramMatch)) {
     return QStringLiteral(
                "The scale's reading of %1 is the client's weight of %2 in kilograms, not the %3 it would be in "
                "pounds: the scale seems to weigh in kilograms. Please set it to pounds and press Send to weigh "
                "again.")
         .arg(Figure(weight), knownText(), Mass(weight));
   }
-  // Without a known weight only the reading itself tells: one that fits the
-  // height only as kilograms, or that is, as pounds, lighter than any adult
-  // survives at and fits as kilograms, is kilograms, with body fat or
-  // without. A reading near the known weight is pounds, whatever it fits.
+  // Otherwise the reading itself tells: one that fits the height only as
+  // kilograms, or that is, as pounds, lighter than any adult survives at
+  // and fits as kilograms, is kilograms, with body fat or without, unless
+  // as kilograms it is as far from the known weight as someone else's.
   const bool fitsAsKilograms =
-      !(known && near(weight)) && BodyRanges::FitOfWeight(basCalculations::ConvKgToPounds(weight), double(inches),
-                                                          fatPercent) == BodyRanges::WeightFit::Fits;
+      (!known || near(asKilograms)) &&
+      BodyRanges::FitOfWeight(asKilograms, double(inches), fatPercent) == BodyRanges::WeightFit::Fits;
   const bool starved = BodyRanges::Bmi(weight, double(inches)) < BodyRanges::kLeastLivingBmi;
   if (fit != BodyRanges::WeightFit::Fits || (starved && fitsAsKilograms)) {
     if (fit != BodyRanges::WeightFit::TooHeavy && fitsAsKilograms) {

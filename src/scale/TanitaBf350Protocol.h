@@ -83,11 +83,12 @@ public:
   // the body fat (0 for none) and the weight known for her (pounds, 0 for
   // none; shown in the caller's window or stored), or empty text when it can.
   // With a known weight: a reading that is it in kilograms (within
-  // BodyRanges::kMostWeightChange) says the scale seems to weigh in
-  // kilograms; one that fits the height but lies further than that from it
-  // either way is someone else's, or a wrong setting. Without one, or
-  // before that: a weight that fits as kilograms and fails the height as
-  // pounds, or is lighter than any adult survives at
+  // BodyRanges::kKilogramMatch) says the scale seems to weigh in
+  // kilograms; one that fits the height but lies further than
+  // BodyRanges::kMostWeightChange from it either way is someone else's, or
+  // a wrong setting. Without one, or before that: a weight that fits as
+  // kilograms (and, as kilograms, lies near the known weight) and fails the
+  // height as pounds, or is lighter than any adult survives at
   // (BodyRanges::kLeastLivingBmi), says kilograms, with body fat or
   // without; a body fat that leaves too little lean mass when a lower one
   // would fit; or a weight no person of the height has.

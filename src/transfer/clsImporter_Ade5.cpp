@@ -878,6 +878,18 @@ const QString& clsImporter_Ade5::Text(const QStringList& fields, qsizetype index
                   : QStringLiteral("which holds a line break or a control character, where the field takes one line "
                                    "of text."));
   }
+  // A mail program or an editor puts this mark for a byte it could not
+  // read: the character that stood there is lost.
+  if (text.contains(QChar::ReplacementCharacter)) {
+    Universals::ThrowError(
+        -9, QStringLiteral("The file's text holds the replacement mark \"%1\" in %2, value %3 (%4): \"%5\", as a "
+                           "mail program or an editor leaves it for a character it could not read, and that "
+                           "character is lost. Ask for the file again or send it as an attachment. Nothing of it was "
+                           "imported.")
+                .arg(QChar(QChar::ReplacementCharacter), RecordName())
+                .arg(index + 1)
+                .arg(QString::fromUtf8(column.Caption), TransferFormat::ShownValue(text)));
+  }
   // One value encoded twice among the others read once.
   if (EncodedTwice(text)) {
     Universals::ThrowError(-9, EncodedTwiceMessage(QStringLiteral(" in %1, value %2 (%3)")
@@ -1165,6 +1177,8 @@ void clsImporter_Ade5::ImportUsers() {
 
 void clsImporter_Ade5::RunBatch() {
   CheckStop();
+  mStatements = mFirstStatements + mStatements;
+  mFirstStatements.clear();
   const QString step = QStringLiteral("Writing");
   if (Progress) Progress(step, 0, mStatements.size());
   // Whatever an earlier caller left pending is not part of this file.

@@ -255,7 +255,8 @@ private:
   qint64 LocalClient(const QString& field) const;
   // Queues the delete of the client's rows of the table once per section:
   // a client's rows are replaced only when the file brings some.
-  void ReplaceClientRows(const QString& table, qint64 clientId, QSet<qint64>& cleared);
+  // first: the delete runs before every other statement of the file.
+  void ReplaceClientRows(const QString& table, qint64 clientId, QSet<qint64>& cleared, bool first = false);
   // A date of the record read by the file's detected order, as SQL text;
   // an invalid variant for the writer's forms of none, unless the column
   // needs a date. Text that is not in the writer's form, no date of the
@@ -307,6 +308,8 @@ private:
   const Line* mLine = nullptr;
   qsizetype mSectionSize = 0;
   QList<Statement> mStatements;
+  // The statements that run before those of mStatements.
+  QList<Statement> mFirstStatements;
   QSet<qint64> mPlannedClients;  // clients whose meal items the file replaced
   // The measures this database and the file hold, for the food measures and
   // meal items that name one: the description each gives it (this

@@ -212,10 +212,15 @@ QSet<qint64> clsImporter_Ade5::IdsOf(const QString& sql) {
   return ids;
 }
 
-void clsImporter_Ade5::ReplaceClientRows(const QString& table, qint64 clientId, QSet<qint64>& cleared) {
+void clsImporter_Ade5::ReplaceClientRows(const QString& table, qint64 clientId, QSet<qint64>& cleared, bool first) {
   if (cleared.contains(clientId)) return;
   cleared.insert(clientId);
-  AddSql(QStringLiteral("DELETE FROM \"%1\" WHERE \"UserID\" = ?").arg(table), {clientId});
+  const QString sql = QStringLiteral("DELETE FROM \"%1\" WHERE \"UserID\" = ?").arg(table);
+  if (first) {
+    mFirstStatements.append({sql, {clientId}});
+  } else {
+    AddSql(sql, {clientId});
+  }
 }
 
 // ---- clients ----
@@ -418,9 +423,19 @@ void clsImporter_Ade5::CheckMeasureRepeated(const QStringList& fields, qint64 fo
     if (mReplacedMeasureFoods.contains(foodId)) measures.clear();
     measures.insert(mFileMeasures.value(foodId));
     for (auto measure = measures.cbegin(); measure != measures.cend(); ++measure) {
-      if (mMeasures.value(measure.key()).contains(description)) named << measure.key();
+      // By the name the measure has here, which is the one the window shows.
+      if (mMeasures.value(measure.key()).value(0) == description) named << measure.key();
     }
-    if (named.isEmpty()) return;
+    // The recipe window adds a food by one of its measures and keeps that
+    // measure's name: a name no measure of the food has was changed.
+    if (named.isEmpty()) {
+      BadValue(fields, descriptionAt, Imported(table, "Measure"),
+               QStringLiteral("which names no measure of the food %1 (value %2) in the file or in this database; an "
+                              "ingredient carries the name and grams of one of its food's measures, and the name was "
+                              "changed.")
+                   .arg(TransferFormat::ShownValue(fields.at(foodAt)))
+                   .arg(foodAt + 1));
+    }
     const double grams = fields.at(gramsAt).toDouble();
     for (const qint64 id : std::as_const(named)) {
       if (TransferFormat::WholeGrams(grams) == TransferFormat::WholeGrams(measures.value(id))) return;
@@ -904,7 +919,10 @@ void clsImporter_Ade5::Import_MealSuggestions() {
       kept = found.value();
       local.erase(found);
     }
-    ReplaceClientRows(QStringLiteral("MealSuggestion"), clientId, cleared);
+    // The client's notes go before its meal items do: a meal whose last
+    // item leaves beside a blank note is noted for the next check of
+    // notes, and these are about to be written anew.
+    ReplaceClientRows(QStringLiteral("MealSuggestion"), clientId, cleared, true);
     AddSql(InsertSql(QStringLiteral("MealSuggestion"),
                      {QStringLiteral("UserID"), QStringLiteral("MealDate"), QStringLiteral("MealCode"),
                       QStringLiteral("Suggestion"), QStringLiteral("MealSuggestionID")}),

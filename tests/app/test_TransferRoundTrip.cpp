@@ -2,13 +2,16 @@
 // transfer file from one installation to a fresh one: exported through the
 // Export window, imported through the Import window, and their meal planner
 // and body composition reports print the same text on both sides. The file
-// imported a second time changes no table.
+// imported again (once, three times, after a recipe saved in the recipe
+// window, after a restart) changes no table but the records of what the
+// next check is to look at, which it leaves as the first import left them.
 #include "MainRoadFixture.h"
 
 #include "app/gui/Features.h"
 #include "clients/clsUser.h"
 #include "core/clsRegistry.h"
 #include "maintenance/gui/MaintenanceWindows.h"
+#include "nutrition/gui/frmRecipes.h"
 #include "reports/gui/clsCheckBox_UserReport.h"
 #include "reports/gui/frmUserReports.h"
 #include "transfer/gui/frmExportUsers.h"
@@ -176,6 +179,54 @@ protected:
         .toString();
   }
 
+  // The records of what the next check is to look at.
+  static bool IsCheckRecord(const QString& table) {
+    return table == u"MealDayCheck" || table == u"FoodMeasureCheck" || table == u"RecipeSummaryCheck";
+  }
+
+  // Every table as expected: the records of the check and the meal items
+  // as the first import left them, every other table as before the import.
+  // The clients' meal items are the file's, written anew: the measure
+  // numbers a start between fills in, which the file does not carry, are
+  // filled in again by the next.
+  void ExpectAsTheFirstImportLeftIt(const QMap<QString, QString>& before, const QMap<QString, QString>& afterFirst) {
+    const QMap<QString, QString> after = Tables();
+    EXPECT_EQ(after.keys(), before.keys());
+    for (auto table = before.cbegin(); table != before.cend(); ++table) {
+      const bool asTheFirst = IsCheckRecord(table.key()) || table.key() == u"MealItem";
+      const QString& expected = asTheFirst ? afterFirst.value(table.key()) : table.value();
+      EXPECT_EQ(after.value(table.key()), expected) << table.key().toStdString();
+    }
+  }
+
+  // A new recipe of the imported client's two foods, made and saved in the
+  // recipe window as a consultant does, which totals it.
+  static void SaveRecipe() {
+    basMain::OpenWindow(QStringLiteral("frmRecipes"), Features::NewfrmRecipes);
+    auto* window = basMain::GetWindowOfClass<frmRecipes>();
+    ASSERT_NE(window, nullptr) << "no recipe window";
+    window->activateWindow();
+    ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+    QTest::mouseClick(window->cmdNewRecipe, Qt::LeftButton);
+    for (const QString& food : {QStringLiteral("Rice, raw, milled"), QStringLiteral("Milk, whole, Cow")}) {
+      Type(window->txtFoodSearch, food);
+      window->cnLoadFoodGrid_Action(window->cnLoadFoodGrid);
+      const qint64 row = RowNamed(window->grdFood, food);
+      ASSERT_GE(row, 0) << food.toStdString();
+      QTest::mouseClick(window->grdFood->viewport(), Qt::LeftButton, {}, CellCentre(window->grdFood, row, 1));
+      ASSERT_GT(window->cboMeasures->ListCount(), 0);
+      QTest::mouseClick(window->cmdAddToRecipe, Qt::LeftButton);
+    }
+    ASSERT_EQ(window->grdIngredients->ListCount(), 2);
+    Type(window->txtRecipeName, QStringLiteral("Rice pudding"));
+    Type(window->txtRecipeServings, QStringLiteral("3"));
+    Prompter().mMessages.clear();
+    ClickToolbar(QStringLiteral("Save"));
+    ASSERT_TRUE(QTest::qWaitFor([window] { return !window->CanSave(); }, 5000))
+        << Prompter().mMessages.join('|').toStdString();
+    window->close();
+  }
+
   // RunStep, timed; the longest step is kept for the record.
   bool Step(const char* name, const std::function<void()>& body) {
     QElapsedTimer clock;
@@ -295,10 +346,20 @@ TEST_F(TransferRoundTrip, TwoClientsExportedAndImportedPrintTheSameReportsAndASe
   }));
   ASSERT_TRUE(Step("fresh installation: the file imported again changes no table", [&] {
     importOnce();
-    const QMap<QString, QString> afterSecond = Tables();
-    for (auto table = afterFirst.cbegin(); table != afterFirst.cend(); ++table)
-      EXPECT_EQ(afterSecond.value(table.key()), table.value()) << table.key().toStdString();
-    EXPECT_EQ(afterSecond.keys(), afterFirst.keys());
+    ExpectAsTheFirstImportLeftIt(afterFirst, afterFirst);
+  }));
+  ASSERT_TRUE(Step("fresh installation: imported twice more, it still changes no table", [&] {
+    importOnce();
+    importOnce();
+    ExpectAsTheFirstImportLeftIt(afterFirst, afterFirst);
+  }));
+  ASSERT_TRUE(Step("fresh installation: a recipe saved in the recipe window, then the file imported again", [&] {
+    SaveRecipe();
+    const QMap<QString, QString> afterRecipe = Tables();
+    EXPECT_NE(afterRecipe.value("RecipeFoods"), afterFirst.value("RecipeFoods"));
+    EXPECT_NE(afterRecipe.value("RecipeSummaryCheck"), afterFirst.value("RecipeSummaryCheck"));
+    importOnce();
+    ExpectAsTheFirstImportLeftIt(afterRecipe, afterFirst);
     Quit();
   }));
   ASSERT_TRUE(Step("fresh installation: restarted, Test Person opened from the start window",
@@ -316,6 +377,11 @@ TEST_F(TransferRoundTrip, TwoClientsExportedAndImportedPrintTheSameReportsAndASe
     EXPECT_TRUE(body.contains(QStringLiteral(" 160.00 "))) << body.toStdString();
     for (const QString& source : {QStringLiteral("162.00"), QStringLiteral("27.00"), QStringLiteral("25.50")})
       EXPECT_FALSE(body.contains(source)) << source.toStdString() << " in: " << body.toStdString();
+  }));
+  ASSERT_TRUE(Step("fresh installation: restarted, the file imported again", [&] {
+    const QMap<QString, QString> afterRestart = Tables();
+    importOnce();
+    ExpectAsTheFirstImportLeftIt(afterRestart, afterFirst);
   }));
   // Measured once, for the record.
   std::cout << "[ timing ] longest step: " << mLongest.toStdString() << ": " << mLongestMs << " ms\n";

@@ -257,10 +257,13 @@ QString Record(SQLiteDatabase& db) {
       .toString();
 }
 
-// A note is noted where it may have no meal: written to a meal without an
-// item; one written beside its meal's items loses them only when they
-// leave, and that notes the day.
-TEST(BuiltInSchema, ANoteIsRecordedWhereItsMealHasNoItemAndEveryItemThatLeavesIs) {
+// A note is noted where it may have no meal: a blank one written to a
+// meal without an item; one written beside its meal's items loses them
+// only when the last leaves, and that notes the day. An item that leaves
+// another of its meal behind, or no blank note, or that has no readable
+// day, takes no note's meal; the last readable item of the file takes
+// those of the notes without a client or meal code.
+TEST(BuiltInSchema, ANoteIsRecordedWhereItsMealHasNoItemAndTheLastItemBesideABlankNoteThatLeavesIs) {
   TempDatabase temp;
   SQLiteDatabase& db = temp.Connection();
   db.SQLExecute(
@@ -279,6 +282,17 @@ TEST(BuiltInSchema, ANoteIsRecordedWhereItsMealHasNoItemAndEveryItemThatLeavesIs
       {"update MealSuggestion set MealCode = 1 where MealCode = 3", ""},
       {"update MealItem set MealCode = 4", "1:1:4:2024-03-05:0 2:1:1:2024-03-05:0"},
       {"delete from MealItem", "2:1:4:2024-03-05:0"},
+      {"insert into MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, NumberOfServings) values "
+       "(1, '2024-03-05 00:00:00', 1, 100, 1, 1), (1, '2024-03-05 12:00:00', 1, 101, 1, 1), "
+       "(2, '2024-03-05', 1, 100, 1, 1), (2, 'some day', 1, 100, 1, 1); "
+       "insert into MealSuggestion (UserID, MealDate, MealCode, Suggestion) values (2, '2024-03-05', 1, 'Tea')",
+       "1:1:1:2024-03-05:0 1:1:1:2024-03-05:0 1:2:1:2024-03-05:0 1:2:1:-:0"},
+      {"delete from MealItem where FoodID = 101", ""},
+      {"update MealItem set MealDate = '2024-03-06' where UserID = 2 and MealDate = '2024-03-05'",
+       "1:2:1:2024-03-06:0"},
+      {"delete from MealItem where MealDate = 'some day'", ""},
+      {"delete from MealItem where UserID = 2", ""},
+      {"update MealItem set MealDate = 'some day'", "1:1:1:-:0 2:1:1:2024-03-05:0"},
   };
   for (const auto& step : steps) {
     SCOPED_TRACE(step.writes);

@@ -5,6 +5,7 @@
 #include "framework/SQLiteDatabase.h"
 
 #include <gtest/gtest.h>
+#include <sched.h>
 #include <sys/resource.h>
 #include <QFile>
 #include <QProcess>
@@ -77,16 +78,30 @@ public:
   QString ServerSettingsPath() const { return Path("server.ini"); }
 
   // Starts the server and waits until it listens; its port. With a file
-  // limit, the server may open no more files than that (soft and hard).
-  quint16 StartServer(rlim_t fileLimit = 0) {
+  // limit, the server may open no more files than that (soft and hard);
+  // with cores, it runs on that many of this machine's (its threads sized
+  // to them).
+  quint16 StartServer(rlim_t fileLimit = 0, int cores = 0) {
     mServer = std::make_unique<QProcess>();
     mServer->setProcessChannelMode(QProcess::SeparateChannels);
-    if (fileLimit > 0) {
-      mServer->setChildProcessModifier([fileLimit] {
+    mServer->setChildProcessModifier([fileLimit, cores] {
+      if (fileLimit > 0) {
         const rlimit files{fileLimit, fileLimit};
         setrlimit(RLIMIT_NOFILE, &files);
-      });
-    }
+      }
+      cpu_set_t allowed;
+      if (cores > 0 && sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
+        cpu_set_t few;
+        CPU_ZERO(&few);
+        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
+          if (CPU_ISSET(cpu, &allowed)) {
+            CPU_SET(cpu, &few);
+            ++taken;
+          }
+        }
+        sched_setaffinity(0, sizeof few, &few);
+      }
+    });
     mServer->start(QStringLiteral(ALIMORA_ENTERPRISE_SERVER), {"--settings", ServerSettingsPath()});
     QByteArray out;
     while (!out.contains('\n') && mServer->waitForReadyRead(10000)) out += mServer->readAllStandardOutput();

@@ -271,8 +271,9 @@ const char kPractice[] = R"sql(
   SELECT DISTINCT UserID, MealDate, MealCode, '' FROM MealItem WHERE UserID >= 100 AND MealCode = 2;
 )sql";
 
-// Writes that the record notes: of each kind, the number given (on the
-// practice's meals).
+// Writes that the record notes: items of the number given, and as many
+// items taken away with a note (on the practice's meals; only a meal of
+// code 2, which keeps a blank note, is noted when its item goes).
 QString Writes(int count) {
   const int items = count - 2;
   return QStringLiteral(R"sql(
@@ -300,17 +301,21 @@ TEST_F(MealChecksByIndex, StayOnTheWrittenRowsWhateverTheirNumberUnlessAWholePas
   const struct {
     int writes;
     bool practice;
+    // The days noted for the notes' check: of the meals taken away only
+    // those of code 2 keep a blank note (7,500 of them), and the note of
+    // no meal.
+    int noteDays;
     // Whether each check went by the writes, as against a whole pass.
     bool copiesByWrites;
     bool notesByWrites;
   } cases[] = {
-      {1999, true, true, true},
-      {2001, true, true, true},
-      // As many writes of notes as two and a half times the notes.
-      {20000, true, true, false},
-      // Writes of half a small table's items; the copies the whole pass
-      // deletes are writes of notes' days too, more than half its notes.
-      {2001, false, false, false},
+      {1999, true, 1999, true, true},
+      {2001, true, 2001, true, true},
+      // Days noted for nearly every note.
+      {20000, true, 7501, true, false},
+      // Writes of half a small table's items, whose copies a whole pass
+      // finds; deleting a copy leaves its meal an item, and notes nothing.
+      {2001, false, 1, false, true},
   };
   for (const auto& each : cases) {
     SCOPED_TRACE(
@@ -328,7 +333,7 @@ TEST_F(MealChecksByIndex, StayOnTheWrittenRowsWhateverTheirNumberUnlessAWholePas
     RunSql(mDb.Connection(), Writes(each.writes));
     ASSERT_EQ(Value("select count(*) from MealDayCheck where Kind = 1").toInt(), each.writes);
     // A small table has no practice meals to take away: only the note.
-    ASSERT_EQ(Value("select count(*) from MealDayCheck where Kind = 2").toInt(), each.practice ? each.writes : 1);
+    ASSERT_EQ(Value("select count(*) from MealDayCheck where Kind = 2").toInt(), each.noteDays);
 
     const std::unique_ptr<SQLiteDatabase> reference = Copy();
     const QStringList before = Dump(*reference);

@@ -3,13 +3,17 @@
 #include "app/basMain.h"
 #include "core/clsRegistry.h"
 #include "framework/SerialPort.h"
+#include "framework/gui/Label.h"
 #include "framework/gui/Window.h"
+#include "scale/gui/frmScaleData_TanitaBf350.h"
 #include "support/FakeScale.h"
 #include "support/QtPrinters.h"
+#include "ui/xPushButton.h"
 
 #include <gtest/gtest.h>
 #include <QCoreApplication>
 #include <QEvent>
+#include <QProgressBar>
 #include <cstdlib>
 #include <memory>
 
@@ -20,6 +24,18 @@ public:
   SerialPortRef Port(qint64 index) override { return mPorts.at(index); }
   QList<SerialPortRef> mPorts;
 };
+
+// The capture window's message is readable whole: the label as tall as its
+// wrapped text, above the progress bar, the buttons inside the window.
+inline void ExpectMessageWhole(const frmScaleData_TanitaBf350* capture) {
+  const Label* message = capture->cnMessage();
+  SCOPED_TRACE(message->Text().toStdString());
+  EXPECT_GE(message->height(), message->heightForWidth(message->width()));
+  EXPECT_LT(message->geometry().bottom(), capture->cnProgress()->geometry().top());
+  EXPECT_LT(capture->cnProgress()->geometry().bottom(), capture->cnClose()->geometry().top());
+  EXPECT_LE(capture->cnClose()->geometry().bottom(), capture->height());
+  EXPECT_EQ(capture->cnClose()->geometry().top(), capture->cnPrintReport()->geometry().top());
+}
 
 // The scale windows with fresh preferences and a port list of two ports:
 // "ttyS9", which nothing answers, and "scale", a fake scale on a

@@ -228,20 +228,23 @@ TEST_F(ScaleSheet, ALineThatContradictsThePersonIsRefusedAndTheProfileStaysAsTyp
       {"weight 20.0 for 200.0", "0,1,70,20.0,512,25.0,5.0,15.0,11.0\r\n",
        "The scale's weight of 20.0 lb does not fit a person of 5 ft 10 in, the height sent. Please press Send to "
        "weigh again."},
-      // The scale left in kilograms: his 65.0 kg (143.3 lb), near the 180
-      // lb typed, with body fat or without.
+      // The scale left in kilograms: his 65.0 kg (143 lb), a fifth below
+      // the 180 lb typed, too far off to be called that weight, but no
+      // weight of his height as pounds; with body fat or without.
       {"kilograms for pounds", "0,1,70,65.0,512,15.0,9.8,55.2,40.3\r\n",
-       "The scale's reading of 65.0 is the client's weight of 180.0 lb (in the wizard) in kilograms, not the 65.0 lb "
-       "it would be in pounds: the scale seems to weigh in kilograms. Please set it to pounds and press Send to weigh "
-       "again."},
+       "The scale's weight of 65.0 fits a person of 5 ft 10 in only as kilograms, not as pounds: the scale seems to "
+       "weigh in kilograms. Please set it to pounds and press Send to weigh again."},
       {"kilograms for pounds, weighed alone", "0,1,70,65.0,512,0.0,0.0,65.0,0.0\r\n",
-       "The scale's reading of 65.0 is the client's weight of 180.0 lb (in the wizard) in kilograms, not the 65.0 lb "
-       "it would be in pounds: the scale seems to weigh in kilograms. Please set it to pounds and press Send to weigh "
-       "again."},
+       "The scale's weight of 65.0 fits a person of 5 ft 10 in only as kilograms, not as pounds: the scale seems to "
+       "weigh in kilograms. Please set it to pounds and press Send to weigh again."},
       // His 90.9 kg: at 25 % as pounds too little lean mass, in kilograms
-      // 200 lb, near the weight typed.
+      // 200 lb, within a quarter of the weight typed.
       {"90.9 kg at 25 %", "0,1,70,90.9,512,25.0,22.7,68.2,49.8\r\n",
-       "The scale's reading of 90.9 is the client's weight of 180.0 lb (in the wizard) in kilograms, not the 90.9 lb "
+       "The scale's weight of 90.9 fits a person of 5 ft 10 in only as kilograms, not as pounds: the scale seems to "
+       "weigh in kilograms. Please set it to pounds and press Send to weigh again."},
+      // 81.6 kg is the 180 lb typed.
+      {"81.6 kg for his 180 lb", "0,1,70,81.6,512,25.0,20.4,61.2,44.7\r\n",
+       "The scale's reading of 81.6 is the client's weight of 180.0 lb (in the wizard) in kilograms, not the 81.6 lb "
        "it would be in pounds: the scale seems to weigh in kilograms. Please set it to pounds and press Send to weigh "
        "again."},
       // A body fat that the wizard's Next and every report would refuse.
@@ -276,6 +279,7 @@ TEST_F(ScaleSheet, ALineThatContradictsThePersonIsRefusedAndTheProfileStaysAsTyp
           SCOPED_TRACE(v.name);
           ASSERT_TRUE(send(v.line));
           EXPECT_EQ(capture->cnMessage()->Text(), QStringLiteral("Error: ") + QString::fromLatin1(v.message));
+          ExpectMessageWhole(capture);
           EXPECT_FALSE(capture->HasSuccessfulRun());
           EXPECT_EQ(Profile(w), typed);
         }
@@ -329,6 +333,12 @@ TEST_F(ScaleSheet, AReadingFarFromTheWeightKnownIsRefusedNamingBoth) {
        "K120.0|265.0 lb (in the wizard)|120.0 lb", "0,1,72,262.0,0,0.0,0.0,262.0,0.0\r\n", 262},
       {imperial, "6 0", true, "265", "0,1,72,340.0,512,0.0,0.0,340.0,0.0\r\n", "D340.0 lb|265.0 lb (in the wizard)|28",
        "0,1,72,262.0,0,0.0,0.0,262.0,0.0\r\n", 262},
+      // 45 % below him as pounds, 22 % above as kilograms: someone else's
+      // rather than kilograms.
+      {imperial, "6 0", true, "380", "0,1,72,210.0,512,0.0,0.0,210.0,0.0\r\n", "D210.0 lb|380.0 lb (in the wizard)|45",
+       "0,1,72,375.0,0,0.0,0.0,375.0,0.0\r\n", 375},
+      {metric, "163", false, "70", "0,2,64,100.0,512,0.0,0.0,100.0,0.0\r\n", "D45.5 kg|70.0 kg (in the wizard)|35",
+       "0,2,64,152.0,0,0.0,0.0,152.0,0.0\r\n", 152},
       {metric, "163", false, "70", "0,2,64,70.0,512,0.0,0.0,70.0,0.0\r\n", "K70.0|70.0 kg (in the wizard)|31.8 kg",
        "0,2,64,152.0,0,0.0,0.0,152.0,0.0\r\n", 152},
       {imperial, nullptr, false, nullptr, "0,2,66,68.0,512,0.0,0.0,68.0,0.0\r\n", "K68.0|150.0 lb (as stored)|68.0 lb",
@@ -372,6 +382,7 @@ TEST_F(ScaleSheet, AReadingFarFromTheWeightKnownIsRefusedNamingBoth) {
           };
           ASSERT_TRUE(send(c.refused));
           EXPECT_EQ(capture->cnMessage()->Text(), QStringLiteral("Error: ") + message);
+          ExpectMessageWhole(capture);
           EXPECT_EQ(w->txtWeight()->Text(), before);
           ASSERT_TRUE(send(c.good));
           EXPECT_EQ(capture->cnMessage()->Text(), "Data successfully received!");
@@ -387,6 +398,71 @@ TEST_F(ScaleSheet, AReadingFarFromTheWeightKnownIsRefusedNamingBoth) {
     }
     w->ForceClose();
   }
+}
+
+// Only a weight typed, or one stored for a stored client, is known: a new
+// client's record holds a made-up weight, and a reading the wizard put into
+// the field and that was then emptied is no stored weight either. A new
+// client with no weight typed is weighed at any weight her height has, in
+// either display; Ann is held against her stored 150 lb, never a reading's.
+TEST_F(ScaleSheet, OnlyAWeightTypedOrStoredIsHeldAgainstAReading) {
+  constexpr TanitaBf350Protocol::Timing scale;
+  const int patience = 10 * (scale.QuietMs + scale.EchoLimitMs);
+  // Weighs once in a fresh scale window; the window's message.
+  const auto weigh = [&](frmDietWizard* w, const QByteArray& line) {
+    QString message;
+    const bool ran = WithModal<frmScaleData_TanitaBf350>(
+        [&] { EXPECT_TRUE(ChooseFirstScale(w)); },
+        [&](frmScaleData_TanitaBf350* capture) {
+          capture->cnSelectPort()->setCurrentIndex(0);
+          capture->cnStandard()->click();
+          mScale.ResultPieces = {line};
+          QTest::mouseClick(capture->cnSend(), Qt::LeftButton);
+          EXPECT_TRUE(QTest::qWaitFor([capture] { return capture->TaskStatus() <= 0; }, patience));
+          message = capture->cnMessage()->Text();
+          QTest::mouseClick(capture->cnClose(), Qt::LeftButton);
+        },
+        2 * patience);
+    EXPECT_TRUE(ran);
+    return message;
+  };
+  const QString received = QStringLiteral("Data successfully received!");
+  for (const auto unit : {basMain::UnitTypeEnum::Imperial, basMain::UnitTypeEnum::Metric}) {
+    SCOPED_TRACE(int(unit));
+    mManager.UnitType(unit);
+    frmDietWizard* w = Open(true);
+    Type(w->txtFirstName(), QStringLiteral("Test"));
+    Type(w->txtLastName(), QStringLiteral("Person"));
+    if (unit == basMain::UnitTypeEnum::Metric) {
+      Type(w->txtCentimeters(), QStringLiteral("163"));
+    } else {
+      Type(w->txtFeet(), QStringLiteral("5"));
+      Type(w->txtInches(), QStringLiteral("4"));
+    }
+    w->dtpBirthDate()->SetValue(NullableDate::FromParts(1985, 3, 2));
+    w->optGender(1)->click();
+    ASSERT_EQ(w->txtWeight()->Text(), QString());
+    for (const char* pounds : {"120.0", "380.0", "98.0", "300.0"}) {
+      SCOPED_TRACE(pounds);
+      Type(w->txtWeight(), QString());
+      const QByteArray figure(pounds);
+      EXPECT_EQ(weigh(w, "0,2,64," + figure + ",0,0.0,0.0," + figure + ",0.0\r\n"), received);
+      EXPECT_DOUBLE_EQ(w->User()->Weight(), figure.toDouble());
+    }
+    w->ForceClose();
+  }
+  mManager.UnitType(basMain::UnitTypeEnum::Imperial);
+  frmDietWizard* w = Open(false);
+  Type(w->txtWeight(), QString());
+  EXPECT_EQ(weigh(w, "0,2,66,180.0,0,0.0,0.0,180.0,0.0\r\n"), received);
+  Type(w->txtWeight(), QString());
+  EXPECT_EQ(weigh(w, "0,2,66,230.0,0,0.0,0.0,230.0,0.0\r\n"),
+            "Error: The scale's weight of 230.0 lb differs from the client's weight of 150.0 lb (as stored) by 53 %, "
+            "more than a quarter: it seems to be someone else's, or the scale's setting is wrong. Please check who is "
+            "on the scale and press Send to weigh again; if the client's weight has changed that much, first type the "
+            "new one into the wizard.");
+  EXPECT_EQ(w->txtWeight()->Text(), QString());
+  w->ForceClose();
 }
 
 // In metric display the scale is sent the centimetres typed to the nearest
@@ -452,6 +528,7 @@ TEST_F(ScaleSheet, MetricHeightsGoToTheScaleAsTheWizardShowsThem) {
           for (const auto& [line, message] : refused) {
             ASSERT_TRUE(send(line));
             EXPECT_EQ(capture->cnMessage()->Text(), QStringLiteral("Error: ") + message);
+            ExpectMessageWhole(capture);
             EXPECT_EQ(w->txtWeight()->Text(), "80");
           }
           ASSERT_TRUE(send("0,1," + inches + ",200.0,0,0.0,0.0,200.0,0.0\r\n"));

@@ -10,6 +10,7 @@
 #include "scale/gui/frmScaleSelector.h"
 #include "support/ModalScript.h"
 #include "support/ScriptedPrompter.h"
+#include "ui/AppManagerScope.h"
 #include "ui/SerialPortPopupKX.h"
 #include "ui/xPushButton.h"
 
@@ -250,6 +251,7 @@ TEST_F(CaptureWindow, AClientWhoDoesNotStepOnTheScaleIsToldTheScaleWaited) {
             "The scale waited 5 seconds, but no one stepped on it. Please press Send and step on the scale to try "
             "again.");
   EXPECT_TRUE(w->cnMessage()->styleSheet().contains("#000000"));
+  ExpectMessageWhole(w);
   // Ready for the next Send; no reading and no stored client to print.
   EXPECT_EQ(Enabled(w), QList<bool>({true, true, true, true, false, true}));
   EXPECT_FALSE(w->HasSuccessfulRun());
@@ -259,6 +261,58 @@ TEST_F(CaptureWindow, AClientWhoDoesNotStepOnTheScaleIsToldTheScaleWaited) {
   QTest::mouseClick(w->cnSend(), Qt::LeftButton);
   ASSERT_TRUE(QTest::qWaitFor([w] { return w->HasSuccessfulRun(); }, ScaleTestTiming::kEndMs));
   EXPECT_EQ(mCaller.Calls, 1);
+}
+
+// Every kind of message the window shows, in either display unit, is
+// readable whole: the longest refusals grow the window and a short message
+// after them takes it back to its size.
+TEST_F(CaptureWindow, EveryMessageIsReadableWholeInEitherUnit) {
+  const char* lines[] = {
+      "2,2,64,130.4,512,28.5,37.2,93.2,68.0\r\n",   // another mode
+      "0,1,64,130.4,512,28.5,37.2,93.2,68.0\r\n",   // a man
+      "0,2,54,130.4,512,28.5,37.2,93.2,68.0\r\n",   // another height
+      "0,2,64,130.4,512,80.0,104.3,26.1,20.0\r\n",  // no body's fat
+      "0,2,64,130.4,512,28.5,37.2,93.2,95.0\r\n",   // water more than the lean mass
+      "0,2,64,70.0,512,0.0,0.0,70.0,0.0\r\n",       // her 154 lb in kilograms
+      "0,2,64,55.0,512,0.0,0.0,55.0,0.0\r\n",       // fits her only as kilograms
+      "0,2,64,90.0,512,70.0,63.0,27.0,20.0\r\n",    // too little lean mass
+      "0,2,64,30.0,512,0.0,0.0,30.0,0.0\r\n",       // no one's weight
+      "0,2,64,100.0,512,0.0,0.0,100.0,0.0\r\n",     // someone else's
+      "garbled\r\n",
+  };
+  for (const auto unit : {basMain::UnitTypeEnum::Imperial, basMain::UnitTypeEnum::Metric}) {
+    SCOPED_TRACE(int(unit));
+    const AppManagerScope units(unit);
+    mData->KnownWeight = 154;
+    mData->KnownWeightShown = true;
+    frmScaleData_TanitaBf350* w = Open();
+    const int openHeight = w->height();
+    Choose(w, 0, w->cnStandard());
+    QTest::mouseClick(w->cnSend(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->TaskStatus() == -1; }, ScaleTestTiming::kEndMs));
+    EXPECT_TRUE(w->cnMessage()->Text().startsWith("Error: There was an error opening the port."));
+    ExpectMessageWhole(w);
+    Choose(w, 1, nullptr);
+    int tallest = 0;
+    for (const char* line : lines) {
+      SCOPED_TRACE(line);
+      mScale.ResultPieces = {QByteArray(line)};
+      QTest::mouseClick(w->cnSend(), Qt::LeftButton);
+      ASSERT_TRUE(QTest::qWaitFor([w] { return w->TaskStatus() <= 0; }, ScaleTestTiming::kEndMs));
+      EXPECT_TRUE(w->cnMessage()->Text().startsWith("Error: ")) << w->cnMessage()->Text().toStdString();
+      ExpectMessageWhole(w);
+      tallest = std::max(tallest, w->height());
+    }
+    EXPECT_GT(tallest, openHeight);
+    Shot(w, QStringLiteral("scale_capture_longest_message"));
+    mScale.ResultPieces = {"0,2,64,150.0,512,30.0,45.0,105.0,75.0\r\n"};
+    QTest::mouseClick(w->cnSend(), Qt::LeftButton);
+    ASSERT_TRUE(QTest::qWaitFor([w] { return w->TaskStatus() == 0; }, ScaleTestTiming::kEndMs));
+    EXPECT_EQ(w->cnMessage()->Text(), "Data successfully received!");
+    ExpectMessageWhole(w);
+    EXPECT_EQ(w->height(), openHeight);
+    QTest::mouseClick(w->cnClose(), Qt::LeftButton);
+  }
 }
 
 TEST_F(CaptureWindow, CancelAndCloseWindowDuringATransferEndIt) {

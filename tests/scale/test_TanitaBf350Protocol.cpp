@@ -589,6 +589,7 @@ TEST(ScaleResult, AReadingIsHeldAgainstTheWeightKnown) {
   const AppManagerScope units;
   const QString kilograms = QStringLiteral("The scale's reading of ");
   const QString differs = QStringLiteral("The scale's weight of ");
+  const QString fitsOnlyAsKilograms = QStringLiteral("fits a person of 5 ft 4 in only as kilograms");
   struct Case {
     double known;
     const char* line;
@@ -597,9 +598,19 @@ TEST(ScaleResult, AReadingIsHeldAgainstTheWeightKnown) {
   const Case cases[] = {
       {154, "0,2,64,70.0,512,30.0,21.0,49.0,36.0\r\n", kilograms},  // 154.3 lb in kilograms, with body fat
       {154, "0,2,64,70.0,512,0.0,0.0,70.0,0.0\r\n", kilograms},     // and alone
-      {154, "0,2,64,52.6,512,0.0,0.0,52.6,0.0\r\n", kilograms},     // a quarter below it as kilograms
-      {154, "0,2,64,87.4,512,0.0,0.0,87.4,0.0\r\n", kilograms},     // a quarter above
-      {154, "0,2,64,90.0,512,0.0,0.0,90.0,0.0\r\n", differs},       // 42 % below, 198 lb as kilograms
+      {154, "0,2,64,63.1,512,0.0,0.0,63.1,0.0\r\n", kilograms},     // a tenth below it as kilograms
+      {154, "0,2,64,76.8,512,0.0,0.0,76.8,0.0\r\n", kilograms},     // a tenth above
+      // Further off as kilograms, while it fits her as pounds: as likely
+      // someone else on the scale, so not called kilograms.
+      {154, "0,2,64,77.1,512,0.0,0.0,77.1,0.0\r\n", differs},
+      {154, "0,2,64,87.4,512,0.0,0.0,87.4,0.0\r\n", differs},    // 43 % below, 25 % above as kilograms
+      {380, "0,2,64,210.0,512,0.0,0.0,210.0,0.0\r\n", differs},  // 45 % below, 22 % above as kilograms
+      {154, "0,2,64,90.0,512,0.0,0.0,90.0,0.0\r\n", differs},    // 42 % below, 29 % above as kilograms
+      // No weight for her height as pounds: kilograms when as kilograms it
+      // lies near the weight known, else no one's.
+      {154, "0,2,64,52.6,512,0.0,0.0,52.6,0.0\r\n", fitsOnlyAsKilograms},  // a quarter below as kilograms
+      {154, "0,2,64,60.0,512,0.0,0.0,60.0,0.0\r\n", fitsOnlyAsKilograms},  // lighter than anyone lives at
+      {380, "0,2,64,52.6,512,0.0,0.0,52.6,0.0\r\n", QStringLiteral("The scale's weight of 52.6 lb does not fit")},
       {154, "0,2,64,115.4,512,0.0,0.0,115.4,0.0\r\n", differs},
       {154, "0,2,64,115.6,512,0.0,0.0,115.6,0.0\r\n", QString()},
       {154, "0,2,64,192.4,512,0.0,0.0,192.4,0.0\r\n", QString()},
@@ -619,7 +630,9 @@ TEST(ScaleResult, AReadingIsHeldAgainstTheWeightKnown) {
     QString refusal;
     EXPECT_EQ(TanitaBf350Protocol::ReadResult(c.line, data, &refusal), c.refusal.isEmpty());
     if (c.refusal.isEmpty()) continue;
-    EXPECT_TRUE(refusal.startsWith(c.refusal)) << refusal.toStdString();
+    EXPECT_TRUE(refusal.startsWith(c.refusal) || (c.refusal == fitsOnlyAsKilograms && refusal.contains(c.refusal)))
+        << refusal.toStdString();
+    if (c.refusal == differs) EXPECT_TRUE(refusal.contains(" differs from ")) << refusal.toStdString();
     EXPECT_DOUBLE_EQ(data.Weight, 0.0);
   }
 }

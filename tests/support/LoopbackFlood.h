@@ -29,11 +29,12 @@
 // more; probing ones end it, ask a supervisor's probe and read its answer,
 // and each new one asks it again on the connection held longest; refused
 // probing ones do the same with a ping of a session that is none, which
-// the server refuses with a line. The
+// the server refuses with a line; handshaking ones (a broken machine) end
+// their TLS handshake and reset the connection at once, over and over. The
 // process may open as many files as its hard limit allows.
 class LoopbackFlood {
 public:
-  enum class Kind { Silent, StallingTinyWindow, Stalling, IdleTls, Probing, RefusedProbing };
+  enum class Kind { Silent, StallingTinyWindow, Stalling, IdleTls, Probing, RefusedProbing, Handshaking };
 
   LoopbackFlood(quint16 port, const std::vector<quint32>& addresses, size_t held, Kind kind = Kind::Silent,
                 size_t threads = 0, qint64 requestBytes = 1024 * 1024)
@@ -163,9 +164,16 @@ private:
       }
       SSL* tls = nullptr;
       const bool probing = mKind == Kind::Probing || mKind == Kind::RefusedProbing;
-      const bool tlsOnly = mKind == Kind::IdleTls || probing;
+      const bool tlsOnly = mKind == Kind::IdleTls || mKind == Kind::Handshaking || probing;
       if (context != nullptr && !(tlsOnly ? Handshake(socket, context, tls) : Stall(socket, context, tls))) {
         Close({socket, tls});
+        continue;
+      }
+      if (mKind == Kind::Handshaking) {
+        const linger now{1, 0};
+        ::setsockopt(socket, SOL_SOCKET, SO_LINGER, &now, sizeof now);
+        Close({socket, tls});
+        ++mOpened;
         continue;
       }
       if (probing) {

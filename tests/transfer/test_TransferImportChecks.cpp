@@ -262,6 +262,25 @@ TEST_F(TransferImportTest, ASecondImportOfTheSameFileChangesNoTable) {
   EXPECT_EQ(first.value(QStringLiteral("UserExercise")).size(), 2);
 }
 
+// A client's meal items written anew note a meal day for the next check of
+// notes only where a blank note stays without them: Zoë's notes come with
+// the file and go before her items do; John's one blank note, which the
+// first import gave his meal, stays while his item is written anew. The
+// days written to are noted once an item.
+TEST_F(TransferImportTest, AClientWrittenAnewNotesOnlyTheMealsWhoseBlankNoteStaysBehind) {
+  ImportFile(mFile);
+  // As the check after the first import leaves the record.
+  RunSql(*mTarget, QStringLiteral("DELETE FROM MealDayCheck"));
+  ImportFile(mFile);
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT u.FirstName, c.MealCode, c.Day FROM MealDayCheck c JOIN User u "
+                                          "USING (UserID) WHERE c.Kind = 2")),
+            QStringList{QStringLiteral("John | 2 | 2024-03-08")});
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT count(*) FROM MealDayCheck WHERE Kind = 1")),
+            QStringList{QStringLiteral("3")});
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT count(*) FROM MealDayCheck WHERE Kind NOT IN (1, 2)")),
+            QStringList{QStringLiteral("0")});
+}
+
 TEST_F(TransferImportTest, AFoodOrExerciseThatCouldNotBeFoundAgainRefusesTheFile) {
   const QString oatBar =
       mSource.CommittedValue(QStringLiteral("SELECT TransferID FROM Food WHERE FoodID = -100001")).toString();

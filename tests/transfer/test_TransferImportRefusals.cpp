@@ -295,6 +295,19 @@ TEST_F(TransferRefusalTest, AClientFileDamagedAnywhereIsRefusedWholeNamingTheRec
                       "stands for \"Genève\".")},
       {"a food name encoded twice", Replace(QStringLiteral("\tOat bar\t"), QStringLiteral("\tMÃ¼sli bar\t")),
        QStringLiteral("twice in record 1 of the foods (section FOODS), value 3 (food name)")},
+      // The mark a mail program or an editor leaves for a byte it could not read.
+      {"a name with the replacement mark", Replace(QStringLiteral("\tZo\u00EB\t"), QStringLiteral("\tZo\uFFFD\t")),
+       QStringLiteral("The file's text holds the replacement mark \"\uFFFD\" in record 1 of the clients (section "
+                      "USERS), value 2 (first name): \"Zo\uFFFD\", as a mail program or an editor leaves it for a "
+                      "character it could not read, and that character is lost.")},
+      {"a city with the replacement mark", Replace(QStringLiteral("\tCork\t"), QStringLiteral("\tC\uFFFDrk\t")),
+       QStringLiteral("replacement mark \"\uFFFD\" in record 1 of the clients (section USERS), value 5 (city)")},
+      {"a food name with the replacement mark",
+       Replace(QStringLiteral("\tOat bar\t"), QStringLiteral("\tOat b\uFFFDr\t")),
+       QStringLiteral("replacement mark \"\uFFFD\" in record 1 of the foods (section FOODS), value 3 (food name)")},
+      {"a measure with the replacement mark",
+       Replace(QStringLiteral("\n7\t1 oz\v"), QStringLiteral("\n7\t1\uFFFDoz\v")),
+       QStringLiteral("replacement mark \"\uFFFD\" in record 2 of the measures (section MEASURES), value 2")},
       {"saved as UTF-16 with its mark",
        [](QByteArray& bytes) {
          const QString text = QString::fromUtf8(bytes);
@@ -408,6 +421,14 @@ TEST_F(TransferRefusalTest, ARecipeFileDamagedAnywhereIsRefusedWholeNamingTheRec
           {"a line after the first end marker",
            Replace(QStringLiteral("\nENDOFFILE\v\r\n"), QStringLiteral("\nENDOFFILE\v\r\n1\t03/13/2024\t1\tTea\v\r\n")),
            QStringLiteral("line 21 stands after the marker ENDOFFILE, where a recipe file has no line")},
+          {"a recipe name with the replacement mark",
+           Replace(QStringLiteral("\t4\tGranola\t"), QStringLiteral("\t4\tGran\uFFFDla\t")),
+           QStringLiteral("replacement mark \"\uFFFD\" in record 1 of the recipes (section RecipeFoods), value 5 "
+                          "(recipe name)")},
+          {"an allergen text with the replacement mark",
+           Replace(QStringLiteral("\nTsO8c3NlLCBtaWxr\t"), QStringLiteral("\nTu+/vXNzZSwgbWlsaw==\t")),
+           QStringLiteral("replacement mark \"\uFFFD\" in record 1 of the recipes (section RecipeFoods), value 1 "
+                          "(allergens): \"N\uFFFDsse, milk\"")},
           {"a client section", Replace(QStringLiteral("\nFOODS\v"), QStringLiteral("\nUSERS\v\r\nFOODS\v")),
            QStringLiteral("it holds the section USERS (clients), which has no place in a recipe transfer file")},
       });
@@ -668,16 +689,45 @@ TEST_F(TransferRefusalTest, ARecordRepeatingAMeasureOrAnIdentifierOutOfItsFormIs
       });
 }
 
-TEST_F(TransferRefusalTest, ARecipeIngredientRepeatsTheGramsOfItsMeasure) {
-  ExpectRefused(
-      mRecipes, 2,
-      {{"an ingredient's grams changed",
-        Replace(QStringLiteral("\t-100001\t100\t100 g\t0.8\v"), QStringLiteral("\t-100001\t90\t100 g\t0.8\v")),
-        QStringLiteral("record 3 of the recipe ingredients (section RecipeItems) has 90 as value 4 (grams), "
-                       "where its measure \"100 g\" of the food -100001 (value 3) weighs 100 g")},
-       {"a supplied food's ingredient grams changed",
-        Replace(QStringLiteral("\t10\t28.35\t1 oz\t2\v"), QStringLiteral("\t10\t30\t1 oz\t2\v")),
-        QStringLiteral("has 30 as value 4 (grams), where its measure \"1 oz\" of the food 10 (value 3) weighs 28 g")}});
+TEST_F(TransferRefusalTest, ARecipeIngredientRepeatsTheNameAndGramsOfOneOfItsFoodsMeasures) {
+  const QString apple = QStringLiteral("\t10\t28.35\t1 oz\t2\v");
+  const QString oats = QStringLiteral("\t-100001\t100\t100 g\t0.8\v");
+  const auto appleAs = [&](const char* measure) {
+    return Replace(apple, QStringLiteral("\t10\t28.35\t%1\t2\v").arg(QString::fromUtf8(measure)));
+  };
+  const auto oatsAs = [&](const char* measure) {
+    return Replace(oats, QStringLiteral("\t-100001\t100\t%1\t0.8\v").arg(QString::fromUtf8(measure)));
+  };
+  const auto namesNone = [](qint64 record, const char* measure, const char* food) {
+    return QStringLiteral(
+               "record %1 of the recipe ingredients (section RecipeItems) has %2 as value 5 (measure), "
+               "which names no measure of the food %3 (value 3) in the file or in this database")
+        .arg(record)
+        .arg(QString::fromUtf8(measure), QString::fromUtf8(food));
+  };
+  QList<Damage> damages{
+      {"an ingredient's grams changed", Replace(oats, QStringLiteral("\t-100001\t90\t100 g\t0.8\v")),
+       QStringLiteral("record 3 of the recipe ingredients (section RecipeItems) has 90 as value 4 (grams), "
+                      "where its measure \"100 g\" of the food -100001 (value 3) weighs 100 g")},
+      {"a supplied food's ingredient grams changed", Replace(apple, QStringLiteral("\t10\t30\t1 oz\t2\v")),
+       QStringLiteral("has 30 as value 4 (grams), where its measure \"1 oz\" of the food 10 (value 3) weighs 28 g")},
+      // Measure names a digit, a letter or a blank away from the food's own,
+      // and another food's measure.
+      {"the measure of another food", appleAs("100 g"), namesNone(1, "100 g", "10")},
+      // The measure's name the file gives, where it has another here.
+      {"a measure and its ingredient renamed alike",
+       [&](QByteArray& bytes) {
+         Replace(QStringLiteral("\n7\t1 oz\v"), QStringLiteral("\n7\t1 ox\v"))(bytes);
+         appleAs("1 ox")(bytes);
+       },
+       namesNone(1, "1 ox", "10")}};
+  for (const char* name : {"7 oz", "1 ox", "1 OZ", "1 oz ", "oz", "1  oz"}) {
+    damages.append({name, appleAs(name), namesNone(1, name, "10")});
+  }
+  for (const char* name : {"10 g", "700 g", "170 g", "00 g", "1-0 g", "100g", "1 oz"}) {
+    damages.append({name, oatsAs(name), namesNone(3, name, "-100001")});
+  }
+  ExpectRefused(mRecipes, 2, damages);
 }
 
 }  // namespace transfer_import

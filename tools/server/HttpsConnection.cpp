@@ -108,7 +108,11 @@ HttpsConnection::HttpsConnection(quint64 id, int descriptor, PeerName peer, Http
   // Its timers and sockets belong to the worker's thread.
   mDeadline.setParent(this);
   mTaking.setParent(this);
+  mPatience.setParent(this);
   moveToThread(worker.thread());
+  mPatience.setSingleShot(true);
+  mPatience.setInterval(int(kStalledAfterMs));
+  connect(&mPatience, &QTimer::timeout, this, &HttpsConnection::PatienceOver);
   mDeadline.setSingleShot(true);
   connect(&mDeadline, &QTimer::timeout, this, &HttpsConnection::DeadlinePassed);
   mTaking.setInterval(kTakingLookMs);
@@ -125,12 +129,40 @@ bool HttpsConnection::Stalled() const {
   if (stage != Stage::Arrived && stage != Stage::Handshake && stage != Stage::Waiting && stage != Stage::Reading) {
     return false;
   }
-  if (NowMs() - mHeardMs < kStalledAfterMs) return false;
-  // What the peer sent and its thread has not read yet. The descriptor is
-  // closed only on the worker's thread once the connection is closed; one
-  // closed meanwhile and taken again by a new connection (which only the
+  if (!mStalled || NowMs() - mHeardMs < kStalledAfterMs) return false;
+  // What the peer sent since its worker looked. The descriptor is closed
+  // only on the worker's thread once the connection is closed; one closed
+  // meanwhile and taken again by a new connection (which only the
   // listener's thread does, not while it asks) at worst misjudges it once.
   return mStage != Stage::Closed && Unread() == 0;
+}
+
+bool HttpsConnection::ClaimForRoom() {
+  int free = Free;
+  return mClaim.compare_exchange_strong(free, ForRoom) || free == ForRoom;
+}
+
+bool HttpsConnection::PeersTurn() const {
+  const Stage stage = mStage;
+  if (stage != Stage::Arrived && stage != Stage::Handshake && stage != Stage::Waiting && stage != Stage::Reading) {
+    return false;
+  }
+  if (Unread() != 0) return false;
+  if (mSocket == nullptr) return stage == Stage::Arrived;
+  // Bytes read from the system and not yet decrypted or handled, or the
+  // server's own not yet handed to the system: the server's turn.
+  return mSocket->bytesAvailable() == 0 && mSocket->encryptedBytesAvailable() == 0 && mSocket->bytesToWrite() == 0 &&
+         mSocket->encryptedBytesToWrite() == 0;
+}
+
+void HttpsConnection::PatienceOver() {
+  if (PeersTurn()) {
+    mStalled = true;
+  } else if (mStage != Stage::Closed) {
+    // The server's turn: looked at again, as the server may go on without
+    // a step of its own that restarts the wait.
+    mPatience.start();
+  }
 }
 
 int HttpsConnection::Unread() const {
@@ -144,7 +176,11 @@ qint64 HttpsConnection::ReplyWaitingMs() const {
   return NowMs() - mReplyMadeMs;
 }
 
-void HttpsConnection::Heard() { mHeardMs = NowMs(); }
+void HttpsConnection::Heard() {
+  mStalled = false;
+  mHeardMs = NowMs();
+  mPatience.start();
+}
 
 bool HttpsConnection::PeerLeft() const {
   if (mStage == Stage::Closed) return true;
@@ -173,6 +209,7 @@ QString HttpsConnection::Progress() const {
 }
 
 void HttpsConnection::Start() {
+  mPatience.start();
   Arm(mListener.Limits().HandshakeTimeoutMs);
   mArrival = new QSocketNotifier(qintptr(mDescriptor), QSocketNotifier::Read, this);
   connect(mArrival, &QSocketNotifier::activated, this, &HttpsConnection::FirstBytes);
@@ -319,6 +356,10 @@ void HttpsConnection::Pump() {
         request.Received = std::chrono::steady_clock::now();
         mServedKeepAlive = request.KeepAlive;
         mSpoke = true;
+        int free = Free;
+        // Closed to make room meanwhile: the listener's MakeRoom closes it
+        // and the program asks again.
+        if (!mClaim.compare_exchange_strong(free, Dispatched)) return;
         mStage = Stage::Serving;
         mDeadline.stop();
         mListener.Dispatch(*this, std::move(request));
@@ -337,6 +378,9 @@ void HttpsConnection::Deliver(const HttpReply& reply) {
 
 void HttpsConnection::Send(const HttpReply& reply) {
   mStage = Stage::Replying;
+  // Its reply made, it may be closed for room again.
+  int dispatched = Dispatched;
+  mClaim.compare_exchange_strong(dispatched, Free);
   mCloseAfterReply = reply.Close;
   // The whole reply is due within the deadline from now, however it
   // trickles out.
@@ -428,6 +472,7 @@ void HttpsConnection::Shut() {
   mStage = Stage::Closed;
   mDeadline.stop();
   mTaking.stop();
+  mPatience.stop();
   delete mArrival;
   mArrival = nullptr;
   if (mSocket != nullptr) {

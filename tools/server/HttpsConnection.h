@@ -87,9 +87,15 @@ public:
   // Whether the server waits on the peer, which has had its chance to go on
   // and has not: it has sent nothing (or not the rest of its handshake, or
   // of its request, or no next request) for half a second since the server
-  // last went on with it, and nothing it sent waits unread. A connection
-  // whose bytes wait for a busy thread is never stalled, however old.
+  // last went on with it, as its worker found it, with nothing of its
+  // waiting on the server (unread in the system or in the socket, or not
+  // yet sent). A connection waiting on a busy thread is never stalled,
+  // however old.
   bool Stalled() const;
+  // Claims the connection to close it for room (the listener's thread);
+  // false when its request has gone to the handler meanwhile, which is
+  // never undone.
+  bool ClaimForRoom();
   // Whether the peer has sent no byte yet: none read, none waiting unread.
   bool SentNothing() const { return mStage == Stage::Arrived && Unread() == 0; }
   // How long a reply made has waited for the peer to take it; -1 when
@@ -143,6 +149,10 @@ private:
   // The server went on with the connection (read the peer's bytes, sent its
   // own, or took the next step): the peer's turn begins.
   void Heard();
+  // On the worker's thread: whether it is the peer's turn, with nothing of
+  // the connection's waiting on the server.
+  bool PeersTurn() const;
+  void PatienceOver();
   void Reset();
 
   quint64 mId;
@@ -157,10 +167,18 @@ private:
   std::atomic<Stage> mStage{Stage::Arrived};
   std::atomic<qint64> mHeardMs;
   std::atomic<qint64> mReplyMadeMs{0};
+  // Set by the worker once the peer has had half a second since the server
+  // last went on with it (PeersTurn); cleared whenever the server goes on.
+  std::atomic<bool> mStalled{false};
+  enum Claim { Free, ForRoom, Dispatched };
+  std::atomic<int> mClaim{Free};
   const qint64 mTakenMs;
   // Whether the peer has sent a whole request (or one refused).
   bool mSpoke = false;
   QTimer mDeadline;
+  // Half a second of the peer's turn: then the worker looks whether it is
+  // stalled.
+  QTimer mPatience;
   // While the peer's system takes a reply already handed to this one's.
   QTimer mTaking;
   HttpRequestReader mReader;

@@ -196,67 +196,76 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
 }
 
 bool HttpsListener::MakeRoom() {
+  QSet<quint64> served;
+  for (;;) {
+    qsizetype held = 0;
+    HttpsConnection* chosen = Choose(served, held);
+    if (chosen == nullptr) return false;
+    const bool closed = chosen->IsClosed();
+    // One whose request went to the handler since it was chosen is passed
+    // over: a request the handler serves is never closed.
+    if (!closed && !chosen->ClaimForRoom()) {
+      served.insert(chosen->Id());
+      continue;
+    }
+    if (held == 0) held = qsizetype(mByAddress.value(chosen->Peer().Address).Open.size());
+    Forget(chosen);
+    if (!closed) {
+      mClosing.insert(chosen->Id(), chosen);
+      chosen->Worker().MakeRoom(chosen->Id(), mLimits.MostConnections, held);
+    }
+    return true;
+  }
+}
+
+HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, qsizetype& held) const {
+  const auto heldBy = [&](const HttpsConnection& connection) {
+    return qsizetype(mByAddress.value(connection.Peer().Address).Open.size());
+  };
   // A connection that closed meanwhile made the room.
   HttpsConnection* chosen = nullptr;
-  // Else a stalled one, the oldest, whatever its address.
+  // Else a stalled one, the oldest, whatever its address: its worker found
+  // it the peer's turn, so that a program's waiting on a busy server is
+  // none.
   for (const auto& [id, connection] : mById) {
-    if (connection->IsClosed() || connection->Stalled()) {
-      chosen = connection;
-      break;
-    }
+    if (served.contains(id)) continue;
+    if (connection->IsClosed() || connection->Stalled()) return connection;
   }
-  qsizetype held = 0;
-  if (chosen == nullptr) {
-    // Else one of the addresses that hold the most: its oldest that has
-    // sent nothing yet (a flood's that churns faster than it stalls; a
-    // program's sends its hello at once, and what waits unread is no
-    // silence), else its oldest serving no request, else its slowest to
-    // take a reply. An address that holds a quarter of the server is no
-    // practice's machine: its replies, however new, may go.
-    for (const Connections& connections : std::as_const(mByAddress)) {
-      held = qMax(held, qsizetype(connections.Open.size()));
-    }
-    const auto holdsTheMost = [&](const HttpsConnection& connection) {
-      return qsizetype(mByAddress.value(connection.Peer().Address).Open.size()) == held;
-    };
-    for (const auto& [id, connection] : mById) {
-      if (connection->SentNothing() && holdsTheMost(*connection)) {
+  // Else one of the addresses that hold the most: its oldest that has
+  // sent nothing yet (a flood's that churns faster than it stalls; a
+  // program's sends its hello at once, and what waits unread is no
+  // silence), else its oldest serving no request, else its slowest to
+  // take a reply. An address that holds a quarter of the server is no
+  // practice's machine: its replies, however new, may go.
+  for (const Connections& connections : std::as_const(mByAddress)) {
+    held = qMax(held, qsizetype(connections.Open.size()));
+  }
+  for (const auto& [id, connection] : mById) {
+    if (!served.contains(id) && connection->SentNothing() && heldBy(*connection) == held) return connection;
+  }
+  const qsizetype many = qMax<qsizetype>(2, mLimits.MostConnections / 4);
+  const auto rank = [&](const HttpsConnection& connection) {
+    if (served.contains(connection.Id())) return 0;
+    if (!connection.Serving()) return 3;
+    if (connection.ReplyWaitingMs() >= kSlowToTakeMs) return 2;
+    return connection.ReplyWaitingMs() >= 0 && held > many ? 1 : 0;
+  };
+  int chosenRank = 0;
+  for (const Connections& connections : std::as_const(mByAddress)) {
+    if (qsizetype(connections.Open.size()) < held) continue;
+    for (HttpsConnection* connection : connections.Open) {
+      const int its = rank(*connection);
+      if (its == 0) continue;
+      const bool better = chosen == nullptr || its > chosenRank ||
+                          (its == chosenRank && (its <= 2 ? connection->ReplyWaitingMs() > chosen->ReplyWaitingMs()
+                                                          : connection->Id() < chosen->Id()));
+      if (better) {
         chosen = connection;
-        break;
-      }
-    }
-    const qsizetype many = qMax<qsizetype>(2, mLimits.MostConnections / 4);
-    const auto rank = [&](const HttpsConnection& connection) {
-      if (!connection.Serving()) return 3;
-      if (connection.ReplyWaitingMs() >= kSlowToTakeMs) return 2;
-      return connection.ReplyWaitingMs() >= 0 && held > many ? 1 : 0;
-    };
-    int chosenRank = 0;
-    for (const Connections& connections : std::as_const(mByAddress)) {
-      if (chosen != nullptr && chosenRank == 0) break;  // one that sent nothing
-      if (qsizetype(connections.Open.size()) < held) continue;
-      for (HttpsConnection* connection : connections.Open) {
-        const int its = rank(*connection);
-        if (its == 0) continue;
-        const bool better = chosen == nullptr || its > chosenRank ||
-                            (its == chosenRank && (its <= 2 ? connection->ReplyWaitingMs() > chosen->ReplyWaitingMs()
-                                                            : connection->Id() < chosen->Id()));
-        if (better) {
-          chosen = connection;
-          chosenRank = its;
-        }
+        chosenRank = its;
       }
     }
   }
-  if (chosen == nullptr) return false;
-  if (held == 0) held = qsizetype(mByAddress.value(chosen->Peer().Address).Open.size());
-  const bool closed = chosen->IsClosed();
-  Forget(chosen);
-  if (!closed) {
-    mClosing.insert(chosen->Id(), chosen);
-    chosen->Worker().MakeRoom(chosen->Id(), mLimits.MostConnections, held);
-  }
-  return true;
+  return chosen;
 }
 
 void HttpsListener::Forget(HttpsConnection* connection) {

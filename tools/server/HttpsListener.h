@@ -6,6 +6,7 @@
 #include <QHash>
 #include <QHostAddress>
 #include <QObject>
+#include <QSet>
 #include <QSslConfiguration>
 #include <QThreadPool>
 #include <QTimer>
@@ -58,17 +59,19 @@ struct ServerLimits {
 // flood); a peer that leaves is not logged.
 //
 // At its most connections a new one makes room. A stalled connection goes
-// first, the oldest, from whatever address: one whose peer has had half a
-// second to go on and has not, with nothing of its unread (a flood's that
-// never starts TLS, stops inside its handshake or sends no request after
-// it: a program goes on at once). Else one of the address that holds the
+// first, the oldest, from whatever address: one whose peer has
+// had half a second to go on and has not, with nothing of its waiting on
+// the server (a flood's that never starts TLS, stops inside its handshake
+// or sends no request after it: a program goes on at once; one that waits
+// on a busy server is not stalled). Else one of the address that holds the
 // most connections in any state goes: its oldest that serves no request,
 // else the one whose reply has waited longest for it to take it (a second
 // at least, unless the address holds a quarter of the server). A
 // practice's programs come from many addresses, each with a connection or
 // two, a flood from few: the flood makes room for the programs, never they
 // for it, however far its connections get. Only a request the handler is
-// serving is never closed (the session store bounds its wait); when every
+// serving is never closed, nor one whose request goes to the handler as it
+// is chosen (the session store bounds their wait); when every
 // connection serves one, or waits a moment for its reply to be taken, the
 // new connection is refused. A program whose connection is closed or
 // refused tries again (clsEnterpriseClient).
@@ -100,6 +103,10 @@ private:
   void Take(int descriptor, const PeerName& peer);
   // Closes a connection (see above); false when none may be closed.
   bool MakeRoom();
+  // The connection to close for room, none of those served (their
+  // requests went to the handler); held: how many its address holds, when
+  // that chose it.
+  HttpsConnection* Choose(const QSet<quint64>& served, qsizetype& held) const;
   // No longer held here: its worker closes it.
   void Forget(HttpsConnection* connection);
   void AcceptFailed(int error);

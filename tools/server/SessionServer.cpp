@@ -7,6 +7,7 @@
 #include <sqlite3.h>
 #include <QJsonDocument>
 #include <QJsonObject>
+#include <QSet>
 #include <thread>
 
 namespace {
@@ -156,9 +157,22 @@ HttpReply SessionServer::Connect(const HttpRequest& request) {
       if (replay) return;
       clsClientSession::CloseOldSessions(&mSessions);
       if (mSettings.MaxClients > 0) {
+        // Installations, not sessions: a program whose connection was
+        // closed before it took its session asks again, and its first
+        // session, left open until it is old, is no other client. A
+        // session without an installation's identifier counts alone.
         clsClientSession::List open;
         clsClientSession::LoadOpenSessions(&mSessions, open);
-        full = qint64(open.size()) >= mSettings.MaxClients;
+        QSet<QString> others;
+        qint64 unnamed = 0;
+        for (const auto& session : open) {
+          if (session->ClientId.isEmpty()) {
+            ++unnamed;
+          } else if (session->ClientId != asked.ClientId) {
+            others.insert(session->ClientId);
+          }
+        }
+        full = qint64(others.size()) + unnamed >= mSettings.MaxClients;
       }
     });
     if (replay) return HttpReply::Refused(401, QStringLiteral("the request was answered before: a replay"));

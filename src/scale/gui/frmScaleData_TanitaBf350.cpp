@@ -17,11 +17,16 @@
 
 #include <QApplication>
 #include <QProgressBar>
+#include <algorithm>
 
 namespace {
 
 const QString kPortPreference = QStringLiteral("ScaleData_TanitaBf350_PortId");
 const QString kModePreference = QStringLiteral("ScaleData_TanitaBf350_Mode");
+// The message's place: it grows down from its top as its text needs, the
+// progress bar, the buttons and the window's foot moving with it.
+constexpr int kMessageTop = 204;
+constexpr int kLeastMessageHeight = 80;
 
 Label* NewLabel(QWidget* window, const QString& name, const QString& text, int left, int top, int width, int height,
                 bool bold) {
@@ -56,14 +61,14 @@ frmScaleData_TanitaBf350::frmScaleData_TanitaBf350(TanitaBf350Protocol::Timing t
   mcnSend = NewControl<xPushButton>(this, QStringLiteral("cnSend"), 100, 140, 200, 24);
   mcnSend->SetCaption(QStringLiteral("Send"));
   NewControl<Separator>(this, QStringLiteral("Separator1"), 0, 180, 400, 12);
-  mcnMessage = NewLabel(this, QStringLiteral("cnMessage"), QString(), 40, 204, 320, 80, true);
+  mcnMessage = NewLabel(this, QStringLiteral("cnMessage"), QString(), 20, kMessageTop, 360, kLeastMessageHeight, true);
   mcnMessage->setWordWrap(true);
   mcnMessage->setAlignment(Qt::AlignLeft | Qt::AlignTop);
   mcnProgress = NewControl<QProgressBar>(this, QStringLiteral("cnProgress"), 20, 296, 360, 20);
   mcnProgress->setRange(0, 0);
   mcnProgress->setTextVisible(false);
   mcnProgress->setVisible(false);
-  NewControl<Separator>(this, QStringLiteral("Separator2"), 0, 330, 400, 12);
+  mSeparator2 = NewControl<Separator>(this, QStringLiteral("Separator2"), 0, 330, 400, 12);
   mcnPrintReport = NewControl<xPushButton>(this, QStringLiteral("cnPrintReport"), 74, 354, 120, 24);
   mcnPrintReport->SetCaption(QStringLiteral("Print Report"));
   mcnClose = NewControl<xPushButton>(this, QStringLiteral("cnClose"), 206, 354, 120, 24);
@@ -180,5 +185,18 @@ void frmScaleData_TanitaBf350::cnPrintReport_Action() {
 void frmScaleData_TanitaBf350::ShowMessage(const QString& message, bool failed) {
   mcnMessage->SetText(message);
   mcnMessage->setStyleSheet(failed ? QStringLiteral("color: #FF0000;") : QStringLiteral("color: #000000;"));
+  FitMessage();
   QApplication::beep();
+}
+
+void frmScaleData_TanitaBf350::FitMessage() {
+  // A refusal says what to do in its last words: the whole text shows.
+  const int height = std::max(kLeastMessageHeight, mcnMessage->heightForWidth(mcnMessage->width()));
+  mcnMessage->resize(mcnMessage->width(), height);
+  const int progressTop = kMessageTop + height + 12;
+  mcnProgress->move(mcnProgress->x(), progressTop);
+  mSeparator2->move(mSeparator2->x(), progressTop + 34);
+  mcnPrintReport->move(mcnPrintReport->x(), progressTop + 58);
+  mcnClose->move(mcnClose->x(), progressTop + 58);
+  SetHeight(progressTop + 98);
 }

@@ -61,6 +61,8 @@ private:
   void cnClose_Action();
   void cnPrintReport_Action();
   void ShowMessage(const QString& message, bool failed);
+  // Sizes the message to its text and moves what lies below it.
+  void FitMessage();
 
   TanitaBf350Protocol mProtocol;
   Label* mLabel1 = nullptr;
@@ -69,6 +71,7 @@ private:
   RadioButton* mcnAthlete = nullptr;
   xPushButton* mcnSend = nullptr;
   Label* mcnMessage = nullptr;
+  Separator* mSeparator2 = nullptr;
   QProgressBar* mcnProgress = nullptr;
   xPushButton* mcnPrintReport = nullptr;
   xPushButton* mcnClose = nullptr;

@@ -436,6 +436,9 @@ private:
     QString Text;
     double Pounds = 0;
   } mShownWeight;
+  // The weight stored for the client, in pounds, as loaded or last saved; 0
+  // for a client not stored, whose record's weight is only a default.
+  double mStoredWeight = 0;
   // The body fat a scale reading put into the field, and what the field and
   // the client held before the scale's first: a later weighing alone takes
   // the scale's figure back (it was measured at another weight), but never

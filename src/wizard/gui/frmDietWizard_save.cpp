@@ -80,6 +80,7 @@ void frmDietWizard::LoadUser() {
   // Saved unchanged, the weight stays the stored one, not its kilograms to
   // a tenth taken back.
   mShownWeight = {true, txtWeight()->Text(), user.Weight()};
+  mStoredWeight = user.StoredClientID() ? user.Weight() : 0;
   mScaleBodyFat = {};
   // The fields show whole feet and inches, rounded as the window's own copy
   // from the centimetres rounds them, so passing through the fields changes
@@ -187,6 +188,7 @@ bool frmDietWizard::SaveClient() {
 
     DietWizardSave::StoreClient(mDb, client, *mobjExerciseEnergyList, start);
     *mUser = client;
+    mStoredWeight = client.Weight();
     // The body fat shown is now the one stored.
     mScaleBodyFat = {};
     basMain::MakeCurrentClient(mUser);

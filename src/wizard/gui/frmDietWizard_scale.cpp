@@ -77,13 +77,15 @@ std::shared_ptr<clsScaleData> frmDietWizard::GetScaleData() const {
     GetHeight_English(data->HeightFeet, data->HeightInches);
     data->Gender = optGender(0)->Value() ? 1 : 2;
     // The reading is held against the weight the Profile step shows, or,
-    // with none there that the wizard takes, the client's own.
+    // with none there that the wizard takes, the one stored for the client.
+    // A client not stored has no weight but a typed one: the record's own
+    // is a default, and a reading is never held against it.
     const UnitTypeEnum unit = DisplaySettings::Current().UnitType();
     if (BodyRanges::Weight(unit).Holds(DietWizardChecks::TypedWeight(txtWeight()->Text()))) {
       data->KnownWeight = WeightPounds();
       data->KnownWeightShown = true;
-    } else if (mUser) {
-      data->KnownWeight = std::max(0.0, mUser->Weight());
+    } else {
+      data->KnownWeight = std::max(0.0, mStoredWeight);
     }
     return data;
   } catch (const RuntimeException&) {
