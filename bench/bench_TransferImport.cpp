@@ -190,10 +190,7 @@ void ImportWindowWork(benchmark::State& state) {
     const RecordSetRef rows = practice->mConnection->SQLSelect("SELECT UserID FROM User WHERE TransferID <> ''");
     for (; rows && !rows->Eof(); rows->MoveNext()) ids.append(qint32(rows->IdxField(1).IntegerValue()));
     rows->Close();
-    clsDatabase* program = basMain::ALDB();
-    basMain::SetALDB(&practice->mDatabase);
-    clsDataTransfer().Export(exported, ids);
-    basMain::SetALDB(program);
+    clsDataTransfer(practice->mDatabase).Export(exported, ids);
     if (ids.size() != kClients) std::abort();
   }
   const QString& imported = state.range(0) == 3 ? exported : file;
