@@ -40,7 +40,8 @@ inline void Fill(SQLiteDatabase& db) {
     db.SQLExecute(
         QStringLiteral("INSERT INTO FoodMeasure VALUES (%1, 3, 100.0)").arg(food % 2 ? food : -100000 - food));
   }
-  db.SQLExecute("INSERT INTO Measure VALUES (3, '100 g')");
+  // Measure 3 under the name a shipped database gives it, as a real export carries it.
+  db.SQLExecute("INSERT INTO Measure VALUES (3, '100 gram(s)')");
   for (int client = 1; client <= kClients; ++client) {
     db.SQLExecute(QStringLiteral("INSERT INTO [User] (UserID, FirstName, LastName, BirthDate, Weight, Height, Notes, "
                                  "TransferID, %1) VALUES (%2, 'First%2', 'Last%2', '1970-01-01 00:00:00', 70.5, 5.6, "
@@ -51,7 +52,7 @@ inline void Fill(SQLiteDatabase& db) {
       const QString date = QDate(2024, 1, 1).addDays(day).toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
       for (int meal = 1; meal <= kMeals; ++meal) {
         const int food = 1 + (client + day + meal) % kFoods;
-        db.SQLExecute(QStringLiteral("INSERT INTO MealItem VALUES (%1, '%2', %3, %4, 100.0, '100 g', 1.5, 3)")
+        db.SQLExecute(QStringLiteral("INSERT INTO MealItem VALUES (%1, '%2', %3, %4, 100.0, '100 gram(s)', 1.5, 3)")
                           .arg(client)
                           .arg(date)
                           .arg(meal - 1)  // meal codes run 0 to 5

@@ -3,6 +3,7 @@
 // prompter, so its menus, dispatch and failure path are the real ones.
 #include "app/gui/App.h"
 #include "support/ScriptedPrompter.h"
+#include "support/TempDatabase.h"
 
 #include <gtest/gtest.h>
 #include <QTemporaryDir>
@@ -17,5 +18,6 @@ int main(int argc, char** argv) {
   App application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new ScriptedPrompterEnvironment);
+  TempDatabase::ServeAsProgramDatabase(true);
   return RUN_ALL_TESTS();
 }

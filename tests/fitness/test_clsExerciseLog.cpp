@@ -90,7 +90,7 @@ TEST_F(ExerciseLogDays, ASaveThatFailsOnATriggerLeavesTheStoredDayAsItWas) {
   const QVariantList before = Stored(1);
   EXPECT_ANY_THROW(mLog.SaveDay(1, Day(15), {{2, 30, 0}, {3, 0, 4200}}));
   EXPECT_EQ(Stored(1), before);
-  EXPECT_EQ(basMain::ALDB()->SqlTransactionCount, 0);
+  EXPECT_EQ(mDb.Db().SqlTransactionCount, 0);
 }
 
 }  // namespace

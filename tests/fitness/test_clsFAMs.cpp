@@ -75,7 +75,7 @@ TEST_F(FitnessAssessments, ADuplicateInsertRaisesAndAnUpdateInsideARolledBackTra
   EXPECT_ANY_THROW(mFAMs.InsertFAM(2, AssessedOn(15, 8), Values(60, 1, 1)));
   EXPECT_EQ(Stored(), before);
 
-  clsDatabase* db = basMain::ALDB();
+  clsDatabase* db = &mDb.Db();
   db->SqlTransactionOpen();
   EXPECT_TRUE(mFAMs.UpdateFAM(AssessedOn(15), 2, Values(99, 9, 9)));
   EXPECT_EQ(db->SqlTransactionCount, 1);
@@ -89,7 +89,7 @@ TEST_F(FitnessAssessments, AFailedUpdateRaisesInsteadOfAnsweringFalse) {
     CREATE TRIGGER NoUpdates BEFORE UPDATE ON FAM BEGIN SELECT RAISE(ABORT, 'assessments are locked'); END;
   )sql");
   EXPECT_ANY_THROW(mFAMs.UpdateFAM(AssessedOn(15), 2, Values(99, 9, 9)));
-  EXPECT_EQ(basMain::ALDB()->SqlTransactionCount, 0);
+  EXPECT_EQ(mDb.Db().SqlTransactionCount, 0);
   EXPECT_EQ(mDb.CommittedValue("select BeatsPerMinute from FAM where UserID = 2"), QVariant(70));
 }
 
