@@ -92,6 +92,14 @@ protected:
     return document;
   }
 
+  // The scale answers Send with the line; true once the capture took or
+  // refused it within the test's patience.
+  bool SendLine(frmScaleData_TanitaBf350* capture, const QByteArray& line, int patience) {
+    mScale.ResultPieces = {line};
+    QTest::mouseClick(capture->cnSend(), Qt::LeftButton);
+    return QTest::qWaitFor([capture] { return capture->TaskStatus() <= 0; }, patience);
+  }
+
   FakeScale mScale;
   std::shared_ptr<iSerialPortList> mPreviousPorts;
   std::shared_ptr<clsReports> mBuilder = std::make_shared<clsReports>(mDb.Db());
@@ -270,11 +278,7 @@ TEST_F(ScaleSheet, ALineThatContradictsThePersonIsRefusedAndTheProfileStaysAsTyp
       [&](frmScaleData_TanitaBf350* capture) {
         capture->cnSelectPort()->setCurrentIndex(0);
         capture->cnStandard()->click();
-        const auto send = [&](const QByteArray& line) {
-          mScale.ResultPieces = {line};
-          QTest::mouseClick(capture->cnSend(), Qt::LeftButton);
-          return QTest::qWaitFor([capture] { return capture->TaskStatus() <= 0; }, patience);
-        };
+        const auto send = [&](const QByteArray& line) { return SendLine(capture, line, patience); };
         for (const Variant& v : refused) {
           SCOPED_TRACE(v.name);
           ASSERT_TRUE(send(v.line));
@@ -375,11 +379,7 @@ TEST_F(ScaleSheet, AReadingFarFromTheWeightKnownIsRefusedNamingBoth) {
         [&](frmScaleData_TanitaBf350* capture) {
           capture->cnSelectPort()->setCurrentIndex(0);
           capture->cnStandard()->click();
-          const auto send = [&](const QByteArray& line) {
-            mScale.ResultPieces = {line};
-            QTest::mouseClick(capture->cnSend(), Qt::LeftButton);
-            return QTest::qWaitFor([capture] { return capture->TaskStatus() <= 0; }, patience);
-          };
+          const auto send = [&](const QByteArray& line) { return SendLine(capture, line, patience); };
           ASSERT_TRUE(send(c.refused));
           EXPECT_EQ(capture->cnMessage()->Text(), QStringLiteral("Error: ") + message);
           ExpectMessageWhole(capture);
@@ -520,11 +520,7 @@ TEST_F(ScaleSheet, MetricHeightsGoToTheScaleAsTheWizardShowsThem) {
         [&](frmScaleData_TanitaBf350* capture) {
           capture->cnSelectPort()->setCurrentIndex(0);
           capture->cnStandard()->click();
-          const auto send = [&](const QByteArray& line) {
-            mScale.ResultPieces = {line};
-            QTest::mouseClick(capture->cnSend(), Qt::LeftButton);
-            return QTest::qWaitFor([capture] { return capture->TaskStatus() <= 0; }, patience);
-          };
+          const auto send = [&](const QByteArray& line) { return SendLine(capture, line, patience); };
           for (const auto& [line, message] : refused) {
             ASSERT_TRUE(send(line));
             EXPECT_EQ(capture->cnMessage()->Text(), QStringLiteral("Error: ") + message);
