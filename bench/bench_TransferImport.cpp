@@ -5,7 +5,8 @@
 // The import window's whole work is the import and the after-import check
 // that follows when it closes, into a fresh database and into a big
 // practice (BigPractice.h, with a full food list), the second time too;
-// goal: the check on the big practice under 150 ms.
+// goal: the check on the big practice under 150 ms, for clients of ten
+// years too.
 #include "BenchProgram.h"
 #include "BenchTiming.h"
 #include "BigPractice.h"
@@ -16,6 +17,7 @@
 #include <benchmark/benchmark.h>
 #include <sqlite3.h>
 #include <QFile>
+#include <map>
 
 namespace {
 
@@ -164,28 +166,38 @@ BENCHMARK(ImportAgainstPlainC)->Unit(benchmark::kMillisecond)->Iterations(5);
 
 // The import window's work: the file imported on a connection of its own,
 // then the after-import check on the check's own, as when the window
-// closes. Argument 0: a fresh database, checked once as its first start
-// checks it; 1: the big practice, each run from its checked file; 2: the
-// big practice that imported the file before (and ran the check after
+// closes. First argument 0: a fresh database, checked once as its first
+// start checks it; 1: the big practice, each run from its checked file; 2:
+// the big practice that imported the file before (and ran the check after
 // it), so that every client is written anew; 3: the same, importing the
 // practice's own export of those clients, which carries the blank note of
-// every planned meal, as a real export does. Both times and their sum are
-// printed.
+// every planned meal, as a real export does. Second argument: the clients
+// bring 90 days (0) or ten years (1) of meals; third: whether every third
+// meal carries a written note. Both times and their sum are printed.
 void ImportWindowWork(benchmark::State& state) {
-  static BenchProgram source;
-  static const QString file = ExportedFile(source);
-  const bool big = state.range(0) >= 1;
-  const bool again = state.range(0) >= 2;
+  const int kind = int(state.range(0));
+  const History history = state.range(1) != 0 ? TenYears(state.range(2) != 0) : History{};
+  // One program for each file, which it exports from its own database.
+  static std::map<QString, std::pair<std::unique_ptr<BenchProgram>, QString>> sources;
+  const QString name = QStringLiteral("%1-%2").arg(history.mDays).arg(history.mNotes);
+  auto& [source, file] = sources[name];
+  if (!source) {
+    source = std::make_unique<BenchProgram>();
+    file = ExportedFile(*source, history);
+  }
+  const bool big = kind >= 1;
+  const bool again = kind >= 2;
   static std::unique_ptr<BigPractice::Practice> practice;
   if (big && !practice) practice = std::make_unique<BigPractice::Practice>(BigPractice::kFullFoodList);
-  static QString exported;
-  if (state.range(0) == 3 && exported.isEmpty()) {
+  static std::map<QString, QString> exports;
+  QString& exported = exports[name];
+  if (kind == 3 && exported.isEmpty()) {
     practice->Make(PracticeWrites::State::Import, file);
     if (!practice->Check<clsPostImportCheck>().isEmpty()) std::abort();
     // The measures its foods were given, which a shipped database holds.
     practice->Run(
         QStringLiteral("INSERT OR IGNORE INTO Measure (MeasureID, Description) VALUES (9, 'gram'), (40, 'oz')"));
-    exported = source.mFolder.filePath("practice.ade");
+    exported = source->mFolder.filePath(QStringLiteral("practice-%1.ade").arg(name));
     QList<qint32> ids;
     const RecordSetRef rows = practice->mConnection->SQLSelect("SELECT UserID FROM User WHERE TransferID <> ''");
     for (; rows && !rows->Eof(); rows->MoveNext()) ids.append(qint32(rows->IdxField(1).IntegerValue()));
@@ -193,7 +205,7 @@ void ImportWindowWork(benchmark::State& state) {
     clsDataTransfer(practice->mDatabase).Export(exported, ids);
     if (ids.size() != kClients) std::abort();
   }
-  const QString& imported = state.range(0) == 3 ? exported : file;
+  const QString& imported = kind == 3 ? exported : file;
   std::vector<double> imports, checks, wholes;
   for (auto _ : state) {
     std::unique_ptr<Target> fresh;
@@ -206,7 +218,7 @@ void ImportWindowWork(benchmark::State& state) {
     } else if (big) {
       practice->Make(PracticeWrites::State::Checked);
     } else {
-      fresh = std::make_unique<Target>(source.mFolder.filePath("target.rsd"));
+      fresh = std::make_unique<Target>(source->mFolder.filePath("target.rsd"));
       clsPostLaunchCheck first;
       first.Connect(FolderItem(fresh->mPath));
       first.Run();
@@ -237,11 +249,16 @@ void ImportWindowWork(benchmark::State& state) {
   state.counters["window_ms"] = Median(wholes);
 }
 BENCHMARK(ImportWindowWork)
-    ->ArgName("big")
-    ->Arg(0)
-    ->Arg(1)
-    ->Arg(2)
-    ->Arg(3)
+    ->ArgNames({"big", "years", "notes"})
+    ->Args({0, 0, 0})
+    ->Args({1, 0, 0})
+    ->Args({2, 0, 0})
+    ->Args({3, 0, 0})
+    ->Args({1, 1, 0})
+    ->Args({1, 1, 1})
+    ->Args({2, 1, 0})
+    ->Args({2, 1, 1})
+    ->Args({3, 1, 1})
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond)
     ->Iterations(5);
