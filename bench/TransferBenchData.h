@@ -88,9 +88,8 @@ inline void Fill(SQLiteDatabase& db, const History& history = {}) {
 // the program's database, which it fills first (once a program).
 inline QString ExportedFile(BenchProgram& program, const History& history = {}) {
   Fill(*program.mConnection, history);
-  const QString file = program.mFolder.filePath(QStringLiteral("clients-%1-%2.ade")
-                                                    .arg(history.mDays)
-                                                    .arg(history.mNotes ? QStringLiteral("notes") : QString()));
+  const QString file = program.mFolder.filePath(
+      QStringLiteral("clients-%1-%2.ade").arg(history.mDays).arg(history.mNotes ? QStringLiteral("notes") : QString()));
   QList<qint32> ids;
   for (int client = 1; client <= kClients; ++client) ids.append(client);
   clsDataTransfer(program.mDatabase).Export(file, ids);
