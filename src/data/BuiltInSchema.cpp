@@ -1445,6 +1445,24 @@ bool HasMealDayRecord(Database& connection) {
   return HasRecord(connection, "MealDayCheck", names);
 }
 
+bool MealItemInsertsOnlyNoteTheirDays(Database& connection) {
+  QMap<QString, QString> record;
+  for (const MealDayTrigger& trigger : kMealDayTriggers) {
+    record.insert(QString::fromLatin1(trigger.mName).toLower(),
+                  QStringLiteral("CREATE TRIGGER ") + MealDayTriggerDefinition(trigger));
+  }
+  const RecordSetRef rows = connection.SQLSelect(
+      QStringLiteral("SELECT name, sql FROM sqlite_master WHERE type = 'trigger' AND tbl_name = 'MealItem' COLLATE "
+                     "NOCASE UNION ALL SELECT name, sql FROM sqlite_temp_master WHERE type = 'trigger'"));
+  if (connection.Error() || !rows) return false;
+  bool only = true;
+  for (; !rows->Eof() && only; rows->MoveNext()) {
+    only = record.value(rows->IdxField(1).StringValue().toLower()) == rows->IdxField(2).StringValue();
+  }
+  rows->Close();
+  return only;
+}
+
 QStringList RepairedNegativeNutrients() {
   return QStringLiteral(
              "Fat Sodium Carbohydrates SaturatedFat Cholesterol Protein Fiber Sugars Pot A Thi Rib Nia B6 B12 Fol C "

@@ -50,6 +50,11 @@ bool HasMealDayIndexes(Database& connection);
 // with the tables, and by CreateLookupIndexes for a file without it, with
 // every day to be checked once.
 bool HasMealDayRecord(Database& connection);
+// Whether an insert into MealItem fires none of the file's triggers but the
+// record's note of its day, in its present form: items known to hold no
+// copies may then be written with the connection's triggers off. False
+// when the file's triggers cannot be read.
+bool MealItemInsertsOnlyNoteTheirDays(Database& connection);
 // Whether a meal note holds nothing anyone wrote, as a condition on the
 // MealSuggestion row (its Suggestion column after the prefix given: a
 // table's name or alias and a dot, or nothing). Only such a note is taken

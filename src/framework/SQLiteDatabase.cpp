@@ -259,6 +259,12 @@ bool SQLiteDatabase::IsDamageCode(qint64 code) {
   }
 }
 
+bool SQLiteDatabase::RunTriggers(bool run) {
+  int now = -1;
+  return mDb != nullptr && sqlite3_db_config(mDb, SQLITE_DBCONFIG_ENABLE_TRIGGER, run ? 1 : 0, &now) == SQLITE_OK &&
+         now == (run ? 1 : 0);
+}
+
 void SQLiteDatabase::Interrupt() {
   if (mDb != nullptr) sqlite3_interrupt(mDb);
 }

@@ -128,6 +128,11 @@ public:
   // engine can; safe from any thread while the connection stays open.
   void Interrupt();
 
+  // Whether the connection's statements fire the file's triggers (they do
+  // once opened). Changing it makes the connection's prepared statements
+  // prepare again at their next run. False when the engine refuses.
+  bool RunTriggers(bool run);
+
   sqlite3* Handle() const { return mDb; }
 
 private:

@@ -1185,6 +1185,17 @@ void clsImporter_Ade5::RunBatch() {
   if (mConnection.InTransaction()) mConnection.Commit();
   QHash<QString, std::shared_ptr<SQLitePreparedStatement>> prepared;
   qint64 done = 0;
+  // The connection fires the triggers again however the batch ends.
+  struct Triggers {
+    SQLiteDatabase& Connection;
+    bool Off = false;
+    bool Set(bool off) {
+      if (off == Off) return true;
+      Off = off;
+      return Connection.RunTriggers(!off);
+    }
+    ~Triggers() { Set(false); }
+  } triggers{mConnection};
   const auto fail = [&](const QString& message) {
     prepared.clear();
     mConnection.Rollback();
@@ -1199,6 +1210,11 @@ void clsImporter_Ade5::RunBatch() {
       if (!made) made = mConnection.Prepare(statement.Sql);
       runner = made.get();
       lastText = statement.Sql.constData();
+    }
+    if (!triggers.Set(statement.Unrecorded)) {
+      fail(
+          QStringLiteral("The database refused the file; nothing of it was imported. Its triggers could not be "
+                         "set."));
     }
     runner->SQLExecute(statement.Values);
     if (mConnection.Error()) {

@@ -145,6 +145,10 @@ public:
   struct Statement {
     QString Sql;
     QVariantList Values;
+    // Run with the connection's triggers off: a meal item of a client the
+    // file writes anew, when no two of its items can be copies, needs no
+    // note of its day for the check of copies.
+    bool Unrecorded = false;
   };
   const QList<Statement>& Statements() const { return mStatements; }
 

@@ -2,6 +2,7 @@
 // with bound values, queued for the file's one transaction.
 #include "core/RuntimeException.h"
 #include "core/Universals.h"
+#include "data/BuiltInSchema.h"
 #include "framework/NullableDate.h"
 #include "framework/SQLiteDatabase.h"
 #include "transfer/TransferFormat.h"
@@ -585,8 +586,20 @@ void clsImporter_Ade5::Import_Measures() {
 
 // ---- per-client sections ----
 
+namespace {
+
+// Whether no two keys of the translation name one local row.
+bool OneToOne(const QHash<QString, qint64>& translated) {
+  QSet<qint64> local;
+  for (const qint64 id : translated) local.insert(id);
+  return local.size() == translated.size();
+}
+
+}  // namespace
+
 void clsImporter_Ade5::Import_MealItems() {
   QSet<qint64> cleared;
+  const qsizetype firstStatement = mStatements.size();
   // A meal item of one already read is that one again when it is equal in
   // every value; one that differs is a contradiction.
   QHash<QString, Earlier> seen;
@@ -649,6 +662,18 @@ void clsImporter_Ade5::Import_MealItems() {
     AddSql(insert, values);
   });
   mPlannedClients.unite(cleared);
+  // Every client of an item here has its items deleted first, and no two
+  // records of a client, day, meal and food are written: while no two file
+  // clients or foods are one here, no two items written are copies, so the
+  // check of copies after the import need not look at their days.
+  if (!OneToOne(TranslatedUserIds) || !OneToOne(TranslatedFoodIds) ||
+      !BuiltInSchema::MealItemInsertsOnlyNoteTheirDays(mConnection)) {
+    return;
+  }
+  for (qsizetype at = firstStatement; at < mStatements.size(); ++at) {
+    Statement& statement = mStatements[at];
+    if (statement.Sql.startsWith(QStringLiteral("INSERT"))) statement.Unrecorded = true;
+  }
 }
 
 void clsImporter_Ade5::AddBlankSuggestions() {
@@ -928,6 +953,18 @@ void clsImporter_Ade5::Import_MealSuggestions() {
                       QStringLiteral("Suggestion"), QStringLiteral("MealSuggestionID")}),
            {clientId, date, meal, kept.at(0), kept.at(1)});
   });
+  // A client whose meals the file writes anew, but no notes, keeps its
+  // notes; its blank ones (of a meal and a readable day) go first all the
+  // same. The planned meals get theirs back (AddBlankSuggestions), and one
+  // whose meal is gone would be deleted by the next start's check, which
+  // its items' deletes would otherwise note day by day.
+  for (const qint64 clientId : std::as_const(mPlannedClients)) {
+    if (cleared.contains(clientId)) continue;
+    mFirstStatements.append({QStringLiteral("DELETE FROM \"MealSuggestion\" WHERE \"UserID\" = ? AND \"MealCode\" IS "
+                                            "NOT NULL AND date(\"MealDate\") IS NOT NULL AND ") +
+                                 BuiltInSchema::BlankMealNote(),
+                             {clientId}});
+  }
 }
 
 // ---- recipes ----

@@ -3,7 +3,11 @@
 // writers wrote; and that a second import of a file changes nothing.
 #include "TransferImportFixture.h"
 
+#include "maintenance/clsDatabaseCheck.h"
+#include "maintenance/clsPostImportCheck.h"
+
 #include <QMap>
+#include <QRegularExpression>
 #include <tuple>
 
 namespace transfer_import {
@@ -262,23 +266,140 @@ TEST_F(TransferImportTest, ASecondImportOfTheSameFileChangesNoTable) {
   EXPECT_EQ(first.value(QStringLiteral("UserExercise")).size(), 2);
 }
 
-// A client's meal items written anew note a meal day for the next check of
-// notes only where a blank note stays without them: Zoë's notes come with
-// the file and go before her items do; John's one blank note, which the
-// first import gave his meal, stays while his item is written anew. The
-// days written to are noted once an item.
-TEST_F(TransferImportTest, AClientWrittenAnewNotesOnlyTheMealsWhoseBlankNoteStaysBehind) {
-  ImportFile(mFile);
-  // As the check after the first import leaves the record.
-  RunSql(*mTarget, QStringLiteral("DELETE FROM MealDayCheck"));
-  ImportFile(mFile);
-  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT u.FirstName, c.MealCode, c.Day FROM MealDayCheck c JOIN User u "
-                                          "USING (UserID) WHERE c.Kind = 2")),
-            QStringList{QStringLiteral("John | 2 | 2024-03-08")});
-  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT count(*) FROM MealDayCheck WHERE Kind = 1")),
-            QStringList{QStringLiteral("3")});
-  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT count(*) FROM MealDayCheck WHERE Kind NOT IN (1, 2)")),
-            QStringList{QStringLiteral("0")});
+// The meal rows (row numbers included) once the next start's meal checks
+// have run on a copy of the receiving file: by the record of the days
+// written to, or, with every day asked for, as whole passes.
+QStringList MealRowsAfterTheStart(const QString& file, const QString& copy, bool whole) {
+  QFile::remove(copy);
+  EXPECT_TRUE(QFile::copy(file, copy));
+  SQLiteDatabase connection{FolderItem(copy)};
+  EXPECT_TRUE(connection.Connect());
+  if (whole) RunSql(connection, QStringLiteral("INSERT INTO MealDayCheck (Kind, Whole) VALUES (1, 1), (2, 1)"));
+  {
+    clsDatabaseCheck start;
+    start.Connect(FolderItem(copy));
+    start.Check_DedupeMealItems();
+    start.Check_MealSuggestionDeleteOrphaned();
+    start.Wait();
+    EXPECT_TRUE(start.GetErrors().isEmpty());
+  }
+  QStringList rows = Rows(connection, QStringLiteral("SELECT rowid, * FROM MealItem ORDER BY rowid"));
+  rows << Rows(connection, QStringLiteral("SELECT rowid, * FROM MealSuggestion ORDER BY rowid"));
+  connection.Close();
+  return rows;
+}
+
+// The importer writes a client's meal items anew without noting their days
+// for the check of copies, as no two can be copies, and deletes a
+// client's blank notes before its items when the file brings none for it:
+// the check after the import then reads no item of the file's clients,
+// and the next start leaves what whole passes leave. Copies planned for a
+// client of the receiving file's own are still found; a trigger of the
+// file's own on meal items has every item noted and written as before; a
+// client's notes with text stay.
+TEST_F(TransferImportTest, AClientWrittenAnewIsNotedForNoCheckAndTheStartFindsWhatWholePassesFind) {
+  // Zoë's file carries notes; John's none, his blank note the first import
+  // gave him stays before the second.
+  const QString copies = QStringLiteral(
+      "INSERT INTO [User] (UserID, FirstName, LastName) VALUES (50, 'Own', 'Client');"
+      "INSERT INTO MealItem VALUES (50, '2024-05-01 00:00:00', 1, 10, 28.0, '1 oz', 1.0, 7),"
+      " (50, '2024-05-01 00:00:00', 1, 10, 28.0, '1 oz', 1.0, 7),"
+      " ((SELECT UserID FROM User WHERE FirstName = 'John'), '2024-03-08 00:00:00', 2, 10, 28.0, '1 oz', 2.0, 7),"
+      " ((SELECT UserID FROM User WHERE FirstName = 'John'), '2024-04-01 00:00:00', 3, 10, 28.0, '1 oz', 2.0, 7);"
+      "INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES"
+      " ((SELECT UserID FROM User WHERE FirstName = 'John'), '2024-04-01', 3, ''),"
+      " ((SELECT UserID FROM User WHERE FirstName = 'John'), '2024-04-02', 3, 'his own, without a meal'),"
+      " ((SELECT UserID FROM User WHERE FirstName = 'John'), 'some day', 3, ''),"
+      " (50, '2024-05-02', 1, '');");
+  const QString ownTrigger = QStringLiteral(
+      "CREATE TABLE ItemLog (n); CREATE TRIGGER MealItem_Logged AFTER INSERT ON MealItem BEGIN INSERT INTO ItemLog "
+      "VALUES (NEW.FoodID); END;");
+  struct Case {
+    const char* name;
+    int imports;
+    QString before;  // on the receiving file before the last import
+    // Days noted after it for the check of copies, and for the check of
+    // notes: those the writes before it noted (the copies' four items, the
+    // blank notes of no readable day or no meal), none by the import.
+    int copyDays;
+    int noteDays;
+  };
+  const Case cases[] = {
+      {"new clients", 1, QString(), 0, 0},
+      {"written anew", 2, QString(), 0, 0},
+      {"written anew after copies were planned", 2, copies, 4, 2},
+      {"a trigger of the file's own", 2, ownTrigger, 3, 0},
+      {"copies planned and a trigger of the file's own", 2, copies + ownTrigger, 7, 2},
+  };
+  int made = 0;
+  for (const Case& c : cases) {
+    SCOPED_TRACE(c.name);
+    // A receiving file of its own for each case.
+    mTarget->Close();
+    mTarget = std::make_shared<SQLiteDatabase>(
+        FolderItem(QDir(mFolder.path()).filePath(QStringLiteral("in-%1.rsd").arg(++made))));
+    ASSERT_TRUE(mTarget->CreateDatabaseFile());
+    BuiltInSchema::CreateTables(*mTarget);
+    RunSql(*mTarget, kSuppliedRows);
+    const QString file = mTarget->DatabaseFile()->NativePath();
+    for (int import = 1; import <= c.imports; ++import) {
+      if (import == c.imports) {
+        // As the check after the import before leaves the record.
+        RunSql(*mTarget, QStringLiteral("DELETE FROM MealDayCheck;") + c.before);
+      }
+      ImportFile(mFile);
+    }
+    EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT count(*) FROM MealDayCheck WHERE Kind = 1")),
+              QStringList{QString::number(c.copyDays)});
+    EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT count(*) FROM MealDayCheck WHERE Kind <> 1")),
+              QStringList{QString::number(c.noteDays)});
+    if (c.before.contains(QStringLiteral("ItemLog"))) {
+      EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT count(*) FROM ItemLog")), QStringList{QStringLiteral("3")});
+    }
+    // The notes: Zoë's from the file, John's own with text and the one of
+    // no readable day; a blank note for every planned meal.
+    EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT u.FirstName, s.MealDate, s.MealCode, s.Suggestion FROM "
+                                            "MealSuggestion s JOIN User u USING (UserID) WHERE u.FirstName <> 'Own' "
+                                            "ORDER BY 1, 2, 3")),
+              c.before == copies || c.before == copies + ownTrigger
+                  ? (QStringList{QStringLiteral("John | 2024-03-08 00:00:00 | 2 | NULL"),
+                                 QStringLiteral("John | 2024-04-02 | 3 | his own, without a meal"),
+                                 QStringLiteral("John | some day | 3 | "),
+                                 QStringLiteral("Zoë | 2024-03-13 00:00:00 | 1 | Drink water"),
+                                 QStringLiteral("Zoë | 2024-03-14 00:00:00 | 5 | NULL")})
+                  : (QStringList{QStringLiteral("John | 2024-03-08 00:00:00 | 2 | NULL"),
+                                 QStringLiteral("Zoë | 2024-03-13 00:00:00 | 1 | Drink water"),
+                                 QStringLiteral("Zoë | 2024-03-14 00:00:00 | 5 | NULL")}));
+    {
+      clsPostImportCheck afterTheImport;
+      afterTheImport.Connect(FolderItem(file));
+      afterTheImport.Run();
+      afterTheImport.Wait();
+      EXPECT_TRUE(afterTheImport.GetErrors().isEmpty());
+    }
+    const QString copy = QDir(mFolder.path()).filePath(QStringLiteral("start.rsd"));
+    const QStringList byRecord = MealRowsAfterTheStart(file, copy, false);
+    EXPECT_EQ(byRecord, MealRowsAfterTheStart(file, copy, true));
+    // The own client's copy went and its blank note without a meal too.
+    if (c.before == copies) {
+      EXPECT_EQ(byRecord.filter(QRegularExpression(QStringLiteral("^\\d+ \\| 50 \\|"))).size(), 1)
+          << byRecord.join(u'\n').toStdString();
+    }
+  }
+}
+
+// An import refused by the database once it wrote meal items with the
+// triggers off leaves the file as it was and the connection firing them.
+TEST_F(TransferImportTest, AnImportRefusedAfterItsItemsLeavesTheTriggersOn) {
+  RunSql(*mTarget, QStringLiteral("CREATE TRIGGER Refused BEFORE INSERT ON UserExercise BEGIN SELECT RAISE(ABORT, "
+                                  "'not here'); END;"));
+  const QByteArray before = FileSha256();
+  clsImporter_Ade5 importer = Importer(mFile);
+  EXPECT_EQ(Raised([&] { importer.Import(); }).ErrorNumber, -7);
+  EXPECT_EQ(FileSha256(), before);
+  RunSql(*mTarget, QStringLiteral("INSERT INTO MealItem VALUES (9, '2024-05-01', 1, 10, 28.0, '1 oz', 1.0, 7)"));
+  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT UserID, Day FROM MealDayCheck WHERE Kind = 1 AND Whole = 0")),
+            QStringList{QStringLiteral("9 | 2024-05-01")});
 }
 
 TEST_F(TransferImportTest, AFoodOrExerciseThatCouldNotBeFoundAgainRefusesTheFile) {
