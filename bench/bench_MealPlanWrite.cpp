@@ -11,7 +11,9 @@
 // each week on new days. Argument 0: each day saved in its own
 // transaction, as the planner saves it (a commit a day); 1: the whole
 // week in one, so that the disk's flushes, the same for both, leave the
-// writes alone to compare. Goal: within 1.25x of the plain saves.
+// writes alone to compare. Goal: within 1.25x of the plain saves. A third
+// copy keeps the indexes without the record's triggers, to tell their
+// shares apart.
 #include "BenchTiming.h"
 #include "BigPractice.h"
 
@@ -31,10 +33,12 @@ constexpr int kMeals = 6;
 constexpr int kFoodsPerMeal = 8;
 constexpr qint32 kClient = 7;
 
-// What the start-up check adds to the meal items.
-const char kCheckWrites[] =
+// What the start-up check adds to the meal items: the record's triggers,
+// then its indexes.
+const char kRecordTriggers[] =
     "DROP TRIGGER MealItem_Inserted; DROP TRIGGER MealItem_Updated; DROP TRIGGER MealItem_Moved; "
-    "DROP TRIGGER MealItem_Deleted; DROP TRIGGER MealSuggestion_Inserted; DROP TRIGGER MealSuggestion_Updated; "
+    "DROP TRIGGER MealItem_Deleted; DROP TRIGGER MealSuggestion_Inserted; DROP TRIGGER MealSuggestion_Updated;";
+const char kCheckIndexes[] =
     "DROP INDEX IF EXISTS MealItem_MeasureID_idx; DROP INDEX IF EXISTS MealItem_NoMeasure_idx; "
     "DROP INDEX IF EXISTS MealItem_Measure10205_idx; DROP INDEX MealItem_Meal_Day_idx; "
     "DROP INDEX MealItem_TableSpoon_idx;";
@@ -79,23 +83,33 @@ void SaveWeek(clsDatabase& database, const QDate& first, bool oneTransaction) {
 void WeekPlanAgainstPlainSaves(benchmark::State& state) {
   static Practice practice;
   const bool oneTransaction = state.range(0) == 1;
-  const QString plainPath = practice.mFolder.filePath("plain.rsd");
-  QFile::remove(plainPath);
-  if (!QFile::copy(practice.CheckedCopy(), plainPath)) std::abort();
-  PlanDatabase full(practice.Path()), plain(plainPath);
-  plain.mConnection->SQLExecute(kCheckWrites);
-  plain.mConnection->Commit();
-  if (plain.mConnection->Error()) std::abort();
-  std::vector<double> fulls, plains;
+  // A copy of the checked file with the statements run on it.
+  const auto copy = [&](const char* name, const QString& sql) {
+    const QString path = practice.mFolder.filePath(QLatin1String(name));
+    QFile::remove(path);
+    if (!QFile::copy(practice.CheckedCopy(), path)) std::abort();
+    auto database = std::make_unique<PlanDatabase>(path);
+    database->mConnection->SQLExecute(sql);
+    database->mConnection->Commit();
+    if (database->mConnection->Error()) std::abort();
+    return database;
+  };
+  PlanDatabase full(practice.Path());
+  const auto plain = copy("plain.rsd", QLatin1String(kRecordTriggers) + QLatin1String(kCheckIndexes));
+  const auto indexed = copy("indexed.rsd", QLatin1String(kRecordTriggers));
+  std::vector<double> fulls, plains, indexes;
   QDate first(2030 + int(oneTransaction) * 20, 1, 1);
   for (auto _ : state) {
     fulls.push_back(Milliseconds([&] { SaveWeek(full.mDatabase, first, oneTransaction); }));
-    plains.push_back(Milliseconds([&] { SaveWeek(plain.mDatabase, first, oneTransaction); }));
+    plains.push_back(Milliseconds([&] { SaveWeek(plain->mDatabase, first, oneTransaction); }));
+    indexes.push_back(Milliseconds([&] { SaveWeek(indexed->mDatabase, first, oneTransaction); }));
     first = first.addDays(kDays);
   }
   state.counters["week_ms"] = Median(fulls);
   state.counters["plain_ms"] = Median(plains);
   state.counters["ratio"] = Median(fulls) / Median(plains);
+  // The share of the indexes alone (without the record's triggers).
+  state.counters["indexes_ratio"] = Median(indexes) / Median(plains);
 }
 BENCHMARK(WeekPlanAgainstPlainSaves)
     ->ArgName("one_transaction")

@@ -265,6 +265,20 @@ bool SQLiteDatabase::RunTriggers(bool run) {
          now == (run ? 1 : 0);
 }
 
+qint64 SQLiteDatabase::SetCacheSize(qint64 size) {
+  if (mDb == nullptr) return size;
+  qint64 kept = size;
+  sqlite3_stmt* statement = nullptr;
+  if (sqlite3_prepare_v2(mDb, "PRAGMA cache_size", -1, &statement, nullptr) == SQLITE_OK &&
+      sqlite3_step(statement) == SQLITE_ROW) {
+    kept = sqlite3_column_int64(statement, 0);
+  }
+  sqlite3_finalize(statement);
+  const QByteArray set = "PRAGMA cache_size = " + QByteArray::number(size);
+  sqlite3_exec(mDb, set.constData(), nullptr, nullptr, nullptr);
+  return kept;
+}
+
 void SQLiteDatabase::Interrupt() {
   if (mDb != nullptr) sqlite3_interrupt(mDb);
 }

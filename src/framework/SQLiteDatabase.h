@@ -132,6 +132,10 @@ public:
   // once opened). Changing it makes the connection's prepared statements
   // prepare again at their next run. False when the engine refuses.
   bool RunTriggers(bool run);
+  // Sets the connection's page cache (PRAGMA cache_size: pages, or KiB
+  // when negative) and returns the size it had; outside any transaction's
+  // work, so it may be called at any time.
+  qint64 SetCacheSize(qint64 size);
 
   sqlite3* Handle() const { return mDb; }
 

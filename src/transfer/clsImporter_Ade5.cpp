@@ -1196,6 +1196,14 @@ void clsImporter_Ade5::RunBatch() {
     }
     ~Triggers() { Set(false); }
   } triggers{mConnection};
+  // The writes of a big batch reach index pages all over a big file: they
+  // run with a page cache of 64 MiB instead of the connection's 2 MiB.
+  struct Cache {
+    SQLiteDatabase& Connection;
+    const qint64 Kept;
+    explicit Cache(SQLiteDatabase& connection) : Connection(connection), Kept(connection.SetCacheSize(-65536)) {}
+    ~Cache() { Connection.SetCacheSize(Kept); }
+  } cache{mConnection};
   const auto fail = [&](const QString& message) {
     prepared.clear();
     mConnection.Rollback();

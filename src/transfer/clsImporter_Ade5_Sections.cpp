@@ -588,6 +588,15 @@ void clsImporter_Ade5::Import_Measures() {
 
 namespace {
 
+// The statement that writes a meal item.
+const QString& ItemInsert() {
+  static const QString insert = InsertSql(
+      QStringLiteral("MealItem"), {QStringLiteral("UserID"), QStringLiteral("MealDate"), QStringLiteral("MealCode"),
+                                   QStringLiteral("FoodID"), QStringLiteral("GramWeight"), QStringLiteral("Measure"),
+                                   QStringLiteral("NumberOfServings"), QStringLiteral("MeasureID")});
+  return insert;
+}
+
 // Whether no two keys of the translation name one local row.
 bool OneToOne(const QHash<QString, qint64>& translated) {
   QSet<qint64> local;
@@ -655,11 +664,7 @@ void clsImporter_Ade5::Import_MealItems() {
       CheckMeasureRepeated(fields, values.at(3).toLongLong(), 3, 4, 5, 7, "MealItem");
     }
     ReplaceClientRows(QStringLiteral("MealItem"), clientId, cleared);
-    static const QString insert = InsertSql(
-        QStringLiteral("MealItem"), {QStringLiteral("UserID"), QStringLiteral("MealDate"), QStringLiteral("MealCode"),
-                                     QStringLiteral("FoodID"), QStringLiteral("GramWeight"), QStringLiteral("Measure"),
-                                     QStringLiteral("NumberOfServings"), QStringLiteral("MeasureID")});
-    AddSql(insert, values);
+    AddSql(ItemInsert(), values);
   });
   mPlannedClients.unite(cleared);
   // Every client of an item here has its items deleted first, and no two
@@ -672,7 +677,7 @@ void clsImporter_Ade5::Import_MealItems() {
   }
   for (qsizetype at = firstStatement; at < mStatements.size(); ++at) {
     Statement& statement = mStatements[at];
-    if (statement.Sql.startsWith(QStringLiteral("INSERT"))) statement.Unrecorded = true;
+    if (statement.Sql == ItemInsert()) statement.Unrecorded = true;
   }
 }
 

@@ -388,18 +388,30 @@ TEST_F(TransferImportTest, AClientWrittenAnewIsNotedForNoCheckAndTheStartFindsWh
   }
 }
 
-// An import refused by the database once it wrote meal items with the
-// triggers off leaves the file as it was and the connection firing them.
-TEST_F(TransferImportTest, AnImportRefusedAfterItsItemsLeavesTheTriggersOn) {
-  RunSql(*mTarget, QStringLiteral("CREATE TRIGGER Refused BEFORE INSERT ON UserExercise BEGIN SELECT RAISE(ABORT, "
-                                  "'not here'); END;"));
+// An import, refused by the database once it wrote meal items with the
+// triggers off or written whole, leaves the connection firing them, with
+// its page cache as it was; the refused one leaves the file as it was.
+TEST_F(TransferImportTest, AnImportLeavesTheConnectionAsItWasWhateverItsEnd) {
+  const QStringList cache = Rows(*mTarget, QStringLiteral("PRAGMA cache_size"));
+  RunSql(*mTarget,
+         QStringLiteral("CREATE TRIGGER Refused BEFORE INSERT ON UserExercise WHEN (SELECT count(*) FROM "
+                        "ItemLog) = 0 BEGIN SELECT RAISE(ABORT, 'not here'); END; CREATE TABLE ItemLog (n);"));
   const QByteArray before = FileSha256();
-  clsImporter_Ade5 importer = Importer(mFile);
-  EXPECT_EQ(Raised([&] { importer.Import(); }).ErrorNumber, -7);
+  clsImporter_Ade5 refused = Importer(mFile);
+  EXPECT_EQ(Raised([&] { refused.Import(); }).ErrorNumber, -7);
   EXPECT_EQ(FileSha256(), before);
-  RunSql(*mTarget, QStringLiteral("INSERT INTO MealItem VALUES (9, '2024-05-01', 1, 10, 28.0, '1 oz', 1.0, 7)"));
-  EXPECT_EQ(Rows(*mTarget, QStringLiteral("SELECT UserID, Day FROM MealDayCheck WHERE Kind = 1 AND Whole = 0")),
-            QStringList{QStringLiteral("9 | 2024-05-01")});
+  const auto triggersFire = [&](int day) {
+    const QString date = QStringLiteral("2024-05-%1").arg(day, 2, 10, QLatin1Char('0'));
+    RunSql(*mTarget, QStringLiteral("INSERT INTO MealItem VALUES (9, '%1', 1, 10, 28.0, '1 oz', 1.0, 7)").arg(date));
+    EXPECT_EQ(
+        Rows(*mTarget, QStringLiteral("SELECT count(*) FROM MealDayCheck WHERE Kind = 1 AND Day = '%1'").arg(date)),
+        QStringList{QStringLiteral("1")});
+    EXPECT_EQ(Rows(*mTarget, QStringLiteral("PRAGMA cache_size")), cache);
+  };
+  triggersFire(1);
+  RunSql(*mTarget, QStringLiteral("INSERT INTO ItemLog VALUES (1)"));
+  ImportFile(mFile);
+  triggersFire(2);
 }
 
 TEST_F(TransferImportTest, AFoodOrExerciseThatCouldNotBeFoundAgainRefusesTheFile) {
