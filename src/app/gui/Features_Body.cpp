@@ -20,11 +20,11 @@ baseWindow* NewfrmBodyMeasurement() { return new frmBodyMeasurement(*basMain::AL
 
 baseWindow* NewfrmGoals() { return new frmGoals(*basMain::ALDB(), basMain::User()); }
 
-baseWindow* NewfrmExercise() { return new frmExercise(*basMain::ALDB()); }
+baseWindow* NewfrmExercise() { return new frmExercise(*basMain::ALDB(), basMain::User()); }
 
-baseWindow* NewfrmExerciseLog() { return new frmExerciseLog(*basMain::ALDB()); }
+baseWindow* NewfrmExerciseLog() { return new frmExerciseLog(*basMain::ALDB(), basMain::User()); }
 
-baseWindow* NewfrmFAM() { return new frmFAM(*basMain::ALDB()); }
+baseWindow* NewfrmFAM() { return new frmFAM(*basMain::ALDB(), basMain::User()); }
 
 baseWindow* NewfrmContestUser() { return new frmContestUser(*basMain::ALDB()); }
 

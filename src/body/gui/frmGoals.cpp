@@ -66,10 +66,7 @@ Label* NewLabel(QWidget* window, const QString& name, const QString& text, int l
 }  // namespace
 
 frmGoals::frmGoals(clsDatabase& db, std::shared_ptr<clsUser> client)
-    : baseUserDataWindow(FrameDocument),
-      mDb(db),
-      mClient(std::move(client)),
-      mvspGraph(std::make_unique<clsLineChart>()) {
+    : baseUserDataWindow(std::move(client), FrameDocument), mDb(db), mvspGraph(std::make_unique<clsLineChart>()) {
   ProgressChart::SetStyle(*mvspGraph);
   SetTitle(QStringLiteral("Goals and Tracking"));
   SetMinWidth(64);

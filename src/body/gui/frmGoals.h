@@ -38,7 +38,6 @@ public:
   ~frmGoals() override;
 
   QString Name() const override { return QStringLiteral("frmGoals"); }
-  std::shared_ptr<clsUser> Client() const override { return mClient; }
 
   bool CanSave() override;
   bool CanDelete() override { return false; }
@@ -101,7 +100,6 @@ private:
   // The latest entry's date and figures in the unit shown.
   void ShowRecentRow();
 
-  std::shared_ptr<clsUser> mClient;
   std::unique_ptr<clsLineChart> mvspGraph;
   std::shared_ptr<clsBodyCompositions> mobjBodyCompositions;
   NullableDate mdteGraphMinDate;
