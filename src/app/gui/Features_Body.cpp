@@ -18,7 +18,7 @@ baseWindow* NewfrmBodyComposition() { return new frmBodyComposition(*basMain::AL
 
 baseWindow* NewfrmBodyMeasurement() { return new frmBodyMeasurement(*basMain::ALDB(), basMain::User()); }
 
-baseWindow* NewfrmGoals() { return new frmGoals(*basMain::ALDB(), basMain::User()); }
+baseWindow* NewfrmGoals() { return new frmGoals(*basMain::ALDB(), basMain::User(), basMain::ReportList()); }
 
 baseWindow* NewfrmExercise() { return new frmExercise(*basMain::ALDB(), basMain::User()); }
 
@@ -26,7 +26,7 @@ baseWindow* NewfrmExerciseLog() { return new frmExerciseLog(*basMain::ALDB(), ba
 
 baseWindow* NewfrmFAM() { return new frmFAM(*basMain::ALDB(), basMain::User()); }
 
-baseWindow* NewfrmContestUser() { return new frmContestUser(*basMain::ALDB()); }
+baseWindow* NewfrmContestUser() { return new frmContestUser(*basMain::ALDB(), basMain::ReportList()); }
 
 baseWindow* NewfrmWebUpload() { return new frmWebUpload(*basMain::ALDB()); }
 

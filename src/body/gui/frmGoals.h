@@ -17,6 +17,7 @@ class Label;
 class PopupMenu;
 class PushButton;
 class clsBodyCompositions;
+class clsReports;
 class clsLineChart;
 class clsUser;
 
@@ -32,9 +33,11 @@ class frmGoals : public baseUserDataWindow {
   Q_OBJECT
   // The database the window was opened on.
   clsDatabase& mDb;
+  // The program's report builder (its header heads the printed goals).
+  std::shared_ptr<clsReports> mReports;
 
 public:
-  frmGoals(clsDatabase& db, std::shared_ptr<clsUser> client);
+  frmGoals(clsDatabase& db, std::shared_ptr<clsUser> client, std::shared_ptr<clsReports> reports);
   ~frmGoals() override;
 
   QString Name() const override { return QStringLiteral("frmGoals"); }
