@@ -15,11 +15,10 @@ follow_current=(
   src/clients/gui/frmUserList.cpp               # the client list: opens, deletes and clears whoever is current
   src/clients/gui/frmUser_close.cpp             # a deleted client stops being the current one
   src/maintenance/gui/frmRestoreDatabase.cpp     # archives the program's open database and has the program open the restored one
-  src/meals/gui/frmMeals_lifecycle.cpp          # takes her reloaded record when the current client is saved
   src/reports/gui/frmTextReport.cpp             # exports for whoever is current when Export is clicked
   src/reports/gui/frmUserReports.cpp            # reports on whoever is current and follows a change of her
   src/scale/gui/frmScaleData_TanitaBf350.cpp    # prints the sheet of the wizard's client, else the current one
-  src/ui/baseUserDataWindow.cpp                 # the client windows that keep none of their own show the current one
+  src/ui/baseUserDataWindow.cpp                 # a client window takes her record again when she is saved as current
   src/webupload/gui/frmWebUpload.cpp            # saves the open windows of the client being uploaded when she is the current one
   src/wizard/gui/frmDietWizard_layout.cpp       # edit mode starts from a copy of the current client
   src/wizard/gui/frmDietWizard_save.cpp         # the windows it opens work on its client only once she is the current one

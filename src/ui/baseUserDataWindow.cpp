@@ -6,13 +6,17 @@
 #include "core/RuntimeException.h"
 #include "ui/MenuItemExt.h"
 
-baseUserDataWindow::baseUserDataWindow(qint64 frame, QWidget* parent) : baseWindow(frame, parent) {
+baseUserDataWindow::baseUserDataWindow(std::shared_ptr<clsUser> client, qint64 frame, QWidget* parent)
+    : baseWindow(frame, parent), mClient(std::move(client)) {
   AddMenuHandler(QStringLiteral("menuDeleteData"), [this] { return menuDeleteData_Action(); });
   AddMenuHandler(QStringLiteral("menuRevertToLastSaved"), [this] { return menuRevertToLastSaved_Action(); });
   AddMenuHandler(QStringLiteral("menuSave"), [this] { return menuSave_Action(); });
 }
 
-std::shared_ptr<clsUser> baseUserDataWindow::Client() const { return basMain::User(); }
+void baseUserDataWindow::CurrentClientChanged() {
+  std::shared_ptr<clsUser> current = basMain::User();
+  if (current && mClient && current->UserID == mClient->UserID) mClient = std::move(current);
+}
 
 void baseUserDataWindow::FormChanged() {
   if (mbolFormChanged) return;

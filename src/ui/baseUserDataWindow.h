@@ -6,7 +6,10 @@
 
 class clsUser;
 
-// The base of the windows that edit the current client's data: the changed
+// The base of the windows that edit one client's data: the client kept from
+// the window's opening (her edited record taken over while she stays
+// current; another client becomes current only once the window has closed,
+// see basMain::MakeCurrentClient), the changed
 // flag, the question whether to save before the data is left, the refusal to
 // save a template's data, the Save, Revert To Last Saved and Delete Data
 // menu items, and the permissions that menus and toolbar read.
@@ -17,18 +20,20 @@ class clsUser;
 class baseUserDataWindow : public baseWindow {
   Q_OBJECT
 public:
-  explicit baseUserDataWindow(qint64 frame = FrameDocument, QWidget* parent = nullptr);
+  explicit baseUserDataWindow(std::shared_ptr<clsUser> client, qint64 frame = FrameDocument, QWidget* parent = nullptr);
 
   virtual bool menuDeleteData_Action();
   virtual bool menuRevertToLastSaved_Action();
   virtual bool menuSave_Action();
 
   virtual bool IsFormValid() { return true; }
-  // The client whose data the window edits: the current client, unless the
-  // window keeps one of its own.
-  virtual std::shared_ptr<clsUser> Client() const;
+  // The client whose data the window edits: the one it was opened for.
+  virtual std::shared_ptr<clsUser> Client() const { return mClient; }
   virtual bool IsFormChanged() const { return mbolFormChanged; }
   bool ShowsCurrentClient() const override { return true; }
+  // Takes her record again when the current client is still the kept one
+  // (the wizard saves her as a new record).
+  void CurrentClientChanged() override;
 
   void Save() override;
   // True while a client is current and it is not a template.
@@ -51,6 +56,7 @@ protected:
   void EnableClassMenuItems() override;
 
   bool mbolFormChanged = false;
+  std::shared_ptr<clsUser> mClient;
 
 private:
   bool ClientMayChange() const;

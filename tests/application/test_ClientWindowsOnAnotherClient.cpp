@@ -3,14 +3,20 @@
 // first, so the edit lands on the client it shows and never on the other.
 #include "app/gui/Features.h"
 #include "app/gui/frmMainMenuClient.h"
+#include "body/gui/frmGoals.h"
+#include "fitness/gui/frmExercise.h"
+#include "fitness/gui/frmExerciseLog.h"
 #include "fitness/gui/frmFAM.h"
 #include "framework/gui/PictureButton.h"
+#include "framework/gui/PopupMenu.h"
 #include "framework/gui/TextArea.h"
 #include "framework/gui/TextField.h"
 #include "meals/gui/frmMeals.h"
 #include "nutrition/gui/frmMealTemplate.h"
 #include "support/ModalScript.h"
 #include "ui/BaseTextField.h"
+#include "ui/ListBox_DelayedEditCell.h"
+#include "ui/xPushButton.h"
 #include "wizard/WizardFixture.h"
 
 #include <QLineEdit>
@@ -21,6 +27,8 @@ namespace {
 
 class ClientWindowsOnAnotherClient : public WizardFixture {
 public:
+  using WizardFixture::Exec;
+
   // Every row a client has, in every table of hers, as text.
   QString Rows(int userId) const {
     QStringList rows;
@@ -84,7 +92,25 @@ struct ClientWindow {
   // Opens the window for Ann and types an edit into it, told apart from
   // earlier ones by the number.
   std::function<void(ClientWindowsOnAnotherClient&, int)> mOpenAndEdit;
+  // Puts Ann's rows of the day in place before anything is measured.
+  std::function<void(ClientWindowsOnAnotherClient&)> mSeed = {};
 };
+
+// Today's workout for Ann, two sets of curls, and an activity catalogue.
+void SeedFitnessDay(ClientWindowsOnAnotherClient& test) {
+  const QString today = Clock::Now().date().toString(Qt::ISODate) + QStringLiteral(" 00:00:00");
+  test.Exec(
+      QStringLiteral("INSERT OR REPLACE INTO Exercise (ExerciseID, ExerciseName, ExerciseType, TransferID) "
+                     "VALUES (9001, 'Curl', 0, '')"));
+  test.Exec(
+      QStringLiteral("INSERT OR REPLACE INTO ExerciseLog (ExerciseID, ExerciseName, CaloriesPerHour) "
+                     "VALUES (9001, 'Rowing', 6.0)"));
+  test.Exec(QStringLiteral("DELETE FROM UserExercise WHERE UserID = 1"));
+  test.Exec(QStringLiteral("DELETE FROM UserExerciseLog WHERE UserID = 1"));
+  test.Exec(QStringLiteral("INSERT INTO UserExercise (UserID, ExerciseDate, ExerciseCode, ExerciseID, Sets, Reps, "
+                           "Weight, Goal) VALUES (1, '%1', 1, 9001, 1, 8, 20, 25), (1, '%1', 1, 9001, 2, 6, 22, 25)")
+                .arg(today));
+}
 
 struct Road {
   const char* mName;
@@ -117,6 +143,39 @@ TEST_F(ClientWindowsOnAnotherClient, EachRoadClosesTheWindowWithItsQuestionAndTh
          ASSERT_NE(window, nullptr);
          Retype(window->txtCardio(), QString::number(100 + n));
        }},
+      {"workout log",
+       [](ClientWindowsOnAnotherClient& test, int) {
+         test.AnnCurrentWithoutProfile();
+         basMain::OpenfrmExercise();
+         auto* window = dynamic_cast<frmExercise*>(Front());
+         ASSERT_NE(window, nullptr);
+         ASSERT_EQ(window->grdWeights()->ListCount(), 2);
+         window->grdWeights()->SetListIndex(0);
+         QTest::mouseClick(window->cmdRemove(), Qt::LeftButton);
+       },
+       SeedFitnessDay},
+      {"exercise energy log",
+       [](ClientWindowsOnAnotherClient& test, int n) {
+         test.AnnCurrentWithoutProfile();
+         basMain::OpenfrmExerciseLog();
+         auto* window = dynamic_cast<frmExerciseLog*>(Front());
+         ASSERT_NE(window, nullptr);
+         window->activateWindow();
+         ASSERT_TRUE(QTest::qWaitForWindowActive(window));
+         QTest::keyClicks(window->txtFind(), "Row");
+         QTest::mouseClick(window->cmdAdd(), Qt::LeftButton);
+         // The new row's minutes open for typing.
+         Listbox* grid = window->grdUserExercise();
+         QLineEdit* editor = nullptr;
+         ASSERT_TRUE(QTest::qWaitFor([&] {
+           editor = qobject_cast<QLineEdit*>(QApplication::focusWidget());
+           return editor != nullptr && grid->IsEditing();
+         }));
+         QTest::keyClicks(editor, QString::number(10 + n));
+         QTest::keyClick(editor, Qt::Key_Return);
+         ASSERT_TRUE(QTest::qWaitFor([grid] { return !grid->IsEditing(); }));
+       },
+       SeedFitnessDay},
       {"meal planner",
        [](ClientWindowsOnAnotherClient& test, int n) {
          test.AnnCurrentWithoutProfile();
@@ -184,6 +243,7 @@ TEST_F(ClientWindowsOnAnotherClient, EachRoadClosesTheWindowWithItsQuestionAndTh
       for (const auto& answer : answers) {
         SCOPED_TRACE(std::string(road.mName) + ", " + window.mName + ", " + answer.mName);
         Edition(3);
+        if (window.mSeed) window.mSeed(*this);
         const QString annBefore = Rows(1);
         const QString zoeBefore = Rows(2);
         window.mOpenAndEdit(*this, ++n);
@@ -252,4 +312,37 @@ TEST_F(ClientWindowsOnAnotherClient, DeletingTheCurrentClientClosesHerWindowsFir
   EXPECT_EQ(CommittedRows("MealSuggestion", 1), 0);
   EXPECT_EQ(Rows(2), zoeBefore);
   list->Close();
+}
+
+// The wizard saves the current client as a new record while her windows stay
+// open: they take that record, so a later save of theirs neither writes her
+// old goals back nor lands on anyone else.
+TEST_F(ClientWindowsOnAnotherClient, AWindowLeftOpenTakesHerRecordTheWizardSaved) {
+  Exec(QStringLiteral("UPDATE [User] SET GoalDate = '2030-01-01 00:00:00' WHERE UserID = 1"));
+  const QString zoeBefore = Rows(2);
+  AnnCurrentWithoutProfile();
+  basMain::OpenfrmGoals();
+  QPointer<frmGoals> goals = qobject_cast<frmGoals*>(Front());
+  ASSERT_FALSE(goals.isNull());
+  ASSERT_GT(goals->cboStartDate()->ListCount(), 0);
+
+  frmDietWizard* wizard = Open(false);
+  Type(wizard->txtGoalWeight(), "135");
+  QTest::mouseClick(wizard->cmdFinish(), Qt::LeftButton);
+  ASSERT_EQ(UserColumn(1, "GoalWeight").toDouble(), 135);
+  ASSERT_EQ(basMain::User(), wizard->User());
+  const QString goalDay = UserColumn(1, "GoalDate").toString().left(10);
+  wizard->Close();
+  QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+
+  ASSERT_FALSE(goals.isNull());
+  goals->cboStartDate()->SetListIndex(0);
+  ASSERT_TRUE(goals->IsFormChanged());
+  EXPECT_TRUE(goals->HandleMenuCommand("menuSave"));
+  EXPECT_FALSE(goals->IsFormChanged());
+  EXPECT_EQ(UserColumn(1, "GoalWeight").toDouble(), 135) << "the wizard's goal stays";
+  EXPECT_EQ(UserColumn(1, "GoalDate").toString().left(10), goalDay);
+  EXPECT_FALSE(UserColumn(1, "GoalStartDate").isNull());
+  EXPECT_EQ(Rows(2), zoeBefore);
+  goals->Close();
 }

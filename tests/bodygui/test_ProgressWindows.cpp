@@ -419,6 +419,9 @@ TEST_F(ProgressWindows, GoalWeightKeepsOneDecimalAcrossUnitSwitches) {
 }
 
 TEST_F(ProgressWindows, TheGoalsReportPrintsItsOwnClientAndTheTrackingRows) {
+  // The program's report builder stands from the start, before any window.
+  const std::shared_ptr<clsReports> previous = basMain::ReportList();
+  basMain::SetReportList(std::make_shared<clsReports>(mDb.Db()));
   frmGoals* window = OpenGoals();
   ASSERT_NE(window, nullptr);
   ChooseStart(window, Day(2023, 12, 1));
@@ -439,8 +442,6 @@ TEST_F(ProgressWindows, TheGoalsReportPrintsItsOwnClientAndTheTrackingRows) {
   EXPECT_EQ(ProgressReports::ValueCell(QString(), QStringLiteral("lbs.")), QString());
 
   // The Print button opens the report in a preview.
-  const std::shared_ptr<clsReports> previous = basMain::ReportList();
-  basMain::SetReportList(std::make_shared<clsReports>(mDb.Db()));
   QTest::mouseClick(window->cmdPrint(), Qt::LeftButton);
   bool previewed = false;
   for (Window* open : Windows::FrontToBack()) previewed = previewed || open->Title() == QStringLiteral("Print Preview");

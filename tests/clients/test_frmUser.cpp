@@ -22,7 +22,9 @@ using ClientProfile = ClientWindowFixture;
 // A window of the client, as the meal planner or the goals window is.
 class ClientDataWindow : public baseUserDataWindow {
 public:
-  explicit ClientDataWindow(const QString& name) : mName(name) { SetBounds(50, 50, 300, 200); }
+  explicit ClientDataWindow(const QString& name) : baseUserDataWindow(basMain::User()), mName(name) {
+    SetBounds(50, 50, 300, 200);
+  }
   QString Name() const override { return mName; }
   void Edit() override { FormChanged(); }
 

@@ -1,15 +1,18 @@
 #include "WindowFixture.h"
+#include "app/basMain.h"
 #include "support/ScriptedPrompter.h"
 #include "ui/MenuItemExt.h"
 
 #include <QPointer>
+#include <functional>
 
 namespace {
 
-// A data window that asks before it closes, as the client windows do.
+// A data window that asks before it closes, as the client windows do; it
+// works on the client current at its opening, as the program opens them.
 class DataWindow : public baseUserDataWindow {
 public:
-  DataWindow() {
+  DataWindow() : baseUserDataWindow(basMain::User()) {
     SetBounds(100, 100, 400, 300);
     setAttribute(Qt::WA_DeleteOnClose, false);  // the tests look at it after it closed
   }
@@ -106,7 +109,7 @@ TEST_F(UserDataWindow, FailedSaveIsShownAndKeepsTheWindow) {
   EXPECT_TRUE(Prompter().mMessages[0].startsWith("42\r\ndisk full")) << Prompter().mMessages[0].toStdString();
 }
 
-TEST_F(UserDataWindow, MenusAndButtonsFollowTheCurrentClient) {
+TEST_F(UserDataWindow, MenusAndButtonsFollowTheWindowsOwnClient) {
   MenuItem bar;
   for (const char* name : {"menuSave", "menuRevertToLastSaved", "menuDeleteData", "menuCloseWindow"}) {
     auto* item = new MenuItem(name);
@@ -123,23 +126,42 @@ TEST_F(UserDataWindow, MenusAndButtonsFollowTheCurrentClient) {
     return names;
   };
   enabledItems();
+  const QStringList all = {"menuSave", "menuRevertToLastSaved", "menuDeleteData", "menuCloseWindow"};
+  const QStringList closeOnly = {"menuCloseWindow"};
 
-  // No client: only Close; a changed window still asks before it closes.
-  OpenChanged();
-  window->Event_EnableMenuItems();
-  EXPECT_EQ(enabledItems(), QStringList({"menuCloseWindow"}));
-  EXPECT_FALSE(window->CanSave());
-
-  SetClient(true);
-  window->Event_EnableMenuItems();
-  EXPECT_EQ(enabledItems(), QStringList({"menuCloseWindow"}));
-
-  SetClient(false);
-  window->Event_EnableMenuItems();
-  EXPECT_EQ(enabledItems(), QStringList({"menuSave", "menuRevertToLastSaved", "menuDeleteData", "menuCloseWindow"}));
-
-  Prompter().Answer(UserPrompt::Button::Cancel);
-  EXPECT_FALSE(window->Close());
+  // Opened with no client, a template or a client; what is current later
+  // changes nothing of what the window offers.
+  const struct {
+    const char* mWhat;
+    std::function<void()> mOpenFor;
+    QStringList mItems;
+    std::size_t mQuestions;  // a template's data is never saved: not asked
+  } cases[] = {
+      {"no client", [] { basMain::SetUser(nullptr); }, closeOnly, 1},
+      {"a template", [] { SetClient(true); }, closeOnly, 0},
+      {"a client", [] { SetClient(false); }, all, 1},
+  };
+  for (const auto& c : cases) {
+    SCOPED_TRACE(c.mWhat);
+    c.mOpenFor();
+    OpenChanged();
+    window->Event_EnableMenuItems();
+    EXPECT_EQ(enabledItems(), c.mItems);
+    EXPECT_EQ(window->CanSave(), c.mItems == all);
+    for (const bool isTemplate : {false, true}) {
+      SetClient(isTemplate);
+      window->Event_EnableMenuItems();
+      EXPECT_EQ(enabledItems(), c.mItems);
+    }
+    Prompter().Answer(UserPrompt::Button::Alternate);
+    EXPECT_TRUE(window->Close()) << "a changed window still asks before it closes";
+    EXPECT_EQ(Prompter().mQuestions.size(), c.mQuestions);
+    Prompter().mQuestions.clear();
+    Prompter().mAnswers.clear();
+    Prompter().mMessages.clear();
+    delete window;
+    window = nullptr;
+  }
 }
 
 TEST_F(UserDataWindow, ChangedFlagSaveAndRevert) {

@@ -18,15 +18,15 @@ baseWindow* NewfrmBodyComposition() { return new frmBodyComposition(*basMain::AL
 
 baseWindow* NewfrmBodyMeasurement() { return new frmBodyMeasurement(*basMain::ALDB(), basMain::User()); }
 
-baseWindow* NewfrmGoals() { return new frmGoals(*basMain::ALDB(), basMain::User()); }
+baseWindow* NewfrmGoals() { return new frmGoals(*basMain::ALDB(), basMain::User(), basMain::ReportList()); }
 
-baseWindow* NewfrmExercise() { return new frmExercise(*basMain::ALDB()); }
+baseWindow* NewfrmExercise() { return new frmExercise(*basMain::ALDB(), basMain::User()); }
 
-baseWindow* NewfrmExerciseLog() { return new frmExerciseLog(*basMain::ALDB()); }
+baseWindow* NewfrmExerciseLog() { return new frmExerciseLog(*basMain::ALDB(), basMain::User()); }
 
-baseWindow* NewfrmFAM() { return new frmFAM(*basMain::ALDB()); }
+baseWindow* NewfrmFAM() { return new frmFAM(*basMain::ALDB(), basMain::User()); }
 
-baseWindow* NewfrmContestUser() { return new frmContestUser(*basMain::ALDB()); }
+baseWindow* NewfrmContestUser() { return new frmContestUser(*basMain::ALDB(), basMain::ReportList()); }
 
 baseWindow* NewfrmWebUpload() { return new frmWebUpload(*basMain::ALDB()); }
 

@@ -15,7 +15,7 @@
 
 namespace Features {
 
-baseWindow* NewfrmUserReports() { return new frmUserReports(*basMain::ALDB()); }
+baseWindow* NewfrmUserReports() { return new frmUserReports(*basMain::ALDB(), basMain::ReportList()); }
 
 Window* NewfrmReportHeader() { return new frmReportHeader(basMain::ReportList()); }
 

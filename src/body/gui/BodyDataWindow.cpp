@@ -11,7 +11,7 @@
 using basMain::ButtonStatusEnum;
 
 BodyDataWindow::BodyDataWindow(clsDatabase& db, std::shared_ptr<clsUser> client)
-    : baseUserDataWindow(FrameDocument), mDb(db), mClient(std::move(client)) {}
+    : baseUserDataWindow(std::move(client), FrameDocument), mDb(db) {}
 
 void BodyDataWindow::SetFixedFrame(const QString& title, int width, int height, const QColor& background) {
   SetTitle(title);

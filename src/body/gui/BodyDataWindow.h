@@ -22,7 +22,6 @@ protected:
 public:
   BodyDataWindow(clsDatabase& db, std::shared_ptr<clsUser> client);
 
-  std::shared_ptr<clsUser> Client() const override { return mClient; }
   // The body windows' toolbar: Save and Undo while there are changes to
   // save, Delete as the window allows, the other windows' buttons on.
   void UpdateToolbar() override;
@@ -40,8 +39,6 @@ protected:
   // Whether the window still belongs to the current client; when not, it
   // closes (after the save question) and answers False.
   bool KeepsCurrentClient();
-
-  std::shared_ptr<clsUser> mClient;
 
 private:
   // A close for another current client is on its way.

@@ -65,10 +65,10 @@ Label* NewLabel(QWidget* window, const QString& name, const QString& text, int l
 
 }  // namespace
 
-frmGoals::frmGoals(clsDatabase& db, std::shared_ptr<clsUser> client)
-    : baseUserDataWindow(FrameDocument),
+frmGoals::frmGoals(clsDatabase& db, std::shared_ptr<clsUser> client, std::shared_ptr<clsReports> reports)
+    : baseUserDataWindow(std::move(client), FrameDocument),
       mDb(db),
-      mClient(std::move(client)),
+      mReports(std::move(reports)),
       mvspGraph(std::make_unique<clsLineChart>()) {
   ProgressChart::SetStyle(*mvspGraph);
   SetTitle(QStringLiteral("Goals and Tracking"));
@@ -444,10 +444,9 @@ ProgressReports::GoalsFigures frmGoals::Figures() const {
 
 void frmGoals::cmdPrint_Action() {
   try {
-    const std::shared_ptr<clsReports> builder = basMain::ReportList();
-    if (!builder) throw NilObjectException();
+    if (!mReports) throw NilObjectException();
     auto report = std::make_shared<clsReport>();
-    ProgressReports::MakeGoalsReport(*report, *builder, Figures(), *mvspGraph, DisplayUnit());
+    ProgressReports::MakeGoalsReport(*report, *mReports, Figures(), *mvspGraph, DisplayUnit());
     baseWindow* preview = Features::NewfrmReportPreview(report, nullptr, false);
     if (preview != nullptr) preview->Show();
   } catch (const std::exception& failure) {

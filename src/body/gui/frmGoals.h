@@ -17,6 +17,7 @@ class Label;
 class PopupMenu;
 class PushButton;
 class clsBodyCompositions;
+class clsReports;
 class clsLineChart;
 class clsUser;
 
@@ -32,13 +33,14 @@ class frmGoals : public baseUserDataWindow {
   Q_OBJECT
   // The database the window was opened on.
   clsDatabase& mDb;
+  // The program's report builder (its header heads the printed goals).
+  std::shared_ptr<clsReports> mReports;
 
 public:
-  frmGoals(clsDatabase& db, std::shared_ptr<clsUser> client);
+  frmGoals(clsDatabase& db, std::shared_ptr<clsUser> client, std::shared_ptr<clsReports> reports);
   ~frmGoals() override;
 
   QString Name() const override { return QStringLiteral("frmGoals"); }
-  std::shared_ptr<clsUser> Client() const override { return mClient; }
 
   bool CanSave() override;
   bool CanDelete() override { return false; }
@@ -101,7 +103,6 @@ private:
   // The latest entry's date and figures in the unit shown.
   void ShowRecentRow();
 
-  std::shared_ptr<clsUser> mClient;
   std::unique_ptr<clsLineChart> mvspGraph;
   std::shared_ptr<clsBodyCompositions> mobjBodyCompositions;
   NullableDate mdteGraphMinDate;

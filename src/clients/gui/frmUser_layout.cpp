@@ -32,7 +32,7 @@ private:
 }  // namespace
 
 frmUser::frmUser(clsDatabase& db, qint64 userID, QWidget* parent)
-    : baseUserDataWindow(FrameDocument, parent), mDb(db), UserID(userID) {
+    : baseUserDataWindow(nullptr, FrameDocument, parent), mDb(db), UserID(userID) {
   SetTitle(QStringLiteral("User Profile"));
   SetMinWidth(720);
   SetMinHeight(540);

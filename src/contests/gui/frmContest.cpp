@@ -1,6 +1,5 @@
 #include "contests/gui/frmContest.h"
 
-#include "app/basMain.h"
 #include "app/gui/Features.h"
 #include "contests/clsContest.h"
 #include "contests/gui/frmContestName.h"
@@ -416,7 +415,7 @@ void frmContest::cmdPrint_Action() { Request(true); }
 void frmContest::MakeReports(bool print) {
   const bool byAge = opAge->Value();
   const QString grouping = byAge ? QStringLiteral("A") : QStringLiteral("T");
-  const std::shared_ptr<clsReports> builder = basMain::ReportList();
+  const std::shared_ptr<clsReports> builder = mReports;
   NotNil(builder.get());
   const NullableDate start = dtpStart->Value();
   const NullableDate end = dtpEnd->Value();

@@ -8,6 +8,7 @@
 #include <vector>
 
 class clsDatabase;
+class clsReports;
 class CheckBox;
 class DateControl;
 class GroupBox;
@@ -34,9 +35,11 @@ class frmContest : public baseWindow {
   Q_OBJECT
   // The database the window was opened on.
   clsDatabase& mDb;
+  // The program's report builder: the rankings take its dates and header.
+  std::shared_ptr<clsReports> mReports;
 
 public:
-  explicit frmContest(clsDatabase& db);
+  frmContest(clsDatabase& db, std::shared_ptr<clsReports> reports);
   ~frmContest() override;
 
   QString Name() const override { return QStringLiteral("frmContest"); }

@@ -1,6 +1,5 @@
 #include "contests/gui/frmContestUser.h"
 
-#include "app/basMain.h"
 #include "clients/clsUserList.h"
 #include "contests/gui/frmContest.h"
 #include "core/RuntimeException.h"
@@ -16,7 +15,8 @@
 #include <QHeaderView>
 #include <QSignalBlocker>
 
-frmContestUser::frmContestUser(clsDatabase& db) : baseWindow(FrameDocument), mDb(db) {
+frmContestUser::frmContestUser(clsDatabase& db, std::shared_ptr<clsReports> reports)
+    : baseWindow(FrameDocument), mDb(db), mReports(std::move(reports)) {
   SetTitle(QStringLiteral("Contest User Selection"));
   SetResizeable(false);
   setWindowFlag(Qt::WindowMaximizeButtonHint, false);
@@ -140,7 +140,7 @@ void frmContestUser::cboContest_Change() { Store(true, cboContest->ListIndex());
 void frmContestUser::cboTeam_Change() { Store(false, cboTeam->ListIndex()); }
 
 void frmContestUser::cmdBuildReport_Action() {
-  (new frmContest(mDb))->Show();
+  (new frmContest(mDb, mReports))->Show();
   Close();
 }
 

@@ -2,7 +2,10 @@
 
 #include "ui/baseWindow.h"
 
+#include <memory>
+
 class clsDatabase;
+class clsReports;
 class GroupBox;
 class Label;
 class Listbox;
@@ -17,9 +20,11 @@ class frmContestUser : public baseWindow {
   Q_OBJECT
   // The database the window was opened on.
   clsDatabase& mDb;
+  // The program's report builder, handed to the contest window it opens.
+  std::shared_ptr<clsReports> mReports;
 
 public:
-  explicit frmContestUser(clsDatabase& db);
+  frmContestUser(clsDatabase& db, std::shared_ptr<clsReports> reports);
   ~frmContestUser() override;
 
   QString Name() const override { return QStringLiteral("frmContestUser"); }

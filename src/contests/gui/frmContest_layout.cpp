@@ -21,7 +21,8 @@ C* Inside(GroupBox* frame, const QString& name, int left, int top, int width, in
 
 }  // namespace
 
-frmContest::frmContest(clsDatabase& db) : baseWindow(FrameDocument), mDb(db) {
+frmContest::frmContest(clsDatabase& db, std::shared_ptr<clsReports> reports)
+    : baseWindow(FrameDocument), mDb(db), mReports(std::move(reports)) {
   SetTitle(QStringLiteral("Contest Reports"));
   SetResizeable(false);
   SetBounds(Left(), Top(), 602, 530);

@@ -27,7 +27,7 @@ class clsExercises;
 class clsUserExercises;
 class xPushButton;
 
-// The workout log: the current client's strength sets (by body area) and
+// The workout log: its client's strength sets (by body area) and
 // cardio rows of one day, edited in two grids, with the date panel and the
 // exercise library on the left. Edits stay in memory until Save; leaving the
 // day or closing asks the save question. Split by concern: _layout (the
@@ -39,7 +39,7 @@ class frmExercise : public baseUserDataWindow, private iDateNavigatorHost {
   clsDatabase& mDb;
 
 public:
-  explicit frmExercise(clsDatabase& db);
+  frmExercise(clsDatabase& db, std::shared_ptr<clsUser> client);
   ~frmExercise() override;
 
   QString Name() const override { return QStringLiteral("frmExercise"); }

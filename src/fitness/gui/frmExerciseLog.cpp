@@ -52,7 +52,8 @@ qint32 CellWhole(const QString& text) { return qint32(WorkoutChecks::CellNumber(
 
 }  // namespace
 
-frmExerciseLog::frmExerciseLog(clsDatabase& db) : baseUserDataWindow(FrameDocument), mDb(db) {
+frmExerciseLog::frmExerciseLog(clsDatabase& db, std::shared_ptr<clsUser> client)
+    : baseUserDataWindow(std::move(client), FrameDocument), mDb(db) {
   SetTitle(QStringLiteral("Exercise"));
   SetBounds(Left(), Top(), 700, 534);
   SetMinWidth(64);

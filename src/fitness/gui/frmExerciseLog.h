@@ -17,7 +17,7 @@ class cIsCanvas;
 class clsExerciseLog;
 class xPushButton;
 
-// The exercise energy log: the current client's activities of one day, in
+// The exercise energy log: its client's activities of one day, in
 // minutes or steps, taken from the energy catalogue, with the energy burned
 // worked out from the client's latest weight. Edits stay in the day's list
 // until Save; leaving the day or closing asks the save question.
@@ -27,7 +27,7 @@ class frmExerciseLog : public baseUserDataWindow, private iDateNavigatorHost {
   clsDatabase& mDb;
 
 public:
-  explicit frmExerciseLog(clsDatabase& db);
+  frmExerciseLog(clsDatabase& db, std::shared_ptr<clsUser> client);
   ~frmExerciseLog() override;
 
   QString Name() const override { return QStringLiteral("frmExerciseLog"); }

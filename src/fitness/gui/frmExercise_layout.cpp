@@ -61,8 +61,8 @@ C* frmExercise::NewOnPage(TabPanel* panel, qint64 page, const QString& name, int
   return control;
 }
 
-frmExercise::frmExercise(clsDatabase& db)
-    : baseUserDataWindow(FrameDocument),
+frmExercise::frmExercise(clsDatabase& db, std::shared_ptr<clsUser> client)
+    : baseUserDataWindow(std::move(client), FrameDocument),
       mDb(db),
       mobjExercises(std::make_unique<clsExercises>(db)),
       mobjUserExercises(std::make_unique<clsUserExercises>()) {

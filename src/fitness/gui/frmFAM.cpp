@@ -37,7 +37,8 @@ QString WholeText(qint64 value) { return value == 0 ? QString() : QLocale().toSt
 
 }  // namespace
 
-frmFAM::frmFAM(clsDatabase& db) : baseUserDataWindow(FrameDocument), mDb(db), mobjFAMS(std::make_unique<clsFAMs>(db)) {
+frmFAM::frmFAM(clsDatabase& db, std::shared_ptr<clsUser> client)
+    : baseUserDataWindow(std::move(client), FrameDocument), mDb(db), mobjFAMS(std::make_unique<clsFAMs>(db)) {
   SetTitle(QStringLiteral("Fitness Assessment"));
   SetBounds(Left(), Top(), 576, 437);
   SetMinWidth(596);

@@ -21,7 +21,7 @@ class TextField;
 class clsFAMs;
 class xPushButton;
 
-// The fitness assessment of the current client's shown day: a step or bike
+// The fitness assessment of its client's shown day: a step or bike
 // test, a sit-and-reach result and sit-ups or push-ups, with the date panel
 // on the left. The date picker is one more way to choose the day, so Save and
 // Delete always act on the day shown.
@@ -31,7 +31,7 @@ class frmFAM : public baseUserDataWindow, private iDateNavigatorHost {
   clsDatabase& mDb;
 
 public:
-  explicit frmFAM(clsDatabase& db);
+  frmFAM(clsDatabase& db, std::shared_ptr<clsUser> client);
   ~frmFAM() override;
 
   QString Name() const override { return QStringLiteral("frmFAM"); }

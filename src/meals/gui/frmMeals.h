@@ -65,9 +65,6 @@ public:
   // again in the new units, from the day as the window holds it, unsaved
   // changes included.
   void AdjustUnits() override;
-  // Her record read again and made current (her profile loading her): the
-  // planner takes it, so that targets changed through it show here.
-  void CurrentClientChanged() override;
   // Replaces the held items and foods by the client's stored day of the
   // shown date; the controls are left to the caller.
   void LoadMeals();
@@ -559,8 +556,6 @@ private:
 
   // ---- window state ----
   clsDatabase& mDb;
-  // Never null.
-  std::shared_ptr<clsUser> mClient;
   NullableDate mdteSelectedDate;
   NullableDate mdtePrevDate;
   basMain::MealCodeEnum mlngMealCode = basMain::MealCodeEnum::Breakfast;

@@ -64,7 +64,7 @@ enum Page : qint64 { kCalendarPage = 0, kFoodsPage = 1, kFavFoodsPage = 2, kFavM
 }  // namespace
 
 frmMeals::frmMeals(clsDatabase& db, std::shared_ptr<clsUser> client)
-    : baseUserDataWindow(FrameDocument), mDb(db), mClient(std::move(client)) {
+    : baseUserDataWindow(std::move(client), FrameDocument), mDb(db) {
   if (!mClient) throw NilObjectException();
   SetTitle(QStringLiteral("Meals"));
   SetMinWidth(920);

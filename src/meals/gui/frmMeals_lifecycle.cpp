@@ -24,13 +24,6 @@ frmMeals::~frmMeals() = default;
 
 // ---- opening, activation and closing ----
 
-void frmMeals::CurrentClientChanged() {
-  // The planner closes before another client becomes current, so one that
-  // is still open sees her own record replaced.
-  std::shared_ptr<clsUser> current = basMain::User();
-  if (current && current->UserID == mClient->UserID) mClient = std::move(current);
-}
-
 void frmMeals::OnOpen() {
   const NullableDate today = NullableDate::Now();
   mbolLoading = true;

@@ -29,7 +29,8 @@
 
 using basMain::ReportTypeEnum;
 
-frmUserReports::frmUserReports(clsDatabase& db) : baseWindow(FrameDocument), mDb(db) {
+frmUserReports::frmUserReports(clsDatabase& db, std::shared_ptr<clsReports> shared)
+    : baseWindow(FrameDocument), mDb(db), mShared(std::move(shared)) {
   SetTitle(QStringLiteral("User Reports"));
   SetResizeable(false);
   setWindowFlag(Qt::WindowMinimizeButtonHint, false);
@@ -290,9 +291,9 @@ bool frmUserReports::ProcessReport(clsReports& builder, UserReportRun::Documents
     return false;
   }
   // The program's builder keeps the meal-plan options of the last run.
-  if (const std::shared_ptr<clsReports> shared = basMain::ReportList()) {
-    shared->SetHideMealDates(HideMealDates);
-    shared->SetHideXchg(HideXchg);
+  if (mShared) {
+    mShared->SetHideMealDates(HideMealDates);
+    mShared->SetHideXchg(HideXchg);
   }
   builder.ReportTypeCount = ReportTypeCount();
   builder.SetHideXchg(HideXchg);

@@ -4,6 +4,7 @@
 #include "reports/UserReportRun.h"
 #include "ui/baseWindow.h"
 
+#include <memory>
 #include <vector>
 
 class CheckBox;
@@ -29,9 +30,10 @@ class xPushButton;
 class frmUserReports : public baseWindow {
   Q_OBJECT
 public:
-  // db: the database its reports read. The window follows whoever is the
-  // current client.
-  explicit frmUserReports(clsDatabase& db);
+  // db: the database its reports read; shared: the program's report
+  // builder, which keeps the meal-plan options of the last run. The window
+  // follows whoever is the current client.
+  frmUserReports(clsDatabase& db, std::shared_ptr<clsReports> shared);
   ~frmUserReports() override;
 
   QString Name() const override { return QStringLiteral("frmUserReports"); }
@@ -120,6 +122,7 @@ private:
   void FollowCurrentClient();
 
   clsDatabase& mDb;
+  std::shared_ptr<clsReports> mShared;
   NullableDate mStartDate;
   NullableDate mEndDate;
   qint64 mClientID = 0;
