@@ -3,9 +3,9 @@
 #include "enterprise/EnterpriseSettings.h"
 #include "framework/Crypto.h"
 #include "framework/SQLiteDatabase.h"
+#include "support/FirstCores.h"
 
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <QFile>
 #include <QProcess>
@@ -89,18 +89,7 @@ public:
         const rlimit files{fileLimit, fileLimit};
         setrlimit(RLIMIT_NOFILE, &files);
       }
-      cpu_set_t allowed;
-      if (cores > 0 && sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
-        cpu_set_t few;
-        CPU_ZERO(&few);
-        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
-          if (CPU_ISSET(cpu, &allowed)) {
-            CPU_SET(cpu, &few);
-            ++taken;
-          }
-        }
-        sched_setaffinity(0, sizeof few, &few);
-      }
+      RunOnFirstCores(cores);
     });
     mServer->start(QStringLiteral(ALIMORA_ENTERPRISE_SERVER), {"--settings", ServerSettingsPath()});
     QByteArray out;

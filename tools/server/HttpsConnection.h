@@ -107,6 +107,13 @@ public:
   bool PeerLeft() const;
   // How far the connection got, for the log ("it had sent nothing").
   QString Progress() const;
+  // Once it has closed (read on the listener's thread then): the replies
+  // its peer took, and whether the peer left it, or let it lapse, without
+  // taking one (a handshake abandoned, a connection idle after TLS or
+  // silent, replies never read); one closed for room while it waited on the
+  // server is not.
+  int RepliesTaken() const { return mRepliesTaken; }
+  bool Abandoned() const { return mRepliesTaken == 0 && !mClosedWhileBusy; }
 
   // Waits for the peer's first bytes, within the handshake's time.
   void Start();
@@ -175,6 +182,8 @@ private:
   const qint64 mTakenMs;
   // Whether the peer has sent a whole request (or one refused).
   bool mSpoke = false;
+  int mRepliesTaken = 0;
+  bool mClosedWhileBusy = false;
   QTimer mDeadline;
   // Half a second of the peer's turn: then the worker looks whether it is
   // stalled.
