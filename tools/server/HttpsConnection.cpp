@@ -450,9 +450,9 @@ void HttpsConnection::CloseForRoom(qsizetype mostConnections, qsizetype heldByIt
     Close();
     return;
   }
-  // Waiting on the server, not on its peer: a reply waiting to be taken
-  // is the peer's part.
-  mClosedWhileBusy = !PeersTurn() && mStage != Stage::Replying;
+  // Only a stalled one is its peer's doing: one closed while the server was
+  // behind with it, however briefly, may be a program's.
+  mClosedWhileBusy = !(mStalled && PeersTurn());
   // A connection whose peer has sent no whole request is a flood's line,
   // unless what it sent waits unread: the server was behind with it, as
   // with a program's.

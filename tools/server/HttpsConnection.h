@@ -110,8 +110,7 @@ public:
   // Once it has closed (read on the listener's thread then): the replies
   // its peer took, and whether the peer left it, or let it lapse, without
   // taking one (a handshake abandoned, a connection idle after TLS or
-  // silent, replies never read); one closed for room while it waited on the
-  // server is not.
+  // silent); one closed for room is only when it had stalled.
   int RepliesTaken() const { return mRepliesTaken; }
   bool Abandoned() const { return mRepliesTaken == 0 && !mClosedWhileBusy; }
 

@@ -278,25 +278,11 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, qsizetype& h
       return oldest;
     }
   }
-  // Else of an address not served more than it abandons: its stalled
-  // connection, the oldest, else its oldest silent one, else its oldest
-  // serving no request. Its worker found a stalled one the peer's turn, so
-  // that a program's waiting on a busy server is none.
-  QSet<QHostAddress> progressing;
-  for (auto it = mByAddress.cbegin(); it != mByAddress.cend(); ++it) {
-    if (Progresses(it.key())) progressing.insert(it.key());
-  }
-  const auto open = [&](const HttpsConnection& connection) {
-    return !served.contains(connection.Id()) && !progressing.contains(connection.Peer().Address);
-  };
+  // Else the oldest stalled connection, whatever its address: its worker
+  // found it the peer's turn, so that a program's waiting on a busy server
+  // is none.
   for (const auto& [id, connection] : mById) {
-    if (open(*connection) && connection->Stalled()) return connection;
-  }
-  for (const auto& [id, connection] : mById) {
-    if (open(*connection) && connection->SentNothing()) return connection;
-  }
-  for (const auto& [id, connection] : mById) {
-    if (open(*connection) && !connection->Serving()) return connection;
+    if (!served.contains(id) && connection->Stalled()) return connection;
   }
   // Else one of the addresses that hold the most: its oldest that has
   // sent nothing yet, else its oldest serving no request, else its slowest
@@ -358,7 +344,8 @@ bool HttpsListener::FloodsFrom(const QHostAddress& address) {
   const auto it = mConduct.constFind(address);
   if (it == mConduct.cend()) return false;
   // Both halve alike: their ratio needs no decay here.
-  return it->Abandoned >= 1 && it->Abandoned > 2 * it->Taken;
+  // One abandoned lately, halved since: still under half a life ago.
+  return it->Abandoned >= 0.5 && it->Abandoned > 2 * it->Taken;
 }
 
 bool HttpsListener::Progresses(const QHostAddress& address) {

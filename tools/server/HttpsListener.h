@@ -72,8 +72,7 @@ struct ServerLimits {
 // oldest, of an address whose connections are not served more than
 // abandoned: one whose peer has had half a second to go on and has not,
 // with nothing of its waiting on the server (a program goes on at once;
-// one that waits on a busy server is not stalled); else such an address's
-// oldest silent one, else its oldest serving no request. Only then one of
+// one that waits on a busy server is not stalled). Only then one of
 // the address that holds the most connections in any state: its oldest that
 // serves no request, else the one whose reply has waited longest for it to
 // take it (a second at least, unless the address holds a quarter of the
