@@ -388,6 +388,7 @@ void HttpsConnection::Deliver(const HttpReply& reply) {
 
 void HttpsConnection::Send(const HttpReply& reply) {
   mStage = Stage::Replying;
+  ++mRepliesMade;
   // Its reply made, it may be closed for room again.
   int dispatched = Dispatched;
   mClaim.compare_exchange_strong(dispatched, Free);
@@ -450,9 +451,10 @@ void HttpsConnection::CloseForRoom(qsizetype mostConnections, qsizetype heldByIt
     Close();
     return;
   }
-  // Only a stalled one is its peer's doing: one closed while the server was
-  // behind with it, however briefly, may be a program's.
-  mClosedWhileBusy = !(mStalled && PeersTurn());
+  // The server's choice, never its peer's doing: a program starved on a
+  // loaded machine looks stalled, and counting it against its address
+  // would have the server take that address's next connections for room.
+  mClosedForRoom = true;
   // A connection whose peer has sent no whole request is a flood's line,
   // unless what it sent waits unread: the server was behind with it, as
   // with a program's.
