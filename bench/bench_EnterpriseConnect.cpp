@@ -21,7 +21,7 @@
 #include "enterprise/EnterpriseSettings.h"
 #include "enterprise/clsEnterpriseClient.h"
 #include "framework/SQLiteDatabase.h"
-#include "support/FirstCores.h"
+#include "support/IdlestCores.h"
 #include "support/LocalAddress.h"
 #include "support/LoopbackFlood.h"
 
@@ -71,12 +71,13 @@ struct RunningServer {
     }
     mSettings = EnterpriseSettings::Load(folder + "/enterprise.ini");
     mServer.setStandardErrorFile(LogPath());
-    mServer.setChildProcessModifier([fileLimit, cores] {
+    const cpu_set_t few = IdlestCores(cores);
+    mServer.setChildProcessModifier([fileLimit, few] {
       if (fileLimit > 0) {
         const rlimit files{fileLimit, fileLimit};
         setrlimit(RLIMIT_NOFILE, &files);
       }
-      RunOnFirstCores(cores);
+      RunOnCores(few);
     });
     mServer.start(ServerProgram(), {"--settings", folder + "/server.ini"});
     QByteArray out;

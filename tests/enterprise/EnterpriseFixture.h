@@ -3,7 +3,7 @@
 #include "enterprise/EnterpriseSettings.h"
 #include "framework/Crypto.h"
 #include "framework/SQLiteDatabase.h"
-#include "support/FirstCores.h"
+#include "support/IdlestCores.h"
 
 #include <gtest/gtest.h>
 #include <sys/resource.h>
@@ -84,12 +84,13 @@ public:
   quint16 StartServer(rlim_t fileLimit = 0, int cores = 0) {
     mServer = std::make_unique<QProcess>();
     mServer->setProcessChannelMode(QProcess::SeparateChannels);
-    mServer->setChildProcessModifier([fileLimit, cores] {
+    const cpu_set_t few = IdlestCores(cores);
+    mServer->setChildProcessModifier([fileLimit, few] {
       if (fileLimit > 0) {
         const rlimit files{fileLimit, fileLimit};
         setrlimit(RLIMIT_NOFILE, &files);
       }
-      RunOnFirstCores(cores);
+      RunOnCores(few);
     });
     mServer->start(QStringLiteral(ALIMORA_ENTERPRISE_SERVER), {"--settings", ServerSettingsPath()});
     QByteArray out;
