@@ -348,11 +348,6 @@ bool HttpsListener::FloodsFrom(const QHostAddress& address) {
   return it->Abandoned >= 0.5 && it->Abandoned > 2 * it->Taken;
 }
 
-bool HttpsListener::Progresses(const QHostAddress& address) {
-  const auto it = mConduct.constFind(address);
-  return it != mConduct.cend() && it->Taken > 0 && it->Taken >= it->Abandoned;
-}
-
 void HttpsListener::Forget(HttpsConnection* connection) {
   mById.erase(connection->Id());
   const auto place = mByAddress.find(connection->Peer().Address);

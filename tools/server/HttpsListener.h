@@ -60,8 +60,9 @@ struct ServerLimits {
 //
 // An address is judged by what its connections did (Conduct): one whose
 // peers abandon more connections than they take replies (handshakes reset
-// or given up, connections idle after TLS or silent, replies never read) is
-// a flood's. Its
+// or given up, connections idle after TLS or silent, each left before a
+// reply was made for it; never one the server closed for room) is a
+// flood's. Its
 // connections run on a connection thread of their own (the first, when
 // there are several), so that however many handshakes it asks for, they
 // take one core, and the practice's go on beside them.
@@ -129,8 +130,6 @@ private:
   // twice the replies taken. A practice's programs behind one address (a
   // router's, or loopback) take their replies and are none, however many.
   bool FloodsFrom(const QHostAddress& address);
-  // Whether its connections take replies as often as they are abandoned.
-  bool Progresses(const QHostAddress& address);
   // No longer held here: its worker closes it.
   void Forget(HttpsConnection* connection);
   void AcceptFailed(int error);
