@@ -11,14 +11,18 @@
 // other machines) or from the programs' own, so that the server holds its
 // most connections throughout; and on a server that may open 200 files
 // (136 connections), with more programs at once than it holds; and under
-// idle TLS connections from 3,000 addresses. The flood's cases also print
-// the server's log lines a second.
+// idle TLS connections from 3,000 addresses; and under a broken machine's
+// TLS handshakes, each reset at once, against the server on two cores, the
+// programs each from an address of its own or all from one. The flood's
+// cases also print the server's log lines a second.
 // ALIMORA_BENCH_ENTERPRISE_SERVER names another server program to measure
 // (an older build, say) in place of this build's.
 #include "core/RuntimeException.h"
 #include "enterprise/EnterpriseSettings.h"
 #include "enterprise/clsEnterpriseClient.h"
 #include "framework/SQLiteDatabase.h"
+#include "support/IdlestCores.h"
+#include "support/LocalAddress.h"
 #include "support/LoopbackFlood.h"
 
 #include <benchmark/benchmark.h>
@@ -48,7 +52,7 @@ QString ServerProgram() {
 // the server listening on a free port of 127.0.0.1; with a file limit, the
 // server may open no more files than that.
 struct RunningServer {
-  explicit RunningServer(rlim_t fileLimit = 0) {
+  explicit RunningServer(rlim_t fileLimit = 0, int cores = 0) {
     const QString folder = mFolder.filePath("installation");
     QProcess make;
     make.start(ServerProgram(), {"--make-installation", folder});
@@ -67,12 +71,14 @@ struct RunningServer {
     }
     mSettings = EnterpriseSettings::Load(folder + "/enterprise.ini");
     mServer.setStandardErrorFile(LogPath());
-    if (fileLimit > 0) {
-      mServer.setChildProcessModifier([fileLimit] {
+    const cpu_set_t few = IdlestCores(cores);
+    mServer.setChildProcessModifier([fileLimit, few] {
+      if (fileLimit > 0) {
         const rlimit files{fileLimit, fileLimit};
         setrlimit(RLIMIT_NOFILE, &files);
-      });
-    }
+      }
+      RunOnCores(few);
+    });
     mServer.start(ServerProgram(), {"--settings", folder + "/server.ini"});
     QByteArray out;
     while (!out.contains('\n') && mServer.waitForReadyRead(20000)) out += mServer.readAllStandardOutput();
@@ -102,8 +108,9 @@ double Percentile(std::vector<double> values, double fraction) {
   return values[std::min(values.size() - 1, size_t(fraction * double(values.size() - 1) + 0.5))];
 }
 
-// The programs' waves of the benchmark, each program's time and failure.
-void ProgramsTogether(benchmark::State& state, const RunningServer& server, int programs) {
+// The programs' waves of the benchmark, each program's time and failure;
+// with own machines, each program connects from an address of its own.
+void ProgramsTogether(benchmark::State& state, const RunningServer& server, int programs, bool ownMachines = false) {
   std::vector<double> times;
   QMap<QString, int> errors;
   std::mutex results;
@@ -112,7 +119,8 @@ void ProgramsTogether(benchmark::State& state, const RunningServer& server, int 
     std::vector<std::thread> threads;
     const auto wave = std::chrono::steady_clock::now();
     for (int program = 0; program < programs; ++program) {
-      threads.emplace_back([&] {
+      threads.emplace_back([&, program] {
+        const LocalAddress machine(ownMachines ? LocalAddress::Machine(quint32(program)) : 0);
         clsClientSession request;
         request.ClientId = QStringLiteral("bench");
         request.PlatformId = QStringLiteral("linux");
@@ -223,6 +231,34 @@ void ConnectUnderIdleTlsFromThousands(benchmark::State& state) {
 BENCHMARK(ConnectUnderIdleTlsFromThousands)
     ->Arg(50)
     ->Arg(100)
+    ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// A broken machine's handshakes: 3,000 threads that end a TLS handshake
+// and reset it, over and over, against the server on two cores. Arguments:
+// the programs, the flood's addresses, and whether each program connects
+// from an address of its own (1) or all from the practice's one.
+void ConnectUnderHandshakeFlood(benchmark::State& state) {
+  static RunningServer server(0, 2);
+  if (server.mPort == 0) {
+    state.SkipWithError("the enterprise server did not start");
+    return;
+  }
+  const auto begun = std::chrono::steady_clock::now();
+  LoopbackFlood flood(quint16(server.mPort), LoopbackFlood::Loopbacks(2, quint32(state.range(1))), 0,
+                      LoopbackFlood::Kind::Handshaking, 3000);
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  ProgramsTogether(state, server, int(state.range(0)), state.range(2) != 0);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+  flood.Stop();
+  state.counters["flood_per_s"] = double(flood.Opened()) / seconds;
+}
+BENCHMARK(ConnectUnderHandshakeFlood)
+    ->Args({50, 1, 1})
+    ->Args({50, 1, 0})
+    ->Args({50, 20, 1})
+    ->Args({50, 3000, 1})
     ->Iterations(3)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -3,9 +3,9 @@
 #include "enterprise/EnterpriseSettings.h"
 #include "framework/Crypto.h"
 #include "framework/SQLiteDatabase.h"
+#include "support/IdlestCores.h"
 
 #include <gtest/gtest.h>
-#include <sched.h>
 #include <sys/resource.h>
 #include <QFile>
 #include <QProcess>
@@ -84,23 +84,13 @@ public:
   quint16 StartServer(rlim_t fileLimit = 0, int cores = 0) {
     mServer = std::make_unique<QProcess>();
     mServer->setProcessChannelMode(QProcess::SeparateChannels);
-    mServer->setChildProcessModifier([fileLimit, cores] {
+    const cpu_set_t few = IdlestCores(cores);
+    mServer->setChildProcessModifier([fileLimit, few] {
       if (fileLimit > 0) {
         const rlimit files{fileLimit, fileLimit};
         setrlimit(RLIMIT_NOFILE, &files);
       }
-      cpu_set_t allowed;
-      if (cores > 0 && sched_getaffinity(0, sizeof allowed, &allowed) == 0) {
-        cpu_set_t few;
-        CPU_ZERO(&few);
-        for (int cpu = 0, taken = 0; cpu < CPU_SETSIZE && taken < cores; ++cpu) {
-          if (CPU_ISSET(cpu, &allowed)) {
-            CPU_SET(cpu, &few);
-            ++taken;
-          }
-        }
-        sched_setaffinity(0, sizeof few, &few);
-      }
+      RunOnCores(few);
     });
     mServer->start(QStringLiteral(ALIMORA_ENTERPRISE_SERVER), {"--settings", ServerSettingsPath()});
     QByteArray out;

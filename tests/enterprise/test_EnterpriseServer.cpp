@@ -6,6 +6,7 @@
 #include "core/RuntimeException.h"
 #include "enterprise/clsEnterpriseClient.h"
 #include "framework/HttpClient.h"
+#include "support/LocalAddress.h"
 #include "support/LoopbackFlood.h"
 #include "support/ScriptedPrompter.h"
 
@@ -184,8 +185,9 @@ protected:
   static qint64 PeakMemoryKb(qint64 pid) { return MemoryKb(pid); }
 
   // Every program at once: the messages of those not let in; the sessions
-  // of those let in.
-  QStringList ConnectAtOnce(quint16 port, int programs, QStringList& sessions) {
+  // of those let in. With own machines, each program's connections come
+  // from an address of its own (LocalAddress::Machine).
+  QStringList ConnectAtOnce(quint16 port, int programs, QStringList& sessions, bool ownMachines = false) {
     std::latch start(programs);
     std::mutex results;
     QStringList failures;
@@ -193,6 +195,7 @@ protected:
     const QString base = QStringLiteral("https://127.0.0.1:%1/api/").arg(port);
     for (int program = 0; program < programs; ++program) {
       threads.emplace_back([&, program] {
+        const LocalAddress machine(ownMachines ? LocalAddress::Machine(quint32(program)) : 0);
         clsClientSession request;
         request.ClientId = QStringLiteral("program %1").arg(program);
         request.PlatformId = QStringLiteral("linux");
@@ -784,6 +787,49 @@ TEST_F(EnterpriseServerTest, AHandshakeFloodOnTwoCoresMakesRoomForThePracticeNev
     EXPECT_EQ(Accounted(programs, "127.0.0.1", "room was made", "closed to make room"), 0)
         << c.what << programs.constData();
     EXPECT_FALSE(log.contains("its request was being served")) << c.what;
+    EveryLineNamesItsPeer(log);
+    mInstallation.StopServer();
+  }
+}
+
+TEST_F(EnterpriseServerTest, ABrokenMachinesHandshakeFloodOnTwoCoresLetsEveryProgramIn) {
+  // The server on two cores, its threads sized to them, with its own limit
+  // of connections; 3,000 threads end TLS handshakes and reset them, about
+  // as many a second as the server can make. The practice connects a few
+  // seconds into the flood, twice.
+  const struct {
+    const char* what;
+    std::vector<quint32> flooders;
+    bool ownMachines;
+  } cases[] = {
+      {"one broken machine, each program on its own", {LoopbackFlood::Loopback(2)}, true},
+      {"one broken machine, the programs behind one address", {LoopbackFlood::Loopback(2)}, false},
+      {"twenty broken machines", LoopbackFlood::Loopbacks(2, 20), true},
+  };
+  for (const auto& c : cases) {
+    const quint16 port = mInstallation.StartServer(0, 2);
+    LoopbackFlood flood(port, c.flooders, 0, LoopbackFlood::Kind::Handshaking, 3000);
+    // The server holds its most, and the flood goes on a while.
+    EXPECT_FALSE(mInstallation.ServerLog("room was made").isEmpty()) << c.what;
+    QTest::qWait(3000);
+    for (const int round : {1, 2}) {
+      QStringList sessions;
+      const QStringList failures = ConnectAtOnce(port, 50, sessions, c.ownMachines);
+      EXPECT_TRUE(failures.isEmpty()) << c.what << ", round " << round << ": " << failures.size()
+                                      << " failed, first: " << failures.value(0).toStdString();
+    }
+    flood.Stop();
+    // No program's connection made room for the flood.
+    const QByteArray log = mInstallation.ServerLog();
+    QByteArray programs;
+    for (const QByteArray& line : log.split('\n')) {
+      const QByteArray text = line.mid(20);
+      if (text.startsWith("closed 127.1.") || text.startsWith("127.1.") || text.startsWith("closed 127.0.0.1 ") ||
+          text.startsWith("127.0.0.1: ")) {
+        programs += line + '\n';
+      }
+    }
+    EXPECT_EQ(programs, QByteArray()) << c.what;
     EveryLineNamesItsPeer(log);
     mInstallation.StopServer();
   }

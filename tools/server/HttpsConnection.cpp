@@ -4,6 +4,7 @@
 #include "server/ServerLog.h"
 
 #include <linux/sockios.h>
+#include <poll.h>
 #include <sys/ioctl.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -217,12 +218,21 @@ void HttpsConnection::Start() {
 
 void HttpsConnection::FirstBytes() {
   if (mStage != Stage::Arrived) return;
+  if (mClaim == ForRoom) {
+    // Chosen to make room: its closing is on its way, and its handshake
+    // would be work for nobody.
+    mArrival->setEnabled(false);
+    return;
+  }
   char byte = 0;
   const ssize_t peeked = ::recv(mDescriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
   if (peeked < 0 && (errno == EAGAIN || errno == EWOULDBLOCK || errno == EINTR)) return;
   // A peer that connected and left (a port scanner, a program that gave up)
-  // is no refusal.
-  if (peeked <= 0) {
+  // is no refusal. One that sent its hello and left since (a flood's, given
+  // up while it waited on a busy server) is the same: its handshake would
+  // be a core's work for nobody.
+  pollfd ended{mDescriptor, POLLIN | POLLRDHUP, 0};
+  if (peeked <= 0 || (::poll(&ended, 1, 0) > 0 && (ended.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0)) {
     Close();
     return;
   }
@@ -378,6 +388,7 @@ void HttpsConnection::Deliver(const HttpReply& reply) {
 
 void HttpsConnection::Send(const HttpReply& reply) {
   mStage = Stage::Replying;
+  ++mRepliesMade;
   // Its reply made, it may be closed for room again.
   int dispatched = Dispatched;
   mClaim.compare_exchange_strong(dispatched, Free);
@@ -412,6 +423,7 @@ void HttpsConnection::Written() {
     return;
   }
   mTaking.stop();
+  ++mRepliesTaken;
   if (mCloseAfterReply) {
     // Closing with the peer's bytes unread would reset the connection, and
     // the peer could lose the reply: the server ends its own side only, so
@@ -439,6 +451,10 @@ void HttpsConnection::CloseForRoom(qsizetype mostConnections, qsizetype heldByIt
     Close();
     return;
   }
+  // The server's choice, never its peer's doing: a program starved on a
+  // loaded machine looks stalled, and counting it against its address
+  // would have the server take that address's next connections for room.
+  mClosedForRoom = true;
   // A connection whose peer has sent no whole request is a flood's line,
   // unless what it sent waits unread: the server was behind with it, as
   // with a program's.

@@ -107,6 +107,13 @@ public:
   bool PeerLeft() const;
   // How far the connection got, for the log ("it had sent nothing").
   QString Progress() const;
+  // Once it has closed (read on the listener's thread then): the replies
+  // its peer took, and whether the peer left it, or let it lapse, before
+  // any reply was made for it (a handshake abandoned, a connection idle
+  // after TLS or silent). One closed for room is not; nor one whose peer
+  // read its reply and left before the server saw it taken.
+  int RepliesTaken() const { return mRepliesTaken; }
+  bool Abandoned() const { return mRepliesMade == 0 && !mClosedForRoom; }
 
   // Waits for the peer's first bytes, within the handshake's time.
   void Start();
@@ -175,6 +182,9 @@ private:
   const qint64 mTakenMs;
   // Whether the peer has sent a whole request (or one refused).
   bool mSpoke = false;
+  int mRepliesTaken = 0;
+  int mRepliesMade = 0;
+  bool mClosedForRoom = false;
   QTimer mDeadline;
   // Half a second of the peer's turn: then the worker looks whether it is
   // stalled.

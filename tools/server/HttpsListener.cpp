@@ -4,6 +4,7 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
 #if defined(__GLIBC__)
@@ -15,6 +16,8 @@
 #include <QTimer>
 #include <algorithm>
 #include <cerrno>
+#include <chrono>
+#include <cmath>
 #include <cstring>
 
 namespace {
@@ -27,8 +30,21 @@ constexpr int kAcceptRetryMs = 100;
 constexpr int kAcceptsAtOnce = 64;
 // Connections closed to make room whose workers have not closed them yet:
 // past this many, the listener takes no more until they have, so that the
-// descriptors open stay within those kept beside the connections.
-constexpr qsizetype kMostClosing = 16;
+// descriptors open stay within those kept beside the connections. More
+// when the process may open more files than it holds connections.
+constexpr qsizetype kFewestClosing = 16;
+constexpr qsizetype kMostClosing = 1024;
+// Files kept for the rest of the process beside the connections and those
+// closing.
+constexpr qsizetype kFilesBeside = 48;
+// An address's conduct counts half after this long.
+constexpr qint64 kConductHalfLifeMs = 10000;
+// Addresses whose conduct is kept; past it, those holding no connection
+// are forgotten.
+constexpr qsizetype kMostConducts = 65536;
+// A flood's address: how many of its connections are looked at for a
+// silent or stalled one before its oldest goes.
+constexpr int kLookedAtForRoom = 32;
 // Threads of connections: TLS handshakes use a core each.
 constexpr int kMostWorkers = 8;
 // A program takes its reply at once: a reply that waits this long for the
@@ -64,6 +80,11 @@ void ResetDescriptor(int descriptor) {
   ::close(descriptor);
 }
 
+qint64 NowMs() {
+  return std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now().time_since_epoch())
+      .count();
+}
+
 bool HasLeft(int descriptor) {
   char byte = 0;
   const ssize_t peeked = ::recv(descriptor, &byte, 1, MSG_PEEK | MSG_DONTWAIT);
@@ -76,6 +97,13 @@ bool HasLeft(int descriptor) {
 HttpsListener::HttpsListener(QSslConfiguration tls, ServerLimits limits, Handler handler, QObject* parent)
     : QObject(parent), mTls(std::move(tls)), mLimits(limits), mHandler(std::move(handler)) {
   mPool.setMaxThreadCount(qBound(2, QThread::idealThreadCount(), 16));
+  rlimit files{};
+  if (getrlimit(RLIMIT_NOFILE, &files) == 0 && files.rlim_cur != RLIM_INFINITY) {
+    mMostClosing =
+        qBound(kFewestClosing, qsizetype(files.rlim_cur) - mLimits.MostConnections - kFilesBeside, kMostClosing);
+  } else if (files.rlim_cur == RLIM_INFINITY) {
+    mMostClosing = kMostClosing;
+  }
   // The TLS library is made ready here, before the workers' threads use it.
   QSslSocket::supportsSsl();
   const int workers = qBound(2, QThread::idealThreadCount() / 2, kMostWorkers);
@@ -151,7 +179,7 @@ void HttpsListener::RunOnPool(std::function<void()> work) { mPool.start(std::mov
 
 void HttpsListener::Accept() {
   for (int taken = 0; taken < kAcceptsAtOnce; ++taken) {
-    if (mClosing.size() >= kMostClosing) {
+    if (mClosing.size() >= mMostClosing) {
       // Taken again once the workers have closed what was closed for room.
       mIncoming->setEnabled(false);
       mWaitingForClosing = true;
@@ -187,8 +215,11 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
       return;
     }
   }
-  // Each worker in turn: a flood's handshakes spread over all of them.
-  ConnectionWorker& worker = *mWorkers[mNextWorker++ % mWorkers.size()];
+  // A flood's connections on the first worker, the others' on the rest in
+  // turn.
+  const bool flood = mWorkers.size() > 1 && FloodsFrom(peer.Address);
+  ConnectionWorker& worker =
+      flood ? *mWorkers.front() : *mWorkers[mWorkers.size() > 1 ? 1 + mNextWorker++ % (mWorkers.size() - 1) : 0];
   auto* connection = new HttpsConnection(mNextId++, descriptor, peer, *this, worker);
   mByAddress[peer.Address].Open.push_back(connection);
   mById.emplace(connection->Id(), connection);
@@ -218,25 +249,49 @@ bool HttpsListener::MakeRoom() {
   }
 }
 
-HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, qsizetype& held) const {
+HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, qsizetype& held) {
+  // A connection that closed meanwhile made the room.
+  for (const auto& [id, connection] : mById) {
+    if (!served.contains(id) && connection->IsClosed()) return connection;
+  }
+  // A flood's address holding the most: a few of its oldest looked at for
+  // one stalled or silent (a program behind the same address sends its
+  // hello at once), else its oldest serving no request.
+  const Connections* flood = nullptr;
+  for (auto it = mByAddress.begin(); it != mByAddress.end(); ++it) {
+    if ((flood == nullptr || it->Open.size() > flood->Open.size()) && FloodsFrom(it.key())) flood = &*it;
+  }
+  if (flood != nullptr) {
+    HttpsConnection* oldest = nullptr;
+    int looked = 0;
+    for (HttpsConnection* connection : flood->Open) {
+      if (served.contains(connection->Id()) || connection->Serving()) continue;
+      if (oldest == nullptr) oldest = connection;
+      if (connection->Stalled() || connection->SentNothing()) {
+        oldest = connection;
+        break;
+      }
+      if (++looked >= kLookedAtForRoom) break;
+    }
+    if (oldest != nullptr) {
+      held = qsizetype(flood->Open.size());
+      return oldest;
+    }
+  }
+  // Else the oldest stalled connection, whatever its address: its worker
+  // found it the peer's turn, so that a program's waiting on a busy server
+  // is none.
+  for (const auto& [id, connection] : mById) {
+    if (!served.contains(id) && connection->Stalled()) return connection;
+  }
+  // Else one of the addresses that hold the most: its oldest that has
+  // sent nothing yet, else its oldest serving no request, else its slowest
+  // to take a reply. An address that holds a quarter of the server is no
+  // practice's machine: its replies, however new, may go.
+  HttpsConnection* chosen = nullptr;
   const auto heldBy = [&](const HttpsConnection& connection) {
     return qsizetype(mByAddress.value(connection.Peer().Address).Open.size());
   };
-  // A connection that closed meanwhile made the room.
-  HttpsConnection* chosen = nullptr;
-  // Else a stalled one, the oldest, whatever its address: its worker found
-  // it the peer's turn, so that a program's waiting on a busy server is
-  // none.
-  for (const auto& [id, connection] : mById) {
-    if (served.contains(id)) continue;
-    if (connection->IsClosed() || connection->Stalled()) return connection;
-  }
-  // Else one of the addresses that hold the most: its oldest that has
-  // sent nothing yet (a flood's that churns faster than it stalls; a
-  // program's sends its hello at once, and what waits unread is no
-  // silence), else its oldest serving no request, else its slowest to
-  // take a reply. An address that holds a quarter of the server is no
-  // practice's machine: its replies, however new, may go.
   for (const Connections& connections : std::as_const(mByAddress)) {
     held = qMax(held, qsizetype(connections.Open.size()));
   }
@@ -266,6 +321,31 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, qsizetype& h
     }
   }
   return chosen;
+}
+
+HttpsListener::Conduct& HttpsListener::ConductOf(const QHostAddress& address) {
+  if (mConduct.size() >= kMostConducts && !mConduct.contains(address)) {
+    for (auto it = mConduct.begin(); it != mConduct.end();) {
+      it = mByAddress.contains(it.key()) ? std::next(it) : mConduct.erase(it);
+    }
+  }
+  Conduct& conduct = mConduct[address];
+  const qint64 now = NowMs();
+  if (conduct.AtMs != 0 && now > conduct.AtMs) {
+    const double kept = std::exp2(-double(now - conduct.AtMs) / double(kConductHalfLifeMs));
+    conduct.Abandoned *= kept;
+    conduct.Taken *= kept;
+  }
+  conduct.AtMs = now;
+  return conduct;
+}
+
+bool HttpsListener::FloodsFrom(const QHostAddress& address) {
+  const auto it = mConduct.constFind(address);
+  if (it == mConduct.cend()) return false;
+  // Both halve alike: their ratio needs no decay here.
+  // One abandoned lately, halved since: still under half a life ago.
+  return it->Abandoned >= 0.5 && it->Abandoned > 2 * it->Taken;
 }
 
 void HttpsListener::Forget(HttpsConnection* connection) {
@@ -316,9 +396,12 @@ void HttpsListener::Dispatch(const HttpsConnection& connection, HttpRequest requ
 
 void HttpsListener::Closed(HttpsConnection* connection) {
   if (mClosing.remove(connection->Id()) == 0) Forget(connection);
+  Conduct& conduct = ConductOf(connection->Peer().Address);
+  conduct.Taken += connection->RepliesTaken();
+  if (connection->Abandoned()) conduct.Abandoned += 1;
   // Deleted on its worker's thread.
   connection->deleteLater();
-  if (mWaitingForClosing && mClosing.size() < kMostClosing && mIncoming != nullptr) {
+  if (mWaitingForClosing && mClosing.size() < mMostClosing && mIncoming != nullptr) {
     mWaitingForClosing = false;
     mIncoming->setEnabled(true);
     Accept();

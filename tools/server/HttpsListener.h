@@ -58,18 +58,28 @@ struct ServerLimits {
 // closed and logged with its peer's address (PeerLog bounds the lines of a
 // flood); a peer that leaves is not logged.
 //
-// At its most connections a new one makes room. A stalled connection goes
-// first, the oldest, from whatever address: one whose peer has
-// had half a second to go on and has not, with nothing of its waiting on
-// the server (a flood's that never starts TLS, stops inside its handshake
-// or sends no request after it: a program goes on at once; one that waits
-// on a busy server is not stalled). Else one of the address that holds the
-// most connections in any state goes: its oldest that serves no request,
-// else the one whose reply has waited longest for it to take it (a second
-// at least, unless the address holds a quarter of the server). A
-// practice's programs come from many addresses, each with a connection or
-// two, a flood from few: the flood makes room for the programs, never they
-// for it, however far its connections get. Only a request the handler is
+// An address is judged by what its connections did (Conduct): one whose
+// peers abandon more connections than they take replies (handshakes reset
+// or given up, connections idle after TLS or silent, each left before a
+// reply was made for it; never one the server closed for room) is a
+// flood's. Its
+// connections run on a connection thread of their own (the first, when
+// there are several), so that however many handshakes it asks for, they
+// take one core, and the practice's go on beside them.
+//
+// At its most connections a new one makes room. A flood's address gives it
+// first, the one holding the most: its stalled or silent connection, else
+// its oldest that serves no request. Else a stalled connection goes, the
+// oldest, of an address whose connections are not served more than
+// abandoned: one whose peer has had half a second to go on and has not,
+// with nothing of its waiting on the server (a program goes on at once;
+// one that waits on a busy server is not stalled). Only then one of
+// the address that holds the most connections in any state: its oldest that
+// serves no request, else the one whose reply has waited longest for it to
+// take it (a second at least, unless the address holds a quarter of the
+// server). So a flood makes room for the programs, never they for it,
+// however few its addresses or many the programs behind one. Only a
+// request the handler is
 // serving is never closed, nor one whose request goes to the handler as it
 // is chosen (the session store bounds their wait); when every
 // connection serves one, or waits a moment for its reply to be taken, the
@@ -106,7 +116,20 @@ private:
   // The connection to close for room, none of those served (their
   // requests went to the handler); held: how many its address holds, when
   // that chose it.
-  HttpsConnection* Choose(const QSet<quint64>& served, qsizetype& held) const;
+  HttpsConnection* Choose(const QSet<quint64>& served, qsizetype& held);
+  // What an address's connections did lately: those its peer abandoned
+  // (HttpsConnection::Abandoned) and the replies they took, each halved
+  // every while, so that a machine mended is trusted again.
+  struct Conduct {
+    double Abandoned = 0;
+    double Taken = 0;
+    qint64 AtMs = 0;
+  };
+  Conduct& ConductOf(const QHostAddress& address);
+  // A flood's address, by what its connections did: more abandoned than
+  // twice the replies taken. A practice's programs behind one address (a
+  // router's, or loopback) take their replies and are none, however many.
+  bool FloodsFrom(const QHostAddress& address);
   // No longer held here: its worker closes it.
   void Forget(HttpsConnection* connection);
   void AcceptFailed(int error);
@@ -137,6 +160,10 @@ private:
   quint64 mNextId = 1;
   std::vector<std::unique_ptr<ConnectionWorker>> mWorkers;
   size_t mNextWorker = 0;
+  QHash<QHostAddress, Conduct> mConduct;
+  // Connections closed for room that may wait on their workers: the
+  // descriptors the process may open beyond its most connections.
+  qsizetype mMostClosing = 16;
   // Gives the memory of closed connections back to the system, a while
   // after the last closed (a flood's end).
   QTimer mGiveBack;
