@@ -33,7 +33,7 @@ public:
   bool ShowsCurrentClient() const override { return true; }
   // Takes her record again when the current client is still the kept one
   // (the wizard saves her as a new record).
-  void CurrentClientChanged() override;
+  void CurrentClientChanged(const std::shared_ptr<clsUser>& current) override;
 
   void Save() override;
   // True while a client is current and it is not a template.
