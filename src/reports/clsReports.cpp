@@ -117,13 +117,16 @@ QList<NamedColorKX> clsReports::SchemeColors(const QString& scheme, const QStrin
 }
 
 clsReports::Request clsReports::LastRequest() const {
-  return {ReportTypeE, ReportTypeCount, mdteStartDate, mdteEndDate, mbolHideMealDates, mbolHideXchg,
-          mUserID,     mUsername,       mMultiplier,   mReportType, ReportColors};
+  // The parts kept from an earlier report are not this one's.
+  const QStringList parts = mReportType.isEmpty() ? QStringList() : ReportColors;
+  return {ReportTypeE, ReportTypeCount, mdteStartDate, mdteEndDate, mbolHideMealDates, mbolHideXchg, mUserID,
+          mUsername,   mMultiplier,     mReportType,   parts};
 }
 
 void clsReports::Remake(clsReport& document, const Request& request, const clsUser* client) {
   const Request kept = LastRequest();
-  const auto restore = qScopeGuard([this, &kept] {
+  const QStringList keptParts = ReportColors;
+  const auto restore = qScopeGuard([this, &kept, &keptParts] {
     ReportTypeE = kept.Kind;
     ReportTypeCount = kept.Count;
     mdteStartDate = kept.StartDate;
@@ -134,7 +137,7 @@ void clsReports::Remake(clsReport& document, const Request& request, const clsUs
     mUsername = kept.Username;
     mMultiplier = kept.Multiplier;
     mReportType = kept.Scheme;
-    ReportColors = kept.ColorParts;
+    ReportColors = keptParts;
   });
   mdteStartDate = request.StartDate;
   mdteEndDate = request.EndDate;
