@@ -59,7 +59,7 @@ public:
   // Another client has become current, or none, or the current one was
   // saved as a new record: a window working on the current client follows
   // it or closes; one that keeps a client takes her new record.
-  virtual void CurrentClientChanged(const std::shared_ptr<clsUser>& current) { (void)current; }
+  virtual void CurrentClientChanged(const std::shared_ptr<clsUser>& /*current*/) {}
   // Whether this is the floating toolbar window, which the window order
   // passes over when it looks for the front document.
   virtual bool IsToolbar() const { return false; }

@@ -42,8 +42,8 @@ private:
 // (200% to 25%, page width, whole page), two pages side by side or as
 // thumbnails from the current page; printed, saved as PDF, and for a report
 // with colour parts recoloured and rebuilt through the builder that made
-// it. Any number may be open; each holds its report and builder until it
-// closes.
+// it. Any number may be open; each holds its report, its builder and what
+// the builder made it from until it closes.
 //
 // Every redraw lays the report out again at 144 points per inch on a page
 // picture made at the screen's device pixel ratio and brings it to the zoom
