@@ -18,7 +18,6 @@ follow_current=(
   src/reports/gui/frmTextReport.cpp             # exports for whoever is current when Export is clicked
   src/reports/gui/frmUserReports.cpp            # reports on whoever is current and follows a change of her
   src/scale/gui/frmScaleData_TanitaBf350.cpp    # prints the sheet of the wizard's client, else the current one
-  src/ui/baseUserDataWindow.cpp                 # a client window takes her record again when she is saved as current
   src/webupload/gui/frmWebUpload.cpp            # saves the open windows of the client being uploaded when she is the current one
   src/wizard/gui/frmDietWizard_layout.cpp       # edit mode starts from a copy of the current client
   src/wizard/gui/frmDietWizard_save.cpp         # the windows it opens work on its client only once she is the current one

@@ -13,6 +13,8 @@
 #include "reports/clsReportRow.h"
 #include "reports/modReportColors.h"
 
+#include <QScopeGuard>
+
 clsReports::clsReports(clsDatabase& db)
     : mDb(db), mdteStartDate(NullableDate::Now()), mdteEndDate(mdteStartDate), mKinds(ReportKinds::Program()) {
   try {
@@ -104,10 +106,46 @@ QString clsReports::FirstNameEnd(const QString& name) {
   return comma < 0 ? QString() : name.mid(comma);
 }
 
-QList<NamedColorKX> clsReports::GetReportColors() const {
+QList<NamedColorKX> clsReports::GetReportColors() const { return SchemeColors(mReportType, ReportColors); }
+
+QList<NamedColorKX> clsReports::SchemeColors(const QString& scheme, const QStringList& parts) {
   QList<NamedColorKX> colors;
-  for (const QString& part : ReportColors) colors.append(NamedColorKX(part, GetPartColor(part, QColor(0, 0, 0))));
+  for (const QString& part : parts) {
+    colors.append(NamedColorKX(part, modReportColors::GetReportColor(scheme, part, QColor(0, 0, 0)).Value));
+  }
   return colors;
+}
+
+clsReports::Request clsReports::LastRequest() const {
+  // The parts kept from an earlier report are not this one's.
+  const QStringList parts = mReportType.isEmpty() ? QStringList() : ReportColors;
+  return {ReportTypeE, ReportTypeCount, mdteStartDate, mdteEndDate, mbolHideMealDates, mbolHideXchg, mUserID,
+          mUsername,   mMultiplier,     mReportType,   parts};
+}
+
+void clsReports::Remake(clsReport& document, const Request& request, const clsUser* client) {
+  const Request kept = LastRequest();
+  const QStringList keptParts = ReportColors;
+  const auto restore = qScopeGuard([this, &kept, &keptParts] {
+    ReportTypeE = kept.Kind;
+    ReportTypeCount = kept.Count;
+    mdteStartDate = kept.StartDate;
+    mdteEndDate = kept.EndDate;
+    mbolHideMealDates = kept.HideMealDates;
+    mbolHideXchg = kept.HideXchg;
+    mUserID = kept.UserID;
+    mUsername = kept.Username;
+    mMultiplier = kept.Multiplier;
+    mReportType = kept.Scheme;
+    ReportColors = keptParts;
+  });
+  mdteStartDate = request.StartDate;
+  mdteEndDate = request.EndDate;
+  mbolHideMealDates = request.HideMealDates;
+  mbolHideXchg = request.HideXchg;
+  ReportTypeCount = request.Count;
+  MakeReport(document, request.Kind, client, request.StartDate, request.EndDate, request.UserID, request.Username,
+             request.Multiplier);
 }
 
 namespace {

@@ -94,6 +94,31 @@ public:
   // each such report refuses as it says below); it names the report's file.
   void MakeReport(clsReport& document, qint64 kind, const clsUser* client, const NullableDate& start,
                   const NullableDate& end, const QString& userID, const QString& username, qint64 multiplier);
+  // What the report built last was made of: its kind, the number of
+  // reports its document holds, its period and options and the colour
+  // scheme it was named. A preview keeps it from its opening, so a rebuild
+  // makes that report again whatever the builder has made since.
+  struct Request {
+    qint64 Kind = 0;
+    qint64 Count = 0;
+    NullableDate StartDate;
+    NullableDate EndDate;
+    bool HideMealDates = false;
+    bool HideXchg = false;
+    QString UserID;
+    QString Username;
+    qint64 Multiplier = 0;
+    QString Scheme;
+    QStringList ColorParts;
+  };
+  Request LastRequest() const;
+  // Makes the request's report again into the document, for the client;
+  // what the builder keeps from one report to the next (the period, the
+  // options, the last report's kind and scheme) stays as it was, so the
+  // next report asked for starts from where the user left it.
+  void Remake(clsReport& document, const Request& request, const clsUser* client);
+  // Every part with its colour under the scheme (black when none is saved).
+  static QList<NamedColorKX> SchemeColors(const QString& scheme, const QStringList& parts);
   // "The report could not be built due to an error: " with the failure's
   // number and message: what every builder shows of its failure.
   static void ShowBuildFailure(const RuntimeException& failure);

@@ -13,9 +13,8 @@ baseUserDataWindow::baseUserDataWindow(std::shared_ptr<clsUser> client, qint64 f
   AddMenuHandler(QStringLiteral("menuSave"), [this] { return menuSave_Action(); });
 }
 
-void baseUserDataWindow::CurrentClientChanged() {
-  std::shared_ptr<clsUser> current = basMain::User();
-  if (current && mClient && current->UserID == mClient->UserID) mClient = std::move(current);
+void baseUserDataWindow::CurrentClientChanged(const std::shared_ptr<clsUser>& current) {
+  if (current && mClient && current->UserID == mClient->UserID) mClient = current;
 }
 
 void baseUserDataWindow::FormChanged() {

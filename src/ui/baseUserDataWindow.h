@@ -32,8 +32,8 @@ public:
   virtual bool IsFormChanged() const { return mbolFormChanged; }
   bool ShowsCurrentClient() const override { return true; }
   // Takes her record again when the current client is still the kept one
-  // (the wizard saves her as a new record).
-  void CurrentClientChanged() override;
+  // (the wizard and her profile save her as a new record).
+  void CurrentClientChanged(const std::shared_ptr<clsUser>& current) override;
 
   void Save() override;
   // True while a client is current and it is not a template.

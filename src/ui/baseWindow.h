@@ -9,6 +9,7 @@
 #include <optional>
 
 class Timer;
+class clsUser;
 
 // The window from which every document and tool window derives. It gives a
 // window its identity, stores and restores its place under its Name, keeps
@@ -55,9 +56,10 @@ public:
   // shows the client's data, and one that outlives the profile (the
   // client's reports).
   virtual bool WorksOnCurrentClient() const { return ShowsCurrentClient(); }
-  // Another client has become current, or none: a window working on the
-  // current client follows it or closes.
-  virtual void CurrentClientChanged() {}
+  // Another client has become current, or none, or the current one was
+  // saved as a new record: a window working on the current client follows
+  // it or closes; one that keeps a client takes her new record.
+  virtual void CurrentClientChanged(const std::shared_ptr<clsUser>& /*current*/) {}
   // Whether this is the floating toolbar window, which the window order
   // passes over when it looks for the front document.
   virtual bool IsToolbar() const { return false; }

@@ -13,6 +13,8 @@
 #include "framework/gui/TextField.h"
 #include "meals/gui/frmMeals.h"
 #include "nutrition/gui/frmMealTemplate.h"
+#include "practice/gui/frmInvoices.h"
+#include "practice/gui/frmTransactions.h"
 #include "support/ModalScript.h"
 #include "ui/BaseTextField.h"
 #include "ui/ListBox_DelayedEditCell.h"
@@ -28,6 +30,7 @@ namespace {
 class ClientWindowsOnAnotherClient : public WizardFixture {
 public:
   using WizardFixture::Exec;
+  using WizardFixture::Open;
 
   // Every row a client has, in every table of hers, as text.
   QString Rows(int userId) const {
@@ -345,4 +348,59 @@ TEST_F(ClientWindowsOnAnotherClient, AWindowLeftOpenTakesHerRecordTheWizardSaved
   EXPECT_FALSE(UserColumn(1, "GoalStartDate").isNull());
   EXPECT_EQ(Rows(2), zoeBefore);
   goals->Close();
+}
+
+// The billing windows keep a client by her number and show her name: saved
+// anew in her profile or in the wizard, the name in their titles follows; a
+// window kept for another client keeps hers.
+TEST_F(ClientWindowsOnAnotherClient, BillingWindowsShowHerNameAsLastSaved) {
+  const struct {
+    const char* mName;
+    std::function<void(ClientWindowsOnAnotherClient&)> mRename;
+    const char* mTitle;
+  } renames[] = {
+      {"her profile",
+       [](ClientWindowsOnAnotherClient& test) {
+         frmUser* profile = test.OpenProfile(1);
+         Retype(profile->txtLastName(), QStringLiteral("Quinn"));
+         EXPECT_TRUE(profile->HandleMenuCommand("menuSave"));
+         profile->Close();
+       },
+       "Quinn, Ann"},
+      {"the wizard",
+       [](ClientWindowsOnAnotherClient& test) {
+         frmDietWizard* wizard = test.Open(false);
+         Type(wizard->txtFirstName(), QStringLiteral("Anne"));
+         QTest::mouseClick(wizard->cmdFinish(), Qt::LeftButton);
+         wizard->Close();
+       },
+       "O'Brien, Anne"},
+  };
+  for (const auto& rename : renames) {
+    SCOPED_TRACE(rename.mName);
+    Exec(QStringLiteral("UPDATE [User] SET FirstName = 'Ann', LastName = 'O''Brien' WHERE UserID = 1"));
+    mAnn->GetUser(Db(), 1);
+    basMain::SetUser(mAnn);
+    basMain::OpenfrmInvoices(1, QStringLiteral("O'Brien, Ann"));
+    basMain::OpenfrmTransactions(2, QStringLiteral("Ångström, Zoë"));
+    QPointer<frmInvoices> invoices = basMain::GetfrmInvoices();
+    QPointer<frmTransactions> transactions = basMain::GetfrmTransactions();
+    ASSERT_TRUE(invoices && transactions);
+
+    rename.mRename(*this);
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    ASSERT_TRUE(invoices && transactions);
+    EXPECT_EQ(invoices->Title(), QStringLiteral("Invoices for ") + rename.mTitle);
+    EXPECT_EQ(transactions->Title(), QStringLiteral("Transactions for Ångström, Zoë"));
+
+    // Hers now, the other window follows her as well.
+    basMain::OpenfrmTransactions(1, QStringLiteral("O'Brien, Ann"));
+    frmUser* profile = OpenProfile(1);
+    profile->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    EXPECT_EQ(transactions->Title(), QStringLiteral("Transactions for ") + rename.mTitle);
+    invoices->Close();
+    transactions->Close();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
 }

@@ -279,15 +279,36 @@ TEST_F(ReportColorsWindow, ACancelledPickerOrNoSelectionChangesNothing) {
 }
 
 TEST_F(ReportColorsWindow, AGonePreviewOrAReportWithoutColourPartsIsSaidAndTheWindowCloses) {
-  QPointer<frmReportColors> colors = dynamic_cast<frmReportColors*>(Features::NewfrmReportColors(mPreview));
+  // A report of a kind without colour parts, built after the meal planner:
+  // its preview offers no colours, and its colours window refuses.
+  mBuilder->Kinds().SetBuilder(11, [](clsReports&, clsReport& document, const clsUser*) { document.MakePage(); });
+  auto plain = std::make_shared<clsReport>();
+  mBuilder->MakeReport(*plain, 11, nullptr, NullableDate(), NullableDate(), " ", " ", 1);
+  QPointer<frmReportPreview> plainPreview =
+      dynamic_cast<frmReportPreview*>(Features::NewfrmReportPreview(plain, mBuilder, false));
+  plainPreview->Show();
+  EXPECT_FALSE(plainPreview->cnEditColors->isEnabled());
+  QPointer<frmReportColors> colors = dynamic_cast<frmReportColors*>(Features::NewfrmReportColors(plainPreview));
   colors->Show();
-  ClickRow(colors, 0);
-  mBuilder->SetReportType("");
-  QTest::mouseClick(colors->cnEdit, Qt::LeftButton);
+  EXPECT_EQ(colors->cnColors->ListCount(), 0);
+  // Nothing to click on: the window's double-click handler asked directly.
+  colors->cnColors_DoubleClick();
   EXPECT_EQ(Prompter().mMessages, QStringList{"This report does not support color editing.\r\n"});
   EXPECT_TRUE(WaitFor([&] { return colors.isNull() || !colors->isVisible(); }));
+  plainPreview->Close();
 
-  mBuilder->SetReportType("Meal Planner");
+  // The meal planner's preview keeps its own scheme, whatever its builder made since.
+  Prompter().mMessages.clear();
+  Prompter().AnswerColor(kRed);
+  colors = OpenColors();
+  ClickRow(colors, 3);
+  QTest::mouseClick(colors->cnEdit, Qt::LeftButton);
+  EXPECT_EQ(Saved("Day Number"), kRed);
+  EXPECT_EQ(mBuilds, 1);
+  EXPECT_TRUE(Prompter().mMessages.isEmpty());
+  colors->Close();
+  Prompter().mColorRequests.clear();
+
   colors = dynamic_cast<frmReportColors*>(Features::NewfrmReportColors(mPreview));
   colors->Show();
   ClickRow(colors, 0);

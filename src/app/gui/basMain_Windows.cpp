@@ -190,9 +190,9 @@ bool LeaveCurrentClientFor(qint64 userId, const baseWindow* leaveOut) {
 
 bool MakeCurrentClient(std::shared_ptr<clsUser> client, const baseWindow* leaveOut) {
   if (!LeaveCurrentClientFor(client ? client->UserID : 0, leaveOut)) return false;
-  SetUser(std::move(client));
+  SetUser(client);
   for (const QPointer<baseWindow>& window : SnapshotBaseWindows()) {
-    if (!window.isNull() && window->Handle() != 0 && !window->IsClosing()) window->CurrentClientChanged();
+    if (!window.isNull() && window->Handle() != 0 && !window->IsClosing()) window->CurrentClientChanged(client);
   }
   return true;
 }

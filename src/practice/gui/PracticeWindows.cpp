@@ -1,5 +1,6 @@
 #include "practice/gui/PracticeWindows.h"
 
+#include "clients/clsUser.h"
 #include "core/Universals_NumberEntry.h"
 
 #include "app/gui/basMain_Main.h"
@@ -74,6 +75,10 @@ bool MayEditClientData() {
   if (!login || PracticeRules::MayEditClientData(login->AccessLevel)) return true;
   MessageStrings::MessageBoxAL(QStringLiteral("You do not have sufficient privileges to perform this action."));
   return false;
+}
+
+QString ListName(const clsUser& client) {
+  return (client.LastName + QStringLiteral(", ") + client.FirstName).trimmed();
 }
 
 QString Money(qint64 cents) { return Universals::FormatCurrency(double(cents) / 100.0); }

@@ -13,6 +13,7 @@ class QWidget;
 class TextField;
 class xPushButton;
 class Label;
+class clsUser;
 
 // What the practice windows build and check alike.
 namespace PracticeWindows {
@@ -35,6 +36,9 @@ std::optional<double> TypedMoney(const QString& text);
 // Whether the logged-in program login may change this client's billing;
 // when not, the user is told so.
 bool MayEditClientData();
+
+// The client's name as the client lists show it: "Last, First".
+QString ListName(const clsUser& client);
 
 // The money text of the lists: "$1,234.50".
 QString Money(qint64 cents);

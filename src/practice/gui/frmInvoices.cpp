@@ -1,5 +1,6 @@
 #include "practice/gui/frmInvoices.h"
 
+#include "clients/clsUser.h"
 #include "core/CommonDialogs.h"
 #include "core/DateExt.h"
 #include "core/MessageStrings.h"
@@ -41,6 +42,12 @@ frmInvoices::frmInvoices(clsDatabase& db, qint64 userId, const QString& userName
 void frmInvoices::OnOpen() {
   SetTitle(QStringLiteral("Invoices for ") + mstrUserName);
   LoadGrid();
+}
+
+void frmInvoices::CurrentClientChanged(const std::shared_ptr<clsUser>& current) {
+  if (!current || current->UserID != mlngUserID) return;
+  mstrUserName = PracticeWindows::ListName(*current);
+  SetTitle(QStringLiteral("Invoices for ") + mstrUserName);
 }
 
 void frmInvoices::ShowClient(qint64 userId, const QString& userName) {

@@ -20,6 +20,8 @@ public:
   void LoadGrid();
   // Shows another client's invoices in the open window.
   void ShowClient(qint64 userId, const QString& userName);
+  // Her name saved anew (she is current again once saved) retitles the window.
+  void CurrentClientChanged(const std::shared_ptr<clsUser>& current) override;
   void EnableControls();
   void cmdPrint_Action();
   // Deletes the selected invoice after asking; only for a login that may

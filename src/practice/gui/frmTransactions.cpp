@@ -1,6 +1,7 @@
 #include "practice/gui/frmTransactions.h"
 
 #include "app/gui/mdiMain.h"
+#include "clients/clsUser.h"
 #include "core/CommonDialogs.h"
 #include "core/DateExt.h"
 #include "core/RuntimeException.h"
@@ -70,6 +71,12 @@ void frmTransactions::OnOpen() {
   SetTitle(QStringLiteral("Transactions for ") + mstrUserName);
   LoadGrid();
   EnableControls();
+}
+
+void frmTransactions::CurrentClientChanged(const std::shared_ptr<clsUser>& current) {
+  if (!current || current->UserID != mlngUserID) return;
+  mstrUserName = PracticeWindows::ListName(*current);
+  SetTitle(QStringLiteral("Transactions for ") + mstrUserName);
 }
 
 void frmTransactions::ShowClient(qint64 userId, const QString& userName) {

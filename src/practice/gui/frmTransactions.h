@@ -33,6 +33,8 @@ public:
   qint64 UserID() const { return mlngUserID; }
   // Shows another client's payments in the open window.
   void ShowClient(qint64 userId, const QString& userName);
+  // Her name saved anew (she is current again once saved) retitles the window.
+  void CurrentClientChanged(const std::shared_ptr<clsUser>& current) override;
 
   Listbox* grdTransactions = nullptr;
   xPushButton* cmdDelete = nullptr;

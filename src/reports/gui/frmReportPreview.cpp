@@ -51,6 +51,7 @@ frmReportPreview::frmReportPreview(std::shared_ptr<clsReport> report, std::share
       DoPrint(doPrint),
       ReportBuilder(std::move(reportBuilder)),
       ReportClient(std::move(client)) {
+  if (ReportBuilder) mRequest = ReportBuilder->LastRequest();
   // Everything the controls' open handlers read is set before they are made.
   SetTitle(PreviewLayout::Title(Report ? Report->Caption() : QString()));
   // The paper the report prints and saves on, in inches.
@@ -264,12 +265,10 @@ void frmReportPreview::cnEditColors_Action() {
 }
 
 void frmReportPreview::RecreateReport() {
-  if (!ReportBuilder || ReportTypeCount() != 1) return;
+  if (!ReportBuilder || !mRequest || ReportTypeCount() != 1) return;
   try {
     auto rebuilt = std::make_shared<clsReport>();
-    ReportBuilder->MakeReport(*rebuilt, ReportBuilder->ReportTypeE, ReportClient.get(), ReportBuilder->StartDate(),
-                              ReportBuilder->EndDate(), ReportBuilder->mUserID, ReportBuilder->mUsername,
-                              ReportBuilder->mMultiplier);
+    ReportBuilder->Remake(*rebuilt, *mRequest, ReportClient.get());
     Report = std::move(rebuilt);
   } catch (const RuntimeException& failure) {
     MessageStrings::MessageBoxAL(VarTypes::ToStringLocale(failure.ErrorNumber) + u' ' + failure.Message);
@@ -278,14 +277,18 @@ void frmReportPreview::RecreateReport() {
   ResetBuffer();
 }
 
-QString frmReportPreview::GetReportType() const { return ReportBuilder ? ReportBuilder->ReportType() : QString(); }
+void frmReportPreview::CurrentClientChanged(const std::shared_ptr<clsUser>& current) {
+  if (current && ReportClient && current->UserID == ReportClient->UserID) ReportClient = current;
+}
+
+QString frmReportPreview::GetReportType() const { return mRequest ? mRequest->Scheme : QString(); }
 
 QList<NamedColorKX> frmReportPreview::GetReportColors() const {
-  return ReportBuilder ? ReportBuilder->GetReportColors() : QList<NamedColorKX>();
+  return mRequest ? clsReports::SchemeColors(mRequest->Scheme, mRequest->ColorParts) : QList<NamedColorKX>();
 }
 
 bool frmReportPreview::AllowColorEditing() const {
-  return ReportBuilder && ReportTypeCount() == 1 && !ReportBuilder->ReportType().isEmpty();
+  return mRequest && ReportTypeCount() == 1 && !mRequest->Scheme.isEmpty();
 }
 
-qint64 frmReportPreview::ReportTypeCount() const { return ReportBuilder ? ReportBuilder->ReportTypeCount : -1; }
+qint64 frmReportPreview::ReportTypeCount() const { return mRequest ? mRequest->Count : -1; }

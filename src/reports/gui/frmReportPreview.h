@@ -2,6 +2,7 @@
 
 #include "framework/gui/Canvas.h"
 #include "reports/NamedColorKX.h"
+#include "reports/clsReports.h"
 #include "ui/baseWindow.h"
 
 #include <QImage>
@@ -18,7 +19,6 @@ class ScrollBar;
 class TextField;
 class Timer;
 class clsReport;
-class clsReports;
 class clsUser;
 class frmReportPreview;
 class xPushButton;
@@ -42,8 +42,8 @@ private:
 // (200% to 25%, page width, whole page), two pages side by side or as
 // thumbnails from the current page; printed, saved as PDF, and for a report
 // with colour parts recoloured and rebuilt through the builder that made
-// it. Any number may be open; each holds its report and builder until it
-// closes.
+// it. Any number may be open; each holds its report, its builder and what
+// the builder made it from until it closes.
 //
 // Every redraw lays the report out again at 144 points per inch on a page
 // picture made at the screen's device pixel ratio and brings it to the zoom
@@ -57,7 +57,8 @@ public:
   // is the title ("Print Preview" without one) and its orientation the page
   // size. doPrint: the print dialog follows as soon as it is shown.
   // client: the one the report is about (nullptr: none); a rebuild is
-  // hers, whoever is current by then.
+  // hers, whoever is current by then, and the report the builder made for
+  // this window, whatever it has made since.
   frmReportPreview(std::shared_ptr<clsReport> report, std::shared_ptr<clsReports> reportBuilder, bool doPrint,
                    std::shared_ptr<const clsUser> client);
   ~frmReportPreview() override;
@@ -83,8 +84,11 @@ public:
   double PageHeight = 11;
   double PageWidth = 8.5;
   std::shared_ptr<clsReports> ReportBuilder;
-  // The client the report was built for.
+  // The client the report was built for: her record as last saved while
+  // this window was open, so a rebuild shows what a new report would.
   std::shared_ptr<const clsUser> ReportClient;
+  // Takes her new record when she is saved as the current client.
+  void CurrentClientChanged(const std::shared_ptr<clsUser>& current) override;
 
   // ---- display ----
   void SetScale(qint64 mode, double factor);
@@ -177,6 +181,8 @@ private:
   void ShowDrawFailure(const RuntimeException& failure);
 
   QPointer<Window> mReportColors;
+  // The report as the builder made it for this window.
+  std::optional<clsReports::Request> mRequest;
   // The failure last shown, so a redraw that fails alike (every step of a
   // resize) does not show it again.
   QString mShownFailure;

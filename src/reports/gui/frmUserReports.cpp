@@ -200,8 +200,8 @@ void frmUserReports::OnOpen() {
 
 void frmUserReports::OnClose() { StoreDates(); }
 
-void frmUserReports::CurrentClientChanged() {
-  if (!basMain::User()) {
+void frmUserReports::CurrentClientChanged(const std::shared_ptr<clsUser>& current) {
+  if (!current) {
     // Nothing to report on: the client was deleted.
     Close();
     return;

@@ -38,7 +38,7 @@ public:
 
   QString Name() const override { return QStringLiteral("frmUserReports"); }
   bool WorksOnCurrentClient() const override { return true; }
-  void CurrentClientChanged() override;
+  void CurrentClientChanged(const std::shared_ptr<clsUser>& current) override;
   // The client the window works on now.
   qint64 ClientID() const { return mClientID; }
 
