@@ -726,7 +726,7 @@ public:
   // plain forms stored: GramWeight and NumberOfServings as the Code form of
   // the float, which the columns' REAL affinity reads as the engine read it
   // in a statement's text. A failed row raises as ExecuteCommitted does.
-  // Use it inside one transaction, and not past the connection's close.
+  // Keep one for one save, and not past the connection's close.
   class MealRowsWriter {
   public:
     explicit MealRowsWriter(clsDatabase& database) : mDatabase(database) {}
