@@ -39,6 +39,7 @@ public:
 };
 class clsFood;
 class clsConsultantService;
+class SQLitePreparedStatement;
 struct clsInvoiceItem;
 struct clsInvoiceReceipt;
 struct clsUserAppointment;
@@ -697,11 +698,12 @@ public:
   // ---- meal items and meal notes (clsDatabase_Meals.cpp) ----
   // MealItem holds one row per food of a client's meal, MealSuggestion the
   // note of a meal; MealDate is the day at 00:00:00 in both (a date with a
-  // time of day is written and compared as its day). Each write has a
-  // _RawSql twin that only builds the statement text (for the transfer
-  // importer's batch, any thread); the plain form runs the text and commits
-  // it, or leaves it to the nested transaction in progress. A Nil date where
-  // a day is written raises the nil-object error before any statement runs.
+  // time of day is written and compared as its day). The deletes and the
+  // blank notes' inserts have a _RawSql twin that only builds the statement
+  // text (for the transfer importer's batch, any thread); each write runs
+  // and commits, or leaves it to the nested transaction in progress. A Nil
+  // date where a day is written raises the nil-object error before any
+  // statement runs.
   // The client dictionaries of the DeleteAllDates forms map the clients of a
   // transfer file to local identifiers; only the values are used, in the
   // dictionary's order, and a value that is no number is left out.
@@ -717,11 +719,33 @@ public:
   // 00:00:00, read from the index of the items by client and day (not item
   // by item). A day counts whether or not its foods still exist.
   std::vector<NullableDate> MealItemDates(qint32 userId);
-  // A MeasureID of 0 is stored as NULL; the measure text is stored whole.
+  // Writes a day's meal items and notes in the order they are added, each
+  // kind through one statement prepared at its first row and bound anew for
+  // every further one: a day's save compiles the insert and its triggers
+  // once, not once a row. The rows store what the statement texts of the
+  // plain forms stored: GramWeight and NumberOfServings as the Code form of
+  // the float, which the columns' REAL affinity reads as the engine read it
+  // in a statement's text. A failed row raises as ExecuteCommitted does.
+  // Keep one for one save, and not past the connection's close.
+  class MealRowsWriter {
+  public:
+    explicit MealRowsWriter(clsDatabase& database) : mDatabase(database) {}
+    // A MeasureID of 0 is stored as NULL; the measure text is stored whole.
+    void AddItem(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode, qint32 foodId,
+                 float gramWeight, const QString& measure, float numberOfServings, qint64 measureId);
+    // Empty text is stored as empty text, not NULL.
+    void AddNote(qint64 userId, const NullableDate& date, basMain::MealCodeEnum mealCode, const QString& suggestion);
+
+  private:
+    void Run(std::shared_ptr<SQLitePreparedStatement>& statement, const char* sql, const QVariantList& values);
+
+    clsDatabase& mDatabase;
+    std::shared_ptr<SQLitePreparedStatement> mItem;
+    std::shared_ptr<SQLitePreparedStatement> mNote;
+  };
+  // One item written as MealRowsWriter writes it.
   void MealItemAdd(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode, qint32 foodId,
                    float gramWeight, const QString& measure, float numberOfServings, qint64 measureId);
-  QString MealItemAdd_RawSql(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode, qint32 foodId,
-                             float gramWeight, const QString& measure, float numberOfServings, qint64 measureId);
   // The client's items and notes of the day, together in one nested
   // transaction: a failure keeps both.
   void MealItemDelete(qint32 userId, const NullableDate& date);
@@ -732,12 +756,10 @@ public:
   // 0 without a query for client 0 or a Nil date; a database failure is raised.
   qint64 MealItemsCount(qint64 userId, const NullableDate& firstDate, const NullableDate& lastDate);
 
-  // Adds a note row (empty text is stored as empty text, not NULL) without
-  // looking for one the meal has already.
+  // Adds a note row as MealRowsWriter writes it, without looking for one
+  // the meal has already.
   void MealSuggestionAdd(qint64 userId, const NullableDate& date, basMain::MealCodeEnum mealCode,
                          const QString& suggestion);
-  QString MealSuggestionAdd_RawSql(qint64 userId, const NullableDate& date, basMain::MealCodeEnum mealCode,
-                                   const QString& suggestion);
   // The meal's note rows that have text (MealSuggestion.*; blank notes are
   // left out, a note saved empty is not); callers take the first row's
   // Suggestion. None, without a query, for a Nil date.

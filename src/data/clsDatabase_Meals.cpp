@@ -4,6 +4,7 @@
 #include "core/Universals.h"
 #include "data/MealRows.h"
 #include "framework/Dictionary.h"
+#include "framework/SQLiteDatabase.h"
 
 #include <QStringList>
 #include <cmath>
@@ -111,24 +112,38 @@ std::vector<NullableDate> clsDatabase::MealItemDates(qint32 userId) {
   return days;
 }
 
-QString clsDatabase::MealItemAdd_RawSql(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode,
-                                        qint32 foodId, float gramWeight, const QString& measure, float numberOfServings,
-                                        qint64 measureId) {
-  // An item without a measure stores none rather than the identifier 0.
-  const QString measureIdText = measureId == 0 ? QStringLiteral("NULL") : VarTypes::ToStringCode(measureId);
-  return Universals::JoinToString(
-      "INSERT INTO MealItem ( ",
-      "UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID) ", "VALUES (", userId,
-      ",'", Day(date), "',", qint64(mealCode), ",", foodId, ",", gramWeight, ",", EscString(measure), ",",
-      numberOfServings, ",", measureIdText, ");");
-}
-
 void clsDatabase::MealItemAdd(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode, qint32 foodId,
                               float gramWeight, const QString& measure, float numberOfServings, qint64 measureId) {
-  const QString sql =
-      MealItemAdd_RawSql(userId, date, mealCode, foodId, gramWeight, measure, numberOfServings, measureId);
-  if (sql.isEmpty()) return;
-  ExecuteCommitted(sql);
+  MealRowsWriter(*this).AddItem(userId, date, mealCode, foodId, gramWeight, measure, numberOfServings, measureId);
+}
+
+void clsDatabase::MealRowsWriter::AddItem(qint32 userId, const NullableDate& date, basMain::MealCodeEnum mealCode,
+                                          qint32 foodId, float gramWeight, const QString& measure,
+                                          float numberOfServings, qint64 measureId) {
+  // An item without a measure stores none rather than the identifier 0.
+  Run(mItem,
+      "INSERT INTO MealItem (UserID, MealDate, MealCode, FoodID, GramWeight, Measure, NumberOfServings, MeasureID) "
+      "VALUES (?, ?, ?, ?, ?, ?, ?, ?)",
+      {qint64(userId), Day(date), qint64(mealCode), qint64(foodId), VarTypes::ToStringCode(gramWeight), measure,
+       VarTypes::ToStringCode(numberOfServings), measureId == 0 ? QVariant() : QVariant(measureId)});
+}
+
+void clsDatabase::MealRowsWriter::AddNote(qint64 userId, const NullableDate& date, basMain::MealCodeEnum mealCode,
+                                          const QString& suggestion) {
+  Run(mNote, "INSERT INTO MealSuggestion (UserID, MealDate, MealCode, Suggestion) VALUES (?, ?, ?, ?)",
+      {userId, Day(date), qint64(mealCode), suggestion});
+}
+
+void clsDatabase::MealRowsWriter::Run(std::shared_ptr<SQLitePreparedStatement>& statement, const char* sql,
+                                      const QVariantList& values) {
+  if (!statement) {
+    auto* sqlite = dynamic_cast<SQLiteDatabase*>(&mDatabase.Db());
+    if (sqlite == nullptr) Universals::ThrowError(-1, QStringLiteral("The database cannot bind values."));
+    // One that failed to prepare reports why at each run.
+    statement = sqlite->Prepare(QString::fromLatin1(sql));
+  }
+  statement->SQLExecute(values);
+  mDatabase.CommitSqlExecute();
 }
 
 void clsDatabase::MealItemDelete(qint32 userId, const NullableDate& date) {
@@ -169,17 +184,9 @@ qint64 clsDatabase::MealItemsCount(qint64 userId, const NullableDate& firstDate,
 
 // ---- meal notes ----
 
-QString clsDatabase::MealSuggestionAdd_RawSql(qint64 userId, const NullableDate& date, basMain::MealCodeEnum mealCode,
-                                              const QString& suggestion) {
-  return Universals::JoinToString("INSERT INTO MealSuggestion ( UserID, MealDate, MealCode, Suggestion) VALUES (",
-                                  userId, ",'", Day(date), "',", qint64(mealCode), ", ", EscString(suggestion), ");");
-}
-
 void clsDatabase::MealSuggestionAdd(qint64 userId, const NullableDate& date, basMain::MealCodeEnum mealCode,
                                     const QString& suggestion) {
-  const QString sql = MealSuggestionAdd_RawSql(userId, date, mealCode, suggestion);
-  if (sql.isEmpty()) return;
-  ExecuteCommitted(sql);
+  MealRowsWriter(*this).AddNote(userId, date, mealCode, suggestion);
 }
 
 RecordSetRef clsDatabase::MealSuggestionsGetOne(qint32 userId, const NullableDate& date,

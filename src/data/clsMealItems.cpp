@@ -141,21 +141,22 @@ void clsMealItems::Save(qint32 userId, const NullableDate& date) {
   // The day is replaced whole or not at all.
   db.InTransaction([&] {
     db.MealItemDelete(userId, date);
+    clsDatabase::MealRowsWriter rows(db);
     // One note per meal, from its first item, even where an item added later
     // stands apart from the rest of its meal.
     std::set<qint64> noted;
     for (qint64 position = 1; position <= Count(); ++position) {
       const clsMealItemRef item = Item(position);
       if (noted.insert(qint64(item->MealCode)).second) {
-        db.MealSuggestionAdd(userId, date, item->MealCode, item->MealSuggestion);
+        rows.AddNote(userId, date, item->MealCode, item->MealSuggestion);
       }
-      db.MealItemAdd(item->UserID, item->MealDate, item->MealCode, item->FoodID, item->GramWeight,
-                     item->Measure.left(50), item->NumberOfServings, item->MeasureID);
+      rows.AddItem(item->UserID, item->MealDate, item->MealCode, item->FoodID, item->GramWeight, item->Measure.left(50),
+                   item->NumberOfServings, item->MeasureID);
     }
     // A note typed for a meal before any food is in it is kept as well.
     for (const auto& [code, note] : mNotes) {
       if (note.isEmpty() || noted.count(code) > 0) continue;
-      db.MealSuggestionAdd(userId, date, basMain::MealCodeEnum(code), note);
+      rows.AddNote(userId, date, basMain::MealCodeEnum(code), note);
     }
   });
 }

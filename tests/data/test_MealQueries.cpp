@@ -11,38 +11,24 @@ using basMain::MealCodeEnum;
 
 class MealQueries : public MealFixture {};
 
-// ---- statement texts of the transfer importer ----
+// ---- single rows ----
 
-TEST_F(MealQueries, MealItemAddTextQuotesTheMeasureCutsTheTimeAndWritesNoMeasureAsNull) {
+TEST_F(MealQueries, AnItemAddedAloneKeepsItsQuoteCutsTheTimeAndWritesNoMeasureAsNull) {
   clsDatabase& db = Db();
-  const QString withoutMeasure =
-      db.MealItemAdd_RawSql(1, At(2024, 3, 5, 18, 30), MealCodeEnum::Lunch, -7, 250, "O'Brien's bowl", 1.5f, 0);
-  EXPECT_EQ(withoutMeasure,
-            QStringLiteral("INSERT INTO MealItem ( UserID, MealDate, MealCode, FoodID, GramWeight, Measure, "
-                           "NumberOfServings, MeasureID) VALUES (1,'2024-03-05 00:00:00',2,-7,250,'O''Brien''s "
-                           "bowl',1.5,NULL);"));
-  EXPECT_EQ(db.MealItemAdd_RawSql(12, At(2023, 12, 31), MealCodeEnum::EveningSnack, 100004, 0.5f, "", 3, 7),
-            QStringLiteral("INSERT INTO MealItem ( UserID, MealDate, MealCode, FoodID, GramWeight, Measure, "
-                           "NumberOfServings, MeasureID) VALUES (12,'2023-12-31 00:00:00',5,100004,0.5,'',3,7);"));
-  // A builder touches no connection: the twin's text is what the plain form runs.
   db.MealItemAdd(1, At(2024, 3, 7, 18, 30), MealCodeEnum::Lunch, -7, 250, "O'Brien's bowl", 1.5f, 0);
   EXPECT_EQ(Committed("SELECT MealDate || '|' || Measure || '|' || IFNULL(MeasureID, 'NULL') FROM MealItem WHERE "
                       "MealDate LIKE '2024-03-07%'"),
             QVariantList{"2024-03-07 00:00:00|O'Brien's bowl|NULL"});
-  EXPECT_THROW(db.MealItemAdd_RawSql(1, NullableDate(), MealCodeEnum::Lunch, 1, 1, "", 1, 0), NilObjectException);
+  EXPECT_THROW(db.MealItemAdd(1, NullableDate(), MealCodeEnum::Lunch, 1, 1, "", 1, 0), NilObjectException);
 }
 
-TEST_F(MealQueries, MealSuggestionAddTextQuotesTheNoteAndKeepsAnEmptyNoteAsText) {
+TEST_F(MealQueries, ANoteAddedAloneKeepsItsQuoteAndAnEmptyNoteAsText) {
   clsDatabase& db = Db();
-  EXPECT_EQ(db.MealSuggestionAdd_RawSql(1, At(2024, 3, 5, 9), MealCodeEnum::Breakfast, "Don't skip"),
-            QStringLiteral("INSERT INTO MealSuggestion ( UserID, MealDate, MealCode, Suggestion) VALUES "
-                           "(1,'2024-03-05 00:00:00',0, 'Don''t skip');"));
-  EXPECT_EQ(db.MealSuggestionAdd_RawSql(-4, At(2024, 1, 1), MealCodeEnum::PMSnack, ""),
-            QStringLiteral("INSERT INTO MealSuggestion ( UserID, MealDate, MealCode, Suggestion) VALUES "
-                           "(-4,'2024-01-01 00:00:00',3, '');"));
   db.MealSuggestionAdd(2, At(2024, 3, 5, 23, 59), MealCodeEnum::Breakfast, "");
-  EXPECT_EQ(Committed("SELECT typeof(Suggestion) || ':' || MealDate FROM MealSuggestion WHERE UserID = 2"),
-            QVariantList{"text:2024-03-05 00:00:00"});
+  db.MealSuggestionAdd(-4, At(2024, 1, 1), MealCodeEnum::PMSnack, "Don't skip");
+  EXPECT_EQ(Committed("SELECT typeof(Suggestion) || ':' || MealDate || ':' || Suggestion FROM MealSuggestion WHERE "
+                      "UserID IN (2, -4) ORDER BY UserID"),
+            (QVariantList{"text:2024-01-01 00:00:00:Don't skip", "text:2024-03-05 00:00:00:"}));
 }
 
 TEST_F(MealQueries, DeleteAllDatesTextsListTheNumericValuesInTheDictionarysOrder) {

@@ -3,6 +3,8 @@
 
 #include "core/RuntimeException.h"
 
+#include <limits>
+
 namespace {
 
 using basMain::MealCodeEnum;
@@ -22,6 +24,9 @@ QStringList Held(const clsMealItems& items) {
 }
 
 class MealItemsTest : public MealFixture {
+public:
+  QVariantList Stored(const QString& sql) { return Committed(sql); }
+
 protected:
   // Ann's plan of 5 March, as the meal planner loads it.
   clsMealItems AnnsDay() {
@@ -224,6 +229,115 @@ TEST_F(MealItemsTest, TwoStoredRowsWithOneKeyBothLoadTheFirstAnswersAndBothAreSa
   items.Delete(1, At(2024, 3, 5), MealCodeEnum::Lunch, -7);
   ASSERT_EQ(items.Count(), 3);
   EXPECT_NE(items.Item(soup)->NumberOfServings, first);
+}
+
+// Every stored meal row of client 2's 9 April 2024, in the order written,
+// as quote() and the engine's 17 digits give each value, with the days
+// the meal record noted: what a save must store to the byte.
+QStringList StoredDay(MealItemsTest& test) {
+  QStringList rows;
+  for (const QVariant& row : test.Stored(QStringLiteral(
+           "SELECT 'item ' || quote(UserID) || ' ' || quote(MealDate) || ' ' || quote(MealCode) || ' ' || "
+           "quote(FoodID) || ' ' || quote(GramWeight) || ' ' || printf('%!.20e', GramWeight) || ' ' || "
+           "quote(Measure) || ' ' || quote(NumberOfServings) || ' ' || printf('%!.20e', NumberOfServings) || ' ' || "
+           "quote(MeasureID) FROM (SELECT * FROM MealItem WHERE UserID = 2 AND MealDate LIKE '2024-04-09%' ORDER BY "
+           "rowid)"))) {
+    rows << row.toString();
+  }
+  for (const QVariant& row : test.Stored(QStringLiteral(
+           "SELECT 'note ' || quote(UserID) || ' ' || quote(MealDate) || ' ' || quote(MealCode) || ' ' || "
+           "quote(Suggestion) FROM (SELECT * FROM MealSuggestion WHERE UserID = 2 AND MealDate LIKE '2024-04-09%' "
+           "ORDER BY rowid)"))) {
+    rows << row.toString();
+  }
+  for (const QVariant& row : test.Stored(QStringLiteral(
+           "SELECT 'noted ' || Kind || ' ' || quote(UserID) || ' ' || quote(MealCode) || ' ' || quote(Day) FROM "
+           "MealDayCheck WHERE Whole = 0 ORDER BY rowid"))) {
+    rows << row.toString();
+  }
+  return rows;
+}
+
+TEST_F(MealItemsTest, ASavedDayStoresEachValueAsTheStatementTextStoredIt) {
+  struct Case {
+    MealCodeEnum meal;
+    qint32 food;
+    float grams;
+    QString measure;
+    float servings;
+    qint64 measureId;
+  };
+  const QString cutAtAPair = QString(49, u'x') + QStringLiteral("\U0001F600");  // a pair cut at 50 characters
+  const Case cases[] = {
+      {MealCodeEnum::Breakfast, 100, 0.1f, QStringLiteral("O'Brien's \u00bd cup \u2014 caf\u00e9"), 1.0f / 3, 0},
+      {MealCodeEnum::Breakfast, 101, 1e-7f, QStringLiteral("''"), 2.0f / 3, 5},
+      {MealCodeEnum::Lunch, 102, 1e-20f, QString(), 1e-7f, 0},
+      {MealCodeEnum::Lunch, -7, 123456.789f, cutAtAPair, 16777217.0f, qint64(1) << 40},
+      {MealCodeEnum::Dinner, 103, 3.4e38f, QStringLiteral("serving(s)"), 1e30f, 10205},
+      {MealCodeEnum::Dinner, 104, -0.0f, QStringLiteral("\u65e5\u672c"), -2.5f, -3},
+      {MealCodeEnum::EveningSnack, 105, 250, QStringLiteral("table spoon"), 0.30000001f, 9},
+  };
+  const auto day = At(2024, 4, 9, 18, 30);
+  clsMealItems plan(Db());
+  for (const Case& item : cases) {
+    ASSERT_TRUE(plan.Add(2, day, item.meal, item.food, item.grams, item.measure, item.servings,
+                         QStringLiteral("Don't \u00fcber-eat \U0001F600"), item.measureId));
+  }
+  plan.SetNote(MealCodeEnum::Dinner, QString());
+  plan.SetNote(MealCodeEnum::PMSnack, QStringLiteral("Tea, no 'sugar'"));
+  Exec("DELETE FROM MealDayCheck");
+  plan.Save(2, day);
+  // What the statement texts the save ran before stored, in the save's order:
+  // the servings and weights as the floats' shortest text reads, not as their
+  // binary values widened (0.1f would read 1.0000000149e-01), a measure cut
+  // inside a surrogate pair as the text form cut it.
+  const QStringList stored = {
+      "item 2 '2024-04-09 00:00:00' 0 100 0.1 1.000000000000000056e-01 'O''Brien''s \u00bd cup \u2014 caf\u00e9' "
+      "0.33333334 3.33333339999999978e-01 NULL",
+      "item 2 '2024-04-09 00:00:00' 0 101 1.0e-07 9.99999999999999955e-08 '''''' 0.6666667 "
+      "6.66666699999999945e-01 5",
+      "item 2 '2024-04-09 00:00:00' 2 102 0.0 0.0e+00 '' 1.0e-07 9.99999999999999955e-08 NULL",
+      "item 2 '2024-04-09 00:00:00' 2 -7 123456.79 1.234567899999999936e+05 '" + QString(49, u'x') +
+          "?' 16777216.0 1.6777216e+07 1099511627776",
+      "item 2 '2024-04-09 00:00:00' 4 103 3.3999999521443643e+38 3.39999995214436425e+38 'serving(s)' "
+      "1.0000000150474662e+30 1.00000001504746622e+30 10205",
+      "item 2 '2024-04-09 00:00:00' 4 104 0.0 0.0e+00 '\u65e5\u672c' -2.5 -2.5e+00 -3",
+      "item 2 '2024-04-09 00:00:00' 5 105 250.0 2.5e+02 'table spoon' 0.3 2.99999999999999989e-01 9",
+      "note 2 '2024-04-09 00:00:00' 0 'Don''t \u00fcber-eat \U0001F600'",
+      "note 2 '2024-04-09 00:00:00' 2 'Don''t \u00fcber-eat \U0001F600'",
+      "note 2 '2024-04-09 00:00:00' 4 ''",
+      "note 2 '2024-04-09 00:00:00' 5 'Don''t \u00fcber-eat \U0001F600'",
+      "note 2 '2024-04-09 00:00:00' 3 'Tea, no ''sugar'''",
+      "noted 1 2 0 '2024-04-09'",
+      "noted 1 2 0 '2024-04-09'",
+      "noted 1 2 2 '2024-04-09'",
+      "noted 1 2 2 '2024-04-09'",
+      "noted 2 2 4 '2024-04-09'",
+      "noted 1 2 4 '2024-04-09'",
+      "noted 1 2 4 '2024-04-09'",
+      "noted 1 2 5 '2024-04-09'",
+  };
+  EXPECT_EQ(StoredDay(*this), stored);
+
+  // A value no row can hold stops the save before the day changes.
+  struct Refused {
+    const char* what;
+    float servings;
+    QString measure;
+  };
+  const Refused refused[] = {
+      {"infinite servings", std::numeric_limits<float>::infinity(), QStringLiteral("cup")},
+      {"servings not a number", std::numeric_limits<float>::quiet_NaN(), QStringLiteral("cup")},
+      {"a NUL in the measure", 1, QStringLiteral("cu") + QChar(0) + u'p'},
+  };
+  for (const Refused& bad : refused) {
+    SCOPED_TRACE(bad.what);
+    ASSERT_TRUE(plan.Add(2, day, MealCodeEnum::AMSnack, 106, 1, bad.measure, bad.servings, QString(), 0));
+    EXPECT_THROW(plan.Save(2, day), RuntimeException);
+    EXPECT_EQ(StoredDay(*this), stored);
+    EXPECT_EQ(Db().SqlTransactionCount, 0);
+    plan.Delete(2, day, MealCodeEnum::AMSnack, 106);
+  }
 }
 
 }  // namespace
