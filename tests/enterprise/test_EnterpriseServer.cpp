@@ -128,6 +128,23 @@ void EveryLineNamesItsPeer(const QByteArray& log) {
   }
 }
 
+// The log's lines about the given peers' connections: closes ("closed
+// 127.1. ...") and summaries ("127.1.0.3: ..."), each prefix an address or
+// its start.
+QByteArray LinesOfPeers(const QByteArray& log, const QList<QByteArray>& peers) {
+  QByteArray lines;
+  for (const QByteArray& line : log.split('\n')) {
+    const QByteArray text = line.mid(20);
+    for (const QByteArray& peer : peers) {
+      if (text.startsWith("closed " + peer) || text.startsWith(peer)) {
+        lines += line + '\n';
+        break;
+      }
+    }
+  }
+  return lines;
+}
+
 class EnterpriseServerTest : public ::testing::Test {
 protected:
   void SetUp() override { mPreviousPrompter = UserPrompt::Install(mPrompter); }
@@ -778,12 +795,7 @@ TEST_F(EnterpriseServerTest, AHandshakeFloodOnTwoCoresMakesRoomForThePracticeNev
     const QByteArray log = mInstallation.ServerLog();
     // The programs' machine made room for nobody: none of its connections
     // closed, and never one whose request was served.
-    QByteArray programs;
-    for (const QByteArray& line : log.split('\n')) {
-      if (line.mid(20).startsWith("closed 127.0.0.1 port ") || line.mid(20).startsWith("127.0.0.1: ")) {
-        programs += line + '\n';
-      }
-    }
+    const QByteArray programs = LinesOfPeers(log, {"127.0.0.1 port ", "127.0.0.1: "});
     EXPECT_EQ(Accounted(programs, "127.0.0.1", "room was made", "closed to make room"), 0)
         << c.what << programs.constData();
     EXPECT_FALSE(log.contains("its request was being served")) << c.what;
@@ -821,14 +833,7 @@ TEST_F(EnterpriseServerTest, ABrokenMachinesHandshakeFloodOnTwoCoresLetsEveryPro
     flood.Stop();
     // No program's connection made room for the flood.
     const QByteArray log = mInstallation.ServerLog();
-    QByteArray programs;
-    for (const QByteArray& line : log.split('\n')) {
-      const QByteArray text = line.mid(20);
-      if (text.startsWith("closed 127.1.") || text.startsWith("127.1.") || text.startsWith("closed 127.0.0.1 ") ||
-          text.startsWith("127.0.0.1: ")) {
-        programs += line + '\n';
-      }
-    }
+    const QByteArray programs = LinesOfPeers(log, {"127.1.", "127.0.0.1 ", "127.0.0.1: "});
     EXPECT_EQ(programs, QByteArray()) << c.what;
     EveryLineNamesItsPeer(log);
     mInstallation.StopServer();
