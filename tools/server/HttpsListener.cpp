@@ -343,8 +343,8 @@ HttpsListener::Conduct& HttpsListener::ConductOf(const QHostAddress& address) {
 bool HttpsListener::FloodsFrom(const QHostAddress& address) {
   const auto it = mConduct.constFind(address);
   if (it == mConduct.cend()) return false;
-  // Both halve alike: their ratio needs no decay here.
-  // One abandoned lately, halved since: still under half a life ago.
+  // Both counts halve alike, so their ratio needs no decay here; half a
+  // connection abandoned left means one within the last half-life.
   return it->Abandoned >= 0.5 && it->Abandoned > 2 * it->Taken;
 }
 

@@ -58,33 +58,30 @@ struct ServerLimits {
 // closed and logged with its peer's address (PeerLog bounds the lines of a
 // flood); a peer that leaves is not logged.
 //
-// An address is judged by what its connections did (Conduct): one whose
-// peers abandon more connections than they take replies (handshakes reset
-// or given up, connections idle after TLS or silent, each left before a
-// reply was made for it; never one the server closed for room) is a
-// flood's. Its
-// connections run on a connection thread of their own (the first, when
-// there are several), so that however many handshakes it asks for, they
-// take one core, and the practice's go on beside them.
+// An address is judged by what its connections did (Conduct): one whose peers
+// abandon more connections than they take replies (handshakes reset or given
+// up, connections idle after TLS or silent, each left before a reply was made
+// for it; never one the server closed for room) is a flood's. Its connections
+// run on a connection thread of their own (the first, when there are several),
+// so that however many handshakes it asks for, they take one core, and the
+// practice's go on beside them.
 //
 // At its most connections a new one makes room. A flood's address gives it
-// first, the one holding the most: its stalled or silent connection, else
-// its oldest that serves no request. Else a stalled connection goes, the
-// oldest, of an address whose connections are not served more than
-// abandoned: one whose peer has had half a second to go on and has not,
-// with nothing of its waiting on the server (a program goes on at once;
-// one that waits on a busy server is not stalled). Only then one of
-// the address that holds the most connections in any state: its oldest that
-// serves no request, else the one whose reply has waited longest for it to
-// take it (a second at least, unless the address holds a quarter of the
-// server). So a flood makes room for the programs, never they for it,
-// however few its addresses or many the programs behind one. Only a
-// request the handler is
-// serving is never closed, nor one whose request goes to the handler as it
-// is chosen (the session store bounds their wait); when every
-// connection serves one, or waits a moment for its reply to be taken, the
-// new connection is refused. A program whose connection is closed or
-// refused tries again (clsEnterpriseClient).
+// first, the one holding the most: its stalled or silent connection, else its
+// oldest that serves no request. Else a stalled connection goes, the oldest,
+// from whatever address: one whose peer has had half a second to go on and has
+// not, with nothing of its waiting on the server (a program goes on at once;
+// one that waits on a busy server is not stalled). Only then one of the address
+// that holds the most connections in any state: its oldest that serves no
+// request, else the one whose reply has waited longest for it to take it (a
+// second at least, unless the address holds a quarter of the server). So a
+// flood makes room for the programs, never they for it, however few its
+// addresses or many the programs behind one. Only a request the handler is
+// serving is never closed, nor one whose request goes to the handler as it is
+// chosen (the session store bounds their wait); when every connection serves
+// one, or waits a moment for its reply to be taken, the new connection is
+// refused. A program whose connection is closed or refused tries again
+// (clsEnterpriseClient).
 class HttpsListener : public QObject {
   Q_OBJECT
 public:
