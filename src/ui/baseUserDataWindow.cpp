@@ -14,7 +14,19 @@ baseUserDataWindow::baseUserDataWindow(std::shared_ptr<clsUser> client, qint64 f
 }
 
 void baseUserDataWindow::CurrentClientChanged(const std::shared_ptr<clsUser>& current) {
-  if (current && mClient && current->UserID == mClient->UserID) mClient = current;
+  if (!current || !mClient || current->UserID != mClient->UserID) return;
+  mClient = current;
+  ShowClientTitle();
+}
+
+void baseUserDataWindow::SetClientTitle(const QString& caption) {
+  mClientCaption = caption;
+  ShowClientTitle();
+}
+
+void baseUserDataWindow::ShowClientTitle() {
+  if (mClientCaption.isNull() || !mClient) return;
+  SetTitle(mClientCaption + mClient->FirstName + u' ' + mClient->LastName);
 }
 
 void baseUserDataWindow::FormChanged() {

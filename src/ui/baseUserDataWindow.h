@@ -52,6 +52,9 @@ protected:
   // Every edit of the user calls it.
   virtual void FormChanged();
   virtual void UpdateToolbar() {}
+  // The title: the caption followed by her name, set again whenever her
+  // record is saved elsewhere (a rename shows at once).
+  void SetClientTitle(const QString& caption);
 
   void EnableClassMenuItems() override;
 
@@ -60,4 +63,7 @@ protected:
 
 private:
   bool ClientMayChange() const;
+  void ShowClientTitle();
+
+  QString mClientCaption;
 };

@@ -350,6 +350,51 @@ TEST_F(ClientWindowsOnAnotherClient, AWindowLeftOpenTakesHerRecordTheWizardSaved
   goals->Close();
 }
 
+// Her client windows show her name as last saved, whether her profile (left
+// open: closing it closes her windows) or the wizard saved her.
+TEST_F(ClientWindowsOnAnotherClient, ClientWindowsShowHerNameAsLastSaved) {
+  const struct {
+    const char* mName;
+    bool mProfile;
+    const char* mShown;
+  } renames[] = {{"her profile", true, "Ann Quinn"}, {"the wizard", false, "Anne O'Brien"}};
+  for (const auto& rename : renames) {
+    SCOPED_TRACE(rename.mName);
+    Exec(QStringLiteral("UPDATE [User] SET FirstName = 'Ann', LastName = 'O''Brien' WHERE UserID = 1"));
+    AnnCurrentWithoutProfile();
+    QList<QPointer<baseWindow>> windows;
+    for (void (*open)() : {&basMain::OpenfrmGoals, &basMain::OpenfrmBodyComposition, &basMain::OpenfrmMeals,
+                           &basMain::OpenfrmExerciseLog, &basMain::OpenfrmExercise}) {
+      open();
+      windows << QPointer<baseWindow>(qobject_cast<baseWindow*>(Front()));
+      ASSERT_FALSE(windows.last().isNull());
+      ASSERT_TRUE(windows.last()->Title().endsWith(QStringLiteral("Ann O'Brien")))
+          << windows.last()->Title().toStdString();
+    }
+    QPointer<frmUser> profile;
+    if (rename.mProfile) {
+      profile = OpenProfile(1);
+      Retype(profile->txtLastName(), QStringLiteral("Quinn"));
+      EXPECT_TRUE(profile->HandleMenuCommand("menuSave"));
+    } else {
+      frmDietWizard* wizard = Open(false);
+      Type(wizard->txtFirstName(), QStringLiteral("Anne"));
+      QTest::mouseClick(wizard->cmdFinish(), Qt::LeftButton);
+      wizard->Close();
+      QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+    }
+    for (const QPointer<baseWindow>& window : windows) {
+      ASSERT_FALSE(window.isNull());
+      EXPECT_TRUE(window->Title().endsWith(QLatin1String(" ") + QString::fromUtf8(rename.mShown)) &&
+                  window->Title().count(QStringLiteral("Ann")) == 1)
+          << window->Title().toStdString();
+    }
+    if (profile) profile->Close();
+    CloseEverything();
+    QCoreApplication::sendPostedEvents(nullptr, QEvent::DeferredDelete);
+  }
+}
+
 // The billing windows keep a client by her number and show her name: saved
 // anew in her profile or in the wizard, the name in their titles follows; a
 // window kept for another client keeps hers.

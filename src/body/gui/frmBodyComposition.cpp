@@ -35,7 +35,7 @@ void frmBodyComposition::OnOpen() {
     mobjBodyCompositions->GetBodyCompositions(mClient->UserID, false);
     SetUpData();
     ChangeDate(NullableDate::Now());
-    SetTitle(QStringLiteral("Body Composition - ") + mClient->FirstName + u' ' + mClient->LastName);
+    SetClientTitle(QStringLiteral("Body Composition - "));
     CalcIdealFat();
     UpdateToolbar();
   });

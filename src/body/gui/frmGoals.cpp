@@ -186,7 +186,7 @@ void frmGoals::OnOpen() {
   }
   mbolFormLoading = true;
   try {
-    SetTitle(QStringLiteral("Goals and Tracking ") + mClient->FirstName + u' ' + mClient->LastName);
+    SetClientTitle(QStringLiteral("Goals and Tracking "));
     for (const char* view : {"90 Days", "6 Months", "1 Year"}) mcboDataView->AddRow(QString::fromLatin1(view));
     mcboDataView->SetListIndex(0);
 

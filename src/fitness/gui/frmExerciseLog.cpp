@@ -162,7 +162,7 @@ qint32 frmExerciseLog::ClientId() const {
 void frmExerciseLog::OnOpen() {
   const std::shared_ptr<clsUser> user = Client();
   if (!user) throw NilObjectException();
-  SetTitle(Title() + QStringLiteral(" - ") + user->FirstName + u' ' + user->LastName);
+  SetClientTitle(Title() + QStringLiteral(" - "));
   try {
     LoadExerciseList();
   } catch (const std::exception& failure) {

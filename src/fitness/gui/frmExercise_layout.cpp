@@ -187,7 +187,7 @@ BevelButton* frmExercise::optArea(basMain::ExerciseCodeEnum code) const {
 void frmExercise::OnOpen() {
   const std::shared_ptr<clsUser> user = Client();
   if (!user) throw NilObjectException();
-  SetTitle(Title() + QStringLiteral(" - ") + user->FirstName + u' ' + user->LastName);
+  SetClientTitle(Title() + QStringLiteral(" - "));
   try {
     LoadExerciseLists();
   } catch (const std::exception& failure) {

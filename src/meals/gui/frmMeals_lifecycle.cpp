@@ -28,8 +28,7 @@ void frmMeals::OnOpen() {
   const NullableDate today = NullableDate::Now();
   mbolLoading = true;
   mdteSelectedDate = today;
-  const std::shared_ptr<clsUser> user = mClient;
-  SetTitle(QStringLiteral("Meals - ") + user->FirstName + QStringLiteral(" ") + user->LastName);
+  SetClientTitle(QStringLiteral("Meals - "));
 
   mbolUpdatingControls = true;
   SelectDateRows(today);
