@@ -817,6 +817,7 @@ TEST_F(EnterpriseServerTest, ABrokenMachinesHandshakeFloodOnTwoCoresLetsEveryPro
       {"one broken machine, each program on its own", {LoopbackFlood::Loopback(2)}, true},
       {"one broken machine, the programs behind one address", {LoopbackFlood::Loopback(2)}, false},
       {"twenty broken machines", LoopbackFlood::Loopbacks(2, 20), true},
+      {"three thousand broken machines", LoopbackFlood::Loopbacks(2, 3000), true},
   };
   for (const auto& c : cases) {
     const quint16 port = mInstallation.StartServer(0, 2);
