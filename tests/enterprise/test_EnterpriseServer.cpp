@@ -16,10 +16,13 @@
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <QElapsedTimer>
+#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSslSocket>
 #include <QTcpSocket>
+#include <QThread>
 #include <QTimer>
+#include <QUrl>
 #include <latch>
 #include <mutex>
 #include <thread>
@@ -226,6 +229,38 @@ protected:
         } catch (const RuntimeException& failure) {
           const std::lock_guard<std::mutex> lock(results);
           failures << failure.Message;
+        }
+      });
+    }
+    for (std::thread& thread : threads) thread.join();
+    return failures;
+  }
+
+  // Each session pings a few times a second apart, as programs do, each
+  // starting at a moment of its own: the failures, each as "status error".
+  QStringList PingAll(quint16 port, const QStringList& sessions, int pings) {
+    std::mutex results;
+    QStringList failures;
+    std::vector<std::thread> threads;
+    for (const QString& session : sessions) {
+      threads.emplace_back([&, session] {
+        HttpClient http;
+        http.SetTimeoutMs(clsEnterpriseClient::kRequestTimeoutMs);
+        http.SetSecureOnly(true);
+        http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
+        const QString url = QStringLiteral("https://127.0.0.1:%1/api/v1/ping?session-id=%2")
+                                .arg(port)
+                                .arg(QString::fromLatin1(QUrl::toPercentEncoding(session)));
+        QThread::msleep(QRandomGenerator::global()->bounded(1000));
+        for (int ping = 0; ping < pings; ++ping) {
+          QElapsedTimer clock;
+          clock.start();
+          const HttpResponse reply = http.Get(url);
+          if (!reply.Success || reply.StatusCode != 200) {
+            const std::lock_guard<std::mutex> lock(results);
+            failures << QStringLiteral("%1 %2").arg(reply.StatusCode).arg(reply.ErrorMessage);
+          }
+          QThread::msleep(quint64(qMax<qint64>(0, 1000 - clock.elapsed())));
         }
       });
     }
@@ -836,6 +871,44 @@ TEST_F(EnterpriseServerTest, ABrokenMachinesHandshakeFloodOnTwoCoresLetsEveryPro
     const QByteArray log = mInstallation.ServerLog();
     const QByteArray programs = LinesOfPeers(log, {"127.1.", "127.0.0.1 ", "127.0.0.1: "});
     EXPECT_EQ(programs, QByteArray()) << c.what;
+    EveryLineNamesItsPeer(log);
+    mInstallation.StopServer();
+  }
+}
+
+TEST_F(EnterpriseServerTest, FloodsSpreadOverManyAddressesNeitherCloseNorStarveThePracticesSessions) {
+  // The server on four cores at its most connections; floods that never
+  // end a request, from many addresses or one, open connections as fast
+  // as they can. The practice, behind one address, connects and pings.
+  const struct {
+    const char* what;
+    std::vector<quint32> addresses;
+    LoopbackFlood::Kind kind;
+    size_t held;
+  } cases[] = {
+      {"silent, from five hundred addresses", LoopbackFlood::Loopbacks(2, 500), LoopbackFlood::Kind::Silent, 500},
+      {"silent, from a hundred addresses", LoopbackFlood::Loopbacks(2, 100), LoopbackFlood::Kind::Silent, 500},
+      {"a byte a second, from three hundred addresses", LoopbackFlood::Loopbacks(2, 300),
+       LoopbackFlood::Kind::Dripping, 190},
+      {"a byte a second, from one address", {LoopbackFlood::Loopback(2)}, LoopbackFlood::Kind::Dripping, 190},
+  };
+  for (const auto& c : cases) {
+    const quint16 port = mInstallation.StartServer(0, 4);
+    LoopbackFlood flood(port, c.addresses, c.held, c.kind, 8);
+    EXPECT_FALSE(mInstallation.ServerLog("room was made").isEmpty()) << c.what;
+    QStringList sessions;
+    const QStringList failures = ConnectAtOnce(port, 50, sessions);
+    EXPECT_TRUE(failures.isEmpty()) << c.what << ": " << failures.size()
+                                    << " failed, first: " << failures.value(0).toStdString();
+    const QStringList pings = PingAll(port, sessions, 5);
+    EXPECT_TRUE(pings.isEmpty()) << c.what << ": " << pings.size() << " of " << sessions.size() * 5
+                                 << " pings failed, first: " << pings.value(0).toStdString();
+    flood.Stop();
+    const QByteArray log = mInstallation.ServerLog();
+    const QByteArray programs = LinesOfPeers(log, {"127.0.0.1 port ", "127.0.0.1: "});
+    EXPECT_EQ(Accounted(programs, "127.0.0.1", "room was made", "closed to make room"), 0)
+        << c.what << programs.left(2000).constData();
+    EXPECT_FALSE(log.contains("connections the server holds at once are serving requests")) << c.what;
     EveryLineNamesItsPeer(log);
     mInstallation.StopServer();
   }

@@ -10,6 +10,8 @@
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
+#include <QByteArray>
+#include <QElapsedTimer>
 #include <QtGlobal>
 #include <atomic>
 #include <cerrno>
@@ -30,11 +32,13 @@
 // and each new one asks it again on the connection held longest; refused
 // probing ones do the same with a ping of a session that is none, which
 // the server refuses with a line; handshaking ones (a broken machine) end
-// their TLS handshake and reset the connection at once, over and over. The
-// process may open as many files as its hard limit allows.
+// their TLS handshake and reset the connection at once, over and over;
+// dripping ones end it, start a request's head and send a byte more of it
+// every second. The process may open as many files as its hard limit
+// allows.
 class LoopbackFlood {
 public:
-  enum class Kind { Silent, StallingTinyWindow, Stalling, IdleTls, Probing, RefusedProbing, Handshaking };
+  enum class Kind { Silent, StallingTinyWindow, Stalling, IdleTls, Probing, RefusedProbing, Handshaking, Dripping };
 
   LoopbackFlood(quint16 port, const std::vector<quint32>& addresses, size_t held, Kind kind = Kind::Silent,
                 size_t threads = 0, qint64 requestBytes = 1024 * 1024)
@@ -142,7 +146,14 @@ private:
     sigaddset(&pipe, SIGPIPE);
     pthread_sigmask(SIG_BLOCK, &pipe, nullptr);
     size_t next = 0;
+    qint64 drippedAtMs = 0;
+    QElapsedTimer clock;
+    clock.start();
     while (!mStop) {
+      if (mKind == Kind::Dripping && clock.elapsed() - drippedAtMs >= 1000) {
+        drippedAtMs = clock.elapsed();
+        for (const Open& held : open) SSL_write(held.Tls, "x", 1);
+      }
       const int socket = ::socket(AF_INET, SOCK_STREAM | SOCK_NONBLOCK | SOCK_CLOEXEC, 0);
       if (socket < 0) break;
       if (mKind == Kind::StallingTinyWindow) {
@@ -164,7 +175,7 @@ private:
       }
       SSL* tls = nullptr;
       const bool probing = mKind == Kind::Probing || mKind == Kind::RefusedProbing;
-      const bool tlsOnly = mKind == Kind::IdleTls || mKind == Kind::Handshaking || probing;
+      const bool tlsOnly = mKind == Kind::IdleTls || mKind == Kind::Handshaking || mKind == Kind::Dripping || probing;
       if (context != nullptr && !(tlsOnly ? Handshake(socket, context, tls) : Stall(socket, context, tls))) {
         Close({socket, tls});
         continue;
@@ -175,6 +186,10 @@ private:
         Close({socket, tls});
         ++mOpened;
         continue;
+      }
+      if (mKind == Kind::Dripping) {
+        const QByteArray head = "POST /api/v1/connect HTTP/1.1\r\nHost: 127.0.0.1\r\nX-";
+        SSL_write(tls, head.constData(), int(head.size()));
       }
       if (probing) {
         Probe(tls);

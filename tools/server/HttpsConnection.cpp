@@ -389,6 +389,7 @@ void HttpsConnection::Deliver(const HttpReply& reply) {
 void HttpsConnection::Send(const HttpReply& reply) {
   mStage = Stage::Replying;
   ++mRepliesMade;
+  if (reply.Status == 200) ++mRequestsServed;
   // Its reply made, it may be closed for room again.
   int dispatched = Dispatched;
   mClaim.compare_exchange_strong(dispatched, Free);

@@ -113,6 +113,9 @@ public:
   // after TLS or silent). One closed for room is not; nor one whose peer
   // read its reply and left before the server saw it taken.
   int RepliesTaken() const { return mRepliesTaken; }
+  // Requests the handler served (a reply of 200 made): only a program with
+  // the practice's keys gets one.
+  int RequestsServed() const { return mRequestsServed; }
   bool Abandoned() const { return mRepliesMade == 0 && !mClosedForRoom; }
 
   // Waits for the peer's first bytes, within the handshake's time.
@@ -184,6 +187,7 @@ private:
   bool mSpoke = false;
   int mRepliesTaken = 0;
   int mRepliesMade = 0;
+  int mRequestsServed = 0;
   bool mClosedForRoom = false;
   QTimer mDeadline;
   // Half a second of the peer's turn: then the worker looks whether it is

@@ -47,6 +47,9 @@ constexpr qsizetype kMostConducts = 65536;
 constexpr int kLookedAtForRoom = 32;
 // Threads of connections: TLS handshakes use a core each.
 constexpr int kMostWorkers = 8;
+// An address a request was served for this long ago is still a practice's
+// machine: its programs ping every minute.
+constexpr qint64 kServedLatelyMs = 10 * 60 * 1000;
 // A program takes its reply at once: a reply that waits this long for the
 // peer may be closed to make room.
 constexpr qint64 kSlowToTakeMs = 1000;
@@ -106,8 +109,11 @@ HttpsListener::HttpsListener(QSslConfiguration tls, ServerLimits limits, Handler
   }
   // The TLS library is made ready here, before the workers' threads use it.
   QSslSocket::supportsSsl();
-  const int workers = qBound(2, QThread::idealThreadCount() / 2, kMostWorkers);
+  // One for a flood's, at least one for the practice's machines and one for
+  // the rest.
+  const int workers = qBound(3, QThread::idealThreadCount() / 2 + 1, kMostWorkers);
   for (int worker = 0; worker < workers; ++worker) mWorkers.push_back(std::make_unique<ConnectionWorker>(*this));
+  mPracticeWorkers = qMax<size_t>(1, (mWorkers.size() - 1) / 2);
   mGiveBack.setSingleShot(true);
   mGiveBack.setInterval(kGiveBackAfterMs);
   connect(&mGiveBack, &QTimer::timeout, this, [] {
@@ -215,11 +221,13 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
       return;
     }
   }
-  // A flood's connections on the first worker, the others' on the rest in
-  // turn.
-  const bool flood = mWorkers.size() > 1 && FloodsFrom(peer.Address);
-  ConnectionWorker& worker =
-      flood ? *mWorkers.front() : *mWorkers[mWorkers.size() > 1 ? 1 + mNextWorker++ % (mWorkers.size() - 1) : 0];
+  // A flood's connections on the first worker, the practice's machines' on
+  // theirs, the others' on the rest, each in turn: however many handshakes
+  // the others ask for, a program's ping waits on none of them.
+  const size_t others = mWorkers.size() - 1 - mPracticeWorkers;
+  ConnectionWorker& worker = FloodsFrom(peer.Address)      ? *mWorkers.front()
+                             : ServedLately(peer.Address) ? *mWorkers[1 + mNextPracticeWorker++ % mPracticeWorkers]
+                                                          : *mWorkers[1 + mPracticeWorkers + mNextWorker++ % others];
   auto* connection = new HttpsConnection(mNextId++, descriptor, peer, *this, worker);
   mByAddress[peer.Address].Open.push_back(connection);
   mById.emplace(connection->Id(), connection);
@@ -278,48 +286,53 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, qsizetype& h
       return oldest;
     }
   }
-  // Else the oldest stalled connection, whatever its address: its worker
-  // found it the peer's turn, so that a program's waiting on a busy server
-  // is none.
+  // Else the oldest stalled connection, whatever its address, a practice's
+  // machine's last: its worker found it the peer's turn, so that a
+  // program's waiting on a busy server is none.
+  HttpsConnection* stalledOfThePractice = nullptr;
   for (const auto& [id, connection] : mById) {
-    if (!served.contains(id) && connection->Stalled()) return connection;
+    if (served.contains(id) || !connection->Stalled()) continue;
+    if (!ServedLately(connection->Peer().Address)) return connection;
+    if (stalledOfThePractice == nullptr) stalledOfThePractice = connection;
   }
-  // Else one of the addresses that hold the most: its oldest that has
-  // sent nothing yet, else its oldest serving no request, else its slowest
-  // to take a reply. An address that holds a quarter of the server is no
-  // practice's machine: its replies, however new, may go.
-  HttpsConnection* chosen = nullptr;
-  const auto heldBy = [&](const HttpsConnection& connection) {
-    return qsizetype(mByAddress.value(connection.Peer().Address).Open.size());
-  };
-  for (const Connections& connections : std::as_const(mByAddress)) {
-    held = qMax(held, qsizetype(connections.Open.size()));
-  }
-  for (const auto& [id, connection] : mById) {
-    if (!served.contains(id) && connection->SentNothing() && heldBy(*connection) == held) return connection;
-  }
+  if (stalledOfThePractice != nullptr) return stalledOfThePractice;
+  // Else, of the addresses not the practice's, the oldest connection that
+  // serves no request, whatever its address: a program's is new, a
+  // flood's old, however many addresses it spreads over. Only then one of
+  // the practice's machine that holds the most: its oldest that has sent
+  // nothing yet, else its oldest serving no request. Else, in the same
+  // order, the slowest to take a reply. An address that holds a quarter of
+  // the server is no practice's machine: its replies, however new, may go.
   const qsizetype many = qMax<qsizetype>(2, mLimits.MostConnections / 4);
-  const auto rank = [&](const HttpsConnection& connection) {
-    if (served.contains(connection.Id())) return 0;
-    if (!connection.Serving()) return 3;
-    if (connection.ReplyWaitingMs() >= kSlowToTakeMs) return 2;
-    return connection.ReplyWaitingMs() >= 0 && held > many ? 1 : 0;
-  };
+  HttpsConnection* chosen = nullptr;
+  std::pair<int, qsizetype> chosenStanding{-1, 0};
   int chosenRank = 0;
-  for (const Connections& connections : std::as_const(mByAddress)) {
-    if (qsizetype(connections.Open.size()) < held) continue;
-    for (HttpsConnection* connection : connections.Open) {
+  for (auto it = mByAddress.cbegin(); it != mByAddress.cend(); ++it) {
+    const bool practice = ServedLately(it.key());
+    const qsizetype open = qsizetype(it->Open.size());
+    const std::pair<int, qsizetype> standing{practice ? 0 : 1, practice ? open : 0};
+    if (standing < chosenStanding) continue;
+    const auto rank = [&](const HttpsConnection& connection) {
+      if (served.contains(connection.Id())) return 0;
+      if (!connection.Serving()) return practice && connection.SentNothing() ? 4 : 3;
+      if (connection.ReplyWaitingMs() >= kSlowToTakeMs) return 2;
+      return connection.ReplyWaitingMs() >= 0 && open > many ? 1 : 0;
+    };
+    for (HttpsConnection* connection : it->Open) {
       const int its = rank(*connection);
       if (its == 0) continue;
-      const bool better = chosen == nullptr || its > chosenRank ||
-                          (its == chosenRank && (its <= 2 ? connection->ReplyWaitingMs() > chosen->ReplyWaitingMs()
-                                                          : connection->Id() < chosen->Id()));
+      const bool better =
+          chosen == nullptr || standing > chosenStanding || its > chosenRank ||
+          (its == chosenRank && (its <= 2 ? connection->ReplyWaitingMs() > chosen->ReplyWaitingMs()
+                                          : connection->Id() < chosen->Id()));
       if (better) {
         chosen = connection;
+        chosenStanding = standing;
         chosenRank = its;
       }
     }
   }
+  if (chosen != nullptr) held = qsizetype(mByAddress.value(chosen->Peer().Address).Open.size());
   return chosen;
 }
 
@@ -346,6 +359,11 @@ bool HttpsListener::FloodsFrom(const QHostAddress& address) {
   // Both counts halve alike, so their ratio needs no decay here; half a
   // connection abandoned left means one within the last half-life.
   return it->Abandoned >= 0.5 && it->Abandoned > 2 * it->Taken;
+}
+
+bool HttpsListener::ServedLately(const QHostAddress& address) const {
+  const auto it = mConduct.constFind(address);
+  return it != mConduct.cend() && it->ServedAtMs != 0 && NowMs() - it->ServedAtMs < kServedLatelyMs;
 }
 
 void HttpsListener::Forget(HttpsConnection* connection) {
@@ -398,6 +416,7 @@ void HttpsListener::Closed(HttpsConnection* connection) {
   if (mClosing.remove(connection->Id()) == 0) Forget(connection);
   Conduct& conduct = ConductOf(connection->Peer().Address);
   conduct.Taken += connection->RepliesTaken();
+  if (connection->RequestsServed() > 0) conduct.ServedAtMs = NowMs();
   if (connection->Abandoned()) conduct.Abandoned += 1;
   // Deleted on its worker's thread.
   connection->deleteLater();

@@ -121,12 +121,18 @@ private:
     double Abandoned = 0;
     double Taken = 0;
     qint64 AtMs = 0;
+    // When a request was last served for the address (0: never).
+    qint64 ServedAtMs = 0;
   };
   Conduct& ConductOf(const QHostAddress& address);
   // A flood's address, by what its connections did: more abandoned than
   // twice the replies taken. A practice's programs behind one address (a
   // router's, or loopback) take their replies and are none, however many.
   bool FloodsFrom(const QHostAddress& address);
+  // A practice's machine: a request was served for it lately (a program
+  // pings every minute). Its connections make room last and run on
+  // connection threads no other address's use.
+  bool ServedLately(const QHostAddress& address) const;
   // No longer held here: its worker closes it.
   void Forget(HttpsConnection* connection);
   void AcceptFailed(int error);
@@ -155,7 +161,11 @@ private:
   QHash<quint64, HttpsConnection*> mClosing;
   bool mWaitingForClosing = false;
   quint64 mNextId = 1;
+  // The first for a flood's connections, then those of the practice's
+  // machines (ServedLately), then the rest.
   std::vector<std::unique_ptr<ConnectionWorker>> mWorkers;
+  size_t mPracticeWorkers = 1;
+  size_t mNextPracticeWorker = 0;
   size_t mNextWorker = 0;
   QHash<QHostAddress, Conduct> mConduct;
   // Connections closed for room that may wait on their workers: the
