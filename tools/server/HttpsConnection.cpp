@@ -387,6 +387,11 @@ void HttpsConnection::Deliver(const HttpReply& reply) {
 }
 
 void HttpsConnection::Send(const HttpReply& reply) {
+  // The reply's time before its stage: the listener, on its own thread, may
+  // read how long a reply has waited as soon as it sees one replying, and
+  // the previous reply's time (or none) would have it close a reply just
+  // made as one its peer is slow to take.
+  mReplyMadeMs = NowMs();
   mStage = Stage::Replying;
   ++mRepliesMade;
   if (reply.Status == 200) ++mRequestsServed;
@@ -396,7 +401,6 @@ void HttpsConnection::Send(const HttpReply& reply) {
   mCloseAfterReply = reply.Close;
   // The whole reply is due within the deadline from now, however it
   // trickles out.
-  mReplyMadeMs = NowMs();
   Arm(mListener.Limits().RequestTimeoutMs);
   mSocket->write(reply.Encoded());
 }
