@@ -17,6 +17,8 @@ packages=(
   unixodbc unixodbc-dev odbc-mdbtools libsqliteodbc
   libgtest-dev libgmock-dev libbenchmark-dev
   poppler-utils python3
+  # Time zones with summer time, in which the tests read the server's dates.
+  tzdata
   # A plain X server, under which the start benchmark also times the start.
   xvfb
   fonts-dejavu-core fonts-urw-base35

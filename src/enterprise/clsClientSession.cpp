@@ -71,10 +71,12 @@ QString clsClientSession::DateText(const std::optional<QDateTime>& date) {
 
 std::optional<QDateTime> clsClientSession::DateFromText(const QString& text) {
   if (text.isEmpty()) return std::nullopt;
-  QDateTime date = QDateTime::fromString(text, kDateFormat);
-  if (!date.isValid()) return std::nullopt;
-  date.setTimeSpec(Qt::UTC);
-  return date;
+  // Read as UTC from the start: read as local time first, an hour a
+  // clock skips in spring would be no time at all.
+  const QDate day = QDate::fromString(text.left(10), QStringLiteral("yyyy-MM-dd"));
+  const QTime time = QTime::fromString(text.mid(11), QStringLiteral("HH:mm:ss"));
+  if (text.size() != 19 || text.at(10) != u' ' || !day.isValid() || !time.isValid()) return std::nullopt;
+  return QDateTime(day, time, Qt::UTC);
 }
 
 QString clsClientSession::ConnectedString() const { return DateText(Connected); }

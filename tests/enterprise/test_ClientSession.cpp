@@ -7,6 +7,7 @@
 #include <gtest/gtest.h>
 #include <QJsonDocument>
 #include <QTemporaryDir>
+#include <ctime>
 #include <functional>
 
 namespace {
@@ -72,6 +73,33 @@ TEST(ClientSessionJson, MissingNullAndOddMembers) {
   EXPECT_THROW(untouched.JsonDecode(QStringLiteral("[1, 2]")), RuntimeException);
   EXPECT_THROW(untouched.JsonDecode(QStringLiteral("{broken")), RuntimeException);
   EXPECT_EQ(untouched.SessionId, "s-1");
+}
+
+TEST(ClientSessionDates, ReadAsUtcWhateverTheLocalZoneSkipsOrRepeats) {
+  // A server in a zone with summer time: the hours its clock skips or
+  // repeats are times like any other in UTC.
+  const QByteArray zone = qgetenv("TZ");
+  qputenv("TZ", "Europe/Berlin");
+  tzset();
+  for (const char* text : {"2026-03-29 02:30:00", "2026-10-25 02:30:00", "2026-03-29 01:59:59", "2024-02-29 23:59:59"}) {
+    clsClientSession record;
+    record.SetConnectedString(QString::fromLatin1(text));
+    ASSERT_TRUE(record.Connected) << text;
+    EXPECT_EQ(record.Connected->timeSpec(), Qt::UTC) << text;
+    EXPECT_EQ(record.ConnectedString(), QString::fromLatin1(text));
+  }
+  for (const char* text : {"2026-03-29 24:00:00", "2026-02-30 10:00:00", "2026-03-29T02:30:00", "2026-03-29 02:30:00Z",
+                           "2026-03-29 2:30:00"}) {
+    clsClientSession record;
+    record.SetConnectedString(QString::fromLatin1(text));
+    EXPECT_FALSE(record.Connected) << text;
+  }
+  if (zone.isNull()) {
+    qunsetenv("TZ");
+  } else {
+    qputenv("TZ", zone);
+  }
+  tzset();
 }
 
 TEST(ClientSessionNetwork, RoundTripsWithAFreshNonceAndLinesOf76) {

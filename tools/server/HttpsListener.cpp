@@ -297,12 +297,13 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, qsizetype& h
   }
   if (stalledOfThePractice != nullptr) return stalledOfThePractice;
   // Else, of the addresses not the practice's, the oldest connection that
-  // serves no request, whatever its address: a program's is new, a
-  // flood's old, however many addresses it spreads over. Only then one of
-  // the practice's machine that holds the most: its oldest that has sent
-  // nothing yet, else its oldest serving no request. Else, in the same
-  // order, the slowest to take a reply. An address that holds a quarter of
-  // the server is no practice's machine: its replies, however new, may go.
+  // serves no request: a program's is new, a flood's old, however many
+  // addresses it spreads over. Only then one of the practice's machine that
+  // holds the most (one of the next when none of its may go): its oldest
+  // that has sent nothing yet, else its oldest serving no request. Else, in
+  // the same order, the slowest to take a reply. An address that holds a
+  // quarter of the server is no practice's machine: its replies, however
+  // new, may go.
   const qsizetype many = qMax<qsizetype>(2, mLimits.MostConnections / 4);
   HttpsConnection* chosen = nullptr;
   std::pair<int, qsizetype> chosenStanding{-1, 0};

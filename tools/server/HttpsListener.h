@@ -62,26 +62,31 @@ struct ServerLimits {
 // abandon more connections than they take replies (handshakes reset or given
 // up, connections idle after TLS or silent, each left before a reply was made
 // for it; never one the server closed for room) is a flood's. Its connections
-// run on a connection thread of their own (the first, when there are several),
-// so that however many handshakes it asks for, they take one core, and the
-// practice's go on beside them.
+// run on a connection thread of their own (the first), so that however many
+// handshakes it asks for, they take one core. One a request was served for
+// lately (ServedLately) is a practice's machine: its connections run on
+// threads no other address's use, so that a program's ping waits on no
+// stranger's handshake.
 //
 // At its most connections a new one makes room. A flood's address gives it
 // first, the one holding the most: its stalled or silent connection, else its
 // oldest that serves no request. Else a stalled connection goes, the oldest,
-// from whatever address: one whose peer has had half a second to go on and has
-// not, with nothing of its waiting on the server (a program goes on at once;
-// one that waits on a busy server is not stalled). Only then one of the address
-// that holds the most connections in any state: its oldest that serves no
-// request, else the one whose reply has waited longest for it to take it (a
-// second at least, unless the address holds a quarter of the server). So a
-// flood makes room for the programs, never they for it, however few its
-// addresses or many the programs behind one. Only a request the handler is
-// serving is never closed, nor one whose request goes to the handler as it is
-// chosen (the session store bounds their wait); when every connection serves
-// one, or waits a moment for its reply to be taken, the new connection is
-// refused. A program whose connection is closed or refused tries again
-// (clsEnterpriseClient).
+// a practice's machine's last: one whose peer has had half a second to go on
+// and has not, with nothing of its waiting on the server (a program goes on
+// at once; one that waits on a busy server is not stalled). Else, of the
+// addresses not the practice's, the oldest connection that serves no request
+// (a program's lasts milliseconds, a flood's is older, however many addresses
+// it spreads over); only then one of the practice's machine that holds the
+// most: its oldest that has sent nothing, else its oldest serving no request.
+// Else, in the same order, the reply that has waited longest for its peer to
+// take it (a second at least, unless the address holds a quarter of the
+// server). So a flood makes room for the programs, never they for it,
+// however few or many its addresses or the programs behind one. Only a
+// request the handler is serving is never closed, nor one whose request goes
+// to the handler as it is chosen (the session store bounds their wait); when
+// every connection serves one, or waits a moment for its reply to be taken,
+// the new connection is refused. A program whose connection is closed or
+// refused tries again (clsEnterpriseClient).
 class HttpsListener : public QObject {
   Q_OBJECT
 public:
