@@ -505,6 +505,7 @@ void HttpsConnection::Shut() {
 
 void HttpsConnection::Close() {
   if (mStage == Stage::Closed) return;
+  ++mListener.mClosedUnseen;
   Shut();
   mWorker.mOpen.remove(mId);
   // The listener forgets it, then deletes it here.

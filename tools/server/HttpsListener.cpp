@@ -247,7 +247,7 @@ bool HttpsListener::MakeRoom() {
       served.insert(chosen->Id());
       continue;
     }
-    if (held == 0) held = qsizetype(mByAddress.value(chosen->Peer().Address).Open.size());
+    if (held == 0) held = HeldBy(chosen->Peer().Address);
     Forget(chosen);
     if (!closed) {
       mClosing.insert(chosen->Id(), chosen);
@@ -259,8 +259,10 @@ bool HttpsListener::MakeRoom() {
 
 HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, qsizetype& held) {
   // A connection that closed meanwhile made the room.
-  for (const auto& [id, connection] : mById) {
-    if (!served.contains(id) && connection->IsClosed()) return connection;
+  if (mClosedUnseen > 0) {
+    for (const auto& [id, connection] : mById) {
+      if (!served.contains(id) && connection->IsClosed()) return connection;
+    }
   }
   // A flood's address holding the most: a few of its oldest looked at for
   // one stalled or silent (a program behind the same address sends its
@@ -333,7 +335,7 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, qsizetype& h
       }
     }
   }
-  if (chosen != nullptr) held = qsizetype(mByAddress.value(chosen->Peer().Address).Open.size());
+  if (chosen != nullptr) held = HeldBy(chosen->Peer().Address);
   return chosen;
 }
 
@@ -413,7 +415,13 @@ void HttpsListener::Dispatch(const HttpsConnection& connection, HttpRequest requ
   });
 }
 
+qsizetype HttpsListener::HeldBy(const QHostAddress& address) const {
+  const auto it = mByAddress.constFind(address);
+  return it == mByAddress.cend() ? 0 : qsizetype(it->Open.size());
+}
+
 void HttpsListener::Closed(HttpsConnection* connection) {
+  --mClosedUnseen;
   if (mClosing.remove(connection->Id()) == 0) Forget(connection);
   Conduct& conduct = ConductOf(connection->Peer().Address);
   conduct.Taken += connection->RepliesTaken();

@@ -10,6 +10,7 @@
 #include <QSslConfiguration>
 #include <QThreadPool>
 #include <QTimer>
+#include <atomic>
 #include <functional>
 #include <list>
 #include <map>
@@ -138,6 +139,8 @@ private:
   // pings every minute). Its connections make room last and run on
   // connection threads no other address's use.
   bool ServedLately(const QHostAddress& address) const;
+  // The connections the address holds.
+  qsizetype HeldBy(const QHostAddress& address) const;
   // No longer held here: its worker closes it.
   void Forget(HttpsConnection* connection);
   void AcceptFailed(int error);
@@ -165,6 +168,9 @@ private:
   // descriptors are still open.
   QHash<quint64, HttpsConnection*> mClosing;
   bool mWaitingForClosing = false;
+  // Connections closed on their workers that the listener has not heard of
+  // yet: only then may one among those held have closed meanwhile.
+  std::atomic<int> mClosedUnseen{0};
   quint64 mNextId = 1;
   // The first for a flood's connections, then those of the practice's
   // machines (ServedLately), then the rest.
