@@ -96,6 +96,19 @@ HttpClient clsEnterpriseClient::MakeHttp(const EnterpriseSettings& settings, qin
   return http;
 }
 
+HttpResponse clsEnterpriseClient::SendTryingAgainAfterResets(
+    const EnterpriseSettings& settings, qint64 timeoutMs, const std::function<HttpResponse(const HttpClient&)>& send) {
+  QElapsedTimer clock;
+  clock.start();
+  for (int tries = 0;; ++tries) {
+    HttpResponse reply = send(MakeHttp(settings, qMax<qint64>(1, timeoutMs - clock.elapsed())));
+    if (!WasReset(reply)) return reply;
+    const qint64 pause = RetryPauseMs(tries);
+    if (clock.elapsed() + pause >= timeoutMs) return reply;
+    QThread::msleep(quint64(pause));
+  }
+}
+
 QString clsEnterpriseClient::PathStart() const {
   return QStringLiteral("https://") + mServerAddress + u':' + VarTypes::ToStringCode(mServerPort) +
          QStringLiteral("/api/");
@@ -188,19 +201,11 @@ QString clsEnterpriseClient::CertificateDatesText(bool notYetValid, const QDateT
 std::unique_ptr<clsClientSession> clsEnterpriseClient::ConnectExchange(const EnterpriseSettings& settings,
                                                                        const QString& baseUrl,
                                                                        clsClientSession& request, qint64 timeoutMs) {
-  QElapsedTimer clock;
-  clock.start();
-  HttpResponse reply;
-  for (int tries = 0;; ++tries) {
+  const HttpResponse reply = SendTryingAgainAfterResets(settings, timeoutMs, [&](const HttpClient& http) {
     // Signed anew at each try: a nonce is answered once.
     const QString body = request.NetworkEncode(settings.MessageKey, settings.ClientPrivateKey);
-    reply = MakeHttp(settings, qMax<qint64>(1, timeoutMs - clock.elapsed()))
-                .Post(baseUrl + QStringLiteral("v1/connect"), body.toUtf8(), QStringLiteral("text"));
-    if (!WasReset(reply)) break;
-    const qint64 pause = RetryPauseMs(tries);
-    if (clock.elapsed() + pause >= timeoutMs) break;
-    QThread::msleep(quint64(pause));
-  }
+    return http.Post(baseUrl + QStringLiteral("v1/connect"), body.toUtf8(), QStringLiteral("text"));
+  });
   if (reply.CertificateRefused && (reply.CertificateNotYetValid || reply.CertificateExpired)) {
     // Checked as strictly as ever; only the message names the clock. The
     // verifier compares with this computer's clock, as this does.
@@ -264,7 +269,8 @@ void clsEnterpriseClient::Connect() {
 void clsEnterpriseClient::Disconnect() {
   const QString url = PathStart() + QStringLiteral("v1/disconnect?session-id=") +
                       QString::fromLatin1(QUrl::toPercentEncoding(mClientSession->SessionId));
-  const HttpResponse reply = MakeHttp(*mSettings, mRequestTimeoutMs).Get(url);
+  const HttpResponse reply =
+      SendTryingAgainAfterResets(*mSettings, mRequestTimeoutMs, [&](const HttpClient& http) { return http.Get(url); });
   if (!reply.Success || reply.StatusCode != 200) {
     UserPrompt::Current().ShowMessage(
         QStringLiteral("The client did not disconnect from the Enterprise server in a clean fashion."));
@@ -325,8 +331,9 @@ void clsEnterpriseClient::PingStart() {
   const QString url = PathStart() + QStringLiteral("v1/ping?session-id=") +
                       QString::fromLatin1(QUrl::toPercentEncoding(mClientSession->SessionId));
   mPingRunning = true;
-  mPingTask = std::thread([this, url, http = MakeHttp(*mSettings, mRequestTimeoutMs), generation = mGeneration] {
-    const HttpResponse reply = http.Get(url);
+  mPingTask = std::thread([this, url, settings = *mSettings, timeoutMs = mRequestTimeoutMs, generation = mGeneration] {
+    const HttpResponse reply =
+        SendTryingAgainAfterResets(settings, timeoutMs, [&](const HttpClient& http) { return http.Get(url); });
     const PingResult result{reply.Success, reply.StatusCode};
     mPingRunning = false;
     QMetaObject::invokeMethod(

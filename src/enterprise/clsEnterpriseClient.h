@@ -45,7 +45,8 @@ public:
   // server resets before it answers (it makes room that way when it holds
   // its most connections) is tried again within this time.
   static constexpr qint64 kConnectTimeoutMs = 10000;
-  // The wait of a ping and of a disconnect request.
+  // The wait of a ping and of a disconnect request, a reset connection
+  // tried again within it as a connect's is.
   static constexpr qint64 kRequestTimeoutMs = 3000;
   // What a connect refused for its time says: by how much this computer's
   // clock differs from the server's, in minutes, hours, days or years as
@@ -114,6 +115,15 @@ private:
   };
 
   static HttpClient MakeHttp(const EnterpriseSettings& settings, qint64 timeoutMs);
+  // The request that send makes with the client it is given, made again
+  // while the server resets the connection before any reply and time is
+  // left, with a growing pause between tries: at its most connections the
+  // server resets some that serve no request to make room. Each try waits
+  // only the time left, so the whole takes no longer than timeoutMs; a
+  // timeout, a refusal or a refused certificate is the answer at once.
+  // Touches no client's state.
+  static HttpResponse SendTryingAgainAfterResets(const EnterpriseSettings& settings, qint64 timeoutMs,
+                                                 const std::function<HttpResponse(const HttpClient&)>& send);
   QString PathStart() const;
   void Connect();
   void Disconnect();

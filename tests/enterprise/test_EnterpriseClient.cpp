@@ -4,9 +4,11 @@
 #include "enterprise/clsEnterpriseClient.h"
 #include "framework/HttpClient.h"
 #include "support/LocalHttpServer.h"
+#include "support/ResettingRelay.h"
 #include "support/ScriptedPrompter.h"
 
 #include <sqlite3.h>
+#include <QElapsedTimer>
 #include <QTest>
 
 namespace {
@@ -55,6 +57,21 @@ protected:
     const HttpResponse reply = PostConnect(port, ConnectRequest());
     EXPECT_EQ(reply.StatusCode, 200) << reply.ErrorMessage.toStdString();
     return reply.Body;
+  }
+
+  // Waits for the keep-alive's next outcome: a ping answered, or one more
+  // failed ping. The most failed pings in a row seen meanwhile.
+  int AwaitPing() {
+    const std::optional<QDateTime> before = mClient.ClientSession()->LastPing;
+    const int failed = mClient.FailedPings();
+    int most = failed;
+    EXPECT_TRUE(QTest::qWaitFor(
+        [&] {
+          most = qMax(most, mClient.FailedPings());
+          return mClient.ClientSession()->LastPing != before || mClient.FailedPings() > failed;
+        },
+        15000));
+    return most;
   }
 
   EnterpriseInstallation mInstallation;
@@ -413,4 +430,132 @@ TEST_F(EnterpriseClientTest, AConnectRefusedForItsTimeNamesTheClockToTheUserAndI
   mClient.SetClock({});
   mClient.Open("127.0.0.1", port);
   EXPECT_NE(mClient.ClientSession(), nullptr);
+}
+
+// At its most connections the server resets some to make room; the relay
+// resets the connections it is armed for in the same way.
+TEST_F(EnterpriseClientTest, AConnectAPingAndADisconnectResetBeforeAnyReplyAreTriedAgainWithinTheirTime) {
+  ResettingRelay relay(mInstallation.StartServer());
+  constexpr qint64 kTimeoutMs = clsEnterpriseClient::kRequestTimeoutMs;
+  // A loaded machine's delay in handing the outcome back.
+  constexpr qint64 kMarginMs = 1500;
+  mClient.SetRequestTimeoutMs(kTimeoutMs);
+  const QString unclean = "The client did not disconnect from the Enterprise server in a clean fashion.";
+  using Treatment = ResettingRelay::Treatment;
+  enum class Request { Connect, Ping, Disconnect };
+  const struct {
+    const char* name;
+    Request request;
+    Treatment treatment;
+    int resets;
+  } cases[] = {
+      {"a ping reset once", Request::Ping, Treatment::Reset, 1},
+      {"a ping reset three times after its first bytes", Request::Ping, Treatment::ResetAfterFirstBytes, 3},
+      {"a ping reset at every try", Request::Ping, Treatment::Reset, ResettingRelay::kEvery},
+      {"a disconnect reset twice", Request::Disconnect, Treatment::Reset, 2},
+      {"a disconnect reset twice after its first bytes", Request::Disconnect, Treatment::ResetAfterFirstBytes, 2},
+      {"a disconnect reset at every try", Request::Disconnect, Treatment::ResetAfterFirstBytes, ResettingRelay::kEvery},
+      {"a connect reset twice", Request::Connect, Treatment::Reset, 2},
+      {"a connect reset three times after its first bytes", Request::Connect, Treatment::ResetAfterFirstBytes, 3},
+  };
+  for (const auto& item : cases) {
+    SCOPED_TRACE(item.name);
+    const bool every = item.resets == ResettingRelay::kEvery;
+    mPrompter->mMessages.clear();
+    mClient.SetPingPeriodMs(item.request == Request::Ping ? 150 : 600000);
+    relay.Arm(item.treatment, item.request == Request::Connect ? item.resets : 0);
+    mClient.Open("127.0.0.1", relay.Port());
+    ASSERT_NE(mClient.ClientSession(), nullptr);
+    const QString id = mClient.ClientSession()->SessionId;
+    EXPECT_FALSE(mInstallation.SessionRow(id).isEmpty());
+    if (item.request == Request::Connect) {
+      EXPECT_EQ(relay.Treated(), item.resets);
+      EXPECT_EQ(relay.Taken(), item.resets + 1) << "the last try relayed";
+    }
+    // Armed before the event loop runs again, so before the first ping.
+    relay.Arm(item.treatment, item.resets);
+
+    if (item.request == Request::Ping && !every) {
+      EXPECT_EQ(AwaitPing(), 0) << "a ping reset and tried again is no failed ping";
+      EXPECT_TRUE(mClient.ClientSession()->LastPing.has_value());
+      EXPECT_EQ(relay.Treated(), item.resets);
+      EXPECT_FALSE(mInstallation.SessionRow(id).value("LastPing").isNull());
+    }
+    if (item.request == Request::Ping && every) {
+      EXPECT_EQ(AwaitPing(), 1);
+      const qint64 tookMs = std::chrono::duration_cast<std::chrono::milliseconds>(std::chrono::steady_clock::now() -
+                                                                                  relay.FirstTaken().value())
+                                .count();
+      // Tried again for its time, and no longer, so the ping period and the
+      // failed pings that end a session keep their meaning.
+      EXPECT_LE(tookMs, kTimeoutMs + kMarginMs);
+      EXPECT_GE(tookMs, kTimeoutMs / 2);
+      EXPECT_GE(relay.Treated(), 4);
+      EXPECT_EQ(mClient.FailedPings(), 1);
+      EXPECT_FALSE(mClient.ForceQuit());
+      // Served again: the count of failed pings starts anew.
+      relay.Arm(item.treatment, 0);
+      AwaitPing();
+      EXPECT_TRUE(QTest::qWaitFor([&] { return mClient.FailedPings() == 0; }, 15000));
+      EXPECT_FALSE(mClient.ForceQuit());
+    }
+
+    if (item.request == Request::Disconnect) relay.Arm(item.treatment, item.resets);
+    QElapsedTimer closing;
+    closing.start();
+    mClient.Close();
+    const qint64 closeMs = closing.elapsed();
+    EXPECT_EQ(mClient.ClientSession(), nullptr);
+    if (item.request == Request::Disconnect && every) {
+      EXPECT_EQ(mPrompter->mMessages, QStringList{unclean});
+      EXPECT_LE(closeMs, kTimeoutMs + kMarginMs);
+      EXPECT_GE(relay.Treated(), 4);
+      EXPECT_TRUE(mInstallation.SessionRow(id).value("Disconnected").isNull()) << "no disconnect came through";
+      continue;
+    }
+    if (item.request == Request::Disconnect) EXPECT_EQ(relay.Treated(), item.resets);
+    EXPECT_TRUE(mPrompter->mMessages.isEmpty()) << mPrompter->mMessages.join('\n').toStdString();
+    EXPECT_FALSE(mInstallation.SessionRow(id).value("Disconnected").isNull()) << "the session is gone";
+  }
+  EXPECT_EQ(mQuitRequests, 0);
+  EXPECT_EQ(mForcedQuitMs, 0);
+}
+
+TEST_F(EnterpriseClientTest, ATimeoutARefusalOrARefusedCertificateIsNotTriedAgain) {
+  ResettingRelay relay(mInstallation.StartServer());
+  mClient.SetRequestTimeoutMs(1500);
+  mClient.SetPingPeriodMs(600000);
+
+  // A server that takes the disconnect and never answers.
+  mClient.Open("127.0.0.1", relay.Port());
+  relay.Arm(ResettingRelay::Treatment::Hold, ResettingRelay::kEvery);
+  mClient.Close();
+  EXPECT_EQ(mPrompter->mMessages,
+            QStringList{"The client did not disconnect from the Enterprise server in a clean fashion."});
+  EXPECT_EQ(relay.Taken(), 1);
+
+  // A certificate this computer does not trust.
+  EnterpriseSettings untrusted = mInstallation.mClient;
+  untrusted.ServerCertificate = mInstallation.Path("other.pem");
+  EnterpriseInstallation::WritePrivate(untrusted.ServerCertificate,
+                                       Crypto::MakeSelfSignedCertificate({"127.0.0.1"}).CertificatePem);
+  mClient.SetSettings(untrusted);
+  relay.Arm(ResettingRelay::Treatment::Reset, 0);
+  EXPECT_TRUE(OpenFailure(relay.Port()).startsWith("The server's certificate is not the one this computer trusts"));
+  EXPECT_EQ(relay.Taken(), 1);
+
+  // A ping the server refuses (its session ended there) ends the session at once.
+  mClient.SetSettings(mInstallation.mClient);
+  mClient.SetPingPeriodMs(150);
+  mClient.Open("127.0.0.1", relay.Port());
+  relay.Arm(ResettingRelay::Treatment::Reset, 0);
+  SQLiteDatabase sessions{FolderItem(mInstallation.SessionDatabasePath())};
+  ASSERT_TRUE(sessions.Connect());
+  sessions.Prepare("update ClientSession set Disconnected = '2020-01-01 00:00:00' where SessionId = ?")
+      ->SQLExecuteWith(mClient.ClientSession()->SessionId);
+  sessions.Commit();
+  sessions.Close();
+  ASSERT_TRUE(QTest::qWaitFor([&] { return mQuitRequests > 0; }, 10000));
+  EXPECT_EQ(mClient.FailedPings(), 0);
+  EXPECT_EQ(relay.Taken(), 1);
 }
