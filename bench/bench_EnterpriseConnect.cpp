@@ -13,8 +13,9 @@
 // (136 connections), with more programs at once than it holds; and under
 // idle TLS connections from 3,000 addresses; and under a broken machine's
 // TLS handshakes, each reset at once, against the server on two cores, the
-// programs each from an address of its own or all from one. The flood's
-// cases also print the server's log lines a second.
+// programs each from an address of its own or all from one; and under
+// floods spread over many addresses, with the programs' pings after their
+// connects. The flood's cases also print the server's log lines a second.
 // ALIMORA_BENCH_ENTERPRISE_SERVER names another server program to measure
 // (an older build, say) in place of this build's.
 #include "core/RuntimeException.h"
@@ -24,6 +25,7 @@
 #include "support/IdlestCores.h"
 #include "support/LocalAddress.h"
 #include "support/LoopbackFlood.h"
+#include "support/ProgramPings.h"
 
 #include <benchmark/benchmark.h>
 #include <sys/resource.h>
@@ -110,7 +112,8 @@ double Percentile(std::vector<double> values, double fraction) {
 
 // The programs' waves of the benchmark, each program's time and failure;
 // with own machines, each program connects from an address of its own.
-void ProgramsTogether(benchmark::State& state, const RunningServer& server, int programs, bool ownMachines = false) {
+void ProgramsTogether(benchmark::State& state, const RunningServer& server, int programs, bool ownMachines = false,
+                      QStringList* sessions = nullptr) {
   std::vector<double> times;
   QMap<QString, int> errors;
   std::mutex results;
@@ -129,8 +132,12 @@ void ProgramsTogether(benchmark::State& state, const RunningServer& server, int 
         request.Connected = QDateTime::currentDateTimeUtc();
         QString failure;
         try {
-          clsEnterpriseClient::ConnectExchange(server.mSettings, server.BaseUrl(), request,
-                                               clsEnterpriseClient::kConnectTimeoutMs);
+          const auto session = clsEnterpriseClient::ConnectExchange(server.mSettings, server.BaseUrl(), request,
+                                                                    clsEnterpriseClient::kConnectTimeoutMs);
+          if (sessions != nullptr) {
+            const std::lock_guard<std::mutex> lock(results);
+            *sessions << session->SessionId;
+          }
         } catch (const RuntimeException& error) {
           failure = error.Message.left(60);
         }
@@ -260,6 +267,43 @@ BENCHMARK(ConnectUnderHandshakeFlood)
     ->Args({50, 20, 1})
     ->Args({50, 3000, 1})
     ->Iterations(3)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
+
+// Floods that never end a request, from many addresses or one, against the
+// server on four cores: connections never sent a byte (0) or a request's
+// head a byte a second (1), 8 threads each holding the number given. The
+// practice connects, then each program pings five times a second apart;
+// prints the pings' p50/p95 and those that failed besides the connects.
+// Arguments: the kind, the flood's addresses, the connections each thread
+// holds.
+void PingUnderSpreadFlood(benchmark::State& state) {
+  RunningServer server(0, 4);
+  if (server.mPort == 0) {
+    state.SkipWithError("the enterprise server did not start");
+    return;
+  }
+  const auto begun = std::chrono::steady_clock::now();
+  LoopbackFlood flood(quint16(server.mPort), LoopbackFlood::Loopbacks(2, quint32(state.range(1))),
+                      size_t(state.range(2)),
+                      state.range(0) == 0 ? LoopbackFlood::Kind::Silent : LoopbackFlood::Kind::Dripping, 8);
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  QStringList sessions;
+  ProgramsTogether(state, server, 50, false, &sessions);
+  const ProgramPings pings = ProgramPings::Together(server.mSettings.ServerCertificate, server.BaseUrl(), sessions, 5);
+  const double seconds = std::chrono::duration<double>(std::chrono::steady_clock::now() - begun).count();
+  flood.Stop();
+  state.counters["ping_p50_ms"] = Percentile(pings.Ms, 0.50);
+  state.counters["ping_p95_ms"] = Percentile(pings.Ms, 0.95);
+  state.counters["pings_failed"] = double(pings.Failures.size());
+  state.counters["flood_per_s"] = double(flood.Opened()) / seconds;
+}
+BENCHMARK(PingUnderSpreadFlood)
+    ->Args({0, 500, 500})
+    ->Args({0, 100, 500})
+    ->Args({1, 300, 190})
+    ->Args({1, 1, 190})
+    ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 

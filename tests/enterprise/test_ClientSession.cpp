@@ -81,7 +81,8 @@ TEST(ClientSessionDates, ReadAsUtcWhateverTheLocalZoneSkipsOrRepeats) {
   const QByteArray zone = qgetenv("TZ");
   qputenv("TZ", "Europe/Berlin");
   tzset();
-  for (const char* text : {"2026-03-29 02:30:00", "2026-10-25 02:30:00", "2026-03-29 01:59:59", "2024-02-29 23:59:59"}) {
+  for (const char* text :
+       {"2026-03-29 02:30:00", "2026-10-25 02:30:00", "2026-03-29 01:59:59", "2024-02-29 23:59:59"}) {
     clsClientSession record;
     record.SetConnectedString(QString::fromLatin1(text));
     ASSERT_TRUE(record.Connected) << text;

@@ -513,7 +513,9 @@ TEST_F(EnterpriseClientTest, AConnectAPingAndADisconnectResetBeforeAnyReplyAreTr
       EXPECT_TRUE(mInstallation.SessionRow(id).value("Disconnected").isNull()) << "no disconnect came through";
       continue;
     }
-    if (item.request == Request::Disconnect) EXPECT_EQ(relay.Treated(), item.resets);
+    if (item.request == Request::Disconnect) {
+      EXPECT_EQ(relay.Treated(), item.resets);
+    }
     EXPECT_TRUE(mPrompter->mMessages.isEmpty()) << mPrompter->mMessages.join('\n').toStdString();
     EXPECT_FALSE(mInstallation.SessionRow(id).value("Disconnected").isNull()) << "the session is gone";
   }

@@ -8,6 +8,7 @@
 #include "framework/HttpClient.h"
 #include "support/LocalAddress.h"
 #include "support/LoopbackFlood.h"
+#include "support/ProgramPings.h"
 #include "support/ScriptedPrompter.h"
 
 #include <netinet/in.h>
@@ -16,13 +17,10 @@
 #include <sqlite3.h>
 #include <sys/socket.h>
 #include <QElapsedTimer>
-#include <QRandomGenerator>
 #include <QRegularExpression>
 #include <QSslSocket>
 #include <QTcpSocket>
-#include <QThread>
 #include <QTimer>
-#include <QUrl>
 #include <latch>
 #include <mutex>
 #include <thread>
@@ -229,38 +227,6 @@ protected:
         } catch (const RuntimeException& failure) {
           const std::lock_guard<std::mutex> lock(results);
           failures << failure.Message;
-        }
-      });
-    }
-    for (std::thread& thread : threads) thread.join();
-    return failures;
-  }
-
-  // Each session pings a few times a second apart, as programs do, each
-  // starting at a moment of its own: the failures, each as "status error".
-  QStringList PingAll(quint16 port, const QStringList& sessions, int pings) {
-    std::mutex results;
-    QStringList failures;
-    std::vector<std::thread> threads;
-    for (const QString& session : sessions) {
-      threads.emplace_back([&, session] {
-        HttpClient http;
-        http.SetTimeoutMs(clsEnterpriseClient::kRequestTimeoutMs);
-        http.SetSecureOnly(true);
-        http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
-        const QString url = QStringLiteral("https://127.0.0.1:%1/api/v1/ping?session-id=%2")
-                                .arg(port)
-                                .arg(QString::fromLatin1(QUrl::toPercentEncoding(session)));
-        QThread::msleep(QRandomGenerator::global()->bounded(1000));
-        for (int ping = 0; ping < pings; ++ping) {
-          QElapsedTimer clock;
-          clock.start();
-          const HttpResponse reply = http.Get(url);
-          if (!reply.Success || reply.StatusCode != 200) {
-            const std::lock_guard<std::mutex> lock(results);
-            failures << QStringLiteral("%1 %2").arg(reply.StatusCode).arg(reply.ErrorMessage);
-          }
-          QThread::msleep(quint64(qMax<qint64>(0, 1000 - clock.elapsed())));
         }
       });
     }
@@ -888,8 +854,8 @@ TEST_F(EnterpriseServerTest, FloodsSpreadOverManyAddressesNeitherCloseNorStarveT
   } cases[] = {
       {"silent, from five hundred addresses", LoopbackFlood::Loopbacks(2, 500), LoopbackFlood::Kind::Silent, 500},
       {"silent, from a hundred addresses", LoopbackFlood::Loopbacks(2, 100), LoopbackFlood::Kind::Silent, 500},
-      {"a byte a second, from three hundred addresses", LoopbackFlood::Loopbacks(2, 300),
-       LoopbackFlood::Kind::Dripping, 190},
+      {"a byte a second, from three hundred addresses", LoopbackFlood::Loopbacks(2, 300), LoopbackFlood::Kind::Dripping,
+       190},
       {"a byte a second, from one address", {LoopbackFlood::Loopback(2)}, LoopbackFlood::Kind::Dripping, 190},
   };
   for (const auto& c : cases) {
@@ -900,7 +866,9 @@ TEST_F(EnterpriseServerTest, FloodsSpreadOverManyAddressesNeitherCloseNorStarveT
     const QStringList failures = ConnectAtOnce(port, 50, sessions);
     EXPECT_TRUE(failures.isEmpty()) << c.what << ": " << failures.size()
                                     << " failed, first: " << failures.value(0).toStdString();
-    const QStringList pings = PingAll(port, sessions, 5);
+    const QStringList pings = ProgramPings::Together(mInstallation.mClient.ServerCertificate,
+                                                     QStringLiteral("https://127.0.0.1:%1/api/").arg(port), sessions, 5)
+                                  .Failures;
     EXPECT_TRUE(pings.isEmpty()) << c.what << ": " << pings.size() << " of " << sessions.size() * 5
                                  << " pings failed, first: " << pings.value(0).toStdString();
     flood.Stop();

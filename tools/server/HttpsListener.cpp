@@ -225,7 +225,7 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
   // theirs, the others' on the rest, each in turn: however many handshakes
   // the others ask for, a program's ping waits on none of them.
   const size_t others = mWorkers.size() - 1 - mPracticeWorkers;
-  ConnectionWorker& worker = FloodsFrom(peer.Address)      ? *mWorkers.front()
+  ConnectionWorker& worker = FloodsFrom(peer.Address)     ? *mWorkers.front()
                              : ServedLately(peer.Address) ? *mWorkers[1 + mNextPracticeWorker++ % mPracticeWorkers]
                                                           : *mWorkers[1 + mPracticeWorkers + mNextWorker++ % others];
   auto* connection = new HttpsConnection(mNextId++, descriptor, peer, *this, worker);
@@ -324,10 +324,9 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, qsizetype& h
     for (HttpsConnection* connection : it->Open) {
       const int its = rank(*connection);
       if (its == 0) continue;
-      const bool better =
-          chosen == nullptr || standing > chosenStanding || its > chosenRank ||
-          (its == chosenRank && (its <= 2 ? connection->ReplyWaitingMs() > chosen->ReplyWaitingMs()
-                                          : connection->Id() < chosen->Id()));
+      const bool better = chosen == nullptr || standing > chosenStanding || its > chosenRank ||
+                          (its == chosenRank && (its <= 2 ? connection->ReplyWaitingMs() > chosen->ReplyWaitingMs()
+                                                          : connection->Id() < chosen->Id()));
       if (better) {
         chosen = connection;
         chosenStanding = standing;
