@@ -77,6 +77,8 @@ public:
   quint64 Id() const { return mId; }
   const PeerName& Peer() const { return mPeer; }
   ConnectionWorker& Worker() const { return mWorker; }
+  // When the listener took it (a steady clock's milliseconds).
+  qint64 TakenMs() const { return mTakenMs; }
 
   // From any thread. Whether a request is being served or its reply sent.
   bool Serving() const {

@@ -225,9 +225,10 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
   // theirs, the others' on the rest, each in turn: however many handshakes
   // the others ask for, a program's ping waits on none of them.
   const size_t others = mWorkers.size() - 1 - mPracticeWorkers;
-  ConnectionWorker& worker = FloodsFrom(peer.Address)     ? *mWorkers.front()
-                             : ServedLately(peer.Address) ? *mWorkers[1 + mNextPracticeWorker++ % mPracticeWorkers]
-                                                          : *mWorkers[1 + mPracticeWorkers + mNextWorker++ % others];
+  const bool practice = ServedLately(peer.Address);
+  ConnectionWorker& worker = FloodsFrom(peer.Address, practice ? 0 : HeldBy(peer.Address)) ? *mWorkers.front()
+                             : practice ? *mWorkers[1 + mNextPracticeWorker++ % mPracticeWorkers]
+                                        : *mWorkers[1 + mPracticeWorkers + mNextWorker++ % others];
   auto* connection = new HttpsConnection(mNextId++, descriptor, peer, *this, worker);
   mByAddress[peer.Address].Open.push_back(connection);
   mById.emplace(connection->Id(), connection);
@@ -269,7 +270,9 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, qsizetype& h
   // hello at once), else its oldest serving no request.
   const Connections* flood = nullptr;
   for (auto it = mByAddress.begin(); it != mByAddress.end(); ++it) {
-    if ((flood == nullptr || it->Open.size() > flood->Open.size()) && FloodsFrom(it.key())) flood = &*it;
+    if ((flood == nullptr || it->Open.size() > flood->Open.size()) && FloodsFrom(it.key(), it->Open.size())) {
+      flood = &*it;
+    }
   }
   if (flood != nullptr) {
     HttpsConnection* oldest = nullptr;
@@ -298,14 +301,39 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, qsizetype& h
     if (stalledOfThePractice == nullptr) stalledOfThePractice = connection;
   }
   if (stalledOfThePractice != nullptr) return stalledOfThePractice;
-  // Else, of the addresses not the practice's, the oldest connection that
-  // serves no request: a program's is new, a flood's old, however many
-  // addresses it spreads over. Only then one of the practice's machine that
-  // holds the most (one of the next when none of its may go): its oldest
-  // that has sent nothing yet, else its oldest serving no request. Else, in
-  // the same order, the slowest to take a reply. An address that holds a
-  // quarter of the server is no practice's machine: its replies, however
-  // new, may go.
+  // Else, of the addresses not the practice's, the one whose connections
+  // serving no request have waited longest together gives its oldest: a
+  // program's connection lasts milliseconds, a flood's are many or old,
+  // however many addresses it spreads over and whether or not it is known
+  // yet. Only then one of the practice's machine that holds the most (one of
+  // the next when none of its may go): its oldest that has sent nothing yet,
+  // else its oldest serving no request. Else, in the same order, the slowest
+  // to take a reply. An address that holds a quarter of the server is no
+  // practice's machine: its replies, however new, may go.
+  const qint64 now = NowMs();
+  const Connections* longest = nullptr;
+  qint64 longestWaitedMs = -1;
+  for (auto it = mByAddress.cbegin(); it != mByAddress.cend(); ++it) {
+    if (ServedLately(it.key())) continue;
+    qint64 waitedMs = -1;
+    for (const HttpsConnection* connection : it->Open) {
+      if (!served.contains(connection->Id()) && !connection->Serving()) {
+        waitedMs = qMax<qint64>(waitedMs, 0) + (now - connection->TakenMs());
+      }
+    }
+    if (waitedMs > longestWaitedMs) {
+      longest = &*it;
+      longestWaitedMs = waitedMs;
+    }
+  }
+  if (longest != nullptr) {
+    for (HttpsConnection* connection : longest->Open) {
+      if (!served.contains(connection->Id()) && !connection->Serving()) {
+        held = qsizetype(longest->Open.size());
+        return connection;
+      }
+    }
+  }
   const qsizetype many = qMax<qsizetype>(2, mLimits.MostConnections / 4);
   HttpsConnection* chosen = nullptr;
   std::pair<int, qsizetype> chosenStanding{-1, 0};
@@ -317,7 +345,7 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, qsizetype& h
     if (standing < chosenStanding) continue;
     const auto rank = [&](const HttpsConnection& connection) {
       if (served.contains(connection.Id())) return 0;
-      if (!connection.Serving()) return practice && connection.SentNothing() ? 4 : 3;
+      if (!connection.Serving()) return connection.SentNothing() ? 4 : 3;
       if (connection.ReplyWaitingMs() >= kSlowToTakeMs) return 2;
       return connection.ReplyWaitingMs() >= 0 && open > many ? 1 : 0;
     };
@@ -355,7 +383,11 @@ HttpsListener::Conduct& HttpsListener::ConductOf(const QHostAddress& address) {
   return conduct;
 }
 
-bool HttpsListener::FloodsFrom(const QHostAddress& address) {
+bool HttpsListener::FloodsFrom(const QHostAddress& address, qsizetype held) {
+  // However its connections went, an address holding a quarter of the
+  // server is no practice's machine (its handshakes may all have been
+  // closed for room before it could abandon one).
+  if (held > qMax<qsizetype>(2, mLimits.MostConnections / 4)) return true;
   const auto it = mConduct.constFind(address);
   if (it == mConduct.cend()) return false;
   // Both counts halve alike, so their ratio needs no decay here; half a

@@ -62,7 +62,8 @@ struct ServerLimits {
 // An address is judged by what its connections did (Conduct): one whose peers
 // abandon more connections than they take replies (handshakes reset or given
 // up, connections idle after TLS or silent, each left before a reply was made
-// for it; never one the server closed for room) is a flood's. Its connections
+// for it; never one the server closed for room) is a flood's, as is one that
+// holds a quarter of the server's connections. Its connections
 // run on a connection thread of their own (the first), so that however many
 // handshakes it asks for, they take one core. One a request was served for
 // lately (ServedLately) is a practice's machine: its connections run on
@@ -75,10 +76,12 @@ struct ServerLimits {
 // a practice's machine's last: one whose peer has had half a second to go on
 // and has not, with nothing of its waiting on the server (a program goes on
 // at once; one that waits on a busy server is not stalled). Else, of the
-// addresses not the practice's, the oldest connection that serves no request
-// (a program's lasts milliseconds, a flood's is older, however many addresses
-// it spreads over); only then one of the practice's machine that holds the
-// most: its oldest that has sent nothing, else its oldest serving no request.
+// addresses not the practice's, the one whose connections serving no request
+// have waited longest together gives its oldest (a program's connection
+// lasts milliseconds, a flood's are many or old, however many addresses it
+// spreads over and whether or not it is known yet); only then one of the
+// practice's machine that holds the most: its oldest that has sent nothing,
+// else its oldest serving no request.
 // Else, in the same order, the reply that has waited longest for its peer to
 // take it (a second at least, unless the address holds a quarter of the
 // server). So a flood makes room for the programs, never they for it,
@@ -132,9 +135,10 @@ private:
   };
   Conduct& ConductOf(const QHostAddress& address);
   // A flood's address, by what its connections did: more abandoned than
-  // twice the replies taken. A practice's programs behind one address (a
-  // router's, or loopback) take their replies and are none, however many.
-  bool FloodsFrom(const QHostAddress& address);
+  // twice the replies taken; or by the connections it holds (held), more
+  // than a quarter of the server's. A practice's programs behind one
+  // address (a router's, or loopback) take their replies and are none.
+  bool FloodsFrom(const QHostAddress& address, qsizetype held);
   // A practice's machine: a request was served for it lately (a program
   // pings every minute). Its connections make room last and run on
   // connection threads no other address's use.
