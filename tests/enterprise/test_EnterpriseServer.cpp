@@ -866,6 +866,10 @@ TEST_F(EnterpriseServerTest, FloodsSpreadOverManyAddressesNeitherCloseNorStarveT
     const QStringList failures = ConnectAtOnce(port, 50, sessions);
     EXPECT_TRUE(failures.isEmpty()) << c.what << ": " << failures.size()
                                     << " failed, first: " << failures.value(0).toStdString();
+    // Before its first reply the practice's machine is one address among
+    // many: a connect may make room and try again. Once served, none of its
+    // connections does.
+    const qsizetype connected = mInstallation.ServerLog().size();
     const QStringList pings = ProgramPings::Together(mInstallation.mClient.ServerCertificate,
                                                      QStringLiteral("https://127.0.0.1:%1/api/").arg(port), sessions, 5)
                                   .Failures;
@@ -873,7 +877,7 @@ TEST_F(EnterpriseServerTest, FloodsSpreadOverManyAddressesNeitherCloseNorStarveT
                                  << " pings failed, first: " << pings.value(0).toStdString();
     flood.Stop();
     const QByteArray log = mInstallation.ServerLog();
-    const QByteArray programs = LinesOfPeers(log, {"127.0.0.1 port ", "127.0.0.1: "});
+    const QByteArray programs = LinesOfPeers(log.mid(connected), {"127.0.0.1 port ", "127.0.0.1: "});
     EXPECT_EQ(Accounted(programs, "127.0.0.1", "room was made", "closed to make room"), 0)
         << c.what << programs.left(2000).constData();
     EXPECT_FALSE(log.contains("connections the server holds at once are serving requests")) << c.what;
