@@ -334,7 +334,7 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, qsizetype& h
       }
     }
   }
-  const qsizetype many = qMax<qsizetype>(2, mLimits.MostConnections / 4);
+  const qsizetype many = QuarterOfTheServer();
   HttpsConnection* chosen = nullptr;
   std::pair<int, qsizetype> chosenStanding{-1, 0};
   int chosenRank = 0;
@@ -387,7 +387,7 @@ bool HttpsListener::FloodsFrom(const QHostAddress& address, qsizetype held) {
   // However its connections went, an address holding a quarter of the
   // server is no practice's machine (its handshakes may all have been
   // closed for room before it could abandon one).
-  if (held > qMax<qsizetype>(2, mLimits.MostConnections / 4)) return true;
+  if (held > QuarterOfTheServer()) return true;
   const auto it = mConduct.constFind(address);
   if (it == mConduct.cend()) return false;
   // Both counts halve alike, so their ratio needs no decay here; half a
@@ -445,6 +445,8 @@ void HttpsListener::Dispatch(const HttpsConnection& connection, HttpRequest requ
     worker.Deliver(id, std::move(reply));
   });
 }
+
+qsizetype HttpsListener::QuarterOfTheServer() const { return qMax<qsizetype>(2, mLimits.MostConnections / 4); }
 
 qsizetype HttpsListener::HeldBy(const QHostAddress& address) const {
   const auto it = mByAddress.constFind(address);

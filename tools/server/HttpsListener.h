@@ -145,6 +145,8 @@ private:
   bool ServedLately(const QHostAddress& address) const;
   // The connections the address holds.
   qsizetype HeldBy(const QHostAddress& address) const;
+  // More connections than one address of a practice holds.
+  qsizetype QuarterOfTheServer() const;
   // No longer held here: its worker closes it.
   void Forget(HttpsConnection* connection);
   void AcceptFailed(int error);
