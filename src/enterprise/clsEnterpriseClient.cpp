@@ -109,6 +109,13 @@ HttpResponse clsEnterpriseClient::SendTryingAgainAfterResets(
   }
 }
 
+HttpResponse clsEnterpriseClient::PingExchange(const EnterpriseSettings& settings, const QString& baseUrl,
+                                               const QString& sessionId, qint64 timeoutMs) {
+  const QString url =
+      baseUrl + QStringLiteral("v1/ping?session-id=") + QString::fromLatin1(QUrl::toPercentEncoding(sessionId));
+  return SendTryingAgainAfterResets(settings, timeoutMs, [&](const HttpClient& http) { return http.Get(url); });
+}
+
 QString clsEnterpriseClient::PathStart() const {
   return QStringLiteral("https://") + mServerAddress + u':' + VarTypes::ToStringCode(mServerPort) +
          QStringLiteral("/api/");
@@ -328,12 +335,10 @@ void clsEnterpriseClient::PingStart() {
   }
   if (mPingRunning.load() || !mClientSession) return;
   JoinPing();
-  const QString url = PathStart() + QStringLiteral("v1/ping?session-id=") +
-                      QString::fromLatin1(QUrl::toPercentEncoding(mClientSession->SessionId));
   mPingRunning = true;
-  mPingTask = std::thread([this, url, settings = *mSettings, timeoutMs = mRequestTimeoutMs, generation = mGeneration] {
-    const HttpResponse reply =
-        SendTryingAgainAfterResets(settings, timeoutMs, [&](const HttpClient& http) { return http.Get(url); });
+  mPingTask = std::thread([this, base = PathStart(), session = mClientSession->SessionId, settings = *mSettings,
+                           timeoutMs = mRequestTimeoutMs, generation = mGeneration] {
+    const HttpResponse reply = PingExchange(settings, base, session, timeoutMs);
     const PingResult result{reply.Success, reply.StatusCode};
     mPingRunning = false;
     QMetaObject::invokeMethod(

@@ -71,6 +71,12 @@ public:
   static std::unique_ptr<clsClientSession> ConnectExchange(const EnterpriseSettings& settings, const QString& baseUrl,
                                                            clsClientSession& request, qint64 timeoutMs);
 
+  // A ping of the session as the program makes it (again while the server
+  // resets the connection and time is left): the server's reply. It
+  // touches no client's state.
+  static HttpResponse PingExchange(const EnterpriseSettings& settings, const QString& baseUrl,
+                                   const QString& sessionId, qint64 timeoutMs);
+
   clsEnterpriseClient();
   ~clsEnterpriseClient() override;
 

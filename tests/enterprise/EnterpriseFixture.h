@@ -92,6 +92,10 @@ public:
       }
       RunOnCores(few);
     });
+    // Its log goes to a file: a pipe this process read only now and then
+    // would hold the server up on a line once it filled.
+    mLogPath = Path(QStringLiteral("server-%1.log").arg(++mStarts));
+    mServer->setStandardErrorFile(mLogPath);
     mServer->start(QStringLiteral(ALIMORA_ENTERPRISE_SERVER), {"--settings", ServerSettingsPath()});
     QByteArray out;
     while (!out.contains('\n') && mServer->waitForReadyRead(10000)) out += mServer->readAllStandardOutput();
@@ -107,15 +111,18 @@ public:
   QByteArray ServerLog(const QByteArray& awaited = {}) {
     if (!mServer) return mLog;
     const auto read = [&] {
-      mLog += mServer->readAllStandardError();
+      QFile file(mLogPath);
+      if (file.open(QIODevice::ReadOnly)) mLog = file.readAll();
       return !awaited.isEmpty() && mLog.contains(awaited);
     };
     if (!read() && !awaited.isEmpty()) (void)QTest::qWaitFor(read, 10000);
     if (awaited.isEmpty()) {
       // Lines of requests already answered are written by now.
-      mServer->setReadChannel(QProcess::StandardError);
-      while (mServer->waitForReadyRead(300)) read();
-      mServer->setReadChannel(QProcess::StandardOutput);
+      for (qsizetype before = -1; before != mLog.size();) {
+        before = mLog.size();
+        QThread::msleep(300);
+        read();
+      }
     }
     return mLog;
   }
@@ -125,6 +132,8 @@ public:
     mServer->kill();
     mServer->waitForFinished(5000);
     mServer.reset();
+    QFile file(mLogPath);
+    if (file.open(QIODevice::ReadOnly)) mLog = file.readAll();
   }
 
   // A row of the server's session table; empty when there is none.
@@ -156,6 +165,8 @@ public:
   EnterpriseSettings mClient;
   std::unique_ptr<QProcess> mServer;
   quint16 mPort = 0;
+  QString mLogPath;
+  int mStarts = 0;
   QByteArray mLog;
 };
 

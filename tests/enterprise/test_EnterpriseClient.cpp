@@ -250,13 +250,7 @@ TEST_F(EnterpriseClientTest, AServerWhoseSessionTableDoesNotPrepareAnswersAnErro
     EXPECT_EQ(mClient.ClientSession(), nullptr);
   }
   ASSERT_EQ(mInstallation.mServer->state(), QProcess::Running) << "the server ended";
-  QByteArray logged;
-  QTest::qWaitFor(
-      [&] {
-        logged += mInstallation.mServer->readAllStandardError();
-        return logged.contains("could not be prepared");
-      },
-      5000);
+  const QByteArray logged = mInstallation.ServerLog("could not be prepared");
   EXPECT_TRUE(logged.contains("Old sessions in the database could not be closed.")) << logged.constData();
   EXPECT_TRUE(logged.contains("The statement could not be prepared: no such column")) << logged.constData();
 }

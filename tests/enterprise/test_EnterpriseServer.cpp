@@ -886,6 +886,50 @@ TEST_F(EnterpriseServerTest, FloodsSpreadOverManyAddressesNeitherCloseNorStarveT
   }
 }
 
+TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsFromOthersKeepsNoProgramOut) {
+  // The server on four cores at its most connections. A broken machine
+  // shares the programs' addresses (their router's, or each program's
+  // own): it holds 800 connections that never speak, reopening each one
+  // closed, and ends handshakes and resets them. Beside it, idle TLS from
+  // 3,000 other addresses and keyless probes from 2,000.
+  std::vector<quint32> programsOwn;
+  for (quint32 program = 0; program < 50; ++program) programsOwn.push_back(LocalAddress::Machine(program));
+  const struct {
+    const char* what;
+    std::vector<quint32> broken;
+    bool ownMachines;
+  } cases[] = {
+      {"behind the programs' one address", {LoopbackFlood::Loopback(1)}, false},
+      {"on each program's machine", programsOwn, true},
+  };
+  for (const auto& c : cases) {
+    if (qEnvironmentVariableIsSet("ONLYOWN") && !c.ownMachines) continue;
+    const quint16 port = mInstallation.StartServer(0, 4);
+    LoopbackFlood silent(port, c.broken, 100, LoopbackFlood::Kind::Silent, 8);
+    LoopbackFlood handshakes(port, c.broken, 0, LoopbackFlood::Kind::Handshaking, 64);
+    LoopbackFlood idle(port, LoopbackFlood::Loopbacks(2, 3000), 100, LoopbackFlood::Kind::IdleTls, 8);
+    LoopbackFlood probes(port, LoopbackFlood::Loopbacks(3002, 2000), 20, LoopbackFlood::Kind::Probing, 8);
+    EXPECT_FALSE(mInstallation.ServerLog("room was made").isEmpty()) << c.what;
+    QTest::qWait(3000);
+    for (const int round : {1, 2}) {
+      QStringList sessions;
+      const QStringList failures = ConnectAtOnce(port, 50, sessions, c.ownMachines);
+      EXPECT_TRUE(failures.isEmpty()) << c.what << ", round " << round << ": " << failures.size()
+                                      << " failed, first: " << failures.value(0).toStdString();
+      // Each session pings from one of the programs' machines.
+      const QStringList pings =
+          ProgramPings::AsThePrograms(mInstallation.mClient, QStringLiteral("https://127.0.0.1:%1/api/").arg(port),
+                                      sessions, 3, c.ownMachines ? c.broken : std::vector<quint32>{})
+              .Failures;
+      EXPECT_TRUE(pings.isEmpty()) << c.what << ", round " << round << ": " << pings.size() << " of "
+                                   << sessions.size() * 3 << " pings failed, first: " << pings.value(0).toStdString();
+    }
+    { QFile dump(QStringLiteral("/tmp/r8/serverlog-%1.txt").arg(c.ownMachines)); dump.open(QIODevice::WriteOnly); dump.write(mInstallation.ServerLog()); }
+    EveryLineNamesItsPeer(mInstallation.ServerLog());
+    mInstallation.StopServer();
+  }
+}
+
 TEST_F(EnterpriseServerTest, AFloodFromManyAddressesKeepsTheWholeLogShortAndAProgramsRefusalWhole) {
   // 192 connections held at once; a thousand addresses, none past its own
   // lines of a minute, hold 400.

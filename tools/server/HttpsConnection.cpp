@@ -138,6 +138,12 @@ bool HttpsConnection::Stalled() const {
   return mStage != Stage::Closed && Unread() == 0;
 }
 
+qint64 HttpsConnection::QuietMs(qint64 nowMs) const {
+  if (Stalled()) return nowMs - mHeardMs;
+  if (SentNothing()) return nowMs - mTakenMs;
+  return -1;
+}
+
 bool HttpsConnection::ClaimForRoom() {
   int free = Free;
   return mClaim.compare_exchange_strong(free, ForRoom) || free == ForRoom;
@@ -505,7 +511,7 @@ void HttpsConnection::Shut() {
 
 void HttpsConnection::Close() {
   if (mStage == Stage::Closed) return;
-  ++mListener.mClosedUnseen;
+  mListener.ClosedOnItsWorker(mId);
   Shut();
   mWorker.mOpen.remove(mId);
   // The listener forgets it, then deletes it here.

@@ -100,6 +100,11 @@ public:
   bool ClaimForRoom();
   // Whether the peer has sent no byte yet: none read, none waiting unread.
   bool SentNothing() const { return mStage == Stage::Arrived && Unread() == 0; }
+  // How long the peer has kept the server waiting on it: since the server
+  // last went on with a stalled connection, or since one that has sent
+  // nothing was taken (a program sends its hello at once, but a connection
+  // just taken may not have it yet); -1 when the server is the one to go on.
+  qint64 QuietMs(qint64 nowMs) const;
   // How long a reply made has waited for the peer to take it; -1 when
   // none waits.
   qint64 ReplyWaitingMs() const;

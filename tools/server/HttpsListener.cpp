@@ -19,6 +19,8 @@
 #include <chrono>
 #include <cmath>
 #include <cstring>
+#include <iterator>
+#include <tuple>
 
 namespace {
 
@@ -42,9 +44,18 @@ constexpr qint64 kConductHalfLifeMs = 10000;
 // Addresses whose conduct is kept; past it, those holding no connection
 // are forgotten.
 constexpr qsizetype kMostConducts = 65536;
-// A flood's address: how many of its connections are looked at for a
-// silent or stalled one before its oldest goes.
-constexpr int kLookedAtForRoom = 32;
+// How long a peer may keep the server waiting before its connection may
+// go for room: at a flood's address, another's, a practice's machine.
+constexpr qint64 kQuietAtAFloodMs = 500;
+constexpr qint64 kQuietAtAStrangerMs = 1000;
+constexpr qint64 kQuietAtThePracticeMs = 2000;
+// A look for room serves this long, or until what it chose has gone.
+constexpr qint64 kLookServesMs = 50;
+// What one look keeps, at most: a few of the connections held.
+constexpr qsizetype kFewestKeptForRoom = 16;
+constexpr qsizetype kMostKeptForRoom = 128;
+// The ranks of what may go for room.
+enum RoomRank { kQuiet, kFloods, kStranger, kPractice, kSlowReply };
 // Threads of connections: TLS handshakes use a core each.
 constexpr int kMostWorkers = 8;
 // An address a request was served for this long ago is still a practice's
@@ -212,13 +223,24 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
       ::close(descriptor);
       return;
     }
-    if (!MakeRoom()) {
-      mLog.Write(peer.Address.toString(), QStringLiteral("refused while every connection was serving"),
-                 QStringLiteral("refused ") + peer.Text() +
-                     QStringLiteral(": all of the %1 connections the server holds at once are serving requests")
-                         .arg(mLimits.MostConnections));
-      ResetDescriptor(descriptor);
-      return;
+    switch (MakeRoom(FloodsFrom(peer.Address, 0))) {
+      case Room::Made:
+        break;
+      case Room::Refused:
+        mLog.Write(peer.Address.toString(), QStringLiteral("refused while the server held its most"),
+                   QStringLiteral("refused ") + peer.Text() +
+                       QStringLiteral(": the server holds its most connections (%1), none of them quiet, and this "
+                                      "address abandons more connections than it uses")
+                           .arg(mLimits.MostConnections));
+        ResetDescriptor(descriptor);
+        return;
+      case Room::None:
+        mLog.Write(peer.Address.toString(), QStringLiteral("refused while every connection was serving"),
+                   QStringLiteral("refused ") + peer.Text() +
+                       QStringLiteral(": all of the %1 connections the server holds at once are serving requests")
+                           .arg(mLimits.MostConnections));
+        ResetDescriptor(descriptor);
+        return;
     }
   }
   // A flood's connections on the first worker, the practice's machines' on
@@ -235,12 +257,13 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
   worker.Adopt(connection);
 }
 
-bool HttpsListener::MakeRoom() {
+HttpsListener::Room HttpsListener::MakeRoom(bool forAFlood) {
   QSet<quint64> served;
   for (;;) {
     qsizetype held = 0;
-    HttpsConnection* chosen = Choose(served, held);
-    if (chosen == nullptr) return false;
+    bool refused = false;
+    HttpsConnection* chosen = Choose(served, forAFlood, refused, held);
+    if (chosen == nullptr) return refused ? Room::Refused : Room::None;
     const bool closed = chosen->IsClosed();
     // One whose request went to the handler since it was chosen is passed
     // over: a request the handler serves is never closed.
@@ -254,116 +277,118 @@ bool HttpsListener::MakeRoom() {
       mClosing.insert(chosen->Id(), chosen);
       chosen->Worker().MakeRoom(chosen->Id(), mLimits.MostConnections, held);
     }
-    return true;
+    return Room::Made;
   }
 }
 
-HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, qsizetype& held) {
+HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, bool forAFlood, bool& refused,
+                                       qsizetype& held) {
   // A connection that closed meanwhile made the room.
-  if (mClosedUnseen > 0) {
-    for (const auto& [id, connection] : mById) {
-      if (!served.contains(id) && connection->IsClosed()) return connection;
+  {
+    const std::lock_guard<std::mutex> lock(mClosedUnseenLock);
+    for (const quint64 id : mClosedUnseen) {
+      const auto it = mById.find(id);
+      if (it != mById.end() && !served.contains(id)) return it->second;
     }
   }
-  // A flood's address holding the most: a few of its oldest looked at for
-  // one stalled or silent (a program behind the same address sends its
-  // hello at once), else its oldest serving no request.
-  const Connections* flood = nullptr;
-  for (auto it = mByAddress.begin(); it != mByAddress.end(); ++it) {
-    if ((flood == nullptr || it->Open.size() > flood->Open.size()) && FloodsFrom(it.key(), it->Open.size())) {
-      flood = &*it;
+  // What the last look chose, each looked at again: what it did since may
+  // keep it.
+  bool lookedNow = false;
+  for (;;) {
+    if (mForRoom.empty() || NowMs() - mLookedForRoomAtMs >= kLookServesMs) {
+      if (lookedNow) return nullptr;
+      LookForRoom();
+      lookedNow = true;
     }
-  }
-  if (flood != nullptr) {
-    HttpsConnection* oldest = nullptr;
-    int looked = 0;
-    for (HttpsConnection* connection : flood->Open) {
-      if (served.contains(connection->Id()) || connection->Serving()) continue;
-      if (oldest == nullptr) oldest = connection;
-      if (connection->Stalled() || connection->SentNothing()) {
-        oldest = connection;
-        break;
+    while (!mForRoom.empty()) {
+      const ForRoom next = mForRoom.back();
+      const auto it = mById.find(next.Id);
+      if (it == mById.end() || served.contains(next.Id)) {
+        mForRoom.pop_back();
+        continue;
       }
-      if (++looked >= kLookedAtForRoom) break;
+      HttpsConnection* connection = it->second;
+      const bool still = connection->IsClosed() ||
+                         (next.Rank == kQuiet         ? connection->QuietMs(NowMs()) >= 0
+                          : next.Rank == kSlowReply ? connection->ReplyWaitingMs() >= 0
+                                                      : !connection->Serving());
+      if (!still) {
+        mForRoom.pop_back();
+        continue;
+      }
+      // A flood's new connection takes only a quiet one's room.
+      if (forAFlood && next.Rank != kQuiet && !connection->IsClosed()) {
+        refused = true;
+        return nullptr;
+      }
+      mForRoom.pop_back();
+      return connection;
     }
-    if (oldest != nullptr) {
-      held = qsizetype(flood->Open.size());
-      return oldest;
-    }
+    if (lookedNow) return nullptr;
   }
-  // Else the oldest stalled connection, whatever its address, a practice's
-  // machine's last: its worker found it the peer's turn, so that a
-  // program's waiting on a busy server is none.
-  HttpsConnection* stalledOfThePractice = nullptr;
-  for (const auto& [id, connection] : mById) {
-    if (served.contains(id) || !connection->Stalled()) continue;
-    if (!ServedLately(connection->Peer().Address)) return connection;
-    if (stalledOfThePractice == nullptr) stalledOfThePractice = connection;
-  }
-  if (stalledOfThePractice != nullptr) return stalledOfThePractice;
-  // Else, of the addresses not the practice's, the one whose connections
-  // serving no request have waited longest together gives its oldest: a
-  // program's connection lasts milliseconds, a flood's are many or old,
-  // however many addresses it spreads over and whether or not it is known
-  // yet. Only then one of the practice's machine that holds the most (one of
-  // the next when none of its may go): its oldest that has sent nothing yet,
-  // else its oldest serving no request. Else, in the same order, the slowest
-  // to take a reply. An address that holds a quarter of the server is no
-  // practice's machine: its replies, however new, may go.
+}
+
+void HttpsListener::LookForRoom() {
   const qint64 now = NowMs();
-  const Connections* longest = nullptr;
-  qint64 longestWaitedMs = -1;
-  for (auto it = mByAddress.cbegin(); it != mByAddress.cend(); ++it) {
-    if (ServedLately(it.key())) continue;
-    qint64 waitedMs = -1;
-    for (const HttpsConnection* connection : it->Open) {
-      if (!served.contains(connection->Id()) && !connection->Serving()) {
-        waitedMs = qMax<qint64>(waitedMs, 0) + (now - connection->TakenMs());
-      }
-    }
-    if (waitedMs > longestWaitedMs) {
-      longest = &*it;
-      longestWaitedMs = waitedMs;
-    }
-  }
-  if (longest != nullptr) {
-    for (HttpsConnection* connection : longest->Open) {
-      if (!served.contains(connection->Id()) && !connection->Serving()) {
-        held = qsizetype(longest->Open.size());
-        return connection;
-      }
-    }
-  }
+  mLookedForRoomAtMs = now;
+  mForRoom.clear();
+  // (rank, then within it: the lower first) for each that may go.
+  using Key = std::tuple<int, qint64, qint64, qint64>;
+  std::vector<std::pair<Key, quint64>> found;
+  found.reserve(mById.size());
   const qsizetype many = QuarterOfTheServer();
-  HttpsConnection* chosen = nullptr;
-  std::pair<int, qsizetype> chosenStanding{-1, 0};
-  int chosenRank = 0;
   for (auto it = mByAddress.cbegin(); it != mByAddress.cend(); ++it) {
-    const bool practice = ServedLately(it.key());
     const qsizetype open = qsizetype(it->Open.size());
-    const std::pair<int, qsizetype> standing{practice ? 0 : 1, practice ? open : 0};
-    if (standing < chosenStanding) continue;
-    const auto rank = [&](const HttpsConnection& connection) {
-      if (served.contains(connection.Id())) return 0;
-      if (!connection.Serving()) return connection.SentNothing() ? 4 : 3;
-      if (connection.ReplyWaitingMs() >= kSlowToTakeMs) return 2;
-      return connection.ReplyWaitingMs() >= 0 && open > many ? 1 : 0;
-    };
-    for (HttpsConnection* connection : it->Open) {
-      const int its = rank(*connection);
-      if (its == 0) continue;
-      const bool better = chosen == nullptr || standing > chosenStanding || its > chosenRank ||
-                          (its == chosenRank && (its <= 2 ? connection->ReplyWaitingMs() > chosen->ReplyWaitingMs()
-                                                          : connection->Id() < chosen->Id()));
-      if (better) {
-        chosen = connection;
-        chosenStanding = standing;
-        chosenRank = its;
+    // A machine the practice was served on lately, unless it floods by its
+    // conduct: then a broken one shares its address.
+    const bool floodsByConduct = FloodsFrom(it.key(), 0);
+    const bool practice = !floodsByConduct && ServedLately(it.key());
+    const bool floods = floodsByConduct || (!practice && open > many);
+    const int standing = floods ? 0 : practice ? 2 : 1;
+    const qint64 quietEnough = floods ? kQuietAtAFloodMs : practice ? kQuietAtThePracticeMs : kQuietAtAStrangerMs;
+    qint64 waitedTogether = 0;
+    if (!floods && !practice) {
+      for (const HttpsConnection* connection : it->Open) {
+        if (!connection->Serving()) waitedTogether += now - connection->TakenMs();
+      }
+    }
+    for (const HttpsConnection* connection : it->Open) {
+      const qint64 taken = connection->TakenMs();
+      if (connection->Serving()) {
+        const qint64 waiting = connection->ReplyWaitingMs();
+        if (waiting >= kSlowToTakeMs || (waiting >= 0 && open > many)) {
+          found.push_back({{kSlowReply, practice ? 1 : 0, waiting >= kSlowToTakeMs ? 0 : 1, -waiting},
+                           connection->Id()});
+        }
+        continue;
+      }
+      if (connection->QuietMs(now) >= quietEnough) {
+        found.push_back({{kQuiet, standing, taken, 0}, connection->Id()});
+        continue;
+      }
+      const qint64 spoke = connection->SentNothing() ? 0 : 1;
+      if (floods) {
+        found.push_back({{kFloods, -open, spoke, taken}, connection->Id()});
+      } else if (practice) {
+        found.push_back({{kPractice, -open, spoke, taken}, connection->Id()});
+      } else {
+        found.push_back({{kStranger, -waitedTogether, taken, 0}, connection->Id()});
       }
     }
   }
-  if (chosen != nullptr) held = HeldBy(chosen->Peer().Address);
-  return chosen;
+  const auto kept = size_t(
+      qBound(kFewestKeptForRoom, mLimits.MostConnections / 8, kMostKeptForRoom));
+  const auto end = found.begin() + qsizetype(qMin(kept, found.size()));
+  std::partial_sort(found.begin(), end, found.end());
+  // The best last, taken from the back.
+  for (auto it = std::make_reverse_iterator(end); it != found.rend(); ++it) {
+    mForRoom.push_back({it->second, std::get<0>(it->first)});
+  }
+}
+
+void HttpsListener::ClosedOnItsWorker(quint64 id) {
+  const std::lock_guard<std::mutex> lock(mClosedUnseenLock);
+  mClosedUnseen.push_back(id);
 }
 
 HttpsListener::Conduct& HttpsListener::ConductOf(const QHostAddress& address) {
@@ -416,7 +441,7 @@ void HttpsListener::AcceptFailed(int error) {
              QStringLiteral("could not take a connection: ") + qt_error_string(error));
   // No descriptor may be left: one is freed, and the listener waits a
   // little before it takes the next.
-  MakeRoom();
+  MakeRoom(false);
   mIncoming->setEnabled(false);
   QTimer::singleShot(kAcceptRetryMs, this, [this] { mIncoming->setEnabled(true); });
 }
@@ -454,7 +479,14 @@ qsizetype HttpsListener::HeldBy(const QHostAddress& address) const {
 }
 
 void HttpsListener::Closed(HttpsConnection* connection) {
-  --mClosedUnseen;
+  {
+    const std::lock_guard<std::mutex> lock(mClosedUnseenLock);
+    const auto at = std::find(mClosedUnseen.begin(), mClosedUnseen.end(), connection->Id());
+    if (at != mClosedUnseen.end()) {
+      *at = mClosedUnseen.back();
+      mClosedUnseen.pop_back();
+    }
+  }
   if (mClosing.remove(connection->Id()) == 0) Forget(connection);
   Conduct& conduct = ConductOf(connection->Peer().Address);
   conduct.Taken += connection->RepliesTaken();

@@ -15,6 +15,7 @@
 #include <list>
 #include <map>
 #include <memory>
+#include <mutex>
 #include <vector>
 
 class ConnectionWorker;
@@ -70,27 +71,40 @@ struct ServerLimits {
 // threads no other address's use, so that a program's ping waits on no
 // stranger's handshake.
 //
-// At its most connections a new one makes room. A flood's address gives it
-// first, the one holding the most: its stalled or silent connection, else its
-// oldest that serves no request. Else a stalled connection goes, the oldest,
-// a practice's machine's last: one whose peer has had half a second to go on
-// and has not, with nothing of its waiting on the server (a program goes on
-// at once; one that waits on a busy server is not stalled). Else, of the
-// addresses not the practice's, the one whose connections serving no request
-// have waited longest together gives its oldest (a program's connection
-// lasts milliseconds, a flood's are many or old, however many addresses it
+// At its most connections a new one makes room, each connection judged by
+// what it did. First one whose peer keeps the server waiting (stalled, or
+// silent since it was taken), the oldest: half a second at a flood's
+// address, a second at another's, two at a practice's machine (a program
+// goes on at once; one starved on a loaded machine may lag a little, and a
+// connection just taken may not have its hello yet). Else one of a flood's
+// address that serves no request, the address holding the most: its oldest
+// that has sent nothing, else its oldest. Else, of the other addresses not
+// the practice's, the one whose connections serving no request have waited
+// longest together gives its oldest (a program's connection lasts
+// milliseconds, a flood's are many or old, however many addresses it
 // spreads over and whether or not it is known yet); only then one of the
-// practice's machine that holds the most: its oldest that has sent nothing,
-// else its oldest serving no request.
-// Else, in the same order, the reply that has waited longest for its peer to
+// practice's machine that holds the most, its oldest that has sent nothing
+// else its oldest. Else the reply that has waited longest for its peer to
 // take it (a second at least, unless the address holds a quarter of the
-// server). So a flood makes room for the programs, never they for it,
-// however few or many its addresses or the programs behind one. Only a
-// request the handler is serving is never closed, nor one whose request goes
-// to the handler as it is chosen (the session store bounds their wait); when
-// every connection serves one, or waits a moment for its reply to be taken,
-// the new connection is refused. A program whose connection is closed or
-// refused tries again (clsEnterpriseClient).
+// server), a practice's machine's last. An address a request was served
+// for that floods by its conduct is judged as a flood's: a broken machine
+// behind the practice's router, whose quiet connections go first and whose
+// programs' wait like any other's. A new connection from an address that
+// floods by its conduct gets only a quiet connection's room; without one
+// it is refused, so that a flood makes no room for itself from those that
+// serve, the programs' behind the same address included, and its
+// handshakes cost nothing. So a flood makes room for the programs, never
+// they for it, however few or many its addresses or the programs behind
+// one. Only a request the handler is serving is never closed, nor one
+// whose request goes to the handler as it is chosen (the session store
+// bounds their wait); when every connection serves one, or waits a moment
+// for its reply to be taken, the new connection is refused. A program
+// whose connection is closed or refused tries again (clsEnterpriseClient).
+//
+// The listener looks over every connection once to choose several for
+// room, best first, and takes them in turn, each looked at again as it
+// is taken, until they run out or a moment has passed: however fast a
+// flood opens connections, the listener's look costs little for each.
 class HttpsListener : public QObject {
   Q_OBJECT
 public:
@@ -117,12 +131,21 @@ private:
   void Accept();
   // Holds the connection just taken, making room for it first.
   void Take(int descriptor, const PeerName& peer);
-  // Closes a connection (see above); false when none may be closed.
-  bool MakeRoom();
+  enum class Room { Made, Refused, None };
+  // Closes a connection (see above) for one from an address that floods by
+  // its conduct (forAFlood) or another; Refused: only a quiet one might
+  // have gone for it, and none is; None: none may be closed.
+  Room MakeRoom(bool forAFlood);
   // The connection to close for room, none of those served (their
-  // requests went to the handler); held: how many its address holds, when
-  // that chose it.
-  HttpsConnection* Choose(const QSet<quint64>& served, qsizetype& held);
+  // requests went to the handler), or none (refused: because the new one
+  // is a flood's); held: how many its address holds, when that chose it.
+  HttpsConnection* Choose(const QSet<quint64>& served, bool forAFlood, bool& refused, qsizetype& held);
+  // Looks over every connection held and keeps those that may go for room,
+  // best first.
+  void LookForRoom();
+  // On a worker's thread, as the connection closes there: until the
+  // listener hears of it, its room is the first taken.
+  void ClosedOnItsWorker(quint64 id);
   // What an address's connections did lately: those its peer abandoned
   // (HttpsConnection::Abandoned) and the replies they took, each halved
   // every while, so that a machine mended is trusted again.
@@ -175,8 +198,17 @@ private:
   QHash<quint64, HttpsConnection*> mClosing;
   bool mWaitingForClosing = false;
   // Connections closed on their workers that the listener has not heard of
-  // yet: only then may one among those held have closed meanwhile.
-  std::atomic<int> mClosedUnseen{0};
+  // yet: only they among those held may have closed meanwhile.
+  std::mutex mClosedUnseenLock;
+  std::vector<quint64> mClosedUnseen;
+  // What may go for room, as the last look found it: the best last.
+  struct ForRoom {
+    quint64 Id;
+    // Quiet, then a flood's, a stranger's, the practice's, a slow reply.
+    int Rank;
+  };
+  std::vector<ForRoom> mForRoom;
+  qint64 mLookedForRoomAtMs = 0;
   quint64 mNextId = 1;
   // The first for a flood's connections, then those of the practice's
   // machines (ServedLately), then the rest.
