@@ -15,7 +15,9 @@
 // TLS handshakes, each reset at once, against the server on two cores, the
 // programs each from an address of its own or all from one; and under
 // floods spread over many addresses, with the programs' pings after their
-// connects. The flood's cases also print the server's log lines a second.
+// connects; and beside a broken machine on the programs' own addresses,
+// amid floods from others. The flood's cases also print the server's log
+// lines a second.
 // ALIMORA_BENCH_ENTERPRISE_SERVER names another server program to measure
 // (an older build, say) in place of this build's.
 #include "core/RuntimeException.h"
@@ -306,6 +308,40 @@ BENCHMARK(PingUnderSpreadFlood)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
+
+// A broken machine on the programs' own addresses (their router's, 0, or
+// each program's, 1): 800 connections that never speak, each reopened once
+// closed, and 64 threads ending handshakes and resetting them; beside it
+// idle TLS from 3,000 other addresses and keyless probes from 2,000. The
+// server on four cores. The practice connects, then each program pings
+// three times as the program pings (again after a reset).
+void PingBesideABrokenMachine(benchmark::State& state) {
+  RunningServer server(0, 4);
+  if (server.mPort == 0) {
+    state.SkipWithError("the enterprise server did not start");
+    return;
+  }
+  const bool ownMachines = state.range(0) == 1;
+  std::vector<quint32> broken;
+  for (quint32 program = 0; program < (ownMachines ? 50U : 0U); ++program) {
+    broken.push_back(LocalAddress::Machine(program));
+  }
+  if (!ownMachines) broken.push_back(LoopbackFlood::Loopback(1));
+  const auto port = quint16(server.mPort);
+  LoopbackFlood silent(port, broken, 100, LoopbackFlood::Kind::Silent, 8);
+  LoopbackFlood handshakes(port, broken, 0, LoopbackFlood::Kind::Handshaking, 64);
+  LoopbackFlood idle(port, LoopbackFlood::Loopbacks(2, 3000), 100, LoopbackFlood::Kind::IdleTls, 8);
+  LoopbackFlood probes(port, LoopbackFlood::Loopbacks(3002, 2000), 20, LoopbackFlood::Kind::Probing, 8);
+  std::this_thread::sleep_for(std::chrono::seconds(3));
+  QStringList sessions;
+  ProgramsTogether(state, server, 50, ownMachines, &sessions);
+  const ProgramPings pings = ProgramPings::AsThePrograms(server.mSettings, server.BaseUrl(), sessions, 3,
+                                                         ownMachines ? broken : std::vector<quint32>{});
+  state.counters["ping_p50_ms"] = Percentile(pings.Ms, 0.50);
+  state.counters["ping_p95_ms"] = Percentile(pings.Ms, 0.95);
+  state.counters["pings_failed"] = double(pings.Failures.size());
+}
+BENCHMARK(PingBesideABrokenMachine)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
 
 void ConnectToASmallServer(benchmark::State& state) {
   static RunningServer server(200);
