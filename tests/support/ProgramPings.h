@@ -26,6 +26,8 @@ struct ProgramPings {
   std::vector<double> Ms;
   // "status error" of each that failed.
   QStringList Failures;
+  // Of any one session: a program announces the server lost after a few.
+  int MostFailedInARow = 0;
 
   static ProgramPings Together(const QString& certificateFile, const QString& baseUrl, const QStringList& sessions,
                                int pings) {
@@ -57,6 +59,7 @@ private:
     for (const QString& session : sessions) {
       threads.emplace_back([&, session] {
         QThread::msleep(QRandomGenerator::global()->bounded(1000));
+        int failedInARow = 0;
         for (int made = 0; made < pings; ++made) {
           QElapsedTimer clock;
           clock.start();
@@ -67,6 +70,9 @@ private:
             all.Ms.push_back(double(took));
             if (!reply.Success || reply.StatusCode != 200) {
               all.Failures << QStringLiteral("%1 %2").arg(reply.StatusCode).arg(reply.ErrorMessage);
+              all.MostFailedInARow = qMax(all.MostFailedInARow, ++failedInARow);
+            } else {
+              failedInARow = 0;
             }
           }
           QThread::msleep(quint64(qMax<qint64>(0, 1000 - took)));

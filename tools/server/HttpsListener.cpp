@@ -44,18 +44,25 @@ constexpr qint64 kConductHalfLifeMs = 10000;
 // Addresses whose conduct is kept; past it, those holding no connection
 // are forgotten.
 constexpr qsizetype kMostConducts = 65536;
-// How long a peer may keep the server waiting before its connection may
-// go for room: at a flood's address, another's, a practice's machine.
+// How long a peer may keep the server waiting before its connection goes
+// first for room: at a flood's address (stalled or silent); at another's,
+// silent since it was taken, or stalled; at a practice's machine, silent.
 constexpr qint64 kQuietAtAFloodMs = 500;
-constexpr qint64 kQuietAtAStrangerMs = 1000;
+constexpr qint64 kSilentAtAStrangerMs = 1000;
+constexpr qint64 kStalledAtAStrangerMs = 2000;
 constexpr qint64 kQuietAtThePracticeMs = 2000;
+// A connection taken this long ago may not have its peer's hello yet.
+constexpr qint64 kJustTakenMs = 100;
+// The server is long behind with a connection it has not served this long
+// (a program waits for a reply this long).
+constexpr qint64 kBehindLongMs = 3000;
 // A look for room serves this long, or until what it chose has gone.
 constexpr qint64 kLookServesMs = 50;
 // What one look keeps, at most: a few of the connections held.
 constexpr qsizetype kFewestKeptForRoom = 16;
 constexpr qsizetype kMostKeptForRoom = 128;
 // The ranks of what may go for room.
-enum RoomRank { kQuiet, kFloods, kStranger, kPractice, kSlowReply };
+enum RoomRank { kQuiet, kFloods, kStalled, kStranger, kPractice, kSlowReply };
 // Threads of connections: TLS handshakes use a core each.
 constexpr int kMostWorkers = 8;
 // An address a request was served for this long ago is still a practice's
@@ -223,15 +230,19 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
       ::close(descriptor);
       return;
     }
-    switch (MakeRoom(FloodsFrom(peer.Address, 0))) {
+    const bool floods = FloodsFrom(peer.Address, 0);
+    switch (MakeRoom(floods)) {
       case Room::Made:
         break;
       case Room::Refused:
         mLog.Write(peer.Address.toString(), QStringLiteral("refused while the server held its most"),
                    QStringLiteral("refused ") + peer.Text() +
-                       QStringLiteral(": the server holds its most connections (%1), none of them quiet, and this "
-                                      "address abandons more connections than it uses")
-                           .arg(mLimits.MostConnections));
+                       (floods ? QStringLiteral(": the server holds its most connections (%1), none of them quiet, "
+                                                "and this address abandons more connections than it uses")
+                               : QStringLiteral(": the server holds its most connections (%1), none of them quiet, "
+                                                "and it is behind with each that serves no request, none for 3 s"))
+                           .arg(mLimits.MostConnections),
+                   false);
         ResetDescriptor(descriptor);
         return;
       case Room::None:
@@ -296,7 +307,7 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, bool forAFlo
   bool lookedNow = false;
   for (;;) {
     if (mForRoom.empty() || NowMs() - mLookedForRoomAtMs >= kLookServesMs) {
-      if (lookedNow) return nullptr;
+      if (lookedNow) break;
       LookForRoom();
       lookedNow = true;
     }
@@ -308,10 +319,7 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, bool forAFlo
         continue;
       }
       HttpsConnection* connection = it->second;
-      const bool still = connection->IsClosed() ||
-                         (next.Rank == kQuiet         ? connection->QuietMs(NowMs()) >= 0
-                          : next.Rank == kSlowReply ? connection->ReplyWaitingMs() >= 0
-                                                      : !connection->Serving());
+      const bool still = connection->IsClosed() || StillForRoom(*connection, next.Rank);
       if (!still) {
         mForRoom.pop_back();
         continue;
@@ -324,7 +332,32 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, bool forAFlo
       mForRoom.pop_back();
       return connection;
     }
-    if (lookedNow) return nullptr;
+    if (lookedNow) break;
+  }
+  // None may go: refused, unless every connection serves a request.
+  refused = mNotServing > 0;
+  return nullptr;
+}
+
+bool HttpsListener::MayGoForRoom(const HttpsConnection& connection, qint64 now) {
+  // One the server is behind with (its hello unread, its handshake under
+  // way) is a program's as likely as a flood's: closing it wastes what was
+  // done for it, and a flood's next connections would close the next. Only
+  // one it has long been behind with goes; one that waits on its peer, or
+  // has sent nothing since a moment after it was taken, may.
+  const qint64 age = now - connection.TakenMs();
+  if (connection.SentNothing()) return age >= kJustTakenMs;
+  return connection.WaitsOnThePeer() || age >= kBehindLongMs;
+}
+
+bool HttpsListener::StillForRoom(const HttpsConnection& connection, int rank) const {
+  const qint64 now = NowMs();
+  switch (rank) {
+    case kQuiet: return connection.QuietMs(now) >= 0;
+    case kStalled: return connection.Stalled();
+    case kSlowReply: return connection.ReplyWaitingMs() >= 0;
+    case kFloods: return !connection.Serving();
+    default: return !connection.Serving() && MayGoForRoom(connection, now);
   }
 }
 
@@ -332,6 +365,7 @@ void HttpsListener::LookForRoom() {
   const qint64 now = NowMs();
   mLookedForRoomAtMs = now;
   mForRoom.clear();
+  mNotServing = 0;
   // (rank, then within it: the lower first) for each that may go.
   using Key = std::tuple<int, qint64, qint64, qint64>;
   std::vector<std::pair<Key, quint64>> found;
@@ -345,7 +379,6 @@ void HttpsListener::LookForRoom() {
     const bool practice = !floodsByConduct && ServedLately(it.key());
     const bool floods = floodsByConduct || (!practice && open > many);
     const int standing = floods ? 0 : practice ? 2 : 1;
-    const qint64 quietEnough = floods ? kQuietAtAFloodMs : practice ? kQuietAtThePracticeMs : kQuietAtAStrangerMs;
     qint64 waitedTogether = 0;
     if (!floods && !practice) {
       for (const HttpsConnection* connection : it->Open) {
@@ -354,6 +387,7 @@ void HttpsListener::LookForRoom() {
     }
     for (const HttpsConnection* connection : it->Open) {
       const qint64 taken = connection->TakenMs();
+      const qint64 age = now - taken;
       if (connection->Serving()) {
         const qint64 waiting = connection->ReplyWaitingMs();
         if (waiting >= kSlowToTakeMs || (waiting >= 0 && open > many)) {
@@ -362,22 +396,32 @@ void HttpsListener::LookForRoom() {
         }
         continue;
       }
-      if (connection->QuietMs(now) >= quietEnough) {
+      ++mNotServing;
+      const qint64 quietMs = connection->QuietMs(now);
+      const bool silent = quietMs >= 0 && connection->SentNothing();
+      const bool stalled = quietMs >= 0 && !silent;
+      // Elsewhere than at a flood's address, one stalled in its handshake
+      // or request a moment may be a program starved on a loaded machine.
+      const bool quiet = floods     ? quietMs >= kQuietAtAFloodMs
+                         : practice ? silent && age >= kQuietAtThePracticeMs
+                                    : (silent && age >= kSilentAtAStrangerMs) ||
+                                          (stalled && quietMs >= kStalledAtAStrangerMs);
+      if (quiet) {
         found.push_back({{kQuiet, standing, taken, 0}, connection->Id()});
-        continue;
-      }
-      const qint64 spoke = connection->SentNothing() ? 0 : 1;
-      if (floods) {
-        found.push_back({{kFloods, -open, spoke, taken}, connection->Id()});
-      } else if (practice) {
-        found.push_back({{kPractice, -open, spoke, taken}, connection->Id()});
-      } else {
-        found.push_back({{kStranger, -waitedTogether, taken, 0}, connection->Id()});
+      } else if (floods) {
+        found.push_back({{kFloods, -open, silent ? 0 : 1, taken}, connection->Id()});
+      } else if (stalled) {
+        found.push_back({{kStalled, practice ? 1 : 0, taken, 0}, connection->Id()});
+      } else if (MayGoForRoom(*connection, now)) {
+        if (practice) {
+          found.push_back({{kPractice, -open, silent ? 0 : 1, taken}, connection->Id()});
+        } else {
+          found.push_back({{kStranger, -waitedTogether, taken, 0}, connection->Id()});
+        }
       }
     }
   }
-  const auto kept = size_t(
-      qBound(kFewestKeptForRoom, mLimits.MostConnections / 8, kMostKeptForRoom));
+  const auto kept = size_t(qBound(kFewestKeptForRoom, mLimits.MostConnections / 8, kMostKeptForRoom));
   const auto end = found.begin() + qsizetype(qMin(kept, found.size()));
   std::partial_sort(found.begin(), end, found.end());
   // The best last, taken from the back.

@@ -143,6 +143,11 @@ private:
   // Looks over every connection held and keeps those that may go for room,
   // best first.
   void LookForRoom();
+  // Whether a connection the look chose, at its rank, may still go.
+  bool StillForRoom(const HttpsConnection& connection, int rank) const;
+  // Whether one neither quiet nor a flood's may go for room, as the server
+  // is not behind with it.
+  static bool MayGoForRoom(const HttpsConnection& connection, qint64 now);
   // On a worker's thread, as the connection closes there: until the
   // listener hears of it, its room is the first taken.
   void ClosedOnItsWorker(quint64 id);
@@ -209,6 +214,8 @@ private:
   };
   std::vector<ForRoom> mForRoom;
   qint64 mLookedForRoomAtMs = 0;
+  // Connections serving no request at the last look.
+  qsizetype mNotServing = 0;
   quint64 mNextId = 1;
   // The first for a flood's connections, then those of the practice's
   // machines (ServedLately), then the rest.
