@@ -74,8 +74,8 @@ public:
   // A ping of the session as the program makes it (again while the server
   // resets the connection and time is left): the server's reply. It
   // touches no client's state.
-  static HttpResponse PingExchange(const EnterpriseSettings& settings, const QString& baseUrl,
-                                   const QString& sessionId, qint64 timeoutMs);
+  static HttpResponse PingExchange(const EnterpriseSettings& settings, const QString& baseUrl, const QString& sessionId,
+                                   qint64 timeoutMs);
 
   clsEnterpriseClient();
   ~clsEnterpriseClient() override;

@@ -134,7 +134,6 @@ public:
     mServer.reset();
     QFile file(mLogPath);
     if (file.open(QIODevice::ReadOnly)) mLog = file.readAll();
-    if (qEnvironmentVariableIsSet("DEBUGKEEPLOG")) QFile::copy(mLogPath, "/tmp/r8/kept-" + QString::number(QDateTime::currentMSecsSinceEpoch()) + ".log");
   }
 
   // A row of the server's session table; empty when there is none.

@@ -897,20 +897,36 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
   // 3,000 other addresses and keyless probes from 2,000.
   std::vector<quint32> programsOwn;
   for (quint32 program = 0; program < 50; ++program) programsOwn.push_back(LocalAddress::Machine(program));
+  // Or the broken machine only ends handshakes one at a time, amid silent
+  // connections from 3,000 other addresses, each opened again once the
+  // server closed it, and idle TLS from 2,000.
   const struct {
     const char* what;
     std::vector<quint32> broken;
     bool ownMachines;
+    bool slow;
   } cases[] = {
-      {"behind the programs' one address", {LoopbackFlood::Loopback(1)}, false},
-      {"on each program's machine", programsOwn, true},
+      {"behind the programs' one address", {LoopbackFlood::Loopback(1)}, false, false},
+      {"on each program's machine", programsOwn, true, false},
+      {"a slow one behind the programs' one address", {LoopbackFlood::Loopback(1)}, false, true},
   };
   for (const auto& c : cases) {
     const quint16 port = mInstallation.StartServer(0, 4);
-    LoopbackFlood silent(port, c.broken, 100, LoopbackFlood::Kind::Silent, 8);
-    LoopbackFlood handshakes(port, c.broken, 0, LoopbackFlood::Kind::Handshaking, 64);
-    LoopbackFlood idle(port, LoopbackFlood::Loopbacks(2, 3000), 100, LoopbackFlood::Kind::IdleTls, 8);
-    LoopbackFlood probes(port, LoopbackFlood::Loopbacks(3002, 2000), 20, LoopbackFlood::Kind::Probing, 8);
+    std::vector<std::unique_ptr<LoopbackFlood>> floods;
+    const auto flood = [&](const std::vector<quint32>& addresses, size_t held, LoopbackFlood::Kind kind,
+                           size_t threads) {
+      floods.push_back(std::make_unique<LoopbackFlood>(port, addresses, held, kind, threads));
+    };
+    if (c.slow) {
+      flood(c.broken, 0, LoopbackFlood::Kind::Handshaking, 1);
+      flood(LoopbackFlood::Loopbacks(2, 3000), 200, LoopbackFlood::Kind::Holding, 8);
+      flood(LoopbackFlood::Loopbacks(3002, 2000), 100, LoopbackFlood::Kind::IdleTls, 5);
+    } else {
+      flood(c.broken, 100, LoopbackFlood::Kind::Silent, 8);
+      flood(c.broken, 0, LoopbackFlood::Kind::Handshaking, 64);
+      flood(LoopbackFlood::Loopbacks(2, 3000), 100, LoopbackFlood::Kind::IdleTls, 8);
+      flood(LoopbackFlood::Loopbacks(3002, 2000), 20, LoopbackFlood::Kind::Probing, 8);
+    }
     EXPECT_FALSE(mInstallation.ServerLog("room was made").isEmpty()) << c.what;
     QTest::qWait(3000);
     for (const int round : {1, 2}) {

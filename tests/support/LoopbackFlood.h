@@ -24,7 +24,9 @@
 // 127.0.0.3 ... stand for other machines; all of 127/8 reaches a server on
 // 127.0.0.1 on Linux) that open TCP connections to the port as fast as
 // they can and keep their newest connections open, closing the oldest past
-// the number given. Silent connections never send a byte; stalling ones
+// the number given. Silent connections never send a byte; holding ones
+// neither, and are never closed by the flood: each the server closes is
+// opened again at once, up to the number given; stalling ones
 // (a tiny receive window, or the system's) end their TLS handshake, send
 // pipelined requests until the server stops taking them for a second, and
 // never read a reply; idle ones end their TLS handshake and send nothing
@@ -38,7 +40,17 @@
 // allows.
 class LoopbackFlood {
 public:
-  enum class Kind { Silent, StallingTinyWindow, Stalling, IdleTls, Probing, RefusedProbing, Handshaking, Dripping };
+  enum class Kind {
+    Silent,
+    Holding,
+    StallingTinyWindow,
+    Stalling,
+    IdleTls,
+    Probing,
+    RefusedProbing,
+    Handshaking,
+    Dripping
+  };
 
   LoopbackFlood(quint16 port, const std::vector<quint32>& addresses, size_t held, Kind kind = Kind::Silent,
                 size_t threads = 0, qint64 requestBytes = 1024 * 1024)
@@ -139,7 +151,7 @@ private:
     from.sin_family = to.sin_family = AF_INET;
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     to.sin_port = htons(port);
-    SSL_CTX* context = mKind == Kind::Silent ? nullptr : SSL_CTX_new(TLS_client_method());
+    SSL_CTX* context = mKind == Kind::Silent || mKind == Kind::Holding ? nullptr : SSL_CTX_new(TLS_client_method());
     // A write to a reset connection fails instead of raising SIGPIPE.
     sigset_t pipe;
     sigemptyset(&pipe);
@@ -150,6 +162,22 @@ private:
     QElapsedTimer clock;
     clock.start();
     while (!mStop) {
+      if (mKind == Kind::Holding && open.size() >= held) {
+        // Those the server closed are opened again.
+        std::vector<pollfd> waits;
+        for (const Open& connection : open) waits.push_back({connection.Socket, POLLIN | POLLRDHUP, 0});
+        if (::poll(waits.data(), nfds_t(waits.size()), 20) <= 0) continue;
+        std::deque<Open> still;
+        for (size_t at = 0; at < waits.size(); ++at) {
+          if (waits[at].revents != 0) {
+            Close(open[at]);
+          } else {
+            still.push_back(open[at]);
+          }
+        }
+        open.swap(still);
+        continue;
+      }
       if (mKind == Kind::Dripping && clock.elapsed() - drippedAtMs >= 1000) {
         drippedAtMs = clock.elapsed();
         for (const Open& held : open) SSL_write(held.Tls, "x", 1);
@@ -201,7 +229,7 @@ private:
       }
       ++mOpened;
       open.push_back({socket, tls});
-      if (open.size() > held) {
+      if (mKind != Kind::Holding && open.size() > held) {
         Close(open.front());
         open.pop_front();
       }

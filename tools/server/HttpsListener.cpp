@@ -62,7 +62,7 @@ constexpr qint64 kLookServesMs = 50;
 constexpr qsizetype kFewestKeptForRoom = 16;
 constexpr qsizetype kMostKeptForRoom = 128;
 // The ranks of what may go for room.
-enum RoomRank { kQuiet, kFloods, kStalled, kStranger, kPractice, kSlowReply };
+enum RoomRank { kQuiet, kSilent, kFloods, kStalled, kStranger, kPractice, kSlowReply, kBehind };
 // Threads of connections: TLS handshakes use a core each.
 constexpr int kMostWorkers = 8;
 // An address a request was served for this long ago is still a practice's
@@ -231,9 +231,10 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
       return;
     }
     const bool floods = FloodsFrom(peer.Address, 0);
-    switch (MakeRoom(floods)) {
-      case Room::Made:
-        break;
+    switch (MakeRoom(floods                       ? Newcomer::OfAFlood
+                     : ServedLately(peer.Address) ? Newcomer::OfThePractice
+                                                  : Newcomer::OfAnother)) {
+      case Room::Made: break;
       case Room::Refused:
         mLog.Write(peer.Address.toString(), QStringLiteral("refused while the server held its most"),
                    QStringLiteral("refused ") + peer.Text() +
@@ -268,12 +269,12 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
   worker.Adopt(connection);
 }
 
-HttpsListener::Room HttpsListener::MakeRoom(bool forAFlood) {
+HttpsListener::Room HttpsListener::MakeRoom(Newcomer newcomer) {
   QSet<quint64> served;
   for (;;) {
     qsizetype held = 0;
     bool refused = false;
-    HttpsConnection* chosen = Choose(served, forAFlood, refused, held);
+    HttpsConnection* chosen = Choose(served, newcomer, refused, held);
     if (chosen == nullptr) return refused ? Room::Refused : Room::None;
     const bool closed = chosen->IsClosed();
     // One whose request went to the handler since it was chosen is passed
@@ -292,8 +293,7 @@ HttpsListener::Room HttpsListener::MakeRoom(bool forAFlood) {
   }
 }
 
-HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, bool forAFlood, bool& refused,
-                                       qsizetype& held) {
+HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer newcomer, bool& refused, qsizetype& held) {
   // A connection that closed meanwhile made the room.
   {
     const std::lock_guard<std::mutex> lock(mClosedUnseenLock);
@@ -324,8 +324,11 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, bool forAFlo
         mForRoom.pop_back();
         continue;
       }
-      // A flood's new connection takes only a quiet one's room.
-      if (forAFlood && next.Rank != kQuiet && !connection->IsClosed()) {
+      // A flood's new connection takes only the room of one that keeps the
+      // server waiting or has sent nothing; only the practice's takes one
+      // the server is behind with.
+      if (!connection->IsClosed() && ((newcomer == Newcomer::OfAFlood && next.Rank != kQuiet && next.Rank != kSilent) ||
+                                      (newcomer != Newcomer::OfThePractice && next.Rank == kBehind))) {
         refused = true;
         return nullptr;
       }
@@ -354,9 +357,11 @@ bool HttpsListener::StillForRoom(const HttpsConnection& connection, int rank) co
   const qint64 now = NowMs();
   switch (rank) {
     case kQuiet: return connection.QuietMs(now) >= 0;
+    case kSilent: return connection.SentNothing();
     case kStalled: return connection.Stalled();
     case kSlowReply: return connection.ReplyWaitingMs() >= 0;
-    case kFloods: return !connection.Serving();
+    case kFloods:
+    case kBehind: return !connection.Serving();
     default: return !connection.Serving() && MayGoForRoom(connection, now);
   }
 }
@@ -391,8 +396,8 @@ void HttpsListener::LookForRoom() {
       if (connection->Serving()) {
         const qint64 waiting = connection->ReplyWaitingMs();
         if (waiting >= kSlowToTakeMs || (waiting >= 0 && open > many)) {
-          found.push_back({{kSlowReply, practice ? 1 : 0, waiting >= kSlowToTakeMs ? 0 : 1, -waiting},
-                           connection->Id()});
+          found.push_back(
+              {{kSlowReply, practice ? 1 : 0, waiting >= kSlowToTakeMs ? 0 : 1, -waiting}, connection->Id()});
         }
         continue;
       }
@@ -402,12 +407,15 @@ void HttpsListener::LookForRoom() {
       const bool stalled = quietMs >= 0 && !silent;
       // Elsewhere than at a flood's address, one stalled in its handshake
       // or request a moment may be a program starved on a loaded machine.
-      const bool quiet = floods     ? quietMs >= kQuietAtAFloodMs
-                         : practice ? silent && age >= kQuietAtThePracticeMs
-                                    : (silent && age >= kSilentAtAStrangerMs) ||
-                                          (stalled && quietMs >= kStalledAtAStrangerMs);
+      const bool quiet = floods ? quietMs >= kQuietAtAFloodMs
+                         : practice
+                             ? silent && age >= kQuietAtThePracticeMs
+                             : (silent && age >= kSilentAtAStrangerMs) || (stalled && quietMs >= kStalledAtAStrangerMs);
       if (quiet) {
         found.push_back({{kQuiet, standing, taken, 0}, connection->Id()});
+      } else if (silent && !practice && age >= kJustTakenMs) {
+        // Nothing was done for it yet.
+        found.push_back({{kSilent, standing, taken, 0}, connection->Id()});
       } else if (floods) {
         found.push_back({{kFloods, -open, silent ? 0 : 1, taken}, connection->Id()});
       } else if (stalled) {
@@ -418,6 +426,9 @@ void HttpsListener::LookForRoom() {
         } else {
           found.push_back({{kStranger, -waitedTogether, taken, 0}, connection->Id()});
         }
+      } else if (!practice) {
+        // For a connection of the practice's, whose requests are served.
+        found.push_back({{kBehind, -waitedTogether, taken, 0}, connection->Id()});
       }
     }
   }
@@ -485,7 +496,7 @@ void HttpsListener::AcceptFailed(int error) {
              QStringLiteral("could not take a connection: ") + qt_error_string(error));
   // No descriptor may be left: one is freed, and the listener waits a
   // little before it takes the next.
-  MakeRoom(false);
+  MakeRoom(Newcomer::OfAnother);
   mIncoming->setEnabled(false);
   QTimer::singleShot(kAcceptRetryMs, this, [this] { mIncoming->setEnabled(true); });
 }

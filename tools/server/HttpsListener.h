@@ -10,7 +10,6 @@
 #include <QSslConfiguration>
 #include <QThreadPool>
 #include <QTimer>
-#include <atomic>
 #include <functional>
 #include <list>
 #include <map>
@@ -72,34 +71,43 @@ struct ServerLimits {
 // stranger's handshake.
 //
 // At its most connections a new one makes room, each connection judged by
-// what it did. First one whose peer keeps the server waiting (stalled, or
-// silent since it was taken), the oldest: half a second at a flood's
-// address, a second at another's, two at a practice's machine (a program
-// goes on at once; one starved on a loaded machine may lag a little, and a
-// connection just taken may not have its hello yet). Else one of a flood's
-// address that serves no request, the address holding the most: its oldest
-// that has sent nothing, else its oldest. Else, of the other addresses not
+// what it did. First one whose peer keeps the server waiting, the oldest, a
+// flood's first and a practice's machine's last: at a flood's address one
+// stalled or silent for half a second; at another's one silent for a second
+// since it was taken, or stalled for two; at a practice's machine one
+// silent for two (a program sends its hello and its request at once, but
+// one starved on a loaded machine may lag in its handshake a moment, and a
+// connection just taken may not have its hello yet). Else one that has
+// sent nothing since a moment after it was taken, not a practice's
+// machine's, the oldest. Else one of a flood's address that serves no
+// request, the address holding the most: its oldest that has sent nothing,
+// else its oldest. Else another stalled one, the
+// oldest, a practice's machine's last. Else, of the other addresses not
 // the practice's, the one whose connections serving no request have waited
-// longest together gives its oldest (a program's connection lasts
-// milliseconds, a flood's are many or old, however many addresses it
-// spreads over and whether or not it is known yet); only then one of the
-// practice's machine that holds the most, its oldest that has sent nothing
-// else its oldest. Else the reply that has waited longest for its peer to
-// take it (a second at least, unless the address holds a quarter of the
-// server), a practice's machine's last. An address a request was served
-// for that floods by its conduct is judged as a flood's: a broken machine
-// behind the practice's router, whose quiet connections go first and whose
-// programs' wait like any other's. A new connection from an address that
-// floods by its conduct gets only a quiet connection's room; without one
-// it is refused, so that a flood makes no room for itself from those that
-// serve, the programs' behind the same address included, and its
-// handshakes cost nothing. So a flood makes room for the programs, never
-// they for it, however few or many its addresses or the programs behind
-// one. Only a request the handler is serving is never closed, nor one
-// whose request goes to the handler as it is chosen (the session store
-// bounds their wait); when every connection serves one, or waits a moment
-// for its reply to be taken, the new connection is refused. A program
-// whose connection is closed or refused tries again (clsEnterpriseClient).
+// longest together gives its oldest; only then one of the practice's
+// machine that holds the most, its oldest that has sent nothing, else its
+// oldest. Of these, only one that has sent nothing for a moment, or waits
+// on its peer for a request, or one the server has been behind with for 3 s
+// goes: closing one whose hello or handshake waits on the server wastes
+// what was done for it, it is a program's as likely as a flood's, and a
+// flood's next connections would close the next. Else the reply that has
+// waited longest for its peer to take it (a second at least, unless the
+// address holds a quarter of the server), a practice's machine's last.
+// Else, for a practice's machine only, one of another's the server is
+// behind with, as above. When none may go, the new connection is refused:
+// the server goes on with those it holds. An address a request was served for that floods by its
+// conduct is judged as a flood's: a broken machine behind the practice's
+// router, whose quiet connections go first. A new connection from an
+// address that floods by its conduct gets only the room of one that keeps
+// the server waiting or has sent nothing, so that a flood makes no room for
+// itself from those the server works for, the programs' behind the same
+// address included, and its handshakes cost little. So a flood makes room for the programs, never they for it,
+// however few or many its addresses or the programs behind one. Only a
+// request the handler is serving is never closed, nor one whose request
+// goes to the handler as it is chosen (the session store bounds their
+// wait); when every connection serves one, or waits a moment for its reply
+// to be taken, the new connection is refused. A program whose connection
+// is closed or refused tries again (clsEnterpriseClient).
 //
 // The listener looks over every connection once to choose several for
 // room, best first, and takes them in turn, each looked at again as it
@@ -132,14 +140,16 @@ private:
   // Holds the connection just taken, making room for it first.
   void Take(int descriptor, const PeerName& peer);
   enum class Room { Made, Refused, None };
-  // Closes a connection (see above) for one from an address that floods by
-  // its conduct (forAFlood) or another; Refused: only a quiet one might
-  // have gone for it, and none is; None: none may be closed.
-  Room MakeRoom(bool forAFlood);
+  // Whose the new connection is: an address that floods by its conduct, a
+  // practice's machine, another.
+  enum class Newcomer { OfAFlood, OfThePractice, OfAnother };
+  // Closes a connection (see above) for a new one; Refused: none may go for
+  // it, though not every connection serves; None: every one serves.
+  Room MakeRoom(Newcomer newcomer);
   // The connection to close for room, none of those served (their
-  // requests went to the handler), or none (refused: because the new one
-  // is a flood's); held: how many its address holds, when that chose it.
-  HttpsConnection* Choose(const QSet<quint64>& served, bool forAFlood, bool& refused, qsizetype& held);
+  // requests went to the handler), or none (refused: none may go for it);
+  // held: how many its address holds, when that chose it.
+  HttpsConnection* Choose(const QSet<quint64>& served, Newcomer newcomer, bool& refused, qsizetype& held);
   // Looks over every connection held and keeps those that may go for room,
   // best first.
   void LookForRoom();
