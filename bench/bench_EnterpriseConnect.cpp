@@ -309,12 +309,12 @@ BENCHMARK(PingUnderSpreadFlood)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
 
-// A broken machine on the programs' own addresses (their router's, 0, or
-// each program's, 1): 800 connections that never speak, each reopened once
-// closed, and 64 threads ending handshakes and resetting them; beside it
-// idle TLS from 3,000 other addresses and keyless probes from 2,000. The
-// server on four cores. The practice connects, then each program pings
-// three times as the program pings (again after a reset).
+// A broken machine on the programs' own addresses amid floods from others
+// (LoopbackFlood::BesideABrokenMachine): a busy one behind their router (0)
+// or on each program's machine (1), or one behind their router that ends
+// handshakes one at a time (2). The server on four cores. The practice
+// connects, then each program pings three times as the program pings
+// (again after a reset).
 void PingBesideABrokenMachine(benchmark::State& state) {
   RunningServer server(0, 4);
   if (server.mPort == 0) {
@@ -327,11 +327,7 @@ void PingBesideABrokenMachine(benchmark::State& state) {
     broken.push_back(LocalAddress::Machine(program));
   }
   if (!ownMachines) broken.push_back(LoopbackFlood::Loopback(1));
-  const auto port = quint16(server.mPort);
-  LoopbackFlood silent(port, broken, 100, LoopbackFlood::Kind::Silent, 8);
-  LoopbackFlood handshakes(port, broken, 0, LoopbackFlood::Kind::Handshaking, 64);
-  LoopbackFlood idle(port, LoopbackFlood::Loopbacks(2, 3000), 100, LoopbackFlood::Kind::IdleTls, 8);
-  LoopbackFlood probes(port, LoopbackFlood::Loopbacks(3002, 2000), 20, LoopbackFlood::Kind::Probing, 8);
+  const auto floods = LoopbackFlood::BesideABrokenMachine(quint16(server.mPort), broken, state.range(0) != 2);
   std::this_thread::sleep_for(std::chrono::seconds(3));
   QStringList sessions;
   ProgramsTogether(state, server, 50, ownMachines, &sessions);
@@ -341,7 +337,13 @@ void PingBesideABrokenMachine(benchmark::State& state) {
   state.counters["ping_p95_ms"] = Percentile(pings.Ms, 0.95);
   state.counters["pings_failed"] = double(pings.Failures.size());
 }
-BENCHMARK(PingBesideABrokenMachine)->Arg(0)->Arg(1)->Iterations(1)->UseManualTime()->Unit(benchmark::kMillisecond);
+BENCHMARK(PingBesideABrokenMachine)
+    ->Arg(0)
+    ->Arg(1)
+    ->Arg(2)
+    ->Iterations(1)
+    ->UseManualTime()
+    ->Unit(benchmark::kMillisecond);
 
 void ConnectToASmallServer(benchmark::State& state) {
   static RunningServer server(200);

@@ -564,11 +564,12 @@ TEST_F(EnterpriseServerTest, EveryLineNamesItsPeerAlsoOneThatResetBeforeItWasTak
   ASSERT_EQ(::kill(pid, SIGCONT), 0);
   // The ten that left make room without a line; for the last ten, ten that
   // stay make room, or, as their address has abandoned more connections
-  // than it used and none is quiet yet, the last are refused: each named.
+  // than it used and none is silent yet, the last are refused: each named.
   const auto madeRoom = [&] {
     const QByteArray log = mInstallation.ServerLog();
     return Accounted(log, "127.0.0.1", "room was made", "closed to make room") +
-           Accounted(log, "127.0.0.1", "none of them quiet", "refused while the server held its most");
+           Accounted(log, "127.0.0.1", "none of them silent or keeping it waiting",
+                     "refused while the server held its most");
   };
   EXPECT_TRUE(QTest::qWaitFor([&] { return madeRoom() == 10; }, 10000)) << madeRoom();
   held.clear();
@@ -891,42 +892,25 @@ TEST_F(EnterpriseServerTest, FloodsSpreadOverManyAddressesNeitherCloseNorStarveT
 
 TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsFromOthersKeepsNoProgramOut) {
   // The server on four cores at its most connections. A broken machine
-  // shares the programs' addresses (their router's, or each program's
-  // own): it holds 800 connections that never speak, reopening each one
-  // closed, and ends handshakes and resets them. Beside it, idle TLS from
-  // 3,000 other addresses and keyless probes from 2,000.
+  // shares the programs' addresses (their router's, or each program's own)
+  // amid floods from other addresses (LoopbackFlood::BesideABrokenMachine):
+  // busy, with connections that never speak and handshakes reset, or one
+  // that ends handshakes one at a time.
   std::vector<quint32> programsOwn;
   for (quint32 program = 0; program < 50; ++program) programsOwn.push_back(LocalAddress::Machine(program));
-  // Or the broken machine only ends handshakes one at a time, amid silent
-  // connections from 3,000 other addresses, each opened again once the
-  // server closed it, and idle TLS from 2,000.
   const struct {
     const char* what;
     std::vector<quint32> broken;
     bool ownMachines;
-    bool slow;
+    bool busy;
   } cases[] = {
-      {"behind the programs' one address", {LoopbackFlood::Loopback(1)}, false, false},
-      {"on each program's machine", programsOwn, true, false},
-      {"a slow one behind the programs' one address", {LoopbackFlood::Loopback(1)}, false, true},
+      {"behind the programs' one address", {LoopbackFlood::Loopback(1)}, false, true},
+      {"on each program's machine", programsOwn, true, true},
+      {"one handshake at a time, behind the programs' one address", {LoopbackFlood::Loopback(1)}, false, false},
   };
   for (const auto& c : cases) {
     const quint16 port = mInstallation.StartServer(0, 4);
-    std::vector<std::unique_ptr<LoopbackFlood>> floods;
-    const auto flood = [&](const std::vector<quint32>& addresses, size_t held, LoopbackFlood::Kind kind,
-                           size_t threads) {
-      floods.push_back(std::make_unique<LoopbackFlood>(port, addresses, held, kind, threads));
-    };
-    if (c.slow) {
-      flood(c.broken, 0, LoopbackFlood::Kind::Handshaking, 1);
-      flood(LoopbackFlood::Loopbacks(2, 3000), 200, LoopbackFlood::Kind::Holding, 8);
-      flood(LoopbackFlood::Loopbacks(3002, 2000), 100, LoopbackFlood::Kind::IdleTls, 5);
-    } else {
-      flood(c.broken, 100, LoopbackFlood::Kind::Silent, 8);
-      flood(c.broken, 0, LoopbackFlood::Kind::Handshaking, 64);
-      flood(LoopbackFlood::Loopbacks(2, 3000), 100, LoopbackFlood::Kind::IdleTls, 8);
-      flood(LoopbackFlood::Loopbacks(3002, 2000), 20, LoopbackFlood::Kind::Probing, 8);
-    }
+    const auto floods = LoopbackFlood::BesideABrokenMachine(port, c.broken, c.busy);
     EXPECT_FALSE(mInstallation.ServerLog("room was made").isEmpty()) << c.what;
     QTest::qWait(3000);
     for (const int round : {1, 2}) {
@@ -978,7 +962,7 @@ TEST_F(EnterpriseServerTest, AFloodFromManyAddressesKeepsTheWholeLogShortAndAPro
   // abandon the connections they open.
   const auto whole = std::count_if(lines.begin(), lines.end(), [](const QByteArray& line) {
     return (line.startsWith("closed 127.") && line.contains("room was made")) ||
-           (line.startsWith("refused 127.") && line.contains("none of them quiet"));
+           (line.startsWith("refused 127.") && line.contains("none of them silent or keeping it waiting"));
   });
   const auto summaries =
       std::count_if(lines.begin(), lines.end(), [](const QByteArray& line) { return line.startsWith("from "); });

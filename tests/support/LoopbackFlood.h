@@ -16,6 +16,7 @@
 #include <atomic>
 #include <cerrno>
 #include <deque>
+#include <memory>
 #include <thread>
 #include <vector>
 
@@ -83,6 +84,33 @@ public:
   qint64 Opened() const { return mOpened; }
   // Probes answered.
   qint64 Answered() const { return mAnswered; }
+
+  // A broken machine on the programs' own addresses amid floods from
+  // others. Busy: 800 connections that never speak, each reopened once
+  // closed, and 64 threads ending handshakes and resetting them; beside it
+  // idle TLS from 3,000 other addresses and keyless probes from 2,000. Not
+  // busy: it ends handshakes one at a time, amid silent connections from
+  // 3,000 other addresses, each opened again once the server closed it, and
+  // idle TLS from 2,000.
+  static std::vector<std::unique_ptr<LoopbackFlood>> BesideABrokenMachine(quint16 port,
+                                                                          const std::vector<quint32>& broken,
+                                                                          bool busy) {
+    std::vector<std::unique_ptr<LoopbackFlood>> floods;
+    const auto flood = [&](const std::vector<quint32>& addresses, size_t held, Kind kind, size_t threads) {
+      floods.push_back(std::make_unique<LoopbackFlood>(port, addresses, held, kind, threads));
+    };
+    if (busy) {
+      flood(broken, 100, Kind::Silent, 8);
+      flood(broken, 0, Kind::Handshaking, 64);
+      flood(Loopbacks(2, 3000), 100, Kind::IdleTls, 8);
+      flood(Loopbacks(3002, 2000), 20, Kind::Probing, 8);
+    } else {
+      flood(broken, 0, Kind::Handshaking, 1);
+      flood(Loopbacks(2, 3000), 200, Kind::Holding, 8);
+      flood(Loopbacks(3002, 2000), 100, Kind::IdleTls, 5);
+    }
+    return floods;
+  }
 
   // 127.0.0.n.
   static quint32 Loopback(quint32 n) { return (127U << 24) | n; }

@@ -238,10 +238,12 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
       case Room::Refused:
         mLog.Write(peer.Address.toString(), QStringLiteral("refused while the server held its most"),
                    QStringLiteral("refused ") + peer.Text() +
-                       (floods ? QStringLiteral(": the server holds its most connections (%1), none of them quiet, "
-                                                "and this address abandons more connections than it uses")
-                               : QStringLiteral(": the server holds its most connections (%1), none of them quiet, "
-                                                "and it is behind with each that serves no request, none for 3 s"))
+                       (floods ? QStringLiteral(": the server holds its most connections (%1), none of them silent "
+                                                "or keeping it waiting, and this address abandons more connections "
+                                                "than it uses")
+                               : QStringLiteral(": the server holds its most connections (%1), none of them silent "
+                                                "or keeping it waiting, and it has been behind with each that "
+                                                "serves no request for less than 3 s"))
                            .arg(mLimits.MostConnections),
                    false);
         ResetDescriptor(descriptor);
