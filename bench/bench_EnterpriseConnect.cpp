@@ -327,7 +327,8 @@ void PingBesideABrokenMachine(benchmark::State& state) {
     broken.push_back(LocalAddress::Machine(program));
   }
   if (!ownMachines) broken.push_back(LoopbackFlood::Loopback(1));
-  const auto floods = LoopbackFlood::BesideABrokenMachine(quint16(server.mPort), broken, state.range(0) != 2);
+  const auto floods = LoopbackFlood::BesideABrokenMachine(
+      quint16(server.mPort), broken, state.range(0) == 2 ? LoopbackFlood::Broken::Alone : LoopbackFlood::Broken::Busy);
   std::this_thread::sleep_for(std::chrono::seconds(3));
   QStringList sessions;
   ProgramsTogether(state, server, 50, ownMachines, &sessions);

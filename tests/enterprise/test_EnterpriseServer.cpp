@@ -895,22 +895,27 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
   // shares the programs' addresses (their router's, or each program's own)
   // amid floods from other addresses (LoopbackFlood::BesideABrokenMachine):
   // busy, with connections that never speak and handshakes reset, or one
-  // that ends handshakes one at a time.
+  // that ends handshakes one at a time. Last, no broken machine: strangers'
+  // TLS hellos that never go on hold the server.
   std::vector<quint32> programsOwn;
   for (quint32 program = 0; program < 50; ++program) programsOwn.push_back(LocalAddress::Machine(program));
   const struct {
     const char* what;
     std::vector<quint32> broken;
     bool ownMachines;
-    bool busy;
+    LoopbackFlood::Broken shape;
   } cases[] = {
-      {"behind the programs' one address", {LoopbackFlood::Loopback(1)}, false, true},
-      {"on each program's machine", programsOwn, true, true},
-      {"one handshake at a time, behind the programs' one address", {LoopbackFlood::Loopback(1)}, false, false},
+      {"behind the programs' one address", {LoopbackFlood::Loopback(1)}, false, LoopbackFlood::Broken::Busy},
+      {"on each program's machine", programsOwn, true, LoopbackFlood::Broken::Busy},
+      {"one handshake at a time, behind the programs' one address",
+       {LoopbackFlood::Loopback(1)},
+       false,
+       LoopbackFlood::Broken::Alone},
+      {"none, the programs each on a machine of its own amid strangers' hellos", {}, true, LoopbackFlood::Broken::None},
   };
   for (const auto& c : cases) {
     const quint16 port = mInstallation.StartServer(0, 4);
-    const auto floods = LoopbackFlood::BesideABrokenMachine(port, c.broken, c.busy);
+    const auto floods = LoopbackFlood::BesideABrokenMachine(port, c.broken, c.shape);
     EXPECT_FALSE(mInstallation.ServerLog("room was made").isEmpty()) << c.what;
     QTest::qWait(3000);
     for (const int round : {1, 2}) {
@@ -924,7 +929,7 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
       // that a program would announce the server lost.
       const ProgramPings pings =
           ProgramPings::AsThePrograms(mInstallation.mClient, QStringLiteral("https://127.0.0.1:%1/api/").arg(port),
-                                      sessions, 6, c.ownMachines ? c.broken : std::vector<quint32>{});
+                                      sessions, 6, c.ownMachines ? programsOwn : std::vector<quint32>{});
       EXPECT_LT(pings.MostFailedInARow, clsEnterpriseClient::kFailedPingsToQuit)
           << c.what << ", round " << round << ": " << pings.Failures.size() << " of " << sessions.size() * 6
           << " pings failed, first: " << pings.Failures.value(0).toStdString();

@@ -27,7 +27,8 @@
 // they can and keep their newest connections open, closing the oldest past
 // the number given. Silent connections never send a byte; holding ones
 // neither, and are never closed by the flood: each the server closes is
-// opened again at once, up to the number given; stalling ones
+// opened again at once, up to the number given; greeting ones do the same
+// but send a TLS hello first and never go on; stalling ones
 // (a tiny receive window, or the system's) end their TLS handshake, send
 // pipelined requests until the server stops taking them for a second, and
 // never read a reply; idle ones end their TLS handshake and send nothing
@@ -44,6 +45,7 @@ public:
   enum class Kind {
     Silent,
     Holding,
+    Greeting,
     StallingTinyWindow,
     Stalling,
     IdleTls,
@@ -88,26 +90,32 @@ public:
   // A broken machine on the programs' own addresses amid floods from
   // others. Busy: 800 connections that never speak, each reopened once
   // closed, and 64 threads ending handshakes and resetting them; beside it
-  // idle TLS from 3,000 other addresses and keyless probes from 2,000. Not
-  // busy: it ends handshakes one at a time, amid silent connections from
+  // idle TLS from 3,000 other addresses and keyless probes from 2,000.
+  // Alone: it ends handshakes one at a time, amid silent connections from
   // 3,000 other addresses, each opened again once the server closed it, and
-  // idle TLS from 2,000.
+  // idle TLS from 2,000. None: no broken machine, only 3,000 connections
+  // from 280 other addresses that send a TLS hello and never go on.
+  enum class Broken { Busy, Alone, None };
   static std::vector<std::unique_ptr<LoopbackFlood>> BesideABrokenMachine(quint16 port,
                                                                           const std::vector<quint32>& broken,
-                                                                          bool busy) {
+                                                                          Broken shape) {
     std::vector<std::unique_ptr<LoopbackFlood>> floods;
     const auto flood = [&](const std::vector<quint32>& addresses, size_t held, Kind kind, size_t threads) {
       floods.push_back(std::make_unique<LoopbackFlood>(port, addresses, held, kind, threads));
     };
-    if (busy) {
-      flood(broken, 100, Kind::Silent, 8);
-      flood(broken, 0, Kind::Handshaking, 64);
-      flood(Loopbacks(2, 3000), 100, Kind::IdleTls, 8);
-      flood(Loopbacks(3002, 2000), 20, Kind::Probing, 8);
-    } else {
-      flood(broken, 0, Kind::Handshaking, 1);
-      flood(Loopbacks(2, 3000), 200, Kind::Holding, 8);
-      flood(Loopbacks(3002, 2000), 100, Kind::IdleTls, 5);
+    switch (shape) {
+      case Broken::Busy:
+        flood(broken, 100, Kind::Silent, 8);
+        flood(broken, 0, Kind::Handshaking, 64);
+        flood(Loopbacks(2, 3000), 100, Kind::IdleTls, 8);
+        flood(Loopbacks(3002, 2000), 20, Kind::Probing, 8);
+        break;
+      case Broken::Alone:
+        flood(broken, 0, Kind::Handshaking, 1);
+        flood(Loopbacks(2, 3000), 200, Kind::Holding, 8);
+        flood(Loopbacks(3002, 2000), 100, Kind::IdleTls, 5);
+        break;
+      case Broken::None: flood(Loopbacks(2, 280), 375, Kind::Greeting, 8); break;
     }
     return floods;
   }
@@ -190,7 +198,8 @@ private:
     QElapsedTimer clock;
     clock.start();
     while (!mStop) {
-      if (mKind == Kind::Holding && open.size() >= held) {
+      const bool holding = mKind == Kind::Holding || mKind == Kind::Greeting;
+      if (holding && open.size() >= held) {
         // Those the server closed are opened again.
         std::vector<pollfd> waits;
         for (const Open& connection : open) waits.push_back({connection.Socket, POLLIN | POLLRDHUP, 0});
@@ -230,6 +239,15 @@ private:
         continue;
       }
       SSL* tls = nullptr;
+      if (mKind == Kind::Greeting) {
+        // The hello goes out; the server's answer is never read.
+        tls = SSL_new(context);
+        SSL_set_fd(tls, socket);
+        SSL_connect(tls);
+        ++mOpened;
+        open.push_back({socket, tls});
+        continue;
+      }
       const bool probing = mKind == Kind::Probing || mKind == Kind::RefusedProbing;
       const bool tlsOnly = mKind == Kind::IdleTls || mKind == Kind::Handshaking || mKind == Kind::Dripping || probing;
       if (context != nullptr && !(tlsOnly ? Handshake(socket, context, tls) : Stall(socket, context, tls))) {
@@ -257,7 +275,7 @@ private:
       }
       ++mOpened;
       open.push_back({socket, tls});
-      if (mKind != Kind::Holding && open.size() > held) {
+      if (!holding && open.size() > held) {
         Close(open.front());
         open.pop_front();
       }

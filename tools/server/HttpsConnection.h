@@ -100,12 +100,13 @@ public:
   bool ClaimForRoom();
   // Whether the peer has sent no byte yet: none read, none waiting unread.
   bool SentNothing() const { return mStage == Stage::Arrived && Unread() == 0; }
-  // Whether its handshake is over and the server waits on the peer for a
+  // How long, its handshake over, the server has waited on the peer for a
   // request or the rest of one, with nothing of it unread (a program sends
-  // its request whole at once).
-  bool WaitsOnThePeer() const {
+  // its request whole at once); -1 when it does not.
+  qint64 WaitedOnThePeerMs(qint64 nowMs) const {
     const Stage stage = mStage;
-    return (stage == Stage::Waiting || stage == Stage::Reading) && Unread() == 0;
+    if ((stage != Stage::Waiting && stage != Stage::Reading) || Unread() != 0) return -1;
+    return nowMs - mHeardMs;
   }
   // How long the peer has kept the server waiting on it: since the server
   // last went on with a stalled connection, or since one that has sent

@@ -53,6 +53,9 @@ constexpr qint64 kStalledAtAStrangerMs = 2000;
 constexpr qint64 kQuietAtThePracticeMs = 2000;
 // A connection taken this long ago may not have its peer's hello yet.
 constexpr qint64 kJustTakenMs = 100;
+// A program sends its request as its handshake ends: one the server has
+// waited on this long since may go.
+constexpr qint64 kWaitedOnThePeerMs = 300;
 // The server is long behind with a connection it has not served this long
 // (a program waits for a reply this long).
 constexpr qint64 kBehindLongMs = 3000;
@@ -231,9 +234,9 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
       return;
     }
     const bool floods = FloodsFrom(peer.Address, 0);
-    switch (MakeRoom(floods                       ? Newcomer::OfAFlood
-                     : ServedLately(peer.Address) ? Newcomer::OfThePractice
-                                                  : Newcomer::OfAnother)) {
+    const bool served = ServedLately(peer.Address);
+    switch (MakeRoom(peer.Address, floods ? (served ? Newcomer::OfAServedFlood : Newcomer::OfAFlood)
+                                          : (served ? Newcomer::OfThePractice : Newcomer::OfAnother))) {
       case Room::Made: break;
       case Room::Refused:
         mLog.Write(peer.Address.toString(), QStringLiteral("refused while the server held its most"),
@@ -257,26 +260,29 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
         return;
     }
   }
-  // A flood's connections on the first worker, the practice's machines' on
-  // theirs, the others' on the rest, each in turn: however many handshakes
-  // the others ask for, a program's ping waits on none of them.
+  // The practice's machines' connections on their workers, a flood's on
+  // the first, the others' on the rest, each in turn: however many
+  // handshakes the others ask for, a program's ping waits on none of them.
+  // A practice's machine that floods by its conduct (a broken one behind
+  // the router) keeps its programs off the floods' worker.
   const size_t others = mWorkers.size() - 1 - mPracticeWorkers;
   const bool practice = ServedLately(peer.Address);
-  ConnectionWorker& worker = FloodsFrom(peer.Address, practice ? 0 : HeldBy(peer.Address)) ? *mWorkers.front()
-                             : practice ? *mWorkers[1 + mNextPracticeWorker++ % mPracticeWorkers]
-                                        : *mWorkers[1 + mPracticeWorkers + mNextWorker++ % others];
+  ConnectionWorker& worker = practice ? *mWorkers[1 + mNextPracticeWorker++ % mPracticeWorkers]
+                             : FloodsFrom(peer.Address, HeldBy(peer.Address))
+                                 ? *mWorkers.front()
+                                 : *mWorkers[1 + mPracticeWorkers + mNextWorker++ % others];
   auto* connection = new HttpsConnection(mNextId++, descriptor, peer, *this, worker);
   mByAddress[peer.Address].Open.push_back(connection);
   mById.emplace(connection->Id(), connection);
   worker.Adopt(connection);
 }
 
-HttpsListener::Room HttpsListener::MakeRoom(Newcomer newcomer) {
+HttpsListener::Room HttpsListener::MakeRoom(const QHostAddress& from, Newcomer newcomer) {
   QSet<quint64> served;
   for (;;) {
     qsizetype held = 0;
     bool refused = false;
-    HttpsConnection* chosen = Choose(served, newcomer, refused, held);
+    HttpsConnection* chosen = Choose(served, from, newcomer, refused, held);
     if (chosen == nullptr) return refused ? Room::Refused : Room::None;
     const bool closed = chosen->IsClosed();
     // One whose request went to the handler since it was chosen is passed
@@ -295,7 +301,8 @@ HttpsListener::Room HttpsListener::MakeRoom(Newcomer newcomer) {
   }
 }
 
-HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer newcomer, bool& refused, qsizetype& held) {
+HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, const QHostAddress& from, Newcomer newcomer,
+                                       bool& refused, qsizetype& held) {
   // A connection that closed meanwhile made the room.
   {
     const std::lock_guard<std::mutex> lock(mClosedUnseenLock);
@@ -305,43 +312,53 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer new
     }
   }
   // What the last look chose, each looked at again: what it did since may
-  // keep it.
-  bool lookedNow = false;
-  for (;;) {
+  // keep it. The best are last; one the new connection may not take stays
+  // for the next.
+  for (bool lookedNow = false;;) {
     if (mForRoom.empty() || NowMs() - mLookedForRoomAtMs >= kLookServesMs) {
       if (lookedNow) break;
       LookForRoom();
       lookedNow = true;
     }
-    while (!mForRoom.empty()) {
-      const ForRoom next = mForRoom.back();
+    for (auto at = mForRoom.size(); at-- > 0;) {
+      const ForRoom next = mForRoom[at];
+      // Looked at only when it may be taken (what is asked of a connection
+      // costs the system a call).
+      if (!MayTake(newcomer, next.Rank)) {
+        // A flood's new connection takes only the best ranks, the last.
+        if (newcomer == Newcomer::OfAFlood) break;
+        continue;
+      }
       const auto it = mById.find(next.Id);
-      if (it == mById.end() || served.contains(next.Id)) {
-        mForRoom.pop_back();
+      mForRoom.erase(mForRoom.begin() + qsizetype(at));
+      if (it == mById.end() || served.contains(next.Id) ||
+          !(it->second->IsClosed() || StillForRoom(*it->second, next.Rank))) {
         continue;
       }
-      HttpsConnection* connection = it->second;
-      const bool still = connection->IsClosed() || StillForRoom(*connection, next.Rank);
-      if (!still) {
-        mForRoom.pop_back();
-        continue;
-      }
-      // A flood's new connection takes only the room of one that keeps the
-      // server waiting or has sent nothing; only the practice's takes one
-      // the server is behind with.
-      if (!connection->IsClosed() && ((newcomer == Newcomer::OfAFlood && next.Rank != kQuiet && next.Rank != kSilent) ||
-                                      (newcomer != Newcomer::OfThePractice && next.Rank == kBehind))) {
-        refused = true;
-        return nullptr;
-      }
-      mForRoom.pop_back();
-      return connection;
+      return it->second;
     }
-    if (lookedNow) break;
+    if (lookedNow || !mForRoom.empty()) break;
   }
   // None may go: refused, unless every connection serves a request.
   refused = mNotServing > 0;
   return nullptr;
+}
+
+bool HttpsListener::MayTake(Newcomer newcomer, int rank) {
+  switch (newcomer) {
+    // A flood's new connection takes only the room of one that keeps the
+    // server waiting or has sent nothing: of its own address's others, the
+    // programs' behind the same router may be.
+    case Newcomer::OfAFlood: return rank == kQuiet || rank == kSilent;
+    // A practice's machine that floods by its conduct (a broken one behind
+    // the practice's router) takes no room of its own address's nor of
+    // the practice's other machines.
+    case Newcomer::OfAServedFlood: return rank != kFloods && rank != kPractice && rank != kBehind;
+    // Only the practice's takes the room of one the server is behind with.
+    case Newcomer::OfThePractice: return true;
+    case Newcomer::OfAnother: return rank != kBehind;
+  }
+  return false;
 }
 
 bool HttpsListener::MayGoForRoom(const HttpsConnection& connection, qint64 now) {
@@ -352,7 +369,7 @@ bool HttpsListener::MayGoForRoom(const HttpsConnection& connection, qint64 now) 
   // has sent nothing since a moment after it was taken, may.
   const qint64 age = now - connection.TakenMs();
   if (connection.SentNothing()) return age >= kJustTakenMs;
-  return connection.WaitsOnThePeer() || age >= kBehindLongMs;
+  return connection.WaitedOnThePeerMs(now) >= kWaitedOnThePeerMs || age >= kBehindLongMs;
 }
 
 bool HttpsListener::StillForRoom(const HttpsConnection& connection, int rank) const {
@@ -498,7 +515,7 @@ void HttpsListener::AcceptFailed(int error) {
              QStringLiteral("could not take a connection: ") + qt_error_string(error));
   // No descriptor may be left: one is freed, and the listener waits a
   // little before it takes the next.
-  MakeRoom(Newcomer::OfAnother);
+  MakeRoom({}, Newcomer::OfAnother);
   mIncoming->setEnabled(false);
   QTimer::singleShot(kAcceptRetryMs, this, [this] { mIncoming->setEnabled(true); });
 }

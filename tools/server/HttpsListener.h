@@ -68,7 +68,8 @@ struct ServerLimits {
 // handshakes it asks for, they take one core. One a request was served for
 // lately (ServedLately) is a practice's machine: its connections run on
 // threads no other address's use, so that a program's ping waits on no
-// stranger's handshake.
+// stranger's handshake, also when a broken machine behind the practice's
+// router makes its address a flood's by its conduct.
 //
 // At its most connections a new one makes room, each connection judged by
 // what it did. First one whose peer keeps the server waiting, the oldest, a
@@ -86,8 +87,9 @@ struct ServerLimits {
 // the practice's, the one whose connections serving no request have waited
 // longest together gives its oldest; only then one of the practice's
 // machine that holds the most, its oldest that has sent nothing, else its
-// oldest. Of these, only one that has sent nothing for a moment, or waits
-// on its peer for a request, or one the server has been behind with for 3 s
+// oldest. Of these, only one that has sent nothing for a moment, or whose
+// peer owes its request for 0.3 s since its handshake, or one the server
+// has been behind with for 3 s
 // goes: closing one whose hello or handshake waits on the server wastes
 // what was done for it, it is a program's as likely as a flood's, and a
 // flood's next connections would close the next. Else the reply that has
@@ -95,14 +97,18 @@ struct ServerLimits {
 // address holds a quarter of the server), a practice's machine's last.
 // Else, for a practice's machine only, one of another's the server is
 // behind with, as above. When none may go, the new connection is refused:
-// the server goes on with those it holds. An address a request was served for that floods by its
-// conduct is judged as a flood's: a broken machine behind the practice's
-// router, whose quiet connections go first. A new connection from an
+// the server goes on with those it holds. An address a request was served
+// for that floods by its conduct is judged as a flood's: a broken machine
+// behind the practice's router, whose quiet connections go first. A new
+// connection from an
 // address that floods by its conduct gets only the room of one that keeps
 // the server waiting or has sent nothing, so that a flood makes no room for
 // itself from those the server works for, the programs' behind the same
-// address included, and its handshakes cost little. So a flood makes room for the programs, never they for it,
-// however few or many its addresses or the programs behind one. Only a
+// address included, and its handshakes cost little; from such an address
+// a request was served for lately, any room but that of its own address's
+// and of the practice's other machines. So a flood makes room for the
+// programs, never they for it, however few or many its addresses or the
+// programs behind one. Only a
 // request the handler is serving is never closed, nor one whose request
 // goes to the handler as it is chosen (the session store bounds their
 // wait); when every connection serves one, or waits a moment for its reply
@@ -140,16 +146,21 @@ private:
   // Holds the connection just taken, making room for it first.
   void Take(int descriptor, const PeerName& peer);
   enum class Room { Made, Refused, None };
-  // Whose the new connection is: an address that floods by its conduct, a
-  // practice's machine, another.
-  enum class Newcomer { OfAFlood, OfThePractice, OfAnother };
-  // Closes a connection (see above) for a new one; Refused: none may go for
-  // it, though not every connection serves; None: every one serves.
-  Room MakeRoom(Newcomer newcomer);
+  // Whose the new connection is: an address that floods by its conduct, one
+  // that does though a request was served for it lately, a practice's
+  // machine, another.
+  enum class Newcomer { OfAFlood, OfAServedFlood, OfThePractice, OfAnother };
+  // Closes a connection (see above) for a new one from the address;
+  // Refused: none may go for it, though not every connection serves; None:
+  // every one serves.
+  Room MakeRoom(const QHostAddress& from, Newcomer newcomer);
   // The connection to close for room, none of those served (their
   // requests went to the handler), or none (refused: none may go for it);
   // held: how many its address holds, when that chose it.
-  HttpsConnection* Choose(const QSet<quint64>& served, Newcomer newcomer, bool& refused, qsizetype& held);
+  HttpsConnection* Choose(const QSet<quint64>& served, const QHostAddress& from, Newcomer newcomer, bool& refused,
+                          qsizetype& held);
+  // Whether a new connection may take the room of one of the rank.
+  static bool MayTake(Newcomer newcomer, int rank);
   // Looks over every connection held and keeps those that may go for room,
   // best first.
   void LookForRoom();
