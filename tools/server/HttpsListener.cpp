@@ -235,8 +235,8 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
     }
     const bool floods = FloodsFrom(peer.Address, 0);
     const bool served = ServedLately(peer.Address);
-    switch (MakeRoom(peer.Address, floods ? (served ? Newcomer::OfAServedFlood : Newcomer::OfAFlood)
-                                          : (served ? Newcomer::OfThePractice : Newcomer::OfAnother))) {
+    switch (MakeRoom(floods ? (served ? Newcomer::OfAServedFlood : Newcomer::OfAFlood)
+                            : (served ? Newcomer::OfThePractice : Newcomer::OfAnother))) {
       case Room::Made: break;
       case Room::Refused:
         mLog.Write(peer.Address.toString(), QStringLiteral("refused while the server held its most"),
@@ -277,12 +277,12 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
   worker.Adopt(connection);
 }
 
-HttpsListener::Room HttpsListener::MakeRoom(const QHostAddress& from, Newcomer newcomer) {
+HttpsListener::Room HttpsListener::MakeRoom(Newcomer newcomer) {
   QSet<quint64> served;
   for (;;) {
     qsizetype held = 0;
     bool refused = false;
-    HttpsConnection* chosen = Choose(served, from, newcomer, refused, held);
+    HttpsConnection* chosen = Choose(served, newcomer, refused, held);
     if (chosen == nullptr) return refused ? Room::Refused : Room::None;
     const bool closed = chosen->IsClosed();
     // One whose request went to the handler since it was chosen is passed
@@ -301,8 +301,7 @@ HttpsListener::Room HttpsListener::MakeRoom(const QHostAddress& from, Newcomer n
   }
 }
 
-HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, const QHostAddress& from, Newcomer newcomer,
-                                       bool& refused, qsizetype& held) {
+HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer newcomer, bool& refused, qsizetype& held) {
   // A connection that closed meanwhile made the room.
   {
     const std::lock_guard<std::mutex> lock(mClosedUnseenLock);
@@ -515,7 +514,7 @@ void HttpsListener::AcceptFailed(int error) {
              QStringLiteral("could not take a connection: ") + qt_error_string(error));
   // No descriptor may be left: one is freed, and the listener waits a
   // little before it takes the next.
-  MakeRoom({}, Newcomer::OfAnother);
+  MakeRoom(Newcomer::OfAnother);
   mIncoming->setEnabled(false);
   QTimer::singleShot(kAcceptRetryMs, this, [this] { mIncoming->setEnabled(true); });
 }

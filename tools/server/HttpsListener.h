@@ -150,15 +150,13 @@ private:
   // that does though a request was served for it lately, a practice's
   // machine, another.
   enum class Newcomer { OfAFlood, OfAServedFlood, OfThePractice, OfAnother };
-  // Closes a connection (see above) for a new one from the address;
-  // Refused: none may go for it, though not every connection serves; None:
-  // every one serves.
-  Room MakeRoom(const QHostAddress& from, Newcomer newcomer);
+  // Closes a connection (see above) for a new one; Refused: none may go for
+  // it, though not every connection serves; None: every one serves.
+  Room MakeRoom(Newcomer newcomer);
   // The connection to close for room, none of those served (their
   // requests went to the handler), or none (refused: none may go for it);
   // held: how many its address holds, when that chose it.
-  HttpsConnection* Choose(const QSet<quint64>& served, const QHostAddress& from, Newcomer newcomer, bool& refused,
-                          qsizetype& held);
+  HttpsConnection* Choose(const QSet<quint64>& served, Newcomer newcomer, bool& refused, qsizetype& held);
   // Whether a new connection may take the room of one of the rank.
   static bool MayTake(Newcomer newcomer, int rank);
   // Looks over every connection held and keeps those that may go for room,
