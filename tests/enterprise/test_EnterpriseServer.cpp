@@ -810,6 +810,10 @@ TEST_F(EnterpriseServerTest, AHandshakeFloodOnTwoCoresMakesRoomForThePracticeNev
 }
 
 TEST_F(EnterpriseServerTest, ABrokenMachinesHandshakeFloodOnTwoCoresLetsEveryProgramIn) {
+  // Sized for the server as it is built: a sanitized one ends each TLS
+  // handshake several times slower, and these floods would measure that
+  // alone. The plain run measures them.
+  if (kSanitizedAllocator) GTEST_SKIP() << "a sanitized server's handshakes are several times slower";
   // The server on two cores, its threads sized to them, with its own limit
   // of connections; 3,000 threads end TLS handshakes and reset them, about
   // as many a second as the server can make. The practice connects a few
@@ -896,6 +900,10 @@ TEST_F(EnterpriseServerTest, FloodsSpreadOverManyAddressesNeitherCloseNorStarveT
 }
 
 TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsFromOthersKeepsNoProgramOut) {
+  // Sized for the server as it is built: a sanitized one ends each TLS
+  // handshake several times slower, and these floods would measure that
+  // alone. The plain run measures them.
+  if (kSanitizedAllocator) GTEST_SKIP() << "a sanitized server's handshakes are several times slower";
   // The server on four cores at its most connections. A broken machine
   // shares the programs' addresses (their router's, or each program's own)
   // amid floods from other addresses (LoopbackFlood::BesideABrokenMachine):
