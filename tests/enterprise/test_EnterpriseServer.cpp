@@ -146,6 +146,17 @@ QByteArray LinesOfPeers(const QByteArray& log, const QList<QByteArray>& peers) {
   return lines;
 }
 
+// The lines but those of connections closed before they sent anything: a
+// program's thread starved beside a flood's thousands sends its hello late,
+// and the server cannot tell it from a silent connection.
+QByteArray ButThoseThatSentNothing(const QByteArray& lines) {
+  QByteArray kept;
+  for (const QByteArray& line : lines.split('\n')) {
+    if (!line.isEmpty() && !line.contains("; it had sent nothing in ")) kept += line + '\n';
+  }
+  return kept;
+}
+
 class EnterpriseServerTest : public ::testing::Test {
 protected:
   void SetUp() override { mPreviousPrompter = UserPrompt::Install(mPrompter); }
@@ -799,8 +810,9 @@ TEST_F(EnterpriseServerTest, AHandshakeFloodOnTwoCoresMakesRoomForThePracticeNev
     flood.Stop();
     const QByteArray log = mInstallation.ServerLog();
     // The programs' machine made room for nobody: none of its connections
-    // closed, and never one whose request was served.
-    const QByteArray programs = LinesOfPeers(log, {"127.0.0.1 port ", "127.0.0.1: "});
+    // closed but one that had sent nothing yet, and never one whose request
+    // was served.
+    const QByteArray programs = ButThoseThatSentNothing(LinesOfPeers(log, {"127.0.0.1 port ", "127.0.0.1: "}));
     EXPECT_EQ(Accounted(programs, "127.0.0.1", "room was made", "closed to make room"), 0)
         << c.what << programs.constData();
     EXPECT_FALSE(log.contains("its request was being served")) << c.what;
@@ -841,15 +853,11 @@ TEST_F(EnterpriseServerTest, ABrokenMachinesHandshakeFloodOnTwoCoresLetsEveryPro
                                       << " failed, first: " << failures.value(0).toStdString();
     }
     flood.Stop();
-    // No program's connection made room for the flood, but one whose hello
-    // had not come a while after it was taken (its thread starved here
-    // beside the flood's thousands), like a silent one.
+    // No program's connection made room for the flood, but one that had
+    // sent nothing yet.
     const QByteArray log = mInstallation.ServerLog();
-    QByteArray programs;
-    for (const QByteArray& line : LogLines(LinesOfPeers(log, {"127.1.", "127.0.0.1 ", "127.0.0.1: "}))) {
-      if (!line.contains("; it had sent nothing in ")) programs += line + '\n';
-    }
-    EXPECT_EQ(programs, QByteArray()) << c.what;
+    EXPECT_EQ(ButThoseThatSentNothing(LinesOfPeers(log, {"127.1.", "127.0.0.1 ", "127.0.0.1: "})), QByteArray())
+        << c.what;
     EveryLineNamesItsPeer(log);
     mInstallation.StopServer();
   }
