@@ -312,7 +312,9 @@ BENCHMARK(PingUnderSpreadFlood)
 // A broken machine on the programs' own addresses amid floods from others
 // (LoopbackFlood::BesideABrokenMachine): a busy one behind their router (0)
 // or on each program's machine (1), or one behind their router that ends
-// handshakes one at a time (2). The server on four cores. The practice
+// handshakes one at a time (2), or one behind their router ending and
+// resetting handshakes amid strangers' TLS hellos that never go on (3).
+// The server on four cores. The practice
 // connects, then each program pings three times as the program pings
 // (again after a reset).
 void PingBesideABrokenMachine(benchmark::State& state) {
@@ -327,8 +329,9 @@ void PingBesideABrokenMachine(benchmark::State& state) {
     broken.push_back(LocalAddress::Machine(program));
   }
   if (!ownMachines) broken.push_back(LoopbackFlood::Loopback(1));
-  const auto floods = LoopbackFlood::BesideABrokenMachine(
-      quint16(server.mPort), broken, state.range(0) == 2 ? LoopbackFlood::Broken::Alone : LoopbackFlood::Broken::Busy);
+  const LoopbackFlood::Broken shapes[] = {LoopbackFlood::Broken::Busy, LoopbackFlood::Broken::Busy,
+                                          LoopbackFlood::Broken::Alone, LoopbackFlood::Broken::AmidHellos};
+  const auto floods = LoopbackFlood::BesideABrokenMachine(quint16(server.mPort), broken, shapes[state.range(0)]);
   std::this_thread::sleep_for(std::chrono::seconds(3));
   QStringList sessions;
   ProgramsTogether(state, server, 50, ownMachines, &sessions);
@@ -342,6 +345,7 @@ BENCHMARK(PingBesideABrokenMachine)
     ->Arg(0)
     ->Arg(1)
     ->Arg(2)
+    ->Arg(3)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -127,6 +127,13 @@ int Serve(const ServerSettings& settings) {
   ServerLimits limits;
   limits.MostConnections = MostConnections(limits.MostConnections);
   HttpsListener listener(tls, limits, [&sessions](const HttpRequest& request) { return sessions.Handle(request); });
+  // The practice's machines are known before their first program of the
+  // day connects, also amid a flood.
+  try {
+    listener.KnowServed(sessions.PracticeMachines());
+  } catch (const RuntimeException& failure) {
+    ServerLog::Write(QStringLiteral("could not read the practice's machines from the sessions: ") + failure.Message);
+  }
   if (!listener.Listen(QHostAddress(settings.Address), settings.Port)) {
     throw RuntimeException(-1, QStringLiteral("Cannot listen on %1:%2: %3")
                                    .arg(settings.Address)

@@ -916,8 +916,10 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
   // shares the programs' addresses (their router's, or each program's own)
   // amid floods from other addresses (LoopbackFlood::BesideABrokenMachine):
   // busy, with connections that never speak and handshakes reset, or one
-  // that ends handshakes one at a time. Last, no broken machine: strangers'
-  // TLS hellos that never go on hold the server.
+  // that ends handshakes one at a time. Then no broken machine: strangers'
+  // TLS hellos that never go on hold the server. Last, a busy broken machine
+  // behind the router amid those hellos, at nine: the programs were last
+  // served before the server restarted.
   std::vector<quint32> programsOwn;
   for (quint32 program = 0; program < 50; ++program) programsOwn.push_back(LocalAddress::Machine(program));
   const struct {
@@ -925,6 +927,7 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
     std::vector<quint32> broken;
     bool ownMachines;
     LoopbackFlood::Broken shape;
+    bool servedBeforeARestart = false;
   } cases[] = {
       {"behind the programs' one address", {LoopbackFlood::Loopback(1)}, false, LoopbackFlood::Broken::Busy},
       {"on each program's machine", programsOwn, true, LoopbackFlood::Broken::Busy},
@@ -933,8 +936,18 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
        false,
        LoopbackFlood::Broken::Alone},
       {"none, the programs each on a machine of its own amid strangers' hellos", {}, true, LoopbackFlood::Broken::None},
+      {"busy ending handshakes behind the programs' one address amid strangers' hellos, at nine",
+       {LoopbackFlood::Loopback(1)},
+       false,
+       LoopbackFlood::Broken::AmidHellos,
+       true},
   };
   for (const auto& c : cases) {
+    if (c.servedBeforeARestart) {
+      QStringList yesterdays;
+      EXPECT_TRUE(ConnectAtOnce(mInstallation.StartServer(0, 4), 1, yesterdays).isEmpty()) << c.what;
+      mInstallation.StopServer();
+    }
     const quint16 port = mInstallation.StartServer(0, 4);
     const auto floods = LoopbackFlood::BesideABrokenMachine(port, c.broken, c.shape);
     EXPECT_FALSE(mInstallation.ServerLog("room was made").isEmpty()) << c.what;

@@ -95,7 +95,9 @@ public:
   // 3,000 other addresses, each opened again once the server closed it, and
   // idle TLS from 2,000. None: no broken machine, only 3,000 connections
   // from 280 other addresses that send a TLS hello and never go on.
-  enum class Broken { Busy, Alone, None };
+  // AmidHellos: 100 threads ending handshakes and resetting them amid
+  // those hellos.
+  enum class Broken { Busy, Alone, None, AmidHellos };
   static std::vector<std::unique_ptr<LoopbackFlood>> BesideABrokenMachine(quint16 port,
                                                                           const std::vector<quint32>& broken,
                                                                           Broken shape) {
@@ -116,6 +118,10 @@ public:
         flood(Loopbacks(3002, 2000), 100, Kind::IdleTls, 5);
         break;
       case Broken::None: flood(Loopbacks(2, 280), 375, Kind::Greeting, 8); break;
+      case Broken::AmidHellos:
+        flood(broken, 0, Kind::Handshaking, 100);
+        flood(Loopbacks(2, 280), 375, Kind::Greeting, 8);
+        break;
     }
     return floods;
   }

@@ -462,9 +462,10 @@ void HttpsConnection::CloseForRoom(qsizetype mostConnections, qsizetype heldByIt
     Close();
     return;
   }
-  // The server's choice, never its peer's doing: a program starved on a
-  // loaded machine looks stalled, and counting it against its address
-  // would have the server take that address's next connections for room.
+  // The server's choice: a program starved on a loaded machine looks
+  // stalled a moment, and counting it against its address would have the
+  // server take that address's next connections for room. The listener
+  // counts only one whose peer kept the server waiting for seconds.
   mClosedForRoom = true;
   // A connection whose peer has sent no whole request is a flood's line,
   // unless what it sent waits unread: the server was behind with it, as

@@ -125,8 +125,9 @@ public:
   // Once it has closed (read on the listener's thread then): the replies
   // its peer took, and whether the peer left it, or let it lapse, before
   // any reply was made for it (a handshake abandoned, a connection idle
-  // after TLS or silent). One closed for room is not; nor one whose peer
-  // read its reply and left before the server saw it taken.
+  // after TLS or silent). One closed for room is not (the listener judges
+  // those); nor one whose peer read its reply and left before the server
+  // saw it taken.
   int RepliesTaken() const { return mRepliesTaken; }
   // Requests the handler served (a reply of 200 made): only a program with
   // the practice's keys gets one.

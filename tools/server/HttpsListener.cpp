@@ -68,9 +68,6 @@ constexpr qsizetype kMostKeptForRoom = 128;
 enum RoomRank { kQuiet, kSilent, kFloods, kStalled, kStranger, kPractice, kSlowReply, kBehind };
 // Threads of connections: TLS handshakes use a core each.
 constexpr int kMostWorkers = 8;
-// An address a request was served for this long ago is still a practice's
-// machine: its programs ping every minute.
-constexpr qint64 kServedLatelyMs = 10 * 60 * 1000;
 // A program takes its reply at once: a reply that waits this long for the
 // peer may be closed to make room.
 constexpr qint64 kSlowToTakeMs = 1000;
@@ -236,7 +233,8 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
     const bool floods = FloodsFrom(peer.Address, 0);
     const bool served = ServedLately(peer.Address);
     switch (MakeRoom(floods ? (served ? Newcomer::OfAServedFlood : Newcomer::OfAFlood)
-                            : (served ? Newcomer::OfThePractice : Newcomer::OfAnother))) {
+                            : (served ? Newcomer::OfThePractice : Newcomer::OfAnother),
+                     peer.Address)) {
       case Room::Made: break;
       case Room::Refused:
         mLog.Write(peer.Address.toString(), QStringLiteral("refused while the server held its most"),
@@ -277,12 +275,13 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
   worker.Adopt(connection);
 }
 
-HttpsListener::Room HttpsListener::MakeRoom(Newcomer newcomer) {
+HttpsListener::Room HttpsListener::MakeRoom(Newcomer newcomer, const QHostAddress& address) {
   QSet<quint64> served;
   for (;;) {
     qsizetype held = 0;
     bool refused = false;
-    HttpsConnection* chosen = Choose(served, newcomer, refused, held);
+    int rank = -1;
+    HttpsConnection* chosen = Choose(served, newcomer, address, refused, held, rank);
     if (chosen == nullptr) return refused ? Room::Refused : Room::None;
     const bool closed = chosen->IsClosed();
     // One whose request went to the handler since it was chosen is passed
@@ -292,6 +291,13 @@ HttpsListener::Room HttpsListener::MakeRoom(Newcomer newcomer) {
       continue;
     }
     if (held == 0) held = HeldBy(chosen->Peer().Address);
+    // A peer that answered the server's part of its handshake or request
+    // with nothing for seconds gave up on it as surely as one that left:
+    // a program stalls so only on a machine long starved. A practice's
+    // machine is spared, as its programs ping only once a minute.
+    if (!closed && rank == kQuiet && !chosen->SentNothing() && !ServedLately(chosen->Peer().Address)) {
+      ConductOf(chosen->Peer().Address).Abandoned += 1;
+    }
     Forget(chosen);
     if (!closed) {
       mClosing.insert(chosen->Id(), chosen);
@@ -301,7 +307,8 @@ HttpsListener::Room HttpsListener::MakeRoom(Newcomer newcomer) {
   }
 }
 
-HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer newcomer, bool& refused, qsizetype& held) {
+HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer newcomer, const QHostAddress& address,
+                                       bool& refused, qsizetype& held, int& rank) {
   // A connection that closed meanwhile made the room.
   {
     const std::lock_guard<std::mutex> lock(mClosedUnseenLock);
@@ -329,11 +336,18 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer new
         continue;
       }
       const auto it = mById.find(next.Id);
+      // A practice's machine that floods by its conduct takes a flood's
+      // room only at another address that is no practice's machine.
+      if (newcomer == Newcomer::OfAServedFlood && next.Rank == kFloods && it != mById.end() &&
+          (it->second->Peer().Address == address || ServedLately(it->second->Peer().Address))) {
+        continue;
+      }
       mForRoom.erase(mForRoom.begin() + qsizetype(at));
       if (it == mById.end() || served.contains(next.Id) ||
           !(it->second->IsClosed() || StillForRoom(*it->second, next.Rank))) {
         continue;
       }
+      rank = next.Rank;
       return it->second;
     }
     if (lookedNow || !mForRoom.empty()) break;
@@ -351,8 +365,8 @@ bool HttpsListener::MayTake(Newcomer newcomer, int rank) {
     case Newcomer::OfAFlood: return rank == kQuiet || rank == kSilent;
     // A practice's machine that floods by its conduct (a broken one behind
     // the practice's router) takes no room of its own address's nor of
-    // the practice's other machines.
-    case Newcomer::OfAServedFlood: return rank != kFloods && rank != kPractice && rank != kBehind;
+    // the practice's other machines (Choose keeps a flood's of those).
+    case Newcomer::OfAServedFlood: return rank != kPractice && rank != kBehind;
     // Only the practice's takes the room of one the server is behind with.
     case Newcomer::OfThePractice: return true;
     case Newcomer::OfAnother: return rank != kBehind;
@@ -390,16 +404,18 @@ void HttpsListener::LookForRoom() {
   mForRoom.clear();
   mNotServing = 0;
   // (rank, then within it: the lower first) for each that may go.
-  using Key = std::tuple<int, qint64, qint64, qint64>;
+  using Key = std::tuple<int, qint64, qint64, qint64, qint64>;
   std::vector<std::pair<Key, quint64>> found;
   found.reserve(mById.size());
   const qsizetype many = QuarterOfTheServer();
   for (auto it = mByAddress.cbegin(); it != mByAddress.cend(); ++it) {
     const qsizetype open = qsizetype(it->Open.size());
-    // A machine the practice was served on lately, unless it floods by its
-    // conduct: then a broken one shares its address.
+    // A practice's machine, unless it floods by its conduct: then a broken
+    // one shares its address, and its flood's room goes after the others'
+    // floods', as its programs' connections are among it.
     const bool floodsByConduct = FloodsFrom(it.key(), 0);
     const bool practice = !floodsByConduct && ServedLately(it.key());
+    const bool servedFlood = floodsByConduct && ServedLately(it.key());
     const bool floods = floodsByConduct || (!practice && open > many);
     const int standing = floods ? 0 : practice ? 2 : 1;
     qint64 waitedTogether = 0;
@@ -415,7 +431,7 @@ void HttpsListener::LookForRoom() {
         const qint64 waiting = connection->ReplyWaitingMs();
         if (waiting >= kSlowToTakeMs || (waiting >= 0 && open > many)) {
           found.push_back(
-              {{kSlowReply, practice ? 1 : 0, waiting >= kSlowToTakeMs ? 0 : 1, -waiting}, connection->Id()});
+              {{kSlowReply, practice ? 1 : 0, waiting >= kSlowToTakeMs ? 0 : 1, -waiting, 0}, connection->Id()});
         }
         continue;
       }
@@ -430,23 +446,23 @@ void HttpsListener::LookForRoom() {
                              ? silent && age >= kQuietAtThePracticeMs
                              : (silent && age >= kSilentAtAStrangerMs) || (stalled && quietMs >= kStalledAtAStrangerMs);
       if (quiet) {
-        found.push_back({{kQuiet, standing, taken, 0}, connection->Id()});
+        found.push_back({{kQuiet, standing, taken, 0, 0}, connection->Id()});
       } else if (silent && !practice && age >= kJustTakenMs) {
         // Nothing was done for it yet.
-        found.push_back({{kSilent, standing, taken, 0}, connection->Id()});
+        found.push_back({{kSilent, standing, taken, 0, 0}, connection->Id()});
       } else if (floods) {
-        found.push_back({{kFloods, -open, silent ? 0 : 1, taken}, connection->Id()});
+        found.push_back({{kFloods, servedFlood ? 1 : 0, -open, silent ? 0 : 1, taken}, connection->Id()});
       } else if (stalled) {
-        found.push_back({{kStalled, practice ? 1 : 0, taken, 0}, connection->Id()});
+        found.push_back({{kStalled, practice ? 1 : 0, taken, 0, 0}, connection->Id()});
       } else if (MayGoForRoom(*connection, now)) {
         if (practice) {
-          found.push_back({{kPractice, -open, silent ? 0 : 1, taken}, connection->Id()});
+          found.push_back({{kPractice, -open, silent ? 0 : 1, taken, 0}, connection->Id()});
         } else {
-          found.push_back({{kStranger, -waitedTogether, taken, 0}, connection->Id()});
+          found.push_back({{kStranger, -waitedTogether, taken, 0, 0}, connection->Id()});
         }
       } else if (!practice) {
         // For a connection of the practice's, whose requests are served.
-        found.push_back({{kBehind, -waitedTogether, taken, 0}, connection->Id()});
+        found.push_back({{kBehind, -waitedTogether, taken, 0, 0}, connection->Id()});
       }
     }
   }
@@ -493,9 +509,10 @@ bool HttpsListener::FloodsFrom(const QHostAddress& address, qsizetype held) {
   return it->Abandoned >= 0.5 && it->Abandoned > 2 * it->Taken;
 }
 
-bool HttpsListener::ServedLately(const QHostAddress& address) const {
-  const auto it = mConduct.constFind(address);
-  return it != mConduct.cend() && it->ServedAtMs != 0 && NowMs() - it->ServedAtMs < kServedLatelyMs;
+bool HttpsListener::ServedLately(const QHostAddress& address) const { return mServed.contains(address); }
+
+void HttpsListener::KnowServed(const QList<QHostAddress>& addresses) {
+  for (const QHostAddress& address : addresses) mServed.insert(address);
 }
 
 void HttpsListener::Forget(HttpsConnection* connection) {
@@ -514,7 +531,7 @@ void HttpsListener::AcceptFailed(int error) {
              QStringLiteral("could not take a connection: ") + qt_error_string(error));
   // No descriptor may be left: one is freed, and the listener waits a
   // little before it takes the next.
-  MakeRoom(Newcomer::OfAnother);
+  MakeRoom(Newcomer::OfAnother, {});
   mIncoming->setEnabled(false);
   QTimer::singleShot(kAcceptRetryMs, this, [this] { mIncoming->setEnabled(true); });
 }
@@ -563,7 +580,7 @@ void HttpsListener::Closed(HttpsConnection* connection) {
   if (mClosing.remove(connection->Id()) == 0) Forget(connection);
   Conduct& conduct = ConductOf(connection->Peer().Address);
   conduct.Taken += connection->RepliesTaken();
-  if (connection->RequestsServed() > 0) conduct.ServedAtMs = NowMs();
+  if (connection->RequestsServed() > 0) mServed.insert(connection->Peer().Address);
   if (connection->Abandoned()) conduct.Abandoned += 1;
   // Deleted on its worker's thread.
   connection->deleteLater();

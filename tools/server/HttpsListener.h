@@ -62,11 +62,16 @@ struct ServerLimits {
 // An address is judged by what its connections did (Conduct): one whose peers
 // abandon more connections than they take replies (handshakes reset or given
 // up, connections idle after TLS or silent, each left before a reply was made
-// for it; never one the server closed for room) is a flood's, as is one that
+// for it; of those the server closed for room, only one whose peer had kept
+// it waiting in its handshake or request for seconds, at an address no
+// request was served for) is a flood's, as is one that
 // holds a quarter of the server's connections. Its connections
 // run on a connection thread of their own (the first), so that however many
 // handshakes it asks for, they take one core. One a request was served for
-// lately (ServedLately) is a practice's machine: its connections run on
+// (ServedLately: since the server started, or a session opened from it of
+// those the session table keeps, KnowServed) is a practice's machine, also
+// at nine in the morning before its first program has connected: its
+// connections run on
 // threads no other address's use, so that a program's ping waits on no
 // stranger's handshake, also when a broken machine behind the practice's
 // router makes its address a flood's by its conduct.
@@ -104,9 +109,10 @@ struct ServerLimits {
 // address that floods by its conduct gets only the room of one that keeps
 // the server waiting or has sent nothing, so that a flood makes no room for
 // itself from those the server works for, the programs' behind the same
-// address included, and its handshakes cost little; from such an address
-// a request was served for lately, any room but that of its own address's
-// and of the practice's other machines. So a flood makes room for the
+// address included, and its handshakes cost little; from a practice's
+// machine, any room but that of its own address's and of the practice's
+// other machines (a flood's at another address included). So a flood makes
+// room for the
 // programs, never they for it, however few or many its addresses or the
 // programs behind one. Only a
 // request the handler is serving is never closed, nor one whose request
@@ -138,6 +144,9 @@ public:
   const ServerLimits& Limits() const { return mLimits; }
   const QSslConfiguration& Tls() const { return mTls; }
   PeerLog& Log() { return mLog; }
+  // Addresses a session was opened from lately (the session table's): the
+  // practice's machines before they connect again.
+  void KnowServed(const QList<QHostAddress>& addresses);
 
 private:
   friend class HttpsConnection;
@@ -147,16 +156,18 @@ private:
   void Take(int descriptor, const PeerName& peer);
   enum class Room { Made, Refused, None };
   // Whose the new connection is: an address that floods by its conduct, one
-  // that does though a request was served for it lately, a practice's
+  // that does though it is a practice's machine, a practice's
   // machine, another.
   enum class Newcomer { OfAFlood, OfAServedFlood, OfThePractice, OfAnother };
   // Closes a connection (see above) for a new one; Refused: none may go for
   // it, though not every connection serves; None: every one serves.
-  Room MakeRoom(Newcomer newcomer);
-  // The connection to close for room, none of those served (their
-  // requests went to the handler), or none (refused: none may go for it);
-  // held: how many its address holds, when that chose it.
-  HttpsConnection* Choose(const QSet<quint64>& served, Newcomer newcomer, bool& refused, qsizetype& held);
+  Room MakeRoom(Newcomer newcomer, const QHostAddress& address);
+  // The connection to close for room for a new one from the address, none
+  // of those served (their requests went to the handler), or none
+  // (refused: none may go for it); held: how many its address holds, when
+  // that chose it; rank: what it was chosen as (-1: it had closed).
+  HttpsConnection* Choose(const QSet<quint64>& served, Newcomer newcomer, const QHostAddress& address, bool& refused,
+                          qsizetype& held, int& rank);
   // Whether a new connection may take the room of one of the rank.
   static bool MayTake(Newcomer newcomer, int rank);
   // Looks over every connection held and keeps those that may go for room,
@@ -177,8 +188,6 @@ private:
     double Abandoned = 0;
     double Taken = 0;
     qint64 AtMs = 0;
-    // When a request was last served for the address (0: never).
-    qint64 ServedAtMs = 0;
   };
   Conduct& ConductOf(const QHostAddress& address);
   // A flood's address, by what its connections did: more abandoned than
@@ -186,9 +195,10 @@ private:
   // than a quarter of the server's. A practice's programs behind one
   // address (a router's, or loopback) take their replies and are none.
   bool FloodsFrom(const QHostAddress& address, qsizetype held);
-  // A practice's machine: a request was served for it lately (a program
-  // pings every minute). Its connections make room last and run on
-  // connection threads no other address's use.
+  // A practice's machine: a request was served for it since the server
+  // started, or a session was opened from it lately (KnowServed). Its
+  // connections make room last and run on connection threads no other
+  // address's use.
   bool ServedLately(const QHostAddress& address) const;
   // The connections the address holds.
   qsizetype HeldBy(const QHostAddress& address) const;
@@ -243,6 +253,9 @@ private:
   size_t mNextPracticeWorker = 0;
   size_t mNextWorker = 0;
   QHash<QHostAddress, Conduct> mConduct;
+  // The practice's machines (ServedLately): only a program with the
+  // practice's keys is served, so a flood adds none.
+  QSet<QHostAddress> mServed;
   // Connections closed for room that may wait on their workers: the
   // descriptors the process may open beyond its most connections.
   qsizetype mMostClosing = 16;

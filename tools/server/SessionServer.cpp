@@ -263,6 +263,27 @@ void SessionServer::Tidy() {
   }
 }
 
+QList<QHostAddress> SessionServer::PracticeMachines() {
+  QList<QHostAddress> machines;
+  try {
+    const StoreAccess store(*this, std::chrono::steady_clock::now() + std::chrono::milliseconds(kStoreWaitMs));
+    store.Run([&] {
+      const RecordSetRef rows =
+          mSessions.Prepare(QStringLiteral("select distinct RemoteAddress from ClientSession where Connected >= ?"))
+              ->SQLSelectWith(
+                  clsClientSession::DateText(QDateTime::currentDateTimeUtc().addDays(-kPracticeMachineDays)));
+      if (!rows || mSessions.Error()) throw RuntimeException(-1, mSessions.ErrorMessage());
+      for (; !rows->Eof(); rows->MoveNext()) {
+        const QHostAddress address(rows->Field("RemoteAddress").StringValue());
+        if (!address.isNull()) machines << address;
+      }
+    });
+  } catch (const StoreUnavailable& busy) {
+    throw RuntimeException(-1, busy.Reason);
+  }
+  return machines;
+}
+
 // A connect request is answered once: its nonce must be new. The window of
 // its time bounds the nonces kept.
 bool SessionServer::NewNonce(const QString& nonce, const QDateTime& now) {

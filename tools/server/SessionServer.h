@@ -5,6 +5,8 @@
 #include "server/ServerSettings.h"
 
 #include <QDateTime>
+#include <QHostAddress>
+#include <QList>
 #include <atomic>
 #include <chrono>
 #include <mutex>
@@ -34,7 +36,13 @@ public:
   // Closes the sessions whose pings stopped, deletes those a year old and
   // forgets the nonces older than the requests the server still takes.
   void Tidy();
+  // The addresses sessions were opened from in the last kPracticeMachineDays:
+  // the practice's machines, as they were seen. Raises when the store
+  // cannot say.
+  QList<QHostAddress> PracticeMachines();
 
+  // How long a machine a session was opened from stays the practice's.
+  static constexpr qint64 kPracticeMachineDays = 30;
   // How far a connect request's time may be from the server's clock.
   static constexpr qint64 kRequestWindowSecs = 300;
   // How long a request may wait for the session store.
