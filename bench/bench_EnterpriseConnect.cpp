@@ -74,7 +74,7 @@ struct RunningServer {
       ini.setValue("Server/DatabasePath", mFolder.filePath("practice.rsd"));
     }
     mSettings = EnterpriseSettings::Load(folder + "/enterprise.ini");
-    mServer.setStandardErrorFile(LogPath());
+    mServer.setStandardErrorFile(LogPath(), QIODevice::Append);
     const cpu_set_t few = IdlestCores(cores);
     mServer.setChildProcessModifier([fileLimit, few] {
       if (fileLimit > 0) {
@@ -83,12 +83,23 @@ struct RunningServer {
       }
       RunOnCores(few);
     });
-    mServer.start(ServerProgram(), {"--settings", folder + "/server.ini"});
+    Start();
+  }
+  ~RunningServer() { Stop(); }
+  // Stops the server and starts it again on the same installation, its
+  // session table as it was.
+  void Restart() {
+    Stop();
+    Start();
+  }
+  void Start() {
+    mPort = 0;
+    mServer.start(ServerProgram(), {"--settings", mFolder.filePath("installation") + "/server.ini"});
     QByteArray out;
     while (!out.contains('\n') && mServer.waitForReadyRead(20000)) out += mServer.readAllStandardOutput();
     if (out.startsWith("Listening on port ")) mPort = out.trimmed().mid(18).toUInt();
   }
-  ~RunningServer() {
+  void Stop() {
     mServer.kill();
     mServer.waitForFinished(5000);
   }
@@ -313,8 +324,9 @@ BENCHMARK(PingUnderSpreadFlood)
 // (LoopbackFlood::BesideABrokenMachine): a busy one behind their router (0)
 // or on each program's machine (1), or one behind their router that ends
 // handshakes one at a time (2), or one behind their router ending and
-// resetting handshakes amid strangers' TLS hellos that never go on (3).
-// The server on four cores. The practice
+// resetting handshakes amid strangers' TLS hellos that never go on, on a
+// new server (3) or on one that served the practice before it restarted
+// (4). The server on four cores. The practice
 // connects, then each program pings three times as the program pings
 // (again after a reset).
 void PingBesideABrokenMachine(benchmark::State& state) {
@@ -323,6 +335,20 @@ void PingBesideABrokenMachine(benchmark::State& state) {
     state.SkipWithError("the enterprise server did not start");
     return;
   }
+  if (state.range(0) == 4) {
+    // Yesterday's program, before a restart.
+    clsClientSession request;
+    request.ClientId = QStringLiteral("bench");
+    request.Connected = QDateTime::currentDateTimeUtc();
+    try {
+      clsEnterpriseClient::ConnectExchange(server.mSettings, server.BaseUrl(), request,
+                                           clsEnterpriseClient::kConnectTimeoutMs);
+    } catch (const RuntimeException& error) {
+      state.SkipWithError(qPrintable(QStringLiteral("yesterday's program did not connect: ") + error.Message));
+      return;
+    }
+    server.Restart();
+  }
   const bool ownMachines = state.range(0) == 1;
   std::vector<quint32> broken;
   for (quint32 program = 0; program < (ownMachines ? 50U : 0U); ++program) {
@@ -330,7 +356,8 @@ void PingBesideABrokenMachine(benchmark::State& state) {
   }
   if (!ownMachines) broken.push_back(LoopbackFlood::Loopback(1));
   const LoopbackFlood::Broken shapes[] = {LoopbackFlood::Broken::Busy, LoopbackFlood::Broken::Busy,
-                                          LoopbackFlood::Broken::Alone, LoopbackFlood::Broken::AmidHellos};
+                                          LoopbackFlood::Broken::Alone, LoopbackFlood::Broken::AmidHellos,
+                                          LoopbackFlood::Broken::AmidHellos};
   const auto floods = LoopbackFlood::BesideABrokenMachine(quint16(server.mPort), broken, shapes[state.range(0)]);
   std::this_thread::sleep_for(std::chrono::seconds(3));
   QStringList sessions;
@@ -346,6 +373,7 @@ BENCHMARK(PingBesideABrokenMachine)
     ->Arg(1)
     ->Arg(2)
     ->Arg(3)
+    ->Arg(4)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);
