@@ -278,10 +278,9 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
 HttpsListener::Room HttpsListener::MakeRoom(Newcomer newcomer, const QHostAddress& address) {
   QSet<quint64> served;
   for (;;) {
-    qsizetype held = 0;
     bool refused = false;
     int rank = -1;
-    HttpsConnection* chosen = Choose(served, newcomer, address, refused, held, rank);
+    HttpsConnection* chosen = Choose(served, newcomer, address, refused, rank);
     if (chosen == nullptr) return refused ? Room::Refused : Room::None;
     const bool closed = chosen->IsClosed();
     // One whose request went to the handler since it was chosen is passed
@@ -290,7 +289,7 @@ HttpsListener::Room HttpsListener::MakeRoom(Newcomer newcomer, const QHostAddres
       served.insert(chosen->Id());
       continue;
     }
-    if (held == 0) held = HeldBy(chosen->Peer().Address);
+    const qsizetype held = HeldBy(chosen->Peer().Address);
     // A peer that answered the server's part of its handshake or request
     // with nothing for seconds gave up on it as surely as one that left:
     // a program stalls so only on a machine long starved. A practice's
@@ -308,7 +307,7 @@ HttpsListener::Room HttpsListener::MakeRoom(Newcomer newcomer, const QHostAddres
 }
 
 HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer newcomer, const QHostAddress& address,
-                                       bool& refused, qsizetype& held, int& rank) {
+                                       bool& refused, int& rank) {
   // A connection that closed meanwhile made the room.
   {
     const std::lock_guard<std::mutex> lock(mClosedUnseenLock);

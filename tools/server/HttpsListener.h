@@ -164,10 +164,10 @@ private:
   Room MakeRoom(Newcomer newcomer, const QHostAddress& address);
   // The connection to close for room for a new one from the address, none
   // of those served (their requests went to the handler), or none
-  // (refused: none may go for it); held: how many its address holds, when
-  // that chose it; rank: what it was chosen as (-1: it had closed).
+  // (refused: none may go for it); rank: what it was chosen as (-1: it had
+  // closed).
   HttpsConnection* Choose(const QSet<quint64>& served, Newcomer newcomer, const QHostAddress& address, bool& refused,
-                          qsizetype& held, int& rank);
+                          int& rank);
   // Whether a new connection may take the room of one of the rank.
   static bool MayTake(Newcomer newcomer, int rank);
   // Looks over every connection held and keeps those that may go for room,
