@@ -49,6 +49,9 @@ constexpr qint64 kGrowthBoundKb = (kSanitizedAllocator ? 24 : 8) * 1024;
 constexpr int kServerStageLimitMs = 10000;
 // What a loaded machine may add before the server acts on a limit.
 constexpr int kLoadMarginMs = 20000;
+// In every line of a connection closed for room or refused for none: the
+// server holds its most.
+constexpr char kAtItsMost[] = "the server holds its most connections (";
 // The whole lines of a minute the server writes about peers that got no
 // further than their TLS handshake, from all addresses together.
 constexpr int PeerLogLinesForTheFlood = 300;
@@ -351,6 +354,32 @@ TEST_F(EnterpriseServerTest, ConnectionsHeldUpToTheFilesItMayOpenNeitherLockOutA
               log.contains(", the server holds its most connections (192), its address 192 of them"))
       << log.left(2000).constData();
   EveryLineNamesItsPeer(log);
+  // At its most, connections that send nothing make no room: the system
+  // holds each a second, then the server refuses it. (The program's
+  // connections took room: a few may find some.)
+  const auto roomMade = [&](const QByteArray& lines) {
+    return Accounted(lines, "127.0.0.1", "room was made", "closed to make room");
+  };
+  // The program's room is counted once its second is over.
+  QTest::qWait(2000);
+  const qsizetype roomBefore = roomMade(mInstallation.ServerLog());
+  std::vector<std::unique_ptr<QTcpSocket>> silent;
+  for (int connection = 0; connection < 20; ++connection) {
+    silent.push_back(std::make_unique<QTcpSocket>());
+    silent.back()->connectToHost("127.0.0.1", port);
+    ASSERT_TRUE(silent.back()->waitForConnected(5000));
+  }
+  QElapsedTimer clock;
+  clock.start();
+  const auto refused = [&] {
+    return Accounted(mInstallation.ServerLog(), "127.0.0.1",
+                     "it had sent nothing in 1 s, and the server holds its most connections (192)",
+                     "refused silent while the server held its most");
+  };
+  EXPECT_TRUE(QTest::qWaitFor([&] { return refused() >= 15; }, kLoadMarginMs)) << refused();
+  EXPECT_GE(clock.elapsed(), 900) << "refused before it could send its hello";
+  EXPECT_EQ(roomMade(mInstallation.ServerLog()), roomBefore);
+  ProgramIsServed(port);
   // With the peers still there, the server waits without working.
   const auto cpuTicks = [pid = mInstallation.mServer->processId()] {
     QFile stat(QStringLiteral("/proc/%1/stat").arg(pid));
@@ -556,7 +585,8 @@ TEST_F(EnterpriseServerTest, EveryLineNamesItsPeerAlsoOneThatResetBeforeItWasTak
   const quint16 port = mInstallation.StartServer(100);
   const auto pid = pid_t(mInstallation.mServer->processId());
   // While the server stands still, ten peers connect and reset, and sixty
-  // connect and stay: it takes them all at once when it goes on.
+  // connect and stay: it takes them all at once when it goes on (those
+  // that stay silent, once the system has held them a second).
   ASSERT_EQ(::kill(pid, SIGSTOP), 0);
   for (int connection = 0; connection < 10; ++connection) {
     QTcpSocket reset;
@@ -573,14 +603,16 @@ TEST_F(EnterpriseServerTest, EveryLineNamesItsPeerAlsoOneThatResetBeforeItWasTak
     ASSERT_TRUE(held.back()->waitForConnected(5000));
   }
   ASSERT_EQ(::kill(pid, SIGCONT), 0);
-  // The ten that left make room without a line; for the last ten, ten that
-  // stay make room, or, as their address has abandoned more connections
-  // than it used and none is silent yet, the last are refused: each named.
+  // The ten that left make room without a line, or are gone before the
+  // server takes them; for the last ten, ten that stay make room, or, as
+  // they have sent nothing for a second or their address has abandoned
+  // more connections than it used, the last are refused: each named.
   const auto madeRoom = [&] {
     const QByteArray log = mInstallation.ServerLog();
     return Accounted(log, "127.0.0.1", "room was made", "closed to make room") +
            Accounted(log, "127.0.0.1", "none of them silent or keeping it waiting",
-                     "refused while the server held its most");
+                     "refused while the server held its most") +
+           Accounted(log, "127.0.0.1", "it had sent nothing in 1 s", "refused silent while the server held its most");
   };
   EXPECT_TRUE(QTest::qWaitFor([&] { return madeRoom() == 10; }, 10000)) << madeRoom();
   held.clear();
@@ -600,13 +632,15 @@ TEST_F(EnterpriseServerTest, EveryLineNamesItsPeerAlsoOneThatResetBeforeItWasTak
   // Well inside the store's wait, for the last probe to be read.
   QTest::qWait(500);
   // The system completes the connection before the server takes it, and
-  // the server may reset it before a socket of Qt's sees it connected.
+  // the server may reset it before a socket of Qt's sees it connected. It
+  // starts its hello, so that the server takes it at once.
   const int refused = ::socket(AF_INET, SOCK_STREAM | SOCK_CLOEXEC, 0);
   sockaddr_in to{};
   to.sin_family = AF_INET;
   to.sin_port = htons(port);
   to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
   ASSERT_EQ(::connect(refused, reinterpret_cast<const sockaddr*>(&to), sizeof to), 0);
+  ASSERT_EQ(::send(refused, "\x16", 1, MSG_NOSIGNAL), 1);
   sockaddr_in local{};
   socklen_t length = sizeof local;
   ::getsockname(refused, reinterpret_cast<sockaddr*>(&local), &length);
@@ -702,7 +736,7 @@ TEST_F(EnterpriseServerTest, AFloodOfConnectionsNeverLocksOutAPracticeStartingAt
     // Each flooder alone holds more connections than the server.
     LoopbackFlood flood(port, c.flooders, 400);
     if (!c.flooders.empty()) {
-      EXPECT_TRUE(mInstallation.ServerLog("room was made").size() > 0) << c.what;
+      EXPECT_FALSE(mInstallation.ServerLog(kAtItsMost).isEmpty()) << c.what;
     }
     QStringList sessions;
     const QStringList failures = ConnectAtOnce(port, c.programs, sessions);
@@ -798,7 +832,7 @@ TEST_F(EnterpriseServerTest, AHandshakeFloodOnTwoCoresMakesRoomForThePracticeNev
     QSettings(mInstallation.ServerSettingsPath(), QSettings::IniFormat).setValue("Server/MaxClients", c.maxClients);
     const quint16 port = mInstallation.StartServer(256, 2);
     LoopbackFlood flood(port, c.flooders, 0, LoopbackFlood::Kind::Handshaking, c.threads);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return !mInstallation.ServerLog("room was made").isEmpty(); }, kLoadMarginMs))
+    EXPECT_TRUE(QTest::qWaitFor([&] { return !mInstallation.ServerLog(kAtItsMost).isEmpty(); }, kLoadMarginMs))
         << c.what;
     // Twice: the second practice while the flood holds the server.
     for (const int round : {1, 2}) {
@@ -844,7 +878,7 @@ TEST_F(EnterpriseServerTest, ABrokenMachinesHandshakeFloodOnTwoCoresLetsEveryPro
     const quint16 port = mInstallation.StartServer(0, 2);
     LoopbackFlood flood(port, c.flooders, 0, LoopbackFlood::Kind::Handshaking, 3000);
     // The server holds its most, and the flood goes on a while.
-    EXPECT_FALSE(mInstallation.ServerLog("room was made").isEmpty()) << c.what;
+    EXPECT_FALSE(mInstallation.ServerLog(kAtItsMost).isEmpty()) << c.what;
     QTest::qWait(3000);
     for (const int round : {1, 2}) {
       QStringList sessions;
@@ -882,7 +916,7 @@ TEST_F(EnterpriseServerTest, FloodsSpreadOverManyAddressesNeitherCloseNorStarveT
   for (const auto& c : cases) {
     const quint16 port = mInstallation.StartServer(0, 4);
     LoopbackFlood flood(port, c.addresses, c.held, c.kind, 8);
-    EXPECT_FALSE(mInstallation.ServerLog("room was made").isEmpty()) << c.what;
+    EXPECT_FALSE(mInstallation.ServerLog(kAtItsMost).isEmpty()) << c.what;
     QStringList sessions;
     const QStringList failures = ConnectAtOnce(port, 50, sessions);
     EXPECT_TRUE(failures.isEmpty()) << c.what << ": " << failures.size()
@@ -917,9 +951,11 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
   // amid floods from other addresses (LoopbackFlood::BesideABrokenMachine):
   // busy, with connections that never speak and handshakes reset, or one
   // that ends handshakes one at a time. Then no broken machine: strangers'
-  // TLS hellos that never go on hold the server. Last, a busy broken machine
+  // TLS hellos that never go on hold the server. Then a busy broken machine
   // behind the router amid those hellos, at nine: the programs were last
-  // served before the server restarted.
+  // served before the server restarted. Last, a brand-new server that
+  // strangers' silent connections and hellos have held a while when a busy
+  // broken machine behind the programs' router comes.
   std::vector<quint32> programsOwn;
   for (quint32 program = 0; program < 50; ++program) programsOwn.push_back(LocalAddress::Machine(program));
   const struct {
@@ -941,6 +977,10 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
        false,
        LoopbackFlood::Broken::AmidHellos,
        true},
+      {"busy behind the programs' one address, never served, after strangers' silent connections and hellos",
+       {LoopbackFlood::Loopback(1)},
+       false,
+       LoopbackFlood::Broken::AfterStrangers},
   };
   for (const auto& c : cases) {
     if (c.servedBeforeARestart) {
@@ -950,7 +990,7 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
     }
     const quint16 port = mInstallation.StartServer(0, 4);
     const auto floods = LoopbackFlood::BesideABrokenMachine(port, c.broken, c.shape);
-    EXPECT_FALSE(mInstallation.ServerLog("room was made").isEmpty()) << c.what;
+    EXPECT_FALSE(mInstallation.ServerLog(kAtItsMost).isEmpty()) << c.what;
     QTest::qWait(3000);
     for (const int round : {1, 2}) {
       QStringList sessions;
@@ -975,11 +1015,12 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
 
 TEST_F(EnterpriseServerTest, AFloodFromManyAddressesKeepsTheWholeLogShortAndAProgramsRefusalWhole) {
   // 192 connections held at once; a thousand addresses, none past its own
-  // lines of a minute, hold 400.
+  // lines of a minute, hold 400 that never speak, each opened again once
+  // the server closed it.
   const quint16 port = mInstallation.StartServer(256);
   QElapsedTimer clock;
   clock.start();
-  LoopbackFlood flood(port, LoopbackFlood::Loopbacks(2, 1000), 100, LoopbackFlood::Kind::Silent, 4);
+  LoopbackFlood flood(port, LoopbackFlood::Loopbacks(2, 1000), 100, LoopbackFlood::Kind::Holding, 4);
   const QByteArray counted = " more within a second, not written one by one: ";
   EXPECT_FALSE(mInstallation.ServerLog(" addresses: ").isEmpty());
   // Past the flood's share of the lines, a program's refusal is whole.
@@ -998,10 +1039,11 @@ TEST_F(EnterpriseServerTest, AFloodFromManyAddressesKeepsTheWholeLogShortAndAPro
   ASSERT_LT(seconds, 60);
   const QList<QByteArray> lines = LogLines(log);
   // Closed to make room, or refused without it: the flood's addresses
-  // abandon the connections they open.
+  // abandon the connections they open, or leave them silent.
   const auto whole = std::count_if(lines.begin(), lines.end(), [](const QByteArray& line) {
     return (line.startsWith("closed 127.") && line.contains("room was made")) ||
-           (line.startsWith("refused 127.") && line.contains("none of them silent or keeping it waiting"));
+           (line.startsWith("refused 127.") && (line.contains("none of them silent or keeping it waiting") ||
+                                                line.contains("it had sent nothing in 1 s")));
   });
   const auto summaries =
       std::count_if(lines.begin(), lines.end(), [](const QByteArray& line) { return line.startsWith("from "); });
@@ -1016,7 +1058,8 @@ TEST_F(EnterpriseServerTest, AFloodFromManyAddressesKeepsTheWholeLogShortAndAPro
     const QByteArray kinds = line.mid(line.indexOf(counted) + counted.size());
     for (const QByteArray& part : kinds.left(kinds.indexOf(';')).split(',')) {
       if (part.trimmed().endsWith("closed to make room") ||
-          part.trimmed().endsWith("refused while the server held its most")) {
+          part.trimmed().endsWith("refused while the server held its most") ||
+          part.trimmed().endsWith("refused silent while the server held its most")) {
         closed += part.trimmed().split(' ').first().toLongLong();
       }
     }
@@ -1036,7 +1079,7 @@ TEST_F(EnterpriseServerTest, IdleTlsAndProbingFromThousandsOfAddressesNeverLockO
   LoopbackFlood probes(port, probing, 100, LoopbackFlood::Kind::Probing, 4);
   EXPECT_TRUE(QTest::qWaitFor([&] { return idle.Opened() + probes.Opened() >= 1500; }, kLoadMarginMs))
       << idle.Opened() << " idle, " << probes.Opened() << " probing";
-  EXPECT_FALSE(mInstallation.ServerLog("room was made").isEmpty());
+  EXPECT_FALSE(mInstallation.ServerLog(kAtItsMost).isEmpty());
 
   // The practice connects at once, and the supervisor's probe answers on a
   // new connection each time.

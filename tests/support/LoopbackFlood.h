@@ -15,6 +15,7 @@
 #include <QtGlobal>
 #include <atomic>
 #include <cerrno>
+#include <chrono>
 #include <deque>
 #include <memory>
 #include <thread>
@@ -96,8 +97,11 @@ public:
   // idle TLS from 2,000. None: no broken machine, only 3,000 connections
   // from 280 other addresses that send a TLS hello and never go on.
   // AmidHellos: 100 threads ending handshakes and resetting them amid
-  // those hellos.
-  enum class Broken { Busy, Alone, None, AmidHellos };
+  // those hellos. AfterStrangers: 3,000 connections from 1,000 addresses
+  // that never speak and 1,000 hellos from 200 others, each opened again
+  // once the server closed it, hold the server for 15 s before the broken
+  // machine comes: 800 such silent ones and 30 threads resetting handshakes.
+  enum class Broken { Busy, Alone, None, AmidHellos, AfterStrangers };
   static std::vector<std::unique_ptr<LoopbackFlood>> BesideABrokenMachine(quint16 port,
                                                                           const std::vector<quint32>& broken,
                                                                           Broken shape) {
@@ -121,6 +125,13 @@ public:
       case Broken::AmidHellos:
         flood(broken, 0, Kind::Handshaking, 100);
         flood(Loopbacks(2, 280), 375, Kind::Greeting, 8);
+        break;
+      case Broken::AfterStrangers:
+        flood(Loopbacks(2, 1000), 375, Kind::Holding, 8);
+        flood(Loopbacks(1002, 200), 125, Kind::Greeting, 8);
+        std::this_thread::sleep_for(std::chrono::seconds(15));
+        flood(broken, 100, Kind::Holding, 8);
+        flood(broken, 0, Kind::Handshaking, 30);
         break;
     }
     return floods;

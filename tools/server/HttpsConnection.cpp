@@ -97,14 +97,14 @@ void ConnectionWorker::Deliver(quint64 id, HttpReply reply) {
 }
 
 HttpsConnection::HttpsConnection(quint64 id, int descriptor, PeerName peer, HttpsListener& listener,
-                                 ConnectionWorker& worker)
+                                 ConnectionWorker& worker, qint64 silentMs)
     : mId(id),
       mDescriptor(descriptor),
       mPeer(std::move(peer)),
       mListener(listener),
       mWorker(worker),
       mHeardMs(NowMs()),
-      mTakenMs(NowMs()),
+      mConnectedMs(NowMs() - silentMs),
       mReader(listener.Limits().Http) {
   // Its timers and sockets belong to the worker's thread.
   mDeadline.setParent(this);
@@ -140,7 +140,7 @@ bool HttpsConnection::Stalled() const {
 
 qint64 HttpsConnection::QuietMs(qint64 nowMs) const {
   if (Stalled()) return nowMs - mHeardMs;
-  if (SentNothing()) return nowMs - mTakenMs;
+  if (SentNothing()) return nowMs - mConnectedMs;
   return -1;
 }
 
@@ -201,7 +201,8 @@ bool HttpsConnection::PeerLeft() const {
 QString HttpsConnection::Progress() const {
   switch (mStage) {
     case Stage::Arrived:
-      return QStringLiteral("it had sent nothing in %1").arg(Seconds(int(qMin<qint64>(NowMs() - mTakenMs, 1 << 30))));
+      return QStringLiteral("it had sent nothing in %1")
+          .arg(Seconds(int(qMin<qint64>(NowMs() - mConnectedMs, 1 << 30))));
     case Stage::Handshake: return QStringLiteral("it was in its TLS handshake");
     case Stage::Waiting: return QStringLiteral("it had sent no request");
     case Stage::Reading: return QStringLiteral("its request was arriving");

@@ -70,15 +70,20 @@ class HttpsConnection : public QObject {
 public:
   // Takes the descriptor of a connection just taken (non-blocking); the
   // listener deletes the connection once it has closed.
-  HttpsConnection(quint64 id, int descriptor, PeerName peer, HttpsListener& listener, ConnectionWorker& worker);
+  // silentMs: how long the peer had sent nothing before the listener took
+  // it.
+  HttpsConnection(quint64 id, int descriptor, PeerName peer, HttpsListener& listener, ConnectionWorker& worker,
+                  qint64 silentMs = 0);
   ~HttpsConnection() override;
 
   // Rising with each connection: the lower, the older.
   quint64 Id() const { return mId; }
   const PeerName& Peer() const { return mPeer; }
   ConnectionWorker& Worker() const { return mWorker; }
-  // When the listener took it (a steady clock's milliseconds).
-  qint64 TakenMs() const { return mTakenMs; }
+  // When its peer connected, as near as the server knows (a steady clock's
+  // milliseconds): when the listener took it, less the time the system held
+  // it before.
+  qint64 ConnectedMs() const { return mConnectedMs; }
 
   // From any thread. Whether a request is being served or its reply sent.
   bool Serving() const {
@@ -198,7 +203,7 @@ private:
   std::atomic<bool> mStalled{false};
   enum Claim { Free, ForRoom, Dispatched };
   std::atomic<int> mClaim{Free};
-  const qint64 mTakenMs;
+  const qint64 mConnectedMs;
   // Whether the peer has sent a whole request (or one refused).
   bool mSpoke = false;
   int mRepliesTaken = 0;

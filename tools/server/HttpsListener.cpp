@@ -4,6 +4,8 @@
 
 #include <arpa/inet.h>
 #include <netinet/in.h>
+#include <netinet/tcp.h>
+#include <sys/ioctl.h>
 #include <sys/resource.h>
 #include <sys/socket.h>
 #include <unistd.h>
@@ -27,6 +29,11 @@ namespace {
 // After a failure to take a connection (no file descriptor left, say) the
 // listener tries again this much later, not in a loop that spins a core.
 constexpr int kAcceptRetryMs = 100;
+// A connection whose peer sends nothing is held by the system this long
+// (TCP_DEFER_ACCEPT) before the listener takes it: a program sends its TLS
+// hello at once, and a flood of connections that never speak costs the
+// server one look at each a second, not one each time it closes one.
+constexpr int kSystemHoldsSilentS = 1;
 // Connections taken at one wake, so that those already held (their
 // handshakes, their requests) go on between the batches of a flood.
 constexpr int kAcceptsAtOnce = 64;
@@ -193,6 +200,8 @@ bool HttpsListener::Listen(const QHostAddress& address, quint16 port) {
   }
   mPort = ntohs(ipv6 ? reinterpret_cast<const sockaddr_in6&>(local).sin6_port
                      : reinterpret_cast<const sockaddr_in&>(local).sin_port);
+  mSystemHoldsSilent =
+      ::setsockopt(listening, IPPROTO_TCP, TCP_DEFER_ACCEPT, &kSystemHoldsSilentS, sizeof kSystemHoldsSilentS) == 0;
   mListening = listening;
   mIncoming = new QSocketNotifier(qintptr(listening), QSocketNotifier::Read, this);
   connect(mIncoming, &QSocketNotifier::activated, this, &HttpsListener::Accept);
@@ -219,15 +228,40 @@ void HttpsListener::Accept() {
       if (errno != EAGAIN && errno != EWOULDBLOCK) AcceptFailed(errno);
       return;
     }
-    Take(descriptor, PeerOf(peer));
+    Take(descriptor, PeerOf(peer), SilentBeforeTaken(descriptor));
   }
 }
 
-void HttpsListener::Take(int descriptor, const PeerName& peer) {
+qint64 HttpsListener::SilentBeforeTaken(int descriptor) const {
+  if (!mSystemHoldsSilent) return 0;
+  // The system hands over a connection before its second is up only with
+  // the peer's first bytes or its leaving; one with nothing to read, for
+  // which the system had to answer the peer's SYN again, waited it out.
+  int unread = 0;
+  if (::ioctl(descriptor, FIONREAD, &unread) != 0 || unread > 0) return 0;
+  tcp_info info{};
+  socklen_t length = sizeof info;
+  if (::getsockopt(descriptor, IPPROTO_TCP, TCP_INFO, &info, &length) != 0) return 0;
+  return info.tcpi_total_retrans > 0 ? kSystemHoldsSilentS * 1000 : 0;
+}
+
+void HttpsListener::Take(int descriptor, const PeerName& peer, qint64 silentMs) {
   if (qsizetype(mById.size()) >= mLimits.MostConnections) {
     // A peer that left while it waited makes no room.
     if (HasLeft(descriptor)) {
       ::close(descriptor);
+      return;
+    }
+    // Nor one that has sent nothing for a second: a program's hello comes
+    // at once, and closing another for it would make room for nobody.
+    if (silentMs > 0) {
+      mLog.Write(peer.Address.toString(), QStringLiteral("refused silent while the server held its most"),
+                 QStringLiteral("refused ") + peer.Text() +
+                     QStringLiteral(": it had sent nothing in %1 s, and the server holds its most connections (%2)")
+                         .arg(silentMs / 1000.0)
+                         .arg(mLimits.MostConnections),
+                 false);
+      ResetDescriptor(descriptor);
       return;
     }
     const bool floods = FloodsFrom(peer.Address, 0);
@@ -269,7 +303,7 @@ void HttpsListener::Take(int descriptor, const PeerName& peer) {
                              : FloodsFrom(peer.Address, HeldBy(peer.Address))
                                  ? *mWorkers.front()
                                  : *mWorkers[1 + mPracticeWorkers + mNextWorker++ % others];
-  auto* connection = new HttpsConnection(mNextId++, descriptor, peer, *this, worker);
+  auto* connection = new HttpsConnection(mNextId++, descriptor, peer, *this, worker, silentMs);
   mByAddress[peer.Address].Open.push_back(connection);
   mById.emplace(connection->Id(), connection);
   worker.Adopt(connection);
@@ -379,7 +413,7 @@ bool HttpsListener::MayGoForRoom(const HttpsConnection& connection, qint64 now) 
   // done for it, and a flood's next connections would close the next. Only
   // one it has long been behind with goes; one that waits on its peer, or
   // has sent nothing since a moment after it was taken, may.
-  const qint64 age = now - connection.TakenMs();
+  const qint64 age = now - connection.ConnectedMs();
   if (connection.SentNothing()) return age >= kJustTakenMs;
   return connection.WaitedOnThePeerMs(now) >= kWaitedOnThePeerMs || age >= kBehindLongMs;
 }
@@ -420,11 +454,11 @@ void HttpsListener::LookForRoom() {
     qint64 waitedTogether = 0;
     if (!floods && !practice) {
       for (const HttpsConnection* connection : it->Open) {
-        if (!connection->Serving()) waitedTogether += now - connection->TakenMs();
+        if (!connection->Serving()) waitedTogether += now - connection->ConnectedMs();
       }
     }
     for (const HttpsConnection* connection : it->Open) {
-      const qint64 taken = connection->TakenMs();
+      const qint64 taken = connection->ConnectedMs();
       const qint64 age = now - taken;
       if (connection->Serving()) {
         const qint64 waiting = connection->ReplyWaitingMs();

@@ -29,8 +29,10 @@ class QSocketNotifier;
 // holds the server.
 struct ServerLimits {
   // Connections the system may queue before the server takes them: well
-  // above a practice's programs starting at once.
-  int PendingConnections = 1024;
+  // above a practice's programs starting at once. The system also holds as
+  // many whose peers send nothing, a second each, before the server takes
+  // them (HttpsListener::Listen); it may allow fewer.
+  int PendingConnections = 4096;
   // Connections open at once; the server lowers it to what the files a
   // process may open allow. At the limit a new connection makes room (see
   // HttpsListener).
@@ -121,6 +123,11 @@ struct ServerLimits {
 // to be taken, the new connection is refused. A program whose connection
 // is closed or refused tries again (clsEnterpriseClient).
 //
+// A connection whose peer sends nothing is held by the system for a second
+// before the listener takes it; one taken so at its most is refused, as
+// it would make room for nobody. A flood of connections that never speak
+// so costs one look at each a second, and makes no room.
+//
 // The listener looks over every connection once to choose several for
 // room, best first, and takes them in turn, each looked at again as it
 // is taken, until they run out or a moment has passed: however fast a
@@ -152,8 +159,12 @@ private:
   friend class HttpsConnection;
   friend class ConnectionWorker;
   void Accept();
-  // Holds the connection just taken, making room for it first.
-  void Take(int descriptor, const PeerName& peer);
+  // Holds the connection just taken, making room for it first; silentMs:
+  // how long its peer had sent nothing before it was taken.
+  void Take(int descriptor, const PeerName& peer, qint64 silentMs);
+  // How long the peer of a connection just taken had sent nothing: the
+  // second the system held it, or 0.
+  qint64 SilentBeforeTaken(int descriptor) const;
   enum class Room { Made, Refused, None };
   // Whose the new connection is: an address that floods by its conduct, one
   // that does though it is a practice's machine, a practice's
@@ -221,6 +232,9 @@ private:
   QThreadPool mPool;
   PeerLog mLog;
   int mListening = -1;
+  // The system holds a connection whose peer sends nothing before the
+  // listener takes it.
+  bool mSystemHoldsSilent = false;
   quint16 mPort = 0;
   QString mError;
   QSocketNotifier* mIncoming = nullptr;
