@@ -326,7 +326,11 @@ BENCHMARK(PingUnderSpreadFlood)
 // handshakes one at a time (2), or one behind their router ending and
 // resetting handshakes amid strangers' TLS hellos that never go on, on a
 // new server (3) or on one that served the practice before it restarted
-// (4). The server on four cores. The practice
+// (4), or a busy one behind their router on a new server after strangers'
+// silent connections and hellos have held it 15 s (5), or on a new server
+// held by strangers' begun hellos, a port scanner behind their router (6) or
+// one ending and resetting handshakes there (7). The server on four cores.
+// The practice
 // connects, then each program pings three times as the program pings
 // (again after a reset).
 void PingBesideABrokenMachine(benchmark::State& state) {
@@ -355,9 +359,10 @@ void PingBesideABrokenMachine(benchmark::State& state) {
     broken.push_back(LocalAddress::Machine(program));
   }
   if (!ownMachines) broken.push_back(LoopbackFlood::Loopback(1));
-  const LoopbackFlood::Broken shapes[] = {LoopbackFlood::Broken::Busy, LoopbackFlood::Broken::Busy,
-                                          LoopbackFlood::Broken::Alone, LoopbackFlood::Broken::AmidHellos,
-                                          LoopbackFlood::Broken::AmidHellos};
+  const LoopbackFlood::Broken shapes[] = {LoopbackFlood::Broken::Busy,       LoopbackFlood::Broken::Busy,
+                                          LoopbackFlood::Broken::Alone,      LoopbackFlood::Broken::AmidHellos,
+                                          LoopbackFlood::Broken::AmidHellos, LoopbackFlood::Broken::AfterStrangers,
+                                          LoopbackFlood::Broken::Scanned,    LoopbackFlood::Broken::AmidBegunHellos};
   const auto floods = LoopbackFlood::BesideABrokenMachine(quint16(server.mPort), broken, shapes[state.range(0)]);
   std::this_thread::sleep_for(std::chrono::seconds(3));
   QStringList sessions;
@@ -374,6 +379,9 @@ BENCHMARK(PingBesideABrokenMachine)
     ->Arg(2)
     ->Arg(3)
     ->Arg(4)
+    ->Arg(5)
+    ->Arg(6)
+    ->Arg(7)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

@@ -953,9 +953,11 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
   // that ends handshakes one at a time. Then no broken machine: strangers'
   // TLS hellos that never go on hold the server. Then a busy broken machine
   // behind the router amid those hellos, at nine: the programs were last
-  // served before the server restarted. Last, a brand-new server that
+  // served before the server restarted. Then a brand-new server that
   // strangers' silent connections and hellos have held a while when a busy
-  // broken machine behind the programs' router comes.
+  // broken machine behind the programs' router comes. Last, a brand-new
+  // server held by strangers' begun hellos, with a port scanner behind the
+  // programs' router.
   std::vector<quint32> programsOwn;
   for (quint32 program = 0; program < 50; ++program) programsOwn.push_back(LocalAddress::Machine(program));
   const struct {
@@ -981,6 +983,10 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
        {LoopbackFlood::Loopback(1)},
        false,
        LoopbackFlood::Broken::AfterStrangers},
+      {"a port scanner behind the programs' one address, never served, amid strangers' begun hellos",
+       {LoopbackFlood::Loopback(1)},
+       false,
+       LoopbackFlood::Broken::Scanned},
   };
   for (const auto& c : cases) {
     if (c.servedBeforeARestart) {

@@ -29,7 +29,8 @@
 // the number given. Silent connections never send a byte; holding ones
 // neither, and are never closed by the flood: each the server closes is
 // opened again at once, up to the number given; greeting ones do the same
-// but send a TLS hello first and never go on; stalling ones
+// but send a TLS hello first and never go on, partly greeting ones only
+// its first 11 bytes; stalling ones
 // (a tiny receive window, or the system's) end their TLS handshake, send
 // pipelined requests until the server stops taking them for a second, and
 // never read a reply; idle ones end their TLS handshake and send nothing
@@ -39,7 +40,7 @@
 // the server refuses with a line; handshaking ones (a broken machine) end
 // their TLS handshake and reset the connection at once, over and over;
 // dripping ones end it, start a request's head and send a byte more of it
-// every second. The process may open as many files as its hard limit
+// every second; scanning ones connect and leave, 200 a second. The process may open as many files as its hard limit
 // allows.
 class LoopbackFlood {
 public:
@@ -47,13 +48,15 @@ public:
     Silent,
     Holding,
     Greeting,
+    PartlyGreeting,
     StallingTinyWindow,
     Stalling,
     IdleTls,
     Probing,
     RefusedProbing,
     Handshaking,
-    Dripping
+    Dripping,
+    Scanning
   };
 
   LoopbackFlood(quint16 port, const std::vector<quint32>& addresses, size_t held, Kind kind = Kind::Silent,
@@ -101,7 +104,12 @@ public:
   // that never speak and 1,000 hellos from 200 others, each opened again
   // once the server closed it, hold the server for 15 s before the broken
   // machine comes: 800 such silent ones and 30 threads resetting handshakes.
-  enum class Broken { Busy, Alone, None, AmidHellos, AfterStrangers };
+  // Scanned: a port scanner that connects and leaves, 200 times a second, amid
+  // 1,100 connections from 100 other addresses that send the first bytes
+  // of a TLS hello and never go on, each opened again once closed.
+  // AmidBegunHellos: 50 threads ending handshakes and resetting them amid
+  // those.
+  enum class Broken { Busy, Alone, None, AmidHellos, AfterStrangers, Scanned, AmidBegunHellos };
   static std::vector<std::unique_ptr<LoopbackFlood>> BesideABrokenMachine(quint16 port,
                                                                           const std::vector<quint32>& broken,
                                                                           Broken shape) {
@@ -132,6 +140,15 @@ public:
         std::this_thread::sleep_for(std::chrono::seconds(15));
         flood(broken, 100, Kind::Holding, 8);
         flood(broken, 0, Kind::Handshaking, 30);
+        break;
+      case Broken::Scanned:
+      case Broken::AmidBegunHellos:
+        flood(Loopbacks(2, 100), 275, Kind::PartlyGreeting, 4);
+        if (shape == Broken::Scanned) {
+          flood(broken, 0, Kind::Scanning, 1);
+        } else {
+          flood(broken, 0, Kind::Handshaking, 50);
+        }
         break;
     }
     return floods;
@@ -204,7 +221,9 @@ private:
     from.sin_family = to.sin_family = AF_INET;
     to.sin_addr.s_addr = htonl(INADDR_LOOPBACK);
     to.sin_port = htons(port);
-    SSL_CTX* context = mKind == Kind::Silent || mKind == Kind::Holding ? nullptr : SSL_CTX_new(TLS_client_method());
+    SSL_CTX* context = mKind == Kind::Silent || mKind == Kind::Holding || mKind == Kind::Scanning
+                           ? nullptr
+                           : SSL_CTX_new(TLS_client_method());
     // A write to a reset connection fails instead of raising SIGPIPE.
     sigset_t pipe;
     sigemptyset(&pipe);
@@ -215,7 +234,7 @@ private:
     QElapsedTimer clock;
     clock.start();
     while (!mStop) {
-      const bool holding = mKind == Kind::Holding || mKind == Kind::Greeting;
+      const bool holding = mKind == Kind::Holding || mKind == Kind::Greeting || mKind == Kind::PartlyGreeting;
       if (holding && open.size() >= held) {
         // Those the server closed are opened again.
         std::vector<pollfd> waits;
@@ -255,7 +274,20 @@ private:
         ::close(socket);
         continue;
       }
+      if (mKind == Kind::Scanning) {
+        ::close(socket);
+        ++mOpened;
+        std::this_thread::sleep_for(std::chrono::milliseconds(5));
+        continue;
+      }
       SSL* tls = nullptr;
+      if (mKind == Kind::PartlyGreeting) {
+        static const char kHelloBegun[] = "\x16\x03\x01\x02\x00\x01\x00\x01\xfc\x03\x03";
+        ::send(socket, kHelloBegun, sizeof kHelloBegun - 1, MSG_NOSIGNAL);
+        ++mOpened;
+        open.push_back({socket, nullptr});
+        continue;
+      }
       if (mKind == Kind::Greeting) {
         // The hello goes out; the server's answer is never read.
         tls = SSL_new(context);

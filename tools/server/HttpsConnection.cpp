@@ -240,6 +240,7 @@ void HttpsConnection::FirstBytes() {
   // be a core's work for nobody.
   pollfd ended{mDescriptor, POLLIN | POLLRDHUP, 0};
   if (peeked <= 0 || (::poll(&ended, 1, 0) > 0 && (ended.revents & (POLLRDHUP | POLLHUP | POLLERR)) != 0)) {
+    mLeftUnheard = peeked <= 0;
     Close();
     return;
   }

@@ -137,7 +137,10 @@ public:
   // Requests the handler served (a reply of 200 made): only a program with
   // the practice's keys gets one.
   int RequestsServed() const { return mRequestsServed; }
-  bool Abandoned() const { return mRepliesMade == 0 && !mClosedForRoom; }
+  // Left before a reply was made for it, of the peer's own will; not one
+  // that left without a byte (a port scanner's), which cost the server
+  // nothing.
+  bool Abandoned() const { return mRepliesMade == 0 && !mClosedForRoom && !mLeftUnheard; }
 
   // Waits for the peer's first bytes, within the handshake's time.
   void Start();
@@ -210,6 +213,8 @@ private:
   int mRepliesMade = 0;
   int mRequestsServed = 0;
   bool mClosedForRoom = false;
+  // Its peer left without sending a byte.
+  bool mLeftUnheard = false;
   QTimer mDeadline;
   // Half a second of the peer's turn: then the worker looks whether it is
   // stalled.

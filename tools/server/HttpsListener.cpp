@@ -283,6 +283,16 @@ void HttpsListener::Take(int descriptor, const PeerName& peer, qint64 silentMs) 
                    false);
         ResetDescriptor(descriptor);
         return;
+      case Room::Shared:
+        mLog.Write(peer.Address.toString(), QStringLiteral("refused while the server held its most"),
+                   QStringLiteral("refused ") + peer.Text() +
+                       QStringLiteral(": the server holds its most connections (%1), none of them silent or keeping "
+                                      "it waiting, and no other address holds more of them than this one (%2)")
+                           .arg(mLimits.MostConnections)
+                           .arg(HeldBy(peer.Address)),
+                   false);
+        ResetDescriptor(descriptor);
+        return;
       case Room::None:
         mLog.Write(peer.Address.toString(), QStringLiteral("refused while every connection was serving"),
                    QStringLiteral("refused ") + peer.Text() +
@@ -313,9 +323,10 @@ HttpsListener::Room HttpsListener::MakeRoom(Newcomer newcomer, const QHostAddres
   QSet<quint64> served;
   for (;;) {
     bool refused = false;
+    bool fairShare = false;
     int rank = -1;
-    HttpsConnection* chosen = Choose(served, newcomer, address, refused, rank);
-    if (chosen == nullptr) return refused ? Room::Refused : Room::None;
+    HttpsConnection* chosen = Choose(served, newcomer, address, refused, fairShare, rank);
+    if (chosen == nullptr) return refused ? (fairShare ? Room::Shared : Room::Refused) : Room::None;
     const bool closed = chosen->IsClosed();
     // One whose request went to the handler since it was chosen is passed
     // over: a request the handler serves is never closed.
@@ -341,7 +352,8 @@ HttpsListener::Room HttpsListener::MakeRoom(Newcomer newcomer, const QHostAddres
 }
 
 HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer newcomer, const QHostAddress& address,
-                                       bool& refused, int& rank) {
+                                       bool& refused, bool& fairShare, int& rank) {
+  qsizetype held = -1;
   // A connection that closed meanwhile made the room.
   {
     const std::lock_guard<std::mutex> lock(mClosedUnseenLock);
@@ -369,11 +381,25 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer new
         continue;
       }
       const auto it = mById.find(next.Id);
-      // A practice's machine that floods by its conduct takes a flood's
-      // room only at another address that is no practice's machine.
-      if (newcomer == Newcomer::OfAServedFlood && next.Rank == kFloods && it != mById.end() &&
-          (it->second->Peer().Address == address || ServedLately(it->second->Peer().Address))) {
-        continue;
+      if (it != mById.end() && next.Rank != kQuiet && next.Rank != kSilent && newcomer != Newcomer::OfThePractice) {
+        const QHostAddress& holder = it->second->Peer().Address;
+        // A flood's room only at another address that is no practice's
+        // machine; a flood's newcomer takes none of its own address's nor
+        // of a practice's machine.
+        const bool floods = newcomer == Newcomer::OfAFlood || next.Rank == kFloods;
+        if (floods && (holder == address || ServedLately(holder))) continue;
+        // Of one the server works for, only an address holding more than
+        // the newcomer's gives room to one not the practice's: however
+        // fast one address opens connections, another's get their share, a
+        // practice's router before its first program is served (also with
+        // a broken machine or a port scanner behind it) included.
+        if (holder != address && newcomer != Newcomer::OfAServedFlood && !address.isNull()) {
+          if (held < 0) held = HeldBy(address);
+          if (HeldBy(holder) <= held) {
+            fairShare = true;
+            continue;
+          }
+        }
       }
       mForRoom.erase(mForRoom.begin() + qsizetype(at));
       if (it == mById.end() || served.contains(next.Id) ||
@@ -392,16 +418,20 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer new
 
 bool HttpsListener::MayTake(Newcomer newcomer, int rank) {
   switch (newcomer) {
-    // A flood's new connection takes only the room of one that keeps the
-    // server waiting or has sent nothing: of its own address's others, the
-    // programs' behind the same router may be.
-    case Newcomer::OfAFlood: return rank == kQuiet || rank == kSilent;
+    // A flood's new connection takes the room of one that keeps the server
+    // waiting or has sent nothing, and of no other flood's: of its own
+    // address's others, the programs' behind the same router may be. Of a
+    // stranger's the server works for, only at an address holding more
+    // than its own, no practice's machine (Choose).
+    case Newcomer::OfAFlood: return rank == kQuiet || rank == kSilent || rank == kStalled || rank == kStranger;
     // A practice's machine that floods by its conduct (a broken one behind
     // the practice's router) takes no room of its own address's nor of
     // the practice's other machines (Choose keeps a flood's of those).
     case Newcomer::OfAServedFlood: return rank != kPractice && rank != kBehind;
     // Only the practice's takes the room of one the server is behind with.
     case Newcomer::OfThePractice: return true;
+    // Another's takes one neither quiet nor silent only at an address that
+    // holds more than its own (Choose).
     case Newcomer::OfAnother: return rank != kBehind;
   }
   return false;

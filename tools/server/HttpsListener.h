@@ -29,10 +29,11 @@ class QSocketNotifier;
 // holds the server.
 struct ServerLimits {
   // Connections the system may queue before the server takes them: well
-  // above a practice's programs starting at once. The system also holds as
-  // many whose peers send nothing, a second each, before the server takes
-  // them (HttpsListener::Listen); it may allow fewer.
-  int PendingConnections = 4096;
+  // above a practice's programs starting at once, and as many whose peers
+  // send nothing, held a second each before the server takes them (the
+  // system may allow fewer). A longer queue would only keep a program
+  // waiting behind a flood's connections.
+  int PendingConnections = 1024;
   // Connections open at once; the server lowers it to what the files a
   // process may open allow. At the limit a new connection makes room (see
   // HttpsListener).
@@ -64,7 +65,8 @@ struct ServerLimits {
 // An address is judged by what its connections did (Conduct): one whose peers
 // abandon more connections than they take replies (handshakes reset or given
 // up, connections idle after TLS or silent, each left before a reply was made
-// for it; of those the server closed for room, only one whose peer had kept
+// for it, but one left without a byte, a port scanner's, that cost nothing;
+// of those the server closed for room, only one whose peer had kept
 // it waiting in its handshake or request for seconds, at an address no
 // request was served for) is a flood's, as is one that
 // holds a quarter of the server's connections. Its connections
@@ -108,15 +110,21 @@ struct ServerLimits {
 // for that floods by its conduct is judged as a flood's: a broken machine
 // behind the practice's router, whose quiet connections go first. A new
 // connection from an
-// address that floods by its conduct gets only the room of one that keeps
-// the server waiting or has sent nothing, so that a flood makes no room for
-// itself from those the server works for, the programs' behind the same
-// address included, and its handshakes cost little; from a practice's
-// machine, any room but that of its own address's and of the practice's
-// other machines (a flood's at another address included). So a flood makes
-// room for the
-// programs, never they for it, however few or many its addresses or the
-// programs behind one. Only a
+// address that floods by its conduct gets the room of one that keeps the
+// server waiting or has sent nothing, and of none of its own address's or
+// another flood's the server works for, so that a flood makes no room for
+// itself from those, the programs' behind the same address included, and
+// its handshakes cost little; from a practice's machine, any room but that
+// of its own address's and of the practice's other machines (a flood's at
+// another address included). A newcomer neither the practice's nor a
+// practice machine's takes the room of one neither quiet nor silent only
+// at another address that holds more connections than its own (and of a
+// flood's, none at a practice's machine): however fast one address opens
+// connections, each other gets its share, the practice's router before its
+// first program is served (also with a port scanner or a broken machine
+// behind it, amid strangers that hold the server) included. So a flood
+// makes room for the programs, never they for it, however few or many its
+// addresses or the programs behind one. Only a
 // request the handler is serving is never closed, nor one whose request
 // goes to the handler as it is chosen (the session store bounds their
 // wait); when every connection serves one, or waits a moment for its reply
@@ -165,20 +173,21 @@ private:
   // How long the peer of a connection just taken had sent nothing: the
   // second the system held it, or 0.
   qint64 SilentBeforeTaken(int descriptor) const;
-  enum class Room { Made, Refused, None };
+  enum class Room { Made, Refused, Shared, None };
   // Whose the new connection is: an address that floods by its conduct, one
   // that does though it is a practice's machine, a practice's
   // machine, another.
   enum class Newcomer { OfAFlood, OfAServedFlood, OfThePractice, OfAnother };
   // Closes a connection (see above) for a new one; Refused: none may go for
-  // it, though not every connection serves; None: every one serves.
+  // it, though not every connection serves; Shared: as Refused, where only
+  // the address's share kept one; None: every one serves.
   Room MakeRoom(Newcomer newcomer, const QHostAddress& address);
   // The connection to close for room for a new one from the address, none
   // of those served (their requests went to the handler), or none
-  // (refused: none may go for it); rank: what it was chosen as (-1: it had
-  // closed).
+  // (refused: none may go for it; fairShare: one was kept by its address's
+  // share); rank: what it was chosen as (-1: it had closed).
   HttpsConnection* Choose(const QSet<quint64>& served, Newcomer newcomer, const QHostAddress& address, bool& refused,
-                          int& rank);
+                          bool& fairShare, int& rank);
   // Whether a new connection may take the room of one of the rank.
   static bool MayTake(Newcomer newcomer, int rank);
   // Looks over every connection held and keeps those that may go for room,
