@@ -40,8 +40,8 @@
 // the server refuses with a line; handshaking ones (a broken machine) end
 // their TLS handshake and reset the connection at once, over and over;
 // dripping ones end it, start a request's head and send a byte more of it
-// every second; scanning ones connect and leave, 200 a second. The process may open as many files as its hard limit
-// allows.
+// every second; scanning ones connect and leave, 200 a second. The
+// process may open as many files as its hard limit allows.
 class LoopbackFlood {
 public:
   enum class Kind {

@@ -252,53 +252,51 @@ void HttpsListener::Take(int descriptor, const PeerName& peer, qint64 silentMs) 
       ::close(descriptor);
       return;
     }
+    // Each refusal a line of its reason (the peer's part in it: spoke),
+    // and a reset.
+    const auto refuse = [&](const QString& kind, const QString& reason, bool spoke) {
+      mLog.Write(peer.Address.toString(), kind,
+                 QStringLiteral("refused ") + peer.Text() + QStringLiteral(": ") + reason, spoke);
+      ResetDescriptor(descriptor);
+    };
+    // Built only for a refusal: most newcomers make room.
+    const auto atItsMost = [this] {
+      return QStringLiteral("the server holds its most connections (%1)").arg(mLimits.MostConnections);
+    };
     // Nor one that has sent nothing for a second: a program's hello comes
     // at once, and closing another for it would make room for nobody.
     if (silentMs > 0) {
-      mLog.Write(peer.Address.toString(), QStringLiteral("refused silent while the server held its most"),
-                 QStringLiteral("refused ") + peer.Text() +
-                     QStringLiteral(": it had sent nothing in %1 s, and the server holds its most connections (%2)")
-                         .arg(silentMs / 1000.0)
-                         .arg(mLimits.MostConnections),
-                 false);
-      ResetDescriptor(descriptor);
+      refuse(QStringLiteral("refused silent while the server held its most"),
+             QStringLiteral("it had sent nothing in %1 s, and ").arg(silentMs / 1000.0) + atItsMost(), false);
       return;
     }
     const bool floods = FloodsFrom(peer.Address, 0);
     const bool served = ServedLately(peer.Address);
+    const auto noneWaiting = [&] {
+      return atItsMost() + QStringLiteral(", none of them silent or keeping it waiting, and ");
+    };
     switch (MakeRoom(floods ? (served ? Newcomer::OfAServedFlood : Newcomer::OfAFlood)
                             : (served ? Newcomer::OfThePractice : Newcomer::OfAnother),
                      peer.Address)) {
       case Room::Made: break;
       case Room::Refused:
-        mLog.Write(peer.Address.toString(), QStringLiteral("refused while the server held its most"),
-                   QStringLiteral("refused ") + peer.Text() +
-                       (floods ? QStringLiteral(": the server holds its most connections (%1), none of them silent "
-                                                "or keeping it waiting, and this address abandons more connections "
-                                                "than it uses")
-                               : QStringLiteral(": the server holds its most connections (%1), none of them silent "
-                                                "or keeping it waiting, and it has been behind with each that "
-                                                "serves no request for less than 3 s"))
-                           .arg(mLimits.MostConnections),
-                   false);
-        ResetDescriptor(descriptor);
+        refuse(QStringLiteral("refused while the server held its most"),
+               noneWaiting() + (floods ? QStringLiteral("this address abandons more connections than it uses")
+                                       : QStringLiteral("it has been behind with each that serves no request for less "
+                                                        "than 3 s")),
+               false);
         return;
       case Room::Shared:
-        mLog.Write(peer.Address.toString(), QStringLiteral("refused while the server held its most"),
-                   QStringLiteral("refused ") + peer.Text() +
-                       QStringLiteral(": the server holds its most connections (%1), none of them silent or keeping "
-                                      "it waiting, and no other address holds more of them than this one (%2)")
-                           .arg(mLimits.MostConnections)
-                           .arg(HeldBy(peer.Address)),
-                   false);
-        ResetDescriptor(descriptor);
+        refuse(QStringLiteral("refused while the server held its most"),
+               noneWaiting() +
+                   QStringLiteral("no other address holds more of them than this one (%1)").arg(HeldBy(peer.Address)),
+               false);
         return;
       case Room::None:
-        mLog.Write(peer.Address.toString(), QStringLiteral("refused while every connection was serving"),
-                   QStringLiteral("refused ") + peer.Text() +
-                       QStringLiteral(": all of the %1 connections the server holds at once are serving requests")
-                           .arg(mLimits.MostConnections));
-        ResetDescriptor(descriptor);
+        refuse(QStringLiteral("refused while every connection was serving"),
+               QStringLiteral("all of the %1 connections the server holds at once are serving requests")
+                   .arg(mLimits.MostConnections),
+               true);
         return;
     }
   }
