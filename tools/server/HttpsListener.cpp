@@ -419,9 +419,10 @@ bool HttpsListener::MayTake(Newcomer newcomer, int rank) {
     // A flood's new connection takes the room of one that keeps the server
     // waiting or has sent nothing, and of no other flood's: of its own
     // address's others, the programs' behind the same router may be. Of a
-    // stranger's the server works for, only at an address holding more
-    // than its own, no practice's machine (Choose).
-    case Newcomer::OfAFlood: return rank == kQuiet || rank == kSilent || rank == kStalled || rank == kStranger;
+    // stranger's, only one stalled on its peer at an address holding more
+    // than its own, no practice's machine (Choose): one the server is
+    // behind with may be a program's on a machine of its own.
+    case Newcomer::OfAFlood: return rank == kQuiet || rank == kSilent || rank == kStalled;
     // A practice's machine that floods by its conduct (a broken one behind
     // the practice's router) takes no room of its own address's nor of
     // the practice's other machines (Choose keeps a flood's of those).
