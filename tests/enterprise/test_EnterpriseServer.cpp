@@ -966,6 +966,7 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
     bool ownMachines;
     LoopbackFlood::Broken shape;
     bool servedBeforeARestart = false;
+    rlim_t files = 0;
   } cases[] = {
       {"behind the programs' one address", {LoopbackFlood::Loopback(1)}, false, LoopbackFlood::Broken::Busy},
       {"on each program's machine", programsOwn, true, LoopbackFlood::Broken::Busy},
@@ -987,6 +988,12 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
        {LoopbackFlood::Loopback(1)},
        false,
        LoopbackFlood::Broken::Scanned},
+      {"refused pings behind the programs' one address, never served, amid strangers' trickled requests",
+       {LoopbackFlood::Loopback(1)},
+       false,
+       LoopbackFlood::Broken::AmidTrickles,
+       false,
+       300},
   };
   for (const auto& c : cases) {
     if (c.servedBeforeARestart) {
@@ -994,7 +1001,7 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
       EXPECT_TRUE(ConnectAtOnce(mInstallation.StartServer(0, 4), 1, yesterdays).isEmpty()) << c.what;
       mInstallation.StopServer();
     }
-    const quint16 port = mInstallation.StartServer(0, 4);
+    const quint16 port = mInstallation.StartServer(c.files, 4);
     const auto floods = LoopbackFlood::BesideABrokenMachine(port, c.broken, c.shape);
     EXPECT_FALSE(mInstallation.ServerLog(kAtItsMost).isEmpty()) << c.what;
     QTest::qWait(3000);

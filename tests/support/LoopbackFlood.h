@@ -40,7 +40,8 @@
 // the server refuses with a line; handshaking ones (a broken machine) end
 // their TLS handshake and reset the connection at once, over and over;
 // dripping ones end it, start a request's head and send a byte more of it
-// every second; scanning ones connect and leave, 200 a second. The
+// every second; trickling ones hold theirs like holding ones and send a
+// byte more every 0.2 s; scanning ones connect and leave, 200 a second. The
 // process may open as many files as its hard limit allows.
 class LoopbackFlood {
 public:
@@ -56,6 +57,7 @@ public:
     RefusedProbing,
     Handshaking,
     Dripping,
+    Trickling,
     Scanning
   };
 
@@ -108,8 +110,10 @@ public:
   // 1,100 connections from 100 other addresses that send the first bytes
   // of a TLS hello and never go on, each opened again once closed.
   // AmidBegunHellos: 50 threads ending handshakes and resetting them amid
-  // those.
-  enum class Broken { Busy, Alone, None, AmidHellos, AfterStrangers, Scanned, AmidBegunHellos };
+  // those. AmidTrickles: refused pings asked as fast as it can on 20
+  // connections kept alive, amid 900 connections from 300 other addresses
+  // that trickle a request's head, each opened again once closed.
+  enum class Broken { Busy, Alone, None, AmidHellos, AfterStrangers, Scanned, AmidBegunHellos, AmidTrickles };
   static std::vector<std::unique_ptr<LoopbackFlood>> BesideABrokenMachine(quint16 port,
                                                                           const std::vector<quint32>& broken,
                                                                           Broken shape) {
@@ -149,6 +153,10 @@ public:
         } else {
           flood(broken, 0, Kind::Handshaking, 50);
         }
+        break;
+      case Broken::AmidTrickles:
+        flood(Loopbacks(2, 300), 113, Kind::Trickling, 8);
+        flood(broken, 20, Kind::RefusedProbing, 1);
         break;
     }
     return floods;
@@ -234,7 +242,12 @@ private:
     QElapsedTimer clock;
     clock.start();
     while (!mStop) {
-      const bool holding = mKind == Kind::Holding || mKind == Kind::Greeting || mKind == Kind::PartlyGreeting;
+      const bool holding = mKind == Kind::Holding || mKind == Kind::Greeting || mKind == Kind::PartlyGreeting ||
+                           mKind == Kind::Trickling;
+      if (mKind == Kind::Trickling && clock.elapsed() - drippedAtMs >= 200) {
+        drippedAtMs = clock.elapsed();
+        for (const Open& held : open) SSL_write(held.Tls, "x", 1);
+      }
       if (holding && open.size() >= held) {
         // Those the server closed are opened again.
         std::vector<pollfd> waits;
@@ -298,7 +311,8 @@ private:
         continue;
       }
       const bool probing = mKind == Kind::Probing || mKind == Kind::RefusedProbing;
-      const bool tlsOnly = mKind == Kind::IdleTls || mKind == Kind::Handshaking || mKind == Kind::Dripping || probing;
+      const bool dripping = mKind == Kind::Dripping || mKind == Kind::Trickling;
+      const bool tlsOnly = mKind == Kind::IdleTls || mKind == Kind::Handshaking || dripping || probing;
       if (context != nullptr && !(tlsOnly ? Handshake(socket, context, tls) : Stall(socket, context, tls))) {
         Close({socket, tls});
         continue;
@@ -310,7 +324,7 @@ private:
         ++mOpened;
         continue;
       }
-      if (mKind == Kind::Dripping) {
+      if (dripping) {
         const QByteArray head = "POST /api/v1/connect HTTP/1.1\r\nHost: 127.0.0.1\r\nX-";
         SSL_write(tls, head.constData(), int(head.size()));
       }

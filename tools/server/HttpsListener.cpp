@@ -314,6 +314,7 @@ void HttpsListener::Take(int descriptor, const PeerName& peer, qint64 silentMs) 
   auto* connection = new HttpsConnection(mNextId++, descriptor, peer, *this, worker, silentMs);
   mByAddress[peer.Address].Open.push_back(connection);
   mById.emplace(connection->Id(), connection);
+  ++mRoomChanges;
   worker.Adopt(connection);
 }
 
@@ -360,6 +361,14 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer new
       if (it != mById.end() && !served.contains(id)) return it->second;
     }
   }
+  // Refused as the last from its address was, if nothing changed since.
+  const bool lookDue = mForRoom.empty() || NowMs() - mLookedForRoomAtMs >= kLookServesMs;
+  if (!lookDue && served.isEmpty() && mNoRoom && mNoRoom->AtChange == mRoomChanges && mNoRoom->Of == newcomer &&
+      mNoRoom->Address == address) {
+    refused = mNotServing > 0;
+    fairShare = mNoRoom->Shared;
+    return nullptr;
+  }
   // What the last look chose, each looked at again: what it did since may
   // keep it. The best are last; one the new connection may not take stays
   // for the next.
@@ -400,6 +409,7 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer new
         }
       }
       mForRoom.erase(mForRoom.begin() + qsizetype(at));
+      ++mRoomChanges;
       if (it == mById.end() || served.contains(next.Id) ||
           !(it->second->IsClosed() || StillForRoom(*it->second, next.Rank))) {
         continue;
@@ -411,6 +421,7 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer new
   }
   // None may go: refused, unless every connection serves a request.
   refused = mNotServing > 0;
+  if (served.isEmpty()) mNoRoom = NoRoom{mRoomChanges, address, newcomer, fairShare};
   return nullptr;
 }
 
@@ -464,6 +475,7 @@ void HttpsListener::LookForRoom() {
   const qint64 now = NowMs();
   mLookedForRoomAtMs = now;
   mForRoom.clear();
+  ++mRoomChanges;
   mNotServing = 0;
   // (rank, then within it: the lower first) for each that may go.
   using Key = std::tuple<int, qint64, qint64, qint64, qint64>;
@@ -575,10 +587,12 @@ bool HttpsListener::ServedLately(const QHostAddress& address) const { return mSe
 
 void HttpsListener::KnowServed(const QList<QHostAddress>& addresses) {
   for (const QHostAddress& address : addresses) mServed.insert(address);
+  ++mRoomChanges;
 }
 
 void HttpsListener::Forget(HttpsConnection* connection) {
   mById.erase(connection->Id());
+  ++mRoomChanges;
   const auto place = mByAddress.find(connection->Peer().Address);
   if (place != mByAddress.end()) {
     std::list<HttpsConnection*>& open = place->Open;
@@ -642,7 +656,10 @@ void HttpsListener::Closed(HttpsConnection* connection) {
   if (mClosing.remove(connection->Id()) == 0) Forget(connection);
   Conduct& conduct = ConductOf(connection->Peer().Address);
   conduct.Taken += connection->RepliesTaken();
-  if (connection->RequestsServed() > 0) mServed.insert(connection->Peer().Address);
+  if (connection->RequestsServed() > 0 && !ServedLately(connection->Peer().Address)) {
+    mServed.insert(connection->Peer().Address);
+    ++mRoomChanges;
+  }
   if (connection->Abandoned()) conduct.Abandoned += 1;
   // Deleted on its worker's thread.
   connection->deleteLater();

@@ -15,6 +15,7 @@
 #include <map>
 #include <memory>
 #include <mutex>
+#include <optional>
 #include <vector>
 
 class ConnectionWorker;
@@ -268,6 +269,18 @@ private:
   qint64 mLookedForRoomAtMs = 0;
   // Connections serving no request at the last look.
   qsizetype mNotServing = 0;
+  // Rises with each change to what is held or may go for room (one taken,
+  // forgotten or chosen, a look, an address served), so that a refusal
+  // stands until the next: a flood's next connection from the same address
+  // is refused at once, not after a look at each it holds.
+  quint64 mRoomChanges = 0;
+  struct NoRoom {
+    quint64 AtChange;
+    QHostAddress Address;
+    Newcomer Of;
+    bool Shared;
+  };
+  std::optional<NoRoom> mNoRoom;
   quint64 mNextId = 1;
   // The first for a flood's connections, then those of the practice's
   // machines (ServedLately), then the rest.
