@@ -955,9 +955,11 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
   // behind the router amid those hellos, at nine: the programs were last
   // served before the server restarted. Then a brand-new server that
   // strangers' silent connections and hellos have held a while when a busy
-  // broken machine behind the programs' router comes. Last, a brand-new
+  // broken machine behind the programs' router comes. Then a brand-new
   // server held by strangers' begun hellos, with a port scanner behind the
-  // programs' router.
+  // programs' router. Last, a brand-new server of few files held by
+  // strangers trickling requests, with a machine asking refused pings
+  // behind the programs' router.
   std::vector<quint32> programsOwn;
   for (quint32 program = 0; program < 50; ++program) programsOwn.push_back(LocalAddress::Machine(program));
   const struct {
@@ -966,6 +968,7 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
     bool ownMachines;
     LoopbackFlood::Broken shape;
     bool servedBeforeARestart = false;
+    // The files the server may open; 0, as many as the system lets it.
     rlim_t files = 0;
   } cases[] = {
       {"behind the programs' one address", {LoopbackFlood::Loopback(1)}, false, LoopbackFlood::Broken::Busy},

@@ -68,6 +68,10 @@ constexpr qint64 kWaitedOnThePeerMs = 300;
 constexpr qint64 kBehindLongMs = 3000;
 // A look for room serves this long, or until what it chose has gone.
 constexpr qint64 kLookServesMs = 50;
+// Refusals of one address's new connections, nothing changed between them,
+// after which the next is refused without a look: a flood's, not a
+// practice's programs starting together.
+constexpr int kRefusedBeforeAFloodsRefusal = 64;
 // What one look keeps, at most: a few of the connections held.
 constexpr qsizetype kFewestKeptForRoom = 16;
 constexpr qsizetype kMostKeptForRoom = 128;
@@ -361,10 +365,12 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer new
       if (it != mById.end() && !served.contains(id)) return it->second;
     }
   }
-  // Refused as the last from its address was, if nothing changed since.
+  // Refused as the last from its address was, if nothing changed since and
+  // it was refused so often meanwhile that it floods: a practice's programs
+  // arriving together are each looked for again.
   const bool lookDue = mForRoom.empty() || NowMs() - mLookedForRoomAtMs >= kLookServesMs;
   if (!lookDue && served.isEmpty() && mNoRoom && mNoRoom->AtChange == mRoomChanges && mNoRoom->Of == newcomer &&
-      mNoRoom->Address == address) {
+      mNoRoom->Address == address && mNoRoom->Times >= kRefusedBeforeAFloodsRefusal) {
     refused = mNotServing > 0;
     fairShare = mNoRoom->Shared;
     return nullptr;
@@ -421,7 +427,11 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer new
   }
   // None may go: refused, unless every connection serves a request.
   refused = mNotServing > 0;
-  if (served.isEmpty()) mNoRoom = NoRoom{mRoomChanges, address, newcomer, fairShare};
+  if (served.isEmpty()) {
+    const bool again = mNoRoom && mNoRoom->AtChange == mRoomChanges && mNoRoom->Of == newcomer &&
+                       mNoRoom->Address == address && mNoRoom->Shared == fairShare;
+    mNoRoom = NoRoom{mRoomChanges, address, newcomer, fairShare, again ? mNoRoom->Times + 1 : 1};
+  }
   return nullptr;
 }
 

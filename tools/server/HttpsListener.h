@@ -272,13 +272,15 @@ private:
   // Rises with each change to what is held or may go for room (one taken,
   // forgotten or chosen, a look, an address served), so that a refusal
   // stands until the next: a flood's next connection from the same address
-  // is refused at once, not after a look at each it holds.
+  // is refused at once, not after a look at each it holds (Choose).
   quint64 mRoomChanges = 0;
   struct NoRoom {
     quint64 AtChange;
     QHostAddress Address;
     Newcomer Of;
     bool Shared;
+    // Refused so, one after another.
+    int Times;
   };
   std::optional<NoRoom> mNoRoom;
   quint64 mNextId = 1;
