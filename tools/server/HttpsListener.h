@@ -271,8 +271,9 @@ private:
   qsizetype mNotServing = 0;
   // Rises with each change to what is held or may go for room (one taken,
   // forgotten or chosen, a look, an address served), so that a refusal
-  // stands until the next: a flood's next connection from the same address
-  // is refused at once, not after a look at each it holds (Choose).
+  // repeated often enough stands until the next: a flood's next connection
+  // from the same address is refused at once, not after a look at each it
+  // holds (Choose).
   quint64 mRoomChanges = 0;
   struct NoRoom {
     quint64 AtChange;
