@@ -68,10 +68,11 @@ constexpr qint64 kWaitedOnThePeerMs = 300;
 constexpr qint64 kBehindLongMs = 3000;
 // A look for room serves this long, or until what it chose has gone.
 constexpr qint64 kLookServesMs = 50;
-// Refusals of one address's new connections, nothing changed between them,
-// after which the next is refused without a look: a flood's, not a
-// practice's programs starting together.
-constexpr int kRefusedBeforeAFloodsRefusal = 64;
+// Kept for room at a look, from which a refusal that nothing has changed
+// since stands without another look (a flood's next connections): a short
+// look costs little, and a small server's newcomers are each looked for
+// again.
+constexpr qsizetype kKeptForALongLook = 64;
 // What one look keeps, at most: a few of the connections held.
 constexpr qsizetype kFewestKeptForRoom = 16;
 constexpr qsizetype kMostKeptForRoom = 128;
@@ -365,12 +366,10 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer new
       if (it != mById.end() && !served.contains(id)) return it->second;
     }
   }
-  // Refused as the last from its address was, if nothing changed since and
-  // it was refused so often meanwhile that it floods: a practice's programs
-  // arriving together are each looked for again.
+  // Refused as the last from its address was, if nothing changed since.
   const bool lookDue = mForRoom.empty() || NowMs() - mLookedForRoomAtMs >= kLookServesMs;
   if (!lookDue && served.isEmpty() && mNoRoom && mNoRoom->AtChange == mRoomChanges && mNoRoom->Of == newcomer &&
-      mNoRoom->Address == address && mNoRoom->Times >= kRefusedBeforeAFloodsRefusal) {
+      mNoRoom->Address == address) {
     refused = mNotServing > 0;
     fairShare = mNoRoom->Shared;
     return nullptr;
@@ -427,10 +426,8 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer new
   }
   // None may go: refused, unless every connection serves a request.
   refused = mNotServing > 0;
-  if (served.isEmpty()) {
-    const bool again = mNoRoom && mNoRoom->AtChange == mRoomChanges && mNoRoom->Of == newcomer &&
-                       mNoRoom->Address == address && mNoRoom->Shared == fairShare;
-    mNoRoom = NoRoom{mRoomChanges, address, newcomer, fairShare, again ? mNoRoom->Times + 1 : 1};
+  if (served.isEmpty() && KeptForRoom() >= kKeptForALongLook) {
+    mNoRoom = NoRoom{mRoomChanges, address, newcomer, fairShare};
   }
   return nullptr;
 }
@@ -550,7 +547,7 @@ void HttpsListener::LookForRoom() {
       }
     }
   }
-  const auto kept = size_t(qBound(kFewestKeptForRoom, mLimits.MostConnections / 8, kMostKeptForRoom));
+  const auto kept = size_t(KeptForRoom());
   const auto end = found.begin() + qsizetype(qMin(kept, found.size()));
   std::partial_sort(found.begin(), end, found.end());
   // The best last, taken from the back.
@@ -645,6 +642,10 @@ void HttpsListener::Dispatch(const HttpsConnection& connection, HttpRequest requ
     // The connection may have closed while its request was served.
     worker.Deliver(id, std::move(reply));
   });
+}
+
+qsizetype HttpsListener::KeptForRoom() const {
+  return qBound(kFewestKeptForRoom, mLimits.MostConnections / 8, kMostKeptForRoom);
 }
 
 qsizetype HttpsListener::QuarterOfTheServer() const { return qMax<qsizetype>(2, mLimits.MostConnections / 4); }

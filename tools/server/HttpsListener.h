@@ -223,6 +223,8 @@ private:
   bool ServedLately(const QHostAddress& address) const;
   // The connections the address holds.
   qsizetype HeldBy(const QHostAddress& address) const;
+  // What one look keeps for room, by the connections the server holds.
+  qsizetype KeptForRoom() const;
   // More connections than one address of a practice holds.
   qsizetype QuarterOfTheServer() const;
   // No longer held here: its worker closes it.
@@ -271,17 +273,15 @@ private:
   qsizetype mNotServing = 0;
   // Rises with each change to what is held or may go for room (one taken,
   // forgotten or chosen, a look, an address served), so that a refusal
-  // repeated often enough stands until the next: a flood's next connection
-  // from the same address is refused at once, not after a look at each it
-  // holds (Choose).
+  // stands until the next: a flood's next connection from the same address
+  // is refused at once, not after a look at each it holds (Choose; on a
+  // server that keeps many for room).
   quint64 mRoomChanges = 0;
   struct NoRoom {
     quint64 AtChange;
     QHostAddress Address;
     Newcomer Of;
     bool Shared;
-    // Refused so, one after another.
-    int Times;
   };
   std::optional<NoRoom> mNoRoom;
   quint64 mNextId = 1;
