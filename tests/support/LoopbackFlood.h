@@ -21,6 +21,10 @@
 #include <thread>
 #include <vector>
 
+#ifndef IP_BIND_ADDRESS_NO_PORT
+#define IP_BIND_ADDRESS_NO_PORT 24
+#endif
+
 // A connection flood on loopback: threads (one for each source address
 // unless told, each then taking its share of them in turn; 127.0.0.2,
 // 127.0.0.3 ... stand for other machines; all of 127/8 reaches a server on
@@ -274,8 +278,23 @@ private:
         const int window = 1024;
         ::setsockopt(socket, SOL_SOCKET, SO_RCVBUF, &window, sizeof window);
       }
-      from.sin_addr.s_addr = htonl(addresses[next++ % addresses.size()]);
-      ::bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from);
+      const quint32 address = addresses[next++ % addresses.size()];
+      from.sin_addr.s_addr = htonl(address);
+      // Bound with its port, a socket of another machine's address would
+      // fail once its address had none free (a flood ends thousands a
+      // second, each then holding its port a while), and unbound it would
+      // connect from 127.0.0.1, the programs' address. So its port is
+      // chosen as it connects, where one held so on loopback may be taken
+      // again, and a bind that fails waits. From 127.0.0.1 itself it
+      // connects from there either way.
+      const bool programs = address == INADDR_LOOPBACK;
+      const int late = 1;
+      if (!programs) ::setsockopt(socket, IPPROTO_IP, IP_BIND_ADDRESS_NO_PORT, &late, sizeof late);
+      if (::bind(socket, reinterpret_cast<const sockaddr*>(&from), sizeof from) != 0 && !programs) {
+        ::close(socket);
+        std::this_thread::sleep_for(std::chrono::milliseconds(1));
+        continue;
+      }
       if (::connect(socket, reinterpret_cast<const sockaddr*>(&to), sizeof to) != 0 && errno == EINPROGRESS) {
         pollfd wait{socket, POLLOUT, 0};
         ::poll(&wait, 1, 1000);
