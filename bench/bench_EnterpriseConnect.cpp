@@ -329,8 +329,10 @@ BENCHMARK(PingUnderSpreadFlood)
 // (4), or a busy one behind their router on a new server after strangers'
 // silent connections and hellos have held it 15 s (5), or on a new server
 // held by strangers' begun hellos, a port scanner behind their router (6) or
-// one ending and resetting handshakes there (7). The server on four cores.
-// The practice
+// one ending and resetting handshakes there (7), or, the programs each on
+// a machine of its own, one behind their router holding TLS hellos on a
+// server that served the router and the programs before it restarted (8).
+// The server on four cores. The practice
 // connects, then each program pings three times as the program pings
 // (again after a reset).
 void PingBesideABrokenMachine(benchmark::State& state) {
@@ -339,36 +341,41 @@ void PingBesideABrokenMachine(benchmark::State& state) {
     state.SkipWithError("the enterprise server did not start");
     return;
   }
-  if (state.range(0) == 4) {
-    // Yesterday's program, before a restart.
-    clsClientSession request;
-    request.ClientId = QStringLiteral("bench");
-    request.Connected = QDateTime::currentDateTimeUtc();
-    try {
-      clsEnterpriseClient::ConnectExchange(server.mSettings, server.BaseUrl(), request,
-                                           clsEnterpriseClient::kConnectTimeoutMs);
-    } catch (const RuntimeException& error) {
-      state.SkipWithError(qPrintable(QStringLiteral("yesterday's program did not connect: ") + error.Message));
-      return;
+  // The programs' machines, and the broken one's.
+  const bool ownMachines = state.range(0) == 1 || state.range(0) == 8;
+  std::vector<quint32> programs;
+  for (quint32 program = 0; program < (ownMachines ? 50U : 0U); ++program) {
+    programs.push_back(LocalAddress::Machine(program));
+  }
+  const std::vector<quint32> broken = state.range(0) == 1 ? programs : std::vector{LoopbackFlood::Loopback(1)};
+  if (state.range(0) == 4 || state.range(0) == 8) {
+    // Yesterday's program behind the router, and each program's machine,
+    // before a restart.
+    for (size_t machine = 0; machine <= programs.size(); ++machine) {
+      const LocalAddress from(machine == 0 ? 0 : programs[machine - 1]);
+      clsClientSession request;
+      request.ClientId = QStringLiteral("bench");
+      request.Connected = QDateTime::currentDateTimeUtc();
+      try {
+        clsEnterpriseClient::ConnectExchange(server.mSettings, server.BaseUrl(), request,
+                                             clsEnterpriseClient::kConnectTimeoutMs);
+      } catch (const RuntimeException& error) {
+        state.SkipWithError(qPrintable(QStringLiteral("yesterday's program did not connect: ") + error.Message));
+        return;
+      }
     }
     server.Restart();
   }
-  const bool ownMachines = state.range(0) == 1;
-  std::vector<quint32> broken;
-  for (quint32 program = 0; program < (ownMachines ? 50U : 0U); ++program) {
-    broken.push_back(LocalAddress::Machine(program));
-  }
-  if (!ownMachines) broken.push_back(LoopbackFlood::Loopback(1));
-  const LoopbackFlood::Broken shapes[] = {LoopbackFlood::Broken::Busy,       LoopbackFlood::Broken::Busy,
-                                          LoopbackFlood::Broken::Alone,      LoopbackFlood::Broken::AmidHellos,
-                                          LoopbackFlood::Broken::AmidHellos, LoopbackFlood::Broken::AfterStrangers,
-                                          LoopbackFlood::Broken::Scanned,    LoopbackFlood::Broken::AmidBegunHellos};
+  const LoopbackFlood::Broken shapes[] = {LoopbackFlood::Broken::Busy,         LoopbackFlood::Broken::Busy,
+                                          LoopbackFlood::Broken::Alone,        LoopbackFlood::Broken::AmidHellos,
+                                          LoopbackFlood::Broken::AmidHellos,   LoopbackFlood::Broken::AfterStrangers,
+                                          LoopbackFlood::Broken::Scanned,      LoopbackFlood::Broken::AmidBegunHellos,
+                                          LoopbackFlood::Broken::HoldingHellos};
   const auto floods = LoopbackFlood::BesideABrokenMachine(quint16(server.mPort), broken, shapes[state.range(0)]);
   std::this_thread::sleep_for(std::chrono::seconds(3));
   QStringList sessions;
   ProgramsTogether(state, server, 50, ownMachines, &sessions);
-  const ProgramPings pings = ProgramPings::AsThePrograms(server.mSettings, server.BaseUrl(), sessions, 3,
-                                                         ownMachines ? broken : std::vector<quint32>{});
+  const ProgramPings pings = ProgramPings::AsThePrograms(server.mSettings, server.BaseUrl(), sessions, 3, programs);
   state.counters["ping_p50_ms"] = Percentile(pings.Ms, 0.50);
   state.counters["ping_p95_ms"] = Percentile(pings.Ms, 0.95);
   state.counters["pings_failed"] = double(pings.Failures.size());
@@ -382,6 +389,7 @@ BENCHMARK(PingBesideABrokenMachine)
     ->Arg(5)
     ->Arg(6)
     ->Arg(7)
+    ->Arg(8)
     ->Iterations(1)
     ->UseManualTime()
     ->Unit(benchmark::kMillisecond);

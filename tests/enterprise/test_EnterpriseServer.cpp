@@ -959,7 +959,10 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
   // server held by strangers' begun hellos, with a port scanner behind the
   // programs' router. Last, a brand-new server of few files held by
   // strangers trickling requests, with a machine asking refused pings
-  // behind the programs' router.
+  // behind the programs' router. Then, at nine, programs each on a machine
+  // of its own, served yesterday as was their router, behind which a broken
+  // machine sends TLS hellos and never goes on: gone once answered, or held
+  // until the server closes them.
   std::vector<quint32> programsOwn;
   for (quint32 program = 0; program < 50; ++program) programsOwn.push_back(LocalAddress::Machine(program));
   const struct {
@@ -997,11 +1000,27 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
        LoopbackFlood::Broken::AmidTrickles,
        false,
        300},
+      {"hellos that never go on behind the router, the programs each on a machine of its own, at nine",
+       {LoopbackFlood::Loopback(1)},
+       true,
+       LoopbackFlood::Broken::Greeting,
+       true},
+      {"hellos held behind the router, the programs each on a machine of its own, at nine",
+       {LoopbackFlood::Loopback(1)},
+       true,
+       LoopbackFlood::Broken::HoldingHellos,
+       true},
   };
   for (const auto& c : cases) {
     if (c.servedBeforeARestart) {
+      // Yesterday the server served the router's address and each
+      // program's machine.
       QStringList yesterdays;
-      EXPECT_TRUE(ConnectAtOnce(mInstallation.StartServer(0, 4), 1, yesterdays).isEmpty()) << c.what;
+      const quint16 yesterday = mInstallation.StartServer(0, 4);
+      EXPECT_TRUE(ConnectAtOnce(yesterday, 1, yesterdays).isEmpty()) << c.what;
+      if (c.ownMachines) {
+        EXPECT_TRUE(ConnectAtOnce(yesterday, 50, yesterdays, true).isEmpty()) << c.what;
+      }
       mInstallation.StopServer();
     }
     const quint16 port = mInstallation.StartServer(c.files, 4);

@@ -32,9 +32,11 @@
 // they can and keep their newest connections open, closing the oldest past
 // the number given. Silent connections never send a byte; holding ones
 // neither, and are never closed by the flood: each the server closes is
-// opened again at once, up to the number given; greeting ones do the same
-// but send a TLS hello first and never go on, partly greeting ones only
-// its first 11 bytes; stalling ones
+// opened again at once, up to the number given; greeting ones send a TLS
+// hello first, never go on, and close a connection once the server answers
+// it, each opened again; hello holding ones do the same but hold theirs
+// until the server closes it; partly greeting ones hold theirs after the
+// hello's first 11 bytes; stalling ones
 // (a tiny receive window, or the system's) end their TLS handshake, send
 // pipelined requests until the server stops taking them for a second, and
 // never read a reply; idle ones end their TLS handshake and send nothing
@@ -53,6 +55,7 @@ public:
     Silent,
     Holding,
     Greeting,
+    HelloHolding,
     PartlyGreeting,
     StallingTinyWindow,
     Stalling,
@@ -117,7 +120,21 @@ public:
   // those. AmidTrickles: refused pings asked as fast as it can on 20
   // connections kept alive, amid 900 connections from 300 other addresses
   // that trickle a request's head, each opened again once closed.
-  enum class Broken { Busy, Alone, None, AmidHellos, AfterStrangers, Scanned, AmidBegunHellos, AmidTrickles };
+  // Greeting: 3,000 connections that send a TLS hello and never go on, each
+  // opened again once the server answered it; HoldingHellos: the same, each
+  // held until the server closed it.
+  enum class Broken {
+    Busy,
+    Alone,
+    None,
+    AmidHellos,
+    AfterStrangers,
+    Scanned,
+    AmidBegunHellos,
+    AmidTrickles,
+    Greeting,
+    HoldingHellos
+  };
   static std::vector<std::unique_ptr<LoopbackFlood>> BesideABrokenMachine(quint16 port,
                                                                           const std::vector<quint32>& broken,
                                                                           Broken shape) {
@@ -162,6 +179,8 @@ public:
         flood(Loopbacks(2, 300), 113, Kind::Trickling, 8);
         flood(broken, 20, Kind::RefusedProbing, 1);
         break;
+      case Broken::Greeting: flood(broken, 375, Kind::Greeting, 8); break;
+      case Broken::HoldingHellos: flood(broken, 375, Kind::HelloHolding, 8); break;
     }
     return floods;
   }
@@ -246,8 +265,8 @@ private:
     QElapsedTimer clock;
     clock.start();
     while (!mStop) {
-      const bool holding = mKind == Kind::Holding || mKind == Kind::Greeting || mKind == Kind::PartlyGreeting ||
-                           mKind == Kind::Trickling;
+      const bool holding = mKind == Kind::Holding || mKind == Kind::Greeting || mKind == Kind::HelloHolding ||
+                           mKind == Kind::PartlyGreeting || mKind == Kind::Trickling;
       if (mKind == Kind::Trickling && clock.elapsed() - drippedAtMs >= 200) {
         drippedAtMs = clock.elapsed();
         for (const Open& held : open) SSL_write(held.Tls, "x", 1);
@@ -255,7 +274,10 @@ private:
       if (holding && open.size() >= held) {
         // Those the server closed are opened again.
         std::vector<pollfd> waits;
-        for (const Open& connection : open) waits.push_back({connection.Socket, POLLIN | POLLRDHUP, 0});
+        // A greeting connection goes once the server answers, one holding
+        // its hello only once the server has closed it.
+        const short closed = mKind == Kind::HelloHolding ? POLLRDHUP : POLLIN | POLLRDHUP;
+        for (const Open& connection : open) waits.push_back({connection.Socket, closed, 0});
         if (::poll(waits.data(), nfds_t(waits.size()), 20) <= 0) continue;
         std::deque<Open> still;
         for (size_t at = 0; at < waits.size(); ++at) {
@@ -320,7 +342,7 @@ private:
         open.push_back({socket, nullptr});
         continue;
       }
-      if (mKind == Kind::Greeting) {
+      if (mKind == Kind::Greeting || mKind == Kind::HelloHolding) {
         // The hello goes out; the server's answer is never read.
         tls = SSL_new(context);
         SSL_set_fd(tls, socket);

@@ -78,8 +78,13 @@ constexpr qsizetype kFewestKeptForRoom = 16;
 constexpr qsizetype kMostKeptForRoom = 128;
 // The ranks of what may go for room.
 enum RoomRank { kQuiet, kSilent, kFloods, kStalled, kStranger, kPractice, kSlowReply, kBehind };
-// Threads of connections: TLS handshakes use a core each.
-constexpr int kMostWorkers = 8;
+// Threads of connections: TLS handshakes use a core each. The first for a
+// flood's, the second for a practice's machine that floods, then the
+// practice's other machines', then the rest.
+constexpr int kMostWorkers = 9;
+constexpr size_t kFloodsWorker = 0;
+constexpr size_t kServedFloodsWorker = 1;
+constexpr size_t kPracticeWorkersFrom = 2;
 // A program takes its reply at once: a reply that waits this long for the
 // peer may be closed to make room.
 constexpr qint64 kSlowToTakeMs = 1000;
@@ -139,11 +144,11 @@ HttpsListener::HttpsListener(QSslConfiguration tls, ServerLimits limits, Handler
   }
   // The TLS library is made ready here, before the workers' threads use it.
   QSslSocket::supportsSsl();
-  // One for a flood's, at least one for the practice's machines and one for
-  // the rest.
-  const int workers = qBound(3, QThread::idealThreadCount() / 2 + 1, kMostWorkers);
+  // One for a flood's, one for a practice's machine that floods, at least
+  // one for the practice's other machines and one for the rest.
+  const int workers = qBound(4, QThread::idealThreadCount() / 2 + 2, kMostWorkers);
   for (int worker = 0; worker < workers; ++worker) mWorkers.push_back(std::make_unique<ConnectionWorker>(*this));
-  mPracticeWorkers = qMax<size_t>(1, (mWorkers.size() - 1) / 2);
+  mPracticeWorkers = qMax<size_t>(1, (mWorkers.size() - kPracticeWorkersFrom) / 2);
   mGiveBack.setSingleShot(true);
   mGiveBack.setInterval(kGiveBackAfterMs);
   connect(&mGiveBack, &QTimer::timeout, this, [] {
@@ -275,8 +280,13 @@ void HttpsListener::Take(int descriptor, const PeerName& peer, qint64 silentMs) 
              QStringLiteral("it had sent nothing in %1 s, and ").arg(silentMs / 1000.0) + atItsMost(), false);
       return;
     }
-    const bool floods = FloodsFrom(peer.Address, 0);
     const bool served = ServedLately(peer.Address);
+    const bool floodsByConduct = FloodsFrom(peer.Address, 0);
+    // A practice's machine that holds a quarter of the server (a broken one
+    // behind the router, its hellos unread) takes no room of its own
+    // address's but its quiet ones: the rest of the practice's may.
+    const bool holdsMany = served && HeldBy(peer.Address) > QuarterOfTheServer();
+    const bool floods = floodsByConduct || holdsMany;
     const auto noneWaiting = [&] {
       return atItsMost() + QStringLiteral(", none of them silent or keeping it waiting, and ");
     };
@@ -285,11 +295,15 @@ void HttpsListener::Take(int descriptor, const PeerName& peer, qint64 silentMs) 
                      peer.Address)) {
       case Room::Made: break;
       case Room::Refused:
-        refuse(QStringLiteral("refused while the server held its most"),
-               noneWaiting() + (floods ? QStringLiteral("this address abandons more connections than it uses")
-                                       : QStringLiteral("it has been behind with each that serves no request for less "
-                                                        "than 3 s")),
-               false);
+        refuse(
+            QStringLiteral("refused while the server held its most"),
+            noneWaiting() +
+                (floodsByConduct ? QStringLiteral("this address abandons more connections than it uses")
+                 : holdsMany
+                     ? QStringLiteral("this address holds more than a quarter of them (%1)").arg(HeldBy(peer.Address))
+                     : QStringLiteral("it has been behind with each that serves no request for less "
+                                      "than 3 s")),
+            false);
         return;
       case Room::Shared:
         refuse(QStringLiteral("refused while the server held its most"),
@@ -308,14 +322,17 @@ void HttpsListener::Take(int descriptor, const PeerName& peer, qint64 silentMs) 
   // The practice's machines' connections on their workers, a flood's on
   // the first, the others' on the rest, each in turn: however many
   // handshakes the others ask for, a program's ping waits on none of them.
-  // A practice's machine that floods by its conduct (a broken one behind
-  // the router) keeps its programs off the floods' worker.
-  const size_t others = mWorkers.size() - 1 - mPracticeWorkers;
+  // A practice's machine that floods (a broken one behind the router) has
+  // the second: its programs are kept off the floods' worker, and the
+  // practice's other machines wait on none of its handshakes.
+  const size_t others = mWorkers.size() - kPracticeWorkersFrom - mPracticeWorkers;
   const bool practice = ServedLately(peer.Address);
-  ConnectionWorker& worker = practice ? *mWorkers[1 + mNextPracticeWorker++ % mPracticeWorkers]
-                             : FloodsFrom(peer.Address, HeldBy(peer.Address))
-                                 ? *mWorkers.front()
-                                 : *mWorkers[1 + mPracticeWorkers + mNextWorker++ % others];
+  const bool floods = FloodsFrom(peer.Address, HeldBy(peer.Address));
+  ConnectionWorker& worker = practice
+                                 ? (floods ? *mWorkers[kServedFloodsWorker]
+                                           : *mWorkers[kPracticeWorkersFrom + mNextPracticeWorker++ % mPracticeWorkers])
+                             : floods ? *mWorkers[kFloodsWorker]
+                                      : *mWorkers[kPracticeWorkersFrom + mPracticeWorkers + mNextWorker++ % others];
   auto* connection = new HttpsConnection(mNextId++, descriptor, peer, *this, worker, silentMs);
   mByAddress[peer.Address].Open.push_back(connection);
   mById.emplace(connection->Id(), connection);
@@ -441,8 +458,8 @@ bool HttpsListener::MayTake(Newcomer newcomer, int rank) {
     // than its own, no practice's machine (Choose): one the server is
     // behind with may be a program's on a machine of its own.
     case Newcomer::OfAFlood: return rank == kQuiet || rank == kSilent || rank == kStalled;
-    // A practice's machine that floods by its conduct (a broken one behind
-    // the practice's router) takes no room of its own address's nor of
+    // A practice's machine that floods (a broken one behind the practice's
+    // router) takes no room of its own address's but its quiet ones, nor of
     // the practice's other machines (Choose keeps a flood's of those).
     case Newcomer::OfAServedFlood: return rank != kPractice && rank != kBehind;
     // Only the practice's takes the room of one the server is behind with.
@@ -491,13 +508,15 @@ void HttpsListener::LookForRoom() {
   const qsizetype many = QuarterOfTheServer();
   for (auto it = mByAddress.cbegin(); it != mByAddress.cend(); ++it) {
     const qsizetype open = qsizetype(it->Open.size());
-    // A practice's machine, unless it floods by its conduct: then a broken
-    // one shares its address, and its flood's room goes after the others'
-    // floods', as its programs' connections are among it.
+    // A practice's machine, unless it floods by its conduct or holds a
+    // quarter of the server: then a broken one shares its address (its
+    // unread hellos keep the programs' there waiting behind them), and its
+    // flood's room goes after the others' floods', as its programs'
+    // connections are among it; the practice's other machines may take it.
     const bool floodsByConduct = FloodsFrom(it.key(), 0);
-    const bool practice = !floodsByConduct && ServedLately(it.key());
-    const bool servedFlood = floodsByConduct && ServedLately(it.key());
-    const bool floods = floodsByConduct || (!practice && open > many);
+    const bool floods = floodsByConduct || open > many;
+    const bool practice = !floods && ServedLately(it.key());
+    const bool servedFlood = floods && ServedLately(it.key());
     const int standing = floods ? 0 : practice ? 2 : 1;
     qint64 waitedTogether = 0;
     if (!floods && !practice) {

@@ -78,8 +78,10 @@ struct ServerLimits {
 // at nine in the morning before its first program has connected: its
 // connections run on
 // threads no other address's use, so that a program's ping waits on no
-// stranger's handshake, also when a broken machine behind the practice's
-// router makes its address a flood's by its conduct.
+// stranger's handshake. One that floods by its conduct or holds a quarter
+// of the server (a broken machine behind the practice's router) has a
+// thread of its own, so that neither the strangers' handshakes nor the
+// practice's other machines wait on it.
 //
 // At its most connections a new one makes room, each connection judged by
 // what it did. First one whose peer keeps the server waiting, the oldest, a
@@ -108,8 +110,9 @@ struct ServerLimits {
 // Else, for a practice's machine only, one of another's the server is
 // behind with, as above. When none may go, the new connection is refused:
 // the server goes on with those it holds. An address a request was served
-// for that floods by its conduct is judged as a flood's: a broken machine
-// behind the practice's router, whose quiet connections go first. A new
+// for that floods by its conduct, or holds a quarter of the server, is
+// judged as a flood's: a broken machine behind the practice's router,
+// whose quiet connections go first. A new
 // connection from an
 // address that floods by its conduct gets the room of one that keeps the
 // server waiting or has sent nothing, and of none of its own address's or
@@ -175,9 +178,9 @@ private:
   // second the system held it, or 0.
   qint64 SilentBeforeTaken(int descriptor) const;
   enum class Room { Made, Refused, Shared, None };
-  // Whose the new connection is: an address that floods by its conduct, one
-  // that does though it is a practice's machine, a practice's
-  // machine, another.
+  // Whose the new connection is: an address that floods by its conduct, a
+  // practice's machine that does or holds a quarter of the server, a
+  // practice's machine, another.
   enum class Newcomer { OfAFlood, OfAServedFlood, OfThePractice, OfAnother };
   // Closes a connection (see above) for a new one; Refused: none may go for
   // it, though not every connection serves; Shared: as Refused, where only
@@ -285,8 +288,9 @@ private:
   };
   std::optional<NoRoom> mNoRoom;
   quint64 mNextId = 1;
-  // The first for a flood's connections, then those of the practice's
-  // machines (ServedLately), then the rest.
+  // The first for a flood's connections, the second for a practice's
+  // machine's that floods, then those of the practice's other machines
+  // (ServedLately), then the rest.
   std::vector<std::unique_ptr<ConnectionWorker>> mWorkers;
   size_t mPracticeWorkers = 1;
   size_t mNextPracticeWorker = 0;
