@@ -79,12 +79,10 @@ constexpr qsizetype kMostKeptForRoom = 128;
 // The ranks of what may go for room.
 enum RoomRank { kQuiet, kSilent, kFloods, kStalled, kStranger, kPractice, kSlowReply, kBehind };
 // Threads of connections: TLS handshakes use a core each. The first for a
-// flood's, the second for a practice's machine that floods, then the
-// practice's other machines', then the rest.
-constexpr int kMostWorkers = 9;
+// flood's, then as many for a practice's machine that floods as for the
+// practice's other machines, then theirs, then the rest's.
+constexpr int kMostWorkers = 8;
 constexpr size_t kFloodsWorker = 0;
-constexpr size_t kServedFloodsWorker = 1;
-constexpr size_t kPracticeWorkersFrom = 2;
 // A program takes its reply at once: a reply that waits this long for the
 // peer may be closed to make room.
 constexpr qint64 kSlowToTakeMs = 1000;
@@ -144,11 +142,13 @@ HttpsListener::HttpsListener(QSslConfiguration tls, ServerLimits limits, Handler
   }
   // The TLS library is made ready here, before the workers' threads use it.
   QSslSocket::supportsSsl();
-  // One for a flood's, one for a practice's machine that floods, at least
-  // one for the practice's other machines and one for the rest.
-  const int workers = qBound(4, QThread::idealThreadCount() / 2 + 2, kMostWorkers);
-  for (int worker = 0; worker < workers; ++worker) mWorkers.push_back(std::make_unique<ConnectionWorker>(*this));
-  mPracticeWorkers = qMax<size_t>(1, (mWorkers.size() - kPracticeWorkersFrom) / 2);
+  // One for a flood's, at least one for the practice's machines and one for
+  // the rest; a practice's machine that floods has as many as the others.
+  const int workers = qBound(3, QThread::idealThreadCount() / 2 + 1, kMostWorkers);
+  mPracticeWorkers = qMax<size_t>(1, size_t(workers - 1) / 2);
+  for (size_t worker = 0; worker < size_t(workers) + mPracticeWorkers; ++worker) {
+    mWorkers.push_back(std::make_unique<ConnectionWorker>(*this));
+  }
   mGiveBack.setSingleShot(true);
   mGiveBack.setInterval(kGiveBackAfterMs);
   connect(&mGiveBack, &QTimer::timeout, this, [] {
@@ -323,16 +323,17 @@ void HttpsListener::Take(int descriptor, const PeerName& peer, qint64 silentMs) 
   // the first, the others' on the rest, each in turn: however many
   // handshakes the others ask for, a program's ping waits on none of them.
   // A practice's machine that floods (a broken one behind the router) has
-  // the second: its programs are kept off the floods' worker, and the
-  // practice's other machines wait on none of its handshakes.
-  const size_t others = mWorkers.size() - kPracticeWorkersFrom - mPracticeWorkers;
+  // workers of its own: its programs are kept off the floods' worker, and
+  // the practice's other machines wait on none of its handshakes.
+  const size_t servedFloodsFrom = kFloodsWorker + 1;
+  const size_t practiceFrom = servedFloodsFrom + mPracticeWorkers;
+  const size_t othersFrom = practiceFrom + mPracticeWorkers;
   const bool practice = ServedLately(peer.Address);
   const bool floods = FloodsFrom(peer.Address, HeldBy(peer.Address));
-  ConnectionWorker& worker = practice
-                                 ? (floods ? *mWorkers[kServedFloodsWorker]
-                                           : *mWorkers[kPracticeWorkersFrom + mNextPracticeWorker++ % mPracticeWorkers])
-                             : floods ? *mWorkers[kFloodsWorker]
-                                      : *mWorkers[kPracticeWorkersFrom + mPracticeWorkers + mNextWorker++ % others];
+  const size_t at = practice ? (floods ? servedFloodsFrom : practiceFrom) + mNextPracticeWorker++ % mPracticeWorkers
+                    : floods ? kFloodsWorker
+                             : othersFrom + mNextWorker++ % (mWorkers.size() - othersFrom);
+  ConnectionWorker& worker = *mWorkers[at];
   auto* connection = new HttpsConnection(mNextId++, descriptor, peer, *this, worker, silentMs);
   mByAddress[peer.Address].Open.push_back(connection);
   mById.emplace(connection->Id(), connection);

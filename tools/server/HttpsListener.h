@@ -79,8 +79,8 @@ struct ServerLimits {
 // connections run on
 // threads no other address's use, so that a program's ping waits on no
 // stranger's handshake. One that floods by its conduct or holds a quarter
-// of the server (a broken machine behind the practice's router) has a
-// thread of its own, so that neither the strangers' handshakes nor the
+// of the server (a broken machine behind the practice's router) has
+// threads of its own, so that neither the strangers' handshakes nor the
 // practice's other machines wait on it.
 //
 // At its most connections a new one makes room, each connection judged by
@@ -288,9 +288,9 @@ private:
   };
   std::optional<NoRoom> mNoRoom;
   quint64 mNextId = 1;
-  // The first for a flood's connections, the second for a practice's
-  // machine's that floods, then those of the practice's other machines
-  // (ServedLately), then the rest.
+  // The first for a flood's connections, then as many for a practice's
+  // machine's that floods as for those of the practice's other machines
+  // (ServedLately), then theirs, then the rest.
   std::vector<std::unique_ptr<ConnectionWorker>> mWorkers;
   size_t mPracticeWorkers = 1;
   size_t mNextPracticeWorker = 0;
