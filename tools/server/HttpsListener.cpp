@@ -282,10 +282,10 @@ void HttpsListener::Take(int descriptor, const PeerName& peer, qint64 silentMs) 
     }
     const bool served = ServedLately(peer.Address);
     const bool floodsByConduct = FloodsFrom(peer.Address, 0);
-    // A practice's machine that holds a quarter of the server (a broken one
-    // behind the router, its hellos unread) takes no room of its own
-    // address's but its quiet ones: the rest of the practice's may.
-    const bool holdsMany = served && HeldBy(peer.Address) > QuarterOfTheServer();
+    // A practice's machine that holds half the server (a broken one behind
+    // the router, its hellos unread) takes no room of its own address's but
+    // its quiet ones: the rest of the practice's may.
+    const bool holdsMany = served && HeldBy(peer.Address) > MostHeldBy(peer.Address);
     const bool floods = floodsByConduct || holdsMany;
     const auto noneWaiting = [&] {
       return atItsMost() + QStringLiteral(", none of them silent or keeping it waiting, and ");
@@ -295,15 +295,14 @@ void HttpsListener::Take(int descriptor, const PeerName& peer, qint64 silentMs) 
                      peer.Address)) {
       case Room::Made: break;
       case Room::Refused:
-        refuse(
-            QStringLiteral("refused while the server held its most"),
-            noneWaiting() +
-                (floodsByConduct ? QStringLiteral("this address abandons more connections than it uses")
-                 : holdsMany
-                     ? QStringLiteral("this address holds more than a quarter of them (%1)").arg(HeldBy(peer.Address))
-                     : QStringLiteral("it has been behind with each that serves no request for less "
-                                      "than 3 s")),
-            false);
+        refuse(QStringLiteral("refused while the server held its most"),
+               noneWaiting() +
+                   (floodsByConduct ? QStringLiteral("this address abandons more connections than it uses")
+                    : holdsMany
+                        ? QStringLiteral("this address holds more than half of them (%1)").arg(HeldBy(peer.Address))
+                        : QStringLiteral("it has been behind with each that serves no request for less "
+                                         "than 3 s")),
+               false);
         return;
       case Room::Shared:
         refuse(QStringLiteral("refused while the server held its most"),
@@ -509,13 +508,13 @@ void HttpsListener::LookForRoom() {
   const qsizetype many = QuarterOfTheServer();
   for (auto it = mByAddress.cbegin(); it != mByAddress.cend(); ++it) {
     const qsizetype open = qsizetype(it->Open.size());
-    // A practice's machine, unless it floods by its conduct or holds a
-    // quarter of the server: then a broken one shares its address (its
+    // A practice's machine, unless it floods by its conduct or holds half
+    // the server: then a broken one shares its address (its
     // unread hellos keep the programs' there waiting behind them), and its
     // flood's room goes after the others' floods', as its programs'
     // connections are among it; the practice's other machines may take it.
     const bool floodsByConduct = FloodsFrom(it.key(), 0);
-    const bool floods = floodsByConduct || open > many;
+    const bool floods = floodsByConduct || open > MostHeldBy(it.key());
     const bool practice = !floods && ServedLately(it.key());
     const bool servedFlood = floods && ServedLately(it.key());
     const int standing = floods ? 0 : practice ? 2 : 1;
@@ -601,8 +600,9 @@ HttpsListener::Conduct& HttpsListener::ConductOf(const QHostAddress& address) {
 bool HttpsListener::FloodsFrom(const QHostAddress& address, qsizetype held) {
   // However its connections went, an address holding a quarter of the
   // server is no practice's machine (its handshakes may all have been
-  // closed for room before it could abandon one).
-  if (held > QuarterOfTheServer()) return true;
+  // closed for room before it could abandon one), nor one holding half of
+  // it a practice's machine's alone.
+  if (held > MostHeldBy(address)) return true;
   const auto it = mConduct.constFind(address);
   if (it == mConduct.cend()) return false;
   // Both counts halve alike, so their ratio needs no decay here; half a
@@ -669,6 +669,10 @@ qsizetype HttpsListener::KeptForRoom() const {
 }
 
 qsizetype HttpsListener::QuarterOfTheServer() const { return qMax<qsizetype>(2, mLimits.MostConnections / 4); }
+
+qsizetype HttpsListener::MostHeldBy(const QHostAddress& address) const {
+  return ServedLately(address) ? qMax<qsizetype>(2, mLimits.MostConnections / 2) : QuarterOfTheServer();
+}
 
 qsizetype HttpsListener::HeldBy(const QHostAddress& address) const {
   const auto it = mByAddress.constFind(address);

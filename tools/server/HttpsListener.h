@@ -78,8 +78,8 @@ struct ServerLimits {
 // at nine in the morning before its first program has connected: its
 // connections run on
 // threads no other address's use, so that a program's ping waits on no
-// stranger's handshake. One that floods by its conduct or holds a quarter
-// of the server (a broken machine behind the practice's router) has
+// stranger's handshake. One that floods by its conduct or holds half the
+// server (a broken machine behind the practice's router) has
 // threads of its own, so that neither the strangers' handshakes nor the
 // practice's other machines wait on it.
 //
@@ -110,7 +110,7 @@ struct ServerLimits {
 // Else, for a practice's machine only, one of another's the server is
 // behind with, as above. When none may go, the new connection is refused:
 // the server goes on with those it holds. An address a request was served
-// for that floods by its conduct, or holds a quarter of the server, is
+// for that floods by its conduct, or holds half the server, is
 // judged as a flood's: a broken machine behind the practice's router,
 // whose quiet connections go first. A new
 // connection from an
@@ -179,7 +179,7 @@ private:
   qint64 SilentBeforeTaken(int descriptor) const;
   enum class Room { Made, Refused, Shared, None };
   // Whose the new connection is: an address that floods by its conduct, a
-  // practice's machine that does or holds a quarter of the server, a
+  // practice's machine that does or holds half the server, a
   // practice's machine, another.
   enum class Newcomer { OfAFlood, OfAServedFlood, OfThePractice, OfAnother };
   // Closes a connection (see above) for a new one; Refused: none may go for
@@ -216,7 +216,7 @@ private:
   Conduct& ConductOf(const QHostAddress& address);
   // A flood's address, by what its connections did: more abandoned than
   // twice the replies taken; or by the connections it holds (held), more
-  // than a quarter of the server's. A practice's programs behind one
+  // than MostHeldBy. A practice's programs behind one
   // address (a router's, or loopback) take their replies and are none.
   bool FloodsFrom(const QHostAddress& address, qsizetype held);
   // A practice's machine: a request was served for it since the server
@@ -230,6 +230,10 @@ private:
   qsizetype KeptForRoom() const;
   // More connections than one address of a practice holds.
   qsizetype QuarterOfTheServer() const;
+  // More than this, the address floods: a quarter of the server, or half of
+  // it for a practice's machine (its router, with a small server's programs
+  // at nine behind it).
+  qsizetype MostHeldBy(const QHostAddress& address) const;
   // No longer held here: its worker closes it.
   void Forget(HttpsConnection* connection);
   void AcceptFailed(int error);
