@@ -76,8 +76,9 @@ constexpr qsizetype kKeptForALongLook = 64;
 // What one look keeps, at most: a few of the connections held.
 constexpr qsizetype kFewestKeptForRoom = 16;
 constexpr qsizetype kMostKeptForRoom = 128;
-// The ranks of what may go for room.
-enum RoomRank { kQuiet, kSilent, kFloods, kStalled, kStranger, kPractice, kSlowReply, kBehind };
+// The ranks of what may go for room. kCrowded: at a practice's machine
+// holding half the server, room only for the practice's other machines.
+enum RoomRank { kQuiet, kSilent, kFloods, kStalled, kStranger, kPractice, kCrowded, kSlowReply, kBehind };
 // Threads of connections: TLS handshakes use a core each. The first for a
 // flood's, then as many for a practice's machine that floods as for the
 // practice's other machines, then theirs, then the rest's.
@@ -281,12 +282,7 @@ void HttpsListener::Take(int descriptor, const PeerName& peer, qint64 silentMs) 
       return;
     }
     const bool served = ServedLately(peer.Address);
-    const bool floodsByConduct = FloodsFrom(peer.Address, 0);
-    // A practice's machine that holds half the server (a broken one behind
-    // the router, its hellos unread) takes no room of its own address's but
-    // its quiet ones: the rest of the practice's may.
-    const bool holdsMany = served && HeldBy(peer.Address) > MostHeldBy(peer.Address);
-    const bool floods = floodsByConduct || holdsMany;
+    const bool floods = FloodsFrom(peer.Address, 0);
     const auto noneWaiting = [&] {
       return atItsMost() + QStringLiteral(", none of them silent or keeping it waiting, and ");
     };
@@ -296,12 +292,9 @@ void HttpsListener::Take(int descriptor, const PeerName& peer, qint64 silentMs) 
       case Room::Made: break;
       case Room::Refused:
         refuse(QStringLiteral("refused while the server held its most"),
-               noneWaiting() +
-                   (floodsByConduct ? QStringLiteral("this address abandons more connections than it uses")
-                    : holdsMany
-                        ? QStringLiteral("this address holds more than half of them (%1)").arg(HeldBy(peer.Address))
-                        : QStringLiteral("it has been behind with each that serves no request for less "
-                                         "than 3 s")),
+               noneWaiting() + (floods ? QStringLiteral("this address abandons more connections than it uses")
+                                       : QStringLiteral("it has been behind with each that serves no request for less "
+                                                        "than 3 s")),
                false);
         return;
       case Room::Shared:
@@ -410,6 +403,8 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer new
         continue;
       }
       const auto it = mById.find(next.Id);
+      // A crowded machine's own programs may be among what it holds.
+      if (next.Rank == kCrowded && it != mById.end() && it->second->Peer().Address == address) continue;
       if (it != mById.end() && next.Rank != kQuiet && next.Rank != kSilent && newcomer != Newcomer::OfThePractice) {
         const QHostAddress& holder = it->second->Peer().Address;
         // A flood's room only at another address that is no practice's
@@ -458,15 +453,16 @@ bool HttpsListener::MayTake(Newcomer newcomer, int rank) {
     // than its own, no practice's machine (Choose): one the server is
     // behind with may be a program's on a machine of its own.
     case Newcomer::OfAFlood: return rank == kQuiet || rank == kSilent || rank == kStalled;
-    // A practice's machine that floods (a broken one behind the practice's
-    // router) takes no room of its own address's but its quiet ones, nor of
+    // A practice's machine that floods by its conduct (a broken one behind
+    // the practice's router) takes no room of its own address's nor of
     // the practice's other machines (Choose keeps a flood's of those).
-    case Newcomer::OfAServedFlood: return rank != kPractice && rank != kBehind;
-    // Only the practice's takes the room of one the server is behind with.
+    case Newcomer::OfAServedFlood: return rank != kPractice && rank != kCrowded && rank != kBehind;
+    // Only the practice's takes the room of one the server is behind with,
+    // or of a crowded machine's (of another machine's: Choose).
     case Newcomer::OfThePractice: return true;
     // Another's takes one neither quiet nor silent only at an address that
     // holds more than its own (Choose).
-    case Newcomer::OfAnother: return rank != kBehind;
+    case Newcomer::OfAnother: return rank != kCrowded && rank != kBehind;
   }
   return false;
 }
@@ -490,6 +486,7 @@ bool HttpsListener::StillForRoom(const HttpsConnection& connection, int rank) co
     case kStalled: return connection.Stalled();
     case kSlowReply: return connection.ReplyWaitingMs() >= 0;
     case kFloods:
+    case kCrowded:
     case kBehind: return !connection.Serving();
     default: return !connection.Serving() && MayGoForRoom(connection, now);
   }
@@ -508,15 +505,19 @@ void HttpsListener::LookForRoom() {
   const qsizetype many = QuarterOfTheServer();
   for (auto it = mByAddress.cbegin(); it != mByAddress.cend(); ++it) {
     const qsizetype open = qsizetype(it->Open.size());
-    // A practice's machine, unless it floods by its conduct or holds half
-    // the server: then a broken one shares its address (its
-    // unread hellos keep the programs' there waiting behind them), and its
-    // flood's room goes after the others' floods', as its programs'
-    // connections are among it; the practice's other machines may take it.
+    // A practice's machine, unless it floods by its conduct: then a broken
+    // one shares its address, and its flood's room goes after the others'
+    // floods', as its programs' connections are among it.
+    const bool served = ServedLately(it.key());
     const bool floodsByConduct = FloodsFrom(it.key(), 0);
-    const bool floods = floodsByConduct || open > MostHeldBy(it.key());
-    const bool practice = !floods && ServedLately(it.key());
-    const bool servedFlood = floods && ServedLately(it.key());
+    const bool floods = floodsByConduct || (!served && open > many);
+    const bool practice = !floods && served;
+    const bool servedFlood = floods && served;
+    // A practice's machine holding half the server may have a broken one
+    // behind it (its hellos unread, the server behind with each): the
+    // practice's other machines may take their room, as its programs
+    // there, for whom it is as before, might be many at once.
+    const bool crowded = practice && open > MostHeldBy(it.key());
     const int standing = floods ? 0 : practice ? 2 : 1;
     qint64 waitedTogether = 0;
     if (!floods && !practice) {
@@ -563,6 +564,8 @@ void HttpsListener::LookForRoom() {
       } else if (!practice) {
         // For a connection of the practice's, whose requests are served.
         found.push_back({{kBehind, -waitedTogether, taken, 0, 0}, connection->Id()});
+      } else if (crowded) {
+        found.push_back({{kCrowded, -open, silent ? 0 : 1, taken, 0}, connection->Id()});
       }
     }
   }

@@ -110,9 +110,12 @@ struct ServerLimits {
 // Else, for a practice's machine only, one of another's the server is
 // behind with, as above. When none may go, the new connection is refused:
 // the server goes on with those it holds. An address a request was served
-// for that floods by its conduct, or holds half the server, is
-// judged as a flood's: a broken machine behind the practice's router,
-// whose quiet connections go first. A new
+// for that floods by its conduct is judged as a flood's: a broken machine
+// behind the practice's router, whose quiet connections go first. One
+// that holds half the server gives the practice's other machines the
+// room of what it holds (a broken machine's hellos may be among it), after
+// a practice's machine's that may go; its own programs, many at once,
+// take of it what they took before. A new
 // connection from an
 // address that floods by its conduct gets the room of one that keeps the
 // server waiting or has sent nothing, and of none of its own address's or
@@ -179,8 +182,7 @@ private:
   qint64 SilentBeforeTaken(int descriptor) const;
   enum class Room { Made, Refused, Shared, None };
   // Whose the new connection is: an address that floods by its conduct, a
-  // practice's machine that does or holds half the server, a
-  // practice's machine, another.
+  // practice's machine that does, a practice's machine, another.
   enum class Newcomer { OfAFlood, OfAServedFlood, OfThePractice, OfAnother };
   // Closes a connection (see above) for a new one; Refused: none may go for
   // it, though not every connection serves; Shared: as Refused, where only
@@ -230,9 +232,11 @@ private:
   qsizetype KeptForRoom() const;
   // More connections than one address of a practice holds.
   qsizetype QuarterOfTheServer() const;
-  // More than this, the address floods: a quarter of the server, or half of
-  // it for a practice's machine (its router, with a small server's programs
-  // at nine behind it).
+  // More than this, the address floods: a quarter of the server; a
+  // practice's machine, half of it (its router, with a small server's
+  // programs at nine behind it), is then crowded: its connections run on
+  // workers of their own, and the practice's other machines may take their
+  // room.
   qsizetype MostHeldBy(const QHostAddress& address) const;
   // No longer held here: its worker closes it.
   void Forget(HttpsConnection* connection);
