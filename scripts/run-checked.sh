@@ -89,6 +89,29 @@ if [[ $run_tests -eq 1 ]]; then
   else
     cmake --build "$build_dir" --target alimora_tests
   fi
-  (cd "$build_dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" \
-    "${selection[@]}")
+  run_ctest() {
+    (cd "$build_dir" && QT_QPA_PLATFORM=offscreen ctest --output-on-failure -j"${CTEST_PARALLEL_LEVEL:-$(nproc)}" "$@")
+  }
+  if ! run_ctest "${selection[@]}"; then
+    # LeakSanitizer's own stop-the-world tracer now and then crashes as a
+    # loaded program exits, after every test in it passed, with no leak
+    # found. Only programs that failed so, and nothing else, run once more;
+    # any other failure stands.
+    temporary="$build_dir/Testing/Temporary"
+    [[ -s "$temporary/LastTestsFailed.log" ]] || exit 1
+    while IFS=: read -r _ name; do
+      output=$(awk -v name="$name" '$0 ~ ("^[0-9]+/[0-9]+ Testing: " name "$") { on = 1 }
+                                    on { print }
+                                    on && index($0, "\"" name "\" end time:") { exit }' "$temporary/LastTest.log")
+      if ! grep -q '^Tracer caught signal' <<<"$output" ||
+        ! grep -q 'LeakSanitizer has encountered a fatal error' <<<"$output" ||
+        ! grep -q '^\[  PASSED  \]' <<<"$output" ||
+        grep -q '^\[  FAILED  \]\|ERROR: AddressSanitizer\|ERROR: LeakSanitizer: detected\|runtime error:' <<<"$output"; then
+        exit 1
+      fi
+    done <"$temporary/LastTestsFailed.log"
+    echo "== LeakSanitizer's tracer crashed as these exited, their tests all passed; once more:" \
+      "$(cut -d: -f2 "$temporary/LastTestsFailed.log" | tr '\n' ' ')"
+    run_ctest --rerun-failed
+  fi
 fi
