@@ -147,8 +147,10 @@ TEST_F(ClientMenus, OpenAndNewUserFollowOneRuleByTheMenuAndTheToolbarWithThePlan
         if (!byToolbar) {
           Item(item)->Choose();
         } else {
-          QWidget* pressed = button(buttonName);
-          ASSERT_NE(pressed, nullptr) << buttonName;
+          // The toolbar shows its buttons anew from a timer once the
+          // windows have changed.
+          QWidget* pressed = nullptr;
+          ASSERT_TRUE(QTest::qWaitFor([&] { return (pressed = button(buttonName)) != nullptr; })) << buttonName;
           QTest::mouseClick(pressed, Qt::LeftButton);
         }
         EXPECT_TRUE(QTest::qWaitFor(done));

@@ -728,10 +728,14 @@ TEST_F(EnterpriseServerTest, AFloodOfConnectionsNeverLocksOutAPracticeStartingAt
     rlim_t files;
     std::vector<quint32> flooders;
     int programs;
+    LoopbackFlood::Kind kind = LoopbackFlood::Kind::Silent;
   } cases[] = {
       // 192 connections held at once, 136.
       {"two machines flood", 256, {LoopbackFlood::Loopback(2), LoopbackFlood::Loopback(3)}, 100},
-      {"the programs' own machine floods", 256, {LoopbackFlood::Loopback(1)}, 30},
+      // Held, not closed oldest first: the programs' address has its own
+      // ports only, each closed one held a minute, so that a flood from it
+      // that closes its own soon opens too few a second to hold the server.
+      {"the programs' own machine floods", 256, {LoopbackFlood::Loopback(1)}, 30, LoopbackFlood::Kind::Holding},
       {"more programs at once than the server holds", 200, {}, 200},
   };
   for (const auto& c : cases) {
@@ -739,7 +743,7 @@ TEST_F(EnterpriseServerTest, AFloodOfConnectionsNeverLocksOutAPracticeStartingAt
     clock.start();
     const quint16 port = mInstallation.StartServer(c.files);
     // Each flooder alone holds more connections than the server.
-    LoopbackFlood flood(port, c.flooders, 400);
+    LoopbackFlood flood(port, c.flooders, 400, c.kind);
     if (!c.flooders.empty()) {
       EXPECT_FALSE(mInstallation.ServerLog(kAtItsMost).isEmpty()) << c.what;
     }
