@@ -281,8 +281,8 @@ void HttpsListener::Take(int descriptor, const PeerName& peer, qint64 silentMs) 
              QStringLiteral("it had sent nothing in %1 s, and ").arg(silentMs / 1000.0) + atItsMost(), false);
       return;
     }
-    const bool served = ServedLately(peer.Address);
     const bool floods = FloodsFrom(peer.Address, 0);
+    const bool served = ServedLately(peer.Address);
     const auto noneWaiting = [&] {
       return atItsMost() + QStringLiteral(", none of them silent or keeping it waiting, and ");
     };
@@ -603,8 +603,9 @@ HttpsListener::Conduct& HttpsListener::ConductOf(const QHostAddress& address) {
 bool HttpsListener::FloodsFrom(const QHostAddress& address, qsizetype held) {
   // However its connections went, an address holding a quarter of the
   // server is no practice's machine (its handshakes may all have been
-  // closed for room before it could abandon one), nor one holding half of
-  // it a practice's machine's alone.
+  // closed for room before it could abandon one). A practice's machine
+  // holding half of it is crowded: for its threads (Take) as a flood's, for
+  // room as a practice's (LookForRoom).
   if (held > MostHeldBy(address)) return true;
   const auto it = mConduct.constFind(address);
   if (it == mConduct.cend()) return false;
