@@ -29,12 +29,13 @@ class QSocketNotifier;
 // stage of a connection is bounded, so nothing a peer does or fails to do
 // holds the server.
 struct ServerLimits {
-  // Connections the system may queue before the server takes them: well
-  // above a practice's programs starting at once, and as many whose peers
-  // send nothing, held a second each before the server takes them (the
-  // system may allow fewer). A longer queue would only keep a program
-  // waiting behind a flood's connections.
-  int PendingConnections = 1024;
+  // Connections the system may queue before the server takes them: as
+  // many as it allows (it lowers this to its own most, net.core.somaxconn).
+  // The listener takes and judges each at once, so a program waits little
+  // behind a flood's in the queue. One that finds the queue full the system
+  // leaves half-open until a resent packet finds room, which a flood's
+  // connections may take first time after time.
+  int PendingConnections = 65535;
   // Connections open at once; the server lowers it to what the files a
   // process may open allow. At the limit a new connection makes room (see
   // HttpsListener).
