@@ -500,7 +500,8 @@ TEST_F(EnterpriseServerTest, AtItsMostClientsTheServerLetsInExactlyThatManyOfAPr
   QStringList sessions;
   const QStringList failures = ConnectAtOnce(port, 100, sessions);
   EXPECT_EQ(sessions.size(), 40);
-  ASSERT_EQ(failures.size(), 60);
+  // Each failure checked, so that any but a refusal is named.
+  EXPECT_EQ(failures.size(), 60);
   for (const QString& failure : failures) {
     EXPECT_TRUE(failure.startsWith("The server is already serving as many clients as it allows."))
         << failure.toStdString();
