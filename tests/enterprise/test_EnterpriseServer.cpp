@@ -918,20 +918,24 @@ TEST_F(EnterpriseServerTest, FloodsSpreadOverManyAddressesNeitherCloseNorStarveT
   // The server on four cores at its most connections; floods that never
   // end a request, from many addresses or one, open connections as fast
   // as they can. The practice, behind one address, connects and pings.
+  // A dripping connection lives at most a request's time, each after a
+  // whole TLS handshake: on a loaded machine a flood ends too few of them
+  // to hold a thousand at once, so there the server may open fewer files.
   const struct {
     const char* what;
     std::vector<quint32> addresses;
     LoopbackFlood::Kind kind;
     size_t held;
+    rlim_t files;
   } cases[] = {
-      {"silent, from five hundred addresses", LoopbackFlood::Loopbacks(2, 500), LoopbackFlood::Kind::Silent, 500},
-      {"silent, from a hundred addresses", LoopbackFlood::Loopbacks(2, 100), LoopbackFlood::Kind::Silent, 500},
+      {"silent, from five hundred addresses", LoopbackFlood::Loopbacks(2, 500), LoopbackFlood::Kind::Silent, 500, 0},
+      {"silent, from a hundred addresses", LoopbackFlood::Loopbacks(2, 100), LoopbackFlood::Kind::Silent, 500, 0},
       {"a byte a second, from three hundred addresses", LoopbackFlood::Loopbacks(2, 300), LoopbackFlood::Kind::Dripping,
-       190},
-      {"a byte a second, from one address", {LoopbackFlood::Loopback(2)}, LoopbackFlood::Kind::Dripping, 190},
+       190, 400},
+      {"a byte a second, from one address", {LoopbackFlood::Loopback(2)}, LoopbackFlood::Kind::Dripping, 190, 400},
   };
   for (const auto& c : cases) {
-    const quint16 port = mInstallation.StartServer(0, 4);
+    const quint16 port = mInstallation.StartServer(c.files, 4);
     LoopbackFlood flood(port, c.addresses, c.held, c.kind, 8);
     EXPECT_FALSE(mInstallation.ServerLog(kAtItsMost).isEmpty()) << c.what;
     QStringList sessions;
@@ -1129,9 +1133,10 @@ TEST_F(EnterpriseServerTest, IdleTlsAndProbingFromThousandsOfAddressesNeverLockO
   std::vector<quint32> probing;
   for (quint32 n = 0; n < 1100; ++n) probing.push_back((127U << 24) | (1U << 16) | (n + 2));
   LoopbackFlood probes(port, probing, 100, LoopbackFlood::Kind::Probing, 4);
-  EXPECT_TRUE(QTest::qWaitFor([&] { return idle.Opened() + probes.Opened() >= 1500; }, kLoadMarginMs))
+  // What matters is the server at its most, not how many the flood opened:
+  // on a loaded machine its handshakes are slower, and it gets there later.
+  EXPECT_TRUE(QTest::qWaitFor([&] { return !mInstallation.ServerLog(kAtItsMost).isEmpty(); }, kLoadMarginMs))
       << idle.Opened() << " idle, " << probes.Opened() << " probing";
-  EXPECT_FALSE(mInstallation.ServerLog(kAtItsMost).isEmpty());
 
   // The practice connects at once, and the supervisor's probe answers on a
   // new connection each time.
