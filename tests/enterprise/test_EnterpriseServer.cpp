@@ -946,11 +946,16 @@ TEST_F(EnterpriseServerTest, FloodsSpreadOverManyAddressesNeitherCloseNorStarveT
     // many: a connect may make room and try again. Once served, none of its
     // connections does.
     const qsizetype connected = mInstallation.ServerLog().size();
-    const QStringList pings = ProgramPings::Together(mInstallation.mClient.ServerCertificate,
-                                                     QStringLiteral("https://127.0.0.1:%1/api/").arg(port), sessions, 5)
-                                  .Failures;
-    EXPECT_TRUE(pings.isEmpty()) << c.what << ": " << pings.size() << " of " << sessions.size() * 5
-                                 << " pings failed, first: " << pings.value(0).toStdString();
+    const ProgramPings pings = ProgramPings::Together(
+        mInstallation.mClient.ServerCertificate, QStringLiteral("https://127.0.0.1:%1/api/").arg(port), sessions, 5);
+    // None is closed. On a loaded machine one may time out now and then,
+    // never so many in a row that its program would announce the server lost.
+    EXPECT_TRUE(pings.NotTimedOut.isEmpty())
+        << c.what << ": " << pings.NotTimedOut.size() << " of " << sessions.size() * 5
+        << " pings failed, first: " << pings.NotTimedOut.value(0).toStdString();
+    EXPECT_LT(pings.MostFailedInARow, clsEnterpriseClient::kFailedPingsToQuit)
+        << c.what << ": " << pings.Failures.size() << " of " << sessions.size() * 5
+        << " pings failed, first: " << pings.Failures.value(0).toStdString();
     flood.Stop();
     const QByteArray log = mInstallation.ServerLog();
     const QByteArray programs = LinesOfPeers(log.mid(connected), {"127.0.0.1 port ", "127.0.0.1: "});

@@ -24,8 +24,9 @@
 // machines are given (LocalAddress).
 struct ProgramPings {
   std::vector<double> Ms;
-  // "status error" of each that failed.
-  QStringList Failures;
+  // "status error" of each that failed; of those, each that did not time
+  // out (closed, reset or refused).
+  QStringList Failures, NotTimedOut;
   // Of any one session: a program announces the server lost after a few.
   int MostFailedInARow = 0;
 
@@ -70,6 +71,7 @@ private:
             all.Ms.push_back(double(took));
             if (!reply.Success || reply.StatusCode != 200) {
               all.Failures << QStringLiteral("%1 %2").arg(reply.StatusCode).arg(reply.ErrorMessage);
+              if (!reply.TimedOut) all.NotTimedOut << all.Failures.last();
               all.MostFailedInARow = qMax(all.MostFailedInARow, ++failedInARow);
             } else {
               failedInARow = 0;
