@@ -114,7 +114,11 @@ qsizetype MostConnections(qsizetype wanted) {
 int Serve(const ServerSettings& settings) {
   SessionServer sessions(settings);
   const QSslCertificate certificate(ReadFile(settings.Certificate), QSsl::Pem);
-  const QSslKey key(ReadFile(settings.CertificateKey), QSsl::Rsa, QSsl::Pem);
+  const QByteArray keyPem = ReadFile(settings.CertificateKey);
+  // Installations made before their certificates' keys were elliptic-curve
+  // ones keep their RSA key.
+  QSslKey key(keyPem, QSsl::Ec, QSsl::Pem);
+  if (key.isNull()) key = QSslKey(keyPem, QSsl::Rsa, QSsl::Pem);
   if (certificate.isNull() || key.isNull()) {
     throw RuntimeException(-1, QStringLiteral("The certificate or its key cannot be read."));
   }

@@ -137,7 +137,9 @@ KeyPair GenerateRsaKeyPair() {
 
 Certificate MakeSelfSignedCertificate(const QStringList& hosts, const QDateTime& validFrom) {
   if (hosts.isEmpty()) Fail("A certificate needs a host name.");
-  KeyPtr key(EVP_RSA_gen(2048), &EVP_PKEY_free);
+  // An elliptic-curve key: its TLS handshake costs the server a fraction of
+  // an RSA key's, which a server answering every stranger's hello needs.
+  KeyPtr key(EVP_EC_gen("P-256"), &EVP_PKEY_free);
   std::unique_ptr<X509, decltype(&X509_free)> certificate(X509_new(), &X509_free);
   if (!key || !certificate) Fail("No certificate could be made.");
   X509* cert = certificate.get();
@@ -164,7 +166,7 @@ Certificate MakeSelfSignedCertificate(const QStringList& hosts, const QDateTime&
   X509V3_set_ctx(&context, cert, cert, nullptr, nullptr, 0);
   for (const auto& [id, value] :
        {std::pair{NID_subject_alt_name, alternatives.constData()}, std::pair{NID_basic_constraints, "critical,CA:TRUE"},
-        std::pair{NID_key_usage, "critical,digitalSignature,keyEncipherment,keyCertSign"}}) {
+        std::pair{NID_key_usage, "critical,digitalSignature,keyCertSign"}}) {
     X509_EXTENSION* extension = X509V3_EXT_conf_nid(nullptr, &context, id, value);
     if (extension == nullptr) Fail("No certificate could be made.");
     X509_add_ext(cert, extension, -1);

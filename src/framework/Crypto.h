@@ -34,7 +34,7 @@ struct KeyPair {
 };
 KeyPair GenerateRsaKeyPair();
 
-// A new self-signed TLS certificate and its private key, both as PEM text,
+// A new self-signed TLS certificate and its private key (P-256), both as PEM text,
 // valid for ten years for the host names and IP addresses given (the first
 // is also the common name): from a minute before now, or from the moment
 // given.

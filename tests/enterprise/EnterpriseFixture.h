@@ -194,7 +194,7 @@ protected:
   void run() override {
     QHttpServer server;
     server.route("/api/v1/connect", [this] { return QHttpServerResponse(QByteArray("text"), mBody, mStatus); });
-    server.sslSetup(QSslCertificate(mCertificate, QSsl::Pem), QSslKey(mKey, QSsl::Rsa, QSsl::Pem));
+    server.sslSetup(QSslCertificate(mCertificate, QSsl::Pem), QSslKey(mKey, QSsl::Ec, QSsl::Pem));
     mPort = server.listen(QHostAddress::LocalHost, 0);
     mReady->store(true);
     exec();

@@ -13,6 +13,7 @@
 
 #include <netinet/in.h>
 #include <openssl/ssl.h>
+#include <openssl/x509v3.h>
 #include <signal.h>
 #include <sqlite3.h>
 #include <sys/socket.h>
@@ -21,6 +22,7 @@
 #include <QSslSocket>
 #include <QTcpSocket>
 #include <QTimer>
+#include <functional>
 #include <latch>
 #include <mutex>
 #include <thread>
@@ -165,6 +167,43 @@ QByteArray ButThoseThatSentNothing(const QByteArray& lines) {
   return kept;
 }
 
+// A self-signed certificate for 127.0.0.1 with an RSA key, as an
+// installation made by an earlier version holds.
+Crypto::Certificate RsaCertificate() {
+  EVP_PKEY* key = EVP_RSA_gen(2048);
+  X509* certificate = X509_new();
+  ASN1_INTEGER_set(X509_get_serialNumber(certificate), 1);
+  X509_gmtime_adj(X509_getm_notBefore(certificate), -60);
+  X509_gmtime_adj(X509_getm_notAfter(certificate), 24 * 60 * 60);
+  X509_set_pubkey(certificate, key);
+  X509_NAME* name = X509_get_subject_name(certificate);
+  X509_NAME_add_entry_by_txt(name, "CN", MBSTRING_UTF8, reinterpret_cast<const unsigned char*>("127.0.0.1"), -1, -1, 0);
+  X509_set_issuer_name(certificate, name);
+  X509V3_CTX context;
+  X509V3_set_ctx_nodb(&context);
+  X509V3_set_ctx(&context, certificate, certificate, nullptr, nullptr, 0);
+  X509_EXTENSION* names = X509V3_EXT_conf_nid(nullptr, &context, NID_subject_alt_name, "IP:127.0.0.1");
+  X509_add_ext(certificate, names, -1);
+  X509_EXTENSION_free(names);
+  X509_sign(certificate, key, EVP_sha256());
+  const auto pem = [](const std::function<int(BIO*)>& write) {
+    BIO* bio = BIO_new(BIO_s_mem());
+    write(bio);
+    char* data = nullptr;
+    const long size = BIO_get_mem_data(bio, &data);
+    QByteArray text(data, qsizetype(size));
+    BIO_free(bio);
+    return text;
+  };
+  Crypto::Certificate made;
+  made.CertificatePem = pem([&](BIO* bio) { return PEM_write_bio_X509(bio, certificate); });
+  made.PrivateKeyPem =
+      pem([&](BIO* bio) { return PEM_write_bio_PrivateKey(bio, key, nullptr, nullptr, 0, nullptr, nullptr); });
+  X509_free(certificate);
+  EVP_PKEY_free(key);
+  return made;
+}
+
 class EnterpriseServerTest : public ::testing::Test {
 protected:
   void SetUp() override { mPreviousPrompter = UserPrompt::Install(mPrompter); }
@@ -259,6 +298,22 @@ protected:
 };
 
 }  // namespace
+
+TEST_F(EnterpriseServerTest, ItsCertificatesKeyIsAP256OneAndAnEarlierInstallationsRsaKeyServesAsEver) {
+  // A P-256 key's handshake costs the server a fraction of an RSA key's.
+  quint16 port = mInstallation.StartServer();
+  EXPECT_EQ(Tls(port)->peerCertificate().publicKey().algorithm(), QSsl::Ec);
+  ProgramIsServed(port);
+  mInstallation.StopServer();
+
+  const Crypto::Certificate earlier = RsaCertificate();
+  EnterpriseInstallation::WritePrivate(mInstallation.Path("server-cert.pem"), earlier.CertificatePem);
+  EnterpriseInstallation::WritePrivate(mInstallation.Path("server-key.pem"), earlier.PrivateKeyPem);
+  mInstallation.mCertificatePem = earlier.CertificatePem;
+  port = mInstallation.StartServer();
+  EXPECT_EQ(Tls(port)->peerCertificate().publicKey().algorithm(), QSsl::Rsa);
+  ProgramIsServed(port);
+}
 
 TEST_F(EnterpriseServerTest, ConnectionsDroppedBeforeTheirHandshakeNeverStopTheService) {
   const quint16 port = mInstallation.StartServer();
