@@ -975,7 +975,8 @@ TEST_F(EnterpriseServerTest, FloodsSpreadOverManyAddressesNeitherCloseNorStarveT
   // as they can. The practice, behind one address, connects and pings.
   // A dripping connection lives at most a request's time, each after a
   // whole TLS handshake: on a loaded machine a flood ends too few of them
-  // to hold a thousand at once, so there the server may open fewer files.
+  // to hold a thousand at once, so against those floods the server may
+  // open 400 files (336 connections).
   const struct {
     const char* what;
     std::vector<quint32> addresses;
