@@ -240,7 +240,10 @@ protected:
     ASSERT_NE(button, nullptr) << name.toStdString();
     ASSERT_TRUE(QTest::qWaitFor([&] { return button->isEnabled(); }, 2000)) << name.toStdString() << " is disabled";
     QTest::mouseClick(button, Qt::LeftButton, {}, button->rect().center());
+    // The click runs on a 1 ms timer: once the wait is over it is due, and
+    // one more pass runs it however late this thread got the processor.
     QTest::qWait(20);
+    QCoreApplication::processEvents();
   }
 
   // The planner's Foods page searched by typing; waits for the refill.

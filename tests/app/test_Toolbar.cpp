@@ -269,7 +269,10 @@ TEST_F(Toolbar, ButtonClicksOnceAfterTheReleaseInsideIt) {
     QTest::mouseRelease(button, Qt::LeftButton, {}, c.mRelease);
     EXPECT_EQ(button->IconCurrentKX(), normal);
     EXPECT_TRUE(toolbar->mClicks.isEmpty()) << "the click waits until the mouse event has returned";
+    // Its timer is due once the wait is over; one more pass runs it however
+    // late this thread got the processor.
     QTest::qWait(30);
+    QCoreApplication::processEvents();
     EXPECT_EQ(toolbar->mClicks, c.mClicks ? QStringList({"NewUser"}) : QStringList())
         << c.mRelease.x() << "," << c.mRelease.y();
   }
@@ -280,6 +283,7 @@ TEST_F(Toolbar, ButtonClicksOnceAfterTheReleaseInsideIt) {
   toolbar->mClicks.clear();
   QTest::mouseClick(disabled, Qt::LeftButton, {}, QPoint(10, 10));
   QTest::qWait(30);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(toolbar->mClicks.isEmpty());
   EXPECT_EQ(disabled->IconCurrentKX(), disabled->IconDisabledKX());
 
@@ -294,6 +298,7 @@ TEST_F(Toolbar, ButtonClicksOnceAfterTheReleaseInsideIt) {
   orphan.resize(32, 32);
   QTest::mouseClick(&orphan, Qt::LeftButton, {}, QPoint(5, 5));
   QTest::qWait(30);
+  QCoreApplication::processEvents();
   EXPECT_TRUE(owner->mClicks.isEmpty()) << "a button without an owner drops its click";
 }
 
