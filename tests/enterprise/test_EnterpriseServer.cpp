@@ -786,11 +786,16 @@ TEST_F(EnterpriseServerTest, AFloodOfConnectionsNeverLocksOutAPracticeStartingAt
     int programs;
     LoopbackFlood::Kind kind = LoopbackFlood::Kind::Silent;
   } cases[] = {
-      // 192 connections held at once, 136.
-      {"two machines flood", 256, {LoopbackFlood::Loopback(2), LoopbackFlood::Loopback(3)}, 100},
-      // Held, not closed oldest first: the programs' address has its own
-      // ports only, each closed one held a minute, so that a flood from it
-      // that closes its own soon opens too few a second to hold the server.
+      // 192 connections held at once, 136. Held, not closed oldest first:
+      // the system holds a silent connection a second before the server
+      // takes it, and one closed within it never reaches the server. The
+      // programs' address has also its own ports only, each closed one held
+      // a minute.
+      {"two machines flood",
+       256,
+       {LoopbackFlood::Loopback(2), LoopbackFlood::Loopback(3)},
+       100,
+       LoopbackFlood::Kind::Holding},
       {"the programs' own machine floods", 256, {LoopbackFlood::Loopback(1)}, 30, LoopbackFlood::Kind::Holding},
       {"more programs at once than the server holds", 200, {}, 200},
   };
