@@ -2,6 +2,7 @@
 // program's own application object (offscreen under CTest) with the scripted
 // prompter, so its menus, dispatch and failure path are the real ones.
 #include "app/gui/App.h"
+#include "support/FailureRecap.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDatabase.h"
 
@@ -18,6 +19,7 @@ int main(int argc, char** argv) {
   App application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new ScriptedPrompterEnvironment);
+  FailureRecap::Install();
   TempDatabase::ServeAsProgramDatabase(true);
   return RUN_ALL_TESTS();
 }

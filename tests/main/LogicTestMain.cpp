@@ -1,6 +1,7 @@
 // Entry point of the logic tests: a QGuiApplication (offscreen under CTest,
 // for the fonts and pictures of reports and labels) without widgets, and
 // GoogleTest, with a scripted prompter so no test can block on a modal box.
+#include "support/FailureRecap.h"
 #include "support/ScriptedPrompter.h"
 
 #include <gtest/gtest.h>
@@ -18,5 +19,6 @@ int main(int argc, char** argv) {
   QGuiApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new ScriptedPrompterEnvironment);
+  FailureRecap::Install();
   return RUN_ALL_TESTS();
 }

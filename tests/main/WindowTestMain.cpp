@@ -1,6 +1,7 @@
 // Entry point of the window tests: a real QApplication (offscreen under
 // CTest) and GoogleTest, with a scripted prompter so no test can block on a
 // modal box.
+#include "support/FailureRecap.h"
 #include "support/ScriptedPrompter.h"
 #include "support/TempDatabase.h"
 
@@ -19,6 +20,7 @@ int main(int argc, char** argv) {
   QApplication application(argc, argv);
   ::testing::InitGoogleTest(&argc, argv);
   ::testing::AddGlobalTestEnvironment(new ScriptedPrompterEnvironment);
+  FailureRecap::Install();
   TempDatabase::ServeAsProgramDatabase(true);
   return RUN_ALL_TESTS();
 }
