@@ -856,12 +856,18 @@ TEST_F(EnterpriseServerTest, AnAddressThatReadsNoReplyHoldsNoRoomThePracticeGets
   HttpClient http;
   http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
   for (const auto& c : cases) {
-    // 336 connections held at once; the flood holds 480.
-    const quint16 port = mInstallation.StartServer(400);
+    // 136 connections held at once; the flood holds 480. A connection whose
+    // replies are not taken goes within the request time, so a flood slowed
+    // by a loaded machine still holds more than the server while it opens
+    // 14 a second.
+    const quint16 port = mInstallation.StartServer(200);
     const auto pid = qint64(mInstallation.mServer->processId());
     const qint64 base = MemoryKb(pid, "VmRSS:");
     LoopbackFlood flood(port, {LoopbackFlood::Loopback(2)}, 60, c.kind, 8, c.requestBytes);
-    EXPECT_TRUE(QTest::qWaitFor([&] { return flood.Opened() >= 600; }, kLoadMarginMs)) << c.what << flood.Opened();
+    // The practice comes once the server has acted on the flood.
+    const auto acted = [&] { return Accounted(mInstallation.ServerLog(), "127.0.0.2", c.text, c.kind_); };
+    EXPECT_TRUE(QTest::qWaitFor([&] { return flood.Opened() >= 480 && acted() > 0; }, kLoadMarginMs))
+        << c.what << ": " << flood.Opened() << " opened; " << mInstallation.ServerLog().left(4000).constData();
 
     QStringList sessions;
     const QStringList failures = ConnectAtOnce(port, 50, sessions);
@@ -870,9 +876,7 @@ TEST_F(EnterpriseServerTest, AnAddressThatReadsNoReplyHoldsNoRoomThePracticeGets
     EXPECT_EQ(http.Get(QStringLiteral("https://127.0.0.1:%1/api/v1/ping").arg(port)).StatusCode, 401) << c.what;
     flood.Stop();
 
-    const QByteArray log = mInstallation.ServerLog();
-    EXPECT_GT(Accounted(log, "127.0.0.2", c.text, c.kind_), 0) << c.what << log.left(4000).constData();
-    EveryLineNamesItsPeer(log);
+    EveryLineNamesItsPeer(mInstallation.ServerLog());
     // What the flood's connections held goes back once they are closed.
     // AddressSanitizer's allocator keeps freed memory in quarantine, so a
     // sanitized server's size says nothing of it.
