@@ -24,7 +24,9 @@
 // FILE is an INI file, readable only by its owner (mode 0600):
 //
 //   [Server]
-//   Address=0.0.0.0            ; where to listen (default 127.0.0.1)
+//   Address=0.0.0.0            ; where to listen: every interface, as
+//                              ; --make-installation writes it (127.0.0.1
+//                              ; when the line is missing)
 //   Port=8082                  ; 0 picks a free port
 //   Certificate=/path/cert.pem ; the TLS certificate the programs trust
 //   CertificateKey=/path/key.pem (mode 0600)

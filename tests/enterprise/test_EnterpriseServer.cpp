@@ -1246,35 +1246,44 @@ TEST_F(EnterpriseServerTest, IdleTlsAndProbingFromThousandsOfAddressesNeverLockO
 }
 
 TEST_F(EnterpriseServerTest, AProgramsRefusalAmidRefusedRequestsFromThousandsOfAddressesIsNamedInTheLog) {
-  const quint16 port = mInstallation.StartServer(600);
   // The practice's machine is served before the flood: its address is a
-  // program's.
-  ProgramIsServed(port);
-  // Refused pings from 1,000 addresses, past every whole line the log has
-  // for a minute.
-  LoopbackFlood flood(port, LoopbackFlood::Loopbacks(2, 1000), 50, LoopbackFlood::Kind::RefusedProbing, 4);
-  EXPECT_FALSE(mInstallation.ServerLog(" addresses: ").isEmpty());
-  HttpClient http;
-  http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
-  const QString base = QStringLiteral("https://127.0.0.1:%1/api/v1/").arg(port);
-  // Refused as no session, or as a store too busy for it on a loaded
-  // machine: either way a line of its own.
-  for (const char* request : {"ping?session-id=mine", "disconnect?session-id=mine"}) {
-    EXPECT_GE(http.Get(base + request).StatusCode, 400) << request;
-    const QByteArray target = "GET \"/api/v1/" + QByteArray(request) + "\": ";
-    const QList<QByteArray> lines = LogLines(mInstallation.ServerLog(target));
-    const auto line =
-        std::find_if(lines.begin(), lines.end(), [&](const QByteArray& it) { return it.contains(target); });
-    ASSERT_NE(line, lines.end()) << request << mInstallation.ServerLog().right(2000).constData();
-    EXPECT_TRUE(line->startsWith("refused 127.0.0.1 port ") || line->startsWith("failed 127.0.0.1 port "))
-        << line->constData();
+  // program's, also once the server has started again (yesterday's).
+  for (const bool restarted : {false, true}) {
+    const char* what = restarted ? "served before the server started again" : "served since the server started";
+    quint16 port = mInstallation.StartServer(600);
+    ProgramIsServed(port);
+    if (restarted) {
+      mInstallation.StopServer();
+      port = mInstallation.StartServer(600);
+    }
+    // Refused pings from 1,000 addresses, past every whole line the log has
+    // for a minute.
+    LoopbackFlood flood(port, LoopbackFlood::Loopbacks(2, 1000), 50, LoopbackFlood::Kind::RefusedProbing, 4);
+    EXPECT_FALSE(mInstallation.ServerLog(" addresses: ").isEmpty()) << what;
+    HttpClient http;
+    http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
+    const QString base = QStringLiteral("https://127.0.0.1:%1/api/v1/").arg(port);
+    // Refused as no session, or as a store too busy for it on a loaded
+    // machine: either way a line of its own.
+    for (const char* request : {"ping?session-id=mine", "disconnect?session-id=mine"}) {
+      EXPECT_GE(http.Get(base + request).StatusCode, 400) << what << ": " << request;
+      const QByteArray target = "GET \"/api/v1/" + QByteArray(request) + "\": ";
+      const QList<QByteArray> lines = LogLines(mInstallation.ServerLog(target));
+      const auto line =
+          std::find_if(lines.begin(), lines.end(), [&](const QByteArray& it) { return it.contains(target); });
+      ASSERT_NE(line, lines.end()) << what << ": " << request << mInstallation.ServerLog().right(2000).constData();
+      EXPECT_TRUE(line->startsWith("refused 127.0.0.1 port ") || line->startsWith("failed 127.0.0.1 port "))
+          << line->constData();
+    }
+    flood.Stop();
+    const QByteArray log = mInstallation.ServerLog();
+    EveryLineNamesItsPeer(log);
+    const QList<QByteArray> lines = LogLines(log);
+    // The flood's lines stay a bounded few a second.
+    EXPECT_LE(std::count_if(lines.begin(), lines.end(),
+                            [](const QByteArray& line) { return line.startsWith("refused 127.0.0."); }),
+              2 * PeerLogLinesForTheFlood + 2)
+        << what;
+    mInstallation.StopServer();
   }
-  flood.Stop();
-  const QByteArray log = mInstallation.ServerLog();
-  EveryLineNamesItsPeer(log);
-  const QList<QByteArray> lines = LogLines(log);
-  // The flood's lines stay a bounded few a second.
-  EXPECT_LE(std::count_if(lines.begin(), lines.end(),
-                          [](const QByteArray& line) { return line.startsWith("refused 127.0.0."); }),
-            2 * PeerLogLinesForTheFlood + 2);
 }

@@ -617,7 +617,12 @@ bool HttpsListener::FloodsFrom(const QHostAddress& address, qsizetype held) {
 bool HttpsListener::ServedLately(const QHostAddress& address) const { return mServed.contains(address); }
 
 void HttpsListener::KnowServed(const QList<QHostAddress>& addresses) {
-  for (const QHostAddress& address : addresses) mServed.insert(address);
+  for (const QHostAddress& address : addresses) {
+    mServed.insert(address);
+    // Its refusals amid a flood from many are named before its first
+    // program of the day is served, as they were yesterday.
+    mLog.Trust(address.toString());
+  }
   ++mRoomChanges;
 }
 

@@ -44,7 +44,8 @@ QString Quoted(const QByteArray& bytes);
 // them, those with the fewest lines first ("; of peers that spoke, from 127.0.0.1 (3), ...,
 // and 4 more addresses"): a program's connection closed in a flood is
 // named, or counted under its address. An address that a request of a
-// program came from (Trust) is never folded in: its lines are written, or
+// program came from (Trust), since the server started or in the sessions
+// it keeps, is never folded in: its lines are written, or
 // counted in its own line a second, as a practice's machines are few. Any
 // thread may write; the summaries
 // are written by a timer of the thread that made the log.
@@ -63,7 +64,8 @@ public:
   void Write(const QString& source, const QString& kind, const QString& line, bool spoke = true);
   // Writes the summaries of the seconds that are over.
   void Flush();
-  // The source sent a request the server took: a program's machine.
+  // The source sent a request the server took, or a session was opened
+  // from it lately: a program's machine.
   void Trust(const QString& source);
 
 private:
