@@ -262,8 +262,9 @@ protected:
 
   // Every program at once: the messages of those not let in; the sessions
   // of those let in. With own machines, each program's connections come
-  // from an address of its own (LocalAddress::Machine).
-  QStringList ConnectAtOnce(quint16 port, int programs, QStringList& sessions, bool ownMachines = false) {
+  // from an address of its own (LocalAddress::Machine, from the first).
+  QStringList ConnectAtOnce(quint16 port, int programs, QStringList& sessions, bool ownMachines = false,
+                            quint32 firstMachine = 0) {
     std::latch start(programs);
     std::mutex results;
     QStringList failures;
@@ -271,7 +272,7 @@ protected:
     const QString base = QStringLiteral("https://127.0.0.1:%1/api/").arg(port);
     for (int program = 0; program < programs; ++program) {
       threads.emplace_back([&, program] {
-        const LocalAddress machine(ownMachines ? LocalAddress::Machine(quint32(program)) : 0);
+        const LocalAddress machine(ownMachines ? LocalAddress::Machine(firstMachine + quint32(program)) : 0);
         clsClientSession request;
         request.ClientId = QStringLiteral("program %1").arg(program);
         request.PlatformId = QStringLiteral("linux");
@@ -1064,6 +1065,9 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
     bool servedBeforeARestart = false;
     // The files the server may open; 0, as many as the system lets it.
     rlim_t files = 0;
+    // Then machines the server never served (a consultant's new one, a
+    // supervisor's) connect and probe.
+    bool newMachines = false;
   } cases[] = {
       {"behind the programs' one address", {LoopbackFlood::Loopback(1)}, false, LoopbackFlood::Broken::Busy},
       {"on each program's machine", programsOwn, true, LoopbackFlood::Broken::Busy},
@@ -1095,11 +1099,15 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
        {LoopbackFlood::Loopback(1)},
        true,
        LoopbackFlood::Broken::Greeting,
+       true,
+       0,
        true},
       {"hellos held behind the router, the programs each on a machine of its own, at nine",
        {LoopbackFlood::Loopback(1)},
        true,
        LoopbackFlood::Broken::HoldingHellos,
+       true,
+       0,
        true},
   };
   for (const auto& c : cases) {
@@ -1133,6 +1141,24 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
       EXPECT_LT(pings.MostFailedInARow, clsEnterpriseClient::kFailedPingsToQuit)
           << c.what << ", round " << round << ": " << pings.Failures.size() << " of " << sessions.size() * 6
           << " pings failed, first: " << pings.Failures.value(0).toStdString();
+    }
+    if (c.newMachines) {
+      // The broken machine holds the server behind the router, which is
+      // the practice's: a machine never served gets room of it too.
+      QStringList sessions;
+      const QStringList failures = ConnectAtOnce(port, 5, sessions, true, 200);
+      EXPECT_TRUE(failures.isEmpty()) << c.what << ", new machines: " << failures.size()
+                                      << " failed, first: " << failures.value(0).toStdString();
+      std::thread([&] {
+        const LocalAddress supervisors(LocalAddress::Machine(300));
+        HttpClient http;
+        http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
+        for (int probe = 0; probe < 6; ++probe) {
+          const int status = http.Get(QStringLiteral("https://127.0.0.1:%1/api/v1/ping").arg(port)).StatusCode;
+          EXPECT_EQ(status, 401) << c.what << ", the supervisor's probe " << probe;
+          std::this_thread::sleep_for(std::chrono::milliseconds(500));
+        }
+      }).join();
     }
     EveryLineNamesItsPeer(mInstallation.ServerLog());
     mInstallation.StopServer();

@@ -77,7 +77,7 @@ constexpr qsizetype kKeptForALongLook = 64;
 constexpr qsizetype kFewestKeptForRoom = 16;
 constexpr qsizetype kMostKeptForRoom = 128;
 // The ranks of what may go for room. kCrowded: at a practice's machine
-// holding half the server, room only for the practice's other machines.
+// holding half the server, room for other machines only, no flood's.
 enum RoomRank { kQuiet, kSilent, kFloods, kStalled, kStranger, kPractice, kCrowded, kSlowReply, kBehind };
 // Threads of connections: TLS handshakes use a core each. The first for a
 // flood's, then as many for a practice's machine that floods as for the
@@ -411,7 +411,13 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer new
         // machine; a flood's newcomer takes none of its own address's nor
         // of a practice's machine.
         const bool floods = newcomer == Newcomer::OfAFlood || next.Rank == kFloods;
-        if (floods && (holder == address || ServedLately(holder))) continue;
+        // But a practice's machine holding half the server (its broken one's
+        // hellos) gives one that floods not the room of its flood's too, as
+        // of its crowd's: a machine never served gets in amid it.
+        if (floods && (holder == address || (ServedLately(holder) && !(newcomer == Newcomer::OfAnother &&
+                                                                       HeldBy(holder) > MostHeldBy(holder))))) {
+          continue;
+        }
         // Of one the server works for, only an address holding more than
         // the newcomer's gives room to one not the practice's: however
         // fast one address opens connections, another's get their share, a
@@ -457,12 +463,15 @@ bool HttpsListener::MayTake(Newcomer newcomer, int rank) {
     // the practice's router) takes no room of its own address's nor of
     // the practice's other machines (Choose keeps a flood's of those).
     case Newcomer::OfAServedFlood: return rank != kPractice && rank != kCrowded && rank != kBehind;
-    // Only the practice's takes the room of one the server is behind with,
-    // or of a crowded machine's (of another machine's: Choose).
+    // Only the practice's takes the room of one the server is behind with
+    // (of another machine's: Choose).
     case Newcomer::OfThePractice: return true;
     // Another's takes one neither quiet nor silent only at an address that
-    // holds more than its own (Choose).
-    case Newcomer::OfAnother: return rank != kCrowded && rank != kBehind;
+    // holds more than its own (Choose): a crowded machine's too, so that a
+    // machine never served (a supervisor's, a consultant's new one) gets in
+    // amid a broken machine's flood behind the router, which keeps half
+    // the server for its programs.
+    case Newcomer::OfAnother: return rank != kBehind;
   }
   return false;
 }
@@ -514,9 +523,9 @@ void HttpsListener::LookForRoom() {
     const bool practice = !floods && served;
     const bool servedFlood = floods && served;
     // A practice's machine holding half the server may have a broken one
-    // behind it (its hellos unread, the server behind with each): the
-    // practice's other machines may take their room, as its programs
-    // there, for whom it is as before, might be many at once.
+    // behind it (its hellos unread, the server behind with each): other
+    // machines that flood not may take their room, as its programs there,
+    // for whom it is as before, might be many at once.
     const bool crowded = practice && open > MostHeldBy(it.key());
     const int standing = floods ? 0 : practice ? 2 : 1;
     qint64 waitedTogether = 0;

@@ -113,10 +113,11 @@ struct ServerLimits {
 // the server goes on with those it holds. An address a request was served
 // for that floods by its conduct is judged as a flood's: a broken machine
 // behind the practice's router, whose quiet connections go first. One
-// that holds half the server gives the practice's other machines the
-// room of what it holds (a broken machine's hellos may be among it), after
-// a practice's machine's that may go; its own programs, many at once,
-// take of it what they took before. A new
+// that holds half the server gives the practice's other machines, and
+// another holding fewer that floods not (a supervisor's, a consultant's
+// new one), the room of what it holds (a broken machine's hellos may be
+// among it), after a practice's machine's that may go; its own programs,
+// many at once, take of it what they took before. A new
 // connection from an
 // address that floods by its conduct gets the room of one that keeps the
 // server waiting or has sent nothing, and of none of its own address's or
@@ -127,7 +128,8 @@ struct ServerLimits {
 // another address included). A newcomer neither the practice's nor a
 // practice machine's takes the room of one neither quiet nor silent only
 // at another address that holds more connections than its own (and of a
-// flood's, none at a practice's machine): however fast one address opens
+// flood's, none at a practice's machine but one holding half the server):
+// however fast one address opens
 // connections, each other gets its share, the practice's router before its
 // first program is served (also with a port scanner or a broken machine
 // behind it, amid strangers that hold the server) included. So a flood
