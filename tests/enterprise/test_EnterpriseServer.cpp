@@ -1054,7 +1054,8 @@ TEST_F(EnterpriseServerTest, ABrokenMachineOnThePracticesOwnAddressesAmidFloodsF
   // behind the programs' router. Then, at nine, programs each on a machine
   // of its own, served yesterday as was their router, behind which a broken
   // machine sends TLS hellos and never goes on: gone once answered, or held
-  // until the server closes them.
+  // until the server closes them; amid those, machines never served connect
+  // and a supervisor probes.
   std::vector<quint32> programsOwn;
   for (quint32 program = 0; program < 50; ++program) programsOwn.push_back(LocalAddress::Machine(program));
   const struct {
