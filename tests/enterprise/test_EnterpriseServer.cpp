@@ -679,16 +679,22 @@ TEST_F(EnterpriseServerTest, EveryLineNamesItsPeerAlsoOneThatResetBeforeItWasTak
   EXPECT_TRUE(QTest::qWaitFor([&] { return madeRoom() == 10; }, 10000)) << madeRoom();
   held.clear();
 
-  // With the session store locked by another process, fifty probes wait on
-  // it for three seconds: every connection serves a request, and a new one
-  // is refused, by its address.
+  // With the session store locked by another process, fifty connects wait
+  // on it for three seconds: every connection serves a request, and a new
+  // one is refused, by its address.
   sqlite3* outside = nullptr;
   ASSERT_EQ(sqlite3_open(qPrintable(mInstallation.SessionDatabasePath()), &outside), SQLITE_OK);
   ASSERT_EQ(sqlite3_exec(outside, "BEGIN EXCLUSIVE", nullptr, nullptr, nullptr), SQLITE_OK);
   std::vector<std::unique_ptr<QSslSocket>> probes;
   for (int probe = 0; probe < 50; ++probe) {
+    clsClientSession request;
+    request.PlatformId = "linux";
+    request.Connected = QDateTime::currentDateTimeUtc();
+    const QByteArray body =
+        request.NetworkEncode(mInstallation.mMessageKey, mInstallation.mClient.ClientPrivateKey).toUtf8();
     probes.push_back(Tls(port));
-    probes.back()->write("GET /api/v1/ping HTTP/1.1\r\nHost: 127.0.0.1\r\n\r\n");
+    probes.back()->write("POST /api/v1/connect HTTP/1.1\r\nHost: 127.0.0.1\r\nContent-Type: text\r\nContent-Length: " +
+                         QByteArray::number(body.size()) + "\r\n\r\n" + body);
     ASSERT_TRUE(probes.back()->waitForBytesWritten(5000));
   }
   // Well inside the store's wait, for the last probe to be read.
@@ -726,6 +732,9 @@ TEST_F(EnterpriseServerTest, AConnectWaitingOnALockedSessionStoreIsAnsweredInTim
   HttpClient http;
   http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
   const QString base = QStringLiteral("https://127.0.0.1:%1/api/").arg(port);
+  // A program is working.
+  QStringList working;
+  ASSERT_TRUE(ConnectAtOnce(port, 1, working).isEmpty());
   // Another process holds the session store's write lock (a shell on the
   // file left in a transaction, say).
   sqlite3* outside = nullptr;
@@ -734,6 +743,12 @@ TEST_F(EnterpriseServerTest, AConnectWaitingOnALockedSessionStoreIsAnsweredInTim
 
   // A supervisor's probe sees a server that cannot serve.
   EXPECT_EQ(http.Get(base + "v1/ping").StatusCode, 503);
+  // The working program's ping is answered so within its wait, not left to
+  // time out.
+  const HttpResponse ping = clsEnterpriseClient::PingExchange(mInstallation.mClient, base, working.value(0),
+                                                              clsEnterpriseClient::kRequestTimeoutMs);
+  EXPECT_TRUE(ping.Success && ping.StatusCode == 503)
+      << ping.StatusCode << (ping.TimedOut ? " timed out" : "") << ": " << ping.ErrorMessage.toStdString();
   // A program that gives up before the answer is logged all the same.
   clsClientSession request;
   request.PlatformId = "linux";
@@ -766,7 +781,11 @@ TEST_F(EnterpriseServerTest, AConnectWaitingOnALockedSessionStoreIsAnsweredInTim
   };
   EXPECT_TRUE(QTest::qWaitFor([&] { return failedConnects() == 21; }, 10000)) << failedConnects();
   const QByteArray log = mInstallation.ServerLog();
-  EXPECT_TRUE(log.contains("GET \"/api/v1/ping\": " + locked + ": it takes no write: database is locked"))
+  const QByteArray pingLocked = "the session store was locked by another process for 1.5 s";
+  EXPECT_TRUE(log.contains("GET \"/api/v1/ping\": " + pingLocked + ": it takes no write: database is locked"))
+      << log.constData();
+  EXPECT_TRUE(log.contains("GET \"/api/v1/ping?session-id=" + QUrl::toPercentEncoding(working.value(0)) +
+                           "\": " + pingLocked + ": "))
       << log.constData();
   EveryLineNamesItsPeer(log);
 

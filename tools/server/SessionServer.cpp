@@ -21,24 +21,26 @@ struct StoreUnavailable {
   QString Reason;
 };
 
-QString WaitText() { return QString::number(SessionServer::kStoreWaitMs / 1000.0, 'g', 3) + QStringLiteral(" s"); }
+QString WaitText(int waitMs) { return QString::number(waitMs / 1000.0, 'g', 3) + QStringLiteral(" s"); }
 
 }  // namespace
 
-// The session store for one request until its deadline. A failure of the
-// store past the deadline (the engine gave up waiting for another process's
-// lock) is raised as StoreUnavailable; a transaction left open by a failure
-// is rolled back, so the next request starts afresh.
+// The session store for one request, for waitMs from its start. A failure
+// of the store past that deadline (the engine gave up waiting for another
+// process's lock) is raised as StoreUnavailable; a transaction left open by
+// a failure is rolled back, so the next request starts afresh.
 class SessionServer::StoreAccess {
 public:
-  StoreAccess(SessionServer& server, Deadline deadline) : mServer(server) {
+  StoreAccess(SessionServer& server, Deadline start, int waitMs) : mServer(server), mWaitMs(waitMs) {
+    const Deadline deadline = start + std::chrono::milliseconds(waitMs);
     if (!server.mStoreLock.try_lock_until(deadline)) {
       const auto sinceOutsideLock =
           std::chrono::steady_clock::now().time_since_epoch() - Deadline::duration(server.mOutsideLockSeen.load());
       if (sinceOutsideLock < std::chrono::milliseconds(kStoreWaitMs)) {
-        throw StoreUnavailable{QStringLiteral("the session store was locked by another process for ") + WaitText()};
+        throw StoreUnavailable{QStringLiteral("the session store was locked by another process for ") +
+                               WaitText(waitMs)};
       }
-      throw StoreUnavailable{QStringLiteral("the session store was busy for ") + WaitText() +
+      throw StoreUnavailable{QStringLiteral("the session store was busy for ") + WaitText(waitMs) +
                              QStringLiteral(" with the requests before this one")};
     }
     server.mStoreDeadline = deadline;
@@ -55,8 +57,8 @@ public:
   // the deadline.
   [[noreturn]] void Failed(const QString& message) const {
     if (mServer.mStoreWaitedOut) {
-      throw StoreUnavailable{QStringLiteral("the session store was locked by another process for ") + WaitText() +
-                             QStringLiteral(": ") + message};
+      throw StoreUnavailable{QStringLiteral("the session store was locked by another process for ") +
+                             WaitText(mWaitMs) + QStringLiteral(": ") + message};
     }
     throw RuntimeException(-1, message);
   }
@@ -72,6 +74,7 @@ public:
 
 private:
   SessionServer& mServer;
+  int mWaitMs;
 };
 
 SessionServer::SessionServer(ServerSettings settings) : mSettings(std::move(settings)) {
@@ -150,7 +153,7 @@ HttpReply SessionServer::Connect(const HttpRequest& request) {
 
   clsClientSession session;
   {
-    const StoreAccess store(*this, request.Received + std::chrono::milliseconds(kStoreWaitMs));
+    const StoreAccess store(*this, request.Received, kStoreWaitMs);
     bool replay = false, full = false;
     store.Run([&] {
       replay = !NewNonce(asked.ReceivedNonce(), now);
@@ -206,7 +209,7 @@ HttpReply SessionServer::Connect(const HttpRequest& request) {
 HttpReply SessionServer::Ping(const HttpRequest& request) {
   const QString id = SessionIdOf(request);
   if (id.isEmpty()) return Probe(request);
-  const StoreAccess store(*this, request.Received + std::chrono::milliseconds(kStoreWaitMs));
+  const StoreAccess store(*this, request.Received, kRequestStoreWaitMs);
   std::unique_ptr<clsClientSession> session;
   store.Run([&] { session = clsClientSession::FindBySessionId(mSessions, id); });
   if (!session) return HttpReply::Refused(401, QStringLiteral("no session has this identifier"));
@@ -220,7 +223,7 @@ HttpReply SessionServer::Ping(const HttpRequest& request) {
 // A supervisor's probe: the store answers a read, and takes a write, as a
 // connect needs it to.
 HttpReply SessionServer::Probe(const HttpRequest& request) {
-  const StoreAccess store(*this, request.Received + std::chrono::milliseconds(kStoreWaitMs));
+  const StoreAccess store(*this, request.Received, kRequestStoreWaitMs);
   store.Run([&] { clsClientSession::FindBySessionId(mSessions, {}); });
   // The write lock, taken and given back with nothing written.
   sqlite3* engine = mSessions.Handle();
@@ -234,7 +237,7 @@ HttpReply SessionServer::Probe(const HttpRequest& request) {
 HttpReply SessionServer::Disconnect(const HttpRequest& request) {
   const QString id = SessionIdOf(request);
   if (id.isEmpty()) return HttpReply::Refused(404, QStringLiteral("no session has this identifier"));
-  const StoreAccess store(*this, request.Received + std::chrono::milliseconds(kStoreWaitMs));
+  const StoreAccess store(*this, request.Received, kRequestStoreWaitMs);
   std::unique_ptr<clsClientSession> session;
   store.Run([&] { session = clsClientSession::FindBySessionId(mSessions, id); });
   if (!session) return HttpReply::Refused(404, QStringLiteral("no session has this identifier"));
@@ -248,7 +251,7 @@ HttpReply SessionServer::Disconnect(const HttpRequest& request) {
 
 void SessionServer::Tidy() {
   try {
-    const StoreAccess store(*this, std::chrono::steady_clock::now() + std::chrono::milliseconds(kStoreWaitMs));
+    const StoreAccess store(*this, std::chrono::steady_clock::now(), kStoreWaitMs);
     store.Run([&] {
       clsClientSession::CloseOldSessions(&mSessions);
       clsClientSession::DeleteOldSessions(&mSessions);
@@ -266,7 +269,7 @@ void SessionServer::Tidy() {
 QList<QHostAddress> SessionServer::PracticeMachines() {
   QList<QHostAddress> machines;
   try {
-    const StoreAccess store(*this, std::chrono::steady_clock::now() + std::chrono::milliseconds(kStoreWaitMs));
+    const StoreAccess store(*this, std::chrono::steady_clock::now(), kStoreWaitMs);
     store.Run([&] {
       const RecordSetRef rows =
           mSessions.Prepare(QStringLiteral("select distinct RemoteAddress from ClientSession where Connected >= ?"))

@@ -18,9 +18,9 @@
 // each other, the session store is one connection that one request at a
 // time uses, so a connect's check of its nonce, its count of the open
 // sessions and its new session are one step that no other request splits.
-// A request waits for the store at most kStoreWaitMs from its arrival (for
-// the lock, and for a store that another process holds locked): then it is
-// answered 503, well within the program's connect timeout, and logged.
+// A request waits for the store a while from its arrival (for the lock, and
+// for a store that another process holds locked): then it is answered 503,
+// well within the program's wait for it, and logged.
 class SessionServer {
 public:
   // Opens (or makes) the session database; raises when it cannot.
@@ -45,8 +45,13 @@ public:
   static constexpr qint64 kPracticeMachineDays = 30;
   // How far a connect request's time may be from the server's clock.
   static constexpr qint64 kRequestWindowSecs = 300;
-  // How long a request may wait for the session store.
+  // How long a connect (and the server's own work) may wait for the
+  // session store.
   static constexpr int kStoreWaitMs = 3000;
+  // A ping's, a disconnect's and a probe's: half the program's wait for a
+  // ping (clsEnterpriseClient::kRequestTimeoutMs), so that its 503 reaches
+  // the program.
+  static constexpr int kRequestStoreWaitMs = 1500;
 
 private:
   using Deadline = std::chrono::steady_clock::time_point;
