@@ -624,10 +624,11 @@ TEST_F(EnterpriseServerTest, EveryRefusalIsLoggedWithItsPeerAndReasonAndWhatItSe
        "POST \"/api/v1/connect\": the request is not one of the programs' (Invalid data signature.)"},
       {http.Post(base + "v1/connect", signedRequest, "text"), 401,
        "POST \"/api/v1/connect\": the request was answered before: a replay"},
+      // A session's identifier is named by its first characters only.
       {http.Get(base + "v1/ping?session-id=nobody"), 401,
-       "GET \"/api/v1/ping?session-id=nobody\": no session has this identifier"},
-      {http.Get(base + "v1/disconnect?session-id=nobody"), 404,
-       "GET \"/api/v1/disconnect?session-id=nobody\": no session has this identifier"},
+       "GET \"/api/v1/ping?session-id=nobo...\": no session has this identifier"},
+      {http.Get(base + "v1/disconnect?session-id=nobody&session-id=nobody2"), 404,
+       "GET \"/api/v1/disconnect?session-id=nobo...&session-id=nobo...\": no session has this identifier"},
       {http.Get(base + "v2/anything"), 404, "GET \"/api/v2/anything\": no such request"},
   };
   for (const auto& refusal : refusals) {
@@ -636,6 +637,7 @@ TEST_F(EnterpriseServerTest, EveryRefusalIsLoggedWithItsPeerAndReasonAndWhatItSe
         << refusal.logged.constData();
   }
   const QByteArray log = mInstallation.ServerLog();
+  EXPECT_FALSE(log.contains("nobody")) << log.constData();
   EXPECT_EQ(log.count('\n'), qsizetype(std::size(refusals))) << log.constData();
   for (const QByteArray& line : log.trimmed().split('\n')) {
     EXPECT_TRUE(line.mid(20).startsWith("refused 127.0.0.1 port ")) << line.constData();
@@ -784,9 +786,10 @@ TEST_F(EnterpriseServerTest, AConnectWaitingOnALockedSessionStoreIsAnsweredInTim
   const QByteArray pingLocked = "the session store was locked by another process for 1.5 s";
   EXPECT_TRUE(log.contains("GET \"/api/v1/ping\": " + pingLocked + ": it takes no write: database is locked"))
       << log.constData();
-  EXPECT_TRUE(log.contains("GET \"/api/v1/ping?session-id=" + QUrl::toPercentEncoding(working.value(0)) +
-                           "\": " + pingLocked + ": "))
+  EXPECT_TRUE(log.contains("GET \"/api/v1/ping?session-id=" + working.value(0).left(4).toUtf8() +
+                           "...\": " + pingLocked + ": "))
       << log.constData();
+  EXPECT_FALSE(log.contains(working.value(0).toUtf8())) << log.constData();
   EveryLineNamesItsPeer(log);
 
   // Once it is free the probe is answered as ever, without a line, and
@@ -1199,7 +1202,7 @@ TEST_F(EnterpriseServerTest, AFloodFromManyAddressesKeepsTheWholeLogShortAndAPro
   HttpClient http;
   http.SetTrustedCertificateFile(mInstallation.mClient.ServerCertificate);
   EXPECT_EQ(http.Get(QStringLiteral("https://127.0.0.1:%1/api/v1/ping?session-id=nobody").arg(port)).StatusCode, 401);
-  const QByteArray refusal = "GET \"/api/v1/ping?session-id=nobody\": no session has this identifier";
+  const QByteArray refusal = "GET \"/api/v1/ping?session-id=nobo...\": no session has this identifier";
   EXPECT_TRUE(mInstallation.ServerLog(refusal).contains("refused 127.0.0.1 port ")) << refusal.constData();
   QTest::qWait(3000);
   flood.Stop();

@@ -658,7 +658,7 @@ void HttpsListener::AcceptFailed(int error) {
 }
 
 void HttpsListener::Dispatch(const HttpsConnection& connection, HttpRequest request) {
-  const QString what = QString::fromLatin1(request.Method) + u' ' + ServerLog::Quoted(request.Target);
+  const QString what = QString::fromLatin1(request.Method) + u' ' + ServerLog::QuotedTarget(request.Target);
   mPool.start([this, &worker = connection.Worker(), id = connection.Id(), peer = connection.Peer(), what,
                request = std::move(request)] {
     HttpReply reply;

@@ -43,6 +43,25 @@ QString ServerLog::Quoted(const QByteArray& bytes) {
   return u'"' + text + u'"';
 }
 
+QString ServerLog::CutIdentifier(const QString& identifier) {
+  constexpr qsizetype kShown = 4;
+  return identifier.size() > kShown ? identifier.left(kShown) + QStringLiteral("...") : identifier;
+}
+
+QString ServerLog::QuotedTarget(const QByteArray& target) {
+  static const QByteArray kSessionId = "session-id=";
+  QByteArray cut = target;
+  for (qsizetype at = cut.indexOf(kSessionId); at >= 0; at = cut.indexOf(kSessionId, at)) {
+    at += kSessionId.size();
+    qsizetype end = cut.indexOf('&', at);
+    if (end < 0) end = cut.size();
+    const QByteArray shown = CutIdentifier(QString::fromLatin1(cut.mid(at, end - at))).toLatin1();
+    cut.replace(at, end - at, shown);
+    at += shown.size();
+  }
+  return Quoted(cut);
+}
+
 PeerLog::PeerLog() {
   // Often enough that a summary follows its second closely; the timer only
   // runs while a source has lines of this minute.

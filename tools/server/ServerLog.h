@@ -21,6 +21,11 @@ void Write(const QString& text);
 // anything but printable ASCII shown as \xNN, so no peer can cut or forge a
 // line of the log.
 QString Quoted(const QByteArray& bytes);
+// A session's identifier as the log names it: its first characters, as
+// whoever holds the whole may ping or end that session.
+QString CutIdentifier(const QString& identifier);
+// A request's target as Quoted, each session's identifier in it cut so.
+QString QuotedTarget(const QByteArray& target);
 
 }  // namespace ServerLog
 

@@ -62,13 +62,18 @@ public:
     }
     throw RuntimeException(-1, message);
   }
-  // Runs the work, its failures raised as Failed says.
+  // Runs the work, its failures raised as Failed says. The session's
+  // identifier, which the store's messages name a record by, goes to the
+  // log cut as a request's target is: whoever holds it may ping or end the
+  // session.
   template <typename Work>
-  void Run(Work&& work) const {
+  void Run(Work&& work, const QString& sessionId = {}) const {
     try {
       work();
     } catch (const RuntimeException& failure) {
-      Failed(failure.Message);
+      QString message = failure.Message;
+      if (!sessionId.isEmpty()) message.replace(sessionId, ServerLog::CutIdentifier(sessionId));
+      Failed(message);
     }
   }
 
@@ -193,7 +198,7 @@ HttpReply SessionServer::Connect(const HttpRequest& request) {
     session.RemotePort = request.PeerPort;
     session.Connected = now;
     session.LastPing = now;
-    store.Run([&] { session.dbStore(); });
+    store.Run([&] { session.dbStore(); }, session.SessionId);
     session.SetDataSource(nullptr);
   }
 
@@ -211,12 +216,12 @@ HttpReply SessionServer::Ping(const HttpRequest& request) {
   if (id.isEmpty()) return Probe(request);
   const StoreAccess store(*this, request.Received, kRequestStoreWaitMs);
   std::unique_ptr<clsClientSession> session;
-  store.Run([&] { session = clsClientSession::FindBySessionId(mSessions, id); });
+  store.Run([&] { session = clsClientSession::FindBySessionId(mSessions, id); }, id);
   if (!session) return HttpReply::Refused(401, QStringLiteral("no session has this identifier"));
   if (session->Disconnected) return HttpReply::Refused(401, QStringLiteral("the session has ended"));
   session->SetDataSource(&mSessions);
   session->LastPing = QDateTime::currentDateTimeUtc();
-  store.Run([&] { session->dbStore(); });
+  store.Run([&] { session->dbStore(); }, id);
   return {};
 }
 
@@ -239,12 +244,12 @@ HttpReply SessionServer::Disconnect(const HttpRequest& request) {
   if (id.isEmpty()) return HttpReply::Refused(404, QStringLiteral("no session has this identifier"));
   const StoreAccess store(*this, request.Received, kRequestStoreWaitMs);
   std::unique_ptr<clsClientSession> session;
-  store.Run([&] { session = clsClientSession::FindBySessionId(mSessions, id); });
+  store.Run([&] { session = clsClientSession::FindBySessionId(mSessions, id); }, id);
   if (!session) return HttpReply::Refused(404, QStringLiteral("no session has this identifier"));
   if (!session->Disconnected) {
     session->SetDataSource(&mSessions);
     session->Disconnected = QDateTime::currentDateTimeUtc();
-    store.Run([&] { session->dbStore(); });
+    store.Run([&] { session->dbStore(); }, id);
   }
   return {};
 }
