@@ -35,7 +35,7 @@
 //   ClientPublicKey=<hex SubjectPublicKeyInfo DER>: checks the requests
 //   DatabasePath=/shared/practice.rsd ; handed to the programs
 //   DatabaseKey=<the shared database's key> ; handed to the programs
-//   SessionDatabase=/var/lib/alimora/sessions.sqlite
+//   SessionDatabase=/var/lib/alimora/sessions.sqlite (kept mode 0600)
 //   MaxClients=0               ; 0 for no limit
 //
 // Once listening it prints "Listening on port N" on its standard output.

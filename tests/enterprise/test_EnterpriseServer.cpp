@@ -630,18 +630,57 @@ TEST_F(EnterpriseServerTest, EveryRefusalIsLoggedWithItsPeerAndReasonAndWhatItSe
       {http.Get(base + "v1/disconnect?session-id=nobody&session-id=nobody2"), 404,
        "GET \"/api/v1/disconnect?session-id=nobo...&session-id=nobo...\": no session has this identifier"},
       {http.Get(base + "v2/anything"), 404, "GET \"/api/v2/anything\": no such request"},
+      // Control characters in an identifier forge no line and reach no store.
+      {http.Get(base + "v1/ping?session-id=%0D%0A2026-12-21%2010:00:00%20refused%20127.0.0.9%20port%201:%20FORGED%00"),
+       401, "GET \"/api/v1/ping?session-id=%0D%...\": no session has this identifier"},
+      {http.Get(base + "v1/disconnect?session-id=%00%0Anobody"), 404,
+       "GET \"/api/v1/disconnect?session-id=%00%...\": no session has this identifier"},
   };
   for (const auto& refusal : refusals) {
     EXPECT_EQ(refusal.reply.StatusCode, refusal.status) << refusal.logged.constData();
     EXPECT_TRUE(mInstallation.ServerLog(refusal.logged).contains("refused 127.0.0.1 port "))
         << refusal.logged.constData();
   }
+  // A request line that is no request names an identifier as cut.
+  {
+    const std::unique_ptr<QSslSocket> socket = Tls(port);
+    EXPECT_EQ(Exchange(*socket, "GET /api/v1/ping?session-id=nobody z HTTP/1.1\r\n\r\n"), 400);
+    EXPECT_FALSE(
+        mInstallation.ServerLog("it is not an HTTP request: \"GET /api/v1/ping?session-id=nobo... z HTTP/1.1\"")
+            .isEmpty());
+  }
   const QByteArray log = mInstallation.ServerLog();
   EXPECT_FALSE(log.contains("nobody")) << log.constData();
-  EXPECT_EQ(log.count('\n'), qsizetype(std::size(refusals))) << log.constData();
+  EXPECT_FALSE(log.contains("FORGED")) << log.constData();
+  EXPECT_EQ(log.count('\n'), qsizetype(std::size(refusals)) + 1) << log.constData();
   for (const QByteArray& line : log.trimmed().split('\n')) {
     EXPECT_TRUE(line.mid(20).startsWith("refused 127.0.0.1 port ")) << line.constData();
   }
+}
+
+TEST_F(EnterpriseServerTest, TheSessionStoreIsReadByTheServersUserOnlyAlsoOneAnEarlierVersionLeftOpen) {
+  const auto expectOwnersOnly = [&](const char* when) {
+    for (const QString suffix : {"", "-wal", "-shm"}) {
+      const QString file = mInstallation.SessionDatabasePath() + suffix;
+      ASSERT_TRUE(QFile::exists(file)) << when << ": " << file.toStdString();
+      const QFile::Permissions others = QFile::ReadGroup | QFile::WriteGroup | QFile::ExeGroup | QFile::ReadOther |
+                                        QFile::WriteOther | QFile::ExeOther;
+      EXPECT_EQ(QFile::permissions(file) & others, QFile::Permissions()) << when << ": " << file.toStdString();
+      EXPECT_TRUE(QFile::permissions(file).testFlags(QFile::ReadOwner | QFile::WriteOwner)) << when;
+    }
+  };
+  ProgramIsServed(mInstallation.StartServer());
+  expectOwnersOnly("made by the server");
+  mInstallation.StopServer();
+  // As an earlier version left them, the process's umask for a mode.
+  const auto all = QFile::ReadOwner | QFile::WriteOwner | QFile::ReadGroup | QFile::ReadOther;
+  for (const QString suffix : {"", "-wal", "-shm"}) {
+    const QString file = mInstallation.SessionDatabasePath() + suffix;
+    if (!QFile::exists(file)) QFile(file).open(QIODevice::WriteOnly);
+    QFile::setPermissions(file, all);
+  }
+  ProgramIsServed(mInstallation.StartServer());
+  expectOwnersOnly("left open before");
 }
 
 TEST_F(EnterpriseServerTest, EveryLineNamesItsPeerAlsoOneThatResetBeforeItWasTakenOrWhenEveryConnectionServes) {

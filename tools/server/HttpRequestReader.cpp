@@ -131,12 +131,12 @@ HttpRequestReader::Step HttpRequestReader::ReadHead(const QByteArray& head) {
   }
   const QList<QByteArray> parts = requestLine.split(' ');
   if (parts.size() != 3 || !IsToken(parts[0]) || !IsVisible(parts[1]) || !parts[1].startsWith('/')) {
-    return Refuse(400, QStringLiteral("it is not an HTTP request: ") + ServerLog::Quoted(requestLine));
+    return Refuse(400, QStringLiteral("it is not an HTTP request: ") + ServerLog::QuotedTarget(requestLine));
   }
   const QByteArray& version = parts[2];
   if (version != "HTTP/1.1" && version != "HTTP/1.0") {
     if (version.startsWith("HTTP/")) return Refuse(505, QStringLiteral("it asks for ") + ServerLog::Quoted(version));
-    return Refuse(400, QStringLiteral("it is not an HTTP request: ") + ServerLog::Quoted(requestLine));
+    return Refuse(400, QStringLiteral("it is not an HTTP request: ") + ServerLog::QuotedTarget(requestLine));
   }
   if (lines.size() - 1 > mLimits.MaxHeaderCount) {
     return Refuse(431, QStringLiteral("it has more than %1 headers").arg(mLimits.MaxHeaderCount));

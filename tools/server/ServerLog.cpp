@@ -22,8 +22,19 @@ qint64 SecondNow() {
 }  // namespace
 
 void ServerLog::Write(const QString& text) {
+  // A peer's text that reached a reason unquoted ends or forges no line.
+  QString shown;
+  shown.reserve(text.size());
+  for (const QChar c : text) {
+    const char16_t code = c.unicode();
+    if (code < 0x20 || (code >= 0x7f && code < 0xa0) || code == 0x2028 || code == 0x2029) {
+      shown += QStringLiteral("\\x%1").arg(uint(code), 2, 16, QLatin1Char('0'));
+    } else {
+      shown += c;
+    }
+  }
   const QByteArray line = QDateTime::currentDateTimeUtc().toString(QStringLiteral("yyyy-MM-dd HH:mm:ss")).toUtf8() +
-                          ' ' + text.toUtf8() + '\n';
+                          ' ' + shown.toUtf8() + '\n';
   const std::lock_guard<std::mutex> lock(LogLock());
   std::fwrite(line.constData(), 1, size_t(line.size()), stderr);
   std::fflush(stderr);
@@ -53,8 +64,8 @@ QString ServerLog::QuotedTarget(const QByteArray& target) {
   QByteArray cut = target;
   for (qsizetype at = cut.indexOf(kSessionId); at >= 0; at = cut.indexOf(kSessionId, at)) {
     at += kSessionId.size();
-    qsizetype end = cut.indexOf('&', at);
-    if (end < 0) end = cut.size();
+    qsizetype end = at;
+    while (end < cut.size() && cut.at(end) != '&' && cut.at(end) != ' ' && cut.at(end) != '#') ++end;
     const QByteArray shown = CutIdentifier(QString::fromLatin1(cut.mid(at, end - at))).toLatin1();
     cut.replace(at, end - at, shown);
     at += shown.size();

@@ -14,7 +14,8 @@
 // threads write at once.
 namespace ServerLog {
 
-// Writes "<UTC date and time> <text>".
+// Writes "<UTC date and time> <text>", a control character or line
+// separator in the text as \xNN.
 void Write(const QString& text);
 
 // A peer's bytes as they may stand in a line: at most a hundred characters,
@@ -24,7 +25,8 @@ QString Quoted(const QByteArray& bytes);
 // A session's identifier as the log names it: its first characters, as
 // whoever holds the whole may ping or end that session.
 QString CutIdentifier(const QString& identifier);
-// A request's target as Quoted, each session's identifier in it cut so.
+// A request's target (or its whole request line) as Quoted, each session's
+// identifier in it cut so.
 QString QuotedTarget(const QByteArray& target);
 
 }  // namespace ServerLog

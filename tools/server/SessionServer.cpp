@@ -5,15 +5,32 @@
 #include "server/ServerLog.h"
 
 #include <sqlite3.h>
+#include <QFile>
 #include <QJsonDocument>
 #include <QJsonObject>
 #include <QSet>
+#include <algorithm>
 #include <thread>
 
 namespace {
 
 QString SessionIdOf(const HttpRequest& request) {
   return request.Query.queryItemValue(QStringLiteral("session-id"), QUrl::FullyDecoded);
+}
+
+// No session's identifier holds a control character: one that does is
+// answered as unknown without the store, which would refuse to read it.
+bool MayBeASession(const QString& id) {
+  return std::none_of(id.cbegin(), id.cend(), [](QChar c) { return c.unicode() < 0x20 || c.unicode() == 0x7f; });
+}
+
+// The session store and its write-ahead files hold every session's
+// identifier: only the server's user reads them, also those an earlier
+// version left readable to all.
+void KeepToItsOwner(const QString& path) {
+  for (const QString& file : {path, path + QStringLiteral("-wal"), path + QStringLiteral("-shm")}) {
+    if (QFile::exists(file)) QFile::setPermissions(file, QFile::ReadOwner | QFile::WriteOwner);
+  }
 }
 
 // The store was not free in time: the request is answered 503.
@@ -87,6 +104,8 @@ SessionServer::SessionServer(ServerSettings settings) : mSettings(std::move(sett
   if (!mSessions.CreateDatabaseFile()) {
     throw RuntimeException(-1, QStringLiteral("The session database cannot be opened: ") + mSessions.ErrorMessage());
   }
+  // Before the write-ahead files are made, which take the file's mode.
+  KeepToItsOwner(mSettings.SessionDatabase);
   // A commit appends to the write-ahead log without waiting for the disk:
   // a crash of the server loses nothing, a power cut at most the last
   // pings, and a practice starting at once is not served at the pace of
@@ -214,6 +233,7 @@ HttpReply SessionServer::Connect(const HttpRequest& request) {
 HttpReply SessionServer::Ping(const HttpRequest& request) {
   const QString id = SessionIdOf(request);
   if (id.isEmpty()) return Probe(request);
+  if (!MayBeASession(id)) return HttpReply::Refused(401, QStringLiteral("no session has this identifier"));
   const StoreAccess store(*this, request.Received, kRequestStoreWaitMs);
   std::unique_ptr<clsClientSession> session;
   store.Run([&] { session = clsClientSession::FindBySessionId(mSessions, id); }, id);
@@ -241,7 +261,9 @@ HttpReply SessionServer::Probe(const HttpRequest& request) {
 
 HttpReply SessionServer::Disconnect(const HttpRequest& request) {
   const QString id = SessionIdOf(request);
-  if (id.isEmpty()) return HttpReply::Refused(404, QStringLiteral("no session has this identifier"));
+  if (id.isEmpty() || !MayBeASession(id)) {
+    return HttpReply::Refused(404, QStringLiteral("no session has this identifier"));
+  }
   const StoreAccess store(*this, request.Received, kRequestStoreWaitMs);
   std::unique_ptr<clsClientSession> session;
   store.Run([&] { session = clsClientSession::FindBySessionId(mSessions, id); }, id);
