@@ -418,6 +418,14 @@ HttpsConnection* HttpsListener::Choose(const QSet<quint64>& served, Newcomer new
                                                                        HeldBy(holder) > MostHeldBy(holder))))) {
           continue;
         }
+        // Nor another's of a practice's machine's that keeps the server
+        // waiting less than it would be quiet: a program slow in its
+        // handshake on a loaded machine, served once its peer goes on.
+        if (newcomer == Newcomer::OfAnother && (next.Rank == kStalled || next.Rank == kPractice) &&
+            ServedLately(holder) && HeldBy(holder) <= MostHeldBy(holder) &&
+            it->second->QuietMs(NowMs()) < kQuietAtThePracticeMs) {
+          continue;
+        }
         // Of one the server works for, only an address holding more than
         // the newcomer's gives room to one not the practice's: however
         // fast one address opens connections, another's get their share, a
