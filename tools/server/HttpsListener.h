@@ -128,7 +128,9 @@ struct ServerLimits {
 // another address included). A newcomer neither the practice's nor a
 // practice machine's takes the room of one neither quiet nor silent only
 // at another address that holds more connections than its own (and of a
-// flood's, none at a practice's machine but one holding half the server):
+// flood's, none at a practice's machine but one holding half the server;
+// of another's there, only one quiet two seconds, as a program slow in
+// its handshake on a loaded machine is no room):
 // however fast one address opens
 // connections, each other gets its share, the practice's router before its
 // first program is served (also with a port scanner or a broken machine
